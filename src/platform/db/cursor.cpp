@@ -1,0 +1,148 @@
+#include "platform/db/cursor.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace tavorix {
+
+Cursor::Cursor(Database& db, const Table& table)
+    : db_(db), table_(&table), columns_(std::make_shared<const Columns>(table)), blank_(columns_)
+{}
+
+Cursor::Cursor(Database& db, const View& view)
+    : db_(db), table_(view.updates), view_(&view), columns_(db.prepare(view.sql)->columns()), blank_(columns_)
+{}
+
+void Cursor::load(const Filter& filter)
+{
+    if (view_)
+        throw std::logic_error("a view's rows are read with requery()");
+    assign(db_.select(*table_, filter));
+}
+
+void Cursor::requery(const Values& parameters)
+{
+    if (!view_)
+        throw std::logic_error("a table's rows are read with load()");
+    assign(db_.select(*view_, parameters));
+}
+
+void Cursor::assign(Records records)
+{
+    rows_.assign(std::move_iterator(records.begin()), std::move_iterator(records.end()));
+    removed_.clear();
+    moveTo(0);
+}
+
+void Cursor::moveTo(int row)
+{
+    position_ = isEmpty() ? -1 : std::clamp(row, 0, size() - 1);
+}
+
+bool Cursor::locate(const FieldBase& field, const Value& value)
+{
+    const auto found =
+        std::ranges::find_if(rows_, [&](const Record& row) { return row.value(field) == value; });
+    if (found != rows_.end())
+        moveTo(static_cast<int>(found - rows_.begin()));
+    return found != rows_.end();
+}
+
+Record& Cursor::current()
+{
+    if (!isEmpty())
+        return rows_[position_];
+    blank_.revert();
+    return blank_;
+}
+
+const Record& Cursor::current() const
+{
+    return const_cast<Cursor*>(this)->current();
+}
+
+Record& Cursor::append()
+{
+    rows_.push_back(view_ ? Record(columns_) : db_.newRecord(*table_));
+    moveTo(size() - 1);
+    return rows_.back();
+}
+
+void Cursor::remove(int row)
+{
+    if (!at(row).isNew())
+        removed_.emplace_back(row, std::move(rows_[row]));
+    rows_.erase(rows_.begin() + row);
+    moveTo(row < position_ ? position_ - 1 : position_);
+}
+
+void Cursor::removeAll()
+{
+    while (!isEmpty())
+        remove(size() - 1);
+}
+
+bool Cursor::isModified() const
+{
+    const auto pending = [](const Record& row) { return row.isNew() || row.isChanged(); };
+    return table_ && (!removed_.empty() || std::ranges::any_of(rows_, pending));
+}
+
+void Cursor::revert()
+{
+    if (table_)
+        std::erase_if(rows_, [](const Record& row) { return row.isNew(); });
+    for (auto& [place, row] : removed_ | std::views::reverse)
+        rows_.insert(rows_.begin() + std::min(place, size()), std::move(row));
+    removed_.clear();
+    for (Record& row : rows_)
+        row.revert();
+    moveTo(position_);
+}
+
+bool Cursor::hasConflicts() const
+{
+    return std::ranges::any_of(rows_, [this](const Record& row) {
+        if (row.isNew() || !row.isChanged())
+            return false;
+        const auto stored = db_.first(*table_, Filter(QString(rowKey) + " = ?", {row.key()}));
+        return !stored || std::ranges::any_of(table_->fields(), [&](const FieldBase* field) {
+            const int position = row.columns().find(*field);
+            return position >= 0 && row.original(position) != stored->value(*field);
+        });
+    });
+}
+
+void Cursor::write()
+{
+    if (!table_)
+        throw DbError(QString("La vista %1 no admite cambios").arg(QString(view_->name).toUpper()));
+
+    for (const auto& [place, row] : removed_)
+        db_.remove(*table_, row);
+
+    std::vector<qint64> keys;
+    keys.reserve(rows_.size());
+    for (const Record& row : rows_) {
+        if (!row.isNew() && row.isChanged())
+            db_.update(*table_, row);
+        keys.push_back(row.isNew() ? db_.insert(*table_, row) : row.key());
+    }
+
+    db_.onCommit([this, alive = std::weak_ptr(alive_), keys = std::move(keys)] {
+        if (alive.expired())
+            return;
+        removed_.clear();
+        for (std::size_t row = 0; row < std::min(keys.size(), rows_.size()); ++row) {
+            rows_[row].key_ = keys[row];
+            rows_[row].markUnchanged();
+        }
+    });
+}
+
+Status Cursor::commit()
+{
+    return db_.transaction([this] { write(); });
+}
+
+} // namespace tavorix

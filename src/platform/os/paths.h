@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/values/result.h"
+
+#include <QByteArray>
+
+namespace tavorix::os {
+
+/// `relative` under `base`, written with either slash. Each part that exists is found in any letter case;
+/// the rest stay as they were written.
+QString resolve(const QString& base, const QString& relative);
+
+/// What follows the last slash of either kind. It can name nothing outside the folder it is looked for in.
+QString baseName(const QString& path);
+
+/// A folder for work files that only this user of this machine can enter.
+QString privateTemporaryFolder(const QString& name);
+
+Result<QByteArray> readFile(const QString& path);
+
+/// Whoever reads the file finds the old contents or the new, never a part.
+Status replaceFile(const QString& path, const QByteArray& contents);
+
+} // namespace tavorix::os

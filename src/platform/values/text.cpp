@@ -1,0 +1,108 @@
+#include "platform/values/text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tavorix {
+namespace {
+
+constexpr char16_t latinLetters = 0x180;
+
+char32_t fold(char32_t character)
+{
+    static const auto table = [] {
+        std::array<char16_t, latinLetters> letters{};
+        for (char16_t code = 0; code < latinLetters; ++code) {
+            const QChar capital = QChar(code).toUpper();
+            const bool accented = capital != u'Ñ' && capital.decompositionTag() == QChar::Canonical;
+            letters[code] = (accented ? capital.decomposition().front() : capital).unicode();
+        }
+        return letters;
+    }();
+    return character < latinLetters ? table[character] : QChar::toUpper(character);
+}
+
+/// Takes the first character off UTF-8 text. A broken sequence gives some character, never a bad read.
+char32_t takeCharacter(std::string_view& text)
+{
+    const auto take = [&text] {
+        const auto byte = static_cast<unsigned char>(text.front());
+        text.remove_prefix(1);
+        return byte;
+    };
+    const unsigned char lead = take();
+    if (lead < 0xC0)
+        return lead;
+    int following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t character = lead & (0x3F >> following);
+    for (; following > 0 && !text.empty(); --following)
+        character = character << 6 | (take() & 0x3F);
+    return character;
+}
+
+} // namespace
+
+QString fitted(QString text, int width)
+{
+    if (text.size() > width) {
+        qsizetype end = 0;
+        for (int count = 0; count < width && end < text.size(); ++count)
+            end += text.at(end).isHighSurrogate() ? 2 : 1;
+        text.truncate(end);
+    }
+    return withoutTrailingBlanks(std::move(text));
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
+}
+
+QString zeroPadded(qint64 number, int width)
+{
+    return QString::number(number).rightJustified(width, '0');
+}
+
+qint64 leadingNumber(QStringView text)
+{
+    text = text.trimmed();
+    const auto end = std::ranges::find_if(text, [](QChar c) { return c < '0' || c > '9'; });
+    return text.first(end - text.begin()).toLongLong();
+}
+
+QString folded(QStringView text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    std::ranges::transform(text, result.begin(), [](QChar c) { return QChar(char16_t(fold(c.unicode()))); });
+    return result;
+}
+
+char32_t spanishWeight(char32_t character)
+{
+    const char32_t letter = fold(character);
+    return letter == U'Ñ' ? 2 * U'N' + 1 : 2 * letter;
+}
+
+std::weak_ordering compareSpanish(QStringView a, QStringView b)
+{
+    return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(), [](QChar x, QChar y) {
+        return spanishWeight(x.unicode()) <=> spanishWeight(y.unicode());
+    });
+}
+
+std::weak_ordering compareSpanishUtf8(std::string_view a, std::string_view b)
+{
+    while (!a.empty() && !b.empty()) {
+        const char32_t x = takeCharacter(a);
+        const char32_t y = takeCharacter(b);
+        if (x == y)
+            continue;
+        if (const auto order = spanishWeight(x) <=> spanishWeight(y); order != 0)
+            return order;
+    }
+    return a.size() <=> b.size();
+}
+
+} // namespace tavorix

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/db/table.h"
+
+namespace tavorix {
+
+/// Every table and view of the container.
+const Schema& esquema();
+
+} // namespace tavorix

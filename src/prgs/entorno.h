@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/db/database.h"
+#include "prgs/dialogos.h"
+#include "prgs/settings/ajustes.h"
+
+namespace tavorix {
+
+struct Carpetas {
+    QString inicio;  ///< where this workstation started the program
+    QString trabajo; ///< holds DATOS and the shared files; it may lie on a server
+
+    /// A path under the working folder, such as "BMPS/logo.png". Either slash serves, and the parts that
+    /// exist are found in any letter case.
+    QString ruta(const QString& relativa) const;
+    QString contenedor() const { return ruta("DATOS/tavorix.dbc"); }
+
+    /// This workstation's own folder for work files, created when it is missing.
+    QString temporal() const;
+};
+
+enum class Derecho { Agregar, Editar, Borrar, Imprimir };
+
+struct Usuario {
+    QString id = "INICIAR";
+    bool identificado = false; ///< he has passed the login
+    bool supervisor = false;   ///< he may open the users register
+    bool _user_add = false;
+    bool _user_edit = false;
+    bool _user_del = false;
+    bool _user_print = false;
+    bool _user_pasw = false; ///< his password expires
+    int _user_caduc = 0;
+    Date _user_fecha;
+    QString _user_tipo;
+};
+
+struct EncargoActual {
+    QString codigo; ///< empty when there is none
+    QString titulo;
+};
+
+/// What the practice's rules share. Screens get it as part of their Contexto.
+class Entorno {
+public:
+    explicit Entorno(Dialogos& dialogos);
+
+    Dialogos& dialogos;
+    Database db;
+    Carpetas carpetas;
+    Ajustes ajustes;
+    Usuario usuario;
+    EncargoActual encargo; ///< changed through captionTitulo()
+    Clock reloj;
+
+    /// Set by the main window, which shows the current commission and some of the settings.
+    std::function<void()> alCambiar = [] {};
+
+    Date hoy() const { return reloj.today(); }
+
+    /// Without the login, everyone may do everything.
+    bool puede(Derecho derecho) const;
+};
+
+} // namespace tavorix

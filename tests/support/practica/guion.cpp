@@ -1,0 +1,84 @@
+#include "support/practica/guion.h"
+
+#include "support/prueba.h"
+
+namespace tavorix::test {
+namespace {
+
+class ProgresoAnotado : public Progreso {
+public:
+    explicit ProgresoAnotado(QStringList& pasos) : pasos_(pasos) {}
+    void avanzar(int, const QString& mensaje) override { pasos_ << mensaje; }
+
+private:
+    QStringList& pasos_;
+};
+
+} // namespace
+
+Guion::~Guion()
+{
+    for (const auto& [texto, respuesta] : esperados_)
+        ADD_FAILURE() << "This message never came: " << texto.toStdString();
+    EXPECT_TRUE(archivos_.empty()) << "A file dialog never came";
+}
+
+Guion& Guion::espera(const QString& texto, Respuesta respuesta)
+{
+    esperados_.emplace_back(texto, respuesta);
+    return *this;
+}
+
+Guion& Guion::elige(const QStringList& archivos)
+{
+    archivos_.push_back(archivos);
+    return *this;
+}
+
+Guion& Guion::eligeColor(int rgb)
+{
+    color_ = rgb;
+    return *this;
+}
+
+Respuesta Guion::mostrar(const Mensaje& mensaje)
+{
+    mensajes.push_back(mensaje);
+    if (esperados_.empty() || !mensaje.texto.contains(esperados_.front().first)) {
+        ADD_FAILURE() << "Unexpected message: " << mensaje.texto.toStdString();
+        return mensaje.botones == Botones::SiNo ? Respuesta::No : Respuesta::Cancelar;
+    }
+    const Respuesta respuesta = esperados_.front().second;
+    esperados_.pop_front();
+    return respuesta;
+}
+
+QStringList Guion::elegirArchivos(const PeticionDeArchivo& peticion)
+{
+    peticiones.push_back(peticion);
+    if (archivos_.empty()) {
+        ADD_FAILURE() << "Unexpected file dialog: " << peticion.titulo.toStdString();
+        return {};
+    }
+    QStringList elegidos = std::move(archivos_.front());
+    archivos_.pop_front();
+    return elegidos;
+}
+
+std::optional<int> Guion::elegirColor(int)
+{
+    return std::exchange(color_, std::nullopt);
+}
+
+std::unique_ptr<Progreso> Guion::progreso(const QString& titulo)
+{
+    pasos << titulo;
+    return std::make_unique<ProgresoAnotado>(pasos);
+}
+
+void Guion::nota(const QString& texto, std::chrono::milliseconds)
+{
+    notas << texto;
+}
+
+} // namespace tavorix::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "prgs/dialogos.h"
+
+#include <deque>
+#include <vector>
+
+namespace tavorix::test {
+
+/// Answers dialogs from a script. A dialog that was not expected fails the test, and so does an expected one
+/// that never came.
+class Guion : public Dialogos {
+public:
+    ~Guion() override;
+
+    /// The next message must contain `texto`.
+    Guion& espera(const QString& texto, Respuesta respuesta = Respuesta::Aceptar);
+    Guion& elige(const QStringList& archivos); ///< for the next file dialog; none cancels it
+    Guion& eligeColor(int rgb);
+    bool cumplido() const { return esperados_.empty() && archivos_.empty(); }
+
+    std::vector<Mensaje> mensajes; ///< all that were shown
+    std::vector<PeticionDeArchivo> peticiones;
+    QStringList pasos; ///< of the progress windows, titles included
+    QStringList notas;
+
+    Respuesta mostrar(const Mensaje& mensaje) override;
+    QStringList elegirArchivos(const PeticionDeArchivo& peticion) override;
+    std::optional<int> elegirColor(int rgb) override;
+    std::unique_ptr<Progreso> progreso(const QString& titulo) override;
+    void nota(const QString& texto, std::chrono::milliseconds plazo) override;
+
+private:
+    std::deque<std::pair<QString, Respuesta>> esperados_;
+    std::deque<QStringList> archivos_;
+    std::optional<int> color_;
+};
+
+} // namespace tavorix::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "prgs/entorno.h"
+#include "support/practica/guion.h"
+#include "support/prueba.h"
+
+#include <QTemporaryDir>
+
+namespace tavorix::test {
+
+/// Makes `carpeta` the working folder of a new installation, with its container open, on 15 March 2024.
+void instalar(Entorno& app, const QString& carpeta);
+
+/// Adds the small sample practice: the scripts of muestra/, in the order of their names.
+void cargarMuestra(Entorno& app);
+
+/// From here on every write to the table fails, as it would on a full disk.
+void estropear(Entorno& app, const Table& tabla);
+void reparar(Entorno& app, const Table& tabla);
+
+/// For tests of the practice's rules: a new installation, with scripted dialogs.
+class ConPractica : public testing::Test {
+protected:
+    ConPractica() { instalar(app, carpeta.path()); }
+
+    QTemporaryDir carpeta;
+    Guion guion;
+    Entorno app{guion};
+};
+
+} // namespace tavorix::test
