@@ -159,7 +159,7 @@ void FormPlantilla::alMostrar()
         hacerSoloLectura();
     if (accion() == Accion::Nuevo && codigo_->text().isEmpty()) {
         codigo_->setEnabled(true);
-        codigo_->setFocus();
+        foco_.enfocar(codigo_);
     } else {
         codigo_->setEnabled(false);
         focusNextChild();

@@ -22,6 +22,19 @@ void Foco::editando(QWidget* caja)
         visitada_ = cajaDe(caja);
 }
 
+void Foco::enfocar(QWidget* caja)
+{
+    caja->setFocus();
+    QWidget* visitada = cajaDe(caja);
+    if (ocupado_ || visitada == visitada_)
+        return;
+    if (visitada_ && !salir(visitada_))
+        return;
+    visitada_ = visitada;
+    if (visitada && cajas_[visitada].entrar)
+        cajas_[visitada].entrar();
+}
+
 bool Foco::completar()
 {
     if (ocupado_ || !visitada_)

@@ -26,6 +26,9 @@ public:
     /// `caja` and everything inside it count as one box.
     void vigilar(QWidget* caja, AlFoco acciones);
 
+    /// Puts the focus in the box and enters it, also while the window is not active yet.
+    void enfocar(QWidget* caja);
+
     /// The user typed in this box: it is the one that will be left next.
     void editando(QWidget* caja);
 

@@ -20,6 +20,8 @@ Opcion abrir(const QString& ruta, Pantalla<Peticion, Resultado> pantalla, Petici
 const std::vector<Opcion>& menuPrincipal()
 {
     static const std::vector<Opcion> menu{
+        abrir("Directorio/Clientes/Lista de Clientes", pantallas::buscarC,
+              pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
         abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
               "contact-new"),
     };

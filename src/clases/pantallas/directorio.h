@@ -4,9 +4,24 @@
 
 namespace tavorix::pantallas {
 
+inline constexpr Ficha fichaColegiado{"ficha_colegiado"};
+inline constexpr Ficha fichaSociedad{"ficha_sociedad"};
+inline constexpr Ficha fichaSocio{"ficha_socio"};
 inline constexpr Ficha fichaCliente{"ficha_cliente"};
 inline constexpr Ficha fichaContrata{"ficha_contrata"};
 inline constexpr Ficha fichaTecnico{"ficha_tecnico"};
+inline constexpr Ficha fichaColProfesional{"ficha_col_profesional"};
+
+/// The list of one kind of directory record, or of the commissions, as a register or to pick a code from.
+struct PeticionDirectorio {
+    QString opcion;                ///< the kind: "CLIENTE", "CONTRATA", "TECNICO", "ENCARGO"...
+    std::optional<QString> codigo; ///< the row to stand on; given, it hides Eliminar
+    QString tabla;                 ///< the list view; the kind's own when empty
+    QString sociedad = "00001";    ///< the company whose partners "APA_SOCIEDAD" lists
+    bool seleccion = false;        ///< only Aceptar and Cancelar
+};
+
+inline constexpr Pantalla<PeticionDirectorio, QString> buscarC{"buscar_c"};
 
 /// What the postal-code search is asked: the code and the town typed so far.
 struct PeticionCodigoPostal {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace tavorix::test {
 
@@ -26,10 +27,21 @@ void ConPantallas::mostrar(Formulario* formulario)
 
 namespace {
 
+// Where a key goes: the box with the focus in the window on top. Without a window system the active window
+// is not always given back when a dialog closes, so the window on top is the last one shown.
 QWidget* destino()
 {
-    QWidget* widget = QApplication::focusWidget();
-    return widget ? widget : QApplication::activeWindow();
+    QWidget* ventana = QApplication::activeModalWidget();
+    if (!ventana)
+        ventana = QApplication::activeWindow();
+    if (!ventana)
+        for (QWidget* candidata : QApplication::topLevelWidgets())
+            if (candidata->isVisible() && qobject_cast<QDialog*>(candidata))
+                ventana = candidata;
+    if (!ventana)
+        return QApplication::focusWidget();
+    QWidget* foco = ventana->focusWidget();
+    return foco ? foco : ventana;
 }
 
 } // namespace
@@ -40,15 +52,19 @@ void teclear(const QString& texto)
     for (const QChar letra : texto) {
         QKeyEvent pulsada(QEvent::KeyPress, 0, Qt::NoModifier, letra);
         QKeyEvent soltada(QEvent::KeyRelease, 0, Qt::NoModifier, letra);
-        QApplication::sendEvent(destino(), &pulsada);
-        QApplication::sendEvent(destino(), &soltada);
+        if (QWidget* widget = destino())
+            QApplication::sendEvent(widget, &pulsada);
+        // The key may have opened a dialog that has closed again by now.
+        if (QWidget* widget = destino())
+            QApplication::sendEvent(widget, &soltada);
     }
     QApplication::processEvents();
 }
 
 void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
 {
-    QTest::keyClick(destino(), tecla, modificadores);
+    if (QWidget* widget = destino())
+        QTest::keyClick(widget, tecla, modificadores);
     QApplication::processEvents();
 }
 
@@ -56,6 +72,24 @@ void clic(QAbstractButton* boton)
 {
     QTest::mouseClick(boton, Qt::LeftButton);
     QApplication::processEvents();
+}
+
+void alAbrirse(std::function<void(QWidget& ventana)> accion)
+{
+    QWidget* antes = QApplication::activeModalWidget();
+    auto* reloj = new QTimer;
+    reloj->setInterval(5);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, antes, accion = std::move(accion)] {
+        QWidget* ventana = QApplication::activeModalWidget();
+        if (!ventana || ventana == antes || !ventana->isVisible())
+            return;
+        reloj->stop();
+        reloj->deleteLater();
+        QApplication::setActiveWindow(ventana);
+        QApplication::processEvents();
+        accion(*ventana);
+    });
+    reloj->start();
 }
 
 QString enfocado()

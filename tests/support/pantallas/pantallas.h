@@ -51,6 +51,9 @@ void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
 /// Clicks the button with the mouse.
 void clic(QAbstractButton* boton);
 
+/// Runs `accion` on the next modal window that opens, once it is shown; for dialogs that wait for the user.
+void alAbrirse(std::function<void(QWidget& ventana)> accion);
+
 /// Where the focus is: its objectName, or that of the nearest parent that has one.
 QString enfocado();
 
