@@ -100,12 +100,12 @@ QString escrito(const Value& valor, const NumberFormat& numeros)
 
 } // namespace
 
-Macros::Macros(std::vector<Macro> filas) : filas_(std::move(filas))
+ListaDeMacros::ListaDeMacros(std::vector<Macro> filas) : filas_(std::move(filas))
 {
     std::ranges::stable_sort(filas_, [](const Macro& a, const Macro& b) { return a.cadena < b.cadena; });
 }
 
-Result<QString> Macros::sustituir(const QString& texto, const DatosDeMacros& datos) const
+Result<QString> ListaDeMacros::sustituir(const QString& texto, const DatosDeMacros& datos) const
 {
     QString resultado = texto;
     const Evaluacion evaluacion(datos);

@@ -29,10 +29,11 @@ struct DatosDeMacros {
 };
 
 /// The placeholder list, built once from the rows of the table of placeholders.
-class Macros {
+class ListaDeMacros {
 public:
-    Macros() = default;
-    explicit Macros(std::vector<Macro> filas); ///< sorted by name, as the replacements are applied in order
+    ListaDeMacros() = default;
+    explicit ListaDeMacros(
+        std::vector<Macro> filas); ///< sorted by name, as the replacements are applied in order
 
     const std::vector<Macro>& filas() const { return filas_; }
 

@@ -45,7 +45,7 @@ protected:
     expr::Variables ajustes;
     expr::Functions funciones;
     DatosDeMacros datos;
-    Macros macros{{
+    ListaDeMacros macros{{
         {"PEM", "vrencargos.pem"},
         {"TITULO", "  vrencargos.titulo  "},
         {"CLIENTES#", "vrencargo_clie_datos.p_nombre"},
@@ -74,10 +74,10 @@ TEST_F(Sustitucion, AnEmptyListAndRefusals)
     datos.cursores["VRENCARGO_CLIE_DATOS"] = &vacio;
     EXPECT_EQ(*macros.sustituir("[{CLIENTES#}]", datos), "[]");
 
-    const Macros malas{{{"CERRADA", "vrencargo_dire.nombre"},
-                        {"FUNCION", "SYS(0)"},
-                        {"ROTA", "vrencargos.pem +"},
-                        {"DIVIDE", "vrencargos.pem / 0"}}};
+    const ListaDeMacros malas{{{"CERRADA", "vrencargo_dire.nombre"},
+                               {"FUNCION", "SYS(0)"},
+                               {"ROTA", "vrencargos.pem +"},
+                               {"DIVIDE", "vrencargos.pem / 0"}}};
     const std::pair<const char*, const char*> casos[] = {
         {"{CERRADA}", "No está abierta la vista vrencargo_dire"},
         {"{FUNCION}", "Función desconocida"},
