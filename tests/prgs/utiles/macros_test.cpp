@@ -1,5 +1,7 @@
 #include "prgs/utiles/macros.h"
 
+#include "prgs/utiles/funciones.h"
+
 #include "platform/db/cursor.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/practica/practica.h"
@@ -88,6 +90,23 @@ TEST_F(Sustitucion, AnEmptyListAndRefusals)
         EXPECT_THAT(malas.sustituir(texto, datos).error().message, Contiene(QString::fromUtf8(mensaje)))
             << texto;
     EXPECT_EQ(*malas.sustituir("sin marcas", datos), "sin marcas");
+}
+
+TEST_F(Sustitucion, TheLibraryProceduresAreTheOnlyOnesAMacroCalls)
+{
+    const expr::Functions biblioteca = funcionesDeLaBiblioteca({",", "."});
+    datos.funciones = &biblioteca;
+    encargo.set(encargos.pem, 1234567.891_d);
+    const ListaDeMacros lista{{{"PEM", "PUNTEADO(vrencargos.pem,2)"},
+                               {"LETRA", "EUROPAL(vrencargos.pem, 'euros')"},
+                               {"CLAUSULA", "ORDENLETRA(21, .T., .T.)"},
+                               {"MAL", "EUROPAL(vrencargos.pem, 'euros', 1)"}}};
+    EXPECT_EQ(*lista.sustituir("{PEM} / {CLAUSULA}", datos), "1.234.567,89 / VIGESIMAPRIMERA:");
+    EXPECT_EQ(*lista.sustituir("{LETRA}", datos),
+              QString::fromUtf8("UN MILLON DOSCIENTOS TREINTA Y CUATRO MIL QUINIENTOS SESENTA Y SIETE EUROS "
+                                "CON OCHENTA Y NUEVE CÉNTIMOS"));
+    EXPECT_THAT(lista.sustituir("{MAL}", datos).error().message,
+                Contiene("Parámetro incorrecto en función EuroPal"));
 }
 
 } // namespace
