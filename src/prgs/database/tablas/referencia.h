@@ -27,6 +27,7 @@ struct Colegios : Table {
     Text fax{this, "fax", 9};
     Text email{this, "email", 60};
     Text web{this, "web", 60};
+    Text cif{this, "cif", 10};
     Text info_coste{this, "info_coste", 255};
     Logical rgn{this, "rgn"}; // offered by the record cards and the commission card
 
