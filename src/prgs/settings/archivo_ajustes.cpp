@@ -353,8 +353,8 @@ bool leer(Entorno& app, bool aviso)
                                    "\nSe restablecerán los valores por defecto.\n\n"
                                    "PONGASE EN CONTACTO CON EL ADMINISTRADOR DE LA APLICACION",
                                "Archivo no encontrado");
+        // The defaults grant the user nothing: his rights come from his row of users alone.
         app.ajustes = Ajustes();
-        app.usuario.supervisor = true;
         app.usuario.id = "INICIAR";
         for (const Ajuste& ajuste : catalogo)
             leidos.insert(ajuste.nombre);

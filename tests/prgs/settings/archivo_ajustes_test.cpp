@@ -39,7 +39,7 @@ TEST_F(ArchivoAjustes, WithoutFilesEverySettingTakesItsDefaultAndTheMissingFiles
     EXPECT_EQ(a._logopersonal, ruta("BMPS/NADA.BMP"));
     EXPECT_TRUE(std::ranges::all_of(a._acontador, &Contador::automatico));
     EXPECT_TRUE(app.encargo.codigo.isEmpty());
-    EXPECT_TRUE(app.usuario.supervisor);
+    EXPECT_FALSE(app.usuario.supervisor);
 
     EXPECT_FALSE(ajustes::leer(app, false)); // quietly
 }
