@@ -1,5 +1,7 @@
 #include "prgs/database/esquema.h"
 
+#include "prgs/database/recvistas.h"
+
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/documentos.h"
@@ -45,7 +47,8 @@ const Schema& esquema()
                                         &otrossoc, &users,    &bancos,   &encargos,   &enc_apas, &enc_clie,
                                         &enc_prom, &enc_dire, &enc_proy, &costes_col, &dec,      &segurotg,
                                         &estudio,  &certific, &documen,  &presenta,   &final_ob, &contrato,
-                                        &factural, &facturad}};
+                                        &factural, &facturad},
+                             .views = vistasDelContenedor()};
     return todo;
 }
 
