@@ -27,8 +27,9 @@ public:
 
     bool completarEdicion() override { return foco_.completar(); }
 
-    /// Whether the user may change the row now.
+    /// Whether the user may change the row now, and this field of it.
     virtual bool editable() const = 0;
+    virtual bool campoEditable(const FieldBase&) const { return editable(); }
 
 protected:
     // What a screen declares, in its constructor.
@@ -84,6 +85,12 @@ protected:
 
     /// Called after the user changed a field.
     virtual void alCambiar(const FieldBase&) {}
+
+    /// The buttons laid out before the pages go after them in the tab order.
+    void ordenarTabulacion();
+
+    /// Puts the cursor in the first box that may be changed.
+    void enfocarPrimero();
 
     Foco& foco() { return foco_; }
 
