@@ -105,7 +105,10 @@ void reconstruir(Database& db, const Table& tabla)
         }
         if (const FieldBase* campo = tabla.field(columna.nombre)) {
             destino << quoted(campo->name());
-            origen << QString("coalesce(%1, %2)").arg(quoted(columna.nombre), valorInicial(*campo));
+            // A missing value becomes the field's blank, unless the field keeps missing values apart.
+            origen << (campo->acceptsNull()
+                           ? quoted(columna.nombre)
+                           : QString("coalesce(%1, %2)").arg(quoted(columna.nombre), valorInicial(*campo)));
         } else {
             sobrantes.push_back(columna);
             destino << quoted(columna.nombre);

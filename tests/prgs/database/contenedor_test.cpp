@@ -45,6 +45,8 @@ protected:
             CREATE TABLE personal (codigo TEXT, nombre TEXT, colegiado INTEGER, fecha_col TEXT);
             INSERT INTO personal VALUES ('00001', 'Ana', 12345, '1998-05-04');
             CREATE VIEW lineas AS SELECT orden, concepto FROM facturad;
+            CREATE TABLE encargos (_id INTEGER PRIMARY KEY AUTOINCREMENT, codigo TEXT, f_visado TEXT);
+            INSERT INTO encargos (codigo, f_visado) VALUES ('00001', NULL), ('00002', '2023-02-01');
         )");
     }
 
@@ -106,6 +108,8 @@ TEST_F(Contenedor, RebuildingAnOlderLayoutKeepsEveryValueAndEveryKey)
     EXPECT_EQ(ana[personal.colegiado], 12345);
     EXPECT_EQ(ana[personal.fecha_col], Date(1998, 5, 4));
     EXPECT_EQ(ana[personal.tipo], "R");
+    EXPECT_EQ(app.db.count(encargos, Filter("f_visado IS NULL", {})), 1);
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.f_visado], Date(2023, 2, 1));
 
     // The key of the deleted row is not given again, and the old view still reads the table.
     Record nueva = app.db.newRecord(facturad);

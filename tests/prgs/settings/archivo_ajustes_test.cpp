@@ -121,6 +121,11 @@ TEST_F(ArchivoAjustes, MissingOrOddValuesArePutRight)
              EXPECT_EQ(a._tapiz, "");
          }},
         {"_emailpassw=en claro\n", [](const Ajustes& a) { EXPECT_EQ(a._emailpassw, "en claro"); }},
+        {"_separadordec=\n_separadormiles=\n",
+         [](const Ajustes& a) {
+             EXPECT_EQ(a._separadordec, "");
+             EXPECT_EQ(a.numeros().format(Decimal(1234), 2), "1234,00");
+         }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.archivo);
