@@ -4,7 +4,7 @@
 #include "prgs/database/contenedor.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
-#include "support/practica/guion.h"
+#include "support/practica/practica.h"
 #include "support/prueba.h"
 
 #include <QTemporaryDir>
@@ -127,6 +127,13 @@ TEST_F(Referencia, AFaultyFileIsNamedAndNothingIsCreated)
         EXPECT_EQ(app.db.scalar("SELECT count(*) FROM sqlite_schema WHERE type = 'table'").toNumber(),
                   Decimal(0));
     }
+}
+
+TEST_F(ConPractica, TheSamplePracticeCanHaveTheReferenceListsToo)
+{
+    cargarReferencia(app);
+    EXPECT_EQ(app.db.count(cciudad), 52);
+    EXPECT_EQ(app.db.count(moneda), 2);
 }
 
 } // namespace
