@@ -44,6 +44,7 @@ TEST_F(Referencia, ANewContainerGetsEveryShippedListSoThatWorkCanStartAnywhere)
     EXPECT_EQ(app.db.count(colegios, where(colegios.rgn, true)), 50);
     EXPECT_EQ(app.db.count(vglobal), 50);
     EXPECT_EQ(app.db.count(cpostal), 0);
+    EXPECT_EQ(app.db.find(indexar.etiqueta, "visados_e").value()[indexar.clave], "colegio+hastaeuro");
 
     const Record sevilla = app.db.first(munici, where(munici.provincia, 41).also(munici.municipio, 91)).value();
     EXPECT_EQ(sevilla[munici.nombre], "Sevilla");
