@@ -338,7 +338,7 @@ Status escribirArchivo(const Entorno& app, const QString& nombre, const QStringL
 
 } // namespace
 
-bool leer(Entorno& app, bool aviso)
+bool var_leer(Entorno& app, bool aviso)
 {
     for (std::size_t fila = 0; fila < app.ajustes._acontador.size(); ++fila)
         app.ajustes._acontador[fila] = {Ajustes()._acontador[fila].lista, true};
