@@ -145,9 +145,12 @@ void reconstruir(Database& db, const Table& tabla)
             comprobarValores(db, viejo, *campo);
 
     db.executeScript(tabla.definition());
+    // The type comes from the file as it was found, so only a plain type name goes into the statement.
+    static const QRegularExpression tipoSencillo("^[A-Za-z_ ]*(\\([0-9, ]*\\))?$");
     for (const ColumnaGuardada& sobrante : sobrantes)
         db.executeScript(QString("ALTER TABLE %1 ADD COLUMN %2 %3")
-                             .arg(quoted(tabla.name()), quoted(sobrante.nombre), sobrante.tipo));
+                             .arg(quoted(tabla.name()), quoted(sobrante.nombre),
+                                  tipoSencillo.match(sobrante.tipo).hasMatch() ? sobrante.tipo : QString()));
     db.execute(QString("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY 1")
                    .arg(quoted(tabla.name()), destino.join(", "), origen.join(", "), quoted(viejo)));
     if (db.count(tabla) != filas)

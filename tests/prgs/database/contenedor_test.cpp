@@ -34,7 +34,8 @@ protected:
         app.db.open(ruta(), Database::Mode::Create).require();
         app.db.executeScript(R"(
             CREATE TABLE facturad (_id INTEGER PRIMARY KEY AUTOINCREMENT, orden TEXT NOT NULL DEFAULT '',
-                concepto TEXT NOT NULL DEFAULT '', base NUMERIC, nota_vieja TEXT);
+                concepto TEXT NOT NULL DEFAULT '', base NUMERIC, nota_vieja TEXT,
+                raro "x; DROP TABLE personal; --");
             INSERT INTO facturad (orden, concepto, base, nota_vieja) VALUES
                 ('2024/00001', 'Dirección de la ejecución de la obra de la nave industrial del polígono', 1234.56,
                  'a mano'),
@@ -100,6 +101,7 @@ TEST_F(Contenedor, RebuildingAnOlderLayoutKeepsEveryValueAndEveryKey)
     EXPECT_EQ(despues[0].value(u"base").toNumber(), Decimal::parse("1234.56").value());
     EXPECT_EQ(despues[0].value(u"nota_vieja"), "a mano");
     EXPECT_EQ(despues[1].value(u"base").toNumber(), Decimal(0)); // an empty value takes the field's blank
+    EXPECT_THAT(columnas("facturad"), testing::Contains("raro"));
 
     const Record linea = app.db.first(facturad).value();
     EXPECT_EQ(linea[facturad.t_concepto], "H");
