@@ -105,6 +105,24 @@ void cargarFilas(Database& db, const Table& tabla, const std::vector<QStringList
     }
 }
 
+/// The index list describes the indexes that the tables are declared with, so it is made from them.
+void cargarIndices(Database& db)
+{
+    Record fila = db.newRecord(indexar);
+    for (const Table* tabla : db.schema().tables) {
+        for (const Index* indice : tabla->indexes()) {
+            QStringList clave;
+            for (const FieldBase* campo : indice->fields)
+                clave << campo->name();
+            fila.set(indexar.tabla, tabla->name());
+            fila.set(indexar.clave, clave.join('+'));
+            fila.set(indexar.etiqueta, indice->name);
+            fila.set(indexar.orden_asc, true);
+            db.insert(indexar, fila);
+        }
+    }
+}
+
 } // namespace
 
 QStringList carpetas(const Carpetas& carpetas)
@@ -152,6 +170,8 @@ void cargar(Database& db, const QStringList& carpetas)
     for (const auto& [tabla, archivo] : archivos)
         if (db.count(*tabla) == 0)
             cargarArchivo(db, *tabla, archivo);
+    if (db.count(indexar) == 0)
+        cargarIndices(db);
 }
 
 } // namespace tavorix::referencia

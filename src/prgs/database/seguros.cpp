@@ -128,7 +128,7 @@ Status ModiTable_SEGUROTG(Entorno& app)
     app.ajustes._ob_of_min = 15;
     if (Status guardado = ajustes::guardar(app); !guardado)
         return guardado;
-    (void)ajustes::leer(app, false);
+    (void)ajustes::var_leer(app, false);
     return {};
 }
 

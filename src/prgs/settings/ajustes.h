@@ -115,7 +115,9 @@ struct Ajustes {
                                          {"SOC_PROF"},
                                          {"TECNICOS"}}};
 
-    NumberFormat numeros() const { return {_separadordec, _separadormiles}; }
+    /// The separators of the settings; a decimal point that is not one character counts as ",", and a
+    /// thousands separator of more than one, or equal to the point, as ".".
+    NumberFormat numeros() const;
 
     /// The first counter whose list begins with that name decides; a list with none is automatic.
     bool numeracionAutomatica(const QString& lista) const;

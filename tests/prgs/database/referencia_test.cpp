@@ -4,7 +4,7 @@
 #include "prgs/database/contenedor.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
-#include "support/practica/guion.h"
+#include "support/practica/practica.h"
 #include "support/prueba.h"
 
 #include <QTemporaryDir>
@@ -44,6 +44,7 @@ TEST_F(Referencia, ANewContainerGetsEveryShippedListSoThatWorkCanStartAnywhere)
     EXPECT_EQ(app.db.count(colegios, where(colegios.rgn, true)), 50);
     EXPECT_EQ(app.db.count(vglobal), 50);
     EXPECT_EQ(app.db.count(cpostal), 0);
+    EXPECT_EQ(app.db.find(indexar.etiqueta, "visados_e").value()[indexar.clave], "colegio+hastaeuro");
 
     const Record sevilla = app.db.first(munici, where(munici.provincia, 41).also(munici.municipio, 91)).value();
     EXPECT_EQ(sevilla[munici.nombre], "Sevilla");
@@ -127,6 +128,13 @@ TEST_F(Referencia, AFaultyFileIsNamedAndNothingIsCreated)
         EXPECT_EQ(app.db.scalar("SELECT count(*) FROM sqlite_schema WHERE type = 'table'").toNumber(),
                   Decimal(0));
     }
+}
+
+TEST_F(ConPractica, TheSamplePracticeCanHaveTheReferenceListsToo)
+{
+    cargarReferencia(app);
+    EXPECT_EQ(app.db.count(cciudad), 52);
+    EXPECT_EQ(app.db.count(moneda), 2);
 }
 
 } // namespace
