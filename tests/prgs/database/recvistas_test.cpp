@@ -1,17 +1,17 @@
 #include "prgs/database/recvistas.h"
 
+#include "monedas.h"
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
-#include "referencia.h"
 
 namespace tavorix::test {
 namespace {
 
 class Recvistas : public ConPractica {
 protected:
-    Recvistas() { tablasDeReferencia(app); }
+    Recvistas() { monedas(app); }
 
     QStringList columnas(const QString& tabla)
     {
@@ -36,6 +36,7 @@ TEST_F(Recvistas, ChecksEveryViewStepByStepThenValidatesAndPacksTheFile)
     ASSERT_TRUE(succeeds(recvistas(app)));
 
     const int vistas = static_cast<int>(vistasDelContenedor().size());
+    EXPECT_EQ(vistas, 72);
     ASSERT_EQ(guion.pasos.size(), vistas + 5);
     EXPECT_EQ(guion.pasos[0], "Creando las vistas de la aplicación TAVORIX...");
     EXPECT_EQ(guion.pasos[1], "");
