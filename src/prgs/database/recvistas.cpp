@@ -261,6 +261,8 @@ Status recvistas(Entorno& app)
     progreso->paso(0, totalPasos, "");
 
     const Status hecho = app.db.transaction([&] {
+        // The views read the open file itself; no driver is involved. The four columns that older versions
+        // widen here need nothing either: widths live in the declarations and the file keeps any text whole.
         progreso->paso(1, totalPasos, "Creando conexión CONEXIONVISTAS");
         const QString archivo = conexionVistas(app.carpetas);
         if (QFileInfo(app.db.path()).canonicalFilePath() != QFileInfo(archivo).canonicalFilePath())

@@ -84,6 +84,19 @@ TEST_F(Recvistas, BringsAnOlderLayoutUpKeepingEveryValue)
     EXPECT_EQ(columnas("encargos"), encargo);
 }
 
+TEST_F(Recvistas, TheViewsReadTheContainerUnderDatosWhateverTheFolderIsCalled)
+{
+    QDir(carpeta.path()).mkpath("misdatos/DATOS");
+    const QString trabajo = carpeta.path() + "/misdatos";
+    EXPECT_EQ(conexionVistas({trabajo, trabajo}), trabajo + "/DATOS/tavorix.dbc");
+    EXPECT_EQ(conexionVistas(app.carpetas), app.db.path());
+
+    app.carpetas.trabajo = trabajo;
+    const Status otra = recvistas(app);
+    ASSERT_FALSE(otra);
+    EXPECT_THAT(otra.error().message, Contiene("La base de datos abierta no es"));
+}
+
 TEST_F(Recvistas, ChangesNothingWhenAViewCannotBeRead)
 {
     versionAnterior(encargos, "comp_decl");
