@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/db/cursor.h"
+
+namespace tavorix {
+
+/// Why a document cannot be accepted, and where the user is taken.
+struct RechazoFactura {
+    QString texto;
+    QString titulo;
+    enum class Foco { Fiscal, Fecha, Lineas } foco;
+};
+
+/// "propuesta de minuta" for a proposal, "factura" for the other types.
+QString palabraDocumento(const QString& tipo);
+
+/// The checks of Aceptar, in their order: an invoice's fiscal number, the date, at least one line.
+std::optional<RechazoFactura> comprobarFactura(const Record& cabecera, int lineas);
+
+/// Stores the header, its lines and the commission's invoiced flag in one transaction, and answers with its
+/// outcome. Inside it the order number is checked again, and an invoice's fiscal number, so that two
+/// workstations never store the same one. Lines are kept by their own row, so equal texts stay apart.
+Status guardarFactura(Cursor& cabecera, Cursor& lineas);
+
+/// Deletes the document `orden` with all its lines, or nothing.
+Status borrarFactura(Database& db, const QString& orden);
+
+} // namespace tavorix

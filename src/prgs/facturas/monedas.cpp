@@ -1,0 +1,133 @@
+#include "prgs/facturas/monedas.h"
+
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
+
+namespace tavorix {
+namespace {
+
+const Decimal pesetasPorEuro = 166.386_d;
+
+QString clave(const QString& abreviado)
+{
+    return abreviado.trimmed().toUpper();
+}
+
+} // namespace
+
+Decimal tasa(Decimal cambio)
+{
+    return cambio.isZero() ? Decimal(1) : cambio;
+}
+
+const Moneda* buscarMoneda(const std::vector<Moneda>& monedas, const QString& abreviado)
+{
+    const QString buscada = clave(abreviado);
+    for (const Moneda& m : monedas)
+        if (clave(m.abreviado) == buscada)
+            return &m;
+    return nullptr;
+}
+
+Decimal tasaDe(const std::vector<Moneda>& monedas, const QString& abreviado)
+{
+    const Moneda* m = buscarMoneda(monedas, abreviado);
+    return m ? tasa(m->cambio) : Decimal(1);
+}
+
+Decimal convertir(const std::vector<Moneda>& monedas, Decimal importe, const QString& desde,
+                  const QString& hacia)
+{
+    const Moneda* destino = buscarMoneda(monedas, hacia);
+    return (importe * tasaDe(monedas, desde) / tasaDe(monedas, hacia))
+        .rounded(destino ? destino->decimales : 2);
+}
+
+namespace {
+
+CambioDeBase rebasar(const std::vector<Moneda>& monedas, int indice, const Ajustes& ajustes)
+{
+    CambioDeBase cambio{monedas, ajustes};
+    const Decimal r = tasa(monedas[indice].cambio);
+    for (int i = 0; i < static_cast<int>(cambio.monedas.size()); ++i) {
+        Moneda& m = cambio.monedas[i];
+        m.cambio = (m.cambio / r).rounded(10); // as the table keeps rates
+        m.base = i == indice;
+    }
+    const Moneda& base = cambio.monedas[indice];
+    cambio.ajustes._monedatxt = base.abreviado;
+    cambio.ajustes._monedadec = base.decimales;
+    cambio.ajustes._monedaplr = base.plural.trimmed();
+    cambio.ajustes._separadormiles = base.sepmiles;
+    cambio.ajustes._separadordec = base.sepdecimal;
+    return cambio;
+}
+
+} // namespace
+
+Result<CambioDeBase> cambioDeBase(const std::vector<Moneda>& monedas, int indice, const Ajustes& ajustes)
+{
+    if (indice < 0 || indice >= static_cast<int>(monedas.size()))
+        return Error{"Moneda desconocida"};
+    if (const auto refusal = impideSerBase(monedas[indice]))
+        return Error{*refusal};
+    return rebasar(monedas, indice, ajustes);
+}
+
+std::optional<CambioDeBase> cambioAlEuro(const std::vector<Moneda>& monedas, const Ajustes& ajustes)
+{
+    for (int i = 0; i < static_cast<int>(monedas.size()); ++i)
+        if (clave(monedas[i].abreviado) == "EURO")
+            return rebasar(monedas, i, ajustes);
+    return std::nullopt;
+}
+
+bool monedaEnUso(Database& db, const QString& abreviado)
+{
+    const QString buscada = abreviado.trimmed();
+    if (buscada.isEmpty())
+        return false;
+    for (const FieldBase* campo : std::initializer_list<const FieldBase*>{&encargos.moneda, &factural.moneda,
+                                                                          &facturad.moneda, &final_ob.moneda})
+        if (db.exists(*campo, buscada))
+            return true;
+    return false;
+}
+
+std::optional<QString> impideBorrarMoneda(Database& db, const Moneda& moneda)
+{
+    if (moneda.fijo)
+        return "Moneda imposible de eliminar";
+    if (monedaEnUso(db, moneda.abreviado))
+        return "Moneda imposible de eliminar:\nexisten encargos, facturas o documentos en " +
+               moneda.abreviado.trimmed();
+    return std::nullopt;
+}
+
+std::optional<QString> impideCambiarAbreviado(Database& db, const Moneda& antes, const QString& nuevo)
+{
+    if (antes.abreviado.trimmed() == nuevo.trimmed() || !monedaEnUso(db, antes.abreviado))
+        return std::nullopt;
+    return "No es posible cambiar la abreviatura " + antes.abreviado.trimmed() +
+           ":\nexisten encargos, facturas o documentos en esa moneda";
+}
+
+std::optional<QString> impideSerBase(const Moneda& moneda)
+{
+    if (moneda.fijo)
+        return std::nullopt;
+    return "La aplicación solo admite como moneda base\nla PESETA o el EURO";
+}
+
+Decimal pesetasAEuros(Decimal pesetas)
+{
+    return (pesetas / pesetasPorEuro).rounded(2);
+}
+
+Decimal eurosAPesetas(Decimal euros)
+{
+    return (euros * pesetasPorEuro).rounded(0);
+}
+
+} // namespace tavorix

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/db/database.h"
+#include "prgs/settings/ajustes.h"
+
+#include <vector>
+
+namespace tavorix {
+
+/// A row of the currency table, as the rules of amounts read it.
+struct Moneda {
+    int codigo = 0;
+    QString nombre;
+    QString abreviado;
+    Decimal cambio = 1; ///< what one unit is worth in the base currency
+    int decimales = 2;
+    QString plural;
+    QString sepmiles = ".";
+    QString sepdecimal = ",";
+    bool base = false;
+    bool fijo = false; ///< the peseta and the euro: they may be the base and are never deleted
+};
+
+/// A rate as amounts use it: 0 counts as 1.
+Decimal tasa(Decimal cambio);
+
+/// The currency of that abbreviation, compared trimmed and in any case; null when there is none.
+const Moneda* buscarMoneda(const std::vector<Moneda>& monedas, const QString& abreviado);
+
+/// The rate of a currency, 1 when it is missing or holds 0.
+Decimal tasaDe(const std::vector<Moneda>& monedas, const QString& abreviado);
+
+/// `importe` in currency `desde`, in currency `hacia`, rounded to the decimals of `hacia`.
+Decimal convertir(const std::vector<Moneda>& monedas, Decimal importe, const QString& desde,
+                  const QString& hacia);
+
+/// Makes the currency at `indice` the base: every rate is divided by its rate, so that every conversion between
+/// two currencies stays as it was, and the base flag moves to it. The settings take its abbreviation,
+/// decimals, plural name and separators.
+struct CambioDeBase {
+    std::vector<Moneda> monedas;
+    Ajustes ajustes;
+};
+Result<CambioDeBase> cambioDeBase(const std::vector<Moneda>& monedas, int indice, const Ajustes& ajustes);
+
+/// The change to the euro that the program offers from 2002; the same rows when there is no euro.
+std::optional<CambioDeBase> cambioAlEuro(const std::vector<Moneda>& monedas, const Ajustes& ajustes);
+
+/// Whether documents name the currency: a currency in use may be neither deleted nor renamed, since its
+/// amounts would lose their currency in every list.
+bool monedaEnUso(Database& db, const QString& abreviado);
+
+/// The refusal of deleting a currency, or of giving it another abbreviation; none when it may be done.
+std::optional<QString> impideBorrarMoneda(Database& db, const Moneda& moneda);
+std::optional<QString> impideCambiarAbreviado(Database& db, const Moneda& antes, const QString& nuevo);
+
+/// Only the peseta and the euro may be the base.
+std::optional<QString> impideSerBase(const Moneda& moneda);
+
+/// The converter of pesetas and euros, at the fixed rate.
+Decimal pesetasAEuros(Decimal pesetas);
+Decimal eurosAPesetas(Decimal euros);
+
+} // namespace tavorix
