@@ -55,7 +55,11 @@ Decimal parteConvertida(Decimal importe, Decimal tasaFila, Decimal tasaElegida, 
 
 QString nombreCompleto(const NombreColegiado& c)
 {
-    return QStringList{c.nombre.trimmed(), c.apellido1.trimmed(), c.apellido2.trimmed()}.join(' ');
+    QStringList partes;
+    for (const QString& parte : {c.nombre, c.apellido1, c.apellido2})
+        if (!parte.trimmed().isEmpty())
+            partes << parte.trimmed();
+    return partes.join(' ');
 }
 
 ListaColegiados listaColegiados(std::vector<NombreColegiado> colegiados)

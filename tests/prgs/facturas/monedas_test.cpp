@@ -1,0 +1,108 @@
+#include "prgs/facturas/monedas.h"
+
+#include "prgs/database/tablas/facturas.h"
+#include "prgs/facturas/bic.h"
+#include "support/practica/practica.h"
+
+namespace tavorix::test {
+namespace {
+
+std::vector<Moneda> conPesetaDeBase()
+{
+    return {{.codigo = 1,
+             .abreviado = "PTA",
+             .cambio = 1,
+             .decimales = 0,
+             .plural = "Pesetas",
+             .base = true,
+             .fijo = true},
+            {.codigo = 2,
+             .abreviado = "Euro",
+             .cambio = 166.386_d,
+             .plural = " Euros ",
+             .sepmiles = ".",
+             .sepdecimal = ",",
+             .fijo = true},
+            {.codigo = 3, .abreviado = "USD", .cambio = 150}};
+}
+
+TEST(Monedas, ChangingTheBaseKeepsEveryConversion)
+{
+    const auto antes = conPesetaDeBase();
+    const Ajustes ajustes;
+    const auto cambio = cambioDeBase(antes, 1, ajustes);
+    ASSERT_TRUE(succeeds(cambio));
+    EXPECT_EQ(cambio->monedas[1].cambio, 1);
+    EXPECT_EQ(cambio->monedas[0].cambio, 0.0060101210_d);
+    EXPECT_TRUE(cambio->monedas[1].base);
+    EXPECT_FALSE(cambio->monedas[0].base);
+    EXPECT_EQ(cambio->ajustes._monedatxt, "Euro");
+    EXPECT_EQ(cambio->ajustes._monedaplr, "Euros");
+    EXPECT_EQ(convertir(antes, 1000, "PTA", "Euro"), convertir(cambio->monedas, 1000, "PTA", "Euro"));
+    EXPECT_EQ(convertir(antes, 1000, "PTA", "euro "), 6.01_d);
+
+    EXPECT_EQ(cambioDeBase(antes, 2, ajustes).error().message,
+              "La aplicación solo admite como moneda base\nla PESETA o el EURO");
+    // A base of rate 0 moves the flag and leaves the rates.
+    auto cero = antes;
+    cero[1].cambio = 0;
+    EXPECT_EQ(cambioDeBase(cero, 1, ajustes)->monedas[2].cambio, 150);
+
+    const auto euro = cambioAlEuro(cambio->monedas, ajustes);
+    ASSERT_TRUE(euro);
+    EXPECT_EQ(euro->monedas[0].cambio, 0.0060101210_d);
+    EXPECT_FALSE(cambioAlEuro({antes[0], antes[2]}, ajustes));
+}
+
+using MonedasEnUso = ConPractica;
+
+TEST_F(MonedasEnUso, ACurrencyThatDocumentsUseIsNeitherDeletedNorRenamed)
+{
+    const auto monedas = conPesetaDeBase();
+    EXPECT_EQ(impideBorrarMoneda(app.db, monedas[0]), "Moneda imposible de eliminar");
+    EXPECT_FALSE(impideBorrarMoneda(app.db, monedas[2]));
+    EXPECT_FALSE(impideCambiarAbreviado(app.db, monedas[2], "US$"));
+
+    Record linea = app.db.newRecord(facturad);
+    linea.set(facturad.moneda, "USD");
+    app.db.insert(facturad, linea);
+    EXPECT_TRUE(impideBorrarMoneda(app.db, monedas[2]));
+    EXPECT_TRUE(impideCambiarAbreviado(app.db, monedas[2], "US$"));
+    EXPECT_FALSE(impideCambiarAbreviado(app.db, monedas[2], "USD"));
+}
+
+TEST(Monedas, PesetaAndEuroConverter)
+{
+    const std::vector<std::pair<Decimal, Decimal>> casos{{1000, 6.01_d}, {100, 0.60_d}};
+    for (const auto& [pesetas, euros] : casos) {
+        EXPECT_EQ(pesetasAEuros(pesetas), euros);
+        EXPECT_EQ(eurosAPesetas(euros), pesetas);
+    }
+    EXPECT_EQ(eurosAPesetas(1), 166);
+    EXPECT_EQ(eurosAPesetas(10), 1664);
+}
+
+TEST(Bic, LooksUpTheEntityCode)
+{
+    EXPECT_EQ(genBic("0049"), "BSCHESMMXXX");
+    EXPECT_EQ(genBic(49), "BSCHESMMXXX");
+    EXPECT_EQ(genBic("2080"), "CAGLESMMVIG");
+    EXPECT_EQ(genBic("3058"), "CCRIES2AXXX");
+    EXPECT_EQ(genBic("3029"), "CCRIES2A029");
+    EXPECT_EQ(genBic("0003"), "BDEPESM1XXX");
+    EXPECT_EQ(genBic("9000"), "ESPBESMMXXX");
+
+    Guion guion;
+    guion.espera("Código BIC no encontrado o desconocido");
+    EXPECT_EQ(genBic("9999", &guion), QString(11, ' '));
+    guion.espera("Código de entidad incorrecto").espera("Código de entidad incorrecto");
+    EXPECT_EQ(genBic("049", &guion), QString(11, ' '));
+    EXPECT_EQ(genBic("00049", &guion), QString(11, ' '));
+    EXPECT_EQ(genBic("049 "), QString(11, ' '));
+    guion.espera("Se desconoce el código de entidad");
+    EXPECT_EQ(genBic("", &guion), "");
+    EXPECT_EQ(genBic(0), "");
+}
+
+} // namespace
+} // namespace tavorix::test
