@@ -7,6 +7,40 @@
 
 namespace tavorix {
 
+void rellenarCabecera(Record& c, const DatosNuevaFactura& d)
+{
+    c.set(factural.orden, d.numero.orden);
+    c.set(factural.ejercicio, d.numero.orden.left(4));
+    c.set(factural.n_factura, d.numero.orden.mid(5, 5));
+    c.set(factural.tipo, d.numero.tipo);
+    c.set(factural.f_factura, d.hoy);
+    c.set(factural.cod_expte, d.encargo);
+    c.set(factural.cod_prom, destinatariosNuevos(d.clientes, d.colegiados, d.primerCliente));
+    c.set(factural.varias_fac, !(d.clientes == 1 && d.numero.tipo == "2"));
+    c.set(factural.por_par, 100);
+    c.set(factural.moneda, d.moneda);
+    c.set(factural.cambio, d.cambio);
+    c.set(factural.comunicar, true);
+    // Nothing is known of the payment until its dialog is accepted.
+    c.set(factural.cobro, 0);
+    c.set(factural.fechacobro, Date());
+}
+
+void rellenarLinea(Record& l, const Record& c, Decimal iva, const std::optional<LineaAutomatica>& automatica)
+{
+    l.set(facturad.orden, c[factural.orden]);
+    l.set(facturad.cod_expte, c[factural.cod_expte]);
+    l.set(facturad.t_concepto, "H");
+    l.set(facturad.moneda, c[factural.moneda]);
+    l.set(facturad.iva, iva);
+    l.set(facturad.cambio, c[factural.cambio]);
+    if (automatica) {
+        l.set(facturad.concepto, automatica->concepto);
+        l.set(facturad.base, automatica->base);
+        l.set(facturad.total, totalLinea(automatica->base, iva));
+    }
+}
+
 QString palabraDocumento(const QString& tipo)
 {
     return tipo == "1" ? "propuesta de minuta" : "factura";

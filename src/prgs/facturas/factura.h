@@ -1,8 +1,28 @@
 #pragma once
 
 #include "platform/db/cursor.h"
+#include "prgs/facturas/lineas.h"
+#include "prgs/facturas/numeracion.h"
 
 namespace tavorix {
+
+/// What a new document takes from its number and its commission.
+struct DatosNuevaFactura {
+    NuevaFactura numero;
+    QString encargo;
+    int clientes = 0;
+    int colegiados = 0;
+    QString primerCliente;
+    QString moneda;     ///< the base currency: a new document is always in it
+    Decimal cambio = 1; ///< the rate ratio of that currency
+    Date hoy;
+};
+void rellenarCabecera(Record& cabecera, const DatosNuevaFactura& datos);
+
+/// A new line of the document: a fee line in its currency with the VAT of the settings, and when it is the
+/// automatic one, its concept, base and total.
+void rellenarLinea(Record& linea, const Record& cabecera, Decimal iva,
+                   const std::optional<LineaAutomatica>& automatica = std::nullopt);
 
 /// Why a document cannot be accepted, and where the user is taken.
 struct RechazoFactura {

@@ -116,5 +116,28 @@ TEST_F(Factura, ChecksOfAccepting)
     EXPECT_EQ(comprobarFactura(c, 0)->foco, RechazoFactura::Foco::Lineas);
 }
 
+TEST_F(Factura, ANewDocumentFromItsNumberAndCommission)
+{
+    Cursor nueva(app.db, factural);
+    Record& c = nueva.append();
+    rellenarCabecera(c, {{"2024/00007", 'U', "2"}, "00001", 2, 2, "C0001", "Euro", 1, app.hoy()});
+    EXPECT_EQ(c[factural.ejercicio], "2024");
+    EXPECT_EQ(c[factural.n_factura], "00007");
+    EXPECT_EQ(c[factural.cod_prom], "*[4]");
+    EXPECT_TRUE(c[factural.varias_fac]);
+    EXPECT_EQ(c[factural.cobro], 0);
+    EXPECT_EQ(c[factural.por_par], 100);
+    rellenarCabecera(c, {{"2024/00007", 'U', "2"}, "00001", 1, 1, "C0001", "Euro", 1, app.hoy()});
+    EXPECT_EQ(c[factural.cod_prom], "C0001");
+    EXPECT_FALSE(c[factural.varias_fac]);
+
+    Cursor suyas(app.db, facturad);
+    Record& l = suyas.append();
+    rellenarLinea(l, c, 21, LineaAutomatica{2000, "Honorarios profesionales"});
+    EXPECT_EQ(l[facturad.orden], "2024/00007");
+    EXPECT_EQ(l[facturad.total], 2420);
+    EXPECT_EQ(l[facturad.t_concepto], "H");
+}
+
 } // namespace
 } // namespace tavorix::test
