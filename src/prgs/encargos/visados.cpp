@@ -158,6 +158,21 @@ std::pair<Decimal, Decimal> cuotaMenosDerechos(Decimal cuota, Decimal restados, 
     return {neta, bruta - neta};
 }
 
+CuotaCalculada cuotaCalculada(const Ajustes& a, int colegio, Decimal cuota, Decimal derechos,
+                              Dialogos& dialogos)
+{
+    if (!restaDerechosDeCuota(a, colegio))
+        return {cuota, 0};
+    if (derechos.isZero())
+        return {
+            cuota, 0,
+            dialogos.preguntar("El COAAT de Quelmar factura derechos de visado y/o registro colegial\n¿Desea "
+                               "realizar el cálculo de los derechos correspondientes a este encargo",
+                               "derechos de visado y/o registro colegial", Icono::Aviso)};
+    const auto [neta, restados] = cuotaMenosDerechos(cuota, 0, derechos);
+    return {neta, restados};
+}
+
 ResultadoVisado calcularVisado(const Ajustes& a, const EncargoVisado& e, const std::vector<TramoVisado>& tramos,
                                const RespuestaVisado& respuesta, Dialogos& dialogos)
 {

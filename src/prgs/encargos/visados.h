@@ -85,4 +85,14 @@ std::pair<Decimal, Decimal> cuotaMenosDerechos(Decimal cuota, Decimal restados, 
 /// Whether college 42 charges the rights inside the quota under these settings.
 bool restaDerechosDeCuota(const Ajustes& ajustes, int colegio);
 
+/// A quota just computed, for college 42: the rights already computed come off it; when there are none yet
+/// the user is asked whether to compute them.
+struct CuotaCalculada {
+    Decimal cuota;
+    Decimal derechosRestados;
+    bool calcularVisado = false;
+};
+CuotaCalculada cuotaCalculada(const Ajustes& ajustes, int colegio, Decimal cuota, Decimal derechos,
+                              Dialogos& dialogos);
+
 } // namespace tavorix

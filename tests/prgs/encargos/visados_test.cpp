@@ -172,6 +172,20 @@ TEST(Visados, College42TakesTheRightsOffTheQuotaOnce)
         calcularVisado(a, sinCuota, {}, {escribirResultadoCalculadora({80, "Euro", "T", "", ""}, ".")}, guion);
     EXPECT_TRUE(r.calcularCuota);
     EXPECT_FALSE(r.cuota);
+
+    // A quota computed afterwards has the rights taken off, and a later visa run does not take them again.
+    const CuotaCalculada q = cuotaCalculada(a, 42, 1000, 150, guion);
+    EXPECT_EQ(q.cuota, 850);
+    e = {.colegio = 42,
+         .moneda = "Euro",
+         .cuota = q.cuota,
+         .derechos = 150,
+         .derechosRestados = q.derechosRestados};
+    calcular(150);
+    EXPECT_EQ(e.cuota, 850);
+    guion.espera("¿Desea realizar el cálculo de los derechos", Respuesta::No);
+    EXPECT_EQ(cuotaCalculada(a, 42, 1000, 0, guion).cuota, 1000);
+    EXPECT_EQ(cuotaCalculada(a, 37, 1000, 150, guion).cuota, 1000);
 }
 
 } // namespace
