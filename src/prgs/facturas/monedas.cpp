@@ -83,6 +83,25 @@ std::optional<CambioDeBase> cambioAlEuro(const std::vector<Moneda>& monedas, con
     return std::nullopt;
 }
 
+Status aplicarCambioDeBase(Database& db, const CambioDeBase& cambio, Ajustes& vigentes,
+                           const std::function<void(const std::vector<Moneda>&)>& escribirMonedas,
+                           const std::function<Status(const Ajustes&)>& guardarAjustes)
+{
+    bool ajustesEscritos = false;
+    const Status hecho = db.transaction([&] {
+        escribirMonedas(cambio.monedas);
+        guardarAjustes(cambio.ajustes).require();
+        ajustesEscritos = true;
+    });
+    if (!hecho) {
+        if (ajustesEscritos)
+            (void)guardarAjustes(vigentes);
+        return hecho;
+    }
+    vigentes = cambio.ajustes;
+    return {};
+}
+
 bool monedaEnUso(Database& db, const QString& abreviado)
 {
     const QString buscada = abreviado.trimmed();

@@ -43,6 +43,13 @@ struct CambioDeBase {
 };
 Result<CambioDeBase> cambioDeBase(const std::vector<Moneda>& monedas, int indice, const Ajustes& ajustes);
 
+/// Stores a change of base all or nothing: the rows of every currency and the settings file together. The
+/// settings are written last inside the transaction, and put back when the transaction is undone after
+/// them; the settings in memory change only when everything was stored.
+Status aplicarCambioDeBase(Database& db, const CambioDeBase& cambio, Ajustes& vigentes,
+                           const std::function<void(const std::vector<Moneda>&)>& escribirMonedas,
+                           const std::function<Status(const Ajustes&)>& guardarAjustes);
+
 /// The change to the euro that the program offers from 2002; the same rows when there is no euro.
 std::optional<CambioDeBase> cambioAlEuro(const std::vector<Moneda>& monedas, const Ajustes& ajustes);
 

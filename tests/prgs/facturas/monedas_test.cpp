@@ -1,5 +1,6 @@
 #include "prgs/facturas/monedas.h"
 
+#include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
 #include "prgs/facturas/bic.h"
 #include "support/practica/practica.h"
@@ -69,6 +70,48 @@ TEST_F(MonedasEnUso, ACurrencyThatDocumentsUseIsNeitherDeletedNorRenamed)
     EXPECT_TRUE(impideBorrarMoneda(app.db, monedas[2]));
     EXPECT_TRUE(impideCambiarAbreviado(app.db, monedas[2], "US$"));
     EXPECT_FALSE(impideCambiarAbreviado(app.db, monedas[2], "USD"));
+}
+
+TEST_F(MonedasEnUso, TheChangeOfBaseIsStoredAllOrNothing)
+{
+    const auto cambio = *cambioDeBase(conPesetaDeBase(), 1, app.ajustes);
+    std::vector<QString> escritos; // the currency of each settings file written
+    const auto escribirFilas = [&](const std::vector<Moneda>& filas) {
+        for (const Moneda& m : filas) {
+            Record r = app.db.newRecord(dec);
+            r.set(dec.cod_expte, m.abreviado);
+            r.set(dec.texto, m.cambio.toString());
+            app.db.insert(dec, r);
+        }
+    };
+    app.ajustes._monedatxt = "PTA";
+
+    const Status sinAjustes =
+        aplicarCambioDeBase(app.db, cambio, app.ajustes, escribirFilas, [&](const Ajustes& a) {
+            escritos.push_back(a._monedatxt);
+            return Status(Error{"disco lleno"});
+        });
+    EXPECT_FALSE(sinAjustes);
+    EXPECT_EQ(app.db.count(dec), 0);
+    EXPECT_EQ(app.ajustes._monedatxt, "PTA");
+
+    escritos.clear();
+    const Status sinFilas = aplicarCambioDeBase(
+        app.db, cambio, app.ajustes, [&](const std::vector<Moneda>&) { throw Failure("avería"); },
+        [&](const Ajustes& a) {
+            escritos.push_back(a._monedatxt);
+            return Status();
+        });
+    EXPECT_FALSE(sinFilas);
+    EXPECT_TRUE(escritos.empty());
+
+    EXPECT_TRUE(succeeds(aplicarCambioDeBase(app.db, cambio, app.ajustes, escribirFilas, [&](const Ajustes& a) {
+        escritos.push_back(a._monedatxt);
+        return Status();
+    })));
+    EXPECT_EQ(app.db.count(dec), 3);
+    EXPECT_EQ(app.ajustes._monedatxt, "Euro");
+    EXPECT_EQ(escritos, std::vector<QString>{"Euro"});
 }
 
 TEST(Monedas, PesetaAndEuroConverter)
