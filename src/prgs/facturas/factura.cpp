@@ -91,6 +91,14 @@ Status guardarFactura(Cursor& cabecera, Cursor& lineas)
     });
 }
 
+Facturado facturadoDelEncargo(Database& db, const QString& encargo, Decimal honorarios)
+{
+    std::vector<LineaImporte> lineas;
+    for (const Record& r : db.select(facturad, where(facturad.cod_expte, encargo)))
+        lineas.push_back(leerLinea(r));
+    return facturadoPendiente(lineas, honorarios);
+}
+
 Status borrarFactura(Database& db, const QString& orden)
 {
     return db.transaction([&] {

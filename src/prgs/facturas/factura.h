@@ -42,6 +42,9 @@ std::optional<RechazoFactura> comprobarFactura(const Record& cabecera, int linea
 /// workstations never store the same one. Lines are kept by their own row, so equal texts stay apart.
 Status guardarFactura(Cursor& cabecera, Cursor& lineas);
 
+/// What the commission's saved documents have invoiced of its fees, and what is pending.
+Facturado facturadoDelEncargo(Database& db, const QString& encargo, Decimal honorarios);
+
 /// Deletes the document `orden` with all its lines, or nothing.
 Status borrarFactura(Database& db, const QString& orden);
 

@@ -52,6 +52,8 @@ TEST_F(Factura, StoresHeaderLinesAndFlagTogetherKeepingEqualLinesApart)
     EXPECT_EQ(app.db.count(facturad, where(facturad.concepto, "Honorarios")), 1);
     EXPECT_EQ(app.db.count(facturad, where(facturad.concepto, "")), 1);
 
+    EXPECT_EQ(facturadoDelEncargo(app.db, "00002", 2100).pendiente, 1900);
+
     ASSERT_TRUE(succeeds(borrarFactura(app.db, "2024/00001")));
     EXPECT_EQ(app.db.count(factural), 0);
     EXPECT_EQ(app.db.count(facturad), 0);
