@@ -1,6 +1,7 @@
 #include "prgs/facturas/libros.h"
 
 #include "platform/values/text.h"
+#include "prgs/database/tablas/encargos.h"
 
 #include <algorithm>
 
@@ -175,6 +176,14 @@ TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const
         t.cuota_src += parteConvertida(f.cuota_src, r, tasaElegida, f.porc_par);
     }
     return t;
+}
+
+std::optional<int> anioDelEncargo(Database& db, const QString& codigo)
+{
+    const auto encargo = db.find(encargos.codigo, codigo);
+    if (!encargo || (*encargo)[encargos.fecha].isEmpty())
+        return std::nullopt;
+    return (*encargo)[encargos.fecha].year();
 }
 
 QString codigoHistorial(const QString& texto)

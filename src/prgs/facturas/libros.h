@@ -119,6 +119,9 @@ struct TotalesHistorial {
 TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Moneda>& monedas,
                                   Decimal tasaElegida);
 
+/// The year that selecting a commission moves the history to; none when it does not exist or has no date.
+std::optional<int> anioDelEncargo(Database& db, const QString& codigo);
+
 /// The code typed in the history's box: padded with zeros to five characters.
 QString codigoHistorial(const QString& texto);
 

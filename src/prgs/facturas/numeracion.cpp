@@ -54,7 +54,7 @@ QString numeroPropuesto(const std::vector<DocumentoNumerado>& docs)
     qint64 mayor = 0;
     for (const DocumentoNumerado& d : docs)
         mayor = std::max(mayor, numeroDeOrden(d.orden));
-    return zeroPadded(mayor + 1, 5);
+    return mayor >= 99999 ? QString() : zeroPadded(mayor + 1, 5);
 }
 
 Result<QString> numeroManual(const QString& texto, const std::vector<DocumentoNumerado>& docs)

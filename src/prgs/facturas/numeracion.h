@@ -30,7 +30,8 @@ std::vector<DocumentoNumerado> documentosDelEncargo(Database& db, const QString&
 QString ordenFactura(int anio, const QString& numero);
 int anioDeOrden(const QString& orden);
 
-/// The highest number of the year's documents plus one, as five digits; "00001" for a year without any.
+/// The highest number of the year's documents plus one, as five digits; "00001" for a year without any. Empty
+/// when 99999 is taken, since a longer number would not fit the order number.
 QString numeroPropuesto(const std::vector<DocumentoNumerado>& documentosDelAnio);
 
 /// A number typed in manual numbering: five digits, refused when it is 0 or already used in the year.

@@ -109,6 +109,8 @@ TEST_F(LibrosDeLaPractica, ADocumentIsListedOncePerParticipant)
     const TotalesHistorial t = totalesHistorial(historial, monedas, 0);
     EXPECT_EQ(t.honorarios, 24500.5_d + 2100);
     EXPECT_TRUE(filasHistorial(app.db, 2022).empty());
+    EXPECT_EQ(anioDelEncargo(app.db, "00002"), 2024);
+    EXPECT_FALSE(anioDelEncargo(app.db, "00000"));
 }
 
 } // namespace

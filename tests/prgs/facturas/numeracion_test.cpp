@@ -34,6 +34,7 @@ TEST_F(Numeracion, TheProposalGoesByTheYearOfTheOrderNumber)
     EXPECT_EQ(numeroPropuesto(documentosDelAnio(app.db, 2024)), "00004");
     EXPECT_EQ(numeroPropuesto(documentosDelAnio(app.db, 2023)), "00010");
     EXPECT_EQ(numeroPropuesto(documentosDelAnio(app.db, 2022)), "00001");
+    EXPECT_EQ(numeroPropuesto({{.orden = "2021/99999"}}), "");
 
     const auto docs = documentosDelAnio(app.db, 2024);
     EXPECT_EQ(*numeroManual(" 7", docs), "00007");
