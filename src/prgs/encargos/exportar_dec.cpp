@@ -39,6 +39,15 @@ QString carpetaDecPorDefecto(const Carpetas& carpetas)
     return carpetas.ruta("DEC");
 }
 
+QString explicacionDec(const QString& nombreFichero)
+{
+    const QString texto =
+        "Esta opción tiene por objeto la generación del fichero DEC para su remisión al Colegio en "
+        "formato digital. Dicho fichero, que contendrá la información de la NOTA-ENCARGO "
+        "seleccionada, se denominará:";
+    return nombreFichero.isEmpty() ? texto : texto + ' ' + nombreFichero;
+}
+
 namespace {
 
 bool guardarTexto(Entorno& app, const QString& codigo, const QString& texto)
