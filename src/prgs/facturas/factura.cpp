@@ -3,7 +3,7 @@
 #include "platform/values/text.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
-#include "prgs/facturas/numeracion.h"
+#include "prgs/facturas/numeros.h"
 
 namespace tavorix {
 

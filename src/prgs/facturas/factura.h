@@ -2,7 +2,7 @@
 
 #include "platform/db/cursor.h"
 #include "prgs/facturas/lineas.h"
-#include "prgs/facturas/numeracion.h"
+#include "prgs/facturas/numeros.h"
 
 namespace tavorix {
 

@@ -98,7 +98,7 @@ bool enLibro(const FilaLibro& f, const QString& colegiado, const QString& tipo)
     return delColegiado(f.col_nombre, colegiado) && (tipo == "3" || f.tipo == tipo);
 }
 
-TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<Moneda>& monedas,
+TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
                           Decimal tasaElegida)
 {
     Decimal base, subtotal, total;
@@ -149,7 +149,7 @@ QString entidadFinanciera(const FilaLibro& f)
     return f.cobro > 0 ? f.banco : QString();
 }
 
-Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<Moneda>& monedas,
+Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
                       Decimal tasaElegida)
 {
     Decimal total;
@@ -163,7 +163,7 @@ bool enHistorial(const FilaHistorial& f, const QString& colegiado)
     return delColegiado(f.col_nombre, colegiado);
 }
 
-TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Moneda>& monedas,
+TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
                                   Decimal tasaElegida)
 {
     TotalesHistorial t;

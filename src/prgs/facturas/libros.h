@@ -64,7 +64,7 @@ struct TotalesLibro {
 };
 
 /// The sums of the shown rows in the chosen currency; `tasaElegida` 0 counts as 1.
-TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<Moneda>& monedas,
+TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
                           Decimal tasaElegida);
 
 /// The entries of the income report's payment list: four fixed ones, then the register's accounts.
@@ -85,7 +85,7 @@ bool enIngresos(const FilaLibro& fila, const QString& colegiado, const EntradaCo
 /// What the income report shows of the bank: nothing while no payment is recorded.
 QString entidadFinanciera(const FilaLibro& fila);
 
-Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<Moneda>& monedas,
+Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
                       Decimal tasaElegida);
 
 /// A commission of the year for one of its participants.
@@ -116,7 +116,7 @@ struct TotalesHistorial {
 
     bool operator==(const TotalesHistorial&) const = default;
 };
-TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Moneda>& monedas,
+TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
                                   Decimal tasaElegida);
 
 /// The year that selecting a commission moves the history to; none when it does not exist or has no date.

@@ -76,7 +76,7 @@ std::optional<LineaAutomatica> lineaAutomatica(QChar clase, const EncargoFactura
 }
 
 ConversionFactura convertirFactura(const std::vector<LineaImporte>& lineas, const TotalesFactura& totales,
-                                   Decimal irpf, Decimal cambioAntes, const Moneda& nueva,
+                                   Decimal irpf, Decimal cambioAntes, const Divisa& nueva,
                                    Decimal cambioEncargo)
 {
     const Decimal factor = tasa(cambioAntes) / tasa(nueva.cambio);

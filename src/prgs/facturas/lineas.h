@@ -79,7 +79,7 @@ struct ConversionFactura {
     Decimal cambio; ///< the new rate ratio of header and lines
 };
 ConversionFactura convertirFactura(const std::vector<LineaImporte>& lineas, const TotalesFactura& totales,
-                                   Decimal irpf, Decimal cambioAntes, const Moneda& nueva,
+                                   Decimal irpf, Decimal cambioAntes, const Divisa& nueva,
                                    Decimal cambioEncargo);
 
 /// The amounts of a line of facturad, and back.

@@ -21,41 +21,41 @@ Decimal tasa(Decimal cambio)
     return cambio.isZero() ? Decimal(1) : cambio;
 }
 
-const Moneda* buscarMoneda(const std::vector<Moneda>& monedas, const QString& abreviado)
+const Divisa* buscarMoneda(const std::vector<Divisa>& monedas, const QString& abreviado)
 {
     const QString buscada = clave(abreviado);
-    for (const Moneda& m : monedas)
+    for (const Divisa& m : monedas)
         if (clave(m.abreviado) == buscada)
             return &m;
     return nullptr;
 }
 
-Decimal tasaDe(const std::vector<Moneda>& monedas, const QString& abreviado)
+Decimal tasaDe(const std::vector<Divisa>& monedas, const QString& abreviado)
 {
-    const Moneda* m = buscarMoneda(monedas, abreviado);
+    const Divisa* m = buscarMoneda(monedas, abreviado);
     return m ? tasa(m->cambio) : Decimal(1);
 }
 
-Decimal convertir(const std::vector<Moneda>& monedas, Decimal importe, const QString& desde,
+Decimal convertir(const std::vector<Divisa>& monedas, Decimal importe, const QString& desde,
                   const QString& hacia)
 {
-    const Moneda* destino = buscarMoneda(monedas, hacia);
+    const Divisa* destino = buscarMoneda(monedas, hacia);
     return (importe * tasaDe(monedas, desde) / tasaDe(monedas, hacia))
         .rounded(destino ? destino->decimales : 2);
 }
 
 namespace {
 
-CambioDeBase rebasar(const std::vector<Moneda>& monedas, int indice, const Ajustes& ajustes)
+CambioDeBase rebasar(const std::vector<Divisa>& monedas, int indice, const Ajustes& ajustes)
 {
     CambioDeBase cambio{monedas, ajustes};
     const Decimal r = tasa(monedas[indice].cambio);
     for (int i = 0; i < static_cast<int>(cambio.monedas.size()); ++i) {
-        Moneda& m = cambio.monedas[i];
+        Divisa& m = cambio.monedas[i];
         m.cambio = (m.cambio / r).rounded(10); // as the table keeps rates
         m.base = i == indice;
     }
-    const Moneda& base = cambio.monedas[indice];
+    const Divisa& base = cambio.monedas[indice];
     cambio.ajustes._monedatxt = base.abreviado;
     cambio.ajustes._monedadec = base.decimales;
     cambio.ajustes._monedaplr = base.plural.trimmed();
@@ -66,7 +66,7 @@ CambioDeBase rebasar(const std::vector<Moneda>& monedas, int indice, const Ajust
 
 } // namespace
 
-Result<CambioDeBase> cambioDeBase(const std::vector<Moneda>& monedas, int indice, const Ajustes& ajustes)
+Result<CambioDeBase> cambioDeBase(const std::vector<Divisa>& monedas, int indice, const Ajustes& ajustes)
 {
     if (indice < 0 || indice >= static_cast<int>(monedas.size()))
         return Error{"Moneda desconocida"};
@@ -75,7 +75,7 @@ Result<CambioDeBase> cambioDeBase(const std::vector<Moneda>& monedas, int indice
     return rebasar(monedas, indice, ajustes);
 }
 
-std::optional<CambioDeBase> cambioAlEuro(const std::vector<Moneda>& monedas, const Ajustes& ajustes)
+std::optional<CambioDeBase> cambioAlEuro(const std::vector<Divisa>& monedas, const Ajustes& ajustes)
 {
     for (int i = 0; i < static_cast<int>(monedas.size()); ++i)
         if (clave(monedas[i].abreviado) == "EURO")
@@ -84,7 +84,7 @@ std::optional<CambioDeBase> cambioAlEuro(const std::vector<Moneda>& monedas, con
 }
 
 Status aplicarCambioDeBase(Database& db, const CambioDeBase& cambio, Ajustes& vigentes,
-                           const std::function<void(const std::vector<Moneda>&)>& escribirMonedas,
+                           const std::function<void(const std::vector<Divisa>&)>& escribirMonedas,
                            const std::function<Status(const Ajustes&)>& guardarAjustes)
 {
     bool ajustesEscritos = false;
@@ -114,7 +114,7 @@ bool monedaEnUso(Database& db, const QString& abreviado)
     return false;
 }
 
-std::optional<QString> impideBorrarMoneda(Database& db, const Moneda& moneda)
+std::optional<QString> impideBorrarMoneda(Database& db, const Divisa& moneda)
 {
     if (moneda.fijo)
         return "Moneda imposible de eliminar";
@@ -124,7 +124,7 @@ std::optional<QString> impideBorrarMoneda(Database& db, const Moneda& moneda)
     return std::nullopt;
 }
 
-std::optional<QString> impideCambiarAbreviado(Database& db, const Moneda& antes, const QString& nuevo)
+std::optional<QString> impideCambiarAbreviado(Database& db, const Divisa& antes, const QString& nuevo)
 {
     if (antes.abreviado.trimmed() == nuevo.trimmed() || !monedaEnUso(db, antes.abreviado))
         return std::nullopt;
@@ -132,7 +132,7 @@ std::optional<QString> impideCambiarAbreviado(Database& db, const Moneda& antes,
            ":\nexisten encargos, facturas o documentos en esa moneda";
 }
 
-std::optional<QString> impideSerBase(const Moneda& moneda)
+std::optional<QString> impideSerBase(const Divisa& moneda)
 {
     if (moneda.fijo)
         return std::nullopt;

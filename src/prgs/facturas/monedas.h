@@ -7,8 +7,8 @@
 
 namespace tavorix {
 
-/// A row of the currency table, as the rules of amounts read it.
-struct Moneda {
+/// A currency as the rules of amounts read it from the table moneda.
+struct Divisa {
     int codigo = 0;
     QString nombre;
     QString abreviado;
@@ -25,44 +25,44 @@ struct Moneda {
 Decimal tasa(Decimal cambio);
 
 /// The currency of that abbreviation, compared trimmed and in any case; null when there is none.
-const Moneda* buscarMoneda(const std::vector<Moneda>& monedas, const QString& abreviado);
+const Divisa* buscarMoneda(const std::vector<Divisa>& monedas, const QString& abreviado);
 
 /// The rate of a currency, 1 when it is missing or holds 0.
-Decimal tasaDe(const std::vector<Moneda>& monedas, const QString& abreviado);
+Decimal tasaDe(const std::vector<Divisa>& monedas, const QString& abreviado);
 
 /// `importe` in currency `desde`, in currency `hacia`, rounded to the decimals of `hacia`.
-Decimal convertir(const std::vector<Moneda>& monedas, Decimal importe, const QString& desde,
+Decimal convertir(const std::vector<Divisa>& monedas, Decimal importe, const QString& desde,
                   const QString& hacia);
 
 /// Makes the currency at `indice` the base: every rate is divided by its rate, so that every conversion between
 /// two currencies stays as it was, and the base flag moves to it. The settings take its abbreviation,
 /// decimals, plural name and separators.
 struct CambioDeBase {
-    std::vector<Moneda> monedas;
+    std::vector<Divisa> monedas;
     Ajustes ajustes;
 };
-Result<CambioDeBase> cambioDeBase(const std::vector<Moneda>& monedas, int indice, const Ajustes& ajustes);
+Result<CambioDeBase> cambioDeBase(const std::vector<Divisa>& monedas, int indice, const Ajustes& ajustes);
 
 /// Stores a change of base all or nothing: the rows of every currency and the settings file together. The
 /// settings are written last inside the transaction, and put back when the transaction is undone after
 /// them; the settings in memory change only when everything was stored.
 Status aplicarCambioDeBase(Database& db, const CambioDeBase& cambio, Ajustes& vigentes,
-                           const std::function<void(const std::vector<Moneda>&)>& escribirMonedas,
+                           const std::function<void(const std::vector<Divisa>&)>& escribirMonedas,
                            const std::function<Status(const Ajustes&)>& guardarAjustes);
 
 /// The change to the euro that the program offers from 2002; the same rows when there is no euro.
-std::optional<CambioDeBase> cambioAlEuro(const std::vector<Moneda>& monedas, const Ajustes& ajustes);
+std::optional<CambioDeBase> cambioAlEuro(const std::vector<Divisa>& monedas, const Ajustes& ajustes);
 
 /// Whether documents name the currency: a currency in use may be neither deleted nor renamed, since its
 /// amounts would lose their currency in every list.
 bool monedaEnUso(Database& db, const QString& abreviado);
 
 /// The refusal of deleting a currency, or of giving it another abbreviation; none when it may be done.
-std::optional<QString> impideBorrarMoneda(Database& db, const Moneda& moneda);
-std::optional<QString> impideCambiarAbreviado(Database& db, const Moneda& antes, const QString& nuevo);
+std::optional<QString> impideBorrarMoneda(Database& db, const Divisa& moneda);
+std::optional<QString> impideCambiarAbreviado(Database& db, const Divisa& antes, const QString& nuevo);
 
 /// Only the peseta and the euro may be the base.
-std::optional<QString> impideSerBase(const Moneda& moneda);
+std::optional<QString> impideSerBase(const Divisa& moneda);
 
 /// The converter of pesetas and euros, at the fixed rate.
 Decimal pesetasAEuros(Decimal pesetas);

@@ -7,7 +7,7 @@
 namespace tavorix::test {
 namespace {
 
-const std::vector<Moneda> monedas{{.abreviado = "Euro", .cambio = 1, .base = true, .fijo = true},
+const std::vector<Divisa> monedas{{.abreviado = "Euro", .cambio = 1, .base = true, .fijo = true},
                                   {.abreviado = "PTA", .cambio = 0.0060101210_d, .decimales = 0, .fijo = true},
                                   {.abreviado = "CERO", .cambio = 0}};
 

@@ -57,7 +57,7 @@ TEST(LineasFactura, ChangingCurrencyConvertsLinesAndHeader)
 {
     const std::vector<LineaImporte> lineas{linea(10.40_d, 16), linea(20.30_d, 16)};
     const TotalesFactura totales = totalesFactura(lineas, 10);
-    const Moneda enteros{.abreviado = "XX", .cambio = 0.5_d, .decimales = 0};
+    const Divisa enteros{.abreviado = "XX", .cambio = 0.5_d, .decimales = 0};
     const ConversionFactura c = convertirFactura(lineas, totales, 10, 1, enteros, 1);
     EXPECT_EQ(c.lineas[0].base, 21);
     EXPECT_EQ(c.lineas[0].total, 24);

@@ -8,7 +8,7 @@
 namespace tavorix::test {
 namespace {
 
-std::vector<Moneda> conPesetaDeBase()
+std::vector<Divisa> conPesetaDeBase()
 {
     return {{.codigo = 1,
              .abreviado = "PTA",
@@ -76,8 +76,8 @@ TEST_F(MonedasEnUso, TheChangeOfBaseIsStoredAllOrNothing)
 {
     const auto cambio = *cambioDeBase(conPesetaDeBase(), 1, app.ajustes);
     std::vector<QString> escritos; // the currency of each settings file written
-    const auto escribirFilas = [&](const std::vector<Moneda>& filas) {
-        for (const Moneda& m : filas) {
+    const auto escribirFilas = [&](const std::vector<Divisa>& filas) {
+        for (const Divisa& m : filas) {
             Record r = app.db.newRecord(dec);
             r.set(dec.cod_expte, m.abreviado);
             r.set(dec.texto, m.cambio.toString());
@@ -97,7 +97,7 @@ TEST_F(MonedasEnUso, TheChangeOfBaseIsStoredAllOrNothing)
 
     escritos.clear();
     const Status sinFilas = aplicarCambioDeBase(
-        app.db, cambio, app.ajustes, [&](const std::vector<Moneda>&) { throw Failure("avería"); },
+        app.db, cambio, app.ajustes, [&](const std::vector<Divisa>&) { throw Failure("avería"); },
         [&](const Ajustes& a) {
             escritos.push_back(a._monedatxt);
             return Status();

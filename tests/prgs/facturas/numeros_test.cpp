@@ -1,4 +1,4 @@
-#include "prgs/facturas/numeracion.h"
+#include "prgs/facturas/numeros.h"
 
 #include "prgs/database/tablas/facturas.h"
 #include "support/practica/practica.h"

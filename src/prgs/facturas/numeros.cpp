@@ -1,4 +1,4 @@
-#include "prgs/facturas/numeracion.h"
+#include "prgs/facturas/numeros.h"
 
 #include "platform/values/text.h"
 #include "prgs/database/tablas/facturas.h"
