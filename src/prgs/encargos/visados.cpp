@@ -1,6 +1,7 @@
 #include "prgs/encargos/visados.h"
 
 #include "platform/values/text.h"
+#include "prgs/database/tablas/tarifas.h"
 #include "prgs/encargos/calculadoras.h"
 #include "prgs/encargos/moneda.h"
 
@@ -25,6 +26,15 @@ bool esUno(const QString& codigo, std::initializer_list<const char*> codigos)
 }
 
 } // namespace
+
+std::vector<TramoVisado> tramosVisado(Database& db, int colegio)
+{
+    std::vector<TramoVisado> salida;
+    for (const Record& r : db.select(d_visado, where(d_visado.colegio, colegio)))
+        salida.push_back({r[d_visado.colegio], r[d_visado.hastaptas], r[d_visado.importeptas],
+                          r[d_visado.hastaeuro], r[d_visado.importeeuro]});
+    return salida;
+}
 
 QString raizTarifaVisado(const EncargoVisado& e)
 {

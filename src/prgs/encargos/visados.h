@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/database.h"
 #include "prgs/dialogos.h"
 #include "prgs/settings/ajustes.h"
 
@@ -31,6 +32,9 @@ struct TramoVisado {
     Decimal hastaEuro;
     Decimal importeEuro;
 };
+
+/// The bands of a college.
+std::vector<TramoVisado> tramosVisado(Database& db, int colegio);
 
 /// "VIP-", "RIP-", ...: how the college names its visa tariffs for this commission.
 QString raizTarifaVisado(const EncargoVisado& encargo);

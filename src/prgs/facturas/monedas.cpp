@@ -3,6 +3,8 @@
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
 
 namespace tavorix {
 namespace {
@@ -15,6 +17,16 @@ QString clave(const QString& abreviado)
 }
 
 } // namespace
+
+std::vector<Divisa> leerMonedas(Database& db)
+{
+    std::vector<Divisa> salida;
+    for (const Record& r : db.select(moneda, Filter().orderBy(moneda.abreviado)))
+        salida.push_back({r.key(), r[moneda.codigo], r[moneda.moneda], r[moneda.abreviado], r[moneda.cambio],
+                          r[moneda.decimal], r[moneda.plural], r[moneda.sepmiles], r[moneda.sepdecimal],
+                          r[moneda.base], r[moneda.fijo]});
+    return salida;
+}
 
 Decimal tasa(Decimal cambio)
 {
@@ -100,6 +112,25 @@ Status aplicarCambioDeBase(Database& db, const CambioDeBase& cambio, Ajustes& vi
     }
     vigentes = cambio.ajustes;
     return {};
+}
+
+Status guardarCambioDeBase(Entorno& app, const CambioDeBase& cambio)
+{
+    const auto escribirFilas = [&](const std::vector<Divisa>& filas) {
+        for (const Divisa& d : filas) {
+            const Filter fila(QString(rowKey) + " = ?", {d.clave});
+            app.db.set(moneda.cambio, d.cambio, fila);
+            app.db.set(moneda.base, d.base, fila);
+        }
+    };
+    const auto guardarAjustes = [&](const Ajustes& nuevos) {
+        const Ajustes vigentes = app.ajustes;
+        app.ajustes = nuevos;
+        const Status guardado = ajustes::guardar(app);
+        app.ajustes = vigentes;
+        return guardado;
+    };
+    return aplicarCambioDeBase(app.db, cambio, app.ajustes, escribirFilas, guardarAjustes);
 }
 
 bool monedaEnUso(Database& db, const QString& abreviado)

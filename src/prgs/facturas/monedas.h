@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/database.h"
+#include "prgs/entorno.h"
 #include "prgs/settings/ajustes.h"
 
 #include <vector>
@@ -9,6 +9,7 @@ namespace tavorix {
 
 /// A currency as the rules of amounts read it from the table moneda.
 struct Divisa {
+    qint64 clave = 0; ///< its row in the table
     int codigo = 0;
     QString nombre;
     QString abreviado;
@@ -20,6 +21,9 @@ struct Divisa {
     bool base = false;
     bool fijo = false; ///< the peseta and the euro: they may be the base and are never deleted
 };
+
+/// Every currency of the table, by abbreviation.
+std::vector<Divisa> leerMonedas(Database& db);
 
 /// A rate as amounts use it: 0 counts as 1.
 Decimal tasa(Decimal cambio);
@@ -49,6 +53,9 @@ Result<CambioDeBase> cambioDeBase(const std::vector<Divisa>& monedas, int indice
 Status aplicarCambioDeBase(Database& db, const CambioDeBase& cambio, Ajustes& vigentes,
                            const std::function<void(const std::vector<Divisa>&)>& escribirMonedas,
                            const std::function<Status(const Ajustes&)>& guardarAjustes);
+
+/// The same for the table moneda and the settings file of the working folder.
+Status guardarCambioDeBase(Entorno& app, const CambioDeBase& cambio);
 
 /// The change to the euro that the program offers from 2002; the same rows when there is no euro.
 std::optional<CambioDeBase> cambioAlEuro(const std::vector<Divisa>& monedas, const Ajustes& ajustes);

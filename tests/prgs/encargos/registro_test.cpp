@@ -1,6 +1,7 @@
 #include "prgs/encargos/registro.h"
 
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/tarifas.h"
 #include "support/practica/practica.h"
 
 namespace tavorix::test {
@@ -39,6 +40,28 @@ TEST_F(RegistroEncargo, TheRulesReadAndWriteTheCommissionsRow)
     EXPECT_EQ(p.superficie, 1800);
     EXPECT_EQ(p.volumen, 5400);
     EXPECT_EQ(p.tiposIntervencion, "<0>");
+}
+
+TEST_F(RegistroEncargo, VisaRightsFromTheCollegesBands)
+{
+    for (const auto& [colegio, hasta, importe] :
+         {std::tuple{37, 600_d, 30_d}, {37, 3000_d, 60_d}, {40, 9000_d, 1_d}}) {
+        Record r = app.db.newRecord(d_visado);
+        r.set(d_visado.colegio, colegio);
+        r.set(d_visado.hastaeuro, hasta);
+        r.set(d_visado.importeeuro, importe);
+        app.db.insert(d_visado, r);
+    }
+    cargarMuestra(app);
+    Record e = app.db.find(encargos.codigo, "00001").value();
+    e.set(encargos.cuota_i_p, 1000);
+    app.ajustes._visados = 3;
+    const ResultadoVisado r = calcularVisado(app.ajustes, encargoVisado(e, false, 0),
+                                             tramosVisado(app.db, app.ajustes._ncolegio), {}, guion);
+    aplicarVisado(e, r);
+    EXPECT_EQ(e[encargos.cuota_vis], 60);
+    EXPECT_TRUE(e[encargos.der_visado]);
+    EXPECT_EQ(tramosVisado(app.db, 40).size(), 1u);
 }
 
 } // namespace

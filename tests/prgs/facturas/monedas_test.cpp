@@ -1,9 +1,15 @@
 #include "prgs/facturas/monedas.h"
 
+#include "platform/os/paths.h"
+
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/facturas/bic.h"
+#include "prgs/settings/archivo_ajustes.h"
+
 #include "support/practica/practica.h"
+#include <QFile>
 
 namespace tavorix::test {
 namespace {
@@ -112,6 +118,41 @@ TEST_F(MonedasEnUso, TheChangeOfBaseIsStoredAllOrNothing)
     EXPECT_EQ(app.db.count(dec), 3);
     EXPECT_EQ(app.ajustes._monedatxt, "Euro");
     EXPECT_EQ(escritos, std::vector<QString>{"Euro"});
+}
+
+TEST_F(MonedasEnUso, TheChangeOfBaseReachesTheTableAndTheSettingsFile)
+{
+    for (const auto& [abreviado, cambio, decimales] :
+         {std::tuple{"Euro", 1_d, 2}, {"PTA", 0.0060101210_d, 0}, {"USD", 0.9_d, 2}}) {
+        Record r = app.db.newRecord(moneda);
+        r.set(moneda.abreviado, abreviado);
+        r.set(moneda.cambio, cambio);
+        r.set(moneda.decimal, decimales);
+        r.set(moneda.fijo, QString(abreviado) != "USD");
+        r.set(moneda.base, QString(abreviado) == "Euro");
+        app.db.insert(moneda, r);
+    }
+    const auto monedas = leerMonedas(app.db);
+    ASSERT_EQ(monedas.size(), 3u);
+    const int pta = static_cast<int>(buscarMoneda(monedas, "pta") - monedas.data());
+    const auto cambio = *cambioDeBase(monedas, pta, app.ajustes);
+
+    estropear(app, moneda);
+    EXPECT_FALSE(guardarCambioDeBase(app, cambio));
+    EXPECT_EQ(app.ajustes._monedatxt, "Euro");
+    EXPECT_FALSE(QFile::exists(app.carpetas.ruta(ajustes::archivoAjustes)));
+    reparar(app, moneda);
+
+    ASSERT_TRUE(succeeds(guardarCambioDeBase(app, cambio)));
+    EXPECT_EQ(app.ajustes._monedatxt, "PTA");
+    EXPECT_EQ(app.ajustes._monedadec, 0);
+    EXPECT_THAT(QString::fromUtf8(*os::readFile(app.carpetas.ruta(ajustes::archivoAjustes))), Contiene("PTA"));
+    const auto despues = leerMonedas(app.db);
+    EXPECT_EQ(buscarMoneda(despues, "PTA")->cambio, 1);
+    EXPECT_TRUE(buscarMoneda(despues, "PTA")->base);
+    EXPECT_FALSE(buscarMoneda(despues, "Euro")->base);
+    EXPECT_EQ(buscarMoneda(despues, "Euro")->cambio, 166.3860012136_d);
+    EXPECT_EQ(convertir(despues, 1000, "PTA", "Euro"), convertir(monedas, 1000, "PTA", "Euro"));
 }
 
 TEST(Monedas, PesetaAndEuroConverter)
