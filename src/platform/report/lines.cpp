@@ -4,17 +4,12 @@ namespace tavorix::report {
 
 std::vector<TextLine> linesOf(const Page& page, bool withFurniture)
 {
-    std::vector<TextLine> lines;
-    auto add = [&](double top, double height, Cell cell) {
-        // Items a little out of line with each other still read as one line.
-        for (TextLine& line : lines)
-            if (std::abs(line.top - top) < 1.0) {
-                line.cells.push_back(std::move(cell));
-                line.height = std::max(line.height, height);
-                return;
-            }
-        lines.push_back({top, height, {std::move(cell)}});
+    struct Placed {
+        double top, height;
+        Cell cell;
     };
+    std::vector<Placed> placed;
+    auto add = [&](double top, double height, Cell cell) { placed.push_back({top, height, std::move(cell)}); };
     for (const Element& e : page.elements) {
         if (!withFurniture && e.zone != Zone::Body)
             continue;
@@ -41,7 +36,15 @@ std::vector<TextLine> linesOf(const Page& page, bool withFurniture)
         case Element::Kind::Rect: break;
         }
     }
-    std::ranges::sort(lines, {}, &TextLine::top);
+    // Items a little out of line with the first of a line still read as part of it.
+    std::ranges::stable_sort(placed, {}, &Placed::top);
+    std::vector<TextLine> lines;
+    for (Placed& p : placed) {
+        if (lines.empty() || p.top - lines.back().top >= 1.0)
+            lines.push_back({p.top, p.height, {}});
+        lines.back().height = std::max(lines.back().height, p.height);
+        lines.back().cells.push_back(std::move(p.cell));
+    }
     for (TextLine& line : lines)
         std::ranges::stable_sort(line.cells, {}, &Cell::left);
     return lines;
