@@ -101,6 +101,8 @@ private:
         }
         if (name == "TODAY")
             return Value(in_.today);
+        if (name == "TITLE")
+            return Value(t_.title);
         if (auto total = totalIndex_.find(name); total != totalIndex_.end())
             return totals_[*total];
         if (sub_ && subRow_ >= 0)
