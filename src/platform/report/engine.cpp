@@ -397,8 +397,12 @@ private:
         bodyBottom_ = t_.paper.height() - t_.bottom - bandHeight(Band::Type::PageFooter);
         if (bodyBottom_ - bodyTop_ < 5)
             throw Failure(t_.file + ": la cabecera y el pie de página no dejan sitio en el papel");
-        if (!t_.source.isEmpty())
-            main_ = open(t_.source, {t_.file, 0});
+        if (!t_.source.isEmpty()) {
+            auto computed = withComputed(open(t_.source, {t_.file, 0}), t_, in_);
+            if (!computed)
+                throw Failure(computed.error().message);
+            main_ = *computed;
+        }
         const int rows = main_ ? main_->rowCount() : 0;
         row_ = 0;
         newPage();
@@ -473,7 +477,61 @@ private:
     int pageNumber_ = 0;
 };
 
+/// Stored columns first, then the computed ones, worked out once for every row.
+class ComputedSource : public DataSource {
+public:
+    ComputedSource(std::shared_ptr<const DataSource> base, QStringList names, std::vector<Values> values)
+        : base_(std::move(base)), names_(std::move(names)), values_(std::move(values)), stored_(int(base_->columns().size()))
+    {}
+    QStringList columns() const override { return base_->columns() + names_; }
+    int rowCount() const override { return base_->rowCount(); }
+    Value value(int row, int column) const override
+    {
+        return column < stored_ ? base_->value(row, column) : values_[row][column - stored_];
+    }
+
+private:
+    std::shared_ptr<const DataSource> base_;
+    QStringList names_;
+    std::vector<Values> values_;
+    int stored_;
+};
+
 } // namespace
+
+Result<std::shared_ptr<const DataSource>> withComputed(std::shared_ptr<const DataSource> source,
+                                                       const Template& t, const Inputs& in)
+{
+    if (t.computed.empty() || source->columnIndex(t.computed.front().name) >= 0)
+        return source;
+    std::vector<Field> fields;
+    QStringList names;
+    for (const Computed& c : t.computed) {
+        auto field = in.fields(c.expression);
+        if (!field)
+            return Error{c.origin.where() + ": " + field.error().message};
+        fields.push_back(*field);
+        names << c.name;
+    }
+    std::vector<Values> values(source->rowCount());
+    for (int row = 0; row < source->rowCount(); ++row) {
+        auto lookup = [&](const QString& name) -> std::optional<Value> {
+            if (int column = source->columnIndex(name); column >= 0)
+                return source->value(row, column);
+            for (size_t i = 0; i < values[row].size(); ++i)
+                if (t.computed[i].name.toUpper() == name)
+                    return values[row][i];
+            return in.variables ? in.variables(name) : std::nullopt;
+        };
+        for (size_t i = 0; i < fields.size(); ++i) {
+            auto value = fields[i](lookup);
+            if (!value)
+                return Error{t.computed[i].origin.where() + ": " + value.error().message};
+            values[row].push_back(*value);
+        }
+    }
+    return std::shared_ptr<const DataSource>(std::make_shared<ComputedSource>(source, names, std::move(values)));
+}
 
 Result<Document> run(const Template& plantilla, const Inputs& inputs)
 {

@@ -1,86 +1,73 @@
 #include "platform/report/fields.h"
 
+#include "platform/report/engine.h"
+
 namespace tavorix::report {
-namespace {
 
-// A small reader of field texts: names, quoted texts, numbers and "+", which joins texts and adds
-// numbers. It covers what listings need until the shared evaluator takes its place.
-struct Term {
-    enum class Kind { Name, Literal } kind;
-    QString name;
-    Value literal;
-};
-
-Result<std::vector<Term>> read(const QString& text)
+void addReportFunctions(expr::Functions& f)
 {
-    std::vector<Term> terms;
-    int i = 0;
-    const int n = int(text.size());
-    auto skip = [&] {
-        while (i < n && text[i].isSpace())
-            ++i;
-    };
-    for (;;) {
-        skip();
-        if (i >= n)
-            return Error{"falta un término en \"" + text + "\""};
-        const QChar c = text[i];
-        if (c == '"' || c == '\'') {
-            const int end = int(text.indexOf(c, i + 1));
-            if (end < 0)
-                return Error{"falta una comilla de cierre en \"" + text + "\""};
-            terms.push_back({Term::Kind::Literal, {}, Value(text.mid(i + 1, end - i - 1))});
-            i = end + 1;
-        } else if (c.isDigit()) {
-            const int start = i;
-            while (i < n && (text[i].isDigit() || text[i] == '.'))
-                ++i;
-            auto number = Decimal::parse(QStringView(text).mid(start, i - start));
-            if (!number)
-                return Error{"número no válido en \"" + text + "\""};
-            terms.push_back({Term::Kind::Literal, {}, Value(*number)});
-        } else if (c.isLetter() || c == '_') {
-            const int start = i;
-            while (i < n && (text[i].isLetterOrNumber() || text[i] == '_' || text[i] == '.'))
-                ++i;
-            QString name = text.mid(start, i - start).toUpper();
-            if (name.startsWith("M."))
-                name = name.mid(2);
-            terms.push_back({Term::Kind::Name, name, {}});
-        } else {
-            return Error{"expresión no válida: \"" + text + "\""};
-        }
-        skip();
-        if (i >= n)
-            return terms;
-        if (text[i] != '+')
-            return Error{"expresión no válida: \"" + text + "\""};
-        ++i;
-    }
+    using Arguments = std::span<const Value>;
+    auto text = [](Arguments a, int i) { return a[i].toText(); };
+    f.add("STR", 1, 2, [](Arguments a) -> Result<Value> {
+        return Value(shown(a[0], a.size() > 1 ? a[1].toNumber().toInt() : -1));
+    });
+    f.add("ALLTRIM", 1, 1, [text](Arguments a) -> Result<Value> { return Value(text(a, 0).trimmed()); });
+    f.add("TRIM", 1, 1, [text](Arguments a) -> Result<Value> {
+        QString t = text(a, 0);
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+        return Value(t);
+    });
+    f.add("LTRIM", 1, 1, [text](Arguments a) -> Result<Value> {
+        QString t = text(a, 0);
+        int start = 0;
+        while (start < t.size() && t[start].isSpace())
+            ++start;
+        return Value(t.mid(start));
+    });
+    f.add("UPPER", 1, 1, [text](Arguments a) -> Result<Value> { return Value(text(a, 0).toUpper()); });
+    f.add("LOWER", 1, 1, [text](Arguments a) -> Result<Value> { return Value(text(a, 0).toLower()); });
+    f.add("EMPTY", 1, 1, [](Arguments a) -> Result<Value> {
+        return Value(a[0].type() == Value::Type::Text ? a[0].toText().trimmed().isEmpty() : a[0].isBlank());
+    });
+    f.add("LEFT", 2, 2, [text](Arguments a) -> Result<Value> {
+        return Value(text(a, 0).left(std::max(0, a[1].toNumber().toInt())));
+    });
+    f.add("RIGHT", 2, 2, [text](Arguments a) -> Result<Value> {
+        return Value(text(a, 0).right(std::max(0, a[1].toNumber().toInt())));
+    });
+    f.add("PADL", 2, 3, [text](Arguments a) -> Result<Value> {
+        const QChar fill = a.size() > 2 && !text(a, 2).isEmpty() ? text(a, 2)[0] : QChar(' ');
+        const int width = std::clamp(a[1].toNumber().toInt(), 0, 1000);
+        return Value(shown(a[0]).rightJustified(width, fill, true));
+    });
+    f.add("PADR", 2, 3, [text](Arguments a) -> Result<Value> {
+        const QChar fill = a.size() > 2 && !text(a, 2).isEmpty() ? text(a, 2)[0] : QChar(' ');
+        const int width = std::clamp(a[1].toNumber().toInt(), 0, 1000);
+        return Value(shown(a[0]).leftJustified(width, fill, true));
+    });
+    f.add("DTOC", 1, 1, [](Arguments a) -> Result<Value> { return Value(a[0].toDate().toString()); });
+    f.add("YEAR", 1, 1, [](Arguments a) -> Result<Value> { return Value(a[0].toDate().year()); });
+    f.add("MONTH", 1, 1, [](Arguments a) -> Result<Value> { return Value(a[0].toDate().month()); });
+    f.add("DAY", 1, 1, [](Arguments a) -> Result<Value> { return Value(a[0].toDate().day()); });
+    f.add("ROUND", 2, 2, [](Arguments a) -> Result<Value> {
+        return Value(a[0].toNumber().rounded(std::clamp(a[1].toNumber().toInt(), -12, 12)));
+    });
 }
 
-} // namespace
-
-FieldCompiler expressionFields()
+FieldCompiler expressionFields(std::shared_ptr<const expr::Functions> functions)
 {
-    return [](const QString& text) -> Result<Field> {
-        auto terms = read(text);
-        if (!terms)
-            return terms.error();
-        return Field([terms = *terms](const Resolver& names) -> Result<Value> {
-            std::optional<Value> sum;
-            for (const Term& term : terms) {
-                std::optional<Value> value = term.kind == Term::Kind::Literal ? term.literal : names(term.name);
-                if (!value)
-                    return Error{"nombre desconocido: " + term.name};
-                if (!sum)
-                    sum = *value;
-                else if (sum->type() == Value::Type::Number && value->type() == Value::Type::Number)
-                    sum = Value(sum->toNumber() + value->toNumber());
-                else
-                    sum = Value(sum->toText() + value->toText());
-            }
-            return *sum;
+    if (!functions) {
+        auto own = std::make_shared<expr::Functions>();
+        addReportFunctions(*own);
+        functions = own;
+    }
+    return [functions](const QString& text) -> Result<Field> {
+        auto expression = expr::Expression::parse(text);
+        if (!expression)
+            return expression.error();
+        return Field([functions, e = *expression](const Resolver& names) {
+            return e.evaluate(expr::Scope(names, functions.get()));
         });
     };
 }

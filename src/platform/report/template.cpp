@@ -200,6 +200,12 @@ private:
             return total(line);
         if (keyword == "column")
             return column(line);
+        if (keyword == "define") {
+            if (w.size() != 2 || line.separator != '=' || line.rest.isEmpty())
+                return fail("se esperaba: define NOMBRE = expresión");
+            out_.computed.push_back({w[1], line.rest, origin_});
+            return {};
+        }
         if (keyword == "group" && w.size() == 2 && line.separator == '=') {
             if (line.rest.isEmpty())
                 return fail("falta la expresión del grupo");

@@ -69,6 +69,13 @@ struct Total {
     Origin origin;
 };
 
+/// A column worked out from the others, which filters and fields see like a stored one.
+struct Computed {
+    QString name;
+    QString expression;
+    Origin origin;
+};
+
 struct Template {
     QString file;
     QString title;
@@ -78,6 +85,7 @@ struct Template {
     QMap<QString, Style> styles; ///< by name in capitals; "NORMAL" is the default
     std::vector<Group> groups;
     std::vector<Total> totals;
+    std::vector<Computed> computed;
     std::vector<Band> bands;
 
     const Band* band(Band::Type type, const QString& group = {}) const;

@@ -3,6 +3,7 @@
 #include "platform/os/paths.h"
 #include "platform/report/engine.h"
 #include "prgs/output/fuentes.h"
+#include "prgs/utiles/funciones.h"
 
 #include <QFileInfo>
 
@@ -38,6 +39,13 @@ const QHash<QString, Ajuste>& ajustesDeInforme()
 
 } // namespace
 
+const QStringList& parametrosDeVista()
+{
+    static const QStringList nombres{"vCodEncargo",   "vCodigo",         "vColegio",         "vOrdenfactura",
+                                     "vCodDocumento", "vCodCertificado", "vCodPresentacion", "vCodContrato"};
+    return nombres;
+}
+
 std::optional<Value> variableDeInforme(const Entorno& entorno, const TrabajoInforme& trabajo,
                                        const QString& nombre)
 {
@@ -55,7 +63,7 @@ std::optional<Value> variableDeInforme(const Entorno& entorno, const TrabajoInfo
         return Value(v.f_inicio);
     if (clave == "F_FINAL")
         return Value(v.f_final);
-    for (const QString& parametro : parametrosDeVista)
+    for (const QString& parametro : parametrosDeVista())
         if (parametro.toUpper() == clave)
             return Value(trabajo.parametro);
     if (auto ajuste = ajustesDeInforme().find(clave); ajuste != ajustesDeInforme().end())
@@ -76,11 +84,19 @@ Result<report::Document> componerInforme(Entorno& entorno, const TrabajoInforme&
     const QString principal = plantilla->source;
     const QString archivo = QFileInfo(trabajo.plantilla).fileName();
     report::Inputs entradas;
+    auto funciones = std::make_shared<expr::Functions>(funcionesDeLaBiblioteca(entorno.ajustes.numeros()));
+    report::addReportFunctions(*funciones);
+    entradas.fields = report::expressionFields(funciones);
     entradas.sources = [&](const QString& nombre) -> Result<std::shared_ptr<const report::DataSource>> {
         auto fuente = datos(nombre);
         if (!fuente || nombre.compare(principal, Qt::CaseInsensitive) != 0)
             return fuente;
-        auto filtradas = filtrar(*fuente, trabajo.filtro);
+        // The row filter sees the template's computed columns too, so a template can give a request
+        // the key field it names.
+        auto completa = report::withComputed(*fuente, *plantilla, entradas);
+        if (!completa)
+            return completa.error();
+        auto filtradas = filtrar(*completa, trabajo.filtro);
         if (!filtradas)
             return Error{archivo + ": " + filtradas.error().message};
         return filtradas;

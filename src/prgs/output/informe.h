@@ -17,9 +17,7 @@ struct VariablesInforme {
 };
 
 /// The view parameters: every one holds the same code, and each template's views read the one they need.
-inline const QStringList parametrosDeVista{"vCodEncargo",      "vCodigo",       "vColegio",
-                                           "vOrdenfactura",    "vCodDocumento", "vCodCertificado",
-                                           "vCodPresentacion", "vCodContrato"};
+const QStringList& parametrosDeVista();
 
 /// One run of a template.
 struct TrabajoInforme {

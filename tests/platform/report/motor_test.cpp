@@ -71,7 +71,7 @@ count cuantos per prov
 group prov = provincia
 page footer 6
   text 0 0 80 5 = pie_pagina
-  text 100 0 50 5 right = "Página " + page + " de " + pages
+  text 100 0 50 5 right = "Página " + str(page) + " de " + str(pages)
 group prov header 6
   text 0 0 50 5 style=caption = provincia
 detail 5
@@ -107,9 +107,9 @@ TEST(Motor, UnTextoLargoCreceYSigueEnLaPaginaSiguiente)
         words << QString("palabra%1").arg(i);
     rows->add({"Primera"}).add({words.join(' ')}).add({"Última"});
     Informe informe{rows, nullptr};
-    auto document =
-        informe("source filas\npaper A5\npage header 10\n  text 0 0 60 5 = \"Hoja \" + page + \"/\" + pages\n"
-                "detail 5\n  text 0 0 100 5 grow = nota\n");
+    auto document = informe(
+        "source filas\npaper A5\npage header 10\n  text 0 0 60 5 = \"Hoja \" + str(page) + \"/\" + str(pages)\n"
+        "detail 5\n  text 0 0 100 5 grow = nota\n");
     ASSERT_TRUE(succeeds(document));
     ASSERT_GE(document->pages.size(), 2u);
     QStringList printed;

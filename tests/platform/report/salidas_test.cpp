@@ -27,7 +27,7 @@ sum total = cuota
 group prov = provincia
 page header 10
   text 0 0 120 6 style=title : Cuotas en €
-  text 140 0 40 5 right = "Página " + page + " de " + pages
+  text 140 0 40 5 right = "Página " + str(page) + " de " + str(pages)
 group prov header 7 newpage
   text 0 0 60 5 style=caption = provincia
 detail 5
