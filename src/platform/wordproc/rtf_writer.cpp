@@ -82,7 +82,7 @@ void RtfWriter::beginParagraph(const ParagraphFormat& format)
         }
         o += "\\tx" + number(tab.position);
     }
-    o += "\\f0\\fs" + number(halfPoints(size_)) + ' ';
+    o += "\\f0\\fs" + number(halfPoints(format.markSize > 0 ? format.markSize : size_)) + ' ';
 }
 
 QByteArray RtfWriter::characterFormat(const CharFormat& format)
@@ -211,6 +211,8 @@ QByteArray RtfWriter::document(const PageSetup& page) const
     for (const QColor& c : colours_)
         o += "\\red" + number(c.red()) + "\\green" + number(c.green()) + "\\blue" + number(c.blue()) + ';';
     o += "}\n";
+    if (!author_.isEmpty())
+        o += "{\\info{\\author " + escape(author_) + "}}\n";
     o += "\\paperw" + number(page.width) + "\\paperh" + number(page.height) + "\\margl" +
          number(page.marginLeft) + "\\margr" + number(page.marginRight) + "\\margt" + number(page.marginTop) +
          "\\margb" + number(page.marginBottom) + "\\viewkind1\n";

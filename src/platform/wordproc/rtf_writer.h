@@ -29,7 +29,8 @@ struct TabStop {
 struct ParagraphFormat {
     Alignment alignment = Alignment::Left;
     std::vector<TabStop> tabs;
-    int spaceAfter = 0; ///< twips
+    int spaceAfter = 0;  ///< twips
+    double markSize = 0; ///< points of the paragraph mark, which give an empty paragraph its height
 };
 
 struct CellFormat {
@@ -79,6 +80,8 @@ public:
     /// The same picture floating over the page, its top left corner at (left, top) twips from the page's.
     void floatingPicture(const QByteArray& image, int left, int top, int width, int height);
 
+    void setAuthor(const QString& author) { author_ = author; }
+
     QByteArray document(const PageSetup& page = {}) const;
 
     /// The text as RTF: control characters escaped, everything beyond ASCII as \uN.
@@ -95,6 +98,7 @@ private:
     Part part_ = Part::Body;
     bool inRow_ = false;
     QByteArray body_, header_, footer_;
+    QString author_;
 };
 
 } // namespace tavorix::wordproc
