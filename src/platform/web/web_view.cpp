@@ -1,12 +1,12 @@
 #include "platform/web/web_view.h"
 
+#include "platform/os/desktop.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace tavorix::web {
 
@@ -21,11 +21,8 @@ QString viewerProgram()
 Status showPage(const QString& page, const QString& title, const QString& caption)
 {
     const QString program = viewerProgram();
-    if (program.isEmpty()) {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-            return Error{"No hay ningún navegador con el que mostrar el mapa"};
-        return {};
-    }
+    if (program.isEmpty())
+        return os::openWithDesktop(page);
     QProcess viewer;
     QEventLoop loop;
     QObject::connect(&viewer, &QProcess::finished, &loop, &QEventLoop::quit);

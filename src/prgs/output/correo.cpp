@@ -3,6 +3,9 @@
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/entorno.h"
+#include "prgs/utiles/sistema.h"
+
+#include <QCoreApplication>
 
 #include <QFileInfo>
 
@@ -199,7 +202,9 @@ Envio enviarCorreo(Entorno& app, const Correo& correo, bool incluirErrores, cons
         m.attachments.clear();
         if (incluirErrores && QFileInfo(errores).isFile())
             m.attachments = {errores};
-        m.body += saltos + QString(40, '=') + "\r\n" + informeSistema(app);
+        m.body += saltos + QString(40, '=') + "\r\n" +
+                  informeSistema(datosDelSistema(QCoreApplication::applicationVersion(), app.carpetas.inicio),
+                                 app.ajustes.numeros());
     }
 
     Status enviado = Error{"El modo de envío de correo de la configuración no es válido"};

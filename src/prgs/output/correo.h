@@ -63,7 +63,4 @@ Envio enviarCorreo(Entorno& app, const Correo& correo, bool incluirErrores, cons
 /// on any other port.
 mail::SmtpServer servidorDeAjustes(const Entorno& app);
 
-/// The report on this workstation that goes with a support request.
-QString informeSistema(const Entorno& app);
-
 } // namespace tavorix

@@ -1,12 +1,11 @@
 #include "prgs/output/personalizacion.h"
 
+#include "platform/os/desktop.h"
 #include "platform/os/paths.h"
 #include "prgs/entorno.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QUrl>
 
 namespace tavorix {
 
@@ -103,7 +102,8 @@ Result<bool> guardarDocumento(Entorno& app, wordproc::Document& doc, const Perso
     if (Status guardado = wordproc::save(doc, destino, tipoArchivo(ajustes.formato).tipo); !guardado)
         return guardado.error();
     if (ajustes.abrirWord)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(destino).absoluteFilePath()));
+        if (Status abierto = os::openWithDesktop(QFileInfo(destino).absoluteFilePath()); !abierto)
+            app.dialogos.aviso(abierto.error().message, "Guardar documento");
     return true;
 }
 
