@@ -168,6 +168,11 @@ std::optional<VisorMapa> abrirMapa(Entorno& app, const PeticionMapa& peticion)
     v.zoom = v.postal.mid(2, 2) == "00" ? 18 : 17;
     v.bing = app.ajustes._clasemaps == 1;
     v.titulo = v.bing ? "Visor Bing Maps" : "Visor Google Maps";
+    // Without its key the service draws no map, only its own complaint in English.
+    if ((v.bing ? app.ajustes._clavemapsbing : app.ajustes._clavemapsgoogle).trimmed().isEmpty()) {
+        app.dialogos.aviso("No se ha indicado la clave del servicio de mapas en la configuración", v.titulo);
+        return std::nullopt;
+    }
     return v;
 }
 

@@ -33,7 +33,8 @@ struct VisorMapa {
     bool bing = false;
 };
 
-/// The viewer about to open, or none when the record has no address (the message has been shown).
+/// The viewer about to open, or none when the record has no address or the service no key (the message has
+/// been shown).
 std::optional<VisorMapa> abrirMapa(Entorno& app, const PeticionMapa& peticion);
 
 /// The page that finds the address on the map of the chosen service and marks it. Everything that comes

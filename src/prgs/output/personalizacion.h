@@ -26,9 +26,10 @@ struct PeticionDocumento {
     int pospagina = 0;         ///< 0 none, or the position value 1-6
     QString incluirlogo = "N"; ///< S ticked, N not, D not and disabled
     QString abrirword = "N";
-    int doctipo = 0;    ///< save-format code 0, 6, 2 or 8
-    QString docname;    ///< without extension
-    QString docdestino; ///< a folder; empty for DOCS under the working folder
+    int doctipo = 0;                         ///< save-format code 0, 6, 2 or 8
+    QString docname;                         ///< without extension
+    QString docdestino;                      ///< a folder; empty for DOCS under the working folder
+    wordproc::Document* documento = nullptr; ///< takes the stored configuration when the dialog opens
 };
 
 /// What the settings dialog answers: how the document is formatted and where it goes.

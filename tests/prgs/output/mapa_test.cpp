@@ -17,7 +17,14 @@ namespace {
 
 using testing::HasSubstr;
 
-class Mapas : public test::ConPractica {};
+class Mapas : public test::ConPractica {
+protected:
+    Mapas()
+    {
+        app.ajustes._clavemapsgoogle = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abc";
+        app.ajustes._clavemapsbing = "clave~de_bing";
+    }
+};
 
 TEST_F(Mapas, OpensOnlyForARecordWithAnAddress)
 {
@@ -44,6 +51,9 @@ TEST_F(Mapas, OpensOnlyForARecordWithAnAddress)
 
     app.ajustes._clasemaps = 1;
     EXPECT_EQ(abrirMapa(app, {"CL TORO", std::nullopt})->titulo, "Visor Bing Maps");
+    app.ajustes._clavemapsbing.clear();
+    guion.espera("No se ha indicado la clave del servicio de mapas");
+    EXPECT_FALSE(abrirMapa(app, {"CL TORO", std::nullopt}));
 }
 
 TEST_F(Mapas, EscapesWhatComesFromTheRecordAndTheSettings)
@@ -161,7 +171,6 @@ TEST_F(Mapas, RunsThePageInTheRealWebView)
         GTEST_SKIP() << "the web view is not installed";
 
     ServicioDePrueba servicio;
-    app.ajustes._clavemapsgoogle = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abc";
     app.ajustes._vistamapstipo = "SATELLITE";
     const VisorMapa v = *abrirMapa(app, {"CL TORO 21, SALAMANCA, ESPAÑA \"</script>", QString("37002")});
     const QString ruta = escribirPaginaMapa(
