@@ -162,9 +162,12 @@ TEST(Smtp, RefusesBeforeConnectingWhatCannotBeSent)
     m.attachments.clear();
     m.recipients = parseRecipients("tu@example.test\r\nBcc: otro@example.test");
     EXPECT_FALSE(send(server, m)) << "a line break cannot add a header";
-    server.authenticate = true;
     m.recipients = parseRecipients("tu@example.test");
-    EXPECT_FALSE(send(server, m));
+    SmtpServer closed{.host = "127.0.0.1", .port = 1}; // nobody listens there
+    EXPECT_THAT(send(closed, m).error().message,
+                test::Contiene("No es posible conectar con el servidor de correo"));
+    server.authenticate = true;
+    EXPECT_THAT(send(server, m).error().message, test::Contiene("pide usuario y contraseña"));
 }
 
 TEST(Message, KeepsEveryHeaderOnItsOwnLine)
