@@ -92,6 +92,8 @@ struct Ajustes {
     bool _vistamaps = true;
     int _clasemaps = 2; ///< 1 Bing, 2 Google
     QString _vistamapstipo = "ROADMAP";
+    QString _clavemapsgoogle;
+    QString _clavemapsbing;
 
     // Data-protection clause
     bool _pdcp = true;
