@@ -18,7 +18,8 @@ void escribirDbf(const QJsonArray& tablas)
     QProcess python;
     python.start("/usr/bin/python3", {sourcePath("tests/support/dbf/escribir.py"), descripcion.fileName()});
     ASSERT_TRUE(python.waitForFinished(60000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString()
+                                    << QJsonDocument(tablas).toJson().toStdString();
 }
 
 } // namespace tavorix::test
