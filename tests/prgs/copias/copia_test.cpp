@@ -216,7 +216,7 @@ TEST_F(Copias, RestoresOverADamagedDatabaseAndLeavesNothingOfAnEarlierAttempt)
 }
 
 // In a child process that the next test kills at random.
-TEST(CopiasHijo, Restaura)
+TEST(CopiasHijo, DISABLED_Restaura)
 {
     const QString carpeta = qEnvironmentVariable("TAVORIX_RESTAURAR");
     if (carpeta.isEmpty())
@@ -250,14 +250,14 @@ TEST_F(Copias, ARestoreKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
 
     QElapsedTimer reloj;
     reloj.start();
-    ASSERT_TRUE(hijoHasta("CopiasHijo.Restaura", "TAVORIX_RESTAURAR", app.carpetas.trabajo, 60000));
+    ASSERT_TRUE(hijoHasta("CopiasHijo.DISABLED_Restaura", "TAVORIX_RESTAURAR", app.carpetas.trabajo, 60000));
     const int duracion = int(reloj.elapsed());
     int viejas = 0;
     int nuevas = 0;
     for (int vez = 0; vez < 12; ++vez) {
         QFile::remove(contenedor);
         QFile::copy(contenedor + ".viejo", contenedor);
-        hijoHasta("CopiasHijo.Restaura", "TAVORIX_RESTAURAR", app.carpetas.trabajo,
+        hijoHasta("CopiasHijo.DISABLED_Restaura", "TAVORIX_RESTAURAR", app.carpetas.trabajo,
                   int(QRandomGenerator::global()->bounded(duracion + 1)));
         Database db(app.db.schema());
         ASSERT_TRUE(succeeds(db.open(contenedor)));

@@ -135,7 +135,7 @@ TEST_F(Importar, TheFormRefusesAFolderWithoutAnEarlierInstallationOrThePresentOn
 }
 
 // In a child process that the next test kills at random.
-TEST(ImportarHijo, Importa)
+TEST(ImportarHijo, DISABLED_Importa)
 {
     const QString carpeta = qEnvironmentVariable("TAVORIX_IMPORTAR");
     if (carpeta.isEmpty())
@@ -159,7 +159,7 @@ TEST_F(Importar, AnImportKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
 
     QElapsedTimer reloj;
     reloj.start();
-    ASSERT_TRUE(hijoHasta("ImportarHijo.Importa", "TAVORIX_IMPORTAR", app.carpetas.trabajo, 60000));
+    ASSERT_TRUE(hijoHasta("ImportarHijo.DISABLED_Importa", "TAVORIX_IMPORTAR", app.carpetas.trabajo, 60000));
     const int duracion = int(reloj.elapsed());
     Database db(app.db.schema());
     ASSERT_TRUE(succeeds(db.open(contenedor)));
@@ -169,7 +169,7 @@ TEST_F(Importar, AnImportKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
     for (int vez = 0; vez < 12; ++vez) {
         QFile::remove(contenedor);
         QFile::copy(contenedor + ".viejo", contenedor);
-        hijoHasta("ImportarHijo.Importa", "TAVORIX_IMPORTAR", app.carpetas.trabajo,
+        hijoHasta("ImportarHijo.DISABLED_Importa", "TAVORIX_IMPORTAR", app.carpetas.trabajo,
                   int(QRandomGenerator::global()->bounded(duracion + 1)));
         ASSERT_TRUE(succeeds(db.open(contenedor)));
         EXPECT_EQ(db.scalar("PRAGMA integrity_check").toText(), "ok");
