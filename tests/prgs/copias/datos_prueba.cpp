@@ -73,7 +73,8 @@ bool hijoHasta(const QString& filtro, const QString& variable, const QString& va
     hijo.setProcessEnvironment(entorno);
     hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     hijo.setStandardOutputFile(QProcess::nullDevice());
-    hijo.start(QCoreApplication::applicationFilePath(), {"--gtest_also_run_disabled_tests", "--gtest_filter=" + filtro});
+    hijo.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_also_run_disabled_tests", "--gtest_filter=" + filtro});
     if (!hijo.waitForStarted(10000))
         return false;
     if (hijo.waitForFinished(plazoMs))
