@@ -309,7 +309,11 @@ Result<Value> Table::value(const Column& column, const char* cell) const
     case 'B': {
         double number;
         std::memcpy(&number, cell, 8);
-        return Value(std::isfinite(number) ? Decimal::fromDouble(number) : Decimal(0));
+        if (!std::isfinite(number))
+            return Value(Decimal(0));
+        if (std::fabs(number) >= 1e18)
+            return damaged("el campo " + column.name + " guarda un número fuera de rango");
+        return Value(Decimal::fromDouble(number));
     }
     case 'L': return Value(bool(std::strchr("TtYy", raw[0]) && raw[0] != '\0'));
     case 'D': {
