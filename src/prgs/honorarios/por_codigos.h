@@ -9,9 +9,6 @@
 /// The quota of professional intervention worked out from the intervention and works codes.
 namespace tavorix::honorarios {
 
-/// The official-work cases, in the order of their list.
-enum Oficial { NoOficial, Pago10, Pago100, PagoCertificacion, PrimaCero, SinDescuento };
-
 struct DatosCodigos {
     tarifas::TarifaCodigos tarifa;                ///< with an empty code when none is chosen
     std::vector<tarifas::CoeficienteTipo> tablaK; ///< the lines of the tariff's version and college
@@ -24,7 +21,7 @@ struct DatosCodigos {
     Decimal presupuesto;
     Decimal dato;
     Decimal valorTramo; ///< the bracket value typed when the C table's bounds are plain numbers
-    int oficial = NoOficial;
+    int oficial = tarifas::NoOficial;
     Decimal participacion = 100;
     bool cobroColegio = true;
     int demarcacion = 0; ///< the college of the commission

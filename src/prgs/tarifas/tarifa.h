@@ -16,6 +16,9 @@ enum class Familia { Honorarios = 1, Cuota = 2, Codigos = 3, Prima = 4 };
 /// Which factor a tariff names by number: 1 Fa, 2 Ca, 3 Ci, and in the codes family 5 the college's.
 enum Factor { FactorFa = 1, FactorCa = 2, FactorCi = 3, SinFactor = 4, FactorCC = 5 };
 
+/// The official-work cases of the quota by codes and of the premium, in the order of their list.
+enum Oficial { NoOficial, Pago10, Pago100, PagoCertificacion, PrimaCero, SinDescuento };
+
 /// Which of the user's inputs are amounts.
 enum ValorEuro { NingunImporte = 1, DatoImporte = 2, PresupuestoImporte = 3, AmbosImportes = 4 };
 

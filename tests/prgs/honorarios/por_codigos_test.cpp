@@ -7,6 +7,7 @@ namespace tavorix::test {
 namespace {
 
 using namespace honorarios;
+using namespace tarifas;
 
 class PorCodigos : public testing::Test {
 protected:
