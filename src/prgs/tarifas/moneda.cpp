@@ -61,3 +61,14 @@ Decimal eurosDePesetas(Decimal pesetas, Decimal maximo)
 }
 
 } // namespace tavorix::tarifas
+
+namespace tavorix::tarifas {
+
+const Moneda* buscarMoneda(const std::vector<Moneda>& monedas, const QString& abreviatura)
+{
+    const auto moneda =
+        std::ranges::find_if(monedas, [&](const Moneda& m) { return mismaMoneda(m.abreviado, abreviatura); });
+    return moneda == monedas.end() ? nullptr : &*moneda;
+}
+
+} // namespace tavorix::tarifas

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 /// Pesetas and euros, and the change between any two currencies of the table of currencies.
 namespace tavorix::tarifas {
 
@@ -34,5 +36,20 @@ Decimal razonDeCambio(Decimal de, Decimal a);
 /// The other column of an amount kept in both currencies, with its field's greatest value.
 Decimal pesetasDeEuros(Decimal euros, Decimal maximo);
 Decimal eurosDePesetas(Decimal pesetas, Decimal maximo);
+
+} // namespace tavorix::tarifas
+
+namespace tavorix::tarifas {
+
+/// A row of the table of currencies, as the calculators offer it.
+struct Moneda {
+    QString abreviado;
+    Decimal cambio = 1; ///< to the base currency
+    int decimales = 2;
+    QString imagen;
+};
+
+/// The currency of that abbreviation, compared trimmed and without regard to case.
+const Moneda* buscarMoneda(const std::vector<Moneda>& monedas, const QString& abreviatura);
 
 } // namespace tavorix::tarifas
