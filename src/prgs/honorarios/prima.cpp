@@ -3,7 +3,7 @@
 #include "platform/values/text.h"
 #include "prgs/honorarios/por_codigos.h"
 #include "prgs/tarifas/busquedas.h"
-#include "prgs/tarifas/formula.h"
+#include "prgs/tarifas/evaluacion.h"
 #include "prgs/tarifas/moneda.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "prgs/tarifas/generador.h"
 
 #include "platform/values/text.h"
-#include "prgs/tarifas/formula.h"
+#include "prgs/tarifas/evaluacion.h"
 
 namespace tavorix::tarifas {
 

@@ -1,4 +1,4 @@
-#include "prgs/tarifas/formula.h"
+#include "prgs/tarifas/evaluacion.h"
 
 #include "platform/values/text.h"
 
