@@ -1,0 +1,35 @@
+#include "platform/expr/expression.h"
+
+namespace tavorix::expr {
+
+Functions& Functions::add(const QString& name, int minArguments, int maxArguments, Function body)
+{
+    entries_.insert(name.toUpper(), Entry{minArguments, maxArguments, std::move(body)});
+    return *this;
+}
+
+const Functions::Entry* Functions::find(const QString& capitalName) const
+{
+    const auto found = entries_.constFind(capitalName);
+    return found == entries_.cend() ? nullptr : &*found;
+}
+
+Variables& Variables::set(const QString& name, Value value)
+{
+    values_.insert(name.toUpper(), std::move(value));
+    return *this;
+}
+
+const Value* Variables::find(const QString& capitalName) const
+{
+    const auto found = values_.constFind(capitalName);
+    return found == values_.cend() ? nullptr : &*found;
+}
+
+Scope::Scope(const Variables& variables, const Functions* functions)
+    : variables(&variables), functions(functions)
+{}
+
+Scope::Scope(Resolver names, const Functions* functions) : names(std::move(names)), functions(functions) {}
+
+} // namespace tavorix::expr

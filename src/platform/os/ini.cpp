@@ -1,0 +1,38 @@
+#include "platform/os/ini.h"
+
+#include "platform/os/paths.h"
+
+namespace tavorix::os {
+
+std::optional<QString> findInIni(QStringView text, QStringView section, QStringView key)
+{
+    bool inside = false;
+    for (QStringView line : text.tokenize(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            inside = line.sliced(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (inside && equals > 0 && line.first(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return line.sliced(equals + 1).trimmed().toString();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readIni(const QString& path, const QString& section, const QString& key)
+{
+    const Result<QByteArray> contents = readFile(path);
+    if (!contents)
+        return std::nullopt;
+    // Such files come from older systems in a single-byte code page as often as in UTF-8.
+    const QByteArray& bytes = *contents;
+    QString text = QString::fromUtf8(bytes);
+    if (text.contains(QChar::ReplacementCharacter))
+        text = QString::fromLatin1(bytes);
+    return findInIni(text, section, key);
+}
+
+} // namespace tavorix::os

@@ -1,0 +1,31 @@
+#include "varios/menu.h"
+
+#include "clases/pantallas/directorio.h"
+#include "clases/registro.h"
+
+namespace tavorix {
+namespace {
+
+template <class Peticion, class Resultado>
+Opcion abrir(const QString& ruta, Pantalla<Peticion, Resultado> pantalla, Peticion peticion = {},
+             QKeySequence atajo = {}, QString icono = {})
+{
+    return {ruta, pantalla.nombre,
+            [pantalla, peticion](Contexto& app) { app.registro.abrirNoModal(app, pantalla, peticion); }, atajo,
+            icono};
+}
+
+} // namespace
+
+const std::vector<Opcion>& menuPrincipal()
+{
+    static const std::vector<Opcion> menu{
+        abrir("Directorio/Clientes/Lista de Clientes", pantallas::buscarC,
+              pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
+        abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
+              "contact-new"),
+    };
+    return menu;
+}
+
+} // namespace tavorix

@@ -1,0 +1,50 @@
+#include "platform/os/ini.h"
+#include "platform/os/paths.h"
+#include "platform/os/settings_store.h"
+#include "platform/os/volumes.h"
+#include "support/prueba.h"
+
+#include <QTemporaryDir>
+
+namespace tavorix::os {
+namespace {
+
+TEST(Ini, FindsKeysOfTheirSectionInAnyCase)
+{
+    const QString texto = "; comment\r\n[Datos]\r\nRuta = C:\\Tavorix \r\nclave=1\r\n[Otra]\r\nRuta=no\r\n";
+    EXPECT_EQ(findInIni(texto, u"datos", u"RUTA"), "C:\\Tavorix");
+    EXPECT_EQ(findInIni(texto, u"Otra", u"ruta"), "no");
+    EXPECT_EQ(findInIni(texto, u"Otra", u"clave"), std::nullopt);
+    EXPECT_EQ(findInIni(texto, u"Falta", u"ruta"), std::nullopt);
+
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("viejo.ini");
+    ASSERT_TRUE(test::succeeds(replaceFile(archivo, "[Sede]\nNombre=Colegio de M\xe1laga\n")));
+    EXPECT_EQ(readIni(archivo, "sede", "nombre"), QString::fromUtf8("Colegio de Málaga"));
+    EXPECT_EQ(readIni(carpeta.filePath("no.ini"), "sede", "nombre"), std::nullopt);
+}
+
+TEST(SettingsStore, KeepsWritesAcrossInstancesAndRemovesKeys)
+{
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("sub/tavorix.ini");
+    ASSERT_TRUE(test::succeeds(SettingsStore(archivo).write("Ventana/Alto", "768")));
+    ASSERT_TRUE(test::succeeds(SettingsStore(archivo).write("Usuario", "ÑANDÚ")));
+    EXPECT_EQ(SettingsStore(archivo).read("Ventana/Alto"), "768");
+    EXPECT_EQ(SettingsStore(archivo).read("Usuario"), QString::fromUtf8("ÑANDÚ"));
+    ASSERT_TRUE(test::succeeds(SettingsStore(archivo).write("Ventana/Alto", std::nullopt)));
+    EXPECT_EQ(SettingsStore(archivo).read("Ventana/Alto"), std::nullopt);
+}
+
+TEST(Volumes, TheRootComesFirst)
+{
+    const auto lista = volumes();
+    ASSERT_FALSE(lista.empty());
+    EXPECT_EQ(volumeOf("/").root, "/");
+    if (lista.front().root == "/") {
+        EXPECT_GT(lista.front().bytesTotal, 0);
+    }
+}
+
+} // namespace
+} // namespace tavorix::os

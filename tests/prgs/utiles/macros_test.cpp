@@ -1,0 +1,113 @@
+#include "prgs/utiles/macros.h"
+
+#include "prgs/utiles/funciones.h"
+
+#include "platform/db/cursor.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/practica/practica.h"
+
+namespace tavorix::test {
+namespace {
+
+TEST(ListaDeNombres, PartiesAreJoinedAndRepeatsMakeThePlural)
+{
+    const std::pair<QStringList, const char*> casos[] = {
+        {{"ana", "pedro", "isabel"}, "Ana, Pedro e Isabel"},
+        {{"ana", "pedro"}, "Ana y Pedro"},
+        {{"ana"}, "Ana"},
+        {{}, ""},
+        {{"promotor", "PROMOTOR"}, "Promotors"},
+        {{"arquitecto técnico", "arquitecto técnico"}, "Arquitectos Técnicos"},
+        // A name inside an earlier one is another party, not a repeat.
+        {{"Mariana", "Ana"}, "Mariana y Ana"},
+        {{"promotor", "promotor", "promotor"}, "Promotors"},
+    };
+    for (const auto& [valores, lista] : casos)
+        EXPECT_EQ(listaDeNombres(valores), QString::fromUtf8(lista)) << valores.join('|').toStdString();
+}
+
+class Sustitucion : public ConPractica {
+protected:
+    Sustitucion()
+    {
+        encargo.append().set(encargos.pem, 1500.5_d);
+        encargo.current().set(encargos.titulo, "Nave industrial");
+        for (const char* nombre : {"ana", "pedro", "isabel"})
+            clientes.append().set(enc_clie.p_nombre, nombre);
+        clientes.moveTo(0);
+        ajustes.set("_fa", 2);
+        funciones.add("DOBLE", 1, 1,
+                      [](std::span<const Value> a) -> Result<Value> { return Value(a[0].toNumber() * 2); });
+        datos = {{{"vrencargos", &encargo}, {"VRENCARGO_CLIE_DATOS", &clientes}}, &ajustes, &funciones, {}};
+    }
+
+    Cursor encargo{app.db, encargos};
+    Cursor clientes{app.db, enc_clie};
+    Cursor vacio{app.db, enc_prom};
+    expr::Variables ajustes;
+    expr::Functions funciones;
+    DatosDeMacros datos;
+    ListaDeMacros macros{{
+        {"PEM", "vrencargos.pem"},
+        {"TITULO", "  vrencargos.titulo  "},
+        {"CLIENTES#", "vrencargo_clie_datos.p_nombre"},
+        {"CLIENTE", "vrencargo_clie_datos.p_nombre"},
+        {"DOBLEFA", "DOBLE(_fa)"},
+        {"ENTERO", "vrencargos.pem * 2 - 1"},
+        {"A_PRIMERO", "'{TITULO} de {CLIENTE}'"},
+    }};
+};
+
+TEST_F(Sustitucion, ReplacesEveryPlaceholderWithItsValue)
+{
+    const auto texto =
+        macros.sustituir("{PEM} {ENTERO} {TITULO}/{TITULO}/{TITULO} {CLIENTES#} {CLIENTE} {DOBLEFA} "
+                         "{OTRO} {A_PRIMERO}",
+                         datos);
+    ASSERT_TRUE(succeeds(texto));
+    EXPECT_EQ(*texto, "1500,50 3000 Nave industrial/Nave industrial/Nave industrial Ana, Pedro e Isabel ana 4 "
+                      "{OTRO} Nave industrial de ana");
+    datos.numeros.point = ".";
+    EXPECT_EQ(*macros.sustituir("{PEM}", datos), "1500.50");
+}
+
+TEST_F(Sustitucion, AnEmptyListAndRefusals)
+{
+    datos.cursores["VRENCARGO_CLIE_DATOS"] = &vacio;
+    EXPECT_EQ(*macros.sustituir("[{CLIENTES#}]", datos), "[]");
+
+    const ListaDeMacros malas{{{"CERRADA", "vrencargo_dire.nombre"},
+                               {"FUNCION", "SYS(0)"},
+                               {"ROTA", "vrencargos.pem +"},
+                               {"DIVIDE", "vrencargos.pem / 0"}}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"{CERRADA}", "No está abierta la vista vrencargo_dire"},
+        {"{FUNCION}", "Función desconocida"},
+        {"{ROTA}", "Expresión incorrecta"},
+        {"{DIVIDE}", "División por cero"},
+    };
+    for (const auto& [texto, mensaje] : casos)
+        EXPECT_THAT(malas.sustituir(texto, datos).error().message, Contiene(QString::fromUtf8(mensaje)))
+            << texto;
+    EXPECT_EQ(*malas.sustituir("sin marcas", datos), "sin marcas");
+}
+
+TEST_F(Sustitucion, TheLibraryProceduresAreTheOnlyOnesAMacroCalls)
+{
+    const expr::Functions biblioteca = funcionesDeLaBiblioteca({",", "."});
+    datos.funciones = &biblioteca;
+    encargo.set(encargos.pem, 1234567.891_d);
+    const ListaDeMacros lista{{{"PEM", "PUNTEADO(vrencargos.pem,2)"},
+                               {"LETRA", "EUROPAL(vrencargos.pem, 'euros')"},
+                               {"CLAUSULA", "ORDENLETRA(21, .T., .T.)"},
+                               {"MAL", "EUROPAL(vrencargos.pem, 'euros', 1)"}}};
+    EXPECT_EQ(*lista.sustituir("{PEM} / {CLAUSULA}", datos), "1.234.567,89 / VIGESIMAPRIMERA:");
+    EXPECT_EQ(*lista.sustituir("{LETRA}", datos),
+              QString::fromUtf8("UN MILLON DOSCIENTOS TREINTA Y CUATRO MIL QUINIENTOS SESENTA Y SIETE EUROS "
+                                "CON OCHENTA Y NUEVE CÉNTIMOS"));
+    EXPECT_THAT(lista.sustituir("{MAL}", datos).error().message,
+                Contiene("Parámetro incorrecto en función EuroPal"));
+}
+
+} // namespace
+} // namespace tavorix::test

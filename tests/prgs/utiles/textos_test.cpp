@@ -1,0 +1,110 @@
+#include "prgs/utiles/claves.h"
+#include "prgs/utiles/textos.h"
+#include "support/prueba.h"
+
+namespace tavorix {
+namespace {
+
+TEST(Textos, MemoSections)
+{
+    const QString memo = "[#A]\r\nuno\r\n[#B]\ndos\rtres\n[#C] fin.\r\n[#B]\nbueno.\n[#D]";
+    EXPECT_EQ(getMemo(memo, "A"), "uno.");
+    EXPECT_EQ(getMemo(memo, "B"), "bueno."); // the last occurrence, with no second full stop
+    EXPECT_EQ(getMemo("[#B]\ndos\rtres\n[#C]", "B"), "dos\r\ntres.");
+    EXPECT_EQ(getMemo(memo, "D"), "");
+    EXPECT_EQ(getMemo(memo, "E"), "");
+    EXPECT_EQ(getMemo("[#A]\n \t\n", "A"), " \t\r\n");
+}
+
+TEST(Textos, PartsOfANameAndNamesOfCards)
+{
+    const std::tuple<const char*, int, const char*> casos[] = {
+        {"José María Pérez García", 1, "José María "},
+        {"José María Pérez García", 2, "Pérez"},
+        {"José María Pérez García", 3, "García"},
+        {"José María Pérez García", 0, "José María Pérez García"},
+        {"Juan de la Fuente García", 1, "Juan "},
+        {"Juan de la Fuente García", 2, "de la Fuente"},
+        {"Juan Pérez García", 2, "Pérez"},
+        {"Juan Pérez", 1, ""},
+        {"Juan Pérez", 2, "Juan"},
+        {"Juan Pérez", 0, " Juan Pérez"},
+        {"Ana Belén Sara Ruiz Gil", 1, "Ana Belén "},
+        {"Ana Belén Sara Ruiz Gil", 2, "Sara Ruiz"},
+        {" Solo ", 1, "Solo"},
+        {"Juan Pérez", 4, ""},
+    };
+    for (const auto& [nombre, seccion, parte] : casos)
+        EXPECT_EQ(separarNombre(QString::fromUtf8(nombre), seccion), QString::fromUtf8(parte))
+            << nombre << seccion;
+
+    EXPECT_EQ(titulo("García;Juan"), QString::fromUtf8("Juan García"));
+    EXPECT_EQ(tipoConstruccion(" 62 "), QString::fromUtf8("62.Edificio público"));
+    EXPECT_EQ(tipoConstruccion("8"), "");
+    EXPECT_EQ(tipoConstruccion(""), "");
+    EXPECT_FALSE(tieneNumeros(u"abc"));
+    EXPECT_TRUE(tieneNumeros(u"ab1"));
+    EXPECT_FALSE(tieneNumeros(u""));
+    EXPECT_EQ(techoPositivo(2.1_d), 3);
+    EXPECT_EQ(techoPositivo(2), 2);
+    EXPECT_EQ(techoPositivo(-2.1_d), 0);
+}
+
+TEST(Textos, NumbersWithSeparators)
+{
+    const NumberFormat espanol{",", "."};
+    const std::tuple<Value, int, const char*> casos[] = {
+        {1234567.891_d, 2, "1.234.567,89"},
+        {999.999_d, 2, "1.000,00"},
+        {"-1234.56", 1, "-1.234,6"},
+        {1234.5_d, 0, "1.235"},
+        {5, 2, "5,00"},
+        {0.5_d, 0, "1"},
+        {2.5_d, 1, "2,5"},
+        {-0.004_d, 2, "0,00"},
+        {"abc", 2, "0,00"},
+    };
+    for (const auto& [dato, decimales, texto] : casos)
+        EXPECT_EQ(*punteado(dato, decimales, espanol), texto) << dato;
+    EXPECT_EQ(punteado(5, 9, espanol).error().message, "Demasiados decimales solicitados");
+    EXPECT_FALSE(punteado(Date(2024, 1, 1), 2, espanol));
+}
+
+TEST(Textos, JustifiedParagraphs)
+{
+    const QStringList lineas = justificar("  uno dos tres cuatro cinco seis siete ocho.  ", 20).split("\r\n");
+    // Each line ending in a letter grows to 23 = 20 * 1.15, its blanks widened from the right.
+    EXPECT_EQ(lineas, QStringList({"uno  dos  tres   cuatro", "cinco    seis     siete", "ocho.", ""}));
+    EXPECT_EQ(justificar("aa b\ncc dd,", 6, true), "aa   b\r\ncc dd,\r\n"); // to the widest line
+    EXPECT_EQ(justificar("palabra", 3), "palabra\r\n");
+    EXPECT_EQ(justificar("  ", 10), "  ");
+}
+
+TEST(Textos, SingleByteToUtf8AndQuotes)
+{
+    EXPECT_EQ(latin1ToUtf8("abc"), "abc");
+    EXPECT_EQ(latin1ToUtf8("\xe9"), QByteArray("\xc3\xa9"));
+
+    EXPECT_EQ(entrecomillar("mi archivo.pdf", false, true), "\"mi archivo.pdf\"");
+    EXPECT_EQ(entrecomillar("archivo.pdf", false, true), "archivo.pdf");
+    EXPECT_EQ(entrecomillar("\"ya va\"", false, true), "\"ya va\"");
+    EXPECT_EQ(entrecomillar("di \"hola\"", true), "'di \"hola\"'");
+}
+
+TEST(Claves, StoredAsSaltedHashesThatOnlyTheirPasswordOpens)
+{
+    const auto una = huellaDeClave("secreta");
+    const auto otra = huellaDeClave("secreta");
+    ASSERT_TRUE(test::succeeds(una));
+    EXPECT_TRUE(una->startsWith("$argon2id$"));
+    EXPECT_FALSE(una->contains("SECRETA"));
+    EXPECT_NE(*una, *otra); // salted
+    EXPECT_TRUE(claveCorrecta(*una, "SECRETA"));
+    EXPECT_TRUE(claveCorrecta(*otra, "Secreta"));
+    EXPECT_FALSE(claveCorrecta(*una, "secreto"));
+    EXPECT_FALSE(claveCorrecta("", "secreta"));
+    EXPECT_FALSE(claveCorrecta("XQZ", "secreta"));
+}
+
+} // namespace
+} // namespace tavorix
