@@ -1,26 +1,23 @@
 #pragma once
 
-#include "platform/values/result.h"
 #include "prgs/tarifas/tarifa.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <map>
+#include <optional>
 
-/// The stored formula of a tariff: arithmetic over the operands of its family, never run as code.
-/// Operands are written "m._A"; the prefix may be left out and letters count in either case.
+/// A tariff's stored formula as its calculators use it: checked against its family's operands and
+/// evaluated by the one evaluator of stored expressions.
 namespace tavorix::tarifas {
 
-/// The operands of a family, by their names in capitals: "A", "FA", "PEM", "FIJO"...
-const QStringList& operandos(Familia familia);
-
-/// Values of the operands, by their names in capitals. An operand that is not given is worth 0.
+/// Values of the operands, by their names in capitals ("A", "FA", "PEM"). An operand not given is worth 0.
 using Valores = std::map<QString, Decimal>;
 
 /// Follows the grammar and names only operands of the family. An empty formula is not valid.
 bool formulaValida(const QString& formula, Familia familia);
 
-/// Whether the parsed formula names that operand (in capitals).
+/// Whether the valid formula names that operand (given in capitals), in whatever letter case it is written.
 bool usaOperando(const QString& formula, Familia familia, const QString& operando);
 
 /// The value of a formula of the family; an empty formula is worth 0. A formula that is not valid, or
