@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/nif.h"
 #include "clases/diseno.h"
 #include "clases/foco.h"
 #include "clases/formulario.h"
@@ -80,6 +81,9 @@ protected:
     /// The postal code, with a button that finds the town and fills the three fields.
     Campo codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
                        const FieldBase& provincia);
+
+    /// A tax number: a person's gets its control letter, a company's code is checked (see corregirNif).
+    Campo nif(const QString& etiqueta, const FieldBase& campo, ClaseNif clase = ClaseNif::Personal);
 
     /// Binds a box that a card made itself.
     Campo enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco = {});

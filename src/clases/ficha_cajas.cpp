@@ -86,6 +86,20 @@ Campo FormPlantilla::web(const QString& etiqueta, const FieldBase& campo)
     return {etiqueta, junto(enlazado.control, ir)};
 }
 
+Campo FormPlantilla::nif(const QString& etiqueta, const FieldBase& campo, ClaseNif clase)
+{
+    auto* caja = new CajaTexto(campo.width());
+    const auto corregir = [this, caja, &campo, clase] {
+        const QString corregido = corregirNif(caja->text(), campo.width(), clase, app.dialogos);
+        if (corregido != caja->text()) {
+            caja->setText(corregido);
+            fila().setValue(campo, corregido);
+        }
+        return true;
+    };
+    return enlazar(etiqueta, campo, caja, {{}, corregir});
+}
+
 Campo FormPlantilla::codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
                                   const FieldBase& provincia)
 {

@@ -21,8 +21,8 @@ FichaCliente::FichaCliente(Contexto& app, const Apertura& apertura)
                              campo("Puerta", clientes.p_puerta)},
                          Row{codigoPostal("C.P.", clientes.p_cod_post, clientes.p_muni, clientes.p_provi),
                              campo("Población", clientes.p_muni), campo("Provincia", clientes.p_provi)},
-                         Row{campo("NIF/CIF", clientes.p_nif), campo("Telefono", clientes.telefono_p),
-                             campo("Fax:", clientes.fax)},
+                         Row{nif("NIF/CIF", clientes.p_nif, ClaseNif::Empresa),
+                             campo("Telefono", clientes.telefono_p), campo("Fax:", clientes.fax)},
                          Row{email("E-Mail:", clientes.e_mail), web("Web:", clientes.web)},
                      }},
                Group{"Representante",
@@ -33,7 +33,7 @@ FichaCliente::FichaCliente(Contexto& app, const Apertura& apertura)
                              campo("Puerta", clientes.r_puerta)},
                          Row{codigoPostal("C.P.", clientes.r_cod_post, clientes.r_muni, clientes.r_provi),
                              campo("Población", clientes.r_muni), campo("Provincia", clientes.r_provi)},
-                         Row{campo("NIF", clientes.r_nif), campo("Teléfono", clientes.telefono_r)},
+                         Row{nif("NIF", clientes.r_nif), campo("Teléfono", clientes.telefono_r)},
                      }},
            });
     pagina("Notas/Imagen", Form{
