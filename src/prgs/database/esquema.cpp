@@ -1,5 +1,6 @@
 #include "prgs/database/esquema.h"
 
+#include "prgs/database/recvistas.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/directorio.h"
@@ -98,7 +99,8 @@ const Schema& esquema()
                    &colegios, &vglobal, &munici, &cpostal, &cciudad, &moneda, &tipo_vis, &col_prof, &archivos,
                    &indexar, &imagenes,
                    // catalogues
-                   &macros, &hojas, &listados, &arbol, &clausul, &concepto, &actualizacion}};
+                   &macros, &hojas, &listados, &arbol, &clausul, &concepto, &actualizacion},
+        .views = vistasDelContenedor()};
     return todo;
 }
 

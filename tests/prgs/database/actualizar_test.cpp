@@ -1,6 +1,8 @@
 #include "prgs/database/actualizar.h"
 
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/database/vistas/directorio.h"
+#include "prgs/database/vistas/encargos.h"
 #include "support/practica/practica.h"
 
 namespace tavorix::test {
@@ -26,6 +28,51 @@ TEST_F(Actualizar, StoresAParentWithItsChildrenOrNothingAndKeepsTheEdits)
     EXPECT_EQ(guardado[encargos.fecha], app.hoy());
     EXPECT_EQ(guardado[encargos.iva_porc], app.ajustes._iva);
     EXPECT_EQ(app.db.count(enc_clie), 1);
+}
+
+TEST_F(Actualizar, WritesEveryChangedRowWhicheverIsCurrentAndKeepsThemAllWhenItFails)
+{
+    cargarMuestra(app);
+    Cursor miembros(app.db, vrencargo_apas);
+    miembros.requery({"00001"});
+    miembros.at(0).set(enc_apas.porc_par, 55);
+    miembros.at(1).set(enc_apas.porc_par, 45);
+    Record& otra = miembros.append(); // the same member a second time
+    otra.set(enc_apas.codigo, "00001");
+    otra.set(enc_apas.col_id, "00001");
+    miembros.moveTo(0);
+
+    estropear(app, enc_apas);
+    guion.espera("Fallo al actualizar la tabla:").espera("No se ha efectuado");
+    EXPECT_FALSE(actualizar::vistasremotas(app, miembros, actualizar::tablaunica(app, miembros)));
+    EXPECT_EQ(guion.mensajes.back().texto, "No se ha efectuado la actualización de la tabla VRENCARGO_APAS\n");
+    ASSERT_EQ(miembros.size(), 3);
+    EXPECT_EQ(miembros.at(1)[enc_apas.porc_par], 45);
+    EXPECT_TRUE(miembros.isModified());
+
+    reparar(app, enc_apas);
+    EXPECT_TRUE(actualizar::vistasremotas(app, miembros, actualizar::tablaunica(app, miembros)));
+    miembros.requery({"00001"});
+    ASSERT_EQ(miembros.size(), 3);
+    EXPECT_EQ(miembros.at(0)[enc_apas.porc_par], 55);
+    EXPECT_EQ(miembros.at(1)[enc_apas.porc_par], 45);
+}
+
+TEST_F(Actualizar, SaysSoWhenTheRowWasRemovedMeanwhileAndPassesOverReadOnlyViews)
+{
+    cargarMuestra(app);
+    Cursor clientes(app.db, vrencargo_clie);
+    clientes.requery({"00002"});
+    clientes.set(enc_clie.porc_par, 50);
+    app.db.remove(enc_clie, where(enc_clie.codigo, "00002"));
+    guion.espera("Imposible forzar actualizaciones de tablas.");
+    EXPECT_FALSE(actualizar::tablaunica(app, clientes));
+    EXPECT_FALSE(guion.mensajes.back().texto.startsWith("Fallo"));
+
+    Cursor lista(app.db, vrclienteslista);
+    lista.requery();
+    EXPECT_FALSE(actualizar::tablaunica(app, lista));
+    EXPECT_TRUE(actualizar::tablas(app, {&lista}));
 }
 
 } // namespace
