@@ -1,6 +1,8 @@
 #include "prgs/tarifas/lecturas.h"
 
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
+#include "prgs/honorarios/arbol.h"
 
 namespace tavorix::tarifas {
 namespace {
@@ -29,6 +31,10 @@ TarifaTablas tarifaTablas(const Record& fila, Familia familia)
     t.c_dato = fila[h.c_dato];
     t.d_pem = fila[h.d_pem];
     t.e_tabla3 = fila[h.e_tabla3];
+    t.label_tabla1 = fila[h.label_tabla1];
+    t.label_tabla2 = fila[h.label_tabla2];
+    t.label_tabla3 = fila[h.label_tabla3];
+    t.label_dato_c = fila[h.label_dato_c];
     t.tabla_euro = fila[h.tabla_euro];
     t.tab_b_euro = fila[h.tab_b_euro];
     t.tab_e_euro = fila[h.tab_e_euro];
@@ -156,6 +162,21 @@ std::vector<TramoVisado> escalaDeVisado(Database& db)
         hechos.push_back({fila[d_visado.colegio], fila[d_visado.hastaptas], fila[d_visado.hastaeuro],
                           fila[d_visado.importeptas], fila[d_visado.importeeuro]});
     return hechos;
+}
+
+std::vector<Moneda> monedasFijas(Database& db)
+{
+    std::vector<Moneda> hechas;
+    for (const Record& fila : db.select(moneda, where(moneda.fijo, true).orderBy(moneda.codigo)))
+        hechas.push_back(
+            {fila[moneda.abreviado], fila[moneda.cambio], fila[moneda.decimal], fila[moneda.imagen]});
+    return hechas;
+}
+
+QString nombreDeColegio(Database& db, int colegio, const QString& porDefecto)
+{
+    const auto fila = db.find(colegios.cod_provin, colegio);
+    return honorarios::nombrePropio(fila ? fila->value(colegios.provincia).toText() : porDefecto);
 }
 
 } // namespace tavorix::tarifas

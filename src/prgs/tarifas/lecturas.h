@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "prgs/tarifas/moneda.h"
 #include "prgs/tarifas/tarifa.h"
 #include "prgs/tarifas/visado.h"
 
@@ -19,5 +20,11 @@ std::vector<CoeficienteTipo> tablaCc(Database& db, const QString& tarifa);
 std::vector<Rango> tablaKPrima(Database& db, const QString& tarifa);
 std::vector<Rango> tablaE(Database& db, const QString& tarifa);
 std::vector<TramoVisado> escalaDeVisado(Database& db);
+
+/// The fixed currencies (the peseta and the euro), which the calculators offer, in code order.
+std::vector<Moneda> monedasFijas(Database& db);
+
+/// A college's name in proper case, or the member college's setting when the table lacks it.
+QString nombreDeColegio(Database& db, int colegio, const QString& porDefecto);
 
 } // namespace tavorix::tarifas

@@ -35,6 +35,10 @@ struct TarifaTablas {
     bool c_dato = false;
     bool d_pem = false;
     bool e_tabla3 = false;
+    QString label_tabla1;
+    QString label_tabla2;
+    QString label_tabla3;
+    QString label_dato_c;
     bool tabla_euro = false;
     bool tab_b_euro = false;
     bool tab_e_euro = false;
