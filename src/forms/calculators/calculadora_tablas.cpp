@@ -106,7 +106,10 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     opciones->addWidget(oficial_);
     opciones->addWidget(bonificacion_);
     opciones->addWidget(porcBonificacion_);
-    opciones->addWidget(new QLabel("%"));
+    auto* porcentaje = new QLabel("%");
+    opciones->addWidget(porcentaje);
+    connect(bonificacion_, &QCheckBox::toggled, porcentaje, &QLabel::setVisible);
+    porcentaje->hide();
     cajas_->addRow(opciones);
     cajas_->addRow("% Participación Colegiado", participacion_);
     if (cuota)
