@@ -2,7 +2,9 @@
 
 #include "platform/os/paths.h"
 #include "prgs/database/reconstruir.h"
+#include "prgs/database/recvistas.h"
 #include "prgs/database/referencia.h"
+#include "prgs/database/seguros.h"
 
 #include <QFileInfo>
 
@@ -92,6 +94,8 @@ Status rectablas(Entorno& app, bool preguntar)
             ajustarTablas(app, "Regenerando las tablas de la aplicación TAVORIX...", ordenReparacion, false);
     if (hecho)
         hecho = validar(app);
+    if (hecho && preguntar)
+        hecho = recvistas(app, [&] { mejorarAjustes(app); });
     return avisar(app, hecho, "No se ha podido reconstruir la base de datos.");
 }
 
