@@ -103,7 +103,7 @@ Status rectablas(Entorno& app, bool preguntar)
     if (hecho)
         informar(app);
     if (hecho && preguntar)
-        hecho = recvistas(app, [&] { mejorarAjustes(app); });
+        hecho = recvistas(app);
     return avisar(app, hecho, "No se ha podido reconstruir la base de datos.");
 }
 
