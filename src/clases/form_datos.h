@@ -57,6 +57,9 @@ protected:
     Campo codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
                        const FieldBase& provincia);
 
+    /// The record's picture, a file of the pictures folder kept by its name.
+    Campo imagen(const FieldBase& campo);
+
     /// Binds a box that a screen made itself.
     Campo enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco = {});
 

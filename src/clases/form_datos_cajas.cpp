@@ -1,5 +1,6 @@
 // The compound boxes of the record cards: addresses, e-mail and web.
 
+#include "clases/controles/imagen.h"
 #include "clases/form_datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
@@ -98,6 +99,11 @@ Campo FormDatos::nif(const QString& etiqueta, const FieldBase& campo, ClaseNif c
         return true;
     };
     return enlazar(etiqueta, campo, caja, {{}, corregir});
+}
+
+Campo FormDatos::imagen(const FieldBase& campo)
+{
+    return enlazar({}, campo, new CajaImagen(app.dialogos, app.carpetas.ruta("BMPS")));
 }
 
 Campo FormDatos::codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
