@@ -2,6 +2,8 @@
 
 #include <QStorageInfo>
 
+#include <algorithm>
+
 namespace tavorix::os {
 
 namespace {
@@ -40,7 +42,7 @@ std::vector<Volume> volumes()
     for (const QStorageInfo& storage : QStorageInfo::mountedVolumes())
         if (storage.isValid() && !storage.isReadOnly() && storage.bytesTotal() > 0)
             found.push_back(describe(storage));
-    std::ranges::stable_partition(found, [](const Volume& volume) { return volume.root == u"/"; });
+    std::stable_partition(found.begin(), found.end(), [](const Volume& volume) { return volume.root == u"/"; });
     return found;
 }
 

@@ -7,7 +7,7 @@ namespace tavorix {
 namespace {
 
 constexpr qint64 kilo = 1024;
-constexpr qint64 mega = 1024 * 1024;
+constexpr qint64 mega = kilo * kilo;
 
 QString entero(qint64 numero, const NumberFormat& numeros)
 {
