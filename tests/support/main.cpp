@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -15,5 +16,7 @@ int main(int argc, char** argv)
 
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
+    QIcon::setThemeName("breeze");
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace tavorix {
@@ -148,6 +150,11 @@ qint64 Statement::key(const Table& table) const
             return sqlite3_column_int64(handle_, index);
     }
     return 0;
+}
+
+bool Statement::selectsKey(const Table& table) const
+{
+    return std::ranges::any_of(keys_, [&](const auto& key) { return key.first == &table; });
 }
 
 Record Statement::record(const Table* keyed) const

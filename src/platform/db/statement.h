@@ -41,6 +41,7 @@ public:
     std::string_view utf8(int column) const;
     qint64 integer(int column) const;
     qint64 key(const Table& table) const; ///< 0 when the query does not select it
+    bool selectsKey(const Table& table) const;
     Record record(const Table* keyed) const;
 
 private:

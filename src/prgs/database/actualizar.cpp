@@ -15,14 +15,20 @@ bool transaccion(Entorno& app, const std::function<void()>& trabajo)
             throw;
         }
     });
-    if (!resultado)
-        app.dialogos.mostrar(
-            rechazo.value_or(Mensaje{"Fallo al actualizar la tabla:" + resultado.error().message}));
+    if (!resultado) {
+        // A row that another workstation removed cannot be overwritten: that is said as it stands.
+        const QString& motivo = resultado.error().message;
+        app.dialogos.mostrar(rechazo.value_or(motivo.startsWith("Imposible forzar")
+                                                  ? Mensaje{motivo}
+                                                  : Mensaje{"Fallo al actualizar la tabla:" + motivo}));
+    }
     return static_cast<bool>(resultado);
 }
 
-bool tablas(Entorno& app, const std::vector<Cursor*>& cursores)
+bool tablas(Entorno& app, std::vector<Cursor*> cursores)
 {
+    // A view that sends no updates has nothing to write, as the original tables of a read-only list.
+    std::erase_if(cursores, [](const Cursor* cursor) { return !cursor->table(); });
     const bool conflicto = std::ranges::any_of(cursores, [](const Cursor* cursor) {
         return cursor->table() && cursor->table()->kind() == Table::Kind::Free && cursor->hasConflicts();
     });
@@ -40,7 +46,17 @@ bool tablas(Entorno& app, const std::vector<Cursor*>& cursores)
 
 bool tablaunica(Entorno& app, Cursor& cursor)
 {
-    return tablas(app, {&cursor});
+    return cursor.table() && tablas(app, {&cursor});
+}
+
+bool vistasremotas(Entorno& app, const Cursor& vista, bool proceder)
+{
+    if (!proceder)
+        app.dialogos.mostrar({"No se ha efectuado la actualización de la tabla " +
+                                  QString(vista.view() ? vista.view()->name : vista.table()->name()).toUpper() +
+                                  '\n',
+                              "Error al actualizar los datos", Icono::Stop});
+    return proceder;
 }
 
 } // namespace tavorix::actualizar

@@ -12,8 +12,16 @@ namespace tavorix::actualizar {
 
 /// Several cursors, a parent before its children. In a free table it asks before overwriting what another
 /// workstation changed; elsewhere the last writer wins.
-[[nodiscard]] bool tablas(Entorno& app, const std::vector<Cursor*>& cursores);
+/// Every changed, added and removed row of each cursor is written, whichever row is current; cursors that
+/// send no updates are passed over.
+[[nodiscard]] bool tablas(Entorno& app, std::vector<Cursor*> cursores);
+
+/// False, and silent, for a cursor that sends no updates.
 [[nodiscard]] bool tablaunica(Entorno& app, Cursor& cursor);
+
+/// What follows tablaunica() on a view: the write is already confirmed or undone, and when it failed the
+/// user is told which view was not stored. Gives `proceder`.
+bool vistasremotas(Entorno& app, const Cursor& vista, bool proceder);
 
 /// A rule found broken inside a transaction. Its own message is shown once the transaction is undone.
 class Rechazo : public Failure {

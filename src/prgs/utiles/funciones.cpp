@@ -42,7 +42,7 @@ expr::Functions funcionesDeLaBiblioteca(const NumberFormat& numeros)
         if (!es(a[0], T::Number) || (a.size() > 1 && !es(a[1], T::Text)) ||
             (a.size() > 2 && !es(a[2], T::Logical)))
             return Error{QStringLiteral("Parámetro incorrecto en función EuroPal")};
-        Moneda moneda;
+        MonedaEnLetras moneda;
         if (a.size() > 1)
             moneda.nombre = a[1].toText();
         if (a.size() > 2)

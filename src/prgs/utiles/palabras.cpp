@@ -103,7 +103,7 @@ QString numeroEnPalabras(Decimal numero)
     return enteroEnPalabras(entero.toInt64(), Genero::Femenino);
 }
 
-QString importeEnPalabras(Decimal importe, const Moneda& moneda)
+QString importeEnPalabras(Decimal importe, const MonedaEnLetras& moneda)
 {
     const QString divisa = moneda.escribir ? ' ' + moneda.nombre.trimmed().toUpper() : QString();
     const Genero genero = divisa.trimmed().startsWith(u"EURO") ? Genero::Masculino : Genero::Femenino;

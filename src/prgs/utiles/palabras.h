@@ -11,13 +11,13 @@ namespace tavorix {
 QString numeroEnPalabras(Decimal numero);
 
 /// How an amount is written by importeEnPalabras().
-struct Moneda {
+struct MonedaEnLetras {
     QString nombre = "EUROS"; ///< the currency word; it decides the gender: masculine for the euro
     bool escribir = true;     ///< false leaves the currency word out (and makes the words feminine)
 };
 
 /// An amount with its currency and cents in words ("UN EUROS CON CINCUENTA CÉNTIMOS").
-QString importeEnPalabras(Decimal importe, const Moneda& moneda = {});
+QString importeEnPalabras(Decimal importe, const MonedaEnLetras& moneda = {});
 
 /// The number of a contract clause: a feminine ordinal ("primera: ", "VIGESIMAPRIMERA: ") from 1 to 99
 /// when `enPalabras`, otherwise the figure ("7.- ").

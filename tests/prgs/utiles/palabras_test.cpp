@@ -33,10 +33,10 @@ TEST(Palabras, WholePesetasKeepTheirPrintedWording)
 
 TEST(Palabras, AmountsWithCurrencyAndCents)
 {
-    const Moneda euros;
-    const Moneda pesetas{"pesetas"};
-    const Moneda sinMoneda{"euros", false};
-    const std::tuple<Decimal, Moneda, const char*> casos[] = {
+    const MonedaEnLetras euros;
+    const MonedaEnLetras pesetas{"pesetas"};
+    const MonedaEnLetras sinMoneda{"euros", false};
+    const std::tuple<Decimal, MonedaEnLetras, const char*> casos[] = {
         {0, euros, "CERO EURO"},
         {1, euros, "UN EURO"},
         {1.50_d, euros, "UN EUROS CON CINCUENTA CÉNTIMOS"},

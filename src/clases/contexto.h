@@ -1,0 +1,26 @@
+#pragma once
+
+#include "prgs/entorno.h"
+
+#include <functional>
+
+namespace tavorix {
+
+class Formulario;
+class Registro;
+
+/// What every screen is handed: the practice's shared state, and the screens it may open.
+class Contexto : public Entorno {
+public:
+    Contexto(Dialogos& dialogos, Registro& registro) : Entorno(dialogos), registro(registro) {}
+
+    Registro& registro;
+
+    /// Puts a modeless screen inside the main window. Without a main window it becomes a window of its own.
+    std::function<void(Formulario&)> alojar;
+
+    /// Called when a screen opens or closes, so the main window can follow which ones are open.
+    std::function<void()> alCambiarPantallas = [] {};
+};
+
+} // namespace tavorix

@@ -1,0 +1,192 @@
+#include "clases/controles/cajas.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QStyle>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace tavorix {
+namespace {
+
+// Wider boxes only grow the window: beyond this a box scrolls its text.
+constexpr int anchoMaximo = 40;
+
+} // namespace
+
+int anchoPara(const QWidget& caja, int caracteres)
+{
+    const QFontMetrics metrica = caja.fontMetrics();
+    const int marco = caja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 + 10;
+    return metrica.horizontalAdvance(QString(std::clamp(caracteres, 2, anchoMaximo), u'M')) * 3 / 4 + marco;
+}
+
+CajaTexto::CajaTexto(int ancho, QWidget* parent) : QLineEdit(parent)
+{
+    if (ancho > 0) {
+        setMaxLength(ancho);
+        setFixedWidth(anchoPara(*this, ancho));
+    }
+    connect(this, &QLineEdit::textEdited, this, [this] { alEditar(); });
+}
+
+void CajaTexto::mostrar(const Value& valor)
+{
+    setText(valor.toText());
+    setCursorPosition(0);
+}
+
+CajaNumero::CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent)
+    : QLineEdit(parent), decimales_(decimales), formato_(std::move(formato))
+{
+    setAlignment(Qt::AlignRight);
+    setFixedWidth(anchoPara(*this, ancho + ancho / 3 + 1));
+    connect(this, &QLineEdit::textEdited, this, [this] { alEditar(); });
+    connect(this, &QLineEdit::editingFinished, this, [this] { leer(); });
+}
+
+void CajaNumero::mostrar(const Value& valor)
+{
+    numero_ = valor.toNumber().rounded(decimales_);
+    setText(formato_.format(numero_, decimales_));
+}
+
+bool CajaNumero::leer()
+{
+    const QString escrito = text().trimmed();
+    const std::optional<Decimal> leido = escrito.isEmpty() ? Decimal() : formato_.parse(escrito);
+    if (leido)
+        numero_ = leido->rounded(decimales_);
+    setText(formato_.format(numero_, decimales_));
+    return leido.has_value();
+}
+
+CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), calendario_(new QToolButton)
+{
+    auto* fila = new QHBoxLayout(this);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(2);
+    texto_->setFixedWidth(anchoPara(*texto_, 11));
+    texto_->setPlaceholderText("dd/mm/aaaa");
+    calendario_->setIcon(QIcon::fromTheme("view-calendar", QIcon::fromTheme("x-office-calendar")));
+    calendario_->setToolTip("Calendario");
+    calendario_->setFocusPolicy(Qt::TabFocus);
+    fila->addWidget(texto_);
+    fila->addWidget(calendario_);
+    setFocusProxy(texto_);
+    connect(texto_, &QLineEdit::textEdited, this, [this] { alEditar(); });
+    connect(calendario_, &QToolButton::clicked, this, &CajaFecha::elegir);
+}
+
+void CajaFecha::mostrar(const Value& valor)
+{
+    fecha_ = valor.toDate();
+    texto_->setText(fecha_.toString());
+}
+
+void CajaFecha::setSoloLectura(bool soloLectura)
+{
+    texto_->setReadOnly(soloLectura);
+    calendario_->setEnabled(!soloLectura);
+}
+
+bool CajaFecha::leer()
+{
+    const std::optional<Date> leida = Date::parse(texto_->text());
+    if (leida)
+        fecha_ = *leida;
+    texto_->setText(fecha_.toString());
+    return leida.has_value();
+}
+
+void CajaFecha::elegir()
+{
+    QMenu menu(this);
+    auto* accion = new QWidgetAction(&menu);
+    auto* calendario = new QCalendarWidget;
+    calendario->setGridVisible(true);
+    if (!fecha_.isEmpty())
+        calendario->setSelectedDate(fecha_.toQDate());
+    accion->setDefaultWidget(calendario);
+    menu.addAction(accion);
+    connect(calendario, &QCalendarWidget::activated, &menu, [&](QDate dia) {
+        fecha_ = Date(dia);
+        texto_->setText(fecha_.toString());
+        menu.close();
+        alEditar();
+    });
+    connect(calendario, &QCalendarWidget::clicked, calendario, &QCalendarWidget::activated);
+    menu.exec(texto_->mapToGlobal(QPoint(0, texto_->height())));
+    texto_->setFocus();
+}
+
+Casilla::Casilla(const QString& etiqueta, QWidget* parent) : QCheckBox(etiqueta, parent)
+{
+    connect(this, &QCheckBox::clicked, this, [this] { alEditar(); });
+}
+
+void Casilla::mostrar(const Value& valor)
+{
+    setChecked(valor.toLogical());
+}
+
+CajaMemo::CajaMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    setMinimumHeight(fontMetrics().lineSpacing() * 5);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (document()->isModified())
+            alEditar();
+    });
+}
+
+void CajaMemo::mostrar(const Value& valor)
+{
+    setPlainText(valor.toText());
+    document()->setModified(false);
+}
+
+Lista::Lista(std::vector<Opcion> opciones, QWidget* parent) : QComboBox(parent)
+{
+    int ancho = 4;
+    for (const Opcion& opcion : opciones) {
+        addItem(opcion.texto, opcion.codigo);
+        ancho = std::max(ancho, int(opcion.texto.size()));
+    }
+    setMaxVisibleItems(15);
+    setFixedWidth(anchoPara(*this, ancho + 3));
+    connect(this, &QComboBox::activated, this, [this] {
+        fuera_.clear();
+        alEditar();
+    });
+}
+
+Value Lista::valor() const
+{
+    return currentIndex() < 0 ? fuera_ : currentData().toString();
+}
+
+void Lista::mostrar(const Value& valor)
+{
+    const QString codigo = valor.toText();
+    const int fila = codigo.isEmpty() ? -1 : findData(codigo);
+    setCurrentIndex(fila);
+    fuera_ = fila < 0 ? codigo : QString();
+}
+
+const std::vector<Lista::Opcion>& tiposDeVia()
+{
+    static const std::vector<Lista::Opcion> tipos{
+        {"AL", "Alameda"},   {"AD", "Aldea"},    {"AP", "Apartamento"},  {"AV", "Avenida"},
+        {"BO", "Barrio"},    {"BL", "Bloque"},   {"CL", "Calle"},        {"CM", "Camino"},
+        {"CR", "Carretera"}, {"CH", "Chalet"},   {"CS", "Caserío"},      {"CO", "Colonia"},
+        {"CT", "Cuesta"},    {"ED", "Edificio"}, {"GL", "Glorieta"},     {"GR", "Grupo"},
+        {"LG", "Lugar"},     {"MN", "Manzana"},  {"MC", "Mercado"},      {"MN", "Municipio"},
+        {"PQ", "Parque"},    {"PJ", "Pasaje"},   {"PS", "Paseo"},        {"PZ", "Plaza"},
+        {"PB", "Poblado"},   {"PG", "Polígono"}, {"PR", "Prolongación"}, {"RB", "Rambla"},
+        {"RD", "Ronda"},     {"TR", "Travesía"}, {"UR", "Urbanización"}};
+    return tipos;
+}
+
+} // namespace tavorix

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "clases/controles/control.h"
+#include "platform/values/number_format.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace tavorix {
+
+/// One line of text, as wide as the field it edits holds.
+class CajaTexto : public QLineEdit, public Control {
+public:
+    explicit CajaTexto(int ancho, QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    Value valor() const override { return text(); }
+    void mostrar(const Value& valor) override;
+    void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
+};
+
+/// A number, right-aligned, in the separators of the settings. Either the decimal separator shown or "." may
+/// be typed, and it never holds more decimals than it shows.
+class CajaNumero : public QLineEdit, public Control {
+public:
+    CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    Value valor() const override { return numero_; }
+    void mostrar(const Value& valor) override;
+    void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
+
+    Decimal numero() const { return numero_; }
+
+    /// Reads what was typed; false, with the previous number back, when it is no number.
+    bool leer();
+
+private:
+    int decimales_;
+    NumberFormat formato_;
+    Decimal numero_;
+};
+
+/// A day typed as 3/7/24 or 03072024 and shown as 03/07/2024, with a calendar to pick it from.
+class CajaFecha : public QWidget, public Control {
+public:
+    explicit CajaFecha(QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    Value valor() const override { return fecha_; }
+    void mostrar(const Value& valor) override;
+    void setSoloLectura(bool soloLectura) override;
+
+    Date fecha() const { return fecha_; }
+    QLineEdit* texto() const { return texto_; }
+
+    /// Reads what was typed; false, with the previous day back, when it names no day.
+    bool leer();
+
+private:
+    void elegir();
+
+    QLineEdit* texto_;
+    class QToolButton* calendario_;
+    Date fecha_;
+};
+
+class Casilla : public QCheckBox, public Control {
+public:
+    explicit Casilla(const QString& etiqueta, QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    Value valor() const override { return isChecked(); }
+    void mostrar(const Value& valor) override;
+    void setSoloLectura(bool soloLectura) override { setEnabled(!soloLectura); }
+};
+
+/// Free text of many lines.
+class CajaMemo : public QPlainTextEdit, public Control {
+public:
+    explicit CajaMemo(QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    Value valor() const override { return toPlainText(); }
+    void mostrar(const Value& valor) override;
+    void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
+};
+
+/// A list to choose from: each row shows a text and stores a code. A stored code that is not in the list
+/// selects no row and is kept.
+class Lista : public QComboBox, public Control {
+public:
+    struct Opcion {
+        QString codigo;
+        QString texto;
+    };
+
+    explicit Lista(std::vector<Opcion> opciones, QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    Value valor() const override;
+    void mostrar(const Value& valor) override;
+    void setSoloLectura(bool soloLectura) override { setEnabled(!soloLectura); }
+
+private:
+    QString fuera_; ///< a stored code that the list lacks
+};
+
+/// The 31 kinds of street, by their two-letter codes.
+const std::vector<Lista::Opcion>& tiposDeVia();
+
+} // namespace tavorix

@@ -1,0 +1,64 @@
+#include "clases/controles/nif.h"
+
+#include "platform/values/text.h"
+#include "prgs/utiles/identidad.h"
+
+namespace tavorix {
+namespace {
+
+QString conLetra(const QString& texto, qint64 numero, Dialogos& dialogos)
+{
+    const QString digitos = QString::number(numero);
+    const QChar correcta = letraNif(numero);
+    const QString limpio = texto.trimmed();
+    const QChar ultima = limpio.isEmpty() ? QChar() : limpio.back();
+    if (ultima.isLetter() && ultima.toUpper() == correcta)
+        return digitos + correcta;
+    const QString pregunta =
+        ultima.isLetter() ? "La letra del NIF no es correcta\r¿Desea que TAVORIX asigne la letra correcta?"
+                          : "No se ha introducido la letra del NIF\r¿Desea que TAVORIX asigne la letra?";
+    const bool asignar =
+        dialogos.mostrar({pregunta, "Letra NIF", Icono::Pregunta, Botones::SiNo}) == Respuesta::Si;
+    return asignar ? digitos + correcta : digitos;
+}
+
+QString limpiar(const QString& texto)
+{
+    QString limpio = texto.trimmed().toUpper();
+    limpio.remove(QRegularExpression("[-/ .]"));
+    return limpio;
+}
+
+} // namespace
+
+QString corregirNif(const QString& texto, int ancho, ClaseNif clase, Dialogos& dialogos)
+{
+    if (isBlank(texto))
+        return texto;
+    const QChar primera = texto.trimmed().front();
+    if (clase == ClaseNif::Personal) {
+        const qint64 numero = leadingNumber(texto);
+        if (numero == 0)
+            return {};
+        return conLetra(texto, numero, dialogos).rightJustified(ancho);
+    }
+    if (primera.isLetter()) {
+        const ComprobacionCif cif = comprobarCif(texto);
+        if (cif.veredicto != VeredictoCif::Extranjero) {
+            if (cif.veredicto == VeredictoCif::Correcto)
+                return cif.limpio;
+            dialogos.mostrar({cif.mensaje(), "Validar CIF", Icono::Pregunta});
+            return texto;
+        }
+        const qint64 numero = leadingNumber(limpiar(texto).remove('X'));
+        if (numero == 0)
+            return {};
+        return 'X' + conLetra(texto, numero, dialogos);
+    }
+    const qint64 numero = leadingNumber(texto);
+    if (numero == 0)
+        return {};
+    return conLetra(texto, numero, dialogos);
+}
+
+} // namespace tavorix

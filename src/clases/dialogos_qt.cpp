@@ -1,0 +1,141 @@
+#include "clases/dialogos_qt.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tavorix {
+namespace {
+
+QMessageBox::Icon icono(Icono icono)
+{
+    switch (icono) {
+    case Icono::Stop: return QMessageBox::Critical;
+    case Icono::Pregunta: return QMessageBox::Question;
+    case Icono::Aviso: return QMessageBox::Warning;
+    case Icono::Informacion: return QMessageBox::Information;
+    case Icono::Ninguno: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::vector<std::pair<Respuesta, QString>> botones(Botones botones)
+{
+    switch (botones) {
+    case Botones::Aceptar: return {{Respuesta::Aceptar, "Aceptar"}};
+    case Botones::AceptarCancelar: return {{Respuesta::Aceptar, "Aceptar"}, {Respuesta::Cancelar, "Cancelar"}};
+    case Botones::SiNo: return {{Respuesta::Si, "&Sí"}, {Respuesta::No, "&No"}};
+    case Botones::SiNoCancelar:
+        return {{Respuesta::Si, "&Sí"}, {Respuesta::No, "&No"}, {Respuesta::Cancelar, "Cancelar"}};
+    case Botones::ReintentarCancelar:
+        return {{Respuesta::Reintentar, "&Reintentar"}, {Respuesta::Cancelar, "Cancelar"}};
+    }
+    return {};
+}
+
+class ProgresoQt : public Progreso {
+public:
+    explicit ProgresoQt(const QString& titulo) : ventana_(titulo, {}, 0, 100, QApplication::activeWindow())
+    {
+        ventana_.setWindowTitle(titulo);
+        ventana_.setWindowModality(Qt::ApplicationModal);
+        ventana_.setMinimumDuration(300);
+        ventana_.setMinimumWidth(360);
+    }
+
+    void avanzar(int porcentaje, const QString& mensaje) override
+    {
+        ventana_.setLabelText(mensaje);
+        ventana_.setValue(porcentaje);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    QProgressDialog ventana_;
+};
+
+} // namespace
+
+Respuesta DialogosQt::mostrar(const Mensaje& mensaje)
+{
+    QMessageBox caja(icono(mensaje.icono), mensaje.titulo, mensaje.texto, QMessageBox::NoButton,
+                     QApplication::activeWindow());
+    std::map<QAbstractButton*, Respuesta> respuestas;
+    const auto todos = botones(mensaje.botones);
+    for (const auto& [respuesta, texto] : todos) {
+        const auto papel = respuesta == Respuesta::Cancelar || respuesta == Respuesta::No
+                               ? QMessageBox::RejectRole
+                               : QMessageBox::AcceptRole;
+        QPushButton* boton = caja.addButton(texto, papel);
+        respuestas[boton] = respuesta;
+        if (respuesta == mensaje.porDefecto.value_or(todos.front().first))
+            caja.setDefaultButton(boton);
+        if (respuesta == Respuesta::Cancelar || (respuesta == Respuesta::No && todos.size() == 2))
+            caja.setEscapeButton(boton);
+    }
+    if (todos.size() == 1)
+        caja.setEscapeButton(caja.defaultButton());
+    if (mensaje.plazo.count() > 0)
+        QTimer::singleShot(mensaje.plazo, &caja, [&caja] { caja.done(0); });
+    caja.exec();
+    const auto elegida = respuestas.find(caja.clickedButton());
+    return elegida == respuestas.end() ? todos.back().first : elegida->second;
+}
+
+QStringList DialogosQt::elegirArchivos(const PeticionDeArchivo& peticion)
+{
+    QFileDialog dialogo(QApplication::activeWindow(), peticion.titulo, peticion.inicial, peticion.filtro);
+    switch (peticion.clase) {
+    case PeticionDeArchivo::Clase::Abrir: dialogo.setFileMode(QFileDialog::ExistingFile); break;
+    case PeticionDeArchivo::Clase::AbrirVarios: dialogo.setFileMode(QFileDialog::ExistingFiles); break;
+    case PeticionDeArchivo::Clase::Guardar:
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setFileMode(QFileDialog::AnyFile);
+        break;
+    case PeticionDeArchivo::Clase::Carpeta:
+        dialogo.setFileMode(QFileDialog::Directory);
+        dialogo.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    if (!peticion.boton.isEmpty())
+        dialogo.setLabelText(QFileDialog::Accept, peticion.boton);
+    return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles() : QStringList();
+}
+
+std::optional<int> DialogosQt::elegirColor(int rgb)
+{
+    const QColor color = QColorDialog::getColor(QColor::fromRgb(QRgb(rgb)), QApplication::activeWindow());
+    if (!color.isValid())
+        return std::nullopt;
+    return int(color.rgb() & 0xFFFFFF);
+}
+
+std::unique_ptr<Progreso> DialogosQt::progreso(const QString& titulo)
+{
+    return std::make_unique<ProgresoQt>(titulo);
+}
+
+void DialogosQt::nota(const QString& texto, std::chrono::milliseconds plazo)
+{
+    if (barraDeEstado) {
+        barraDeEstado(texto, plazo);
+        return;
+    }
+    if (texto.isEmpty())
+        return;
+    auto* ventana = new QLabel(texto, nullptr, Qt::ToolTip);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->setMargin(12);
+    ventana->adjustSize();
+    if (QWidget* activa = QApplication::activeWindow())
+        ventana->move(activa->geometry().center() - ventana->rect().center());
+    ventana->show();
+    QTimer::singleShot(plazo, ventana, &QLabel::close);
+}
+
+} // namespace tavorix

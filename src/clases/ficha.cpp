@@ -1,0 +1,349 @@
+#include "clases/ficha.h"
+
+#include "platform/values/text.h"
+#include "prgs/database/actualizar.h"
+#include "prgs/database/numeracion.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavorix {
+namespace {
+
+const FieldBase& campoClave(const Table& tabla, const FormPlantilla::Clave& clave)
+{
+    if (clave.campo)
+        return *clave.campo;
+    const FieldBase* codigo = tabla.field(u"codigo");
+    if (!codigo)
+        throw Failure("La tabla " + tabla.name() + " no tiene el campo codigo");
+    return *codigo;
+}
+
+} // namespace
+
+FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& apertura, Clave clave)
+    : FormDatos(app, tabla),
+      tabla_(tabla),
+      apertura_(apertura),
+      clave_(std::move(clave)),
+      codigo_(new CajaTexto(5))
+{
+    clave_.campo = &campoClave(tabla, clave_);
+    setResultado(QString());
+    setWindowIcon(QIcon::fromTheme("document-edit"));
+
+    auto* marco = new QVBoxLayout(this);
+    auto* cabecera = new QHBoxLayout;
+    auto* etiqueta = new QLabel("Código");
+    etiqueta->setBuddy(codigo_);
+    codigo_->setObjectName("Codigocontador1");
+    cabecera->addWidget(etiqueta);
+    cabecera->addWidget(codigo_);
+    cabecera->addStretch(1);
+    marco->addLayout(cabecera);
+    marco->addWidget(paginas(), 1);
+
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(nuevoBoton("Cmdeliminar1", "&Eliminar", "edit-delete"));
+    botones->addWidget(nuevoBoton("Cmdimprimir1", "&Imprimir", "document-print"));
+    botones->addStretch(1);
+    botones->addWidget(nuevoBoton("Cmdvalidar1", "&Validar", "document-save"));
+    botones->addWidget(nuevoBoton("Cmdaceptar1", "&Aceptar", "dialog-ok"));
+    botones->addWidget(nuevoBoton("Cmdcancelar1", "&Cancelar", "dialog-cancel"));
+    botones->addWidget(nuevoBoton("Cmdsalir1", "&Salir", "application-exit"));
+    marco->addLayout(botones);
+    for (const char* oculto : {"Cmdeliminar1", "Cmdimprimir1", "Cmdvalidar1", "Cmdsalir1"})
+        boton(oculto)->hide();
+
+    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, [this] { aceptar(); });
+    connect(boton("Cmdvalidar1"), &QPushButton::clicked, this, [this] { validar(); });
+    connect(boton("Cmdcancelar1"), &QPushButton::clicked, this, [this] { cancelar(); });
+    connect(boton("Cmdeliminar1"), &QPushButton::clicked, this, &FormPlantilla::eliminar);
+    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, &FormPlantilla::salir);
+    connect(boton("Cmdimprimir1"), &QPushButton::clicked, this, &FormPlantilla::imprimir);
+
+    enlazar({}, *clave_.campo, codigo_, {[this] { entrarEnCodigo(); }, [this] { return salirDeCodigo(); }});
+    connect(codigo_, &QLineEdit::textEdited, this, [this] {
+        if (QPushButton* validar = boton("Cmdvalidar1"); validar && !validar->isHidden())
+            validar->setEnabled(true);
+    });
+    abrir();
+}
+
+QPushButton* FormPlantilla::nuevoBoton(const QString& nombre, const QString& texto, const QString& icono)
+{
+    auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
+    boton->setObjectName(nombre);
+    boton->setAutoDefault(false);
+    // A click leaves the focus where it is, so the box being typed in is left once, by the button's action.
+    boton->setFocusPolicy(Qt::TabFocus);
+    return boton;
+}
+
+QPushButton* FormPlantilla::boton(const QString& nombre) const
+{
+    return findChild<QPushButton*>(nombre);
+}
+
+QString FormPlantilla::valorSalida() const
+{
+    const QString* valor = std::any_cast<QString>(&resultado());
+    return valor ? *valor : QString();
+}
+
+void FormPlantilla::abrir()
+{
+    const Derecho derecho = accion() == Accion::Nuevo    ? Derecho::Agregar
+                            : accion() == Accion::Editar ? Derecho::Editar
+                                                         : Derecho::Borrar;
+    if (accion() != Accion::Ver && !app.puede(derecho)) {
+        cerrarAlAbrir();
+        return;
+    }
+    if (accion() == Accion::Nuevo) {
+        cursor().append();
+        return;
+    }
+    // An empty code finds the first record, as the list's first row.
+    const QString& codigo = apertura_.codigo;
+    cursor().load(codigo.isEmpty() ? Filter().orderBy(*clave_.campo) : where(*clave_.campo, codigo));
+    if (!cursor().isEmpty()) {
+        while (cursor().size() > 1)
+            cursor().remove(1);
+        return;
+    }
+    if (clave_.avisarSiFalta)
+        app.dialogos.mostrar({accion() == Accion::Editar ? "Código desconocido." : "Código desconocido",
+                              "Error de búsqueda", Icono::Stop});
+    cerrarAlAbrir();
+}
+
+void FormPlantilla::alMostrar()
+{
+    paginas()->tabBar()->setVisible(paginas()->count() > 1);
+    ordenarTabulacion();
+    mostrarFila();
+    if (!editable())
+        hacerSoloLectura();
+    if (accion() == Accion::Nuevo && codigo_->text().isEmpty()) {
+        codigo_->setEnabled(true);
+        foco().enfocar(codigo_);
+    } else {
+        codigo_->setEnabled(false);
+        focusNextChild();
+    }
+}
+
+void FormPlantilla::hacerSoloLectura()
+{
+    for (auto* vista : findChildren<QAbstractItemView*>())
+        vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (auto* boton : findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(boton) || qobject_cast<QToolButton*>(boton))
+            boton->hide();
+    boton("Cmdsalir1")->show();
+    if (accion() == Accion::Borrar)
+        boton("Cmdeliminar1")->show();
+}
+
+void FormPlantilla::mostrarFila()
+{
+    refrescar();
+    ponerTitulo();
+}
+
+void FormPlantilla::alCambiar(const FieldBase& campo)
+{
+    if (&campo == nombre_)
+        ponerTitulo();
+}
+
+void FormPlantilla::titulo(const QString& texto, const FieldBase& nombre)
+{
+    titulo_ = texto;
+    nombre_ = &nombre;
+    ponerTitulo();
+}
+
+void FormPlantilla::ponerTitulo()
+{
+    if (!nombre_)
+        return;
+    const QString nombre = fila().value(*nombre_).toText().trimmed();
+    setWindowTitle(nombre.isEmpty() ? titulo_ + "  [Nuevo]" : titulo_ + ' ' + nombre);
+}
+
+void FormPlantilla::mostrarValidar()
+{
+    boton("Cmdvalidar1")->setVisible(editable());
+}
+
+void FormPlantilla::alImprimir(std::function<void()> accion)
+{
+    imprimir_ = std::move(accion);
+    boton("Cmdimprimir1")->setVisible(app.puede(Derecho::Imprimir));
+}
+
+bool FormPlantilla::puedeImprimir() const
+{
+    return imprimir_ && app.puede(Derecho::Imprimir);
+}
+
+void FormPlantilla::imprimir()
+{
+    if (puedeImprimir() && completarEdicion())
+        imprimir_();
+}
+
+QString FormPlantilla::claveActual() const
+{
+    return fila().value(*clave_.campo).toText();
+}
+
+bool FormPlantilla::aceptar(bool seguirAbierta)
+{
+    if (!editable() || !completarEdicion() || !comprobar())
+        return false;
+
+    const FieldBase& clave = *clave_.campo;
+    const bool automatico = !app.ajustes._contador || app.ajustes.numeracionAutomatica(clave_.lista);
+    const bool guardado = actualizar::transaccion(app, [&] {
+        // Another workstation may have taken the code since it was proposed.
+        if (fila().isNew()) {
+            QString codigo = claveActual();
+            if (isBlank(codigo) || (automatico && codigoOcupado(app.db, clave, codigo))) {
+                codigo = *siguienteCodigo(app.db, clave);
+                fila().setValue(clave, codigo);
+            } else if (codigoOcupado(app.db, clave, codigo))
+                throw actualizar::Rechazo(
+                    {"El Código " + codigo + " ya existe", "Código duplicado", Icono::Pregunta});
+        }
+        escribir();
+    });
+    if (!guardado)
+        return false;
+    setResultado(claveActual());
+    if (seguirAbierta)
+        mostrarFila();
+    else
+        terminar();
+    return true;
+}
+
+void FormPlantilla::cancelar(bool seguirAbierta)
+{
+    cursor().revert();
+    setResultado(QString());
+    if (seguirAbierta)
+        mostrarFila();
+    else
+        terminar();
+}
+
+void FormPlantilla::eliminar()
+{
+    const QString codigo = claveActual();
+    if (!isBlank(codigo) &&
+        app.dialogos.mostrar({"¿Confirma la eliminación del registro activo", "Borrar registro",
+                              Icono::Pregunta, Botones::SiNo}) == Respuesta::Si) {
+        const QString siguiente = vecina(codigo);
+        cursor().remove(cursor().position());
+        if (actualizar::transaccion(app, [&] { escribir(); }))
+            setResultado(siguiente);
+    }
+    terminar();
+}
+
+QString FormPlantilla::vecina(const QString& borrada)
+{
+    const FieldBase& clave = *clave_.campo;
+    const QString tabla = quoted(tabla_.name());
+    const QString columna = quoted(clave.name());
+    for (const char* sql : {"SELECT %1 FROM %2 WHERE %1 > ? ORDER BY %1 LIMIT 1",
+                            "SELECT %1 FROM %2 WHERE %1 < ? ORDER BY %1 DESC LIMIT 1"}) {
+        const Value vecina = app.db.scalar(QString(sql).arg(columna, tabla), {borrada});
+        if (!vecina.toText().isEmpty())
+            return vecina.toText();
+    }
+    return QString(clave.width(), ' ');
+}
+
+void FormPlantilla::salir()
+{
+    setResultado(claveActual());
+    terminar();
+}
+
+bool FormPlantilla::puedeCerrar()
+{
+    if (!editable()) {
+        setResultado(QString());
+        return true;
+    }
+    if (!completarEdicion())
+        return false;
+    if (!cursor().isModified()) {
+        cancelar(true);
+        return true;
+    }
+    const Respuesta respuesta =
+        app.dialogos.mostrar({"Se han realizado cambios\n¿Desea grabar los cambios realizados?",
+                              "Registro en edición", Icono::Pregunta, Botones::SiNo});
+    if (respuesta == Respuesta::Si)
+        return aceptar(true);
+    cancelar(true);
+    return true;
+}
+
+void FormPlantilla::entrarEnCodigo()
+{
+    codigoAlEntrar_ = codigo_->text();
+    if (accion() != Accion::Nuevo) {
+        codigo_->setEnabled(false);
+        return;
+    }
+    automatico_ = app.ajustes._contador && app.ajustes.numeracionAutomatica(clave_.lista);
+    if (codigo_->text().isEmpty()) {
+        const Result<QString> siguiente = siguienteCodigo(app.db, *clave_.campo);
+        if (!siguiente) {
+            app.dialogos.error(siguiente.error().message);
+            return;
+        }
+        codigo_->setText(*siguiente);
+        codigoAlEntrar_ = *siguiente;
+        fila().setValue(*clave_.campo, *siguiente);
+    }
+    codigo_->setReadOnly(automatico_);
+    if (automatico_) {
+        focusNextChild();
+        codigo_->setEnabled(false);
+    }
+}
+
+bool FormPlantilla::salirDeCodigo()
+{
+    if (accion() != Accion::Nuevo || !codigo_->isEnabled() || codigo_->isReadOnly())
+        return true;
+    const FieldBase& clave = *clave_.campo;
+    const QString codigo = normalizarCodigo(codigo_->text(), clave.width());
+    std::optional<Mensaje> rechazo;
+    if (leadingNumber(codigo) <= 0)
+        rechazo = Mensaje{"El Código no puede ser nulo ni contener caracteres alfabéticos", "Código inválido",
+                          Icono::Stop};
+    else if (codigoOcupado(app.db, clave, codigo, fila().key()))
+        rechazo = Mensaje{"El Código " + codigo + " ya existe", "Código duplicado", Icono::Pregunta};
+    // A refused code gives back the one proposed, and the user goes on to the next box.
+    codigo_->setText(rechazo ? codigoAlEntrar_ : codigo);
+    fila().setValue(clave, codigo_->text());
+    if (rechazo)
+        app.dialogos.mostrar(*rechazo);
+    return true;
+}
+
+} // namespace tavorix

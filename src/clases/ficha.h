@@ -1,0 +1,86 @@
+#pragma once
+
+#include "clases/form_datos.h"
+
+#include <QPushButton>
+
+namespace tavorix {
+
+/// The base of every record card. It is opened with an action and a code: NUEVO appends a row, EDITAR, VER
+/// and BORRAR find one, and VER and BORRAR leave nothing that can be changed. It hands back the code of the
+/// record it saved, showed or left current, or "" when the user cancelled.
+///
+/// A card declares its pages of bound boxes and its rules; this class numbers, asks, saves and closes. A save
+/// that fails or is refused keeps the card open with everything typed.
+class FormPlantilla : public FormDatos {
+    Q_OBJECT
+
+public:
+    /// How the card numbers and what it says when the code is missing.
+    struct Clave {
+        QString lista;                    ///< the row of the counter settings, as "CLIENTES"
+        const FieldBase* campo = nullptr; ///< the key; the table's `codigo` when not given
+        bool avisarSiFalta = false;       ///< report a code that is not found
+    };
+
+    FormPlantilla(Contexto& app, const Table& tabla, const Apertura& apertura, Clave clave);
+
+    const Apertura& apertura() const { return apertura_; }
+    Accion accion() const { return apertura_.opcion; }
+    bool editable() const override { return accion() == Accion::Nuevo || accion() == Accion::Editar; }
+
+    /// What the card hands back.
+    QString valorSalida() const;
+
+    // The buttons, also for the menu's commands and for tests.
+    bool aceptar(bool seguirAbierta = false);
+    bool validar() { return aceptar(true); }
+    void cancelar(bool seguirAbierta = false);
+    void eliminar();
+    void salir();
+
+    QPushButton* boton(const QString& nombre) const; ///< by objectName, as "Cmdaceptar1"
+
+    bool puedeGuardar() const override { return editable(); }
+    bool guardar() override { return validar(); }
+    bool puedeImprimir() const override;
+    void imprimir() override;
+    bool puedeCerrar() override;
+
+protected:
+    /// The caption: `texto` and the name, or `texto` and "[Nuevo]" while the name is empty.
+    void titulo(const QString& texto, const FieldBase& nombre);
+
+    void mostrarValidar();
+    void alImprimir(std::function<void()> accion);
+
+    /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
+    virtual void escribir() { cursor().write(); }
+
+    void alMostrar() override;
+
+    void alCambiar(const FieldBase& campo) override;
+
+private:
+    void abrir();
+    void hacerSoloLectura();
+    QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
+    void ponerTitulo();
+    void mostrarFila();
+    void entrarEnCodigo();
+    bool salirDeCodigo();
+    QString claveActual() const;
+    QString vecina(const QString& borrada);
+
+    const Table& tabla_;
+    Apertura apertura_;
+    Clave clave_;
+    CajaTexto* codigo_;
+    QString codigoAlEntrar_;
+    bool automatico_ = false;
+    QString titulo_;
+    const FieldBase* nombre_ = nullptr;
+    std::function<void()> imprimir_;
+};
+
+} // namespace tavorix

@@ -1,0 +1,95 @@
+#include "clases/foco.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace tavorix {
+
+Foco::Foco(QWidget& pantalla) : QObject(&pantalla), pantalla_(pantalla)
+{
+    connect(qApp, &QApplication::focusChanged, this, &Foco::cambio);
+}
+
+void Foco::vigilar(QWidget* caja, AlFoco acciones)
+{
+    cajas_[caja] = std::move(acciones);
+    connect(caja, &QObject::destroyed, this, [this, caja] { cajas_.erase(caja); });
+}
+
+void Foco::editando(QWidget* caja)
+{
+    if (!ocupado_)
+        visitada_ = cajaDe(caja);
+}
+
+void Foco::enfocar(QWidget* caja)
+{
+    caja->setFocus();
+    QWidget* visitada = cajaDe(caja);
+    if (ocupado_)
+        return;
+    // Being put in the box starts a new visit, also in the box the user was in.
+    if (visitada_ && visitada_ != visitada && !salir(visitada_))
+        return;
+    visitada_ = visitada;
+    if (visitada && cajas_[visitada].entrar)
+        cajas_[visitada].entrar();
+}
+
+bool Foco::completar()
+{
+    if (ocupado_ || !visitada_)
+        return true;
+    return salir(visitada_);
+}
+
+QWidget* Foco::cajaDe(QWidget* widget) const
+{
+    for (; widget && widget != &pantalla_; widget = widget->parentWidget())
+        if (cajas_.contains(widget))
+            return widget;
+    return nullptr;
+}
+
+void Foco::cambio(QWidget*, QWidget* ahora)
+{
+    // A message box or another window takes the focus for a while: the visit goes on.
+    if (ocupado_ || !ahora || !pantalla_.isAncestorOf(ahora))
+        return;
+    QWidget* caja = cajaDe(ahora);
+    if (caja == visitada_)
+        return;
+    if (visitada_) {
+        salir(visitada_);
+        return;
+    }
+    visitada_ = caja;
+    if (caja && cajas_[caja].entrar)
+        cajas_[caja].entrar();
+}
+
+bool Foco::salir(QWidget* caja)
+{
+    ocupado_ = true;
+    visitada_ = nullptr;
+    const auto acciones = cajas_.find(caja);
+    const bool aceptada = acciones == cajas_.end() || !acciones->second.salir || acciones->second.salir();
+    if (!aceptada)
+        caja->setFocus();
+    ocupado_ = false;
+
+    // A refused leave keeps the visit going. An accepted one that leaves the user in the box ends it: he may
+    // go on typing there, which starts another.
+    QWidget* ahora = cajaDe(QApplication::focusWidget());
+    if (ahora == caja) {
+        if (!aceptada)
+            visitada_ = caja;
+        return aceptada;
+    }
+    visitada_ = ahora;
+    if (ahora && cajas_[ahora].entrar)
+        cajas_[ahora].entrar();
+    return aceptada;
+}
+
+} // namespace tavorix

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QWidget;
+
+namespace tavorix {
+
+/// What a box does when the user enters it and when he leaves it. A leave that refuses keeps him there.
+struct AlFoco {
+    std::function<void()> entrar;
+    std::function<bool()> salir;
+};
+
+/// Follows the focus within one screen, so that each box's leave runs exactly once a visit: when the focus
+/// moves to another part of the screen, or when a button or menu command asks for it, but not when a message
+/// box takes the focus for a while.
+class Foco : public QObject {
+public:
+    explicit Foco(QWidget& pantalla);
+
+    /// `caja` and everything inside it count as one box.
+    void vigilar(QWidget* caja, AlFoco acciones);
+
+    /// Puts the focus in the box and enters it, also while the window is not active yet.
+    void enfocar(QWidget* caja);
+
+    /// The user typed in this box: it is the one that will be left next.
+    void editando(QWidget* caja);
+
+    /// Runs the leave of the box being visited, if it has not run yet. False when it refused.
+    bool completar();
+
+private:
+    QWidget* cajaDe(QWidget* widget) const;
+    void cambio(QWidget* antes, QWidget* ahora);
+    bool salir(QWidget* caja);
+
+    QWidget& pantalla_;
+    std::map<QWidget*, AlFoco> cajas_;
+    QPointer<QWidget> visitada_;
+    bool ocupado_ = false;
+};
+
+} // namespace tavorix

@@ -1,0 +1,124 @@
+// The compound boxes of the record cards: addresses, e-mail and web.
+
+#include "clases/form_datos.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/registro.h"
+#include "platform/values/text.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QUrl>
+
+namespace tavorix {
+
+QToolButton* FormDatos::botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda)
+{
+    auto* boton = new QToolButton;
+    boton->setObjectName(nombre);
+    boton->setIcon(QIcon::fromTheme(icono));
+    boton->setToolTip(ayuda);
+    boton->setStatusTip(ayuda);
+    boton->setFocusPolicy(Qt::TabFocus);
+    return boton;
+}
+
+QWidget* FormDatos::junto(QWidget* caja, QWidget* boton)
+{
+    auto* par = new QWidget;
+    auto* fila = new QHBoxLayout(par);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(2);
+    fila->addWidget(caja);
+    fila->addWidget(boton);
+    par->setFocusProxy(caja);
+    return par;
+}
+
+Campo FormDatos::email(const QString& etiqueta, const FieldBase& campo)
+{
+    auto* caja = new CajaTexto(campo.width());
+    const auto comprobar = [this, caja] {
+        const QString texto = caja->text().trimmed();
+        if (texto.isEmpty() || texto.contains('@'))
+            return true;
+        app.dialogos.mostrar(
+            {"El texto introducido no corresponde a un correo electrónico", "e-mail incorrecto", Icono::Stop});
+        return false;
+    };
+    Campo enlazado = enlazar(etiqueta, campo, caja, {{}, comprobar});
+    QToolButton* enviar = botonDeCampo("cmdemail", "mail-send", "Enviar e-mail");
+    enviar->setVisible(app.ajustes._email != 1);
+    connect(enviar, &QToolButton::clicked, this, [this, caja] {
+        if (!caja->text().trimmed().isEmpty() && app.registro.existe("correo"))
+            app.registro.abrirNoModal(app, Pantalla<QString>{"correo"}, caja->text().trimmed());
+    });
+    return {etiqueta, junto(enlazado.control, enviar)};
+}
+
+Campo FormDatos::web(const QString& etiqueta, const FieldBase& campo)
+{
+    auto* caja = new CajaTexto(campo.width());
+    const auto completar = [this, caja, &campo] {
+        const QString texto = caja->text().trimmed();
+        const bool conEsquema = QUrl(texto).scheme().size() > 1 && texto.contains("://");
+        if (!texto.isEmpty() && !conEsquema && !texto.contains("www.", Qt::CaseInsensitive)) {
+            caja->setText(fitted("www." + texto, campo.width()));
+            fila().setValue(campo, caja->text());
+        }
+        return true;
+    };
+    Campo enlazado = enlazar(etiqueta, campo, caja, {{}, completar});
+    QToolButton* ir = botonDeCampo("cmdir", "internet-web-browser", "Ir ");
+    connect(ir, &QToolButton::clicked, this, [this, caja] {
+        const QString texto = caja->text().trimmed();
+        if (texto.isEmpty())
+            return;
+        // Only web pages are opened from here, never a file or a program.
+        const QUrl direccion = QUrl::fromUserInput(texto);
+        if (direccion.scheme() != "http" && direccion.scheme() != "https") {
+            app.dialogos.aviso("Sólo se abren direcciones http o https");
+            return;
+        }
+        if (!QDesktopServices::openUrl(direccion))
+            app.dialogos.aviso("No dispone de conexión a Internet\nVerifique la conexión");
+    });
+    return {etiqueta, junto(enlazado.control, ir)};
+}
+
+Campo FormDatos::nif(const QString& etiqueta, const FieldBase& campo, ClaseNif clase)
+{
+    auto* caja = new CajaTexto(campo.width());
+    const auto corregir = [this, caja, &campo, clase] {
+        const QString corregido = corregirNif(caja->text(), campo.width(), clase, app.dialogos);
+        if (corregido != caja->text()) {
+            caja->setText(corregido);
+            fila().setValue(campo, corregido);
+        }
+        return true;
+    };
+    return enlazar(etiqueta, campo, caja, {{}, corregir});
+}
+
+Campo FormDatos::codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
+                              const FieldBase& provincia)
+{
+    Campo caja = campo(etiqueta, codigo);
+    QToolButton* buscar = botonDeCampo("botoncp_" + codigo.name(), "edit-find", "Buscar Código Postal");
+    buscar->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
+    connect(buscar, &QToolButton::clicked, this, [this, &codigo, &municipio, &provincia] {
+        if (!completarEdicion())
+            return;
+        const auto lugar = app.registro.abrir(
+            app, pantallas::buscarcp, {fila().value(codigo).toText(), fila().value(municipio).toText(), false});
+        if (!lugar || isBlank(lugar->municipio))
+            return;
+        fila().setValue(municipio, lugar->municipio.trimmed());
+        fila().setValue(provincia, lugar->provincia.trimmed());
+        fila().setValue(codigo, lugar->codigoPostal.trimmed());
+        refrescar();
+    });
+    return {etiqueta, junto(caja.control, buscar)};
+}
+
+} // namespace tavorix

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "clases/contexto.h"
+#include "clases/pantalla.h"
+
+#include <QDialog>
+
+#include <any>
+
+namespace tavorix {
+
+/// A screen. Modal screens make their caller wait; modeless ones live in the main window. The close box and
+/// Escape ask puedeCerrar() first, so a screen with unsaved work can keep itself open.
+class Formulario : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Formulario(Contexto& app, QWidget* parent = nullptr);
+
+    Contexto& app;
+
+    /// The page of help that F1 opens.
+    const QString& ayuda() const { return ayuda_; }
+
+    /// What the screen hands back to its caller. Empty until it has something to say.
+    const std::any& resultado() const { return resultado_; }
+
+    /// True once the screen has decided to close before the user could act, as a card for a missing code.
+    bool cerradoAlAbrir() const { return cerrarAlAbrir_; }
+
+    /// Runs the edits of the box that has the focus as though the user had left it, once. Menu commands
+    /// call it before they act, since they take no focus themselves.
+    virtual bool completarEdicion() { return true; }
+
+    /// The menu's commands on the active screen. A screen that lacks one leaves it disabled.
+    virtual bool puedeImprimir() const { return false; }
+    virtual void imprimir() {}
+    virtual bool puedeGuardar() const { return false; }
+    virtual bool guardar() { return false; }
+
+    /// Whether it may close now. It may ask the user; the default asks nothing.
+    virtual bool puedeCerrar() { return true; }
+
+    /// Closes it with the result it holds, asking nothing.
+    void terminar();
+
+    void reject() override;
+
+protected:
+    void setAyuda(const QString& tema) { ayuda_ = tema; }
+    void setResultado(std::any resultado) { resultado_ = std::move(resultado); }
+    void cerrarAlAbrir() { cerrarAlAbrir_ = true; }
+
+    void showEvent(QShowEvent* event) override;
+
+    /// Runs once, when it is first shown: the place to put the focus where the user starts.
+    virtual void alMostrar() {}
+
+private:
+    QString ayuda_;
+    std::any resultado_;
+    bool cerrarAlAbrir_ = false;
+    bool mostrado_ = false;
+    bool terminando_ = false;
+};
+
+} // namespace tavorix

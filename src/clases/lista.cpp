@@ -1,0 +1,196 @@
+#include "clases/lista.h"
+
+#include "clases/registro.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tavorix {
+FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
+    : Formulario(app), modelo_(columnas), rejilla_(new Rejilla(app.dialogos))
+{
+    setResultado(QString());
+    setWindowIcon(QIcon::fromTheme("view-list-details"));
+    rejilla_->setModel(&modelo_);
+    int ancho = 0;
+    for (int i = 0; i < int(columnas.size()); ++i) {
+        const int pixeles = rejilla_->fontMetrics().averageCharWidth() * (columnas[i].ancho + 2);
+        rejilla_->setColumnWidth(i, pixeles);
+        rejilla_->setBuscable(i, !columnas[i].texto && !columnas[i].campo.isEmpty());
+        ancho += pixeles;
+    }
+    rejilla_->setMinimumWidth(std::min(ancho + 24, 900));
+    rejilla_->setMinimumHeight(rejilla_->verticalHeader()->defaultSectionSize() * 15);
+    connect(rejilla_, &QTableView::doubleClicked, this, &FormLista::aceptar);
+    connect(rejilla_, &Rejilla::aceptada, this, &FormLista::aceptar);
+
+    auto* marco = new QHBoxLayout(this);
+    marco->addWidget(rejilla_, 1);
+    auto* barra = new QVBoxLayout;
+    marco->addLayout(barra);
+    barra->addWidget(nuevoBoton("cmd_nuevo", "&Nuevo", "document-new"));
+    barra->addWidget(nuevoBoton("cmd_editar", "&Editar", "document-edit"));
+    barra->addWidget(nuevoBoton("cmd_salir", "Ce&rrar", "go-jump"));
+    barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview"));
+    barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete"));
+    barra->addWidget(nuevoBoton("cmd_imprimir", "&Imprimir", "document-print"));
+    barra->addStretch(1);
+    barra->addWidget(nuevoBoton("CmdAceptar", "&Aceptar", "dialog-ok"));
+    barra->addWidget(nuevoBoton("CmdCancelar", "&Cancelar", "dialog-cancel"));
+    boton("cmd_nuevo")->setToolTip("Nuevo");
+    boton("cmd_editar")->setToolTip("Editar");
+    boton("cmd_salir")->setToolTip("Cerrar");
+    boton("cmd_ver")->setToolTip("Ver");
+    boton("cmd_eliminar")->setToolTip("Eliminar");
+    boton("cmd_imprimir")->setToolTip("Vista previa/Imprimir");
+    boton("cmd_imprimir")->hide();
+    for (const char* nombre : {"cmd_nuevo", "cmd_editar", "cmd_ver", "cmd_eliminar"})
+        boton(nombre)->setEnabled(false);
+
+    connect(boton("cmd_nuevo"), &QPushButton::clicked, this, &FormLista::nuevo);
+    connect(boton("cmd_editar"), &QPushButton::clicked, this, &FormLista::editar);
+    connect(boton("cmd_salir"), &QPushButton::clicked, this, &FormLista::aceptar);
+    connect(boton("cmd_ver"), &QPushButton::clicked, this, &FormLista::ver);
+    connect(boton("cmd_eliminar"), &QPushButton::clicked, this, &FormLista::eliminar);
+    connect(boton("CmdAceptar"), &QPushButton::clicked, this, &FormLista::aceptar);
+    connect(boton("CmdCancelar"), &QPushButton::clicked, this, &FormLista::cancelar);
+}
+
+QPushButton* FormLista::nuevoBoton(const QString& nombre, const QString& texto, const QString& icono)
+{
+    auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
+    boton->setObjectName(nombre);
+    boton->setAutoDefault(false);
+    return boton;
+}
+
+QPushButton* FormLista::boton(const QString& nombre) const
+{
+    return findChild<QPushButton*>(nombre);
+}
+
+void FormLista::consulta(std::function<Records()> leer)
+{
+    leer_ = std::move(leer);
+    refrescar();
+}
+
+void FormLista::refrescar()
+{
+    const QString codigo = codigoActual();
+    modelo_.asignar(leer_ ? leer_() : Records{});
+    const QHeaderView* cabecera = rejilla_->horizontalHeader();
+    if (cabecera->sortIndicatorSection() >= 0)
+        modelo_.sort(cabecera->sortIndicatorSection(), cabecera->sortIndicatorOrder());
+    if (!codigo.isEmpty())
+        situar(codigo);
+    else
+        rejilla_->irA(0);
+}
+
+void FormLista::ficha(Ficha pantalla)
+{
+    ficha_ = pantalla;
+    const bool existe = app.registro.existe(pantalla.nombre);
+    for (const char* nombre : {"cmd_nuevo", "cmd_editar", "cmd_ver", "cmd_eliminar"})
+        boton(nombre)->setEnabled(existe);
+    boton("cmd_nuevo")->setEnabled(existe && app.puede(Derecho::Agregar));
+    boton("cmd_editar")->setEnabled(existe && app.puede(Derecho::Editar));
+    boton("cmd_eliminar")->setEnabled(existe && app.puede(Derecho::Borrar));
+}
+
+void FormLista::modoSeleccion()
+{
+    for (const char* nombre :
+         {"cmd_nuevo", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_eliminar", "cmd_imprimir"})
+        boton(nombre)->hide();
+}
+
+QString FormLista::codigoActual() const
+{
+    const int fila = rejilla_->filaActual();
+    if (fila < 0 || fila >= modelo_.rowCount())
+        return {};
+    return modelo_.fila(fila).value(u"codigo").toText();
+}
+
+bool FormLista::situar(const QString& codigo)
+{
+    for (int fila = 0; fila < modelo_.rowCount(); ++fila)
+        if (modelo_.fila(fila).value(u"codigo").toText() == codigo) {
+            rejilla_->irA(fila);
+            return true;
+        }
+    rejilla_->irA(0);
+    return false;
+}
+
+void FormLista::alMostrar()
+{
+    rejilla_->setFocus();
+}
+
+void FormLista::aceptar()
+{
+    alAceptar();
+    terminar();
+}
+
+void FormLista::cancelar()
+{
+    setResultado(QString());
+    terminar();
+}
+
+bool FormLista::puedeCerrar()
+{
+    setResultado(QString());
+    return true;
+}
+
+void FormLista::nuevo()
+{
+    if (!ficha_ || !boton("cmd_nuevo")->isEnabled())
+        return;
+    hide();
+    const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Nuevo, {}));
+    show();
+    if (!codigo.isEmpty()) {
+        refrescar();
+        situar(codigo);
+    }
+    rejilla_->setFocus();
+}
+
+void FormLista::editar()
+{
+    if (!ficha_ || !boton("cmd_editar")->isEnabled() || codigoActual().isEmpty())
+        return;
+    hide();
+    const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha()));
+    show();
+    refrescar();
+    situar(codigo);
+    rejilla_->setFocus();
+}
+
+void FormLista::ver()
+{
+    if (ficha_ && !codigoActual().isEmpty())
+        app.registro.abrirNoModal(app, *ficha_, apertura(Accion::Ver, codigoDeFicha()));
+}
+
+void FormLista::eliminar()
+{
+    if (!ficha_ || !boton("cmd_eliminar")->isEnabled() || codigoActual().isEmpty())
+        return;
+    const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Borrar, codigoDeFicha()));
+    refrescar();
+    if (!situar(codigo))
+        rejilla_->irA(modelo_.rowCount() - 1);
+    boton("CmdAceptar")->setFocus();
+}
+
+} // namespace tavorix

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "clases/formulario.h"
+#include "clases/modelo_lista.h"
+#include "clases/rejilla.h"
+
+#include <QPushButton>
+
+namespace tavorix {
+
+/// The base of every list of records: a grid that is searched by typing in a column and sorted by its
+/// headers, the buttons that open the records' card, and Aceptar, which hands back the current row's code.
+///
+/// While a New or Edit card is open the list is hidden; once a card has closed the list is read again and
+/// stands on the record that the card handed back.
+class FormLista : public Formulario {
+    Q_OBJECT
+
+public:
+    FormLista(Contexto& app, std::vector<Columna> columnas);
+
+    Rejilla* rejilla() const { return rejilla_; }
+    ModeloLista& modelo() { return modelo_; }
+    QPushButton* boton(const QString& nombre) const;
+
+    /// The code of the current row, from the column `codigo`; "" when there is no row.
+    QString codigoActual() const;
+
+    /// Stands on the row with that code; false, and on the first row, when there is none.
+    bool situar(const QString& codigo);
+
+    void aceptar();
+    void cancelar();
+
+    void nuevo();
+    void editar();
+    void ver();
+    void eliminar();
+
+    bool puedeCerrar() override;
+
+protected:
+    /// How the rows are read, each time the list is filled.
+    void consulta(std::function<Records()> leer);
+    void refrescar();
+
+    /// The card that the buttons open. Without one, they are disabled.
+    void ficha(Ficha pantalla);
+
+    /// Only Aceptar and Cancelar.
+    void modoSeleccion();
+
+    /// The card of a row, as the buttons open it. A list whose cards need more fills it in.
+    virtual Apertura apertura(Accion accion, const QString& codigo) const { return {accion, codigo}; }
+
+    /// The code a card is opened on, for lists whose rows belong to another record.
+    virtual QString codigoDeFicha() const { return codigoActual(); }
+
+    /// What Aceptar hands back; the default is the code of the current row.
+    virtual void alAceptar() { setResultado(codigoActual().left(5)); }
+
+    void alMostrar() override;
+
+private:
+    QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
+    ModeloLista modelo_;
+    Rejilla* rejilla_;
+    std::function<Records()> leer_;
+    std::optional<Ficha> ficha_;
+};
+
+} // namespace tavorix

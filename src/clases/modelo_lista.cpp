@@ -1,0 +1,117 @@
+#include "clases/modelo_lista.h"
+
+#include "platform/values/text.h"
+
+#include <numeric>
+
+namespace tavorix {
+
+ModeloLista::ModeloLista(std::vector<Columna> columnas, QObject* parent)
+    : QAbstractTableModel(parent), columnas_(std::move(columnas))
+{}
+
+void ModeloLista::asignar(Records filas)
+{
+    beginResetModel();
+    filas_ = std::move(filas);
+    orden_.resize(filas_.size());
+    std::iota(orden_.begin(), orden_.end(), 0);
+    posiciones_.clear();
+    for (const Columna& columna : columnas_)
+        posiciones_.push_back(
+            columna.campo.isEmpty() || filas_.empty() ? -1 : filas_.front().columns().find(columna.campo));
+    endResetModel();
+}
+
+QString ModeloLista::texto(int visible, int numero) const
+{
+    const Record& registro = fila(visible);
+    const Columna& columna = columnas_[numero];
+    if (columna.texto)
+        return columna.texto(registro);
+    const int posicion = posiciones_[numero];
+    if (posicion < 0)
+        return {};
+    const Value& valor = registro.value(posicion);
+    switch (valor.type()) {
+    case Value::Type::Date: return valor.toDate().toString();
+    case Value::Type::Logical: return valor.toLogical() ? "Sí" : "No";
+    default: return valor.toText();
+    }
+}
+
+int ModeloLista::buscar(int columna, const QString& valor) const
+{
+    for (int visible = 0; visible < rowCount(); ++visible)
+        if (texto(visible, columna) == valor)
+            return visible;
+    return -1;
+}
+
+int ModeloLista::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(orden_.size());
+}
+
+int ModeloLista::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columnas_.size());
+}
+
+QVariant ModeloLista::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return texto(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const int posicion = posiciones_[index.column()];
+        const bool numero = posicion >= 0 && fila(index.row()).value(posicion).type() == Value::Type::Number;
+        return int((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant ModeloLista::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return columnas_.at(section).titulo;
+    return {};
+}
+
+void ModeloLista::sort(int numero, Qt::SortOrder order)
+{
+    if (numero < 0 || numero >= columnCount())
+        return;
+    emit layoutAboutToBeChanged();
+    const QModelIndexList antes = persistentIndexList();
+    std::vector<int> filasAntes;
+    for (const QModelIndex& indice : antes)
+        filasAntes.push_back(orden_.at(indice.row()));
+
+    const int posicion = posiciones_[numero];
+    if (posicion >= 0 && !columnas_[numero].texto) {
+        std::ranges::stable_sort(orden_, [&](int a, int b) {
+            const auto orden = compare(filas_[a].value(posicion), filas_[b].value(posicion));
+            return order == Qt::AscendingOrder ? orden < 0 : orden > 0;
+        });
+    } else {
+        // A composed column sorts by the text it shows, composed once a row.
+        std::vector<QString> textos(filas_.size());
+        for (std::size_t i = 0; i < filas_.size(); ++i)
+            textos[i] = columnas_[numero].texto ? columnas_[numero].texto(filas_[i]) : QString();
+        std::ranges::stable_sort(orden_, [&](int a, int b) {
+            const auto orden = compareSpanish(textos[a], textos[b]);
+            return order == Qt::AscendingOrder ? orden < 0 : orden > 0;
+        });
+    }
+
+    std::vector<int> lugar(orden_.size());
+    for (std::size_t i = 0; i < orden_.size(); ++i)
+        lugar[orden_[i]] = int(i);
+    QModelIndexList despues;
+    for (qsizetype i = 0; i < antes.size(); ++i)
+        despues.push_back(index(lugar[filasAntes[i]], antes[i].column()));
+    changePersistentIndexList(antes, despues);
+    emit layoutChanged();
+}
+
+} // namespace tavorix

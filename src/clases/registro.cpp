@@ -1,0 +1,63 @@
+#include "clases/registro.h"
+
+#include <QApplication>
+
+namespace tavorix {
+
+std::vector<std::string> Registro::nombres() const
+{
+    std::vector<std::string> todos;
+    for (const auto& [nombre, entrada] : fabricas_)
+        todos.push_back(nombre);
+    return todos;
+}
+
+std::unique_ptr<Formulario> Registro::crear(Contexto& app, std::string_view nombre,
+                                            const std::any& peticion) const
+{
+    const auto entrada = fabricas_.find(nombre);
+    if (entrada == fabricas_.end())
+        return nullptr;
+    return std::unique_ptr<Formulario>(entrada->second.fabrica(app, peticion));
+}
+
+std::unique_ptr<Formulario> Registro::crearMuestra(Contexto& app, std::string_view nombre) const
+{
+    const auto entrada = fabricas_.find(nombre);
+    if (entrada == fabricas_.end())
+        return nullptr;
+    return std::unique_ptr<Formulario>(entrada->second.fabrica(app, entrada->second.muestra));
+}
+
+std::any Registro::ejecutar(std::unique_ptr<Formulario> formulario)
+{
+    if (!formulario || formulario->cerradoAlAbrir())
+        return {};
+    formulario->setParent(QApplication::activeWindow(), formulario->windowFlags() | Qt::Dialog);
+    formulario->setWindowModality(Qt::ApplicationModal);
+    formulario->app.alCambiarPantallas();
+    formulario->exec();
+    std::any resultado = formulario->resultado();
+    Contexto& app = formulario->app;
+    formulario.reset();
+    app.alCambiarPantallas();
+    return resultado;
+}
+
+Formulario* Registro::mostrar(Contexto& app, std::unique_ptr<Formulario> formulario)
+{
+    if (!formulario || formulario->cerradoAlAbrir())
+        return nullptr;
+    Formulario* abierto = formulario.release();
+    abierto->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(abierto, &QDialog::finished, abierto, [abierto] { abierto->deleteLater(); });
+    QObject::connect(abierto, &QObject::destroyed, [&app] { app.alCambiarPantallas(); });
+    if (app.alojar)
+        app.alojar(*abierto);
+    else
+        abierto->show();
+    app.alCambiarPantallas();
+    return abierto;
+}
+
+} // namespace tavorix

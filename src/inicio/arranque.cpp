@@ -1,0 +1,33 @@
+#include "inicio/arranque.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tavorix {
+
+QString carpetaPorDefecto()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tavorix";
+}
+
+Status abrirPractica(Contexto& app, const QString& carpeta)
+{
+    const QString trabajo = QFileInfo(carpeta).absoluteFilePath();
+    if (!QDir().mkpath(trabajo + "/DATOS"))
+        return Error{"No se puede crear la carpeta de datos " + trabajo};
+    app.carpetas = {trabajo, trabajo};
+    const QString contenedor = app.carpetas.contenedor();
+    const bool nuevo = !QFileInfo::exists(contenedor);
+    if (Status abierta = app.db.open(contenedor, nuevo ? Database::Mode::Create : Database::Mode::Existing);
+        !abierta)
+        return abierta;
+    if (nuevo)
+        return app.db.transaction([&] {
+            for (const Table* tabla : app.db.schema().tables)
+                app.db.executeScript(tabla->definition());
+        });
+    return {};
+}
+
+} // namespace tavorix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "prgs/entorno.h"
+
+namespace tavorix::contenedor {
+
+/// Creates DATOS/tavorix.dbc under the working folder when it is missing, makes every table that it lacks,
+/// brings every other one to its declaration keeping its rows, and fills the empty reference tables from the
+/// installation's files. All or nothing: on failure the user is told why and nothing has changed. The
+/// container stays open in app.db.
+[[nodiscard]] Status creatablas(Entorno& app);
+
+/// Brings every table of an existing container to its declaration, keeping every value it holds. With
+/// `preguntar` it asks first; No changes nothing and gives success. All or nothing, like creatablas.
+/// The views are rebuilt by the caller afterwards.
+[[nodiscard]] Status rectablas(Entorno& app, bool preguntar = false);
+
+/// Checks the container and writes the engine's report to Tavorix.err beside it.
+[[nodiscard]] Status validar(Entorno& app);
+
+} // namespace tavorix::contenedor

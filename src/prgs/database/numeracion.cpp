@@ -1,0 +1,29 @@
+#include "prgs/database/numeracion.h"
+
+#include "platform/values/text.h"
+
+namespace tavorix {
+
+QString normalizarCodigo(QStringView texto, int ancho)
+{
+    return zeroPadded(leadingNumber(texto), ancho);
+}
+
+Result<QString> siguienteCodigo(Database& db, const FieldBase& clave)
+{
+    const QString sql = QString("SELECT max(CAST(%1 AS INTEGER)) FROM %2")
+                            .arg(quoted(clave.name()), quoted(clave.table()->name()));
+    const qint64 siguiente = db.scalar(sql).toNumber().toInt64() + 1;
+    if (siguiente > codigoMaximo)
+        return Error{"No quedan códigos libres: el mayor posible es " + QString::number(codigoMaximo) + "."};
+    return zeroPadded(siguiente, clave.width());
+}
+
+bool codigoOcupado(Database& db, const FieldBase& clave, const QString& codigo, qint64 excepto)
+{
+    const QString sql = QString("SELECT count(*) FROM %1 WHERE %2 = ? AND %3 <> ?")
+                            .arg(quoted(clave.table()->name()), quoted(clave.name()), rowKey);
+    return db.scalar(sql, {codigo, excepto}).toNumber() > 0;
+}
+
+} // namespace tavorix

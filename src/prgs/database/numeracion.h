@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+namespace tavorix {
+
+/// The largest record code: keys are five digits filled with zeros.
+inline constexpr int codigoMaximo = 99999;
+
+/// The text read as a code, written back as digits filled with zeros to the width: "12" and "12b" are
+/// "00012"; a text that begins with a letter reads as 0.
+QString normalizarCodigo(QStringView texto, int ancho);
+
+/// The highest code of the key's table plus one, as digits filled with zeros to the key's width, or the
+/// reason there is none left.
+Result<QString> siguienteCodigo(Database& db, const FieldBase& clave);
+
+/// Whether another row than `excepto` (a row key; 0 for none) holds that code.
+bool codigoOcupado(Database& db, const FieldBase& clave, const QString& codigo, qint64 excepto = 0);
+
+} // namespace tavorix

@@ -1,0 +1,177 @@
+#include "prgs/database/referencia.h"
+
+#include "platform/os/paths.h"
+#include "prgs/database/csv.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/entorno.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <map>
+
+namespace tavorix::referencia {
+namespace {
+
+const QString postalesOficiales = "codigos_postales.csv";
+
+Value leerValor(const FieldBase& campo, const QString& texto)
+{
+    switch (campo.type()) {
+    case Value::Type::Text: return texto;
+    case Value::Type::Number: {
+        if (texto.trimmed().isEmpty())
+            return Decimal(0);
+        const std::optional<Decimal> numero = Decimal::parse(QStringView(texto).trimmed());
+        if (!numero)
+            throw Failure(QString("\"%1\" no es un número").arg(texto));
+        if (!campo.holds(*numero))
+            throw Failure(QString("El valor %1 es demasiado grande para el campo %2")
+                              .arg(texto.trimmed().replace('.', ','), campo.name().toUpper()));
+        return *numero;
+    }
+    case Value::Type::Date: {
+        if (texto.trimmed().isEmpty())
+            return Date();
+        const Date fecha = Value(texto.trimmed()).toDate();
+        if (fecha.isEmpty())
+            throw Failure(QString("\"%1\" no es una fecha (AAAA-MM-DD)").arg(texto));
+        return fecha;
+    }
+    case Value::Type::Logical: {
+        const QString letra = texto.trimmed().toUpper();
+        if (letra.isEmpty() || letra == "0" || letra == "F" || letra == "N" || letra == "FALSE")
+            return false;
+        if (letra == "1" || letra == "T" || letra == "S" || letra == "TRUE")
+            return true;
+        throw Failure(QString("\"%1\" no es un valor lógico").arg(texto));
+    }
+    }
+    return texto;
+}
+
+/// The file as the engine's folders hold it: a line a locality, with the official province and
+/// municipality numbers.
+void cargarPostales(Database& db, const std::vector<QStringList>& filas)
+{
+    const QStringList cabecera = filas.front();
+    const auto columna = [&](const char* nombre) {
+        const qsizetype posicion = cabecera.indexOf(nombre);
+        if (posicion < 0)
+            throw Failure(QString("Falta la columna %1").arg(nombre));
+        return posicion;
+    };
+    const qsizetype cp = columna("codigo_postal"), provincia = columna("codigo_provincia"),
+                    municipio = columna("codigo_municipio"), localidad = columna("localidad"),
+                    esMunicipio = columna("es_municipio");
+    Record fila = db.newRecord(cpostal);
+    for (std::size_t n = 1; n < filas.size(); ++n) {
+        const QStringList& valores = filas[n];
+        if (valores.size() != cabecera.size())
+            throw Failure(QString("La línea %1 no tiene %2 columnas").arg(n + 1).arg(cabecera.size()));
+        fila.set(cpostal.provincia, valores[provincia]);
+        fila.set(cpostal.cp, valores[cp]);
+        fila.set(cpostal.poblacion, valores[localidad].toUpper());
+        const QString codigo = valores[municipio].trimmed();
+        fila.set(cpostal.c_musaat, valores[esMunicipio].trimmed() == "1" && !codigo.isEmpty()
+                                       ? codigo.rightJustified(4, '0')
+                                       : "");
+        db.insert(cpostal, fila);
+    }
+}
+
+void cargarFilas(Database& db, const Table& tabla, const std::vector<QStringList>& filas)
+{
+    std::vector<const FieldBase*> campos;
+    for (const QString& nombre : filas.front()) {
+        const FieldBase* campo = tabla.field(nombre.trimmed());
+        if (!campo)
+            throw Failure(QString("La tabla %1 no tiene el campo %2").arg(tabla.name().toUpper(), nombre));
+        campos.push_back(campo);
+    }
+    const Record nueva = db.newRecord(tabla);
+    for (std::size_t n = 1; n < filas.size(); ++n) {
+        const QStringList& valores = filas[n];
+        if (valores.size() != static_cast<qsizetype>(campos.size()))
+            throw Failure(QString("La línea %1 no tiene %2 columnas").arg(n + 1).arg(campos.size()));
+        Record fila = nueva;
+        try {
+            for (std::size_t c = 0; c < campos.size(); ++c)
+                fila.setValue(*campos[c], leerValor(*campos[c], valores[static_cast<qsizetype>(c)]));
+        } catch (const Failure& fallo) {
+            throw Failure(QString("Línea %1: %2").arg(n + 1).arg(fallo.message()));
+        }
+        db.insert(tabla, fila);
+    }
+}
+
+/// The index list describes the indexes that the tables are declared with, so it is made from them.
+void cargarIndices(Database& db)
+{
+    Record fila = db.newRecord(indexar);
+    for (const Table* tabla : db.schema().tables) {
+        for (const Index* indice : tabla->indexes()) {
+            QStringList clave;
+            for (const FieldBase* campo : indice->fields)
+                clave << campo->name();
+            fila.set(indexar.tabla, tabla->name());
+            fila.set(indexar.clave, clave.join('+'));
+            fila.set(indexar.etiqueta, indice->name);
+            fila.set(indexar.orden_asc, true);
+            db.insert(indexar, fila);
+        }
+    }
+}
+
+} // namespace
+
+QStringList carpetas(const Carpetas& carpetas)
+{
+    QStringList todas{os::resolve(carpetas.inicio, "datos")};
+    if (const QString externa = qEnvironmentVariable("TAVORIX_REFERENCIA"); !externa.isEmpty())
+        todas << externa;
+    return todas;
+}
+
+void cargarArchivo(Database& db, const Table& tabla, const QString& archivo)
+{
+    try {
+        const Result<QByteArray> contenido = os::readFile(archivo);
+        contenido.require();
+        const Result<std::vector<QStringList>> filas = leerCsv(*contenido);
+        filas.require();
+        if (filas->empty())
+            return;
+        if (&tabla == &cpostal &&
+            QFileInfo(archivo).fileName().compare(postalesOficiales, Qt::CaseInsensitive) == 0)
+            cargarPostales(db, *filas);
+        else
+            cargarFilas(db, tabla, *filas);
+    } catch (const Failure& fallo) {
+        throw Failure(QString("Archivo %1: %2").arg(QDir::toNativeSeparators(archivo), fallo.message()));
+    }
+}
+
+void cargar(Database& db, const QStringList& carpetas)
+{
+    std::map<const Table*, QString> archivos;
+    for (const QString& carpeta : carpetas) {
+        for (const QFileInfo& archivo :
+             QDir(carpeta).entryInfoList({"*.csv", "*.CSV"}, QDir::Files, QDir::Name)) {
+            const QString nombre = archivo.completeBaseName();
+            const Table* tabla =
+                nombre.compare(QFileInfo(postalesOficiales).completeBaseName(), Qt::CaseInsensitive) == 0
+                    ? &cpostal
+                    : db.schema().table(nombre);
+            if (tabla)
+                archivos[tabla] = archivo.filePath();
+        }
+    }
+    for (const auto& [tabla, archivo] : archivos)
+        if (db.count(*tabla) == 0)
+            cargarArchivo(db, *tabla, archivo);
+    if (db.count(indexar) == 0)
+        cargarIndices(db);
+}
+
+} // namespace tavorix::referencia

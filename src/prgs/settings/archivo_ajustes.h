@@ -1,0 +1,26 @@
+#pragma once
+
+#include "prgs/entorno.h"
+
+namespace tavorix::ajustes {
+
+// The settings file vGlobal.var and the current-commission file vEncargo.var of the working folder, one
+// setting a line: `_iva=21`. The file is shared by every workstation of an installation; the last one that
+// saves wins. A workstation's folders and the user's rights are its own, and never travel in it.
+
+inline const QString archivoAjustes = "vGlobal.var";
+inline const QString archivoEncargo = "vEncargo.var";
+inline const QString archivoClave = "tavorix.key"; ///< the key of the SMTP password
+
+/// Reads both files into app.ajustes and app.encargo and puts right what is missing or of another kind.
+/// Without a settings file every setting takes its default; with `aviso` the missing files are reported.
+/// A damaged file is reported, renamed aside and taken as missing. True when the settings were read.
+bool var_leer(Entorno& app, bool aviso = true);
+
+/// Replaces the settings file whole with the settings in memory; the SMTP password goes enciphered.
+[[nodiscard]] Status guardar(const Entorno& app);
+
+/// Replaces the current-commission file with app.encargo.
+[[nodiscard]] Status guardarEncargo(const Entorno& app);
+
+} // namespace tavorix::ajustes

@@ -1,0 +1,50 @@
+#include "prgs/settings/colegio.h"
+
+#include "prgs/database/tablas/referencia.h"
+
+namespace tavorix {
+
+void cargarColegio(Ajustes& a, const Record& fila, bool conTablaCip)
+{
+    const VGlobal& v = vglobal;
+    a._nombrecol = fila[v.colegio];
+    a._ncolegio = fila[v.codigo_col];
+    a._sociedad = fila[v.sociedad];
+    a._actuacion = fila[v.actuacion];
+    a._colpral = fila[v.col_pral];
+    a._socpral = fila[v.soc_pral];
+    a._logo = fila[v.logotipo];
+    a._cip = fila[v.calculocip];
+    if (conTablaCip)
+        a._ciptabla = fila[v.tablacip];
+    a._porc_hon = fila[v.porc_hono];
+    a._cc = fila[v.factor_cc1];
+    a._cc2 = fila[v.factor_cc2];
+    a._ccof = fila[v.factor_cco];
+    a._k_reforma = fila[v.factor_ref];
+    a._k_obra_of = fila[v.factor_oof];
+    a._fa = fila[v.factor_fa];
+    a._ca = fila[v.factor_ca];
+    a._ci = fila[v.factor_ci];
+    a._visados = fila[v.derechos_v];
+    a._vis_tab = fila[v.dere_tabla];
+    a._vis_porc = fila[v.dere_porc];
+    a._vis_urg = fila[v.dere_vcurg];
+    a._vis_do = fila[v.dere_vcdo];
+    a._vis_moneda = fila[v.moneda];
+    a._fijo = fila[v.fijomusaat];
+    a._s_obra_of = fila[v.oofmusaat];
+    a._cz = fila[v.czmusaat];
+    a._iva = fila[v.civa];
+    a._irpf = fila[v.cirpf];
+    a._email = fila[v.serv_email];
+    a._emailconsulta = fila[v.email_cons];
+    a._web = fila[v.web_act];
+    a._logopersonal = fila[v.logopers];
+    a._cabecera = fila[v.pcabecera];
+    a._piepagina = fila[v.ppiepagina];
+    a._password = fila[v.acceso];
+    a._codigobarras = fila[v.cbarras];
+}
+
+} // namespace tavorix

@@ -1,0 +1,47 @@
+#include "varios/menu.h"
+
+#include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/registro.h"
+
+namespace tavorix {
+namespace {
+
+template <class Peticion, class Resultado>
+Opcion abrir(const QString& ruta, Pantalla<Peticion, Resultado> pantalla, Peticion peticion = {},
+             QKeySequence atajo = {}, QString icono = {})
+{
+    return {ruta, pantalla.nombre,
+            [pantalla, peticion](Contexto& app) { app.registro.abrirNoModal(app, pantalla, peticion); }, atajo,
+            icono};
+}
+
+/// The quota of professional intervention by the method that the settings choose.
+void calcularCuota(Contexto& app)
+{
+    switch (app.ajustes._cip) {
+    case 1: app.registro.abrirNoModal(app, pantallas::calCip, {}); break;
+    case 2: app.registro.abrirNoModal(app, pantallas::calHono, {.cuota = true}); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+const std::vector<Opcion>& menuPrincipal()
+{
+    static const std::vector<Opcion> menu{
+        abrir("Directorio/Clientes/Lista de Clientes", pantallas::buscarC,
+              pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
+        abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
+              "contact-new"),
+        abrir("Cálculos/Estimación de costes profesionales", pantallas::calHono, {}, {},
+              "accessories-calculator"),
+        {"Cálculos/Cuota de Intervención Profesional", pantallas::calCip.nombre, calcularCuota},
+        abrir("Cálculos/Cálculo de los costes de tramitación colegial", pantallas::calCip,
+              {.moneda = "Euro", .ambito = "T"}),
+    };
+    return menu;
+}
+
+} // namespace tavorix

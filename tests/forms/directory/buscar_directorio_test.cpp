@@ -1,0 +1,102 @@
+#include "clases/pantallas/directorio.h"
+#include "forms/directory/buscar_directorio.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace tavorix::test {
+namespace {
+
+class BuscarDirectorioTest : public ConPantallas {
+protected:
+    std::unique_ptr<FormLista> abrirLista(pantallas::PeticionDirectorio peticion)
+    {
+        std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarC, peticion);
+        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
+    }
+};
+
+TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCode)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    EXPECT_EQ(lista->windowTitle(), "Clientes");
+    EXPECT_EQ(lista->codigoActual(), "00001");
+
+    lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
+    alAbrirse([](QWidget& busqueda) {
+        EXPECT_EQ(busqueda.windowTitle(), "Buscar por: Cliente");
+        teclear("na á");
+        pulsar(Qt::Key_Return);
+    });
+    teclear("A");
+    EXPECT_EQ(lista->codigoActual(), "00002");
+
+    // A text that begins no name is reported; with "En cualquier posición" it is found inside.
+    alAbrirse([](QWidget&) {
+        teclear("donnell");
+        pulsar(Qt::Key_Return);
+    });
+    guion.espera(" No se encontró : Odonnell");
+    teclear("O");
+    EXPECT_EQ(lista->codigoActual(), "00002");
+
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00002");
+}
+
+TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndASecondReversesIt)
+{
+    app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00004', 'Nuñez'), ('00005', 'Nuevo')");
+    auto lista = abrirLista({"CLIENTE"});
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    const auto nombres = [&] {
+        QStringList todos;
+        for (int fila = 0; fila < lista->modelo().rowCount(); ++fila)
+            todos << lista->modelo().texto(fila, 1);
+        return todos;
+    };
+    emit cabecera->sectionClicked(1);
+    EXPECT_EQ(nombres(), QStringList({"Ana Álvarez Muñoz", "Comunidad de Propietarios O'Donnell 12", "Nuevo",
+                                      "Nuñez", "Promociones Peñalba, S.L."}));
+    EXPECT_EQ(lista->codigoActual(), "00001"); // the current row stays current
+    emit cabecera->sectionClicked(1);
+    EXPECT_EQ(nombres().front(), "Promociones Peñalba, S.L.");
+}
+
+TEST_F(BuscarDirectorioTest, NewOpensTheCardAndTheListStandsOnWhatItStored)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    alAbrirse([&](QWidget& ficha) {
+        EXPECT_EQ(ficha.windowTitle(), "Datos del Cliente  [Nuevo]");
+        teclear("Zacarías Ortiz");
+        guion.espera("NIF/CIF", Respuesta::No);
+        clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
+    });
+    clic(lista->boton("cmd_nuevo"));
+    EXPECT_EQ(lista->codigoActual(), "00004");
+    EXPECT_TRUE(lista->isVisible());
+
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(lista->boton("cmd_eliminar"));
+    EXPECT_EQ(lista->modelo().rowCount(), 3);
+    EXPECT_EQ(lista->codigoActual(), "00003");
+}
+
+TEST_F(BuscarDirectorioTest, AnUnknownKindDoesNotOpenAndAPickerShowsOnlyItsTwoButtons)
+{
+    guion.espera("No es posible mostrar los datos de la tabla solicitada");
+    EXPECT_EQ(registro.abrir(app, pantallas::buscarC, {"PLANETA"}), "");
+
+    auto lista = abrirLista({"CLIENTE", QString("00003"), {}, "00001", true});
+    EXPECT_EQ(lista->codigoActual(), "00003");
+    for (const char* oculto : {"cmd_nuevo", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_eliminar"})
+        EXPECT_TRUE(lista->boton(oculto)->isHidden()) << oculto;
+    pulsar(Qt::Key_Escape);
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,185 @@
+#include "clases/pantallas/directorio.h"
+#include "forms/directory/ficha_cliente.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+namespace tavorix::test {
+namespace {
+
+class FichaClienteTest : public ConPantallas {
+protected:
+    std::unique_ptr<FichaCliente> abrirCliente(Accion accion, const QString& codigo = {})
+    {
+        return abrirFicha<FichaCliente>(pantallas::fichaCliente, {accion, codigo});
+    }
+
+    QString caja(FichaCliente& ficha, const FieldBase& campo) { return ficha.control(campo)->valor().toText(); }
+
+    void numeracionManual() { app.ajustes._acontador[2].automatico = false; }
+};
+
+TEST_F(FichaClienteTest, ANewClientTypedInIsNumberedAndStoredWithoutATaxNumberWhenTheUserSaysSo)
+{
+    auto ficha = abrirCliente(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    // Numbering is automatic for clients: the code is proposed and the cursor goes on to the name.
+    EXPECT_EQ(caja(*ficha, clientes.codigo), "00004");
+    EXPECT_EQ(enfocado(), "p_nombre");
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Cliente  [Nuevo]");
+
+    teclear("Íñigo Peña");
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Cliente Íñigo Peña");
+    pulsar(Qt::Key_Tab);
+    teclear("Ronda");
+
+    guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+
+    EXPECT_EQ(ficha->valorSalida(), "00004");
+    EXPECT_FALSE(ficha->isVisible());
+    const Record guardado = app.db.find(clientes.codigo, "00004").value();
+    EXPECT_EQ(guardado[clientes.p_nombre], "Íñigo Peña");
+    EXPECT_EQ(guardado[clientes.p_domicili], "Ronda");
+    EXPECT_EQ(guardado[clientes.p_nif], "");
+}
+
+TEST_F(FichaClienteTest, RefusedSavesKeepTheCardOpenWithWhatWasTyped)
+{
+    auto ficha = abrirCliente(Accion::Nuevo);
+
+    // No name: the card says so and takes the user to the box.
+    pulsar(Qt::Key_Tab);
+    teclear("Ronda");
+    guion.espera("Nombre Cliente desconocido");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(enfocado(), "p_nombre");
+
+    // Yes to typing the tax number: back to its box, nothing stored.
+    teclear("Ana Ruiz");
+    guion.espera("Desea introducir dicho  NIF/CIF ?", Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(enfocado(), "p_nif");
+
+    // A failed write is reported and loses nothing.
+    estropear(app, clientes);
+    teclear("12345678Z");
+    guion.espera("Fallo al actualizar la tabla:");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "");
+    EXPECT_EQ(caja(*ficha, clientes.p_domicili), "Ronda");
+    EXPECT_EQ(app.db.count(clientes), 3);
+
+    reparar(app, clientes);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(ficha->valorSalida(), "00004");
+    EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nif], "12345678Z");
+}
+
+TEST_F(FichaClienteTest, AManualCodeIsFilledWithZerosAndATakenOrEmptyOneGivesBackTheProposal)
+{
+    numeracionManual();
+    auto ficha = abrirCliente(Accion::Nuevo);
+    EXPECT_EQ(enfocado(), "codigo");
+    EXPECT_EQ(caja(*ficha, clientes.codigo), "00004");
+
+    const auto escribirCodigo = [&](const QString& codigo) {
+        ficha->control(clientes.codigo)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(codigo);
+        pulsar(Qt::Key_Tab);
+        return caja(*ficha, clientes.codigo);
+    };
+    guion.espera("El Código 00002 ya existe");
+    EXPECT_EQ(escribirCodigo("2"), "00004");
+    guion.espera("El Código no puede ser nulo ni contener caracteres alfabéticos");
+    EXPECT_EQ(escribirCodigo("abc"), "00004");
+    EXPECT_EQ(escribirCodigo("7x"), "00007");
+    EXPECT_EQ(enfocado(), "p_nombre");
+
+    teclear("Obras Tormes");
+    guion.espera("NIF/CIF", Respuesta::No);
+    EXPECT_TRUE(ficha->validar());
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00007");
+    EXPECT_TRUE(app.db.exists(clientes.codigo, "00007"));
+}
+
+TEST_F(FichaClienteTest, ViewingChangesNothingAndHandsBackTheCode)
+{
+    auto ficha = abrirCliente(Accion::Ver, "00002");
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Cliente Ana Álvarez Muñoz");
+    for (const char* oculto : {"Cmdaceptar1", "Cmdcancelar1", "Cmdvalidar1", "Cmdeliminar1"})
+        EXPECT_TRUE(ficha->boton(oculto)->isHidden()) << oculto;
+    auto* nombre = qobject_cast<QLineEdit*>(ficha->control(clientes.p_nombre)->widget());
+    nombre->setFocus();
+    teclear("X");
+    EXPECT_EQ(nombre->text(), "Ana Álvarez Muñoz");
+    EXPECT_FALSE(ficha->cursor().isModified());
+
+    clic(ficha->boton("Cmdsalir1"));
+    EXPECT_EQ(ficha->valorSalida(), "00002");
+}
+
+TEST_F(FichaClienteTest, DeletingHandsBackTheNextCodeAndAMissingCodeClosesTheCardSilently)
+{
+    auto ficha = abrirCliente(Accion::Borrar, "00002");
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    EXPECT_EQ(ficha->valorSalida(), "00003");
+    EXPECT_FALSE(app.db.exists(clientes.codigo, "00002"));
+
+    EXPECT_EQ(registro.abrir(app, pantallas::fichaCliente, {Accion::Editar, "00002"}), "");
+    EXPECT_TRUE(guion.mensajes.size() == 1);
+}
+
+TEST_F(FichaClienteTest, ClosingWithChangesAsksAndARefusedSaveKeepsTheCardOpen)
+{
+    auto ficha = abrirCliente(Accion::Editar, "00001");
+    ficha->control(clientes.p_nombre)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si).espera("Nombre Cliente desconocido");
+    pulsar(Qt::Key_Escape);
+    EXPECT_TRUE(ficha->isVisible());
+
+    teclear("Peñalba Obras");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+    ficha->close();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00001");
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre], "Peñalba Obras");
+}
+
+TEST_F(FichaClienteTest, AnEmailNeedsAnAtSignAndAWebAddressGetsWww)
+{
+    auto ficha = abrirCliente(Accion::Editar, "00002");
+    ficha->control(clientes.e_mail)->widget()->setFocus();
+    teclear("ana.example.com");
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "e_mail");
+
+    teclear("@");
+    pulsar(Qt::Key_Home);
+    teclear("ana");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "web");
+    teclear("alvarez.es");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(caja(*ficha, clientes.web), "www.alvarez.es");
+
+    ficha->control(clientes.web)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("https://alvarez.es");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(caja(*ficha, clientes.web), "https://alvarez.es");
+}
+
+} // namespace
+} // namespace tavorix::test

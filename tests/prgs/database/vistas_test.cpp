@@ -1,0 +1,269 @@
+#include "monedas.h"
+#include "prgs/database/actualizar.h"
+#include "prgs/database/recvistas.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "prgs/database/vistas/contratos.h"
+#include "prgs/database/vistas/directorio.h"
+#include "prgs/database/vistas/documentos.h"
+#include "prgs/database/vistas/encargos.h"
+#include "prgs/database/vistas/facturas.h"
+#include "prgs/database/vistas/tarifas.h"
+#include "prgs/database/vistas/varias.h"
+
+namespace tavorix::test {
+namespace {
+
+class Vistas : public ConPractica {
+protected:
+    Vistas()
+    {
+        monedas(app);
+        cargarMuestra(app);
+    }
+
+    QStringList columnas(const View& vista)
+    {
+        QStringList nombres;
+        const auto sentencia = app.db.prepare(vista.sql);
+        for (const auto& columna : *sentencia->columns())
+            nombres << columna.name;
+        return nombres;
+    }
+
+    QStringList valores(const View& vista, const Values& parametros, const char* columna)
+    {
+        QStringList lista;
+        for (const Record& fila : app.db.select(vista, parametros))
+            lista << fila.value(QString(columna)).toText();
+        return lista;
+    }
+};
+
+TEST_F(Vistas, KeepTheColumnsThatReportTemplatesReadByName)
+{
+    struct Caso {
+        const View* vista;
+        int cuantas;
+        std::vector<std::pair<int, QString>> algunas; // position from 1, name
+    };
+    const std::vector<Caso> casos{
+        {&vrencargos, 110, {{1, "codigo"}, {109, "clien_prom"}, {110, "ref_cat"}}},
+        {&vrencargo_apas, 11, {{5, "col_nombre"}, {11, "musaat"}}},
+        {&vrencargo_dire, 9, {{9, "cometido"}}},
+        {&vrencargo_apas_datos,
+         41,
+         {{8, "colegiado"}, {12, "colegiado1"}, {15, "cod_col1"}, {41, "modo_ejerc"}}},
+        {&vrencargo_clie_datos, 29, {{4, "porc_par"}, {5, "codigo1"}, {29, "r_puerta"}}},
+        {&vrencargo_prom_datos, 29, {{5, "codigo1"}, {22, "p_sigla"}}},
+        {&vrencargo_soc_datos, 33, {{12, "dni_nif"}, {31, "colegio"}, {33, "soc_poliza"}}},
+        {&vrsoc_apalista, 14, {{1, "soc_nombre"}, {2, "soc_id"}, {14, "musaat"}}},
+        {&vrtecnicos, 5, {{3, "titulo"}, {5, "ncolegiado"}}},
+        {&vrencargoslista, 7, {{2, "titulo"}, {7, "hoja_pres"}}},
+        {&vrfactural, 23, {{4, "orden"}, {23, "notas"}}},
+        {&vrencargo_facturas, 9, {{1, "orden"}, {4, "bmp"}, {6, "cod_expte"}, {9, "ordfiscal"}}},
+        {&vrfacturaslista, 29, {{24, "col_id"}, {29, "soc_nombre"}}},
+        {&vrminutastodas, 10, {{8, "total"}, {9, "moneda"}}},
+        {&vrfacturasfiscal, 9, {{5, "ejercicio"}, {9, "bmp"}}},
+        {&vrfacturas,
+         80,
+         {{24, "orden1"},
+          {28, "base1"},
+          {31, "cambio1"},
+          {36, "tipo1"},
+          {49, "codigo"},
+          {69, "codigo1"},
+          {80, "porc_par1"}}},
+        {&vrfacturad_encargo, 11, {{10, "cambio1"}, {11, "plural"}}},
+        {&vrfacturasencargos, 48, {{7, "dom_banco"}, {22, "porc_par1"}, {26, "n_factura"}, {48, "notas"}}},
+        {&vrclientesencargos, 34, {{2, "col_nombre"}, {21, "porc_par1"}, {34, "cuota_src"}}},
+        {&vrfacturasorden, 48, {{1, "n_factura"}, {24, "soc_id"}, {43, "porc_par1"}, {48, "cliente_id"}}},
+        {&vrfacturasingresos, 48, {{7, "pem"}, {19, "apa_soc"}, {20, "dom_banco"}, {21, "opc_otros"}}},
+        {&vrdocumentos, 49, {{41, "fl_rel_ctl"}, {42, "vc_coor_ss"}, {49, "fo_porc"}}},
+        {&vrestudios, 82, {{41, "ser_elect_p"}, {82, "observacio"}}},
+        {&vrfinalobra, 21, {{21, "legalizado"}}},
+        {&vrpresentacion, 72, {{72, "fcotrostxt"}}},
+        {&vrcontrato, 24, {{2, "cod_orden"}, {24, "resumen"}}},
+        {&ordenclausulas, 7, {{4, "clausula"}, {7, "cod_orden"}}},
+        {&vrdocumentoslista, 5, {{4, "codigo"}, {5, "titulo"}}},
+    };
+    for (const Caso& caso : casos) {
+        QStringList nombres = columnas(*caso.vista);
+        EXPECT_EQ(nombres.size(), caso.cuantas) << caso.vista->name;
+        for (const auto& [posicion, nombre] : caso.algunas)
+            EXPECT_EQ(nombres.value(posicion - 1), nombre) << caso.vista->name << " " << posicion;
+        EXPECT_EQ(nombres.removeDuplicates(), 0) << caso.vista->name;
+    }
+}
+
+TEST_F(Vistas, ParticipantRowsKeepTheirOrderAndAreWrittenByTheirHiddenKey)
+{
+    // The same client twice, with the same share: each row is changed and removed alone.
+    app.db.execute("INSERT INTO enc_clie (codigo, cliente_id, p_nombre, porc_par) VALUES ('00002', '00002', "
+                   "'Ana Álvarez Muñoz', 100)");
+    Cursor clientes(app.db, vrencargo_clie);
+    clientes.requery({"00002"});
+    ASSERT_EQ(clientes.size(), 2);
+    clientes.at(1).set(enc_clie.p_nombre, "Ana Álvarez");
+    clientes.remove(0);
+    ASSERT_TRUE(actualizar::tablaunica(app, clientes));
+
+    clientes.requery({"00002"});
+    ASSERT_EQ(clientes.size(), 1);
+    EXPECT_EQ(clientes[enc_clie.p_nombre], "Ana Álvarez");
+    EXPECT_EQ(valores(vrencargo_clie, {"00001"}, "p_nombre"),
+              QStringList({"Promociones Peñalba, S.L.", "Ana Álvarez Muñoz"}));
+    EXPECT_TRUE(app.db.select(vrencargo_prom, {"00002"}).empty());
+    EXPECT_TRUE(app.db.select(vrencargo_prom, {""}).empty());
+}
+
+TEST_F(Vistas, ARowAppendedThroughAViewStartsBlank)
+{
+    Cursor encargo(app.db, vrencargos);
+    encargo.requery({""});
+    EXPECT_TRUE(encargo.isEmpty());
+    encargo.append().set(encargos.codigo, "00003");
+    ASSERT_TRUE(actualizar::tablaunica(app, encargo));
+
+    const Record guardado = app.db.find(encargos.codigo, "00003").value();
+    EXPECT_FALSE(guardado[encargos.cobro_col]);
+    EXPECT_EQ(guardado[encargos.tram_col], 0);
+    EXPECT_EQ(guardado[encargos.moneda], "");
+    EXPECT_EQ(guardado[encargos.fecha], Date());
+    EXPECT_EQ(app.db.select(vrencargos, {"00003"}).size(), 1u);
+}
+
+TEST_F(Vistas, TheCommissionListWritesItsFlagsButNeverItsCodeOrTitle)
+{
+    Cursor lista(app.db, vrencargoslista);
+    lista.requery();
+    ASSERT_TRUE(lista.locate(encargos.codigo, "00002"));
+    lista.current().setValue(lista.columns().find(u"titulo"), "Otro título");
+    lista.set(encargos.estudio, true);
+    ASSERT_TRUE(actualizar::tablaunica(app, lista));
+
+    const Record guardado = app.db.find(encargos.codigo, "00002").value();
+    EXPECT_TRUE(guardado[encargos.estudio]);
+    EXPECT_EQ(guardado[encargos.titulo], "Reforma de cubierta en Béjar");
+}
+
+TEST_F(Vistas, ReadOnlyViewsAreNotWritten)
+{
+    Cursor tecnico(app.db, vrclientes);
+    tecnico.requery({"00001"});
+    EXPECT_FALSE(tecnico.isModified());
+    EXPECT_EQ(tecnico.table(), nullptr);
+}
+
+class Facturas : public Vistas {
+protected:
+    Facturas()
+    {
+        app.db.executeScript(R"(
+            INSERT INTO factural (n_factura, ejercicio, ordfiscal, orden, cod_expte, moneda, tipo, cobro, cc_banco, total)
+            VALUES ('00001', '2024', '00001-2024', '2024/00001', '00001', 'Euro', '2', 2, '2100', 100),
+                   ('00002', '2024', '', '2024/00002', '00001', 'Euro', '1', 1, '', 50),
+                   ('00003', '2024', '', '2024/00003', '00001', 'Dólar', '2', 1, '', 70),
+                   ('00004', '2024', '', '2024/00004', '00002', 'Euro', '3', 1, '', 20);
+            INSERT INTO facturad (orden, cod_expte, concepto, base, moneda) VALUES
+                   ('2024/00001', '00001', 'Honorarios', 40, 'Euro'),
+                   ('2024/00001', '00001', 'Honorarios', 40, 'Euro'),
+                   ('2024/00001', '00001', 'Desplazamientos', 10, 'Euro'),
+                   ('2024/00001', '00001', 'Copias', 10, 'Euro'),
+                   ('2024/00002', '00001', 'Honorarios', 50, 'Euro');
+        )");
+    }
+};
+
+TEST_F(Facturas, TwoLinesWithTheSameTextAreChangedAlone)
+{
+    Cursor lineas(app.db, vrfacturad);
+    lineas.requery({"2024/00001"});
+    ASSERT_EQ(lineas.size(), 4);
+    lineas.at(1).set(facturad.base, 45);
+    ASSERT_TRUE(actualizar::tablaunica(app, lineas));
+    EXPECT_EQ(valores(vrfacturad, {"2024/00001"}, "base"), QStringList({"40", "45", "10", "10"}));
+    EXPECT_EQ(valores(vrfacturasconceptos, {"00001"}, "orden").size(), 5);
+}
+
+TEST_F(Facturas, ListsLeaveOutDocumentsWhoseCurrencyHasNoRow)
+{
+    EXPECT_EQ(valores(vrencargo_facturas, {"00001"}, "orden"), QStringList({"2024/00001", "2024/00002"}));
+    EXPECT_EQ(valores(vrfacturastodas, {}, "orden"), QStringList({"2024/00001"}));
+    EXPECT_EQ(valores(vrfacturasfiscal, {}, "orden"), QStringList({"2024/00001"}));
+    EXPECT_EQ(valores(vrminutastodas, {}, "orden"), QStringList({"2024/00002"}));
+    EXPECT_EQ(valores(vrfacturasproforma, {}, "orden"), QStringList({"2024/00004"}));
+    EXPECT_EQ(valores(vrfacturasejercicio, {"2024"}, "orden").size(), 4);
+    EXPECT_EQ(valores(vrfacturad_encargo, {"00001"}, "plural").value(0), "Euros");
+}
+
+TEST_F(Facturas, PrintViewsPairEveryMemberWithEveryClient)
+{
+    // Commission 00001 has two members and two clients; its invoice 00001 four lines.
+    const Records filas = app.db.select(vrfacturas, {"2024/00001"});
+    ASSERT_EQ(filas.size(), 16u);
+    EXPECT_EQ(filas.front().value(u"codigo").toText(), "00001");
+    EXPECT_EQ(filas.front().value(u"p_nombre").toText(), "Ana Álvarez Muñoz");
+    EXPECT_EQ(filas.back().value(u"p_nombre").toText(), "Promociones Peñalba, S.L.");
+
+    EXPECT_EQ(valores(vrfacturasorden, {}, "orden"),
+              QStringList({"2024/00001", "2024/00002", "2024/00003", "2024/00004"}));
+    EXPECT_EQ(valores(vrfacturasingresos, {}, "orden"),
+              QStringList({"2024/00002", "2024/00003", "2024/00004", "2024/00001"}));
+    EXPECT_EQ(valores(vrclientesencargos, {}, "codigo"),
+              QStringList({"00001", "00001", "00002", "00001", "00001"}));
+    EXPECT_EQ(valores(vrfacturaslista, {"2024"}, "orden").size(), 7);
+}
+
+TEST_F(Vistas, TariffLinesComeLargestFirstAndARenameReachesOnlyItsOwnTariff)
+{
+    app.db.executeScript(R"(
+        INSERT INTO t_honot1 (tabla, tipo_i, tipo_o, coef_k, version, colegio) VALUES
+            ('01', 1, 0, 1.5, 'N', 0), ('01', 2, 0, 2, 'N', 0), ('02', 1, 0, 1.5, 'N', 0);
+        INSERT INTO t_honot2 (tarifa, subtabla, tipo, k_tipo) VALUES ('01', 1, 'Uno', 1), ('01', 2, 'Dos', 2);
+        INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc) VALUES ('4', '', 0, 'SRC', 'Prima');
+    )");
+    Cursor lineas(app.db, tv_t_honot1);
+    lineas.requery({"01 "});
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas.at(0)[t_honot1.coef_k], 2);
+    for (Record& linea : lineas)
+        linea.set(t_honot1.tabla, "09");
+    ASSERT_TRUE(actualizar::tablaunica(app, lineas));
+    EXPECT_EQ(valores(tv_t_honot1, {"09"}, "tipo_i"), QStringList({"2", "1"}));
+    EXPECT_EQ(valores(tv_t_honot1, {"02"}, "tipo_i"), QStringList({"1"}));
+    EXPECT_EQ(columnas(tv_t_honot1).join(' '), "tipo_i tipo_o tabla coef_k minimo version colegio");
+
+    EXPECT_EQ(valores(tv_t_honot2, {"01", 1}, "tipo"), QStringList({"Uno"}));
+    EXPECT_EQ(valores(vrhelp_tar, {"4", " ", 0, "SRC"}, "descripc"), QStringList({"Prima"}));
+    EXPECT_EQ(valores(vrhelp_tar, {"4", "", 0, "SRC"}, "descripc"), QStringList({"Prima"}));
+    EXPECT_EQ(columnas(tv_hono_t1).join(' '), "tarifa hasta k_tabla1 hasta_euro version colegio");
+}
+
+TEST_F(Vistas, AContractModelKeepsItsOwnNodeWhenItsContractsGo)
+{
+    app.db.executeScript("INSERT INTO arbol (cod_expte, file, text) VALUES ('', 'con_000002', 'Modelo'), "
+                         "('00001', 'con_000002', 'Contrato'), ('00001', 'contrato01', 'Otro')");
+    Cursor nodos(app.db, vrcontratosmodelo);
+    nodos.requery({"con_000002"});
+    ASSERT_EQ(nodos.size(), 2);
+    nodos.remove(1);
+    ASSERT_TRUE(actualizar::tablaunica(app, nodos));
+    EXPECT_EQ(valores(vrcontratosmodelo, {"con_000002"}, "text"), QStringList({"Modelo"}));
+    EXPECT_EQ(app.db.count(arbol), 2);
+}
+
+TEST(CodigoDeOrden, TakesFourCharactersOfTheModel)
+{
+    EXPECT_EQ(codigoDeOrden("00012", "contrato07"), "00012-0007");
+    EXPECT_EQ(codigoDeOrden("00012", "contrato7"), "00012-007 ");
+    EXPECT_EQ(codigoDeOrden("00012", "con_000021"), "00012-0021");
+    EXPECT_EQ(codigoDeOrden("00012", "con_123456"), "00012-3456");
+    EXPECT_EQ(codigoDeOrden("00012", ""), "00012-0000");
+}
+
+} // namespace
+} // namespace tavorix::test

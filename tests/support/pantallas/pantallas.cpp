@@ -1,0 +1,103 @@
+#include "support/pantallas/pantallas.h"
+
+#include "inicio/pantallas.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace tavorix::test {
+
+ConPantallas::ConPantallas()
+{
+    instalar(app, carpeta.path());
+    cargarMuestra(app);
+    registrarPantallas(registro);
+}
+
+void ConPantallas::mostrar(Formulario* formulario)
+{
+    if (!formulario)
+        return;
+    formulario->show();
+    formulario->activateWindow();
+    QApplication::setActiveWindow(formulario);
+    QApplication::processEvents();
+}
+
+namespace {
+
+// Where a key goes: the box with the focus in the window on top. Without a window system the active window
+// is not always given back when a dialog closes, so the window on top is the last one shown.
+QWidget* destino()
+{
+    QWidget* ventana = QApplication::activeModalWidget();
+    if (!ventana)
+        ventana = QApplication::activeWindow();
+    if (!ventana)
+        for (QWidget* candidata : QApplication::topLevelWidgets())
+            if (candidata->isVisible() && qobject_cast<QDialog*>(candidata))
+                ventana = candidata;
+    if (!ventana)
+        return QApplication::focusWidget();
+    QWidget* foco = ventana->focusWidget();
+    return foco ? foco : ventana;
+}
+
+} // namespace
+
+void teclear(const QString& texto)
+{
+    // QTest::keyClicks cannot type ñ or €: each character goes as the text of its own key event.
+    for (const QChar letra : texto) {
+        QKeyEvent pulsada(QEvent::KeyPress, 0, Qt::NoModifier, letra);
+        QKeyEvent soltada(QEvent::KeyRelease, 0, Qt::NoModifier, letra);
+        if (QWidget* widget = destino())
+            QApplication::sendEvent(widget, &pulsada);
+        // The key may have opened a dialog that has closed again by now.
+        if (QWidget* widget = destino())
+            QApplication::sendEvent(widget, &soltada);
+    }
+    QApplication::processEvents();
+}
+
+void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
+{
+    if (QWidget* widget = destino())
+        QTest::keyClick(widget, tecla, modificadores);
+    QApplication::processEvents();
+}
+
+void clic(QAbstractButton* boton)
+{
+    QTest::mouseClick(boton, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+void alAbrirse(std::function<void(QWidget& ventana)> accion)
+{
+    QWidget* antes = QApplication::activeModalWidget();
+    auto* reloj = new QTimer;
+    reloj->setInterval(5);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, antes, accion = std::move(accion)] {
+        QWidget* ventana = QApplication::activeModalWidget();
+        if (!ventana || ventana == antes || !ventana->isVisible())
+            return;
+        reloj->stop();
+        reloj->deleteLater();
+        QApplication::setActiveWindow(ventana);
+        QApplication::processEvents();
+        accion(*ventana);
+    });
+    reloj->start();
+}
+
+QString enfocado()
+{
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+            return widget->objectName();
+    return {};
+}
+
+} // namespace tavorix::test

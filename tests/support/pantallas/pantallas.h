@@ -1,0 +1,60 @@
+#pragma once
+
+#include "clases/ficha.h"
+#include "clases/registro.h"
+#include "support/practica/practica.h"
+
+#include <QAbstractButton>
+
+namespace tavorix::test {
+
+/// For tests that drive screens: the sample practice, every screen registered, and scripted dialogs.
+class ConPantallas : public testing::Test {
+protected:
+    ConPantallas();
+
+    /// Makes the screen and shows it, as the user would see it, with the focus where it starts.
+    template <class Peticion, class Resultado>
+    std::unique_ptr<Formulario> abrir(Pantalla<Peticion, Resultado> pantalla, const Peticion& peticion = {})
+    {
+        std::unique_ptr<Formulario> formulario = registro.crear(app, pantalla, peticion);
+        mostrar(formulario.get());
+        return formulario;
+    }
+
+    template <class Screen>
+    std::unique_ptr<Screen> abrirFicha(Ficha pantalla, Apertura apertura)
+    {
+        std::unique_ptr<Formulario> formulario = abrir(pantalla, apertura);
+        auto* ficha = dynamic_cast<Screen*>(formulario.get());
+        if (!ficha)
+            return nullptr;
+        formulario.release();
+        return std::unique_ptr<Screen>(ficha);
+    }
+
+    QTemporaryDir carpeta;
+    Guion guion;
+    Registro registro;
+    Contexto app{guion, registro};
+
+private:
+    static void mostrar(Formulario* formulario);
+};
+
+/// Types the text into whatever has the focus, a key at a time, as a keyboard would.
+void teclear(const QString& texto);
+
+/// Presses a key, with modifiers, on whatever has the focus.
+void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+
+/// Clicks the button with the mouse.
+void clic(QAbstractButton* boton);
+
+/// Runs `accion` on the next modal window that opens, once it is shown; for dialogs that wait for the user.
+void alAbrirse(std::function<void(QWidget& ventana)> accion);
+
+/// Where the focus is: its objectName, or that of the nearest parent that has one.
+QString enfocado();
+
+} // namespace tavorix::test
