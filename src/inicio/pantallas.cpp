@@ -1,12 +1,16 @@
 #include "inicio/pantallas.h"
 
+#include "forms/calculators/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/output/registro.h"
 
 namespace tavorix {
 
 void registrarPantallas(Registro& registro)
 {
+    registrarCalculadoras(registro);
     registrarDirectorio(registro);
+    registrarSalida(registro);
 }
 
 } // namespace tavorix

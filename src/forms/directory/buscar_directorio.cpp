@@ -8,7 +8,6 @@ namespace {
 struct Clase {
     const char* opcion;
     const char* vista;
-    const char* tabla; ///< read directly where the list view is not in the container
     Ficha ficha;
     const char* titulo;
     const char* ayuda;
@@ -31,63 +30,54 @@ const std::vector<Clase>& clases()
     static const std::vector<Clase> todas{
         {"COLEGIADO",
          "vrPersonalLista",
-         "personal",
          pantallas::fichaColegiado,
          "Arquitectos Tecnicos Colegiados",
          "Datos del Colegiado",
          {codigo, nombreCompuesto(42)}},
         {"SOCIEDAD",
          "vrSoc_profLista",
-         "soc_prof",
          pantallas::fichaSociedad,
          "Sociedades Profesionales",
          "Sociedad Profesional",
          {codigo, {"Nombre de la Sociedad", "soc_nombre", 30}}},
         {"APA_SOCIEDAD",
          "vrSoc_apaLista",
-         nullptr,
          pantallas::fichaSociedad,
          "Arquitectos Tecnicos de la Sociedad Profesional",
          "Sociedad Profesional",
          {codigo, nombreCompuesto(42)}},
         {"SOCIO",
          "vrOtrosSocLista",
-         "otrossoc",
          pantallas::fichaSocio,
          "Socios",
          "Sociedad Profesional",
          {codigo, nombreCompuesto(40)}},
         {"CLIENTE",
          "vrClientesLista",
-         "clientes",
          pantallas::fichaCliente,
          "Clientes",
          "Clientes",
          {codigo, {"Cliente", "p_nombre", 45}}},
         {"CONTRATA",
          "vrContratasLista",
-         "contrata",
          pantallas::fichaContrata,
          "Constructores y Subcontratas",
          "Contructores y Subcontratas",
          {codigo, {"Constructor/Subcontrata", "c_nombre", 45}}},
         {"TECNICO",
          "vrTecnicosLista",
-         "tecnicos",
          pantallas::fichaTecnico,
          "Técnicos y Colaboradores",
          "Técnicos y Colaboradores",
          {codigo, {"Nombre y Apellidos", "nombre", 30}, {"Titulación", "titulo", 20}}},
         {"COL_PROFESIONAL",
          "vrcol_profesionaleslista",
-         "col_prof",
          pantallas::fichaColProfesional,
          "Colegios Profesionales y Consejos",
          "Colegios Profesionales",
          {codigo, {"Colegio Profesional", "c_nombre", 60}}},
         {"ENCARGO",
          "vrEncargosLista",
-         "encargos",
          pantallas::fichaEncargo,
          "Encargos de Intervención Profesional",
          "Lista de Encargos de Intervención Profesional",
@@ -105,13 +95,11 @@ const Clase* claseDe(const QString& opcion)
 Records leer(Database& db, const Clase& clase, const QString& tabla, const QString& sociedad)
 {
     const QString nombre = tabla.isEmpty() ? QString(clase.vista) : tabla;
-    if (const View* vista = db.schema().view(nombre)) {
-        const bool conSociedad = QString(vista->sql).contains(":vCodSociedad", Qt::CaseInsensitive);
-        return db.select(*vista, conSociedad ? Values{sociedad} : Values{});
-    }
-    if (const Table* directa = clase.tabla ? db.schema().table(QString(clase.tabla)) : nullptr)
-        return db.select(*directa, Filter().orderBy(*directa->field(u"codigo")));
-    return {};
+    const View* vista = db.schema().view(nombre);
+    if (!vista)
+        throw Failure("No existe la vista " + nombre);
+    const bool conSociedad = QString(vista->sql).contains(":vCodSociedad", Qt::CaseInsensitive);
+    return db.select(*vista, conSociedad ? Values{sociedad} : Values{});
 }
 
 } // namespace

@@ -38,6 +38,7 @@ FichaCliente::FichaCliente(Contexto& app, const Apertura& apertura)
            });
     pagina("Notas/Imagen", Form{
                                Row{memo("NOTAS", clientes.notas)},
+                               Row{imagen(clientes.foto)},
                            });
 
     exigir(clientes.p_nombre, "Nombre Cliente desconocido");
