@@ -66,3 +66,23 @@ TEST(Peticion, NombreDeArchivo)
 
 } // namespace
 } // namespace tavorix
+
+namespace tavorix {
+namespace {
+
+TEST(Peticion, CorridasDeImpresoraYCopiasDeLaVistaPrevia)
+{
+    std::array<FilaEjemplar, 4> filas{
+        {{"COLEGIO", true, 2}, {"CLIENTE", true, 1}, {"COLEGIADO", false, 0}, {}}};
+    EXPECT_EQ(piesDeImpresora(filas, QString("Archivo")),
+              (QStringList{"COLEGIO", "COLEGIO", "CLIENTE", "Archivo"}));
+    EXPECT_EQ(copiasDeVistaPrevia(filas, true), 4);
+    filas[0].marcada = filas[1].marcada = false;
+    EXPECT_EQ(copiasDeVistaPrevia(filas, false), 1);
+    EXPECT_TRUE(piesDeImpresora(filas, std::nullopt).isEmpty());
+    // A template without captions prints row 1 with an empty footer, as many times as its count says.
+    EXPECT_EQ(piesDeImpresora({{{"", true, 3}}}, std::nullopt), (QStringList{"", "", ""}));
+}
+
+} // namespace
+} // namespace tavorix
