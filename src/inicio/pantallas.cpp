@@ -1,12 +1,14 @@
 #include "inicio/pantallas.h"
 
 #include "forms/directory/registro.h"
+#include "forms/output/registro.h"
 
 namespace tavorix {
 
 void registrarPantallas(Registro& registro)
 {
     registrarDirectorio(registro);
+    registrarSalida(registro);
 }
 
 } // namespace tavorix
