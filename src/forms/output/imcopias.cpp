@@ -343,7 +343,7 @@ void Imcopias::aceptar()
         int colegio = 0;
         if (auto encargo = app.db.find(encargos.codigo, codigo))
             colegio = (*encargo)[encargos.colegio];
-        plantilla = plantillaDeNota(app.carpetas.trabajo, colegio);
+        plantilla = plantillaDeNota(app, colegio);
         if (plantilla.isEmpty()) {
             app.dialogos.aviso(QString("La Nota-Encargo seleccionada no existe") + "\n" +
                                    "Compruebe el código de la nota_encargo",

@@ -146,5 +146,39 @@ TEST_F(ImcopiasTest, LaVistaPreviaSumaLasCopiasYDevuelveElEncargo)
     EXPECT_EQ(app.encargo.codigo, "00001");
 }
 
+TEST_F(ImcopiasTest, UnArchivoQueNoSePuedeEscribirLoDiceYNoDejaMedias)
+{
+    QDir(app.carpetas.trabajo).mkpath("salida/lista.PDF"); // a folder where the file should go
+    auto dialogo = abrirDialogo(clientes());
+    dialogo->elegirSalida(Salida::Pdf);
+    hijo<QLineEdit>(*dialogo, "archivo")->setText(app.carpetas.trabajo + "/salida/lista");
+    guion.espera("Ha ocurrido un error en la creación del archivo de salida");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_TRUE(QFileInfo(app.carpetas.trabajo + "/salida/lista.PDF").isDir());
+    EXPECT_EQ(guion.mensajes.back().plazo, std::chrono::seconds(5));
+}
+
+TEST_F(ImcopiasTest, SinImpresoraDisponibleNoImprimeNada)
+{
+    auto dialogo = abrirDialogo(clientes());
+    dialogo->elegirSalida(Salida::Impresora);
+    guion.espera("fuera de linea");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_TRUE(dialogo->corridas.isEmpty());
+    EXPECT_FALSE(dialogo->isVisible());
+}
+
+TEST_F(ImcopiasTest, UnCampoDeLaPlantillaQueNoExisteEsUnErrorDeImpresion)
+{
+    QFile roto(app.carpetas.ruta("REPORTS/l_roto.FRX"));
+    ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+    roto.write("source clientes\ncolumn 20 \"Tel.\" = telefono_x\n");
+    roto.close();
+    auto dialogo = abrirDialogo({.archivo = "l_roto"});
+    guion.espera("l_roto.FRX, línea 2");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_THAT(guion.mensajes.back().texto, Contiene("Ha ocurrido un error durante la impresión"));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -113,19 +113,18 @@ TEST(FiltroFilas, LasFechasVaciasYElPrimerCasoQueVale)
     EXPECT_EQ(cuenta(FiltroFilas::de("", "", std::nullopt, "f_alta", rango)), -1);
 }
 
-TEST(NotaEncargo, LaDelColegioOLaGeneral)
+TEST_F(Informe, LaNotaDeEncargoDelColegioOLaGeneral)
 {
-    QTemporaryDir carpeta;
-    QDir(carpeta.path()).mkpath("REPORTS");
     auto crear = [&](const QString& nombre) {
-        QFile(carpeta.filePath("REPORTS/" + nombre)).open(QIODevice::WriteOnly);
+        QFile(app.carpetas.ruta("REPORTS/" + nombre)).open(QIODevice::WriteOnly);
     };
-    EXPECT_EQ(plantillaDeNota(carpeta.path(), 47), "");
+    EXPECT_EQ(plantillaDeNota(app, 47), "");
     crear("i_nota.FRX");
     crear("I_NOTA47.frx");
-    EXPECT_THAT(plantillaDeNota(carpeta.path(), 47), Contiene("I_NOTA47.frx"));
-    EXPECT_THAT(plantillaDeNota(carpeta.path(), 37), Contiene("i_nota.FRX"));
-    EXPECT_EQ(plantillaDeNota(carpeta.path(), 0), "") << "a code of no commission has no college";
+    EXPECT_THAT(plantillaDeNota(app, 47), Contiene("I_NOTA47.frx"));
+    EXPECT_THAT(plantillaDeNota(app, 37), Contiene("i_nota.FRX")) << "a college without a note of its own";
+    EXPECT_EQ(plantillaDeNota(app, 0), "") << "a code of no commission has no college";
+    EXPECT_EQ(plantillaDeNota(app, 88), "") << "nor has a number that is no college";
 }
 
 } // namespace
