@@ -197,7 +197,8 @@ private:
                 return std::nullopt;
             break;
         case Element::Kind::Barcode:
-            e.code = e.value.toText().trimmed().toUpper();
+            e.code = e.value.toText().trimmed();
+            e.code39 = item.code39;
             if (e.code.isEmpty())
                 return std::nullopt;
             break;
