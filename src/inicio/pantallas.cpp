@@ -1,11 +1,13 @@
 #include "inicio/pantallas.h"
 
+#include "forms/database/registro.h"
 #include "forms/directory/registro.h"
 
 namespace tavorix {
 
 void registrarPantallas(Registro& registro)
 {
+    registrarDatos(registro);
     registrarDirectorio(registro);
 }
 

@@ -1,5 +1,6 @@
 #include "varios/menu.h"
 
+#include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
 
@@ -24,6 +25,9 @@ const std::vector<Opcion>& menuPrincipal()
               pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
         abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
               "contact-new"),
+        abrir("Archivo/Importar datos", pantallas::importarDatos),
+        abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
+        abrir("Varios/Generar indices", pantallas::genindex),
     };
     return menu;
 }

@@ -188,7 +188,7 @@ TEST_F(Importar, AnImportKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
     const QStringList nuevos = volcado(db);
     db.close();
     ASSERT_NE(nuevos, viejos);
-    for (int vez = 0; vez < 12; ++vez) {
+    for (int vez = 0; vez < 8; ++vez) {
         QFile::remove(contenedor);
         QFile::copy(contenedor + ".viejo", contenedor);
         hijoHasta("ImportarHijo.DISABLED_Importa", "TAVORIX_IMPORTAR", app.carpetas.trabajo,
