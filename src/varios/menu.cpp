@@ -1,6 +1,7 @@
 #include "varios/menu.h"
 
 #include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
 
@@ -40,6 +41,9 @@ const std::vector<Opcion>& menuPrincipal()
         {"Cálculos/Cuota de Intervención Profesional", pantallas::calCip.nombre, calcularCuota},
         abrir("Cálculos/Cálculo de los costes de tramitación colegial", pantallas::calCip,
               {.moneda = "Euro", .ambito = "T"}),
+        abrir("Archivo/Importar datos", pantallas::importarDatos),
+        abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
+        abrir("Varios/Generar indices", pantallas::genindex),
     };
     return menu;
 }
