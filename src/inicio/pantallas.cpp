@@ -2,6 +2,7 @@
 
 #include "forms/calculators/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/tariffs/registro.h"
 
 namespace tavorix {
 
@@ -9,6 +10,7 @@ void registrarPantallas(Registro& registro)
 {
     registrarCalculadoras(registro);
     registrarDirectorio(registro);
+    registrarTarifas(registro);
 }
 
 } // namespace tavorix
