@@ -135,7 +135,9 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     }
     todo->addWidget(rejilla_);
     todo->addLayout(botones);
-    resize(anchoPara(*rejilla_, 20 * static_cast<int>(edicion_.columnas.size())), 420);
+    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    rejilla_->setMinimumWidth(anchoPara(*rejilla_, 18 * static_cast<int>(edicion_.columnas.size())));
+    setMinimumSize(rejilla_->minimumWidth() + 40, 360);
 
     const int inicial = edicion_.situar ? edicion_.situar(filas_) : 0;
     if (inicial >= 0 && inicial < filas_.size()) {
