@@ -41,3 +41,11 @@ inline constexpr Pantalla<PeticionReferencia> tablaDI{"tablad_i"};
 inline constexpr Pantalla<PeticionReferencia, std::optional<tarifas::SeleccionVisado>> tablaDV{"tablad_v"};
 
 } // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+/// The formula generators, opened from the main menu.
+inline constexpr Pantalla<> forHono{"for_hono"};
+inline constexpr Pantalla<> forCuota{"for_cuota"};
+
+} // namespace tavorix::pantallas

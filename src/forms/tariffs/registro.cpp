@@ -2,6 +2,7 @@
 
 #include "clases/registro.h"
 #include "forms/tariffs/ediciones.h"
+#include "forms/tariffs/generador_formulas.h"
 
 namespace tavorix {
 
@@ -25,6 +26,12 @@ void registrarTarifas(Registro& registro)
     tabla(pantallas::tablac1, true, 1);
     tabla(pantallas::tablac2, true, 2);
     tabla(pantallas::tablac3, true, 3);
+    registro.registrar(pantallas::forHono, [](Contexto& app, const SinDatos&) -> Formulario* {
+        return new GeneradorFormulas(app, GeneradorFormulas::Clase::Honorarios);
+    });
+    registro.registrar(pantallas::forCuota, [](Contexto& app, const SinDatos&) -> Formulario* {
+        return new GeneradorFormulas(app, GeneradorFormulas::Clase::Cuota);
+    });
     registro.registrar(pantallas::tablasG, [](Contexto& app, const PeticionReferencia&) -> Formulario* {
         return new EditorLineas(app, ediciones::garantias(app));
     });
