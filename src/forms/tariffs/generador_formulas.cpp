@@ -234,6 +234,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
         const QString sufijo = abreviatura.trimmed().toUpper().startsWith("EURO") ? "(Euros)" : "(Ptas) ";
         rotuloMinimo_->setText((cuota ? " Cuantía Mínima C.I.P. " : " Cuantía Mínima Honorarios ") + sufijo);
     });
+    rotuloMinimo_->setText(cuota ? " Cuantía Mínima C.I.P. (Euros)" : " Cuantía Mínima Honorarios (Euros)");
     elegirVersion(cuota ? "T" : "A");
 }
 
@@ -354,7 +355,8 @@ void GeneradorFormulas::ajustarModo(Modo modo)
                                                                    : "e_tabla3";
         caja->setVisible(marcada(bandera.toLatin1().constData()));
     }
-    tablaFa_->setVisible(marcada("a_tabla1"));
+    if (auto* opciones = qobject_cast<QFormLayout*>(tablaFa_->parentWidget()->layout()))
+        opciones->setRowVisible(tablaFa_, marcada("a_tabla1"));
 }
 
 void GeneradorFormulas::mover(int fila)
