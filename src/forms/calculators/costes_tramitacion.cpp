@@ -89,7 +89,10 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla_->verticalHeader()->hide();
     rejilla_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    for (const int estrecha : {0, 1, 4, 5})
+        rejilla_->horizontalHeader()->setSectionResizeMode(estrecha, QHeaderView::ResizeToContents);
     rejilla_->setMinimumWidth(anchoPara(*rejilla_, 90));
+    setMinimumWidth(rejilla_->minimumWidth() + 40);
 
     const auto accion = [this](const QString& nombre, const QString& texto, const QString& consejo,
                                auto metodo) {
