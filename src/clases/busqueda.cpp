@@ -2,6 +2,7 @@
 
 #include "platform/values/text.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -18,12 +19,13 @@ bool coincide(const QString& celda, const Criterio& criterio)
     return criterio.enCualquierPosicion ? valor.contains(buscado) : valor.startsWith(buscado);
 }
 
-std::vector<int> BusquedaEnColumna::buscar(const ModeloLista& modelo, int columna, const Criterio& criterio)
+std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int columna,
+                                           const Criterio& criterio)
 {
     criterio_ = criterio;
     aciertos_.clear();
     for (int fila = 0; fila < modelo.rowCount(); ++fila)
-        if (coincide(modelo.texto(fila, columna), criterio))
+        if (coincide(modelo.data(modelo.index(fila, columna)).toString(), criterio))
             aciertos_.push_back(fila);
     return aciertos_;
 }

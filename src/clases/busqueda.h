@@ -1,6 +1,11 @@
 #pragma once
 
-#include "clases/modelo_lista.h"
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QAbstractItemModel;
 
 #include <QDialog>
 
@@ -25,7 +30,7 @@ bool coincide(const QString& celda, const Criterio& criterio);
 class BusquedaEnColumna {
 public:
     /// The visible rows that match, in order; none when nothing does.
-    std::vector<int> buscar(const ModeloLista& modelo, int columna, const Criterio& criterio);
+    std::vector<int> buscar(const QAbstractItemModel& modelo, int columna, const Criterio& criterio);
 
     /// The match after `actual`, starting again from the first one.
     std::optional<int> siguiente(int actual) const;

@@ -28,12 +28,10 @@ const FieldBase& campoClave(const Table& tabla, const FormPlantilla::Clave& clav
 } // namespace
 
 FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& apertura, Clave clave)
-    : Formulario(app),
+    : FormDatos(app, tabla),
       tabla_(tabla),
       apertura_(apertura),
       clave_(std::move(clave)),
-      cursor_(app.db, tabla),
-      paginas_(new QTabWidget),
       codigo_(new CajaTexto(5))
 {
     clave_.campo = &campoClave(tabla, clave_);
@@ -49,11 +47,7 @@ FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& 
     cabecera->addWidget(codigo_);
     cabecera->addStretch(1);
     marco->addLayout(cabecera);
-    paginas_->setObjectName("Pageframe1");
-    paginas_->setDocumentMode(true);
-    paginas_->setFocusPolicy(Qt::NoFocus);
-    paginas_->tabBar()->setFocusPolicy(Qt::NoFocus);
-    marco->addWidget(paginas_, 1);
+    marco->addWidget(paginas(), 1);
 
     auto* botones = new QHBoxLayout;
     botones->addWidget(nuevoBoton("Cmdeliminar1", "&Eliminar", "edit-delete"));
@@ -97,12 +91,6 @@ QPushButton* FormPlantilla::boton(const QString& nombre) const
     return findChild<QPushButton*>(nombre);
 }
 
-Control* FormPlantilla::control(const FieldBase& campo) const
-{
-    const auto enlace = std::ranges::find(enlaces_, &campo, &Enlace::campo);
-    return enlace == enlaces_.end() ? nullptr : enlace->control;
-}
-
 QString FormPlantilla::valorSalida() const
 {
     const QString* valor = std::any_cast<QString>(&resultado());
@@ -119,15 +107,15 @@ void FormPlantilla::abrir()
         return;
     }
     if (accion() == Accion::Nuevo) {
-        cursor_.append();
+        cursor().append();
         return;
     }
     // An empty code finds the first record, as the list's first row.
     const QString& codigo = apertura_.codigo;
-    cursor_.load(codigo.isEmpty() ? Filter().orderBy(*clave_.campo) : where(*clave_.campo, codigo));
-    if (!cursor_.isEmpty()) {
-        while (cursor_.size() > 1)
-            cursor_.remove(1);
+    cursor().load(codigo.isEmpty() ? Filter().orderBy(*clave_.campo) : where(*clave_.campo, codigo));
+    if (!cursor().isEmpty()) {
+        while (cursor().size() > 1)
+            cursor().remove(1);
         return;
     }
     if (clave_.avisarSiFalta)
@@ -136,30 +124,16 @@ void FormPlantilla::abrir()
     cerrarAlAbrir();
 }
 
-void FormPlantilla::ordenarTabulacion()
-{
-    // The pages were added after the buttons: the buttons go after the last box of the last page.
-    const QList<QPushButton*> botones = findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
-    QWidget* ultimo = nullptr;
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
-        if (!botones.contains(widget) && (widget->focusPolicy() & Qt::TabFocus))
-            ultimo = widget;
-    for (QPushButton* boton : botones) {
-        QWidget::setTabOrder(ultimo, boton);
-        ultimo = boton;
-    }
-}
-
 void FormPlantilla::alMostrar()
 {
-    paginas_->tabBar()->setVisible(paginas_->count() > 1);
+    paginas()->tabBar()->setVisible(paginas()->count() > 1);
     ordenarTabulacion();
-    refrescar();
+    mostrarFila();
     if (!editable())
         hacerSoloLectura();
     if (accion() == Accion::Nuevo && codigo_->text().isEmpty()) {
         codigo_->setEnabled(true);
-        foco_.enfocar(codigo_);
+        foco().enfocar(codigo_);
     } else {
         codigo_->setEnabled(false);
         focusNextChild();
@@ -168,8 +142,6 @@ void FormPlantilla::alMostrar()
 
 void FormPlantilla::hacerSoloLectura()
 {
-    for (const Enlace& enlace : enlaces_)
-        enlace.control->setSoloLectura(true);
     for (auto* vista : findChildren<QAbstractItemView*>())
         vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (auto* boton : findChildren<QAbstractButton*>())
@@ -180,99 +152,16 @@ void FormPlantilla::hacerSoloLectura()
         boton("Cmdeliminar1")->show();
 }
 
-void FormPlantilla::pagina(const QString& titulo, const Form& form)
+void FormPlantilla::mostrarFila()
 {
-    QWidget* hoja = form.construir();
-    hoja->setObjectName("Page" + QString::number(paginas_->count() + 1));
-    paginas_->addTab(hoja, titulo);
+    refrescar();
+    ponerTitulo();
 }
 
-Campo FormPlantilla::campo(const QString& etiqueta, const FieldBase& campo)
+void FormPlantilla::alCambiar(const FieldBase& campo)
 {
-    switch (campo.type()) {
-    case Value::Type::Text:
-        if (campo.isMemo())
-            return memo(etiqueta, campo);
-        return enlazar(etiqueta, campo, new CajaTexto(campo.width()));
-    case Value::Type::Number:
-        return enlazar(etiqueta, campo, new CajaNumero(campo.width(), campo.decimals(), app.ajustes.numeros()));
-    case Value::Type::Date: return enlazar(etiqueta, campo, new CajaFecha);
-    case Value::Type::Logical: {
-        Campo casilla = enlazar({}, campo, new Casilla(etiqueta));
-        return casilla;
-    }
-    }
-    return {};
-}
-
-Campo FormPlantilla::memo(const QString& etiqueta, const FieldBase& campo)
-{
-    return enlazar(etiqueta, campo, new CajaMemo);
-}
-
-Campo FormPlantilla::sigla(const FieldBase& campo)
-{
-    std::vector<Lista::Opcion> opciones;
-    for (const auto& [codigo, nombre] : tiposDeVia())
-        opciones.push_back({codigo, codigo + "  " + nombre});
-    auto* lista = new Lista(std::move(opciones));
-    lista->setFixedWidth(anchoPara(*lista, 13));
-    Campo tipo = enlazar({}, campo, lista);
-    tipo.control->setToolTip("Tipo de vía");
-    return tipo;
-}
-
-Campo FormPlantilla::lista(const QString& etiqueta, const FieldBase& campo, std::vector<Lista::Opcion> opciones)
-{
-    return enlazar(etiqueta, campo, new Lista(std::move(opciones)));
-}
-
-Campo FormPlantilla::enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco)
-{
-    QWidget* widget = control->widget();
-    widget->setObjectName(campo.name());
-    if (!etiqueta.isEmpty())
-        widget->setAccessibleName(etiqueta);
-    enlaces_.push_back({&campo, control});
-    control->alEditar = [this, &campo, control] { alEditar(campo, *control); };
-
-    // Numbers and dates are read when the box is left; what names none keeps the user there.
-    auto leer = [this, &campo, control]() -> bool {
-        bool leido = true;
-        if (auto* numero = dynamic_cast<CajaNumero*>(control))
-            leido =
-                numero->leer() || (app.dialogos.aviso("El valor introducido no es un número válido"), false);
-        else if (auto* fecha = dynamic_cast<CajaFecha*>(control))
-            leido = fecha->leer() || (app.dialogos.aviso("La fecha introducida no es válida"), false);
-        if (leido && campo.type() == Value::Type::Number && !campo.holds(control->valor())) {
-            app.dialogos.aviso("El número no cabe en el campo");
-            leido = false;
-        }
-        if (leido && control->valor() != fila().value(campo))
-            alEditar(campo, *control);
-        return leido;
-    };
-    auto salir = alFoco.salir;
-    alFoco.salir = [leer, salir] { return leer() && (!salir || salir()); };
-    foco_.vigilar(widget, std::move(alFoco));
-    return {etiqueta, widget};
-}
-
-void FormPlantilla::alEditar(const FieldBase& campo, Control& control)
-{
-    foco_.editando(control.widget());
-    if (!editable())
-        return;
-    fila().setValue(campo, control.valor());
     if (&campo == nombre_)
         ponerTitulo();
-}
-
-void FormPlantilla::refrescar()
-{
-    for (const Enlace& enlace : enlaces_)
-        enlace.control->mostrar(fila().value(*enlace.campo));
-    ponerTitulo();
 }
 
 void FormPlantilla::titulo(const QString& texto, const FieldBase& nombre)
@@ -288,16 +177,6 @@ void FormPlantilla::ponerTitulo()
         return;
     const QString nombre = fila().value(*nombre_).toText().trimmed();
     setWindowTitle(nombre.isEmpty() ? titulo_ + "  [Nuevo]" : titulo_ + ' ' + nombre);
-}
-
-void FormPlantilla::exigir(const FieldBase& campo, const QString& mensaje, const QString& tituloMensaje)
-{
-    reglas_.push_back({&campo, mensaje, tituloMensaje, true});
-}
-
-void FormPlantilla::sugerir(const FieldBase& campo, const QString& pregunta, const QString& tituloMensaje)
-{
-    reglas_.push_back({&campo, pregunta, tituloMensaje, false});
 }
 
 void FormPlantilla::mostrarValidar()
@@ -322,38 +201,9 @@ void FormPlantilla::imprimir()
         imprimir_();
 }
 
-void FormPlantilla::enfocar(const FieldBase& campo)
-{
-    Control* caja = control(campo);
-    if (!caja)
-        return;
-    for (int i = 0; i < paginas_->count(); ++i)
-        if (paginas_->widget(i)->isAncestorOf(caja->widget()))
-            paginas_->setCurrentIndex(i);
-    caja->widget()->setFocus();
-}
-
-bool FormPlantilla::comprobar()
-{
-    for (const Regla& regla : reglas_) {
-        if (!isBlank(fila().value(*regla.campo).toText()))
-            continue;
-        if (regla.exigida) {
-            app.dialogos.mostrar({regla.mensaje, regla.titulo, Icono::Stop});
-            enfocar(*regla.campo);
-            return false;
-        }
-        if (app.dialogos.mostrar({regla.mensaje, regla.titulo, Icono::Aviso, Botones::SiNo}) == Respuesta::Si) {
-            enfocar(*regla.campo);
-            return false;
-        }
-    }
-    return reglas();
-}
-
 QString FormPlantilla::claveActual() const
 {
-    return cursor_.current().value(*clave_.campo).toText();
+    return fila().value(*clave_.campo).toText();
 }
 
 bool FormPlantilla::aceptar(bool seguirAbierta)
@@ -380,7 +230,7 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         return false;
     setResultado(claveActual());
     if (seguirAbierta)
-        refrescar();
+        mostrarFila();
     else
         terminar();
     return true;
@@ -388,10 +238,10 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
 
 void FormPlantilla::cancelar(bool seguirAbierta)
 {
-    cursor_.revert();
+    cursor().revert();
     setResultado(QString());
     if (seguirAbierta)
-        refrescar();
+        mostrarFila();
     else
         terminar();
 }
@@ -403,7 +253,7 @@ void FormPlantilla::eliminar()
         app.dialogos.mostrar({"¿Confirma la eliminación del registro activo", "Borrar registro",
                               Icono::Pregunta, Botones::SiNo}) == Respuesta::Si) {
         const QString siguiente = vecina(codigo);
-        cursor_.remove(cursor_.position());
+        cursor().remove(cursor().position());
         if (actualizar::transaccion(app, [&] { escribir(); }))
             setResultado(siguiente);
     }
@@ -438,7 +288,7 @@ bool FormPlantilla::puedeCerrar()
     }
     if (!completarEdicion())
         return false;
-    if (!cursor_.isModified()) {
+    if (!cursor().isModified()) {
         cancelar(true);
         return true;
     }

@@ -1,16 +1,8 @@
 #pragma once
 
-#include "clases/controles/cajas.h"
-#include "clases/controles/nif.h"
-#include "clases/diseno.h"
-#include "clases/foco.h"
-#include "clases/formulario.h"
-#include "platform/db/cursor.h"
+#include "clases/form_datos.h"
 
 #include <QPushButton>
-
-class QTabWidget;
-class QToolButton;
 
 namespace tavorix {
 
@@ -20,7 +12,7 @@ namespace tavorix {
 ///
 /// A card declares its pages of bound boxes and its rules; this class numbers, asks, saves and closes. A save
 /// that fails or is refused keeps the card open with everything typed.
-class FormPlantilla : public Formulario {
+class FormPlantilla : public FormDatos {
     Q_OBJECT
 
 public:
@@ -35,13 +27,10 @@ public:
 
     const Apertura& apertura() const { return apertura_; }
     Accion accion() const { return apertura_.opcion; }
-    bool editable() const { return accion() == Accion::Nuevo || accion() == Accion::Editar; }
+    bool editable() const override { return accion() == Accion::Nuevo || accion() == Accion::Editar; }
 
     /// What the card hands back.
     QString valorSalida() const;
-
-    Cursor& cursor() { return cursor_; }
-    Record& fila() { return cursor_.current(); }
 
     // The buttons, also for the menu's commands and for tests.
     bool aceptar(bool seguirAbierta = false);
@@ -51,9 +40,7 @@ public:
     void salir();
 
     QPushButton* boton(const QString& nombre) const; ///< by objectName, as "Cmdaceptar1"
-    Control* control(const FieldBase& campo) const;
 
-    bool completarEdicion() override { return foco_.completar(); }
     bool puedeGuardar() const override { return editable(); }
     bool guardar() override { return validar(); }
     bool puedeImprimir() const override;
@@ -61,81 +48,25 @@ public:
     bool puedeCerrar() override;
 
 protected:
-    // What a card declares, in its constructor.
-
-    /// A page of boxes. A card of one page shows no tabs.
-    void pagina(const QString& titulo, const Form& form);
-
-    /// A box that suits the field: text, number, date, tick box or memo, bound to the current row.
-    Campo campo(const QString& etiqueta, const FieldBase& campo);
-    Campo memo(const QString& etiqueta, const FieldBase& campo);
-    Campo sigla(const FieldBase& campo); ///< the kind of street
-    Campo lista(const QString& etiqueta, const FieldBase& campo, std::vector<Lista::Opcion> opciones);
-
-    /// An e-mail address, which must hold an at sign, with a button that writes to it.
-    Campo email(const QString& etiqueta, const FieldBase& campo);
-
-    /// A web address, given "www." when it has neither that nor a scheme, with a button that opens it.
-    Campo web(const QString& etiqueta, const FieldBase& campo);
-
-    /// The postal code, with a button that finds the town and fills the three fields.
-    Campo codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
-                       const FieldBase& provincia);
-
-    /// A tax number: a person's gets its control letter, a company's code is checked (see corregirNif).
-    Campo nif(const QString& etiqueta, const FieldBase& campo, ClaseNif clase = ClaseNif::Personal);
-
-    /// Binds a box that a card made itself.
-    Campo enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco = {});
-
     /// The caption: `texto` and the name, or `texto` and "[Nuevo]" while the name is empty.
     void titulo(const QString& texto, const FieldBase& nombre);
-
-    /// Refuses to save while the field is empty, and takes the user to it.
-    void exigir(const FieldBase& campo, const QString& mensaje, const QString& tituloMensaje = "Faltan datos");
-
-    /// Asks before saving with the field empty: Sí takes the user to it, No saves all the same.
-    void sugerir(const FieldBase& campo, const QString& pregunta,
-                 const QString& tituloMensaje = "Faltan datos");
 
     void mostrarValidar();
     void alImprimir(std::function<void()> accion);
 
-    /// Turns to the field's page and puts the cursor in its box.
-    void enfocar(const FieldBase& campo);
-
-    /// The card's own rules, after those it declared. False keeps it open; the rule has told the user why.
-    virtual bool reglas() { return true; }
-
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
-    virtual void escribir() { cursor_.write(); }
-
-    /// Shows the current row in every box.
-    void refrescar();
+    virtual void escribir() { cursor().write(); }
 
     void alMostrar() override;
 
-private:
-    struct Enlace {
-        const FieldBase* campo;
-        Control* control;
-    };
-    struct Regla {
-        const FieldBase* campo;
-        QString mensaje;
-        QString titulo;
-        bool exigida;
-    };
+    void alCambiar(const FieldBase& campo) override;
 
+private:
     void abrir();
     void hacerSoloLectura();
-    void ordenarTabulacion();
-    QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda);
-    QWidget* junto(QWidget* caja, QWidget* boton);
     QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
-    void alEditar(const FieldBase& campo, Control& control);
-    bool comprobar();
     void ponerTitulo();
+    void mostrarFila();
     void entrarEnCodigo();
     bool salirDeCodigo();
     QString claveActual() const;
@@ -144,15 +75,9 @@ private:
     const Table& tabla_;
     Apertura apertura_;
     Clave clave_;
-    Cursor cursor_;
-    Foco foco_{*this};
-
-    QTabWidget* paginas_;
     CajaTexto* codigo_;
     QString codigoAlEntrar_;
     bool automatico_ = false;
-    std::vector<Enlace> enlaces_;
-    std::vector<Regla> reglas_;
     QString titulo_;
     const FieldBase* nombre_ = nullptr;
     std::function<void()> imprimir_;

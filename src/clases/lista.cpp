@@ -4,63 +4,27 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace tavorix {
-namespace {
-
-constexpr int filasQueHacenPreguntar = 25000;
-
-} // namespace
-
 FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
-    : Formulario(app), modelo_(columnas), rejilla_(new QTableView)
+    : Formulario(app), modelo_(columnas), rejilla_(new Rejilla(app.dialogos))
 {
     setResultado(QString());
     setWindowIcon(QIcon::fromTheme("view-list-details"));
-    rejilla_->setObjectName("Grid1");
     rejilla_->setModel(&modelo_);
-    rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rejilla_->setSelectionMode(QAbstractItemView::SingleSelection);
-    rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rejilla_->setAlternatingRowColors(true);
-    rejilla_->verticalHeader()->hide();
-    rejilla_->verticalHeader()->setDefaultSectionSize(rejilla_->fontMetrics().height() + 6);
-    rejilla_->horizontalHeader()->setStretchLastSection(true);
-    rejilla_->horizontalHeader()->setSortIndicatorShown(true);
-    rejilla_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    rejilla_->setToolTip("Buscar: Sitúe el cursor sobre la columna deseada y escriba un texto");
-    rejilla_->setStatusTip(rejilla_->toolTip());
-    rejilla_->installEventFilter(this);
     int ancho = 0;
     for (int i = 0; i < int(columnas.size()); ++i) {
         const int pixeles = rejilla_->fontMetrics().averageCharWidth() * (columnas[i].ancho + 2);
         rejilla_->setColumnWidth(i, pixeles);
+        rejilla_->setBuscable(i, !columnas[i].texto && !columnas[i].campo.isEmpty());
         ancho += pixeles;
     }
     rejilla_->setMinimumWidth(std::min(ancho + 24, 900));
     rejilla_->setMinimumHeight(rejilla_->verticalHeader()->defaultSectionSize() * 15);
-
-    connect(rejilla_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
-        const QHeaderView* cabecera = rejilla_->horizontalHeader();
-        const Qt::SortOrder orden =
-            cabecera->sortIndicatorSection() == columna && cabecera->sortIndicatorOrder() == Qt::AscendingOrder
-                ? Qt::DescendingOrder
-                : Qt::AscendingOrder;
-        if (modelo_.rowCount() >= filasQueHacenPreguntar && !preguntarSiOrdenar())
-            return;
-        const int fila = filaActual();
-        const Record* actual = fila >= 0 ? &modelo_.fila(fila) : nullptr;
-        modelo_.sort(columna, orden);
-        rejilla_->horizontalHeader()->setSortIndicator(columna, orden);
-        if (actual)
-            for (int i = 0; i < modelo_.rowCount(); ++i)
-                if (&modelo_.fila(i) == actual)
-                    irA(i);
-    });
     connect(rejilla_, &QTableView::doubleClicked, this, &FormLista::aceptar);
+    connect(rejilla_, &Rejilla::aceptada, this, &FormLista::aceptar);
 
     auto* marco = new QHBoxLayout(this);
     marco->addWidget(rejilla_, 1);
@@ -94,11 +58,6 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     connect(boton("CmdCancelar"), &QPushButton::clicked, this, &FormLista::cancelar);
 }
 
-bool FormLista::preguntarSiOrdenar()
-{
-    return app.dialogos.preguntar("Esta operación puede llevar bastante tiempo", "Atención");
-}
-
 QPushButton* FormLista::nuevoBoton(const QString& nombre, const QString& texto, const QString& icono)
 {
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
@@ -125,11 +84,10 @@ void FormLista::refrescar()
     const QHeaderView* cabecera = rejilla_->horizontalHeader();
     if (cabecera->sortIndicatorSection() >= 0)
         modelo_.sort(cabecera->sortIndicatorSection(), cabecera->sortIndicatorOrder());
-    busquedas_.clear();
     if (!codigo.isEmpty())
         situar(codigo);
     else
-        irA(0);
+        rejilla_->irA(0);
 }
 
 void FormLista::ficha(Ficha pantalla)
@@ -150,25 +108,9 @@ void FormLista::modoSeleccion()
         boton(nombre)->hide();
 }
 
-int FormLista::filaActual() const
-{
-    const QModelIndex actual = rejilla_->currentIndex();
-    return actual.isValid() ? actual.row() : -1;
-}
-
-void FormLista::irA(int fila)
-{
-    if (modelo_.rowCount() == 0)
-        return;
-    fila = std::clamp(fila, 0, modelo_.rowCount() - 1);
-    const int columna = std::max(rejilla_->currentIndex().column(), 0);
-    rejilla_->setCurrentIndex(modelo_.index(fila, columna));
-    rejilla_->scrollTo(modelo_.index(fila, columna));
-}
-
 QString FormLista::codigoActual() const
 {
-    const int fila = filaActual();
+    const int fila = rejilla_->filaActual();
     if (fila < 0 || fila >= modelo_.rowCount())
         return {};
     return modelo_.fila(fila).value(u"codigo").toText();
@@ -178,10 +120,10 @@ bool FormLista::situar(const QString& codigo)
 {
     for (int fila = 0; fila < modelo_.rowCount(); ++fila)
         if (modelo_.fila(fila).value(u"codigo").toText() == codigo) {
-            irA(fila);
+            rejilla_->irA(fila);
             return true;
         }
-    irA(0);
+    rejilla_->irA(0);
     return false;
 }
 
@@ -247,63 +189,8 @@ void FormLista::eliminar()
     const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Borrar, codigoDeFicha()));
     refrescar();
     if (!situar(codigo))
-        irA(modelo_.rowCount() - 1);
+        rejilla_->irA(modelo_.rowCount() - 1);
     boton("CmdAceptar")->setFocus();
-}
-
-void FormLista::buscar(int columna, const QString& empiezo)
-{
-    if (columna < 0 || modelo_.rowCount() == 0)
-        return;
-    if (modelo_.columna(columna).texto || modelo_.columna(columna).campo.isEmpty()) {
-        app.dialogos.nota("No se puede realizar la búsqueda", std::chrono::seconds(1));
-        return;
-    }
-    BusquedaEnColumna& busqueda = busquedas_[columna];
-    Criterio anterior = busqueda.criterio();
-    anterior.texto = empiezo;
-    DialogoBusqueda dialogo(modelo_.columna(columna).titulo, anterior, this);
-    dialogo.texto()->setCursorPosition(int(empiezo.size()));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.criterio().texto.isEmpty())
-        return;
-    const std::vector<int> aciertos = busqueda.buscar(modelo_, columna, dialogo.criterio());
-    columnaBuscada_ = columna;
-    if (aciertos.empty()) {
-        app.dialogos.informar(" No se encontró : " + dialogo.criterio().texto, "Aviso");
-        return;
-    }
-    irA(aciertos.front());
-}
-
-void FormLista::buscarSiguiente()
-{
-    const auto busqueda = busquedas_.find(columnaBuscada_);
-    if (busqueda == busquedas_.end())
-        return;
-    if (const std::optional<int> siguiente = busqueda->second.siguiente(filaActual()))
-        irA(*siguiente);
-}
-
-bool FormLista::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto != rejilla_ || evento->type() != QEvent::KeyPress)
-        return Formulario::eventFilter(objeto, evento);
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
-    switch (tecla->key()) {
-    case Qt::Key_F3: buscarSiguiente(); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: aceptar(); return true;
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace: return true;
-    default: break;
-    }
-    const QString texto = tecla->text();
-    if (!texto.isEmpty() && texto.front().isPrint() &&
-        !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        buscar(rejilla_->currentIndex().column(), texto);
-        return true;
-    }
-    return Formulario::eventFilter(objeto, evento);
 }
 
 } // namespace tavorix

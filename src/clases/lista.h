@@ -1,12 +1,10 @@
 #pragma once
 
-#include "clases/busqueda.h"
 #include "clases/formulario.h"
 #include "clases/modelo_lista.h"
+#include "clases/rejilla.h"
 
 #include <QPushButton>
-
-class QTableView;
 
 namespace tavorix {
 
@@ -21,7 +19,7 @@ class FormLista : public Formulario {
 public:
     FormLista(Contexto& app, std::vector<Columna> columnas);
 
-    QTableView* rejilla() const { return rejilla_; }
+    Rejilla* rejilla() const { return rejilla_; }
     ModeloLista& modelo() { return modelo_; }
     QPushButton* boton(const QString& nombre) const;
 
@@ -33,8 +31,6 @@ public:
 
     void aceptar();
     void cancelar();
-    void buscar(int columna, const QString& empiezo = {});
-    void buscarSiguiente();
 
     void nuevo();
     void editar();
@@ -64,20 +60,13 @@ protected:
     virtual void alAceptar() { setResultado(codigoActual().left(5)); }
 
     void alMostrar() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
-    int filaActual() const;
-    bool preguntarSiOrdenar();
-    void irA(int fila);
-
     ModeloLista modelo_;
-    QTableView* rejilla_;
+    Rejilla* rejilla_;
     std::function<Records()> leer_;
     std::optional<Ficha> ficha_;
-    std::map<int, BusquedaEnColumna> busquedas_;
-    int columnaBuscada_ = -1;
 };
 
 } // namespace tavorix

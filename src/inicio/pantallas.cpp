@@ -2,6 +2,7 @@
 
 #include "forms/calculators/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/output/registro.h"
 #include "forms/tariffs/registro.h"
 
 namespace tavorix {
@@ -10,6 +11,7 @@ void registrarPantallas(Registro& registro)
 {
     registrarCalculadoras(registro);
     registrarDirectorio(registro);
+    registrarSalida(registro);
     registrarTarifas(registro);
 }
 

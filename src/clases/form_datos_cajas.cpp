@@ -1,8 +1,10 @@
 // The compound boxes of the record cards: addresses, e-mail and web.
 
-#include "clases/ficha.h"
+#include "clases/controles/imagen.h"
+#include "clases/form_datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
+#include "clases/visor_mapa.h"
 #include "platform/values/text.h"
 
 #include <QDesktopServices>
@@ -12,7 +14,7 @@
 
 namespace tavorix {
 
-QToolButton* FormPlantilla::botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda)
+QToolButton* FormDatos::botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda)
 {
     auto* boton = new QToolButton;
     boton->setObjectName(nombre);
@@ -23,7 +25,7 @@ QToolButton* FormPlantilla::botonDeCampo(const QString& nombre, const QString& i
     return boton;
 }
 
-QWidget* FormPlantilla::junto(QWidget* caja, QWidget* boton)
+QWidget* FormDatos::junto(QWidget* caja, QWidget* boton)
 {
     auto* par = new QWidget;
     auto* fila = new QHBoxLayout(par);
@@ -35,7 +37,7 @@ QWidget* FormPlantilla::junto(QWidget* caja, QWidget* boton)
     return par;
 }
 
-Campo FormPlantilla::email(const QString& etiqueta, const FieldBase& campo)
+Campo FormDatos::email(const QString& etiqueta, const FieldBase& campo)
 {
     auto* caja = new CajaTexto(campo.width());
     const auto comprobar = [this, caja] {
@@ -56,7 +58,7 @@ Campo FormPlantilla::email(const QString& etiqueta, const FieldBase& campo)
     return {etiqueta, junto(enlazado.control, enviar)};
 }
 
-Campo FormPlantilla::web(const QString& etiqueta, const FieldBase& campo)
+Campo FormDatos::web(const QString& etiqueta, const FieldBase& campo)
 {
     auto* caja = new CajaTexto(campo.width());
     const auto completar = [this, caja, &campo] {
@@ -86,7 +88,7 @@ Campo FormPlantilla::web(const QString& etiqueta, const FieldBase& campo)
     return {etiqueta, junto(enlazado.control, ir)};
 }
 
-Campo FormPlantilla::nif(const QString& etiqueta, const FieldBase& campo, ClaseNif clase)
+Campo FormDatos::nif(const QString& etiqueta, const FieldBase& campo, ClaseNif clase)
 {
     auto* caja = new CajaTexto(campo.width());
     const auto corregir = [this, caja, &campo, clase] {
@@ -100,8 +102,26 @@ Campo FormPlantilla::nif(const QString& etiqueta, const FieldBase& campo, ClaseN
     return enlazar(etiqueta, campo, caja, {{}, corregir});
 }
 
-Campo FormPlantilla::codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
-                                  const FieldBase& provincia)
+Campo FormDatos::imagen(const FieldBase& campo)
+{
+    return enlazar({}, campo, new CajaImagen(app.dialogos, app.carpetas.ruta("BMPS")));
+}
+
+QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal)
+{
+    QToolButton* mapa = botonDeCampo("cmdmaps", "find-location", "Ver en Google Maps");
+    mapa->setVisible(app.ajustes._vistamaps);
+    connect(mapa, &QToolButton::clicked, this, [this, direccion, &postal] {
+        if (!completarEdicion())
+            return;
+        const QString texto = direccion(fila()).toUpper();
+        verEnMapa(app, {isBlank(texto) ? QString() : texto, fila().value(postal).toText().trimmed()});
+    });
+    return mapa;
+}
+
+Campo FormDatos::codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
+                              const FieldBase& provincia)
 {
     Campo caja = campo(etiqueta, codigo);
     QToolButton* buscar = botonDeCampo("botoncp_" + codigo.name(), "edit-find", "Buscar Código Postal");

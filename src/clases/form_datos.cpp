@@ -1,0 +1,186 @@
+#include "clases/form_datos.h"
+
+#include "platform/values/text.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace tavorix {
+
+FormDatos::FormDatos(Contexto& app, const Table& tabla)
+    : Formulario(app), cursor_(app.db, tabla), paginas_(new QTabWidget)
+{
+    paginas_->setObjectName("Pageframe1");
+    paginas_->setDocumentMode(true);
+    paginas_->setFocusPolicy(Qt::NoFocus);
+    paginas_->tabBar()->setFocusPolicy(Qt::NoFocus);
+}
+
+Control* FormDatos::control(const FieldBase& campo) const
+{
+    const auto enlace = std::ranges::find(enlaces_, &campo, &Enlace::campo);
+    return enlace == enlaces_.end() ? nullptr : enlace->control;
+}
+
+void FormDatos::pagina(const QString& titulo, const Form& form)
+{
+    QWidget* hoja = form.construir();
+    hoja->setObjectName("Page" + QString::number(paginas_->count() + 1));
+    paginas_->addTab(hoja, titulo);
+}
+
+Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
+{
+    switch (campo.type()) {
+    case Value::Type::Text:
+        if (campo.isMemo())
+            return memo(etiqueta, campo);
+        return enlazar(etiqueta, campo, new CajaTexto(campo.width()));
+    case Value::Type::Number:
+        return enlazar(etiqueta, campo, new CajaNumero(campo.width(), campo.decimals(), app.ajustes.numeros()));
+    case Value::Type::Date: return enlazar(etiqueta, campo, new CajaFecha);
+    case Value::Type::Logical: {
+        Campo casilla = enlazar({}, campo, new Casilla(etiqueta));
+        return casilla;
+    }
+    }
+    return {};
+}
+
+Campo FormDatos::memo(const QString& etiqueta, const FieldBase& campo)
+{
+    return enlazar(etiqueta, campo, new CajaMemo);
+}
+
+Campo FormDatos::sigla(const FieldBase& campo)
+{
+    std::vector<Lista::Opcion> opciones;
+    for (const auto& [codigo, nombre] : tiposDeVia())
+        opciones.push_back({codigo, codigo + "  " + nombre});
+    auto* lista = new Lista(std::move(opciones));
+    lista->setFixedWidth(anchoPara(*lista, 13));
+    Campo tipo = enlazar({}, campo, lista);
+    tipo.control->setToolTip("Tipo de vía");
+    return tipo;
+}
+
+Campo FormDatos::lista(const QString& etiqueta, const FieldBase& campo, std::vector<Lista::Opcion> opciones)
+{
+    return enlazar(etiqueta, campo, new Lista(std::move(opciones)));
+}
+
+Campo FormDatos::enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco)
+{
+    QWidget* widget = control->widget();
+    widget->setObjectName(campo.name());
+    if (!etiqueta.isEmpty())
+        widget->setAccessibleName(etiqueta);
+    enlaces_.push_back({&campo, control});
+    control->alEditar = [this, &campo, control] { alEditar(campo, *control); };
+
+    // Numbers and dates are read when the box is left; what names none keeps the user there.
+    auto leer = [this, &campo, control]() -> bool {
+        bool leido = true;
+        if (auto* numero = dynamic_cast<CajaNumero*>(control))
+            leido =
+                numero->leer() || (app.dialogos.aviso("El valor introducido no es un número válido"), false);
+        else if (auto* fecha = dynamic_cast<CajaFecha*>(control))
+            leido = fecha->leer() || (app.dialogos.aviso("La fecha introducida no es válida"), false);
+        if (leido && campo.type() == Value::Type::Number && !campo.holds(control->valor())) {
+            app.dialogos.aviso("El número no cabe en el campo");
+            leido = false;
+        }
+        if (leido && control->valor() != fila().value(campo))
+            alEditar(campo, *control);
+        return leido;
+    };
+    auto salir = alFoco.salir;
+    alFoco.salir = [leer, salir] { return leer() && (!salir || salir()); };
+    foco_.vigilar(widget, std::move(alFoco));
+    return {etiqueta, widget};
+}
+
+void FormDatos::alEditar(const FieldBase& campo, Control& control)
+{
+    foco().editando(control.widget());
+    if (!editable())
+        return;
+    fila().setValue(campo, control.valor());
+    alCambiar(campo);
+}
+
+void FormDatos::exigir(const FieldBase& campo, const QString& mensaje, const QString& tituloMensaje)
+{
+    reglas_.push_back({&campo, mensaje, tituloMensaje, true});
+}
+
+void FormDatos::sugerir(const FieldBase& campo, const QString& pregunta, const QString& tituloMensaje)
+{
+    reglas_.push_back({&campo, pregunta, tituloMensaje, false});
+}
+
+void FormDatos::enfocar(const FieldBase& campo)
+{
+    Control* caja = control(campo);
+    if (!caja)
+        return;
+    for (int i = 0; i < paginas_->count(); ++i)
+        if (paginas_->widget(i)->isAncestorOf(caja->widget()))
+            paginas_->setCurrentIndex(i);
+    caja->widget()->setFocus();
+}
+
+bool FormDatos::comprobar()
+{
+    for (const Regla& regla : reglas_) {
+        if (!isBlank(fila().value(*regla.campo).toText()))
+            continue;
+        if (regla.exigida) {
+            app.dialogos.mostrar({regla.mensaje, regla.titulo, Icono::Stop});
+            enfocar(*regla.campo);
+            return false;
+        }
+        if (app.dialogos.mostrar({regla.mensaje, regla.titulo, Icono::Aviso, Botones::SiNo}) == Respuesta::Si) {
+            enfocar(*regla.campo);
+            return false;
+        }
+    }
+    return reglas();
+}
+
+void FormDatos::refrescar()
+{
+    for (const Enlace& enlace : enlaces_) {
+        enlace.control->mostrar(fila().value(*enlace.campo));
+        enlace.control->setSoloLectura(!campoEditable(*enlace.campo));
+    }
+}
+
+void FormDatos::ordenarTabulacion()
+{
+    // The pages were added after the buttons: the buttons go after the last box of the last page.
+    const QList<QPushButton*> botones = findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget* ultimo = nullptr;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        if (!botones.contains(widget) && (widget->focusPolicy() & Qt::TabFocus))
+            ultimo = widget;
+    for (QPushButton* boton : botones) {
+        QWidget::setTabOrder(ultimo, boton);
+        ultimo = boton;
+    }
+}
+
+void FormDatos::enfocarPrimero()
+{
+    for (const Enlace& enlace : enlaces_)
+        if (campoEditable(*enlace.campo) && enlace.control->widget()->isEnabled()) {
+            for (int i = 0; i < paginas_->count(); ++i)
+                if (paginas_->widget(i)->isAncestorOf(enlace.control->widget()))
+                    paginas_->setCurrentIndex(i);
+            foco_.enfocar(enlace.control->widget());
+            return;
+        }
+}
+
+} // namespace tavorix

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "clases/controles/cajas.h"
+#include "clases/controles/nif.h"
+#include "clases/diseno.h"
+#include "clases/foco.h"
+#include "clases/formulario.h"
+#include "platform/db/cursor.h"
+
+class QTabWidget;
+class QToolButton;
+
+namespace tavorix {
+
+/// A screen of boxes bound to the current row of its own cursor, laid out in pages. Record cards and the
+/// browse-and-edit forms stand on it; they decide when the row may be changed and how it is stored.
+class FormDatos : public Formulario {
+    Q_OBJECT
+
+public:
+    FormDatos(Contexto& app, const Table& tabla);
+
+    Cursor& cursor() { return cursor_; }
+    Record& fila() { return cursor_.current(); }
+    const Record& fila() const { return cursor_.current(); }
+    Control* control(const FieldBase& campo) const;
+
+    bool completarEdicion() override { return foco_.completar(); }
+
+    /// Whether the user may change the row now, and this field of it.
+    virtual bool editable() const = 0;
+    virtual bool campoEditable(const FieldBase&) const { return editable(); }
+
+protected:
+    // What a screen declares, in its constructor.
+
+    /// A page of boxes. A screen of one page shows no tabs.
+    void pagina(const QString& titulo, const Form& form);
+    QTabWidget* paginas() const { return paginas_; }
+
+    /// A box that suits the field: text, number, date, tick box or memo, bound to the current row.
+    Campo campo(const QString& etiqueta, const FieldBase& campo);
+    Campo memo(const QString& etiqueta, const FieldBase& campo);
+    Campo sigla(const FieldBase& campo); ///< the kind of street
+    Campo lista(const QString& etiqueta, const FieldBase& campo, std::vector<Lista::Opcion> opciones);
+
+    /// A tax number: a person's gets its control letter, a company's code is checked (see corregirNif).
+    Campo nif(const QString& etiqueta, const FieldBase& campo, ClaseNif clase = ClaseNif::Personal);
+
+    /// An e-mail address, which must hold an at sign, with a button that writes to it.
+    Campo email(const QString& etiqueta, const FieldBase& campo);
+
+    /// A web address, given "www." when it has neither that nor a scheme, with a button that opens it.
+    Campo web(const QString& etiqueta, const FieldBase& campo);
+
+    /// The postal code, with a button that finds the town and fills the three fields.
+    Campo codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
+                       const FieldBase& provincia);
+
+    /// The record's picture, a file of the pictures folder kept by its name.
+    Campo imagen(const FieldBase& campo);
+
+    /// The button that shows an address on the map: `direccion` composes it from the row when it is pressed.
+    /// It is there only while the maps are switched on in the settings.
+    QToolButton* botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal);
+
+    /// Binds a box that a screen made itself.
+    Campo enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco = {});
+
+    /// A button beside a box, reached by Tab but not taking the focus when clicked.
+    QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda);
+    QWidget* junto(QWidget* caja, QWidget* boton);
+
+    /// Refuses to save while the field is empty, and takes the user to it.
+    void exigir(const FieldBase& campo, const QString& mensaje, const QString& tituloMensaje = "Faltan datos");
+
+    /// Asks before saving with the field empty: Sí takes the user to it, No saves all the same.
+    void sugerir(const FieldBase& campo, const QString& pregunta,
+                 const QString& tituloMensaje = "Faltan datos");
+
+    /// The declared rules, then reglas(). False keeps the user where he is; he has been told why.
+    bool comprobar();
+
+    /// The screen's own rules, after those it declared.
+    virtual bool reglas() { return true; }
+
+    /// Turns to the field's page and puts the cursor in its box.
+    void enfocar(const FieldBase& campo);
+
+    /// Shows the current row in every box, and whether it may be changed.
+    void refrescar();
+
+    /// Called after the user changed a field.
+    virtual void alCambiar(const FieldBase&) {}
+
+    /// The buttons laid out before the pages go after them in the tab order.
+    void ordenarTabulacion();
+
+    /// Puts the cursor in the first box that may be changed.
+    void enfocarPrimero();
+
+    Foco& foco() { return foco_; }
+
+private:
+    struct Enlace {
+        const FieldBase* campo;
+        Control* control;
+    };
+    struct Regla {
+        const FieldBase* campo;
+        QString mensaje;
+        QString titulo;
+        bool exigida;
+    };
+
+    void alEditar(const FieldBase& campo, Control& control);
+
+    Cursor cursor_;
+    Foco foco_{*this};
+    QTabWidget* paginas_;
+    std::vector<Enlace> enlaces_;
+    std::vector<Regla> reglas_;
+};
+
+} // namespace tavorix

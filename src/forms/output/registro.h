@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tavorix {
+
+class Registro;
+
+/// Makes the output screens known by name: the e-mail form, its attachments and the document settings.
+void registrarSalida(Registro& registro);
+
+} // namespace tavorix
