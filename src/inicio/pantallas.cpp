@@ -4,6 +4,7 @@
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
 #include "forms/output/registro.h"
+#include "forms/tariffs/registro.h"
 
 namespace tavorix {
 
@@ -13,6 +14,7 @@ void registrarPantallas(Registro& registro)
     registrarDatos(registro);
     registrarDirectorio(registro);
     registrarSalida(registro);
+    registrarTarifas(registro);
 }
 
 } // namespace tavorix

@@ -3,6 +3,7 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 
 namespace tavorix {
@@ -44,6 +45,12 @@ const std::vector<Opcion>& menuPrincipal()
         abrir("Archivo/Importar datos", pantallas::importarDatos),
         abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
         abrir("Varios/Generar indices", pantallas::genindex),
+        abrir("Tarifas/Honorarios/Generador de fórmulas", pantallas::forHono),
+        abrir("Tarifas/C.I.P./Generador de fórmulas", pantallas::forCuota),
+        abrir("Tarifas/Prima Regularizable S.R.C./Tabla G -Garantias-", pantallas::tablasG),
+        abrir("Tarifas/Derechos de visado por importe", pantallas::tablaDI),
+        abrir("Tarifas/Derechos de visado por intervención", pantallas::tablaDV),
+        abrir("Mantenimiento/Codificación Trabajos Profesionales", pantallas::tablaIn),
     };
     return menu;
 }
