@@ -481,7 +481,10 @@ private:
 class ComputedSource : public DataSource {
 public:
     ComputedSource(std::shared_ptr<const DataSource> base, QStringList names, std::vector<Values> values)
-        : base_(std::move(base)), names_(std::move(names)), values_(std::move(values)), stored_(int(base_->columns().size()))
+        : base_(std::move(base)),
+          names_(std::move(names)),
+          values_(std::move(values)),
+          stored_(int(base_->columns().size()))
     {}
     QStringList columns() const override { return base_->columns() + names_; }
     int rowCount() const override { return base_->rowCount(); }
@@ -530,7 +533,8 @@ Result<std::shared_ptr<const DataSource>> withComputed(std::shared_ptr<const Dat
             values[row].push_back(*value);
         }
     }
-    return std::shared_ptr<const DataSource>(std::make_shared<ComputedSource>(source, names, std::move(values)));
+    return std::shared_ptr<const DataSource>(
+        std::make_shared<ComputedSource>(source, names, std::move(values)));
 }
 
 Result<Document> run(const Template& plantilla, const Inputs& inputs)

@@ -272,8 +272,7 @@ Status recvistas(Entorno& app)
         for (const Paso& paso : pasos()) {
             if (paso.vista == &vrfacturasproforma) {
                 progreso->paso(numero++, totalPasos, "Tabla: SEGUROTG");
-                if (const Status mejorado = ModiTable_SEGUROTG(app); !mejorado)
-                    throw DbError(mejorado.error().message);
+                mejorarAjustes(app);
             }
             progreso->paso(numero++, totalPasos, "Vista: " + QString(paso.vista->name).toUpper());
             if (paso.preparar)
