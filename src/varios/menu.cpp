@@ -1,7 +1,9 @@
 #include "varios/menu.h"
 
 #include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 
 namespace tavorix {
@@ -40,6 +42,15 @@ const std::vector<Opcion>& menuPrincipal()
         {"Cálculos/Cuota de Intervención Profesional", pantallas::calCip.nombre, calcularCuota},
         abrir("Cálculos/Cálculo de los costes de tramitación colegial", pantallas::calCip,
               {.moneda = "Euro", .ambito = "T"}),
+        abrir("Archivo/Importar datos", pantallas::importarDatos),
+        abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
+        abrir("Varios/Generar indices", pantallas::genindex),
+        abrir("Tarifas/Honorarios/Generador de fórmulas", pantallas::forHono),
+        abrir("Tarifas/C.I.P./Generador de fórmulas", pantallas::forCuota),
+        abrir("Tarifas/Prima Regularizable S.R.C./Tabla G -Garantias-", pantallas::tablasG),
+        abrir("Tarifas/Derechos de visado por importe", pantallas::tablaDI),
+        abrir("Tarifas/Derechos de visado por intervención", pantallas::tablaDV),
+        abrir("Mantenimiento/Codificación Trabajos Profesionales", pantallas::tablaIn),
     };
     return menu;
 }

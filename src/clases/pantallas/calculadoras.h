@@ -27,3 +27,30 @@ inline constexpr Calculadora calHono{"cal_hono_2003"};
 inline constexpr Calculadora calCip{"cal_cip_2003"};
 
 } // namespace tavorix::pantallas
+
+#include "prgs/honorarios/costes.h"
+
+namespace tavorix::pantallas {
+
+/// The detailed processing costs of a commission; they answer the totals once stored.
+inline constexpr Pantalla<honorarios::ParametrosCostes, std::optional<honorarios::TotalesCostes>> formCostes{
+    "formcostes"};
+
+/// The cost line editor.
+struct PeticionLinea {
+    QString opcion = "EDITAR"; ///< "NUEVO", "EDITAR" or "BORRAR"
+    Decimal importe;
+    QString tipoCoste = "T";
+    int colegio = 0;
+    QString tarifa;
+    QString tipoIntervencion = "14";
+};
+
+struct RespuestaLinea {
+    std::optional<honorarios::LineaCoste> linea;
+    bool borrar = false;
+};
+
+inline constexpr Pantalla<PeticionLinea, RespuestaLinea> formCostesLinea{"formcostes_linea"};
+
+} // namespace tavorix::pantallas

@@ -197,7 +197,8 @@ private:
                 return std::nullopt;
             break;
         case Element::Kind::Barcode:
-            e.code = e.value.toText().trimmed().toUpper();
+            e.code = e.value.toText().trimmed();
+            e.code39 = item.code39;
             if (e.code.isEmpty())
                 return std::nullopt;
             break;
@@ -481,7 +482,10 @@ private:
 class ComputedSource : public DataSource {
 public:
     ComputedSource(std::shared_ptr<const DataSource> base, QStringList names, std::vector<Values> values)
-        : base_(std::move(base)), names_(std::move(names)), values_(std::move(values)), stored_(int(base_->columns().size()))
+        : base_(std::move(base)),
+          names_(std::move(names)),
+          values_(std::move(values)),
+          stored_(int(base_->columns().size()))
     {}
     QStringList columns() const override { return base_->columns() + names_; }
     int rowCount() const override { return base_->rowCount(); }
@@ -530,7 +534,8 @@ Result<std::shared_ptr<const DataSource>> withComputed(std::shared_ptr<const Dat
             values[row].push_back(*value);
         }
     }
-    return std::shared_ptr<const DataSource>(std::make_shared<ComputedSource>(source, names, std::move(values)));
+    return std::shared_ptr<const DataSource>(
+        std::make_shared<ComputedSource>(source, names, std::move(values)));
 }
 
 Result<Document> run(const Template& plantilla, const Inputs& inputs)

@@ -5,6 +5,7 @@
 #include "platform/xbase/table.h"
 #include "prgs/copias/archivos.h"
 #include "prgs/copias/condicion.h"
+#include "prgs/copias/reconstruir.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -180,6 +181,8 @@ bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup
         return false;
     }
     setup_importacion = true;
+    if (const Status reconstruida = reconstruir(app); !reconstruida)
+        errorDeImportacion(app, reconstruida.error().message);
     return true;
 }
 

@@ -134,6 +134,44 @@ std::pair<QString, QString> tarifaCuota(int colegio, int metodoCuota, const QStr
     return {tarifa, "C"};
 }
 
+std::optional<Mensaje> impideCalcularCuota(const Ajustes& a, int colegio, const QString& provincia)
+{
+    if (colegio != 0 && colegio != a._ncolegio)
+        return Mensaje{"La localidad del objeto del trabajo no corresponde\na la Demarcación Colegial de " +
+                           a._nombrecol.trimmed(),
+                       "Selección de Colegio", Icono::Pregunta};
+    if (a._cip == 5) {
+        QStringList palabras = provincia.trimmed().toLower().split(' ', Qt::SkipEmptyParts);
+        for (QString& p : palabras)
+            p[0] = p[0].toUpper();
+        return Mensaje{"El COAAT de " + palabras.join(' ') +
+                           " no factura cuotas o derechos por intervención profesional.\nCompruebe si factura "
+                           "mediante costes/tasas de tramitación colegial.",
+                       "CIP", Icono::Aviso};
+    }
+    return std::nullopt;
+}
+
+std::optional<Mensaje> avisoHonorariosDeOtroColegio(const Ajustes& a, int colegio)
+{
+    if (colegio == 0 || colegio == a._ncolegio)
+        return std::nullopt;
+    return Mensaje{"La localidad del Objeto del Trabajo no corresponde\na la Demarcación Colegial de " +
+                       a._nombrecol.trimmed(),
+                   "Advertencia: Selección de Colegio", Icono::Aviso};
+}
+
+std::optional<Mensaje> preguntaPrimaComplementaria(Date hoy)
+{
+    if (hoy.year() <= 2014)
+        return std::nullopt;
+    return Mensaje{
+        "A partir de 1 de enero de 2015, la PRIMA COMPLEMENTARIA se ha\nsuprimido, salvo aquellos "
+        "expedientes anteriores pendientes de\nliquidación de prima complementaria. (Certificaciones "
+        "parciales)\n\n¿Desea continuar?",
+        "Advertencia", Icono::Informacion, Botones::SiNo};
+}
+
 QString tiposCoste(int metodoCuota, int metodoVisado)
 {
     return QString(metodoCuota < 5 ? "C" : "") + QString(metodoVisado > 1 ? "T" : "");

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/values/decimal.h"
+#include "platform/values/date.h"
+#include "prgs/dialogos.h"
+#include "prgs/settings/ajustes.h"
 
 #include <QString>
 #include <vector>
@@ -62,6 +64,16 @@ Decimal derechosSobreCuota(Decimal cuota, Decimal porcentajeVisado, Decimal porc
 /// The tariff and version of the quota calculator; college 42 goes by its own coded tariffs.
 std::pair<QString, QString> tarifaCuota(int colegio, int metodoCuota, const QString& tarifa,
                                         const QString& version, const QString& tipoIntervencion);
+
+/// A quota is computed only for the member's own college, and not at all where the college charges none:
+/// the message that refuses it. `provincia` is the name of the commission's college.
+std::optional<Mensaje> impideCalcularCuota(const Ajustes& ajustes, int colegio, const QString& provincia);
+
+/// The fees of a commission of another college are computed after a warning.
+std::optional<Mensaje> avisoHonorariosDeOtroColegio(const Ajustes& ajustes, int colegio);
+
+/// From 2015 the complementary premium is only settled for older files: the question asked first.
+std::optional<Mensaje> preguntaPrimaComplementaria(Date hoy);
 
 /// What the detailed costs form is given, by meaning.
 struct PeticionCostes {

@@ -2,6 +2,7 @@
 
 #include "platform/os/paths.h"
 #include "platform/report/engine.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/output/fuentes.h"
 #include "prgs/utiles/funciones.h"
 
@@ -114,10 +115,11 @@ Result<report::Document> componerInforme(Entorno& entorno, const TrabajoInforme&
     return report::run(*plantilla, entradas);
 }
 
-QString plantillaDeNota(const QString& carpeta, int colegio)
+QString plantillaDeNota(Entorno& entorno, int colegio)
 {
+    const QString carpeta = entorno.carpetas.trabajo;
     const QString propia = report::findTemplate(carpeta, QString("i_nota%1").arg(colegio));
-    if (!propia.isEmpty() || colegio <= 0)
+    if (!propia.isEmpty() || colegio <= 0 || !entorno.db.find(colegios.cod_provin, colegio))
         return propia;
     return report::findTemplate(carpeta, "i_nota");
 }

@@ -94,7 +94,8 @@ TEST_F(Actualizacion, RunsTheScriptsOfASignedPackageThatAreNotInstalledOrAreCrit
     EXPECT_EQ(hechos(), (QStringList{"crítica", "2.15"}));
     EXPECT_EQ(instaladas, "|2.00|2.1|2.20|");
     EXPECT_THAT(paquete(), testing::IsEmpty());
-    EXPECT_EQ(guion.pasos, (QStringList{"Actualizando la aplicación TAVORIX...", "", "primera"}));
+    EXPECT_EQ(guion.pasos.mid(0, 3), (QStringList{"Actualizando la aplicación TAVORIX...", "", "primera"}));
+    EXPECT_THAT(guion.pasos, testing::Contains("Creando las vistas de la aplicación TAVORIX..."));
 }
 
 TEST_F(Actualizacion, AnAlteredOrUnsignedPackageRunsNothingAndStays)

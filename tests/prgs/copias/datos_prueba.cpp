@@ -1,6 +1,5 @@
 #include "datos_prueba.h"
 
-#include "prgs/copias/archivos.h"
 #include "support/prueba.h"
 
 #include <QCoreApplication>
@@ -18,14 +17,6 @@ public:
 
 void prepararArchivos(Entorno& app, const std::vector<FilaArchivos>& filas, const QStringList& imagenes)
 {
-    if (!copias::tieneTabla(app.db, "archivos"))
-        app.db.executeScript("CREATE TABLE archivos (_id INTEGER PRIMARY KEY, tabla TEXT NOT NULL DEFAULT '', "
-                             "titulo TEXT NOT NULL DEFAULT '', condicion TEXT NOT NULL DEFAULT '', "
-                             "importar INTEGER NOT NULL DEFAULT 0, backup INTEGER NOT NULL DEFAULT 0, "
-                             "compactar INTEGER NOT NULL DEFAULT 0, reindexar INTEGER NOT NULL DEFAULT 0)");
-    if (!copias::tieneTabla(app.db, "imagenes"))
-        app.db.executeScript(
-            "CREATE TABLE imagenes (_id INTEGER PRIMARY KEY, archivo TEXT NOT NULL DEFAULT '')");
     const Status hecho = app.db.transaction([&] {
         app.db.execute("DELETE FROM archivos");
         app.db.execute("DELETE FROM imagenes");

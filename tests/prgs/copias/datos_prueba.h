@@ -16,8 +16,7 @@ struct FilaArchivos {
     bool reindexar = false;
 };
 
-/// Gives `archivos` exactly these rows, and `imagenes` these names, creating the tables when the
-/// container has none.
+/// Gives `archivos` exactly these rows, and `imagenes` these names.
 void prepararArchivos(Entorno& app, const std::vector<FilaArchivos>& filas, const QStringList& imagenes = {});
 
 /// Every row of every table of the schema, written out in stored order: two dumps are equal when the data

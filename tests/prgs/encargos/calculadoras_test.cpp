@@ -72,5 +72,23 @@ TEST(Calculadoras, PaymentsDataAndQuotaRules)
     EXPECT_EQ(tarifaCuota(37, 1, "X", "A", "05"), (Par{"X", "A"}));
 }
 
+TEST(Calculadoras, WhenTheQuotaAndThePremiumAreRefusedOrAsked)
+{
+    Ajustes a;
+    a._ncolegio = 37;
+    a._nombrecol = " DORVENTAL ";
+    EXPECT_FALSE(impideCalcularCuota(a, 0, ""));
+    EXPECT_FALSE(impideCalcularCuota(a, 37, ""));
+    EXPECT_EQ(impideCalcularCuota(a, 40, "")->texto,
+              "La localidad del objeto del trabajo no corresponde\na la Demarcación Colegial de DORVENTAL");
+    a._cip = 5;
+    EXPECT_THAT(impideCalcularCuota(a, 37, "SAN  MARTÍN del monte")->texto,
+                Contiene("El COAAT de San Martín Del Monte no factura cuotas"));
+    EXPECT_EQ(avisoHonorariosDeOtroColegio(a, 40)->titulo, "Advertencia: Selección de Colegio");
+    EXPECT_FALSE(avisoHonorariosDeOtroColegio(a, 0));
+    EXPECT_FALSE(preguntaPrimaComplementaria({2014, 12, 31}));
+    EXPECT_EQ(preguntaPrimaComplementaria({2015, 1, 1})->botones, Botones::SiNo);
+}
+
 } // namespace
 } // namespace tavorix::test
