@@ -8,7 +8,7 @@ BUILD_PACKAGES=(
     libcurl4-openssl-dev xdg-utils qt6-webengine-dev
     libzip-dev libarchive-dev libgcab-dev
     libtiff-dev libgsf-1-dev
-    breeze-icon-theme fonts-liberation
+    breeze-icon-theme fonts-liberation fonts-dejavu-core
 )
 
 TEST_PACKAGES=(

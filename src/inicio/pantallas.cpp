@@ -1,5 +1,6 @@
 #include "inicio/pantallas.h"
 
+#include "forms/calculators/registro.h"
 #include "forms/directory/registro.h"
 #include "forms/output/registro.h"
 
@@ -7,6 +8,7 @@ namespace tavorix {
 
 void registrarPantallas(Registro& registro)
 {
+    registrarCalculadoras(registro);
     registrarDirectorio(registro);
     registrarSalida(registro);
 }

@@ -1,5 +1,6 @@
 #include "varios/menu.h"
 
+#include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
 
@@ -15,6 +16,16 @@ Opcion abrir(const QString& ruta, Pantalla<Peticion, Resultado> pantalla, Petici
             icono};
 }
 
+/// The quota of professional intervention by the method that the settings choose.
+void calcularCuota(Contexto& app)
+{
+    switch (app.ajustes._cip) {
+    case 1: app.registro.abrirNoModal(app, pantallas::calCip, {}); break;
+    case 2: app.registro.abrirNoModal(app, pantallas::calHono, {.cuota = true}); break;
+    default: break;
+    }
+}
+
 } // namespace
 
 const std::vector<Opcion>& menuPrincipal()
@@ -24,6 +35,11 @@ const std::vector<Opcion>& menuPrincipal()
               pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
         abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
               "contact-new"),
+        abrir("Cálculos/Estimación de costes profesionales", pantallas::calHono, {}, {},
+              "accessories-calculator"),
+        {"Cálculos/Cuota de Intervención Profesional", pantallas::calCip.nombre, calcularCuota},
+        abrir("Cálculos/Cálculo de los costes de tramitación colegial", pantallas::calCip,
+              {.moneda = "Euro", .ambito = "T"}),
     };
     return menu;
 }

@@ -26,10 +26,7 @@ public:
     constexpr Decimal() = default;
 
     template <std::integral Integer>
-    constexpr Decimal(Integer whole) : raw_(Raw{whole} * unit)
-    {
-        static_assert(!std::same_as<Integer, bool>);
-    }
+    requires(!std::same_as<Integer, bool>) constexpr Decimal(Integer whole) : raw_(Raw{whole} * unit) {}
 
     /// Reads the neutral form: a sign, digits and a point. What users type goes through parseNumber().
     static std::optional<Decimal> parse(std::string_view text);

@@ -1,15 +1,18 @@
+#include "monedas.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/recvistas.h"
+#include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
+#include "prgs/database/tablas/tarifas.h"
 #include "prgs/database/vistas/contratos.h"
 #include "prgs/database/vistas/directorio.h"
 #include "prgs/database/vistas/documentos.h"
 #include "prgs/database/vistas/encargos.h"
 #include "prgs/database/vistas/facturas.h"
+#include "prgs/database/vistas/tarifas.h"
 #include "prgs/database/vistas/varias.h"
-#include "referencia.h"
 
 namespace tavorix::test {
 namespace {
@@ -18,7 +21,7 @@ class Vistas : public ConPractica {
 protected:
     Vistas()
     {
-        tablasDeReferencia(app);
+        monedas(app);
         cargarMuestra(app);
     }
 
@@ -213,6 +216,44 @@ TEST_F(Facturas, PrintViewsPairEveryMemberWithEveryClient)
     EXPECT_EQ(valores(vrclientesencargos, {}, "codigo"),
               QStringList({"00001", "00001", "00002", "00001", "00001"}));
     EXPECT_EQ(valores(vrfacturaslista, {"2024"}, "orden").size(), 7);
+}
+
+TEST_F(Vistas, TariffLinesComeLargestFirstAndARenameReachesOnlyItsOwnTariff)
+{
+    app.db.executeScript(R"(
+        INSERT INTO t_honot1 (tabla, tipo_i, tipo_o, coef_k, version, colegio) VALUES
+            ('01', 1, 0, 1.5, 'N', 0), ('01', 2, 0, 2, 'N', 0), ('02', 1, 0, 1.5, 'N', 0);
+        INSERT INTO t_honot2 (tarifa, subtabla, tipo, k_tipo) VALUES ('01', 1, 'Uno', 1), ('01', 2, 'Dos', 2);
+        INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc) VALUES ('4', '', 0, 'SRC', 'Prima');
+    )");
+    Cursor lineas(app.db, tv_t_honot1);
+    lineas.requery({"01 "});
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas.at(0)[t_honot1.coef_k], 2);
+    for (Record& linea : lineas)
+        linea.set(t_honot1.tabla, "09");
+    ASSERT_TRUE(actualizar::tablaunica(app, lineas));
+    EXPECT_EQ(valores(tv_t_honot1, {"09"}, "tipo_i"), QStringList({"2", "1"}));
+    EXPECT_EQ(valores(tv_t_honot1, {"02"}, "tipo_i"), QStringList({"1"}));
+    EXPECT_EQ(columnas(tv_t_honot1).join(' '), "tipo_i tipo_o tabla coef_k minimo version colegio");
+
+    EXPECT_EQ(valores(tv_t_honot2, {"01", 1}, "tipo"), QStringList({"Uno"}));
+    EXPECT_EQ(valores(vrhelp_tar, {"4", " ", 0, "SRC"}, "descripc"), QStringList({"Prima"}));
+    EXPECT_EQ(valores(vrhelp_tar, {"4", "", 0, "SRC"}, "descripc"), QStringList({"Prima"}));
+    EXPECT_EQ(columnas(tv_hono_t1).join(' '), "tarifa hasta k_tabla1 hasta_euro version colegio");
+}
+
+TEST_F(Vistas, AContractModelKeepsItsOwnNodeWhenItsContractsGo)
+{
+    app.db.executeScript("INSERT INTO arbol (cod_expte, file, text) VALUES ('', 'con_000002', 'Modelo'), "
+                         "('00001', 'con_000002', 'Contrato'), ('00001', 'contrato01', 'Otro')");
+    Cursor nodos(app.db, vrcontratosmodelo);
+    nodos.requery({"con_000002"});
+    ASSERT_EQ(nodos.size(), 2);
+    nodos.remove(1);
+    ASSERT_TRUE(actualizar::tablaunica(app, nodos));
+    EXPECT_EQ(valores(vrcontratosmodelo, {"con_000002"}, "text"), QStringList({"Modelo"}));
+    EXPECT_EQ(app.db.count(arbol), 2);
 }
 
 TEST(CodigoDeOrden, TakesFourCharactersOfTheModel)

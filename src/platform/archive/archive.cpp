@@ -1,0 +1,221 @@
+#include "platform/archive/archive.h"
+
+#include "platform/archive/cab_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <zip.h>
+
+#include <clocale>
+#include <locale.h>
+#include <set>
+
+namespace tavorix::archive {
+namespace {
+
+constexpr int readBlock = 1 << 16;
+
+Status writeZip(const QString& path, const std::vector<Entry>& entries)
+{
+    int code = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!zip) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString why = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return Error{QString("No se puede crear el archivo %1: %2").arg(path, why)};
+    }
+    const auto failed = [&](const QString& what) -> Status {
+        const QString why = QString::fromUtf8(zip_strerror(zip));
+        zip_discard(zip);
+        return Error{QString("%1: %2").arg(what, why)};
+    };
+    for (const Entry& entry : entries) {
+        zip_source_t* source = zip_source_file(zip, QFile::encodeName(entry.source).constData(), 0, -1);
+        if (!source)
+            return failed("No se puede leer " + entry.source);
+        if (zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) <
+            0) {
+            zip_source_free(source);
+            return failed("No se puede añadir " + entry.source);
+        }
+    }
+    // The files are read and compressed only here.
+    if (zip_close(zip) < 0)
+        return failed("No se puede escribir el archivo " + path);
+    return {};
+}
+
+// Names in archives are read as UTF-8 whatever the program's locale is.
+class Utf8Names {
+public:
+    Utf8Names() : utf8_(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr)))
+    {
+        if (utf8_)
+            previous_ = uselocale(utf8_);
+    }
+    ~Utf8Names()
+    {
+        if (utf8_) {
+            uselocale(previous_);
+            freelocale(utf8_);
+        }
+    }
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+
+private:
+    locale_t utf8_;
+    locale_t previous_ = LC_GLOBAL_LOCALE;
+};
+
+QString message(struct archive* reader)
+{
+    const char* text = archive_error_string(reader);
+    return text ? QString::fromUtf8(text) : QString("formato desconocido");
+}
+
+// The file's own name, without folders; nothing for a name that could lead out of a folder.
+std::optional<QString> plainName(const QString& path)
+{
+    QString name = path;
+    name.replace('\\', '/');
+    const QStringList parts = name.split('/', Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.contains("..") || parts.last() == "." || parts.last().trimmed().isEmpty())
+        return std::nullopt;
+    return parts.last();
+}
+
+Status readOpened(struct archive* reader, const QString& label, const Taker& take, const Limits& limits)
+{
+    Utf8Names utf8;
+    const auto refuse = [&](const QString& why) -> Status {
+        return Error{QString("El archivo %1 no es válido: %2").arg(label, why)};
+    };
+    qint64 total = 0;
+    int count = 0;
+    while (true) {
+        archive_entry* entry = nullptr;
+        const int next = archive_read_next_header(reader, &entry);
+        if (next == ARCHIVE_EOF)
+            return {};
+        if (next < ARCHIVE_WARN)
+            return refuse(message(reader));
+        if (++count > limits.entries)
+            return refuse("tiene demasiadas entradas");
+        const char* utf8Name = archive_entry_pathname_utf8(entry);
+        const char* rawName = utf8Name ? utf8Name : archive_entry_pathname(entry);
+        const QString path = rawName ? QString::fromUtf8(rawName) : QString();
+        if (archive_entry_filetype(entry) != AE_IFREG || path.endsWith('/'))
+            continue;
+        const std::optional<QString> name = plainName(path);
+        if (!name)
+            return refuse(QString("la entrada «%1» tiene un nombre no permitido").arg(path));
+        const qint64 declared = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1;
+        if (declared > limits.entryBytes || declared > limits.totalBytes - total)
+            return refuse(QString("la entrada %1 es demasiado grande").arg(*name));
+
+        qint64 inEntry = 0;
+        std::optional<Error> overflow;
+        const Reader readPiece = [&]() -> Result<QByteArray> {
+            QByteArray piece(readBlock, Qt::Uninitialized);
+            const la_ssize_t got = archive_read_data(reader, piece.data(), std::size_t(piece.size()));
+            if (got < 0)
+                return Error{QString("El archivo %1 no es válido: %2").arg(label, message(reader))};
+            inEntry += got;
+            total += got;
+            if (inEntry > limits.entryBytes || total > limits.totalBytes ||
+                (declared >= 0 && inEntry > declared))
+                return Error{
+                    QString("El archivo %1 no es válido: la entrada %2 es demasiado grande").arg(label, *name)};
+            piece.truncate(got);
+            return piece;
+        };
+        if (const Status taken = take(*name, declared, readPiece); !taken)
+            return taken;
+    }
+}
+
+template <class Open>
+Status readWith(const QString& label, const Taker& take, const Limits& limits, Open open)
+{
+    struct archive* reader = archive_read_new();
+    const auto release = qScopeGuard([reader] { archive_read_free(reader); });
+    archive_read_support_format_zip(reader);
+    archive_read_support_format_cab(reader);
+    if (open(reader) != ARCHIVE_OK)
+        return Error{QString("No se puede abrir el archivo %1: %2").arg(label, message(reader))};
+    return readOpened(reader, label, take, limits);
+}
+
+} // namespace
+
+Status write(Format format, const QString& path, const std::vector<Entry>& entries)
+{
+    if (format == Format::Zip)
+        return writeZip(path, entries);
+    std::vector<std::pair<std::string, std::string>> files;
+    files.reserve(entries.size());
+    for (const Entry& entry : entries)
+        files.emplace_back(entry.name.toStdString(), QFile::encodeName(entry.source).toStdString());
+    const std::string failure = cab::write(QFile::encodeName(path).toStdString(), files);
+    if (failure.empty())
+        return {};
+    return Error{QString("No se puede escribir el archivo %1: %2").arg(path, QString::fromStdString(failure))};
+}
+
+Status read(const QString& path, const Taker& take, const Limits& limits)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return readWith(path, take, limits, [&](struct archive* reader) {
+        return archive_read_open_filename(reader, name.constData(), readBlock);
+    });
+}
+
+Status read(const QByteArray& contents, const Taker& take, const Limits& limits)
+{
+    return readWith("en memoria", take, limits, [&](struct archive* reader) {
+        return archive_read_open_memory(reader, contents.constData(), std::size_t(contents.size()));
+    });
+}
+
+Result<QStringList> extract(const QString& path, const QString& folder, const Limits& limits)
+{
+    const QDir destination(folder);
+    std::set<QString> written;
+    const Status read = archive::read(
+        path,
+        [&](const QString& name, qint64, const Reader& readPiece) -> Status {
+            QFile file(destination.filePath(name));
+            written.insert(name);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return Error{QString("No se puede crear %1: %2").arg(file.fileName(), file.errorString())};
+            while (true) {
+                Result<QByteArray> piece = readPiece();
+                if (!piece)
+                    return piece.error();
+                if (piece->isEmpty())
+                    break;
+                if (file.write(*piece) != piece->size())
+                    return Error{
+                        QString("No se puede escribir %1: %2").arg(file.fileName(), file.errorString())};
+            }
+            if (!file.flush())
+                return Error{QString("No se puede escribir %1: %2").arg(file.fileName(), file.errorString())};
+            return {};
+        },
+        limits);
+    if (!read) {
+        for (const QString& name : written)
+            QFile::remove(destination.filePath(name));
+        return read.error();
+    }
+    return QStringList(written.begin(), written.end());
+}
+
+} // namespace tavorix::archive

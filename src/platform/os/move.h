@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/values/result.h"
+
+namespace tavorix::os {
+
+/// Puts the file `from` in the place of `to`, in one step: whoever opens `to` finds the old file or the new
+/// one. Both must lie on one file system. The new file is on the disk before it takes the place.
+Status moveOver(const QString& from, const QString& to);
+
+} // namespace tavorix::os

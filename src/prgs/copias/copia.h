@@ -1,0 +1,33 @@
+#pragma once
+
+#include "prgs/entorno.h"
+
+namespace tavorix::copias {
+
+enum class Tipo { Cab, Zip };
+
+QString extension(Tipo tipo); ///< "CAB" or "ZIP"
+
+/// "Copia_2013_Marzo[ 5].ZIP": the year, the month's name and the day, blank-padded to two.
+QString nombrePropuesto(Date dia, Tipo tipo);
+
+/// The titles that the backup offers: the rows of `archivos` with `backup` set, in title order.
+QStringList titulosDeCopia(Entorno& app);
+
+struct PeticionCopia {
+    QString archivo; ///< the full path of the archive to write
+    Tipo tipo = Tipo::Zip;
+    QStringList titulos; ///< chosen among titulosDeCopia()
+};
+
+/// Writes a consistent copy of the database, and the pictures when their title is chosen, into the archive.
+/// The archive is complete or absent: an older one of that name is replaced only once the new one is
+/// whole. Tells the user how it went; true when the copy was made.
+[[nodiscard]] bool realizarCopia(Entorno& app, const PeticionCopia& peticion);
+
+/// Puts the database and the pictures of an archive back. It needs sole use of the data, checks the
+/// archive's database before anything is replaced, and replaces the database whole or not at all. Asks
+/// and tells the user; true when the data were restored.
+[[nodiscard]] bool restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo);
+
+} // namespace tavorix::copias

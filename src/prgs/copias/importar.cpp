@@ -1,0 +1,218 @@
+#include "prgs/copias/importar.h"
+
+#include "platform/db/sole_use.h"
+#include "platform/os/paths.h"
+#include "platform/xbase/table.h"
+#include "prgs/copias/archivos.h"
+#include "prgs/copias/condicion.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tavorix::copias {
+namespace {
+
+// Kept out: its scrambled passwords cannot be checked by this program.
+constexpr char sinImportar[] = "users";
+
+const QString tituloError = "TAVORIX: Error de importación de datos";
+
+// One table's rows, read and fitted to their fields before anything is stored.
+struct Traslado {
+    const Table* tabla = nullptr;
+    std::optional<Condicion> condicion;
+    std::vector<const FieldBase*> campos;
+    std::vector<Values> filas;
+};
+
+QString conBarra(QString carpeta)
+{
+    carpeta.replace('\\', '/');
+    return carpeta.endsWith('/') ? carpeta : carpeta + '/';
+}
+
+QString sinBarra(const QString& carpeta)
+{
+    return carpeta.endsWith('/') ? carpeta.chopped(1) : carpeta;
+}
+
+void errorDeImportacion(Entorno& app, const QString& motivo)
+{
+    app.dialogos.error("Ha ocurrido un error durante la importación de datos\nError: " + motivo +
+                           "\n\nCierre e inicie de nuevo TAVORIX y prosiga con la importación de datos",
+                       tituloError);
+}
+
+Result<Traslado> leer(const Table& destino, const QString& ruta, const QString& condicion)
+{
+    Result<xbase::Table> origen = xbase::Table::open(ruta);
+    if (!origen)
+        return origen.error();
+    Traslado traslado{.tabla = &destino};
+    if (!condicion.isEmpty()) {
+        Result<Condicion> leida = Condicion::leer(condicion, destino);
+        if (!leida)
+            return leida.error();
+        traslado.condicion = *std::move(leida);
+    }
+    // Columns go by name, and only those that the table declares.
+    std::vector<int> columnas;
+    for (std::size_t i = 0; i < origen->columns().size(); ++i) {
+        if (const FieldBase* campo = destino.field(origen->columns()[i].name)) {
+            traslado.campos.push_back(campo);
+            columnas.push_back(int(i));
+        }
+    }
+    for (qint64 numero = 0; numero < origen->rowCount(); ++numero) {
+        Result<xbase::Row> fila = origen->row(numero);
+        if (!fila)
+            return fila.error();
+        if (fila->deleted)
+            continue;
+        Values valores;
+        valores.reserve(columnas.size());
+        for (std::size_t i = 0; i < columnas.size(); ++i) {
+            const FieldBase& campo = *traslado.campos[i];
+            Value valor = campo.fit(fila->values[std::size_t(columnas[i])]);
+            if (!campo.holds(valor))
+                return Error{QString("El valor %1 del registro %2 de %3 no cabe en el campo %4")
+                                 .arg(valor.toText())
+                                 .arg(numero + 1)
+                                 .arg(QFileInfo(ruta).fileName(), campo.name().toUpper())};
+            valores.push_back(std::move(valor));
+        }
+        if (traslado.condicion) {
+            Result<bool> cumple = traslado.condicion->cumple(traslado.campos, valores);
+            if (!cumple)
+                return cumple.error();
+            if (!*cumple)
+                continue;
+        }
+        traslado.filas.push_back(std::move(valores));
+    }
+    return traslado;
+}
+
+void guardar(Database& db, const Traslado& traslado)
+{
+    const Table& tabla = *traslado.tabla;
+    if (!traslado.condicion) {
+        db.execute("DELETE FROM " + quoted(tabla.name()));
+    } else {
+        for (const Record& fila : db.select(tabla)) {
+            std::vector<const FieldBase*> campos(tabla.fields().begin(), tabla.fields().end());
+            Values valores;
+            for (const FieldBase* campo : campos)
+                valores.push_back(fila.value(*campo));
+            if (*traslado.condicion->cumple(campos, valores)) // a refusal undoes the whole import
+                db.remove(tabla, fila);
+        }
+    }
+    for (const Values& valores : traslado.filas) {
+        Record nueva = db.newRecord(tabla);
+        for (std::size_t i = 0; i < valores.size(); ++i)
+            nueva.setValue(*traslado.campos[i], valores[i]);
+        db.insert(tabla, nueva);
+    }
+}
+
+} // namespace
+
+bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup_importacion)
+{
+    Dialogos& dialogos = app.dialogos;
+    if (origen.trimmed().isEmpty()) {
+        dialogos.error("Los datos de la aplicación antigua no se han encontrado",
+                       "Cancelación de importación de datos");
+        return false;
+    }
+    const QString fuente = conBarra(origen);
+    const QString destino = conBarra(app.carpetas.ruta("DATOS"));
+    if (preguntar &&
+        !dialogos.preguntar("Se va a proceder al traslado de los datos de la aplicación TAVORIX 2004 versión "
+                            "2.0x\n\n!!! ATENCION¡¡¡\nESTA OPERACIÓN SUPONE LA ELIMINACIÓN DE LOS DATOS "
+                            "CONTENIDOS EN ESTA VERSIÓN Y SUSTITUIDOS POR LOS DATOS GENERADOS CON LA ANTERIOR "
+                            "VERSION\nBase de datos ORIGEN: " +
+                                sinBarra(fuente) + "\nBase de datos DESTINO: " + sinBarra(destino) +
+                                "\n\n¿Confirma el traslado de los datos?",
+                            "Importar de datos", Icono::Aviso))
+        return false;
+
+    Result<use::Sole> exclusivo = use::takeSole(app.carpetas.contenedor());
+    if (!exclusivo) {
+        errorDeImportacion(app, exclusivo.error().message);
+        return false;
+    }
+
+    std::vector<Traslado> traslados;
+    {
+        const std::unique_ptr<Progreso> progreso = dialogos.progreso("Trasladando datos...");
+        std::vector<Archivo> filas = leerArchivos(app.db);
+        std::erase_if(filas, [](const Archivo& fila) { return !fila.importar; });
+        for (std::size_t k = 0; k < filas.size(); ++k) {
+            const Archivo& fila = filas[k];
+            progreso->paso(int(k + 1), int(filas.size()), "Copiando de la tabla: " + fila.titulo);
+            const Table* tabla = app.db.schema().table(fila.tabla);
+            if (fila.tabla.compare(sinImportar, Qt::CaseInsensitive) == 0)
+                continue;
+            const QString ruta = os::resolve(fuente, fila.tabla + ".dbf");
+            if (!tabla || !QFileInfo(ruta).isFile()) {
+                dialogos.error("Archivo " + fuente + fila.tabla + " no encontrado", "Error");
+                continue;
+            }
+            Result<Traslado> leido = leer(*tabla, ruta, fila.condicion);
+            if (!leido) {
+                errorDeImportacion(app, leido.error().message);
+                return false;
+            }
+            traslados.push_back(*std::move(leido));
+        }
+    }
+    if (traslados.empty())
+        return false;
+
+    const Status guardado = app.db.transaction([&] {
+        for (const Traslado& traslado : traslados)
+            guardar(app.db, traslado);
+    });
+    if (!guardado) {
+        errorDeImportacion(app, guardado.error().message);
+        return false;
+    }
+    setup_importacion = true;
+    return true;
+}
+
+QString carpetaPropuesta(const QString& setup_anterior, const QString& programFiles)
+{
+    if (!setup_anterior.trimmed().isEmpty())
+        return QFileInfo(sinBarra(conBarra(setup_anterior))).path();
+    if (programFiles.isEmpty())
+        return {};
+    return conBarra(programFiles) + "TAVORIX2004";
+}
+
+bool importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion)
+{
+    const QString carpeta = conBarra(instalacion);
+    const QString datos = os::resolve(carpeta, "DATOS");
+    const bool valida = QFileInfo(datos).isDir() ||
+                        QFileInfo(os::resolve(carpeta, "DATOS/ENCARGOS.DBF")).isFile() ||
+                        QFileInfo(os::resolve(carpeta, "Tavorix.exe")).isFile();
+    if (instalacion.trimmed().isEmpty() || !valida) {
+        app.dialogos.mostrar({"La carpeta [" + carpeta +
+                                  "] no es válida\nLocalice la carpeta de la anterior "
+                                  "versión 2.xx",
+                              "Carpeta inexistente", Icono::Pregunta});
+        return false;
+    }
+    if (QFileInfo(datos).canonicalFilePath() == QFileInfo(app.carpetas.ruta("DATOS")).canonicalFilePath()) {
+        app.dialogos.mostrar({"ERROR. Las carpetas origen seleccionada y destino de la copia son las mismas",
+                              "Advertencia", Icono::Pregunta});
+        return false;
+    }
+    (void)importarw7(app, datos, true, setup_importacion);
+    return true;
+}
+
+} // namespace tavorix::copias

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "prgs/entorno.h"
+
+namespace tavorix::copias {
+
+/// Moves the data of the earlier edition, in the folder `origen`, into the tables that `archivos` marks for
+/// import, replacing their rows (only those that meet the row's condition, when it has one). Every source
+/// table is read and checked first, and all are stored in one transaction: an unreadable table leaves
+/// every table as it was. `users` is never imported, since its passwords cannot be checked here.
+/// Sets `setup_importacion` only when data were moved. False when nothing was imported.
+[[nodiscard]] bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup_importacion);
+
+/// The folder the import form proposes: the one that holds the earlier data folder when the search found
+/// one, or the usual place of the earlier installation.
+QString carpetaPropuesta(const QString& setup_anterior, const QString& programFiles);
+
+/// The import form's Aceptar: checks the chosen installation folder and runs the import from its DATOS.
+/// False when the folder was refused, and the form stays open.
+[[nodiscard]] bool importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion);
+
+} // namespace tavorix::copias

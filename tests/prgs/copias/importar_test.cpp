@@ -1,0 +1,183 @@
+#include "prgs/copias/importar.h"
+
+#include "datos_prueba.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/practica/practica.h"
+#include "support/tablas_dbf.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+namespace tavorix::test {
+namespace {
+
+QJsonObject tablaEncargos(const QString& carpeta, int cuantas = 0)
+{
+    QJsonArray filas{
+        QJsonArray{"00007", "Nave agrícola en Peñaranda", "2003-05-12", 120500.75, true,
+                   "Visita: «sí»\r\nÑandú", "x"},
+        QJsonArray{"00008", "borrado", "2003-06-01", 1, false, "", ""},
+        QJsonArray{"00009", "Vivienda unifamiliar", QJsonValue(), 0, false, QString(2000, 'm'), "y"}};
+    for (int i = 0; i < cuantas; ++i)
+        filas.append(QJsonArray{QString::number(10000 + i), "relleno", "2004-01-01", i, false, "memo", ""});
+    return {{"ruta", carpeta + "/ENCARGOS"},
+            {"tipo", "vfp"},
+            {"campos", "codigo C(5); titulo C(125); fecha D; pem N(14,2); obra_ofici L; notas M; ajena C(10)"},
+            {"filas", filas},
+            {"borradas", QJsonArray{1}}};
+}
+
+class Importar : public ConPractica {
+protected:
+    Importar()
+    {
+        cargarMuestra(app);
+        prepararArchivos(app, {{"encargos", "Encargos"},
+                               {"clientes", "Clientes"},
+                               {"users", "Usuarios"},
+                               {"personal", "Colegiados"},
+                               {"contrata", "Constructores", false}});
+        app.db.execute("INSERT INTO users (userid, password) VALUES ('ANA', 'secreto')");
+        origen = app.carpetas.trabajo + "/TAVORIX2004/DATOS";
+        QDir().mkpath(origen);
+        escribirDbf({tablaEncargos(origen),
+                     QJsonObject{{"ruta", origen + "/clientes"},
+                                 {"tipo", "fp"},
+                                 {"codigo", "cp850"},
+                                 {"campos", "codigo C(5); p_nombre C(45); notas M"},
+                                 {"filas", QJsonArray{QJsonArray{"00001", "Íñigo Martínez Peña", "Ático 3º"}}}},
+                     QJsonObject{{"ruta", origen + "/users"},
+                                 {"campos", "userid C(20); password C(20)"},
+                                 {"filas", QJsonArray{QJsonArray{"PEPE", "xyzzy"}}}},
+                     QJsonObject{{"ruta", origen + "/contrata"},
+                                 {"campos", "codigo C(5)"},
+                                 {"filas", QJsonArray{QJsonArray{"00077"}}}}});
+    }
+
+    void importar(bool esperado) { EXPECT_EQ(copias::importarw7(app, origen, true, importada), esperado); }
+
+    QString origen;
+    bool importada = false;
+};
+
+TEST_F(Importar, MovesTheEarlierTablesExactlyAndLeavesTheOthersAlone)
+{
+    const QStringList usuarios = volcado(app.db).filter(QRegularExpression("^(users|personal|contrata)\\|"));
+    guion.espera("ESTA OPERACIÓN SUPONE LA ELIMINACIÓN DE LOS DATOS", Respuesta::Si)
+        .espera("Archivo " + origen + "/personal no encontrado");
+    importar(true);
+    EXPECT_TRUE(importada);
+
+    const Records movidos = app.db.select(encargos);
+    ASSERT_EQ(movidos.size(), 2u);
+    EXPECT_EQ(movidos[0][encargos.codigo], "00007");
+    EXPECT_EQ(movidos[0][encargos.titulo], "Nave agrícola en Peñaranda");
+    EXPECT_EQ(movidos[0][encargos.fecha], Date(2003, 5, 12));
+    EXPECT_EQ(movidos[0][encargos.pem], Decimal::parse("120500.75").value());
+    EXPECT_TRUE(movidos[0][encargos.obra_ofici]);
+    EXPECT_EQ(movidos[0][encargos.notas], "Visita: «sí»\r\nÑandú");
+    EXPECT_EQ(movidos[1][encargos.fecha], Date());
+    EXPECT_EQ(movidos[1][encargos.notas], QString(2000, 'm'));
+    EXPECT_EQ(movidos[1][encargos.cobro_col], true) << "a column the old table lacks takes its default";
+
+    const Records cliente = app.db.select(clientes);
+    ASSERT_EQ(cliente.size(), 1u);
+    EXPECT_EQ(cliente[0][clientes.p_nombre], "Íñigo Martínez Peña");
+    EXPECT_EQ(cliente[0][clientes.notas], "Ático 3º");
+    EXPECT_EQ(volcado(app.db).filter(QRegularExpression("^(users|personal|contrata)\\|")), usuarios);
+}
+
+TEST_F(Importar, AnUnreadableTableLeavesEveryTableAsItWas)
+{
+    const QStringList antes = volcado(app.db);
+    QFile clientesViejos(origen + "/clientes.dbf");
+    ASSERT_TRUE(clientesViejos.open(QIODevice::ReadWrite));
+    clientesViejos.resize(clientesViejos.size() - 40);
+    clientesViejos.close();
+
+    guion.espera("ESTA OPERACIÓN", Respuesta::Si)
+        .espera(
+            "Ha ocurrido un error durante la importación de datos\nError: La tabla clientes.dbf está dañada");
+    importar(false);
+    EXPECT_FALSE(importada);
+    EXPECT_EQ(volcado(app.db), antes);
+}
+
+TEST_F(Importar, NothingToMoveIsNoImport)
+{
+    guion.espera("Los datos de la aplicación antigua no se han encontrado");
+    EXPECT_FALSE(copias::importarw7(app, "", true, importada));
+    guion.espera("ESTA OPERACIÓN", Respuesta::No);
+    importar(false);
+
+    const QString vacia = app.carpetas.trabajo + "/vacia";
+    QDir().mkpath(vacia);
+    guion.espera("encargos no encontrado").espera("clientes no encontrado").espera("personal no encontrado");
+    EXPECT_FALSE(copias::importarw7(app, vacia, false, importada));
+    EXPECT_FALSE(importada);
+    EXPECT_EQ(app.db.count(encargos), 2);
+}
+
+TEST_F(Importar, TheFormRefusesAFolderWithoutAnEarlierInstallationOrThePresentOne)
+{
+    EXPECT_EQ(copias::carpetaPropuesta(origen + "/", "C:/Archivos de programa"),
+              app.carpetas.trabajo + "/TAVORIX2004");
+    EXPECT_EQ(copias::carpetaPropuesta("", "C:/Archivos de programa"), "C:/Archivos de programa/TAVORIX2004");
+
+    guion.espera("no es válida\nLocalice la carpeta de la anterior versión 2.xx");
+    EXPECT_FALSE(copias::importarDesde(app, app.carpetas.trabajo + "/BMPS", importada));
+    guion.espera("ERROR. Las carpetas origen seleccionada y destino de la copia son las mismas");
+    EXPECT_FALSE(copias::importarDesde(app, app.carpetas.trabajo, importada));
+    guion.espera("ESTA OPERACIÓN", Respuesta::Si).espera("personal no encontrado");
+    EXPECT_TRUE(copias::importarDesde(app, app.carpetas.trabajo + "/TAVORIX2004", importada));
+    EXPECT_TRUE(importada);
+}
+
+// In a child process that the next test kills at random.
+TEST(ImportarHijo, DISABLED_Importa)
+{
+    const QString carpeta = qEnvironmentVariable("TAVORIX_IMPORTAR");
+    if (carpeta.isEmpty())
+        GTEST_SKIP() << "only as a child of the test below";
+    SiATodo dialogos;
+    Entorno app(dialogos);
+    app.carpetas = {carpeta, carpeta};
+    app.db.open(app.carpetas.contenedor()).require();
+    bool importada = false;
+    ASSERT_TRUE(copias::importarw7(app, carpeta + "/TAVORIX2004/DATOS", false, importada))
+        << dialogos.mensajes.join('\n').toStdString();
+}
+
+TEST_F(Importar, AnImportKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
+{
+    escribirDbf({tablaEncargos(origen, 3000)});
+    const QStringList viejos = volcado(app.db);
+    app.db.close();
+    const QString contenedor = app.carpetas.contenedor();
+    QFile::copy(contenedor, contenedor + ".viejo");
+
+    QElapsedTimer reloj;
+    reloj.start();
+    ASSERT_TRUE(hijoHasta("ImportarHijo.DISABLED_Importa", "TAVORIX_IMPORTAR", app.carpetas.trabajo, 60000));
+    const int duracion = int(reloj.elapsed());
+    Database db(app.db.schema());
+    ASSERT_TRUE(succeeds(db.open(contenedor)));
+    const QStringList nuevos = volcado(db);
+    db.close();
+    ASSERT_NE(nuevos, viejos);
+    for (int vez = 0; vez < 12; ++vez) {
+        QFile::remove(contenedor);
+        QFile::copy(contenedor + ".viejo", contenedor);
+        hijoHasta("ImportarHijo.DISABLED_Importa", "TAVORIX_IMPORTAR", app.carpetas.trabajo,
+                  int(QRandomGenerator::global()->bounded(duracion + 1)));
+        ASSERT_TRUE(succeeds(db.open(contenedor)));
+        EXPECT_EQ(db.scalar("PRAGMA integrity_check").toText(), "ok");
+        const QStringList ahora = volcado(db);
+        db.close();
+        ASSERT_TRUE(ahora == viejos || ahora == nuevos) << "a mix after " << vez;
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
