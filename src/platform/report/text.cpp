@@ -13,6 +13,12 @@ constexpr double columnWidth = 2.0;
 // feed separates the pages.
 QByteArray toText(const Document& document)
 {
+    // The left margin of the paper is no use in plain text.
+    double margin = document.paper.width();
+    for (const Page& page : document.pages)
+        for (const Element& e : page.elements)
+            if (e.kind != Element::Kind::Line && e.kind != Element::Kind::Rect)
+                margin = std::min(margin, e.rect.left());
     QString out;
     for (size_t p = 0; p < document.pages.size(); ++p) {
         if (p > 0)
