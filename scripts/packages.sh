@@ -8,14 +8,14 @@ BUILD_PACKAGES=(
     libcurl4-openssl-dev xdg-utils qt6-webengine-dev
     libzip-dev libarchive-dev libgcab-dev
     libtiff-dev libgsf-1-dev
-    breeze-icon-theme fonts-liberation
+    breeze-icon-theme fonts-liberation fonts-dejavu-core
 )
 
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev clang-format
     python3 python3-stdnum sqlite3
     postgresql odbc-postgresql
-    poppler-utils libreoffice-writer libreoffice-calc python3-xlrd libtiff-tools
+    poppler-utils libreoffice-writer libreoffice-calc python3-xlrd libtiff-tools zbar-tools
     python3-aiosmtpd openssl
     python3-dbf zip unzip cabextract
     xvfb xauth openbox xdotool

@@ -124,20 +124,6 @@ void FormPlantilla::abrir()
     cerrarAlAbrir();
 }
 
-void FormPlantilla::ordenarTabulacion()
-{
-    // The pages were added after the buttons: the buttons go after the last box of the last page.
-    const QList<QPushButton*> botones = findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
-    QWidget* ultimo = nullptr;
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
-        if (!botones.contains(widget) && (widget->focusPolicy() & Qt::TabFocus))
-            ultimo = widget;
-    for (QPushButton* boton : botones) {
-        QWidget::setTabOrder(ultimo, boton);
-        ultimo = boton;
-    }
-}
-
 void FormPlantilla::alMostrar()
 {
     paginas()->tabBar()->setVisible(paginas()->count() > 1);

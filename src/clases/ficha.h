@@ -64,7 +64,6 @@ protected:
 private:
     void abrir();
     void hacerSoloLectura();
-    void ordenarTabulacion();
     QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
     void ponerTitulo();
     void mostrarFila();

@@ -26,9 +26,10 @@ void Foco::enfocar(QWidget* caja)
 {
     caja->setFocus();
     QWidget* visitada = cajaDe(caja);
-    if (ocupado_ || visitada == visitada_)
+    if (ocupado_)
         return;
-    if (visitada_ && !salir(visitada_))
+    // Being put in the box starts a new visit, also in the box the user was in.
+    if (visitada_ && visitada_ != visitada && !salir(visitada_))
         return;
     visitada_ = visitada;
     if (visitada && cajas_[visitada].entrar)

@@ -2,6 +2,7 @@
 
 #include "platform/values/text.h"
 
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -152,8 +153,34 @@ void FormDatos::refrescar()
 {
     for (const Enlace& enlace : enlaces_) {
         enlace.control->mostrar(fila().value(*enlace.campo));
-        enlace.control->setSoloLectura(!editable());
+        enlace.control->setSoloLectura(!campoEditable(*enlace.campo));
     }
+}
+
+void FormDatos::ordenarTabulacion()
+{
+    // The pages were added after the buttons: the buttons go after the last box of the last page.
+    const QList<QPushButton*> botones = findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget* ultimo = nullptr;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        if (!botones.contains(widget) && (widget->focusPolicy() & Qt::TabFocus))
+            ultimo = widget;
+    for (QPushButton* boton : botones) {
+        QWidget::setTabOrder(ultimo, boton);
+        ultimo = boton;
+    }
+}
+
+void FormDatos::enfocarPrimero()
+{
+    for (const Enlace& enlace : enlaces_)
+        if (campoEditable(*enlace.campo) && enlace.control->widget()->isEnabled()) {
+            for (int i = 0; i < paginas_->count(); ++i)
+                if (paginas_->widget(i)->isAncestorOf(enlace.control->widget()))
+                    paginas_->setCurrentIndex(i);
+            foco_.enfocar(enlace.control->widget());
+            return;
+        }
 }
 
 } // namespace tavorix

@@ -27,8 +27,9 @@ public:
 
     bool completarEdicion() override { return foco_.completar(); }
 
-    /// Whether the user may change the row now.
+    /// Whether the user may change the row now, and this field of it.
     virtual bool editable() const = 0;
+    virtual bool campoEditable(const FieldBase&) const { return editable(); }
 
 protected:
     // What a screen declares, in its constructor.
@@ -55,6 +56,13 @@ protected:
     /// The postal code, with a button that finds the town and fills the three fields.
     Campo codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
                        const FieldBase& provincia);
+
+    /// The record's picture, a file of the pictures folder kept by its name.
+    Campo imagen(const FieldBase& campo);
+
+    /// The button that shows an address on the map: `direccion` composes it from the row when it is pressed.
+    /// It is there only while the maps are switched on in the settings.
+    QToolButton* botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal);
 
     /// Binds a box that a screen made itself.
     Campo enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco = {});
@@ -84,6 +92,12 @@ protected:
 
     /// Called after the user changed a field.
     virtual void alCambiar(const FieldBase&) {}
+
+    /// The buttons laid out before the pages go after them in the tab order.
+    void ordenarTabulacion();
+
+    /// Puts the cursor in the first box that may be changed.
+    void enfocarPrimero();
 
     Foco& foco() { return foco_; }
 

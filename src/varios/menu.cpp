@@ -1,8 +1,10 @@
 #include "varios/menu.h"
 
+#include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
+#include "prgs/copias/mantenimiento.h"
 
 namespace tavorix {
 namespace {
@@ -16,6 +18,16 @@ Opcion abrir(const QString& ruta, Pantalla<Peticion, Resultado> pantalla, Petici
             icono};
 }
 
+/// The quota of professional intervention by the method that the settings choose.
+void calcularCuota(Contexto& app)
+{
+    switch (app.ajustes._cip) {
+    case 1: app.registro.abrirNoModal(app, pantallas::calCip, {}); break;
+    case 2: app.registro.abrirNoModal(app, pantallas::calHono, {.cuota = true}); break;
+    default: break;
+    }
+}
+
 } // namespace
 
 const std::vector<Opcion>& menuPrincipal()
@@ -25,8 +37,18 @@ const std::vector<Opcion>& menuPrincipal()
               pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
         abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
               "contact-new"),
+        abrir("Cálculos/Estimación de costes profesionales", pantallas::calHono, {}, {},
+              "accessories-calculator"),
+        {"Cálculos/Cuota de Intervención Profesional", pantallas::calCip.nombre, calcularCuota},
+        abrir("Cálculos/Cálculo de los costes de tramitación colegial", pantallas::calCip,
+              {.moneda = "Euro", .ambito = "T"}),
         abrir("Archivo/Importar datos", pantallas::importarDatos),
         abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
+        // The packing tools have no screen of their own; they stand or fall with the index screen's.
+        {"Varios/Compactar ficheros", pantallas::genindex.nombre,
+         [](Contexto& app) { (void)mantenimiento::compactar(app); }},
+        {"Varios/Reordenar ficheros", pantallas::genindex.nombre,
+         [](Contexto& app) { (void)mantenimiento::reindexar(app); }},
         abrir("Varios/Generar indices", pantallas::genindex),
     };
     return menu;

@@ -35,7 +35,8 @@ Result<QByteArray> installationKey(const QString& path)
     initialise();
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // The workstations of one installation share it, as they share its folder; nobody else reads it.
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
         QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
         crypto_secretbox_keygen(bytes(key));
         if (file.write(key) != key.size() || !file.flush()) {

@@ -7,7 +7,7 @@
 namespace tavorix::secret {
 
 /// The key of an installation, read from `path`. When the file is missing a random key is made and kept
-/// there, readable by its owner only; two processes that make one at once end up with the same.
+/// there, readable by its owner and his group; two processes that make one at once end up with the same.
 Result<QByteArray> installationKey(const QString& path);
 
 /// The text enciphered and authenticated with the key, written as a line of text that says it is sealed.

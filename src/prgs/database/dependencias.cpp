@@ -1,6 +1,7 @@
 #include "prgs/database/dependencias.h"
 
 #include "prgs/database/actualizar.h"
+#include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
@@ -46,8 +47,7 @@ Dependencias existentes(Database& db, const QString& codigo)
         .documento = hay(db, documen.cod_expte, codigo),
         .presentacion = hay(db, presenta.cod_expte, codigo),
         .factura = hay(db, factural.cod_expte, codigo) || hay(db, facturad.cod_expte, codigo),
-        .contrato = hay(db, contrato.cod_expte, codigo) ||
-                    db.scalar("SELECT count(*) FROM arbol WHERE cod_expte = ?", {codigo}).toNumber() > 0,
+        .contrato = hay(db, contrato.cod_expte, codigo) || hay(db, arbol.cod_expte, codigo),
         .estudio = hay(db, estudio.cod_expte, codigo),
         .finalobra = hay(db, final_ob.cod_expte, codigo),
     };
@@ -61,7 +61,7 @@ void quitar(Database& db, const QString& codigo)
     db.remove(facturad, Filter("cod_expte = ? OR orden IN (SELECT orden FROM factural WHERE cod_expte = ?)",
                                {codigo, codigo}));
     db.remove(factural, where(factural.cod_expte, codigo));
-    db.execute("DELETE FROM arbol WHERE cod_expte = ?", {codigo});
+    db.remove(arbol, where(arbol.cod_expte, codigo));
     db.remove(contrato, where(contrato.cod_expte, codigo));
     db.remove(estudio, where(estudio.cod_expte, codigo));
     db.remove(final_ob, where(final_ob.cod_expte, codigo));

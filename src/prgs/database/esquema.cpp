@@ -69,7 +69,7 @@ const VGlobal vglobal{"vglobal"};
 const Munici munici{"munici"};
 const CPostal cpostal{"cpostal"};
 const CCiudad cciudad{"cciudad"};
-const Moneda moneda{"moneda"};
+const Monedas moneda{"moneda"};
 const TipoVis tipo_vis{"tipo_vis"};
 const ColProf col_prof{"col_prof"};
 const Archivos archivos{"archivos"};

@@ -6,14 +6,14 @@
 namespace tavorix {
 namespace {
 
-struct Columna {
+struct ColumnaGuardada {
     QString nombre;
     QString tipo;
 };
 
-std::vector<Columna> columnasGuardadas(Database& db, const QString& tabla)
+std::vector<ColumnaGuardada> columnasGuardadas(Database& db, const QString& tabla)
 {
-    std::vector<Columna> columnas;
+    std::vector<ColumnaGuardada> columnas;
     for (const Record& fila : db.select("SELECT name, type FROM pragma_table_info(?) ORDER BY cid", {tabla}))
         columnas.push_back({fila.value(0).toText(), fila.value(1).toText()});
     return columnas;
@@ -82,7 +82,7 @@ bool alDia(Database& db, const Table& tabla)
 
 void reconstruir(Database& db, const Table& tabla)
 {
-    const std::vector<Columna> guardadas = columnasGuardadas(db, tabla.name());
+    const std::vector<ColumnaGuardada> guardadas = columnasGuardadas(db, tabla.name());
     if (guardadas.empty()) {
         db.executeScript(tabla.definition());
         return;
@@ -97,15 +97,18 @@ void reconstruir(Database& db, const Table& tabla)
     QStringList destino{rowKey};
     QStringList origen;
     bool conClave = false;
-    std::vector<Columna> sobrantes;
-    for (const Columna& columna : guardadas) {
+    std::vector<ColumnaGuardada> sobrantes;
+    for (const ColumnaGuardada& columna : guardadas) {
         if (columna.nombre.compare(rowKey, Qt::CaseInsensitive) == 0) {
             conClave = true;
             continue;
         }
         if (const FieldBase* campo = tabla.field(columna.nombre)) {
             destino << quoted(campo->name());
-            origen << QString("coalesce(%1, %2)").arg(quoted(columna.nombre), valorInicial(*campo));
+            // A missing value becomes the field's blank, unless the field keeps missing values apart.
+            origen << (campo->acceptsNull()
+                           ? quoted(columna.nombre)
+                           : QString("coalesce(%1, %2)").arg(quoted(columna.nombre), valorInicial(*campo)));
         } else {
             sobrantes.push_back(columna);
             destino << quoted(columna.nombre);
@@ -136,15 +139,18 @@ void reconstruir(Database& db, const Table& tabla)
     db.executeScript(QString("ALTER TABLE %1 RENAME TO %2").arg(quoted(tabla.name()), quoted(viejo)));
 
     for (const FieldBase* campo : tabla.fields())
-        if (std::ranges::any_of(guardadas, [&](const Columna& c) {
+        if (std::ranges::any_of(guardadas, [&](const ColumnaGuardada& c) {
                 return c.nombre.compare(campo->name(), Qt::CaseInsensitive) == 0;
             }))
             comprobarValores(db, viejo, *campo);
 
     db.executeScript(tabla.definition());
-    for (const Columna& sobrante : sobrantes)
+    // The type comes from the file as it was found, so only a plain type name goes into the statement.
+    static const QRegularExpression tipoSencillo("^[A-Za-z_ ]*(\\([0-9, ]*\\))?$");
+    for (const ColumnaGuardada& sobrante : sobrantes)
         db.executeScript(QString("ALTER TABLE %1 ADD COLUMN %2 %3")
-                             .arg(quoted(tabla.name()), quoted(sobrante.nombre), sobrante.tipo));
+                             .arg(quoted(tabla.name()), quoted(sobrante.nombre),
+                                  tipoSencillo.match(sobrante.tipo).hasMatch() ? sobrante.tipo : QString()));
     db.execute(QString("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY 1")
                    .arg(quoted(tabla.name()), destino.join(", "), origen.join(", "), quoted(viejo)));
     if (db.count(tabla) != filas)

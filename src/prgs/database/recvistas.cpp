@@ -1,6 +1,7 @@
 #include "prgs/database/recvistas.h"
 
 #include "platform/os/paths.h"
+#include "prgs/database/seguros.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/documentos.h"
@@ -159,6 +160,7 @@ const std::vector<Paso>& pasos()
         {&vrencargo_soc_datos},
         {&vrcolegios},
         {&vrsoc_apa},
+        {&vrcontratosmodelo},
         {&ordenclausulas, columnaDeOrden},
         {&vrfacturasejercicio},
         {&vrencargo_facturas},
@@ -166,6 +168,7 @@ const std::vector<Paso>& pasos()
         {&vrcertificados},
         {&vrhoja_presentacion},
         {&vrfacturaslista},
+        {&vrhelp_tar},
         {&vrhoja_documento},
         {&vrfactural},
         {&vrfacturad},
@@ -189,6 +192,15 @@ const std::vector<Paso>& pasos()
         {&vrclientesencargos},
         {&vrfacturasorden},
         {&vrfacturasingresos},
+        {&tv_hono_t1},
+        {&tv_hono_t2},
+        {&tv_hono_t3},
+        {&tv_cuota_t1},
+        {&tv_cuota_t2},
+        {&tv_cuota_t3},
+        {&tv_t_honot1},
+        {&tv_t_honot2},
+        {&tv_t_honotc},
         {&vrfinalobra},
         {&vrcontrato, ordenDeContratos},
         {&vrencargosejercicio},
@@ -243,12 +255,14 @@ QString conexionVistas(const Carpetas& carpetas)
     return carpetas.contenedor();
 }
 
-Status recvistas(Entorno& app, const std::function<void()>& mejorarAjustes)
+Status recvistas(Entorno& app)
 {
     const auto progreso = app.dialogos.progreso("Creando las vistas de la aplicación TAVORIX...");
     progreso->paso(0, totalPasos, "");
 
     const Status hecho = app.db.transaction([&] {
+        // The views read the open file itself; no driver is involved. The four columns that older versions
+        // widen here need nothing either: widths live in the declarations and the file keeps any text whole.
         progreso->paso(1, totalPasos, "Creando conexión CONEXIONVISTAS");
         const QString archivo = conexionVistas(app.carpetas);
         if (QFileInfo(app.db.path()).canonicalFilePath() != QFileInfo(archivo).canonicalFilePath())
@@ -258,8 +272,7 @@ Status recvistas(Entorno& app, const std::function<void()>& mejorarAjustes)
         for (const Paso& paso : pasos()) {
             if (paso.vista == &vrfacturasproforma) {
                 progreso->paso(numero++, totalPasos, "Tabla: SEGUROTG");
-                if (mejorarAjustes)
-                    mejorarAjustes();
+                mejorarAjustes(app);
             }
             progreso->paso(numero++, totalPasos, "Vista: " + QString(paso.vista->name).toUpper());
             if (paso.preparar)

@@ -105,6 +105,34 @@ void cargarFilas(Database& db, const Table& tabla, const std::vector<QStringList
     }
 }
 
+/// The index list describes the indexes that the tables are declared with, so it is made from them.
+void cargarIndices(Database& db)
+{
+    Record fila = db.newRecord(indexar);
+    for (const Table* tabla : db.schema().tables) {
+        for (const Index* indice : tabla->indexes()) {
+            QStringList clave;
+            for (const FieldBase* campo : indice->fields)
+                clave << campo->name();
+            fila.set(indexar.tabla, tabla->name());
+            fila.set(indexar.clave, clave.join('+'));
+            fila.set(indexar.etiqueta, indice->name);
+            fila.set(indexar.orden_asc, true);
+            db.insert(indexar, fila);
+        }
+    }
+}
+
+/// A municipality without a postal code takes the first of those that name it.
+void codigosDeMunicipios(Database& db)
+{
+    const Records primeros = db.select("SELECT provincia, c_musaat, min(cp) FROM cpostal WHERE c_musaat <> '' "
+                                       "GROUP BY provincia, c_musaat");
+    for (const Record& fila : primeros)
+        db.execute("UPDATE munici SET cp = ? WHERE cod_muni = ? AND provincia = ? AND cp = ''",
+                   {fila.value(2), fila.value(1), fila.value(0).toNumber()});
+}
+
 } // namespace
 
 QStringList carpetas(const Carpetas& carpetas)
@@ -149,9 +177,17 @@ void cargar(Database& db, const QStringList& carpetas)
                 archivos[tabla] = archivo.filePath();
         }
     }
-    for (const auto& [tabla, archivo] : archivos)
-        if (db.count(*tabla) == 0)
+    bool conPostales = false;
+    for (const auto& [tabla, archivo] : archivos) {
+        if (db.count(*tabla) == 0) {
             cargarArchivo(db, *tabla, archivo);
+            conPostales = conPostales || tabla == &cpostal;
+        }
+    }
+    if (conPostales)
+        codigosDeMunicipios(db);
+    if (db.count(indexar) == 0)
+        cargarIndices(db);
 }
 
 } // namespace tavorix::referencia

@@ -92,6 +92,8 @@ struct Ajustes {
     bool _vistamaps = true;
     int _clasemaps = 2; ///< 1 Bing, 2 Google
     QString _vistamapstipo = "ROADMAP";
+    QString _clavemapsgoogle;
+    QString _clavemapsbing;
 
     // Data-protection clause
     bool _pdcp = true;
@@ -115,7 +117,9 @@ struct Ajustes {
                                          {"SOC_PROF"},
                                          {"TECNICOS"}}};
 
-    NumberFormat numeros() const { return {_separadordec, _separadormiles}; }
+    /// The separators of the settings; a decimal point that is not one character counts as ",", and a
+    /// thousands separator of more than one, or equal to the point, as ".".
+    NumberFormat numeros() const;
 
     /// The first counter whose list begins with that name decides; a list with none is automatic.
     bool numeracionAutomatica(const QString& lista) const;

@@ -82,6 +82,8 @@ const std::array catalogo{
     Ajuste{"_vistamaps", &Ajustes::_vistamaps},
     Ajuste{"_clasemaps", &Ajustes::_clasemaps},
     Ajuste{"_vistamapstipo", &Ajustes::_vistamapstipo},
+    Ajuste{"_clavemapsgoogle", &Ajustes::_clavemapsgoogle},
+    Ajuste{"_clavemapsbing", &Ajustes::_clavemapsbing},
     Ajuste{"_pdcp", &Ajustes::_pdcp},
     Ajuste{"_pdcppers", &Ajustes::_pdcppers},
     Ajuste{"_pdcptexto", &Ajustes::_pdcptexto},
@@ -206,7 +208,7 @@ struct Archivo {
 };
 
 /// Reads one of the files; a damaged one is reported and renamed, so that the next save does not hide it.
-Archivo abrir(Entorno& app, const QString& nombre)
+Archivo abrir(Entorno& app, const QString& nombre, const QString& que, const QString& consecuencia)
 {
     const QString ruta = app.carpetas.ruta(nombre);
     if (!QFileInfo::exists(ruta))
@@ -221,9 +223,9 @@ Archivo abrir(Entorno& app, const QString& nombre)
         aparte = ruta + ".dañado" + QString::number(n);
     const bool apartado = contenido && QFile::rename(ruta, aparte);
     app.dialogos.aviso(
-        "El archivo de variables " + QDir::toNativeSeparators(ruta) + " está dañado." +
-            (apartado ? "\nSe ha guardado aparte como " + os::baseName(aparte) + '.' : QString()) +
-            "\nSe restablecerán los valores por defecto.\n\nPONGASE EN CONTACTO CON EL ADMINISTRADOR DE LA APLICACION",
+        "El archivo de " + que + ' ' + QDir::toNativeSeparators(ruta) + " está dañado." +
+            (apartado ? "\nSe ha guardado aparte como " + os::baseName(aparte) + '.' : QString()) + '\n' +
+            consecuencia + "\n\nPONGASE EN CONTACTO CON EL ADMINISTRADOR DE LA APLICACION",
         "Archivo dañado");
     return {Estado::Danado, {}};
 }
@@ -338,12 +340,13 @@ Status escribirArchivo(const Entorno& app, const QString& nombre, const QStringL
 
 } // namespace
 
-bool leer(Entorno& app, bool aviso)
+bool var_leer(Entorno& app, bool aviso)
 {
     for (std::size_t fila = 0; fila < app.ajustes._acontador.size(); ++fila)
         app.ajustes._acontador[fila] = {Ajustes()._acontador[fila].lista, true};
 
-    const Archivo ajustes = abrir(app, archivoAjustes);
+    const Archivo ajustes =
+        abrir(app, archivoAjustes, "variables", "Se restablecerán los valores por defecto.");
     QSet<QString> leidos;
     if (ajustes.estado == Estado::Leido) {
         leidos = aplicar(app, ajustes.lineas);
@@ -360,7 +363,7 @@ bool leer(Entorno& app, bool aviso)
             leidos.insert(ajuste.nombre);
     }
 
-    const Archivo encargo = abrir(app, archivoEncargo);
+    const Archivo encargo = abrir(app, archivoEncargo, "configuración", "Deberá seleccionar un encargo.");
     app.encargo = {};
     if (encargo.estado == Estado::Leido) {
         for (const auto& [nombre, valor] : encargo.lineas) {

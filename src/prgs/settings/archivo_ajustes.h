@@ -15,7 +15,7 @@ inline const QString archivoClave = "tavorix.key"; ///< the key of the SMTP pass
 /// Reads both files into app.ajustes and app.encargo and puts right what is missing or of another kind.
 /// Without a settings file every setting takes its default; with `aviso` the missing files are reported.
 /// A damaged file is reported, renamed aside and taken as missing. True when the settings were read.
-bool leer(Entorno& app, bool aviso = true);
+bool var_leer(Entorno& app, bool aviso = true);
 
 /// Replaces the settings file whole with the settings in memory; the SMTP password goes enciphered.
 [[nodiscard]] Status guardar(const Entorno& app);

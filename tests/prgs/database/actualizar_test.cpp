@@ -1,6 +1,7 @@
 #include "prgs/database/actualizar.h"
 
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/database/vistas/directorio.h"
 #include "prgs/database/vistas/encargos.h"
 #include "support/practica/practica.h"
@@ -73,6 +74,24 @@ TEST_F(Actualizar, SaysSoWhenTheRowWasRemovedMeanwhileAndPassesOverReadOnlyViews
     lista.requery();
     EXPECT_FALSE(actualizar::tablaunica(app, lista));
     EXPECT_TRUE(actualizar::tablas(app, {&lista}));
+}
+
+TEST_F(Actualizar, AFreeTableAsksBeforeOverwritingWhatAnotherWorkstationChanged)
+{
+    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('37', 'Salamanca')");
+    Cursor ciudades(app.db, cciudad);
+    ciudades.load();
+    ciudades.set(cciudad.ciudad, "SALAMANCA");
+    app.db.set(cciudad.ciudad, "Salamanca (otra)", {}); // another workstation, meanwhile
+
+    guion.espera("Otra persona ha cambiado los datos. ¿Desea sobrescribir los cambios con sus correcciones?",
+                 Respuesta::No);
+    EXPECT_FALSE(actualizar::tablaunica(app, ciudades));
+    EXPECT_EQ(app.db.scalar("SELECT ciudad FROM cciudad").toText(), "Salamanca (otra)");
+
+    guion.espera("¿Desea sobrescribir", Respuesta::Si);
+    EXPECT_TRUE(actualizar::tablaunica(app, ciudades));
+    EXPECT_EQ(app.db.scalar("SELECT ciudad FROM cciudad").toText(), "SALAMANCA");
 }
 
 } // namespace

@@ -34,7 +34,8 @@ protected:
         app.db.open(ruta(), Database::Mode::Create).require();
         app.db.executeScript(R"(
             CREATE TABLE facturad (_id INTEGER PRIMARY KEY AUTOINCREMENT, orden TEXT NOT NULL DEFAULT '',
-                concepto TEXT NOT NULL DEFAULT '', base NUMERIC, nota_vieja TEXT);
+                concepto TEXT NOT NULL DEFAULT '', base NUMERIC, nota_vieja TEXT,
+                raro "x; DROP TABLE personal; --");
             INSERT INTO facturad (orden, concepto, base, nota_vieja) VALUES
                 ('2024/00001', 'Dirección de la ejecución de la obra de la nave industrial del polígono', 1234.56,
                  'a mano'),
@@ -45,6 +46,8 @@ protected:
             CREATE TABLE personal (codigo TEXT, nombre TEXT, colegiado INTEGER, fecha_col TEXT);
             INSERT INTO personal VALUES ('00001', 'Ana', 12345, '1998-05-04');
             CREATE VIEW lineas AS SELECT orden, concepto FROM facturad;
+            CREATE TABLE encargos (_id INTEGER PRIMARY KEY AUTOINCREMENT, codigo TEXT, f_visado TEXT);
+            INSERT INTO encargos (codigo, f_visado) VALUES ('00001', NULL), ('00002', '2023-02-01');
         )");
     }
 
@@ -98,6 +101,7 @@ TEST_F(Contenedor, RebuildingAnOlderLayoutKeepsEveryValueAndEveryKey)
     EXPECT_EQ(despues[0].value(u"base").toNumber(), Decimal::parse("1234.56").value());
     EXPECT_EQ(despues[0].value(u"nota_vieja"), "a mano");
     EXPECT_EQ(despues[1].value(u"base").toNumber(), Decimal(0)); // an empty value takes the field's blank
+    EXPECT_THAT(columnas("facturad"), testing::Contains("raro"));
 
     const Record linea = app.db.first(facturad).value();
     EXPECT_EQ(linea[facturad.t_concepto], "H");
@@ -106,6 +110,8 @@ TEST_F(Contenedor, RebuildingAnOlderLayoutKeepsEveryValueAndEveryKey)
     EXPECT_EQ(ana[personal.colegiado], 12345);
     EXPECT_EQ(ana[personal.fecha_col], Date(1998, 5, 4));
     EXPECT_EQ(ana[personal.tipo], "R");
+    EXPECT_EQ(app.db.count(encargos, Filter("f_visado IS NULL", {})), 1);
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.f_visado], Date(2023, 2, 1));
 
     // The key of the deleted row is not given again, and the old view still reads the table.
     Record nueva = app.db.newRecord(facturad);

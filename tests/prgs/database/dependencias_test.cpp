@@ -1,10 +1,10 @@
 #include "prgs/database/dependencias.h"
 
+#include "monedas.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
-#include "referencia.h"
 
 namespace tavorix::test {
 namespace {
@@ -13,7 +13,7 @@ class Dependientes : public ConPractica {
 protected:
     Dependientes()
     {
-        tablasDeReferencia(app);
+        monedas(app);
         cargarMuestra(app);
         app.db.executeScript(R"(
             INSERT INTO certific (cod_certif, cod_expte) VALUES ('00001', '00001'), ('00002', '00002');

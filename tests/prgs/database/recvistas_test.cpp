@@ -1,17 +1,17 @@
 #include "prgs/database/recvistas.h"
 
+#include "monedas.h"
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
-#include "referencia.h"
 
 namespace tavorix::test {
 namespace {
 
 class Recvistas : public ConPractica {
 protected:
-    Recvistas() { tablasDeReferencia(app); }
+    Recvistas() { monedas(app); }
 
     QStringList columnas(const QString& tabla)
     {
@@ -36,6 +36,7 @@ TEST_F(Recvistas, ChecksEveryViewStepByStepThenValidatesAndPacksTheFile)
     ASSERT_TRUE(succeeds(recvistas(app)));
 
     const int vistas = static_cast<int>(vistasDelContenedor().size());
+    EXPECT_EQ(vistas, 72);
     ASSERT_EQ(guion.pasos.size(), vistas + 5);
     EXPECT_EQ(guion.pasos[0], "Creando las vistas de la aplicación TAVORIX...");
     EXPECT_EQ(guion.pasos[1], "");
@@ -81,6 +82,19 @@ TEST_F(Recvistas, BringsAnOlderLayoutUpKeepingEveryValue)
     // A second run finds nothing to add.
     ASSERT_TRUE(succeeds(recvistas(app)));
     EXPECT_EQ(columnas("encargos"), encargo);
+}
+
+TEST_F(Recvistas, TheViewsReadTheContainerUnderDatosWhateverTheFolderIsCalled)
+{
+    QDir(carpeta.path()).mkpath("misdatos/DATOS");
+    const QString trabajo = carpeta.path() + "/misdatos";
+    EXPECT_EQ(conexionVistas({trabajo, trabajo}), trabajo + "/DATOS/tavorix.dbc");
+    EXPECT_EQ(conexionVistas(app.carpetas), app.db.path());
+
+    app.carpetas.trabajo = trabajo;
+    const Status otra = recvistas(app);
+    ASSERT_FALSE(otra);
+    EXPECT_THAT(otra.error().message, Contiene("La base de datos abierta no es"));
 }
 
 TEST_F(Recvistas, ChangesNothingWhenAViewCannotBeRead)

@@ -4,7 +4,7 @@
 #include "prgs/database/contenedor.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
-#include "support/practica/guion.h"
+#include "support/practica/practica.h"
 #include "support/prueba.h"
 
 #include <QTemporaryDir>
@@ -44,6 +44,7 @@ TEST_F(Referencia, ANewContainerGetsEveryShippedListSoThatWorkCanStartAnywhere)
     EXPECT_EQ(app.db.count(colegios, where(colegios.rgn, true)), 50);
     EXPECT_EQ(app.db.count(vglobal), 50);
     EXPECT_EQ(app.db.count(cpostal), 0);
+    EXPECT_EQ(app.db.find(indexar.etiqueta, "visados_e").value()[indexar.clave], "colegio+hastaeuro");
 
     const Record sevilla = app.db.first(munici, where(munici.provincia, 41).also(munici.municipio, 91)).value();
     EXPECT_EQ(sevilla[munici.nombre], "Sevilla");
@@ -105,6 +106,8 @@ TEST_F(Referencia, TakesThePostalCodesAndAnyListFromTheFolderOfTheEnvironment)
     EXPECT_EQ(postales[2][cpostal.c_musaat], "");
     EXPECT_EQ(app.db.count(tipo_vis), 1);
     EXPECT_EQ(app.db.first(tipo_vis).value()[tipo_vis.tipo], "Visado, de un colegio");
+    const Record avila = app.db.first(munici, where(munici.provincia, 5).also(munici.cod_muni, "0019")).value();
+    EXPECT_EQ(avila[munici.cp], "05001");
 }
 
 TEST_F(Referencia, AFaultyFileIsNamedAndNothingIsCreated)
@@ -127,6 +130,13 @@ TEST_F(Referencia, AFaultyFileIsNamedAndNothingIsCreated)
         EXPECT_EQ(app.db.scalar("SELECT count(*) FROM sqlite_schema WHERE type = 'table'").toNumber(),
                   Decimal(0));
     }
+}
+
+TEST_F(ConPractica, TheSamplePracticeCanHaveTheReferenceListsToo)
+{
+    cargarReferencia(app);
+    EXPECT_EQ(app.db.count(cciudad), 52);
+    EXPECT_EQ(app.db.count(moneda), 2);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TEST_F(ArchivoAjustes, WithoutFilesEverySettingTakesItsDefaultAndTheMissingFiles
 {
     app.ajustes._ncolegio = 28;
     guion.espera("No se encuentra el archivo de variables vGlobal.var").espera("Deberá seleccionar un encargo");
-    EXPECT_FALSE(ajustes::leer(app));
+    EXPECT_FALSE(ajustes::var_leer(app));
 
     const Ajustes& a = app.ajustes;
     EXPECT_EQ(a._ciptabla, "A");
@@ -41,7 +41,7 @@ TEST_F(ArchivoAjustes, WithoutFilesEverySettingTakesItsDefaultAndTheMissingFiles
     EXPECT_TRUE(app.encargo.codigo.isEmpty());
     EXPECT_FALSE(app.usuario.supervisor);
 
-    EXPECT_FALSE(ajustes::leer(app, false)); // quietly
+    EXPECT_FALSE(ajustes::var_leer(app, false)); // quietly
 }
 
 TEST_F(ArchivoAjustes, WhatIsSavedIsReadBackAndThePasswordTravelsEnciphered)
@@ -67,7 +67,7 @@ TEST_F(ArchivoAjustes, WhatIsSavedIsReadBackAndThePasswordTravelsEnciphered)
     Guion otroGuion;
     Entorno otra{otroGuion};
     otra.carpetas = app.carpetas;
-    ASSERT_TRUE(ajustes::leer(otra));
+    ASSERT_TRUE(ajustes::var_leer(otra));
     const Ajustes& b = otra.ajustes;
     EXPECT_EQ(b._nombrecol, "ZARAGOZA");
     EXPECT_EQ(b._ncolegio, 50);
@@ -83,7 +83,7 @@ TEST_F(ArchivoAjustes, WhatIsSavedIsReadBackAndThePasswordTravelsEnciphered)
 
     // Another installation's key cannot open it.
     QFile::remove(ruta("tavorix.key"));
-    ASSERT_TRUE(ajustes::leer(otra));
+    ASSERT_TRUE(ajustes::var_leer(otra));
     EXPECT_EQ(otra.ajustes._emailpassw, "");
 }
 
@@ -121,11 +121,16 @@ TEST_F(ArchivoAjustes, MissingOrOddValuesArePutRight)
              EXPECT_EQ(a._tapiz, "");
          }},
         {"_emailpassw=en claro\n", [](const Ajustes& a) { EXPECT_EQ(a._emailpassw, "en claro"); }},
+        {"_separadordec=\n_separadormiles=\n",
+         [](const Ajustes& a) {
+             EXPECT_EQ(a._separadordec, "");
+             EXPECT_EQ(a.numeros().format(Decimal(1234), 2), "1234,00");
+         }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.archivo);
         escribir(caso.archivo);
-        EXPECT_TRUE(ajustes::leer(app, false));
+        EXPECT_TRUE(ajustes::var_leer(app, false));
         caso.comprobar(app.ajustes);
     }
 }
@@ -135,7 +140,7 @@ TEST_F(ArchivoAjustes, FoldersAndRightsAreNeverTakenFromTheSharedFile)
     app.usuario._user_del = false;
     app.usuario._user_tipo = "3";
     escribir("_user_del=true\n_user_tipo=1\n_dir_serv=//otro/equipo\n_iva=21\n");
-    EXPECT_TRUE(ajustes::leer(app, false));
+    EXPECT_TRUE(ajustes::var_leer(app, false));
     EXPECT_FALSE(app.usuario._user_del);
     EXPECT_EQ(app.usuario._user_tipo, "3");
     EXPECT_EQ(app.ajustes._iva, Decimal(21));
@@ -150,7 +155,7 @@ TEST_F(ArchivoAjustes, ADamagedFileIsReportedAndKeptAside)
     const QByteArray danado = "_iva=21\nbasura sin igual\n";
     escribir(danado);
     guion.espera("está dañado");
-    EXPECT_FALSE(ajustes::leer(app, false));
+    EXPECT_FALSE(ajustes::var_leer(app, false));
     EXPECT_EQ(app.ajustes._iva, Decimal(16));
     EXPECT_FALSE(QFileInfo::exists(ruta("vGlobal.var")));
     EXPECT_EQ(leido("vGlobal.var.dañado"), danado);
@@ -158,7 +163,7 @@ TEST_F(ArchivoAjustes, ADamagedFileIsReportedAndKeptAside)
     ASSERT_TRUE(succeeds(ajustes::guardar(app)));
     escribir("\xff\xfe\n");
     guion.espera("vGlobal.var.dañado2");
-    EXPECT_FALSE(ajustes::leer(app, false));
+    EXPECT_FALSE(ajustes::var_leer(app, false));
     EXPECT_EQ(leido("vGlobal.var.dañado"), danado);
 }
 

@@ -1,6 +1,7 @@
 #include "support/practica/practica.h"
 
 #include "platform/os/paths.h"
+#include "prgs/database/referencia.h"
 
 #include <QDir>
 
@@ -34,6 +35,11 @@ void instalar(Entorno& app, const QString& carpeta)
                 app.db.executeScript(tabla->definition());
         })
         .require();
+}
+
+void cargarReferencia(Entorno& app)
+{
+    app.db.transaction([&] { referencia::cargar(app.db, {sourcePath("datos")}); }).require();
 }
 
 void cargarMuestra(Entorno& app)

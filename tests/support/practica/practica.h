@@ -11,6 +11,9 @@ namespace tavorix::test {
 /// Makes `carpeta` the working folder of a new installation, with its container open, on 15 March 2024.
 void instalar(Entorno& app, const QString& carpeta);
 
+/// Fills the reference tables (provinces, colleges, municipalities, currencies, codes...) from datos/.
+void cargarReferencia(Entorno& app);
+
 /// Adds the small sample practice: the scripts of muestra/, in the order of their names.
 void cargarMuestra(Entorno& app);
 

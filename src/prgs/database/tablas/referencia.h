@@ -126,7 +126,7 @@ struct CCiudad : Table {
 extern const CCiudad cciudad;
 
 /// A currency. `cambio` is the worth of one unit in the base currency; exactly one row is the base.
-struct Moneda : Table {
+struct Monedas : Table {
     using Table::Table;
     Integer codigo{this, "codigo", 4};
     Text moneda{this, "moneda", 30};
@@ -146,7 +146,7 @@ struct Moneda : Table {
     Index porCodigo{this, "codigo", {&codigo}};
     Index porAbreviado{this, "abreviado", {&abreviado}};
 };
-extern const Moneda moneda;
+extern const Monedas moneda;
 
 /// A kind of visa of a commission.
 struct TipoVis : Table {

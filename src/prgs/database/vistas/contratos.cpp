@@ -1,8 +1,15 @@
 #include "prgs/database/vistas/contratos.h"
 
+#include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/contratos.h"
 
 namespace tavorix {
+
+// A column written +name is read but never written back.
+const View vrcontratosmodelo{"VRCONTRATOSMODELO", R"(
+    SELECT _id, cod_expte, file, +text AS text, +parent AS parent FROM arbol
+    WHERE file = :vModeloContrato ORDER BY file, _id)",
+                             &arbol};
 
 const View ordenclausulas{"ORDENCLAUSULAS", R"(
     SELECT clausul.contrato, clausul.orden, clausul.textsimple, clausul.clausula, clausul.tipo, contrato.cod_expte,

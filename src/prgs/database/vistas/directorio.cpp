@@ -53,7 +53,10 @@ const View vrsoc_apalista{"VRSOC_APALISTA", R"(
     FROM soc_apa JOIN soc_prof ON soc_apa.soc_id = soc_prof.codigo
     WHERE soc_apa.soc_id = :vCodSociedad AND soc_apa.apa ORDER BY soc_apa._id)"};
 
-const View vrcolegios{"VRCOLEGIOS", "SELECT * FROM colegios WHERE cod_provin = :vColegio ORDER BY _id"};
+const View vrcolegios{"VRCOLEGIOS", R"(
+    SELECT cod_musaat, cod_provin, codigo, provincia, prov_text, rgn, domicilio, cod_postal, localidad, telefono, cif,
+           fax, email, web, nombre_c, info_coste
+    FROM colegios WHERE cod_provin = :vColegio ORDER BY _id)"};
 
 const View vrsoc_apa{"VRSOC_APA", R"(
     SELECT soc_prof.soc_nombre, soc_apa.*

@@ -1,0 +1,269 @@
+#include "clases/form_tabla.h"
+
+#include "platform/values/text.h"
+#include "prgs/database/actualizar.h"
+#include "prgs/database/numeracion.h"
+
+#include <QHBoxLayout>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tavorix {
+
+FormTabla::FormTabla(Contexto& app, const Table& tabla, std::vector<Columna> lista, Filter filtro)
+    : FormDatos(app, tabla),
+      filtro_(std::move(filtro)),
+      modelo_(cursor(), lista, app.ajustes.numeros()),
+      rejilla_(new Rejilla(app.dialogos))
+{
+    setWindowIcon(QIcon::fromTheme("view-form-table"));
+    cursor().load(filtro_);
+    rejilla_->setModel(&modelo_);
+    for (int i = 0; i < int(lista.size()); ++i) {
+        rejilla_->setColumnWidth(i, rejilla_->fontMetrics().averageCharWidth() * (lista[i].ancho + 2));
+        rejilla_->setBuscable(i, !lista[i].texto && !lista[i].campo.isEmpty());
+    }
+    rejilla_->setSortingEnabled(false);
+    rejilla_->horizontalHeader()->setSortIndicatorShown(false);
+    disconnect(rejilla_->horizontalHeader(), nullptr, rejilla_, nullptr);
+    connect(rejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actual) {
+                if (actual.isValid() && !editable())
+                    cursor().moveTo(actual.row());
+            });
+    connect(rejilla_, &QTableView::doubleClicked, this, [this] { paginas()->setCurrentIndex(0); });
+    connect(rejilla_, &Rejilla::aceptada, this, [this] { paginas()->setCurrentIndex(0); });
+
+    auto* marco = new QVBoxLayout(this);
+    marco->addWidget(paginas(), 1);
+    auto* barra = new QHBoxLayout;
+    marco->addLayout(barra);
+    barra->addWidget(nuevoBoton("cmdTop", "go-first", "Primero"));
+    barra->addWidget(nuevoBoton("cmdPrev", "go-previous", "Anterior"));
+    barra->addWidget(nuevoBoton("cmdNext", "go-next", "Siguiente"));
+    barra->addWidget(nuevoBoton("cmdEnd", "go-last", "Último"));
+    barra->addSpacing(12);
+    barra->addWidget(nuevoBoton("cmdFind", "edit-find", "Buscar"));
+    barra->addWidget(nuevoBoton("cmdPrint", "document-print", "Imprimir"));
+    barra->addWidget(nuevoBoton("cmdAdd", "list-add", "Agregar registro"));
+    barra->addWidget(nuevoBoton("cmdEdit", "document-edit", "Modificar registro"));
+    barra->addWidget(nuevoBoton("cmdDelete", "edit-delete", "Eliminar registro"));
+    barra->addStretch(1);
+    barra->addWidget(nuevoBoton("cmdExit", "application-exit", "Salir"));
+    boton("cmdFind")->hide();
+    boton("cmdPrint")->hide();
+
+    connect(boton("cmdTop"), &QPushButton::clicked, this, &FormTabla::primero);
+    connect(boton("cmdPrev"), &QPushButton::clicked, this, &FormTabla::anterior);
+    connect(boton("cmdNext"), &QPushButton::clicked, this, &FormTabla::siguiente);
+    connect(boton("cmdEnd"), &QPushButton::clicked, this, &FormTabla::ultimo);
+    connect(boton("cmdAdd"), &QPushButton::clicked, this, [this] { agregar(); });
+    connect(boton("cmdEdit"), &QPushButton::clicked, this, &FormTabla::modificar);
+    connect(boton("cmdDelete"), &QPushButton::clicked, this, &FormTabla::eliminar);
+    connect(boton("cmdPrint"), &QPushButton::clicked, this, &FormTabla::imprimir);
+    connect(boton("cmdExit"), &QPushButton::clicked, this, &QDialog::close);
+    connect(paginas(), &QTabWidget::currentChanged, this, &FormTabla::alCambiarPagina);
+}
+
+QPushButton* FormTabla::nuevoBoton(const QString& nombre, const QString& icono, const QString& ayuda)
+{
+    auto* boton = new QPushButton(QIcon::fromTheme(icono), {});
+    boton->setObjectName(nombre);
+    boton->setToolTip(ayuda);
+    boton->setStatusTip(ayuda);
+    boton->setAccessibleName(ayuda);
+    boton->setAutoDefault(false);
+    boton->setFocusPolicy(Qt::TabFocus);
+    return boton;
+}
+
+QPushButton* FormTabla::boton(const QString& nombre) const
+{
+    return findChild<QPushButton*>(nombre);
+}
+
+void FormTabla::alMostrar()
+{
+    if (paginaLista_ < 0) {
+        auto* lista = new QWidget;
+        auto* marco = new QVBoxLayout(lista);
+        marco->addWidget(rejilla_);
+        paginaLista_ = paginas()->addTab(lista, "Lista");
+        paginas()->tabBar()->show();
+        ordenarTabulacion();
+    }
+    ponerModo(Modo::Navegando);
+}
+
+void FormTabla::ir(int fila)
+{
+    if (editable() || cursor().isEmpty())
+        return;
+    cursor().moveTo(std::clamp(fila, 0, cursor().size() - 1));
+    rejilla_->irA(cursor().position());
+    ponerModo(Modo::Navegando);
+}
+
+void FormTabla::ponerModo(Modo modo)
+{
+    modo_ = modo;
+    const bool enLista = paginas()->currentIndex() == paginaLista_;
+    const bool navegando = modo == Modo::Navegando;
+    const int fila = cursor().position();
+    const bool hayFilas = !cursor().isEmpty();
+    boton("cmdTop")->setEnabled(navegando && !enLista && fila > 0);
+    boton("cmdPrev")->setEnabled(navegando && !enLista && fila > 0);
+    boton("cmdNext")->setEnabled(navegando && !enLista && fila + 1 < cursor().size());
+    boton("cmdEnd")->setEnabled(navegando && !enLista && fila + 1 < cursor().size());
+    boton("cmdAdd")->setEnabled(!enLista && (navegando ? app.puede(Derecho::Agregar) : true));
+    boton("cmdEdit")->setEnabled(!enLista && (navegando ? hayFilas && app.puede(Derecho::Editar) : true));
+    boton("cmdDelete")->setEnabled(navegando && hayFilas && app.puede(Derecho::Borrar));
+    boton("cmdAdd")->setIcon(QIcon::fromTheme(navegando ? "list-add" : "document-save"));
+    boton("cmdAdd")->setToolTip(navegando ? "Agregar registro" : "Guardar");
+    boton("cmdEdit")->setIcon(QIcon::fromTheme(navegando ? "document-edit" : "edit-undo"));
+    boton("cmdEdit")->setToolTip(navegando ? "Modificar registro" : "Descartar los cambios");
+    modelo_.recargar();
+    if (hayFilas)
+        rejilla_->irA(cursor().position());
+    refrescar();
+}
+
+bool FormTabla::agregar()
+{
+    if (!editable()) {
+        if (!app.puede(Derecho::Agregar))
+            return false;
+        alAgregar(cursor().append());
+        proponerCodigo_ = true;
+        paginas()->setCurrentIndex(0);
+        ponerModo(Modo::Agregando);
+        enfocarPrimero();
+        return true;
+    }
+    if (!completarEdicion() || !comprobar())
+        return false;
+    if (!actualizar::transaccion(app, [this] { escribir(); }))
+        return false;
+    ponerModo(Modo::Navegando);
+    return true;
+}
+
+void FormTabla::modificar()
+{
+    if (!editable()) {
+        if (cursor().isEmpty() || !app.puede(Derecho::Editar))
+            return;
+        paginas()->setCurrentIndex(0);
+        ponerModo(Modo::Editando);
+        enfocarPrimero();
+        return;
+    }
+    const int fila = cursor().position();
+    cursor().revert();
+    if (!cursor().isEmpty())
+        cursor().moveTo(std::min(fila, cursor().size() - 1));
+    ponerModo(Modo::Navegando);
+}
+
+void FormTabla::eliminar()
+{
+    if (editable() || cursor().isEmpty() || !app.puede(Derecho::Borrar))
+        return;
+    if (app.dialogos.mostrar({"¿Confirma la eliminación del registro activo", "Borrar registro",
+                              Icono::Pregunta, Botones::SiNo}) != Respuesta::Si)
+        return;
+    cursor().remove(cursor().position());
+    if (!actualizar::transaccion(app, [this] { escribir(); }))
+        cursor().load(filtro_);
+    ponerModo(Modo::Navegando);
+}
+
+bool FormTabla::preguntarSiGuardar(const QString& pregunta)
+{
+    if (app.dialogos.mostrar({pregunta, "Registro en edición", Icono::Pregunta, Botones::SiNo}) ==
+        Respuesta::Si)
+        return agregar();
+    modificar();
+    return true;
+}
+
+void FormTabla::alCambiarPagina(int pagina)
+{
+    if (pagina == paginaLista_ && editable() &&
+        !preguntarSiGuardar("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?")) {
+        paginas()->setCurrentIndex(0);
+        return;
+    }
+    ponerModo(modo_);
+    if (pagina == paginaLista_)
+        rejilla_->setFocus();
+}
+
+Campo FormTabla::codigo(const QString& etiqueta, const FieldBase& campo)
+{
+    codigo_ = &campo;
+    auto* caja = new CajaTexto(campo.width());
+    auto propuesto = std::make_shared<QString>();
+    const auto entrar = [this, caja, &campo, propuesto] {
+        *propuesto = caja->text();
+        if (!agregando() || !proponerCodigo_)
+            return;
+        proponerCodigo_ = false;
+        if (const Result<QString> siguiente = siguienteCodigo(app.db, campo)) {
+            *propuesto = *siguiente;
+            caja->setText(*siguiente);
+            fila().setValue(campo, *siguiente);
+        }
+    };
+    const auto salir = [this, caja, &campo, propuesto] {
+        if (!editable())
+            return true;
+        const QString codigo = normalizarCodigo(caja->text(), campo.width());
+        std::optional<Mensaje> rechazo;
+        if (leadingNumber(codigo) <= 0)
+            rechazo = Mensaje{"El Código no puede quedar vacio", "Código vacio", Icono::Stop};
+        else if (codigoOcupado(app.db, campo, codigo, fila().key()))
+            rechazo = Mensaje{"El Código ya existe\nSe incrementará automáticamente el contador",
+                              "Código duplicado", Icono::Pregunta};
+        caja->setText(rechazo ? *propuesto : codigo);
+        fila().setValue(campo, caja->text());
+        if (rechazo)
+            app.dialogos.mostrar(*rechazo);
+        return true;
+    };
+    Campo enlazado = enlazar(etiqueta, campo, caja, {entrar, salir});
+    return enlazado;
+}
+
+void FormTabla::alImprimir(std::function<void()> accion)
+{
+    imprimir_ = std::move(accion);
+    boton("cmdPrint")->setVisible(app.puede(Derecho::Imprimir));
+}
+
+bool FormTabla::puedeImprimir() const
+{
+    return imprimir_ && app.puede(Derecho::Imprimir);
+}
+
+void FormTabla::imprimir()
+{
+    if (puedeImprimir())
+        imprimir_();
+}
+
+bool FormTabla::puedeCerrar()
+{
+    if (!editable())
+        return true;
+    if (!completarEdicion())
+        return false;
+    if (!fila().isChanged()) {
+        modificar();
+        return true;
+    }
+    return preguntarSiGuardar("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?");
+}
+
+} // namespace tavorix

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "clases/form_datos.h"
+#include "clases/modelo_cursor.h"
+#include "clases/rejilla.h"
+
+#include <QPushButton>
+
+namespace tavorix {
+
+/// A screen that keeps one master table: pages of the current record, a page listing every row, and the
+/// bar that moves through the records and adds, edits, saves, discards and deletes them.
+///
+/// Nothing can be typed until Agregar or Modificar; pressed again, Agregar saves and Modificar discards. A
+/// save that is refused or fails keeps the form editing, with what was typed.
+class FormTabla : public FormDatos {
+    Q_OBJECT
+
+public:
+    FormTabla(Contexto& app, const Table& tabla, std::vector<Columna> lista, Filter filtro = {});
+
+    bool editable() const override { return modo_ != Modo::Navegando; }
+    bool agregando() const { return modo_ == Modo::Agregando; }
+    bool campoEditable(const FieldBase& campo) const override
+    {
+        return &campo == codigo_ ? agregando() : editable();
+    }
+
+    QPushButton* boton(const QString& nombre) const; ///< cmdTop, cmdPrev, cmdNext, cmdEnd, cmdAdd, cmdEdit...
+    Rejilla* rejilla() const { return rejilla_; }
+
+    void primero() { ir(0); }
+    void anterior() { ir(cursor().position() - 1); }
+    void siguiente() { ir(cursor().position() + 1); }
+    void ultimo() { ir(cursor().size() - 1); }
+    bool agregar();   ///< a new record; while adding or editing, saves it
+    void modificar(); ///< edits the record; while adding or editing, discards the changes
+    void eliminar();
+
+    bool puedeGuardar() const override { return editable(); }
+    bool guardar() override { return editable() && agregar(); }
+    bool puedeImprimir() const override;
+    void imprimir() override;
+    bool puedeCerrar() override;
+
+protected:
+    /// The record's code: editable only while adding, where it proposes the next one on the first visit.
+    Campo codigo(const QString& etiqueta, const FieldBase& campo);
+
+    void alImprimir(std::function<void()> accion);
+
+    /// What a new row starts with, beyond the table's defaults.
+    virtual void alAgregar(Record&) {}
+
+    /// Stores the record, inside the save's transaction. The default writes the cursor.
+    virtual void escribir() { cursor().write(); }
+
+    void alMostrar() override;
+
+private:
+    enum class Modo { Navegando, Agregando, Editando };
+
+    QPushButton* nuevoBoton(const QString& nombre, const QString& icono, const QString& ayuda);
+    void ir(int fila);
+    void ponerModo(Modo modo);
+    void alCambiarPagina(int pagina);
+    bool preguntarSiGuardar(const QString& pregunta);
+
+    Filter filtro_;
+    ModeloCursor modelo_;
+    Rejilla* rejilla_;
+    Modo modo_ = Modo::Navegando;
+    int paginaLista_ = -1;
+    bool proponerCodigo_ = false;
+    const FieldBase* codigo_ = nullptr;
+    std::function<void()> imprimir_;
+};
+
+} // namespace tavorix

@@ -1,0 +1,389 @@
+#include "forms/calculators/calculadora_tablas.h"
+
+#include "clases/controles/cajas.h"
+#include "platform/values/text.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "prgs/tarifas/lecturas.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace tavorix {
+namespace {
+
+using namespace honorarios;
+using tarifas::Familia;
+
+CajaNumero* numero(Contexto& app, const QString& nombre, int decimales, bool soloLectura = false)
+{
+    auto* caja = new CajaNumero(16, decimales, app.ajustes.numeros());
+    caja->setObjectName(nombre);
+    caja->setSoloLectura(soloLectura);
+    return caja;
+}
+
+} // namespace
+
+CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas::PeticionCalculadora& peticion)
+    : Formulario(app),
+      clase_(clase),
+      peticion_(peticion),
+      colegio_(peticion.colegio ? peticion.colegio : app.ajustes._ncolegio)
+{
+    const bool cuota = clase_ == Clase::Cuota;
+    setObjectName(cuota ? "CALCULO_CIP" : "CALCULOHONORARIOS");
+    setAyuda(cuota ? "Cálculo de la Cuota de Intervención Profesional" : "Cálculo de Honorarios orientativos");
+    setWindowTitle(titulo());
+    setResultado(std::optional<ResultadoCalculadora>());
+    nombreColegio_ = tarifas::nombreDeColegio(app.db, colegio_, app.ajustes._nombrecol);
+    monedas_ = tarifas::monedasFijas(app.db);
+
+    arbol_ = new QTreeWidget;
+    arbol_->setObjectName("Arbol");
+    arbol_->setHeaderHidden(true);
+    arbol_->setMinimumWidth(anchoPara(*arbol_, 50));
+    connect(arbol_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { elegirNodo(item->data(0, Qt::UserRole).toString()); });
+
+    nombreTarifa_ = new QLabel;
+    nombreTarifa_->setObjectName("Tarifa");
+    nombreTarifa_->setWordWrap(true);
+    presupuesto_ = numero(app, "Presupuesto", 2);
+    dato_ = numero(app, "Dato", 2);
+    valorTabla1_ = numero(app, "ValorTabla1", 2);
+    tabla2_ = new QComboBox;
+    tabla2_->setObjectName("Tabla2");
+    tabla3_ = new QComboBox;
+    tabla3_->setObjectName("Tabla3");
+    reforma_ = new QCheckBox("Obra Reforma");
+    reforma_->setObjectName("ObraReforma");
+    oficial_ = new QCheckBox("Encargo Oficial");
+    oficial_->setObjectName("EncargoOficial");
+    oficial_->setChecked(peticion.oficial);
+    bonificacion_ = new QCheckBox("Bonificación");
+    bonificacion_->setObjectName("Bonificacion");
+    porcBonificacion_ = numero(app, "PorcBonificacion", 0);
+    participacion_ = numero(app, "Participacion", 3);
+    participacion_->mostrar(peticion.participacion);
+    cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio_);
+    cobroColegio_->setObjectName("PerteneceAlColegio");
+    cobroColegio_->setChecked(true);
+    minimoCaja_ = numero(app, "Minimo", 2, true);
+    importeCaja_ = numero(app, "Importe", 2, true);
+    calcular_ = new QPushButton("Calcular");
+    calcular_->setObjectName("Calcular");
+    calcular_->setToolTip(cuota ? "Calcular costes colegiales" : "Calcular Honorarios");
+    monedaCombo_ = new QComboBox;
+    monedaCombo_->setObjectName("ComboMoneda");
+    for (const tarifas::Moneda& moneda : monedas_)
+        monedaCombo_->addItem(moneda.abreviado.trimmed());
+
+    presupuesto_->mostrar(peticion.presupuesto);
+    dato_->mostrar(peticion.superficie > 0 ? peticion.superficie : peticion.presupuesto);
+    valorTabla1_->mostrar(peticion.superficie);
+
+    auto* derecha = new QWidget;
+    cajas_ = new QFormLayout(derecha);
+    if (!peticion.encargo.isEmpty()) {
+        auto* encargo = new QLabel(peticion.encargo);
+        encargo->setObjectName("Encargo");
+        cajas_->addRow("Encargo", encargo);
+    }
+    cajas_->addRow("Tarifa:", nombreTarifa_);
+    cajas_->addRow("Presupesto E. M.", presupuesto_);
+    cajas_->addRow("Dato", dato_);
+    cajas_->addRow("Tabla 1", valorTabla1_);
+    cajas_->addRow("Tabla 2", tabla2_);
+    cajas_->addRow("Tabla 3", tabla3_);
+    auto* opciones = new QHBoxLayout;
+    opciones->addWidget(reforma_);
+    opciones->addWidget(oficial_);
+    opciones->addWidget(bonificacion_);
+    opciones->addWidget(porcBonificacion_);
+    auto* porcentaje = new QLabel("%");
+    opciones->addWidget(porcentaje);
+    connect(bonificacion_, &QCheckBox::toggled, porcentaje, &QLabel::setVisible);
+    porcentaje->hide();
+    cajas_->addRow(opciones);
+    cajas_->addRow("% Participación Colegiado", participacion_);
+    if (cuota)
+        cajas_->addRow(cobroColegio_);
+    else
+        cobroColegio_->hide();
+    const bool modoCuota = cuota || peticion.cuota;
+    cajas_->addRow(modoCuota ? "Cuota mínima" : "Honorarios mínimos", minimoCaja_);
+    cajas_->addRow(cuota ? "Cuota" : peticion.cuota ? "Cuota I.P." : "Honorarios", importeCaja_);
+    cajas_->addRow(calcular_);
+    cajas_->addRow("Moneda", monedaCombo_);
+
+    auto* aceptar = new QPushButton("Aceptar");
+    aceptar->setObjectName("Cmdaceptar");
+    auto* cancelar = new QPushButton("Cancelar");
+    cancelar->setObjectName("Cmdcancelar");
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addWidget(arbol_, 1);
+    cuerpo->addWidget(derecha, 1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(cuerpo);
+    todo->addLayout(botones);
+
+    connect(calcular_, &QPushButton::clicked, this, [this] { calcular(); });
+    connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
+    connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
+    connect(bonificacion_, &QCheckBox::toggled, this, [this](bool marcada) {
+        porcBonificacion_->setVisible(marcada);
+        porcBonificacion_->mostrar(marcada && actual_
+                                       ? tarifas::tarifaTablas(maestros_[*actual_], clase_ == Clase::Cuota
+                                                                                        ? Familia::Cuota
+                                                                                        : Familia::Honorarios)
+                                             .c_bonificacion
+                                       : Decimal(0));
+    });
+    connect(tabla2_, &QComboBox::activated, this, [this] {
+        if (clase_ == Clase::Cuota)
+            calcular();
+        else
+            calcular_->setFocus();
+    });
+    connect(tabla3_, &QComboBox::activated, this, [this] {
+        importes_.importe = 0;
+        mostrarImportes();
+        if (clase_ == Clase::Cuota)
+            calcular();
+        else
+            calcular_->setFocus();
+    });
+    connect(monedaCombo_, &QComboBox::activated, this, [this] { elegirMoneda(monedaCombo_->currentText()); });
+
+    construirArbol();
+    if (const tarifas::Moneda* moneda =
+            tarifas::buscarMoneda(monedas_, peticion.moneda.isEmpty() ? "Euro" : peticion.moneda)) {
+        moneda_ = moneda->abreviado.trimmed();
+        cambio_ = moneda->cambio;
+        monedaCombo_->setCurrentText(moneda_);
+    }
+    elegirNodo(nodos_.seleccion);
+}
+
+QString CalculadoraTablas::titulo() const
+{
+    if (clase_ == Clase::Honorarios)
+        return peticion_.cuota ? "Cálculo de la Cuota I.P. sobre Honorarios teóricos"
+                               : "Estimación de costes profesionales";
+    if (peticion_.ambito == "T")
+        return "Cálculo de costes/derechos de visado y/o registro";
+    if (peticion_.ambito == "G")
+        return "Cálculo de costes por tramitación de expedientes";
+    return "Cálculo de la Cuota de Intervención Profesional (C.I.P.)";
+}
+
+void CalculadoraTablas::construirArbol()
+{
+    const HonoTab& tabla = clase_ == Clase::Cuota ? static_cast<const HonoTab&>(cuota_ip) : hono_tab;
+    maestros_ =
+        app.db.select(tabla, Filter().orderBy(tabla.version).orderBy(tabla.colegio).orderBy(tabla.tarifa));
+    tarifas_.clear();
+    for (const Record& fila : maestros_)
+        tarifas_.push_back(
+            {fila[tabla.tarifa], fila[tabla.version], fila[tabla.colegio], fila[tabla.denominacion]});
+    const QString codigo = peticion_.tarifa.trimmed();
+    nodos_ = clase_ == Clase::Cuota
+                 ? arbolCuota(tarifas_, peticion_.ambito, colegio_, nombreColegio_, codigo)
+                 : arbolHonorarios(tarifas_, app.ajustes._ncolegio, codigo, peticion_.ambito);
+
+    arbol_->clear();
+    std::map<QString, QTreeWidgetItem*> items;
+    for (const Nodo& nodo : nodos_.nodos) {
+        auto* item =
+            nodo.padre.isEmpty() ? new QTreeWidgetItem(arbol_) : new QTreeWidgetItem(items.at(nodo.padre));
+        item->setText(0, nodo.texto);
+        item->setData(0, Qt::UserRole, nodo.clave);
+        items[nodo.clave] = item;
+    }
+    arbol_->expandItem(items.at("1_"));
+    if (const auto elegido = items.find(nodos_.seleccion); elegido != items.end()) {
+        arbol_->setCurrentItem(elegido->second);
+        arbol_->scrollToItem(elegido->second);
+    }
+}
+
+void CalculadoraTablas::elegirNodo(const QString& clave)
+{
+    // The caller's version, or the quota calculator's mode, is the only one that can be chosen.
+    actual_ = tarifaDelNodo(nodos_, clave, tarifas_, peticion_.ambito);
+    mostrarTarifa();
+}
+
+void CalculadoraTablas::mostrarTarifa()
+{
+    const Familia familia = clase_ == Clase::Cuota ? Familia::Cuota : Familia::Honorarios;
+    const tarifas::TarifaTablas t =
+        actual_ ? tarifas::tarifaTablas(maestros_[*actual_], familia) : tarifas::TarifaTablas{};
+    importes_ = {};
+    nombreTarifa_->setText(t.denominacion.trimmed());
+    const auto fila = [&](QWidget* caja, bool visible, const QString& etiqueta = {}) {
+        cajas_->setRowVisible(caja, visible);
+        if (!etiqueta.isNull())
+            if (auto* rotulo = qobject_cast<QLabel*>(cajas_->labelForField(caja)))
+                rotulo->setText(etiqueta);
+    };
+    fila(presupuesto_, t.d_pem);
+    fila(dato_, t.c_dato, t.label_dato_c.trimmed());
+    fila(valorTabla1_, t.a_tabla1 && !t.tabla_euro, t.label_tabla1.trimmed());
+    fila(tabla2_, t.b_tabla2, t.label_tabla2.trimmed());
+    fila(tabla3_, t.e_tabla3, t.label_tabla3.trimmed());
+    reforma_->setVisible(t.obra_reforma);
+    reforma_->setChecked(false);
+    oficial_->setVisible(t.obra_oficial);
+    bonificacion_->setVisible(t.bonificacion);
+    bonificacion_->setChecked(false);
+    porcBonificacion_->setVisible(false);
+    porcBonificacion_->mostrar(0);
+
+    tabla2_->clear();
+    tabla3_->clear();
+    valores2_.clear();
+    valores3_.clear();
+    if (actual_) {
+        const bool cuota = clase_ == Clase::Cuota;
+        const auto deLaTarifa = [&](const Table& lineas) {
+            return where(*lineas.field(u"tarifa"), t.tarifa)
+                .also(*lineas.field(u"version"), t.version)
+                .also(*lineas.field(u"colegio"), t.colegio);
+        };
+        const Table& lista2 = cuota ? static_cast<const Table&>(cuota_t2) : hono_t2;
+        for (const Record& r : app.db.select(lista2, deLaTarifa(lista2))) {
+            tabla2_->addItem(r.value(u"tipo").toText());
+            valores2_.push_back(r.value(u"k_tabla2").toNumber());
+        }
+        const TarifaLista3& lista3 = cuota ? cuota_t3 : hono_t3;
+        for (const Record& r : app.db.select(lista3, deLaTarifa(lista3))) {
+            tabla3_->addItem(r[lista3.hasta]);
+            valores3_.push_back(r[lista3.k_tabla3]);
+        }
+        // The quota calculator takes the first entry of each list; the fees calculator waits for a pick.
+        if (!cuota) {
+            tabla2_->setCurrentIndex(-1);
+            tabla3_->setCurrentIndex(-1);
+        }
+    }
+    mostrarImportes();
+}
+
+bool CalculadoraTablas::calcular()
+{
+    const bool cuota = clase_ == Clase::Cuota;
+    presupuesto_->leer();
+    dato_->leer();
+    valorTabla1_->leer();
+    participacion_->leer();
+    porcBonificacion_->leer();
+    DatosTablas datos;
+    if (actual_) {
+        datos.tarifa = tarifas::tarifaTablas(maestros_[*actual_], cuota ? Familia::Cuota : Familia::Honorarios);
+        datos.tabla1 = tarifas::tramos(app.db, cuota ? Familia::Cuota : Familia::Honorarios, datos.tarifa);
+    }
+    const auto elegido = [](QComboBox* lista, const std::vector<Decimal>& valores) {
+        const int i = lista->currentIndex();
+        return i >= 0 && i < static_cast<int>(valores.size()) ? valores[i] : Decimal(0);
+    };
+    datos.valorTabla2 = elegido(tabla2_, valores2_);
+    datos.valorTabla3 = elegido(tabla3_, valores3_);
+    datos.presupuesto = presupuesto_->numero();
+    datos.dato = dato_->numero();
+    datos.valorTabla1 = valorTabla1_->numero();
+    datos.participacion = participacion_->numero();
+    datos.reforma = reforma_->isChecked();
+    datos.oficial = oficial_->isChecked();
+    datos.bonificacion = bonificacion_->isChecked();
+    datos.porcBonificacion = porcBonificacion_->numero();
+    datos.cobroColegio = cobroColegio_->isChecked();
+    datos.moneda = moneda_;
+    const auto hecho = cuota ? calcularCuota(datos, colegio_, app.ajustes, app.dialogos)
+                             : calcularHonorarios(datos, peticion_.cuota, app.ajustes, app.dialogos);
+    arbol_->setFocus();
+    if (!hecho)
+        return false;
+    importes_ = *hecho;
+    mostrarImportes();
+    return true;
+}
+
+void CalculadoraTablas::mostrarImportes()
+{
+    const tarifas::Moneda* moneda = tarifas::buscarMoneda(monedas_, moneda_);
+    const int decimales = moneda ? moneda->decimales : 2;
+    // The boxes show the currency's decimals; the amounts keep theirs until the answer is given.
+    importeCaja_->mostrar(importes_.importe.rounded(decimales));
+    minimoCaja_->mostrar(importes_.minimo.rounded(decimales));
+    cajas_->setRowVisible(minimoCaja_, !importes_.ocultarMinimo);
+}
+
+void CalculadoraTablas::elegirMoneda(const QString& abreviatura)
+{
+    const tarifas::Moneda* nueva = tarifas::buscarMoneda(monedas_, abreviatura);
+    if (!nueva)
+        return;
+    presupuesto_->leer();
+    dato_->leer();
+    const Decimal razon = tarifas::razonDeCambio(cambio_, nueva->cambio);
+    const auto cambiar = [&](Decimal valor) { return (valor * razon).rounded(nueva->decimales); };
+    presupuesto_->mostrar(cambiar(presupuesto_->numero()));
+    if (actual_) {
+        const auto t = tarifas::tarifaTablas(maestros_[*actual_],
+                                             clase_ == Clase::Cuota ? Familia::Cuota : Familia::Honorarios);
+        if (t.valor_euro == tarifas::DatoImporte || t.valor_euro == tarifas::AmbosImportes)
+            dato_->mostrar(cambiar(dato_->numero()));
+    }
+    importes_.importe = cambiar(importes_.importe);
+    importes_.minimo = cambiar(importes_.minimo);
+    moneda_ = nueva->abreviado.trimmed();
+    cambio_ = nueva->cambio;
+    monedaCombo_->setCurrentText(moneda_);
+    mostrarImportes();
+    arbol_->setFocus();
+}
+
+void CalculadoraTablas::aceptar()
+{
+    const bool conEncargo = !peticion_.encargo.isEmpty();
+    const QString sinCalcular = clase_ == Clase::Cuota ? "La cuota correspondiente no ha sido calculada."
+                                                       : "El importe correspondiente no ha sido calculado.";
+    if (conEncargo && importes_.importe.isZero() &&
+        !app.dialogos.preguntar(sinCalcular + "\n¿Desea abandonar el cálculo?", windowTitle(), Icono::Pregunta,
+                                Respuesta::No))
+        return;
+    ResultadoCalculadora resultado{.importe = importes_.importe.rounded(2), .moneda = moneda_};
+    if (actual_) {
+        const Record& fila = maestros_[*actual_];
+        resultado.version = fila.value(u"version").toText();
+        resultado.tarifa = fila.value(u"tarifa").toText().trimmed();
+        resultado.denominacion = fila.value(u"denominacion").toText().trimmed();
+    }
+    setResultado(std::optional(resultado));
+    terminar();
+}
+
+bool CalculadoraTablas::puedeCerrar()
+{
+    setResultado(std::optional<ResultadoCalculadora>());
+    return true;
+}
+
+void CalculadoraTablas::alMostrar()
+{
+    arbol_->setFocus();
+}
+
+} // namespace tavorix

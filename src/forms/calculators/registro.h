@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavorix {
+
+class Registro;
+
+void registrarCalculadoras(Registro& registro);
+
+} // namespace tavorix

@@ -1,0 +1,96 @@
+#include "platform/report/exports.h"
+#include "platform/report/painter.h"
+
+#include <tiffio.h>
+
+#include <cstring>
+
+namespace tavorix::report {
+namespace {
+
+/// libtiff writes through these into memory, so that the file on disk is replaced whole.
+struct Memory {
+    QByteArray bytes;
+    qint64 at = 0;
+};
+
+tsize_t readMemory(thandle_t handle, tdata_t data, tsize_t size)
+{
+    auto* m = static_cast<Memory*>(handle);
+    const qint64 n = std::clamp<qint64>(m->bytes.size() - m->at, 0, size);
+    std::memcpy(data, m->bytes.constData() + m->at, size_t(n));
+    m->at += n;
+    return tsize_t(n);
+}
+
+tsize_t writeMemory(thandle_t handle, tdata_t data, tsize_t size)
+{
+    auto* m = static_cast<Memory*>(handle);
+    if (m->at + size > m->bytes.size())
+        m->bytes.resize(m->at + size);
+    std::memcpy(m->bytes.data() + m->at, data, size_t(size));
+    m->at += size;
+    return size;
+}
+
+toff_t seekMemory(thandle_t handle, toff_t offset, int whence)
+{
+    auto* m = static_cast<Memory*>(handle);
+    const qint64 base = whence == SEEK_CUR ? m->at : whence == SEEK_END ? m->bytes.size() : 0;
+    m->at = base + qint64(offset);
+    return toff_t(m->at);
+}
+
+int closeMemory(thandle_t)
+{
+    return 0;
+}
+
+toff_t sizeMemory(thandle_t handle)
+{
+    return toff_t(static_cast<Memory*>(handle)->bytes.size());
+}
+
+int mapMemory(thandle_t, tdata_t*, toff_t*)
+{
+    return 0;
+}
+
+void unmapMemory(thandle_t, tdata_t, toff_t) {}
+
+} // namespace
+
+// Every page in one file, one directory a page, as fax and archive programs expect.
+QByteArray toTiff(const Document& document, double dpi)
+{
+    Memory memory;
+    TIFF* tiff = TIFFClientOpen("informe.tif", "w", &memory, readMemory, writeMemory, seekMemory, closeMemory,
+                                sizeMemory, mapMemory, unmapMemory);
+    if (!tiff)
+        return {};
+    bool ok = true;
+    const int pages = int(document.pages.size());
+    for (int p = 0; p < pages && ok; ++p) {
+        const QImage image = pageImage(document, p, dpi).convertToFormat(QImage::Format_RGB888);
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(image.width()));
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(image.height()));
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
+        TIFFSetField(tiff, TIFFTAG_XRESOLUTION, float(dpi));
+        TIFFSetField(tiff, TIFFTAG_YRESOLUTION, float(dpi));
+        TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
+        TIFFSetField(tiff, TIFFTAG_PAGENUMBER, uint16_t(p), uint16_t(pages));
+        for (int y = 0; y < image.height() && ok; ++y)
+            ok = TIFFWriteScanline(tiff, const_cast<uchar*>(image.constScanLine(y)), uint32_t(y), 0) >= 0;
+        ok = ok && TIFFWriteDirectory(tiff);
+    }
+    TIFFClose(tiff);
+    return ok ? memory.bytes : QByteArray();
+}
+
+} // namespace tavorix::report

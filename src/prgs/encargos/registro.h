@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/db/record.h"
+#include "prgs/encargos/avisos.h"
+#include "prgs/encargos/calculadoras.h"
+#include "prgs/encargos/moneda.h"
+#include "prgs/encargos/visados.h"
+
+namespace tavorix {
+
+// A commission's row of encargos read as each rule wants it, and the rules' answers written back into it.
+
+DatosAvisos datosAvisos(const Record& encargo);
+void vaciarConstruccion(Record& encargo);
+
+ImportesEncargo importesDeEncargo(const Record& encargo);
+
+/// Restates the commission in the currency just chosen, with its budget in thousands.
+void convertirEncargo(Record& encargo, const QString& monedaNueva, Decimal cambioAntes, Decimal cambioNuevo,
+                      int decimales);
+
+/// `urgenteVisible`: whether the card shows the urgent-visa box.
+EncargoVisado encargoVisado(const Record& encargo, bool urgenteVisible, Decimal derechosRestados);
+void aplicarVisado(Record& encargo, const ResultadoVisado& resultado);
+
+PeticionCostes peticionCostes(const Ajustes& ajustes, const Record& encargo);
+void aplicarCostes(Record& encargo, const CostesEncargo& costes);
+
+} // namespace tavorix

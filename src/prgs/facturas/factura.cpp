@@ -1,0 +1,111 @@
+#include "prgs/facturas/factura.h"
+
+#include "platform/values/text.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
+#include "prgs/facturas/numeros.h"
+
+namespace tavorix {
+
+void rellenarCabecera(Record& c, const DatosNuevaFactura& d)
+{
+    c.set(factural.orden, d.numero.orden);
+    c.set(factural.ejercicio, d.numero.orden.left(4));
+    c.set(factural.n_factura, d.numero.orden.mid(5, 5));
+    c.set(factural.tipo, d.numero.tipo);
+    c.set(factural.f_factura, d.hoy);
+    c.set(factural.cod_expte, d.encargo);
+    c.set(factural.cod_prom, destinatariosNuevos(d.clientes, d.colegiados, d.primerCliente));
+    c.set(factural.varias_fac, !(d.clientes == 1 && d.numero.tipo == "2"));
+    c.set(factural.por_par, 100);
+    c.set(factural.moneda, d.moneda);
+    c.set(factural.cambio, d.cambio);
+    c.set(factural.comunicar, true);
+    // Nothing is known of the payment until its dialog is accepted.
+    c.set(factural.cobro, 0);
+    c.set(factural.fechacobro, Date());
+}
+
+void rellenarLinea(Record& l, const Record& c, Decimal iva, const std::optional<LineaAutomatica>& automatica)
+{
+    l.set(facturad.orden, c[factural.orden]);
+    l.set(facturad.cod_expte, c[factural.cod_expte]);
+    l.set(facturad.t_concepto, "H");
+    l.set(facturad.moneda, c[factural.moneda]);
+    l.set(facturad.iva, iva);
+    l.set(facturad.cambio, c[factural.cambio]);
+    if (automatica) {
+        l.set(facturad.concepto, automatica->concepto);
+        l.set(facturad.base, automatica->base);
+        l.set(facturad.total, totalLinea(automatica->base, iva));
+    }
+}
+
+QString palabraDocumento(const QString& tipo)
+{
+    return tipo == "1" ? "propuesta de minuta" : "factura";
+}
+
+std::optional<RechazoFactura> comprobarFactura(const Record& cabecera, int lineas)
+{
+    const QString palabra = palabraDocumento(cabecera[factural.tipo]);
+    if (cabecera[factural.tipo] == "2" && isBlank(cabecera[factural.ordfiscal]))
+        return RechazoFactura{"El número de orden de la factura no puede quedar vacio", "Número de orden vacio",
+                              RechazoFactura::Foco::Fiscal};
+    if (cabecera[factural.f_factura].isEmpty())
+        return RechazoFactura{"La fecha de la " + palabra + " no puede quedar vacia", "Fecha desconocida",
+                              RechazoFactura::Foco::Fecha};
+    if (lineas == 0)
+        return RechazoFactura{"La " + palabra + " carece de concepto", "Concepto desconocido",
+                              RechazoFactura::Foco::Lineas};
+    return std::nullopt;
+}
+
+Status guardarFactura(Cursor& cabecera, Cursor& lineas)
+{
+    Database& db = cabecera.database();
+    const Record& c = cabecera.current();
+    const QString orden = c[factural.orden];
+    const QString ordfiscal = c[factural.ordfiscal].trimmed();
+    const QString encargo = c[factural.cod_expte];
+    return db.transaction([&] {
+        if (isBlank(orden))
+            throw Failure("No se ha emitido la minuta/factura correspondiente");
+        const qint64 propio = c.key();
+        const Filter mismoOrden("orden = ? AND _id <> ?", {orden, propio});
+        if (db.count(factural, mismoOrden) > 0)
+            throw Failure("Ya existe otra factura o minuta con el nº de orden " + orden +
+                          ".\nSolicite un nuevo número para el documento.");
+        if (c[factural.tipo] == "2")
+            if (const auto otro = fiscalRepetido(db, ordfiscal, orden))
+                throw Failure(mensajeFiscalRepetido(*otro));
+        for (Record& linea : lineas) {
+            if (linea[facturad.orden] != orden)
+                linea.set(facturad.orden, orden);
+            if (linea[facturad.cod_expte] != encargo)
+                linea.set(facturad.cod_expte, encargo);
+        }
+        cabecera.write();
+        lineas.write();
+        db.set(encargos.facturado, true, where(encargos.codigo, encargo));
+    });
+}
+
+Facturado facturadoDelEncargo(Database& db, const QString& encargo, Decimal honorarios)
+{
+    std::vector<LineaImporte> lineas;
+    for (const Record& r : db.select(facturad, where(facturad.cod_expte, encargo)))
+        lineas.push_back(leerLinea(r));
+    return facturadoPendiente(lineas, honorarios);
+}
+
+Status borrarFactura(Database& db, const QString& orden)
+{
+    return db.transaction([&] {
+        db.remove(facturad, where(facturad.orden, orden));
+        if (db.remove(factural, where(factural.orden, orden)) == 0)
+            throw Failure("No se ha encontrado la factura o minuta solicitada");
+    });
+}
+
+} // namespace tavorix

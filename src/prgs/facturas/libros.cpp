@@ -1,0 +1,199 @@
+#include "prgs/facturas/libros.h"
+
+#include "platform/values/text.h"
+#include "prgs/database/tablas/encargos.h"
+
+#include <algorithm>
+
+namespace tavorix {
+
+std::vector<FilaLibro> filasLibro(Database& db, int anio)
+{
+    const Records filas = db.select(
+        "SELECT f.orden, f.f_factura, f.cod_expte, f.tipo, f.base, f.subtotal, f.total, f.moneda, a.col_nombre,"
+        " a.porc_par, f.cobro, f.banco, f.cc_banco, f.fechacobro"
+        " FROM factural f JOIN enc_apas a ON a.codigo = f.cod_expte"
+        " WHERE f.ejercicio = ? ORDER BY f.orden, f._id, a._id",
+        {QString::number(anio)});
+    std::vector<FilaLibro> salida;
+    salida.reserve(filas.size());
+    for (const Record& r : filas)
+        salida.push_back({r.value(0).toText(), r.value(1).toDate(), r.value(2).toText(), r.value(3).toText(),
+                          r.value(4).toNumber(), r.value(5).toNumber(), r.value(6).toNumber(),
+                          r.value(7).toText(), r.value(8).toText(), r.value(9).toNumber(),
+                          r.value(10).toNumber().toInt(), r.value(11).toText(), r.value(12).toText(),
+                          r.value(13).toDate()});
+    return salida;
+}
+
+std::vector<FilaHistorial> filasHistorial(Database& db, int anio)
+{
+    const Records filas = db.select(
+        "SELECT e.codigo, e.fecha, e.honorarios, e.desplazam, e.cuota_i_p, e.cuota_vis, e.cuota_src, e.moneda,"
+        " a.col_nombre, a.porc_par"
+        " FROM encargos e JOIN enc_apas a ON a.codigo = e.codigo"
+        " WHERE e.fecha BETWEEN ? AND ? ORDER BY e.fecha, e.codigo, a._id",
+        {Date(anio, 1, 1), Date(anio, 12, 31)});
+    std::vector<FilaHistorial> salida;
+    salida.reserve(filas.size());
+    for (const Record& r : filas)
+        salida.push_back({r.value(0).toText(), r.value(1).toDate(), r.value(2).toNumber(),
+                          r.value(3).toNumber(), r.value(4).toNumber(), r.value(5).toNumber(),
+                          r.value(6).toNumber(), r.value(7).toText(), r.value(8).toText(),
+                          r.value(9).toNumber()});
+    return salida;
+}
+
+Decimal parte(Decimal importe, Decimal porcentaje)
+{
+    return (importe * porcentaje / Decimal(100)).rounded(2);
+}
+
+Decimal parteConvertida(Decimal importe, Decimal tasaFila, Decimal tasaElegida, Decimal porcentaje)
+{
+    return (importe * tasa(tasaFila) / tasa(tasaElegida) * porcentaje / Decimal(100)).rounded(2);
+}
+
+QString nombreCompleto(const NombreColegiado& c)
+{
+    QStringList partes;
+    for (const QString& parte : {c.nombre, c.apellido1, c.apellido2})
+        if (!parte.trimmed().isEmpty())
+            partes << parte.trimmed();
+    return partes.join(' ');
+}
+
+ListaColegiados listaColegiados(std::vector<NombreColegiado> colegiados)
+{
+    std::stable_sort(colegiados.begin(), colegiados.end(), [](const auto& a, const auto& b) {
+        for (const auto& [x, y] :
+             {std::pair{&a.apellido1, &b.apellido1}, {&a.apellido2, &b.apellido2}, {&a.nombre, &b.nombre}})
+            if (const auto orden = compareSpanish(*x, *y); orden != 0)
+                return orden < 0;
+        return false;
+    });
+    ListaColegiados lista;
+    for (const NombreColegiado& c : colegiados)
+        lista.nombres << nombreCompleto(c);
+    const auto principal =
+        std::find_if(colegiados.begin(), colegiados.end(), [](const auto& c) { return c.principal; });
+    if (principal != colegiados.end())
+        lista.porDefecto = static_cast<int>(principal - colegiados.begin());
+    if (colegiados.size() > 1)
+        lista.nombres << todosLosColegiados;
+    return lista;
+}
+
+namespace {
+
+bool delColegiado(const QString& colNombre, const QString& colegiado)
+{
+    return colegiado == todosLosColegiados || colNombre.trimmed() == colegiado.trimmed();
+}
+
+} // namespace
+
+bool enLibro(const FilaLibro& f, const QString& colegiado, const QString& tipo)
+{
+    return delColegiado(f.col_nombre, colegiado) && (tipo == "3" || f.tipo == tipo);
+}
+
+TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
+                          Decimal tasaElegida)
+{
+    Decimal base, subtotal, total;
+    for (const FilaLibro& f : filas) {
+        const Decimal r = tasaDe(monedas, f.moneda);
+        base += parteConvertida(f.base, r, tasaElegida, f.porc_par);
+        subtotal += parteConvertida(f.subtotal, r, tasaElegida, f.porc_par);
+        total += parteConvertida(f.total, r, tasaElegida, f.porc_par);
+    }
+    return {base, subtotal - base, subtotal - total, total};
+}
+
+std::vector<EntradaCobro> entradasCobro(const std::vector<CuentaBanco>& bancos)
+{
+    std::vector<EntradaCobro> entradas{{EntradaCobro::Clase::Transferencia, "TODAS LAS ENTIDADES", ""},
+                                       {EntradaCobro::Clase::Efectivo, "En efectivo (Cheque)", ""},
+                                       {EntradaCobro::Clase::SinAsignar, "Sin asignar forma de pago", ""},
+                                       {EntradaCobro::Clase::Todas, "Todas las facturas emitidas", ""}};
+    std::vector<CuentaBanco> ordenados = bancos;
+    std::stable_sort(ordenados.begin(), ordenados.end(),
+                     [](const auto& a, const auto& b) { return compareSpanish(a.entidad, b.entidad) < 0; });
+    for (const CuentaBanco& b : ordenados)
+        entradas.push_back({EntradaCobro::Clase::Cuenta, b.entidad, b.cuenta});
+    return entradas;
+}
+
+QString textoEntrada(const EntradaCobro& e)
+{
+    return e.entidad;
+}
+
+bool enIngresos(const FilaLibro& f, const QString& colegiado, const EntradaCobro& e)
+{
+    if (!delColegiado(f.col_nombre, colegiado))
+        return false;
+    switch (e.clase) {
+    case EntradaCobro::Clase::Transferencia: return f.cobro == 2;
+    case EntradaCobro::Clase::Efectivo: return f.cobro == 1;
+    case EntradaCobro::Clase::SinAsignar: return f.cobro == 0;
+    case EntradaCobro::Clase::Todas: return true;
+    case EntradaCobro::Clase::Cuenta: return f.banco == e.entidad && f.cc_banco == e.cuenta;
+    }
+    return false;
+}
+
+QString entidadFinanciera(const FilaLibro& f)
+{
+    return f.cobro > 0 ? f.banco : QString();
+}
+
+Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
+                      Decimal tasaElegida)
+{
+    Decimal total;
+    for (const FilaLibro& f : filas)
+        total += parteConvertida(f.total, tasaDe(monedas, f.moneda), tasaElegida, f.porc_par);
+    return total;
+}
+
+bool enHistorial(const FilaHistorial& f, const QString& colegiado)
+{
+    return delColegiado(f.col_nombre, colegiado);
+}
+
+TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
+                                  Decimal tasaElegida)
+{
+    TotalesHistorial t;
+    for (const FilaHistorial& f : filas) {
+        const Decimal r = tasaDe(monedas, f.moneda);
+        t.honorarios += parteConvertida(f.honorarios, r, tasaElegida, f.porc_par);
+        t.desplazam += parteConvertida(f.desplazam, r, tasaElegida, f.porc_par);
+        t.cuota_i_p += parteConvertida(f.cuota_i_p, r, tasaElegida, f.porc_par);
+        t.cuota_vis += parteConvertida(f.cuota_vis, r, tasaElegida, f.porc_par);
+        t.cuota_src += parteConvertida(f.cuota_src, r, tasaElegida, f.porc_par);
+    }
+    return t;
+}
+
+std::optional<int> anioDelEncargo(Database& db, const QString& codigo)
+{
+    const auto encargo = db.find(encargos.codigo, codigo);
+    if (!encargo || (*encargo)[encargos.fecha].isEmpty())
+        return std::nullopt;
+    return (*encargo)[encargos.fecha].year();
+}
+
+QString codigoHistorial(const QString& texto)
+{
+    return texto.trimmed().rightJustified(5, '0');
+}
+
+QString mascaraTotal(int decimales)
+{
+    return decimales > 0 ? "99,999,999,999." + QString(decimales, '9') : QString("99,999,999,999");
+}
+
+} // namespace tavorix

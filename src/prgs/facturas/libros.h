@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/db/database.h"
+#include "prgs/facturas/monedas.h"
+
+#include <QStringList>
+
+namespace tavorix {
+
+/// One document of the year for one participant of its commission: the books list a document once for each.
+struct FilaLibro {
+    QString orden;
+    Date f_factura;
+    QString cod_expte;
+    QString tipo;
+    Decimal base;
+    Decimal subtotal;
+    Decimal total;
+    QString moneda;
+    QString col_nombre;
+    Decimal porc_par;
+    int cobro = 0;
+    QString banco;
+    QString cc_banco;
+    Date fechacobro;
+};
+
+/// The documents of a fiscal year with the participants of their commissions, in order-number order.
+std::vector<FilaLibro> filasLibro(Database& db, int anio);
+
+/// The participant's share of an amount, to the cent.
+Decimal parte(Decimal importe, Decimal porcentaje);
+
+/// The participant's share of an amount of currency `tasaFila`, in the currency of rate `tasaElegida`, to the
+/// cent whatever that currency's decimals; rates of 0 count as 1.
+Decimal parteConvertida(Decimal importe, Decimal tasaFila, Decimal tasaElegida, Decimal porcentaje);
+
+/// The members as the lists show them, in surname order, and "TODOS" after them when there are several.
+struct ListaColegiados {
+    QStringList nombres;
+    int porDefecto = 0; ///< the practice's own member, else the first
+};
+struct NombreColegiado {
+    QString nombre;
+    QString apellido1;
+    QString apellido2;
+    bool principal = false;
+};
+ListaColegiados listaColegiados(std::vector<NombreColegiado> colegiados);
+QString nombreCompleto(const NombreColegiado& colegiado);
+
+inline const QString todosLosColegiados = "TODOS";
+
+/// Which documents the book shows: the member's (or everybody's) of type "1", "2", or "3" for every type.
+bool enLibro(const FilaLibro& fila, const QString& colegiado, const QString& tipo);
+
+struct TotalesLibro {
+    Decimal base;
+    Decimal iva;
+    Decimal retencion;
+    Decimal total;
+
+    bool operator==(const TotalesLibro&) const = default;
+};
+
+/// The sums of the shown rows in the chosen currency; `tasaElegida` 0 counts as 1.
+TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
+                          Decimal tasaElegida);
+
+/// The entries of the income report's payment list: four fixed ones, then the register's accounts.
+struct EntradaCobro {
+    enum class Clase { Transferencia, Efectivo, SinAsignar, Todas, Cuenta } clase;
+    QString entidad;
+    QString cuenta;
+};
+struct CuentaBanco {
+    QString entidad;
+    QString cuenta;
+};
+std::vector<EntradaCobro> entradasCobro(const std::vector<CuentaBanco>& bancos);
+QString textoEntrada(const EntradaCobro& entrada);
+
+bool enIngresos(const FilaLibro& fila, const QString& colegiado, const EntradaCobro& entrada);
+
+/// What the income report shows of the bank: nothing while no payment is recorded.
+QString entidadFinanciera(const FilaLibro& fila);
+
+Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
+                      Decimal tasaElegida);
+
+/// A commission of the year for one of its participants.
+struct FilaHistorial {
+    QString codigo;
+    Date fecha;
+    Decimal honorarios;
+    Decimal desplazam;
+    Decimal cuota_i_p;
+    Decimal cuota_vis;
+    Decimal cuota_src;
+    QString moneda;
+    QString col_nombre;
+    Decimal porc_par;
+};
+
+/// The commissions dated within the year with their participants, by date and code.
+std::vector<FilaHistorial> filasHistorial(Database& db, int anio);
+
+bool enHistorial(const FilaHistorial& fila, const QString& colegiado);
+
+struct TotalesHistorial {
+    Decimal honorarios;
+    Decimal desplazam;
+    Decimal cuota_i_p;
+    Decimal cuota_vis;
+    Decimal cuota_src;
+
+    bool operator==(const TotalesHistorial&) const = default;
+};
+TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
+                                  Decimal tasaElegida);
+
+/// The year that selecting a commission moves the history to; none when it does not exist or has no date.
+std::optional<int> anioDelEncargo(Database& db, const QString& codigo);
+
+/// The code typed in the history's box: padded with zeros to five characters.
+QString codigoHistorial(const QString& texto);
+
+/// "99,999,999,999" with the chosen currency's decimals.
+QString mascaraTotal(int decimales);
+
+} // namespace tavorix

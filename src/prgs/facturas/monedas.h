@@ -1,0 +1,78 @@
+#pragma once
+
+#include "prgs/entorno.h"
+#include "prgs/settings/ajustes.h"
+
+#include <vector>
+
+namespace tavorix {
+
+/// A currency as the rules of amounts read it from the table moneda.
+struct Divisa {
+    qint64 clave = 0; ///< its row in the table
+    int codigo = 0;
+    QString nombre;
+    QString abreviado;
+    Decimal cambio = 1; ///< what one unit is worth in the base currency
+    int decimales = 2;
+    QString plural;
+    QString sepmiles = ".";
+    QString sepdecimal = ",";
+    bool base = false;
+    bool fijo = false; ///< the peseta and the euro: they may be the base and are never deleted
+};
+
+/// Every currency of the table, by abbreviation.
+std::vector<Divisa> leerMonedas(Database& db);
+
+/// A rate as amounts use it: 0 counts as 1.
+Decimal tasa(Decimal cambio);
+
+/// The currency of that abbreviation, compared trimmed and in any case; null when there is none.
+const Divisa* buscarMoneda(const std::vector<Divisa>& monedas, const QString& abreviado);
+
+/// The rate of a currency, 1 when it is missing or holds 0.
+Decimal tasaDe(const std::vector<Divisa>& monedas, const QString& abreviado);
+
+/// `importe` in currency `desde`, in currency `hacia`, rounded to the decimals of `hacia`.
+Decimal convertir(const std::vector<Divisa>& monedas, Decimal importe, const QString& desde,
+                  const QString& hacia);
+
+/// Makes the currency at `indice` the base: every rate is divided by its rate, so that every conversion between
+/// two currencies stays as it was, and the base flag moves to it. The settings take its abbreviation,
+/// decimals, plural name and separators.
+struct CambioDeBase {
+    std::vector<Divisa> monedas;
+    Ajustes ajustes;
+};
+Result<CambioDeBase> cambioDeBase(const std::vector<Divisa>& monedas, int indice, const Ajustes& ajustes);
+
+/// Stores a change of base all or nothing: the rows of every currency and the settings file together. The
+/// settings are written last inside the transaction, and put back when the transaction is undone after
+/// them; the settings in memory change only when everything was stored.
+Status aplicarCambioDeBase(Database& db, const CambioDeBase& cambio, Ajustes& vigentes,
+                           const std::function<void(const std::vector<Divisa>&)>& escribirMonedas,
+                           const std::function<Status(const Ajustes&)>& guardarAjustes);
+
+/// The same for the table moneda and the settings file of the working folder.
+Status guardarCambioDeBase(Entorno& app, const CambioDeBase& cambio);
+
+/// The change to the euro that the program offers from 2002; the same rows when there is no euro.
+std::optional<CambioDeBase> cambioAlEuro(const std::vector<Divisa>& monedas, const Ajustes& ajustes);
+
+/// Whether documents name the currency: a currency in use may be neither deleted nor renamed, since its
+/// amounts would lose their currency in every list.
+bool monedaEnUso(Database& db, const QString& abreviado);
+
+/// The refusal of deleting a currency, or of giving it another abbreviation; none when it may be done.
+std::optional<QString> impideBorrarMoneda(Database& db, const Divisa& moneda);
+std::optional<QString> impideCambiarAbreviado(Database& db, const Divisa& antes, const QString& nuevo);
+
+/// Only the peseta and the euro may be the base.
+std::optional<QString> impideSerBase(const Divisa& moneda);
+
+/// The converter of pesetas and euros, at the fixed rate.
+Decimal pesetasAEuros(Decimal pesetas);
+Decimal eurosAPesetas(Decimal euros);
+
+} // namespace tavorix

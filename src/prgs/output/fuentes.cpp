@@ -1,0 +1,41 @@
+#include "prgs/output/fuentes.h"
+
+#include <QRegularExpression>
+
+namespace tavorix {
+
+FilasLeidas::FilasLeidas(const Columns& columnas, Records filas) : filas_(std::move(filas))
+{
+    for (const auto& columna : columnas)
+        columnas_ << columna.name;
+}
+
+report::SourceProvider fuentesDe(Database& db, std::function<Value(const QString&)> parametros)
+{
+    return [&db, parametros](const QString& nombre) -> Result<std::shared_ptr<const report::DataSource>> {
+        try {
+            if (const View* vista = db.schema().view(nombre)) {
+                static const QRegularExpression marca(":([A-Za-z_][A-Za-z0-9_]*)");
+                QStringList nombres;
+                for (const auto& hallado : marca.globalMatch(QString::fromUtf8(vista->sql)))
+                    if (!nombres.contains(hallado.captured(1), Qt::CaseInsensitive))
+                        nombres << hallado.captured(1);
+                Values valores;
+                for (const QString& parametro : nombres)
+                    valores.push_back(parametros ? parametros(parametro) : Value());
+                // A cursor knows its columns even when no row comes, so an empty report still prints.
+                Cursor cursor(db, *vista);
+                return std::shared_ptr<const report::DataSource>(
+                    std::make_shared<FilasLeidas>(cursor.columns(), db.select(*vista, valores)));
+            }
+            if (const Table* tabla = db.schema().table(nombre))
+                return std::shared_ptr<const report::DataSource>(
+                    std::make_shared<FilasLeidas>(Columns(*tabla), db.select(*tabla)));
+        } catch (const Failure& fallo) {
+            return Error{fallo.message()};
+        }
+        return Error{"No existe la vista o tabla " + nombre};
+    };
+}
+
+} // namespace tavorix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/db/cursor.h"
+#include "platform/report/data_source.h"
+
+namespace tavorix {
+
+/// The rows of a table or view, read once, as a report reads them.
+class FilasLeidas : public report::DataSource {
+public:
+    FilasLeidas(const Columns& columnas, Records filas);
+    QStringList columns() const override { return columnas_; }
+    int rowCount() const override { return int(filas_.size()); }
+    Value value(int row, int column) const override { return filas_[row].value(column); }
+
+private:
+    Records filas_;
+    QStringList columnas_;
+};
+
+/// The view or table that a template names, found in the schema in any letter case. A view's parameters
+/// take their values by name from `parametros` (vCodEncargo and the others).
+report::SourceProvider fuentesDe(Database& db, std::function<Value(const QString& parametro)> parametros);
+
+} // namespace tavorix

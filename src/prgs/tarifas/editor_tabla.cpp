@@ -1,0 +1,65 @@
+#include "prgs/tarifas/editor_tabla.h"
+
+#include "prgs/database/actualizar.h"
+#include "prgs/tarifas/moneda.h"
+
+namespace tavorix::tarifas {
+
+EditorTabla::EditorTabla(Entorno& app, Cursor& filas, ConfiguracionEditor configuracion)
+    : app_(app), filas_(filas), configuracion_(std::move(configuracion))
+{}
+
+void EditorTabla::editar(int fila, const FieldBase& campo, const Value& valor)
+{
+    Record& r = filas_.at(fila);
+    r.setValue(campo, valor);
+    for (const ParDeMonedas& par : configuracion_.pares) {
+        if (&campo == par.pesetas && par.eurosDePesetas())
+            r.setValue(*par.euros, eurosDePesetas(r.value(campo).toNumber(), par.maximoEuros));
+        else if (&campo == par.euros && par.pesetasDeEuros())
+            r.setValue(*par.pesetas, pesetasDeEuros(r.value(campo).toNumber(), par.maximoPesetas));
+    }
+}
+
+Record& EditorTabla::agregar()
+{
+    Record& fila = filas_.append();
+    if (configuracion_.nueva)
+        configuracion_.nueva(fila);
+    return fila;
+}
+
+bool EditorTabla::borrar(int fila)
+{
+    if (fila < 0 || fila >= filas_.size() || !configuracion_.preguntaBorrar)
+        return false;
+    const QString pregunta = configuracion_.preguntaBorrar(filas_.at(fila));
+    if (pregunta.isEmpty() || !app_.dialogos.preguntar(pregunta, "Borrar registro", Icono::Aviso))
+        return false;
+    filas_.remove(fila);
+    filas_.moveTo(0);
+    return true;
+}
+
+bool EditorTabla::aceptar()
+{
+    return actualizar::tablaunica(app_, filas_);
+}
+
+void EditorTabla::cancelar()
+{
+    filas_.revert();
+}
+
+bool EditorTabla::cerrar()
+{
+    if (!filas_.isModified())
+        return true;
+    if (app_.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
+                                "Registro en edición"))
+        return aceptar();
+    cancelar();
+    return true;
+}
+
+} // namespace tavorix::tarifas

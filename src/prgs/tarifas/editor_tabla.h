@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db/cursor.h"
+#include "prgs/entorno.h"
+
+#include <functional>
+
+/// The rules of the editors of tariff lines and reference tables, apart from their grid: one buffer of
+/// rows, edited in place and stored whole on acceptance.
+namespace tavorix::tarifas {
+
+/// An amount kept in pesetas and in euros: editing one column recomputes the other.
+struct ParDeMonedas {
+    const FieldBase* pesetas = nullptr;
+    const FieldBase* euros = nullptr;
+    Decimal maximoPesetas = Decimal(99'999'999'999);
+    Decimal maximoEuros = Decimal(999'999'999'999);
+    std::function<bool()> eurosDePesetas = [] { return true; }; ///< whether a peseta edit recomputes the euros
+    std::function<bool()> pesetasDeEuros = [] { return true; };
+};
+
+struct ConfiguracionEditor {
+    std::vector<ParDeMonedas> pares;
+    std::function<void(Record&)> nueva;                   ///< what a new row carries
+    std::function<QString(const Record&)> preguntaBorrar; ///< empty for a row that cannot be deleted
+};
+
+class EditorTabla {
+public:
+    EditorTabla(Entorno& app, Cursor& filas, ConfiguracionEditor configuracion);
+
+    /// A value typed into a cell. Only the cell edited recomputes its pair: passing through a cell changes
+    /// nothing, so 84 pesetas stay 84 after their 0.50 euros were shown.
+    void editar(int fila, const FieldBase& campo, const Value& valor);
+
+    Record& agregar();
+    bool borrar(int fila); ///< after the question; the first row becomes current
+
+    /// Stores every change; false, with the message shown and the edits kept, when that fails.
+    bool aceptar();
+    void cancelar();
+
+    /// The close box: asks whether to store when any row changed. False when the screen stays open.
+    bool cerrar();
+
+private:
+    Entorno& app_;
+    Cursor& filas_;
+    ConfiguracionEditor configuracion_;
+};
+
+} // namespace tavorix::tarifas

@@ -1,0 +1,92 @@
+#include "clases/form_tabla.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QTabWidget>
+
+namespace tavorix::test {
+namespace {
+
+/// The smallest browse-and-edit screen: the clients' code and name.
+class TablaDeClientes : public FormTabla {
+public:
+    explicit TablaDeClientes(Contexto& app)
+        : FormTabla(app, clientes, {{"Codigo", "codigo", 6}, {"Cliente", "p_nombre", 45}},
+                    Filter().orderBy(clientes.codigo))
+    {
+        pagina("Datos", Form{Row{codigo("Código", clientes.codigo)}, Row{campo("Nombre", clientes.p_nombre)}});
+        exigir(clientes.p_nombre, "Nombre Cliente desconocido");
+    }
+};
+
+class FormTablaTest : public ConPantallas {
+protected:
+    FormTablaTest() { mostrar(); }
+
+    void mostrar()
+    {
+        tabla.show();
+        QApplication::setActiveWindow(&tabla);
+        QApplication::processEvents();
+    }
+
+    QString caja(const FieldBase& campo) { return tabla.control(campo)->valor().toText(); }
+
+    TablaDeClientes tabla{app};
+};
+
+TEST_F(FormTablaTest, NothingIsTypedUntilModifyAndModifyAgainDiscards)
+{
+    EXPECT_EQ(caja(clientes.p_nombre), "Promociones Peñalba, S.L.");
+    EXPECT_FALSE(tabla.boton("cmdPrev")->isEnabled());
+    clic(tabla.boton("cmdNext"));
+    EXPECT_EQ(caja(clientes.codigo), "00002");
+
+    tabla.control(clientes.p_nombre)->widget()->setFocus();
+    teclear("X");
+    EXPECT_EQ(caja(clientes.p_nombre), "Ana Álvarez Muñoz");
+
+    clic(tabla.boton("cmdEdit"));
+    EXPECT_EQ(enfocado(), "p_nombre");
+    teclear("Doña ");
+    clic(tabla.boton("cmdEdit"));
+    EXPECT_EQ(caja(clientes.p_nombre), "Ana Álvarez Muñoz");
+    EXPECT_FALSE(tabla.cursor().isModified());
+}
+
+TEST_F(FormTablaTest, AddProposesTheNextCodeAndARefusedSaveKeepsEditing)
+{
+    clic(tabla.boton("cmdAdd"));
+    EXPECT_EQ(caja(clientes.codigo), "00004");
+    pulsar(Qt::Key_Tab);
+    guion.espera("Nombre Cliente desconocido");
+    clic(tabla.boton("cmdAdd"));
+    EXPECT_TRUE(tabla.agregando());
+
+    teclear("Obras Duero");
+    clic(tabla.boton("cmdAdd"));
+    EXPECT_FALSE(tabla.editable());
+    EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Obras Duero");
+}
+
+TEST_F(FormTablaTest, TurningToTheListWhileEditingAsksAndTheListOnlyDeletes)
+{
+    clic(tabla.boton("cmdEdit"));
+    teclear("Nuevas ");
+    guion.espera("Se encontraba editando un registro", Respuesta::Si);
+    tabla.findChild<QTabWidget*>()->setCurrentIndex(1);
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre],
+              "Nuevas Promociones Peñalba, S.L.");
+    EXPECT_FALSE(tabla.boton("cmdAdd")->isEnabled());
+    EXPECT_FALSE(tabla.boton("cmdEdit")->isEnabled());
+    EXPECT_TRUE(tabla.boton("cmdDelete")->isEnabled());
+
+    tabla.rejilla()->irA(2);
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(tabla.boton("cmdDelete"));
+    EXPECT_FALSE(app.db.exists(clientes.codigo, "00003"));
+    EXPECT_EQ(tabla.cursor().size(), 2);
+}
+
+} // namespace
+} // namespace tavorix::test

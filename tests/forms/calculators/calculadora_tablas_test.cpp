@@ -1,0 +1,126 @@
+#include "forms/calculators/calculadora_tablas.h"
+
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+class Calculadoras : public ConPantallas {
+protected:
+    Calculadoras()
+    {
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            insertar(cuota_ip, {{"tarifa", "Q5"},
+                                {"version", "C"},
+                                {"colegio", 37},
+                                {"tipo", "1"},
+                                {"denominacion", "EJEMPLO Cuota por tramos"},
+                                {"formula", "m._D*m._A/100"},
+                                {"a_tabla1", true},
+                                {"d_pem", true},
+                                {"tabla_euro", true},
+                                {"tabla_fa", 4},
+                                {"valor_euro", 3},
+                                {"minimo", 60},
+                                {"moneda", "Euro"}});
+            for (const auto& [hasta, k] : {std::pair{16'638'600, "0.5"}, {99'999'999'999LL, "0.4"}})
+                insertar(cuota_t1, {{"tarifa", "Q5"},
+                                    {"version", "C"},
+                                    {"colegio", 37},
+                                    {"hasta", hasta},
+                                    {"k_tabla1", *Decimal::parse(std::string_view(k))}});
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+
+    void insertar(const Table& tabla, const std::vector<std::pair<QString, Value>>& valores)
+    {
+        Record fila = app.db.newRecord(tabla);
+        for (const auto& [campo, valor] : valores)
+            fila.setValue(*tabla.field(campo), valor);
+        app.db.insert(tabla, fila);
+    }
+
+    template <class T = QPushButton>
+    static T* hijo(QWidget& ventana, const char* nombre)
+    {
+        return ventana.findChild<T*>(nombre);
+    }
+
+    static std::optional<honorarios::ResultadoCalculadora> respuesta(const Formulario& ventana)
+    {
+        return std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(ventana.resultado());
+    }
+};
+
+TEST_F(Calculadoras, TheCommissionsTariffIsChosenComputedAndHandedBack)
+{
+    auto ventana =
+        abrir(pantallas::calCip,
+              {.encargo = "00001", .moneda = "Euro", .presupuesto = 200'000, .tarifa = "Q5", .ambito = "C"});
+    auto& calculadora = dynamic_cast<CalculadoraTablas&>(*ventana);
+    EXPECT_EQ(calculadora.windowTitle(), "Cálculo de la Cuota de Intervención Profesional (C.I.P.)");
+    ASSERT_TRUE(calculadora.arbol()->currentItem());
+    EXPECT_THAT(calculadora.arbol()->currentItem()->text(0), Contiene("EJEMPLO Cuota por tramos"));
+
+    clic(hijo(calculadora, "Calcular"));
+    EXPECT_EQ(calculadora.importe(), 800); // 200,000 euros are 33,277,200 pesetas: the 0.4 bracket
+    EXPECT_EQ(calculadora.minimo(), 60);
+
+    clic(hijo(calculadora, "Cmdaceptar"));
+    const auto dada = respuesta(calculadora);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 800);
+    EXPECT_EQ(dada->moneda, "Euro");
+    EXPECT_EQ(dada->version, "C");
+    EXPECT_EQ(dada->tarifa, "Q5");
+    EXPECT_EQ(dada->denominacion, "EJEMPLO Cuota por tramos");
+}
+
+TEST_F(Calculadoras, AcceptingWithoutComputingAsksAndCancellingAnswersNothing)
+{
+    auto ventana = abrir(pantallas::calCip, {.encargo = "00001", .tarifa = "Q5", .ambito = "C"});
+    guion.espera("La cuota correspondiente no ha sido calculada.", Respuesta::No);
+    clic(hijo(*ventana, "Cmdaceptar"));
+    EXPECT_TRUE(ventana->isVisible());
+    guion.espera("La cuota correspondiente no ha sido calculada.", Respuesta::Si);
+    clic(hijo(*ventana, "Cmdaceptar"));
+    EXPECT_EQ(respuesta(*ventana)->importe, 0);
+    EXPECT_EQ(respuesta(*ventana)->tarifa, "Q5");
+
+    auto otra = abrir(pantallas::calCip, {.encargo = "00001"});
+    clic(hijo(*otra, "Cmdcancelar"));
+    EXPECT_FALSE(respuesta(*otra));
+}
+
+TEST_F(Calculadoras, ATariffPassedWithoutItsVersionIsNotChosen)
+{
+    auto ventana = abrir(pantallas::calCip, {.presupuesto = 1000, .tarifa = "Q5"});
+    auto& calculadora = dynamic_cast<CalculadoraTablas&>(*ventana);
+    EXPECT_EQ(calculadora.arbol()->currentItem()->text(0), "Archivo de tablas");
+    EXPECT_FALSE(calculadora.calcular());
+    EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
+}
+
+TEST_F(Calculadoras, ChangingTheCurrencyConvertsWhatIsShown)
+{
+    auto ventana =
+        abrir(pantallas::calCip, {.encargo = "00001", .presupuesto = 200'000, .tarifa = "Q5", .ambito = "C"});
+    auto& calculadora = dynamic_cast<CalculadoraTablas&>(*ventana);
+    ASSERT_TRUE(calculadora.calcular());
+    calculadora.elegirMoneda("PTA");
+    EXPECT_EQ(calculadora.importe(), 133'109);
+    ASSERT_TRUE(calculadora.calcular());
+    EXPECT_EQ(calculadora.importe(), 133'108.8_d) << "the bracket is sought with the pesetas shown";
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,223 @@
+#include "clases/pantallas/salida.h"
+#include "forms/output/archivos_correo.h"
+#include "forms/output/config_word.h"
+#include "forms/output/form_correo.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+template <class T>
+T* hijo(QWidget& ventana, const char* nombre)
+{
+    T* control = ventana.findChild<T*>(nombre);
+    EXPECT_NE(control, nullptr) << nombre;
+    return control;
+}
+
+/// A click on the tick box itself, which a stretched box does not have at its centre.
+void marcar(QCheckBox* casilla)
+{
+    QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
+    QApplication::processEvents();
+}
+
+class FormCorreoTest : public ConPantallas {
+protected:
+    std::unique_ptr<FormCorreo> abrirCorreo(const PeticionCorreo& peticion, Status respuesta = {})
+    {
+        Enviadores e;
+        e.escritorio = [this, respuesta](const mail::Message& m) {
+            enviados.push_back(m);
+            return respuesta;
+        };
+        e.smtp = [this, respuesta](const mail::SmtpServer&, const mail::Message& m) {
+            enviados.push_back(m);
+            return respuesta;
+        };
+        auto form = std::make_unique<FormCorreo>(app, peticion, e);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+        return form;
+    }
+
+    std::vector<mail::Message> enviados;
+};
+
+TEST_F(FormCorreoTest, AFailedSendKeepsTheFormOpenWithWhatWasTyped)
+{
+    auto form = abrirCorreo({.destino = "cliente@example.test", .archivo = "/datos/Factura 1; 2.pdf"},
+                            Error{"El servidor de correo ha rechazado el usuario o la contraseña"});
+    EXPECT_EQ(form->windowTitle(), "Envio de e-mail [Factura 1; 2.pdf]");
+    EXPECT_EQ(enfocado(), "TextAsunto") << "a given address is stepped over";
+    auto* mensaje = hijo<QPlainTextEdit>(*form, "EditMensaje");
+    mensaje->setFocus();
+    teclear("Le adjunto la factura. Un saludo — Íñigo");
+
+    guion.espera(
+        "El email no ha sido enviado\nVerifique la configuración del servidor de correo\n\nEl servidor "
+        "de correo ha rechazado el usuario o la contraseña");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_THAT(mensaje->toPlainText(), Contiene("Le adjunto la factura. Un saludo — Íñigo"));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].attachments, QStringList{"/datos/Factura 1; 2.pdf"});
+    EXPECT_EQ(enviados[0].subject, "Factura 1; 2.pdf");
+}
+
+TEST_F(FormCorreoTest, SendsAndClosesAndTheClauseBoxTakesTheClauseOutAndBack)
+{
+    auto form = abrirCorreo({});
+    auto* mensaje = hijo<QPlainTextEdit>(*form, "EditMensaje");
+    auto* clausula = hijo<QCheckBox>(*form, "LPDCP");
+    const QString conClausula = mensaje->toPlainText();
+    marcar(clausula);
+    EXPECT_EQ(mensaje->toPlainText(), "\n\n");
+    marcar(clausula);
+    EXPECT_EQ(mensaje->toPlainText(), conClausula);
+
+    hijo<QLineEdit>(*form, "Textdestino")->setFocus();
+    teclear("ana@@example.test");
+    guion.espera("No es una cuenta de e-mail");
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "Textdestino");
+
+    hijo<QLineEdit>(*form, "Textdestino")->setText("ana@example.test");
+    guion.espera("Debe indicar Asunto");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    EXPECT_EQ(enfocado(), "TextAsunto");
+    teclear("Obra de la calle Toro");
+    guion.espera("El mensaje está preparado en el programa de correo");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].recipients.to, QStringList{"ana@example.test"});
+    EXPECT_TRUE(enviados[0].body.startsWith("\r\n\r\nAdvertencia:\r\n")) << "line breaks are not blanks";
+}
+
+TEST_F(FormCorreoTest, EditsTheAttachmentsInTheirOwnWindow)
+{
+    auto form = abrirCorreo({});
+    auto* ver = hijo<QPushButton>(*form, "CmdVer");
+    EXPECT_FALSE(ver->isEnabled());
+    guion.elige({carpeta.filePath("Memoria, año.pdf")});
+    clic(hijo<QPushButton>(*form, "CmdAdjuntar"));
+    EXPECT_EQ(form->correo().adjuntos, QStringList{carpeta.filePath("Memoria, año.pdf")});
+    ASSERT_TRUE(ver->isEnabled());
+
+    // Removing the only row and leaving by Salir empties the list.
+    alAbrirse([](QWidget& ventana) {
+        auto* lista = ventana.findChild<QListWidget*>("Lista");
+        ASSERT_EQ(lista->count(), 1);
+        clic(ventana.findChild<QPushButton*>("CmdNoarchivos"));
+        EXPECT_FALSE(ventana.findChild<QPushButton*>("cmdEjecutar")->isEnabled());
+        clic(ventana.findChild<QPushButton*>("Salir"));
+    });
+    clic(ver);
+    EXPECT_TRUE(form->correo().adjuntos.isEmpty());
+    EXPECT_FALSE(ver->isEnabled());
+}
+
+TEST_F(FormCorreoTest, TheAttachmentEditorClosedByItsBoxChangesNothing)
+{
+    ArchivosCorreo editor(app, {{"/a/uno.zip", "/a/dos.txt"}, {}});
+    editor.show();
+    clic(editor.findChild<QPushButton*>("CmdNoarchivos"));
+    EXPECT_EQ(editor.archivos(), QStringList{"/a/dos.txt"}) << "the first row stood selected";
+    editor.reject();
+    EXPECT_FALSE(editor.resultado().has_value()) << "the caller keeps its list";
+}
+
+TEST_F(FormCorreoTest, TheSupportRequestGoesToTheSupportMailbox)
+{
+    guion.espera("Se desconoce la dirección de correo para consultas");
+    EXPECT_EQ(registro.crear(app, pantallas::correo, {.consulta = true})->cerradoAlAbrir(), true);
+
+    app.ajustes._emailconsulta = "soporte@example.test";
+    app.ajustes._email = 2;
+    auto form = abrirCorreo({.consulta = true});
+    EXPECT_FALSE(hijo<QLineEdit>(*form, "Textdestino")->isEnabled());
+    EXPECT_EQ(form->findChild<QWidget*>("CmdAdjuntar"), nullptr);
+    EXPECT_TRUE(hijo<QCheckBox>(*form, "CheckErrores")->isChecked());
+    EXPECT_EQ(enfocado(), "EditMensaje");
+    teclear("No imprime");
+    guion.espera("El email ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].subject, "Consulta TAVORIX [DORVENTAL]");
+    EXPECT_THAT(enviados[0].body, Contiene("No imprime\r\n\r\n========================================\r\n"));
+}
+
+class ConfigWordTest : public ConPantallas {};
+
+TEST_F(ConfigWordTest, CancellingAnswersTheProposal)
+{
+    PeticionDocumento estudio{.alineacion = 4,
+                              .pospagina = 5,
+                              .docname = "Mi_Estudio [00012]",
+                              .docdestino = carpeta.filePath("DOCS")};
+    ConfigWord dialogo(app, estudio);
+    dialogo.show();
+    clic(dialogo.findChild<QPushButton*>("cmdcancelar"));
+    const auto p = std::any_cast<std::optional<PersonalizacionDocumento>>(dialogo.resultado());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->fuente, wordproc::availableFont("Arial"));
+    EXPECT_EQ(p->tamano, "10");
+    EXPECT_EQ(p->alineacion, 3);
+    EXPECT_EQ(p->posicionPagina, 5) << "the button captioned 6";
+    EXPECT_TRUE(dialogo.findChild<QToolButton*>("posicion6")->isChecked());
+    EXPECT_EQ(p->formato, 0);
+    EXPECT_EQ(p->destino, carpeta.filePath("DOCS/Mi_Estudio [00012].doc"));
+}
+
+TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
+{
+    wordproc::Document documento;
+    ConfigWord dialogo(app, {.pospagina = 0,
+                             .incluirlogo = "D",
+                             .docname = "Mi Contrato [00001]",
+                             .docdestino = carpeta.filePath("DOCS"),
+                             .documento = &documento});
+    dialogo.show();
+    EXPECT_TRUE(QFileInfo::exists(app.carpetas.ruta("Word_configuracion.cfg"))) << "the configuration is kept";
+    EXPECT_FALSE(dialogo.findChild<QCheckBox*>("logo")->isEnabled());
+    EXPECT_FALSE(dialogo.findChild<QGroupBox*>()->isVisible() &&
+                 dialogo.findChild<QToolButton*>("posicion1")->isVisible());
+
+    marcar(dialogo.findChild<QCheckBox*>("numeropagina"));
+    EXPECT_EQ(dialogo.personalizacion().posicionPagina, 4) << "ticking selects the button captioned 5";
+    clic(dialogo.findChild<QToolButton*>("posicion1"));
+    EXPECT_EQ(dialogo.personalizacion().posicionPagina, 3);
+    clic(dialogo.findChild<QToolButton*>("alinear2"));
+
+    auto* tipo = dialogo.findChild<QComboBox*>("tipoarchivo");
+    tipo->setCurrentIndex(1);
+    emit tipo->activated(1);
+    EXPECT_EQ(dialogo.personalizacion().destino, carpeta.filePath("DOCS/Mi Contrato [00001].rtf"));
+
+    auto* destino = dialogo.findChild<QLineEdit*>("destino");
+    destino->clear();
+    guion.espera("Carpeta o nombre de archivo desconocido");
+    clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    EXPECT_TRUE(dialogo.isVisible());
+
+    const QString largo = carpeta.filePath(QString(180, 'x') + "/Mi Contrato.rtf");
+    destino->setText(largo);
+    clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    const auto p = std::any_cast<std::optional<PersonalizacionDocumento>>(dialogo.resultado());
+    EXPECT_EQ(p->destino, largo) << "a long path is kept whole";
+    EXPECT_EQ(p->formato, 6);
+    EXPECT_EQ(p->alineacion, 1);
+    EXPECT_EQ(p->posicionPagina, 3);
+    EXPECT_FALSE(p->logo);
+}
+
+} // namespace
+} // namespace tavorix::test

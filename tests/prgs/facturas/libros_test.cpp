@@ -1,0 +1,117 @@
+#include "prgs/facturas/libros.h"
+
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
+#include "support/practica/practica.h"
+
+namespace tavorix::test {
+namespace {
+
+const std::vector<Divisa> monedas{{.abreviado = "Euro", .cambio = 1, .base = true, .fijo = true},
+                                  {.abreviado = "PTA", .cambio = 0.0060101210_d, .decimales = 0, .fijo = true},
+                                  {.abreviado = "CERO", .cambio = 0}};
+
+FilaLibro fila(const char* tipo, Decimal base, Decimal subtotal, Decimal total, const char* moneda,
+               Decimal parte, const char* nombre = "Begoña Núñez Arroyo")
+{
+    return {.tipo = tipo,
+            .base = base,
+            .subtotal = subtotal,
+            .total = total,
+            .moneda = moneda,
+            .col_nombre = nombre,
+            .porc_par = parte};
+}
+
+TEST(Libros, SharesAreConvertedAndRoundedRowByRow)
+{
+    EXPECT_EQ(parteConvertida(100000, 0.0060101210_d, 0, 50), 300.51_d);
+    EXPECT_EQ(parte(100, 33.333_d), 33.33_d);
+
+    // A document shared 60/40: the totals are the sums of the separately rounded shares.
+    const std::vector<FilaLibro> filas{
+        fila("2", 100.01_d, 121.01_d, 106.01_d, "Euro", 60),
+        fila("2", 100.01_d, 121.01_d, 106.01_d, "Euro", 40, "Andrés Ortega Peña")};
+    EXPECT_EQ(totalesLibro(filas, monedas, 0), (TotalesLibro{100.01_d, 21, 15, 106.01_d}));
+    // A rate of 0, or a currency that is not in the table, counts as 1.
+    EXPECT_EQ(
+        totalesLibro({fila("1", 10, 10, 10, "CERO", 100), fila("1", 10, 10, 10, "XYZ", 100)}, monedas, 1).total,
+        20);
+    // Shown in pesetas: each share is converted to the cent.
+    EXPECT_EQ(totalIngresos({fila("2", 6.01_d, 6.01_d, 6.01_d, "Euro", 100)}, monedas, 0.0060101210_d),
+              999.98_d);
+    EXPECT_EQ(mascaraTotal(0), "99,999,999,999");
+    EXPECT_EQ(mascaraTotal(2), "99,999,999,999.99");
+}
+
+TEST(Libros, MembersTypesAndPayments)
+{
+    const ListaColegiados uno = listaColegiados({{"Ana", "Ruiz", "", false}});
+    EXPECT_EQ(uno.nombres, QStringList{"Ana Ruiz"});
+    const ListaColegiados dos = listaColegiados(
+        {{"Ana", "Ruiz", "", false}, {"Luis", "Ñeco", "Gil", true}, {"Eva", "Núñez", "", false}});
+    EXPECT_EQ(dos.nombres, QStringList({"Eva Núñez", "Luis Ñeco Gil", "Ana Ruiz", "TODOS"}));
+    EXPECT_EQ(dos.porDefecto, 1);
+
+    const FilaLibro pro = fila("3", 1, 1, 1, "Euro", 100, " Ana Ruiz ");
+    EXPECT_TRUE(enLibro(pro, "Ana Ruiz", "3"));
+    EXPECT_FALSE(enLibro(pro, "Ana Ruiz", "2"));
+    EXPECT_TRUE(enLibro(pro, todosLosColegiados, "3"));
+    EXPECT_FALSE(enLibro(pro, "Ana", "3"));
+
+    const auto entradas = entradasCobro({{"Zeta", "2"}, {"Alfa", "1"}});
+    ASSERT_EQ(entradas.size(), 6u);
+    EXPECT_EQ(textoEntrada(entradas[0]), "TODAS LAS ENTIDADES");
+    EXPECT_EQ(entradas[4].entidad, "Alfa");
+    FilaLibro cobrada = pro;
+    cobrada.cobro = 2;
+    cobrada.banco = "Alfa";
+    cobrada.cc_banco = "1";
+    EXPECT_TRUE(enIngresos(cobrada, "Ana Ruiz", entradas[0]));
+    EXPECT_FALSE(enIngresos(cobrada, "Ana Ruiz", entradas[2]));
+    EXPECT_TRUE(enIngresos(cobrada, "Ana Ruiz", entradas[3]));
+    EXPECT_TRUE(enIngresos(cobrada, "Ana Ruiz", entradas[4]));
+    EXPECT_FALSE(enIngresos(cobrada, "Ana Ruiz", entradas[5]));
+    FilaLibro sinPago = pro;
+    sinPago.banco = "Alfa";
+    EXPECT_TRUE(enIngresos(sinPago, "Ana Ruiz", entradas[2]));
+    EXPECT_EQ(entidadFinanciera(sinPago), "");
+    EXPECT_EQ(entidadFinanciera(cobrada), "Alfa");
+    EXPECT_EQ(codigoHistorial(""), "00000");
+    EXPECT_EQ(codigoHistorial(" 42"), "00042");
+}
+
+using LibrosDeLaPractica = ConPractica;
+
+TEST_F(LibrosDeLaPractica, ADocumentIsListedOncePerParticipant)
+{
+    cargarMuestra(app);
+    Record f = app.db.newRecord(factural);
+    f.set(factural.orden, "2024/00001");
+    f.set(factural.ejercicio, "2024");
+    f.set(factural.cod_expte, "00001");
+    f.set(factural.tipo, "2");
+    f.set(factural.total, 1000);
+    app.db.insert(factural, f);
+
+    const auto filas = filasLibro(app.db, 2024);
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[0].porc_par, 60);
+    EXPECT_EQ(filas[1].porc_par, 40);
+    EXPECT_EQ(filas[0].col_nombre, "Begoña Núñez Arroyo");
+    EXPECT_EQ(totalIngresos(filas, monedas, 0), 1000);
+    EXPECT_TRUE(filasLibro(app.db, 2023).empty());
+
+    const auto historial = filasHistorial(app.db, 2024);
+    ASSERT_GE(historial.size(), 3u);
+    EXPECT_EQ(historial[0].codigo, "00001");
+    EXPECT_EQ(historial[0].honorarios, 24500.5_d);
+    const TotalesHistorial t = totalesHistorial(historial, monedas, 0);
+    EXPECT_EQ(t.honorarios, 24500.5_d + 2100);
+    EXPECT_TRUE(filasHistorial(app.db, 2022).empty());
+    EXPECT_EQ(anioDelEncargo(app.db, "00002"), 2024);
+    EXPECT_FALSE(anioDelEncargo(app.db, "00000"));
+}
+
+} // namespace
+} // namespace tavorix::test

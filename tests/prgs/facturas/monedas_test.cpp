@@ -1,0 +1,192 @@
+#include "prgs/facturas/monedas.h"
+
+#include "platform/os/paths.h"
+
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/facturas/bic.h"
+#include "prgs/settings/archivo_ajustes.h"
+
+#include "support/practica/practica.h"
+#include <QFile>
+
+namespace tavorix::test {
+namespace {
+
+std::vector<Divisa> conPesetaDeBase()
+{
+    return {{.codigo = 1,
+             .abreviado = "PTA",
+             .cambio = 1,
+             .decimales = 0,
+             .plural = "Pesetas",
+             .base = true,
+             .fijo = true},
+            {.codigo = 2,
+             .abreviado = "Euro",
+             .cambio = 166.386_d,
+             .plural = " Euros ",
+             .sepmiles = ".",
+             .sepdecimal = ",",
+             .fijo = true},
+            {.codigo = 3, .abreviado = "USD", .cambio = 150}};
+}
+
+TEST(Monedas, ChangingTheBaseKeepsEveryConversion)
+{
+    const auto antes = conPesetaDeBase();
+    const Ajustes ajustes;
+    const auto cambio = cambioDeBase(antes, 1, ajustes);
+    ASSERT_TRUE(succeeds(cambio));
+    EXPECT_EQ(cambio->monedas[1].cambio, 1);
+    EXPECT_EQ(cambio->monedas[0].cambio, 0.0060101210_d);
+    EXPECT_TRUE(cambio->monedas[1].base);
+    EXPECT_FALSE(cambio->monedas[0].base);
+    EXPECT_EQ(cambio->ajustes._monedatxt, "Euro");
+    EXPECT_EQ(cambio->ajustes._monedaplr, "Euros");
+    EXPECT_EQ(convertir(antes, 1000, "PTA", "Euro"), convertir(cambio->monedas, 1000, "PTA", "Euro"));
+    EXPECT_EQ(convertir(antes, 1000, "PTA", "euro "), 6.01_d);
+
+    EXPECT_EQ(cambioDeBase(antes, 2, ajustes).error().message,
+              "La aplicación solo admite como moneda base\nla PESETA o el EURO");
+    // A base of rate 0 moves the flag and leaves the rates.
+    auto cero = antes;
+    cero[1].cambio = 0;
+    EXPECT_EQ(cambioDeBase(cero, 1, ajustes)->monedas[2].cambio, 150);
+
+    const auto euro = cambioAlEuro(cambio->monedas, ajustes);
+    ASSERT_TRUE(euro);
+    EXPECT_EQ(euro->monedas[0].cambio, 0.0060101210_d);
+    EXPECT_FALSE(cambioAlEuro({antes[0], antes[2]}, ajustes));
+}
+
+using MonedasEnUso = ConPractica;
+
+TEST_F(MonedasEnUso, ACurrencyThatDocumentsUseIsNeitherDeletedNorRenamed)
+{
+    const auto monedas = conPesetaDeBase();
+    EXPECT_EQ(impideBorrarMoneda(app.db, monedas[0]), "Moneda imposible de eliminar");
+    EXPECT_FALSE(impideBorrarMoneda(app.db, monedas[2]));
+    EXPECT_FALSE(impideCambiarAbreviado(app.db, monedas[2], "US$"));
+
+    Record linea = app.db.newRecord(facturad);
+    linea.set(facturad.moneda, "USD");
+    app.db.insert(facturad, linea);
+    EXPECT_TRUE(impideBorrarMoneda(app.db, monedas[2]));
+    EXPECT_TRUE(impideCambiarAbreviado(app.db, monedas[2], "US$"));
+    EXPECT_FALSE(impideCambiarAbreviado(app.db, monedas[2], "USD"));
+}
+
+TEST_F(MonedasEnUso, TheChangeOfBaseIsStoredAllOrNothing)
+{
+    const auto cambio = *cambioDeBase(conPesetaDeBase(), 1, app.ajustes);
+    std::vector<QString> escritos; // the currency of each settings file written
+    const auto escribirFilas = [&](const std::vector<Divisa>& filas) {
+        for (const Divisa& m : filas) {
+            Record r = app.db.newRecord(dec);
+            r.set(dec.cod_expte, m.abreviado);
+            r.set(dec.texto, m.cambio.toString());
+            app.db.insert(dec, r);
+        }
+    };
+    app.ajustes._monedatxt = "PTA";
+
+    const Status sinAjustes =
+        aplicarCambioDeBase(app.db, cambio, app.ajustes, escribirFilas, [&](const Ajustes& a) {
+            escritos.push_back(a._monedatxt);
+            return Status(Error{"disco lleno"});
+        });
+    EXPECT_FALSE(sinAjustes);
+    EXPECT_EQ(app.db.count(dec), 0);
+    EXPECT_EQ(app.ajustes._monedatxt, "PTA");
+
+    escritos.clear();
+    const Status sinFilas = aplicarCambioDeBase(
+        app.db, cambio, app.ajustes, [&](const std::vector<Divisa>&) { throw Failure("avería"); },
+        [&](const Ajustes& a) {
+            escritos.push_back(a._monedatxt);
+            return Status();
+        });
+    EXPECT_FALSE(sinFilas);
+    EXPECT_TRUE(escritos.empty());
+
+    EXPECT_TRUE(succeeds(aplicarCambioDeBase(app.db, cambio, app.ajustes, escribirFilas, [&](const Ajustes& a) {
+        escritos.push_back(a._monedatxt);
+        return Status();
+    })));
+    EXPECT_EQ(app.db.count(dec), 3);
+    EXPECT_EQ(app.ajustes._monedatxt, "Euro");
+    EXPECT_EQ(escritos, std::vector<QString>{"Euro"});
+}
+
+TEST_F(MonedasEnUso, TheChangeOfBaseReachesTheTableAndTheSettingsFile)
+{
+    for (const auto& [abreviado, cambio, decimales] :
+         {std::tuple{"Euro", 1_d, 2}, {"PTA", 0.0060101210_d, 0}, {"USD", 0.9_d, 2}}) {
+        Record r = app.db.newRecord(moneda);
+        r.set(moneda.abreviado, abreviado);
+        r.set(moneda.cambio, cambio);
+        r.set(moneda.decimal, decimales);
+        r.set(moneda.fijo, QString(abreviado) != "USD");
+        r.set(moneda.base, QString(abreviado) == "Euro");
+        app.db.insert(moneda, r);
+    }
+    const auto monedas = leerMonedas(app.db);
+    ASSERT_EQ(monedas.size(), 3u);
+    const int pta = static_cast<int>(buscarMoneda(monedas, "pta") - monedas.data());
+    const auto cambio = *cambioDeBase(monedas, pta, app.ajustes);
+
+    estropear(app, moneda);
+    EXPECT_FALSE(guardarCambioDeBase(app, cambio));
+    EXPECT_EQ(app.ajustes._monedatxt, "Euro");
+    EXPECT_FALSE(QFile::exists(app.carpetas.ruta(ajustes::archivoAjustes)));
+    reparar(app, moneda);
+
+    ASSERT_TRUE(succeeds(guardarCambioDeBase(app, cambio)));
+    EXPECT_EQ(app.ajustes._monedatxt, "PTA");
+    EXPECT_EQ(app.ajustes._monedadec, 0);
+    EXPECT_THAT(QString::fromUtf8(*os::readFile(app.carpetas.ruta(ajustes::archivoAjustes))), Contiene("PTA"));
+    const auto despues = leerMonedas(app.db);
+    EXPECT_EQ(buscarMoneda(despues, "PTA")->cambio, 1);
+    EXPECT_TRUE(buscarMoneda(despues, "PTA")->base);
+    EXPECT_FALSE(buscarMoneda(despues, "Euro")->base);
+    EXPECT_EQ(buscarMoneda(despues, "Euro")->cambio, 166.3860012136_d);
+    EXPECT_EQ(convertir(despues, 1000, "PTA", "Euro"), convertir(monedas, 1000, "PTA", "Euro"));
+}
+
+TEST(Monedas, PesetaAndEuroConverter)
+{
+    const std::vector<std::pair<Decimal, Decimal>> casos{{1000, 6.01_d}, {100, 0.60_d}};
+    for (const auto& [pesetas, euros] : casos) {
+        EXPECT_EQ(pesetasAEuros(pesetas), euros);
+        EXPECT_EQ(eurosAPesetas(euros), pesetas);
+    }
+    EXPECT_EQ(eurosAPesetas(1), 166);
+    EXPECT_EQ(eurosAPesetas(10), 1664);
+}
+
+TEST(Bic, LooksUpTheEntityCode)
+{
+    EXPECT_EQ(genBic("0049"), "BSCHESMMXXX");
+    EXPECT_EQ(genBic(49), "BSCHESMMXXX");
+    EXPECT_EQ(genBic("2080"), "CAGLESMMVIG");
+    EXPECT_EQ(genBic("3058"), "CCRIES2AXXX");
+    EXPECT_EQ(genBic("3029"), "CCRIES2A029");
+    EXPECT_EQ(genBic("0003"), "BDEPESM1XXX");
+    EXPECT_EQ(genBic("9000"), "ESPBESMMXXX");
+
+    Guion guion;
+    guion.espera("Código BIC no encontrado o desconocido");
+    EXPECT_EQ(genBic("9999", &guion), QString(11, ' '));
+    guion.espera("Código de entidad incorrecto").espera("Código de entidad incorrecto");
+    EXPECT_EQ(genBic("049", &guion), QString(11, ' '));
+    EXPECT_EQ(genBic("00049", &guion), QString(11, ' '));
+    EXPECT_EQ(genBic("049 "), QString(11, ' '));
+    guion.espera("Se desconoce el código de entidad");
+    EXPECT_EQ(genBic("", &guion), "");
+    EXPECT_EQ(genBic(0), "");
+}
+
+} // namespace
+} // namespace tavorix::test
