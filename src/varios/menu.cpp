@@ -5,6 +5,7 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
+#include "prgs/copias/mantenimiento.h"
 
 namespace tavorix {
 namespace {
@@ -51,6 +52,12 @@ const std::vector<Opcion>& menuPrincipal()
         abrir("Tarifas/Derechos de visado por importe", pantallas::tablaDI),
         abrir("Tarifas/Derechos de visado por intervención", pantallas::tablaDV),
         abrir("Mantenimiento/Codificación Trabajos Profesionales", pantallas::tablaIn),
+        // The packing tools have no screen of their own; they stand or fall with the index screen's.
+        {"Varios/Compactar ficheros", pantallas::genindex.nombre,
+         [](Contexto& app) { (void)mantenimiento::compactar(app); }},
+        {"Varios/Reordenar ficheros", pantallas::genindex.nombre,
+         [](Contexto& app) { (void)mantenimiento::reindexar(app); }},
+        abrir("Varios/Generar indices", pantallas::genindex),
     };
     return menu;
 }
