@@ -1,6 +1,7 @@
 #include "forms/calculators/registro.h"
 
 #include "clases/registro.h"
+#include "forms/calculators/calculadora_codigos.h"
 #include "forms/calculators/calculadora_tablas.h"
 #include "forms/calculators/costes_tramitacion.h"
 #include "forms/calculators/linea_coste.h"
@@ -21,6 +22,7 @@ void registrarCalculadoras(Registro& registro)
     registro.registrar<CostesTramitacion>(pantallas::formCostes,
                                           {.codigo = "00001", .tiposCoste = "CT", .tiposIntervencion = {"14"}});
     registro.registrar<LineaDeCoste>(pantallas::formCostesLinea, {.opcion = "NUEVO", .tipoCoste = "C"});
+    registro.registrar<CalculadoraCodigos>(pantallas::calCipt, {.cuota = true});
 }
 
 } // namespace tavorix
