@@ -2,6 +2,7 @@
 
 #include "clases/registro.h"
 #include "forms/calculators/calculadora_codigos.h"
+#include "forms/calculators/calculadora_prima.h"
 #include "forms/calculators/calculadora_tablas.h"
 #include "forms/calculators/costes_tramitacion.h"
 #include "forms/calculators/linea_coste.h"
@@ -23,6 +24,7 @@ void registrarCalculadoras(Registro& registro)
                                           {.codigo = "00001", .tiposCoste = "CT", .tiposIntervencion = {"14"}});
     registro.registrar<LineaDeCoste>(pantallas::formCostesLinea, {.opcion = "NUEVO", .tipoCoste = "C"});
     registro.registrar<CalculadoraCodigos>(pantallas::calCipt, {.cuota = true});
+    registro.registrar<CalculadoraPrima>(pantallas::calSrc, {});
 }
 
 } // namespace tavorix
