@@ -25,6 +25,8 @@ void calcularCuota(Contexto& app)
     switch (app.ajustes._cip) {
     case 1: app.registro.abrirNoModal(app, pantallas::calCip, {}); break;
     case 2: app.registro.abrirNoModal(app, pantallas::calHono, {.cuota = true}); break;
+    case 3: app.registro.abrirNoModal(app, pantallas::calSrc, {.cuota = true}); break;
+    case 4: app.registro.abrirNoModal(app, pantallas::calCipt, {.cuota = true}); break;
     default: break;
     }
 }
@@ -46,6 +48,7 @@ const std::vector<Opcion>& menuPrincipal()
         abrir("Archivo/Importar datos", pantallas::importarDatos),
         abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
         abrir("Varios/Generar indices", pantallas::genindex),
+        abrir("Cálculos/Prima complementaria", pantallas::calSrc),
         abrir("Tarifas/Honorarios/Generador de fórmulas", pantallas::forHono),
         abrir("Tarifas/C.I.P./Generador de fórmulas", pantallas::forCuota),
         abrir("Tarifas/Prima Regularizable S.R.C./Tabla G -Garantias-", pantallas::tablasG),
