@@ -3,6 +3,7 @@
 #include "forms/calculators/registro.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/framework/registro.h"
 #include "forms/output/registro.h"
 #include "forms/tariffs/registro.h"
 
@@ -13,6 +14,7 @@ void registrarPantallas(Registro& registro)
     registrarCalculadoras(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
+    registrarMarco(registro);
     registrarSalida(registro);
     registrarTarifas(registro);
 }
