@@ -90,7 +90,7 @@ TEST_F(ImcopiasTest, ExportaAPdfConElNombrePorDefectoYCreaLaCarpeta)
             correo = ventana;
     ASSERT_NE(correo, nullptr) << "the e-mail form opens with the saved file";
     EXPECT_THAT(correo->findChild<QLineEdit*>("TextAsunto")->text(), Contiene("Clientes 2024_03"));
-    correo->close();
+    delete correo; // before the practice it belongs to goes
     EXPECT_EQ(std::any_cast<bool>(dialogo->resultado()), true);
     EXPECT_FALSE(dialogo->isVisible());
 }
