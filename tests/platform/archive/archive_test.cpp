@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <clocale>
+
 namespace tavorix::test {
 namespace {
 
@@ -85,6 +87,18 @@ TEST_F(Archivo, WritesFlatZipAndCabThatTheStockToolsAndOurReaderUnderstand)
         for (const QString& nombre : *nombres)
             EXPECT_EQ(leer("destino/" + nombre), leer("origen/" + nombre)) << nombre.toStdString();
     }
+}
+
+TEST_F(Archivo, ReadsAccentedNamesWhateverTheProgramsLocale)
+{
+    const QString ruta = carpeta.filePath("copia.zip");
+    ASSERT_TRUE(succeeds(archive::write(Format::Zip, ruta, entradas())));
+    const std::string antes = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    Result<QStringList> nombres = archive::extract(ruta, carpeta.filePath("destino"));
+    std::setlocale(LC_CTYPE, antes.c_str());
+    ASSERT_TRUE(succeeds(nombres));
+    EXPECT_TRUE(nombres->contains("Peña año.jpg"));
 }
 
 TEST_F(Archivo, TakesOnlyTheBaseNameOfEachEntryAndPassesOverFolders)
