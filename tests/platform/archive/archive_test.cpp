@@ -120,6 +120,10 @@ TEST_F(Archivo, RefusesHostileOrDamagedArchivesWholeAndLeavesNothingBehind)
     guardar("cortada.zip", buena.left(buena.size() / 2));
     guardar("basura.cab", "MSCF" + QByteArray(200, '\x7f'));
     guardar("nada.zip", "esto no es un archivo");
+    const QString cabFuera = carpeta.filePath("fuera.cab");
+    ASSERT_TRUE(succeeds(archive::write(Format::Cab, cabFuera,
+                                        {{"bien.txt", carpeta.filePath("origen/vacío.txt")},
+                                         {"..\\..\\fuera.txt", carpeta.filePath("origen/vacío.txt")}})));
 
     const struct {
         const char* caso;
@@ -131,6 +135,7 @@ TEST_F(Archivo, RefusesHostileOrDamagedArchivesWholeAndLeavesNothingBehind)
          zipAMano("fuera.zip", "z.writestr('bien.txt', b'1')\nz.writestr('../../fuera.txt', b'x')"),
          {},
          "no permitido"},
+        {"cab que sube", cabFuera, {}, "no permitido"},
         {"solo puntos", zipAMano("puntos.zip", "z.writestr('a/..', b'x')"), {}, "no permitido"},
         {"entrada enorme", carpeta.filePath("buena.zip"), {.entryBytes = 1000}, "demasiado grande"},
         {"total enorme", carpeta.filePath("buena.zip"), {.totalBytes = 100000}, "demasiado grande"},
