@@ -3,7 +3,9 @@
 #include "forms/calculators/registro.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/framework/registro.h"
 #include "forms/output/registro.h"
+#include "forms/tariffs/registro.h"
 
 namespace tavorix {
 
@@ -12,7 +14,9 @@ void registrarPantallas(Registro& registro)
     registrarCalculadoras(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
+    registrarMarco(registro);
     registrarSalida(registro);
+    registrarTarifas(registro);
 }
 
 } // namespace tavorix

@@ -3,6 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
 #include "platform/report/exports.h"
@@ -18,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -497,6 +499,9 @@ bool Imcopias::archivo(const TrabajoInforme& trabajo)
     }
     if (abrir_->isChecked() && !email_->isChecked())
         (void)os::openWithDesktop(destino);
+    // Only a file this export has just saved goes to the e-mail, never an older one of the same name.
+    if (email_->isChecked() && QFileInfo(destino).isFile())
+        app.registro.abrirNoModal(app, pantallas::correo, {.archivo = destino});
     return true;
 }
 

@@ -78,9 +78,19 @@ TEST_F(ImcopiasTest, ExportaAPdfConElNombrePorDefectoYCreaLaCarpeta)
     auto* archivo = hijo<QLineEdit>(*dialogo, "archivo");
     const QString esperado = QDir(app.carpetas.trabajo).filePath("Listados e Informes/Clientes 2024_03.PDF");
     EXPECT_EQ(archivo->text(), esperado) << "the label's slash cannot make a folder";
+    hijo<QCheckBox>(*dialogo, "abrir_documento")->setChecked(true);
+    hijo<QCheckBox>(*dialogo, "enviar_email")->setChecked(true);
+    EXPECT_FALSE(hijo<QCheckBox>(*dialogo, "abrir_documento")->isChecked());
     guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si);
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_TRUE(QFileInfo(esperado).size() > 1000);
+    QWidget* correo = nullptr;
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->objectName() == "FormCorreo" && ventana->isVisible())
+            correo = ventana;
+    ASSERT_NE(correo, nullptr) << "the e-mail form opens with the saved file";
+    EXPECT_THAT(correo->findChild<QLineEdit*>("TextAsunto")->text(), Contiene("Clientes 2024_03"));
+    correo->close();
     EXPECT_EQ(std::any_cast<bool>(dialogo->resultado()), true);
     EXPECT_FALSE(dialogo->isVisible());
 }
@@ -152,9 +162,12 @@ TEST_F(ImcopiasTest, UnArchivoQueNoSePuedeEscribirLoDiceYNoDejaMedias)
     auto dialogo = abrirDialogo(clientes());
     dialogo->elegirSalida(Salida::Pdf);
     hijo<QLineEdit>(*dialogo, "archivo")->setText(app.carpetas.trabajo + "/salida/lista");
+    hijo<QCheckBox>(*dialogo, "enviar_email")->setChecked(true);
     guion.espera("Ha ocurrido un error en la creación del archivo de salida");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_TRUE(QFileInfo(app.carpetas.trabajo + "/salida/lista.PDF").isDir());
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        EXPECT_NE(ventana->objectName(), "FormCorreo") << "nothing to send";
     EXPECT_EQ(guion.mensajes.back().plazo, std::chrono::seconds(5));
 }
 

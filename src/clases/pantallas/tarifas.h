@@ -1,0 +1,51 @@
+#pragma once
+
+#include "clases/pantalla.h"
+#include "prgs/tarifas/visado.h"
+
+#include <optional>
+
+namespace tavorix::pantallas {
+
+/// The lines of one table of one tariff, as the formula generators open them.
+struct PeticionTabla {
+    QString tarifa;
+    int tabla = 1;
+    QString titulo; ///< the tariff's name, for a tariff the caller has not stored yet
+    QString tituloRejilla = "Rango";
+    bool euros = false;   ///< show the euro column
+    bool nueva = false;   ///< the caller has not stored the tariff yet
+    QString ambito = "C"; ///< the tariff's version
+};
+
+using EditorDeTabla = Pantalla<PeticionTabla>;
+
+inline constexpr EditorDeTabla tablah1{"tablah_1"};
+inline constexpr EditorDeTabla tablah2{"tablah_2"};
+inline constexpr EditorDeTabla tablah3{"tablah_3"};
+inline constexpr EditorDeTabla tablac1{"tablac_1"};
+inline constexpr EditorDeTabla tablac2{"tablac_2"};
+inline constexpr EditorDeTabla tablac3{"tablac_3"};
+
+/// The reference tables: the guarantee tiers, the codes of professional works and the visa rights.
+struct PeticionReferencia {
+    int colegio = 0;      ///< the college whose rows are shown; 0 for the member's
+    QString grupo = "1";  ///< the list of codes shown
+    QString tarifa;       ///< the rights by tariff: the code to stand on
+    bool lectura = false; ///< the rights by tariff as a picker
+};
+
+inline constexpr Pantalla<PeticionReferencia> tablasG{"tablas_g"};
+inline constexpr Pantalla<PeticionReferencia> tablaIn{"tabla_in"};
+inline constexpr Pantalla<PeticionReferencia> tablaDI{"tablad_i"};
+inline constexpr Pantalla<PeticionReferencia, std::optional<tarifas::SeleccionVisado>> tablaDV{"tablad_v"};
+
+} // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+/// The formula generators, opened from the main menu.
+inline constexpr Pantalla<> forHono{"for_hono"};
+inline constexpr Pantalla<> forCuota{"for_cuota"};
+
+} // namespace tavorix::pantallas
