@@ -49,3 +49,19 @@ inline constexpr Pantalla<> forHono{"for_hono"};
 inline constexpr Pantalla<> forCuota{"for_cuota"};
 
 } // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+/// The description of one tariff: read-only from the calculators, editable from the generators.
+struct PeticionDescripcion {
+    QString tipo = "1"; ///< the family: 1 fees, 2 quota and costs, 3 by codes, 4 the premium
+    QString version = "A";
+    std::optional<int> colegio; ///< the member's college when not given
+    QString tarifa = "***";
+    QString descripcion;
+    bool editar = false;
+};
+
+inline constexpr Pantalla<PeticionDescripcion> ayudaTarifas{"ayuda_tarifas"};
+
+} // namespace tavorix::pantallas

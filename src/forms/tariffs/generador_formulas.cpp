@@ -204,6 +204,19 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     accion("Editar", "Editar", [this] { editar(); });
     accion("Borrar", "Borrar", [this] { borrar(); });
     barra->addStretch();
+    auto* descripcion = accion("Cmdhelp1", "Ver descripción", [this] {
+        if (isBlank(tarifa_->text()))
+            return;
+        const Record& fila = maestro_.current();
+        this->app.registro.abrir(this->app, pantallas::ayudaTarifas,
+                                 {.tipo = clase_ == Clase::Cuota ? "2" : "1",
+                                  .version = fila.value(tabla().version).toText(),
+                                  .colegio = fila.value(tabla().colegio).toNumber().toInt(),
+                                  .tarifa = fila.value(tabla().tarifa).toText(),
+                                  .descripcion = fila.value(tabla().denominacion).toText(),
+                                  .editar = true});
+    });
+    descripcion_ = descripcion;
     accion("Salir", "Salir", [this] { reject(); });
 
     auto* identidad = new QFormLayout;
@@ -337,6 +350,8 @@ void GeneradorFormulas::ajustarModo(Modo modo)
             control->setEnabled(editando);
     }
     versiones_->setEnabled(!editando);
+    if (descripcion_)
+        descripcion_->setEnabled(!editando);
     const auto marcada = [&](const char* campo) {
         const auto m =
             std::ranges::find_if(marcas_, [&](const auto& par) { return QString(par.first) == campo; });

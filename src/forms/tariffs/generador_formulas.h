@@ -70,6 +70,7 @@ private:
     QLineEdit* formula_;
     QComboBox* moneda_;
     QLabel* rotuloMinimo_;
+    QPushButton* descripcion_ = nullptr;
     std::vector<QWidget*> editables_;
     std::vector<std::pair<QString, QPushButton*>> operandos_;
 };

@@ -1,6 +1,7 @@
 #include "forms/tariffs/registro.h"
 
 #include "clases/registro.h"
+#include "forms/tariffs/ayuda_tarifas.h"
 #include "forms/tariffs/ediciones.h"
 #include "forms/tariffs/generador_formulas.h"
 
@@ -47,6 +48,7 @@ void registrarTarifas(Registro& registro)
                        [](Contexto& app, const PeticionReferencia& peticion) -> Formulario* {
                            return new EditorLineas(app, ediciones::visadoPorTarifa(app, peticion));
                        });
+    registro.registrar<AyudaTarifas>(pantallas::ayudaTarifas, {.tarifa = "EJ", .editar = true});
 }
 
 } // namespace tavorix
