@@ -4,8 +4,12 @@
 #include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/tarifas.h"
+#include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
 #include "prgs/copias/mantenimiento.h"
+
+#include <QApplication>
+#include <QWidget>
 
 namespace tavorix {
 namespace {
@@ -31,11 +35,24 @@ void calcularCuota(Contexto& app)
     }
 }
 
+/// The listings launcher, once: while it is open the entry brings it forward instead.
+void imprimirListados(Contexto& app)
+{
+    for (QWidget* abierto : QApplication::allWidgets())
+        if (abierto->objectName() == "listados" && abierto->isVisible()) {
+            abierto->activateWindow();
+            abierto->raise();
+            return;
+        }
+    app.registro.abrirNoModal(app, pantallas::listados, {});
+}
+
 } // namespace
 
 const std::vector<Opcion>& menuPrincipal()
 {
     static const std::vector<Opcion> menu{
+        {"Archivo/Imprimir Listados", pantallas::listados.nombre, imprimirListados, {}, "document-print"},
         abrir("Directorio/Clientes/Lista de Clientes", pantallas::buscarC,
               pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
         abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
