@@ -78,19 +78,23 @@ Result<QByteArray> readWhole(const QString& path, qint64 limit, const QString& w
     return contents;
 }
 
-// The memo file beside the table, found in any letter case, whichever of the two kinds it is.
-std::optional<QString> memoBeside(const QString& tablePath)
+// The memo file beside the table, found in any letter case, whichever of the two kinds it is. Two of them
+// would leave it to chance which one is read, so that is refused.
+Result<std::optional<QString>> memoBeside(const QString& tablePath)
 {
     const QFileInfo table(tablePath);
     const QString stem = table.completeBaseName();
+    QStringList found;
     for (const QString& entry : table.dir().entryList(QDir::Files)) {
         const QFileInfo candidate(entry);
         const QString suffix = candidate.suffix().toLower();
         if ((suffix == "fpt" || suffix == "dbt") &&
             candidate.completeBaseName().compare(stem, Qt::CaseInsensitive) == 0)
-            return table.dir().filePath(entry);
+            found << table.dir().filePath(entry);
     }
-    return std::nullopt;
+    if (found.size() > 1)
+        return Error{QString("Hay más de un archivo de memos para la tabla %1").arg(tablePath)};
+    return found.isEmpty() ? std::nullopt : std::optional(found.front());
 }
 
 } // namespace
@@ -124,10 +128,12 @@ Result<Table> Table::open(const QString& path, const Limits& limits)
         std::ranges::any_of(bare->columns_, [](const Column& column) { return column.isMemo(); });
     if (!needsMemo)
         return bare;
-    const std::optional<QString> memoPath = memoBeside(path);
+    const Result<std::optional<QString>> memoPath = memoBeside(path);
     if (!memoPath)
+        return memoPath.error();
+    if (!*memoPath)
         return Error{QString("No se encuentra el archivo de memos de la tabla %1").arg(path)};
-    Result<QByteArray> memo = readWhole(*memoPath, limits.memoBytes, "el archivo de memos");
+    Result<QByteArray> memo = readWhole(**memoPath, limits.memoBytes, "el archivo de memos");
     if (!memo)
         return memo.error();
     return read(*std::move(table), *std::move(memo), limits, name);
