@@ -65,3 +65,14 @@ struct PeticionDescripcion {
 inline constexpr Pantalla<PeticionDescripcion> ayudaTarifas{"ayuda_tarifas"};
 
 } // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+inline constexpr EditorDeTabla tablasK{"tablas_k"}; ///< coefficient K of the premium tariffs
+inline constexpr EditorDeTabla tablatC{"tablat_c"}; ///< coefficient C of the quota by codes
+inline constexpr EditorDeTabla tablasC{"tablas_c"}; ///< coefficient Cc and minimums of the premium tariffs
+inline constexpr EditorDeTabla tablatK{"tablat_k"}; ///< coefficient K and minimums of the quota by codes
+inline constexpr EditorDeTabla tablatD{"tablat_d"}; ///< lists E1 and E2 of the quota by codes
+inline constexpr EditorDeTabla tablasE{"tablas_e"}; ///< table E of the premium tariffs
+
+} // namespace tavorix::pantallas

@@ -49,6 +49,14 @@ void registrarTarifas(Registro& registro)
                            return new EditorLineas(app, ediciones::visadoPorTarifa(app, peticion));
                        });
     registro.registrar<AyudaTarifas>(pantallas::ayudaTarifas, {.tarifa = "EJ", .editar = true});
+    for (const pantallas::EditorDeTabla pantalla : {pantallas::tablasK, pantallas::tablatC, pantallas::tablasC,
+                                                    pantallas::tablatK, pantallas::tablatD, pantallas::tablasE})
+        registro.registrar(
+            pantalla,
+            [pantalla](Contexto& app, const PeticionTabla& peticion) -> Formulario* {
+                return new EditorLineas(app, ediciones::lineasPorCodigo(app, pantalla.nombre, peticion));
+            },
+            PeticionTabla{.tarifa = "EJ"});
 }
 
 } // namespace tavorix
