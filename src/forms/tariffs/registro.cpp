@@ -2,6 +2,7 @@
 
 #include "clases/registro.h"
 #include "forms/tariffs/ayuda_tarifas.h"
+#include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/ediciones.h"
 #include "forms/tariffs/generador_formulas.h"
 
@@ -57,6 +58,7 @@ void registrarTarifas(Registro& registro)
                 return new EditorLineas(app, ediciones::lineasPorCodigo(app, pantalla.nombre, peticion));
             },
             PeticionTabla{.tarifa = "EJ"});
+    registro.registrar<BuscarTarifa>(pantallas::buscarTarifa, {.tabla = "hono_tab"});
 }
 
 } // namespace tavorix
