@@ -200,6 +200,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     accion("Anterior", "<", [this] { mover(maestro_.position() - 1); });
     accion("Siguiente", ">", [this] { mover(maestro_.position() + 1); });
     accion("Ultimo", ">|", [this] { mover(maestro_.size() - 1); });
+    accion("Buscar", "Buscar", [this] { buscar(); });
     accion("Agregar", "Agregar", [this] { agregar(); });
     accion("Editar", "Editar", [this] { editar(); });
     accion("Borrar", "Borrar", [this] { borrar(); });
@@ -372,6 +373,22 @@ void GeneradorFormulas::ajustarModo(Modo modo)
     }
     if (auto* opciones = qobject_cast<QFormLayout*>(tablaFa_->parentWidget()->layout()))
         opciones->setRowVisible(tablaFa_, marcada("a_tabla1"));
+}
+
+void GeneradorFormulas::buscar()
+{
+    if (modo_ != Modo::Consulta)
+        return;
+    const auto elegida =
+        app.registro.abrir(app, pantallas::buscarTarifa,
+                           {.tabla = tabla().name(), .posicion = tarifa_->text(), .version = version_});
+    if (!elegida)
+        return;
+    for (int i = 0; i < maestro_.size(); ++i)
+        if (maestro_.at(i).value(tabla().tarifa).toText() == elegida->tarifa) {
+            mover(i);
+            return;
+        }
 }
 
 void GeneradorFormulas::mover(int fila)

@@ -2,6 +2,7 @@
 
 #include "clases/registro.h"
 #include "forms/tariffs/ayuda_tarifas.h"
+#include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/ediciones.h"
 #include "forms/tariffs/generador_formulas.h"
 
@@ -49,6 +50,15 @@ void registrarTarifas(Registro& registro)
                            return new EditorLineas(app, ediciones::visadoPorTarifa(app, peticion));
                        });
     registro.registrar<AyudaTarifas>(pantallas::ayudaTarifas, {.tarifa = "EJ", .editar = true});
+    for (const pantallas::EditorDeTabla pantalla : {pantallas::tablasK, pantallas::tablatC, pantallas::tablasC,
+                                                    pantallas::tablatK, pantallas::tablatD, pantallas::tablasE})
+        registro.registrar(
+            pantalla,
+            [pantalla](Contexto& app, const PeticionTabla& peticion) -> Formulario* {
+                return new EditorLineas(app, ediciones::lineasPorCodigo(app, pantalla.nombre, peticion));
+            },
+            PeticionTabla{.tarifa = "EJ"});
+    registro.registrar<BuscarTarifa>(pantallas::buscarTarifa, {.tabla = "hono_tab"});
 }
 
 } // namespace tavorix
