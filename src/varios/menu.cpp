@@ -80,7 +80,6 @@ const std::vector<Opcion>& menuPrincipal()
          [](Contexto& app) { (void)mantenimiento::compactar(app); }},
         {"Varios/Reordenar ficheros", pantallas::genindex.nombre,
          [](Contexto& app) { (void)mantenimiento::reindexar(app); }},
-        abrir("Varios/Generar indices", pantallas::genindex),
     };
     return menu;
 }
