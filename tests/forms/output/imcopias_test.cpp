@@ -218,5 +218,19 @@ TEST_F(ImcopiasTest, ElCodigoSeEligeEnLaListaYFiltraLaFicha)
     EXPECT_THAT(ficha, testing::Not(Contiene("Begoña"))) << "only the member whose code was chosen";
 }
 
+TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)
+{
+    QFile(app.carpetas.ruta("REPORTS/i_pres_A.FRX")).open(QIODevice::WriteOnly);
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, tipo) VALUES ('00007', '00001', 'B')");
+    auto dialogo = abrirDialogo({.archivo = "i_pres_A", .dato = "", .vistaremota = "vrpresentacionlista"});
+    auto* codigo = hijo<QLineEdit>(*dialogo, "codigo");
+    EXPECT_TRUE(codigo->isReadOnly()) << "the code comes from the search, which fixes the kind";
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(dialogo->plantilla(), "i_pres_A.FRX") << "no sheet chosen: kind A";
+    codigo->setText("00007");
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(dialogo->plantilla(), "i_pres_B.FRX");
+}
+
 } // namespace
 } // namespace tavorix::test
