@@ -1,9 +1,12 @@
 #include "varios/menu.h"
 
 #include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/tarifas.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
+#include "prgs/copias/mantenimiento.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -26,6 +29,8 @@ void calcularCuota(Contexto& app)
     switch (app.ajustes._cip) {
     case 1: app.registro.abrirNoModal(app, pantallas::calCip, {}); break;
     case 2: app.registro.abrirNoModal(app, pantallas::calHono, {.cuota = true}); break;
+    case 3: app.registro.abrirNoModal(app, pantallas::calSrc, {.cuota = true}); break;
+    case 4: app.registro.abrirNoModal(app, pantallas::calCipt, {.cuota = true}); break;
     default: break;
     }
 }
@@ -57,6 +62,24 @@ const std::vector<Opcion>& menuPrincipal()
         {"Cálculos/Cuota de Intervención Profesional", pantallas::calCip.nombre, calcularCuota},
         abrir("Cálculos/Cálculo de los costes de tramitación colegial", pantallas::calCip,
               {.moneda = "Euro", .ambito = "T"}),
+        abrir("Archivo/Importar datos", pantallas::importarDatos),
+        abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
+        abrir("Varios/Generar indices", pantallas::genindex),
+        abrir("Cálculos/Prima complementaria", pantallas::calSrc),
+        abrir("Tarifas/Honorarios/Generador de fórmulas", pantallas::forHono),
+        abrir("Tarifas/C.I.P./Generador de fórmulas", pantallas::forCuota),
+        abrir("Tarifas/Prima Regularizable S.R.C./Tabla A. Coef. Ck", pantallas::tablasK),
+        abrir("Tarifas/Prima Regularizable S.R.C./Tabla B. Coef. Cc", pantallas::tablasC),
+        abrir("Tarifas/Prima Regularizable S.R.C./Tabla E", pantallas::tablasE),
+        abrir("Tarifas/Prima Regularizable S.R.C./Tabla G -Garantias-", pantallas::tablasG),
+        abrir("Tarifas/Derechos de visado por importe", pantallas::tablaDI),
+        abrir("Tarifas/Derechos de visado por intervención", pantallas::tablaDV),
+        abrir("Mantenimiento/Codificación Trabajos Profesionales", pantallas::tablaIn),
+        // The packing tools have no screen of their own; they stand or fall with the index screen's.
+        {"Varios/Compactar ficheros", pantallas::genindex.nombre,
+         [](Contexto& app) { (void)mantenimiento::compactar(app); }},
+        {"Varios/Reordenar ficheros", pantallas::genindex.nombre,
+         [](Contexto& app) { (void)mantenimiento::reindexar(app); }},
     };
     return menu;
 }
