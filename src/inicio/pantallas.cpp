@@ -1,7 +1,9 @@
 #include "inicio/pantallas.h"
 
 #include "forms/calculators/registro.h"
+#include "forms/database/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/framework/registro.h"
 #include "forms/output/registro.h"
 #include "forms/tariffs/registro.h"
 
@@ -10,7 +12,9 @@ namespace tavorix {
 void registrarPantallas(Registro& registro)
 {
     registrarCalculadoras(registro);
+    registrarDatos(registro);
     registrarDirectorio(registro);
+    registrarMarco(registro);
     registrarSalida(registro);
     registrarTarifas(registro);
 }

@@ -1,9 +1,15 @@
 #include "varios/menu.h"
 
 #include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/tarifas.h"
+#include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
+#include "prgs/copias/mantenimiento.h"
+
+#include <QApplication>
+#include <QWidget>
 
 namespace tavorix {
 namespace {
@@ -29,11 +35,24 @@ void calcularCuota(Contexto& app)
     }
 }
 
+/// The listings launcher, once: while it is open the entry brings it forward instead.
+void imprimirListados(Contexto& app)
+{
+    for (QWidget* abierto : QApplication::allWidgets())
+        if (abierto->objectName() == "listados" && abierto->isVisible()) {
+            abierto->activateWindow();
+            abierto->raise();
+            return;
+        }
+    app.registro.abrirNoModal(app, pantallas::listados, {});
+}
+
 } // namespace
 
 const std::vector<Opcion>& menuPrincipal()
 {
     static const std::vector<Opcion> menu{
+        {"Archivo/Imprimir Listados", pantallas::listados.nombre, imprimirListados, {}, "document-print"},
         abrir("Directorio/Clientes/Lista de Clientes", pantallas::buscarC,
               pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
         abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
@@ -43,6 +62,9 @@ const std::vector<Opcion>& menuPrincipal()
         {"Cálculos/Cuota de Intervención Profesional", pantallas::calCip.nombre, calcularCuota},
         abrir("Cálculos/Cálculo de los costes de tramitación colegial", pantallas::calCip,
               {.moneda = "Euro", .ambito = "T"}),
+        abrir("Archivo/Importar datos", pantallas::importarDatos),
+        abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
+        abrir("Varios/Generar indices", pantallas::genindex),
         abrir("Cálculos/Prima complementaria", pantallas::calSrc),
         abrir("Tarifas/Honorarios/Generador de fórmulas", pantallas::forHono),
         abrir("Tarifas/C.I.P./Generador de fórmulas", pantallas::forCuota),
@@ -55,6 +77,11 @@ const std::vector<Opcion>& menuPrincipal()
         abrir("Tarifas/Derechos de visado por importe", pantallas::tablaDI),
         abrir("Tarifas/Derechos de visado por intervención", pantallas::tablaDV),
         abrir("Mantenimiento/Codificación Trabajos Profesionales", pantallas::tablaIn),
+        // The packing tools have no screen of their own; they stand or fall with the index screen's.
+        {"Varios/Compactar ficheros", pantallas::genindex.nombre,
+         [](Contexto& app) { (void)mantenimiento::compactar(app); }},
+        {"Varios/Reordenar ficheros", pantallas::genindex.nombre,
+         [](Contexto& app) { (void)mantenimiento::reindexar(app); }},
     };
     return menu;
 }
