@@ -68,6 +68,8 @@ const std::vector<Opcion>& menuPrincipal()
         abrir("Cálculos/Prima complementaria", pantallas::calSrc),
         abrir("Tarifas/Honorarios/Generador de fórmulas", pantallas::forHono),
         abrir("Tarifas/C.I.P./Generador de fórmulas", pantallas::forCuota),
+        abrir("Tarifas/C.I.P. (Códigos)/Generador de Fórmulas", pantallas::forCipt),
+        abrir("Tarifas/Prima Regularizable S.R.C./Generador de fórmulas", pantallas::forSegu),
         abrir("Tarifas/Prima Regularizable S.R.C./Tabla A. Coef. Ck", pantallas::tablasK),
         abrir("Tarifas/Prima Regularizable S.R.C./Tabla B. Coef. Cc", pantallas::tablasC),
         abrir("Tarifas/Prima Regularizable S.R.C./Tabla E", pantallas::tablasE),
