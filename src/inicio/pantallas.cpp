@@ -3,6 +3,7 @@
 #include "forms/calculators/registro.h"
 #include "forms/directory/registro.h"
 #include "forms/output/registro.h"
+#include "forms/shell/registro.h"
 
 namespace tavorix {
 
@@ -11,6 +12,7 @@ void registrarPantallas(Registro& registro)
     registrarCalculadoras(registro);
     registrarDirectorio(registro);
     registrarSalida(registro);
+    registrarShell(registro);
 }
 
 } // namespace tavorix
