@@ -44,6 +44,16 @@ VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new Q
     actualizar();
 }
 
+VentanaPrincipal::~VentanaPrincipal()
+{
+    // The focus moves while the window goes; nothing may follow it into a half-destroyed menu.
+    disconnect(qApp, nullptr, this, nullptr);
+    acciones_.clear();
+    barra_ = nullptr;
+    app_.alojar = {};
+    app_.alCambiarPantallas = [] {};
+}
+
 void VentanaPrincipal::crearMenu()
 {
     std::map<QString, QMenu*> menus;

@@ -17,6 +17,7 @@ class VentanaPrincipal : public QMainWindow, public Escritorio {
 
 public:
     explicit VentanaPrincipal(Contexto& app);
+    ~VentanaPrincipal() override;
 
     Formulario* activa() const override;
     bool abierta(std::string_view pantalla) const override;
