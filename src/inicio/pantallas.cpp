@@ -6,6 +6,7 @@
 #include "forms/framework/registro.h"
 #include "forms/output/registro.h"
 #include "forms/tariffs/registro.h"
+#include "forms/shell/registro.h"
 
 namespace tavorix {
 
@@ -17,6 +18,7 @@ void registrarPantallas(Registro& registro)
     registrarMarco(registro);
     registrarSalida(registro);
     registrarTarifas(registro);
+    registrarShell(registro);
 }
 
 } // namespace tavorix
