@@ -1,6 +1,7 @@
 #include "inicio/pantallas.h"
 
 #include "forms/calculators/registro.h"
+#include "forms/commissions/registro_listas.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
 #include "forms/framework/registro.h"
@@ -13,6 +14,7 @@ namespace tavorix {
 void registrarPantallas(Registro& registro)
 {
     registrarCalculadoras(registro);
+    registrarListasEncargos(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
     registrarMarco(registro);
