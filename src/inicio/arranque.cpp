@@ -190,21 +190,11 @@ bool arrancar(Contexto& app, const QString& inicioDado, int anchoDePantalla)
         return false;
     app.carpetas = {inicio, servidor::conBarra(*trabajo)};
     const QString contenedor = app.carpetas.contenedor();
-    const bool nuevo = !QFileInfo::exists(contenedor);
-    // Held while the program runs, so that a restore elsewhere knows this workstation has the data open.
-    if (Status compartida = use::share(contenedor); !compartida)
-        return compartida;
-    if (Status abierta = app.db.open(contenedor, nuevo ? Database::Mode::Create : Database::Mode::Existing);
-        !abierta)
-        return abierta;
-    if (nuevo)
-        return app.db.transaction([&] {
-            for (const Table* tabla : app.db.schema().tables)
-                app.db.executeScript(tabla->definition());
-        });
-    return {};
     if (!QFileInfo(contenedor).isWritable() || !QFileInfo(QFileInfo(contenedor).path()).isWritable())
         return carpetaInservible(app, inicio, app.carpetas.trabajo, "no se puede escribir en ella");
+    // Held while the program runs, so that a restore elsewhere knows this workstation has the data open.
+    if (Status compartida = use::share(contenedor); !compartida)
+        return carpetaInservible(app, inicio, app.carpetas.trabajo, compartida.error().message);
     if (Status abierta = app.db.open(contenedor); !abierta)
         return carpetaInservible(app, inicio, app.carpetas.trabajo, abierta.error().message);
     if (!tablasLegibles(app))

@@ -6,8 +6,8 @@
 #include "forms/directory/registro.h"
 #include "forms/framework/registro.h"
 #include "forms/output/registro.h"
-#include "forms/tariffs/registro.h"
 #include "forms/shell/registro.h"
+#include "forms/tariffs/registro.h"
 
 namespace tavorix {
 

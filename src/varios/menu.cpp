@@ -3,15 +3,7 @@
 #include "varios/entradas.h"
 
 #include "clases/pantallas/calculadoras.h"
-#include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
-#include "clases/pantallas/impresion.h"
-#include "clases/pantallas/tarifas.h"
-#include "clases/registro.h"
-#include "prgs/copias/mantenimiento.h"
-
-#include <QApplication>
-#include <QWidget>
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/salida.h"
 #include "clases/pantallas/shell.h"
@@ -43,25 +35,6 @@ void configurarImpresion()
 
 void tablaDerechosPorImporte(Contexto& app)
 {
-    switch (app.ajustes._cip) {
-    case 1: app.registro.abrirNoModal(app, pantallas::calCip, {}); break;
-    case 2: app.registro.abrirNoModal(app, pantallas::calHono, {.cuota = true}); break;
-    case 3: app.registro.abrirNoModal(app, pantallas::calSrc, {.cuota = true}); break;
-    case 4: app.registro.abrirNoModal(app, pantallas::calCipt, {.cuota = true}); break;
-    default: break;
-    }
-}
-
-/// The listings launcher, once: while it is open the entry brings it forward instead.
-void imprimirListados(Contexto& app)
-{
-    for (QWidget* abierto : QApplication::allWidgets())
-        if (abierto->objectName() == "listados" && abierto->isVisible()) {
-            abierto->activateWindow();
-            abierto->raise();
-            return;
-        }
-    app.registro.abrirNoModal(app, pantallas::listados, {});
     if (app.ajustes._visados == 3 || app.ajustes._visados == 4)
         Registro::mostrar(app, app.registro.crearSinDatos(app, "tablad_i"));
     else
@@ -544,38 +517,6 @@ void ayuda(std::vector<Opcion>& m)
 
 std::vector<Opcion> menuPrincipal(const Contexto& app)
 {
-    static const std::vector<Opcion> menu{
-        {"Archivo/Imprimir Listados", pantallas::listados.nombre, imprimirListados, {}, "document-print"},
-        abrir("Directorio/Clientes/Lista de Clientes", pantallas::buscarC,
-              pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
-        abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
-              "contact-new"),
-        abrir("Cálculos/Estimación de costes profesionales", pantallas::calHono, {}, {},
-              "accessories-calculator"),
-        {"Cálculos/Cuota de Intervención Profesional", pantallas::calCip.nombre, calcularCuota},
-        abrir("Cálculos/Cálculo de los costes de tramitación colegial", pantallas::calCip,
-              {.moneda = "Euro", .ambito = "T"}),
-        abrir("Archivo/Importar datos", pantallas::importarDatos),
-        abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
-        abrir("Varios/Generar indices", pantallas::genindex),
-        abrir("Cálculos/Prima complementaria", pantallas::calSrc),
-        abrir("Tarifas/Honorarios/Generador de fórmulas", pantallas::forHono),
-        abrir("Tarifas/C.I.P./Generador de fórmulas", pantallas::forCuota),
-        abrir("Tarifas/C.I.P. (Códigos)/Generador de Fórmulas", pantallas::forCipt),
-        abrir("Tarifas/Prima Regularizable S.R.C./Generador de fórmulas", pantallas::forSegu),
-        abrir("Tarifas/Prima Regularizable S.R.C./Tabla A. Coef. Ck", pantallas::tablasK),
-        abrir("Tarifas/Prima Regularizable S.R.C./Tabla B. Coef. Cc", pantallas::tablasC),
-        abrir("Tarifas/Prima Regularizable S.R.C./Tabla E", pantallas::tablasE),
-        abrir("Tarifas/Prima Regularizable S.R.C./Tabla G -Garantias-", pantallas::tablasG),
-        abrir("Tarifas/Derechos de visado por importe", pantallas::tablaDI),
-        abrir("Tarifas/Derechos de visado por intervención", pantallas::tablaDV),
-        abrir("Mantenimiento/Codificación Trabajos Profesionales", pantallas::tablaIn),
-        // The packing tools have no screen of their own; they stand or fall with the index screen's.
-        {"Varios/Compactar ficheros", pantallas::genindex.nombre,
-         [](Contexto& app) { (void)mantenimiento::compactar(app); }},
-        {"Varios/Reordenar ficheros", pantallas::genindex.nombre,
-         [](Contexto& app) { (void)mantenimiento::reindexar(app); }},
-    };
     std::vector<Opcion> menu;
     archivo(menu);
     edicion(menu);
