@@ -87,7 +87,11 @@ public:
     static std::any ejecutar(std::unique_ptr<Formulario> formulario);
     static Formulario* mostrar(Contexto& app, std::unique_ptr<Formulario> formulario);
 
+    /// What the open screens' notices are tied to; they stop when the registry goes.
+    QObject& vigia() { return vigia_; }
+
 private:
+    QObject vigia_;
     struct Entrada {
         std::function<Formulario*(Contexto&, const std::any&)> fabrica;
         std::any muestra;
