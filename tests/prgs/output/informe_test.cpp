@@ -142,7 +142,7 @@ TEST_F(Informe, LaNotaDeEncargoDelColegioOLaGeneral)
     crear("i_nota.FRX");
     crear("I_NOTA47.frx");
     EXPECT_THAT(plantillaDeNota(app, 47), Contiene("I_NOTA47.frx"));
-    EXPECT_THAT(plantillaDeNota(app, 37), Contiene("i_nota.FRX")) << "a college without a note of its own";
+    EXPECT_THAT(plantillaDeNota(app, 45), Contiene("i_nota.FRX")) << "a college without a note of its own";
     EXPECT_EQ(plantillaDeNota(app, 0), "") << "a code of no commission has no college";
     EXPECT_EQ(plantillaDeNota(app, 88), "") << "nor has a number that is no college";
 }
