@@ -202,6 +202,20 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
         else
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        if (c)
+            edicion.alEditar = [](Contexto& app, Cursor& filas, int fila, const FieldBase& campo) {
+                if (&campo != &segurot1.minimo)
+                    return;
+                const Decimal minimo = filas.at(fila)[segurot1.minimo];
+                const QString tarifa = filas.at(fila)[segurot1.tabla].trimmed();
+                if (!app.dialogos.preguntar("¿Desea aplicar la cuantía mínima de " + minimo.toString(0) +
+                                                " a la Tarifa  " + tarifa + " ?",
+                                            "Aplicar Tarifa Mínima Global", Icono::Informacion))
+                    return;
+                for (Record& otra : filas)
+                    if (otra[segurot1.tabla].trimmed() == tarifa)
+                        otra.set(segurot1.minimo, minimo);
+            };
         edicion.reglas.preguntaBorrar = [&codigoDe, &coeficiente, &lineas](const Record& fila) -> QString {
             if (fila.value(codigoDe).toText().isEmpty())
                 return {};

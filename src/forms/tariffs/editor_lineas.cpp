@@ -60,7 +60,8 @@ bool ModeloEdicion::setData(const QModelIndex& index, const QVariant& value, int
     if (valor == filas_.at(index.row()).value(*columna.campo))
         return true; // passing through a cell changes nothing
     editor_.editar(index.row(), *columna.campo, valor);
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    alEditar(index.row(), *columna.campo);
+    emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
     return true;
 }
 
@@ -96,6 +97,10 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
 
     modelo_ = new ModeloEdicion(filas_, editor_, edicion_.columnas, app.ajustes.numeros(), edicion_.soloLectura,
                                 this);
+    if (edicion_.alEditar)
+        modelo_->alEditar = [this](int fila, const FieldBase& campo) {
+            edicion_.alEditar(this->app, filas_, fila, campo);
+        };
     rejilla_ = new QTableView;
     rejilla_->setObjectName("Grid1");
     rejilla_->setModel(modelo_);

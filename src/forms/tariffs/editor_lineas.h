@@ -37,6 +37,8 @@ struct Edicion {
     std::function<void(Contexto&)> despues;
     /// The row to stand on at opening; the first by default.
     std::function<int(const Cursor&)> situar;
+    /// What follows the edit of a cell, beyond keeping both currencies in step.
+    std::function<void(Contexto&, Cursor&, int fila, const FieldBase& campo)> alEditar;
 };
 
 /// The rows of the cursor as the grid edits them. Numbers are typed and shown in the settings' separators.
@@ -52,6 +54,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void refrescar();
+
+    std::function<void(int fila, const FieldBase& campo)> alEditar = [](int, const FieldBase&) {};
 
 private:
     Cursor& filas_;

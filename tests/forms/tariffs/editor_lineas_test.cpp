@@ -151,5 +151,20 @@ TEST_F(EditoresPorCodigo, TheBracketsOfTheCodesKeepTheirPesetasFromTheEuros)
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.colegio], 0);
 }
 
+TEST_F(EditoresPorCodigo, AMinimumOfThePremiumCoefficientsForTheWholeTariff)
+{
+    auto ventana = abrir(pantallas::tablasC, {.tarifa = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    tabla.agregar();
+    tabla.agregar();
+    EXPECT_EQ(tabla.filas().at(1)[segurot1.tabla], "A");
+    guion.espera("¿Desea aplicar la cuantía mínima de 30 a la Tarifa  A ?", Respuesta::No);
+    ASSERT_TRUE(tabla.escribir(0, 3, "30"));
+    EXPECT_EQ(tabla.filas().at(1)[segurot1.minimo], 0);
+    guion.espera("¿Desea aplicar la cuantía mínima de 40 a la Tarifa  A ?", Respuesta::Si);
+    ASSERT_TRUE(tabla.escribir(0, 3, "40"));
+    EXPECT_EQ(tabla.filas().at(1)[segurot1.minimo], 40);
+}
+
 } // namespace
 } // namespace tavorix::test
