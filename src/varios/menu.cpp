@@ -1,6 +1,13 @@
 #include "varios/menu.h"
 
 #include "varios/entradas.h"
+#include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/datos.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/tarifas.h"
+#include "clases/registro.h"
+#include "prgs/copias/mantenimiento.h"
 
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
