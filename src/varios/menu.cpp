@@ -3,6 +3,7 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 
@@ -28,6 +29,16 @@ void calcularCuota(Contexto& app)
     }
 }
 
+/// A screen that makes the main window wait for its answer.
+template <class Peticion, class Resultado>
+Opcion modal(const QString& ruta, Pantalla<Peticion, Resultado> pantalla, Peticion peticion = {},
+             QKeySequence atajo = {}, QString icono = {})
+{
+    return {ruta, pantalla.nombre,
+            [pantalla, peticion](Contexto& app) { (void)app.registro.abrir(app, pantalla, peticion); }, atajo,
+            icono};
+}
+
 } // namespace
 
 const std::vector<Opcion>& menuPrincipal()
@@ -51,6 +62,18 @@ const std::vector<Opcion>& menuPrincipal()
         abrir("Tarifas/Derechos de visado por importe", pantallas::tablaDI),
         abrir("Tarifas/Derechos de visado por intervención", pantallas::tablaDV),
         abrir("Mantenimiento/Codificación Trabajos Profesionales", pantallas::tablaIn),
+        modal("Archivo/Nuevo...", pantallas::fichaNueva, {}, QKeySequence("Ctrl+N"), "document-new"),
+        modal("Archivo/Abrir...", pantallas::buscarEnc, {}, QKeySequence("Ctrl+O"), "document-open"),
+        modal("Documentos/Encargo de Intervención Profesional/Gestión de Encargos", pantallas::buscarEnc, {},
+              {}, "folder-documents"),
+        abrir("Documentos/Ver Encargo actual", pantallas::verEncargo, {}, QKeySequence("Alt+B")),
+        abrir("Documentos/Certificados - Informes/Gestión de Certificados e Informes", pantallas::buscarL,
+              {"CERTIFICADO", {}, "vrcertificadosLista"}),
+        abrir("Documentos/Documentos/Gestión de Documentos", pantallas::buscarL,
+              {"DOCUMENTO", {}, "vrdocumentosLista"}),
+        abrir("Documentos/Hoja de Presentación de documentos/Gestión de Hojas de Presentación de Documentos",
+              pantallas::buscarL, {"HOJA_PRESENTACION", {}, "vrpresentacionLista"}),
+        abrir("Documentos/Generar fichero de exportación DEC", pantallas::genDec, {}, QKeySequence("Alt+G")),
     };
     return menu;
 }
