@@ -100,6 +100,151 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
     return edicion;
 }
 
+Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::PeticionTabla& peticion)
+{
+    const QString nombre = pantalla;
+    const QString codigo = peticion.tarifa.trimmed();
+    const QString version = peticion.ambito.isEmpty() ? "C" : peticion.ambito;
+    const int colegio = version == "C" ? app.ajustes._ncolegio : 0;
+    const bool prima = nombre.startsWith("tablas_");
+    Edicion edicion;
+    edicion.nombre = nombre;
+    edicion.ayuda = nombre == "tablas_c" || nombre == "tablat_k"
+                        ? "Mantenimiento de tablas de cálculo por códigos"
+                        : "Mantenimiento de tablas";
+    std::optional<Record> tarifa;
+    if (prima) {
+        tarifa = codigo.isEmpty()
+                     ? app.db.first(seguro_t, where(seguro_t.tabla_k, true).orderBy(seguro_t.tarifa))
+                     : app.db.first(seguro_t, where(seguro_t.tarifa, codigo));
+    } else {
+        tarifa = app.db.first(
+            t_hono_t,
+            where(t_hono_t.tarifa, codigo).also(t_hono_t.version, version).also(t_hono_t.colegio, colegio));
+        edicion.ambito = version == "A" ? "Antiguas Tarifas"
+                         : version == "N"
+                             ? "Nuevos Baremos"
+                             : "Tarifas del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);
+    }
+    const QString propio = tarifa ? tarifa->value(u"tarifa").toText() : codigo;
+    const bool tablaEuro = tarifa && tarifa->value(u"tabla_euro").toLogical();
+    const auto pregunta = [](const FieldBase& tarifaDe, const FieldBase& coeficiente) {
+        return [&tarifaDe, &coeficiente](const Record& fila) -> QString {
+            const QString tarifa = fila.value(tarifaDe).toText();
+            if (tarifa.isEmpty())
+                return {};
+            return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " + tarifa.leftJustified(2) +
+                   "     \n" + "Coeficiente: " + ancho(fila.value(coeficiente).toNumber(), 10, 4);
+        };
+    };
+    const auto deLaVersion = [&](const Table& lineas, const FieldBase& codigoDe) {
+        return where(codigoDe, propio)
+            .also(*lineas.field(u"version"), version)
+            .also(*lineas.field(u"colegio"), colegio);
+    };
+    const auto conVersion = [propio, version, colegio](const Table& lineas, const FieldBase& codigoDe) {
+        return [&lineas, &codigoDe, propio, version, colegio](Record& fila) {
+            fila.setValue(codigoDe, propio);
+            fila.setValue(*lineas.field(u"version"), version);
+            fila.setValue(*lineas.field(u"colegio"), colegio);
+        };
+    };
+    if (!prima && !tarifa)
+        edicion.titulo = "Nueva tabla para la Tarifa " + codigo;
+
+    if (nombre == "tablas_k" || nombre == "tablat_c") {
+        const bool k = nombre == "tablas_k";
+        const Table& lineas = k ? static_cast<const Table&>(segurotk) : t_honotc;
+        const FieldBase& desde = *lineas.field(u"desde");
+        const FieldBase& hasta = *lineas.field(u"hasta");
+        const FieldBase& desdeEuro = *lineas.field(u"desde_euro");
+        const FieldBase& hastaEuro = *lineas.field(u"hasta_euro");
+        const FieldBase& coeficiente = k ? segurotk.kbr : t_honotc.coef_c;
+        const FieldBase& codigoDe = *lineas.field(u"tarifa");
+        if (edicion.titulo.isEmpty())
+            edicion.titulo =
+                k ? "Actualización de tablas (MUSAAT)" : "Tablas de Coef. C y Mínimos. C.I.P. por códigos";
+        edicion.tabla = &lineas;
+        edicion.filtro = (k ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe)).orderBy(hasta);
+        const QString primera = k && tarifa ? tarifa->value(seguro_t.label_tabla_k).toText() : QString("Desde");
+        edicion.columnas = {{&desde, primera, 0}, {&hasta, "Hasta ", 0}};
+        if (tablaEuro || (!k && !tarifa))
+            edicion.columnas.insert(edicion.columnas.end(),
+                                    {{&desdeEuro, "Desde (Euros)", 2}, {&hastaEuro, "Hasta (Euros)", 2}});
+        edicion.columnas.push_back({&coeficiente, k ? "Coef. K" : "Coef. C", 3});
+        const auto euros = [tablaEuro] { return tablaEuro; };
+        const auto pesetas = k ? std::function<bool()>(euros) : std::function<bool()>([] { return true; });
+        const Decimal maximo(99'999'999'999);
+        edicion.reglas.pares = {{&desde, &desdeEuro, maximo, 999'999'999.99_d, euros, pesetas},
+                                {&hasta, &hastaEuro, maximo, 999'999'999.99_d, euros, pesetas}};
+        if (k)
+            edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
+        else
+            edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        edicion.reglas.preguntaBorrar = pregunta(codigoDe, coeficiente);
+    } else if (nombre == "tablas_c" || nombre == "tablat_k") {
+        const bool c = nombre == "tablas_c";
+        const Table& lineas = c ? static_cast<const Table&>(segurot1) : t_honot1;
+        const FieldBase& codigoDe = *lineas.field(u"tabla");
+        const FieldBase& coeficiente = c ? segurot1.coef_c : t_honot1.coef_k;
+        if (edicion.titulo.isEmpty())
+            edicion.titulo =
+                c ? "Tablas MUSAAT - Coef. Cc y Minimos -" : "Tablas Coef. K. Cálculo C.I.P. por códigos";
+        edicion.tabla = &lineas;
+        edicion.filtro = (c ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe))
+                             .orderBy(*lineas.field(u"tipo_i"))
+                             .orderBy(*lineas.field(u"tipo_o"));
+        edicion.columnas = {{lineas.field(u"tipo_i"), "Tipo Interv. P.", 0},
+                            {lineas.field(u"tipo_o"), "Tipo Obra", 0},
+                            {&coeficiente, c ? "Coef. Cc" : "Coef. Ck", 3},
+                            {lineas.field(u"minimo"), "Mínimo", 2}};
+        if (c)
+            edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
+        else
+            edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        edicion.reglas.preguntaBorrar = [&codigoDe, &coeficiente, &lineas](const Record& fila) -> QString {
+            if (fila.value(codigoDe).toText().isEmpty())
+                return {};
+            return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " + fila.value(codigoDe).toText() +
+                   "\nTipo Interv. Prof.: " + fila.value(*lineas.field(u"tipo_i")).toText().rightJustified(2) +
+                   "\nTipo Obra: " + fila.value(*lineas.field(u"tipo_o")).toText().rightJustified(2) +
+                   "\nCoeficiente: " + ancho(fila.value(coeficiente).toNumber(), 6, 3);
+        };
+    } else if (nombre == "tablat_d") {
+        const int subtabla = std::clamp(peticion.tabla, 1, 2);
+        const FieldBase& etiqueta = subtabla == 1 ? t_hono_t.label_t_e1 : t_hono_t.label_t_e2;
+        QString cabecera = tarifa ? tarifa->value(etiqueta).toText().trimmed() : QString();
+        if (edicion.titulo.isEmpty())
+            edicion.titulo = "Tablas de Coef. D. Cálculo C.I.P por Códigos";
+        edicion.tabla = &t_honot2;
+        edicion.filtro = deLaVersion(t_honot2, t_honot2.tarifa).also(t_honot2.subtabla, subtabla);
+        edicion.columnas = {{&t_honot2.tipo, cabecera.isEmpty() ? "Tramos" : cabecera},
+                            {&t_honot2.k_tipo, "Coef. E", 2}};
+        const auto base = conVersion(t_honot2, t_honot2.tarifa);
+        edicion.reglas.nueva = [base, subtabla](Record& fila) {
+            base(fila);
+            fila.set(t_honot2.subtabla, subtabla);
+        };
+        edicion.reglas.preguntaBorrar = pregunta(t_honot2.tarifa, t_honot2.k_tipo);
+    } else {
+        edicion.titulo = "MUSAAT Tabla E";
+        edicion.tabla = &segurot3;
+        edicion.filtro = Filter().orderBy(segurot3.tarifa).orderBy(segurot3.hasta);
+        const QString cabecera = tarifa ? tarifa->value(seguro_t.label_tabla3).toText() : QString();
+        edicion.columnas = {
+            {&segurot3.desde, cabecera, 0}, {&segurot3.hasta, "Hasta", 0}, {&segurot3.importe, "Importe", 2}};
+        edicion.reglas.nueva = [propio](Record& fila) { fila.set(segurot3.tarifa, propio); };
+        edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
+            if (fila[segurot3.tarifa].isEmpty())
+                return {};
+            return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " +
+                   fila[segurot3.tarifa].leftJustified(2) +
+                   "     \nCoeficiente: " + ancho(fila[segurot3.importe], 10, 2);
+        };
+    }
+    return edicion;
+}
+
 Edicion garantias(Contexto& app)
 {
     const int anio = app.hoy().year();

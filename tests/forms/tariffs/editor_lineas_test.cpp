@@ -118,3 +118,38 @@ TEST_F(EditoresDeTablas, TheRightsByTariffAsAPicker)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using EditoresPorCodigo = ConPantallas;
+
+TEST_F(EditoresPorCodigo, ACoefficientTableOfACodeNotYetStored)
+{
+    auto ventana = abrir(pantallas::tablatK, {.tarifa = "ZZ", .ambito = "C"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    EXPECT_EQ(tabla.windowTitle(), "Nueva tabla para la Tarifa ZZ");
+    tabla.agregar();
+    ASSERT_TRUE(tabla.escribir(0, 0, "14"));
+    ASSERT_TRUE(tabla.escribir(0, 2, "1,2"));
+    tabla.aceptar();
+    const Record fila = app.db.first(t_honot1).value();
+    EXPECT_EQ(fila[t_honot1.tabla], "ZZ");
+    EXPECT_EQ(fila[t_honot1.tipo_i], 14);
+    EXPECT_EQ(fila[t_honot1.colegio], app.ajustes._ncolegio);
+    EXPECT_EQ(app.db.count(t_hono_t), 0) << "no master row is made here";
+}
+
+TEST_F(EditoresPorCodigo, TheBracketsOfTheCodesKeepTheirPesetasFromTheEuros)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "ZZ", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    tabla.agregar();
+    ASSERT_TRUE(tabla.escribir(0, 3, "700.000.000"));
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.hasta], 99'999'999'999) << "the largest the peseta bound holds";
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.version], "A");
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.colegio], 0);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -144,10 +144,10 @@ TEST(Motor, SublistasYElementosCondicionales)
 TEST(Motor, UnNombreDesconocidoOUnaVistaQueFaltaDicenFicheroYLinea)
 {
     Informe informe{provincias(), nullptr};
-    auto unknown = informe("source filas\ndetail 5\n  text 0 0 20 5 = nombre\n  text 30 0 20 5 = telefono\n");
-    ASSERT_FALSE(unknown);
-    EXPECT_THAT(unknown.error().message, Contiene("prueba.frx, línea 4"));
-    EXPECT_THAT(unknown.error().message, Contiene("TELEFONO"));
+    auto unknown =
+        informe("source filas\ndetail 5\n  text 0 0 20 5 = nombre\n  text 30 0 20 5 if(.F.) = telefono\n");
+    ASSERT_FALSE(unknown) << "even where nothing would print";
+    EXPECT_THAT(unknown.error().message, Contiene("prueba.frx, línea 4: nombre desconocido: telefono"));
     auto missing = informe("source filas\nsublist nada 5\n  text 0 0 20 5 = nombre\n");
     ASSERT_FALSE(missing);
     EXPECT_THAT(missing.error().message, Contiene("prueba.frx, línea 2: no existe la vista nada"));
