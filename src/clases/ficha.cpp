@@ -261,6 +261,7 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
     if (!guardado)
         return false;
     setResultado(claveActual());
+    alGuardar();
     if (seguirAbierta)
         mostrarFila();
     else

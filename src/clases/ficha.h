@@ -62,6 +62,9 @@ protected:
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
 
+    /// Runs once the save has been committed, for what must follow the stored rows and never precede them.
+    virtual void alGuardar() {}
+
     void alMostrar() override;
 
     void alCambiar(const FieldBase& campo) override;
