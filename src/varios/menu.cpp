@@ -3,8 +3,8 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
-#include "clases/pantallas/tarifas.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "prgs/copias/mantenimiento.h"
 
