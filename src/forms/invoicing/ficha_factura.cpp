@@ -47,8 +47,6 @@ QTableView* rejillaFija(const Records& filas,
                         const std::vector<std::pair<QString, std::function<QString(const Record&)>>>& columnas)
 {
     auto* vista = new QTableView;
-    auto* modelo = new ModeloLista({}, vista);
-    (void)modelo;
     vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vista->setSelectionBehavior(QAbstractItemView::SelectRows);
     vista->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,7 +57,11 @@ QTableView* rejillaFija(const Records& filas,
     auto* lista = new ModeloLista(std::move(cols), vista);
     lista->asignar(filas);
     vista->setModel(lista);
-    vista->horizontalHeader()->setStretchLastSection(true);
+    vista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    vista->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    vista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    vista->setMinimumWidth(vista->fontMetrics().averageCharWidth() * 70);
+    vista->setWordWrap(false);
     vista->setMaximumHeight(vista->fontMetrics().height() * 7);
     return vista;
 }
@@ -179,12 +181,11 @@ void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
 void FichaFactura::construir()
 {
     // The code box of record cards stays out of sight: the order number has a box of its own.
-    if (auto* codigo = findChild<QLineEdit*>("Codigocontador1")) {
-        codigo->hide();
-        for (auto* etiqueta : findChildren<QLabel*>())
-            if (etiqueta->buddy() == codigo)
-                etiqueta->hide();
-    }
+    for (auto* etiqueta : findChildren<QLabel*>())
+        if (etiqueta->text() == "Código" && etiqueta->buddy()) {
+            etiqueta->buddy()->hide();
+            etiqueta->hide();
+        }
 
     std::vector<Lista::Opcion> divisas;
     for (const Divisa& d : leerMonedas(app.db))
