@@ -33,10 +33,10 @@ public:
     void aceptar();
     void cancelar();
 
-    void nuevo();
-    void editar();
-    void ver();
-    void eliminar();
+    virtual void nuevo();
+    virtual void editar();
+    virtual void ver();
+    virtual void eliminar();
 
     bool puedeCerrar() override;
 

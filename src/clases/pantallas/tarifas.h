@@ -96,3 +96,10 @@ struct TarifaElegida {
 inline constexpr Pantalla<PeticionBuscarTarifa, std::optional<TarifaElegida>> buscarTarifa{"buscar"};
 
 } // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+inline constexpr Pantalla<> forCipt{"for_cipt"};
+inline constexpr Pantalla<> forSegu{"for_segu"};
+
+} // namespace tavorix::pantallas
