@@ -5,6 +5,7 @@
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
 #include "forms/framework/registro.h"
+#include "forms/invoicing/registro.h"
 #include "forms/output/registro.h"
 #include "forms/shell/registro.h"
 #include "forms/tariffs/registro.h"
@@ -18,6 +19,7 @@ void registrarPantallas(Registro& registro)
     registrarDatos(registro);
     registrarDirectorio(registro);
     registrarMarco(registro);
+    registrarFacturas(registro);
     registrarSalida(registro);
     registrarTarifas(registro);
     registrarShell(registro);
