@@ -3,6 +3,8 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/shell.h"
 #include "clases/registro.h"
+#include "platform/os/desktop.h"
+#include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -52,6 +54,12 @@ QCheckBox* casilla(const QString& texto, bool marcada, const char* nombre)
     c->setChecked(marcada);
     c->setObjectName(nombre);
     return c;
+}
+
+void visitaArchivo(const QString& ruta)
+{
+    if (QFileInfo(ruta).isFile())
+        (void)os::openWithDesktop(ruta);
 }
 
 } // namespace
@@ -244,27 +252,67 @@ QWidget* Config::paginaCostes()
 QWidget* Config::paginaImagenes()
 {
     auto* pagina = new QWidget;
-    auto* campos = new QFormLayout(pagina);
+    auto* escritorio = new QGroupBox(" FONDO Y COLOR ESCRITORIO ");
+    auto* campos = new QFormLayout(escritorio);
     tapiz_ = new QComboBox;
     tapiz_->setObjectName("tapiz");
+    tapiz_->setEditable(true);
     tapiz_->addItem(QString());
-    tapiz_->addItems(
-        QDir(app.carpetas.ruta("FONDOS")).entryList({"*.jpg", "*.JPG", "*.png", "*.bmp"}, QDir::Files));
+    tapiz_->addItems(QDir(app.carpetas.ruta("FONDOS"))
+                         .entryList({"*.jpg", "*.JPG", "*.png", "*.bmp", "*.gif", "*.tif"}, QDir::Files));
     tapiz_->setCurrentText(app.ajustes._tapiz);
-    auto* color = new QToolButton;
+    auto* elegir = new QToolButton;
+    elegir->setObjectName("cmdTapiz");
+    elegir->setIcon(QIcon::fromTheme("document-open"));
+    connect(elegir, &QToolButton::clicked, this, [this] {
+        const QString carpeta = this->app.carpetas.ruta("FONDOS");
+        if (!QFileInfo(carpeta).isDir() &&
+            this->app.dialogos.mostrar(
+                {"La carpeta [" + carpeta +
+                     "] no existe.\nDicha carpeta es el lugar donde deben "
+                     "almacenarse los fondos de pantalla de la aplicación Tavorix.\n¿Permite que "
+                     "TAVORIX cree dicha carpeta?",
+                 "Carpeta inexistente", Icono::Aviso, Botones::SiNo}) == Respuesta::Si)
+            QDir().mkpath(carpeta);
+        const QString elegido =
+            this->app.dialogos.elegirArchivo({.titulo = "Tapiz",
+                                              .inicial = carpeta,
+                                              .filtro = "Imágenes (*.bmp *.jpg *.gif *.png *.tif)",
+                                              .boton = "Seleccionar"});
+        if (elegido.isEmpty())
+            return;
+        if (!QStringList{"BMP", "JPG", "GIF", "TIF", "PNG"}.contains(QFileInfo(elegido).suffix().toUpper())) {
+            this->app.dialogos.mostrar({"La imagen seleccionada no es un archivo tipo BMP, GIF, JPG, TIF o PNG",
+                                        "Aviso", Icono::Pregunta});
+            return;
+        }
+        tapiz_->setCurrentText(QFileInfo(elegido).fileName());
+    });
+    auto* tapiz = new QHBoxLayout;
+    tapiz->addWidget(tapiz_, 1);
+    tapiz->addWidget(elegir);
+    auto* color = new QPushButton("Color de fondo");
     color->setObjectName("fondo");
-    color->setText("Color de fondo...");
-    connect(color, &QToolButton::clicked, this, [this] {
+    connect(color, &QPushButton::clicked, this, [this] {
         if (const std::optional<int> elegido = this->app.dialogos.elegirColor(fondo_))
             fondo_ = *elegido;
     });
-    campos->addRow("Fondo de pantalla", tapiz_);
+    campos->addRow("Tapiz", tapiz);
     campos->addRow(QString(), color);
-    campos->addRow("Logotipo del Colegio", enlazar(vglobal.logotipo, new CajaTexto(15))->widget());
+    auto* logo = new QGroupBox(" LOGOTIPO COLEGIAL");
+    auto* logos = new QFormLayout(logo);
+    logos->addRow("Archivo", enlazar(vglobal.logotipo, new CajaTexto(15))->widget());
+    auto* barra = new QGroupBox(" BARRA DE HERRAMIENTAS");
+    auto* botones = new QVBoxLayout(barra);
     grandes_ = casilla("Botones grandes", app.ajustes._bigbotonesbarra, "chkGrande");
     etiquetas_ = casilla("Etiquetas visibles", app.ajustes._etiquetasbarra, "ChkEtiqueta");
-    campos->addRow(grandes_);
-    campos->addRow(etiquetas_);
+    botones->addWidget(grandes_);
+    botones->addWidget(etiquetas_);
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(escritorio);
+    layout->addWidget(logo);
+    layout->addWidget(barra);
+    layout->addStretch();
     return pagina;
 }
 
@@ -273,28 +321,50 @@ QWidget* Config::paginaOpciones()
     auto* pagina = new QWidget;
     auto* campos = new QFormLayout(pagina);
     const Ajustes& a = app.ajustes;
+    codigobarras_ = casilla(" Imprimir código de barras ", a._codigobarras, "codigobarras");
     sociedad_ =
         casilla("El Colegio admite la inscripción de Sociedades Profesionales", a._sociedad, "sociedad");
     socporc_ = new QSpinBox;
     socporc_->setObjectName("soc_porc");
-    socporc_->setRange(0, 100);
+    socporc_->setRange(1, 100);
     socporc_->setValue(a._soc_porc);
+    connect(sociedad_, &QCheckBox::toggled, socporc_, &QSpinBox::setEnabled);
     fileerror_ = casilla("Generar archivo errores", a._fileerror, "fileerror");
     sizefileerror_ = new QSpinBox;
     sizefileerror_->setObjectName("sizefileerror");
     sizefileerror_->setRange(1, 256);
     sizefileerror_->setValue(a._sizefileerror);
     sizefileerror_->setSuffix(" Kb");
-    codigobarras_ = casilla(" Imprimir código de barras ", a._codigobarras, "codigobarras");
+    connect(fileerror_, &QCheckBox::toggled, sizefileerror_, &QSpinBox::setEnabled);
+    auto* ver = new QPushButton(QIcon::fromTheme("document-preview"), "Ver archivo");
+    ver->setToolTip("Ver archivo de errores");
+    connect(ver, &QPushButton::clicked, this, [this] { visitaArchivo(this->app.carpetas.ruta("Error.Txt")); });
+    auto* vaciar = new QPushButton(QIcon::fromTheme("edit-clear"), "Vaciar archivo");
+    vaciar->setObjectName("cmdVaciar");
+    vaciar->setToolTip("Vaciar archivo de errores");
+    connect(vaciar, &QPushButton::clicked, this, [this] {
+        if (this->app.dialogos.preguntar("¿Borrar el contenido del archivo de errores?",
+                                         "Vaciar archivo errores"))
+            if (Status vacio = os::replaceFile(this->app.carpetas.ruta("Error.Txt"), {}); !vacio)
+                this->app.dialogos.error(vacio.error().message, "Vaciar archivo errores");
+    });
+    auto* errores = new QHBoxLayout;
+    errores->addWidget(fileerror_);
+    errores->addWidget(ver);
+    errores->addWidget(vaciar);
+    errores->addStretch();
     msgexit_ = casilla("Aviso de salida de la aplicación", a._msgexit, "msgexit");
+    auto* proteccion = new QGroupBox("Protección de datos de carácter personal");
+    auto* clausulas = new QVBoxLayout(proteccion);
     pdcp_ = casilla("Incluir cláusula de protección de datos en facturas y emails", a._pdcp, "pdcp");
-    campos->addRow(sociedad_);
-    campos->addRow("% mínimo de participación", socporc_);
-    campos->addRow(fileerror_);
-    campos->addRow("Tamaño máximo del archivo", sizefileerror_);
+    clausulas->addWidget(pdcp_);
     campos->addRow(codigobarras_);
+    campos->addRow(sociedad_);
+    campos->addRow("% mínimo de socios Arquitectos Técnicos de la Sociedad Profesional", socporc_);
+    campos->addRow(errores);
+    campos->addRow("Tamaño máximo archivo error", sizefileerror_);
     campos->addRow(msgexit_);
-    campos->addRow(pdcp_);
+    campos->addRow(proteccion);
     return pagina;
 }
 
@@ -304,12 +374,16 @@ QWidget* Config::paginaPersonal()
     auto* campos = new QFormLayout(pagina);
     actuacion_ = new QComboBox;
     actuacion_->setObjectName("actuacion");
-    actuacion_->addItem("Persona física", "F");
+    actuacion_->addItem("Persona Fisica", "F");
     actuacion_->addItem("Sociedad profesional", "J");
     colegiado_ = new QComboBox;
     colegiado_->setObjectName("col_pral");
     for (const Record& fila : app.db.select(personal, Filter().orderBy(personal.codigo)))
-        colegiado_->addItem(QString(fila[personal.codigo]) + "  " + QString(fila[personal.nombre]).trimmed(),
+        colegiado_->addItem(QStringList{QString(fila[personal.nombre]).trimmed(),
+                                        QString(fila[personal.apellido1]).trimmed(),
+                                        QString(fila[personal.apellido2]).trimmed()}
+                                .join(' ')
+                                .trimmed(),
                             QString(fila[personal.codigo]));
     sociedadPral_ = new QComboBox;
     sociedadPral_->setObjectName("soc_pral");
@@ -335,14 +409,34 @@ QWidget* Config::paginaPersonal()
     auto* fila = new QHBoxLayout;
     fila->addWidget(usuario_, 1);
     fila->addWidget(clave);
-    campos->addRow("Forma de actuación", actuacion_);
+    auto* informes = new QGroupBox("Personalización de informes");
+    auto* textos = new QFormLayout(informes);
+    textos->addRow("CABECERA", enlazar(vglobal.pcabecera, new CajaTexto(60))->widget());
+    textos->addRow("PIE  DE  PAGINA", enlazar(vglobal.ppiepagina, new CajaTexto(60))->widget());
+    textos->addRow(" Logotipo Particular", enlazar(vglobal.logopers, new CajaTexto(50))->widget());
+    auto* sesion = new QGroupBox("Inicio de Sesión");
+    auto* acceso = new QFormLayout(sesion);
+    acceso->addRow(password_);
+    acceso->addRow("Usuario", fila);
+    campos->addRow(informes);
+    campos->addRow("Forma de actuación profesional habitual", actuacion_);
     campos->addRow("Colegiado principal", colegiado_);
     campos->addRow("Sociedad principal", sociedadPral_);
-    campos->addRow(password_);
-    campos->addRow("Usuario", fila);
-    campos->addRow("Logotipo personal", enlazar(vglobal.logopers, new CajaTexto(50))->widget());
-    campos->addRow("CABECERA", enlazar(vglobal.pcabecera, new CajaTexto(60))->widget());
-    campos->addRow("PIE  DE  PAGINA", enlazar(vglobal.ppiepagina, new CajaTexto(60))->widget());
+    campos->addRow(sesion);
+    connect(password_, &QCheckBox::toggled, this, [this, clave](bool si) {
+        usuario_->setEnabled(si);
+        clave->setEnabled(si);
+    });
+    usuario_->setEnabled(password_->isChecked());
+    clave->setEnabled(password_->isChecked());
+    connect(actuacion_, &QComboBox::activated, this, [this] {
+        if (actuacion_->currentIndex() == 1 && !sociedad_->isChecked()) {
+            this->app.dialogos.informar(
+                "Compruebe sí el Colegio admite la inscripción y actuación de Sociedades Profesionales",
+                "Información");
+            actuacion_->setCurrentIndex(0);
+        }
+    });
     connect(actuacion_, &QComboBox::currentIndexChanged, this, &Config::reglas);
     return pagina;
 }
@@ -351,8 +445,10 @@ QWidget* Config::paginaContadores()
 {
     auto* pagina = new QWidget;
     auto* campos = new QFormLayout(pagina);
+    campos->addRow(new QLabel("<b> TABLAS </b>"), new QLabel("<b> TIPO DE CONTADOR  </b>"));
     for (const Contador& contador : app.ajustes._acontador) {
         QCheckBox* automatico = casilla("Automático", contador.automatico, "contador");
+        automatico->setToolTip("Sin marcar: Manual");
         contadores_.push_back(automatico);
         campos->addRow(contador.lista, automatico);
     }
@@ -364,12 +460,22 @@ QWidget* Config::paginaInternet()
     auto* pagina = new QWidget;
     auto* layout = new QVBoxLayout(pagina);
     const Ajustes& a = app.ajustes;
-    auto* correo = new QGroupBox("Correo electrónico");
+    auto* correo = new QGroupBox(" Servidor de Correo (e-mail) ");
     auto* servicio = new QVBoxLayout;
-    email_ = opciones(this, servicio, {"Programa de correo del escritorio", "Servidor SMTP"});
+    email_ = opciones(this, servicio, {" Programa de correo del escritorio", " Servidor SMTP"});
     auto* campos = new QFormLayout(correo);
     campos->addRow(servicio);
-    campos->addRow("Email Consultas", enlazar(vglobal.email_cons, new CajaTexto(60))->widget());
+    auto* consulta = new CajaTexto(60);
+    enlazar(vglobal.email_cons, consulta);
+    connect(consulta, &QLineEdit::editingFinished, this, [this, consulta] {
+        const QString texto = consulta->text().trimmed();
+        if (!texto.isEmpty() && !texto.contains('@')) {
+            this->app.dialogos.error("El texto introducido no corresponde a un correo electrónico",
+                                     "e-mail incorrecto");
+            consulta->setFocus();
+        }
+    });
+    campos->addRow("Email Consultas", consulta);
     emailfrom_ = linea(a._emailfrom, "emailfrom");
     emaillogin_ = linea(a._emaillogin, "emaillogin");
     emailpassw_ = linea(a._emailpassw, "emailpassw", true);
@@ -377,37 +483,63 @@ QWidget* Config::paginaInternet()
     emailpuerto_ = linea(a._emailpuerto, "emailpuerto");
     emailauten_ = casilla("Requiere autenticacion", a._emailauten, "emailauten");
     emailssl_ = casilla("Requiere conexión segura (SSL)", a._emailssl, "emailssl");
-    campos->addRow("Remitente", emailfrom_);
-    campos->addRow("Usuario", emaillogin_);
+    campos->addRow("Dirección correo", emailfrom_);
+    campos->addRow("Usuario correo", emaillogin_);
     campos->addRow("Contraseña", emailpassw_);
-    campos->addRow("Servidor", emailsmtp_);
-    campos->addRow("Puerto", emailpuerto_);
+    campos->addRow("SMTP server", emailsmtp_);
+    campos->addRow("SMTP puerto", emailpuerto_);
+    emailpuerto_->setInputMask("00000");
+    const auto reglaCorreo = [this] {
+        for (QWidget* w : std::initializer_list<QWidget*>{emailfrom_, emaillogin_, emailpassw_, emailsmtp_,
+                                                          emailpuerto_, emailauten_, emailssl_})
+            w->setEnabled(email_->checkedId() == 2);
+    };
+    connect(email_, &QButtonGroup::idClicked, this, reglaCorreo);
     campos->addRow(emailauten_);
     campos->addRow(emailssl_);
-    auto* web = new QGroupBox("Páginas web y mapas");
+    auto* web = new QGroupBox("Páginas web");
     auto* paginas = new QFormLayout(web);
     cteweb_ = linea(a._cteweb, "cteweb");
     paginas->addRow("Web actualizaciones", enlazar(vglobal.web_act, new CajaTexto(80))->widget());
+    auto* mapas = new QGroupBox(" Visualización de emplazamientos en mapas ");
+    auto* vistas = new QFormLayout(mapas);
     paginas->addRow("Web estadística materiales", cteweb_);
-    vistamaps_ = casilla("Mostrar mapas", a._vistamaps, "vistamaps");
+    vistamaps_ = casilla(" Activar visualización de mapas", a._vistamaps, "vistamaps");
     clasemaps_ = new QComboBox;
     clasemaps_->setObjectName("clasemaps");
-    clasemaps_->addItem("Bing", 1);
-    clasemaps_->addItem("Google", 2);
+    clasemaps_->addItem("Bing Maps", 1);
+    clasemaps_->addItem("Google Maps", 2);
     clasemaps_->setCurrentIndex(a._clasemaps == 1 ? 0 : 1);
     vistamapstipo_ = new QComboBox;
     vistamapstipo_->setObjectName("vistamapstipo");
-    vistamapstipo_->addItems({"ROADMAP", "SATELLITE", "HYBRID", "TERRAIN"});
-    vistamapstipo_->setCurrentText(a._vistamapstipo);
+    vistamapstipo_->addItem("Mapa", "ROADMAP");
+    vistamapstipo_->addItem("Satelite", "SATELLITE");
+    vistamapstipo_->addItem("Híbrido", "HYBRID");
+    vistamapstipo_->setCurrentIndex(std::max(0, vistamapstipo_->findData(a._vistamapstipo)));
     clavegoogle_ = linea(a._clavemapsgoogle, "clavemapsgoogle", true);
     clavebing_ = linea(a._clavemapsbing, "clavemapsbing", true);
-    paginas->addRow(vistamaps_);
-    paginas->addRow("Proveedor", clasemaps_);
-    paginas->addRow("Tipo de mapa", vistamapstipo_);
-    paginas->addRow("Clave de mapas de Google", clavegoogle_);
-    paginas->addRow("Clave de mapas de Bing", clavebing_);
-    layout->addWidget(correo);
-    layout->addWidget(web);
+    vistas->addRow(vistamaps_);
+    vistas->addRow("Proveedor", clasemaps_);
+    vistas->addRow("Tipo vista", vistamapstipo_);
+    vistas->addRow("Clave de mapas de Google", clavegoogle_);
+    vistas->addRow("Clave de mapas de Bing", clavebing_);
+    const auto reglaMapas = [this] {
+        clasemaps_->setEnabled(vistamaps_->isChecked());
+        vistamapstipo_->setEnabled(vistamaps_->isChecked() && clasemaps_->currentData().toInt() == 2);
+        if (!vistamaps_->isChecked())
+            clasemaps_->setCurrentIndex(1);
+    };
+    connect(vistamaps_, &QCheckBox::toggled, this, reglaMapas);
+    connect(clasemaps_, &QComboBox::currentIndexChanged, this, reglaMapas);
+    reglaMapas();
+    auto* columnas = new QHBoxLayout;
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(web);
+    derecha->addWidget(mapas);
+    derecha->addStretch();
+    columnas->addWidget(correo, 1);
+    columnas->addLayout(derecha, 1);
+    layout->addLayout(columnas);
     layout->addStretch();
     return pagina;
 }
@@ -510,6 +642,11 @@ void Config::reglas()
         if ((e.campo == &vglobal.dere_v_urg && v < 2) || (e.campo == &vglobal.dere_v_do && v < 3))
             e.control->mostrar(false);
     }
+    for (QWidget* w : std::initializer_list<QWidget*>{emailfrom_, emaillogin_, emailpassw_, emailsmtp_,
+                                                      emailpuerto_, emailauten_, emailssl_})
+        w->setEnabled(email_->checkedId() == 2);
+    socporc_->setEnabled(sociedad_->isChecked());
+    sizefileerror_->setEnabled(fileerror_->isChecked());
     colegiado_->setEnabled(actuacion_->currentIndex() == 0);
     sociedadPral_->setEnabled(actuacion_->currentIndex() == 1);
 }
@@ -624,7 +761,7 @@ void Config::aceptar()
     a._msgexit = msgexit_->isChecked();
     a._vistamaps = vistamaps_->isChecked();
     a._clasemaps = clasemaps_->currentData().toInt();
-    a._vistamapstipo = vistamapstipo_->currentText();
+    a._vistamapstipo = vistamapstipo_->currentData().toString();
     a._clavemapsgoogle = clavegoogle_->text().trimmed();
     a._clavemapsbing = clavebing_->text().trimmed();
     a._emailconsulta = QString(fila[vglobal.email_cons]).trimmed();
