@@ -1,5 +1,7 @@
 #include "inicio/arranque.h"
 
+#include "platform/db/sole_use.h"
+
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "clases/registro.h"
@@ -190,6 +192,9 @@ bool arrancar(Contexto& app, const QString& inicioDado, int anchoDePantalla)
     const QString contenedor = app.carpetas.contenedor();
     if (!QFileInfo(contenedor).isWritable() || !QFileInfo(QFileInfo(contenedor).path()).isWritable())
         return carpetaInservible(app, inicio, app.carpetas.trabajo, "no se puede escribir en ella");
+    // Held while the program runs, so that a restore elsewhere knows this workstation has the data open.
+    if (Status compartida = use::share(contenedor); !compartida)
+        return carpetaInservible(app, inicio, app.carpetas.trabajo, compartida.error().message);
     if (Status abierta = app.db.open(contenedor); !abierta)
         return carpetaInservible(app, inicio, app.carpetas.trabajo, abierta.error().message);
     if (!tablasLegibles(app))
