@@ -589,6 +589,28 @@ const std::vector<Menu>& menus()
         {"&Ventana", "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
         {"&Varios", "Utilidades "},
         {"Ayuda", {}},
+        {"&Mantenimiento/Costes pro&fesionales",
+         "Generador de fórmulas para la estimación de costes profesionales"},
+        {"&Mantenimiento/C.I.P. (Tarifas Consejo General)",
+         "Generador de fórmulas para el Cálculo de la Cuota de I.P. según tablas del Consejo General"},
+        {"&Mantenimiento/C.I.P. (Códigos)", "Generador de fórmulas para el cálculo de la Cuota de I. P. según "
+                                            "codificación tipos intervención y obra"},
+        {"&Mantenimiento/Prima Regularizable S.R.C.",
+         "Generador de fórmulas para el cálculo de la prima regularizable (M.U.S.A.A.T)"},
+        {"&Mantenimiento/Derechos de visado", "Tabla de derechos de visado"},
+        {"&Documentos/&Encargo de Intervención Profesional",
+         "Crear y editar  ENCARGOS DE INTERVENCIÓN PROFESIONAL"},
+        {"&Documentos/&Estudio y Análisis de Proyecto", "Crear y editar Estudio y Análisis de Proyecto"},
+        {"&Documentos/Ce&rtificados - Informes", "Crear y editar Certificados e Informes"},
+        {"&Documentos/&Documentos",
+         "Generar y editar Documentos administrativos. Dirección de Obra, Certificado "
+         "Final de la Dirección de Obra, ..."},
+        {"&Documentos/&Final de Obra",
+         "Cumplimentar la Ficha de Estadística de final de obra para el Ministerio de Fomento"},
+        {"&Documentos/&Hoja de Presentación de documentos",
+         "Cumplimentar  la hoja de presentación de documentos al Colegio"},
+        {"&Gestión Ecónomica/&Gestión de Propuestas de Minuta y Facturas",
+         "Archivo de Facturas y Propuestas de minutas"},
     };
     return lista;
 }

@@ -1,4 +1,6 @@
 #include "inicio/arranque.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/lock_file.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/instalacion.h"
@@ -125,6 +127,60 @@ TEST_F(Arranque, AnUnreachableDataFolderIsReportedLoggedAndForgotten)
     const QString texto = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(texto.contains("* Error(5000): ")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("/no/existe/tavorix/"));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST(UnaInstancia, ASecondStartFindsTheFirstOneRunning)
+{
+    std::unique_ptr<os::LockFile> primera = unicaInstancia();
+    ASSERT_TRUE(primera);
+    EXPECT_FALSE(unicaInstancia());
+    primera.reset();
+    EXPECT_TRUE(unicaInstancia());
+}
+
+TEST(Borratmp, SweepsOnlyTheWorkFilesWhoseNamesBeginWithADigit)
+{
+    QTemporaryDir carpeta;
+    for (const char* nombre : {"123.tmp", "9abc.cdx", "1.idx", "abc.tmp", "123.txt"})
+        QFile(carpeta.filePath(nombre)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(borratmp(carpeta.path()), 3);
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), (QStringList{"123.txt", "abc.tmp"}));
+}
+
+/// A screen with work that its user does not want to lose.
+class Pegajosa : public Formulario {
+public:
+    using Formulario::Formulario;
+    bool puedeCerrar() override { return false; }
+};
+
+using Ventana = ConPantallas;
+
+// Leaving the program lets each open screen keep itself open, and then nothing closes.
+TEST_F(Ventana, LeavingLetsEachScreenWithUnsavedWorkStayOpen)
+{
+    registro.registrar(Pantalla<>{"pegajosa"},
+                       [](Contexto& a, const SinDatos&) -> Formulario* { return new Pegajosa(a); });
+    app.ajustes._msgexit = false;
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    Formulario* abierta = app.registro.abrirNoModal(app, Pantalla<>{"pegajosa"});
+    ASSERT_TRUE(abierta);
+    ventana.salir();
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_TRUE(ventana.abierta("pegajosa"));
+
+    app.ajustes._msgexit = true;
+    guion.espera("¿Desea abandonar la Aplicación?", Respuesta::No);
+    ventana.salir();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ventana.isVisible());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "prgs/utiles/acceso.h"
 #include "prgs/utiles/claves.h"
 
+#include <QLabel>
+
 namespace tavorix {
 namespace {
 
@@ -40,6 +42,7 @@ UsersLista::UsersLista(Contexto& app)
                 Row{campo("Cargo", users.cargo)}, Row{campo("Dirección", users.direccion)},
                 Row{campo("Telefono", users.telefono)},
                 Row{campo("Acceso al registro de usuarios", users.super)},
+                new QLabel(" PRIVILEGIOS DEL USUARIO "),
                 Row{lista("Clase de usuario:", users.user_tipo,
                           {{"2", "Usuario avanzado"},
                            {"3", "Usuario"},

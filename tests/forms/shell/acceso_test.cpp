@@ -117,6 +117,7 @@ TEST_F(Usuarios, AGuestCanReachOnlyWhatHisRightsAllow)
     EXPECT_TRUE(habilitada("Mantenimiento/Clientes"));
     EXPECT_TRUE(habilitada("Varios/Seguridad/Cambiar contraseña"));
     EXPECT_TRUE(habilitada("Ventana/Barra de herramientas ..."));
+    EXPECT_TRUE(habilitada("Archivo/Configuración"));
     EXPECT_FALSE(habilitada("Archivo/Guardar"));
     EXPECT_EQ(ventana.accion("Varios/Ventana de comandos"), nullptr);
     QAction* ficha = ventana.findChild<QAction*>("CmdFichaPersonal");
