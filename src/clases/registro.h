@@ -42,6 +42,9 @@ public:
 
     bool existe(std::string_view nombre) const { return fabricas_.contains(std::string(nombre)); }
 
+    /// Whether the screen is registered with requests of that type.
+    bool admite(std::string_view nombre, const std::type_info& peticion) const;
+
     /// Whether the screen is registered and takes requests of that kind, as a caller that knows only its
     /// name must ask before it opens it.
     template <class Peticion>
@@ -52,7 +55,8 @@ public:
     }
     std::vector<std::string> nombres() const;
 
-    /// Makes the screen without showing it; null when it is not registered. The caller owns it.
+    /// Makes the screen without showing it; null when it is not registered, or when it is asked with a request
+    /// of another type than the one it was registered with. The caller owns it.
     template <class Peticion, class Resultado>
     std::unique_ptr<Formulario> crear(Contexto& app, Pantalla<Peticion, Resultado> pantalla,
                                       const Peticion& peticion = {}) const
