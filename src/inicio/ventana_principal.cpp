@@ -234,20 +234,34 @@ void VentanaPrincipal::ponerTitulo()
 
 void VentanaPrincipal::aplicarAjustes()
 {
-    const QColor color{QRgb(app_.ajustes._fondo)};
-    const QString tapiz = app_.ajustes._tapiz.trimmed();
-    const QImage imagen = tapiz.isEmpty() ? QImage() : QImage(app_.carpetas.ruta("FONDOS/" + tapiz));
-    if (imagen.isNull()) {
-        escritorio_->setBackground(color);
-    } else {
-        // Stretched over the whole window, without keeping its proportions, as the wallpaper always was.
-        const QSize tamano = escritorio_->size().isEmpty() ? QSize(1366, 768) : escritorio_->size();
-        escritorio_->setBackground(
-            QPixmap::fromImage(imagen.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    }
+    ponerFondo();
     if (barra_)
         barra_->aplicarAjustes();
     ponerTitulo();
+}
+
+void VentanaPrincipal::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ponerFondo();
+}
+
+void VentanaPrincipal::ponerFondo()
+{
+    const QString tapiz = app_.ajustes._tapiz.trimmed();
+    if (tapiz != nombreTapiz_) {
+        // Read once a wallpaper, not at every resize.
+        nombreTapiz_ = tapiz;
+        tapiz_ = tapiz.isEmpty() ? QImage() : QImage(app_.carpetas.ruta("FONDOS/" + tapiz));
+    }
+    if (tapiz_.isNull()) {
+        escritorio_->setBackground(QColor(QRgb(app_.ajustes._fondo)));
+        return;
+    }
+    // Stretched over the whole window, without keeping its proportions.
+    const QSize tamano = escritorio_->size().isEmpty() ? QSize(1366, 768) : escritorio_->size();
+    escritorio_->setBackground(
+        QPixmap::fromImage(tapiz_.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 bool VentanaPrincipal::cerrarTodo(bool preguntar)

@@ -7,6 +7,7 @@
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/salida.h"
 #include "clases/pantallas/shell.h"
+#include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
 #include "prgs/database/contenedor.h"
@@ -36,7 +37,7 @@ void configurarImpresion()
 void tablaDerechosPorImporte(Contexto& app)
 {
     if (app.ajustes._visados == 3 || app.ajustes._visados == 4)
-        Registro::mostrar(app, app.registro.crearSinDatos(app, "tablad_i"));
+        app.registro.abrirNoModal(app, pantallas::tablaDI, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado aplicados a la C.I.P. o a honorarios orientativos");
@@ -45,7 +46,7 @@ void tablaDerechosPorImporte(Contexto& app)
 void tablaDerechosPorIntervencion(Contexto& app)
 {
     if (app.ajustes._visados == 5)
-        Registro::mostrar(app, app.registro.crearSinDatos(app, "tablad_v"));
+        app.registro.abrirNoModal(app, pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado según tipo de intervención profesional");
@@ -76,8 +77,7 @@ void archivo(std::vector<Opcion>& m)
                     .tecla(QKeySequence("Ctrl+N"))
                     .icono("document-new")
                     .derecho(Derecho::Agregar));
-    m.push_back(abre(a + "/&Abrir...", "Selecciona un encargo existente", buscarEnc,
-                     pantallas::PeticionDirectorio{"ENCARGO", std::nullopt, "Encargos"}, true)
+    m.push_back(abre(a + "/&Abrir...", "Selecciona un encargo existente", buscarEnc, {}, true)
                     .no(pantallas::fichaEncargo.nombre)
                     .tecla(QKeySequence("Ctrl+O"))
                     .icono("document-open"));
@@ -296,7 +296,7 @@ void documentos(std::vector<Opcion>& m)
     const auto documentosDe = [&](const Clase& c) {
         const QString menu = d + '/' + c.menu;
         if (!c.lista.isEmpty()) {
-            m.push_back(listaDe(menu + '/' + c.lista, c.mensajeLista, "buscar_l", c.clase, c.vista, c.titulo));
+            m.push_back(arbolDe(menu + '/' + c.lista, c.mensajeLista, c.clase, c.vista, c.titulo));
             m.push_back(separador(menu));
         }
         const Accion acciones[] = {Accion::Nuevo, Accion::Editar, Accion::Ver};

@@ -168,8 +168,13 @@ TEST_F(Ventana, LeavingLetsEachScreenWithUnsavedWorkStayOpen)
     registro.registrar(Pantalla<>{"pegajosa"},
                        [](Contexto& a, const SinDatos&) -> Formulario* { return new Pegajosa(a); });
     app.ajustes._msgexit = false;
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
     VentanaPrincipal ventana(app);
+    ventana.resize(1366, 768);
     ventana.show();
+    ventana.aplicarAjustes();
+    QApplication::processEvents();
+    EXPECT_TRUE(ventana.grab().save(outputFolder("screens") + "/tavorix_menu.png"));
     Formulario* abierta = app.registro.abrirNoModal(app, Pantalla<>{"pegajosa"});
     ASSERT_TRUE(abierta);
     ventana.salir();
