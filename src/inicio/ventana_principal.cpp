@@ -97,10 +97,6 @@ void VentanaPrincipal::crearMenu()
         });
         acciones_.emplace_back(accion, &opcion);
     }
-    // The Varios menu answers Alt+R, its letter V being the Ventana menu's.
-    if (QMenu* varios = menus["/&Varios"])
-        connect(new QShortcut(QKeySequence("Alt+R"), this), &QShortcut::activated, this,
-                [this, varios] { menuBar()->setActiveAction(varios->menuAction()); });
 }
 
 QAction* VentanaPrincipal::accion(const QString& ruta) const
