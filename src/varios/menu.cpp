@@ -10,6 +10,7 @@
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
+#include "prgs/copias/mantenimiento.h"
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/utiles/web.h"
@@ -150,7 +151,7 @@ void edicion(std::vector<Opcion>& m)
           Ed::SeleccionarTodo, QKeySequence("Ctrl+A"), "edit-select-all");
 }
 
-void mantenimiento(std::vector<Opcion>& m)
+void padMantenimiento(std::vector<Opcion>& m)
 {
     const QString t = "&Mantenimiento";
     m.push_back(ficha(t + "/&Datos del Colegiado", "Abre la ficha de datos personales del Colegiado",
@@ -520,7 +521,7 @@ std::vector<Opcion> menuPrincipal(const Contexto& app)
     std::vector<Opcion> menu;
     archivo(menu);
     edicion(menu);
-    mantenimiento(menu);
+    padMantenimiento(menu);
     documentos(menu);
     gestionEconomica(menu);
     ventana(menu);
