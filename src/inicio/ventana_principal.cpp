@@ -131,8 +131,9 @@ Formulario* VentanaPrincipal::activa() const
 {
     if (auto* modal = qobject_cast<Formulario*>(QApplication::activeModalWidget()))
         return modal;
-    QMdiSubWindow* ventana = escritorio_->activeSubWindow();
-    return ventana ? qobject_cast<Formulario*>(ventana->widget()) : nullptr;
+    // The current one, also while the menu or the toolbar has taken the activation for a moment.
+    QMdiSubWindow* ventana = escritorio_->currentSubWindow();
+    return ventana && ventana->isVisible() ? qobject_cast<Formulario*>(ventana->widget()) : nullptr;
 }
 
 bool VentanaPrincipal::abierta(std::string_view pantalla) const
@@ -219,6 +220,7 @@ void VentanaPrincipal::alojar(Formulario& formulario)
     connect(&formulario, &QDialog::finished, ventana, &QMdiSubWindow::close);
     ventana->show();
     ventana->adjustSize();
+    escritorio_->setActiveSubWindow(ventana);
     actualizar();
 }
 
