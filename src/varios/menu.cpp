@@ -10,6 +10,7 @@
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
+#include "prgs/copias/mantenimiento.h"
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/utiles/web.h"
@@ -150,7 +151,7 @@ void edicion(std::vector<Opcion>& m)
           Ed::SeleccionarTodo, QKeySequence("Ctrl+A"), "edit-select-all");
 }
 
-void mantenimiento(std::vector<Opcion>& m)
+void padMantenimiento(std::vector<Opcion>& m)
 {
     const QString t = "&Mantenimiento";
     m.push_back(ficha(t + "/&Datos del Colegiado", "Abre la ficha de datos personales del Colegiado",
@@ -441,7 +442,7 @@ void ventana(std::vector<Opcion>& m)
 
 void varios(std::vector<Opcion>& m, const Contexto& app)
 {
-    const QString v = "&Varios";
+    const QString v = "Va&rios";
     m.push_back(bar(v + "/Calculadora", {}, [](Contexto&, Escritorio&) {
                     calculadora();
                 }).icono("accessories-calculator"));
@@ -520,7 +521,7 @@ std::vector<Opcion> menuPrincipal(const Contexto& app)
     std::vector<Opcion> menu;
     archivo(menu);
     edicion(menu);
-    mantenimiento(menu);
+    padMantenimiento(menu);
     documentos(menu);
     gestionEconomica(menu);
     ventana(menu);
@@ -539,7 +540,7 @@ const std::vector<Menu>& menus()
         {"&Gestión Ecónomica", "Gestión de facturas y propuestas de minutas, Cálculo de la C.I.P., costes "
                                "profesionales y prima complementaria de MUSAAT"},
         {"&Ventana", "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
-        {"&Varios", "Utilidades "},
+        {"Va&rios", "Utilidades "},
         {"Ayuda", {}},
         {"&Mantenimiento/Costes pro&fesionales",
          "Generador de fórmulas para la estimación de costes profesionales"},
