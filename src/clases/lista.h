@@ -21,6 +21,7 @@ public:
 
     Rejilla* rejilla() const { return rejilla_; }
     ModeloLista& modelo() { return modelo_; }
+    const ModeloLista& modelo() const { return modelo_; }
     QPushButton* boton(const QString& nombre) const;
 
     /// The code of the current row, from the column `codigo`; "" when there is no row.
@@ -32,10 +33,10 @@ public:
     void aceptar();
     void cancelar();
 
-    void nuevo();
-    void editar();
-    void ver();
-    void eliminar();
+    virtual void nuevo();
+    virtual void editar();
+    virtual void ver();
+    virtual void eliminar();
 
     bool puedeCerrar() override;
 

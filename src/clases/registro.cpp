@@ -18,7 +18,19 @@ std::unique_ptr<Formulario> Registro::crear(Contexto& app, std::string_view nomb
     const auto entrada = fabricas_.find(nombre);
     if (entrada == fabricas_.end())
         return nullptr;
-    return std::unique_ptr<Formulario>(entrada->second.fabrica(app, peticion));
+    std::unique_ptr<Formulario> formulario(entrada->second.fabrica(app, peticion));
+    // The main window follows which screens are open by the names they were opened by.
+    if (formulario)
+        formulario->setProperty("pantalla", QString::fromUtf8(nombre.data(), qsizetype(nombre.size())));
+    return formulario;
+}
+
+std::unique_ptr<Formulario> Registro::crearSinDatos(Contexto& app, std::string_view nombre) const
+{
+    const auto entrada = fabricas_.find(nombre);
+    if (entrada == fabricas_.end())
+        return nullptr;
+    return crear(app, nombre, entrada->second.vacia());
 }
 
 std::unique_ptr<Formulario> Registro::crearMuestra(Contexto& app, std::string_view nombre) const
@@ -26,7 +38,7 @@ std::unique_ptr<Formulario> Registro::crearMuestra(Contexto& app, std::string_vi
     const auto entrada = fabricas_.find(nombre);
     if (entrada == fabricas_.end())
         return nullptr;
-    return std::unique_ptr<Formulario>(entrada->second.fabrica(app, entrada->second.muestra));
+    return crear(app, nombre, entrada->second.muestra);
 }
 
 std::any Registro::ejecutar(std::unique_ptr<Formulario> formulario)

@@ -1,10 +1,12 @@
 #include "inicio/pantallas.h"
 
 #include "forms/calculators/registro.h"
+#include "forms/commissions/registro_listas.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
 #include "forms/framework/registro.h"
 #include "forms/output/registro.h"
+#include "forms/shell/registro.h"
 #include "forms/tariffs/registro.h"
 
 namespace tavorix {
@@ -12,11 +14,13 @@ namespace tavorix {
 void registrarPantallas(Registro& registro)
 {
     registrarCalculadoras(registro);
+    registrarListasEncargos(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
     registrarMarco(registro);
     registrarSalida(registro);
     registrarTarifas(registro);
+    registrarShell(registro);
 }
 
 } // namespace tavorix
