@@ -427,11 +427,10 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
                "\nImporte: " + ancho(fila[dtvisado.importeeuro], 10, 2) + " Euros";
     };
     const QString inicio = peticion.tarifa.trimmed();
-    edicion.situar = [inicio](const Cursor& filas) {
-        if (inicio.isEmpty())
-            return 0;
+    edicion.situar = [inicio, colegio](const Cursor& filas) {
         for (int i = 0; i < filas.size(); ++i)
-            if (filas.at(i)[dtvisado.tarifa].startsWith(inicio, Qt::CaseInsensitive))
+            if (filas.at(i)[dtvisado.colegio] == colegio &&
+                filas.at(i)[dtvisado.tarifa].startsWith(inicio, Qt::CaseInsensitive))
                 return i;
         return -1;
     };
