@@ -21,6 +21,7 @@ public:
         QString lista;                    ///< the row of the counter settings, as "CLIENTES"
         const FieldBase* campo = nullptr; ///< the key; the table's `codigo` when not given
         bool avisarSiFalta = false;       ///< report a code that is not found
+        bool numerar = true; ///< false when the card gives the code itself and escribir() checks it
     };
 
     FormPlantilla(Contexto& app, const Table& tabla, const Apertura& apertura, Clave clave);
@@ -38,6 +39,7 @@ public:
     void cancelar(bool seguirAbierta = false);
     void eliminar();
     void salir();
+    void word(); ///< the Word button
 
     QPushButton* boton(const QString& nombre) const; ///< by objectName, as "Cmdaceptar1"
 
@@ -54,8 +56,18 @@ protected:
     void mostrarValidar();
     void alImprimir(std::function<void()> accion);
 
+    /// Shows the button that writes the card as a word-processor document. Changes are saved or dropped
+    /// first, as the user says, so the document shows what is stored.
+    void alConvertirWord(std::function<void()> convertir);
+
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
+
+    /// Runs once the save has been committed, for what must follow the stored rows and never precede them.
+    virtual void alGuardar() {}
+    /// Whether anything waits to be stored, and how it is dropped: cards with rows beyond their own say more.
+    virtual bool modificado() { return cursor().isModified(); }
+    virtual void descartar() { cursor().revert(); }
 
     void alMostrar() override;
 
@@ -81,6 +93,7 @@ private:
     QString titulo_;
     const FieldBase* nombre_ = nullptr;
     std::function<void()> imprimir_;
+    std::function<void()> convertirWord_;
 };
 
 } // namespace tavorix

@@ -4,7 +4,10 @@
 #include "forms/commissions/registro_listas.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/framework/registro.h"
+#include "forms/invoicing/registro.h"
 #include "forms/output/registro.h"
+#include "forms/shell/registro.h"
 #include "forms/tariffs/registro.h"
 
 namespace tavorix {
@@ -15,8 +18,11 @@ void registrarPantallas(Registro& registro)
     registrarListasEncargos(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
+    registrarMarco(registro);
+    registrarFacturas(registro);
     registrarSalida(registro);
     registrarTarifas(registro);
+    registrarShell(registro);
 }
 
 } // namespace tavorix

@@ -1,8 +1,11 @@
 #include "forms/calculators/calculadora_tablas.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/pantallas/tarifas.h"
+#include "clases/registro.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/tarifas.h"
+#include "prgs/honorarios/documento_costes.h"
 #include "prgs/tarifas/lecturas.h"
 
 #include <QBoxLayout>
@@ -126,7 +129,27 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     aceptar->setObjectName("Cmdaceptar");
     auto* cancelar = new QPushButton("Cancelar");
     cancelar->setObjectName("Cmdcancelar");
+    auto* descripcion = new QPushButton("Ver descripción");
+    descripcion->setObjectName("Cmdhelp1");
+    connect(descripcion, &QPushButton::clicked, this, [this] {
+        const Record& fila = actual_ ? maestros_[*actual_] : Record(std::make_shared<Columns>(hono_tab));
+        this->app.registro.abrir(this->app, pantallas::ayudaTarifas,
+                                 {.tipo = clase_ == Clase::Cuota ? "2" : "1",
+                                  .version = fila.value(u"version").toText(),
+                                  .colegio = fila.value(u"colegio").toNumber().toInt(),
+                                  .tarifa = actual_ ? fila.value(u"tarifa").toText() : QString(" "),
+                                  .descripcion = fila.value(u"denominacion").toText()});
+    });
+    auto* informacion = new QPushButton("Ver información");
+    informacion->setObjectName("Cmdinfo1");
+    informacion->setToolTip("Ver información sobre costes colegiales");
+    connect(informacion, &QPushButton::clicked, this, [this] { verDocumentoDeCostes(this->app, colegio_); });
+    const bool costes = cuota && (peticion.ambito == "T" || peticion.ambito == "G");
+    descripcion->setVisible(!costes);
+    informacion->setVisible(costes);
     auto* botones = new QHBoxLayout;
+    botones->addWidget(descripcion);
+    botones->addWidget(informacion);
     botones->addStretch();
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
@@ -139,6 +162,10 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     todo->addLayout(botones);
 
     connect(calcular_, &QPushButton::clicked, this, [this] { calcular(); });
+    connect(participacion_, &QLineEdit::editingFinished, this, [this] {
+        if (actual_)
+            calcular();
+    });
     connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
     connect(bonificacion_, &QCheckBox::toggled, this, [this](bool marcada) {
@@ -174,6 +201,12 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
         monedaCombo_->setCurrentText(moneda_);
     }
     elegirNodo(nodos_.seleccion);
+}
+
+CalculadoraTablas::~CalculadoraTablas()
+{
+    // Leaving the share box while the window is taken down computes nothing.
+    participacion_->disconnect(this);
 }
 
 QString CalculadoraTablas::titulo() const

@@ -41,7 +41,12 @@ pantallas::PeticionCalculadora peticionDe(const LlamadaCalculadora& llamada)
             .cuota = llamada.modoCuota,
             .tarifa = llamada.tarifa,
             .ambito = llamada.version,
-            .colegio = llamada.colegio};
+            .colegio = llamada.colegio,
+            .volumen = llamada.superficie,
+            .tipoIntervencion = llamada.tipoIntervencion,
+            .tipoObra = llamada.tipoObra,
+            .destino = llamada.destino,
+            .caso = llamada.oficial ? 2 : 0};
 }
 
 } // namespace

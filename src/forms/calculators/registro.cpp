@@ -1,6 +1,8 @@
 #include "forms/calculators/registro.h"
 
 #include "clases/registro.h"
+#include "forms/calculators/calculadora_codigos.h"
+#include "forms/calculators/calculadora_prima.h"
 #include "forms/calculators/calculadora_tablas.h"
 #include "forms/calculators/costes_tramitacion.h"
 #include "forms/calculators/linea_coste.h"
@@ -21,6 +23,8 @@ void registrarCalculadoras(Registro& registro)
     registro.registrar<CostesTramitacion>(pantallas::formCostes,
                                           {.codigo = "00001", .tiposCoste = "CT", .tiposIntervencion = {"14"}});
     registro.registrar<LineaDeCoste>(pantallas::formCostesLinea, {.opcion = "NUEVO", .tipoCoste = "C"});
+    registro.registrar<CalculadoraCodigos>(pantallas::calCipt, {.cuota = true});
+    registro.registrar<CalculadoraPrima>(pantallas::calSrc, {});
 }
 
 } // namespace tavorix

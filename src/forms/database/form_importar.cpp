@@ -90,7 +90,10 @@ void FormImportar::elegirCarpeta()
 void FormImportar::aceptar()
 {
     bool importada = false;
-    if (!copias::importarDesde(app, carpeta_->text(), importada))
+    const copias::Desde hecho = copias::importarDesde(app, carpeta_->text(), importada);
+    if (hecho == copias::Desde::CarpetaNoValida)
+        carpeta_->clear();
+    if (hecho != copias::Desde::Hecho)
         return;
     setResultado(importada);
     terminar();

@@ -4,6 +4,7 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
 #include "platform/report/exports.h"
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -40,13 +42,15 @@ const char* const iconos[] = {"document-print-preview",
                               "image-png"};
 
 /// The pickers of the code box, by the list view of the request.
-enum class Selector { Ninguno, Directorio, Presentacion };
+enum class Selector { Ninguno, Directorio, Encargos, Presentacion };
 
 Selector selectorDe(const QString& vista)
 {
     const QString v = vista.trimmed().toLower();
     if (v == "vrpersonallista" || v == "vrsoc_proflista" || v == "vrclienteslista")
         return Selector::Directorio;
+    if (v == "vrencargoslista")
+        return Selector::Encargos;
     if (v == "vrpresentacionlista")
         return Selector::Presentacion;
     return Selector::Ninguno;
@@ -295,10 +299,13 @@ void Imcopias::elegirArchivo()
 void Imcopias::buscar()
 {
     const Selector selector = selectorDe(peticion_.vistaremota);
-    if (selector == Selector::Directorio) {
-        const QString elegido = app.registro.abrir(
-            app, pantallas::buscarC,
-            {peticion_.buscaren, codigo_->text(), peticion_.vistaremota.trimmed(), "00001", true});
+    if (selector == Selector::Directorio || selector == Selector::Encargos) {
+        // The commissions' list starts on the current commission, the others on the code typed.
+        const bool encargos = selector == Selector::Encargos;
+        const QString elegido = app.registro.abrir(app, pantallas::buscarC,
+                                                   {encargos ? QString("ENCARGO") : peticion_.buscaren,
+                                                    encargos ? app.encargo.codigo : codigo_->text(),
+                                                    peticion_.vistaremota.trimmed(), "00001", true});
         if (!elegido.isEmpty())
             codigo_->setText(elegido);
     }
@@ -522,6 +529,9 @@ bool Imcopias::archivo(const TrabajoInforme& trabajo)
     }
     if (abrir_->isChecked() && !email_->isChecked())
         (void)os::openWithDesktop(destino);
+    // Only a file this export has just saved goes to the e-mail, never an older one of the same name.
+    if (email_->isChecked() && QFileInfo(destino).isFile())
+        app.registro.abrirNoModal(app, pantallas::correo, {.archivo = destino});
     return true;
 }
 

@@ -81,6 +81,11 @@ LanzadorListados::LanzadorListados(Contexto& app, const SinDatos&) : Formulario(
     connect(salirDibujo, &QToolButton::clicked, this, &Formulario::terminar);
     connect(expandir, &QToolButton::clicked, this, [this] {
         arbol_->expandAll();
+        // As tall as the main window allows, from its top.
+        if (QWidget* ventana = parentWidget()) {
+            move(x(), 0);
+            resize(width(), ventana->height());
+        }
         arbol_->setFocus();
     });
     connect(contraer, &QToolButton::clicked, this, [this] {

@@ -1,6 +1,7 @@
 #include "forms/tariffs/ediciones.h"
 
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/honorarios/arbol.h"
 #include "prgs/tarifas/actualizar_garantias.h"
@@ -26,6 +27,26 @@ QString ambitoDe(const Contexto& app, const QString& version, const QString& tar
     if (version == "N")
         return "Nuevos Baremos";
     return "Tarifa " + tarifa.trimmed() + " del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);
+}
+
+/// The colleges of `colegios` in the order of `orden`, each shown by its province.
+Selector selectorDeColegios(Contexto& app, const FieldBase& orden, const QString& inicial,
+                            const FieldBase& colegioDe)
+{
+    Selector selector{
+        "Colegio",
+        {},
+        inicial,
+        [&colegioDe](const Record& fila, const QString& valor) {
+            return QString::number(fila.value(colegioDe).toNumber().toInt()) == valor;
+        },
+        [&colegioDe](Record& fila, const QString& valor) { fila.setValue(colegioDe, valor.toInt()); }};
+    for (const Record& fila : app.db.select(colegios, Filter().orderBy(orden)))
+        selector.opciones.push_back(
+            {honorarios::nombrePropio(fila[colegios.provincia]), QString::number(fila[colegios.cod_provin])});
+    if (selector.inicial.isEmpty() && !selector.opciones.empty())
+        selector.inicial = selector.opciones.front().second;
+    return selector;
 }
 
 } // namespace
@@ -100,6 +121,165 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
     return edicion;
 }
 
+Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::PeticionTabla& peticion)
+{
+    const QString nombre = pantalla;
+    const QString codigo = peticion.tarifa.trimmed();
+    const QString version = peticion.ambito.isEmpty() ? "C" : peticion.ambito;
+    const int colegio = version == "C" ? app.ajustes._ncolegio : 0;
+    const bool prima = nombre.startsWith("tablas_");
+    Edicion edicion;
+    edicion.nombre = nombre;
+    edicion.ayuda = nombre == "tablas_c" || nombre == "tablat_k"
+                        ? "Mantenimiento de tablas de cálculo por códigos"
+                        : "Mantenimiento de tablas";
+    std::optional<Record> tarifa;
+    if (prima) {
+        tarifa = codigo.isEmpty()
+                     ? app.db.first(seguro_t, where(seguro_t.tabla_k, true).orderBy(seguro_t.tarifa))
+                     : app.db.first(seguro_t, where(seguro_t.tarifa, codigo));
+    } else {
+        tarifa = app.db.first(
+            t_hono_t,
+            where(t_hono_t.tarifa, codigo).also(t_hono_t.version, version).also(t_hono_t.colegio, colegio));
+        edicion.ambito = version == "A" ? "Antiguas Tarifas"
+                         : version == "N"
+                             ? "Nuevos Baremos"
+                             : "Tarifas del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);
+    }
+    const QString propio = tarifa ? tarifa->value(u"tarifa").toText() : codigo;
+    const bool tablaEuro = tarifa && tarifa->value(u"tabla_euro").toLogical();
+    const auto pregunta = [](const FieldBase& tarifaDe, const FieldBase& coeficiente) {
+        return [&tarifaDe, &coeficiente](const Record& fila) -> QString {
+            const QString tarifa = fila.value(tarifaDe).toText();
+            if (tarifa.isEmpty())
+                return {};
+            return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " + tarifa.leftJustified(2) +
+                   "     \n" + "Coeficiente: " + ancho(fila.value(coeficiente).toNumber(), 10, 4);
+        };
+    };
+    const auto deLaVersion = [&](const Table& lineas, const FieldBase& codigoDe) {
+        return where(codigoDe, propio)
+            .also(*lineas.field(u"version"), version)
+            .also(*lineas.field(u"colegio"), colegio);
+    };
+    const auto conVersion = [propio, version, colegio](const Table& lineas, const FieldBase& codigoDe) {
+        return [&lineas, &codigoDe, propio, version, colegio](Record& fila) {
+            fila.setValue(codigoDe, propio);
+            fila.setValue(*lineas.field(u"version"), version);
+            fila.setValue(*lineas.field(u"colegio"), colegio);
+        };
+    };
+    if (!prima && !tarifa)
+        edicion.titulo = "Nueva tabla para la Tarifa " + codigo;
+
+    if (nombre == "tablas_k" || nombre == "tablat_c") {
+        const bool k = nombre == "tablas_k";
+        const Table& lineas = k ? static_cast<const Table&>(segurotk) : t_honotc;
+        const FieldBase& desde = *lineas.field(u"desde");
+        const FieldBase& hasta = *lineas.field(u"hasta");
+        const FieldBase& desdeEuro = *lineas.field(u"desde_euro");
+        const FieldBase& hastaEuro = *lineas.field(u"hasta_euro");
+        const FieldBase& coeficiente = k ? segurotk.kbr : t_honotc.coef_c;
+        const FieldBase& codigoDe = *lineas.field(u"tarifa");
+        if (edicion.titulo.isEmpty())
+            edicion.titulo =
+                k ? "Actualización de tablas (MUSAAT)" : "Tablas de Coef. C y Mínimos. C.I.P. por códigos";
+        edicion.tabla = &lineas;
+        edicion.filtro = (k ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe)).orderBy(hasta);
+        const QString primera = k && tarifa ? tarifa->value(seguro_t.label_tabla_k).toText() : QString("Desde");
+        edicion.columnas = {{&desde, primera, 0}, {&hasta, "Hasta ", 0}};
+        if (tablaEuro || (!k && !tarifa))
+            edicion.columnas.insert(edicion.columnas.end(),
+                                    {{&desdeEuro, "Desde (Euros)", 2}, {&hastaEuro, "Hasta (Euros)", 2}});
+        edicion.columnas.push_back({&coeficiente, k ? "Coef. K" : "Coef. C", 3});
+        const auto euros = [tablaEuro] { return tablaEuro; };
+        const auto pesetas = k ? std::function<bool()>(euros) : std::function<bool()>([] { return true; });
+        const Decimal maximo(99'999'999'999);
+        edicion.reglas.pares = {{&desde, &desdeEuro, maximo, 999'999'999.99_d, euros, pesetas},
+                                {&hasta, &hastaEuro, maximo, 999'999'999.99_d, euros, pesetas}};
+        if (k)
+            edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
+        else
+            edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        edicion.reglas.preguntaBorrar = pregunta(codigoDe, coeficiente);
+    } else if (nombre == "tablas_c" || nombre == "tablat_k") {
+        const bool c = nombre == "tablas_c";
+        const Table& lineas = c ? static_cast<const Table&>(segurot1) : t_honot1;
+        const FieldBase& codigoDe = *lineas.field(u"tabla");
+        const FieldBase& coeficiente = c ? segurot1.coef_c : t_honot1.coef_k;
+        if (edicion.titulo.isEmpty())
+            edicion.titulo =
+                c ? "Tablas MUSAAT - Coef. Cc y Minimos -" : "Tablas Coef. K. Cálculo C.I.P. por códigos";
+        edicion.tabla = &lineas;
+        edicion.filtro = (c ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe))
+                             .orderBy(*lineas.field(u"tipo_i"))
+                             .orderBy(*lineas.field(u"tipo_o"));
+        edicion.columnas = {{lineas.field(u"tipo_i"), "Tipo Interv. P.", 0},
+                            {lineas.field(u"tipo_o"), "Tipo Obra", 0},
+                            {&coeficiente, c ? "Coef. Cc" : "Coef. Ck", 3},
+                            {lineas.field(u"minimo"), "Mínimo", 2}};
+        if (c)
+            edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
+        else
+            edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        if (c)
+            edicion.alEditar = [](Contexto& app, Cursor& filas, int fila, const FieldBase& campo) {
+                if (&campo != &segurot1.minimo)
+                    return;
+                const Decimal minimo = filas.at(fila)[segurot1.minimo];
+                const QString tarifa = filas.at(fila)[segurot1.tabla].trimmed();
+                if (!app.dialogos.preguntar("¿Desea aplicar la cuantía mínima de " + minimo.toString(0) +
+                                                " a la Tarifa  " + tarifa + " ?",
+                                            "Aplicar Tarifa Mínima Global", Icono::Informacion))
+                    return;
+                for (Record& otra : filas)
+                    if (otra[segurot1.tabla].trimmed() == tarifa)
+                        otra.set(segurot1.minimo, minimo);
+            };
+        edicion.reglas.preguntaBorrar = [&codigoDe, &coeficiente, &lineas](const Record& fila) -> QString {
+            if (fila.value(codigoDe).toText().isEmpty())
+                return {};
+            return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " + fila.value(codigoDe).toText() +
+                   "\nTipo Interv. Prof.: " + fila.value(*lineas.field(u"tipo_i")).toText().rightJustified(2) +
+                   "\nTipo Obra: " + fila.value(*lineas.field(u"tipo_o")).toText().rightJustified(2) +
+                   "\nCoeficiente: " + ancho(fila.value(coeficiente).toNumber(), 6, 3);
+        };
+    } else if (nombre == "tablat_d") {
+        const int subtabla = std::clamp(peticion.tabla, 1, 2);
+        const FieldBase& etiqueta = subtabla == 1 ? t_hono_t.label_t_e1 : t_hono_t.label_t_e2;
+        QString cabecera = tarifa ? tarifa->value(etiqueta).toText().trimmed() : QString();
+        if (edicion.titulo.isEmpty())
+            edicion.titulo = "Tablas de Coef. D. Cálculo C.I.P por Códigos";
+        edicion.tabla = &t_honot2;
+        edicion.filtro = deLaVersion(t_honot2, t_honot2.tarifa).also(t_honot2.subtabla, subtabla);
+        edicion.columnas = {{&t_honot2.tipo, cabecera.isEmpty() ? "Tramos" : cabecera},
+                            {&t_honot2.k_tipo, "Coef. E", 2}};
+        const auto base = conVersion(t_honot2, t_honot2.tarifa);
+        edicion.reglas.nueva = [base, subtabla](Record& fila) {
+            base(fila);
+            fila.set(t_honot2.subtabla, subtabla);
+        };
+        edicion.reglas.preguntaBorrar = pregunta(t_honot2.tarifa, t_honot2.k_tipo);
+    } else {
+        edicion.titulo = "MUSAAT Tabla E";
+        edicion.tabla = &segurot3;
+        edicion.filtro = Filter().orderBy(segurot3.tarifa).orderBy(segurot3.hasta);
+        const QString cabecera = tarifa ? tarifa->value(seguro_t.label_tabla3).toText() : QString();
+        edicion.columnas = {
+            {&segurot3.desde, cabecera, 0}, {&segurot3.hasta, "Hasta", 0}, {&segurot3.importe, "Importe", 2}};
+        edicion.reglas.nueva = [propio](Record& fila) { fila.set(segurot3.tarifa, propio); };
+        edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
+            if (fila[segurot3.tarifa].isEmpty())
+                return {};
+            return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " +
+                   fila[segurot3.tarifa].leftJustified(2) +
+                   "     \nCoeficiente: " + ancho(fila[segurot3.importe], 10, 2);
+        };
+    }
+    return edicion;
+}
+
 Edicion garantias(Contexto& app)
 {
     const int anio = app.hoy().year();
@@ -108,12 +288,21 @@ Edicion garantias(Contexto& app)
     edicion.titulo = "MUSAAT. Garantías";
     edicion.ayuda = "Mantenimiento de tablas";
     edicion.tabla = &segurotg;
-    edicion.filtro = where(segurotg.anualidad, anio).orderBy(segurotg.garantia);
+    edicion.filtro = Filter().orderBy(segurotg.garantia);
+    edicion.selector =
+        Selector{"Ejercicio",
+                 {},
+                 QString::number(anio),
+                 [](const Record& fila, const QString& valor) {
+                     return QString::number(fila[segurotg.anualidad]) == valor;
+                 },
+                 [](Record& fila, const QString& valor) { fila.set(segurotg.anualidad, valor.toInt()); }};
+    for (int ejercicio = 2000; ejercicio <= 2050; ++ejercicio)
+        edicion.selector->opciones.push_back({QString::number(ejercicio), QString::number(ejercicio)});
     edicion.columnas = {{&segurotg.garantia, "Garantía (Ptas.)", 0},
                         {&segurotg.garan_euro, "Garantía (Euros)", 2},
                         {&segurotg.c_g, "Coef. C", 3}};
     edicion.reglas.pares = {{&segurotg.garantia, &segurotg.garan_euro, Decimal(999'999'999), 6'010'121.04_d}};
-    edicion.reglas.nueva = [anio](Record& fila) { fila.set(segurotg.anualidad, anio); };
     edicion.reglas.preguntaBorrar = [](const Record& fila) {
         return "¿Desea eliminar el registro seleccionado?\n\nGarantía: " +
                QString::number(fila[segurotg.garantia]) + "\nCoeficiente G: " + ancho(fila[segurotg.c_g], 5, 2);
@@ -136,11 +325,17 @@ Edicion codigos(Contexto&, const pantallas::PeticionReferencia& peticion)
     edicion.ayuda = "Codificación de los trabajos profesionales";
     const QStringList listas{"Tipo de Intervención Profesional", "Tipo de Obra", "Destino Principal de la Obra",
                              "Clase de Promotor"};
-    edicion.ambito = listas.value(grupo.toInt() - 1);
     edicion.tabla = &interven;
-    edicion.filtro = where(interven.grupo, grupo).orderBy(interven.codi);
+    edicion.filtro = Filter().orderBy(interven.codi);
+    edicion.selector =
+        Selector{"Lista",
+                 {},
+                 grupo,
+                 [](const Record& fila, const QString& valor) { return fila[interven.grupo] == valor; },
+                 [](Record& fila, const QString& valor) { fila.set(interven.grupo, valor); }};
+    for (int i = 0; i < listas.size(); ++i)
+        edicion.selector->opciones.push_back({listas[i], QString::number(i + 1)});
     edicion.columnas = {{&interven.codi, "Código"}, {&interven.descrip, "Descripción"}};
-    edicion.reglas.nueva = [grupo](Record& fila) { fila.set(interven.grupo, grupo); };
     edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
         if (fila[interven.grupo].isEmpty())
             return {};
@@ -159,6 +354,10 @@ Edicion visadoPorImporte(Contexto& app, const pantallas::PeticionReferencia& pet
                                                : "Tablas. Derechos de Visado (por IMPORTE C.I.P.)";
     edicion.tabla = &d_visado;
     edicion.filtro = where(d_visado.colegio, colegio).orderBy(d_visado.hastaptas);
+    if (peticion.elegirColegio) {
+        edicion.filtro = Filter().orderBy(d_visado.hastaptas);
+        edicion.selector = selectorDeColegios(app, colegios.nombre_c, {}, d_visado.colegio);
+    }
     edicion.columnas = {{&d_visado.hastaptas, "Hasta (Ptas.)", 0},
                         {&d_visado.importeptas, "Importe (Ptas.)", 0},
                         {&d_visado.hastaeuro, "Hasta (Euros)", 2},
@@ -166,7 +365,8 @@ Edicion visadoPorImporte(Contexto& app, const pantallas::PeticionReferencia& pet
     const Decimal maximo(999'999'999'999);
     edicion.reglas.pares = {{&d_visado.hastaptas, &d_visado.hastaeuro, maximo, tarifas::maximoEurosVisado},
                             {&d_visado.importeptas, &d_visado.importeeuro, maximo, tarifas::maximoEurosVisado}};
-    edicion.reglas.nueva = [colegio](Record& fila) { fila.set(d_visado.colegio, colegio); };
+    if (!peticion.elegirColegio)
+        edicion.reglas.nueva = [colegio](Record& fila) { fila.set(d_visado.colegio, colegio); };
     edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
         if (fila[d_visado.hastaptas].isZero())
             return {};
@@ -185,6 +385,11 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
     edicion.ayuda = "Mantenimiento de tablas de cálculo de derechos de visado";
     edicion.tabla = &dtvisado;
     edicion.filtro = where(dtvisado.colegio, colegio).orderBy(dtvisado.tarifa);
+    if (peticion.elegirColegio) {
+        edicion.filtro = Filter().orderBy(dtvisado.tarifa);
+        edicion.selector =
+            selectorDeColegios(app, colegios.cod_provin, QString::number(colegio), dtvisado.colegio);
+    }
     edicion.soloLectura = peticion.lectura;
     edicion.columnas = {{&dtvisado.tarifa, "Tarifa"},
                         {&dtvisado.denominacion, "Denominación"},
@@ -192,7 +397,8 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
                         {&dtvisado.importeeuro, "Importe (Euros)", 2}};
     edicion.reglas.pares = {
         {&dtvisado.importeptas, &dtvisado.importeeuro, Decimal(999'999'999'999), tarifas::maximoEurosVisado}};
-    edicion.reglas.nueva = [colegio](Record& fila) { fila.set(dtvisado.colegio, colegio); };
+    if (!peticion.elegirColegio)
+        edicion.reglas.nueva = [colegio](Record& fila) { fila.set(dtvisado.colegio, colegio); };
     edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
         if (fila[dtvisado.tarifa].isEmpty())
             return {};

@@ -200,10 +200,24 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     accion("Anterior", "<", [this] { mover(maestro_.position() - 1); });
     accion("Siguiente", ">", [this] { mover(maestro_.position() + 1); });
     accion("Ultimo", ">|", [this] { mover(maestro_.size() - 1); });
+    accion("Buscar", "Buscar", [this] { buscar(); });
     accion("Agregar", "Agregar", [this] { agregar(); });
     accion("Editar", "Editar", [this] { editar(); });
     accion("Borrar", "Borrar", [this] { borrar(); });
     barra->addStretch();
+    auto* descripcion = accion("Cmdhelp1", "Ver descripción", [this] {
+        if (isBlank(tarifa_->text()))
+            return;
+        const Record& fila = maestro_.current();
+        this->app.registro.abrir(this->app, pantallas::ayudaTarifas,
+                                 {.tipo = clase_ == Clase::Cuota ? "2" : "1",
+                                  .version = fila.value(tabla().version).toText(),
+                                  .colegio = fila.value(tabla().colegio).toNumber().toInt(),
+                                  .tarifa = fila.value(tabla().tarifa).toText(),
+                                  .descripcion = fila.value(tabla().denominacion).toText(),
+                                  .editar = true});
+    });
+    descripcion_ = descripcion;
     accion("Salir", "Salir", [this] { reject(); });
 
     auto* identidad = new QFormLayout;
@@ -337,6 +351,8 @@ void GeneradorFormulas::ajustarModo(Modo modo)
             control->setEnabled(editando);
     }
     versiones_->setEnabled(!editando);
+    if (descripcion_)
+        descripcion_->setEnabled(!editando);
     const auto marcada = [&](const char* campo) {
         const auto m =
             std::ranges::find_if(marcas_, [&](const auto& par) { return QString(par.first) == campo; });
@@ -357,6 +373,22 @@ void GeneradorFormulas::ajustarModo(Modo modo)
     }
     if (auto* opciones = qobject_cast<QFormLayout*>(tablaFa_->parentWidget()->layout()))
         opciones->setRowVisible(tablaFa_, marcada("a_tabla1"));
+}
+
+void GeneradorFormulas::buscar()
+{
+    if (modo_ != Modo::Consulta)
+        return;
+    const auto elegida =
+        app.registro.abrir(app, pantallas::buscarTarifa,
+                           {.tabla = tabla().name(), .posicion = tarifa_->text(), .version = version_});
+    if (!elegida)
+        return;
+    for (int i = 0; i < maestro_.size(); ++i)
+        if (maestro_.at(i).value(tabla().tarifa).toText() == elegida->tarifa) {
+            mover(i);
+            return;
+        }
 }
 
 void GeneradorFormulas::mover(int fila)

@@ -36,6 +36,7 @@ public:
     void editar();  ///< Edit: edit the tariff, or drop the changes
     void borrar();
     void mover(int fila);
+    void buscar(); ///< the tariff picker, which moves to the tariff chosen
     bool guardar() override;
     bool puedeCerrar() override;
     void insertar(const QString& texto); ///< a button's text at the caret of the formula
@@ -70,6 +71,7 @@ private:
     QLineEdit* formula_;
     QComboBox* moneda_;
     QLabel* rotuloMinimo_;
+    QPushButton* descripcion_ = nullptr;
     std::vector<QWidget*> editables_;
     std::vector<std::pair<QString, QPushButton*>> operandos_;
 };

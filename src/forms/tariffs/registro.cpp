@@ -1,7 +1,10 @@
 #include "forms/tariffs/registro.h"
 
 #include "clases/registro.h"
+#include "forms/tariffs/ayuda_tarifas.h"
+#include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/ediciones.h"
+#include "forms/tariffs/generador_codigos.h"
 #include "forms/tariffs/generador_formulas.h"
 
 namespace tavorix {
@@ -47,6 +50,22 @@ void registrarTarifas(Registro& registro)
                        [](Contexto& app, const PeticionReferencia& peticion) -> Formulario* {
                            return new EditorLineas(app, ediciones::visadoPorTarifa(app, peticion));
                        });
+    registro.registrar<AyudaTarifas>(pantallas::ayudaTarifas, {.tarifa = "EJ", .editar = true});
+    for (const pantallas::EditorDeTabla pantalla : {pantallas::tablasK, pantallas::tablatC, pantallas::tablasC,
+                                                    pantallas::tablatK, pantallas::tablatD, pantallas::tablasE})
+        registro.registrar(
+            pantalla,
+            [pantalla](Contexto& app, const PeticionTabla& peticion) -> Formulario* {
+                return new EditorLineas(app, ediciones::lineasPorCodigo(app, pantalla.nombre, peticion));
+            },
+            PeticionTabla{.tarifa = "EJ"});
+    registro.registrar<BuscarTarifa>(pantallas::buscarTarifa, {.tabla = "hono_tab"});
+    registro.registrar(pantallas::forCipt, [](Contexto& app, const SinDatos&) -> Formulario* {
+        return new GeneradorCodigos(app, tarifas::Familia::Codigos);
+    });
+    registro.registrar(pantallas::forSegu, [](Contexto& app, const SinDatos&) -> Formulario* {
+        return new GeneradorCodigos(app, tarifas::Familia::Prima);
+    });
 }
 
 } // namespace tavorix

@@ -112,7 +112,11 @@ Result<report::Document> componerInforme(Entorno& entorno, const TrabajoInforme&
         return QImage();
     };
     entradas.today = entorno.hoy();
-    return report::run(*plantilla, entradas);
+    auto documento = report::run(*plantilla, entradas);
+    // The template prints its own title; the file carries the request's label, as the preview does.
+    if (documento && !trabajo.etiqueta.isEmpty())
+        documento->title = trabajo.etiqueta;
+    return documento;
 }
 
 QString plantillaDeNota(Entorno& entorno, int colegio)

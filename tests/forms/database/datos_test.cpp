@@ -103,6 +103,7 @@ TEST_F(PantallasDeDatos, TheImportScreenStartsAtTheEarlierInstallationAndRefuses
     guion.espera("no es válida");
     clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
     EXPECT_TRUE(pantalla->isVisible());
+    EXPECT_EQ(hijo<QLineEdit>(*pantalla, "TxtArchivo")->text(), "");
 
     guion.elige({app.carpetas.trabajo});
     static_cast<FormImportar&>(*pantalla).elegirCarpeta();

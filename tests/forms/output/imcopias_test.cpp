@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -78,9 +79,19 @@ TEST_F(ImcopiasTest, ExportaAPdfConElNombrePorDefectoYCreaLaCarpeta)
     auto* archivo = hijo<QLineEdit>(*dialogo, "archivo");
     const QString esperado = QDir(app.carpetas.trabajo).filePath("Listados e Informes/Clientes 2024_03.PDF");
     EXPECT_EQ(archivo->text(), esperado) << "the label's slash cannot make a folder";
+    hijo<QCheckBox>(*dialogo, "abrir_documento")->setChecked(true);
+    hijo<QCheckBox>(*dialogo, "enviar_email")->setChecked(true);
+    EXPECT_FALSE(hijo<QCheckBox>(*dialogo, "abrir_documento")->isChecked());
     guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si);
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_TRUE(QFileInfo(esperado).size() > 1000);
+    QWidget* correo = nullptr;
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->objectName() == "FormCorreo" && ventana->isVisible())
+            correo = ventana;
+    ASSERT_NE(correo, nullptr) << "the e-mail form opens with the saved file";
+    EXPECT_THAT(correo->findChild<QLineEdit*>("TextAsunto")->text(), Contiene("Clientes 2024_03"));
+    delete correo; // before the practice it belongs to goes
     EXPECT_EQ(std::any_cast<bool>(dialogo->resultado()), true);
     EXPECT_FALSE(dialogo->isVisible());
 }
@@ -152,9 +163,12 @@ TEST_F(ImcopiasTest, UnArchivoQueNoSePuedeEscribirLoDiceYNoDejaMedias)
     auto dialogo = abrirDialogo(clientes());
     dialogo->elegirSalida(Salida::Pdf);
     hijo<QLineEdit>(*dialogo, "archivo")->setText(app.carpetas.trabajo + "/salida/lista");
+    hijo<QCheckBox>(*dialogo, "enviar_email")->setChecked(true);
     guion.espera("Ha ocurrido un error en la creación del archivo de salida");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_TRUE(QFileInfo(app.carpetas.trabajo + "/salida/lista.PDF").isDir());
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        EXPECT_NE(ventana->objectName(), "FormCorreo") << "nothing to send";
     EXPECT_EQ(guion.mensajes.back().plazo, std::chrono::seconds(5));
 }
 
@@ -178,6 +192,44 @@ TEST_F(ImcopiasTest, UnCampoDeLaPlantillaQueNoExisteEsUnErrorDeImpresion)
     guion.espera("l_roto.FRX, línea 2");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_THAT(guion.mensajes.back().texto, Contiene("Ha ocurrido un error durante la impresión"));
+}
+
+TEST_F(ImcopiasTest, ElCodigoSeEligeEnLaListaYFiltraLaFicha)
+{
+    auto dialogo = abrirDialogo({.archivo = "i_apa_f",
+                                 .campo = "codigo",
+                                 .dato = "",
+                                 .buscaren = "COLEGIADO",
+                                 .vistaremota = "vrpersonallista"});
+    alAbrirse([](QWidget&) {
+        pulsar(Qt::Key_Down);
+        pulsar(Qt::Key_Return);
+    });
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "00002");
+    dialogo->elegirSalida(Salida::Txt);
+    const QString archivo = app.carpetas.trabajo + "/ficha.txt";
+    hijo<QLineEdit>(*dialogo, "archivo")->setText(archivo);
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    QFile texto(archivo);
+    ASSERT_TRUE(texto.open(QIODevice::ReadOnly)) << "its extension is already the output's";
+    const QString ficha = QString::fromUtf8(texto.readAll());
+    EXPECT_THAT(ficha, Contiene("Andrés Ortega Peña"));
+    EXPECT_THAT(ficha, testing::Not(Contiene("Begoña"))) << "only the member whose code was chosen";
+}
+
+TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)
+{
+    QFile(app.carpetas.ruta("REPORTS/i_pres_A.FRX")).open(QIODevice::WriteOnly);
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, tipo) VALUES ('00007', '00001', 'B')");
+    auto dialogo = abrirDialogo({.archivo = "i_pres_A", .dato = "", .vistaremota = "vrpresentacionlista"});
+    auto* codigo = hijo<QLineEdit>(*dialogo, "codigo");
+    EXPECT_TRUE(codigo->isReadOnly()) << "the code comes from the search, which fixes the kind";
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(dialogo->plantilla(), "i_pres_A.FRX") << "no sheet chosen: kind A";
+    codigo->setText("00007");
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(dialogo->plantilla(), "i_pres_B.FRX");
 }
 
 } // namespace

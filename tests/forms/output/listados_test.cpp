@@ -1,4 +1,5 @@
 #include "clases/pantallas/impresion.h"
+#include "forms/output/imcopias.h"
 #include "forms/output/listados.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -86,6 +87,27 @@ TEST_F(ListadosTest, UnTextoQueNoEstaLoDice)
     arbol->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(siguiente->isVisibleTo(lanzador));
+}
+
+TEST_F(ListadosTest, UnaFilaPuedeCalcularSuPlantilla)
+{
+    app.db.execute("INSERT INTO listados (key, parent, opciones, image, ficheros, f_multipe, buscaren) "
+                   "VALUES ('C', '1', 'Calculada', 'listado', ?, 1, 'personal')",
+                   {"\"l_\" + iif(_ncolegio = 37, \"tecnic\", \"client\")"});
+    auto otro = abrir(pantallas::listados);
+    auto* calculada = dynamic_cast<LanzadorListados*>(otro.get());
+    auto* suArbol = otro->findChild<QTreeWidget*>("arbol");
+    QTreeWidgetItem* nodo = suArbol->findItems("Calculada", Qt::MatchExactly).value(0);
+    ASSERT_NE(nodo, nullptr);
+    emit suArbol->itemClicked(nodo, 0);
+    QString plantilla;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+            plantilla = dialogo->plantilla();
+        ventana.close();
+    });
+    calculada->ejecutar();
+    EXPECT_EQ(plantilla, "l_tecnic.FRX");
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
 
 namespace tavorix::test {
 namespace {
@@ -114,6 +116,75 @@ TEST_F(EditoresDeTablas, TheRightsByTariffAsAPicker)
     ASSERT_TRUE(elegida);
     EXPECT_EQ(elegida->tarifa, "VIP-14");
     EXPECT_EQ(elegida->importeEuro, 60.10_d);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using EditoresPorCodigo = ConPantallas;
+
+TEST_F(EditoresPorCodigo, ACoefficientTableOfACodeNotYetStored)
+{
+    auto ventana = abrir(pantallas::tablatK, {.tarifa = "ZZ", .ambito = "C"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    EXPECT_EQ(tabla.windowTitle(), "Nueva tabla para la Tarifa ZZ");
+    tabla.agregar();
+    ASSERT_TRUE(tabla.escribir(0, 0, "14"));
+    ASSERT_TRUE(tabla.escribir(0, 2, "1,2"));
+    tabla.aceptar();
+    const Record fila = app.db.first(t_honot1).value();
+    EXPECT_EQ(fila[t_honot1.tabla], "ZZ");
+    EXPECT_EQ(fila[t_honot1.tipo_i], 14);
+    EXPECT_EQ(fila[t_honot1.colegio], app.ajustes._ncolegio);
+    EXPECT_EQ(app.db.count(t_hono_t), 0) << "no master row is made here";
+}
+
+TEST_F(EditoresPorCodigo, TheBracketsOfTheCodesKeepTheirPesetasFromTheEuros)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "ZZ", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    tabla.agregar();
+    ASSERT_TRUE(tabla.escribir(0, 3, "700.000.000"));
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.hasta], 99'999'999'999) << "the largest the peseta bound holds";
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.version], "A");
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.colegio], 0);
+}
+
+TEST_F(EditoresPorCodigo, AMinimumOfThePremiumCoefficientsForTheWholeTariff)
+{
+    auto ventana = abrir(pantallas::tablasC, {.tarifa = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    tabla.agregar();
+    tabla.agregar();
+    EXPECT_EQ(tabla.filas().at(1)[segurot1.tabla], "A");
+    guion.espera("¿Desea aplicar la cuantía mínima de 30 a la Tarifa  A ?", Respuesta::No);
+    ASSERT_TRUE(tabla.escribir(0, 3, "30"));
+    EXPECT_EQ(tabla.filas().at(1)[segurot1.minimo], 0);
+    guion.espera("¿Desea aplicar la cuantía mínima de 40 a la Tarifa  A ?", Respuesta::Si);
+    ASSERT_TRUE(tabla.escribir(0, 3, "40"));
+    EXPECT_EQ(tabla.filas().at(1)[segurot1.minimo], 40);
+}
+
+TEST_F(EditoresPorCodigo, CodesOfSeveralListsAreStoredTogether)
+{
+    const qint64 antes = app.db.count(interven);
+    auto ventana = abrir(pantallas::tablaIn, {.grupo = "3"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    EXPECT_EQ(tabla.selector()->currentText(), "Destino Principal de la Obra");
+    tabla.agregar();
+    ASSERT_TRUE(tabla.escribir(tabla.rejilla()->model()->rowCount() - 1, 0, "9"));
+    tabla.elegir("4");
+    const int promotores = tabla.rejilla()->model()->rowCount();
+    tabla.agregar();
+    EXPECT_EQ(tabla.rejilla()->model()->rowCount(), promotores + 1) << "only the list chosen is shown";
+    ASSERT_TRUE(tabla.escribir(promotores, 0, "8"));
+    tabla.aceptar();
+    EXPECT_EQ(app.db.count(interven), antes + 2);
+    EXPECT_TRUE(app.db.first(interven, where(interven.grupo, "3").also(interven.codi, "9")));
+    EXPECT_TRUE(app.db.first(interven, where(interven.grupo, "4").also(interven.codi, "8")));
 }
 
 } // namespace

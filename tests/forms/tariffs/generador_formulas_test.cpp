@@ -1,6 +1,7 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/tarifas.h"
 #include "forms/calculators/calculadora_tablas.h"
+#include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/editor_lineas.h"
 #include "forms/tariffs/generador_formulas.h"
 #include "prgs/database/referencia.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace tavorix::test {
 namespace {
@@ -140,6 +142,28 @@ TEST_F(Generador, ARenamedTariffTakesItsLinesAlong)
     EXPECT_TRUE(app.db.exists(cuota_ip.tarifa, "Q1"));
     EXPECT_TRUE(app.db.exists(cuota_t1.tarifa, "Q1"));
     EXPECT_FALSE(app.db.exists(cuota_t1.tarifa, "Q2"));
+}
+
+TEST_F(Generador, FindMovesToThePickedTariffOfTheVersionShown)
+{
+    for (const char* codigo : {"Q1", "Q2"}) {
+        nuevaTarifa(codigo);
+        clic(generador->boton("Agregar"));
+    }
+    generador->mover(0);
+    alAbrirse([](QWidget& ventana) {
+        auto& picker = dynamic_cast<BuscarTarifa&>(ventana);
+        EXPECT_EQ(picker.rejilla()->rowCount(), 2);
+        EXPECT_EQ(picker.rejilla()->currentRow(), 0) << "it starts on the code in the box";
+        picker.rejilla()->selectRow(1);
+        picker.aceptar();
+    });
+    clic(generador->boton("Buscar"));
+    EXPECT_EQ(generador->caja("tarifa")->text(), "Q2");
+
+    generador->elegirVersion("N");
+    guion.espera("No hay registros");
+    clic(generador->boton("Buscar"));
 }
 
 } // namespace

@@ -91,7 +91,8 @@ protected:
              {"l.pdf", "l.htm", "l.rtf", "l_doc.doc", "l.txt", "l.xls", "l.tif", "l.png", "l.jpg"})
             ASSERT_TRUE(succeeds(exportTo(*document_, folder_->filePath(name)))) << name;
         ASSERT_TRUE(succeeds(exportTo(*document_, test::outputFolder("samples") + "/salidas.pdf")));
-        ASSERT_TRUE(succeeds(exportTo(*document_, test::outputFolder("samples") + "/salidas.png")));
+        for (const char* name : {"salidas.png", "salidas.xls", "salidas.htm", "salidas.rtf", "salidas.txt"})
+            ASSERT_TRUE(succeeds(exportTo(*document_, test::outputFolder("samples") + "/" + name)));
     }
     static void TearDownTestSuite()
     {

@@ -140,6 +140,15 @@ TEST_F(Actualizacion, AnAlteredOrUnsignedPackageRunsNothingAndStays)
         EXPECT_EQ(paquete(), antes);
         EXPECT_EQ(instaladas, "|2.00|2.1|");
     }
+    // A second spelling of a signed file beside it is not read in its place.
+    paqueteCon(
+        {QJsonArray{"2.20", false, "CREATE TABLE hechos (_id INTEGER PRIMARY KEY, nombre TEXT);", "crea"}});
+    firmar();
+    QFile::copy(app.carpetas.trabajo + "/actualizacion.fpt", app.carpetas.trabajo + "/ACTUALIZACION.FPT");
+    guion.espera("Hay más de un archivo actualizacion.fpt");
+    EXPECT_FALSE(actualizar());
+    EXPECT_THAT(hechos(), testing::IsEmpty());
+
     guion.espera("no tiene la clave");
     EXPECT_FALSE(actualizacion::actualizar(app, app.carpetas.trabajo, "2.20", instaladas, {}));
 }

@@ -33,8 +33,16 @@ void prepararArchivos(Entorno& app, const std::vector<FilaArchivos>& filas, cons
 
 QStringList volcado(Database& db)
 {
+    // The user's own data: reference tables are refilled by the rebuild that follows a restore.
+    static const QStringList propias{"personal", "tecnicos", "clientes", "contrata",   "soc_prof", "soc_apa",
+                                     "otrossoc", "users",    "bancos",   "encargos",   "enc_apas", "enc_clie",
+                                     "enc_prom", "enc_dire", "enc_proy", "costes_col", "dec",      "estudio",
+                                     "certific", "documen",  "presenta", "final_ob",   "contrato", "factural",
+                                     "facturad", "arbol",    "clausul",  "concepto"};
     QStringList lineas;
     for (const Table* tabla : db.schema().tables) {
+        if (!propias.contains(tabla->name()))
+            continue;
         for (const Record& fila : db.select("SELECT * FROM " + quoted(tabla->name()) + " ORDER BY _id")) {
             QStringList valores{tabla->name()};
             for (int i = 0; i < fila.columns().size(); ++i)

@@ -126,11 +126,13 @@ TEST_F(Importar, TheFormRefusesAFolderWithoutAnEarlierInstallationOrThePresentOn
     EXPECT_EQ(copias::carpetaPropuesta("", "C:/Archivos de programa"), "C:/Archivos de programa/TAVORIX2004");
 
     guion.espera("no es válida\nLocalice la carpeta de la anterior versión 2.xx");
-    EXPECT_FALSE(copias::importarDesde(app, app.carpetas.trabajo + "/BMPS", importada));
+    EXPECT_EQ(copias::importarDesde(app, app.carpetas.trabajo + "/BMPS", importada),
+              copias::Desde::CarpetaNoValida);
     guion.espera("ERROR. Las carpetas origen seleccionada y destino de la copia son las mismas");
-    EXPECT_FALSE(copias::importarDesde(app, app.carpetas.trabajo, importada));
+    EXPECT_EQ(copias::importarDesde(app, app.carpetas.trabajo, importada), copias::Desde::MismaCarpeta);
     guion.espera("ESTA OPERACIÓN", Respuesta::Si).espera("personal no encontrado");
-    EXPECT_TRUE(copias::importarDesde(app, app.carpetas.trabajo + "/TAVORIX2004", importada));
+    EXPECT_EQ(copias::importarDesde(app, app.carpetas.trabajo + "/TAVORIX2004", importada),
+              copias::Desde::Hecho);
     EXPECT_TRUE(importada);
 }
 
