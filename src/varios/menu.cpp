@@ -1,20 +1,13 @@
 #include "varios/menu.h"
 
 #include "varios/entradas.h"
-#include "clases/pantallas/calculadoras.h"
-#include "clases/pantallas/datos.h"
-#include "clases/pantallas/directorio.h"
-#include "clases/pantallas/impresion.h"
-#include "clases/pantallas/encargos.h"
-#include "clases/pantallas/tarifas.h"
-#include "clases/registro.h"
-#include "prgs/copias/mantenimiento.h"
 
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/salida.h"
 #include "clases/pantallas/shell.h"
+#include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
 #include "prgs/database/contenedor.h"
@@ -44,7 +37,7 @@ void configurarImpresion()
 void tablaDerechosPorImporte(Contexto& app)
 {
     if (app.ajustes._visados == 3 || app.ajustes._visados == 4)
-        Registro::mostrar(app, app.registro.crearSinDatos(app, "tablad_i"));
+        app.registro.abrirNoModal(app, pantallas::tablaDI, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado aplicados a la C.I.P. o a honorarios orientativos");
@@ -53,7 +46,7 @@ void tablaDerechosPorImporte(Contexto& app)
 void tablaDerechosPorIntervencion(Contexto& app)
 {
     if (app.ajustes._visados == 5)
-        Registro::mostrar(app, app.registro.crearSinDatos(app, "tablad_v"));
+        app.registro.abrirNoModal(app, pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado según tipo de intervención profesional");
@@ -84,8 +77,7 @@ void archivo(std::vector<Opcion>& m)
                     .tecla(QKeySequence("Ctrl+N"))
                     .icono("document-new")
                     .derecho(Derecho::Agregar));
-    m.push_back(abre(a + "/&Abrir...", "Selecciona un encargo existente", buscarEnc,
-                     pantallas::PeticionDirectorio{"ENCARGO", std::nullopt, "Encargos"}, true)
+    m.push_back(abre(a + "/&Abrir...", "Selecciona un encargo existente", buscarEnc, {}, true)
                     .no(pantallas::fichaEncargo.nombre)
                     .tecla(QKeySequence("Ctrl+O"))
                     .icono("document-open"));
@@ -304,7 +296,7 @@ void documentos(std::vector<Opcion>& m)
     const auto documentosDe = [&](const Clase& c) {
         const QString menu = d + '/' + c.menu;
         if (!c.lista.isEmpty()) {
-            m.push_back(listaDe(menu + '/' + c.lista, c.mensajeLista, "buscar_l", c.clase, c.vista, c.titulo));
+            m.push_back(arbolDe(menu + '/' + c.lista, c.mensajeLista, c.clase, c.vista, c.titulo));
             m.push_back(separador(menu));
         }
         const Accion acciones[] = {Accion::Nuevo, Accion::Editar, Accion::Ver};
@@ -519,14 +511,6 @@ void ayuda(std::vector<Opcion>& m)
     m.push_back(
         abre(a + "/Acerca de ...", "Muestra la información sobre la Aplicación", pantallas::acercaDe, {}, true)
             .icono("help-about"));
-/// A screen that makes the main window wait for its answer.
-template <class Peticion, class Resultado>
-Opcion modal(const QString& ruta, Pantalla<Peticion, Resultado> pantalla, Peticion peticion = {},
-             QKeySequence atajo = {}, QString icono = {})
-{
-    return {ruta, pantalla.nombre,
-            [pantalla, peticion](Contexto& app) { (void)app.registro.abrir(app, pantalla, peticion); }, atajo,
-            icono};
 }
 
 } // namespace
@@ -542,38 +526,6 @@ std::vector<Opcion> menuPrincipal(const Contexto& app)
     ventana(menu);
     varios(menu, app);
     ayuda(menu);
-    static const std::vector<Opcion> menu{
-        abrir("Directorio/Clientes/Lista de Clientes", pantallas::buscarC,
-              pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
-        abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
-              "contact-new"),
-        abrir("Cálculos/Estimación de costes profesionales", pantallas::calHono, {}, {},
-              "accessories-calculator"),
-        {"Cálculos/Cuota de Intervención Profesional", pantallas::calCip.nombre, calcularCuota},
-        abrir("Cálculos/Cálculo de los costes de tramitación colegial", pantallas::calCip,
-              {.moneda = "Euro", .ambito = "T"}),
-        abrir("Archivo/Importar datos", pantallas::importarDatos),
-        abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
-        abrir("Varios/Generar indices", pantallas::genindex),
-        abrir("Tarifas/Honorarios/Generador de fórmulas", pantallas::forHono),
-        abrir("Tarifas/C.I.P./Generador de fórmulas", pantallas::forCuota),
-        abrir("Tarifas/Prima Regularizable S.R.C./Tabla G -Garantias-", pantallas::tablasG),
-        abrir("Tarifas/Derechos de visado por importe", pantallas::tablaDI),
-        abrir("Tarifas/Derechos de visado por intervención", pantallas::tablaDV),
-        abrir("Mantenimiento/Codificación Trabajos Profesionales", pantallas::tablaIn),
-        modal("Archivo/Nuevo...", pantallas::fichaNueva, {}, QKeySequence("Ctrl+N"), "document-new"),
-        modal("Archivo/Abrir...", pantallas::buscarEnc, {}, QKeySequence("Ctrl+O"), "document-open"),
-        modal("Documentos/Encargo de Intervención Profesional/Gestión de Encargos", pantallas::buscarEnc, {},
-              {}, "folder-documents"),
-        abrir("Documentos/Ver Encargo actual", pantallas::verEncargo, {}, QKeySequence("Alt+B")),
-        abrir("Documentos/Certificados - Informes/Gestión de Certificados e Informes", pantallas::buscarL,
-              {"CERTIFICADO", {}, "vrcertificadosLista"}),
-        abrir("Documentos/Documentos/Gestión de Documentos", pantallas::buscarL,
-              {"DOCUMENTO", {}, "vrdocumentosLista"}),
-        abrir("Documentos/Hoja de Presentación de documentos/Gestión de Hojas de Presentación de Documentos",
-              pantallas::buscarL, {"HOJA_PRESENTACION", {}, "vrpresentacionLista"}),
-        abrir("Documentos/Generar fichero de exportación DEC", pantallas::genDec, {}, QKeySequence("Alt+G")),
-    };
     return menu;
 }
 
