@@ -16,7 +16,7 @@ void registrarDirectorio(Registro& registro)
 {
     registro.registrar<FichaCliente>(pantallas::fichaCliente, {Accion::Editar});
     registro.registrar<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar});
-    registro.registrar<FichaSocio>(pantallas::fichaSocio, {Accion::Editar});
+    registro.registrar<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});
     registro.registrar<FichaContrata>(pantallas::fichaContrata, {Accion::Editar});
     registro.registrar<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar});
     registro.registrar<BuscarCodigoPostal>(pantallas::buscarcp, {.localidad = "SALAMANCA"});

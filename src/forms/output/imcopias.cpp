@@ -315,18 +315,19 @@ void Imcopias::buscar()
         if (!elegido.isEmpty())
             codigo_->setText(elegido);
     }
-    static const std::map<QString, QString> arboles{
-        {"vrcertificadoslista", "Seleccionar Certificado/Informe"},
-        {"vrdocumentoslista", "Seleccionar Documento"},
-        {"vrpresentacionlista", "Seleccionar Hoja de Presentacion"},
-        {"vrcontratoslista", "Seleccionar contrato de prestación de servicios"}};
+    static const std::map<QString, std::pair<QString, QString>> arboles{
+        {"vrcertificadoslista", {"Seleccionar Certificado/Informe", "CERTIFICADO"}},
+        {"vrdocumentoslista", {"Seleccionar Documento", "DOCUMENTO"}},
+        {"vrpresentacionlista", {"Seleccionar Hoja de Presentacion", "HOJA_PRESENTACION"}},
+        {"vrcontratoslista", {"Seleccionar contrato de prestación de servicios", "CONTRATO"}}};
     if (const auto arbol = arboles.find(vista); arbol != arboles.end()) {
         pantallas::PeticionArbol pedido;
-        pedido.opcion = peticion_.buscaren;
+        // The view names the kind of record when the request does not.
+        pedido.opcion = peticion_.buscaren.trimmed().isEmpty() ? arbol->second.second : peticion_.buscaren;
         pedido.codigo = codigo_->text();
         pedido.tabla = vista;
         pedido.seleccion = true;
-        pedido.titulo = arbol->second;
+        pedido.titulo = arbol->second.first;
         if (vista == "vrdocumentoslista")
             pedido.tipoDocumento = peticion_.etiqueta.value_or(QString());
         const pantallas::ElegidoEnArbol elegido = app.registro.abrir(app, pantallas::buscarL, pedido);
