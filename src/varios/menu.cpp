@@ -254,9 +254,11 @@ void documentos(std::vector<Opcion>& m)
 {
     const QString d = "&Documentos";
     const QString enc = d + "/&Encargo de Intervención Profesional";
-    m.push_back(listaDe(enc + "/Gestión de Encargos",
-                        "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-",
-                        "buscar_enc", "ENCARGO", "Encargos", "Encargos de Intervención Profesional", true)
+    m.push_back(abre(enc + "/Gestión de Encargos",
+                     "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-", buscarEnc,
+                     {}, true)
+                    .variasVeces()
+                    .titulo("Encargos de Intervención Profesional")
                     .icono("view-list-details"));
     m.push_back(separador(enc));
     m.push_back(ficha(enc + "/Nuevo Encargo", "Nueva NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL",
