@@ -7,6 +7,7 @@
 #include "forms/directory/ficha_cliente.h"
 #include "forms/directory/ficha_colegiado.h"
 #include "forms/directory/ficha_contrata.h"
+#include "forms/directory/ficha_sociedad.h"
 #include "forms/directory/ficha_socio.h"
 #include "forms/directory/ficha_tecnico.h"
 
@@ -16,6 +17,7 @@ void registrarDirectorio(Registro& registro)
 {
     registro.registrar<FichaCliente>(pantallas::fichaCliente, {Accion::Editar});
     registro.registrar<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar});
+    registro.registrar<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar});
     registro.registrar<FichaSocio>(pantallas::fichaSocio, {Accion::Editar});
     registro.registrar<FichaContrata>(pantallas::fichaContrata, {Accion::Editar});
     registro.registrar<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar});
