@@ -4,6 +4,9 @@
 #include "clases/registro.h"
 #include "forms/directory/buscar_cp.h"
 #include "forms/directory/buscar_directorio.h"
+#include "forms/directory/c_postal.h"
+#include "forms/directory/col_profesionales.h"
+#include "forms/directory/colegios.h"
 #include "forms/directory/ficha_cliente.h"
 #include "forms/directory/ficha_colegiado.h"
 #include "forms/directory/ficha_contrata.h"
@@ -22,6 +25,11 @@ void registrarDirectorio(Registro& registro)
     registro.registrar<FichaContrata>(pantallas::fichaContrata, {Accion::Editar});
     registro.registrar<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar});
     registro.registrar<BuscarCodigoPostal>(pantallas::buscarcp, {.localidad = "SALAMANCA"});
+    registro.registrar<FichaColProfesional>(pantallas::fichaColProfesional, {Accion::Editar});
+    registro.registrar<ColProfesionales>(pantallas::colProfesionales);
+    registro.registrar<CPostalRegistro>(pantallas::cPostal);
+    registro.registrar<ColegiosRegistro>(pantallas::colegios);
+    registro.registrar<MunicipiosRegistro>(pantallas::municip);
     registro.registrar<BuscarDirectorio>(pantallas::buscarC, {"CLIENTE"});
 }
 
