@@ -20,12 +20,12 @@ void registrarDirectorio(Registro& registro)
 {
     registro.registrar<FichaCliente>(pantallas::fichaCliente, {Accion::Editar});
     registro.registrar<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar});
-    registro.registrar<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar});
-    registro.registrar<FichaSocio>(pantallas::fichaSocio, {Accion::Editar});
+    registro.registrar<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+    registro.registrar<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});
     registro.registrar<FichaContrata>(pantallas::fichaContrata, {Accion::Editar});
     registro.registrar<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar});
     registro.registrar<BuscarCodigoPostal>(pantallas::buscarcp, {.localidad = "SALAMANCA"});
-    registro.registrar<FichaColProfesional>(pantallas::fichaColProfesional, {Accion::Editar});
+    registro.registrar<FichaColProfesional>(pantallas::fichaColProfesional, {Accion::Nuevo});
     registro.registrar<ColProfesionales>(pantallas::colProfesionales);
     registro.registrar<CPostalRegistro>(pantallas::cPostal);
     registro.registrar<ColegiosRegistro>(pantallas::colegios);
