@@ -165,7 +165,7 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
                               {{}, new QLabel("Euros")}}}},
            });
     pagina("Logotipo y Notas", Form{
-                                   Row{imagen(soc_prof.soc_logo)},
+                                   Group{" Logotipo de la Sociedad ", Form{Row{imagen(soc_prof.soc_logo)}}},
                                    Row{memo("Notas", soc_prof.notas)},
                                });
     limitar(control(soc_prof.soc_prov), 15);
