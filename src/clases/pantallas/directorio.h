@@ -52,3 +52,11 @@ inline constexpr Pantalla<> colegios{"colegios"};
 inline constexpr Pantalla<> municip{"municip"};
 
 } // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+// The clients and technicians kept as whole tables, one row at a time.
+inline constexpr Pantalla<> tablaClientes{"clientes"};
+inline constexpr Pantalla<> tablaTecnicos{"tecnicos"};
+
+} // namespace tavorix::pantallas

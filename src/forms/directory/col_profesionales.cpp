@@ -57,7 +57,7 @@ ColProfesionales::ColProfesionales(Contexto& app, const SinDatos&)
                Row{enlazar("Colegio / Entidad:", col_prof.c_nombre, new CajaMemo,
                            {{}, [this] { return unaLinea(*this); }})},
                Row{campo("Código Prov.:", col_prof.cod_prov), campo("Provincia:", col_prof.provincia)},
-               Row{campo("Domicilio:", col_prof.domicilio), {{}, botonMapa(direccion, col_prof.cod_postal)}},
+               Row{campo("Domicilio:", col_prof.domicilio), {{}, botonMapa(direccion)}},
                Row{campo("Localidad:", col_prof.localidad), campo("Código Postal:", col_prof.cod_postal)},
                Row{campo("Teléfono", col_prof.telefono), campo("Fax", col_prof.fax)},
                Row{email("E-Mail:", col_prof.email), web("Página WEB:", col_prof.web)},

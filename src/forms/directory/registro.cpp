@@ -13,6 +13,7 @@
 #include "forms/directory/ficha_sociedad.h"
 #include "forms/directory/ficha_socio.h"
 #include "forms/directory/ficha_tecnico.h"
+#include "forms/directory/tablas_directorio.h"
 
 namespace tavorix {
 
@@ -30,6 +31,8 @@ void registrarDirectorio(Registro& registro)
     registro.registrar<CPostalRegistro>(pantallas::cPostal);
     registro.registrar<ColegiosRegistro>(pantallas::colegios);
     registro.registrar<MunicipiosRegistro>(pantallas::municip);
+    registro.registrar<TablaClientes>(pantallas::tablaClientes);
+    registro.registrar<TablaTecnicos>(pantallas::tablaTecnicos);
     registro.registrar<BuscarDirectorio>(pantallas::buscarC, {"CLIENTE"});
 }
 

@@ -4,6 +4,8 @@
 #include "forms/directory/c_postal.h"
 #include "forms/directory/col_profesionales.h"
 #include "forms/directory/colegios.h"
+#include "forms/directory/tablas_directorio.h"
+#include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -174,6 +177,47 @@ TEST_F(RegistrosTest, MunicipalitiesBelongToTheCollegesProvinceAndPrintWithItsTw
     EXPECT_EQ(impresion->archivo, "l_munic.FRX");
     EXPECT_EQ(impresion->campo, "Codigo");
     EXPECT_EQ(impresion->condcampo, "05");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using TablasTest = RegistrosTest;
+
+TEST_F(TablasTest, TheClientsTableFindsTownsOnlyWhileARowIsTypedAndPrintsItsList)
+{
+    capturarImpresion();
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* buscarCp = tabla->findChild<QToolButton*>("botoncp_p_cod_post");
+    ASSERT_TRUE(buscarCp);
+    EXPECT_FALSE(buscarCp->isEnabled());
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_TRUE(buscarCp->isEnabled());
+    EXPECT_EQ(tabla->control(clientes.codigo)->valor().toText(), "00004");
+    pulsar(Qt::Key_Tab);
+    teclear("Obras del Tormes");
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_FALSE(buscarCp->isEnabled());
+    EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Obras del Tormes");
+
+    tabla->imprimir();
+    ASSERT_TRUE(impresion);
+    EXPECT_EQ(impresion->archivo, "l_client.FRX");
+}
+
+TEST_F(TablasTest, TheTechniciansTableTakesDigitsOnlyForTelephones)
+{
+    auto tabla = abrirRegistro<TablaTecnicos>(pantallas::tablaTecnicos);
+    ASSERT_TRUE(tabla);
+    EXPECT_EQ(tabla->windowTitle(), "Técnicos y Colaboradores");
+    clic(tabla->boton("cmdEdit"));
+    escribir(*tabla, tecnicos.telefono, "92-31-2345");
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.telefono], "92312345");
 }
 
 } // namespace
