@@ -1,10 +1,6 @@
 #include "support/pantallas/pantallas.h"
 
 #include "inicio/pantallas.h"
-#include "platform/os/paths.h"
-#include "prgs/database/referencia.h"
-#include "prgs/database/tablas/referencia.h"
-#include "support/rutas.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,15 +12,7 @@ ConPantallas::ConPantallas()
 {
     instalar(app, carpeta.path());
     cargarMuestra(app);
-    // Screens show documents in their currencies: the currencies and one invoice, which the rules' tests go
-    // without.
-    app.db
-        .transaction([&] {
-            if (app.db.count(moneda) == 0)
-                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
-            app.db.executeScript(*os::readFile(sourcePath("tests/support/pantallas/facturas.sql")));
-        })
-        .require();
+    cargarFacturas(app);
     registrarPantallas(registro);
 }
 
