@@ -5,6 +5,7 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/facturas.h"
 #include "clases/pantallas/salida.h"
 #include "clases/pantallas/shell.h"
 #include "clases/pantallas/tarifas.h"
@@ -373,7 +374,10 @@ void gestionEconomica(std::vector<Opcion>& m)
     const QString f = g + "/&Gestión de Propuestas de Minuta y Facturas";
     const auto facturas = [&](const QString& texto, const QString& mensaje, const QString& vista,
                               const QString& titulo) {
-        m.push_back(listaDe(f + '/' + texto, mensaje, "buscar_f", {}, vista, titulo));
+        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF,
+                         pantallas::PeticionFacturas{.vista = vista, .titulo = titulo})
+                        .variasVeces()
+                        .titulo(titulo));
     };
     facturas("Facturas y Propuestas de Minuta emitidas", "Archivo de Facturas y Propuestas de Minuta",
              "vrFacturasTodas", "Archivo de Facturas y Propuestas de Minutas emitidas");
