@@ -4,6 +4,7 @@
 #include "forms/commissions/registro_listas.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/documents/registro.h"
 #include "forms/framework/registro.h"
 #include "forms/output/registro.h"
 #include "forms/shell/registro.h"
@@ -17,6 +18,7 @@ void registrarPantallas(Registro& registro)
     registrarListasEncargos(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
+    registrarDocumentos(registro);
     registrarMarco(registro);
     registrarSalida(registro);
     registrarTarifas(registro);

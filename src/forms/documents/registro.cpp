@@ -1,0 +1,17 @@
+#include "forms/documents/registro.h"
+
+#include "clases/pantallas/documentos.h"
+#include "clases/registro.h"
+#include "forms/documents/ficha_documento.h"
+#include "forms/documents/seleccion_encargo.h"
+
+namespace tavorix {
+
+void registrarDocumentos(Registro& registro)
+{
+    registro.registrar<FichaDocumento>(pantallas::fichaDocumento, {Accion::Nuevo, {}, "00001"});
+    registro.registrar<SeleccionEncargo>(pantallas::listaCertificados, {"vrhoja_documento"});
+    registro.registrar<SeleccionEncargo>(pantallas::listaColegiados, {"vrencargo_apas"});
+}
+
+} // namespace tavorix
