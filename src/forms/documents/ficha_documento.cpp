@@ -35,77 +35,33 @@ bool fechaVacia(const Value& valor)
     return fecha.isEmpty() || fecha.year() < 1900;
 }
 
-QString codigoEncargo(Contexto& app, const Apertura& apertura)
-{
-    return apertura.encargo.isEmpty() ? app.encargo.codigo : apertura.encargo;
-}
-
-bool existeDocumento(Contexto& app, const QString& codigo)
-{
-    return !codigo.isEmpty() && !app.db.select(documen, where(documen.cod_hoja, codigo)).empty();
-}
-
 } // namespace
 
-QString FichaDocumento::elegirDocumento(Contexto& app, const QString& encargo, const QString& inicio)
+const RegistrosDeEncargo& FichaDocumento::clase()
 {
-    return app.registro.abrir(app, pantallas::listaCertificados,
-                              {"vrhoja_documento",
-                               {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
-                               encargo,
-                               inicio,
-                               "Seleccionar Documento Encargo actual"});
-}
-
-FichaDocumento::Preparada FichaDocumento::preparar(Contexto& app, Apertura apertura)
-{
-    Preparada p{apertura, codigoEncargo(app, apertura)};
-    const Records encargo = app.db.select(encargos, where(encargos.codigo, p.encargo));
-    if (p.encargo.trimmed().isEmpty() || encargo.empty()) {
-        app.dialogos.aviso(
-            "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
-        p.abrir = false;
-        return p;
-    }
-    if (apertura.opcion == Accion::Nuevo)
-        return p;
-    const bool editar = apertura.opcion == Accion::Editar;
-    if (apertura.codigo.trimmed().isEmpty()) {
-        const Records documentos = app.db.select(vrhoja_documento, {p.encargo});
-        if (documentos.empty()) {
-            if (!editar) {
-                app.dialogos.aviso("No hay Documento para el Encargo seleccionado", "Encargo sin Documentos");
-                p.abrir = false;
-            } else if (app.dialogos.preguntar(
-                           "No hay Documentos para el Encargo seleccionado\n¿Desea editar un "
-                           "Documento?",
-                           "Encargo sin Documentos", Icono::Aviso)) {
-                p.apertura.opcion = Accion::Nuevo;
-            } else
-                p.abrir = false;
-            return p;
-        }
-        p.apertura.codigo =
-            documentos.size() == 1 ? documentos.front()[documen.cod_hoja] : elegirDocumento(app, p.encargo, {});
-        if (p.apertura.codigo.trimmed().isEmpty()) {
-            p.abrir = false;
-            return p;
-        }
-    }
-    if (!existeDocumento(app, p.apertura.codigo)) {
-        app.dialogos.aviso(editar ? "ERROR\nNo se ha encontrado el Documento solicitado."
-                                  : "ERROR\nNo se ha encontrado la Hoja de Documento solicitada",
-                           "Documento no encontrado");
-        p.abrir = false;
-    }
-    return p;
+    static const RegistrosDeEncargo documentos{
+        documen,
+        documen.cod_hoja,
+        vrhoja_documento,
+        "No hay Documento para el Encargo seleccionado",
+        "Encargo sin Documentos",
+        "No hay Documentos para el Encargo seleccionado\n¿Desea editar un Documento?",
+        "ERROR\nNo se ha encontrado la Hoja de Documento solicitada",
+        "ERROR\nNo se ha encontrado el Documento solicitado.",
+        "Documento no encontrado",
+        {"vrhoja_documento",
+         {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
+         {},
+         {},
+         "Seleccionar Documento Encargo actual"}};
+    return documentos;
 }
 
 FichaDocumento::FichaDocumento(Contexto& app, const Apertura& apertura)
-    : FichaDocumento(app, preparar(app, apertura))
+    : FichaDocumento(app, prepararApertura(app, apertura, clase()))
 {}
 
-FichaDocumento::FichaDocumento(Contexto& app, Preparada preparada)
+FichaDocumento::FichaDocumento(Contexto& app, AperturaEncargo preparada)
     : FormPlantilla(app, documen, preparada.apertura,
                     {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja}),
       encargo_(preparada.encargo),
@@ -520,7 +476,7 @@ void FichaDocumento::aceptarYCerrar()
 
 int FichaDocumento::contarDocumentos() const
 {
-    return static_cast<int>(app.db.select(vrhoja_documento, {encargo_}).size());
+    return contarRegistros(app, clase(), encargo_);
 }
 
 void FichaDocumento::otrosDocumentos()
@@ -534,7 +490,7 @@ void FichaDocumento::otrosDocumentos()
         } else
             cancelar(true);
     }
-    const QString codigo = elegirDocumento(app, encargo_, fila()[documen.cod_hoja]);
+    const QString codigo = elegirRegistro(app, clase(), encargo_, fila()[documen.cod_hoja]);
     if (codigo.trimmed().isEmpty())
         return;
     const Records elegido = app.db.select(documen, where(documen.cod_hoja, codigo));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/ficha.h"
+#include "forms/documents/apertura_encargo.h"
 #include "prgs/documentos/catalogo.h"
 
 class QTreeWidget;
@@ -32,14 +33,8 @@ protected:
     void alCambiar(const FieldBase& campo) override;
 
 private:
-    struct Preparada {
-        Apertura apertura;
-        QString encargo;
-        bool abrir = true;
-    };
-    FichaDocumento(Contexto& app, Preparada preparada);
-    static Preparada preparar(Contexto& app, Apertura apertura);
-    static QString elegirDocumento(Contexto& app, const QString& encargo, const QString& inicio);
+    FichaDocumento(Contexto& app, AperturaEncargo preparada);
+    static const RegistrosDeEncargo& clase();
 
     void construir();
     QWidget* construirPagina(int numero);

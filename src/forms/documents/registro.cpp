@@ -2,6 +2,7 @@
 
 #include "clases/pantallas/documentos.h"
 #include "clases/registro.h"
+#include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/seleccion_encargo.h"
 
@@ -10,6 +11,7 @@ namespace tavorix {
 void registrarDocumentos(Registro& registro)
 {
     registro.registrar<FichaDocumento>(pantallas::fichaDocumento, {Accion::Nuevo, {}, "00001"});
+    registro.registrar<FichaCertificado>(pantallas::fichaCertificado, {Accion::Nuevo, {}, "00001"});
     registro.registrar<SeleccionEncargo>(pantallas::listaCertificados, {"vrhoja_documento"});
     registro.registrar<SeleccionEncargo>(pantallas::listaColegiados, {"vrencargo_apas"});
 }

@@ -1,4 +1,5 @@
 #include "clases/pantallas/documentos.h"
+#include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_documento.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -134,6 +135,24 @@ TEST_F(FichaDocumentoTest, SeeingACommissionWithoutDocumentsRefusesAndEditingOff
     auto ficha = abrir(Accion::Editar);
     ASSERT_TRUE(ficha);
     EXPECT_EQ(ficha->accion(), Accion::Nuevo);
+}
+
+TEST_F(FichaDocumentoTest, ANewCertificateTakesThePlaceOfTheWorksAndEverySaveMarksTheCommission)
+{
+    auto ficha = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[certific.localidad], "SALAMANCA");
+    EXPECT_EQ(ficha->fila()[certific.cod_prom], "*");
+    ficha->fila().set(certific.asunto, "Estado de la obra");
+    ficha->fila().set(certific.localidad, "");
+    guion.espera("Localidad desconocida");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(app.db.select(certific, where(certific.cod_expte, "00001")).empty());
+
+    ficha->fila().set(certific.localidad, "Salamanca");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.select(certific, where(certific.cod_expte, "00001")).size(), 1u);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
 }
 
 } // namespace

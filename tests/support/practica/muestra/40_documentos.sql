@@ -11,3 +11,9 @@ INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, colegio, localidad, de
      'Cubiertas Candelario, S.L.', '2024-02-29', '2024-02-29', '2024-02-29', 'Alcalde-Presidente', 'Ilmo. Sr.',
      'Ayuntamiento', 'Excmo.', '2024-02-29', '2024-02-29', 'Begoña Núñez Arroyo', 1204, '2024-02-01', '118/2024',
      '00001', 38000, '', 0, 3, 1, 100);
+
+-- A certificate of the same commission.
+INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, contenido, efecto, localidad, fecha) VALUES
+    ('00001', '00002', '*', 1, 'Estado de la cubierta',
+     'Que, girada visita de inspección a la cubierta del edificio, ésta se encuentra en buen estado de conservación y no presenta riesgo para sus ocupantes.',
+     'de su presentación ante la compañía aseguradora', 'BÉJAR', '2024-03-05');
