@@ -1,11 +1,13 @@
 #include "clases/pantallas/documentos.h"
 #include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_finalobra.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/documentos/catalogo.h"
+#include "prgs/documentos/final_obra.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
@@ -153,6 +155,52 @@ TEST_F(FichaDocumentoTest, ANewCertificateTakesThePlaceOfTheWorksAndEverySaveMar
     clic(ficha->boton("Cmdvalidar1"));
     EXPECT_EQ(app.db.select(certific, where(certific.cod_expte, "00001")).size(), 1u);
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
+}
+
+TEST(FinalObra, TheChecksStopInOrderAndTheLastTwoMayBeAccepted)
+{
+    const CifrasFinalObra buena{true, 150, 120, 30, 1, 1, 1, 1, 12};
+    EXPECT_FALSE(avisoFinalObra(buena));
+    struct Caso {
+        CifrasFinalObra cifras;
+        QString mensaje;
+        bool aceptable;
+    };
+    auto con = [&](auto cambio) {
+        CifrasFinalObra c = buena;
+        cambio(c);
+        return c;
+    };
+    const std::vector<Caso> casos{
+        {con([](auto& c) { c.conFecha = false; }), "FECHA de Final de Obra DESCONOCIDA", false},
+        {con([](auto& c) { c.supTotal = 140; }), " La SUMA de Superficies", false},
+        {con([](auto& c) { c.promotor = 0; }), "Clase de Promotor DESCONOCIDO", false},
+        {con([](auto& c) { c.edificios = 0; }), "Nº de Edificios DESCONOCIDO", true},
+        {con([](auto& c) { c.edificios = 3, c.viviendas = 2; }), "Nº de Viviendas menor de nº de Edificios",
+         true},
+    };
+    for (const Caso& caso : casos) {
+        const auto aviso = avisoFinalObra(caso.cifras);
+        ASSERT_TRUE(aviso) << caso.mensaje.toStdString();
+        EXPECT_TRUE(aviso->mensaje.texto.startsWith(caso.mensaje));
+        EXPECT_EQ(aviso->aceptable, caso.aceptable);
+    }
+    EXPECT_EQ(liquidacionEstadistica(*Decimal::parse(u"12345.67"), " euro "), *Decimal::parse(u"12.3"));
+    EXPECT_EQ(liquidacionEstadistica(Decimal(123456789), "PTA"), *Decimal::parse(u"123.5"));
+}
+
+TEST_F(FichaDocumentoTest, EditingASheetThatIsMissingMakesOneAndNewOnAnExistingSheetEditsIt)
+{
+    auto nueva = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Editar, {}, "00001"});
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ(nueva->accion(), Accion::Nuevo);
+    EXPECT_EQ(nueva->fila()[final_ob.expte_col].trimmed(), "24/0117");
+
+    guion.espera("Ya existe Ficha de estadística F.O. para el encargo seleccionado: 00002");
+    auto existente = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Nuevo, {}, "00002"});
+    ASSERT_TRUE(existente);
+    EXPECT_EQ(existente->accion(), Accion::Editar);
+    EXPECT_EQ(existente->fila()[final_ob.sup_total], 120);
 }
 
 } // namespace

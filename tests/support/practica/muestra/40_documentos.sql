@@ -17,3 +17,9 @@ INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, contenido, 
     ('00001', '00002', '*', 1, 'Estado de la cubierta',
      'Que, girada visita de inspección a la cubierta del edificio, ésta se encuentra en buen estado de conservación y no presenta riesgo para sus ocupantes.',
      'de su presentación ante la compañía aseguradora', 'BÉJAR', '2024-03-05');
+
+-- The end-of-works statistics sheet of the same commission.
+INSERT INTO final_ob (cod_expte, cod_prom, expte_col, colegio, cod_muni, fecha_f_o, mes_term, ano_term, ejecucion,
+                      num_edif, num_vivie, num_vpo, sup_total, s_vivien, s_otros_u, promotor, liquidacio, valor_liq,
+                      moneda, tipo_ob, legalizado) VALUES
+    ('00002', '*', '', 37, 46, '2024-02-26', 2, 24, 1, 1, 1, 0, 120, 120, 0, 1, 38.0, 38000, 'Euro', 3, 0);
