@@ -31,13 +31,13 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     auto* barra = new QVBoxLayout;
     marco->addLayout(barra);
     barra->addWidget(nuevoBoton("cmd_nuevo", "&Nuevo", "document-new"));
-    barra->addWidget(nuevoBoton("cmd_editar", "&Editar", "document-edit"));
-    barra->addWidget(nuevoBoton("cmd_salir", "Ce&rrar", "go-jump"));
-    barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview"));
+    barra->addWidget(nuevoBoton("cmd_editar", "Edi&tar", "document-edit"));
+    barra->addWidget(nuevoBoton("cmd_salir", "Cerrar", "go-jump"));
+    barra->addWidget(nuevoBoton("cmd_ver", "Ver", "document-preview"));
     barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete"));
     barra->addWidget(nuevoBoton("cmd_imprimir", "&Imprimir", "document-print"));
     barra->addStretch(1);
-    barra->addWidget(nuevoBoton("CmdAceptar", "&Aceptar", "dialog-ok"));
+    barra->addWidget(nuevoBoton("CmdAceptar", "Ace&ptar", "dialog-ok"));
     barra->addWidget(nuevoBoton("CmdCancelar", "&Cancelar", "dialog-cancel"));
     boton("cmd_nuevo")->setToolTip("Nuevo");
     boton("cmd_editar")->setToolTip("Editar");
