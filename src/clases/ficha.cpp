@@ -229,6 +229,7 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
     if (!guardado)
         return false;
     setResultado(claveActual());
+    alGuardar();
     if (seguirAbierta)
         mostrarFila();
     else
@@ -238,7 +239,7 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
 
 void FormPlantilla::cancelar(bool seguirAbierta)
 {
-    cursor().revert();
+    descartar();
     setResultado(QString());
     if (seguirAbierta)
         mostrarFila();
@@ -288,7 +289,7 @@ bool FormPlantilla::puedeCerrar()
     }
     if (!completarEdicion())
         return false;
-    if (!cursor().isModified()) {
+    if (!hayCambios()) {
         cancelar(true);
         return true;
     }

@@ -57,6 +57,15 @@ protected:
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
 
+    /// After a save was stored, before the card closes or is shown again.
+    virtual void alGuardar() {}
+
+    /// Whether anything typed would be lost: a card that keeps lines beside its row counts them too.
+    virtual bool hayCambios() { return cursor().isModified(); }
+
+    /// Drops what was typed. A card that keeps lines beside its row drops them too.
+    virtual void descartar() { cursor().revert(); }
+
     void alMostrar() override;
 
     void alCambiar(const FieldBase& campo) override;

@@ -1,6 +1,7 @@
 #include "inicio/pantallas.h"
 
 #include "forms/calculators/registro.h"
+#include "forms/commissions/registro_ficha.h"
 #include "forms/directory/registro.h"
 #include "forms/output/registro.h"
 
@@ -9,6 +10,7 @@ namespace tavorix {
 void registrarPantallas(Registro& registro)
 {
     registrarCalculadoras(registro);
+    registrarFichaEncargo(registro);
     registrarDirectorio(registro);
     registrarSalida(registro);
 }

@@ -2,7 +2,10 @@
 
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
 #include "clases/registro.h"
+
+#include <QApplication>
 
 namespace tavorix {
 namespace {
@@ -26,11 +29,26 @@ void calcularCuota(Contexto& app)
     }
 }
 
+/// The commission card opens once at a time: while one is open the menu's entries leave it be.
+Opcion abrirEncargo(const QString& ruta, Accion accion)
+{
+    return {ruta, pantallas::fichaEncargo.nombre, [accion](Contexto& app) {
+                const QWidgetList abiertas = QApplication::allWidgets();
+                if (std::ranges::any_of(abiertas,
+                                        [](const QWidget* w) { return w->objectName() == "FormEncargos"; }))
+                    return;
+                app.registro.abrirNoModal(app, pantallas::fichaEncargo, Apertura{accion});
+            }};
+}
+
 } // namespace
 
 const std::vector<Opcion>& menuPrincipal()
 {
     static const std::vector<Opcion> menu{
+        abrirEncargo("Documentos/Encargo de Intervención Profesional/Nuevo Encargo", Accion::Nuevo),
+        abrirEncargo("Documentos/Encargo de Intervención Profesional/Editar Encargo actual", Accion::Editar),
+        abrirEncargo("Documentos/Encargo de Intervención Profesional/Ver Encargo actual", Accion::Ver),
         abrir("Directorio/Clientes/Lista de Clientes", pantallas::buscarC,
               pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
         abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
