@@ -23,6 +23,7 @@ RejillaLineas::RejillaLineas(Cursor& cursor, std::vector<Columna> columnas, Numb
         setColumnWidth(i, anchoPara(*this, columnas[i].ancho));
     horizontalHeader()->setStretchLastSection(true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &RejillaLineas::seguirCursor);
+    recargar();
 }
 
 void RejillaLineas::setEditable(bool editable)

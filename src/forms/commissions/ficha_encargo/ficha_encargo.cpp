@@ -10,6 +10,7 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/vistas/directorio.h"
 #include "prgs/database/vistas/encargos.h"
+#include "prgs/encargos/avisos.h"
 #include "prgs/encargos/participantes.h"
 #include "prgs/encargos/registro.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -73,7 +74,10 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
         cerrarAlAbrir();
         return;
     }
-    if (accion() != Accion::Nuevo && cursor().isEmpty() && !cerradoAlAbrir()) {
+    const bool permitido = accion() == Accion::Ver || app.puede(accion() == Accion::Editar  ? Derecho::Editar
+                                                                : accion() == Accion::Nuevo ? Derecho::Agregar
+                                                                                            : Derecho::Borrar);
+    if (accion() != Accion::Nuevo && cursor().isEmpty() && permitido) {
         // It was removed meanwhile, perhaps at another workstation: it is not taken for a new one.
         app.dialogos.mostrar({"Código desconocido.", "Error de búsqueda", Icono::Stop});
         return;
@@ -111,6 +115,10 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
     // Deleting a commission takes its participants and, when the user agrees, what was made for it.
     QPushButton* eliminar = boton("Cmdeliminar1");
     disconnect(eliminar, &QPushButton::clicked, this, nullptr);
+    connect(paginas(), &QTabWidget::currentChanged, this, [this] {
+        if (!cursor().isEmpty())
+            refrescar();
+    });
     connect(eliminar, &QPushButton::clicked, this, [this] {
         Contexto& app = this->app;
         const QString codigo = fila()[encargos.codigo];
@@ -262,6 +270,8 @@ void FichaEncargo::mostrarLineas(Lineas cual)
     for (int i = 0; i < paginas()->count(); ++i)
         if (paginas()->widget(i)->isAncestorOf(rejilla))
             paginas()->setCurrentIndex(i);
+    // After a picker the card is the window to go on in.
+    activateWindow();
     rejilla->setFocus();
 }
 
@@ -303,6 +313,44 @@ void FichaEncargo::refrescarBotones()
     poner(Colegiados, clase() == "F" || nuevoSocio_, !colegiados_.isEmpty());
     poner(Autores, true, conPersona(autores_, enc_proy.tecnico_id));
     poner(Directores, true, conPersona(directores_, enc_dire.tecnico_id));
+}
+
+const FieldBase* FichaEncargo::cajaDelAviso(const DatosAvisos& datos, const VeredictoAvisos& veredicto)
+{
+    const std::map<FocoAviso, const FieldBase*> cajas{{FocoAviso::TipoConstruccion, &encargos.tipo_const},
+                                                      {FocoAviso::Duracion, &encargos.durac_obra},
+                                                      {FocoAviso::SobreRasante, &encargos.su_s_rasan}};
+    if (const auto caja = cajas.find(veredicto.foco); caja != cajas.end())
+        return caja->second;
+    // The rule that stopped the save names what is wrong: the first error, else the warning of that page.
+    const std::vector<Aviso> fallos = avisosEstadisticos(datos);
+    const auto error = std::ranges::find(fallos, Gravedad::Error, &Aviso::gravedad);
+    const auto aviso =
+        error != fallos.end() ? error : std::ranges::find(fallos, veredicto.pagina, &Aviso::pagina);
+    if (aviso == fallos.end())
+        return nullptr;
+    static const std::vector<std::pair<QString, const FieldBase*>> porTexto{
+        {"Municipio", &encargos.cod_muni},
+        {"expediente anterior", &encargos.exp_anter},
+        {"Presupuesto", &encargos.pem},
+        {"Tipo de Intervención", &encargos.t_interv},
+        {"Tipo de Obra", &encargos.tipo_obra},
+        {"Destino", &encargos.destino},
+        {"Urbanizaciones", &encargos.destino},
+        {"Promotor", &encargos.promotor},
+        {"protegidas", &encargos.num_vpo},
+        {"Viviendas", &encargos.num_vivie},
+        {"viviendas", &encargos.num_vivie},
+        {"Edificios", &encargos.num_edif},
+        {"Superficie por vivienda", &encargos.s_vivien},
+        {"superficies", &encargos.s_vivien},
+        {"Superficie", &encargos.s_vivien},
+        {"M2", &encargos.s_otros_u},
+    };
+    for (const auto& [texto, campo] : porTexto)
+        if (aviso->texto.contains(texto))
+            return campo;
+    return nullptr;
 }
 
 bool FichaEncargo::reglas()
@@ -382,12 +430,9 @@ bool FichaEncargo::reglas()
     if (veredicto.vaciarConstruccion)
         vaciarConstruccion(e);
     if (veredicto.pagina > 0) {
-        const std::map<FocoAviso, const FieldBase*> cajas{{FocoAviso::TipoConstruccion, &encargos.tipo_const},
-                                                          {FocoAviso::Duracion, &encargos.durac_obra},
-                                                          {FocoAviso::SobreRasante, &encargos.su_s_rasan}};
         paginas()->setCurrentIndex(veredicto.pagina > 5 ? 0 : veredicto.pagina - 1);
-        if (const auto caja = cajas.find(veredicto.foco); caja != cajas.end())
-            enfocar(*caja->second);
+        if (const FieldBase* caja = cajaDelAviso(datosAvisos(e), veredicto))
+            enfocar(*caja);
         refrescar();
         return false;
     }
@@ -454,6 +499,14 @@ bool FichaEncargo::campoEditable(const FieldBase& campo) const
     return true;
 }
 
+void FichaEncargo::mostrarCampos(std::initializer_list<const FieldBase*> campos)
+{
+    // Only the boxes whose value followed from the change: the one being typed in is left alone.
+    for (const FieldBase* campo : campos)
+        if (Control* caja = control(*campo))
+            caja->mostrar(fila().value(*campo));
+}
+
 void FichaEncargo::alCambiar(const FieldBase& campo)
 {
     FormPlantilla::alCambiar(campo);
@@ -462,13 +515,16 @@ void FichaEncargo::alCambiar(const FieldBase& campo)
         cambiarClientePromotor();
     else if (&campo == &encargos.apa_soc)
         aplicarClase();
-    else if (&campo == &encargos.s_vivien || &campo == &encargos.s_garaje || &campo == &encargos.s_otros_u)
+    else if (&campo == &encargos.s_vivien || &campo == &encargos.s_garaje || &campo == &encargos.s_otros_u) {
         sumarSuperficies();
-    else if (&campo == &encargos.su_s_rasan)
+        mostrarCampos({&encargos.sup_total});
+    } else if (&campo == &encargos.su_s_rasan) {
         completarBajoRasante();
-    else if (&campo == &encargos.destino)
+        mostrarCampos({&encargos.su_b_rasan});
+    } else if (&campo == &encargos.destino) {
         construccionPorDestino();
-    else if (&campo == &encargos.cod_muni)
+        mostrarCampos({&encargos.tipo_const, &encargos.durac_obra});
+    } else if (&campo == &encargos.cod_muni)
         elegirMunicipio();
     else if (&campo == &encargos.moneda)
         cambiarMoneda(e[encargos.moneda]);
@@ -478,17 +534,24 @@ void FichaEncargo::alCambiar(const FieldBase& campo)
             cambiarMoneda(app.ajustes._monedatxt);
         }
         e.set(encargos.material, presupuestoEnMiles(e[encargos.pem], e[encargos.moneda]));
-    } else if (&campo == &encargos.porc_p_pag)
+        mostrarCampos({&encargos.material});
+    } else if (&campo == &encargos.porc_p_pag) {
         e.set(encargos.primer_pag, primerPago(e[encargos.honorarios], e[encargos.porc_p_pag]));
-    else if (&campo == &encargos.primer_pag)
+        mostrarCampos({&encargos.primer_pag});
+    } else if (&campo == &encargos.primer_pag) {
         e.set(encargos.porc_p_pag, porcentajePrimerPago(e[encargos.honorarios], e[encargos.primer_pag]));
-    else if (&campo == &encargos.cobro_col)
+        mostrarCampos({&encargos.porc_p_pag});
+    } else if (&campo == &encargos.cobro_col) {
         e.set(encargos.dom_banco, e[encargos.cobro_col]);
-    else if ((&campo == &encargos.sregistro || &campo == &encargos.clase_vis) && e[encargos.sregistro])
-        e.set(encargos.clase_vis, 1);
+        mostrarCampos({&encargos.dom_banco});
+    } else if (&campo == &encargos.sregistro || &campo == &encargos.clase_vis) {
+        if (e[encargos.sregistro])
+            e.set(encargos.clase_vis, 1);
+        mostrarCampos({&encargos.clase_vis});
+    } else if (&campo == &encargos.tipo_visad)
+        refrescar();
     else if (&campo == &encargos.visado_urg)
         calcularVisado();
-    refrescar();
 }
 
 void FichaEncargo::alMostrar()

@@ -11,6 +11,9 @@ class QToolButton;
 
 namespace tavorix {
 
+struct DatosAvisos;
+struct VeredictoAvisos;
+
 /// The record card of a commission: who takes part in it, the site and the works, their statistics, the
 /// money, the college's control and the notes. The commission and its five lists of participants live in
 /// the card's buffers until it is saved, and are stored together or not at all.
@@ -63,6 +66,8 @@ private:
     QWidget* botonesLineas(Lineas cual, const QString& nombre, const std::array<QString, 4>& ayudas);
     QWidget* conBotones(Lineas cual, const QString& nombre, const std::array<QString, 4>& ayudas);
     void cabecera();
+    const FieldBase* cajaDelAviso(const DatosAvisos& datos, const VeredictoAvisos& veredicto);
+    void mostrarCampos(std::initializer_list<const FieldBase*> campos);
     void numerar();
     void cargarLineas(const QString& codigo);
     void cargarSocios(const QString& sociedad);
