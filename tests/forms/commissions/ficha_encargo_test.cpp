@@ -55,11 +55,22 @@ protected:
 
     static void escribirEn(QWidget* caja, const QString& texto)
     {
+        // Without a window manager the card is not made active again when a dialog over it closes.
+        QApplication::setActiveWindow(caja->window());
         caja->setFocus();
         QApplication::processEvents();
         if (qobject_cast<QLineEdit*>(caja))
             pulsar(Qt::Key_A, Qt::ControlModifier);
         teclear(texto);
+        pulsar(Qt::Key_Tab);
+    }
+
+    static void elegirEn(QWidget* lista, int abajo)
+    {
+        QApplication::setActiveWindow(lista->window());
+        lista->setFocus();
+        for (int i = 0; i < abajo; ++i)
+            pulsar(Qt::Key_Down);
         pulsar(Qt::Key_Tab);
     }
 
@@ -324,6 +335,43 @@ TEST_F(FichaEncargoTest,
     ASSERT_EQ(colegiados.size(), 2);
     EXPECT_EQ(colegiados.at(0)[enc_apas.porc_par], Decimal(60));
     EXPECT_EQ(colegiados.at(0)[enc_apas.apa_soc], "F");
+}
+
+TEST_F(FichaEncargoTest, ACopyIntoACommissionAlreadySavedReplacesItsRowAndLinesAndMakesNoSecondOne)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén");
+    participantes(*ficha);
+    obra(*ficha);
+    ASSERT_TRUE(ficha->validar());
+    ASSERT_EQ(app.encargo.codigo, "00003");
+
+    // The list stands on the current commission; the one before it is copied.
+    alAbrirse([](QWidget&) {
+        pulsar(Qt::Key_Up);
+        pulsar(Qt::Key_Return);
+    });
+    clic(ficha->findChild<QToolButton*>("cmdCopia"));
+    EXPECT_FALSE(ficha->findChild<QToolButton*>("cmdCopia")->isEnabled());
+    EXPECT_EQ(ficha->fila()[encargos.codigo], "00003");
+    EXPECT_EQ(ficha->fila()[encargos.titulo], "Reforma de cubierta en Béjar");
+    EXPECT_EQ(ficha->fila()[encargos.ob_trabajo], "");
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 1);
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).at(0)[enc_clie.codigo], "00003");
+    EXPECT_EQ(app.encargo.codigo, "00003");
+
+    irA(*ficha, 1);
+    escribirEn(caja(*ficha, encargos.ob_trabajo), "Cubierta");
+    irA(*ficha, 2);
+    // Typed quickly after the first, a letter would go on the same search: the arrow keys choose.
+    elegirEn(caja(*ficha, encargos.promotor), 1);
+    elegirEn(caja(*ficha, encargos.t_interv), 1);
+    guion.espera("Autor de Proyecto desconocido").espera("Director de Obra desconocido");
+    ASSERT_TRUE(ficha->validar());
+    EXPECT_EQ(app.db.count(encargos, where(encargos.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00002")), 1);
 }
 
 } // namespace

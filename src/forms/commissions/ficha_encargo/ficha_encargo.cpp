@@ -168,6 +168,14 @@ void FichaEncargo::cabecera()
     etiqueta->setBuddy(titulo);
     filaCabecera->insertWidget(filaCabecera->count() - 1, etiqueta);
     filaCabecera->insertWidget(filaCabecera->count() - 1, titulo, 1);
+    QToolButton* copia = botonDeCampo("cmdCopia", "edit-copy", "Replicar Encargo ");
+    copia->setStatusTip("Copiar Encargo existente");
+    copia->setVisible(accion() == Accion::Nuevo);
+    connect(copia, &QToolButton::clicked, this, [this] {
+        if (completarEdicion())
+            copiarEncargo();
+    });
+    filaCabecera->insertWidget(filaCabecera->count() - 1, copia);
 }
 
 void FichaEncargo::numerar()
@@ -196,8 +204,13 @@ void FichaEncargo::cargarSocios(const QString& sociedad)
 
 bool FichaEncargo::hayCambios()
 {
-    return cursor().isModified() ||
-           std::ranges::any_of(lineas_, [](const Cursor* lineas) { return lineas->isModified(); });
+    // The college's logo put in on opening is the card's doing, not the user's.
+    const Record& e = fila();
+    const int logo = e.columns().find(encargos.logotipo);
+    bool cambiada = e.isNew();
+    for (int i = 0; i < e.columns().size() && !cambiada; ++i)
+        cambiada = i != logo && e.isChanged(i);
+    return cambiada || std::ranges::any_of(lineas_, [](const Cursor* lineas) { return lineas->isModified(); });
 }
 
 void FichaEncargo::descartar()
@@ -561,6 +574,7 @@ void FichaEncargo::alMostrar()
         return;
     recargarRejillas();
     aplicarModoCostes();
+    intervenciones_->setEnabled(editable());
     if (QPushButton* aceptar = boton("Cmdaceptar1");
         aceptar && !aceptar->isHidden() && !control(encargos.codigo)->widget()->isEnabled())
         aceptar->setFocus();

@@ -35,6 +35,7 @@ public:
     void borrarLinea(Lineas cual);
     void verLinea(Lineas cual);
     void elegirSociedad();
+    void copiarEncargo();
 
     bool campoEditable(const FieldBase& campo) const override;
 
