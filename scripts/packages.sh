@@ -15,7 +15,7 @@ TEST_PACKAGES=(
     libgtest-dev libgmock-dev clang-format
     python3 python3-stdnum sqlite3
     postgresql odbc-postgresql
-    poppler-utils libreoffice-writer libreoffice-calc python3-xlrd libtiff-tools
+    poppler-utils libreoffice-writer libreoffice-calc python3-xlrd libtiff-tools zbar-tools
     python3-aiosmtpd openssl
     python3-dbf zip unzip cabextract
     xvfb xauth openbox xdotool

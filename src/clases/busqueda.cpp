@@ -48,6 +48,8 @@ DialogoBusqueda::DialogoBusqueda(const QString& titulo, const Criterio& anterior
     setWindowTitle("Buscar por: " + titulo);
     texto_->setObjectName("txtbuscar");
     mayusculas_->setChecked(anterior.distinguirMayusculas);
+    mayusculas_->setToolTip("Distingue entre mayúsculas y minúsculas");
+    posicion_->setToolTip("Busca en cualquier posición del texto");
     posicion_->setChecked(anterior.enCualquierPosicion);
     auto* botones = new QDialogButtonBox;
     botones->addButton("Aceptar", QDialogButtonBox::AcceptRole)->setDefault(true);

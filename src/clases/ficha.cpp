@@ -52,14 +52,20 @@ FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& 
     auto* botones = new QHBoxLayout;
     botones->addWidget(nuevoBoton("Cmdeliminar1", "&Eliminar", "edit-delete"));
     botones->addWidget(nuevoBoton("Cmdimprimir1", "&Imprimir", "document-print"));
+    botones->addWidget(nuevoBoton("Cmdword1", "Doc. &Word", "x-office-document"));
     botones->addStretch(1);
     botones->addWidget(nuevoBoton("Cmdvalidar1", "&Validar", "document-save"));
     botones->addWidget(nuevoBoton("Cmdaceptar1", "&Aceptar", "dialog-ok"));
     botones->addWidget(nuevoBoton("Cmdcancelar1", "&Cancelar", "dialog-cancel"));
     botones->addWidget(nuevoBoton("Cmdsalir1", "&Salir", "application-exit"));
     marco->addLayout(botones);
-    for (const char* oculto : {"Cmdeliminar1", "Cmdimprimir1", "Cmdvalidar1", "Cmdsalir1"})
+    for (const char* oculto : {"Cmdeliminar1", "Cmdimprimir1", "Cmdword1", "Cmdvalidar1", "Cmdsalir1"})
         boton(oculto)->hide();
+    boton("Cmdimprimir1")->setToolTip("Vista previa o Imprimir");
+    boton("Cmdword1")->setToolTip("Genera un documento WORD");
+    boton("Cmdword1")->setStatusTip("Genera un documento en Microsoft Word");
+    boton("Cmdvalidar1")->setToolTip("Validar y guardar los cambios realizados");
+    boton("Cmdsalir1")->setToolTip("Salir");
 
     connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, [this] { aceptar(); });
     connect(boton("Cmdvalidar1"), &QPushButton::clicked, this, [this] { validar(); });
@@ -67,6 +73,7 @@ FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& 
     connect(boton("Cmdeliminar1"), &QPushButton::clicked, this, &FormPlantilla::eliminar);
     connect(boton("Cmdsalir1"), &QPushButton::clicked, this, &FormPlantilla::salir);
     connect(boton("Cmdimprimir1"), &QPushButton::clicked, this, &FormPlantilla::imprimir);
+    connect(boton("Cmdword1"), &QPushButton::clicked, this, &FormPlantilla::word);
 
     enlazar({}, *clave_.campo, codigo_, {[this] { entrarEnCodigo(); }, [this] { return salirDeCodigo(); }});
     connect(codigo_, &QLineEdit::textEdited, this, [this] {
@@ -188,6 +195,31 @@ void FormPlantilla::alImprimir(std::function<void()> accion)
 {
     imprimir_ = std::move(accion);
     boton("Cmdimprimir1")->setVisible(app.puede(Derecho::Imprimir));
+}
+
+void FormPlantilla::alConvertirWord(std::function<void()> convertir)
+{
+    convertirWord_ = std::move(convertir);
+    boton("Cmdword1")->show();
+}
+
+void FormPlantilla::word()
+{
+    if (!convertirWord_ || !completarEdicion())
+        return;
+    if (editable() && cursor().isModified()) {
+        const Respuesta respuesta =
+            app.dialogos.mostrar({"Se han realizado cambios\n¿Desea grabar los cambios realizados?",
+                                  "Registro en edición", Icono::Pregunta, Botones::SiNo});
+        if (respuesta == Respuesta::Si && !aceptar(true))
+            return;
+        if (respuesta != Respuesta::Si)
+            cancelar(true);
+    } else if (!editable())
+        cancelar(true);
+    app.dialogos.nota("Procesando documento Word...", std::chrono::seconds(0));
+    convertirWord_();
+    app.dialogos.nota({});
 }
 
 bool FormPlantilla::puedeImprimir() const

@@ -38,6 +38,7 @@ public:
     void cancelar(bool seguirAbierta = false);
     void eliminar();
     void salir();
+    void word(); ///< the Word button
 
     QPushButton* boton(const QString& nombre) const; ///< by objectName, as "Cmdaceptar1"
 
@@ -53,6 +54,10 @@ protected:
 
     void mostrarValidar();
     void alImprimir(std::function<void()> accion);
+
+    /// Shows the button that writes the card as a word-processor document. Changes are saved or dropped
+    /// first, as the user says, so the document shows what is stored.
+    void alConvertirWord(std::function<void()> convertir);
 
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
@@ -90,6 +95,7 @@ private:
     QString titulo_;
     const FieldBase* nombre_ = nullptr;
     std::function<void()> imprimir_;
+    std::function<void()> convertirWord_;
 };
 
 } // namespace tavorix

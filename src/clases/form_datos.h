@@ -57,6 +57,13 @@ protected:
     Campo codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
                        const FieldBase& provincia);
 
+    /// The record's picture, a file of the pictures folder kept by its name.
+    Campo imagen(const FieldBase& campo);
+
+    /// The button that shows an address on the map: `direccion` composes it from the row when it is pressed.
+    /// It is there only while the maps are switched on in the settings.
+    QToolButton* botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal);
+
     /// Binds a box that a screen made itself.
     Campo enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco = {});
 

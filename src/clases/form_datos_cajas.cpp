@@ -1,8 +1,10 @@
 // The compound boxes of the record cards: addresses, e-mail and web.
 
+#include "clases/controles/imagen.h"
 #include "clases/form_datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
+#include "clases/visor_mapa.h"
 #include "platform/values/text.h"
 
 #include <QDesktopServices>
@@ -98,6 +100,24 @@ Campo FormDatos::nif(const QString& etiqueta, const FieldBase& campo, ClaseNif c
         return true;
     };
     return enlazar(etiqueta, campo, caja, {{}, corregir});
+}
+
+Campo FormDatos::imagen(const FieldBase& campo)
+{
+    return enlazar({}, campo, new CajaImagen(app.dialogos, app.carpetas.ruta("BMPS")));
+}
+
+QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal)
+{
+    QToolButton* mapa = botonDeCampo("cmdmaps", "find-location", "Ver en Google Maps");
+    mapa->setVisible(app.ajustes._vistamaps);
+    connect(mapa, &QToolButton::clicked, this, [this, direccion, &postal] {
+        if (!completarEdicion())
+            return;
+        const QString texto = direccion(fila()).toUpper();
+        verEnMapa(app, {isBlank(texto) ? QString() : texto, fila().value(postal).toText().trimmed()});
+    });
+    return mapa;
 }
 
 Campo FormDatos::codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,

@@ -88,20 +88,28 @@ void ModeloLista::sort(int numero, Qt::SortOrder order)
         filasAntes.push_back(orden_.at(indice.row()));
 
     const int posicion = posiciones_[numero];
-    if (posicion >= 0 && !columnas_[numero].texto) {
-        std::ranges::stable_sort(orden_, [&](int a, int b) {
-            const auto orden = compare(filas_[a].value(posicion), filas_[b].value(posicion));
-            return order == Qt::AscendingOrder ? orden < 0 : orden > 0;
-        });
+    const bool esTexto = columnas_[numero].texto || posicion < 0 || filas_.empty() ||
+                         filas_.front().value(posicion).type() == Value::Type::Text;
+    const auto ordenar = [&](auto&& menor) {
+        std::ranges::stable_sort(
+            orden_, [&](int a, int b) { return order == Qt::AscendingOrder ? menor(a, b) : menor(b, a); });
+    };
+    if (esTexto) {
+        // Each text is turned into its Spanish weights once, so that a comparison is a plain one.
+        std::vector<std::u32string> claves(filas_.size());
+        for (std::size_t i = 0; i < filas_.size(); ++i) {
+            const QString texto = columnas_[numero].texto ? columnas_[numero].texto(filas_[i])
+                                  : posicion >= 0         ? filas_[i].value(posicion).toText()
+                                                          : QString();
+            std::u32string& clave = claves[i];
+            clave.reserve(texto.size());
+            for (const QChar letra : texto)
+                clave.push_back(spanishWeight(letra.unicode()));
+        }
+        ordenar([&](int a, int b) { return claves[a] < claves[b]; });
     } else {
-        // A composed column sorts by the text it shows, composed once a row.
-        std::vector<QString> textos(filas_.size());
-        for (std::size_t i = 0; i < filas_.size(); ++i)
-            textos[i] = columnas_[numero].texto ? columnas_[numero].texto(filas_[i]) : QString();
-        std::ranges::stable_sort(orden_, [&](int a, int b) {
-            const auto orden = compareSpanish(textos[a], textos[b]);
-            return order == Qt::AscendingOrder ? orden < 0 : orden > 0;
-        });
+        ordenar(
+            [&](int a, int b) { return compare(filas_[a].value(posicion), filas_[b].value(posicion)) < 0; });
     }
 
     std::vector<int> lugar(orden_.size());

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace tavorix {
 namespace {
@@ -28,6 +29,24 @@ Rejilla::Rejilla(Dialogos& dialogos, QWidget* parent) : QTableView(parent), dial
     setToolTip("Buscar: Sitúe el cursor sobre la columna deseada y escriba un texto");
     setStatusTip(toolTip());
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Rejilla::ordenar);
+
+    // A right click on the headers shows and hides columns.
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& donde) {
+        if (!model())
+            return;
+        QMenu menu(this);
+        menu.setTitle("Lista de campos");
+        menu.addSection("Lista de campos");
+        for (int columna = 0; columna < model()->columnCount(); ++columna) {
+            QAction* accion = menu.addAction(model()->headerData(columna, Qt::Horizontal).toString());
+            accion->setCheckable(true);
+            accion->setChecked(!isColumnHidden(columna));
+            connect(accion, &QAction::toggled, this,
+                    [this, columna](bool ver) { setColumnHidden(columna, !ver); });
+        }
+        menu.exec(horizontalHeader()->mapToGlobal(donde));
+    });
 }
 
 void Rejilla::setBuscable(int columna, bool buscable)

@@ -1,5 +1,7 @@
 #include "inicio/arranque.h"
 
+#include "platform/db/sole_use.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -19,6 +21,9 @@ Status abrirPractica(Contexto& app, const QString& carpeta)
     app.carpetas = {trabajo, trabajo};
     const QString contenedor = app.carpetas.contenedor();
     const bool nuevo = !QFileInfo::exists(contenedor);
+    // Held while the program runs, so that a restore elsewhere knows this workstation has the data open.
+    if (Status compartida = use::share(contenedor); !compartida)
+        return compartida;
     if (Status abierta = app.db.open(contenedor, nuevo ? Database::Mode::Create : Database::Mode::Existing);
         !abierta)
         return abierta;

@@ -2,8 +2,11 @@
 
 #include "forms/calculators/registro.h"
 #include "forms/commissions/registro_ficha.h"
+#include "forms/database/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/framework/registro.h"
 #include "forms/output/registro.h"
+#include "forms/tariffs/registro.h"
 
 namespace tavorix {
 
@@ -11,8 +14,11 @@ void registrarPantallas(Registro& registro)
 {
     registrarCalculadoras(registro);
     registrarFichaEncargo(registro);
+    registrarDatos(registro);
     registrarDirectorio(registro);
+    registrarMarco(registro);
     registrarSalida(registro);
+    registrarTarifas(registro);
 }
 
 } // namespace tavorix

@@ -4,6 +4,7 @@
 #include "prgs/honorarios/resultado.h"
 
 #include <optional>
+#include <vector>
 
 namespace tavorix::pantallas {
 
@@ -19,11 +20,48 @@ struct PeticionCalculadora {
     Decimal participacion = 100;
     QString ambito;  ///< the caller's version, or the quota calculator's mode "T" or "G"
     int colegio = 0; ///< 0 for the member's college
+    // The calculators by codes and of the premium.
+    Decimal volumen;
+    QString tipoIntervencion;
+    QString tipoObra;
+    QString destino;
+    int caso = 0;                                      ///< the official-work case, counted from 0
+    std::vector<std::pair<QString, Decimal>> miembros; ///< the members' codes and shares; empty for all
+    bool garantia = false; ///< the premium calculator in quota mode shows the guarantee
 };
 
 using Calculadora = Pantalla<PeticionCalculadora, std::optional<honorarios::ResultadoCalculadora>>;
 
 inline constexpr Calculadora calHono{"cal_hono_2003"};
 inline constexpr Calculadora calCip{"cal_cip_2003"};
+inline constexpr Calculadora calCipt{"cal_cipt_2003"};
+inline constexpr Calculadora calSrc{"cal_src_2003"};
+
+} // namespace tavorix::pantallas
+
+#include "prgs/honorarios/costes.h"
+
+namespace tavorix::pantallas {
+
+/// The detailed processing costs of a commission; they answer the totals once stored.
+inline constexpr Pantalla<honorarios::ParametrosCostes, std::optional<honorarios::TotalesCostes>> formCostes{
+    "formcostes"};
+
+/// The cost line editor.
+struct PeticionLinea {
+    QString opcion = "EDITAR"; ///< "NUEVO", "EDITAR" or "BORRAR"
+    Decimal importe;
+    QString tipoCoste = "T";
+    int colegio = 0;
+    QString tarifa;
+    QString tipoIntervencion = "14";
+};
+
+struct RespuestaLinea {
+    std::optional<honorarios::LineaCoste> linea;
+    bool borrar = false;
+};
+
+inline constexpr Pantalla<PeticionLinea, RespuestaLinea> formCostesLinea{"formcostes_linea"};
 
 } // namespace tavorix::pantallas

@@ -9,7 +9,7 @@ namespace tavorix::pantallas {
 
 /// What the participant pickers are asked: the kind of line ("CLIENTE", "COLEGIADO", "APA_SOCIEDAD",
 /// "SOCIEDAD", "TECNICO") and the person now on it.
-struct PeticionLinea {
+struct PeticionParticipante {
     QString opcion = "COLEGIADO";
     QString codigo = "00001"; ///< "*" for a new line
     Decimal porcentaje = 100;
@@ -24,7 +24,7 @@ struct PeticionLinea {
 };
 
 /// The person chosen, each field as the line keeps it. A blank code means nobody was chosen.
-struct LineaElegida {
+struct ParticipanteElegido {
     QString codigo;
     Decimal porcentaje;
     QString nombre; ///< a client's, company's or technician's whole name, or a member's first name
@@ -40,8 +40,8 @@ struct LineaElegida {
 };
 
 /// The participant picker, and the technician picker, which also asks for the role. Cancelled: nothing.
-inline constexpr Pantalla<PeticionLinea, std::optional<LineaElegida>> selLinea{"sel_linea"};
-inline constexpr Pantalla<PeticionLinea, std::optional<LineaElegida>> selTecnico{"sel_tecnico"};
+inline constexpr Pantalla<PeticionParticipante, std::optional<ParticipanteElegido>> selLinea{"sel_linea"};
+inline constexpr Pantalla<PeticionParticipante, std::optional<ParticipanteElegido>> selTecnico{"sel_tecnico"};
 
 /// What the partner picker of a professional company is asked.
 struct PeticionSocio {

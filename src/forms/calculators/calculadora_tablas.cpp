@@ -1,6 +1,8 @@
 #include "forms/calculators/calculadora_tablas.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/pantallas/tarifas.h"
+#include "clases/registro.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/tarifas/lecturas.h"
@@ -126,7 +128,19 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     aceptar->setObjectName("Cmdaceptar");
     auto* cancelar = new QPushButton("Cancelar");
     cancelar->setObjectName("Cmdcancelar");
+    auto* descripcion = new QPushButton("Ver descripción");
+    descripcion->setObjectName("Cmdhelp1");
+    connect(descripcion, &QPushButton::clicked, this, [this] {
+        const Record& fila = actual_ ? maestros_[*actual_] : Record(std::make_shared<Columns>(hono_tab));
+        this->app.registro.abrir(this->app, pantallas::ayudaTarifas,
+                                 {.tipo = clase_ == Clase::Cuota ? "2" : "1",
+                                  .version = fila.value(u"version").toText(),
+                                  .colegio = fila.value(u"colegio").toNumber().toInt(),
+                                  .tarifa = actual_ ? fila.value(u"tarifa").toText() : QString(" "),
+                                  .descripcion = fila.value(u"denominacion").toText()});
+    });
     auto* botones = new QHBoxLayout;
+    botones->addWidget(descripcion);
     botones->addStretch();
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);

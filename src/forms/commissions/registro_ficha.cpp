@@ -11,13 +11,13 @@ void registrarFichaEncargo(Registro& registro)
 {
     registro.registrar<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
     registro.registrar(pantallas::selLinea,
-                       [](Contexto& app, const pantallas::PeticionLinea& peticion) -> Formulario* {
+                       [](Contexto& app, const pantallas::PeticionParticipante& peticion) -> Formulario* {
                            return new SelLinea(app, peticion, false);
                        },
                        {.opcion = "CLIENTE", .codigo = "00001"});
     registro.registrar(
         pantallas::selTecnico,
-        [](Contexto& app, const pantallas::PeticionLinea& peticion) -> Formulario* {
+        [](Contexto& app, const pantallas::PeticionParticipante& peticion) -> Formulario* {
             return new SelLinea(app, peticion, true);
         },
         {.opcion = "TECNICO", .codigo = "00001", .funcion = "Autor Proyecto", .tipoFuncion = "P"});

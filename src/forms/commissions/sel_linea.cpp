@@ -18,7 +18,7 @@
 
 namespace tavorix {
 
-SelLinea::SelLinea(Contexto& app, const pantallas::PeticionLinea& peticion, bool tecnico)
+SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticion, bool tecnico)
     : Formulario(app),
       peticion_(peticion),
       opcion_(tecnico ? QString("TECNICO") : peticion.opcion.trimmed().toUpper()),
@@ -294,7 +294,7 @@ void SelLinea::aceptarLinea()
     }
     linea_.codigo = codigo_;
     linea_.porcentaje = opcion_ == "TECNICO" ? Decimal() : porcentaje_->numero();
-    setResultado(std::optional<pantallas::LineaElegida>(linea_));
+    setResultado(std::optional<pantallas::ParticipanteElegido>(linea_));
     terminar();
 }
 

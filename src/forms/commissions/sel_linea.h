@@ -20,7 +20,7 @@ class SelLinea : public Formulario {
     Q_OBJECT
 
 public:
-    SelLinea(Contexto& app, const pantallas::PeticionLinea& peticion, bool tecnico);
+    SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticion, bool tecnico);
 
     void buscar();
     void aceptarLinea();
@@ -30,12 +30,12 @@ private:
     QString vista() const;
     bool miembros() const;
 
-    pantallas::PeticionLinea peticion_;
+    pantallas::PeticionParticipante peticion_;
     QString opcion_;
     bool tecnico_;
     bool tablaApas_;
     QString codigo_;
-    pantallas::LineaElegida linea_;
+    pantallas::ParticipanteElegido linea_;
     QLineEdit* nombre_;
     QLineEdit* apellido1_;
     QLineEdit* apellido2_;

@@ -3,6 +3,17 @@
 #include "prgs/database/tablas/directorio.h"
 
 namespace tavorix {
+namespace {
+
+/// What the map is asked for: "CL Toro, 21, SALAMANCA, SALAMANCA, España".
+QString direccion(const Record& cliente)
+{
+    return cliente[clientes.p_sigla] + ' ' + cliente[clientes.p_domicili].trimmed() + ", " +
+           cliente[clientes.p_num].trimmed() + ", " + cliente[clientes.p_muni].trimmed() + ", " +
+           cliente[clientes.p_provi].trimmed() + ", España";
+}
+
+} // namespace
 
 FichaCliente::FichaCliente(Contexto& app, const Apertura& apertura)
     : FormPlantilla(app, clientes, apertura, {.lista = "CLIENTES"})
@@ -20,7 +31,9 @@ FichaCliente::FichaCliente(Contexto& app, const Apertura& apertura)
                              campo("Nº", clientes.p_num), campo("Piso", clientes.p_piso),
                              campo("Puerta", clientes.p_puerta)},
                          Row{codigoPostal("C.P.", clientes.p_cod_post, clientes.p_muni, clientes.p_provi),
-                             campo("Población", clientes.p_muni), campo("Provincia", clientes.p_provi)},
+                             campo("Población", clientes.p_muni),
+                             campo("Provincia", clientes.p_provi),
+                             {{}, botonMapa(direccion, clientes.p_cod_post)}},
                          Row{nif("NIF/CIF", clientes.p_nif, ClaseNif::Empresa),
                              campo("Telefono", clientes.telefono_p), campo("Fax:", clientes.fax)},
                          Row{email("E-Mail:", clientes.e_mail), web("Web:", clientes.web)},
@@ -38,6 +51,7 @@ FichaCliente::FichaCliente(Contexto& app, const Apertura& apertura)
            });
     pagina("Notas/Imagen", Form{
                                Row{memo("NOTAS", clientes.notas)},
+                               Row{imagen(clientes.foto)},
                            });
 
     exigir(clientes.p_nombre, "Nombre Cliente desconocido");

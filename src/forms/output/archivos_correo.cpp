@@ -37,7 +37,7 @@ ArchivosCorreo::ArchivosCorreo(Contexto& app, const pantallas::PeticionAdjuntos&
 {
     setObjectName("FormArchivosCorreo");
     setWindowTitle("E-mail: Archivos adjuntos");
-    setMinimumSize(421, 224);
+    // The layout keeps the window at least as large as its buttons need; the list fills the rest.
     lista_ = new QListWidget;
     lista_->setObjectName("Lista");
     for (const QString& archivo : peticion.adjuntos)

@@ -18,6 +18,7 @@ namespace tavorix::archive {
 namespace {
 
 constexpr int readBlock = 1 << 16;
+constexpr zip_uint32_t compressionLevel = 6;
 
 Status writeZip(const QString& path, const std::vector<Entry>& entries)
 {
@@ -39,11 +40,15 @@ Status writeZip(const QString& path, const std::vector<Entry>& entries)
         zip_source_t* source = zip_source_file(zip, QFile::encodeName(entry.source).constData(), 0, -1);
         if (!source)
             return failed("No se puede leer " + entry.source);
-        if (zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) <
-            0) {
+        const zip_int64_t index =
+            zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
             zip_source_free(source);
             return failed("No se puede añadir " + entry.source);
         }
+        // The library's own default is the slowest level; this one is the usual balance.
+        if (zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, compressionLevel) < 0)
+            return failed("No se puede comprimir " + entry.source);
     }
     // The files are read and compressed only here.
     if (zip_close(zip) < 0)

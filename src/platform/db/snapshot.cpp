@@ -31,6 +31,9 @@ Status snapshot(Database& database, const QString& destination)
     if (sqlite3_open_v2(destination.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK)
         return Error{QString("No se puede crear %1: %2").arg(destination, lastError(copy))};
+    // The copy is a work file: whoever keeps it makes it durable, so it is written without waiting for
+    // the disk.
+    sqlite3_exec(copy, "PRAGMA synchronous = OFF; PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(copy, "main", database.handle(), "main");
     if (!backup)
         return Error{QString("No se puede copiar la base de datos: %1").arg(lastError(copy))};

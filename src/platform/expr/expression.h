@@ -76,7 +76,7 @@ private:
 /// A table of names and values, found without regard to case.
 class Variables {
 public:
-    Variables& set(const QString& name, Value value);
+    Variables& set(const QString& name, const Value& value);
     const Value* find(const QString& capitalName) const;
 
 private:

@@ -14,9 +14,9 @@ const Functions::Entry* Functions::find(const QString& capitalName) const
     return found == entries_.cend() ? nullptr : &*found;
 }
 
-Variables& Variables::set(const QString& name, Value value)
+Variables& Variables::set(const QString& name, const Value& value)
 {
-    values_.insert(name.toUpper(), std::move(value));
+    values_.insert(name.toUpper(), value);
     return *this;
 }
 

@@ -1,6 +1,11 @@
 #include "platform/os/volumes.h"
 
+#include <QFile>
 #include <QStorageInfo>
+
+#include <algorithm>
+
+#include <unistd.h>
 
 namespace tavorix::os {
 
@@ -23,13 +28,17 @@ Volume::Kind kindOf(const QStorageInfo& storage)
 
 Volume describe(const QStorageInfo& storage)
 {
-    return Volume{storage.rootPath(),
-                  storage.name(),
-                  QString::fromUtf8(storage.fileSystemType()),
-                  storage.bytesTotal(),
-                  storage.bytesAvailable(),
-                  kindOf(storage),
-                  storage.isValid() && storage.isReady()};
+    Volume volume;
+    volume.root = storage.rootPath();
+    volume.name = storage.name();
+    volume.fileSystem = QString::fromUtf8(storage.fileSystemType());
+    volume.device = QString::fromUtf8(storage.device());
+    volume.longestFileName = int(pathconf(QFile::encodeName(volume.root).constData(), _PC_NAME_MAX));
+    volume.bytesTotal = storage.bytesTotal();
+    volume.bytesFree = storage.bytesAvailable();
+    volume.kind = kindOf(storage);
+    volume.ready = storage.isValid() && storage.isReady();
+    return volume;
 }
 
 } // namespace
@@ -40,7 +49,7 @@ std::vector<Volume> volumes()
     for (const QStorageInfo& storage : QStorageInfo::mountedVolumes())
         if (storage.isValid() && !storage.isReadOnly() && storage.bytesTotal() > 0)
             found.push_back(describe(storage));
-    std::ranges::stable_partition(found, [](const Volume& volume) { return volume.root == u"/"; });
+    std::stable_partition(found.begin(), found.end(), [](const Volume& volume) { return volume.root == u"/"; });
     return found;
 }
 

@@ -13,6 +13,8 @@ struct Volume {
     QString root; ///< where it is mounted, with "/"
     QString name;
     QString fileSystem;
+    QString device;          ///< what the system mounted: a device, a share
+    int longestFileName = 0; ///< characters a file name may have
     qint64 bytesTotal = 0;
     qint64 bytesFree = 0;
     Kind kind = Kind::Unknown;

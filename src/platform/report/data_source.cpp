@@ -9,6 +9,9 @@ int DataSource::columnIndex(const QString& name) const
         for (int i = 0; i < names.size(); ++i)
             index_.insert(names[i].toUpper(), i);
     }
+    // Expressions hand over names already in capitals, so most lookups need no copy.
+    if (auto found = index_.constFind(name); found != index_.cend())
+        return *found;
     return index_.value(name.toUpper(), -1);
 }
 

@@ -40,6 +40,7 @@ struct Element {
     bool checked = false;  ///< tick boxes
     QImage image;          ///< pictures
     QString code;          ///< bar codes: the encoded text
+    bool code39 = false;   ///< bar codes: Code 39 instead of Code 128
     double pen = 0.2;      ///< lines and frames, in millimetres
 
     QString text() const { return lines.join('\n'); }

@@ -81,6 +81,7 @@ public:
     Result<Document> run()
     {
         try {
+            checkNames();
             layout();
         } catch (const Failure& failure) {
             return Error{failure.message()};
@@ -197,7 +198,8 @@ private:
                 return std::nullopt;
             break;
         case Element::Kind::Barcode:
-            e.code = e.value.toText().trimmed().toUpper();
+            e.code = e.value.toText().trimmed();
+            e.code39 = item.code39;
             if (e.code.isEmpty())
                 return std::nullopt;
             break;
@@ -389,6 +391,57 @@ private:
     {
         if (const Band* band = t_.band(type, t_.groups[group].name))
             place(*band);
+    }
+
+    // ---- names, before anything is printed ----
+
+    /// Every name of every expression must stand for something, even in an item or band that this run
+    /// leaves out, so that a misspelt field shows the first time the template is tried.
+    void checkNames()
+    {
+        std::shared_ptr<const DataSource> main;
+        if (!t_.source.isEmpty())
+            main = open(t_.source, {t_.file, 0});
+        auto known = [&](const QString& name, const DataSource* sub) {
+            static const QStringList builtins{"PAGE", "PAGES", "TODAY", "TITLE"};
+            if (builtins.contains(name) || totalIndex_.contains(name) || (sub && sub->columnIndex(name) >= 0) ||
+                (main && main->columnIndex(name) >= 0))
+                return true;
+            if (std::ranges::any_of(t_.computed, [&](const Computed& c) { return c.name.toUpper() == name; }))
+                return true;
+            return in_.variables && in_.variables(name).has_value();
+        };
+        auto check = [&](const QString& text, const Origin& origin, const DataSource* sub) {
+            if (text.isEmpty())
+                return;
+            auto parsed = expr::Expression::parse(text);
+            if (!parsed)
+                throw Failure(origin.where() + ": " + parsed.error().message);
+            for (const QString& name : parsed->names())
+                if (!known(name, sub))
+                    throw Failure(origin.where() + ": nombre desconocido: " + name.toLower());
+        };
+        for (const Computed& c : t_.computed)
+            check(c.expression, c.origin, nullptr);
+        for (const Group& g : t_.groups)
+            check(g.expression, g.origin, nullptr);
+        for (const Total& total : t_.totals)
+            check(total.expression, total.origin, nullptr);
+        for (const Band& band : t_.bands) {
+            std::shared_ptr<const DataSource> sub;
+            if (band.type == Band::Type::Sublist) {
+                sub = open(band.source, band.origin);
+                check(band.linkValue, band.origin, nullptr);
+                if (!band.linkColumn.isEmpty() && sub->columnIndex(band.linkColumn) < 0)
+                    throw Failure(band.origin.where() + ": " + band.source + " no tiene la columna " +
+                                  band.linkColumn);
+            }
+            check(band.condition, band.origin, nullptr);
+            for (const Item& item : band.items) {
+                check(item.condition, item.origin, sub.get());
+                check(item.expression, item.origin, sub.get());
+            }
+        }
     }
 
     void layout()

@@ -90,7 +90,7 @@ private:
 
     void barcode(const Element& e, const QRectF& r)
     {
-        const std::vector<int> widths = code39(e.code);
+        const Bars widths = e.code39 ? code39(e.code) : code128(e.code);
         const int modules = std::accumulate(widths.begin(), widths.end(), 0);
         const double module = r.width() / modules;
         double x = r.left();
@@ -98,14 +98,11 @@ private:
         p_.setBrush(Qt::black);
         for (size_t i = 0; i < widths.size(); ++i) {
             const double w = widths[i] * module;
-            if (isBar(i))
+            if (i % 2 == 0) // bars and spaces alternate, bar first
                 p_.drawRect(QRectF(x, r.top(), w, r.height()));
             x += w;
         }
     }
-
-    /// Each character is nine widths, bar first, and characters are parted by one space.
-    static bool isBar(size_t index) { return (index % 10) % 2 == 0 && index % 10 != 9; }
 
     QPainter& p_;
     const Document& doc_;

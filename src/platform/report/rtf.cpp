@@ -1,5 +1,6 @@
 #include "platform/report/exports.h"
 #include "platform/report/lines.h"
+#include "platform/wordproc/rtf_writer.h"
 
 #include <QBuffer>
 
@@ -11,108 +12,76 @@ int twips(double mm)
     return int(std::lround(mm * 1440 / 25.4));
 }
 
-/// A text as rich text: the control characters are escaped and everything beyond ASCII is written as
-/// Unicode, so no user's text can become a command.
-QByteArray escaped(const QString& text)
+QByteArray png(const QImage& image)
 {
-    QByteArray out;
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
-            out += '\\';
-            out += char(u);
-        } else if (u == '\n') {
-            out += "\\line ";
-        } else if (u == '\t') {
-            out += "\\tab ";
-        } else if (u >= 0x20 && u < 0x80) {
-            out += char(u);
-        } else if (u >= 0x80) {
-            out += "\\u" + QByteArray::number(qint16(u)) + "?";
-        }
-    }
-    return out;
-}
-
-QByteArray picture(const QImage& image, const Cell& cell)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    QSizeF size = image.size();
-    size.scale(QSizeF(cell.width, cell.element->rect.height()), Qt::KeepAspectRatio);
-    return "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
-           QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(twips(size.width())) +
-           "\\pichgoal" + QByteArray::number(twips(size.height())) + "\n" + png.toHex() + "}";
+    return bytes;
 }
 
 } // namespace
 
 // Each line of a page becomes a paragraph whose tab stops stand where its texts stand on paper, so word
-// processors keep the columns and let the text be edited.
+// processors keep the columns and let the text be edited. The shared writer escapes every text, so no
+// user's text can become a command.
 QByteArray toRtf(const Document& document)
 {
-    double left = document.paper.width();
+    double left = document.paper.width(), top = document.paper.height();
     for (const Page& page : document.pages)
-        for (const Element& e : page.elements)
+        for (const Element& e : page.elements) {
             left = std::min(left, e.rect.left());
+            top = std::min(top, e.rect.top());
+        }
     left = std::clamp(left, 5.0, 30.0);
+    top = std::clamp(top, 5.0, 30.0);
 
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
-    QStringList families;
-    for (const Style& style : document.styles)
-        if (!families.contains(style.family))
-            families << style.family;
-    for (int i = 0; i < families.size(); ++i)
-        out += "{\\f" + QByteArray::number(i) + "\\fswiss\\fcharset0 " + escaped(families[i]) + ";}";
-    out += "}\n{\\colortbl;";
-    for (const Style& style : document.styles)
-        out += "\\red" + QByteArray::number(style.color.red()) + "\\green" +
-               QByteArray::number(style.color.green()) + "\\blue" + QByteArray::number(style.color.blue()) +
-               ";";
-    out += "}\n{\\info{\\title " + escaped(document.title) + "}}\n";
-    out += "\\paperw" + QByteArray::number(twips(document.paper.width())) + "\\paperh" +
-           QByteArray::number(twips(document.paper.height())) + "\\margl" + QByteArray::number(twips(left)) +
-           "\\margr" + QByteArray::number(twips(5)) + "\\margt" + QByteArray::number(twips(5)) + "\\margb" +
-           QByteArray::number(twips(5)) +
-           (document.paper.width() > document.paper.height() ? "\\landscape" : "") + "\n";
-
+    wordproc::RtfWriter writer;
     for (size_t p = 0; p < document.pages.size(); ++p) {
         if (p > 0)
-            out += "\\page\n";
-        double bottom = 5;
-        for (const TextLine& line : linesOf(document.pages[p])) {
-            out += "\\pard\\plain\\sb" + QByteArray::number(std::max(0, twips(line.top - bottom))) +
-                   "\\sa0\\sl" + QByteArray::number(-twips(line.height)) + "\\slmult0";
-            bottom = line.top + line.height;
-            QByteArray text;
+            writer.pageBreak();
+        const std::vector<TextLine> lines = linesOf(document.pages[p]);
+        for (size_t l = 0; l < lines.size(); ++l) {
+            const TextLine& line = lines[l];
+            wordproc::ParagraphFormat paragraph;
+            // The gap to the next line keeps the page's vertical layout.
+            if (l + 1 < lines.size())
+                paragraph.spaceAfter = std::max(0, twips(lines[l + 1].top - line.top - line.height));
             for (const Cell& cell : line.cells) {
                 const double x = cell.left - left;
                 if (cell.align & Qt::AlignRight)
-                    out += "\\tqr\\tx" + QByteArray::number(twips(x + cell.width));
+                    paragraph.tabs.push_back({twips(x + cell.width), wordproc::TabStop::Kind::Right});
                 else if (cell.align & Qt::AlignHCenter)
-                    out += "\\tqc\\tx" + QByteArray::number(twips(x + cell.width / 2));
+                    paragraph.tabs.push_back({twips(x + cell.width / 2), wordproc::TabStop::Kind::Center});
                 else if (x > 0.5)
-                    out += "\\tx" + QByteArray::number(twips(x));
-                const Style& style = document.styles[cell.style];
-                if ((cell.align & (Qt::AlignRight | Qt::AlignHCenter)) || x > 0.5)
-                    text += "\\tab";
-                text += "{\\f" + QByteArray::number(families.indexOf(style.family)) + "\\fs" +
-                        QByteArray::number(int(std::lround(style.size * 2))) + "\\cf" +
-                        QByteArray::number(cell.style + 1) + (style.bold ? "\\b" : "") +
-                        (style.italic ? "\\i" : "") + (style.underline ? "\\ul" : "") + " ";
-                if (cell.element->kind == Element::Kind::Image)
-                    text += picture(cell.element->image, cell);
-                else
-                    text += escaped(cell.text);
-                text += "}";
+                    paragraph.tabs.push_back({twips(x), wordproc::TabStop::Kind::Left});
             }
-            out += " " + text + "\\par\n";
+            std::ranges::sort(paragraph.tabs, {}, &wordproc::TabStop::position);
+            writer.beginParagraph(paragraph);
+            for (const Cell& cell : line.cells) {
+                if ((cell.align & (Qt::AlignRight | Qt::AlignHCenter)) || cell.left - left > 0.5)
+                    writer.tab();
+                const Style& style = document.styles[cell.style];
+                if (cell.element->kind == Element::Kind::Image) {
+                    QSizeF size = cell.element->image.size();
+                    size.scale(QSizeF(cell.width, cell.element->rect.height()), Qt::KeepAspectRatio);
+                    writer.picture(png(cell.element->image), twips(size.width()), twips(size.height()));
+                    continue;
+                }
+                writer.text(cell.text, {style.family, style.size, style.bold, style.italic,
+                                        style.color == Qt::black ? QColor() : style.color});
+            }
+            writer.endParagraph();
         }
     }
-    out += "}\n";
-    return out;
+    wordproc::PageSetup page;
+    page.width = twips(document.paper.width());
+    page.height = twips(document.paper.height());
+    page.marginLeft = twips(left);
+    page.marginTop = twips(top);
+    page.marginRight = page.marginBottom = twips(5);
+    return writer.document(page);
 }
 
 } // namespace tavorix::report

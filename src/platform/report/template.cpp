@@ -453,6 +453,8 @@ private:
                 item.grow = true;
             else if (key == "blankzero")
                 item.blankZero = true;
+            else if (key == "code39")
+                item.code39 = true;
             else if (key == "style" && !value.isEmpty())
                 item.style = value.toUpper();
             else if (auto digits = number(value); key == "dec" && digits && *digits <= 9)

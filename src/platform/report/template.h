@@ -25,9 +25,10 @@ struct Item {
     bool grow = false; ///< a text that takes the lines it needs, and flows on to the next page
     int decimals = -1; ///< numbers: fixed decimals, grouped in thousands
     bool blankZero = false;
-    QString condition;  ///< printed only when this is true
-    QString expression; ///< the value printed, or
-    QString literal;    ///< a text printed as it stands
+    bool code39 = false; ///< bar codes: Code 39 instead of Code 128
+    QString condition;   ///< printed only when this is true
+    QString expression;  ///< the value printed, or
+    QString literal;     ///< a text printed as it stands
     double pen = 0.2;
     Origin origin;
 };

@@ -13,6 +13,12 @@ constexpr double columnWidth = 2.0;
 // feed separates the pages.
 QByteArray toText(const Document& document)
 {
+    // The left margin of the paper is no use in plain text.
+    double margin = document.paper.width();
+    for (const Page& page : document.pages)
+        for (const Element& e : page.elements)
+            if (e.kind != Element::Kind::Line && e.kind != Element::Kind::Rect)
+                margin = std::min(margin, e.rect.left());
     QString out;
     for (size_t p = 0; p < document.pages.size(); ++p) {
         if (p > 0)
@@ -26,12 +32,13 @@ QByteArray toText(const Document& document)
             for (const Cell& cell : line.cells) {
                 if (cell.text.isEmpty())
                     continue;
-                int column = int(std::lround(cell.left / columnWidth));
+                const double left = cell.left - margin;
+                int column = int(std::lround(left / columnWidth));
                 if (cell.align & Qt::AlignRight)
-                    column = int(std::lround((cell.left + cell.width) / columnWidth)) - int(cell.text.size());
+                    column = int(std::lround((left + cell.width) / columnWidth)) - int(cell.text.size());
                 else if (cell.align & Qt::AlignHCenter)
-                    column = int(std::lround((cell.left + cell.width / 2) / columnWidth)) -
-                             int(cell.text.size()) / 2;
+                    column =
+                        int(std::lround((left + cell.width / 2) / columnWidth)) - int(cell.text.size()) / 2;
                 column = std::max<int>(column, text.isEmpty() ? 0 : int(text.size()) + 1);
                 text += QString(column - text.size(), ' ') + cell.text;
             }

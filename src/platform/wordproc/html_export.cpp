@@ -57,6 +57,17 @@ QString paragraph(const Paragraph& p, const Document& document)
     return html + "</p>\n";
 }
 
+QString imageType(const QByteArray& image)
+{
+    if (image.startsWith("\x89PNG"))
+        return "image/png";
+    if (image.startsWith("\xFF\xD8"))
+        return "image/jpeg";
+    if (image.startsWith("GIF8"))
+        return "image/gif";
+    return image.startsWith("BM") ? "image/bmp" : "application/octet-stream";
+}
+
 } // namespace
 
 QByteArray toHtml(const Document& document, const QString& title)
@@ -67,9 +78,9 @@ QByteArray toHtml(const Document& document, const QString& title)
                    ";font-size:" + points(document.size) + "}</style>\n</head>\n<body>\n";
     if (const auto& p = document.picture) {
         html += QString("<img style=\"position:absolute;left:%1;top:%2;width:%3;height:%4\" "
-                        "src=\"data:image;base64,%5\" alt=\"\">\n")
+                        "src=\"data:%5;base64,%6\" alt=\"\">\n")
                     .arg(points(p->left), points(p->top), points(p->width), points(p->height),
-                         QString::fromLatin1(p->image.toBase64()));
+                         imageType(p->image), QString::fromLatin1(p->image.toBase64()));
     }
     for (const Block& block : document.blocks) {
         if (const auto* p = std::get_if<Paragraph>(&block)) {

@@ -13,11 +13,11 @@ namespace {
 constexpr int headerBytes = 32;
 constexpr int columnBytes = 32;
 constexpr char endOfColumns = 0x0D;
-constexpr int foxMemoHeader = 512;
-constexpr int dbaseMemoBlock = 512;
+constexpr int typedMemoHeader = 512;
+constexpr int markedMemoBlock = 512;
 
-// Visual FoxPro tables keep a 263-byte link to their database after the column list.
-constexpr std::uint8_t visualFoxPro[] = {0x30, 0x31, 0x32};
+// Tables of these versions keep a 263-byte link to their database after the column list.
+constexpr std::uint8_t withDatabaseLink[] = {0x30, 0x31, 0x32};
 
 std::uint32_t little32(const char* bytes)
 {
@@ -57,7 +57,7 @@ std::string_view withoutTrailing(std::string_view text)
     return text;
 }
 
-// Julian day number of 1 January 4713 BC, as FoxPro counts its date-times.
+// Date-time columns count days from 1 January 4713 BC, the Julian day number.
 Date fromJulian(std::int64_t day)
 {
     if (day <= 0 || day > 5373484) // beyond year 9999
@@ -78,19 +78,23 @@ Result<QByteArray> readWhole(const QString& path, qint64 limit, const QString& w
     return contents;
 }
 
-// The memo file beside the table, found in any letter case, whichever of the two kinds it is.
-std::optional<QString> memoBeside(const QString& tablePath)
+// The memo file beside the table, found in any letter case, whichever of the two kinds it is. Two of them
+// would leave it to chance which one is read, so that is refused.
+Result<std::optional<QString>> memoBeside(const QString& tablePath)
 {
     const QFileInfo table(tablePath);
     const QString stem = table.completeBaseName();
+    QStringList found;
     for (const QString& entry : table.dir().entryList(QDir::Files)) {
         const QFileInfo candidate(entry);
         const QString suffix = candidate.suffix().toLower();
         if ((suffix == "fpt" || suffix == "dbt") &&
             candidate.completeBaseName().compare(stem, Qt::CaseInsensitive) == 0)
-            return table.dir().filePath(entry);
+            found << table.dir().filePath(entry);
     }
-    return std::nullopt;
+    if (found.size() > 1)
+        return Error{QString("Hay más de un archivo de memos para la tabla %1").arg(tablePath)};
+    return found.isEmpty() ? std::nullopt : std::optional(found.front());
 }
 
 } // namespace
@@ -124,10 +128,12 @@ Result<Table> Table::open(const QString& path, const Limits& limits)
         std::ranges::any_of(bare->columns_, [](const Column& column) { return column.isMemo(); });
     if (!needsMemo)
         return bare;
-    const std::optional<QString> memoPath = memoBeside(path);
+    const Result<std::optional<QString>> memoPath = memoBeside(path);
     if (!memoPath)
+        return memoPath.error();
+    if (!*memoPath)
         return Error{QString("No se encuentra el archivo de memos de la tabla %1").arg(path)};
-    Result<QByteArray> memo = readWhole(*memoPath, limits.memoBytes, "el archivo de memos");
+    Result<QByteArray> memo = readWhole(**memoPath, limits.memoBytes, "el archivo de memos");
     if (!memo)
         return memo.error();
     return read(*std::move(table), *std::move(memo), limits, name);
@@ -150,10 +156,10 @@ Result<Table> Table::read(QByteArray bytes, std::optional<QByteArray> memo, cons
         return table.damaged("no tiene cabecera");
     const char* data = bytes.constData();
     const auto version = std::uint8_t(data[0]);
-    if ((version & 0x07) != 0x03 && version != 0x02 && !std::ranges::count(visualFoxPro, version) &&
+    if ((version & 0x07) != 0x03 && version != 0x02 && !std::ranges::count(withDatabaseLink, version) &&
         version != 0xF5 && version != 0xFB)
         return table.damaged("no es una tabla");
-    const bool visual = std::ranges::count(visualFoxPro, version) > 0;
+    const bool visual = std::ranges::count(withDatabaseLink, version) > 0;
     table.rowCount_ = little32(data + 4);
     table.headerSize_ = little16(data + 8);
     table.rowSize_ = little16(data + 10);
@@ -234,17 +240,18 @@ Result<Table> Table::read(QByteArray bytes, std::optional<QByteArray> memo, cons
     if (hasMemo && memo && !memo->isEmpty()) {
         if (memo->size() > limits.memoBytes)
             return table.damaged("el archivo de memos es demasiado grande");
-        if (memo->size() < foxMemoHeader)
+        if (memo->size() < typedMemoHeader)
             return table.damaged("el archivo de memos no tiene cabecera");
-        // Fox memos give each block a type and a length; dBase III ends each memo with a mark.
-        const std::uint16_t foxBlock = std::uint16_t(std::uint8_t((*memo)[6]) << 8 | std::uint8_t((*memo)[7]));
-        const std::uint16_t dbaseBlock = little16(memo->constData() + 20);
-        table.foxMemo_ = visual || version == 0xF5 || version == 0xFB ||
-                         (version != 0x83 && version != 0x8B && foxBlock != 0);
-        if (table.foxMemo_)
-            table.memoBlockSize_ = foxBlock;
+        // Newer memo files give each memo a type and a length; the oldest end each memo with a mark.
+        const std::uint16_t typedBlock =
+            std::uint16_t(std::uint8_t((*memo)[6]) << 8 | std::uint8_t((*memo)[7]));
+        const std::uint16_t markedBlock = little16(memo->constData() + 20);
+        table.typedMemo_ = visual || version == 0xF5 || version == 0xFB ||
+                           (version != 0x83 && version != 0x8B && typedBlock != 0);
+        if (table.typedMemo_)
+            table.memoBlockSize_ = typedBlock;
         else
-            table.memoBlockSize_ = version == 0x8B && dbaseBlock ? dbaseBlock : dbaseMemoBlock;
+            table.memoBlockSize_ = version == 0x8B && markedBlock ? markedBlock : markedMemoBlock;
         if (table.memoBlockSize_ == 0)
             return table.damaged("el archivo de memos declara bloques vacíos");
     }
@@ -356,12 +363,12 @@ Result<QString> Table::memo(quint64 block) const
     const QByteArray& file = *memo_;
     const quint64 start = block * quint64(memoBlockSize_);
     if (block >= quint64(file.size()) || start >= quint64(file.size()) || start < quint64(memoBlockSize_) ||
-        start < (foxMemo_ ? quint64(foxMemoHeader) : quint64(1)))
+        start < (typedMemo_ ? quint64(typedMemoHeader) : quint64(1)))
         return damaged(QString("un memo señala fuera de su archivo (bloque %1)").arg(block));
     const char* data = file.constData() + start;
     const quint64 available = quint64(file.size()) - start;
     std::size_t length = 0;
-    if (foxMemo_) {
+    if (typedMemo_) {
         if (available < 8)
             return damaged("un memo está cortado");
         length = big32(data + 4);
@@ -369,7 +376,7 @@ Result<QString> Table::memo(quint64 block) const
         if (length > available - 8)
             return damaged("un memo está cortado");
     } else if (available >= 8 && little32(data) == 0x0008FFFF) {
-        // dBase IV: a mark and the length, which counts those eight bytes.
+        // A mark and the length, which counts those eight bytes.
         length = little32(data + 4);
         if (length < 8 || length > available)
             return damaged("un memo está cortado");

@@ -74,7 +74,7 @@ private:
     int rowSize_ = 0;
     int nullFlagsOffset_ = -1;
     CodePage codePage_ = CodePage::Windows1252;
-    bool foxMemo_ = false; ///< blocks with their own type and length, rather than ended by a mark
+    bool typedMemo_ = false; ///< blocks with their own type and length, rather than ended by a mark
     int memoBlockSize_ = 512;
     Limits limits_;
 };

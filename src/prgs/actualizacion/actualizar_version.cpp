@@ -3,6 +3,7 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/table.h"
 #include "prgs/actualizacion/paquete.h"
+#include "prgs/copias/reconstruir.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,6 +119,8 @@ bool actualizar(Entorno& app, const QString& carpeta, const QString& version, QS
     }
     setup_act_instaladas = conVersion(setup_act_instaladas, version);
     borrarPaquete(carpeta);
+    if (const Status reconstruida = copias::reconstruir(app); !reconstruida)
+        dialogos.error("Error:\n" + reconstruida.error().message, titulo);
     dialogos.informar("Se ha efectuado la actualización de TAVORIX\nLa versión actual es: " + version, titulo);
     return true;
 }

@@ -12,7 +12,8 @@ QString conVersion(const QString& instaladas, const QString& version); ///< adde
 /// Runs an update package left in the application folder `carpeta`: checks its signature against
 /// `clavePublica`, then runs, in one transaction, the SQL of each row of `actualizacion` whose version is not
 /// installed or that is critical. All the scripts apply or none does. On success the program's version joins
-/// `setup_act_instaladas` and the package is erased; on any failure nothing changes and the package stays.
+/// `setup_act_instaladas`, the package is erased and the tables and views are rebuilt; on any failure
+/// nothing changes and the package stays.
 /// Tells the user how it went; true when it was applied.
 [[nodiscard]] bool actualizar(Entorno& app, const QString& carpeta, const QString& version,
                               QString& setup_act_instaladas, const QByteArray& clavePublica);

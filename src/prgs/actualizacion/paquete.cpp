@@ -3,7 +3,9 @@
 #include "platform/os/paths.h"
 #include "platform/signature/signature.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #ifndef TAVORIX_CLAVE_ACTUALIZACIONES
 #define TAVORIX_CLAVE_ACTUALIZACIONES ""
@@ -19,7 +21,14 @@ constexpr std::array archivos{"actualizacion.dbf", "actualizacion.fpt", "actuali
 Result<QByteArray> contenido(const QString& carpeta)
 {
     QByteArray todo = "TAVORIX actualizacion 1\n";
+    // Names are found in any letter case: two spellings of one would leave it to chance which is read.
+    const QStringList presentes = QDir(carpeta).entryList(QDir::Files);
     for (const char* nombre : archivos) {
+        if (presentes
+                .filter(QRegularExpression('^' + QRegularExpression::escape(nombre) + '$',
+                                           QRegularExpression::CaseInsensitiveOption))
+                .size() > 1)
+            return Error{QString("Hay más de un archivo %1 en %2").arg(nombre, carpeta)};
         const QString ruta = os::resolve(carpeta, nombre);
         todo += QByteArray(nombre) + '\n';
         if (!QFileInfo(ruta).isFile()) {

@@ -5,6 +5,7 @@
 #include "platform/xbase/table.h"
 #include "prgs/copias/archivos.h"
 #include "prgs/copias/condicion.h"
+#include "prgs/copias/reconstruir.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -180,6 +181,8 @@ bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup
         return false;
     }
     setup_importacion = true;
+    if (const Status reconstruida = reconstruir(app); !reconstruida)
+        errorDeImportacion(app, reconstruida.error().message);
     return true;
 }
 
@@ -192,7 +195,7 @@ QString carpetaPropuesta(const QString& setup_anterior, const QString& programFi
     return conBarra(programFiles) + "TAVORIX2004";
 }
 
-bool importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion)
+Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion)
 {
     const QString carpeta = conBarra(instalacion);
     const QString datos = os::resolve(carpeta, "DATOS");
@@ -204,15 +207,15 @@ bool importarDesde(Entorno& app, const QString& instalacion, bool& setup_importa
                                   "] no es válida\nLocalice la carpeta de la anterior "
                                   "versión 2.xx",
                               "Carpeta inexistente", Icono::Pregunta});
-        return false;
+        return Desde::CarpetaNoValida;
     }
     if (QFileInfo(datos).canonicalFilePath() == QFileInfo(app.carpetas.ruta("DATOS")).canonicalFilePath()) {
         app.dialogos.mostrar({"ERROR. Las carpetas origen seleccionada y destino de la copia son las mismas",
                               "Advertencia", Icono::Pregunta});
-        return false;
+        return Desde::MismaCarpeta;
     }
     (void)importarw7(app, datos, true, setup_importacion);
-    return true;
+    return Desde::Hecho;
 }
 
 } // namespace tavorix::copias

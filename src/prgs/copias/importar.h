@@ -15,8 +15,10 @@ namespace tavorix::copias {
 /// one, or the usual place of the earlier installation.
 QString carpetaPropuesta(const QString& setup_anterior, const QString& programFiles);
 
+enum class Desde { CarpetaNoValida, MismaCarpeta, Hecho };
+
 /// The import form's Aceptar: checks the chosen installation folder and runs the import from its DATOS.
-/// False when the folder was refused, and the form stays open.
-[[nodiscard]] bool importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion);
+/// Unless it says Hecho, the folder was refused and the form stays open.
+[[nodiscard]] Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion);
 
 } // namespace tavorix::copias

@@ -5,6 +5,7 @@
 #include "platform/os/paths.h"
 #include "prgs/copias/archivos.h"
 #include "prgs/copias/copia.h"
+#include "prgs/copias/reconstruir.h"
 #include "prgs/database/esquema.h"
 
 #include <QDir>
@@ -136,6 +137,9 @@ bool restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
         if (!os::moveOver(QDir(temporal).filePath(nombre), os::resolve(bmps, nombre)))
             fallidos << nombre;
     }
+    // A copy from an earlier version is brought to this version's layout.
+    if (const Status reconstruida = reconstruir(app); !reconstruida)
+        errorDeRestauracion(app, reconstruida.error().message);
     if (!fallidos.isEmpty())
         app.dialogos.mostrar(
             {"No se han podido reemplazar:\n" + fallidos.join('\n'), "ERROR", Icono::Pregunta});

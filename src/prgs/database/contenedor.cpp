@@ -2,7 +2,9 @@
 
 #include "platform/os/paths.h"
 #include "prgs/database/reconstruir.h"
+#include "prgs/database/recvistas.h"
 #include "prgs/database/referencia.h"
+#include "prgs/database/seguros.h"
 
 #include <QFileInfo>
 
@@ -61,6 +63,14 @@ Status ajustarTablas(Entorno& app, const QString& titulo, std::span<const char* 
     });
 }
 
+/// The report is for whoever looks into the folder: the tables are in order even when it cannot be written.
+void informar(Entorno& app)
+{
+    if (const Status escrito = validar(app); !escrito)
+        app.dialogos.aviso("No se ha podido escribir el informe Tavorix.err:\n" + escrito.error().message,
+                           tituloReparacion);
+}
+
 Status avisar(Entorno& app, Status hecho, const QString& que)
 {
     if (!hecho)
@@ -76,7 +86,7 @@ Status creatablas(Entorno& app)
     if (hecho)
         hecho = ajustarTablas(app, "Creando las tablas de la aplicación TAVORIX...", ordenCreacion, true);
     if (hecho)
-        hecho = validar(app);
+        informar(app);
     return avisar(app, hecho, "No se han podido crear las tablas de la aplicación.");
 }
 
@@ -91,7 +101,9 @@ Status rectablas(Entorno& app, bool preguntar)
         hecho =
             ajustarTablas(app, "Regenerando las tablas de la aplicación TAVORIX...", ordenReparacion, false);
     if (hecho)
-        hecho = validar(app);
+        informar(app);
+    if (hecho && preguntar)
+        hecho = recvistas(app);
     return avisar(app, hecho, "No se ha podido reconstruir la base de datos.");
 }
 

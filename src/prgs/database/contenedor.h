@@ -11,8 +11,8 @@ namespace tavorix::contenedor {
 [[nodiscard]] Status creatablas(Entorno& app);
 
 /// Brings every table of an existing container to its declaration, keeping every value it holds. With
-/// `preguntar` it asks first; No changes nothing and gives success. All or nothing, like creatablas.
-/// The views are rebuilt by the caller afterwards.
+/// `preguntar`, as from the menu, it asks first (No changes nothing and gives success) and rebuilds the
+/// views afterwards; otherwise the caller does. All or nothing, like creatablas.
 [[nodiscard]] Status rectablas(Entorno& app, bool preguntar = false);
 
 /// Checks the container and writes the engine's report to Tavorix.err beside it.

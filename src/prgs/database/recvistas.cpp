@@ -1,6 +1,6 @@
 #include "prgs/database/recvistas.h"
 
-#include "platform/os/paths.h"
+#include "prgs/database/contenedor.h"
 #include "prgs/database/seguros.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/directorio.h"
@@ -227,16 +227,6 @@ void comprobar(Database& db, const View& vista)
     }
 }
 
-/// The engine's check of the whole file, written where the user can read it. It repairs nothing.
-Status validar(Entorno& app)
-{
-    QStringList informe;
-    for (const Record& linea : app.db.select("PRAGMA integrity_check"))
-        informe << linea.value(0).toText();
-    const QString texto = "Validación de " + app.carpetas.contenedor() + "\r\n" + informe.join("\r\n") + "\r\n";
-    return os::replaceFile(app.carpetas.ruta("Tavorix.err"), texto.toUtf8());
-}
-
 } // namespace
 
 const std::vector<const View*>& vistasDelContenedor()
@@ -272,8 +262,7 @@ Status recvistas(Entorno& app)
         for (const Paso& paso : pasos()) {
             if (paso.vista == &vrfacturasproforma) {
                 progreso->paso(numero++, totalPasos, "Tabla: SEGUROTG");
-                if (const Status mejorado = ModiTable_SEGUROTG(app); !mejorado)
-                    throw DbError(mejorado.error().message);
+                mejorarAjustes(app);
             }
             progreso->paso(numero++, totalPasos, "Vista: " + QString(paso.vista->name).toUpper());
             if (paso.preparar)
@@ -285,7 +274,7 @@ Status recvistas(Entorno& app)
         return hecho;
 
     progreso->paso(totalPasos, totalPasos, "Terminado");
-    if (Status informe = validar(app); !informe)
+    if (Status informe = contenedor::validar(app); !informe)
         return informe;
     try {
         app.db.executeScript("VACUUM");

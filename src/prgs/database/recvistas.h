@@ -11,9 +11,9 @@ const std::vector<const View*>& vistasDelContenedor();
 QString conexionVistas(const Carpetas& carpetas);
 
 /// Brings the container's tables up to the layout that the views read and checks every view against them,
-/// showing its progress step by step; then checks the file, writing Tavorix.err in the working folder, and
-/// packs it. Step 73 upgrades the insurance tiers and the settings rows. It is all or nothing: when a step
-/// fails no table has changed, and the result says why.
+/// showing its progress step by step; step 73 upgrades the insurance tiers and the settings rows. Then it
+/// checks the file, writing Tavorix.err beside it, and packs it. It is all or nothing: when a step fails no
+/// table has changed, and the result says why.
 [[nodiscard]] Status recvistas(Entorno& app);
 
 } // namespace tavorix

@@ -123,6 +123,16 @@ void cargarIndices(Database& db)
     }
 }
 
+/// A municipality without a postal code takes the first of those that name it.
+void codigosDeMunicipios(Database& db)
+{
+    const Records primeros = db.select("SELECT provincia, c_musaat, min(cp) FROM cpostal WHERE c_musaat <> '' "
+                                       "GROUP BY provincia, c_musaat");
+    for (const Record& fila : primeros)
+        db.execute("UPDATE munici SET cp = ? WHERE cod_muni = ? AND provincia = ? AND cp = ''",
+                   {fila.value(2), fila.value(1), fila.value(0).toNumber()});
+}
+
 } // namespace
 
 QStringList carpetas(const Carpetas& carpetas)
@@ -167,9 +177,15 @@ void cargar(Database& db, const QStringList& carpetas)
                 archivos[tabla] = archivo.filePath();
         }
     }
-    for (const auto& [tabla, archivo] : archivos)
-        if (db.count(*tabla) == 0)
+    bool conPostales = false;
+    for (const auto& [tabla, archivo] : archivos) {
+        if (db.count(*tabla) == 0) {
             cargarArchivo(db, *tabla, archivo);
+            conPostales = conPostales || tabla == &cpostal;
+        }
+    }
+    if (conPostales)
+        codigosDeMunicipios(db);
     if (db.count(indexar) == 0)
         cargarIndices(db);
 }

@@ -111,25 +111,32 @@ void filasDeAjustes(Database& db)
 
 } // namespace
 
+void mejorarAjustes(Entorno& app)
+{
+    app.db
+        .transaction([&] {
+            tramos(app.db);
+            if (app.hoy().year() > 2014)
+                garantias(app.db);
+            filasDeAjustes(app.db);
+        })
+        .require();
+    const std::optional<Record> colegio =
+        app.db.first(vglobal, where(vglobal.codigo_col, app.ajustes._ncolegio));
+    if (!colegio)
+        return;
+    app.db.onCommit([&app, fila = *colegio] {
+        cargarColegio(app.ajustes, fila, true);
+        app.ajustes._ob_of_min = 15;
+        if (const Status guardado = ajustes::guardar(app); !guardado)
+            app.dialogos.error(guardado.error().message);
+        (void)ajustes::var_leer(app, false);
+    });
+}
+
 Status ModiTable_SEGUROTG(Entorno& app)
 {
-    std::optional<Record> colegio;
-    const Status hecho = app.db.transaction([&] {
-        tramos(app.db);
-        if (app.hoy().year() > 2014)
-            garantias(app.db);
-        filasDeAjustes(app.db);
-        colegio = app.db.first(vglobal, where(vglobal.codigo_col, app.ajustes._ncolegio));
-    });
-    if (!hecho || !colegio)
-        return hecho;
-
-    cargarColegio(app.ajustes, *colegio, true);
-    app.ajustes._ob_of_min = 15;
-    if (Status guardado = ajustes::guardar(app); !guardado)
-        return guardado;
-    (void)ajustes::var_leer(app, false);
-    return {};
+    return app.db.transaction([&] { mejorarAjustes(app); });
 }
 
 Status ModiTable_VGLOBAL(Entorno& app)

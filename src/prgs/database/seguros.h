@@ -9,6 +9,10 @@ namespace tavorix {
 /// college row loaded into the settings and the settings file. The tables change all or nothing.
 [[nodiscard]] Status ModiTable_SEGUROTG(Entorno& app);
 
+/// The same, as a step of a larger transaction, which it leaves with a Failure. The settings and their file
+/// change only once that transaction is committed.
+void mejorarAjustes(Entorno& app);
+
 /// Gives vglobal its declared layout, which has room for long program-update addresses.
 [[nodiscard]] Status ModiTable_VGLOBAL(Entorno& app);
 

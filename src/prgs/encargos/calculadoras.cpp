@@ -4,92 +4,6 @@
 #include "prgs/encargos/moneda.h"
 
 namespace tavorix {
-namespace {
-
-std::optional<Decimal> leerImporte(QString texto, const QString& separadorDecimal)
-{
-    texto = texto.trimmed();
-    if (!separadorDecimal.isEmpty() && separadorDecimal != ".")
-        texto.replace(separadorDecimal, ".");
-    if (texto.isEmpty())
-        return Decimal();
-    return Decimal::parse(texto);
-}
-
-QString conMarca(Decimal importe, const QString& separadorDecimal)
-{
-    QString texto = importe.toString(2);
-    if (!separadorDecimal.isEmpty())
-        texto.replace('.', separadorDecimal);
-    return texto;
-}
-
-} // namespace
-
-std::optional<ResultadoCalculadora> leerResultadoCalculadora(const QString& texto,
-                                                             const QString& separadorDecimal)
-{
-    if (isBlank(texto))
-        return std::nullopt;
-    const auto importe = leerImporte(texto.mid(0, 12), separadorDecimal);
-    if (!importe)
-        return std::nullopt;
-    return ResultadoCalculadora{*importe, texto.mid(12, 5).trimmed(), texto.mid(17, 1).trimmed(),
-                                texto.mid(18, 10).trimmed(), texto.mid(28, 60).trimmed()};
-}
-
-QString escribirResultadoCalculadora(const ResultadoCalculadora& r, const QString& separadorDecimal)
-{
-    return conMarca(r.importe, separadorDecimal).rightJustified(12, ' ', true) +
-           r.moneda.leftJustified(5, ' ', true) + r.version.leftJustified(1, ' ', true) +
-           r.tarifa.leftJustified(10, ' ', true) + r.nombre.leftJustified(60, ' ', true);
-}
-
-QString campoEntreAngulos(const QString& texto, int n)
-{
-    qsizetype desde = -1;
-    for (int i = 0; i < n; ++i) {
-        desde = texto.indexOf('<', desde + 1);
-        if (desde < 0)
-            return {};
-    }
-    const qsizetype hasta = texto.indexOf('>', desde + 1);
-    return hasta < 0 ? QString() : texto.mid(desde + 1, hasta - desde - 1);
-}
-
-std::optional<TotalesCostes> leerTotalesCostes(const QString& texto, const QString& separadorDecimal)
-{
-    if (isBlank(texto))
-        return std::nullopt;
-    const auto total = leerImporte(campoEntreAngulos(texto, 1), separadorDecimal);
-    const auto cuota = leerImporte(campoEntreAngulos(texto, 3), separadorDecimal);
-    const auto tramites = leerImporte(campoEntreAngulos(texto, 4), separadorDecimal);
-    const auto gastos = leerImporte(campoEntreAngulos(texto, 5), separadorDecimal);
-    if (!total || !cuota || !tramites || !gastos)
-        return std::nullopt;
-    return TotalesCostes{*total, campoEntreAngulos(texto, 2).trimmed(), *cuota, *tramites, *gastos};
-}
-
-QString listaParticipes(const std::vector<ParticipeCuota>& participes)
-{
-    QString lista;
-    for (const ParticipeCuota& p : participes) {
-        const qint64 milesimas = (p.porcentaje * Decimal(1000)).rounded(0).toInt64();
-        lista += p.codigo.leftJustified(5, ' ', true) + QString::number(milesimas).rightJustified(7, ' ', true);
-    }
-    return lista;
-}
-
-std::vector<ParticipeCuota> leerListaParticipes(const QString& lista)
-{
-    std::vector<ParticipeCuota> salida;
-    for (qsizetype i = 0; i + 12 <= lista.size(); i += 12) {
-        const auto milesimas = Decimal::parse(lista.mid(i + 5, 7).trimmed()).value_or(Decimal());
-        salida.push_back({lista.mid(i, 5), milesimas / Decimal(1000)});
-    }
-    return salida;
-}
-
 Decimal primerPago(Decimal honorarios, Decimal porcentaje)
 {
     return (honorarios * porcentaje / Decimal(100)).rounded(2);
@@ -134,22 +48,60 @@ std::pair<QString, QString> tarifaCuota(int colegio, int metodoCuota, const QStr
     return {tarifa, "C"};
 }
 
+std::optional<Mensaje> impideCalcularCuota(const Ajustes& a, int colegio, const QString& provincia)
+{
+    if (colegio != 0 && colegio != a._ncolegio)
+        return Mensaje{"La localidad del objeto del trabajo no corresponde\na la Demarcación Colegial de " +
+                           a._nombrecol.trimmed(),
+                       "Selección de Colegio", Icono::Pregunta};
+    if (a._cip == 5) {
+        QStringList palabras = provincia.trimmed().toLower().split(' ', Qt::SkipEmptyParts);
+        for (QString& p : palabras)
+            p[0] = p[0].toUpper();
+        return Mensaje{"El COAAT de " + palabras.join(' ') +
+                           " no factura cuotas o derechos por intervención profesional.\nCompruebe si factura "
+                           "mediante costes/tasas de tramitación colegial.",
+                       "CIP", Icono::Aviso};
+    }
+    return std::nullopt;
+}
+
+std::optional<Mensaje> avisoHonorariosDeOtroColegio(const Ajustes& a, int colegio)
+{
+    if (colegio == 0 || colegio == a._ncolegio)
+        return std::nullopt;
+    return Mensaje{"La localidad del Objeto del Trabajo no corresponde\na la Demarcación Colegial de " +
+                       a._nombrecol.trimmed(),
+                   "Advertencia: Selección de Colegio", Icono::Aviso};
+}
+
+std::optional<Mensaje> preguntaPrimaComplementaria(Date hoy)
+{
+    if (hoy.year() <= 2014)
+        return std::nullopt;
+    return Mensaje{
+        "A partir de 1 de enero de 2015, la PRIMA COMPLEMENTARIA se ha\nsuprimido, salvo aquellos "
+        "expedientes anteriores pendientes de\nliquidación de prima complementaria. (Certificaciones "
+        "parciales)\n\n¿Desea continuar?",
+        "Advertencia", Icono::Informacion, Botones::SiNo};
+}
+
 QString tiposCoste(int metodoCuota, int metodoVisado)
 {
     return QString(metodoCuota < 5 ? "C" : "") + QString(metodoVisado > 1 ? "T" : "");
 }
 
-QString tiposIntervencion(const QString& principal, const QString& secundaria)
+QStringList tiposIntervencion(const QString& principal, const QString& secundaria)
 {
-    QString tipos = '<' + principal.trimmed() + '>';
+    QStringList tipos{principal.trimmed()};
     if (!isBlank(secundaria))
-        tipos += '<' + secundaria.trimmed() + '>';
+        tipos << secundaria.trimmed();
     return tipos;
 }
 
-CostesEncargo costesEnEncargo(const TotalesCostes& t, const QString& monedaEncargo)
+CostesEncargo costesEnEncargo(const honorarios::TotalesCostes& t, const QString& monedaEncargo)
 {
-    return {importeFijoEn(t.total, t.moneda, monedaEncargo), t.tramites > Decimal(0),
+    return {importeFijoEn(t.total, t.moneda, monedaEncargo), t.tramitacion > Decimal(0),
             importeFijoEn(t.cuota, t.moneda, monedaEncargo), t.cuota > Decimal(0)};
 }
 

@@ -1,51 +1,14 @@
 #pragma once
 
-#include "platform/values/decimal.h"
+#include "platform/values/date.h"
+#include "prgs/dialogos.h"
+#include "prgs/honorarios/costes.h"
+#include "prgs/settings/ajustes.h"
 
-#include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace tavorix {
-
-/// What every calculator answers: amount (1-12), currency (13-17), tariff version (18), tariff code
-/// (19-28) and tariff name (29-88).
-struct ResultadoCalculadora {
-    Decimal importe;
-    QString moneda;
-    QString version;
-    QString tarifa;
-    QString nombre;
-};
-
-/// Empty when the calculator was cancelled. The amount is written with the decimal mark of the settings.
-std::optional<ResultadoCalculadora> leerResultadoCalculadora(const QString& texto,
-                                                             const QString& separadorDecimal);
-QString escribirResultadoCalculadora(const ResultadoCalculadora& resultado, const QString& separadorDecimal);
-
-/// The text between the n-th "<" (from 1) and the next ">"; empty when there is none.
-QString campoEntreAngulos(const QString& texto, int n);
-
-/// The totals of the detailed processing costs: all of them, their currency, and by type.
-struct TotalesCostes {
-    Decimal total;
-    QString moneda;
-    Decimal cuota;    ///< type C
-    Decimal tramites; ///< type T
-    Decimal gastos;   ///< type G
-};
-
-std::optional<TotalesCostes> leerTotalesCostes(const QString& texto, const QString& separadorDecimal);
-
-/// A member of the commission and his share in percent.
-struct ParticipeCuota {
-    QString codigo;
-    Decimal porcentaje;
-};
-
-/// The member share list of the insurance calculator: 12 characters a member, the code and the share
-/// times 1000 right-aligned in 7.
-QString listaParticipes(const std::vector<ParticipeCuota>& participes);
-std::vector<ParticipeCuota> leerListaParticipes(const QString& lista);
 
 /// The first payment from the fees and a percentage, and the percentage from the fees and a first payment.
 Decimal primerPago(Decimal honorarios, Decimal porcentaje);
@@ -63,31 +26,21 @@ Decimal derechosSobreCuota(Decimal cuota, Decimal porcentajeVisado, Decimal porc
 std::pair<QString, QString> tarifaCuota(int colegio, int metodoCuota, const QString& tarifa,
                                         const QString& version, const QString& tipoIntervencion);
 
-/// What the detailed costs form is given, by meaning.
-struct PeticionCostes {
-    QString codigo;
-    int colegio = 0;
-    bool soloRegistro = false;
-    int claseVisado = 1;
-    int tramitacion = 1;
-    Decimal direccionObra; ///< the site-direction amount of the settings
-    bool urgente = false;
-    QString tiposCoste; ///< "CT", "C", "T" or ""
-    QString tarifa;
-    QString moneda;
-    Decimal pem;
-    int superficie = 0;
-    int volumen = 0;
-    Decimal porcentaje = 100;
-    QString tiposIntervencion; ///< "<12>" or "<12><21>"
-    QString tipoObra;
-    QString destino;
-    bool obraOficial = false;
-};
+/// A quota is computed only for the member's own college, and not at all where the college charges none:
+/// the message that refuses it. `provincia` is the name of the commission's college.
+std::optional<Mensaje> impideCalcularCuota(const Ajustes& ajustes, int colegio, const QString& provincia);
+
+/// The fees of a commission of another college are computed after a warning.
+std::optional<Mensaje> avisoHonorariosDeOtroColegio(const Ajustes& ajustes, int colegio);
+
+/// From 2015 the complementary premium is only settled for older files: the question asked first.
+std::optional<Mensaje> preguntaPrimaComplementaria(Date hoy);
 
 /// "C" when the quota is charged, then "T" when the visa rights are.
 QString tiposCoste(int metodoCuota, int metodoVisado);
-QString tiposIntervencion(const QString& principal, const QString& secundaria);
+
+/// The main intervention type, and the secondary one when there is one.
+QStringList tiposIntervencion(const QString& principal, const QString& secundaria);
 
 /// The detailed costs as the card stores them: the total and the quota in the card's currency.
 struct CostesEncargo {
@@ -96,6 +49,6 @@ struct CostesEncargo {
     Decimal cuota_i_p;
     bool cip = false;
 };
-CostesEncargo costesEnEncargo(const TotalesCostes& totales, const QString& monedaEncargo);
+CostesEncargo costesEnEncargo(const honorarios::TotalesCostes& totales, const QString& monedaEncargo);
 
 } // namespace tavorix

@@ -99,6 +99,7 @@ bool exportarDec(Entorno& app, const QString& codigo, const QString& carpeta)
 
     const QByteArray contenido = ficheroDec(lineas);
     const QStorageInfo unidad(destino);
+    dialogos.nota(" Comprobando espacio en: " + QDir::toNativeSeparators(unidad.rootPath()));
     const qint64 libre = unidad.isValid() ? unidad.bytesAvailable() : -1;
     // As much as the lines take in a table of their own: a header, one byte of state each, and an end mark.
     const qint64 necesario = 392 + static_cast<qint64>(lineas.size()) * (anchoLineaDec + 1) + 1;
@@ -107,6 +108,15 @@ bool exportarDec(Entorno& app, const QString& codigo, const QString& carpeta)
                            " bytes\nEspacio libre: " + QString::number(libre) +
                            " bytes\n\nNo hay espacio suficiente en la unidad " + unidad.rootPath(),
                        "Espacio insufuciente");
+        return false;
+    }
+
+    // A diskette is asked for before it is written to.
+    if (carpeta.trimmed().startsWith("A:", Qt::CaseInsensitive) &&
+        dialogos.mostrar({"Introduzca el Diskette , y pulse ACEPTAR o CANCELAR",
+                          "Generar: " + carpeta.trimmed(), Icono::Pregunta, Botones::AceptarCancelar}) !=
+            Respuesta::Aceptar) {
+        dialogos.error("No se ha realizado la operación solicitada", "Generar fichero DEC");
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "prgs/encargos/registro.h"
 
+#include "platform/values/text.h"
 #include "prgs/database/tablas/encargos.h"
 
 namespace tavorix {
@@ -84,26 +85,106 @@ void aplicarVisado(Record& e, const ResultadoVisado& r)
         e.set(encargos.cuota_i_p, *r.cuota);
 }
 
-PeticionCostes peticionCostes(const Ajustes& a, const Record& e)
+namespace {
+
+honorarios::LlamadaCalculadora llamadaBase(const Record& e)
+{
+    return {.encargo = e[encargos.codigo],
+            .moneda = e[encargos.moneda],
+            .presupuesto = e[encargos.pem],
+            .oficial = e[encargos.obra_ofici],
+            .colegio = e[encargos.colegio],
+            .tipoIntervencion = e[encargos.t_interv],
+            .tipoObra = e[encargos.tipo_obra],
+            .destino = e[encargos.destino]};
+}
+
+} // namespace
+
+std::optional<honorarios::LlamadaCalculadora> llamadaCuota(const Ajustes& a, const Record& e)
+{
+    using L = honorarios::LlamadaCalculadora;
+    L llamada = llamadaBase(e);
+    llamada.dato = datoCuota(e[encargos.sup_total], e[encargos.volumen], e[encargos.tipo_obra]);
+    llamada.superficie = e[encargos.sup_total];
+    llamada.tarifa = e[encargos.tarifa_cip];
+    llamada.version = e[encargos.vtarifac];
+    switch (a._cip) {
+    case 1:
+        llamada.calculadora = L::Cuota;
+        std::tie(llamada.tarifa, llamada.version) =
+            tarifaCuota(llamada.colegio, 1, llamada.tarifa, llamada.version, llamada.tipoIntervencion);
+        return llamada;
+    case 2:
+        llamada.calculadora = L::Honorarios;
+        llamada.modoCuota = true;
+        return llamada;
+    case 3:
+        // The premium calculator takes the total surface for the volume too, and the practice's own member.
+        llamada.calculadora = L::Prima;
+        llamada.modoCuota = true;
+        llamada.dato = e[encargos.sup_total];
+        return llamada;
+    case 4:
+        llamada.calculadora = L::Codigos;
+        llamada.modoCuota = true;
+        if (isBlank(llamada.version))
+            llamada.version = "C";
+        return llamada;
+    default: return std::nullopt;
+    }
+}
+
+honorarios::LlamadaCalculadora llamadaHonorarios(const Record& e)
+{
+    honorarios::LlamadaCalculadora llamada = llamadaBase(e);
+    llamada.calculadora = honorarios::LlamadaCalculadora::Honorarios;
+    llamada.dato = datoHonorarios(e[encargos.sup_total], e[encargos.volumen]);
+    llamada.superficie = e[encargos.sup_total];
+    llamada.tarifa = e[encargos.tarifa_hon];
+    llamada.version = e[encargos.vtarifah];
+    return llamada;
+}
+
+honorarios::LlamadaCalculadora llamadaVisado(const Record& e, const QString& tarifa)
+{
+    honorarios::LlamadaCalculadora llamada = llamadaBase(e);
+    llamada.calculadora = honorarios::LlamadaCalculadora::Cuota;
+    llamada.dato = datoCuota(e[encargos.sup_total], e[encargos.volumen], e[encargos.tipo_obra]);
+    llamada.superficie = e[encargos.sup_total];
+    llamada.tarifa = tarifa;
+    llamada.version = "T";
+    return llamada;
+}
+
+std::vector<honorarios::Participacion> participaciones(const std::vector<Record>& colegiados)
+{
+    std::vector<honorarios::Participacion> salida;
+    for (const Record& r : colegiados)
+        if (!isBlank(r[enc_apas.col_id]))
+            salida.push_back({r[enc_apas.col_id], r[enc_apas.porc_par]});
+    return salida;
+}
+
+honorarios::ParametrosCostes parametrosCostes(const Ajustes& a, const Record& e)
 {
     return {.codigo = e[encargos.codigo],
-            .colegio = e[encargos.colegio],
             .soloRegistro = e[encargos.sregistro],
             .claseVisado = e[encargos.clase_vis],
             .tramitacion = e[encargos.tram_col],
-            .direccionObra = a._vis_do,
             .urgente = e[encargos.visado_urg],
             .tiposCoste = tiposCoste(a._cip, a._visados),
+            .demarcacion = e[encargos.colegio],
             .tarifa = "",
             .moneda = e[encargos.moneda],
-            .pem = e[encargos.pem],
+            .presupuesto = e[encargos.pem],
             .superficie = e[encargos.sup_total],
             .volumen = e[encargos.volumen],
             .porcentaje = 100,
             .tiposIntervencion = tiposIntervencion(e[encargos.t_interv], e[encargos.t_interv2]),
             .tipoObra = e[encargos.tipo_obra],
             .destino = e[encargos.destino],
-            .obraOficial = e[encargos.obra_ofici]};
+            .oficial = e[encargos.obra_ofici]};
 }
 
 void aplicarCostes(Record& e, const CostesEncargo& c)

@@ -5,6 +5,7 @@
 #include "prgs/encargos/calculadoras.h"
 #include "prgs/encargos/moneda.h"
 #include "prgs/encargos/visados.h"
+#include "prgs/honorarios/mutualistas.h"
 
 namespace tavorix {
 
@@ -23,7 +24,16 @@ void convertirEncargo(Record& encargo, const QString& monedaNueva, Decimal cambi
 EncargoVisado encargoVisado(const Record& encargo, bool urgenteVisible, Decimal derechosRestados);
 void aplicarVisado(Record& encargo, const ResultadoVisado& resultado);
 
-PeticionCostes peticionCostes(const Ajustes& ajustes, const Record& encargo);
+/// What the calculators are opened with from the economic page: the quota by the method of the settings
+/// (none when the college charges no quota), the fees, and the visa rights on the college's tariffs.
+std::optional<honorarios::LlamadaCalculadora> llamadaCuota(const Ajustes& ajustes, const Record& encargo);
+honorarios::LlamadaCalculadora llamadaHonorarios(const Record& encargo);
+honorarios::LlamadaCalculadora llamadaVisado(const Record& encargo, const QString& tarifa);
+
+/// The members of the commission with their shares, for the premium calculator.
+std::vector<honorarios::Participacion> participaciones(const std::vector<Record>& colegiados);
+
+honorarios::ParametrosCostes parametrosCostes(const Ajustes& ajustes, const Record& encargo);
 void aplicarCostes(Record& encargo, const CostesEncargo& costes);
 
 } // namespace tavorix

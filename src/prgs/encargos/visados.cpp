@@ -2,7 +2,6 @@
 
 #include "platform/values/text.h"
 #include "prgs/database/tablas/tarifas.h"
-#include "prgs/encargos/calculadoras.h"
 #include "prgs/encargos/moneda.h"
 
 namespace tavorix {
@@ -203,11 +202,10 @@ ResultadoVisado calcularVisado(const Ajustes& a, const EncargoVisado& e, const s
             derechos = *suma;
         break;
     case 4: {
-        const auto calculado = leerResultadoCalculadora(respuesta.resultado, a._separadordec);
-        if (!calculado)
+        if (!respuesta.calculo)
             return {};
-        derechos = calculado->importe;
-        r.tarifa = calculado->tarifa;
+        derechos = respuesta.calculo->importe;
+        r.tarifa = respuesta.calculo->tarifa;
         if (e.colegio == 6 && e.soloRegistro && e.tramitacion == 1) {
             dialogos.informar(
                 "Si el colegiado soporta cuota ordinaria MEDIA o ESPECIAL está exento de cuota por "
@@ -217,13 +215,10 @@ ResultadoVisado calcularVisado(const Ajustes& a, const EncargoVisado& e, const s
         break;
     }
     case 5: {
-        if (isBlank(respuesta.resultado))
+        if (!respuesta.seleccion)
             return {};
-        r.tarifa = campoEntreAngulos(respuesta.resultado, 1).trimmed();
-        const int campo = esEuro(e.moneda) ? 3 : 2;
-        QString importe = campoEntreAngulos(respuesta.resultado, campo).trimmed();
-        importe.replace(a._separadordec, ".");
-        derechos = Decimal::parse(importe).value_or(Decimal());
+        r.tarifa = respuesta.seleccion->tarifa;
+        derechos = esEuro(e.moneda) ? respuesta.seleccion->importeEuro : respuesta.seleccion->importePtas;
         break;
     }
     default: break;

@@ -2,7 +2,9 @@
 
 #include "platform/db/database.h"
 #include "prgs/dialogos.h"
+#include "prgs/honorarios/resultado.h"
 #include "prgs/settings/ajustes.h"
+#include "prgs/tarifas/visado.h"
 
 #include <vector>
 
@@ -57,9 +59,11 @@ Decimal importeTramo(const std::vector<TramoVisado>& tramos, int colegio, Decima
 std::optional<Decimal> sumaTramo(const Ajustes& ajustes, const EncargoVisado& encargo,
                                  const std::vector<TramoVisado>& tramos, Dialogos& dialogos);
 
-/// What the calculator of the college's tariffs, or its table of fixed fees, answered.
+/// What the calculator of the college's tariffs (mode 4), or its table of fixed fees (mode 5), answered;
+/// nothing when it was cancelled.
 struct RespuestaVisado {
-    QString resultado; ///< a calculator result string, or a visa fee pick string; empty when cancelled
+    std::optional<honorarios::ResultadoCalculadora> calculo;
+    std::optional<tarifas::SeleccionVisado> seleccion;
 };
 
 struct ResultadoVisado {

@@ -41,6 +41,80 @@ void rellenarLinea(Record& l, const Record& c, Decimal iva, const std::optional<
     }
 }
 
+TotalesFactura totalesDeLineas(const Cursor& lineas, Decimal irpf)
+{
+    std::vector<LineaImporte> importes;
+    for (const Record& l : lineas)
+        importes.push_back(leerLinea(l));
+    return totalesFactura(importes, irpf);
+}
+
+void ponerTotales(Record& c, const TotalesFactura& t)
+{
+    c.set(factural.base, t.base);
+    c.set(factural.subtotal, t.subtotal);
+    c.set(factural.total, t.total);
+}
+
+void convertirDocumento(Record& c, Cursor& lineas, Decimal cambioAntes, const Divisa& nueva,
+                        Decimal cambioEncargo)
+{
+    std::vector<LineaImporte> importes;
+    for (const Record& l : lineas)
+        importes.push_back(leerLinea(l));
+    const TotalesFactura antes{c[factural.base], c[factural.subtotal], 0, c[factural.total]};
+    const ConversionFactura hecha =
+        convertirFactura(importes, antes, c[factural.irpf], cambioAntes, nueva, cambioEncargo);
+    int i = 0;
+    for (Record& l : lineas) {
+        escribirImportes(l, hecha.lineas[i++]);
+        l.set(facturad.moneda, nueva.abreviado);
+    }
+    ponerTotales(c, hecha.totales);
+    c.set(factural.moneda, nueva.abreviado);
+    c.set(factural.cambio, hecha.cambio);
+}
+
+ImpresoFactura impresoFactura(const QString& tipo, const QString& orden)
+{
+    const QString numero = QString(orden).replace('/', '_');
+    if (tipo == "1")
+        return {"i_propta",
+                {"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO"},
+                false,
+                2,
+                "Propuesta de Minuta " + numero,
+                {}};
+    if (tipo == "2")
+        return {"i_factur",
+                {"EJEMPLAR PARA EL CLIENTE", "EJEMPLAR PARA EL COLEGIADO"},
+                true,
+                0,
+                "Factura " + numero,
+                {}};
+    return {"i_facPro",
+            {"EJEMPLAR PARA EL CLIENTE", "EJEMPLAR PARA EL COLEGIADO"},
+            true,
+            0,
+            "Factura Proforma " + numero,
+            "Se recuerda que las facturas proforma no tienen validez fiscal"};
+}
+
+QString textoEmitida(const QString& tipo)
+{
+    const QString clase = tipo == "1" ? "Propuesta de minuta" : tipo == "2" ? "Factura" : "Factura proforma";
+    return clase + " emitida por la Sociedad Profesional";
+}
+
+ReglaSociedad reglaSociedad(const QString& apaSoc)
+{
+    if (apaSoc == "F")
+        return {false, false, false};
+    if (apaSoc == "J")
+        return {true, true, true};
+    return {true, std::nullopt, false};
+}
+
 QString palabraDocumento(const QString& tipo)
 {
     return tipo == "1" ? "propuesta de minuta" : "factura";

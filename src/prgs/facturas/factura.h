@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QStringList>
+
 #include "platform/db/cursor.h"
 #include "prgs/facturas/lineas.h"
+#include "prgs/facturas/monedas.h"
 #include "prgs/facturas/numeros.h"
 
 namespace tavorix {
@@ -23,6 +26,36 @@ void rellenarCabecera(Record& cabecera, const DatosNuevaFactura& datos);
 /// automatic one, its concept, base and total.
 void rellenarLinea(Record& linea, const Record& cabecera, Decimal iva,
                    const std::optional<LineaAutomatica>& automatica = std::nullopt);
+
+/// The header's base, sum and total from the lines the card holds.
+TotalesFactura totalesDeLineas(const Cursor& lineas, Decimal irpf);
+void ponerTotales(Record& cabecera, const TotalesFactura& totales);
+
+/// The document and its lines restated in the currency just chosen.
+void convertirDocumento(Record& cabecera, Cursor& lineas, Decimal cambioAntes, const Divisa& nueva,
+                        Decimal cambioEncargo);
+
+/// What the card prints for each type of document.
+struct ImpresoFactura {
+    QString informe;        ///< the report's stem
+    QStringList copias;     ///< one copy each
+    bool conMoneda = false; ///< invoices and pro-formas name their currency
+    int opciones = 0;
+    QString etiqueta; ///< the preview's title and the exported file's name
+    QString aviso;    ///< said before printing, when not empty
+};
+ImpresoFactura impresoFactura(const QString& tipo, const QString& orden);
+
+/// "Factura emitida por la Sociedad Profesional", by type.
+QString textoEmitida(const QString& tipo);
+
+/// Members in person never issue through the company; through a company the box comes ticked.
+struct ReglaSociedad {
+    bool mostrarCaja = true;
+    std::optional<bool> emitido; ///< the value the box takes, when the rule sets it
+    bool mostrarSociedad = false;
+};
+ReglaSociedad reglaSociedad(const QString& apaSoc);
 
 /// Why a document cannot be accepted, and where the user is taken.
 struct RechazoFactura {

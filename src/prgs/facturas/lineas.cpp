@@ -92,6 +92,20 @@ ConversionFactura convertirFactura(const std::vector<LineaImporte>& lineas, cons
     return c;
 }
 
+Result<QString> tipoConcepto(const QString& tecleado)
+{
+    const QString tipo = tecleado.trimmed().toUpper();
+    if (tipo == "H" || tipo == "G" || tipo == "O")
+        return tipo;
+    return Error{"Los valores permitidos son:\n[H]onorarios\n[G]astos\n[O]tros"};
+}
+
+QString preguntaBorrarConcepto(const QString& concepto, Decimal total, const NumberFormat& numeros)
+{
+    return "¿Confirma la eliminación del concepto siguiente?\n\nConcepto: " + concepto +
+           "\nImporte: " + numeros.ungrouped().format(total, 2);
+}
+
 LineaImporte leerLinea(const Record& linea)
 {
     return {linea[facturad.t_concepto], linea[facturad.base], linea[facturad.iva], linea[facturad.total],

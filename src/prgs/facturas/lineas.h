@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/record.h"
+#include "platform/values/number_format.h"
 #include "prgs/facturas/monedas.h"
 
 namespace tavorix {
@@ -81,6 +82,12 @@ struct ConversionFactura {
 ConversionFactura convertirFactura(const std::vector<LineaImporte>& lineas, const TotalesFactura& totales,
                                    Decimal irpf, Decimal cambioAntes, const Divisa& nueva,
                                    Decimal cambioEncargo);
+
+/// A concept type typed in the grid: H, G or O in capitals, or the message that refuses it.
+Result<QString> tipoConcepto(const QString& tecleado);
+
+/// The question before a line is deleted, naming its concept and amount.
+QString preguntaBorrarConcepto(const QString& concepto, Decimal total, const NumberFormat& numeros);
 
 /// The amounts of a line of facturad, and back.
 LineaImporte leerLinea(const Record& linea);

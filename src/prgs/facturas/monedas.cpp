@@ -133,6 +133,25 @@ Status guardarCambioDeBase(Entorno& app, const CambioDeBase& cambio)
     return aplicarCambioDeBase(app.db, cambio, app.ajustes, escribirFilas, guardarAjustes);
 }
 
+bool ofrecerEuro(const Ajustes& ajustes, Date hoy)
+{
+    return hoy >= Date(2002, 1, 1) && clave(ajustes._monedatxt) != "EURO";
+}
+
+bool cambiarAlEuro(Entorno& app)
+{
+    const auto cambio = cambioAlEuro(leerMonedas(app.db), app.ajustes);
+    if (!cambio)
+        return false;
+    if (const Status guardado = guardarCambioDeBase(app, *cambio); !guardado) {
+        app.dialogos.error(guardado.error().message, "Cambio de moneda");
+        return false;
+    }
+    app.dialogos.informar("El cambio de moneda se ha realizado con éxito\nLa moneda base de trabajo es el EURO",
+                          "Cambio de moneda");
+    return true;
+}
+
 bool monedaEnUso(Database& db, const QString& abreviado)
 {
     const QString buscada = abreviado.trimmed();

@@ -60,6 +60,13 @@ Status guardarCambioDeBase(Entorno& app, const CambioDeBase& cambio);
 /// The change to the euro that the program offers from 2002; the same rows when there is no euro.
 std::optional<CambioDeBase> cambioAlEuro(const std::vector<Divisa>& monedas, const Ajustes& ajustes);
 
+/// Whether the start-up offers the change to the euro: from 2002, while the base is another currency.
+bool ofrecerEuro(const Ajustes& ajustes, Date hoy);
+
+/// Makes the euro the base currency in the table and the settings, and says so. Without a euro row it does
+/// nothing and says nothing. True when the change was stored.
+bool cambiarAlEuro(Entorno& app);
+
 /// Whether documents name the currency: a currency in use may be neither deleted nor renamed, since its
 /// amounts would lose their currency in every list.
 bool monedaEnUso(Database& db, const QString& abreviado);

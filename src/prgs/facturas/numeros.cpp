@@ -39,6 +39,15 @@ std::vector<DocumentoNumerado> documentosDelEncargo(Database& db, const QString&
         factural, where(factural.cod_expte, codigo).orderBy(factural.ejercicio).orderBy(factural.orden)));
 }
 
+std::optional<Mensaje> impideNuevaFactura(const QString& codigo, bool existe)
+{
+    if (existe)
+        return std::nullopt;
+    if (leadingNumber(codigo) == 0)
+        return Mensaje{"No hay ningún encargo seleccionado", "ENCARGO desconocido", Icono::Aviso};
+    return Mensaje{"Faltan datos para confeccionar la Factura", "ERROR", Icono::Pregunta};
+}
+
 QString ordenFactura(int anio, const QString& numero)
 {
     return QString::number(anio).rightJustified(4, '0') + '/' + numero;

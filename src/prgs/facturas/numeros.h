@@ -26,6 +26,9 @@ std::vector<DocumentoNumerado> documentosDelAnio(Database& db, int anio);
 /// The documents of a commission, by year and order number.
 std::vector<DocumentoNumerado> documentosDelEncargo(Database& db, const QString& codigo);
 
+/// Why a new document cannot be numbered for this commission: none chosen, or one that does not exist.
+std::optional<Mensaje> impideNuevaFactura(const QString& codigo, bool existe);
+
 /// "2024/00007".
 QString ordenFactura(int anio, const QString& numero);
 int anioDeOrden(const QString& orden);

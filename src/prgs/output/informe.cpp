@@ -2,6 +2,7 @@
 
 #include "platform/os/paths.h"
 #include "platform/report/engine.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/output/fuentes.h"
 #include "prgs/utiles/funciones.h"
 
@@ -111,13 +112,18 @@ Result<report::Document> componerInforme(Entorno& entorno, const TrabajoInforme&
         return QImage();
     };
     entradas.today = entorno.hoy();
-    return report::run(*plantilla, entradas);
+    auto documento = report::run(*plantilla, entradas);
+    // The template prints its own title; the file carries the request's label, as the preview does.
+    if (documento && !trabajo.etiqueta.isEmpty())
+        documento->title = trabajo.etiqueta;
+    return documento;
 }
 
-QString plantillaDeNota(const QString& carpeta, int colegio)
+QString plantillaDeNota(Entorno& entorno, int colegio)
 {
+    const QString carpeta = entorno.carpetas.trabajo;
     const QString propia = report::findTemplate(carpeta, QString("i_nota%1").arg(colegio));
-    if (!propia.isEmpty() || colegio <= 0)
+    if (!propia.isEmpty() || colegio <= 0 || !entorno.db.find(colegios.cod_provin, colegio))
         return propia;
     return report::findTemplate(carpeta, "i_nota");
 }

@@ -36,8 +36,8 @@ Result<report::Document> componerInforme(Entorno& entorno, const TrabajoInforme&
 std::optional<Value> variableDeInforme(const Entorno& entorno, const TrabajoInforme& trabajo,
                                        const QString& nombre);
 
-/// The commission note of a college: its own `i_nota<N>.FRX`, else, for a known college, the general
-/// `i_nota.FRX`; empty when neither exists.
-QString plantillaDeNota(const QString& carpeta, int colegio);
+/// The commission note of a college: its own `i_nota<N>.FRX`, else, for a college of the colleges table,
+/// the general `i_nota.FRX`; empty when neither serves.
+QString plantillaDeNota(Entorno& entorno, int colegio);
 
 } // namespace tavorix

@@ -85,3 +85,28 @@ bool nombraArchivo(const QString& archivo)
 }
 
 } // namespace tavorix
+
+namespace tavorix {
+
+QStringList piesDeImpresora(const std::array<FilaEjemplar, 4>& filas, std::optional<QString> otro)
+{
+    QStringList pies;
+    for (const FilaEjemplar& fila : filas)
+        if (fila.marcada)
+            for (int copia = 0; copia < fila.copias; ++copia)
+                pies << fila.titulo;
+    if (otro)
+        pies << *otro;
+    return pies;
+}
+
+int copiasDeVistaPrevia(const std::array<FilaEjemplar, 4>& filas, bool otro)
+{
+    int copias = otro ? 1 : 0;
+    for (const FilaEjemplar& fila : filas)
+        if (fila.marcada)
+            copias += fila.copias;
+    return std::max(1, copias);
+}
+
+} // namespace tavorix

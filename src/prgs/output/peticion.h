@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -58,5 +58,22 @@ QString conExtension(const QString& archivo, Salida salida);
 
 /// Whether the text names a file and not only a folder.
 bool nombraArchivo(const QString& archivo);
+
+} // namespace tavorix
+
+namespace tavorix {
+
+/// A copy row of the print dialog.
+struct FilaEjemplar {
+    QString titulo;
+    bool marcada = false;
+    int copias = 0;
+};
+
+/// The footer caption of each printer run, a run a copy: the ticked rows in order, then "Otro".
+QStringList piesDeImpresora(const std::array<FilaEjemplar, 4>& filas, std::optional<QString> otro);
+
+/// The previewer's copy count: the copies of the ticked rows and one for "Otro", at least one.
+int copiasDeVistaPrevia(const std::array<FilaEjemplar, 4>& filas, bool otro);
 
 } // namespace tavorix

@@ -82,6 +82,8 @@ const std::array catalogo{
     Ajuste{"_vistamaps", &Ajustes::_vistamaps},
     Ajuste{"_clasemaps", &Ajustes::_clasemaps},
     Ajuste{"_vistamapstipo", &Ajustes::_vistamapstipo},
+    Ajuste{"_clavemapsgoogle", &Ajustes::_clavemapsgoogle},
+    Ajuste{"_clavemapsbing", &Ajustes::_clavemapsbing},
     Ajuste{"_pdcp", &Ajustes::_pdcp},
     Ajuste{"_pdcppers", &Ajustes::_pdcppers},
     Ajuste{"_pdcptexto", &Ajustes::_pdcptexto},

@@ -1,6 +1,7 @@
 #include "prgs/utiles/macros.h"
 
 #include "platform/db/cursor.h"
+#include "prgs/database/tablas/catalogos.h"
 
 namespace tavorix {
 
@@ -103,6 +104,14 @@ QString escrito(const Value& valor, const NumberFormat& numeros)
 ListaDeMacros::ListaDeMacros(std::vector<Macro> filas) : filas_(std::move(filas))
 {
     std::ranges::stable_sort(filas_, [](const Macro& a, const Macro& b) { return a.cadena < b.cadena; });
+}
+
+ListaDeMacros ListaDeMacros::cargar(Database& db)
+{
+    std::vector<Macro> filas;
+    for (const Record& fila : db.select(macros))
+        filas.push_back({fila[macros.cadena], fila[macros.campo]});
+    return ListaDeMacros(std::move(filas));
 }
 
 Result<QString> ListaDeMacros::sustituir(const QString& texto, const DatosDeMacros& datos) const

@@ -10,6 +10,7 @@
 namespace tavorix {
 
 class Cursor;
+class Database;
 
 /// A placeholder of contract clauses: the name written between braces and the expression of its value.
 /// A name holding "#" lists a value of every row of the cursor its expression reads.
@@ -32,8 +33,11 @@ struct DatosDeMacros {
 class ListaDeMacros {
 public:
     ListaDeMacros() = default;
-    explicit ListaDeMacros(
-        std::vector<Macro> filas); ///< sorted by name, as the replacements are applied in order
+    /// Sorted by name, as the replacements are applied in that order.
+    explicit ListaDeMacros(std::vector<Macro> filas);
+
+    /// The rows of the table of placeholders; read once, at start-up.
+    static ListaDeMacros cargar(Database& db);
 
     const std::vector<Macro>& filas() const { return filas_; }
 

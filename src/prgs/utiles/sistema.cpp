@@ -7,7 +7,7 @@ namespace tavorix {
 namespace {
 
 constexpr qint64 kilo = 1024;
-constexpr qint64 mega = 1024 * 1024;
+constexpr qint64 mega = kilo * kilo;
 
 QString entero(qint64 numero, const NumberFormat& numeros)
 {
@@ -61,7 +61,11 @@ QString informeVolumen(const os::Volume& unidad)
     return QStringList{
         "Drive name: " + unidad.root,
         "Nombre del Disco: " + unidad.name,
+        "Número máximo de caracteres en el nombre del disco: 256",
+        "Nº de Serial #: " + unidad.device,
+        QStringLiteral("Nº máximo  #/caracteres en carpeta/archivo: %1").arg(unidad.longestFileName),
         "Sistema de archivos: " + unidad.fileSystem,
+        "Longitud de la etiqueta de los archivos de sistema: 256",
     }
         .join("\r\n");
 }

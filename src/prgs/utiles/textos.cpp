@@ -25,7 +25,7 @@ QString getMemo(const QString& memo, const QString& titulo)
 
 QString separarNombre(const QString& nombre, int seccion)
 {
-    const QString texto = nombre.trimmed();
+    QString texto = nombre.trimmed();
     const auto blancos = texto.count(u' ');
     if (blancos == 0)
         return texto;
@@ -45,7 +45,7 @@ QString separarNombre(const QString& nombre, int seccion)
         const qsizetype desde = segundo < 0 ? 0 : segundo + 1;
         apellido1 = texto.mid(desde, ultimo - desde);
     }
-    const QString apellido2 = texto.mid(ultimo + 1);
+    QString apellido2 = texto.mid(ultimo + 1);
     switch (seccion) {
     case 0: return nombrePila.trimmed() + ' ' + apellido1.trimmed() + ' ' + apellido2.trimmed();
     case 1: return nombrePila;

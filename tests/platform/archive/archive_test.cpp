@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <clocale>
+
 namespace tavorix::test {
 namespace {
 
@@ -87,6 +89,18 @@ TEST_F(Archivo, WritesFlatZipAndCabThatTheStockToolsAndOurReaderUnderstand)
     }
 }
 
+TEST_F(Archivo, ReadsAccentedNamesWhateverTheProgramsLocale)
+{
+    const QString ruta = carpeta.filePath("copia.zip");
+    ASSERT_TRUE(succeeds(archive::write(Format::Zip, ruta, entradas())));
+    const std::string antes = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    Result<QStringList> nombres = archive::extract(ruta, carpeta.filePath("destino"));
+    std::setlocale(LC_CTYPE, antes.c_str());
+    ASSERT_TRUE(succeeds(nombres));
+    EXPECT_TRUE(nombres->contains("Peña año.jpg"));
+}
+
 TEST_F(Archivo, TakesOnlyTheBaseNameOfEachEntryAndPassesOverFolders)
 {
     const QString ruta = zipAMano("carpetas.zip", "z.writestr('BMPS/sub/logo.bmp', b'BM')\n"
@@ -106,6 +120,10 @@ TEST_F(Archivo, RefusesHostileOrDamagedArchivesWholeAndLeavesNothingBehind)
     guardar("cortada.zip", buena.left(buena.size() / 2));
     guardar("basura.cab", "MSCF" + QByteArray(200, '\x7f'));
     guardar("nada.zip", "esto no es un archivo");
+    const QString cabFuera = carpeta.filePath("fuera.cab");
+    ASSERT_TRUE(succeeds(archive::write(Format::Cab, cabFuera,
+                                        {{"bien.txt", carpeta.filePath("origen/vacío.txt")},
+                                         {"..\\..\\fuera.txt", carpeta.filePath("origen/vacío.txt")}})));
 
     const struct {
         const char* caso;
@@ -117,6 +135,7 @@ TEST_F(Archivo, RefusesHostileOrDamagedArchivesWholeAndLeavesNothingBehind)
          zipAMano("fuera.zip", "z.writestr('bien.txt', b'1')\nz.writestr('../../fuera.txt', b'x')"),
          {},
          "no permitido"},
+        {"cab que sube", cabFuera, {}, "no permitido"},
         {"solo puntos", zipAMano("puntos.zip", "z.writestr('a/..', b'x')"), {}, "no permitido"},
         {"entrada enorme", carpeta.filePath("buena.zip"), {.entryBytes = 1000}, "demasiado grande"},
         {"total enorme", carpeta.filePath("buena.zip"), {.totalBytes = 100000}, "demasiado grande"},

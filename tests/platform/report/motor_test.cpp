@@ -144,13 +144,43 @@ TEST(Motor, SublistasYElementosCondicionales)
 TEST(Motor, UnNombreDesconocidoOUnaVistaQueFaltaDicenFicheroYLinea)
 {
     Informe informe{provincias(), nullptr};
-    auto unknown = informe("source filas\ndetail 5\n  text 0 0 20 5 = nombre\n  text 30 0 20 5 = telefono\n");
-    ASSERT_FALSE(unknown);
-    EXPECT_THAT(unknown.error().message, Contiene("prueba.frx, línea 4"));
-    EXPECT_THAT(unknown.error().message, Contiene("TELEFONO"));
+    auto unknown =
+        informe("source filas\ndetail 5\n  text 0 0 20 5 = nombre\n  text 30 0 20 5 if(.F.) = telefono\n");
+    ASSERT_FALSE(unknown) << "even where nothing would print";
+    EXPECT_THAT(unknown.error().message, Contiene("prueba.frx, línea 4: nombre desconocido: telefono"));
     auto missing = informe("source filas\nsublist nada 5\n  text 0 0 20 5 = nombre\n");
     ASSERT_FALSE(missing);
     EXPECT_THAT(missing.error().message, Contiene("prueba.frx, línea 2: no existe la vista nada"));
+}
+
+TEST(Motor, ImagenesYBandasCondicionales)
+{
+    auto rows = std::make_shared<MemorySource>(QStringList{"foto", "socio"});
+    rows->add({"logo.png", true}).add({"falta.png", false});
+    auto plantilla = Template::parse("source filas\ndefine nombre = iif(socio, \"Socio\", \"Cliente\")\n"
+                                     "detail 10\n  image 0 0 20 10 = foto\n  text 30 0 20 5 = nombre\n"
+                                     "detail 5 if(socio)\n  text 0 0 20 5 : solo socios\n",
+                                     "fotos.frx", QDir::tempPath());
+    ASSERT_TRUE(succeeds(plantilla));
+    QStringList pedidas;
+    Inputs inputs;
+    inputs.sources = [&](const QString&) -> Result<std::shared_ptr<const DataSource>> {
+        return std::shared_ptr<const DataSource>(rows);
+    };
+    inputs.images = [&](const QString& name) {
+        pedidas << name;
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        return name == "logo.png" ? picture : QImage();
+    };
+    auto document = run(*plantilla, inputs);
+    ASSERT_TRUE(succeeds(document));
+    EXPECT_EQ(pedidas, (QStringList{"logo.png", "falta.png"}));
+    int pictures = 0;
+    for (const Element& e : document->pages[0].elements)
+        pictures += e.kind == Element::Kind::Image;
+    EXPECT_EQ(pictures, 1) << "a picture that is not there prints nothing";
+    EXPECT_EQ(texts(document->pages[0]), "Socio | solo socios | Cliente");
 }
 
 TEST(Motor, UnInformeSinFilasTieneSuPagina)

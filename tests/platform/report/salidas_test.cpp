@@ -1,6 +1,7 @@
 #include "platform/os/paths.h"
 #include "platform/report/engine.h"
 #include "platform/report/exports.h"
+#include "platform/report/painter.h"
 #include "support/prueba.h"
 
 #include <QDir>
@@ -90,7 +91,8 @@ protected:
              {"l.pdf", "l.htm", "l.rtf", "l_doc.doc", "l.txt", "l.xls", "l.tif", "l.png", "l.jpg"})
             ASSERT_TRUE(succeeds(exportTo(*document_, folder_->filePath(name)))) << name;
         ASSERT_TRUE(succeeds(exportTo(*document_, test::outputFolder("samples") + "/salidas.pdf")));
-        ASSERT_TRUE(succeeds(exportTo(*document_, test::outputFolder("samples") + "/salidas.png")));
+        for (const char* name : {"salidas.png", "salidas.xls", "salidas.htm", "salidas.rtf", "salidas.txt"})
+            ASSERT_TRUE(succeeds(exportTo(*document_, test::outputFolder("samples") + "/" + name)));
     }
     static void TearDownTestSuite()
     {
@@ -204,6 +206,40 @@ TEST(Salida, UnaExportacionFallidaDejaElFicheroAnterior)
     EXPECT_FALSE(exportTo(big, path));
     EXPECT_EQ(leer(path), "anterior");
     EXPECT_FALSE(exportTo(big, folder.filePath("sin_formato.xyz")));
+}
+
+} // namespace
+} // namespace tavorix::report
+
+namespace tavorix::report {
+namespace {
+
+// The bar codes are read back from a picture by a program that reads them.
+TEST(CodigoDeBarras, SeLeeComoSeEscribio)
+{
+    const QString digitos = "3712040000000000000000000000000000000000000000000000000001";
+    const struct {
+        QString text;
+        bool code39;
+        QString read;
+    } cases[] = {{digitos, false, "CODE-128:" + digitos},
+                 {"Nota 00012", false, "CODE-128:Nota 00012"},
+                 {"00012", true, "CODE-39:00012"}};
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        Document one;
+        one.paper = QSizeF(130, 30);
+        Element bars;
+        bars.kind = Element::Kind::Barcode;
+        bars.rect = QRectF(10, 5, 110, 20);
+        bars.code = c.text;
+        bars.code39 = c.code39;
+        one.pages.push_back({{bars}});
+        const QString path = folder.filePath("codigo.png");
+        ASSERT_TRUE(pageImage(one, 0, 300).save(path));
+        const Salida zbar = ejecutar("zbarimg", {"--quiet", path});
+        EXPECT_THAT(zbar.text.split(QChar(10)), testing::Contains(c.read)) << c.text.toStdString();
+    }
 }
 
 } // namespace

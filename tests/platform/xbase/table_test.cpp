@@ -114,6 +114,11 @@ TEST_F(TablaXbase, FindsTheMemoFileInAnyLetterCaseAndSaysWhenItIsMissing)
     const QString ruta = escribir("fp");
     QDir(carpeta.path()).rename("clientes_fp.fpt", "CLIENTES_FP.FPT");
     EXPECT_TRUE(succeeds(Table::open(ruta)));
+    QFile::copy(carpeta.filePath("CLIENTES_FP.FPT"), carpeta.filePath("clientes_fp.fpt"));
+    Result<Table> dosMemos = Table::open(ruta);
+    ASSERT_FALSE(dosMemos);
+    EXPECT_THAT(dosMemos.error().message, Contiene("más de un archivo de memos"));
+    QFile::remove(carpeta.filePath("clientes_fp.fpt"));
     QFile::remove(carpeta.filePath("CLIENTES_FP.FPT"));
     Result<Table> sinMemo = Table::open(ruta);
     ASSERT_FALSE(sinMemo);

@@ -94,7 +94,8 @@ TEST_F(Actualizacion, RunsTheScriptsOfASignedPackageThatAreNotInstalledOrAreCrit
     EXPECT_EQ(hechos(), (QStringList{"crítica", "2.15"}));
     EXPECT_EQ(instaladas, "|2.00|2.1|2.20|");
     EXPECT_THAT(paquete(), testing::IsEmpty());
-    EXPECT_EQ(guion.pasos, (QStringList{"Actualizando la aplicación TAVORIX...", "", "primera"}));
+    EXPECT_EQ(guion.pasos.mid(0, 3), (QStringList{"Actualizando la aplicación TAVORIX...", "", "primera"}));
+    EXPECT_THAT(guion.pasos, testing::Contains("Creando las vistas de la aplicación TAVORIX..."));
 }
 
 TEST_F(Actualizacion, AnAlteredOrUnsignedPackageRunsNothingAndStays)
@@ -139,6 +140,15 @@ TEST_F(Actualizacion, AnAlteredOrUnsignedPackageRunsNothingAndStays)
         EXPECT_EQ(paquete(), antes);
         EXPECT_EQ(instaladas, "|2.00|2.1|");
     }
+    // A second spelling of a signed file beside it is not read in its place.
+    paqueteCon(
+        {QJsonArray{"2.20", false, "CREATE TABLE hechos (_id INTEGER PRIMARY KEY, nombre TEXT);", "crea"}});
+    firmar();
+    QFile::copy(app.carpetas.trabajo + "/actualizacion.fpt", app.carpetas.trabajo + "/ACTUALIZACION.FPT");
+    guion.espera("Hay más de un archivo actualizacion.fpt");
+    EXPECT_FALSE(actualizar());
+    EXPECT_THAT(hechos(), testing::IsEmpty());
+
     guion.espera("no tiene la clave");
     EXPECT_FALSE(actualizacion::actualizar(app, app.carpetas.trabajo, "2.20", instaladas, {}));
 }

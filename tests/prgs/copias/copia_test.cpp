@@ -1,4 +1,5 @@
 #include "prgs/copias/copia.h"
+#include "prgs/copias/reconstruir.h"
 
 #include "datos_prueba.h"
 #include "platform/archive/archive.h"
@@ -21,6 +22,10 @@ protected:
     Copias()
     {
         cargarMuestra(app);
+        // A restore rebuilds the tables and views, which brings the settings rows and insurance tiers up to
+        // date: the data are compared as that rebuild leaves them.
+        copias::reconstruir(app).require();
+        guion.pasos.clear();
         prepararArchivos(
             app, {{"encargos", "Encargos"}, {"", "[MIS IMÁGENES]"}, {"personal", "Personal", true, false}},
             {"SERIE.BMP"});

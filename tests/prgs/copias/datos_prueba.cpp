@@ -1,6 +1,5 @@
 #include "datos_prueba.h"
 
-#include "prgs/copias/archivos.h"
 #include "support/prueba.h"
 
 #include <QCoreApplication>
@@ -18,14 +17,6 @@ public:
 
 void prepararArchivos(Entorno& app, const std::vector<FilaArchivos>& filas, const QStringList& imagenes)
 {
-    if (!copias::tieneTabla(app.db, "archivos"))
-        app.db.executeScript("CREATE TABLE archivos (_id INTEGER PRIMARY KEY, tabla TEXT NOT NULL DEFAULT '', "
-                             "titulo TEXT NOT NULL DEFAULT '', condicion TEXT NOT NULL DEFAULT '', "
-                             "importar INTEGER NOT NULL DEFAULT 0, backup INTEGER NOT NULL DEFAULT 0, "
-                             "compactar INTEGER NOT NULL DEFAULT 0, reindexar INTEGER NOT NULL DEFAULT 0)");
-    if (!copias::tieneTabla(app.db, "imagenes"))
-        app.db.executeScript(
-            "CREATE TABLE imagenes (_id INTEGER PRIMARY KEY, archivo TEXT NOT NULL DEFAULT '')");
     const Status hecho = app.db.transaction([&] {
         app.db.execute("DELETE FROM archivos");
         app.db.execute("DELETE FROM imagenes");
@@ -42,8 +33,16 @@ void prepararArchivos(Entorno& app, const std::vector<FilaArchivos>& filas, cons
 
 QStringList volcado(Database& db)
 {
+    // The user's own data: reference tables are refilled by the rebuild that follows a restore.
+    static const QStringList propias{"personal", "tecnicos", "clientes", "contrata",   "soc_prof", "soc_apa",
+                                     "otrossoc", "users",    "bancos",   "encargos",   "enc_apas", "enc_clie",
+                                     "enc_prom", "enc_dire", "enc_proy", "costes_col", "dec",      "estudio",
+                                     "certific", "documen",  "presenta", "final_ob",   "contrato", "factural",
+                                     "facturad", "arbol",    "clausul",  "concepto"};
     QStringList lineas;
     for (const Table* tabla : db.schema().tables) {
+        if (!propias.contains(tabla->name()))
+            continue;
         for (const Record& fila : db.select("SELECT * FROM " + quoted(tabla->name()) + " ORDER BY _id")) {
             QStringList valores{tabla->name()};
             for (int i = 0; i < fila.columns().size(); ++i)

@@ -16,12 +16,11 @@ struct FilaArchivos {
     bool reindexar = false;
 };
 
-/// Gives `archivos` exactly these rows, and `imagenes` these names, creating the tables when the
-/// container has none.
+/// Gives `archivos` exactly these rows, and `imagenes` these names.
 void prepararArchivos(Entorno& app, const std::vector<FilaArchivos>& filas, const QStringList& imagenes = {});
 
-/// Every row of every table of the schema, written out in stored order: two dumps are equal when the data
-/// are.
+/// Every row of every table of the user's own data, written out in stored order: two dumps are equal when
+/// the data are.
 QStringList volcado(Database& db);
 
 /// Says yes to every question, for work done in a process that the test kills.

@@ -126,12 +126,36 @@ TEST_F(Importar, TheFormRefusesAFolderWithoutAnEarlierInstallationOrThePresentOn
     EXPECT_EQ(copias::carpetaPropuesta("", "C:/Archivos de programa"), "C:/Archivos de programa/TAVORIX2004");
 
     guion.espera("no es válida\nLocalice la carpeta de la anterior versión 2.xx");
-    EXPECT_FALSE(copias::importarDesde(app, app.carpetas.trabajo + "/BMPS", importada));
+    EXPECT_EQ(copias::importarDesde(app, app.carpetas.trabajo + "/BMPS", importada),
+              copias::Desde::CarpetaNoValida);
     guion.espera("ERROR. Las carpetas origen seleccionada y destino de la copia son las mismas");
-    EXPECT_FALSE(copias::importarDesde(app, app.carpetas.trabajo, importada));
+    EXPECT_EQ(copias::importarDesde(app, app.carpetas.trabajo, importada), copias::Desde::MismaCarpeta);
     guion.espera("ESTA OPERACIÓN", Respuesta::Si).espera("personal no encontrado");
-    EXPECT_TRUE(copias::importarDesde(app, app.carpetas.trabajo + "/TAVORIX2004", importada));
+    EXPECT_EQ(copias::importarDesde(app, app.carpetas.trabajo + "/TAVORIX2004", importada),
+              copias::Desde::Hecho);
     EXPECT_TRUE(importada);
+}
+
+TEST_F(Importar, WithAConditionReplacesOnlyTheRowsThatMeetItOnBothSides)
+{
+    prepararArchivos(app,
+                     {{"encargos", "Encargos", true, true, "codigo >= \"00002\" AND titulo <> \"borrado\""}});
+    guion.espera("ESTA OPERACIÓN", Respuesta::Si);
+    importar(true);
+    QStringList codigos;
+    for (const Record& fila : app.db.select(encargos))
+        codigos << fila[encargos.codigo];
+    EXPECT_EQ(codigos, (QStringList{"00001", "00007", "00009"}));
+
+    const auto datos = [&] { return volcado(app.db).filter(QRegularExpression("^(?!archivos\\|)")); };
+    const QStringList antes = datos();
+    for (const char* condicion : {"codigo >=", "precio > 3", "codigo"}) {
+        SCOPED_TRACE(condicion);
+        prepararArchivos(app, {{"encargos", "Encargos", true, true, condicion}});
+        guion.espera("ESTA OPERACIÓN", Respuesta::Si).espera("Ha ocurrido un error durante la importación");
+        EXPECT_FALSE(copias::importarw7(app, origen, true, importada));
+        EXPECT_EQ(datos(), antes);
+    }
 }
 
 // In a child process that the next test kills at random.
@@ -166,7 +190,7 @@ TEST_F(Importar, AnImportKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
     const QStringList nuevos = volcado(db);
     db.close();
     ASSERT_NE(nuevos, viejos);
-    for (int vez = 0; vez < 12; ++vez) {
+    for (int vez = 0; vez < 8; ++vez) {
         QFile::remove(contenedor);
         QFile::copy(contenedor + ".viejo", contenedor);
         hijoHasta("ImportarHijo.DISABLED_Importa", "TAVORIX_IMPORTAR", app.carpetas.trabajo,

@@ -43,18 +43,22 @@ TEST_F(Puestos, EightStoringAtOnceNeverShareACode)
 TEST_F(Puestos, KilledWhileStoringLeavesEachCommissionWholeOrAbsent)
 {
     std::mt19937 azar(20240315);
-    std::uniform_int_distribution<int> espera(5, 40);
+    std::uniform_int_distribution<int> espera(0, 15);
+    int interrumpidos = 0;
     for (int vez = 0; vez < 100; ++vez) {
         const auto puesto = arrancar(0, 3);
+        ASSERT_TRUE(puesto->waitForReadyRead(10'000)) << puesto->readAllStandardError().toStdString();
         std::this_thread::sleep_for(std::chrono::milliseconds(espera(azar)));
         puesto->kill();
         ASSERT_TRUE(puesto->waitForFinished());
+        interrumpidos += QFile::exists(app.carpetas.contenedor() + "-journal") ? 1 : 0;
     }
+    EXPECT_GT(interrumpidos, 0);        // some were killed in the middle of a transaction
     const auto puesto = arrancar(5, 3); // finds the last one's journal and undoes its work
     ASSERT_TRUE(puesto->waitForFinished());
     EXPECT_EQ(puesto->exitCode(), 0) << puesto->readAllStandardError().toStdString();
 
-    EXPECT_GT(contar("SELECT count(*) FROM encargos"), 5);
+    EXPECT_GE(contar("SELECT count(*) FROM encargos"), 105);
     EXPECT_EQ(contar("SELECT count(*) - count(DISTINCT codigo) FROM encargos"), 0);
     for (const QString participantes : {"enc_apas", "enc_clie"}) {
         EXPECT_EQ(contar("SELECT count(*) FROM encargos WHERE (SELECT count(*) FROM " + participantes +

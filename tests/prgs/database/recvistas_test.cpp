@@ -46,7 +46,7 @@ TEST_F(Recvistas, ChecksEveryViewStepByStepThenValidatesAndPacksTheFile)
     EXPECT_EQ(guion.pasos[vistas + 3], "Vista: VRFACTURASPROFORMA");
     EXPECT_EQ(guion.pasos[vistas + 4], "Terminado");
     EXPECT_EQ(vistasDelContenedor().size(), app.db.schema().views.size());
-    EXPECT_THAT(QString(*os::readFile(app.carpetas.ruta("Tavorix.err"))), Contiene("ok"));
+    EXPECT_THAT(QString(*os::readFile(app.carpetas.ruta("DATOS/Tavorix.err"))), Contiene("ok"));
 }
 
 TEST_F(Recvistas, BringsAnOlderLayoutUpKeepingEveryValue)

@@ -106,6 +106,8 @@ TEST_F(Referencia, TakesThePostalCodesAndAnyListFromTheFolderOfTheEnvironment)
     EXPECT_EQ(postales[2][cpostal.c_musaat], "");
     EXPECT_EQ(app.db.count(tipo_vis), 1);
     EXPECT_EQ(app.db.first(tipo_vis).value()[tipo_vis.tipo], "Visado, de un colegio");
+    const Record avila = app.db.first(munici, where(munici.provincia, 5).also(munici.cod_muni, "0019")).value();
+    EXPECT_EQ(avila[munici.cp], "05001");
 }
 
 TEST_F(Referencia, AFaultyFileIsNamedAndNothingIsCreated)

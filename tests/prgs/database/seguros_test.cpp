@@ -1,5 +1,7 @@
 #include "prgs/database/seguros.h"
 
+#include "prgs/database/contenedor.h"
+
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
@@ -122,6 +124,31 @@ TEST_F(Seguros, ACollegeWithoutSettingsRowLeavesTheSettingsAlone)
     EXPECT_EQ(app.ajustes._iva, Decimal(16));
     EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
     EXPECT_EQ(app.db.first(vglobal).value()[vglobal.civa], Decimal(21));
+}
+
+TEST_F(Seguros, TheRebuildFromTheMenuRebuildsTheViewsWithThisUpgradeAndSavesTheSettingsOnceCommitted)
+{
+    colegio(37, "SALAMANCA");
+    guion.espera("¿Desea continuar?", Respuesta::Si);
+    ASSERT_TRUE(succeeds(contenedor::rectablas(app, true)));
+    EXPECT_TRUE(guion.pasos.contains("Tabla: SEGUROTG"));
+    EXPECT_EQ(app.db.count(segurotg), 38);
+    EXPECT_EQ(app.ajustes._nombrecol, "SALAMANCA");
+    EXPECT_EQ(app.ajustes._iva, Decimal(21));
+    EXPECT_TRUE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+}
+
+TEST_F(Seguros, AnUpgradeThatIsUndoneLeavesTheSettingsAndTheirFileAlone)
+{
+    colegio(37, "SALAMANCA");
+    const Status hecho = app.db.transaction([&] {
+        mejorarAjustes(app);
+        throw Failure("después");
+    });
+    EXPECT_FALSE(hecho);
+    EXPECT_EQ(app.ajustes._iva, Decimal(16));
+    EXPECT_EQ(app.db.count(segurotg), 0);
+    EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
 }
 
 } // namespace

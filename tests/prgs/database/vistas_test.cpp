@@ -107,6 +107,8 @@ TEST_F(Vistas, ParticipantRowsKeepTheirOrderAndAreWrittenByTheirHiddenKey)
     Cursor clientes(app.db, vrencargo_clie);
     clientes.requery({"00002"});
     ASSERT_EQ(clientes.size(), 2);
+    const qint64 clave = clientes.at(1).key();
+    clientes.at(1).set(enc_clie.cliente_id, "00003");
     clientes.at(1).set(enc_clie.p_nombre, "Ana Álvarez");
     clientes.remove(0);
     ASSERT_TRUE(actualizar::tablaunica(app, clientes));
@@ -114,6 +116,7 @@ TEST_F(Vistas, ParticipantRowsKeepTheirOrderAndAreWrittenByTheirHiddenKey)
     clientes.requery({"00002"});
     ASSERT_EQ(clientes.size(), 1);
     EXPECT_EQ(clientes[enc_clie.p_nombre], "Ana Álvarez");
+    EXPECT_EQ(clientes.current().key(), clave); // changed in place
     EXPECT_EQ(valores(vrencargo_clie, {"00001"}, "p_nombre"),
               QStringList({"Promociones Peñalba, S.L.", "Ana Álvarez Muñoz"}));
     EXPECT_TRUE(app.db.select(vrencargo_prom, {"00002"}).empty());
@@ -156,6 +159,61 @@ TEST_F(Vistas, ReadOnlyViewsAreNotWritten)
     tecnico.requery({"00001"});
     EXPECT_FALSE(tecnico.isModified());
     EXPECT_EQ(tecnico.table(), nullptr);
+}
+
+TEST_F(Vistas, DataViewsJoinTheParticipantsWithTheirCurrentRecords)
+{
+    app.db.execute("UPDATE personal SET colegiado = 9999 WHERE codigo = '00001'");
+    const Records miembros = app.db.select(vrencargo_apas_datos, {"00001"});
+    ASSERT_EQ(miembros.size(), 2u);
+    EXPECT_EQ(miembros[0].value(u"colegiado").toText(), "1204");
+    EXPECT_EQ(miembros[0].value(u"colegiado1").toText(), "9999");
+    EXPECT_EQ(miembros[0].value(u"apa_sigla").toText(), "CL");
+    EXPECT_TRUE(app.db.select(vrencargo_soc_datos, {"00001"}).empty()); // both take part in their own names
+
+    app.db.execute("UPDATE enc_apas SET soc_id = '00001', apa_soc = 'J' WHERE col_id = '00002'");
+    app.db.execute("UPDATE soc_prof SET soc_poliza = 300000.75");
+    EXPECT_EQ(valores(vrencargo_soc_datos, {"00001"}, "soc_poliza"), QStringList({"300001"}));
+
+    app.db.execute("DELETE FROM personal WHERE codigo = '00002'");
+    EXPECT_EQ(app.db.select(vrencargo_apas_datos, {"00001"}).size(), 1u);
+    EXPECT_EQ(app.db.select(vrencargo_apas, {"00001"}).size(), 2u);
+    EXPECT_EQ(valores(vrencargo_clie_datos, {"00001"}, "codigo1"), QStringList({"00001", "00002"}));
+    EXPECT_EQ(valores(vrencargo_prom_datos, {"00001"}, "p_sigla"), QStringList({"PS"}));
+}
+
+TEST_F(Vistas, ListsOfSheetsRunOverAllCommissionsAndLeaveOutThoseWithoutOne)
+{
+    app.db.executeScript(R"(
+        INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00002', '00003', 'Acta'), ('00001', '00012', 'Libro'),
+                                                                   ('00009', '00001', 'Huérfano'), ('00001', '00002', 'Acta');
+        INSERT INTO certific (cod_certif, cod_expte) VALUES ('00010', '00001'), ('00002', '00002'), ('00002', '00001');
+        INSERT INTO presenta (cod_hoja, cod_expte) VALUES ('00001', '00002');
+    )");
+    EXPECT_EQ(valores(vrdocumentoslista, {}, "cod_hoja"), QStringList({"00002", "00003", "00012"}));
+    EXPECT_EQ(valores(vrhoja_documento, {"00001"}, "cod_hoja"), QStringList({"00002", "00012"}));
+    EXPECT_EQ(valores(vrcertificadoslista, {}, "cod_certif"), QStringList({"00002", "00002", "00010"}));
+    EXPECT_EQ(valores(vrpresentacionlista, {}, "titulo"), QStringList({"Reforma de cubierta en Béjar"}));
+
+    // Two certificates share a number: a change reaches the one that was read.
+    Cursor certificado(app.db, vrcertificados);
+    certificado.requery({"00002"});
+    ASSERT_EQ(certificado.size(), 2);
+    certificado.at(1).set(certific.asunto, "Solidez");
+    ASSERT_TRUE(actualizar::tablaunica(app, certificado));
+    EXPECT_EQ(valores(vrhoja_certificado, {"00001"}, "asunto"), QStringList({"Solidez", ""}));
+
+    app.db.execute("UPDATE encargos SET fecha = '2024-12-31' WHERE codigo = '00002'");
+    EXPECT_EQ(valores(vrencargosejercicio, {Date(2024, 1, 22), Date(2024, 12, 31)}, "col_nombre").size(), 3);
+    EXPECT_EQ(valores(vrencargosejercicio, {Date(2024, 1, 23), Date(2024, 12, 30)}, "col_nombre").size(), 0);
+
+    Cursor exportado(app.db, vrdec);
+    exportado.requery({"00002"});
+    ASSERT_TRUE(exportado.isEmpty());
+    exportado.append().set(dec.cod_expte, "00002");
+    exportado.set(dec.texto, "linea 1\r\nlinea 2");
+    ASSERT_TRUE(actualizar::tablaunica(app, exportado));
+    EXPECT_EQ(valores(vrdec, {"00002"}, "texto"), QStringList({"linea 1\r\nlinea 2"}));
 }
 
 class Facturas : public Vistas {

@@ -34,12 +34,54 @@ TEST_F(RegistroEncargo, TheRulesReadAndWriteTheCommissionsRow)
     Ajustes a;
     a._cip = 1;
     a._visados = 2;
-    const PeticionCostes p = peticionCostes(a, e);
+    const honorarios::ParametrosCostes p = parametrosCostes(a, e);
     EXPECT_EQ(p.tiposCoste, "CT");
     EXPECT_EQ(p.codigo, "00001");
     EXPECT_EQ(p.superficie, 1800);
     EXPECT_EQ(p.volumen, 5400);
-    EXPECT_EQ(p.tiposIntervencion, "<0>");
+    EXPECT_EQ(p.demarcacion, 37);
+    EXPECT_EQ(p.tiposIntervencion, QStringList{"0"});
+}
+
+TEST_F(RegistroEncargo, CalculatorsAreOpenedWithTheCommissionsData)
+{
+    cargarMuestra(app);
+    Record e = app.db.find(encargos.codigo, "00001").value();
+    e.set(encargos.tipo_obra, "92");
+    e.set(encargos.sup_total, 400);
+    e.set(encargos.volumen, 3000);
+    e.set(encargos.t_interv, "05");
+
+    Ajustes a;
+    a._cip = 1;
+    using L = honorarios::LlamadaCalculadora;
+    L cuota = *llamadaCuota(a, e);
+    EXPECT_EQ(cuota.calculadora, L::Cuota);
+    EXPECT_EQ(cuota.dato, 3000); // urbanisation goes by the volume
+    EXPECT_EQ(llamadaHonorarios(e).dato, 400);
+    e.set(encargos.colegio, 42);
+    cuota = *llamadaCuota(a, e);
+    EXPECT_EQ(cuota.tarifa, "TIP-05");
+    EXPECT_EQ(cuota.version, "C");
+
+    a._cip = 3;
+    cuota = *llamadaCuota(a, e);
+    EXPECT_EQ(cuota.calculadora, L::Prima);
+    EXPECT_TRUE(cuota.modoCuota);
+    EXPECT_EQ(cuota.dato, 400);
+    a._cip = 4;
+    EXPECT_EQ(llamadaCuota(a, e)->version, "C");
+    a._cip = 5;
+    EXPECT_FALSE(llamadaCuota(a, e));
+
+    const L visado = llamadaVisado(e, "TIP-05");
+    EXPECT_EQ(visado.version, "T");
+    EXPECT_EQ(visado.tarifa, "TIP-05");
+
+    const auto partes = participaciones(app.db.select(enc_apas, where(enc_apas.codigo, "00001")));
+    ASSERT_EQ(partes.size(), 2u);
+    EXPECT_EQ(partes[0].codigo, "00001");
+    EXPECT_EQ(partes[0].porcentaje, 60);
 }
 
 TEST_F(RegistroEncargo, VisaRightsFromTheCollegesBands)

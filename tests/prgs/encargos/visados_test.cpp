@@ -1,6 +1,5 @@
 #include "prgs/encargos/visados.h"
 
-#include "prgs/encargos/calculadoras.h"
 #include "support/practica/guion.h"
 #include "support/prueba.h"
 
@@ -111,24 +110,25 @@ TEST(Visados, CalculatorAndFixedFeeModes)
 
     a._visados = 4;
     EncargoVisado e{.colegio = 6, .soloRegistro = true, .tramitacion = 1, .moneda = "Euro", .derechos = 7};
-    EXPECT_FALSE(calcularVisado(a, e, {}, {""}, guion).cambia);
+    EXPECT_FALSE(calcularVisado(a, e, {}, {}, guion).cambia);
 
-    const QString calculo = escribirResultadoCalculadora({55.5_d, "Euro", "T", "RIP-12", "Registro"}, ",");
+    const RespuestaVisado calculo{honorarios::ResultadoCalculadora{55.5_d, "Euro", "T", "RIP-12", "Registro"}};
     guion.espera("está exento de cuota por Registro");
-    ResultadoVisado r = calcularVisado(a, e, {}, {calculo}, guion);
+    ResultadoVisado r = calcularVisado(a, e, {}, calculo, guion);
     EXPECT_EQ(r.derechos, 0);
     EXPECT_EQ(r.tarifa, "RIP-12");
     e.colegio = 37;
-    EXPECT_EQ(calcularVisado(a, e, {}, {calculo}, guion).derechos, 55.5_d);
+    EXPECT_EQ(calcularVisado(a, e, {}, calculo, guion).derechos, 55.5_d);
 
     a._visados = 5;
-    EXPECT_FALSE(calcularVisado(a, e, {}, {""}, guion).cambia);
-    r = calcularVisado(a, e, {}, {"<TIP-11><10000><60,10>"}, guion);
+    EXPECT_FALSE(calcularVisado(a, e, {}, {}, guion).cambia);
+    const RespuestaVisado fija{.seleccion = tarifas::SeleccionVisado{"TIP-11", 10000, 60.10_d}};
+    r = calcularVisado(a, e, {}, fija, guion);
     EXPECT_EQ(r.tarifa, "TIP-11");
     EXPECT_EQ(r.derechos, 60.10_d);
     EXPECT_TRUE(r.derVisado);
     e.moneda = "PTA";
-    EXPECT_EQ(calcularVisado(a, e, {}, {"<TIP-11><10000><60,10>"}, guion).derechos, 10000);
+    EXPECT_EQ(calcularVisado(a, e, {}, fija, guion).derechos, 10000);
 
     a._visados = 2;
     a._cip = 2;
@@ -150,7 +150,7 @@ TEST(Visados, College42TakesTheRightsOffTheQuotaOnce)
     EncargoVisado e{.colegio = 42, .moneda = "Euro", .cuota = 500};
     auto calcular = [&](Decimal derechos) {
         const ResultadoVisado r = calcularVisado(
-            a, e, {}, {escribirResultadoCalculadora({derechos, "Euro", "T", "TIP-12", ""}, ".")}, guion);
+            a, e, {}, {honorarios::ResultadoCalculadora{derechos, "Euro", "T", "TIP-12", ""}}, guion);
         e.cuota = r.cuota.value_or(e.cuota);
         e.derechos = r.derechos;
         e.derechosRestados = r.derechosRestados;
@@ -169,7 +169,7 @@ TEST(Visados, College42TakesTheRightsOffTheQuotaOnce)
     EncargoVisado sinCuota{.colegio = 42, .moneda = "Euro"};
     guion.espera("¿Desea realizar el cálculo de la CIP", Respuesta::Si);
     const ResultadoVisado r =
-        calcularVisado(a, sinCuota, {}, {escribirResultadoCalculadora({80, "Euro", "T", "", ""}, ".")}, guion);
+        calcularVisado(a, sinCuota, {}, {honorarios::ResultadoCalculadora{80, "Euro", "T", "", ""}}, guion);
     EXPECT_TRUE(r.calcularCuota);
     EXPECT_FALSE(r.cuota);
 

@@ -104,6 +104,24 @@ TEST_F(Factura, TheNumberIsCheckedAgainWhenStoring)
     EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), 3);
 }
 
+TEST_F(Factura, TotalsAndCurrencyOfTheCardsRows)
+{
+    cabecera.set(factural.irpf, 15);
+    ponerTotales(cabecera.current(), totalesDeLineas(lineas, 15));
+    EXPECT_EQ(cabecera[factural.base], 300);
+    EXPECT_EQ(cabecera[factural.subtotal], 363);
+    EXPECT_EQ(cabecera[factural.total], 318);
+
+    convertirDocumento(cabecera.current(), lineas, 1,
+                       {.abreviado = "PTA", .cambio = 0.0060101210_d, .decimales = 0}, 1);
+    EXPECT_EQ(cabecera[factural.moneda], "PTA");
+    EXPECT_EQ(lineas.at(0)[facturad.base], 16639);
+    EXPECT_EQ(lineas.at(0)[facturad.total], 20133);
+    EXPECT_EQ(lineas.at(0)[facturad.moneda], "PTA");
+    EXPECT_EQ(cabecera[factural.subtotal], 60398);
+    EXPECT_EQ(cabecera[factural.cambio], 166.3860012136_d);
+}
+
 TEST_F(Factura, ChecksOfAccepting)
 {
     Record& c = cabecera.current();
@@ -139,6 +157,20 @@ TEST_F(Factura, ANewDocumentFromItsNumberAndCommission)
     EXPECT_EQ(l[facturad.orden], "2024/00007");
     EXPECT_EQ(l[facturad.total], 2420);
     EXPECT_EQ(l[facturad.t_concepto], "H");
+}
+
+TEST(ImpresoFactura, ByTypeOfDocument)
+{
+    const ImpresoFactura propuesta = impresoFactura("1", "2024/00007");
+    EXPECT_EQ(propuesta.informe, "i_propta");
+    EXPECT_EQ(propuesta.etiqueta, "Propuesta de Minuta 2024_00007");
+    EXPECT_FALSE(propuesta.conMoneda);
+    EXPECT_EQ(impresoFactura("2", "2024/00007").copias.front(), "EJEMPLAR PARA EL CLIENTE");
+    EXPECT_FALSE(impresoFactura("3", "2024/00007").aviso.isEmpty());
+    EXPECT_EQ(textoEmitida("3"), "Factura proforma emitida por la Sociedad Profesional");
+    EXPECT_EQ(reglaSociedad("J").emitido, true);
+    EXPECT_FALSE(reglaSociedad("F").mostrarCaja);
+    EXPECT_FALSE(reglaSociedad("").emitido);
 }
 
 } // namespace

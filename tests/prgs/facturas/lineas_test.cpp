@@ -70,5 +70,15 @@ TEST(LineasFactura, ChangingCurrencyConvertsLinesAndHeader)
     EXPECT_EQ(c.totales.total, 64.90_d);
 }
 
+TEST(LineasFactura, TypesAndTheDeleteQuestion)
+{
+    EXPECT_EQ(*tipoConcepto("g"), "G");
+    EXPECT_EQ(tipoConcepto("X").error().message,
+              "Los valores permitidos son:\n[H]onorarios\n[G]astos\n[O]tros");
+    EXPECT_FALSE(tipoConcepto(""));
+    EXPECT_EQ(preguntaBorrarConcepto("Honorarios", 1210, Ajustes().numeros()),
+              "¿Confirma la eliminación del concepto siguiente?\n\nConcepto: Honorarios\nImporte: 1210,00");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -153,6 +153,16 @@ TEST_F(MonedasEnUso, TheChangeOfBaseReachesTheTableAndTheSettingsFile)
     EXPECT_FALSE(buscarMoneda(despues, "Euro")->base);
     EXPECT_EQ(buscarMoneda(despues, "Euro")->cambio, 166.3860012136_d);
     EXPECT_EQ(convertir(despues, 1000, "PTA", "Euro"), convertir(monedas, 1000, "PTA", "Euro"));
+
+    // And back to the euro, as the start-up offers while the base is another currency.
+    EXPECT_TRUE(ofrecerEuro(app.ajustes, app.hoy()));
+    EXPECT_FALSE(ofrecerEuro(app.ajustes, Date(2001, 12, 31)));
+    guion.espera("La moneda base de trabajo es el EURO");
+    EXPECT_TRUE(cambiarAlEuro(app));
+    EXPECT_FALSE(ofrecerEuro(app.ajustes, app.hoy()));
+    EXPECT_EQ(buscarMoneda(leerMonedas(app.db), "PTA")->cambio, 0.0060101210_d);
+    app.db.remove(moneda, Filter());
+    EXPECT_FALSE(cambiarAlEuro(app));
 }
 
 TEST(Monedas, PesetaAndEuroConverter)

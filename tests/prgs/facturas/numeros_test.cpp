@@ -88,6 +88,10 @@ TEST(NuevaFactura, EntryKindsStringAndRecipients)
     EXPECT_EQ(leida->tipo, "2");
     EXPECT_FALSE(leerNuevaFactura(""));
 
+    EXPECT_EQ(impideNuevaFactura("", false)->texto, "No hay ningún encargo seleccionado");
+    EXPECT_EQ(impideNuevaFactura("00009", false)->texto, "Faltan datos para confeccionar la Factura");
+    EXPECT_FALSE(impideNuevaFactura("00009", true));
+
     EXPECT_EQ(destinatariosNuevos(1, 1, "C0001"), "C0001");
     EXPECT_EQ(destinatariosNuevos(2, 3, "C0001"), "*[6]");
     EXPECT_EQ(destinatarios(true, 2, 1, "C0002"), "*[2]");

@@ -3,6 +3,7 @@
 #include "prgs/utiles/funciones.h"
 
 #include "platform/db/cursor.h"
+#include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/practica/practica.h"
 
@@ -90,6 +91,22 @@ TEST_F(Sustitucion, AnEmptyListAndRefusals)
         EXPECT_THAT(malas.sustituir(texto, datos).error().message, Contiene(QString::fromUtf8(mensaje)))
             << texto;
     EXPECT_EQ(*malas.sustituir("sin marcas", datos), "sin marcas");
+}
+
+TEST_F(Sustitucion, TheListComesFromTheTableSortedByName)
+{
+    const Macros& tabla = tavorix::macros; // the fixture's own list hides the table
+    app.db.execute("DELETE FROM macros");
+    for (const auto& [cadena, campo] : {std::pair{"TITULO", "vrencargos.titulo"}, {"B_DOBLE", "'{TITULO}'"}}) {
+        Record fila = app.db.newRecord(tabla);
+        fila.set(tabla.cadena, cadena);
+        fila.set(tabla.campo, campo);
+        app.db.insert(tabla, fila);
+    }
+    const ListaDeMacros lista = ListaDeMacros::cargar(app.db);
+    ASSERT_EQ(lista.filas().size(), 2u);
+    EXPECT_EQ(lista.filas()[0].cadena, "B_DOBLE");
+    EXPECT_EQ(*lista.sustituir("{B_DOBLE}", datos), "Nave industrial");
 }
 
 TEST_F(Sustitucion, TheLibraryProceduresAreTheOnlyOnesAMacroCalls)

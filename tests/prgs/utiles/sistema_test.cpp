@@ -14,13 +14,9 @@ TEST(Sistema, ReportGivesSizesInTheUnitsItPrints)
     datos.equipo.screenHeight = 768;
     datos.equipo.physicalMemory = 8 * 1024 * 1024 * qint64(1024); // 8 GiB
     datos.equipo.availableMemory = 3 * 1024 * qint64(1024);
-    datos.unidad = {"/",
-                    "raiz",
-                    "ext4",
-                    100 * 1024 * 1024 * qint64(1024),
-                    25 * 1024 * 1024 * qint64(1024),
-                    os::Volume::Kind::Fixed,
-                    true};
+    datos.unidad.root = "/";
+    datos.unidad.bytesTotal = 100 * 1024 * 1024 * qint64(1024);
+    datos.unidad.bytesFree = 25 * 1024 * 1024 * qint64(1024);
     const NumberFormat numeros{",", "."};
     const QStringList lineas = informeSistema(datos, numeros).split("\r\n");
     EXPECT_EQ(lineas, QStringList({
@@ -46,7 +42,9 @@ TEST(Sistema, DescribesThisMachine)
     const DatosDelSistema datos = datosDelSistema("2.0.0", "/");
     EXPECT_GT(datos.equipo.physicalMemory, 0);
     EXPECT_FALSE(datos.equipo.osVersion.isEmpty());
-    EXPECT_TRUE(informeVolumen(datos.unidad).startsWith("Drive name: /"));
+    const QString volumen = informeVolumen(datos.unidad);
+    EXPECT_TRUE(volumen.startsWith("Drive name: /")) << volumen.toStdString();
+    EXPECT_THAT(volumen, testing::Not(test::Contiene("carpeta/archivo: 0")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Page 4 of the commission card: its money, and the calculators that work it out.
 
-#include "clases/pantallas/calculadoras_encargo.h"
+#include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "platform/values/text.h"
@@ -15,18 +16,6 @@
 #include <QUrl>
 
 namespace tavorix {
-namespace {
-
-QString capitalizarPalabras(const QString& texto)
-{
-    QStringList palabras = texto.trimmed().toLower().split(' ');
-    for (QString& palabra : palabras)
-        if (!palabra.isEmpty())
-            palabra[0] = palabra[0].toUpper();
-    return palabras.join(' ');
-}
-
-} // namespace
 
 std::optional<FichaEncargo::Moneda> FichaEncargo::buscarMoneda(const QString& abreviado) const
 {
@@ -150,66 +139,53 @@ void FichaEncargo::aplicarModoCostes()
     findChild<QToolButton*>("cmdCostes")->setVisible(detallado);
 }
 
+namespace {
+
+pantallas::PeticionCalculadora peticionDe(const honorarios::LlamadaCalculadora& llamada)
+{
+    return {.encargo = llamada.encargo,
+            .moneda = llamada.moneda,
+            .presupuesto = llamada.presupuesto,
+            .superficie = llamada.dato,
+            .oficial = llamada.oficial,
+            .cuota = llamada.modoCuota,
+            .tarifa = llamada.tarifa,
+            .ambito = llamada.version,
+            .colegio = llamada.colegio,
+            .volumen = llamada.superficie,
+            .tipoIntervencion = llamada.tipoIntervencion,
+            .tipoObra = llamada.tipoObra,
+            .destino = llamada.destino,
+            .caso = llamada.oficial ? 2 : 0};
+}
+
+pantallas::Calculadora pantallaDe(const honorarios::LlamadaCalculadora& llamada)
+{
+    using L = honorarios::LlamadaCalculadora;
+    switch (llamada.calculadora) {
+    case L::Honorarios: return pantallas::calHono;
+    case L::Prima: return pantallas::calSrc;
+    case L::Codigos: return pantallas::calCipt;
+    default: return pantallas::calCip;
+    }
+}
+
+} // namespace
+
 void FichaEncargo::calcularCuota()
 {
     Record& e = fila();
     const int colegio = e[encargos.colegio];
-    if (colegio != 0 && colegio != app.ajustes._ncolegio) {
-        app.dialogos.mostrar(
-            {"La localidad del objeto del trabajo no corresponde\na la Demarcación Colegial de " +
-                 app.ajustes._nombrecol.trimmed(),
-             "Selección de Colegio", Icono::Pregunta});
+    const auto provincia = app.db.first(colegios, where(colegios.cod_provin, colegio));
+    if (const auto impide = impideCalcularCuota(app.ajustes, colegio,
+                                                provincia ? (*provincia)[colegios.provincia] : QString())) {
+        app.dialogos.mostrar(*impide);
         return;
     }
-    const int dato = datoCuota(e[encargos.sup_total], e[encargos.volumen], e[encargos.tipo_obra]);
-    pantallas::PeticionCalculadora calculo{.encargo = e[encargos.codigo],
-                                           .moneda = e[encargos.moneda],
-                                           .presupuesto = e[encargos.pem],
-                                           .superficie = dato,
-                                           .oficial = e[encargos.obra_ofici],
-                                           .tarifa = e[encargos.tarifa_cip],
-                                           .ambito = e[encargos.vtarifac],
-                                           .colegio = colegio};
-    const auto codificada = [&](bool cuotaPorIntervencion) {
-        pantallas::PeticionCodificada peticion{.calculo = calculo,
-                                               .volumen = e[encargos.sup_total],
-                                               .tipoIntervencion = e[encargos.t_interv],
-                                               .tipoObra = e[encargos.tipo_obra],
-                                               .destino = e[encargos.destino],
-                                               .oficial = e[encargos.obra_ofici] ? 2 : 0,
-                                               .colegioTarifas = cuotaPorIntervencion ? colegio : 0};
-        peticion.calculo.superficie = e[encargos.sup_total];
-        peticion.calculo.cuota = true;
-        if (cuotaPorIntervencion && isBlank(peticion.calculo.ambito))
-            peticion.calculo.ambito = "C";
-        return peticion;
-    };
-    std::optional<honorarios::ResultadoCalculadora> resultado;
-    switch (app.ajustes._cip) {
-    case 1: {
-        const auto [tarifa, version] =
-            tarifaCuota(colegio, 1, calculo.tarifa, calculo.ambito, e[encargos.t_interv]);
-        calculo.tarifa = tarifa;
-        calculo.ambito = version;
-        resultado = app.registro.abrir(app, pantallas::calCip, calculo);
-        break;
-    }
-    case 2:
-        calculo.cuota = true;
-        resultado = app.registro.abrir(app, pantallas::calHono, calculo);
-        break;
-    case 3: resultado = app.registro.abrir(app, pantallas::calSrc, codificada(false)); break;
-    case 4: resultado = app.registro.abrir(app, pantallas::calCipt, codificada(true)); break;
-    default: {
-        const auto fila = app.db.first(colegios, where(colegios.cod_provin, colegio));
-        app.dialogos.mostrar(
-            {"El COAAT de " + capitalizarPalabras(fila ? (*fila)[colegios.provincia] : QString()) +
-                 " no factura cuotas o derechos por intervención profesional.\nCompruebe si factura "
-                 "mediante costes/tasas de tramitación colegial.",
-             "CIP", Icono::Aviso});
+    const auto llamada = llamadaCuota(app.ajustes, e);
+    if (!llamada)
         return;
-    }
-    }
+    const auto resultado = app.registro.abrir(app, pantallaDe(*llamada), peticionDe(*llamada));
     if (!resultado)
         return;
     e.set(encargos.tarifa_cip, resultado->tarifa);
@@ -236,33 +212,23 @@ void FichaEncargo::calcularVisado()
     const bool urgenteVisible = app.ajustes._vis_urg > Decimal(0);
     const EncargoVisado visado = encargoVisado(e, urgenteVisible, derechosRestados_);
     RespuestaVisado respuesta;
-    QString monedaCalculada;
     if (visadoPideCalculadora(app.ajustes)) {
-        const auto resultado = app.registro.abrir(
-            app, pantallas::calCip,
-            {.encargo = e[encargos.codigo],
-             .moneda = e[encargos.moneda],
-             .presupuesto = e[encargos.pem],
-             .superficie = datoCuota(e[encargos.sup_total], e[encargos.volumen], e[encargos.tipo_obra]),
-             .oficial = e[encargos.obra_ofici],
-             .tarifa = tarifaVisado(visado),
-             .ambito = "T",
-             .colegio = e[encargos.colegio]});
-        if (!resultado)
+        respuesta.calculo =
+            app.registro.abrir(app, pantallas::calCip, peticionDe(llamadaVisado(e, tarifaVisado(visado))));
+        if (!respuesta.calculo)
             return;
-        monedaCalculada = resultado->moneda;
-        respuesta.resultado =
-            escribirResultadoCalculadora({resultado->importe, resultado->moneda, resultado->version,
-                                          resultado->tarifa, resultado->denominacion},
-                                         app.ajustes._separadordec);
     } else if (visadoPideTabla(app.ajustes)) {
-        // The table of fixed fees per tariff has no screen of its own yet.
-        return;
+        respuesta.seleccion = app.registro.abrir(
+            app, pantallas::tablaDV,
+            {.colegio = visado.colegio, .tarifa = tarifaVisadoFija(visado), .lectura = true});
+        if (!respuesta.seleccion)
+            return;
     }
     const ResultadoVisado resultado = tavorix::calcularVisado(
         app.ajustes, visado, tramosVisado(app.db, app.ajustes._ncolegio), respuesta, app.dialogos);
     if (resultado.cambia) {
-        tomarMonedaDe(monedaCalculada);
+        if (respuesta.calculo)
+            tomarMonedaDe(respuesta.calculo->moneda);
         aplicarVisado(e, resultado);
         derechosRestados_ = resultado.derechosRestados;
     }
@@ -273,7 +239,8 @@ void FichaEncargo::calcularVisado()
 
 void FichaEncargo::calcularCostes()
 {
-    const auto totales = app.registro.abrir(app, pantallas::formcostes, peticionCostes(app.ajustes, fila()));
+    // The costs form is given each value by what it means.
+    const auto totales = app.registro.abrir(app, pantallas::formCostes, parametrosCostes(app.ajustes, fila()));
     if (!totales)
         return;
     aplicarCostes(fila(), costesEnEncargo(*totales, fila()[encargos.moneda]));
@@ -284,31 +251,24 @@ void FichaEncargo::calcularCostes()
 void FichaEncargo::calcularPrima()
 {
     Record& e = fila();
-    std::vector<ParticipeCuota> participes;
-    for (const Record& linea : colegiados_)
-        if (!isBlank(linea[enc_apas.col_id]))
-            participes.push_back({linea[enc_apas.col_id], linea[enc_apas.porc_par]});
-    if (app.hoy().year() > 2014 &&
-        !app.dialogos.preguntar(
-            "A partir de 1 de enero de 2015, la PRIMA COMPLEMENTARIA se ha\nsuprimido, salvo "
-            "aquellos expedientes anteriores pendientes de\nliquidación de prima complementaria. "
-            "(Certificaciones parciales)\n\n¿Desea continuar?",
-            "Advertencia", Icono::Informacion))
+    if (const auto pregunta = preguntaPrimaComplementaria(app.hoy());
+        pregunta && app.dialogos.mostrar(*pregunta) != Respuesta::Si)
         return;
-    const auto resultado = app.registro.abrir(app, pantallas::calSrc,
-                                              {.calculo = {.encargo = e[encargos.codigo],
-                                                           .moneda = e[encargos.moneda],
-                                                           .presupuesto = e[encargos.pem],
-                                                           .superficie = e[encargos.sup_total],
-                                                           .participacion = 100},
-                                               .volumen = e[encargos.volumen],
-                                               .tipoIntervencion = e[encargos.t_interv],
-                                               .tipoObra = e[encargos.tipo_obra],
-                                               .destino = e[encargos.destino],
-                                               .oficial = e[encargos.obra_ofici] ? 2 : 0,
-                                               .garantia = true,
-                                               .participes = participes,
-                                               .colindante = e[encargos.ecolindante]});
+    pantallas::PeticionCalculadora peticion{.encargo = e[encargos.codigo],
+                                            .moneda = e[encargos.moneda],
+                                            .presupuesto = e[encargos.pem],
+                                            .superficie = e[encargos.sup_total],
+                                            .oficial = e[encargos.obra_ofici],
+                                            .volumen = e[encargos.volumen],
+                                            .tipoIntervencion = e[encargos.t_interv],
+                                            .tipoObra = e[encargos.tipo_obra],
+                                            .destino = e[encargos.destino],
+                                            .caso = e[encargos.obra_ofici] ? 2 : 0,
+                                            .garantia = true};
+    for (const honorarios::Participacion& p :
+         participaciones(std::vector<Record>(colegiados_.begin(), colegiados_.end())))
+        peticion.miembros.emplace_back(p.codigo, p.porcentaje);
+    const auto resultado = app.registro.abrir(app, pantallas::calSrc, peticion);
     if (!resultado)
         return;
     const bool conocida = buscarMoneda(resultado->moneda).has_value();
@@ -321,21 +281,10 @@ void FichaEncargo::calcularPrima()
 void FichaEncargo::calcularHonorarios()
 {
     Record& e = fila();
-    const int colegio = e[encargos.colegio];
-    if (colegio != 0 && colegio != app.ajustes._ncolegio)
-        app.dialogos.mostrar(
-            {"La localidad del Objeto del Trabajo no corresponde\na la Demarcación Colegial de " +
-                 app.ajustes._nombrecol.trimmed(),
-             "Advertencia: Selección de Colegio", Icono::Aviso});
-    const auto resultado =
-        app.registro.abrir(app, pantallas::calHono,
-                           {.encargo = e[encargos.codigo],
-                            .moneda = e[encargos.moneda],
-                            .presupuesto = e[encargos.pem],
-                            .superficie = datoHonorarios(e[encargos.sup_total], e[encargos.volumen]),
-                            .oficial = e[encargos.obra_ofici],
-                            .tarifa = e[encargos.tarifa_hon],
-                            .ambito = e[encargos.vtarifah]});
+    if (const auto aviso = avisoHonorariosDeOtroColegio(app.ajustes, e[encargos.colegio]))
+        app.dialogos.mostrar(*aviso);
+    const honorarios::LlamadaCalculadora llamada = llamadaHonorarios(e);
+    const auto resultado = app.registro.abrir(app, pantallas::calHono, peticionDe(llamada));
     if (!resultado)
         return;
     e.set(encargos.tarifa_hon, resultado->tarifa);

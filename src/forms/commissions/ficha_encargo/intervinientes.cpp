@@ -18,7 +18,7 @@ namespace {
 
 enum Operacion { Nueva, Editar, Borrar, Ver };
 
-bool nadieElegido(const std::optional<pantallas::LineaElegida>& elegida)
+bool nadieElegido(const std::optional<pantallas::ParticipanteElegido>& elegida)
 {
     return !elegida || leadingNumber(elegida->codigo.trimmed()) == 0;
 }
@@ -105,7 +105,7 @@ void FichaEncargo::lineaCliente(Lineas cual, int operacion)
     const auto falta = [&](const QString& texto, Icono icono = Icono::Stop) {
         app.dialogos.mostrar({texto, "Cliente desconocido", icono});
     };
-    const auto escribirLinea = [&](Record& linea, const pantallas::LineaElegida& elegida) {
+    const auto escribirLinea = [&](Record& linea, const pantallas::ParticipanteElegido& elegida) {
         linea.set(enc_clie.codigo, codigo);
         linea.set(enc_clie.cliente_id, elegida.codigo);
         linea.set(enc_clie.p_nombre, elegida.nombre);
@@ -255,7 +255,7 @@ void FichaEncargo::lineaColegiado(int operacion)
         app.dialogos.mostrar({texto, "Código desconocido", Icono::Stop});
     };
     const QString socios = socios_.isEmpty() ? QString() : socios_.at(0)[soc_apa.soc_id];
-    const auto escribirLinea = [&](Record& linea, const pantallas::LineaElegida& elegida) {
+    const auto escribirLinea = [&](Record& linea, const pantallas::ParticipanteElegido& elegida) {
         const QString nombre = nombreCompleto(elegida.nombre, elegida.apellido1, elegida.apellido2);
         if (elegida.codCol != app.ajustes._ncolegio)
             app.dialogos.mostrar(

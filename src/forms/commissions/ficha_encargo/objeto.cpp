@@ -200,7 +200,7 @@ void FichaEncargo::lineaTecnico(Lineas cual, int operacion)
     const bool autores = cual == Autores;
     const bool hayLinea = !lineas.isEmpty() && !isBlank(lineas.current()[enc_proy.tecnico_id]);
     const QString titulo = autores ? "Autor de Proyecto desconocido" : "Director de Obra desconocido";
-    const auto escribirLinea = [&](Record& linea, const pantallas::LineaElegida& elegida) {
+    const auto escribirLinea = [&](Record& linea, const pantallas::ParticipanteElegido& elegida) {
         linea.set(enc_proy.codigo, fila()[encargos.codigo]);
         linea.set(enc_proy.tecnico_id, elegida.codigo);
         linea.set(enc_proy.nombre, elegida.nombre);

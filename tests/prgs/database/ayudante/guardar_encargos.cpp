@@ -1,6 +1,7 @@
 // guardar_encargos FOLDER COUNT [PARTICIPANTS]: stores COUNT new commissions in the installation at FOLDER, as
 // the commission card does, each with PARTICIPANTS members and as many clients. Any message or failure
-// ends it with status 1; a COUNT of 0 goes on until the process is killed.
+// ends it with status 1; a COUNT of 0 goes on until the process is killed. Once the first is stored it
+// says so on its output.
 
 #include "prgs/database/actualizar.h"
 #include "prgs/database/ordenar.h"
@@ -90,7 +91,13 @@ int main(int argc, char* argv[])
     const int cuantos = argumentos[2].toInt();
     const int participantes = argumentos.value(3, "1").toInt();
     QString ultimo;
-    for (int numero = 1; cuantos == 0 || numero <= cuantos; ++numero)
+    for (int numero = 1; cuantos == 0 || numero <= cuantos; ++numero) {
         ultimo = guardarUno(app, participantes, numero, ultimo);
+        if (numero == 1) {
+            // Whoever means to kill it mid-work knows from here on that it is working.
+            std::fputs("guardando\n", stdout);
+            std::fflush(stdout);
+        }
+    }
     return 0;
 }

@@ -1,0 +1,217 @@
+#include "clases/controles/imagen.h"
+
+#include "platform/os/paths.h"
+#include "prgs/dialogos.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavorix {
+namespace {
+
+QPixmap cargar(const QString& carpeta, const QString& archivo)
+{
+    QPixmap imagen;
+    if (!archivo.trimmed().isEmpty())
+        imagen.load(os::resolve(carpeta, archivo.trimmed()));
+    if (!imagen.isNull())
+        return imagen;
+    // The placeholder of a record without a picture.
+    QPixmap vacia(216, 136);
+    vacia.fill(QColor(0xF4, 0xF4, 0xF4));
+    QPainter pintor(&vacia);
+    pintor.setOpacity(0.35);
+    pintor.drawPixmap(84, 30,
+                      QIcon::fromTheme("camera-photo", QIcon::fromTheme("image-x-generic")).pixmap(48, 48));
+    pintor.setOpacity(0.6);
+    pintor.drawText(QRect(0, 86, 216, 24), Qt::AlignCenter, "Sin foto");
+    return vacia;
+}
+
+} // namespace
+
+CajaImagen::CajaImagen(Dialogos& dialogos, QString carpeta, QWidget* parent)
+    : QGroupBox(" Logotipo ", parent),
+      dialogos_(dialogos),
+      carpeta_(std::move(carpeta)),
+      archivo_(new QLineEdit),
+      imagen_(new QLabel),
+      buscar_(new QToolButton),
+      ver_(new QToolButton)
+{
+    archivo_->setObjectName("ArchivoLogo");
+    archivo_->setReadOnly(true);
+    archivo_->setMaxLength(50);
+    buscar_->setObjectName("CmdBuscarLogo");
+    buscar_->setIcon(QIcon::fromTheme("document-open"));
+    buscar_->setToolTip("Selecionar Imagen");
+    buscar_->setStatusTip("Seleccionar archivo de imagen");
+    ver_->setObjectName("CmdImagen");
+    ver_->setIcon(QIcon::fromTheme("zoom-in"));
+    ver_->setToolTip("Ver Imagen");
+    ver_->setStatusTip("Ver imagen ampliada");
+    imagen_->setFixedSize(220, 140);
+    imagen_->setAlignment(Qt::AlignCenter);
+    imagen_->setFrameShape(QFrame::StyledPanel);
+    imagen_->installEventFilter(this);
+
+    auto* marco = new QGridLayout(this);
+    marco->addWidget(archivo_, 0, 0);
+    marco->addWidget(buscar_, 0, 1);
+    marco->addWidget(ver_, 0, 2);
+    marco->addWidget(imagen_, 1, 0, 1, 3);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(buscar_, &QToolButton::clicked, this, &CajaImagen::elegir);
+    connect(ver_, &QToolButton::clicked, this, &CajaImagen::ampliar);
+}
+
+Value CajaImagen::valor() const
+{
+    return archivo_->text();
+}
+
+void CajaImagen::mostrar(const Value& valor)
+{
+    archivo_->setText(valor.toText());
+    pintar();
+}
+
+void CajaImagen::setSoloLectura(bool soloLectura)
+{
+    buscar_->setEnabled(!soloLectura);
+}
+
+void CajaImagen::pintar()
+{
+    imagen_->setPixmap(
+        cargar(carpeta_, archivo_->text())
+            .scaled(imagen_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void CajaImagen::elegir()
+{
+    const QString anterior = archivo_->text().trimmed();
+    const QString elegido =
+        dialogos_.elegirArchivo({PeticionDeArchivo::Clase::Abrir, "Seleccionar imagen", carpeta_,
+                                 "Archivos JPG, BMP, GIF, PNG (*.jpg *.bmp *.gif *.png)", "Seleccionar"});
+    if (elegido.isEmpty()) {
+        if (!anterior.isEmpty() &&
+            dialogos_.mostrar({"¿Desea eliminar la imagen " + anterior + "?", "Imagen no seleccionada",
+                               Icono::Aviso, Botones::SiNo, Respuesta::No}) == Respuesta::Si) {
+            archivo_->clear();
+            alEditar();
+        }
+        pintar();
+        return;
+    }
+    bool valida = true;
+    const QString extension = QFileInfo(elegido).suffix().toUpper();
+    if (!QStringList{"BMP", "GIF", "JPG", "PNG"}.contains(extension)) {
+        dialogos_.mostrar(
+            {"La imagen seleccionada no es un archivo tipo BMP, GIF, JPG o PNG", "Aviso", Icono::Aviso});
+        valida = false;
+    }
+    const QString enCarpeta = QFileInfo(carpeta_).absoluteFilePath().toUpper() + '/';
+    if (!QFileInfo(elegido).absoluteFilePath().toUpper().startsWith(enCarpeta)) {
+        dialogos_.mostrar(
+            {"La imagen seleccionada debe estar en la carpeta " + enCarpeta, "Aviso", Icono::Pregunta});
+        valida = false;
+    }
+    if (valida) {
+        archivo_->setText(QFileInfo(elegido).fileName());
+        alEditar();
+    }
+    pintar();
+}
+
+void CajaImagen::ampliar() const
+{
+    const QString archivo = archivo_->text().trimmed();
+    VisorImagen visor(archivo.isEmpty() ? QString() : os::resolve(carpeta_, archivo), {400, 220},
+                      archivo.isEmpty() ? VisorImagen::Ajuste::Recortar : VisorImagen::Ajuste::Isometrico,
+                      const_cast<CajaImagen*>(this));
+    visor.exec();
+}
+
+bool CajaImagen::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == imagen_ && evento->type() == QEvent::MouseButtonDblClick) {
+        ampliar();
+        return true;
+    }
+    return QGroupBox::eventFilter(objeto, evento);
+}
+
+VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWidget* parent)
+    : QDialog(parent), original_(cargar({}, archivo)), imagen_(new QLabel), ajuste_(ajuste)
+{
+    setObjectName("formimagen");
+    setWindowTitle(archivo.isEmpty() ? "Imagen" : "Imagen  [" + QFileInfo(archivo).fileName() + ']');
+    setMinimumSize(281, 186);
+    imagen_->setAlignment(Qt::AlignCenter);
+    imagen_->setMinimumSize(180, 180);
+    imagen_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    auto* ancho = new QSpinBox;
+    ancho->setRange(180, 1200);
+    ancho->setValue(area.width());
+    auto* alto = new QSpinBox;
+    alto->setRange(180, 800);
+    alto->setValue(area.height());
+    auto* tira = new QVBoxLayout;
+    tira->addWidget(new QLabel("Ancho"));
+    tira->addWidget(ancho);
+    tira->addWidget(new QLabel("Alto"));
+    tira->addWidget(alto);
+    const std::pair<const char*, Ajuste> modos[] = {
+        {"Recortar", Ajuste::Recortar}, {"Isométrico", Ajuste::Isometrico}, {"Estirar", Ajuste::Estirar}};
+    for (const auto& [texto, modo] : modos) {
+        auto* opcion = new QRadioButton(texto);
+        opcion->setChecked(modo == ajuste);
+        connect(opcion, &QRadioButton::toggled, this, [this, modo](bool elegida) {
+            if (elegida) {
+                ajuste_ = modo;
+                pintar();
+            }
+        });
+        tira->addWidget(opcion);
+    }
+    tira->addStretch(1);
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    tira->addWidget(botones);
+
+    auto* marco = new QHBoxLayout(this);
+    marco->addWidget(imagen_, 1);
+    marco->addLayout(tira);
+    resize(area.width() + 101, area.height() + 6);
+    connect(ancho, &QSpinBox::valueChanged, this, [this](int valor) { resize(valor + 101, height()); });
+    connect(alto, &QSpinBox::valueChanged, this, [this](int valor) { resize(width(), valor + 6); });
+    pintar();
+}
+
+void VisorImagen::pintar()
+{
+    const QSize area = imagen_->size();
+    switch (ajuste_) {
+    case Ajuste::Recortar: imagen_->setPixmap(original_); break;
+    case Ajuste::Isometrico:
+        imagen_->setPixmap(original_.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        break;
+    case Ajuste::Estirar:
+        imagen_->setPixmap(original_.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        break;
+    }
+}
+
+} // namespace tavorix

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "clases/controles/control.h"
+
+#include <QDialog>
+#include <QGroupBox>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace tavorix {
+
+class Dialogos;
+
+/// A record's picture: it keeps the file's name only, and the file must lie in the pictures folder.
+class CajaImagen : public QGroupBox, public Control {
+public:
+    CajaImagen(Dialogos& dialogos, QString carpeta, QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    Value valor() const override;
+    void mostrar(const Value& valor) override;
+    void setSoloLectura(bool soloLectura) override;
+
+    /// Asks for a picture, as its button does.
+    void elegir();
+    void ampliar() const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void pintar();
+
+    Dialogos& dialogos_;
+    QString carpeta_;
+    QLineEdit* archivo_;
+    QLabel* imagen_;
+    QToolButton* buscar_;
+    QToolButton* ver_;
+};
+
+/// The picture enlarged, with its size and how it fills the frame.
+class VisorImagen : public QDialog {
+public:
+    enum class Ajuste { Recortar, Isometrico, Estirar };
+
+    VisorImagen(const QString& archivo, QSize area = {400, 220}, Ajuste ajuste = Ajuste::Isometrico,
+                QWidget* parent = nullptr);
+
+private:
+    void pintar();
+
+    QPixmap original_;
+    QLabel* imagen_;
+    Ajuste ajuste_;
+};
+
+} // namespace tavorix

@@ -1,0 +1,290 @@
+#include "forms/calculators/calculadora_codigos.h"
+
+#include "clases/controles/cajas.h"
+#include "platform/values/text.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "prgs/tarifas/lecturas.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace tavorix {
+namespace {
+
+using namespace honorarios;
+
+/// A list of the codes of one group of `interven`, showing code and description and holding the code.
+QComboBox* listaDeCodigos(Database& db, const QString& grupo, const QString& nombre, const QString& elegido)
+{
+    auto* lista = new QComboBox;
+    lista->setObjectName(nombre);
+    for (const Record& fila : db.select(interven, where(interven.grupo, grupo).orderBy(interven.codi)))
+        lista->addItem(fila[interven.codi] + "  " + fila[interven.descrip], fila[interven.codi]);
+    lista->setCurrentIndex(lista->findData(elegido.trimmed()));
+    return lista;
+}
+
+QString codigoDe(const QComboBox* lista)
+{
+    return lista->currentIndex() < 0 ? QString() : lista->currentData().toString();
+}
+
+} // namespace
+
+CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionCalculadora& peticion)
+    : Formulario(app),
+      peticion_(peticion),
+      demarcacion_(peticion.colegio ? peticion.colegio : app.ajustes._ncolegio)
+{
+    setObjectName("Calculo_CIP_Codigos");
+    setAyuda("Cálculo de la Cuota de Intervención Profesional");
+    setWindowTitle(peticion.ambito == "T" ? "Cálculo de costes/derechos de visado y/o registro"
+                   : peticion.cuota       ? "Cálculo de la Cuota I.P. (por códigos)"
+                                          : "Cálculo de la Cuota de Interverción Profesional por Códigos");
+    setResultado(std::optional<ResultadoCalculadora>());
+    monedas_ = tarifas::monedasFijas(app.db);
+    const QString nombreColegio = tarifas::nombreDeColegio(app.db, demarcacion_, app.ajustes._nombrecol);
+
+    arbol_ = new QTreeWidget;
+    arbol_->setObjectName("Arbol");
+    arbol_->setHeaderHidden(true);
+    arbol_->setMinimumWidth(anchoPara(*arbol_, 44));
+    connect(arbol_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { elegirNodo(item->data(0, Qt::UserRole).toString()); });
+    nombreTarifa_ = new QLabel;
+    nombreTarifa_->setObjectName("Tarifa");
+    nombreTarifa_->setWordWrap(true);
+    intervencion_ = listaDeCodigos(app.db, "1", "TipoIntervencion", peticion.tipoIntervencion);
+    obra_ = listaDeCodigos(app.db, "2", "TipoObra", peticion.tipoObra);
+    destino_ = listaDeCodigos(app.db, "3", "Destino", peticion.destino);
+    oficial_ = new QComboBox;
+    oficial_->setObjectName("ObraOficial");
+    oficial_->addItems({"No es obra oficial", "Pago 10 %", "Pago 100 %", "Pago Certificación",
+                        "Funcionario. Prima Cero", "100 % (Sin Descuento)"});
+    oficial_->setCurrentIndex(std::clamp(peticion.caso, 0, 5));
+    listaE1_ = new QComboBox;
+    listaE1_->setObjectName("ListaE1");
+    listaE2_ = new QComboBox;
+    listaE2_->setObjectName("ListaE2");
+    const auto numero = [&](const char* nombre, bool soloLectura = false) {
+        auto* caja = new CajaNumero(16, 2, app.ajustes.numeros());
+        caja->setObjectName(nombre);
+        caja->setSoloLectura(soloLectura);
+        return caja;
+    };
+    presupuesto_ = numero("Presupuesto");
+    presupuesto_->mostrar(peticion.presupuesto);
+    dato_ = numero("Dato");
+    dato_->mostrar(peticion.volumen > 0 ? peticion.volumen : peticion.superficie);
+    tramo_ = numero("ValorTramo");
+    tramo_->mostrar(peticion.superficie > 0 ? peticion.superficie : peticion.volumen);
+    participacion_ = numero("Participacion");
+    participacion_->mostrar(peticion.participacion);
+    cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio);
+    cobroColegio_->setObjectName("PerteneceAlColegio");
+    cobroColegio_->setChecked(true);
+    cuota_ = numero("Cuota", true);
+    minimo_ = numero("Minimo", true);
+    teoricos_ = numero("Teoricos", true);
+    monedaCombo_ = new QComboBox;
+    monedaCombo_->setObjectName("ComboMoneda");
+    for (const tarifas::Moneda& m : monedas_)
+        monedaCombo_->addItem(m.abreviado.trimmed());
+    if (const tarifas::Moneda* m =
+            tarifas::buscarMoneda(monedas_, peticion.moneda.isEmpty() ? "Euro" : peticion.moneda))
+        moneda_ = m->abreviado.trimmed();
+    monedaCombo_->setCurrentText(moneda_);
+    connect(monedaCombo_, &QComboBox::activated, this, [this] {
+        moneda_ = monedaCombo_->currentText();
+        calcular();
+    });
+
+    auto* calcular = new QPushButton("Calcular");
+    calcular->setObjectName("Calcular");
+    calcular->setToolTip("Calcular Cuota I.P.");
+    connect(calcular, &QPushButton::clicked, this, [this] { this->calcular(); });
+
+    auto* derecha = new QWidget;
+    cajas_ = new QFormLayout(derecha);
+    if (!peticion.encargo.isEmpty())
+        cajas_->addRow("Encargo", new QLabel(peticion.encargo));
+    cajas_->addRow("Tarifa:", nombreTarifa_);
+    cajas_->addRow("Tipo Interv. P.", intervencion_);
+    cajas_->addRow("Tipo de Obra", obra_);
+    cajas_->addRow("Destino", destino_);
+    cajas_->addRow("Obra Oficial", oficial_);
+    cajas_->addRow("P. E. M.", presupuesto_);
+    cajas_->addRow("Dato", dato_);
+    cajas_->addRow("Tramo", tramo_);
+    cajas_->addRow("E1", listaE1_);
+    cajas_->addRow("E2", listaE2_);
+    cajas_->addRow("% Part.", participacion_);
+    cajas_->addRow(cobroColegio_);
+    cajas_->addRow("Cuota mínima", minimo_);
+    cajas_->addRow(peticion.cuota ? "Cuota I.P." : "CUOTA", cuota_);
+    cajas_->addRow("Honorarios teóricos", teoricos_);
+    cajas_->addRow(calcular);
+    cajas_->addRow("Moneda", monedaCombo_);
+    cajas_->setRowVisible(teoricos_, !app.ajustes._porc_hon.isZero());
+    cajas_->setRowVisible(obra_, demarcacion_ != 6);
+    cajas_->setRowVisible(destino_, demarcacion_ != 6);
+
+    auto* aceptar = new QPushButton("Aceptar");
+    aceptar->setObjectName("Cmdaceptar");
+    auto* cancelar = new QPushButton("Cancelar");
+    cancelar->setObjectName("Cmdcancelar");
+    connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
+    connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addWidget(arbol_, 1);
+    cuerpo->addWidget(derecha, 1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(cuerpo);
+    todo->addLayout(botones);
+
+    maestros_ = app.db.select(t_hono_t, Filter().orderBy(t_hono_t.tarifa));
+    for (const Record& fila : maestros_)
+        tarifas_.push_back({fila[t_hono_t.tarifa], fila[t_hono_t.version], fila[t_hono_t.colegio],
+                            fila[t_hono_t.denominacion]});
+    std::vector<std::pair<QString, tarifas::CoeficienteTipo>> filasK;
+    for (const Record& fila : app.db.select(t_honot1, where(t_honot1.colegio, demarcacion_)))
+        filasK.push_back({fila[t_honot1.tabla], {fila[t_honot1.tipo_i], fila[t_honot1.tipo_o]}});
+    const QString porDefecto =
+        tarifaDeLosCodigos(filasK, peticion.tipoIntervencion, peticion.tipoObra, demarcacion_);
+    nodos_ = arbolCodigos(tarifas_, peticion.ambito, demarcacion_, nombreColegio, porDefecto);
+    std::map<QString, QTreeWidgetItem*> items;
+    for (const Nodo& nodo : nodos_.nodos) {
+        auto* item =
+            nodo.padre.isEmpty() ? new QTreeWidgetItem(arbol_) : new QTreeWidgetItem(items.at(nodo.padre));
+        item->setText(0, nodo.texto);
+        item->setData(0, Qt::UserRole, nodo.clave);
+        items[nodo.clave] = item;
+    }
+    arbol_->expandItem(items.at("1_"));
+    arbol_->setCurrentItem(items.at(nodos_.seleccion));
+    elegirNodo(nodos_.seleccion);
+    if (actual_ && !isBlank(peticion.tipoIntervencion))
+        this->calcular();
+}
+
+void CalculadoraCodigos::elegirNodo(const QString& clave)
+{
+    actual_ = tarifaDelNodo(nodos_, clave, tarifas_, peticion_.ambito);
+    mostrarTarifa();
+}
+
+void CalculadoraCodigos::mostrarTarifa()
+{
+    const tarifas::TarifaCodigos t =
+        actual_ ? tarifas::tarifaCodigos(maestros_[*actual_]) : tarifas::TarifaCodigos{};
+    importes_ = {};
+    nombreTarifa_->setText(t.denominacion.trimmed());
+    const auto fila = [&](QWidget* caja, bool visible, const QString& etiqueta) {
+        cajas_->setRowVisible(caja, visible);
+        if (auto* rotulo = qobject_cast<QLabel*>(cajas_->labelForField(caja)))
+            rotulo->setText(etiqueta);
+    };
+    const Record* maestro = actual_ ? &maestros_[*actual_] : nullptr;
+    const auto rotulo = [&](const FieldBase& campo) {
+        return maestro ? maestro->value(campo).toText().trimmed() : QString();
+    };
+    fila(presupuesto_, t.d_pem, "P. E. M.");
+    fila(dato_, t.c_dato, rotulo(t_hono_t.label_dato));
+    fila(tramo_, t.tabla_cc && !t.tabla_euro, rotulo(t_hono_t.label_tabc));
+    fila(listaE1_, t.e_tabla_1, rotulo(t_hono_t.label_t_e1));
+    fila(listaE2_, t.e_tabla_2, rotulo(t_hono_t.label_t_e2));
+    cajas_->setRowVisible(oficial_, t.obra_oficial);
+    const auto llenar = [&](QComboBox* lista, std::vector<Decimal>& valores, int subtabla) {
+        lista->clear();
+        valores.clear();
+        if (!actual_)
+            return;
+        for (const Record& r : app.db.select(t_honot2, where(t_honot2.tarifa, t.tarifa)
+                                                           .also(t_honot2.version, t.version)
+                                                           .also(t_honot2.colegio, t.colegio)
+                                                           .also(t_honot2.subtabla, subtabla))) {
+            lista->addItem(r[t_honot2.tipo]);
+            valores.push_back(r[t_honot2.k_tipo]);
+        }
+    };
+    llenar(listaE1_, valoresE1_, 1);
+    llenar(listaE2_, valoresE2_, 2);
+    cuota_->mostrar(0);
+    minimo_->mostrar(0);
+    teoricos_->mostrar(0);
+}
+
+bool CalculadoraCodigos::calcular()
+{
+    presupuesto_->leer();
+    dato_->leer();
+    tramo_->leer();
+    participacion_->leer();
+    DatosCodigos datos;
+    if (actual_) {
+        datos.tarifa = tarifas::tarifaCodigos(maestros_[*actual_]);
+        datos.tablaK = tarifas::tablaK(app.db, datos.tarifa);
+        datos.tablaC = tarifas::tablaC(app.db, datos.tarifa);
+    }
+    const auto elegido = [](QComboBox* lista, const std::vector<Decimal>& valores) {
+        const int i = lista->currentIndex();
+        return i >= 0 && i < static_cast<int>(valores.size()) ? valores[i] : Decimal(0);
+    };
+    datos.valorE1 = elegido(listaE1_, valoresE1_);
+    datos.valorE2 = elegido(listaE2_, valoresE2_);
+    datos.tipoIntervencion = codigoDe(intervencion_);
+    datos.tipoObra = codigoDe(obra_);
+    datos.destino = codigoDe(destino_);
+    datos.presupuesto = presupuesto_->numero();
+    datos.dato = dato_->numero();
+    datos.valorTramo = tramo_->numero();
+    datos.oficial = std::max(oficial_->currentIndex(), 0);
+    datos.participacion = participacion_->numero();
+    datos.cobroColegio = cobroColegio_->isChecked();
+    datos.demarcacion = demarcacion_;
+    datos.moneda = moneda_;
+    const auto hecho = calcularPorCodigos(datos, app.ajustes, app.dialogos);
+    arbol_->setFocus();
+    if (!hecho)
+        return false;
+    importes_ = *hecho;
+    cuota_->mostrar(importes_.cuota);
+    minimo_->mostrar(importes_.minimo);
+    teoricos_->mostrar(importes_.honorariosTeoricos);
+    return true;
+}
+
+void CalculadoraCodigos::aceptar()
+{
+    if (!peticion_.encargo.isEmpty() && importes_.honorariosTeoricos.isZero() &&
+        !app.dialogos.preguntar(
+            "El importe correspondiente no ha sido calculado.\n¿Desea abandonar el cálculo?", windowTitle(),
+            Icono::Pregunta, Respuesta::No))
+        return;
+    ResultadoCalculadora resultado{.importe = importes_.cuota.rounded(2), .moneda = moneda_};
+    if (actual_) {
+        const Record& fila = maestros_[*actual_];
+        resultado.version = fila[t_hono_t.version];
+        resultado.tarifa = fila[t_hono_t.tarifa].trimmed();
+        resultado.denominacion = fila[t_hono_t.denominacion].trimmed();
+    }
+    setResultado(std::optional(resultado));
+    terminar();
+}
+
+bool CalculadoraCodigos::puedeCerrar()
+{
+    setResultado(std::optional<ResultadoCalculadora>());
+    return true;
+}
+
+} // namespace tavorix

@@ -1,0 +1,304 @@
+#include "forms/calculators/calculadora_prima.h"
+
+#include "clases/controles/cajas.h"
+#include "platform/values/text.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "prgs/honorarios/mutualistas.h"
+#include "prgs/tarifas/lecturas.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+namespace tavorix {
+namespace {
+
+using namespace honorarios;
+
+QComboBox* listaDeCodigos(Database& db, const QString& grupo, const QString& nombre, const QString& elegido)
+{
+    auto* lista = new QComboBox;
+    lista->setObjectName(nombre);
+    for (const Record& fila : db.select(interven, where(interven.grupo, grupo).orderBy(interven.codi)))
+        lista->addItem(fila[interven.codi] + "  " + fila[interven.descrip], fila[interven.codi]);
+    lista->setCurrentIndex(lista->findData(elegido.trimmed()));
+    return lista;
+}
+
+QString codigoDe(const QComboBox* lista)
+{
+    return lista->currentIndex() < 0 ? QString() : lista->currentData().toString();
+}
+
+} // namespace
+
+CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalculadora& peticion)
+    : Formulario(app), peticion_(peticion)
+{
+    const bool cuota = peticion_.cuota;
+    setObjectName("CALCULOPRIMA");
+    setAyuda("Cálculo de la Prima regularizable");
+    setWindowTitle(cuota ? "Cálculo de la Cuota I.P." : "Cálculo de la Prima complementaria (MUSAAT)");
+    setResultado(std::optional<ResultadoCalculadora>());
+    monedas_ = tarifas::monedasFijas(app.db);
+
+    std::vector<Participacion> participaciones;
+    for (const auto& [codigo, porcentaje] : peticion_.miembros)
+        participaciones.push_back({codigo, porcentaje});
+    mutualistas_ = mutualistas(app, participaciones, cuota);
+    if (mutualistas_.empty()) {
+        cerrarAlAbrir();
+        // Nothing else is built: the screen closes before it is shown.
+    }
+    todos_ = !participaciones.empty() && mutualistas_.size() > 1;
+
+    arbol_ = new QTreeWidget;
+    arbol_->setObjectName("Arbol");
+    arbol_->setHeaderHidden(true);
+    arbol_->setMinimumWidth(anchoPara(*arbol_, 40));
+    connect(arbol_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { elegirNodo(item->data(0, Qt::UserRole).toString()); });
+    nombreTarifa_ = new QLabel;
+    nombreTarifa_->setObjectName("Tarifa");
+    nombreTarifa_->setWordWrap(true);
+    intervencion_ = listaDeCodigos(app.db, "1", "TipoIntervencion", peticion.tipoIntervencion);
+    obra_ = listaDeCodigos(app.db, "2", "TipoObra", peticion.tipoObra);
+    destino_ = listaDeCodigos(app.db, "3", "Destino", peticion.destino);
+    miembro_ = new QComboBox;
+    miembro_->setObjectName("Miembro");
+    if (todos_)
+        miembro_->addItem("TODOS", "*");
+    for (const Mutualista& m : mutualistas_)
+        miembro_->addItem(m.nombre, m.codigo);
+    oficial_ = new QComboBox;
+    oficial_->setObjectName("ObraOficial");
+    oficial_->addItems({"No es obra oficial", "Pago 10 %", "Pago 100 %", "Pago Certificación",
+                        "Funcionario. Prima Cero", "100 % (Sin Descuento)"});
+    oficial_->setCurrentIndex(std::clamp(peticion.caso, 0, 5));
+    anio_ = new QSpinBox;
+    anio_->setObjectName("Ejercicio");
+    anio_->setRange(2000, 2050);
+    anio_->setValue(std::min(app.hoy().year(), 2014));
+    plus_ = new QCheckBox("Póliza PLUS");
+    plus_->setObjectName("PolizaPlus");
+    colindante_ = new QCheckBox("Edificio colindante < 2.00 mts.");
+    colindante_->setObjectName("Colindante");
+    const auto numero = [&](const char* nombre, int decimales, bool soloLectura = false) {
+        auto* caja = new CajaNumero(16, decimales, app.ajustes.numeros());
+        caja->setObjectName(nombre);
+        caja->setSoloLectura(soloLectura);
+        return caja;
+    };
+    presupuesto_ = numero("Presupuesto", 2);
+    presupuesto_->mostrar(peticion.presupuesto);
+    dato_ = numero("Dato", 2);
+    dato_->mostrar(peticion.volumen > 0 ? peticion.volumen : peticion.superficie);
+    participacion_ = numero("Participacion", 3);
+    participacion_->mostrar(peticion.participacion);
+    garantia_ = numero("Garantia", 2, true);
+    coeficiente_ = numero("CoefPersonal", 2, true);
+    zona_ = numero("Zona", 2, true);
+    zona_->mostrar(cuota ? Decimal(1) : app.ajustes._cz);
+    prima_ = numero("Prima", 2, true);
+    minimo_ = numero("Minimo", 2, true);
+    monedaCombo_ = new QComboBox;
+    monedaCombo_->setObjectName("ComboMoneda");
+    for (const tarifas::Moneda& m : monedas_)
+        monedaCombo_->addItem(m.abreviado.trimmed());
+    if (const tarifas::Moneda* m =
+            tarifas::buscarMoneda(monedas_, peticion.moneda.isEmpty() ? "Euro" : peticion.moneda))
+        moneda_ = m->abreviado.trimmed();
+    monedaCombo_->setCurrentText(moneda_);
+    connect(monedaCombo_, &QComboBox::activated, this, [this] {
+        moneda_ = monedaCombo_->currentText();
+        if (actual_ && intervencion_->currentIndex() >= 0)
+            calcular();
+    });
+    connect(miembro_, &QComboBox::activated, this, [this](int i) { elegirMiembro(i); });
+    connect(plus_, &QCheckBox::clicked, this, [this] {
+        if (actual_)
+            calcular();
+    });
+    connect(colindante_, &QCheckBox::clicked, this, [this] {
+        if (actual_)
+            calcular();
+    });
+    colindante_->setChecked(false);
+
+    auto* calcular = new QPushButton("Calcular");
+    calcular->setObjectName("Calcular");
+    calcular->setToolTip("Calcular");
+    connect(calcular, &QPushButton::clicked, this, [this] { this->calcular(); });
+
+    auto* derecha = new QWidget;
+    cajas_ = new QFormLayout(derecha);
+    if (!peticion.encargo.isEmpty())
+        cajas_->addRow("Encargo", new QLabel(peticion.encargo));
+    cajas_->addRow(nombreTarifa_);
+    cajas_->addRow("Tipo Interv. Prof.", intervencion_);
+    cajas_->addRow("Tipo de Obra", obra_);
+    cajas_->addRow("Destino", destino_);
+    cajas_->addRow("Presupesto E. M.", presupuesto_);
+    cajas_->addRow("Dato", dato_);
+    cajas_->addRow(miembro_);
+    cajas_->addRow("% Part.", participacion_);
+    cajas_->addRow("Garantia", garantia_);
+    cajas_->addRow("Coef. personal", coeficiente_);
+    cajas_->addRow("C. Zona", zona_);
+    cajas_->addRow("Obra Oficial", oficial_);
+    cajas_->addRow("Ejercicio", anio_);
+    cajas_->addRow(plus_);
+    cajas_->addRow(colindante_);
+    cajas_->addRow(cuota ? "Cuota mínima" : "Prima mínima", minimo_);
+    cajas_->addRow(cuota ? "Cuota I.P." : "PRIMA", prima_);
+    cajas_->addRow(calcular);
+    cajas_->addRow("Moneda", monedaCombo_);
+    cajas_->setRowVisible(miembro_, !cuota);
+    cajas_->setRowVisible(coeficiente_, !cuota);
+    cajas_->setRowVisible(zona_, !cuota);
+    cajas_->setRowVisible(garantia_, !cuota || peticion.garantia);
+
+    auto* aceptar = new QPushButton("Aceptar");
+    aceptar->setObjectName("Cmdaceptar");
+    auto* cancelar = new QPushButton("Cancelar");
+    cancelar->setObjectName("Cmdcancelar");
+    connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
+    connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addWidget(arbol_, 1);
+    cuerpo->addWidget(derecha, 1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(cuerpo);
+    todo->addLayout(botones);
+
+    maestros_ = app.db.select(seguro_t, Filter().orderBy(seguro_t.tarifa));
+    for (const Record& fila : maestros_)
+        tarifas_.push_back({fila[seguro_t.tarifa], {}, 0, fila[seguro_t.denominacion]});
+    QString porDefecto = "*";
+    const int intervencion = static_cast<int>(leadingNumber(peticion.tipoIntervencion));
+    const int obra = static_cast<int>(leadingNumber(peticion.tipoObra));
+    if (const auto fila = app.db.first(
+            segurot1, where(segurot1.tipo_i, intervencion).also(segurot1.tipo_o, obra).orderBy(segurot1.tabla)))
+        porDefecto = (*fila)[segurot1.tabla];
+    nodos_ = arbolPrima(tarifas_, porDefecto);
+    std::map<QString, QTreeWidgetItem*> items;
+    for (const Nodo& nodo : nodos_.nodos) {
+        auto* item =
+            nodo.padre.isEmpty() ? new QTreeWidgetItem(arbol_) : new QTreeWidgetItem(items.at(nodo.padre));
+        item->setText(0, nodo.texto);
+        item->setData(0, Qt::UserRole, nodo.clave);
+        items[nodo.clave] = item;
+    }
+    arbol_->expandItem(items.at("1_"));
+    arbol_->setCurrentItem(items.at(nodos_.seleccion));
+    elegirMiembro(0);
+    elegirNodo(nodos_.seleccion);
+    if (actual_ && !isBlank(peticion.tipoIntervencion) && !peticion.encargo.isEmpty())
+        this->calcular();
+}
+
+void CalculadoraPrima::elegirMiembro(int indice)
+{
+    miembro_->setCurrentIndex(indice);
+    const bool todos = todos_ && indice == 0;
+    const int real = todos_ ? indice - 1 : indice;
+    const Mutualista elegido = todos || real < 0 || real >= static_cast<int>(mutualistas_.size())
+                                   ? Mutualista{.anioGarantia = app.hoy().year()}
+                                   : mutualistas_[real];
+    participacion_->mostrar(todos ? Decimal(100) : elegido.participacion);
+    garantia_->mostrar(tarifas::esPeseta(app.ajustes._monedatxt) ? elegido.garantia : elegido.garantiaEuros);
+    if (peticion_.cuota && !peticion_.garantia)
+        garantia_->mostrar(0);
+    coeficiente_->mostrar(elegido.coeficiente);
+    plus_->setChecked(!todos && elegido.plus && !peticion_.cuota);
+    if (actual_)
+        calcular();
+}
+
+void CalculadoraPrima::elegirNodo(const QString& clave)
+{
+    actual_ = tarifaDelNodo(nodos_, clave, tarifas_, {});
+    const tarifas::TarifaPrima t = actual_ ? tarifas::tarifaPrima(maestros_[*actual_]) : tarifas::TarifaPrima{};
+    nombreTarifa_->setText(t.denominacion.trimmed());
+    cajas_->setRowVisible(presupuesto_, t.d_pem);
+    cajas_->setRowVisible(dato_, t.c_dato);
+    if (auto* rotulo = qobject_cast<QLabel*>(cajas_->labelForField(dato_)); rotulo && actual_)
+        rotulo->setText(maestros_[*actual_][seguro_t.label_dato].trimmed());
+    importes_ = {};
+    prima_->mostrar(0);
+    minimo_->mostrar(0);
+}
+
+bool CalculadoraPrima::calcular()
+{
+    presupuesto_->leer();
+    dato_->leer();
+    participacion_->leer();
+    DatosPrima datos;
+    if (actual_) {
+        datos.tarifa = tarifas::tarifaPrima(maestros_[*actual_]);
+        datos.tablaC = tarifas::tablaCc(app.db, datos.tarifa.tarifa);
+        datos.tablaK = tarifas::tablaKPrima(app.db, datos.tarifa.tarifa);
+        datos.tablaE = tarifas::tablaE(app.db, datos.tarifa.tarifa);
+    }
+    for (const Record& tier : app.db.select(segurotg))
+        datos.garantias.push_back({tier[segurotg.garantia], tier[segurotg.c_g], tier[segurotg.anualidad]});
+    datos.miembros = mutualistas_;
+    datos.todos = todos_ && miembro_->currentIndex() == 0;
+    datos.elegido = todos_ ? miembro_->currentIndex() - 1 : miembro_->currentIndex();
+    datos.participacion = participacion_->numero();
+    datos.garantiaMostrada = garantia_->numero();
+    datos.plus = plus_->isChecked();
+    datos.conEncargo = !peticion_.encargo.isEmpty();
+    datos.modoCuota = peticion_.cuota;
+    datos.tipoIntervencion = codigoDe(intervencion_);
+    datos.tipoObra = codigoDe(obra_);
+    datos.destino = codigoDe(destino_);
+    datos.presupuesto = presupuesto_->numero();
+    datos.dato = dato_->numero();
+    datos.anio = anio_->value();
+    datos.oficial = std::max(oficial_->currentIndex(), 0);
+    datos.colindante = colindante_->isChecked();
+    datos.zona = peticion_.cuota ? Decimal(1) : app.ajustes._cz;
+    datos.moneda = moneda_;
+    const auto hecho = calcularPrima(datos, app.ajustes, app.dialogos);
+    if (!hecho)
+        return false;
+    importes_ = *hecho;
+    prima_->mostrar(importes_.prima);
+    minimo_->mostrar(importes_.minimo);
+    return true;
+}
+
+void CalculadoraPrima::aceptar()
+{
+    if (!peticion_.encargo.isEmpty() && importes_.prima.isZero() &&
+        !app.dialogos.preguntar("La prima complementaria no ha sido calculada.\n¿Desea abandonar el cálculo?",
+                                windowTitle(), Icono::Pregunta, Respuesta::No))
+        return;
+    ResultadoCalculadora resultado{.importe = importes_.prima.rounded(2), .moneda = moneda_, .version = "*"};
+    if (actual_) {
+        resultado.tarifa = maestros_[*actual_][seguro_t.tarifa].trimmed();
+        resultado.denominacion = maestros_[*actual_][seguro_t.denominacion].trimmed();
+    }
+    setResultado(std::optional(resultado));
+    terminar();
+}
+
+bool CalculadoraPrima::puedeCerrar()
+{
+    setResultado(std::optional<ResultadoCalculadora>());
+    return true;
+}
+
+} // namespace tavorix

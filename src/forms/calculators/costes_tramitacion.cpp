@@ -1,0 +1,288 @@
+#include "forms/calculators/costes_tramitacion.h"
+
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/tarifas.h"
+#include "clases/registro.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/honorarios/linea_coste.h"
+#include "prgs/tarifas/lecturas.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace tavorix {
+namespace {
+
+using namespace honorarios;
+const CostesCol& c = costes_col;
+
+std::vector<tarifas::Moneda> todasLasMonedas(Database& db)
+{
+    std::vector<tarifas::Moneda> hechas;
+    for (const Record& fila : db.select(moneda, Filter().orderBy(moneda.abreviado)))
+        hechas.push_back(
+            {fila[moneda.abreviado], fila[moneda.cambio], fila[moneda.decimal], fila[moneda.imagen]});
+    return hechas;
+}
+
+pantallas::PeticionCalculadora peticionDe(const LlamadaCalculadora& llamada)
+{
+    return {.encargo = llamada.encargo,
+            .moneda = llamada.moneda,
+            .presupuesto = llamada.presupuesto,
+            .superficie = llamada.dato,
+            .oficial = llamada.oficial,
+            .cuota = llamada.modoCuota,
+            .tarifa = llamada.tarifa,
+            .ambito = llamada.version,
+            .colegio = llamada.colegio,
+            .volumen = llamada.superficie,
+            .tipoIntervencion = llamada.tipoIntervencion,
+            .tipoObra = llamada.tipoObra,
+            .destino = llamada.destino,
+            .caso = llamada.oficial ? 2 : 0};
+}
+
+} // namespace
+
+CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& parametros)
+    : Formulario(app), parametros_(parametros), filas_(app.db, costes_col)
+{
+    setObjectName("formcostes");
+    setAyuda("Cálculo de costes de tramitación colegial");
+    const QString letras = parametros_.tiposCoste;
+    setWindowTitle(letras == "T" || letras == "G" || letras == "TG"
+                       ? "Cálculo de gastos por tramitación de expedientes"
+                       : "Costes de tramitación colegial");
+    setResultado(std::optional<TotalesCostes>());
+    if (parametros_.demarcacion == 0)
+        parametros_.demarcacion = app.ajustes._ncolegio;
+
+    ServiciosCostes servicios;
+    servicios.calculadora = [&app](const LlamadaCalculadora& llamada) -> std::optional<ResultadoCalculadora> {
+        const pantallas::Calculadora pantalla =
+            llamada.calculadora == LlamadaCalculadora::Honorarios ? pantallas::calHono : pantallas::calCip;
+        if (llamada.calculadora == LlamadaCalculadora::Prima ||
+            llamada.calculadora == LlamadaCalculadora::Codigos)
+            return std::nullopt;
+        return app.registro.abrir(app, pantalla, peticionDe(llamada));
+    };
+    servicios.visado = [&app](int colegio, const QString& tarifa) {
+        return app.registro.abrir(app, pantallas::tablaDV,
+                                  {.colegio = colegio, .tarifa = tarifa, .lectura = true});
+    };
+    servicios.monedas = todasLasMonedas(app.db);
+    servicios.escalaVisado = tarifas::escalaDeVisado(app.db);
+    servicios.nombreColegio = [&app](int colegio) {
+        return tarifas::nombreDeColegio(app.db, colegio, app.ajustes._nombrecol);
+    };
+
+    filas_.load(where(c.codigo, parametros_.codigo));
+    costes_.emplace(app, filas_, parametros_, servicios);
+    costes_->abrir();
+
+    rejilla_ = new QTableWidget(0, 6);
+    rejilla_->setObjectName("Grid1");
+    rejilla_->setHorizontalHeaderLabels({"T.I.", "Tipo", "Importe base ", " Concepto", "Tarifa", "Cal."});
+    rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rejilla_->verticalHeader()->hide();
+    rejilla_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    for (const int estrecha : {0, 1, 4, 5})
+        rejilla_->horizontalHeader()->setSectionResizeMode(estrecha, QHeaderView::ResizeToContents);
+    rejilla_->setMinimumWidth(anchoPara(*rejilla_, 90));
+    setMinimumWidth(rejilla_->minimumWidth() + 40);
+
+    const auto accion = [this](const QString& nombre, const QString& texto, const QString& consejo,
+                               auto metodo) {
+        auto* boton = new QPushButton(texto);
+        boton->setObjectName(nombre);
+        boton->setToolTip(consejo);
+        connect(boton, &QPushButton::clicked, this, metodo);
+        return boton;
+    };
+    auto* lineas = new QHBoxLayout;
+    lineas->addWidget(accion("CmdNuevo", "Nuevo", "Nuevo concepto", [this] { nuevo(); }));
+    lineas->addWidget(accion("cmdVer", "Editar", "Editar concepto", [this] { ver(); }));
+    lineas->addWidget(accion("CmdBorrar", "Borrar", "Borrar concepto", [this] { borrar(); }));
+    lineas->addStretch();
+
+    moneda_ = new QComboBox;
+    moneda_->setObjectName("ComboMoneda");
+    for (const tarifas::Moneda& m : servicios.monedas)
+        moneda_->addItem(m.abreviado.trimmed());
+    moneda_->setCurrentText(costes_->moneda().trimmed());
+    connect(moneda_, &QComboBox::activated, this, [this] { elegirMoneda(moneda_->currentText()); });
+
+    const auto total = [&](const QString& nombre) {
+        auto* caja = new CajaNumero(14, 2, app.ajustes.numeros());
+        caja->setObjectName(nombre);
+        caja->setSoloLectura(true);
+        return caja;
+    };
+    total_ = total("txtTotal");
+    cuota_ = total("txtCuota");
+    tramitacion_ = total("txtTramitacion");
+    otros_ = total("txtOtros");
+    auto* resumen = new QGroupBox("Resumen de costes de tramitación colegial");
+    auto* filasResumen = new QFormLayout(resumen);
+    filasResumen->addRow("Cuota de Intervención Profesional", cuota_);
+    filasResumen->addRow("Gastos de gestión y/o tramitación Colegial", tramitacion_);
+    filasResumen->addRow("Otros gastos por tramitación de expedientes", otros_);
+    filasResumen->addRow("TOTAL", total_);
+
+    auto* pie = new QHBoxLayout;
+    auto* monedaFila = new QFormLayout;
+    monedaFila->addRow("Moneda", moneda_);
+    pie->addLayout(monedaFila);
+    pie->addStretch();
+    pie->addWidget(accion("Cmdaceptar", "Aceptar", "Aceptar", [this] { aceptar(); }));
+    pie->addWidget(accion("Cmdcancelar", "Cancelar", "Cancelar", [this] { cancelar(); }));
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(rejilla_);
+    todo->addLayout(lineas);
+    todo->addWidget(resumen);
+    todo->addLayout(pie);
+    refrescar();
+}
+
+QPushButton* CostesTramitacion::boton(const QString& nombre) const
+{
+    return findChild<QPushButton*>(nombre);
+}
+
+int CostesTramitacion::filaActual() const
+{
+    return rejilla_->currentRow() >= 0 ? rejilla_->currentRow() : filas_.position();
+}
+
+void CostesTramitacion::refrescar()
+{
+    const int actual = filaActual();
+    rejilla_->setRowCount(filas_.size());
+    const NumberFormat formato = app.ajustes.numeros();
+    for (int i = 0; i < filas_.size(); ++i) {
+        const Record& r = filas_.at(i);
+        const QStringList textos{r[c.tipo_in], r[c.tipo_coste], formato.format(r[c.importe], 2), r[c.concepto],
+                                 r[c.tarifa]};
+        for (int columna = 0; columna < textos.size(); ++columna)
+            rejilla_->setItem(i, columna, new QTableWidgetItem(textos[columna]));
+        rejilla_->item(i, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* calcula = new QPushButton("=");
+        calcula->setObjectName(QString("cmdCalcula%1").arg(i));
+        calcula->setToolTip("Calcular costes");
+        connect(calcula, &QPushButton::clicked, this, [this, i] { calcular(i); });
+        rejilla_->setCellWidget(i, 5, calcula);
+    }
+    if (actual >= 0 && actual < filas_.size())
+        rejilla_->selectRow(actual);
+    const TotalesCostes totales = costes_->totales();
+    total_->mostrar(totales.total);
+    cuota_->mostrar(totales.cuota);
+    tramitacion_->mostrar(totales.tramitacion);
+    otros_->mostrar(totales.otros);
+    moneda_->setCurrentText(costes_->moneda().trimmed());
+}
+
+void CostesTramitacion::calcular(int fila)
+{
+    costes_->calcular(fila);
+    refrescar();
+    rejilla_->selectRow(fila);
+}
+
+void CostesTramitacion::elegirMoneda(const QString& abreviatura)
+{
+    costes_->cambiarMoneda(abreviatura);
+    refrescar();
+}
+
+void CostesTramitacion::nuevo()
+{
+    const auto respuesta = app.registro.abrir(app, pantallas::formCostesLinea,
+                                              {.opcion = "NUEVO",
+                                               .tipoCoste = parametros_.tiposCoste,
+                                               .colegio = parametros_.demarcacion,
+                                               .tarifa = parametros_.tarifa,
+                                               .tipoIntervencion = parametros_.tiposIntervencion.value(0)});
+    if (respuesta.linea)
+        costes_->agregar(*respuesta.linea);
+    refrescar();
+}
+
+void CostesTramitacion::ver()
+{
+    if (filas_.isEmpty()) {
+        app.dialogos.mostrar({"No hay coste para editar", "Editar coste", Icono::Pregunta, Botones::Aceptar,
+                              std::nullopt, std::chrono::seconds(3)});
+        return;
+    }
+    const int fila = filaActual();
+    const Record& r = filas_.at(fila);
+    const auto respuesta = app.registro.abrir(app, pantallas::formCostesLinea,
+                                              {.opcion = "EDITAR",
+                                               .importe = r[c.importe],
+                                               .tipoCoste = r[c.tipo_coste],
+                                               .colegio = r[c.colegio],
+                                               .tarifa = r[c.tarifa],
+                                               .tipoIntervencion = r[c.tipo_in]});
+    if (respuesta.linea)
+        costes_->modificar(fila, *respuesta.linea);
+    refrescar();
+}
+
+void CostesTramitacion::borrar()
+{
+    if (filas_.isEmpty()) {
+        app.dialogos.mostrar({"No hay coste para eliminar", "Eliminar coste", Icono::Pregunta, Botones::Aceptar,
+                              std::nullopt, std::chrono::seconds(3)});
+        return;
+    }
+    const int fila = filaActual();
+    const Record& r = filas_.at(fila);
+    const auto respuesta = app.registro.abrir(app, pantallas::formCostesLinea,
+                                              {.opcion = "BORRAR",
+                                               .importe = r[c.importe],
+                                               .tipoCoste = r[c.tipo_coste],
+                                               .colegio = r[c.colegio],
+                                               .tarifa = r[c.tarifa],
+                                               .tipoIntervencion = r[c.tipo_in]});
+    if (respuesta.borrar)
+        costes_->borrar(fila);
+    refrescar();
+}
+
+void CostesTramitacion::aceptar()
+{
+    const auto totales = costes_->aceptar();
+    if (!totales) {
+        rejilla_->setFocus();
+        return;
+    }
+    setResultado(totales);
+    terminar();
+}
+
+void CostesTramitacion::cancelar()
+{
+    costes_->cancelar();
+    setResultado(std::optional<TotalesCostes>());
+    terminar();
+}
+
+bool CostesTramitacion::puedeCerrar()
+{
+    // The close box stores nothing and answers nothing.
+    costes_->cancelar();
+    setResultado(std::optional<TotalesCostes>());
+    return true;
+}
+
+} // namespace tavorix

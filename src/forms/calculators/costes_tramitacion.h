@@ -1,0 +1,51 @@
+#pragma once
+
+#include "clases/formulario.h"
+#include "clases/pantallas/calculadoras.h"
+#include "prgs/honorarios/costes.h"
+
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+
+namespace tavorix {
+
+class CajaNumero;
+
+/// The detailed processing costs of a commission: its cost rows, worked out by the calculators or typed
+/// by hand, with their totals in the currency shown.
+class CostesTramitacion : public Formulario {
+    Q_OBJECT
+
+public:
+    CostesTramitacion(Contexto& app, const honorarios::ParametrosCostes& parametros);
+
+    honorarios::Costes& costes() { return *costes_; }
+    Cursor& filas() { return filas_; }
+    QPushButton* boton(const QString& nombre) const;
+
+    void calcular(int fila);
+    void nuevo();
+    void ver();
+    void borrar();
+    void aceptar();
+    void cancelar();
+    void elegirMoneda(const QString& abreviatura);
+    bool puedeCerrar() override;
+
+private:
+    void refrescar();
+    int filaActual() const;
+
+    honorarios::ParametrosCostes parametros_;
+    Cursor filas_;
+    std::optional<honorarios::Costes> costes_;
+    QTableWidget* rejilla_;
+    QComboBox* moneda_;
+    CajaNumero* total_;
+    CajaNumero* cuota_;
+    CajaNumero* tramitacion_;
+    CajaNumero* otros_;
+};
+
+} // namespace tavorix

@@ -1,0 +1,81 @@
+#include "forms/directory/ficha_tecnico.h"
+
+#include "clases/pantallas/directorio.h"
+#include "clases/registro.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/vistas/varias.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace tavorix {
+namespace {
+
+QString direccion(const Record& t)
+{
+    return t[tecnicos.domicilio].trimmed() + ", " + t[tecnicos.localidad].trimmed() + ", " +
+           t[tecnicos.provincia].trimmed() + ", España";
+}
+
+} // namespace
+
+FichaTecnico::FichaTecnico(Contexto& app, const Apertura& apertura)
+    : FormPlantilla(app, tecnicos, apertura, {.lista = "TECNICOS"})
+{
+    setObjectName("FormTecnicos");
+    setAyuda("Técnicos y Colaboradores");
+    titulo("Datos del Técnico", tecnicos.nombre);
+
+    QToolButton* colegio = botonDeCampo("cmdcolprof", "edit-find", "Colegio Profesional");
+    colegio->setStatusTip("Seleccionar Colegio Profesional");
+    colegio->setEnabled(app.registro.existe(pantallas::buscarC.nombre));
+    connect(colegio, &QToolButton::clicked, this, &FichaTecnico::elegirColegio);
+    Campo colProf = campo("Colegio Profesional", tecnicos.col_prof);
+
+    pagina("Datos", Form{
+                        Row{campo("Nombre", tecnicos.nombre)},
+                        Row{campo("Titulación", tecnicos.titulo), campo("Nº Colegiado", tecnicos.ncolegiado)},
+                        Row{campo("Domicilio", tecnicos.domicilio)},
+                        Row{codigoPostal("C.P.", tecnicos.cp, tecnicos.localidad, tecnicos.provincia),
+                            campo("Población", tecnicos.localidad),
+                            campo("Provincia", tecnicos.provincia),
+                            {{}, botonMapa(direccion, tecnicos.cp)}},
+                        Row{nif("N.I.F.", tecnicos.nif), campo("Telefono", tecnicos.telefono),
+                            campo("Fax:", tecnicos.fax)},
+                        Row{{colProf.etiqueta, junto(colProf.control, colegio)}},
+                        Row{email("E-Mail:", tecnicos.e_mail), web("Página WEB", tecnicos.web)},
+                    });
+
+    // The card takes fewer characters than the table keeps, and the telephones take digits only.
+    for (const auto& [campo, ancho] : {std::pair<const FieldBase*, int>{&tecnicos.titulo, 20},
+                                       {&tecnicos.localidad, 20},
+                                       {&tecnicos.provincia, 20}})
+        if (auto* caja = qobject_cast<QLineEdit*>(control(*campo)->widget()))
+            caja->setMaxLength(ancho);
+    for (const FieldBase* telefono : {&tecnicos.telefono, &tecnicos.fax})
+        if (auto* caja = qobject_cast<QLineEdit*>(control(*telefono)->widget()))
+            caja->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), caja));
+
+    exigir(tecnicos.nombre, "Nombre del Técnico desconocido");
+    sugerir(tecnicos.nif, "El NIF/CIF del Técnico está vacio\nDesea introducir dicho  NIF/CIF ?");
+}
+
+void FichaTecnico::elegirColegio()
+{
+    if (!completarEdicion())
+        return;
+    const QString codigo = app.registro.abrir(
+        app, pantallas::buscarC, {.opcion = "COL_PROFESIONAL", .tabla = "vrcol_profesionaleslista"});
+    if (codigo.trimmed().isEmpty())
+        return;
+    // The record keeps the college's name as it reads today, not its code.
+    const Records colegio = app.db.select(vrcol_profesionales, {codigo});
+    if (colegio.empty())
+        return;
+    fila().setValue(tecnicos.col_prof, colegio.front().value(u"c_nombre"));
+    refrescar();
+    alCambiar(tecnicos.col_prof);
+}
+
+} // namespace tavorix

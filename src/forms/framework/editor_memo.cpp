@@ -1,0 +1,47 @@
+#include "forms/framework/editor_memo.h"
+
+#include "platform/values/text.h"
+#include "prgs/utiles/secciones.h"
+
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavorix {
+
+EditorMemo::EditorMemo(Contexto& app, const pantallas::PeticionMemo& peticion)
+    : Formulario(app), peticion_(peticion), texto_(new QPlainTextEdit)
+{
+    setObjectName("editmemo");
+    setResultado(QString());
+    if (peticion.clave.isEmpty()) {
+        app.dialogos.mostrar({"Clave desconocida [#   ]", "Procedure: INIT", Icono::Stop});
+        cerrarAlAbrir();
+        return;
+    }
+    const SeccionMemo seccion = leerSeccion(peticion.memo, peticion.clave);
+    texto_->setObjectName("Edit1");
+    texto_->setPlainText(!peticion.porDefecto.isEmpty() && isBlank(seccion.texto) ? peticion.porDefecto
+                                                                                  : seccion.texto.trimmed());
+    texto_->setMinimumSize(texto_->fontMetrics().averageCharWidth() * 72,
+                           texto_->fontMetrics().lineSpacing() * 14);
+    setWindowTitle("Editar " + peticion.clave + (seccion.existe ? QString() : " [NUEVO]"));
+
+    auto* botones = new QDialogButtonBox;
+    botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole)->setObjectName("CmdAceptar");
+    botones->addButton("&Cancelar", QDialogButtonBox::RejectRole)->setObjectName("CmdCancelar");
+    connect(botones, &QDialogButtonBox::accepted, this, &EditorMemo::aceptar);
+    connect(botones, &QDialogButtonBox::rejected, this, &EditorMemo::terminar);
+    auto* marco = new QVBoxLayout(this);
+    marco->addWidget(texto_, 1);
+    marco->addWidget(botones);
+}
+
+void EditorMemo::aceptar()
+{
+    setResultado(escribirSeccion(peticion_.memo, peticion_.clave, texto_->toPlainText()));
+    terminar();
+}
+
+} // namespace tavorix

@@ -1,0 +1,172 @@
+#include "forms/tariffs/ayuda_tarifas.h"
+
+#include "platform/wordproc/rtf_texto.h"
+#include "prgs/database/actualizar.h"
+#include "prgs/database/tablas/tarifas.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace tavorix {
+
+AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& peticion)
+    : Formulario(app), peticion_(peticion), fila_(app.db, help_tar)
+{
+    setObjectName("ayuda_tarifas");
+    setAyuda("Descripción de Tarifas");
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    const int colegio = peticion_.colegio.value_or(app.ajustes._ncolegio);
+    fila_.load(where(help_tar.tipo, peticion_.tipo)
+                   .also(help_tar.version, peticion_.version.trimmed())
+                   .also(help_tar.colegio, colegio)
+                   .also(help_tar.tarifa, peticion_.tarifa));
+    if (fila_.isEmpty()) {
+        if (!peticion_.editar) {
+            app.dialogos.aviso("No hay descripción para la tarifa seleccionada " + peticion_.tarifa);
+            cerrarAlAbrir();
+        } else {
+            Record& nueva = fila_.append();
+            nueva.set(help_tar.tipo, peticion_.tipo);
+            nueva.set(help_tar.version, peticion_.version.trimmed());
+            nueva.set(help_tar.colegio, colegio);
+            nueva.set(help_tar.tarifa, peticion_.tarifa);
+            nueva.set(help_tar.descripc, peticion_.descripcion);
+        }
+    }
+    setWindowTitle("Descripción de la Tarifa: " + fila_[help_tar.tarifa].trimmed() + " [" +
+                   fila_[help_tar.descripc].trimmed() + "]");
+
+    texto_ = new QTextEdit;
+    texto_->setObjectName("Texto");
+    wordproc::leerRtf(fila_[help_tar.notas].toUtf8(), *texto_->document());
+    texto_->document()->setModified(false);
+    texto_->setReadOnly(!peticion_.editar);
+
+    auto* barra = new QHBoxLayout;
+    auto* fuente = new QFontComboBox;
+    fuente->setObjectName("Fuente");
+    fuente->setToolTip("Fuente");
+    auto* tamano = new QComboBox;
+    tamano->setObjectName("Tamano");
+    for (const int puntos : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
+        tamano->addItem(QString::number(puntos));
+    connect(fuente, &QFontComboBox::currentFontChanged, this, [this](const QFont& elegida) {
+        QTextCharFormat formato;
+        formato.setFontFamilies({elegida.family()});
+        texto_->mergeCurrentCharFormat(formato);
+    });
+    connect(tamano, &QComboBox::activated, this, [this, tamano] {
+        QTextCharFormat formato;
+        formato.setFontPointSize(tamano->currentText().toDouble());
+        texto_->mergeCurrentCharFormat(formato);
+    });
+    const auto conmutador = [&](const QString& texto, const QString& consejo, auto aplicar) {
+        auto* boton = new QToolButton;
+        boton->setText(texto);
+        boton->setToolTip(consejo);
+        boton->setObjectName(consejo);
+        connect(boton, &QToolButton::clicked, this, aplicar);
+        barra->addWidget(boton);
+        return boton;
+    };
+    barra->addWidget(fuente);
+    barra->addWidget(tamano);
+    conmutador("N", "Negrita", [this] {
+        QTextCharFormat formato;
+        formato.setFontWeight(texto_->fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+        texto_->mergeCurrentCharFormat(formato);
+    });
+    conmutador("K", "Cursiva", [this] {
+        QTextCharFormat formato;
+        formato.setFontItalic(!texto_->fontItalic());
+        texto_->mergeCurrentCharFormat(formato);
+    });
+    conmutador("S", "Subrayado", [this] {
+        QTextCharFormat formato;
+        formato.setFontUnderline(!texto_->fontUnderline());
+        texto_->mergeCurrentCharFormat(formato);
+    });
+    conmutador("Color", "Color", [this] {
+        if (const auto elegido =
+                this->app.dialogos.elegirColor(static_cast<int>(texto_->textColor().rgb() & 0xFFFFFF))) {
+            QTextCharFormat formato;
+            formato.setForeground(QColor::fromRgb(static_cast<QRgb>(*elegido)));
+            texto_->mergeCurrentCharFormat(formato);
+        }
+    });
+    conmutador("Copiar", "Copiar al portapeles", [this] { texto_->copy(); });
+    conmutador("Cortar", "Cortar", [this] { texto_->cut(); });
+    conmutador("Pegar", "Pegar", [this] { texto_->insertPlainText(QApplication::clipboard()->text()); });
+    conmutador("Guardar", "Guardar cambios", [this] { grabar(); });
+    barra->addStretch();
+
+    auto* aceptar = new QPushButton("Aceptar");
+    aceptar->setObjectName("Cmdaceptar");
+    auto* cancelar = new QPushButton("Cancelar");
+    cancelar->setObjectName("Cmdcancelar");
+    cancelar->setVisible(peticion_.editar);
+    connect(aceptar, &QPushButton::clicked, this, &AyudaTarifas::aceptar);
+    connect(cancelar, &QPushButton::clicked, this, &AyudaTarifas::cancelar);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+
+    auto* todo = new QVBoxLayout(this);
+    if (peticion_.editar)
+        todo->addLayout(barra);
+    todo->addWidget(texto_);
+    todo->addLayout(botones);
+    resize(640, 400);
+}
+
+QPushButton* AyudaTarifas::boton(const QString& nombre) const
+{
+    return findChild<QPushButton*>(nombre);
+}
+
+bool AyudaTarifas::cambiada() const
+{
+    return fila_.isModified() || texto_->document()->isModified();
+}
+
+bool AyudaTarifas::grabar()
+{
+    fila_.set(help_tar.notas, QString::fromLatin1(wordproc::escribirRtf(*texto_->document())));
+    if (!actualizar::tablaunica(app, fila_))
+        return false;
+    texto_->document()->setModified(false);
+    return true;
+}
+
+void AyudaTarifas::aceptar()
+{
+    if (peticion_.editar && cambiada() && !grabar())
+        return;
+    terminar();
+}
+
+void AyudaTarifas::cancelar()
+{
+    fila_.revert();
+    terminar();
+}
+
+bool AyudaTarifas::puedeCerrar()
+{
+    if (!peticion_.editar || !cambiada())
+        return true;
+    if (app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
+                               "Registro en edición"))
+        return grabar();
+    fila_.revert();
+    return true;
+}
+
+} // namespace tavorix

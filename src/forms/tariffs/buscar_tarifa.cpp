@@ -1,0 +1,91 @@
+#include "forms/tariffs/buscar_tarifa.h"
+
+#include "clases/controles/control.h"
+#include "prgs/database/esquema.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace tavorix {
+
+BuscarTarifa::BuscarTarifa(Contexto& app, const pantallas::PeticionBuscarTarifa& peticion) : Formulario(app)
+{
+    setObjectName("buscar");
+    setWindowTitle("Seleccionar tarifa");
+    setResultado(std::optional<pantallas::TarifaElegida>());
+    // The master is named by the caller; it must be a tariff master of the schema.
+    const Table* tabla = esquema().table(peticion.tabla);
+    const QStringList maestros{"hono_tab", "cuota_ip", "t_hono_t", "seguro_t"};
+    if (tabla && maestros.contains(tabla->name())) {
+        Filter filtro;
+        const FieldBase* version = tabla->field(u"version");
+        if (version && !peticion.version.isEmpty()) {
+            filtro = where(*version, peticion.version);
+            if (peticion.version == "C" || peticion.version == "T")
+                filtro = filtro.also(*tabla->field(u"colegio"), app.ajustes._ncolegio);
+        }
+        if (version && tabla->name() != "t_hono_t" && tabla->name() != "seguro_t")
+            filtro = filtro.orderBy(*version).orderBy(*tabla->field(u"colegio"));
+        filas_ = app.db.select(*tabla, filtro.orderBy(*tabla->field(u"tarifa")));
+    }
+    if (filas_.empty() && peticion.posicion) {
+        app.dialogos.informar("No hay registros", "Tabla vacia");
+        cerrarAlAbrir();
+    }
+
+    rejilla_ = new QTableWidget(static_cast<int>(filas_.size()), 2);
+    rejilla_->setObjectName("Grid1");
+    const bool mayusculas = tabla && (tabla->name() == "t_hono_t" || tabla->name() == "seguro_t");
+    rejilla_->setHorizontalHeaderLabels(
+        {mayusculas ? "Tarifa" : "tarifa", mayusculas ? "Denominación" : "denominación"});
+    rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rejilla_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rejilla_->verticalHeader()->hide();
+    rejilla_->horizontalHeader()->setStretchLastSection(true);
+    rejilla_->setMinimumWidth(anchoPara(*rejilla_, 70));
+    int inicial = -1;
+    const QString posicion = peticion.posicion.value_or(QString()).trimmed();
+    for (int i = 0; i < static_cast<int>(filas_.size()); ++i) {
+        const QString codigo = filas_[i].value(u"tarifa").toText().trimmed();
+        rejilla_->setItem(i, 0, new QTableWidgetItem(codigo));
+        rejilla_->setItem(i, 1, new QTableWidgetItem(filas_[i].value(u"denominacion").toText()));
+        if (inicial < 0 && codigo.startsWith(posicion, Qt::CaseInsensitive))
+            inicial = i;
+    }
+    if (inicial >= 0)
+        rejilla_->selectRow(inicial);
+
+    auto* aceptar = new QPushButton("Aceptar");
+    aceptar->setObjectName("Cmdaceptar");
+    auto* cancelar = new QPushButton("Cancelar");
+    cancelar->setObjectName("Cmdcancelar");
+    connect(aceptar, &QPushButton::clicked, this, &BuscarTarifa::aceptar);
+    connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(rejilla_);
+    todo->addLayout(botones);
+}
+
+void BuscarTarifa::aceptar()
+{
+    const auto seleccion = rejilla_->selectionModel()->selectedRows();
+    if (!seleccion.isEmpty()) {
+        const Record& fila = filas_.at(seleccion.first().row());
+        if (!fila.value(u"tarifa").toText().trimmed().isEmpty()) {
+            const bool conVersion = fila.columns().find(u"version") >= 0;
+            setResultado(std::optional(pantallas::TarifaElegida{
+                fila.value(u"tarifa").toText(), conVersion ? fila.value(u"version").toText() : QString(),
+                conVersion ? fila.value(u"colegio").toNumber().toInt() : 0}));
+        }
+    }
+    terminar();
+}
+
+} // namespace tavorix

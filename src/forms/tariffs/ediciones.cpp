@@ -1,0 +1,366 @@
+#include "forms/tariffs/ediciones.h"
+
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "prgs/honorarios/arbol.h"
+#include "prgs/tarifas/actualizar_garantias.h"
+#include "prgs/tarifas/moneda.h"
+
+namespace tavorix::ediciones {
+namespace {
+
+QString ancho(Decimal valor, int anchura, int decimales)
+{
+    return valor.toString(decimales).rightJustified(anchura);
+}
+
+int colegioDe(const Contexto& app, const QString& version)
+{
+    return version == "C" || version == "T" ? app.ajustes._ncolegio : 0;
+}
+
+QString ambitoDe(const Contexto& app, const QString& version, const QString& tarifa)
+{
+    if (version == "A")
+        return "Tarifas R.D. 314/1979 - Baremos 1987";
+    if (version == "N")
+        return "Nuevos Baremos";
+    return "Tarifa " + tarifa.trimmed() + " del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);
+}
+
+} // namespace
+
+Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla& peticion)
+{
+    const QString codigo = peticion.tarifa.trimmed();
+    const QString version = peticion.ambito.isEmpty() ? "C" : peticion.ambito;
+    const int colegio = colegioDe(app, version);
+    const HonoTab& maestro = cuota ? static_cast<const HonoTab&>(cuota_ip) : hono_tab;
+    const auto tarifa = app.db.first(
+        maestro, where(maestro.tarifa, codigo).also(maestro.version, version).also(maestro.colegio, colegio));
+    const bool nueva = peticion.nueva || !tarifa;
+
+    Edicion edicion;
+    const int numero = std::clamp(peticion.tabla, 1, 3);
+    edicion.nombre = QString(cuota ? "tablac_%1" : "tablah_%1").arg(numero);
+    edicion.titulo = nueva   ? "Nueva tabla para la Tarifa " + codigo
+                     : cuota ? "Mantenimiento de TABLAS (C.I.P.)"
+                             : "Mantenimiento de TABLAS";
+    edicion.ayuda = "Mantenimiento de tablas";
+    edicion.ambito = ambitoDe(app, version, codigo);
+    QString cabecera = peticion.tituloRejilla;
+    if (!nueva) {
+        cabecera = tarifa->value(QString("label_tabla%1").arg(numero)).toText().trimmed();
+        if (cabecera.isEmpty())
+            cabecera = "Tramos";
+    }
+
+    const Table* lineas = nullptr;
+    const FieldBase* coeficiente = nullptr;
+    if (numero == 1) {
+        const TarifaTramos& t1 = cuota ? cuota_t1 : hono_t1;
+        lineas = &t1;
+        coeficiente = &t1.k_tabla1;
+        edicion.columnas = {{&t1.hasta, cabecera, 2}};
+        if (peticion.euros)
+            edicion.columnas.push_back({&t1.hasta_euro, "Tramos (Euros)", 2});
+        edicion.columnas.push_back({&t1.k_tabla1, "Coef. C", 4});
+        const bool tablaEuro = tarifa && tarifa->value(maestro.tabla_euro).toLogical();
+        edicion.reglas.pares = {{&t1.hasta, &t1.hasta_euro, Decimal(99'999'999'999), 9'999'999'999.99_d,
+                                 [tablaEuro] { return tablaEuro; }}};
+    } else if (numero == 2) {
+        lineas = cuota ? static_cast<const Table*>(&cuota_t2) : &hono_t2;
+        coeficiente = lineas->field(u"k_tabla2");
+        edicion.columnas = {{lineas->field(u"tipo"), cabecera}};
+        if (peticion.euros)
+            edicion.columnas.push_back({lineas->field(u"k_euro"), "Tramos (Euros)", cuota ? -1 : 2});
+        edicion.columnas.push_back({coeficiente, "Coef. C", cuota ? 2 : 3});
+    } else {
+        const TarifaLista3& t3 = cuota ? cuota_t3 : hono_t3;
+        lineas = &t3;
+        coeficiente = &t3.k_tabla3;
+        edicion.columnas = {{&t3.hasta, cabecera}, {&t3.k_tabla3, "Coef. C", 3}};
+    }
+    edicion.tabla = lineas;
+    edicion.filtro = where(*lineas->field(u"tarifa"), codigo)
+                         .also(*lineas->field(u"version"), version)
+                         .also(*lineas->field(u"colegio"), colegio);
+    edicion.reglas.nueva = [lineas, codigo, version, colegio](Record& fila) {
+        fila.setValue(*lineas->field(u"tarifa"), codigo);
+        fila.setValue(*lineas->field(u"version"), version);
+        fila.setValue(*lineas->field(u"colegio"), colegio);
+    };
+    edicion.reglas.preguntaBorrar = [lineas, coeficiente](const Record& fila) -> QString {
+        const QString tarifa = fila.value(*lineas->field(u"tarifa")).toText();
+        if (tarifa.isEmpty())
+            return {};
+        return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " + tarifa.leftJustified(10) + "     \n" +
+               "Coeficiente: " + ancho(fila.value(*coeficiente).toNumber(), 10, 4);
+    };
+    return edicion;
+}
+
+Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::PeticionTabla& peticion)
+{
+    const QString nombre = pantalla;
+    const QString codigo = peticion.tarifa.trimmed();
+    const QString version = peticion.ambito.isEmpty() ? "C" : peticion.ambito;
+    const int colegio = version == "C" ? app.ajustes._ncolegio : 0;
+    const bool prima = nombre.startsWith("tablas_");
+    Edicion edicion;
+    edicion.nombre = nombre;
+    edicion.ayuda = nombre == "tablas_c" || nombre == "tablat_k"
+                        ? "Mantenimiento de tablas de cálculo por códigos"
+                        : "Mantenimiento de tablas";
+    std::optional<Record> tarifa;
+    if (prima) {
+        tarifa = codigo.isEmpty()
+                     ? app.db.first(seguro_t, where(seguro_t.tabla_k, true).orderBy(seguro_t.tarifa))
+                     : app.db.first(seguro_t, where(seguro_t.tarifa, codigo));
+    } else {
+        tarifa = app.db.first(
+            t_hono_t,
+            where(t_hono_t.tarifa, codigo).also(t_hono_t.version, version).also(t_hono_t.colegio, colegio));
+        edicion.ambito = version == "A" ? "Antiguas Tarifas"
+                         : version == "N"
+                             ? "Nuevos Baremos"
+                             : "Tarifas del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);
+    }
+    const QString propio = tarifa ? tarifa->value(u"tarifa").toText() : codigo;
+    const bool tablaEuro = tarifa && tarifa->value(u"tabla_euro").toLogical();
+    const auto pregunta = [](const FieldBase& tarifaDe, const FieldBase& coeficiente) {
+        return [&tarifaDe, &coeficiente](const Record& fila) -> QString {
+            const QString tarifa = fila.value(tarifaDe).toText();
+            if (tarifa.isEmpty())
+                return {};
+            return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " + tarifa.leftJustified(2) +
+                   "     \n" + "Coeficiente: " + ancho(fila.value(coeficiente).toNumber(), 10, 4);
+        };
+    };
+    const auto deLaVersion = [&](const Table& lineas, const FieldBase& codigoDe) {
+        return where(codigoDe, propio)
+            .also(*lineas.field(u"version"), version)
+            .also(*lineas.field(u"colegio"), colegio);
+    };
+    const auto conVersion = [propio, version, colegio](const Table& lineas, const FieldBase& codigoDe) {
+        return [&lineas, &codigoDe, propio, version, colegio](Record& fila) {
+            fila.setValue(codigoDe, propio);
+            fila.setValue(*lineas.field(u"version"), version);
+            fila.setValue(*lineas.field(u"colegio"), colegio);
+        };
+    };
+    if (!prima && !tarifa)
+        edicion.titulo = "Nueva tabla para la Tarifa " + codigo;
+
+    if (nombre == "tablas_k" || nombre == "tablat_c") {
+        const bool k = nombre == "tablas_k";
+        const Table& lineas = k ? static_cast<const Table&>(segurotk) : t_honotc;
+        const FieldBase& desde = *lineas.field(u"desde");
+        const FieldBase& hasta = *lineas.field(u"hasta");
+        const FieldBase& desdeEuro = *lineas.field(u"desde_euro");
+        const FieldBase& hastaEuro = *lineas.field(u"hasta_euro");
+        const FieldBase& coeficiente = k ? segurotk.kbr : t_honotc.coef_c;
+        const FieldBase& codigoDe = *lineas.field(u"tarifa");
+        if (edicion.titulo.isEmpty())
+            edicion.titulo =
+                k ? "Actualización de tablas (MUSAAT)" : "Tablas de Coef. C y Mínimos. C.I.P. por códigos";
+        edicion.tabla = &lineas;
+        edicion.filtro = (k ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe)).orderBy(hasta);
+        const QString primera = k && tarifa ? tarifa->value(seguro_t.label_tabla_k).toText() : QString("Desde");
+        edicion.columnas = {{&desde, primera, 0}, {&hasta, "Hasta ", 0}};
+        if (tablaEuro || (!k && !tarifa))
+            edicion.columnas.insert(edicion.columnas.end(),
+                                    {{&desdeEuro, "Desde (Euros)", 2}, {&hastaEuro, "Hasta (Euros)", 2}});
+        edicion.columnas.push_back({&coeficiente, k ? "Coef. K" : "Coef. C", 3});
+        const auto euros = [tablaEuro] { return tablaEuro; };
+        const auto pesetas = k ? std::function<bool()>(euros) : std::function<bool()>([] { return true; });
+        const Decimal maximo(99'999'999'999);
+        edicion.reglas.pares = {{&desde, &desdeEuro, maximo, 999'999'999.99_d, euros, pesetas},
+                                {&hasta, &hastaEuro, maximo, 999'999'999.99_d, euros, pesetas}};
+        if (k)
+            edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
+        else
+            edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        edicion.reglas.preguntaBorrar = pregunta(codigoDe, coeficiente);
+    } else if (nombre == "tablas_c" || nombre == "tablat_k") {
+        const bool c = nombre == "tablas_c";
+        const Table& lineas = c ? static_cast<const Table&>(segurot1) : t_honot1;
+        const FieldBase& codigoDe = *lineas.field(u"tabla");
+        const FieldBase& coeficiente = c ? segurot1.coef_c : t_honot1.coef_k;
+        if (edicion.titulo.isEmpty())
+            edicion.titulo =
+                c ? "Tablas MUSAAT - Coef. Cc y Minimos -" : "Tablas Coef. K. Cálculo C.I.P. por códigos";
+        edicion.tabla = &lineas;
+        edicion.filtro = (c ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe))
+                             .orderBy(*lineas.field(u"tipo_i"))
+                             .orderBy(*lineas.field(u"tipo_o"));
+        edicion.columnas = {{lineas.field(u"tipo_i"), "Tipo Interv. P.", 0},
+                            {lineas.field(u"tipo_o"), "Tipo Obra", 0},
+                            {&coeficiente, c ? "Coef. Cc" : "Coef. Ck", 3},
+                            {lineas.field(u"minimo"), "Mínimo", 2}};
+        if (c)
+            edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
+        else
+            edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        edicion.reglas.preguntaBorrar = [&codigoDe, &coeficiente, &lineas](const Record& fila) -> QString {
+            if (fila.value(codigoDe).toText().isEmpty())
+                return {};
+            return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " + fila.value(codigoDe).toText() +
+                   "\nTipo Interv. Prof.: " + fila.value(*lineas.field(u"tipo_i")).toText().rightJustified(2) +
+                   "\nTipo Obra: " + fila.value(*lineas.field(u"tipo_o")).toText().rightJustified(2) +
+                   "\nCoeficiente: " + ancho(fila.value(coeficiente).toNumber(), 6, 3);
+        };
+    } else if (nombre == "tablat_d") {
+        const int subtabla = std::clamp(peticion.tabla, 1, 2);
+        const FieldBase& etiqueta = subtabla == 1 ? t_hono_t.label_t_e1 : t_hono_t.label_t_e2;
+        QString cabecera = tarifa ? tarifa->value(etiqueta).toText().trimmed() : QString();
+        if (edicion.titulo.isEmpty())
+            edicion.titulo = "Tablas de Coef. D. Cálculo C.I.P por Códigos";
+        edicion.tabla = &t_honot2;
+        edicion.filtro = deLaVersion(t_honot2, t_honot2.tarifa).also(t_honot2.subtabla, subtabla);
+        edicion.columnas = {{&t_honot2.tipo, cabecera.isEmpty() ? "Tramos" : cabecera},
+                            {&t_honot2.k_tipo, "Coef. E", 2}};
+        const auto base = conVersion(t_honot2, t_honot2.tarifa);
+        edicion.reglas.nueva = [base, subtabla](Record& fila) {
+            base(fila);
+            fila.set(t_honot2.subtabla, subtabla);
+        };
+        edicion.reglas.preguntaBorrar = pregunta(t_honot2.tarifa, t_honot2.k_tipo);
+    } else {
+        edicion.titulo = "MUSAAT Tabla E";
+        edicion.tabla = &segurot3;
+        edicion.filtro = Filter().orderBy(segurot3.tarifa).orderBy(segurot3.hasta);
+        const QString cabecera = tarifa ? tarifa->value(seguro_t.label_tabla3).toText() : QString();
+        edicion.columnas = {
+            {&segurot3.desde, cabecera, 0}, {&segurot3.hasta, "Hasta", 0}, {&segurot3.importe, "Importe", 2}};
+        edicion.reglas.nueva = [propio](Record& fila) { fila.set(segurot3.tarifa, propio); };
+        edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
+            if (fila[segurot3.tarifa].isEmpty())
+                return {};
+            return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " +
+                   fila[segurot3.tarifa].leftJustified(2) +
+                   "     \nCoeficiente: " + ancho(fila[segurot3.importe], 10, 2);
+        };
+    }
+    return edicion;
+}
+
+Edicion garantias(Contexto& app)
+{
+    const int anio = app.hoy().year();
+    Edicion edicion;
+    edicion.nombre = "TABLA_MUSAAT";
+    edicion.titulo = "MUSAAT. Garantías";
+    edicion.ayuda = "Mantenimiento de tablas";
+    edicion.tabla = &segurotg;
+    edicion.filtro = where(segurotg.anualidad, anio).orderBy(segurotg.garantia);
+    edicion.columnas = {{&segurotg.garantia, "Garantía (Ptas.)", 0},
+                        {&segurotg.garan_euro, "Garantía (Euros)", 2},
+                        {&segurotg.c_g, "Coef. C", 3}};
+    edicion.reglas.pares = {{&segurotg.garantia, &segurotg.garan_euro, Decimal(999'999'999), 6'010'121.04_d}};
+    edicion.reglas.nueva = [anio](Record& fila) { fila.set(segurotg.anualidad, anio); };
+    edicion.reglas.preguntaBorrar = [](const Record& fila) {
+        return "¿Desea eliminar el registro seleccionado?\n\nGarantía: " +
+               QString::number(fila[segurotg.garantia]) + "\nCoeficiente G: " + ancho(fila[segurotg.c_g], 5, 2);
+    };
+    edicion.despues = [anio](Contexto& app) {
+        if (app.dialogos.preguntar("¿Desea actualizar las Garantías de todos los Colegiados?\n"
+                                   "Se actualizarán aquellas Primas cuya diferencia no sean superiores al 20%",
+                                   "Modificación de Garantías"))
+            (void)tarifas::actualizarGarantias(app, anio);
+    };
+    return edicion;
+}
+
+Edicion codigos(Contexto&, const pantallas::PeticionReferencia& peticion)
+{
+    const QString grupo = peticion.grupo.isEmpty() ? "1" : peticion.grupo;
+    Edicion edicion;
+    edicion.nombre = "TABLA_MUSAAT";
+    edicion.titulo = "Codificación Trabajos Profesionales";
+    edicion.ayuda = "Codificación de los trabajos profesionales";
+    const QStringList listas{"Tipo de Intervención Profesional", "Tipo de Obra", "Destino Principal de la Obra",
+                             "Clase de Promotor"};
+    edicion.ambito = listas.value(grupo.toInt() - 1);
+    edicion.tabla = &interven;
+    edicion.filtro = where(interven.grupo, grupo).orderBy(interven.codi);
+    edicion.columnas = {{&interven.codi, "Código"}, {&interven.descrip, "Descripción"}};
+    edicion.reglas.nueva = [grupo](Record& fila) { fila.set(interven.grupo, grupo); };
+    edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
+        if (fila[interven.grupo].isEmpty())
+            return {};
+        return "¿Desea eliminar el registro seleccionado?\n\nCódigo     : " + fila[interven.codi] +
+               "\nDescripción: " + fila[interven.descrip];
+    };
+    return edicion;
+}
+
+Edicion visadoPorImporte(Contexto& app, const pantallas::PeticionReferencia& peticion)
+{
+    const int colegio = peticion.colegio ? peticion.colegio : app.ajustes._ncolegio;
+    Edicion edicion;
+    edicion.nombre = "Derechos_VISADO_cip";
+    edicion.titulo = app.ajustes._visados == 3 ? "Tablas. Derechos de Visado (por IMPORTE Honorarios T.)"
+                                               : "Tablas. Derechos de Visado (por IMPORTE C.I.P.)";
+    edicion.tabla = &d_visado;
+    edicion.filtro = where(d_visado.colegio, colegio).orderBy(d_visado.hastaptas);
+    edicion.columnas = {{&d_visado.hastaptas, "Hasta (Ptas.)", 0},
+                        {&d_visado.importeptas, "Importe (Ptas.)", 0},
+                        {&d_visado.hastaeuro, "Hasta (Euros)", 2},
+                        {&d_visado.importeeuro, "Importe (Euros)", 2}};
+    const Decimal maximo(999'999'999'999);
+    edicion.reglas.pares = {{&d_visado.hastaptas, &d_visado.hastaeuro, maximo, tarifas::maximoEurosVisado},
+                            {&d_visado.importeptas, &d_visado.importeeuro, maximo, tarifas::maximoEurosVisado}};
+    edicion.reglas.nueva = [colegio](Record& fila) { fila.set(d_visado.colegio, colegio); };
+    edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
+        if (fila[d_visado.hastaptas].isZero())
+            return {};
+        return "¿Desea eliminar el registro seleccionado?\n\nHasta: " + ancho(fila[d_visado.hastaeuro], 10, 2) +
+               "  Euros\nImporte: " + ancho(fila[d_visado.importeeuro], 10, 2) + " Euros";
+    };
+    return edicion;
+}
+
+Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peticion)
+{
+    const int colegio = peticion.colegio ? peticion.colegio : app.ajustes._ncolegio;
+    Edicion edicion;
+    edicion.nombre = "derechos_visado";
+    edicion.titulo = "Tablas. Derechos de Visado (Según Intervención Profesional)";
+    edicion.ayuda = "Mantenimiento de tablas de cálculo de derechos de visado";
+    edicion.tabla = &dtvisado;
+    edicion.filtro = where(dtvisado.colegio, colegio).orderBy(dtvisado.tarifa);
+    edicion.soloLectura = peticion.lectura;
+    edicion.columnas = {{&dtvisado.tarifa, "Tarifa"},
+                        {&dtvisado.denominacion, "Denominación"},
+                        {&dtvisado.importeptas, "Importe (Ptas.)", 0},
+                        {&dtvisado.importeeuro, "Importe (Euros)", 2}};
+    edicion.reglas.pares = {
+        {&dtvisado.importeptas, &dtvisado.importeeuro, Decimal(999'999'999'999), tarifas::maximoEurosVisado}};
+    edicion.reglas.nueva = [colegio](Record& fila) { fila.set(dtvisado.colegio, colegio); };
+    edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
+        if (fila[dtvisado.tarifa].isEmpty())
+            return {};
+        return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " + fila[dtvisado.tarifa] +
+               "\nImporte: " + ancho(fila[dtvisado.importeeuro], 10, 2) + " Euros";
+    };
+    const QString inicio = peticion.tarifa.trimmed();
+    edicion.situar = [inicio](const Cursor& filas) {
+        if (inicio.isEmpty())
+            return 0;
+        for (int i = 0; i < filas.size(); ++i)
+            if (filas.at(i)[dtvisado.tarifa].startsWith(inicio, Qt::CaseInsensitive))
+                return i;
+        return -1;
+    };
+    edicion.respuesta = [](const Record* actual) -> std::any {
+        tarifas::SeleccionVisado elegida;
+        if (actual)
+            elegida = {(*actual)[dtvisado.tarifa], (*actual)[dtvisado.importeptas],
+                       (*actual)[dtvisado.importeeuro]};
+        return std::optional(elegida);
+    };
+    return edicion;
+}
+
+} // namespace tavorix::ediciones

@@ -1,0 +1,206 @@
+#include "forms/tariffs/editor_lineas.h"
+
+#include "clases/controles/control.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace tavorix {
+
+ModeloEdicion::ModeloEdicion(Cursor& filas, tarifas::EditorTabla& editor, std::vector<ColumnaEditable> columnas,
+                             NumberFormat formato, bool soloLectura, QObject* parent)
+    : QAbstractTableModel(parent),
+      filas_(filas),
+      editor_(editor),
+      columnas_(std::move(columnas)),
+      formato_(std::move(formato)),
+      soloLectura_(soloLectura)
+{}
+
+int ModeloEdicion::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : filas_.size();
+}
+
+int ModeloEdicion::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columnas_.size());
+}
+
+QVariant ModeloEdicion::data(const QModelIndex& index, int role) const
+{
+    const ColumnaEditable& columna = columnas_.at(index.column());
+    if (role == Qt::TextAlignmentRole)
+        return columna.decimales >= 0 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const Value& valor = filas_.at(index.row()).value(*columna.campo);
+    if (columna.decimales < 0)
+        return valor.toText();
+    return formato_.format(valor.toNumber(), columna.decimales);
+}
+
+bool ModeloEdicion::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || soloLectura_)
+        return false;
+    const ColumnaEditable& columna = columnas_.at(index.column());
+    Value valor = value.toString();
+    if (columna.decimales >= 0) {
+        const auto numero = formato_.parse(value.toString().trimmed());
+        if (!numero)
+            return false;
+        valor = *numero;
+    }
+    if (!columna.campo->holds(valor))
+        return false;
+    if (valor == filas_.at(index.row()).value(*columna.campo))
+        return true; // passing through a cell changes nothing
+    editor_.editar(index.row(), *columna.campo, valor);
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return true;
+}
+
+Qt::ItemFlags ModeloEdicion::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    return soloLectura_ ? base : base | Qt::ItemIsEditable;
+}
+
+QVariant ModeloEdicion::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return columnas_.at(section).cabecera;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void ModeloEdicion::refrescar()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
+    : Formulario(app),
+      edicion_(std::move(edicion)),
+      filas_(app.db, *edicion_.tabla),
+      editor_(app, filas_, edicion_.reglas)
+{
+    setObjectName(edicion_.nombre);
+    setWindowTitle(edicion_.titulo);
+    setAyuda(edicion_.ayuda);
+    filas_.load(edicion_.filtro);
+
+    modelo_ = new ModeloEdicion(filas_, editor_, edicion_.columnas, app.ajustes.numeros(), edicion_.soloLectura,
+                                this);
+    rejilla_ = new QTableView;
+    rejilla_->setObjectName("Grid1");
+    rejilla_->setModel(modelo_);
+    rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rejilla_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rejilla_->horizontalHeader()->setStretchLastSection(true);
+    rejilla_->verticalHeader()->hide();
+
+    auto* nuevo = new QPushButton("Agregar");
+    nuevo->setObjectName("CmdNuevo");
+    nuevo->setToolTip("Agregar registro");
+    auto* borrar = new QPushButton("Borrar");
+    borrar->setObjectName("CmdBorrar");
+    borrar->setToolTip("Borrar registro");
+    auto* aceptar = new QPushButton("Aceptar");
+    aceptar->setObjectName("Cmdaceptar");
+    auto* cancelar = new QPushButton("Cancelar");
+    cancelar->setObjectName("Cmdcancelar");
+    nuevo->setVisible(!edicion_.soloLectura);
+    borrar->setVisible(!edicion_.soloLectura);
+    connect(nuevo, &QPushButton::clicked, this, &EditorLineas::agregar);
+    connect(borrar, &QPushButton::clicked, this, &EditorLineas::borrar);
+    connect(aceptar, &QPushButton::clicked, this, &EditorLineas::aceptar);
+    connect(cancelar, &QPushButton::clicked, this, &EditorLineas::cancelar);
+
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(nuevo);
+    botones->addWidget(borrar);
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    auto* todo = new QVBoxLayout(this);
+    if (!edicion_.ambito.isEmpty()) {
+        auto* ambito = new QLabel(edicion_.ambito);
+        ambito->setObjectName("LabelAmbito");
+        todo->addWidget(ambito);
+    }
+    todo->addWidget(rejilla_);
+    todo->addLayout(botones);
+    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    rejilla_->setMinimumWidth(anchoPara(*rejilla_, 18 * static_cast<int>(edicion_.columnas.size())));
+    setMinimumSize(rejilla_->minimumWidth() + 40, 360);
+
+    const int inicial = edicion_.situar ? edicion_.situar(filas_) : 0;
+    if (inicial >= 0 && inicial < filas_.size()) {
+        filas_.moveTo(inicial);
+        rejilla_->setCurrentIndex(modelo_->index(inicial, 0));
+    }
+    connect(rejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actual) {
+                if (actual.isValid())
+                    filas_.moveTo(actual.row());
+            });
+}
+
+QPushButton* EditorLineas::boton(const QString& nombre) const
+{
+    return findChild<QPushButton*>(nombre);
+}
+
+bool EditorLineas::escribir(int fila, int columna, const QString& texto)
+{
+    return modelo_->setData(modelo_->index(fila, columna), texto, Qt::EditRole);
+}
+
+void EditorLineas::agregar()
+{
+    editor_.agregar();
+    modelo_->refrescar();
+    rejilla_->setCurrentIndex(modelo_->index(filas_.size() - 1, 0));
+    rejilla_->setFocus();
+}
+
+void EditorLineas::borrar()
+{
+    const int fila = rejilla_->currentIndex().isValid() ? rejilla_->currentIndex().row() : filas_.position();
+    if (editor_.borrar(fila)) {
+        modelo_->refrescar();
+        rejilla_->setCurrentIndex(modelo_->index(0, 0));
+    }
+    rejilla_->setFocus();
+}
+
+void EditorLineas::aceptar()
+{
+    if (!edicion_.soloLectura && !editor_.aceptar())
+        return;
+    if (edicion_.despues)
+        edicion_.despues(app);
+    if (edicion_.respuesta)
+        setResultado(edicion_.respuesta(filas_.isEmpty() ? nullptr : &filas_.current()));
+    terminar();
+}
+
+void EditorLineas::cancelar()
+{
+    editor_.cancelar();
+    terminar();
+}
+
+bool EditorLineas::puedeCerrar()
+{
+    if (edicion_.soloLectura)
+        return true;
+    return editor_.cerrar();
+}
+
+} // namespace tavorix

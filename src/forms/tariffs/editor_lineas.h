@@ -1,0 +1,94 @@
+#pragma once
+
+#include "clases/formulario.h"
+#include "prgs/tarifas/editor_tabla.h"
+
+#include <QAbstractTableModel>
+
+#include <any>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace tavorix {
+
+/// A column of the grid: a field, shown with its decimals (-1 for text).
+struct ColumnaEditable {
+    const FieldBase* campo = nullptr;
+    QString cabecera;
+    int decimales = -1;
+};
+
+/// What makes one editor of lines or of a reference table.
+struct Edicion {
+    QString nombre;
+    QString titulo;
+    QString ayuda;
+    QString ambito; ///< the caption over the grid
+    const Table* tabla = nullptr;
+    Filter filtro;
+    std::vector<ColumnaEditable> columnas;
+    tarifas::ConfiguracionEditor reglas;
+    bool soloLectura = false;
+    /// What the screen answers once its rows are stored; nothing by default.
+    std::function<std::any(const Record* actual)> respuesta;
+    /// What follows a successful store, as offering to move the members to the new tiers.
+    std::function<void(Contexto&)> despues;
+    /// The row to stand on at opening; the first by default.
+    std::function<int(const Cursor&)> situar;
+};
+
+/// The rows of the cursor as the grid edits them. Numbers are typed and shown in the settings' separators.
+class ModeloEdicion : public QAbstractTableModel {
+public:
+    ModeloEdicion(Cursor& filas, tarifas::EditorTabla& editor, std::vector<ColumnaEditable> columnas,
+                  NumberFormat formato, bool soloLectura, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void refrescar();
+
+private:
+    Cursor& filas_;
+    tarifas::EditorTabla& editor_;
+    std::vector<ColumnaEditable> columnas_;
+    NumberFormat formato_;
+    bool soloLectura_;
+};
+
+/// The one grid dialog of the tariff tables and the reference tables: add, edit and delete rows in a
+/// buffer, stored whole on Aceptar and dropped on Cancelar.
+class EditorLineas : public Formulario {
+    Q_OBJECT
+
+public:
+    EditorLineas(Contexto& app, Edicion edicion);
+
+    Cursor& filas() { return filas_; }
+    tarifas::EditorTabla& editor() { return editor_; }
+    QTableView* rejilla() const { return rejilla_; }
+    QPushButton* boton(const QString& nombre) const;
+
+    /// Types the value into the cell, as the grid does.
+    bool escribir(int fila, int columna, const QString& texto);
+
+    void agregar();
+    void borrar();
+    void aceptar();
+    void cancelar();
+    bool puedeCerrar() override;
+
+private:
+    Edicion edicion_;
+    Cursor filas_;
+    tarifas::EditorTabla editor_;
+    ModeloEdicion* modelo_;
+    QTableView* rejilla_;
+};
+
+} // namespace tavorix

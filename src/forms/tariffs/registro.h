@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavorix {
+
+class Registro;
+
+void registrarTarifas(Registro& registro);
+
+} // namespace tavorix

@@ -1,0 +1,15 @@
+#include "prgs/copias/reconstruir.h"
+
+#include "prgs/database/contenedor.h"
+#include "prgs/database/recvistas.h"
+
+namespace tavorix::copias {
+
+Status reconstruir(Entorno& app)
+{
+    if (const Status tablas = contenedor::rectablas(app); !tablas)
+        return tablas;
+    return recvistas(app);
+}
+
+} // namespace tavorix::copias

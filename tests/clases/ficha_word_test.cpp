@@ -1,0 +1,46 @@
+#include "clases/ficha.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+namespace tavorix::test {
+namespace {
+
+/// A card that writes a document of its record.
+class FichaConDocumento : public FormPlantilla {
+public:
+    FichaConDocumento(Contexto& app, const Apertura& apertura) : FormPlantilla(app, clientes, apertura, {})
+    {
+        pagina("Datos", Form{Row{campo("Nombre", clientes.p_nombre)}});
+        alConvertirWord(
+            [this] { escritos << this->app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre]; });
+    }
+    QStringList escritos;
+};
+
+using FichaWord = ConPantallas;
+
+TEST_F(FichaWord, TheDocumentShowsWhatIsStoredAfterTheUserSavesOrDropsHisChanges)
+{
+    FichaConDocumento ficha(app, {Accion::Editar, "00002"});
+    ficha.show();
+    QApplication::setActiveWindow(&ficha);
+    QApplication::processEvents();
+    teclear("Doña ");
+
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    clic(ficha.boton("Cmdword1"));
+    EXPECT_EQ(ficha.escritos, QStringList{"Ana Álvarez Muñoz"});
+    EXPECT_EQ(ficha.control(clientes.p_nombre)->valor().toText(), "Ana Álvarez Muñoz");
+
+    ficha.control(clientes.p_nombre)->widget()->setFocus();
+    pulsar(Qt::Key_Home);
+    teclear("Doña ");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+    clic(ficha.boton("Cmdword1"));
+    EXPECT_EQ(ficha.escritos.back(), "Doña Ana Álvarez Muñoz");
+    EXPECT_TRUE(ficha.isVisible());
+    EXPECT_EQ(guion.notas.back(), "");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,50 @@
+#include "clases/controles/imagen.h"
+#include "support/practica/guion.h"
+#include "support/prueba.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace tavorix::test {
+namespace {
+
+TEST(CajaImagen, KeepsTheNameOfAPictureOfItsFolderAndRefusesOthers)
+{
+    const QTemporaryDir raiz;
+    const QString carpeta = raiz.filePath("BMPS");
+    QDir().mkpath(carpeta);
+    QImage(8, 8, QImage::Format_RGB32).save(carpeta + "/logo.png");
+    QImage(8, 8, QImage::Format_RGB32).save(raiz.filePath("fuera.png"));
+
+    Guion guion;
+    CajaImagen caja(guion, carpeta);
+    int ediciones = 0;
+    caja.alEditar = [&] { ++ediciones; };
+
+    guion.elige({carpeta + "/logo.png"});
+    caja.elegir();
+    EXPECT_EQ(caja.valor().toText(), "logo.png");
+
+    guion.elige({raiz.filePath("fuera.png")}).espera("La imagen seleccionada debe estar en la carpeta");
+    caja.elegir();
+    EXPECT_EQ(caja.valor().toText(), "logo.png");
+
+    guion.elige({raiz.filePath("notas.txt")})
+        .espera("no es un archivo tipo BMP, GIF, JPG o PNG")
+        .espera("debe estar en la carpeta");
+    caja.elegir();
+    EXPECT_EQ(caja.valor().toText(), "logo.png");
+
+    // Cancelling asks whether to drop the picture; No is the default and keeps it.
+    guion.elige({}).espera("¿Desea eliminar la imagen logo.png?", Respuesta::No);
+    caja.elegir();
+    EXPECT_EQ(caja.valor().toText(), "logo.png");
+    guion.elige({}).espera("¿Desea eliminar la imagen logo.png?", Respuesta::Si);
+    caja.elegir();
+    EXPECT_EQ(caja.valor().toText(), "");
+    EXPECT_EQ(ediciones, 2);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,100 @@
+#include "forms/calculators/calculadora_tablas.h"
+#include "forms/calculators/costes_tramitacion.h"
+#include "forms/calculators/linea_coste.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+class Costes : public ConPantallas {
+protected:
+    Costes()
+    {
+        const Status hecho = app.db.transaction([&] {
+            for (const Table* tabla :
+                 std::initializer_list<const Table*>{&moneda, &cuota_ip, &cuota_t1, &interven})
+                if (app.db.count(*tabla) == 0)
+                    referencia::cargarArchivo(app.db, *tabla, sourcePath("datos/" + tabla->name() + ".csv"));
+        });
+        EXPECT_TRUE(succeeds(hecho));
+        app.ajustes._ciptabla = "A";
+    }
+
+    honorarios::ParametrosCostes parametros{.codigo = "00001",
+                                            .tiposCoste = "CT",
+                                            .demarcacion = 37,
+                                            .tarifa = "Q1",
+                                            .presupuesto = 200'000,
+                                            .tiposIntervencion = {"14"}};
+};
+
+TEST_F(Costes, TheQuotaComesFromItsCalculatorAndIsStoredWithTheCommission)
+{
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    ASSERT_EQ(costes.filas().size(), 2);
+
+    alAbrirse([](QWidget& ventana) {
+        auto& calculadora = dynamic_cast<CalculadoraTablas&>(ventana);
+        EXPECT_TRUE(calculadora.calcular());
+        calculadora.findChild<QPushButton*>("Cmdaceptar")->click();
+    });
+    clic(costes.findChild<QPushButton*>("cmdCalcula0"));
+    EXPECT_EQ(costes.filas().at(0)[costes_col.importe], 800); // the sample tariff Q1 of version A: 0.4 %
+    EXPECT_EQ(costes.filas().at(0)[costes_col.tarifa], "Q1");
+
+    clic(costes.boton("Cmdaceptar"));
+    const auto totales = std::any_cast<std::optional<honorarios::TotalesCostes>>(costes.resultado());
+    ASSERT_TRUE(totales);
+    EXPECT_EQ(totales->total, 800);
+    EXPECT_EQ(totales->cuota, 800);
+    EXPECT_EQ(app.db.count(costes_col, where(costes_col.codigo, "00001")), 2);
+}
+
+TEST_F(Costes, ALineByHandAndTheCloseBoxThatStoresNothing)
+{
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    alAbrirse([](QWidget& ventana) {
+        auto& linea = dynamic_cast<LineaDeCoste&>(ventana);
+        EXPECT_EQ(linea.findChild<QLineEdit*>("txtTarifa")->text(), "Q1");
+        linea.findChild<QLineEdit*>("txtImporte")->setText("2,5");
+        linea.aceptar();
+    });
+    clic(costes.boton("CmdNuevo"));
+    ASSERT_EQ(costes.filas().size(), 3);
+    EXPECT_EQ(costes.filas().at(2)[costes_col.importe], 2.5_d);
+    EXPECT_EQ(costes.filas().at(2)[costes_col.concepto], "EJEMPLO Cuota por tramos del presupuesto (muestra)");
+
+    costes.reject();
+    EXPECT_FALSE(std::any_cast<std::optional<honorarios::TotalesCostes>>(costes.resultado()));
+    EXPECT_EQ(app.db.count(costes_col), 0);
+}
+
+TEST_F(Costes, TheLineEditorWithoutTariffsOfItsKind)
+{
+    app.ajustes._cip = 5;
+    auto ventana = abrir(pantallas::formCostesLinea, {.opcion = "NUEVO", .tipoCoste = "CT", .colegio = 37});
+    auto& linea = dynamic_cast<LineaDeCoste&>(*ventana);
+    EXPECT_THAT(linea.findChild<QLabel*>("SinTarifas")->text(), Contiene("no factura por C.I.P."));
+    guion.espera("Seleccione un concepto de tarifación colegial");
+    linea.aceptar();
+    EXPECT_TRUE(linea.isVisible());
+    EXPECT_THAT(linea.conceptos()->currentText(), Contiene("EJEMPLO Tramitación"));
+
+    auto borrar = abrir(pantallas::formCostesLinea, {.opcion = "BORRAR", .tipoCoste = "T", .colegio = 37});
+    guion.espera("¿Confirma la eliminación del coste de tramitación seleccionado?", Respuesta::No);
+    clic(dynamic_cast<LineaDeCoste&>(*borrar).boton("Cmdeliminar1"));
+    EXPECT_FALSE(std::any_cast<pantallas::RespuestaLinea>(borrar->resultado()).borrar);
+}
+
+} // namespace
+} // namespace tavorix::test

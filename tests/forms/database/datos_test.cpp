@@ -1,0 +1,130 @@
+#include "clases/pantallas/datos.h"
+#include "forms/database/form_backup.h"
+#include "forms/database/form_importar.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tavorix::test {
+namespace {
+
+class PantallasDeDatos : public ConPantallas {
+protected:
+    PantallasDeDatos()
+    {
+        app.db.execute("DELETE FROM archivos");
+        for (const auto& [tabla, titulo, reindexar] : {std::tuple{"encargos", "Encargos", true},
+                                                       {"clientes", "Clientes", false},
+                                                       {"", "[MIS IMÁGENES]", false}})
+            app.db.execute("INSERT INTO archivos (tabla, titulo, backup, reindexar) VALUES (?, ?, 1, ?)",
+                           {tabla, titulo, reindexar});
+    }
+
+    template <class T>
+    T* hijo(QWidget& ventana, const char* nombre)
+    {
+        T* encontrado = ventana.findChild<T*>(nombre);
+        EXPECT_NE(encontrado, nullptr) << nombre;
+        return encontrado;
+    }
+
+    QStringList elegidos(QWidget& ventana)
+    {
+        QStringList titulos;
+        auto* lista = hijo<QListWidget>(ventana, "lstDestino");
+        for (int i = 0; i < lista->count(); ++i)
+            titulos << lista->item(i)->text();
+        return titulos;
+    }
+};
+
+TEST_F(PantallasDeDatos, TheBackupScreenChoosesEverythingAndFollowsTheOperationAndTheType)
+{
+    auto pantalla = abrir(pantallas::backupImagenes);
+    auto& copia = dynamic_cast<FormBackup&>(*pantalla);
+    EXPECT_EQ(copia.windowTitle(), "Copias de Seguridad");
+    EXPECT_EQ(elegidos(copia), (QStringList{"Clientes", "Encargos", "[MIS IMÁGENES]"}));
+    EXPECT_FALSE(hijo<QWidget>(copia, "Moverlistas")->isEnabled());
+    EXPECT_EQ(hijo<QLabel>(copia, "LabelTipo")->text(), " Archivo ZIP");
+    EXPECT_EQ(hijo<QLabel>(copia, "Aviso")->text(), "Opción recomendada");
+
+    guion.espera("Especifique el nombre del archivo a guardar");
+    clic(hijo<QPushButton>(copia, "CmdAceptar"));
+
+    // The folder is offered for creation, and the day's name proposed.
+    const QString propuesto = app.carpetas.trabajo + "/BACKUP/Copia_2024_Marzo[15].ZIP";
+    guion.espera("La carpeta de copias de Seguridad [", Respuesta::Si).elige({propuesto});
+    copia.elegirArchivo();
+    EXPECT_EQ(guion.peticiones.back().inicial, propuesto);
+    EXPECT_EQ(hijo<QLineEdit>(copia, "TxtArchivo")->text(), propuesto);
+
+    clic(hijo<QRadioButton>(copia, "optCab"));
+    EXPECT_EQ(hijo<QLineEdit>(copia, "TxtArchivo")->text(),
+              app.carpetas.trabajo + "/BACKUP/Copia_2024_Marzo[15].CAB");
+    EXPECT_EQ(hijo<QLabel>(copia, "LabelTipo")->text(), " Archivo CAB");
+    EXPECT_THAT(hijo<QLabel>(copia, "Aviso")->text(), Contiene("anetriores versiones de TAVORIX"));
+
+    clic(hijo<QRadioButton>(copia, "optRestaurar"));
+    EXPECT_THAT(elegidos(copia), testing::IsEmpty());
+    EXPECT_FALSE(hijo<QWidget>(copia, "Optiongroup2")->isEnabled());
+    clic(hijo<QRadioButton>(copia, "optRealizar"));
+    clic(hijo<QRadioButton>(copia, "optZip"));
+
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(copia, "CmdAceptar"));
+    EXPECT_TRUE(QFile::exists(propuesto));
+    EXPECT_FALSE(copia.isVisible());
+}
+
+TEST_F(PantallasDeDatos, ARestoreRefusesAnArchiveOfTheOtherType)
+{
+    auto pantalla = abrir(pantallas::backupImagenes);
+    auto& copia = dynamic_cast<FormBackup&>(*pantalla);
+    copia.elegirOperacion(true);
+    const QString ajena = carpeta.filePath("copia.cab");
+    QFile(ajena).open(QIODevice::WriteOnly);
+    QDir(carpeta.path()).mkpath("BACKUP");
+    guion.elige({ajena}).espera("El Archivo a restaurar copia.cab no es válido");
+    copia.elegirArchivo();
+    EXPECT_EQ(hijo<QLineEdit>(copia, "TxtArchivo")->text(), "");
+    guion.espera("Seleccione el archivo a restaurar");
+    copia.aceptar();
+}
+
+TEST_F(PantallasDeDatos, TheImportScreenStartsAtTheEarlierInstallationAndRefusesOthers)
+{
+    auto pantalla = abrir(pantallas::importarDatos, {carpeta.filePath("TAVORIX2004/DATOS/")});
+    EXPECT_EQ(hijo<QLineEdit>(*pantalla, "TxtArchivo")->text(), carpeta.filePath("TAVORIX2004"));
+    guion.espera("no es válida");
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    EXPECT_TRUE(pantalla->isVisible());
+    EXPECT_EQ(hijo<QLineEdit>(*pantalla, "TxtArchivo")->text(), "");
+
+    guion.elige({app.carpetas.trabajo});
+    static_cast<FormImportar&>(*pantalla).elegirCarpeta();
+    guion.espera("Las carpetas origen seleccionada y destino de la copia son las mismas");
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    EXPECT_FALSE(std::any_cast<bool>(pantalla->resultado()));
+}
+
+TEST_F(PantallasDeDatos, TheIndexScreenRebuildsTheChosenTablesAndChecksTheContainer)
+{
+    auto pantalla = abrir(pantallas::genindex);
+    EXPECT_EQ(pantalla->windowTitle(), "Generar Indices");
+    auto* oferta = hijo<QListWidget>(*pantalla, "lstOrigen");
+    ASSERT_EQ(oferta->count(), 3);
+    oferta->item(1)->setSelected(true);
+    clic(hijo<QToolButton>(*pantalla, "cmdAnadir"));
+    EXPECT_EQ(elegidos(*pantalla), QStringList{"Encargos"});
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    EXPECT_TRUE(QFile::exists(app.carpetas.ruta("DATOS/Tavorix.err")));
+    EXPECT_FALSE(pantalla->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test

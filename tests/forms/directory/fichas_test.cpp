@@ -1,0 +1,72 @@
+// The builder's and the technician's cards, where they differ from the client's.
+#include "clases/pantallas/directorio.h"
+#include "forms/directory/ficha_contrata.h"
+#include "forms/directory/ficha_tecnico.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tavorix::test {
+namespace {
+
+using FichasTest = ConPantallas;
+
+TEST_F(FichasTest, ABuilderIsRefusedWithoutANameAndAsksOnceForItsTaxNumber)
+{
+    auto ficha = abrirFicha<FichaContrata>(pantallas::fichaContrata, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Constructor  [Nuevo]");
+    EXPECT_EQ(ficha->objectName(), "FormContratas");
+    EXPECT_FALSE(ficha->boton("Cmdvalidar1")->isHidden());
+
+    guion.espera("Nombre Constructor/Subcontratista desconocido");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(enfocado(), "c_nombre");
+    teclear("Obras Tormes");
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Constructor Obras Tormes");
+
+    guion.espera("El NIF/CIF del Constructor/Subcontratista está vacio\nDesea introducir dicho NIF/CIF ?",
+                 Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_FALSE(ficha->valorSalida().isEmpty());
+    const Record guardado = app.db.find(contrata.codigo, ficha->valorSalida()).value();
+    EXPECT_EQ(guardado[contrata.c_nombre], "Obras Tormes");
+}
+
+TEST_F(FichasTest, ATechnicianTakesHisCollegesNameFromTheListAndDigitsOnlyForTelephones)
+{
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute(
+        "INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00001', 'IT', 'Colegio de Ingenieros "
+        "Técnicos'), ('00002', 'AS', 'Colegio Oficial de Arquitectos')");
+    app.db.execute("UPDATE tecnicos SET col_prof = 'Colegio de antes' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Técnico Lucía Sáez Montero");
+    EXPECT_TRUE(ficha->boton("Cmdvalidar1")->isHidden());
+    EXPECT_EQ(ficha->findChild<QTabWidget*>()->count(), 1);
+
+    alAbrirse([](QWidget& lista) {
+        EXPECT_EQ(lista.windowTitle(), "Colegios Profesionales y Consejos");
+        pulsar(Qt::Key_Return);
+    });
+    ficha->elegirColegio();
+    const QString nombre = ficha->control(tecnicos.col_prof)->valor().toText();
+    EXPECT_EQ(nombre, "Colegio Oficial de Arquitectos"); // the list's first row: by type, then name
+
+    ficha->control(tecnicos.telefono)->widget()->setFocus();
+    teclear("923a12b3456");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->control(tecnicos.telefono)->valor().toText(), "923123456");
+
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardado = app.db.find(tecnicos.codigo, "00001").value();
+    EXPECT_EQ(guardado[tecnicos.col_prof], nombre);
+    EXPECT_EQ(guardado[tecnicos.telefono], "923123456");
+}
+
+} // namespace
+} // namespace tavorix::test

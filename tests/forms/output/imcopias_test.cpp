@@ -1,0 +1,197 @@
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/impresion.h"
+#include "forms/output/imcopias.h"
+#include "platform/report/previewer.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QSpinBox>
+
+namespace tavorix::test {
+namespace {
+
+class ImcopiasTest : public ConPantallas {
+protected:
+    std::unique_ptr<Imcopias> abrirDialogo(const PeticionImpresion& peticion)
+    {
+        std::unique_ptr<Formulario> formulario = abrir(pantallas::imcopias, peticion);
+        return std::unique_ptr<Imcopias>(dynamic_cast<Imcopias*>(formulario.release()));
+    }
+
+    template <class W>
+    static W* hijo(QWidget& ventana, const char* nombre)
+    {
+        return ventana.findChild<W*>(nombre);
+    }
+
+    static PeticionImpresion clientes()
+    {
+        return {.archivo = "C:\\otra\\l_client.doc", .etiqueta = "Listado de Clientes"};
+    }
+};
+
+TEST_F(ImcopiasTest, UnaPlantillaQueFaltaNoAbreElDialogo)
+{
+    guion.espera("No se encuentra el fichero de informes: i_nada.FRX");
+    EXPECT_TRUE(abrirDialogo({.archivo = "i_nada"})->cerradoAlAbrir());
+    guion.espera("No existe modelo de Registro de Intervención Profesional para el Colegio seleccionado");
+    EXPECT_TRUE(abrirDialogo({.archivo = "i_irip37"})->cerradoAlAbrir());
+}
+
+TEST_F(ImcopiasTest, FilasDeEjemplaresYSalidasQueOfrece)
+{
+    auto dialogo =
+        abrirDialogo({.archivo = "l_client",
+                      .titulos = {"EJEMPLAR PARA EL COLEGIO", " ", "EJEMPLAR PARA EL PROPIETARIO", ""},
+                      .ejemplares = "02010301",
+                      .pctiposalida = "11101100"});
+    ASSERT_FALSE(dialogo->cerradoAlAbrir());
+    EXPECT_TRUE(hijo<QCheckBox>(*dialogo, "ejemplar1")->isVisibleTo(dialogo.get()));
+    EXPECT_FALSE(hijo<QCheckBox>(*dialogo, "ejemplar2")->isVisibleTo(dialogo.get()));
+    EXPECT_TRUE(hijo<QCheckBox>(*dialogo, "ejemplar3")->isVisibleTo(dialogo.get()));
+    EXPECT_EQ(hijo<QSpinBox>(*dialogo, "copias1")->value(), 2);
+    EXPECT_EQ(hijo<QSpinBox>(*dialogo, "copias3")->value(), 3);
+    EXPECT_EQ(dialogo->salida(), Salida::VistaPrevia);
+    EXPECT_FALSE(hijo<QCheckBox>(*dialogo, "ejemplar1")->isEnabled()) << "the preview prints no copies";
+
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    QString ofrecidas;
+    for (int i = 0; i < salidas->count(); ++i)
+        ofrecidas += salidas->item(i)->flags() & Qt::ItemIsEnabled ? '1' : '0';
+    EXPECT_EQ(ofrecidas, "11101100111");
+
+    dialogo->elegirSalida(Salida::Impresora);
+    auto* fila1 = hijo<QCheckBox>(*dialogo, "ejemplar1");
+    EXPECT_TRUE(fila1->isEnabled());
+    fila1->setChecked(false);
+    EXPECT_EQ(hijo<QSpinBox>(*dialogo, "copias1")->value(), 0);
+    fila1->setChecked(true);
+    EXPECT_EQ(hijo<QSpinBox>(*dialogo, "copias1")->value(), 1);
+}
+
+TEST_F(ImcopiasTest, ExportaAPdfConElNombrePorDefectoYCreaLaCarpeta)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .etiqueta = "Clientes 2024/03"});
+    dialogo->elegirSalida(Salida::Pdf);
+    auto* archivo = hijo<QLineEdit>(*dialogo, "archivo");
+    const QString esperado = QDir(app.carpetas.trabajo).filePath("Listados e Informes/Clientes 2024_03.PDF");
+    EXPECT_EQ(archivo->text(), esperado) << "the label's slash cannot make a folder";
+    hijo<QCheckBox>(*dialogo, "abrir_documento")->setChecked(true);
+    hijo<QCheckBox>(*dialogo, "enviar_email")->setChecked(true);
+    EXPECT_FALSE(hijo<QCheckBox>(*dialogo, "abrir_documento")->isChecked());
+    guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si);
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_TRUE(QFileInfo(esperado).size() > 1000);
+    QWidget* correo = nullptr;
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->objectName() == "FormCorreo" && ventana->isVisible())
+            correo = ventana;
+    ASSERT_NE(correo, nullptr) << "the e-mail form opens with the saved file";
+    EXPECT_THAT(correo->findChild<QLineEdit*>("TextAsunto")->text(), Contiene("Clientes 2024_03"));
+    delete correo; // before the practice it belongs to goes
+    EXPECT_EQ(std::any_cast<bool>(dialogo->resultado()), true);
+    EXPECT_FALSE(dialogo->isVisible());
+}
+
+TEST_F(ImcopiasTest, SinNombreDeArchivoOSinCodigoSeQuedaAbierto)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .dato = ""});
+    dialogo->elegirSalida(Salida::Txt);
+    hijo<QLineEdit>(*dialogo, "archivo")->setText(app.carpetas.trabajo + "/");
+    guion.espera("Escriba el nombre el archivo a guardar");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_TRUE(dialogo->isVisible());
+    dialogo->elegirSalida(Salida::VistaPrevia);
+    guion.espera("Seleccione el código correspondiente");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(enfocado(), "codigo");
+}
+
+TEST_F(ImcopiasTest, LaFechaFinalTomaHoySoloCuandoEstaVacia)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .fechas = "fecha"});
+    auto* final = hijo<CajaFecha>(*dialogo, "fecha_final");
+    final->texto()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(final->texto()->text(), "15/03/2024");
+    final->mostrar(Date(2024, 1, 31));
+    hijo<CajaFecha>(*dialogo, "fecha_inicial")->texto()->setFocus();
+    final->texto()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(final->texto()->text(), "31/01/2024");
+}
+
+TEST_F(ImcopiasTest, NotaDeEncargoDeUnEncargoQueNoExiste)
+{
+    QFile(app.carpetas.ruta("REPORTS/i_nota.FRX")).open(QIODevice::WriteOnly);
+    auto dialogo = abrirDialogo({.archivo = "i_nota", .dato = "99999"});
+    guion.espera("La Nota-Encargo seleccionada no existe");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_TRUE(dialogo->isVisible());
+}
+
+TEST_F(ImcopiasTest, LaVistaPreviaSumaLasCopiasYDevuelveElEncargo)
+{
+    app.encargo.codigo = "00001";
+    auto dialogo =
+        abrirDialogo({.archivo = "l_tecnic", .titulos = {"COLEGIO", "CLIENTE"}, .ejemplares = "02010101"});
+    hijo<QCheckBox>(*dialogo, "otro")->setChecked(true);
+    app.encargo.codigo = "00002";
+    int copias = 0;
+    QString titulo;
+    alAbrirse([&](QWidget& ventana) {
+        titulo = ventana.windowTitle();
+        if (auto* visor = ventana.findChild<report::Previewer*>())
+            copias = visor->copies();
+        ventana.close();
+    });
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_EQ(titulo, "Vista previa: [l_tecnic.FRX]");
+    EXPECT_EQ(copias, 4) << "rows 1 and 2 with 2 and 1 copies, and Otro";
+    EXPECT_EQ(dialogo->corridas, QStringList{""}) << "the preview prints no footer caption";
+    dialogo.reset();
+    EXPECT_EQ(app.encargo.codigo, "00001");
+}
+
+TEST_F(ImcopiasTest, UnArchivoQueNoSePuedeEscribirLoDiceYNoDejaMedias)
+{
+    QDir(app.carpetas.trabajo).mkpath("salida/lista.PDF"); // a folder where the file should go
+    auto dialogo = abrirDialogo(clientes());
+    dialogo->elegirSalida(Salida::Pdf);
+    hijo<QLineEdit>(*dialogo, "archivo")->setText(app.carpetas.trabajo + "/salida/lista");
+    hijo<QCheckBox>(*dialogo, "enviar_email")->setChecked(true);
+    guion.espera("Ha ocurrido un error en la creación del archivo de salida");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_TRUE(QFileInfo(app.carpetas.trabajo + "/salida/lista.PDF").isDir());
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        EXPECT_NE(ventana->objectName(), "FormCorreo") << "nothing to send";
+    EXPECT_EQ(guion.mensajes.back().plazo, std::chrono::seconds(5));
+}
+
+TEST_F(ImcopiasTest, SinImpresoraDisponibleNoImprimeNada)
+{
+    auto dialogo = abrirDialogo(clientes());
+    dialogo->elegirSalida(Salida::Impresora);
+    guion.espera("fuera de linea");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_TRUE(dialogo->corridas.isEmpty());
+    EXPECT_FALSE(dialogo->isVisible());
+}
+
+TEST_F(ImcopiasTest, UnCampoDeLaPlantillaQueNoExisteEsUnErrorDeImpresion)
+{
+    QFile roto(app.carpetas.ruta("REPORTS/l_roto.FRX"));
+    ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+    roto.write("source clientes\ncolumn 20 \"Tel.\" = telefono_x\n");
+    roto.close();
+    auto dialogo = abrirDialogo({.archivo = "l_roto"});
+    guion.espera("l_roto.FRX, línea 2");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_THAT(guion.mensajes.back().texto, Contiene("Ha ocurrido un error durante la impresión"));
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,113 @@
+#include "clases/pantallas/impresion.h"
+#include "forms/output/imcopias.h"
+#include "forms/output/listados.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QGroupBox>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+class ListadosTest : public ConPantallas {
+protected:
+    ListadosTest()
+    {
+        app.db
+            .transaction([&] { referencia::cargarArchivo(app.db, listados, sourcePath("datos/listados.csv")); })
+            .require();
+        formulario_ = abrir(pantallas::listados);
+        lanzador = dynamic_cast<LanzadorListados*>(formulario_.get());
+        arbol = lanzador->findChild<QTreeWidget*>("arbol");
+        busqueda = lanzador->findChild<QLineEdit*>("busqueda");
+        siguiente = lanzador->findChild<QToolButton*>("buscar_siguiente");
+    }
+
+    std::unique_ptr<Formulario> formulario_;
+    LanzadorListados* lanzador;
+    QTreeWidget* arbol;
+    QLineEdit* busqueda;
+    QToolButton* siguiente;
+};
+
+TEST_F(ListadosTest, ElArbolDelCatalogo)
+{
+    EXPECT_EQ(lanzador->windowTitle(), "Listados. Vista previa - Imprimir");
+    ASSERT_EQ(arbol->topLevelItemCount(), 2);
+    EXPECT_EQ(arbol->topLevelItem(0)->text(0), "Directorio");
+    EXPECT_EQ(arbol->topLevelItem(0)->child(3)->text(0), "Listado de Municipios");
+    EXPECT_TRUE(arbol->topLevelItem(0)->isExpanded()) << "the first node added";
+    EXPECT_EQ(enfocado(), "arbol");
+}
+
+TEST_F(ListadosTest, SinFilaElegidaOEnUnGrupoNoHayNadaQueImprimir)
+{
+    guion.espera("Debe seleccionar una opción");
+    clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+    arbol->setCurrentItem(arbol->topLevelItem(0));
+    emit arbol->itemClicked(arbol->topLevelItem(0), 0);
+    guion.espera("Debe seleccionar una opción");
+    clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+}
+
+TEST_F(ListadosTest, BuscaYLanzaElDialogoConLaPeticionDeLaFila)
+{
+    busqueda->setFocus();
+    teclear("ficha");
+    arbol->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(lanzador->filaActual());
+    EXPECT_EQ(arbol->currentItem()->text(0), "Fichas") << "the first hit is looked for among all rows";
+    EXPECT_TRUE(siguiente->isVisibleTo(lanzador));
+    clic(siguiente);
+    EXPECT_EQ(arbol->currentItem()->text(0), "Ficha de la Sociedad Profesional")
+        << "the next ones among the reports, from the second on";
+    guion.espera("NO se encuentran más coincidencias");
+    clic(siguiente);
+    EXPECT_FALSE(siguiente->isVisibleTo(lanzador));
+
+    bool codigoVisible = false;
+    alAbrirse([&](QWidget& ventana) {
+        codigoVisible = ventana.findChild<QLineEdit*>("codigo")->isVisibleTo(&ventana);
+        ventana.close();
+    });
+    lanzador->ejecutar();
+    EXPECT_TRUE(codigoVisible) << "the row asks for a code";
+}
+
+TEST_F(ListadosTest, UnTextoQueNoEstaLoDice)
+{
+    busqueda->setFocus();
+    teclear("zzz");
+    guion.espera("Texto no encontrado");
+    arbol->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(siguiente->isVisibleTo(lanzador));
+}
+
+TEST_F(ListadosTest, UnaFilaPuedeCalcularSuPlantilla)
+{
+    app.db.execute("INSERT INTO listados (key, parent, opciones, image, ficheros, f_multipe, buscaren) "
+                   "VALUES ('C', '1', 'Calculada', 'listado', ?, 1, 'personal')",
+                   {"\"l_\" + iif(_ncolegio = 37, \"tecnic\", \"client\")"});
+    auto otro = abrir(pantallas::listados);
+    auto* calculada = dynamic_cast<LanzadorListados*>(otro.get());
+    auto* suArbol = otro->findChild<QTreeWidget*>("arbol");
+    QTreeWidgetItem* nodo = suArbol->findItems("Calculada", Qt::MatchExactly).value(0);
+    ASSERT_NE(nodo, nullptr);
+    emit suArbol->itemClicked(nodo, 0);
+    QString plantilla;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+            plantilla = dialogo->plantilla();
+        ventana.close();
+    });
+    calculada->ejecutar();
+    EXPECT_EQ(plantilla, "l_tecnic.FRX");
+}
+
+} // namespace
+} // namespace tavorix::test

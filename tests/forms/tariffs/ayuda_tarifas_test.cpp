@@ -1,0 +1,59 @@
+#include "forms/tariffs/ayuda_tarifas.h"
+
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+using Descripcion = ConPantallas;
+
+TEST_F(Descripcion, ANewDescriptionIsStoredAsRtfOnlyWhenSaved)
+{
+    const pantallas::PeticionDescripcion peticion{.tipo = "2",
+                                                  .version = "C",
+                                                  .colegio = 37,
+                                                  .tarifa = "Q9",
+                                                  .descripcion = "EJEMPLO Cuota",
+                                                  .editar = true};
+    auto ventana = abrir(pantallas::ayudaTarifas, peticion);
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    EXPECT_EQ(ayuda.windowTitle(), "Descripción de la Tarifa: Q9 [EJEMPLO Cuota]");
+
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ayuda.reject();
+    EXPECT_EQ(app.db.count(help_tar), 0) << "the new row counts as a change, and No drops it";
+
+    auto otra = abrir(pantallas::ayudaTarifas, peticion);
+    auto& editada = dynamic_cast<AyudaTarifas&>(*otra);
+    editada.texto()->setPlainText("Tarifa de muestra");
+    editada.texto()->selectAll();
+    editada.findChild<QToolButton*>("Negrita")->click();
+    editada.findChild<QToolButton*>("Guardar cambios")->click();
+    editada.texto()->append("sin guardar");
+    editada.cancelar();
+    const Record guardada = app.db.first(help_tar).value();
+    EXPECT_TRUE(guardada[help_tar.notas].startsWith("{\\rtf1"));
+    EXPECT_THAT(guardada[help_tar.notas], Contiene("\\b Tarifa de muestra"));
+    EXPECT_THAT(guardada[help_tar.notas], testing::Not(Contiene("sin guardar")));
+
+    auto lectura = abrir(pantallas::ayudaTarifas, {.tipo = "2", .version = "C", .colegio = 37, .tarifa = "Q9"});
+    auto& leida = dynamic_cast<AyudaTarifas&>(*lectura);
+    EXPECT_EQ(leida.texto()->toPlainText(), "Tarifa de muestra");
+    EXPECT_TRUE(leida.texto()->isReadOnly());
+    EXPECT_FALSE(leida.boton("Cmdcancelar")->isVisible());
+}
+
+TEST_F(Descripcion, ACalculatorAsksForOneThatIsMissing)
+{
+    guion.espera("No hay descripción para la tarifa seleccionada Q8");
+    auto ventana = registro.crear(app, pantallas::ayudaTarifas, {.tipo = "2", .tarifa = "Q8"});
+    EXPECT_TRUE(ventana->cerradoAlAbrir());
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,155 @@
+#include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/tarifas.h"
+#include "forms/calculators/calculadora_tablas.h"
+#include "forms/tariffs/editor_lineas.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+class EditoresDeTablas : public ConPantallas {
+protected:
+    EditoresDeTablas()
+    {
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            Record tarifa = app.db.newRecord(cuota_ip);
+            for (const auto& [campo, valor] :
+                 std::initializer_list<std::pair<QString, Value>>{{"tarifa", "Q6"},
+                                                                  {"version", "C"},
+                                                                  {"colegio", 37},
+                                                                  {"tipo", "1"},
+                                                                  {"denominacion", "EJEMPLO Cuota"},
+                                                                  {"formula", "m._D*m._A/100"},
+                                                                  {"a_tabla1", true},
+                                                                  {"d_pem", true},
+                                                                  {"tabla_euro", true},
+                                                                  {"tabla_fa", 4},
+                                                                  {"valor_euro", 3},
+                                                                  {"label_tabla1", "Presupuesto"}})
+                tarifa.setValue(*cuota_ip.field(campo), valor);
+            app.db.insert(cuota_ip, tarifa);
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+
+    static EditorLineas& editor(Formulario& ventana) { return dynamic_cast<EditorLineas&>(ventana); }
+};
+
+TEST_F(EditoresDeTablas, BracketsTypedInAreStoredAndTheCalculatorUsesThem)
+{
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q6", .euros = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    EXPECT_EQ(tabla.windowTitle(), "Mantenimiento de TABLAS (C.I.P.)");
+    clic(tabla.boton("CmdNuevo"));
+    ASSERT_TRUE(tabla.escribir(0, 1, "100.000,00")); // euros
+    EXPECT_EQ(tabla.filas().at(0)[cuota_t1.hasta], 16'638'600);
+    ASSERT_TRUE(tabla.escribir(0, 0, "84"));
+    EXPECT_EQ(tabla.filas().at(0)[cuota_t1.hasta_euro], 0.50_d);
+    ASSERT_TRUE(tabla.escribir(0, 1, "0,50")) << "passing through the euro cell";
+    EXPECT_EQ(tabla.filas().at(0)[cuota_t1.hasta], 84);
+    ASSERT_TRUE(tabla.escribir(0, 0, "16.638.600"));
+    ASSERT_TRUE(tabla.escribir(0, 2, "0,5"));
+    clic(tabla.boton("CmdNuevo"));
+    EXPECT_FALSE(tabla.escribir(1, 1, "9.999.999.999,99")) << "more than the column holds";
+    ASSERT_TRUE(tabla.escribir(1, 1, "600.000.000"));
+    ASSERT_TRUE(tabla.escribir(1, 2, "0,4"));
+    EXPECT_EQ(tabla.filas().at(1)[cuota_t1.version], "C");
+    EXPECT_EQ(tabla.filas().at(1)[cuota_t1.colegio], 37);
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_EQ(app.db.count(cuota_t1, where(cuota_t1.tarifa, "Q6")), 2);
+
+    auto calculo =
+        abrir(pantallas::calCip, {.encargo = "00001", .presupuesto = 50'000, .tarifa = "Q6", .ambito = "C"});
+    auto& calculadora = dynamic_cast<CalculadoraTablas&>(*calculo);
+    ASSERT_TRUE(calculadora.calcular());
+    EXPECT_EQ(calculadora.importe(), 250); // 50,000 euros fall in the first bracket: 0.5 %
+}
+
+TEST_F(EditoresDeTablas, ClosingAsksForAnyChangeAndAFailedSaveKeepsTheScreenOpen)
+{
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q6", .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    clic(tabla.boton("CmdNuevo"));
+    ASSERT_TRUE(tabla.escribir(0, 0, "1000"));
+    clic(tabla.boton("CmdNuevo"));
+
+    estropear(app, cuota_t1);
+    guion.espera("Fallo al actualizar la tabla");
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_TRUE(tabla.isVisible());
+    EXPECT_EQ(tabla.filas().size(), 2);
+
+    reparar(app, cuota_t1);
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    tabla.reject();
+    EXPECT_FALSE(tabla.isVisible());
+    EXPECT_EQ(app.db.count(cuota_t1), 0);
+}
+
+TEST_F(EditoresDeTablas, TheRightsByTariffAsAPicker)
+{
+    const Status hecho = app.db.transaction([&] {
+        for (const auto& [tarifa, euros] : {std::pair{"VIP-11", "30.05"}, {"VIP-14", "60.10"}}) {
+            Record fila = app.db.newRecord(dtvisado);
+            fila.set(dtvisado.colegio, 37);
+            fila.set(dtvisado.tarifa, tarifa);
+            fila.set(dtvisado.importeeuro, *Decimal::parse(std::string_view(euros)));
+            app.db.insert(dtvisado, fila);
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrir(pantallas::tablaDV, {.colegio = 37, .tarifa = "VIP-14", .lectura = true});
+    EditorLineas& tabla = editor(*ventana);
+    EXPECT_FALSE(tabla.boton("CmdNuevo")->isVisible());
+    EXPECT_FALSE(tabla.escribir(0, 2, "5"));
+    clic(tabla.boton("Cmdaceptar"));
+    const auto elegida = std::any_cast<std::optional<tarifas::SeleccionVisado>>(tabla.resultado());
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->tarifa, "VIP-14");
+    EXPECT_EQ(elegida->importeEuro, 60.10_d);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using EditoresPorCodigo = ConPantallas;
+
+TEST_F(EditoresPorCodigo, ACoefficientTableOfACodeNotYetStored)
+{
+    auto ventana = abrir(pantallas::tablatK, {.tarifa = "ZZ", .ambito = "C"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    EXPECT_EQ(tabla.windowTitle(), "Nueva tabla para la Tarifa ZZ");
+    tabla.agregar();
+    ASSERT_TRUE(tabla.escribir(0, 0, "14"));
+    ASSERT_TRUE(tabla.escribir(0, 2, "1,2"));
+    tabla.aceptar();
+    const Record fila = app.db.first(t_honot1).value();
+    EXPECT_EQ(fila[t_honot1.tabla], "ZZ");
+    EXPECT_EQ(fila[t_honot1.tipo_i], 14);
+    EXPECT_EQ(fila[t_honot1.colegio], app.ajustes._ncolegio);
+    EXPECT_EQ(app.db.count(t_hono_t), 0) << "no master row is made here";
+}
+
+TEST_F(EditoresPorCodigo, TheBracketsOfTheCodesKeepTheirPesetasFromTheEuros)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "ZZ", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    tabla.agregar();
+    ASSERT_TRUE(tabla.escribir(0, 3, "700.000.000"));
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.hasta], 99'999'999'999) << "the largest the peseta bound holds";
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.version], "A");
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.colegio], 0);
+}
+
+} // namespace
+} // namespace tavorix::test

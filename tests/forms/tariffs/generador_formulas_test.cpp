@@ -1,0 +1,170 @@
+#include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/tarifas.h"
+#include "forms/calculators/calculadora_tablas.h"
+#include "forms/tariffs/buscar_tarifa.h"
+#include "forms/tariffs/editor_lineas.h"
+#include "forms/tariffs/generador_formulas.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace tavorix::test {
+namespace {
+
+class Generador : public ConPantallas {
+protected:
+    Generador()
+    {
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+        });
+        EXPECT_TRUE(succeeds(hecho));
+        ventana = abrir(pantallas::forCuota);
+        generador = dynamic_cast<GeneradorFormulas*>(ventana.get());
+    }
+
+    void marcar(const char* nombre) { generador->findChild<QCheckBox*>(nombre)->setChecked(true); }
+    void elegir(const char* lista, const QString& codigo)
+    {
+        auto* combo = generador->findChild<QComboBox*>(lista);
+        combo->setCurrentIndex(combo->findData(codigo));
+    }
+
+    /// A new quota tariff of the college, typed in and built with the buttons.
+    void nuevaTarifa(const QString& codigo)
+    {
+        generador->elegirVersion("C");
+        clic(generador->boton("Agregar"));
+        generador->caja("tarifa")->setText(codigo);
+        generador->caja("denominacion")->setText("EJEMPLO Cuota escrita");
+        marcar("a_tabla1");
+        marcar("d_pem");
+        marcar("tabla_euro");
+        elegir("tabla_fa", "4");
+        elegir("valor_euro", "3");
+        for (const char* boton : {"SimboloD", "Simbolo*", "SimboloA", "Simbolo/"})
+            clic(generador->boton(boton));
+        generador->findChild<QLineEdit*>("Numero")->setText("100");
+        clic(generador->boton("CmdNumero"));
+    }
+
+    std::unique_ptr<Formulario> ventana;
+    GeneradorFormulas* generador = nullptr;
+};
+
+TEST_F(Generador, ATariffTypedInWithItsTableGivesTheHandComputedAmount)
+{
+    nuevaTarifa("Q4");
+    EXPECT_EQ(generador->caja("formula")->text(), "m._D*m._A/100");
+
+    // Its brackets, typed in the table editor that the generator opens: 0.5 up to 100,000 euros, then 0.4.
+    alAbrirse([](QWidget& ventana) {
+        auto& tabla = dynamic_cast<EditorLineas&>(ventana);
+        EXPECT_EQ(tabla.windowTitle(), "Nueva tabla para la Tarifa Q4");
+        tabla.agregar();
+        EXPECT_TRUE(tabla.escribir(0, 1, "100.000"));
+        EXPECT_TRUE(tabla.escribir(0, 2, "0,5"));
+        tabla.agregar();
+        EXPECT_TRUE(tabla.escribir(1, 1, "600.000.000"));
+        EXPECT_TRUE(tabla.escribir(1, 2, "0,4"));
+        tabla.aceptar();
+    });
+    clic(generador->boton("CmdTabla1"));
+    EXPECT_EQ(app.db.count(cuota_t1, where(cuota_t1.tarifa, "Q4")), 2);
+
+    clic(generador->boton("Agregar")); // saves it
+    EXPECT_EQ(generador->modo(), GeneradorFormulas::Modo::Consulta);
+    const Record guardada = app.db.find(cuota_ip.tarifa, "Q4").value();
+    EXPECT_EQ(guardada[cuota_ip.version], "C");
+    EXPECT_EQ(guardada[cuota_ip.colegio], app.ajustes._ncolegio);
+
+    auto calculo =
+        abrir(pantallas::calCip, {.encargo = "00001", .presupuesto = 150'000, .tarifa = "Q4", .ambito = "C"});
+    auto& calculadora = dynamic_cast<CalculadoraTablas&>(*calculo);
+    clic(calculadora.findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(calculadora.importe(), 600); // 150,000 euros are past the first bracket: 0.4 %
+    clic(calculadora.findChild<QPushButton*>("Cmdaceptar"));
+    const auto dada = std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(calculadora.resultado());
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 600);
+    EXPECT_EQ(dada->tarifa, "Q4");
+}
+
+TEST_F(Generador, ASaveIsCheckedAndARefusedOneKeepsTheScreenOpen)
+{
+    nuevaTarifa("Q3");
+    generador->caja("formula")->setText("m._D*");
+    guion.espera("La fórmula de la Cuota de Intervención Profesional no es correcta");
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(generador->modo(), GeneradorFormulas::Modo::Alta);
+
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si)
+        .espera("La fórmula de la Cuota de Intervención Profesional no es correcta");
+    generador->reject();
+    EXPECT_TRUE(generador->isVisible());
+    EXPECT_FALSE(app.db.exists(cuota_ip.tarifa, "Q3"));
+
+    generador->caja("formula")->setText("m._D*2");
+    elegir("tabla_fa", "");
+    guion.espera("Se desconoce tipo de coeficiente de actualización");
+    clic(generador->boton("Agregar"));
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->reject();
+    EXPECT_FALSE(generador->isVisible());
+}
+
+TEST_F(Generador, ARenamedTariffTakesItsLinesAlong)
+{
+    nuevaTarifa("Q2");
+    clic(generador->boton("Agregar"));
+    const Status lineas = app.db.transaction([&] {
+        Record fila = app.db.newRecord(cuota_t1);
+        fila.set(cuota_t1.tarifa, "Q2");
+        fila.set(cuota_t1.version, "C");
+        fila.set(cuota_t1.colegio, app.ajustes._ncolegio);
+        app.db.insert(cuota_t1, fila);
+    });
+    ASSERT_TRUE(succeeds(lineas));
+
+    clic(generador->boton("Editar"));
+    generador->caja("tarifa")->setText("Q1");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    generador->codigoEditado();
+    EXPECT_EQ(generador->modo(), GeneradorFormulas::Modo::Consulta);
+    EXPECT_TRUE(app.db.exists(cuota_ip.tarifa, "Q1"));
+    EXPECT_TRUE(app.db.exists(cuota_t1.tarifa, "Q1"));
+    EXPECT_FALSE(app.db.exists(cuota_t1.tarifa, "Q2"));
+}
+
+TEST_F(Generador, FindMovesToThePickedTariffOfTheVersionShown)
+{
+    for (const char* codigo : {"Q1", "Q2"}) {
+        nuevaTarifa(codigo);
+        clic(generador->boton("Agregar"));
+    }
+    generador->mover(0);
+    alAbrirse([](QWidget& ventana) {
+        auto& picker = dynamic_cast<BuscarTarifa&>(ventana);
+        EXPECT_EQ(picker.rejilla()->rowCount(), 2);
+        EXPECT_EQ(picker.rejilla()->currentRow(), 0) << "it starts on the code in the box";
+        picker.rejilla()->selectRow(1);
+        picker.aceptar();
+    });
+    clic(generador->boton("Buscar"));
+    EXPECT_EQ(generador->caja("tarifa")->text(), "Q2");
+
+    generador->elegirVersion("N");
+    guion.espera("No hay registros");
+    clic(generador->boton("Buscar"));
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,131 @@
+#include "platform/report/exports.h"
+#include "platform/report/template.h"
+#include "prgs/database/referencia.h"
+#include "prgs/output/informe.h"
+#include "support/practica/practica.h"
+
+#include <QDir>
+
+namespace tavorix {
+namespace {
+
+using test::Contiene;
+using test::succeeds;
+
+class Informe : public test::ConPractica {
+protected:
+    Informe()
+    {
+        test::cargarMuestra(app);
+        app.db.transaction([&] { referencia::cargar(app.db, {test::sourcePath("datos")}); }).require();
+    }
+
+    QString plantilla(const QString& stem) const { return report::findTemplate(app.carpetas.trabajo, stem); }
+
+    static QStringList textos(const report::Document& documento)
+    {
+        QStringList textos;
+        for (const auto& pagina : documento.pages)
+            for (const auto& e : pagina.elements)
+                if (e.zone == report::Zone::Body && !e.text().isEmpty())
+                    textos << e.text();
+        return textos;
+    }
+};
+
+// Every template shipped, over the sample practice: none may name an unknown field or come out empty.
+TEST_F(Informe, CadaPlantillaSeImprimeSobreLaPracticaDeMuestra)
+{
+    const QDir carpeta(test::sourcePath("reports"));
+    const QStringList plantillas = carpeta.entryList({"*.frx"}, QDir::Files, QDir::Name);
+    ASSERT_GE(plantillas.size(), 6);
+    for (const QString& archivo : plantillas) {
+        const QString stem = QFileInfo(archivo).completeBaseName();
+        auto documento = componerInforme(app, {plantilla(stem), stem, {}, {}, {}});
+        ASSERT_TRUE(succeeds(documento)) << archivo.toStdString();
+        EXPECT_FALSE(textos(*documento).isEmpty()) << archivo.toStdString() << " printed nothing";
+        EXPECT_TRUE(
+            succeeds(report::exportTo(*documento, test::outputFolder("samples") + "/" + stem + ".pdf")));
+    }
+}
+
+TEST_F(Informe, ElFiltroYLasVariablesLlegan)
+{
+    TrabajoInforme trabajo{
+        plantilla("i_soc_f"), "Ficha", FiltroFilas::de("codigo", "00001", {}, {}, {}), {}, "00001"};
+    trabajo.variables.pie_pagina = "EJEMPLAR PARA EL COLEGIO";
+    auto ficha = componerInforme(app, trabajo);
+    ASSERT_TRUE(succeeds(ficha));
+    const QStringList textos = Informe::textos(*ficha);
+    EXPECT_TRUE(textos.contains("Núñez y Ortega, S.L.P."));
+    EXPECT_TRUE(textos.contains("Begoña Núñez Arroyo"));
+    EXPECT_TRUE(textos.contains("60,00"));
+    bool pie = false;
+    for (const auto& e : ficha->pages[0].elements)
+        pie = pie || (e.zone == report::Zone::PageFooter && e.text() == "EJEMPLAR PARA EL COLEGIO");
+    EXPECT_TRUE(pie);
+
+    trabajo.filtro = FiltroFilas::de("codigo", "00002", {}, {}, {});
+    auto ninguna = componerInforme(app, trabajo);
+    ASSERT_TRUE(succeeds(ninguna));
+    EXPECT_FALSE(textos.isEmpty());
+    EXPECT_TRUE(Informe::textos(*ninguna).isEmpty());
+}
+
+TEST_F(Informe, LosMunicipiosSeFiltranPorElCodigoDelColegio)
+{
+    auto listado = componerInforme(
+        app, {plantilla("l_munic"), "Municipios", FiltroFilas::de("Codigo", "01", {}, {}, {}), {}, "01"});
+    ASSERT_TRUE(succeeds(listado));
+    const QStringList textos = Informe::textos(*listado);
+    EXPECT_TRUE(textos.contains("Provincia 01"));
+    EXPECT_FALSE(textos.contains("Provincia 02"));
+}
+
+TEST_F(Informe, UnCampoDeFiltroQueNoEsColumnaSeRechaza)
+{
+    auto listado = componerInforme(
+        app, {plantilla("l_client"), "Clientes", FiltroFilas::de("nombre; DROP", "x", {}, {}, {}), {}, {}});
+    ASSERT_FALSE(listado);
+    EXPECT_THAT(listado.error().message, Contiene("l_client.FRX: El informe no tiene el campo nombre; DROP"));
+}
+
+TEST(FiltroFilas, LasFechasVaciasYElPrimerCasoQueVale)
+{
+    auto filas = std::make_shared<report::MemorySource>(QStringList{"cod_hoja", "fecha"});
+    filas->add({"00012", Date(2024, 3, 1)}).add({"00013", Date()}).add({"00012", Date(2024, 5, 1)});
+    auto cuenta = [&](const FiltroFilas& filtro) {
+        auto resultado = filtrar(filas, filtro);
+        return resultado ? (*resultado)->rowCount() : -1;
+    };
+    const std::pair rango{Date(2024, 1, 1), Date(2024, 3, 31)};
+    EXPECT_EQ(cuenta(FiltroFilas::de("cod_hoja", "00012", "00013", "fecha", rango)), 2) << "key only; no dates";
+    EXPECT_EQ(cuenta(FiltroFilas::de("cod_hoja", "", "00012", "fecha", rango)), 1);
+    EXPECT_EQ(cuenta(FiltroFilas::de("cod_hoja", "", std::nullopt, "fecha", rango)), 1);
+    EXPECT_EQ(cuenta(FiltroFilas::de("cod_hoja", "", std::nullopt, "fecha", std::pair{Date(), Date()})), 1)
+        << "both dates empty take the rows without a date";
+    EXPECT_EQ(
+        cuenta(FiltroFilas::de("cod_hoja", "", std::nullopt, "fecha", std::pair{Date(2024, 1, 1), Date()})), 0);
+    EXPECT_EQ(cuenta(FiltroFilas::de("cod_hoja", "", "00012", "", std::nullopt)), 2);
+    EXPECT_EQ(cuenta(FiltroFilas::de("", "", std::nullopt, "", std::nullopt)), 3);
+    EXPECT_EQ(cuenta(FiltroFilas::de("cod_hoja", "", " 0001", "", std::nullopt)), 0)
+        << "the whole value, not a prefix";
+    EXPECT_EQ(cuenta(FiltroFilas::de("", "", std::nullopt, "f_alta", rango)), -1);
+}
+
+TEST_F(Informe, LaNotaDeEncargoDelColegioOLaGeneral)
+{
+    auto crear = [&](const QString& nombre) {
+        QFile(app.carpetas.ruta("REPORTS/" + nombre)).open(QIODevice::WriteOnly);
+    };
+    EXPECT_EQ(plantillaDeNota(app, 47), "");
+    crear("i_nota.FRX");
+    crear("I_NOTA47.frx");
+    EXPECT_THAT(plantillaDeNota(app, 47), Contiene("I_NOTA47.frx"));
+    EXPECT_THAT(plantillaDeNota(app, 37), Contiene("i_nota.FRX")) << "a college without a note of its own";
+    EXPECT_EQ(plantillaDeNota(app, 0), "") << "a code of no commission has no college";
+    EXPECT_EQ(plantillaDeNota(app, 88), "") << "nor has a number that is no college";
+}
+
+} // namespace
+} // namespace tavorix
