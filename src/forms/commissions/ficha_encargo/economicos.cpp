@@ -135,6 +135,7 @@ void FichaEncargo::aplicarModoCostes()
             etiqueta->setVisible(!detallado);
     if (!editable())
         return;
+    findChild<QToolButton*>("CmdCuota")->setVisible(!detallado);
     findChild<QToolButton*>("CmdVisados")->setVisible(!detallado);
     findChild<QToolButton*>("cmdCostes")->setVisible(detallado);
 }
