@@ -65,6 +65,9 @@ protected:
     /// After a save was stored, before the card closes or is shown again.
     virtual void alGuardar() {}
 
+    /// After a save that the database refused, once the user has been told why.
+    virtual void alFallar() {}
+
     /// Whether anything typed would be lost: a card that keeps lines beside its row counts them too.
     virtual bool hayCambios() { return cursor().isModified(); }
 

@@ -166,7 +166,7 @@ TEST_F(FichaEncargoTest, AFailedSaveStoresNothingKeepsEverythingTypedAndLeavesTh
 
     // The clients cannot be written: neither is the commission, nor any other list.
     estropear(app, enc_clie);
-    guion.espera("Fallo al actualizar la tabla:");
+    guion.espera("Fallo al actualizar la tabla:").espera("Ha ocurrido un error al guardar el encargo actual");
     clic(ficha->boton("Cmdaceptar1"));
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));

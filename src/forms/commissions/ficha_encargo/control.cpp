@@ -39,6 +39,9 @@ void FichaEncargo::paginaControl()
             Row{campo("Fecha visado", encargos.f_visado), campo("Fecha retirada visado", encargos.f_ret_vis)},
             Row{tipoVisado, anterior, anulado},
             Row{campo("OBSERVACIONES", encargos.observ)},
+            Row{campo("Declara no afectado por incompatibilidad", encargos.comp_decl),
+                campo("Compatibilidad concedida", encargos.comp_conc),
+                campo("Certificado de compatibilidad", encargos.comp_pres)},
             Group{"FINALIDAD COLEGIAL DEL ENCARGO",
                   Form{Row{lista("Clase de visado", encargos.clase_vis,
                                  {{"1", "Ninguno"},
@@ -52,6 +55,9 @@ void FichaEncargo::paginaControl()
                                   {"2", "Presencial en Colegio externo"},
                                   {"3", "Electrónica o telemática"}})}}},
         });
+    // Kept with the commission though the page does not show them.
+    for (const Logical* oculta : {&encargos.comp_decl, &encargos.comp_conc, &encargos.comp_pres})
+        control(*oculta)->widget()->hide();
     control(encargos.expte_col)->widget()->setObjectName("N_Expte1");
     control(encargos.f_visado)->widget()->setObjectName("FECHA_visado1");
     control(encargos.f_ret_vis)->widget()->setObjectName("Fecha_retirada");

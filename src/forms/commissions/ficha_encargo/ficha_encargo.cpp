@@ -567,6 +567,17 @@ void FichaEncargo::alCambiar(const FieldBase& campo)
         calcularVisado();
 }
 
+void FichaEncargo::alFallar()
+{
+    // Nothing was stored, neither the commission nor any of its lists, and the card keeps what was typed.
+    app.dialogos.mostrar({"Ha ocurrido un error al guardar el encargo actual",
+                          "Encargo no guardado",
+                          Icono::Stop,
+                          Botones::Aceptar,
+                          {},
+                          std::chrono::seconds(4)});
+}
+
 void FichaEncargo::alMostrar()
 {
     FormPlantilla::alMostrar();

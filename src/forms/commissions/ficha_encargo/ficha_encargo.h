@@ -43,6 +43,7 @@ protected:
     bool reglas() override;
     void escribir() override;
     void alGuardar() override;
+    void alFallar() override;
     bool hayCambios() override;
     void descartar() override;
     void alCambiar(const FieldBase& campo) override;
