@@ -155,7 +155,7 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
     porcentaje_->mostrar(peticion.porcentaje);
     linea_.titulo = peticion.titulacion;
     const QString codigo = peticion.codigo.trimmed();
-    codigo_ = codigo;
+    // A new line shows nobody until the user searches.
     if (!codigo.isEmpty() && !codigo.startsWith('*'))
         cargar(codigo, true);
 }
