@@ -21,7 +21,9 @@ RejillaLineas::RejillaLineas(Cursor& cursor, std::vector<Columna> columnas, Numb
     horizontalHeader()->setHighlightSections(true);
     for (int i = 0; i < int(columnas.size()); ++i)
         setColumnWidth(i, anchoPara(*this, columnas[i].ancho));
-    horizontalHeader()->setStretchLastSection(true);
+    // The first column, a name as a rule, takes the width to spare.
+    if (!columnas.empty())
+        horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &RejillaLineas::seguirCursor);
     recargar();
 }

@@ -46,7 +46,7 @@ FichaEncargo::Resuelta FichaEncargo::resolver(Contexto& app, Apertura apertura)
 {
     if (apertura.opcion != Accion::Nuevo && apertura.codigo.isEmpty())
         apertura.codigo = app.encargo.codigo;
-    if (apertura.opcion == Accion::Editar && (isBlank(apertura.codigo) || app.db.count(encargos) == 0)) {
+    if (apertura.opcion == Accion::Editar && (isBlank(apertura.codigo) || !app.db.first(encargos))) {
         if (!app.dialogos.preguntar("No existe Encargo seleccionado.\n¿Desea dar de alta un nuevo Encargo?"))
             return {{Accion::Ver, ningunEncargo}, true};
         return {{Accion::Nuevo, {}}};

@@ -82,7 +82,10 @@ void FichaEncargo::paginaObjeto()
         verEnMapa(app, {direccion.toUpper(), e[encargos.e_dp]});
     });
 
-    Campo catastro = enlazar("Referencia catastral", encargos.ref_cat, new CajaTexto(20),
+    // The groups of a reference may be typed apart; it is kept without the blanks.
+    auto* referencia = new CajaTexto(20);
+    referencia->setMaxLength(30);
+    Campo catastro = enlazar("Referencia catastral", encargos.ref_cat, referencia,
                              {{}, [this] { return comprobarCatastro(); }});
     catastro.control->setObjectName("RefCatastral");
 
