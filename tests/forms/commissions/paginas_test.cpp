@@ -1,3 +1,4 @@
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "prgs/database/tablas/encargos.h"
@@ -113,6 +114,39 @@ TEST_F(PaginasEncargoTest, TheBuilderChosenInTheListIsWrittenByName)
     alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
     clic(ficha->findChild<QToolButton*>("cmdContrata"));
     EXPECT_EQ(e()[encargos.construc], "Construcciones del Tormes, S.A.");
+}
+
+TEST_F(PaginasEncargoTest, ATechnicianAndAMemberWithTheSameCodeAreDifferentLinesAndEachOpensHisOwnCard)
+{
+    Cursor& autores = ficha->lineas(FichaEncargo::Autores);
+    const auto anadir = [&](bool miembro, const QString& cometido) {
+        Record& linea = autores.append();
+        linea.copyFrom(app.db.newRecord(enc_proy));
+        linea.set(enc_proy.tecnico_id, "00001");
+        linea.set(enc_proy.tabla_apas, miembro);
+        linea.set(enc_proy.cometido, cometido);
+    };
+    anadir(false, "Autor Proyecto");
+    anadir(true, "Autor Proyecto");
+    anadir(false, "Autor Estudio S.S.");
+
+    // The technician's two lines go, the member's stays.
+    autores.moveTo(0);
+    guion.espera("¿Desea suprimir este Autor de Proyecto", Respuesta::Si);
+    ficha->borrarLinea(FichaEncargo::Autores);
+    ASSERT_EQ(autores.size(), 1);
+    EXPECT_TRUE(autores.at(0)[enc_proy.tabla_apas]);
+
+    std::optional<Apertura> abierta;
+    registro.registrar(pantallas::fichaColegiado,
+                       [&abierta](Contexto&, const Apertura& apertura) -> Formulario* {
+                           abierta = apertura;
+                           return nullptr;
+                       });
+    ficha->verLinea(FichaEncargo::Autores);
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(abierta->codigo, "00001");
+    EXPECT_EQ(abierta->opcion, Accion::Ver);
 }
 
 } // namespace

@@ -263,6 +263,8 @@ void FichaEncargo::lineaTecnico(Lineas cual, int operacion)
         }
         const Record& linea = lineas.current();
         const QString persona = linea[enc_proy.tecnico_id];
+        // Technicians and members number their codes apart: the same code in the other table is another man.
+        const bool miembro = linea[enc_proy.tabla_apas];
         const QString pregunta = QString(autores ? "¿Desea suprimir este Autor de Proyecto"
                                                  : "¿Desea suprimir este Director de Obra") +
                                  "\n\n" + linea[enc_proy.nombre].trimmed() + '\n' +
@@ -271,7 +273,7 @@ void FichaEncargo::lineaTecnico(Lineas cual, int operacion)
                                   Icono::Ninguno, Botones::SiNo, Respuesta::No}) != Respuesta::Si)
             return;
         for (int i = lineas.size() - 1; i >= 0; --i)
-            if (lineas.at(i)[enc_proy.tecnico_id] == persona)
+            if (lineas.at(i)[enc_proy.tecnico_id] == persona && lineas.at(i)[enc_proy.tabla_apas] == miembro)
                 lineas.remove(i);
         lineas.moveTo(0);
         break;
