@@ -1,4 +1,5 @@
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
@@ -240,6 +241,32 @@ TEST_F(FichaEncargoTest, ChangedParticipantsAreStoredBeforePrintingAndARefusedSa
     guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
     ficha->close();
     EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00002")), 1);
+}
+
+TEST_F(FichaEncargoTest, TheNoteIsPrintedWithTheCollegesTemplateAlsoWhenTheCommissionIsOnlyShown)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    app.db.execute("UPDATE encargos SET colegio = 47, sregistro = 1 WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Ver, "00002");
+    ficha->imprimir();
+    ASSERT_EQ(pedidas.size(), 1);
+    EXPECT_EQ(pedidas[0].archivo, "i_irip47.FRX");
+    EXPECT_EQ(pedidas[0].condcampo, "00002");
+    EXPECT_EQ(pedidas[0].etiqueta, "Nota-Encargo 00002");
+    EXPECT_EQ(pedidas[0].pctiposalida, "11101100");
+    EXPECT_EQ(pedidas[0].titulos[2], "EJEMPLAR PARA EL COLEGIADO");
+
+    // Nothing typed, nothing stored first: the logo the card puts in is not the user's change.
+    auto editada = abrirEncargo(Accion::Editar, "00001");
+    editada->imprimir();
+    ASSERT_EQ(pedidas.size(), 2);
+    EXPECT_EQ(pedidas[1].archivo, "i_nota37.FRX");
+    EXPECT_TRUE(guion.mensajes.empty());
 }
 
 TEST_F(FichaEncargoTest, EditingNeedsACommissionButNotACurrentOneWhenItIsGivenOne)
