@@ -164,10 +164,11 @@ void FichaEncargo::cabecera()
     caja.control->setObjectName("TituloEncargo");
     titulo->setMinimumWidth(anchoPara(*titulo, 70));
     titulo->setMaximumWidth(QWIDGETSIZE_MAX);
+    titulo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* etiqueta = new QLabel("Título del Encargo");
     etiqueta->setBuddy(titulo);
     filaCabecera->insertWidget(filaCabecera->count() - 1, etiqueta);
-    filaCabecera->insertWidget(filaCabecera->count() - 1, titulo, 1);
+    filaCabecera->insertWidget(filaCabecera->count() - 1, titulo, 10);
     QToolButton* copia = botonDeCampo("cmdCopia", "edit-copy", "Replicar Encargo ");
     copia->setStatusTip("Copiar Encargo existente");
     copia->setVisible(accion() == Accion::Nuevo);
