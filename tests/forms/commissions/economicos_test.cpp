@@ -4,6 +4,7 @@
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -88,8 +89,9 @@ TEST_F(EconomicosTest, AnAmountInAnotherCurrencyRestatesTheCommissionInItFirst)
     // 1,250,000 euros in pesetas at the rate of the currency table, which page 3 shows in millions.
     EXPECT_EQ(e[encargos.pem], 207982502);
     EXPECT_EQ(e[encargos.material], 208);
-    // The first payment keeps its share of the fees.
+    // The first payment keeps its share of the fees; pesetas show no decimals.
     EXPECT_EQ(e[encargos.primer_pag], 10000);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ficha->control(encargos.honorarios)->widget())->text(), "50.000");
 }
 
 TEST_F(EconomicosTest, TheCostsFormIsGivenItsValuesByMeaningAndItsTotalsTakeTheQuotasPlace)

@@ -33,7 +33,18 @@ void FichaEncargo::cambiarMoneda(const QString& nueva)
         return;
     convertirEncargo(fila(), elegida->abreviado, cambioMoneda_, elegida->cambio, elegida->decimales);
     cambioMoneda_ = elegida->cambio.isZero() ? Decimal(1) : elegida->cambio;
+    ponerDecimales(elegida->decimales);
     refrescar();
+}
+
+void FichaEncargo::ponerDecimales(int decimales)
+{
+    // The amounts show as many decimals as their currency has; the fields keep two.
+    for (const Number* importe :
+         {&encargos.honorarios, &encargos.primer_pag, &encargos.pem, &encargos.desplazam, &encargos.cuota_i_p,
+          &encargos.cuota_vis, &encargos.cuota_src})
+        if (auto* caja = dynamic_cast<CajaNumero*>(control(*importe)))
+            caja->setDecimales(std::min(decimales, importe->decimals()));
 }
 
 void FichaEncargo::tomarMonedaDe(const QString& monedaCalculada)
@@ -123,6 +134,8 @@ void FichaEncargo::paginaEconomica()
     control(encargos.cuota_src)->widget()->setObjectName("Seguro_R_C");
     control(encargos.porc_p_pag)->widget()->setObjectName("porc_hon");
     calculadoras_ = cuota->parentWidget();
+    if (const auto actual = buscarMoneda(fila()[encargos.moneda]))
+        ponerDecimales(actual->decimales);
 }
 
 void FichaEncargo::aplicarModoCostes()
