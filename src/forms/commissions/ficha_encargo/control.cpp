@@ -28,6 +28,10 @@ void FichaEncargo::paginaControl()
     Campo anulado = lista("¿Anulado?", encargos.anulado, {{"N", "No"}, {"S", "Si"}});
     anulado.control->setObjectName("Opanulacion");
 
+    // At most 100 characters are typed, and the user goes on at their end.
+    auto* textoObservaciones = new CajaTexto(100);
+    Campo observaciones = enlazar("OBSERVACIONES", encargos.observ, textoObservaciones,
+                                  {[textoObservaciones] { textoObservaciones->end(false); }});
     pagina(
         "Control Colegial / Visado",
         Form{
@@ -38,7 +42,7 @@ void FichaEncargo::paginaControl()
                 enlazar({}, encargos.e_muni, new CajaFija(30))},
             Row{campo("Fecha visado", encargos.f_visado), campo("Fecha retirada visado", encargos.f_ret_vis)},
             Row{tipoVisado, anterior, anulado},
-            Row{campo("OBSERVACIONES", encargos.observ)},
+            Row{observaciones},
             Row{campo("Declara no afectado por incompatibilidad", encargos.comp_decl),
                 campo("Compatibilidad concedida", encargos.comp_conc),
                 campo("Certificado de compatibilidad", encargos.comp_pres)},

@@ -85,6 +85,11 @@ void FichaEncargo::paginaObjeto()
     // The groups of a reference may be typed apart; it is kept without the blanks.
     auto* referencia = new CajaTexto(20);
     referencia->setMaxLength(30);
+    // The object is usually completed after the intervention's text: the caret goes after what it holds.
+    auto* textoObjeto = new CajaTexto(encargos.ob_trabajo.width());
+    Campo objeto =
+        enlazar("Objeto", encargos.ob_trabajo, textoObjeto,
+                {[textoObjeto] { textoObjeto->setCursorPosition(int(textoObjeto->text().trimmed().size())); }});
     Campo catastro = enlazar("Referencia catastral", encargos.ref_cat, referencia,
                              {{}, [this] { return comprobarCatastro(); }});
     catastro.control->setObjectName("RefCatastral");
@@ -111,8 +116,7 @@ void FichaEncargo::paginaObjeto()
     pagina(
         "Objeto",
         Form{
-            Group{" OBJETO DEL ENCARGO",
-                  Form{Row{{"Tipo Intervención", intervenciones_}}, Row{campo("Objeto", encargos.ob_trabajo)}}},
+            Group{" OBJETO DEL ENCARGO", Form{Row{{"Tipo Intervención", intervenciones_}}, Row{objeto}}},
             Group{"Emplazamiento de la obra",
                   Form{Row{sigla(encargos.e_sigla), campo("Emplazamiento", encargos.emplazam),
                            campo("Nº", encargos.e_num), campo("Piso", encargos.e_piso),
