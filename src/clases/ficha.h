@@ -21,6 +21,7 @@ public:
         QString lista;                    ///< the row of the counter settings, as "CLIENTES"
         const FieldBase* campo = nullptr; ///< the key; the table's `codigo` when not given
         bool avisarSiFalta = false;       ///< report a code that is not found
+        bool numerar = true; ///< false when the card gives the code itself and escribir() checks it
     };
 
     FormPlantilla(Contexto& app, const Table& tabla, const Apertura& apertura, Clave clave);
@@ -62,16 +63,12 @@ protected:
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
 
-    /// After a save was stored, before the card closes or is shown again.
+    /// Runs once the save has been committed, for what must follow the stored rows and never precede them.
     virtual void alGuardar() {}
-
-    /// After a save that the database refused, once the user has been told why.
+    /// Runs once the database has refused a save and the user has been told why.
     virtual void alFallar() {}
-
-    /// Whether anything typed would be lost: a card that keeps lines beside its row counts them too.
-    virtual bool hayCambios() { return cursor().isModified(); }
-
-    /// Drops what was typed. A card that keeps lines beside its row drops them too.
+    /// Whether anything waits to be stored, and how it is dropped: cards with rows beyond their own say more.
+    virtual bool modificado() { return cursor().isModified(); }
     virtual void descartar() { cursor().revert(); }
 
     void alMostrar() override;

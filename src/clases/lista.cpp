@@ -113,13 +113,13 @@ QString FormLista::codigoActual() const
     const int fila = rejilla_->filaActual();
     if (fila < 0 || fila >= modelo_.rowCount())
         return {};
-    return modelo_.fila(fila).value(u"codigo").toText();
+    return modelo_.fila(fila).value(clave_).toText();
 }
 
 bool FormLista::situar(const QString& codigo)
 {
     for (int fila = 0; fila < modelo_.rowCount(); ++fila)
-        if (modelo_.fila(fila).value(u"codigo").toText() == codigo) {
+        if (modelo_.fila(fila).value(clave_).toText() == codigo) {
             rejilla_->irA(fila);
             return true;
         }

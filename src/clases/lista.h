@@ -21,6 +21,7 @@ public:
 
     Rejilla* rejilla() const { return rejilla_; }
     ModeloLista& modelo() { return modelo_; }
+    const ModeloLista& modelo() const { return modelo_; }
     QPushButton* boton(const QString& nombre) const;
 
     /// The code of the current row, from the column `codigo`; "" when there is no row.
@@ -32,10 +33,10 @@ public:
     void aceptar();
     void cancelar();
 
-    void nuevo();
-    void editar();
-    void ver();
-    void eliminar();
+    virtual void nuevo();
+    virtual void editar();
+    virtual void ver();
+    virtual void eliminar();
 
     bool puedeCerrar() override;
 
@@ -49,6 +50,9 @@ protected:
 
     /// Only Aceptar and Cancelar.
     void modoSeleccion();
+
+    /// The column that holds each row's code, when it is not `codigo`.
+    void columnaClave(const QString& columna) { clave_ = columna; }
 
     /// The card of a row, as the buttons open it. A list whose cards need more fills it in.
     virtual Apertura apertura(Accion accion, const QString& codigo) const { return {accion, codigo}; }
@@ -67,6 +71,7 @@ private:
     Rejilla* rejilla_;
     std::function<Records()> leer_;
     std::optional<Ficha> ficha_;
+    QString clave_ = "codigo";
 };
 
 } // namespace tavorix

@@ -4,6 +4,16 @@
 
 namespace tavorix {
 
+Contexto::~Contexto()
+{
+    // Without its signals: the context they would report to is going.
+    for (const QPointer<Formulario>& formulario : abiertas)
+        if (formulario) {
+            formulario->disconnect();
+            delete formulario.data();
+        }
+}
+
 std::vector<std::string> Registro::nombres() const
 {
     std::vector<std::string> todos;
@@ -18,7 +28,19 @@ std::unique_ptr<Formulario> Registro::crear(Contexto& app, std::string_view nomb
     const auto entrada = fabricas_.find(nombre);
     if (entrada == fabricas_.end())
         return nullptr;
-    return std::unique_ptr<Formulario>(entrada->second.fabrica(app, peticion));
+    std::unique_ptr<Formulario> formulario(entrada->second.fabrica(app, peticion));
+    // The main window follows which screens are open by the names they were opened by.
+    if (formulario)
+        formulario->setProperty("pantalla", QString::fromUtf8(nombre.data(), qsizetype(nombre.size())));
+    return formulario;
+}
+
+std::unique_ptr<Formulario> Registro::crearSinDatos(Contexto& app, std::string_view nombre) const
+{
+    const auto entrada = fabricas_.find(nombre);
+    if (entrada == fabricas_.end())
+        return nullptr;
+    return crear(app, nombre, entrada->second.vacia());
 }
 
 std::unique_ptr<Formulario> Registro::crearMuestra(Contexto& app, std::string_view nombre) const
@@ -26,7 +48,7 @@ std::unique_ptr<Formulario> Registro::crearMuestra(Contexto& app, std::string_vi
     const auto entrada = fabricas_.find(nombre);
     if (entrada == fabricas_.end())
         return nullptr;
-    return std::unique_ptr<Formulario>(entrada->second.fabrica(app, entrada->second.muestra));
+    return crear(app, nombre, entrada->second.muestra);
 }
 
 std::any Registro::ejecutar(std::unique_ptr<Formulario> formulario)
@@ -51,7 +73,9 @@ Formulario* Registro::mostrar(Contexto& app, std::unique_ptr<Formulario> formula
     Formulario* abierto = formulario.release();
     abierto->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(abierto, &QDialog::finished, abierto, [abierto] { abierto->deleteLater(); });
-    QObject::connect(abierto, &QObject::destroyed, [&app] { app.alCambiarPantallas(); });
+    QObject::connect(abierto, &QObject::destroyed, &app.registro.vigia(), [&app] { app.alCambiarPantallas(); });
+    std::erase_if(app.abiertas, [](const QPointer<Formulario>& f) { return f.isNull(); });
+    app.abiertas.emplace_back(abierto);
     if (app.alojar)
         app.alojar(*abierto);
     else

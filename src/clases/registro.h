@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 namespace tavorix {
 
@@ -21,10 +22,12 @@ public:
                    std::type_identity_t<Fabrica<Peticion, Resultado>> fabrica,
                    std::type_identity_t<Peticion> muestra = {})
     {
-        fabricas_[pantalla.nombre] = {[fabrica](Contexto& app, const std::any& peticion) {
-                                          return fabrica(app, std::any_cast<const Peticion&>(peticion));
+        fabricas_[pantalla.nombre] = {[fabrica](Contexto& app, const std::any& peticion) -> Formulario* {
+                                          const Peticion* dada = std::any_cast<Peticion>(&peticion);
+                                          return dada ? fabrica(app, *dada) : nullptr;
                                       },
-                                      std::move(muestra)};
+                                      std::move(muestra), typeid(Peticion),
+                                      [] { return std::any(Peticion{}); }};
     }
 
     /// A screen that is made from the context and its request alone, as every record card.
@@ -38,9 +41,22 @@ public:
     }
 
     bool existe(std::string_view nombre) const { return fabricas_.contains(std::string(nombre)); }
+
+    /// Whether the screen is registered with requests of that type.
+    bool admite(std::string_view nombre, const std::type_info& peticion) const;
+
+    /// Whether the screen is registered and takes requests of that kind, as a caller that knows only its
+    /// name must ask before it opens it.
+    template <class Peticion>
+    bool admite(std::string_view nombre) const
+    {
+        const auto entrada = fabricas_.find(nombre);
+        return entrada != fabricas_.end() && entrada->second.tipo == typeid(Peticion);
+    }
     std::vector<std::string> nombres() const;
 
-    /// Makes the screen without showing it; null when it is not registered. The caller owns it.
+    /// Makes the screen without showing it; null when it is not registered, or when it is asked with a request
+    /// of another type than the one it was registered with. The caller owns it.
     template <class Peticion, class Resultado>
     std::unique_ptr<Formulario> crear(Contexto& app, Pantalla<Peticion, Resultado> pantalla,
                                       const Peticion& peticion = {}) const
@@ -49,6 +65,10 @@ public:
     }
     std::unique_ptr<Formulario> crear(Contexto& app, std::string_view nombre, const std::any& peticion) const;
     std::unique_ptr<Formulario> crearMuestra(Contexto& app, std::string_view nombre) const;
+
+    /// Makes the screen with an empty request of whatever kind it takes, as for a menu entry that opens a
+    /// screen without arguments.
+    std::unique_ptr<Formulario> crearSinDatos(Contexto& app, std::string_view nombre) const;
 
     /// Opens the screen and waits for its answer: Resultado{} when it was cancelled or is not registered.
     template <class Peticion, class Resultado>
@@ -71,10 +91,16 @@ public:
     static std::any ejecutar(std::unique_ptr<Formulario> formulario);
     static Formulario* mostrar(Contexto& app, std::unique_ptr<Formulario> formulario);
 
+    /// What the open screens' notices are tied to; they stop when the registry goes.
+    QObject& vigia() { return vigia_; }
+
 private:
+    QObject vigia_;
     struct Entrada {
         std::function<Formulario*(Contexto&, const std::any&)> fabrica;
         std::any muestra;
+        std::type_index tipo = typeid(void);
+        std::function<std::any()> vacia;
     };
     std::map<std::string, Entrada, std::less<>> fabricas_;
 };

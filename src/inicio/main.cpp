@@ -1,11 +1,16 @@
 #include "clases/dialogos_qt.h"
 #include "clases/registro.h"
-#include "forms/shell/ventana_principal.h"
 #include "inicio/arranque.h"
 #include "inicio/pantallas.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/lock_file.h"
+#include "varios/contextual.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QScreen>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -14,23 +19,39 @@ int main(int argc, char** argv)
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName("Tavorix");
     QApplication::setOrganizationName("Tavorix");
+    QApplication::setApplicationVersion("2.00");
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == "hicolor")
         QIcon::setThemeName("breeze");
 
     DialogosQt dialogos;
+    const std::unique_ptr<os::LockFile> instancia = unicaInstancia();
+    if (!instancia) {
+        dialogos.nota("ATENCION\nLa aplicación TAVORIX se encuentra abierta", std::chrono::seconds(3));
+        QTimer::singleShot(3000, &aplicacion, &QApplication::quit);
+        return QApplication::exec();
+    }
+
     Registro registro;
     registrarPantallas(registro);
     Contexto app(dialogos, registro);
+    MenuContextual contextual;
+    aplicacion.installEventFilter(&contextual);
 
     const QStringList argumentos = QApplication::arguments();
-    const QString carpeta = argumentos.size() > 1 ? argumentos[1] : carpetaPorDefecto();
-    if (const Status abierta = abrirPractica(app, carpeta); !abierta) {
-        dialogos.error(abierta.error().message);
+    const QString inicio = argumentos.size() > 1 ? argumentos[1] : QDir::currentPath();
+    const int ancho = QApplication::primaryScreen() ? QApplication::primaryScreen()->size().width() : 1366;
+    if (!arrancar(app, inicio, ancho))
         return 1;
-    }
 
     VentanaPrincipal ventana(app);
+    app.alCambiar = [&ventana] { ventana.aplicarAjustes(); };
     ventana.showMaximized();
+    // Timing the start ends it once the window has been painted.
+    if (qEnvironmentVariableIsSet("TAVORIX_MEDIR_ARRANQUE")) {
+        ventana.repaint();
+        return 0;
+    }
+    QTimer::singleShot(0, &ventana, [&app] { alMostrarVentana(app); });
     return QApplication::exec();
 }

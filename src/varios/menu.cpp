@@ -1,104 +1,595 @@
 #include "varios/menu.h"
 
+#include "varios/entradas.h"
+
 #include "clases/pantallas/calculadoras.h"
-#include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
-#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
+#include "clases/pantallas/shell.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
-#include "prgs/copias/mantenimiento.h"
+#include "platform/os/desktop.h"
+#include "prgs/database/contenedor.h"
+#include "prgs/database/recvistas.h"
+#include "prgs/utiles/web.h"
 
-#include <QApplication>
-#include <QWidget>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QProcess>
 
 namespace tavorix {
 namespace {
 
-template <class Peticion, class Resultado>
-Opcion abrir(const QString& ruta, Pantalla<Peticion, Resultado> pantalla, Peticion peticion = {},
-             QKeySequence atajo = {}, QString icono = {})
+using namespace entradas;
+
+void configurarImpresion()
 {
-    return {ruta, pantalla.nombre,
-            [pantalla, peticion](Contexto& app) { app.registro.abrirNoModal(app, pantalla, peticion); }, atajo,
-            icono};
+    QPrinter impresora;
+    QPageSetupDialog dialogo(&impresora);
+    dialogo.exec();
 }
 
-/// The quota of professional intervention by the method that the settings choose.
-void calcularCuota(Contexto& app)
+void tablaDerechosPorImporte(Contexto& app)
 {
-    switch (app.ajustes._cip) {
-    case 1: app.registro.abrirNoModal(app, pantallas::calCip, {}); break;
-    case 2: app.registro.abrirNoModal(app, pantallas::calHono, {.cuota = true}); break;
-    case 3: app.registro.abrirNoModal(app, pantallas::calSrc, {.cuota = true}); break;
-    case 4: app.registro.abrirNoModal(app, pantallas::calCipt, {.cuota = true}); break;
-    default: break;
+    if (app.ajustes._visados == 3 || app.ajustes._visados == 4)
+        app.registro.abrirNoModal(app, pantallas::tablaDI, {.colegio = app.ajustes._ncolegio});
+    else
+        app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
+                           "visado aplicados a la C.I.P. o a honorarios orientativos");
+}
+
+void tablaDerechosPorIntervencion(Contexto& app)
+{
+    if (app.ajustes._visados == 5)
+        app.registro.abrirNoModal(app, pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
+    else
+        app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
+                           "visado según tipo de intervención profesional");
+}
+
+void reconstruir(Contexto& app)
+{
+    if (Status hecho = contenedor::rectablas(app, true); !hecho)
+        app.dialogos.error(hecho.error().message, "Reconstruir Base de datos");
+}
+
+/// The help pages shipped in AYUDA; the index when no topic is given.
+void abrirAyuda(Contexto& app, const QString& tema)
+{
+    const QString pagina = app.carpetas.ruta("AYUDA/" + (tema.isEmpty() ? QString("index") : tema) + ".html");
+    const QString indice = app.carpetas.ruta("AYUDA/index.html");
+    const QString ruta = QFileInfo(pagina).isFile() ? pagina : indice;
+    if (!QFileInfo(ruta).isFile() || !os::openWithDesktop(ruta))
+        app.dialogos.aviso("No se encuentra la ayuda de la aplicación");
+}
+
+// Each pad is a function of its own, in the order it is shown.
+
+void archivo(std::vector<Opcion>& m)
+{
+    const QString a = "&Archivo";
+    m.push_back(abreSinDatos(a + "/&Nuevo...", "Crea un nuevo documento", "ficha_nueva")
+                    .tecla(QKeySequence("Ctrl+N"))
+                    .icono("document-new")
+                    .derecho(Derecho::Agregar));
+    m.push_back(abre(a + "/&Abrir...", "Selecciona un encargo existente", buscarEnc, {}, true)
+                    .no(pantallas::fichaEncargo.nombre)
+                    .tecla(QKeySequence("Ctrl+O"))
+                    .icono("document-open"));
+    m.push_back(bar(a + "/&Cerrar\tCTRL+C", "Guarda y cierra el documento actual",
+                    [](Contexto&, Escritorio& e) { e.enPantalla(Escritorio::Comando::Cerrar); })
+                    .cuando(Cuando::ConFormulario)
+                    .icono("document-close"));
+    m.push_back(bar(a + "/&Guardar", "Guarda los cambios del documento actual",
+                    [](Contexto&, Escritorio& e) { e.enPantalla(Escritorio::Comando::Guardar); })
+                    .tecla(QKeySequence("Ctrl+G"))
+                    .cuando(Cuando::ConFormulario)
+                    .icono("document-save"));
+    m.push_back(separador(a));
+    m.push_back(abre(a + "/Con&figuración",
+                     "Seleciona el Colegio de pertenecia del Colegiado y configura las variables de TAVORIX",
+                     pantallas::config, {}, true)
+                    .cuando(Cuando::SinFormulario)
+                    .icono("configure"));
+    m.push_back(separador(a));
+    m.push_back(abreSinDatos(a + "/Importar datos &versión anterior",
+                             "Importación datos de versión anterior de TAVORIX", "importar_datos", true)
+                    .cuando(Cuando::SinFormulario)
+                    .icono("document-import"));
+    m.push_back(separador(a));
+    m.push_back(bar(a + "/&Imprimir...", "Imprimir Documento en edición",
+                    [](Contexto&, Escritorio& e) { e.enPantalla(Escritorio::Comando::Imprimir); })
+                    .tecla(QKeySequence("Ctrl+I"))
+                    .cuando(Cuando::ConFormulario)
+                    .icono("document-print")
+                    .derecho(Derecho::Imprimir));
+    m.push_back(abreSinDatos(a + "/I&mprimir Listados", "Listado por pantalla, Impresora o dirigido a archivo",
+                             "listados")
+                    .icono("document-print-preview")
+                    .derecho(Derecho::Imprimir));
+    m.push_back(bar(a + "/Confi&gurar impresión", "Configurar la impresora.", [](Contexto&, Escritorio&) {
+                    configurarImpresion();
+                }).icono("document-page-setup"));
+    m.push_back(separador(a));
+    m.push_back(abreSinDatos(a + "/&Enviar e-mail", "Enviar correo electrónico", "correo")
+                    .tecla(QKeySequence("Ctrl+E"))
+                    .icono("mail-message-new"));
+    m.push_back(separador(a));
+    m.push_back(bar(a + "/&Salir", "Salir de TAVORIX", [](Contexto&, Escritorio& e) { e.salir(); })
+                    .cuando(Cuando::SinFormulario)
+                    .icono("application-exit"));
+}
+
+void edicion(std::vector<Opcion>& m)
+{
+    const QString e = "&Edición";
+    using Ed = Escritorio::Edicion;
+    const auto orden = [&](const QString& texto, const QString& mensaje, Ed que, QKeySequence tecla,
+                           const QString& icono) {
+        m.push_back(bar(e + '/' + texto, mensaje, [que](Contexto&, Escritorio& x) { x.editar(que); })
+                        .tecla(tecla)
+                        .icono(icono)
+                        .cuando(Cuando::ConFormulario));
+    };
+    orden("&Deshacer", "Deshace el último comando o acción.", Ed::Deshacer, QKeySequence("Ctrl+Z"),
+          "edit-undo");
+    orden("Re&hacer", "Repite el último comando o acción.", Ed::Rehacer, QKeySequence("Ctrl+R"), "edit-redo");
+    m.push_back(separador(e));
+    orden("Cor&tar", "Quita la selección y la coloca en el Portapapeles.", Ed::Cortar, QKeySequence("Ctrl+X"),
+          "edit-cut");
+    orden("&Copiar", "Copia la selección al Portapapeles.", Ed::Copiar, QKeySequence("Ctrl+C"), "edit-copy");
+    orden("&Pegar", "Pega el contenido del Portapapeles.", Ed::Pegar, QKeySequence("Ctrl+V"), "edit-paste");
+    orden("Borr&ar", "Quita la selección pero NO la coloca en el Portapapeles.", Ed::Borrar, {}, "edit-delete");
+    m.push_back(separador(e));
+    orden("Se&leccionar todo", "Selecciona todos los elementos o texto de la ventana actual.",
+          Ed::SeleccionarTodo, QKeySequence("Ctrl+A"), "edit-select-all");
+}
+
+void mantenimiento(std::vector<Opcion>& m)
+{
+    const QString t = "&Mantenimiento";
+    m.push_back(ficha(t + "/&Datos del Colegiado", "Abre la ficha de datos personales del Colegiado",
+                      pantallas::fichaColegiado.nombre, Accion::Editar));
+    m.push_back(directorio(t + "/&Arquitectos Técnicos",
+                           "Gestiona el archivo de Aparejadores y Arquitectos Técnicos", "COLEGIADO",
+                           "vrPersonalLista", "Arquitectos Tecnicos Colegiados"));
+    m.push_back(ficha(t + "/&Sociedad Profesional", "Sociedad Profesional", pantallas::fichaSociedad.nombre,
+                      Accion::Editar));
+    m.push_back(directorio(t + "/Sociedades &Profesionales", "Gestiona el archivo de Sociedad Profesionales ",
+                           "SOCIEDAD", "vrSoc_profLista", "Sociedades Profesionales"));
+    m.push_back(directorio(t + "/Téc&nicos y colaboradores", "Abre el archivo de técnicos y colaboradores",
+                           "TECNICO", "vrTecnicosLista", "Técnicos y Colaboradores"));
+    m.push_back(separador(t));
+    m.push_back(directorio(t + "/&Clientes", "Archivo de Clientes", "CLIENTE", "vrClientesLista", "Clientes")
+                    .icono("system-users"));
+    m.push_back(directorio(t + "/Cons&tructores y Subcontratas",
+                           "Archivo de Constructores, Contratistas y Subcontratas", "CONTRATA",
+                           "vrContratasLista", "Constructores y Subcontratas"));
+    m.push_back(separador(t));
+    m.push_back(abreSinDatos(t + "/&Moneda", "Selecionar la moneda de trabajo", "moneda")
+                    .tecla(QKeySequence("Ctrl+M")));
+    m.push_back(abreSinDatos(t + "/&Bancos", "Consulta y edición de lista de Bancos, Cajas y otros ", "bancos")
+                    .tecla(QKeySequence("Alt+B")));
+    m.push_back(abreSinDatos(t + "/Conceptos de &Facturación",
+                             "Permite la definición de Conceptos a utilizar en  Facturas y Minutas", "concepto")
+                    .tecla(QKeySequence("Alt+F")));
+    m.push_back(separador(t));
+    m.push_back(abreSinDatos(t + "/Co&legios de Aparejadores y A.T.",
+                             "Consulta y directorio de Colegios de Aparejadores y Arquitectos Técnicos",
+                             "colegios"));
+    m.push_back(
+        abreSinDatos(t + "/Colegios Pro&fesionales", "Archivo de Colegios Profesionales", "col_profesionales"));
+    m.push_back(abreSinDatos(t + "/&Municipios",
+                             "Consulta y Edición de los Municipios de la Provincia del Colegio actual",
+                             "municip"));
+    m.push_back(abreSinDatos(t + "/Codigos &Postales", "Consulta y edición de Códigos Postales", "c_postal")
+                    .tecla(QKeySequence("Alt+P")));
+    m.push_back(separador(t));
+    m.push_back(abreSinDatos(t + "/Codificación trabajos profesionales",
+                             "Codificación de los trabajos profesionales", "tabla_in"));
+    m.push_back(separador(t));
+    const QString h = t + "/Costes pro&fesionales";
+    m.push_back(abreSinDatos(h + "/Generador de formulas",
+                             "Generador de fórmulas para la estimacion de costes profesionales", "for_hono")
+                    .icono("code-function"));
+    const QString c = t + "/C.I.P. (Tarifas Consejo General)";
+    m.push_back(abreSinDatos(c + "/Generador de fórmulas",
+                             "Generador de fórmulas para el cálculo de la Cuota de Intervención Profesional "
+                             "según tablas aprobadas por el Consejo General",
+                             "for_cuota")
+                    .icono("code-function"));
+    const QString k = t + "/C.I.P. (Códigos)";
+    m.push_back(
+        abreSinDatos(k + "/Generador de Fórmulas",
+                     "Generador de fórmulas para el cálculo de la Cuota de Intervención Profesional por "
+                     "codificación",
+                     "for_cipt")
+            .icono("code-function"));
+    const QString p = t + "/Prima Regularizable S.R.C.";
+    m.push_back(abreSinDatos(p + "/Generador de fórmulas",
+                             "Generador de fórmulas para el cálculo de la prima regularizable (MUSAAT)",
+                             "for_segu")
+                    .icono("code-function"));
+    m.push_back(separador(p));
+    m.push_back(
+        abreSinDatos(p + "/Tabla A. Coef. Ck",
+                     "Mantenimiento de la tabla de coef. Ck  para el cálculo de la Prima regularizable o "
+                     "C.I.P.",
+                     "tablas_k")
+            .variasVeces());
+    m.push_back(
+        abreSinDatos(p + "/Tabla B. Coef. Cc",
+                     "Mantenimiento de la tabla de coef. Cc  para el cálculo de la Prima regularizable o "
+                     "C.I.P.",
+                     "tablas_c")
+            .variasVeces());
+    m.push_back(abreSinDatos(p + "/Tabla E",
+                             "Mantenimiento de la tabla E  para el cálculo de la Prima regularizable o C.I.P.",
+                             "tablas_e")
+                    .variasVeces());
+    m.push_back(abreSinDatos(p + "/Tabla G -Garantias-",
+                             "Mantenimiento de la tabla de coef. G -Garantias-  para el cálculo de la Prima "
+                             "regularizable del Seguro de Responsabilidad Civil (M.U.S.A.A.T.)",
+                             "tablas_g")
+                    .variasVeces());
+    m.push_back(separador(t));
+    const QString d = t + "/Derechos de visado";
+    m.push_back(bar(d + "/Tabla para importes C.I.P. o Costes profesionales",
+                    "Tablas para el cálculo de  los derechos de visado según importe de la C.I.P.",
+                    [](Contexto& app, Escritorio&) { tablaDerechosPorImporte(app); })
+                    .no("tablad_i"));
+    m.push_back(bar(d + "/Tabla para tipo intervención profesional",
+                    "Tablas para el cálculo de los derechos de visado según intervención profesional",
+                    [](Contexto& app, Escritorio&) { tablaDerechosPorIntervencion(app); })
+                    .no("tablad_v"));
+}
+
+void documentos(std::vector<Opcion>& m)
+{
+    const QString d = "&Documentos";
+    const QString enc = d + "/&Encargo de Intervención Profesional";
+    m.push_back(listaDe(enc + "/Gestión de Encargos",
+                        "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-",
+                        "buscar_enc", "ENCARGO", "Encargos", "Encargos de Intervención Profesional", true)
+                    .icono("view-list-details"));
+    m.push_back(separador(enc));
+    m.push_back(ficha(enc + "/Nuevo Encargo", "Nueva NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL",
+                      pantallas::fichaEncargo.nombre, Accion::Nuevo));
+    m.push_back(ficha(enc + "/Editar Encargo actual", "Edita actual NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL",
+                      pantallas::fichaEncargo.nombre, Accion::Editar));
+    m.push_back(ficha(enc + "/Ver Encargo actual", "Ver actual NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL",
+                      pantallas::fichaEncargo.nombre, Accion::Ver));
+    m.push_back(abreSinDatos(d + "/Ver Encargo &actual", "Visualiza los datos del Encargo Actual", "verencargo")
+                    .icono("document-preview"));
+    m.push_back(abreSinDatos(d + "/&Historial Económico", "Abre el examinador de Resumen económico de encargos",
+                             "resu_ver")
+                    .icono("view-history"));
+    m.push_back(separador(d));
+    m.push_back(abreSinDatos(d + "/&Gestión de Contratos", "Abre el examinador de CONTRATOS", "arbolcon")
+                    .tecla(QKeySequence("Alt+T"))
+                    .icono("view-list-tree"));
+    m.push_back(
+        abreSinDatos(d + "/Con&trato de Prestación de Servicios", "Edita CONTRATO", "ficha_contrato", true)
+            .icono("document-edit"));
+    const QString est = d + "/&Estudio y Análisis de Proyecto";
+    for (const auto& [texto, mensaje, accion] :
+         {std::tuple{"Nuevo Estudio y Análisis de Proyecto", "Nuevo Estudio y Análisis de Proyecto",
+                     Accion::Nuevo},
+          std::tuple{"Editar actual Estudio y Análisis de Proyecto", "Editar Estudio y Análisis de Proyecto",
+                     Accion::Editar},
+          std::tuple{"Ver actual Estudio y Análisis de Proyecto", "Ver Estudio y Análisis de Proyecto",
+                     Accion::Ver}})
+        m.push_back(ficha(est + '/' + texto, mensaje, "ficha_estudio", accion));
+    m.push_back(separador(d));
+
+    // The documents of a commission: their list, then a new one, the current one to edit, or to see.
+    struct Clase {
+        QString menu, lista, mensajeLista, clase, vista, titulo;
+        const char* pantalla;
+        std::array<std::pair<QString, QString>, 3> fichas;
+    };
+    const auto documentosDe = [&](const Clase& c) {
+        const QString menu = d + '/' + c.menu;
+        if (!c.lista.isEmpty()) {
+            m.push_back(arbolDe(menu + '/' + c.lista, c.mensajeLista, c.clase, c.vista, c.titulo));
+            m.push_back(separador(menu));
+        }
+        const Accion acciones[] = {Accion::Nuevo, Accion::Editar, Accion::Ver};
+        for (int i = 0; i < 3; ++i)
+            m.push_back(ficha(menu + '/' + c.fichas[i].first, c.fichas[i].second, c.pantalla, acciones[i]));
+    };
+    documentosDe({"Ce&rtificados - Informes",
+                  "Gestión de Certificados e Informes",
+                  "Abre el archivo de Certificados y/o Informes",
+                  "CERTIFICADO",
+                  "vrcertificadosLista",
+                  "Gestión de Certificados",
+                  "ficha_certificado",
+                  {{{"Nuevo Certificado o Informe", "Nuevo Certificado o Informe"},
+                    {"Editar actualCertificado o Informe", "Editar actual Certificado o Informe"},
+                    {"Ver actual Certificado o Informe", "Ver actual Certificado o Informe"}}}});
+    documentosDe({"&Documentos",
+                  "Gestión de Documentos",
+                  "Gestión de Documentos diversos ",
+                  "DOCUMENTO",
+                  "vrdocumentosLista",
+                  "Gestión de Documentos",
+                  "ficha_documento",
+                  {{{"Nuevo Documento", "Nuevo Documento"},
+                    {"Editar Documento actual", "Editar actual Documento"},
+                    {"Ver Documento actual", "Ver actual Documento"}}}});
+    documentosDe(
+        {"&Final de Obra",
+         {},
+         {},
+         {},
+         {},
+         {},
+         "ficha_finalobra",
+         {{{"Nueva ficha de Estadística de Final de Obra", "Nueva Ficha de estadística de Final de Obra"},
+           {"Editar actual ficha de Estadística de Final de Obra",
+            "Editar actual Ficha de estadística de Final de Obra"},
+           {"Ver actual ficha de Estadística de Final de Obra",
+            "Ver actual Ficha de estadística de Final de Obra"}}}});
+    m.push_back(bar(d + "/&CTE. Ficha de materiales",
+                    "Acceso a la ficha de materiales y justificación cumplimiento del CTE",
+                    [](Contexto& app, Escritorio&) { visitaWeb(app, app.ajustes._cteweb.trimmed()); })
+                    .icono("applications-internet"));
+    m.push_back(separador(d));
+    documentosDe(
+        {"&Hoja de Presentación de documentos",
+         "Gestión de Hojas de Presentación de Documentos",
+         "Crear y editar Hojas de Presentación de Documentos",
+         "HOJA_PRESENTACION",
+         "vrpresentacionLista",
+         "Gestión de Hojas de Presentación cumplimentadas",
+         "ficha_hoja_presentacion",
+         {{{"Nueva Hoja de Presentación", "Crear una Hoja de Presentación de Documentos de actual encargo"},
+           {"Editar actual Hoja de Presentación",
+            "Editar Hoja de Presentación de Documentos del actual Encargo"},
+           {"Ver actual Hoja de Presentación", "Ver Hoja de Presentación de Documentos de actual  encargo"}}}});
+    m.push_back(separador(d));
+    m.push_back(abreSinDatos(d + "/&Generar fichero de exportación DEC",
+                             "Generar fichero de exportación DEC de los datos de la Nota-Encargo",
+                             "gen_dec_2007")
+                    .icono("document-export"));
+}
+
+void gestionEconomica(std::vector<Opcion>& m)
+{
+    const QString g = "&Gestión Ecónomica";
+    m.push_back(ficha(g + "/&Facturas y propuestas de Minuta",
+                      "Abre el Formulario de Emisión de Facturas y Propuestas de minutas", "ficha_factura",
+                      Accion::Editar)
+                    .icono("x-office-spreadsheet"));
+    const QString f = g + "/&Gestión de Propuestas de Minuta y Facturas";
+    const auto facturas = [&](const QString& texto, const QString& mensaje, const QString& vista,
+                              const QString& titulo) {
+        m.push_back(listaDe(f + '/' + texto, mensaje, "buscar_f", {}, vista, titulo));
+    };
+    facturas("Facturas y Propuestas de Minuta emitidas", "Archivo de Facturas y Propuestas de Minuta",
+             "vrFacturasTodas", "Archivo de Facturas y Propuestas de Minutas emitidas");
+    facturas("Facturas emitidas", "Archivo de Facturas", "vrFacturasTodas", "Archivo de Facturas emitidas.");
+    facturas("Propuestas de Minuta emitidas", "Archivo de Propuestas de minutas", "vrMinutasTodas",
+             "Archivo de Propuestas de Minutas emitidas");
+    facturas("Facturas proforma emitidas", "Archivo de facturas proforma", "vrfacturasproforma",
+             "Archivo de Facturas proforma emitidas");
+    m.push_back(separador(f));
+    facturas("Facturas según Orden", "Archivo de Facturas y Propuestas de minutas según orden",
+             "vrFacturasfiscal", "Archivo de Facturas emitidas según Orden");
+    m.push_back(separador(g));
+    m.push_back(abreSinDatos(g + "/Libro de Facturas y &Propuestas de Minuta",
+                             "Abre el Libro de Facturas y Propuestas de Minuta", "fact_ver")
+                    .icono("x-office-address-book"));
+    m.push_back(abreSinDatos(g + "/Libro de &Ingresos", "Abre el Libro de Control de Ingresos", "fact_ban")
+                    .tecla(QKeySequence("Alt+I"))
+                    .icono("wallet-open"));
+    m.push_back(separador(g));
+    const std::vector<std::string> calculadoras{pantallas::calCip.nombre, calCipt.nombre,
+                                                pantallas::calHono.nombre, calSrc.nombre};
+    m.push_back(bar(g + "/Cálculo de la C&uota de I.P.",
+                    "Realiza el cálculo de la Cuota de Intevención Profesional (C.I.P.)",
+                    [](Contexto& app, Escritorio&) { calcularCuota(app); })
+                    .no(pantallas::calCip.nombre)
+                    .tecla(QKeySequence("Alt+U"))
+                    .icono("accessories-calculator")
+                    .excluye(calculadoras));
+    m.push_back(abre(g + "/Cálculo de los costes de tramitación colegial",
+                     "Realiza el cálculo de los costes de tramitación colegial", pantallas::calCip,
+                     {.moneda = "Euro", .participacion = 100, .ambito = "T"})
+                    .icono("accessories-calculator")
+                    .excluye(calculadoras));
+    m.push_back(abre(g + "/Estimación de costes pro&fesionales",
+                     "Realiza la estimación de costes profesionales", pantallas::calHono)
+                    .tecla(QKeySequence("Alt+H"))
+                    .icono("accessories-calculator"));
+    m.push_back(abre(g + "/Cálculo de la &Prima Complementaria S.R.C.",
+                     "Realiza el Cálculo de la Prima regularizable de Seguro de Responsabilidad Civil "
+                     "(M.U.S.A.A.T.)",
+                     calSrc)
+                    .icono("accessories-calculator"));
+}
+
+void ventana(std::vector<Opcion>& m)
+{
+    const QString v = "&Ventana";
+    using V = Escritorio::Ventanas;
+    const auto orden = [&](const QString& texto, const QString& mensaje, V que, const QString& icono,
+                           QKeySequence tecla = {}) {
+        m.push_back(bar(v + '/' + texto, mensaje, [que](Contexto&, Escritorio& e) { e.ventanas(que); })
+                        .icono(icono)
+                        .tecla(tecla));
+    };
+    orden("&Organizar todo", "Organiza las ventanas como mosaicos que no se superponen.", V::Organizar,
+          "view-grid");
+    m.push_back(separador(v));
+    orden("O&cultar", "Oculta la ventana activa.", V::Ocultar, "window-minimize");
+    orden("Ocultar todo", "Oculta todas las ventanas.", V::OcultarTodo, "window-minimize");
+    orden("&Mostrar todo", "Muestra todas las ventanas ocultas.", V::MostrarTodo, "window-restore");
+    orden("&Recorrer", "Recorre todas las ventanas abiertas.", V::Recorrer, "go-next-view",
+          QKeySequence("Ctrl+F1"));
+    m.push_back(separador(v));
+    m.push_back(abre(v + "/&Barra de herramientas ...",
+                     "Establece el tamaño de los botones de la barra de herramientas", pantallas::formbarra)
+                    .icono("configure-toolbars"));
+}
+
+void varios(std::vector<Opcion>& m, const Contexto& app)
+{
+    const QString v = "&Varios";
+    m.push_back(bar(v + "/Calculadora", {}, [](Contexto&, Escritorio&) {
+                    calculadora();
+                }).icono("accessories-calculator"));
+    m.push_back(abreSinDatos(v + "/Calendario", "Calendario", "calendar").icono("view-calendar"));
+    m.push_back(abreSinDatos(
+        v + "/Cambio Pesetas/Euros",
+        "Informa del cambio de moneda Pesetas-Euros o  Euros-Pesetas de un valor introducido", "euros"));
+    m.push_back(separador(v));
+    m.push_back(abreSinDatos(v + "/Compactar ficheros",
+                             "Efectua la operación de eliminar definitivamente los registros borrados",
+                             "compactar", true)
+                    .cuando(Cuando::SinFormulario)
+                    .icono("archive-remove"));
+    m.push_back(abreSinDatos(v + "/Reordenar ficheros", "Vuelve a reordenar las tablas de la Aplicación",
+                             "reindexar", true)
+                    .cuando(Cuando::SinFormulario)
+                    .icono("view-sort"));
+    m.push_back(abreSinDatos(v + "/Generar indices",
+                             "Se generan nuevamente los indices de las tablas de la Aplicación", "genindex",
+                             true)
+                    .cuando(Cuando::SinFormulario)
+                    .icono("view-refresh"));
+    m.push_back(bar(v + "/Reconstruir Base de datos", "Se reconstruye la base de datos de la Aplicación",
+                    [](Contexto& a, Escritorio&) { reconstruir(a); })
+                    .cuando(Cuando::SinFormulario)
+                    .icono("tools-wizard"));
+    m.push_back(separador(v));
+    m.push_back(abreSinDatos(v + "/Copias de Seguridad",
+                             "Realiza la copia de Seguridad de los datos de la Aplicación", "backup_imagenes")
+                    .icono("document-save-all"));
+    m.push_back(separador(v));
+    const QString s = v + "/Seguridad";
+    m.push_back(abre(s + "/Cambiar contraseña", "Cambiar contraseña de usuario", pantallas::camlogin, {}, true)
+                    .si([](const Contexto& a) { return a.ajustes._password && a.usuario.identificado; }));
+    m.push_back(abre(s + "/Registro de usuarios",
+                     "Altas, modificaciones y bajas de usuarios permitidos para el uso de la Aplicación",
+                     pantallas::usersLista, {}, true)
+                    .si([](const Contexto& a) { return !a.ajustes._password || a.usuario.supervisor; }));
+    // The maintainer's command window is for a user who has passed the login under the maintainer's name.
+    const QString mantenedor = app.ajustes._usuariocomandos.trimmed().toUpper();
+    if (!mantenedor.isEmpty() && app.usuario.identificado && app.usuario.id.toUpper().startsWith(mantenedor)) {
+        m.push_back(separador(v));
+        m.push_back(abre(v + "/Ventana de comandos", {}, pantallas::comandos).cuando(Cuando::SinFormulario));
     }
 }
 
-/// The commission card opens once at a time: while one is open the menu's entries leave it be.
-Opcion abrirEncargo(const QString& ruta, Accion accion)
+void ayuda(std::vector<Opcion>& m)
 {
-    return {ruta, pantallas::fichaEncargo.nombre, [accion](Contexto& app) {
-                const QWidgetList abiertas = QApplication::allWidgets();
-                if (std::ranges::any_of(abiertas,
-                                        [](const QWidget* w) { return w->objectName() == "FormEncargos"; }))
-                    return;
-                app.registro.abrirNoModal(app, pantallas::fichaEncargo, Apertura{accion});
-            }};
-}
-
-/// The listings launcher, once: while it is open the entry brings it forward instead.
-void imprimirListados(Contexto& app)
-{
-    for (QWidget* abierto : QApplication::allWidgets())
-        if (abierto->objectName() == "listados" && abierto->isVisible()) {
-            abierto->activateWindow();
-            abierto->raise();
-            return;
-        }
-    app.registro.abrirNoModal(app, pantallas::listados, {});
+    const QString a = "Ayuda";
+    m.push_back(bar(a + "/Contenido", "Muestra el índice de la Ayuda", [](Contexto& app, Escritorio&) {
+                    abrirAyuda(app, {});
+                }).icono("help-contents"));
+    m.push_back(bar(a + "/Buscar ayuda sobre ..", "Busca temas de Ayuda por palabra clave",
+                    [](Contexto& app, Escritorio&) { abrirAyuda(app, "buscar"); })
+                    .icono("help-contextual"));
+    m.push_back(separador(a));
+    m.push_back(abre(a + "/Solicitar Asistencia Técnica ...", "Solicitar asistencia técnica sobre TAVORIX",
+                     pantallas::correo, {.consulta = true})
+                    .icono("help-feedback"));
+    m.push_back(separador(a));
+    m.push_back(bar(a + "/Visitar Web del Colegio", {}, [](Contexto& app, Escritorio&) {
+                    webCol(app);
+                }).icono("applications-internet"));
+    m.push_back(bar(a + "/Actualizaciones del programa", {},
+                    [](Contexto& app, Escritorio&) { visitaWeb(app, app.ajustes._web.trimmed()); }));
+    m.push_back(separador(a));
+    m.push_back(
+        abre(a + "/Acerca de ...", "Muestra la información sobre la Aplicación", pantallas::acercaDe, {}, true)
+            .icono("help-about"));
 }
 
 } // namespace
 
-const std::vector<Opcion>& menuPrincipal()
+std::vector<Opcion> menuPrincipal(const Contexto& app)
 {
-    static const std::vector<Opcion> menu{
-        abrirEncargo("Documentos/Encargo de Intervención Profesional/Nuevo Encargo", Accion::Nuevo),
-        abrirEncargo("Documentos/Encargo de Intervención Profesional/Editar Encargo actual", Accion::Editar),
-        abrirEncargo("Documentos/Encargo de Intervención Profesional/Ver Encargo actual", Accion::Ver),
-        {"Archivo/Imprimir Listados", pantallas::listados.nombre, imprimirListados, {}, "document-print"},
-        abrir("Directorio/Clientes/Lista de Clientes", pantallas::buscarC,
-              pantallas::PeticionDirectorio{"CLIENTE"}, {}, "system-users"),
-        abrir("Directorio/Clientes/Nuevo Cliente", pantallas::fichaCliente, Apertura{Accion::Nuevo}, {},
-              "contact-new"),
-        abrir("Cálculos/Estimación de costes profesionales", pantallas::calHono, {}, {},
-              "accessories-calculator"),
-        {"Cálculos/Cuota de Intervención Profesional", pantallas::calCip.nombre, calcularCuota},
-        abrir("Cálculos/Cálculo de los costes de tramitación colegial", pantallas::calCip,
-              {.moneda = "Euro", .ambito = "T"}),
-        abrir("Archivo/Importar datos", pantallas::importarDatos),
-        abrir("Varios/Copias de Seguridad", pantallas::backupImagenes, {}, {}, "document-save-all"),
-        abrir("Varios/Generar indices", pantallas::genindex),
-        abrir("Cálculos/Prima complementaria", pantallas::calSrc),
-        abrir("Tarifas/Honorarios/Generador de fórmulas", pantallas::forHono),
-        abrir("Tarifas/C.I.P./Generador de fórmulas", pantallas::forCuota),
-        abrir("Tarifas/Prima Regularizable S.R.C./Tabla A. Coef. Ck", pantallas::tablasK),
-        abrir("Tarifas/Prima Regularizable S.R.C./Tabla B. Coef. Cc", pantallas::tablasC),
-        abrir("Tarifas/Prima Regularizable S.R.C./Tabla E", pantallas::tablasE),
-        abrir("Tarifas/Prima Regularizable S.R.C./Tabla G -Garantias-", pantallas::tablasG),
-        abrir("Tarifas/Derechos de visado por importe", pantallas::tablaDI),
-        abrir("Tarifas/Derechos de visado por intervención", pantallas::tablaDV),
-        abrir("Mantenimiento/Codificación Trabajos Profesionales", pantallas::tablaIn),
-        // The packing tools have no screen of their own; they stand or fall with the index screen's.
-        {"Varios/Compactar ficheros", pantallas::genindex.nombre,
-         [](Contexto& app) { (void)mantenimiento::compactar(app); }},
-        {"Varios/Reordenar ficheros", pantallas::genindex.nombre,
-         [](Contexto& app) { (void)mantenimiento::reindexar(app); }},
-        abrir("Varios/Generar indices", pantallas::genindex),
-    };
+    std::vector<Opcion> menu;
+    archivo(menu);
+    edicion(menu);
+    mantenimiento(menu);
+    documentos(menu);
+    gestionEconomica(menu);
+    ventana(menu);
+    varios(menu, app);
+    ayuda(menu);
     return menu;
+}
+
+const std::vector<Menu>& menus()
+{
+    static const std::vector<Menu> lista{
+        {"&Archivo", "Crea, abre, guarda o imprime documentos, o sale de TAVORIX"},
+        {"&Edición", "Modifica texto o la selección actual."},
+        {"&Mantenimiento", "Gestión y Mantenimiento de Archivos"},
+        {"&Documentos", "Gestión de encargos, contratos, documentos, ..."},
+        {"&Gestión Ecónomica", "Gestión de facturas y propuestas de minutas, Cálculo de la C.I.P., costes "
+                               "profesionales y prima complementaria de MUSAAT"},
+        {"&Ventana", "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
+        {"&Varios", "Utilidades "},
+        {"Ayuda", {}},
+        {"&Mantenimiento/Costes pro&fesionales",
+         "Generador de fórmulas para la estimación de costes profesionales"},
+        {"&Mantenimiento/C.I.P. (Tarifas Consejo General)",
+         "Generador de fórmulas para el Cálculo de la Cuota de I.P. según tablas del Consejo General"},
+        {"&Mantenimiento/C.I.P. (Códigos)", "Generador de fórmulas para el cálculo de la Cuota de I. P. según "
+                                            "codificación tipos intervención y obra"},
+        {"&Mantenimiento/Prima Regularizable S.R.C.",
+         "Generador de fórmulas para el cálculo de la prima regularizable (M.U.S.A.A.T)"},
+        {"&Mantenimiento/Derechos de visado", "Tabla de derechos de visado"},
+        {"&Documentos/&Encargo de Intervención Profesional",
+         "Crear y editar  ENCARGOS DE INTERVENCIÓN PROFESIONAL"},
+        {"&Documentos/&Estudio y Análisis de Proyecto", "Crear y editar Estudio y Análisis de Proyecto"},
+        {"&Documentos/Ce&rtificados - Informes", "Crear y editar Certificados e Informes"},
+        {"&Documentos/&Documentos",
+         "Generar y editar Documentos administrativos. Dirección de Obra, Certificado "
+         "Final de la Dirección de Obra, ..."},
+        {"&Documentos/&Final de Obra",
+         "Cumplimentar la Ficha de Estadística de final de obra para el Ministerio de Fomento"},
+        {"&Documentos/&Hoja de Presentación de documentos",
+         "Cumplimentar  la hoja de presentación de documentos al Colegio"},
+        {"&Gestión Ecónomica/&Gestión de Propuestas de Minuta y Facturas",
+         "Archivo de Facturas y Propuestas de minutas"},
+    };
+    return lista;
+}
+
+bool habilitada(const Opcion& opcion, const Contexto& app, const Escritorio& escritorio)
+{
+    if (!opcion.pantalla.empty() &&
+        (!app.registro.existe(opcion.pantalla) || (opcion.unaVez && escritorio.abierta(opcion.pantalla))))
+        return false;
+    for (const std::string& otra : opcion.excluyentes)
+        if (escritorio.abierta(otra))
+            return false;
+    if (!opcion.titulo.isEmpty() && escritorio.conTitulo(opcion.titulo))
+        return false;
+    const bool conFormulario = escritorio.activa() != nullptr;
+    if ((opcion.cuando == Cuando::ConFormulario && !conFormulario) ||
+        (opcion.cuando == Cuando::SinFormulario && conFormulario))
+        return false;
+    if (opcion.derecho && !app.puede(*opcion.derecho))
+        return false;
+    return !opcion.disponible || opcion.disponible(app);
+}
+
+bool confirmarSalida(Contexto& app)
+{
+    return !app.ajustes._msgexit ||
+           app.dialogos.preguntar("¿Desea abandonar la Aplicación?", "TAVORIX", Icono::Informacion);
 }
 
 } // namespace tavorix

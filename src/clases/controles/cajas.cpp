@@ -1,6 +1,7 @@
 #include "clases/controles/cajas.h"
 
 #include <QCalendarWidget>
+#include <QCompleter>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QStyle>
@@ -162,6 +163,7 @@ Lista::Lista(std::vector<Opcion> opciones, QWidget* parent) : QComboBox(parent)
         ancho = std::max(ancho, int(opcion.texto.size()));
     }
     setMaxVisibleItems(15);
+    setCurrentIndex(-1);
     setFixedWidth(anchoPara(*this, ancho + 3));
     connect(this, &QComboBox::activated, this, [this] {
         fuera_.clear();
@@ -180,6 +182,85 @@ void Lista::mostrar(const Value& valor)
     const int fila = codigo.isEmpty() ? -1 : findData(codigo);
     setCurrentIndex(fila);
     fuera_ = fila < 0 ? codigo : QString();
+}
+
+ListaBusqueda::ListaBusqueda(std::vector<Opcion> opciones, bool desplegarAlEntrar, QWidget* parent)
+    : Lista(std::move(opciones), parent), desplegarAlEntrar_(desplegarAlEntrar)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    completer()->setCompletionMode(QCompleter::InlineCompletion);
+    completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const int fila = findText(currentText(), Qt::MatchFixedString);
+        if (fila >= 0 && fila != currentIndex())
+            setCurrentIndex(fila);
+        alEditar();
+    });
+}
+
+void ListaBusqueda::focusInEvent(QFocusEvent* evento)
+{
+    Lista::focusInEvent(evento);
+    if (desplegarAlEntrar_)
+        showPopup();
+}
+
+const std::vector<Lista::Opcion>& provincias()
+{
+    static const std::vector<Lista::Opcion> todas{{"01", "Araba/Álava"},
+                                                  {"02", "Albacete"},
+                                                  {"03", "Alicante/Alacant"},
+                                                  {"04", "Almería"},
+                                                  {"05", "Ávila"},
+                                                  {"06", "Badajoz"},
+                                                  {"07", "Balears, Illes"},
+                                                  {"08", "Barcelona"},
+                                                  {"09", "Burgos"},
+                                                  {"10", "Cáceres"},
+                                                  {"11", "Cádiz"},
+                                                  {"12", "Castellón/Castelló"},
+                                                  {"13", "Ciudad Real"},
+                                                  {"14", "Córdoba"},
+                                                  {"15", "Coruña, A"},
+                                                  {"16", "Cuenca"},
+                                                  {"17", "Girona"},
+                                                  {"18", "Granada"},
+                                                  {"19", "Guadalajara"},
+                                                  {"20", "Gipuzkoa"},
+                                                  {"21", "Huelva"},
+                                                  {"22", "Huesca"},
+                                                  {"23", "Jaén"},
+                                                  {"24", "León"},
+                                                  {"25", "Lleida"},
+                                                  {"26", "Rioja, La"},
+                                                  {"27", "Lugo"},
+                                                  {"28", "Madrid"},
+                                                  {"29", "Málaga"},
+                                                  {"30", "Murcia"},
+                                                  {"31", "Navarra"},
+                                                  {"32", "Ourense"},
+                                                  {"33", "Asturias"},
+                                                  {"34", "Palencia"},
+                                                  {"35", "Palmas, Las"},
+                                                  {"36", "Pontevedra"},
+                                                  {"37", "Salamanca"},
+                                                  {"38", "Santa Cruz de Tenerife"},
+                                                  {"39", "Cantabria"},
+                                                  {"40", "Segovia"},
+                                                  {"41", "Sevilla"},
+                                                  {"42", "Soria"},
+                                                  {"43", "Tarragona"},
+                                                  {"44", "Teruel"},
+                                                  {"45", "Toledo"},
+                                                  {"46", "Valencia/València"},
+                                                  {"47", "Valladolid"},
+                                                  {"48", "Bizkaia"},
+                                                  {"49", "Zamora"},
+                                                  {"50", "Zaragoza"},
+                                                  {"51", "Ceuta"},
+                                                  {"52", "Melilla"}};
+    return todas;
 }
 
 const std::vector<Lista::Opcion>& tiposDeVia()

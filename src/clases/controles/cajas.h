@@ -111,6 +111,23 @@ private:
     QString fuera_; ///< a stored code that the list lacks
 };
 
+/// A list that the user may also type in: each key completes the text to the first row that begins with what
+/// has been typed, without regard to case, so a code is found by its visible name.
+class ListaBusqueda : public Lista {
+public:
+    explicit ListaBusqueda(std::vector<Opcion> opciones, bool desplegarAlEntrar = false,
+                           QWidget* parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent* evento) override;
+
+private:
+    bool desplegarAlEntrar_;
+};
+
+/// The Spanish provinces by their statistical codes, "01" to "52".
+const std::vector<Lista::Opcion>& provincias();
+
 /// The 31 kinds of street, by their two-letter codes.
 const std::vector<Lista::Opcion>& tiposDeVia();
 

@@ -5,6 +5,7 @@
 #include "clases/registro.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/tarifas.h"
+#include "prgs/honorarios/documento_costes.h"
 #include "prgs/tarifas/lecturas.h"
 
 #include <QBoxLayout>
@@ -139,8 +140,16 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
                                   .tarifa = actual_ ? fila.value(u"tarifa").toText() : QString(" "),
                                   .descripcion = fila.value(u"denominacion").toText()});
     });
+    auto* informacion = new QPushButton("Ver información");
+    informacion->setObjectName("Cmdinfo1");
+    informacion->setToolTip("Ver información sobre costes colegiales");
+    connect(informacion, &QPushButton::clicked, this, [this] { verDocumentoDeCostes(this->app, colegio_); });
+    const bool costes = cuota && (peticion.ambito == "T" || peticion.ambito == "G");
+    descripcion->setVisible(!costes);
+    informacion->setVisible(costes);
     auto* botones = new QHBoxLayout;
     botones->addWidget(descripcion);
+    botones->addWidget(informacion);
     botones->addStretch();
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
@@ -153,6 +162,10 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     todo->addLayout(botones);
 
     connect(calcular_, &QPushButton::clicked, this, [this] { calcular(); });
+    connect(participacion_, &QLineEdit::editingFinished, this, [this] {
+        if (actual_)
+            calcular();
+    });
     connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
     connect(bonificacion_, &QCheckBox::toggled, this, [this](bool marcada) {
@@ -188,6 +201,12 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
         monedaCombo_->setCurrentText(moneda_);
     }
     elegirNodo(nodos_.seleccion);
+}
+
+CalculadoraTablas::~CalculadoraTablas()
+{
+    // Leaving the share box while the window is taken down computes nothing.
+    participacion_->disconnect(this);
 }
 
 QString CalculadoraTablas::titulo() const

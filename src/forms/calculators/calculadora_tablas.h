@@ -26,6 +26,7 @@ public:
     enum class Clase { Honorarios, Cuota };
 
     CalculadoraTablas(Contexto& app, Clase clase, const pantallas::PeticionCalculadora& peticion);
+    ~CalculadoraTablas() override;
 
     bool puedeCerrar() override;
 

@@ -4,6 +4,7 @@
 #include "forms/tariffs/ayuda_tarifas.h"
 #include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/ediciones.h"
+#include "forms/tariffs/generador_codigos.h"
 #include "forms/tariffs/generador_formulas.h"
 
 namespace tavorix {
@@ -59,6 +60,12 @@ void registrarTarifas(Registro& registro)
             },
             PeticionTabla{.tarifa = "EJ"});
     registro.registrar<BuscarTarifa>(pantallas::buscarTarifa, {.tabla = "hono_tab"});
+    registro.registrar(pantallas::forCipt, [](Contexto& app, const SinDatos&) -> Formulario* {
+        return new GeneradorCodigos(app, tarifas::Familia::Codigos);
+    });
+    registro.registrar(pantallas::forSegu, [](Contexto& app, const SinDatos&) -> Formulario* {
+        return new GeneradorCodigos(app, tarifas::Familia::Prima);
+    });
 }
 
 } // namespace tavorix

@@ -10,6 +10,14 @@ FilasLeidas::FilasLeidas(const Columns& columnas, Records filas) : filas_(std::m
         columnas_ << columna.name;
 }
 
+QStringList FilasDeCursor::columns() const
+{
+    QStringList nombres;
+    for (const auto& columna : cursor_.columns())
+        nombres << columna.name;
+    return nombres;
+}
+
 report::SourceProvider fuentesDe(Database& db, std::function<Value(const QString&)> parametros)
 {
     return [&db, parametros](const QString& nombre) -> Result<std::shared_ptr<const report::DataSource>> {

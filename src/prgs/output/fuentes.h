@@ -18,6 +18,18 @@ private:
     QStringList columnas_;
 };
 
+/// A screen's own rows, as they stand in its cursor, edits included. The cursor must outlive the report.
+class FilasDeCursor : public report::DataSource {
+public:
+    explicit FilasDeCursor(const Cursor& cursor) : cursor_(cursor) {}
+    QStringList columns() const override;
+    int rowCount() const override { return cursor_.size(); }
+    Value value(int row, int column) const override { return cursor_.at(row).value(column); }
+
+private:
+    const Cursor& cursor_;
+};
+
 /// The view or table that a template names, found in the schema in any letter case. A view's parameters
 /// take their values by name from `parametros` (vCodEncargo and the others).
 report::SourceProvider fuentesDe(Database& db, std::function<Value(const QString& parametro)> parametros);

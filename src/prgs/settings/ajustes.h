@@ -102,6 +102,9 @@ struct Ajustes {
     bool _pdcppersemail = false;
     QString _pdcpemail;
 
+    // The user id of the maintainer, who alone is offered the command window once he has logged in.
+    QString _usuariocomandos = "VAZUDEV72";
+
     // Error log and numbering
     bool _fileerror = true;
     int _sizefileerror = 10; ///< kilobytes

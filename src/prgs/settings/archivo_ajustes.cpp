@@ -84,6 +84,7 @@ const std::array catalogo{
     Ajuste{"_vistamapstipo", &Ajustes::_vistamapstipo},
     Ajuste{"_clavemapsgoogle", &Ajustes::_clavemapsgoogle},
     Ajuste{"_clavemapsbing", &Ajustes::_clavemapsbing},
+    Ajuste{"_usuariocomandos", &Ajustes::_usuariocomandos},
     Ajuste{"_pdcp", &Ajustes::_pdcp},
     Ajuste{"_pdcppers", &Ajustes::_pdcppers},
     Ajuste{"_pdcptexto", &Ajustes::_pdcptexto},

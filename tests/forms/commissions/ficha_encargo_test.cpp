@@ -1,13 +1,15 @@
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
-#include "varios/menu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -23,18 +25,25 @@ protected:
         return abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {accion, codigo});
     }
 
-    /// Runs the menu's entry as a click on it would.
+    /// Chooses the entry of the main window's menu, as a click on it would.
     FichaEncargo* desdeMenu(const QString& entrada)
     {
-        for (const Opcion& opcion : menuPrincipal())
-            if (opcion.ruta.endsWith('/' + entrada))
-                opcion.abrir(app);
+        if (!ventana) {
+            ventana = std::make_unique<VentanaPrincipal>(app);
+            ventana->show();
+            QApplication::setActiveWindow(ventana.get());
+        }
+        ventana->actualizar();
+        if (QAction* accion = ventana->accion("Documentos/Encargo de Intervención Profesional/" + entrada))
+            accion->trigger();
         QApplication::processEvents();
-        for (QWidget* ventana : QApplication::topLevelWidgets())
-            if (auto* ficha = qobject_cast<FichaEncargo*>(ventana); ficha && ficha->isVisible())
+        for (QWidget* abierta : QApplication::allWidgets())
+            if (auto* ficha = qobject_cast<FichaEncargo*>(abierta); ficha && ficha->isVisible())
                 return ficha;
         return nullptr;
     }
+
+    std::unique_ptr<VentanaPrincipal> ventana;
 
     /// Answers the participant picker: a search in the directory list, `abajo` rows down, and the share.
     static void elegir(int abajo, const QString& porcentaje = {})
@@ -110,7 +119,7 @@ protected:
 TEST_F(FichaEncargoTest, ANewCommissionWithTwoClientsIsStoredFromTheMenuAndReopensAsItWasTyped)
 {
     app.encargo = {"00002", "Reforma de cubierta en Béjar"};
-    FichaEncargo* ficha = desdeMenu("Nuevo Encargo");
+    QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");
     ASSERT_TRUE(ficha);
     // A new commission starts with empty lists whatever commission is current, and takes the next code.
     for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Promotores, FichaEncargo::Colegiados,
@@ -128,7 +137,7 @@ TEST_F(FichaEncargoTest, ANewCommissionWithTwoClientsIsStoredFromTheMenuAndReope
 
     clic(ficha->boton("Cmdaceptar1"));
     ASSERT_TRUE(guion.cumplido());
-    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(!ficha || !ficha->isVisible());
     EXPECT_EQ(app.encargo.codigo, "00003");
     EXPECT_EQ(app.encargo.titulo, "Nave agrícola en Doñinos");
 
@@ -297,7 +306,8 @@ TEST_F(FichaEncargoTest, EditingNeedsACommissionButNotACurrentOneWhenItIsGivenOn
 TEST_F(FichaEncargoTest, DeletingACommissionRemovesItsParticipantsAndTheCardHandsBackNothing)
 {
     auto ficha = abrirEncargo(Accion::Borrar, "00001");
-    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si);
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("¿Procede a su eliminación?", Respuesta::Si);
     clic(ficha->boton("Cmdeliminar1"));
     EXPECT_EQ(ficha->valorSalida(), "");
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00001"));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -191,6 +192,49 @@ TEST_F(ImcopiasTest, UnCampoDeLaPlantillaQueNoExisteEsUnErrorDeImpresion)
     guion.espera("l_roto.FRX, línea 2");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_THAT(guion.mensajes.back().texto, Contiene("Ha ocurrido un error durante la impresión"));
+}
+
+TEST_F(ImcopiasTest, ElCodigoSeEligeEnLaListaYFiltraLaFicha)
+{
+    auto dialogo = abrirDialogo({.archivo = "i_apa_f",
+                                 .campo = "codigo",
+                                 .dato = "",
+                                 .buscaren = "COLEGIADO",
+                                 .vistaremota = "vrpersonallista"});
+    alAbrirse([](QWidget&) {
+        pulsar(Qt::Key_Down);
+        pulsar(Qt::Key_Return);
+    });
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "00002");
+    dialogo->elegirSalida(Salida::Txt);
+    const QString archivo = app.carpetas.trabajo + "/ficha.txt";
+    hijo<QLineEdit>(*dialogo, "archivo")->setText(archivo);
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    QFile texto(archivo);
+    ASSERT_TRUE(texto.open(QIODevice::ReadOnly)) << "its extension is already the output's";
+    const QString ficha = QString::fromUtf8(texto.readAll());
+    EXPECT_THAT(ficha, Contiene("Andrés Ortega Peña"));
+    EXPECT_THAT(ficha, testing::Not(Contiene("Begoña"))) << "only the member whose code was chosen";
+}
+
+TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)
+{
+    QFile(app.carpetas.ruta("REPORTS/i_pres_A.FRX")).open(QIODevice::WriteOnly);
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, tipo) VALUES ('00007', '00001', 'B')");
+    auto dialogo = abrirDialogo({.archivo = "i_pres_A", .dato = "", .vistaremota = "vrpresentacionlista"});
+    auto* codigo = hijo<QLineEdit>(*dialogo, "codigo");
+    EXPECT_TRUE(codigo->isReadOnly()) << "the code comes from the search, which fixes the kind";
+    const auto cancelarArbol = [] {
+        alAbrirse([](QWidget& arbol) { QMetaObject::invokeMethod(&arbol, "reject"); });
+    };
+    cancelarArbol();
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(dialogo->plantilla(), "i_pres_A.FRX") << "no sheet chosen: kind A";
+    codigo->setText("00007");
+    cancelarArbol();
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(dialogo->plantilla(), "i_pres_B.FRX");
 }
 
 } // namespace

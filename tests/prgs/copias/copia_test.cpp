@@ -7,6 +7,7 @@
 #include "platform/os/lock_file.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/practica/practica.h"
+#include "support/rutas.h"
 
 #include <QDir>
 #include <QProcess>
@@ -92,7 +93,9 @@ TEST_F(Copias, BacksUpToZipAndCabThatTheStockToolsReadAndRestoresEveryRow)
         ASSERT_TRUE(comprobar.waitForFinished(30000));
         EXPECT_EQ(comprobar.exitCode(), 0) << comprobar.readAll().toStdString();
         // A cabinet leaves out the pictures that ship with the program.
-        QStringList esperados{"mía.jpg", "tavorix.dbc"};
+        // The pictures of the source tree are in the practice's folder but not in its table of pictures.
+        QStringList esperados =
+            QStringList{"mía.jpg", "tavorix.dbc"} + QDir(sourcePath("bmps")).entryList(QDir::Files);
         if (tipo == Tipo::Zip)
             esperados << "serie.bmp";
         QStringList dentro = nombresDentro(ruta);

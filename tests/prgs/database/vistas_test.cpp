@@ -220,7 +220,9 @@ class Facturas : public Vistas {
 protected:
     Facturas()
     {
+        // These invoices take the place of the sample practice's own.
         app.db.executeScript(R"(
+            DELETE FROM factural; DELETE FROM facturad;
             INSERT INTO factural (n_factura, ejercicio, ordfiscal, orden, cod_expte, moneda, tipo, cobro, cc_banco, total)
             VALUES ('00001', '2024', '00001-2024', '2024/00001', '00001', 'Euro', '2', 2, '2100', 100),
                    ('00002', '2024', '', '2024/00002', '00001', 'Euro', '1', 1, '', 50),

@@ -1,6 +1,9 @@
+#include "platform/report/engine.h"
 #include "platform/report/exports.h"
 #include "platform/report/template.h"
 #include "prgs/database/referencia.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/output/fuentes.h"
 #include "prgs/output/informe.h"
 #include "support/practica/practica.h"
 
@@ -90,6 +93,23 @@ TEST_F(Informe, UnCampoDeFiltroQueNoEsColumnaSeRechaza)
     EXPECT_THAT(listado.error().message, Contiene("l_client.FRX: El informe no tiene el campo nombre; DROP"));
 }
 
+TEST_F(Informe, UnaPantallaImprimeLasFilasDeSuCursorConLoEditado)
+{
+    Cursor cursor(app.db, tecnicos);
+    cursor.load();
+    ASSERT_EQ(cursor.size(), 1);
+    cursor.set(tecnicos.nombre, "Lucía Sáez (sin guardar)");
+    auto plantilla = report::Template::parse("source tecnicos\ncolumn 60 \"Nombre\" = nombre\n", "t.frx", ".");
+    ASSERT_TRUE(succeeds(plantilla));
+    report::Inputs entradas;
+    entradas.sources = [&](const QString&) -> Result<std::shared_ptr<const report::DataSource>> {
+        return std::shared_ptr<const report::DataSource>(std::make_shared<FilasDeCursor>(cursor));
+    };
+    auto documento = report::run(*plantilla, entradas);
+    ASSERT_TRUE(succeeds(documento));
+    EXPECT_EQ(textos(*documento), QStringList{"Lucía Sáez (sin guardar)"});
+}
+
 TEST(FiltroFilas, LasFechasVaciasYElPrimerCasoQueVale)
 {
     auto filas = std::make_shared<report::MemorySource>(QStringList{"cod_hoja", "fecha"});
@@ -118,11 +138,13 @@ TEST_F(Informe, LaNotaDeEncargoDelColegioOLaGeneral)
     auto crear = [&](const QString& nombre) {
         QFile(app.carpetas.ruta("REPORTS/" + nombre)).open(QIODevice::WriteOnly);
     };
+    EXPECT_THAT(plantillaDeNota(app, 47), Contiene("i_nota.FRX")) << "the general note is shipped";
+    QFile::remove(app.carpetas.ruta("REPORTS/i_nota.FRX"));
     EXPECT_EQ(plantillaDeNota(app, 47), "");
     crear("i_nota.FRX");
     crear("I_NOTA47.frx");
     EXPECT_THAT(plantillaDeNota(app, 47), Contiene("I_NOTA47.frx"));
-    EXPECT_THAT(plantillaDeNota(app, 37), Contiene("i_nota.FRX")) << "a college without a note of its own";
+    EXPECT_THAT(plantillaDeNota(app, 45), Contiene("i_nota.FRX")) << "a college without a note of its own";
     EXPECT_EQ(plantillaDeNota(app, 0), "") << "a code of no commission has no college";
     EXPECT_EQ(plantillaDeNota(app, 88), "") << "nor has a number that is no college";
 }

@@ -4,6 +4,7 @@
 #include "prgs/database/referencia.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace tavorix::test {
 namespace {
@@ -26,6 +27,7 @@ void instalar(Entorno& app, const QString& carpeta)
     QDir(carpeta).mkpath("DATOS");
     for (const QString nombre : {"reports", "bmps", "fondos"})
         copiarCarpeta(sourcePath(nombre), carpeta + '/' + nombre.toUpper());
+    QFile::copy(sourcePath("datos/TavorixConsultas.ini"), carpeta + "/TavorixConsultas.ini");
 
     app.db.open(app.carpetas.contenedor(), Database::Mode::Create).require();
     app.db.executeScript("PRAGMA synchronous = OFF");

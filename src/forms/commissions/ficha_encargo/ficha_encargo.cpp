@@ -128,12 +128,9 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
                                       e[encargos.hoja_pres],           e[encargos.facturado],
                                       !isBlank(e[encargos.mcontrato]), e[encargos.estudio],
                                       e[encargos.f_o_estadi]};
-            const bool conDocumentos = marcas.certificado || marcas.documento || marcas.presentacion ||
-                                       marcas.factura || marcas.contrato || marcas.estudio || marcas.finalobra;
-            // Refusing to remove its documents is not a failure; with none to ask about, false is one.
-            if (!borrarEncargo(app, codigo, marcas) && !conDocumentos)
-                app.dialogos.error(
-                    "Ha ocurrido un error y no ha sido posible eliminar el registro seleccionado", "Error");
+            // A refusal to remove its documents and a failed removal both leave it stored; the failure has
+            // been told by the commit routine.
+            static_cast<void>(borrarEncargo(app, codigo, marcas));
         }
         setResultado(QString());
         terminar();
@@ -203,7 +200,7 @@ void FichaEncargo::cargarSocios(const QString& sociedad)
     socios_.requery({sociedad});
 }
 
-bool FichaEncargo::hayCambios()
+bool FichaEncargo::modificado()
 {
     // The college's logo put in on opening is the card's doing, not the user's.
     const Record& e = fila();
@@ -596,7 +593,7 @@ void FichaEncargo::imprimirNota()
 {
     // Whatever is typed, participants included, is stored before the note is printed; a save that is
     // refused prints nothing and keeps what was typed.
-    if (editable() && hayCambios() && !aceptar(true)) {
+    if (editable() && modificado() && !aceptar(true)) {
         app.dialogos.mostrar({"Ha ocurrido un error en la actualización de los datos del encargo actual",
                               "Actualización del registro en edición", Icono::Aviso});
         return;

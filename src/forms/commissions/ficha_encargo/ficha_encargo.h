@@ -44,7 +44,7 @@ protected:
     void escribir() override;
     void alGuardar() override;
     void alFallar() override;
-    bool hayCambios() override;
+    bool modificado() override;
     void descartar() override;
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;

@@ -1,0 +1,127 @@
+#include "clases/consultas.h"
+
+#include "platform/os/ini.h"
+
+namespace tavorix {
+
+ColumnaConsulta leerColumnaConsulta(QStringView valor)
+{
+    QStringList campos;
+    for (qsizetype desde = valor.indexOf(u'<'); desde >= 0 && campos.size() < 7;
+         desde = valor.indexOf(u'<', desde + 1)) {
+        const qsizetype hasta = valor.indexOf(u'>', desde + 1);
+        if (hasta < 0)
+            break;
+        campos << valor.sliced(desde + 1, hasta - desde - 1).toString();
+        desde = hasta;
+    }
+    while (campos.size() < 7)
+        campos << QString();
+    bool numero = false;
+    const int ancho = campos[3].trimmed().toInt(&numero);
+    return {campos[0].trimmed(),           campos[1].trimmed(),
+            campos[2].trimmed().toUpper(), numero ? std::max(ancho, 0) : 0,
+            campos[4].trimmed(),           consultaVerdadera(campos[5]),
+            consultaVerdadera(campos[6])};
+}
+
+bool consultaVerdadera(QStringView texto)
+{
+    return texto.trimmed().compare(u".F.", Qt::CaseInsensitive) != 0;
+}
+
+std::optional<std::vector<ColumnaConsulta>> leerSeccionConsultas(QStringView texto, QStringView seccion)
+{
+    const std::optional<QString> cuantos = os::findInIni(texto, seccion, u"nCampos");
+    bool numero = false;
+    const int n = cuantos ? cuantos->toInt(&numero) : 0;
+    if (!numero || n <= 0)
+        return std::nullopt;
+    std::vector<ColumnaConsulta> columnas;
+    for (int i = 1; i <= n; ++i)
+        columnas.push_back(
+            leerColumnaConsulta(os::findInIni(texto, seccion, QString("campo%1").arg(i)).value_or(QString())));
+    return columnas;
+}
+
+Status comprobarColumnas(const Table& tabla, const std::vector<ColumnaConsulta>& columnas)
+{
+    for (const ColumnaConsulta& columna : columnas)
+        if (!tabla.field(columna.campo))
+            return Error{"La tabla " + tabla.name() + " no tiene el campo [" + columna.campo + "]"};
+    return {};
+}
+
+namespace {
+
+QString nombre(const Table& tabla, const ColumnaConsulta& columna)
+{
+    return quoted(tabla.field(columna.campo)->name());
+}
+
+bool esTexto(const ColumnaConsulta& columna)
+{
+    return columna.tipo == "C" || columna.tipo == "M";
+}
+
+} // namespace
+
+Sentencia sentenciaBase(const Table& tabla, const std::vector<ColumnaConsulta>& columnas)
+{
+    QStringList nombres;
+    for (const ColumnaConsulta& columna : columnas)
+        if (!nombres.contains(nombre(tabla, columna)))
+            nombres << nombre(tabla, columna);
+    if (const FieldBase* codigo = tabla.field(u"codigo"); codigo && !nombres.contains(quoted(codigo->name())))
+        nombres << quoted(codigo->name());
+    return {"SELECT " + nombres.join(", ") + " FROM " + quoted(tabla.name()), {}};
+}
+
+Sentencia ordenada(Sentencia base, const Table& tabla, const ColumnaConsulta* columna)
+{
+    if (!columna) {
+        base.sql += " ORDER BY _id";
+        return base;
+    }
+    base.sql +=
+        " ORDER BY " + nombre(tabla, *columna) + (esTexto(*columna) ? " COLLATE spanish" : "") + ", _id";
+    return base;
+}
+
+std::optional<Sentencia> sentenciaBusqueda(const Table& tabla, const std::vector<ColumnaConsulta>& columnas,
+                                           const Filtro& filtro)
+{
+    if (!filtro.columna || !tabla.field(filtro.columna->campo))
+        return std::nullopt;
+    const ColumnaConsulta& columna = *filtro.columna;
+    const QString texto = filtro.texto.trimmed();
+    if (columna.tipo != "D" && !texto.isEmpty() &&
+        std::ranges::all_of(texto, [](QChar c) { return c == u'0'; }))
+        return std::nullopt;
+    const QString campo = nombre(tabla, columna);
+    Sentencia sentencia = sentenciaBase(tabla, columnas);
+    if (esTexto(columna)) {
+        // With show-all off an empty text looks for what no ordinary row holds, so the list comes back empty.
+        const QString buscado = texto.isEmpty() && !filtro.todos ? QString("*-*") : texto;
+        sentencia.sql += " WHERE instr(upper(" + campo + "), upper(?)) > 0";
+        sentencia.valores = {buscado};
+    } else if (columna.tipo == "N") {
+        const Decimal numero = Decimal::parse(QString(texto).replace(',', '.')).value_or(Decimal());
+        sentencia.sql += " WHERE " + campo + " = ?";
+        sentencia.valores = {numero.rounded()};
+    } else if (columna.tipo == "D") {
+        if (filtro.desde.isEmpty() || filtro.hasta.isEmpty())
+            return std::nullopt;
+        sentencia.sql += " WHERE " + campo + " BETWEEN ? AND ?";
+        sentencia.valores = {filtro.desde, filtro.hasta};
+    } else if (columna.tipo == "L") {
+        const bool cierto = !texto.isEmpty() && QString("SsTtVv1").contains(texto.front());
+        sentencia.sql += " WHERE " + campo + " = ?";
+        sentencia.valores = {cierto ? 1 : 0};
+    } else {
+        return std::nullopt;
+    }
+    return ordenada(std::move(sentencia), tabla, &columna);
+}
+
+} // namespace tavorix

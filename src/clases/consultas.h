@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/db/table.h"
+#include "platform/values/result.h"
+#include "platform/values/value.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tavorix {
+
+/// A column of a configurable list, as the list column file describes it.
+struct ColumnaConsulta {
+    QString titulo;
+    QString campo;
+    QString tipo;  ///< C, N, D, T, L or M; anything else cannot be searched
+    int ancho = 0; ///< in pixels
+    QString mascara;
+    bool visible = true;
+    bool buscable = true; ///< offered as a search field
+};
+
+/// The list column file, found in the working folder, or else among the files that came with the program.
+inline const QString archivoConsultas = "TavorixConsultas.ini";
+
+/// One column from its `<caption><field><type><width><mask><visible><searchable>` value. Text outside the
+/// brackets is ignored and a missing field reads as empty.
+ColumnaConsulta leerColumnaConsulta(QStringView valor);
+
+/// Whether a visibility or search-list text lets the column through. Only the constants ".T." and ".F."
+/// decide; the text is never evaluated, and anything else counts as true.
+bool consultaVerdadera(QStringView texto);
+
+/// The columns of a section of the file's text; none when the section or its nCampos is missing or 0.
+std::optional<std::vector<ColumnaConsulta>> leerSeccionConsultas(QStringView texto, QStringView seccion);
+
+/// Every column must name a field of the table; the first that does not is the error's text.
+Status comprobarColumnas(const Table& tabla, const std::vector<ColumnaConsulta>& columnas);
+
+/// A statement of a list, with its values bound apart from its text.
+struct Sentencia {
+    QString sql;
+    Values valores;
+};
+
+/// What the user asks a list for: the column, the text typed or the two dates, and the show-all flag.
+struct Filtro {
+    const ColumnaConsulta* columna = nullptr;
+    QString texto;
+    Date desde;
+    Date hasta;
+    bool todos = true;
+};
+
+/// The columns selected from the table with no condition and no order. `codigo` is always selected when the
+/// table has it, since that is what a list hands back. Names are written as the schema spells them.
+Sentencia sentenciaBase(const Table& tabla, const std::vector<ColumnaConsulta>& columnas);
+
+/// The base statement in the stored order, or ordered by a column.
+Sentencia ordenada(Sentencia base, const Table& tabla, const ColumnaConsulta* columna);
+
+/// The search statement; none when no search runs for it (a date range with an empty end, a text of zeros).
+std::optional<Sentencia> sentenciaBusqueda(const Table& tabla, const std::vector<ColumnaConsulta>& columnas,
+                                           const Filtro& filtro);
+
+} // namespace tavorix

@@ -1,0 +1,120 @@
+#include "clases/dialogos_pequenos.h"
+
+#include "prgs/dialogos.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tavorix {
+
+Acerca::Acerca(const Datos& datos, QWidget* parent) : QDialog(parent)
+{
+    setObjectName("acerca");
+    setWindowTitle("Acerca de " + datos.titulo);
+    auto* marco = new QHBoxLayout(this);
+    auto* logo = new QLabel;
+    logo->setPixmap(QPixmap(datos.logo).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    marco->addWidget(logo, 0, Qt::AlignTop);
+    auto* textos = new QVBoxLayout;
+    marco->addLayout(textos);
+    auto* nombre = new QLabel(datos.nombre.trimmed());
+    QFont grande = nombre->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.4);
+    grande.setBold(true);
+    nombre->setFont(grande);
+    textos->addWidget(nombre);
+    textos->addWidget(new QLabel("Versión: " + datos.version.trimmed()));
+    textos->addWidget(new QLabel(datos.derechos.trimmed()));
+    auto* marca = new QLabel(datos.marca);
+    marca->setWordWrap(true);
+    textos->addWidget(marca);
+    textos->addSpacing(8);
+    textos->addWidget(new QLabel("Se autoriza el uso de este producto a:"));
+    textos->addWidget(new QLabel(datos.usuario));
+    textos->addWidget(new QLabel(datos.organizacion));
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok);
+    botones->button(QDialogButtonBox::Ok)->setText("Aceptar");
+    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    textos->addWidget(botones);
+}
+
+AvisoImpresion::AvisoImpresion(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName("formaviso");
+    setWindowTitle("Enviando a impresora");
+    auto* marco = new QHBoxLayout(this);
+    auto* dibujo = new QLabel;
+    dibujo->setPixmap(QIcon::fromTheme("document-print").pixmap(48, 48));
+    marco->addWidget(dibujo);
+    marco->addWidget(new QLabel("Imprimiendo..."));
+}
+
+CajaCalcula::CajaCalcula(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), boton_(new QToolButton)
+{
+    setObjectName("textboxcalcula");
+    texto_->setObjectName("Text1");
+    boton_->setIcon(QIcon::fromTheme("accessories-calculator"));
+    auto* fila = new QHBoxLayout(this);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(0);
+    fila->addWidget(texto_, 1);
+    fila->addWidget(boton_);
+    setFocusProxy(texto_);
+}
+
+Anclaje::Anclaje(QWidget* parent) : QToolButton(parent)
+{
+    setObjectName("anclaje");
+    setCheckable(true);
+    setAutoRaise(true);
+    const auto pintar = [this](bool anclado) {
+        setIcon(QIcon::fromTheme(anclado ? "window-pin" : "window-unpin",
+                                 QIcon::fromTheme(anclado ? "object-locked" : "object-unlocked")));
+        setToolTip(anclado ? "Anclado en el escritorio" : "Sin anclar en el escritorio");
+    };
+    pintar(false);
+    connect(this, &QToolButton::toggled, this, pintar);
+}
+
+bool archivoLibre(const QString& ruta)
+{
+    if (!QFileInfo(ruta).isFile())
+        return true;
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+}
+
+void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeArchivo& eleccion)
+{
+    QString carpeta = eleccion.carpeta.isEmpty() ? QDir::homePath() : eleccion.carpeta;
+    if (!QFileInfo(carpeta).isDir()) {
+        if (dialogos.mostrar(
+                {"No existe el directorio " + carpeta + QString(15, ' ') + "\n¿Desea crear el directorio?",
+                 "Directorio inexistente", Icono::Aviso, Botones::SiNo}) == Respuesta::Si)
+            QDir().mkpath(carpeta);
+        else
+            carpeta = QDir::homePath();
+    }
+    const QString descripcion =
+        QString("Archivo") + (eleccion.extensiones.count("*.") > 1 ? "s " : " ") + eleccion.extensiones;
+    const QString elegido = dialogos.elegirArchivo(
+        {eleccion.guardar ? PeticionDeArchivo::Clase::Guardar : PeticionDeArchivo::Clase::Abrir,
+         eleccion.titulo,
+         carpeta,
+         descripcion + " (" + eleccion.extensiones + ");;Todos los archivos (*.*)",
+         {}});
+    destino.setText(elegido);
+    if (!elegido.trimmed().isEmpty() && !archivoLibre(elegido.trimmed()))
+        dialogos.mostrar(
+            {"ADVERTENCIA\n\nEl archivo " + elegido.trimmed() +
+                 " está siendo utilizado por otra aplicación o por\nel sistema operativo y es posible "
+                 "que no pueda sobreescribir satifactoriamente.",
+             "ERROR", Icono::Pregunta});
+}
+
+} // namespace tavorix

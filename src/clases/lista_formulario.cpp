@@ -1,0 +1,352 @@
+#include "clases/lista_formulario.h"
+
+#include "clases/controles/cajas.h"
+#include "platform/os/paths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavorix {
+namespace {
+
+using namespace std::chrono_literals;
+
+void errorDeArchivo(Dialogos& dialogos)
+{
+    dialogos.error("Se ha producido un error en el archivo de tablas de consultas de la aplicación\n"
+                   "Consulte con el administrador del sistema",
+                   "Archivo INI [TavorixConsultas]");
+}
+
+std::vector<Columna> columnasDeRejilla(const std::vector<ColumnaConsulta>& campos)
+{
+    std::vector<Columna> columnas;
+    for (const ColumnaConsulta& campo : campos)
+        columnas.push_back({campo.titulo, campo.campo, std::max(campo.ancho / 7, 1)});
+    return columnas;
+}
+
+std::vector<ColumnaConsulta> prepararCampos(Contexto& app, const ParametrosLista& parametros)
+{
+    if (!parametros.campos.empty())
+        return parametros.campos;
+    return columnasDeConsulta(app, parametros.tabla).value_or(std::vector<ColumnaConsulta>{});
+}
+
+} // namespace
+
+std::optional<std::vector<ColumnaConsulta>> columnasDeConsulta(Contexto& app, const QString& tabla)
+{
+    QString archivo = app.carpetas.ruta(archivoConsultas);
+    if (!QFileInfo::exists(archivo))
+        archivo = os::resolve(app.carpetas.inicio, "datos/" + archivoConsultas);
+    const Result<QByteArray> contenido = os::readFile(archivo);
+    if (!contenido) {
+        app.dialogos.error("No se encuentra el archivo " + archivoConsultas, "Archivo INI [TavorixConsultas]");
+        errorDeArchivo(app.dialogos);
+        return std::nullopt;
+    }
+    QString texto = QString::fromUtf8(*contenido);
+    if (texto.contains(QChar::ReplacementCharacter))
+        texto = QString::fromLatin1(*contenido);
+    std::optional<std::vector<ColumnaConsulta>> columnas = leerSeccionConsultas(texto, tabla);
+    const Table* definida = app.db.schema().table(tabla);
+    if (!columnas || (definida && !comprobarColumnas(*definida, *columnas))) {
+        errorDeArchivo(app.dialogos);
+        return std::nullopt;
+    }
+    return columnas;
+}
+
+ListaFormulario::ListaFormulario(Contexto& app, ParametrosLista parametros)
+    : ListaFormulario(app, parametros, prepararCampos(app, parametros))
+{}
+
+ListaFormulario::ListaFormulario(Contexto& app, ParametrosLista parametros, std::vector<ColumnaConsulta> campos)
+    : FormLista(app, columnasDeRejilla(campos)),
+      parametros_(std::move(parametros)),
+      campos_(std::move(campos)),
+      todos_(parametros_.todos)
+{
+    setObjectName("lista_formulario");
+    setWindowTitle("Seleccionar");
+    setSizeGripEnabled(true);
+    // The first column's type has no meaning of its own; it only needs to be a column there is.
+    parametros_.campoClave = std::clamp(parametros_.campoClave, 1, std::max(int(campos_.size()), 1));
+    if (campos_.empty()) {
+        cerrarAlAbrir();
+        return;
+    }
+    tabla_ = app.db.schema().table(parametros_.tabla);
+    Sentencia apertura;
+    if (tabla_ && comprobarColumnas(*tabla_, campos_)) {
+        apertura = ordenada(sentenciaBase(*tabla_, campos_), *tabla_, &campos_[parametros_.campoClave - 1]);
+        try {
+            consulta([this, apertura] { return this->app.db.select(apertura.sql, apertura.valores); });
+            creado_ = true;
+        } catch (const Failure& fallo) {
+            app.dialogos.error(fallo.what());
+        }
+    }
+    if (!creado_) {
+        app.dialogos.error("No ha sido posible conectar con la base de datos de la aplicación",
+                           "Error en la carga de datos");
+        cerrarAlAbrir();
+        return;
+    }
+    if (!parametros_.ficha.nombre || !*parametros_.ficha.nombre) {
+        app.dialogos.error("No es posible mostrar los datos de la tabla solicitada.", "Error de parámetros");
+        cerrarAlAbrir();
+        return;
+    }
+    setWindowTitle(parametros_.titulo);
+    ficha(parametros_.ficha);
+    construirPanel();
+    if (parametros_.seleccion) {
+        modoSeleccion();
+        findChild<QToolButton*>("CmdRestaurarLista")->hide();
+    } else {
+        boton("CmdAceptar")->hide();
+        boton("CmdCancelar")->hide();
+    }
+    configurarRejilla();
+    situar(parametros_.codigo);
+}
+
+void ListaFormulario::construirPanel()
+{
+    auto* panel = new QWidget;
+    panel->setObjectName("PanelBusqueda");
+    auto* columna = new QVBoxLayout(panel);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->addWidget(new QLabel("Buscar en:"));
+    comboBuscar_ = new QComboBox;
+    comboBuscar_->setObjectName("ComboTextoBuscar");
+    for (const ColumnaConsulta& campo : campos_)
+        if (campo.buscable)
+            comboBuscar_->addItem(campo.titulo);
+    columna->addWidget(comboBuscar_);
+
+    etiquetaTexto_ = new QLabel("  Introduzca dato a buscar");
+    textoBuscar_ = new QLineEdit;
+    textoBuscar_->setObjectName("TextoBuscar");
+    etiquetaTexto_->setBuddy(textoBuscar_);
+    columna->addWidget(etiquetaTexto_);
+    columna->addWidget(textoBuscar_);
+
+    auto* fechas = new QFormLayout;
+    fecha1_ = new CajaFecha;
+    fecha1_->setObjectName("Fecha1");
+    fecha2_ = new CajaFecha;
+    fecha2_->setObjectName("Fecha2");
+    etiquetaFecha1_ = new QLabel("Entre el");
+    etiquetaFecha2_ = new QLabel("y el");
+    fechas->addRow(etiquetaFecha1_, fecha1_);
+    fechas->addRow(etiquetaFecha2_, fecha2_);
+    columna->addLayout(fechas);
+    fecha1_->mostrar(app.hoy().addDays(-7));
+    fecha2_->mostrar(app.hoy());
+
+    todosCheck_ = new QCheckBox("Ver todos los registros");
+    todosCheck_->setObjectName("CheckAllRegistros");
+    todosCheck_->setChecked(todos_);
+    todosCheck_->setEnabled(!todos_);
+    columna->addWidget(todosCheck_);
+
+    auto* restaurar = new QToolButton;
+    restaurar->setObjectName("CmdRestaurarLista");
+    restaurar->setIcon(QIcon::fromTheme("view-refresh"));
+    restaurar->setToolTip("Recuperar vista inicial");
+    restaurar->setAccessibleName("Recuperar vista inicial");
+    columna->addWidget(restaurar);
+    columna->addStretch(1);
+    panel->setFixedWidth(std::max(panel->sizeHint().width(), 190));
+    static_cast<QBoxLayout*>(layout())->insertWidget(0, panel);
+
+    connect(comboBuscar_, &QComboBox::activated, this, [this] { alCambiarCampo(-1); });
+    connect(textoBuscar_, &QLineEdit::editingFinished, this, [this] {
+        if (textoBuscar_->isModified() || !textoBuscar_->text().isEmpty()) {
+            textoBuscar_->setModified(false);
+            dataconsulta();
+        }
+    });
+    connect(fecha1_->texto(), &QLineEdit::editingFinished, this, [this] {
+        fecha1_->leer();
+        if (fecha1_->texto()->hasFocus())
+            fecha2_->setFocus();
+    });
+    connect(fecha2_->texto(), &QLineEdit::editingFinished, this, [this] {
+        if (fecha2_->texto()->text().trimmed().isEmpty())
+            fecha2_->mostrar(app.hoy());
+        fecha2_->leer();
+        dataconsulta();
+    });
+    fecha1_->alEditar = [this] {
+        if (!fecha1_->texto()->hasFocus())
+            dataconsulta();
+    };
+    fecha2_->alEditar = [this] {
+        if (!fecha2_->texto()->hasFocus())
+            dataconsulta();
+    };
+    connect(todosCheck_, &QCheckBox::clicked, this, &ListaFormulario::alMarcarTodos);
+    connect(restaurar, &QToolButton::clicked, this, &ListaFormulario::restaurar);
+    alCambiarCampo(parametros_.campoClave - 1);
+}
+
+void ListaFormulario::configurarRejilla()
+{
+    for (int i = 0; i < int(campos_.size()); ++i) {
+        rejilla()->setColumnWidth(i, campos_[i].ancho);
+        rejilla()->setColumnHidden(i, !campos_[i].visible);
+    }
+}
+
+const ColumnaConsulta* ListaFormulario::campoBuscado() const
+{
+    const QString titulo = comboBuscar_ ? comboBuscar_->currentText() : QString();
+    for (const ColumnaConsulta& campo : campos_)
+        if (campo.titulo.compare(titulo, Qt::CaseInsensitive) == 0)
+            return &campo;
+    return nullptr;
+}
+
+void ListaFormulario::alCambiarCampo(int posicion)
+{
+    if (posicion >= 0 && posicion < int(campos_.size())) {
+        const int indice = comboBuscar_->findText(campos_[posicion].titulo);
+        if (indice >= 0)
+            comboBuscar_->setCurrentIndex(indice);
+    }
+    const ColumnaConsulta* campo = campoBuscado();
+    const bool fecha = campo && campo->tipo == "D";
+    for (QWidget* caja : std::initializer_list<QWidget*>{fecha1_, fecha2_, etiquetaFecha1_, etiquetaFecha2_})
+        caja->setEnabled(fecha);
+    textoBuscar_->setEnabled(!fecha);
+    etiquetaTexto_->setEnabled(!fecha);
+}
+
+bool ListaFormulario::dataconsulta()
+{
+    if (!creado_ || !tabla_)
+        return false;
+    const ColumnaConsulta* campo = campoBuscado();
+    if (!campo || campo->tipo.isEmpty()) {
+        app.dialogos.mostrar({"No se ha establecido el tipo de dato del campo a consultar",
+                              "Tipo de dato desconocido",
+                              Icono::Aviso,
+                              Botones::Aceptar,
+                              {},
+                              5s});
+        return false;
+    }
+    if (campo->tipo.size() != 1 || !QString("CNDTLM").contains(campo->tipo)) {
+        app.dialogos.mostrar({"El tipo de dato " + campo->tipo + " no está admitido",
+                              "Tipo de dato erróneo",
+                              Icono::Aviso,
+                              Botones::Aceptar,
+                              {},
+                              5s});
+        return false;
+    }
+    for (CajaFecha* fecha : {fecha1_, fecha2_}) {
+        if (fecha->texto()->text().trimmed().isEmpty())
+            fecha->mostrar(Date());
+        else
+            fecha->leer();
+    }
+    const std::optional<Sentencia> sentencia = sentenciaBusqueda(
+        *tabla_, campos_, {campo, textoBuscar_->text(), fecha1_->fecha(), fecha2_->fecha(), todos_});
+    if (!sentencia)
+        return false;
+    llenar(*sentencia);
+    rejilla()->setFocus();
+    todosCheck_->setChecked(false);
+    todosCheck_->setEnabled(true);
+    return true;
+}
+
+void ListaFormulario::llenar(const Sentencia& sentencia)
+{
+    try {
+        modelo().asignar(app.db.select(sentencia.sql, sentencia.valores));
+    } catch (const Failure& fallo) {
+        app.dialogos.error(fallo.what(), "Error en la carga de datos");
+        return;
+    }
+    configurarRejilla();
+    rejilla()->irA(0);
+}
+
+void ListaFormulario::restaurar()
+{
+    if (!creado_)
+        return;
+    llenar(ordenada(sentenciaBase(*tabla_, campos_), *tabla_, nullptr));
+    fecha1_->mostrar(Date());
+    fecha2_->mostrar(Date());
+    textoBuscar_->clear();
+    alCambiarCampo(parametros_.campoClave - 1);
+    todosCheck_->setChecked(todos_);
+    todosCheck_->setEnabled(true);
+}
+
+void ListaFormulario::alMarcarTodos(bool marcado)
+{
+    todos_ = marcado;
+    if (marcado)
+        restaurar();
+    else
+        dataconsulta();
+}
+
+QString ListaFormulario::registro() const
+{
+    const int fila = rejilla()->filaActual();
+    if (fila < 0 || fila >= modelo().rowCount())
+        return {};
+    return modelo().texto(fila, parametros_.campoClave - 1);
+}
+
+bool ListaFormulario::avisarSinRegistro(const QString& texto, const QString& titulo)
+{
+    if (!creado_)
+        return true;
+    if (!codigoActual().isEmpty())
+        return false;
+    app.dialogos.mostrar({texto, titulo, Icono::Pregunta, Botones::Aceptar, {}, 3s});
+    return true;
+}
+
+void ListaFormulario::nuevo()
+{
+    if (creado_)
+        FormLista::nuevo();
+}
+
+void ListaFormulario::editar()
+{
+    if (!avisarSinRegistro("No hay registro para editar", "Editar registro"))
+        FormLista::editar();
+}
+
+void ListaFormulario::ver()
+{
+    if (!avisarSinRegistro("No hay registro para ver", "Ver registro"))
+        FormLista::ver();
+}
+
+void ListaFormulario::eliminar()
+{
+    if (!avisarSinRegistro("No hay registro para borrar", "Borrar registro"))
+        FormLista::eliminar();
+}
+
+} // namespace tavorix

@@ -1,0 +1,104 @@
+#include "clases/pie_totales.h"
+
+#include "platform/values/number_format.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace tavorix {
+namespace {
+
+/// The totals of the source's columns, read from what its cells show, computed again on every change.
+class ModeloTotales : public QAbstractTableModel {
+public:
+    ModeloTotales(QAbstractItemModel& origen, std::set<int> columnas, NumberFormat numeros, QObject* parent)
+        : QAbstractTableModel(parent),
+          origen_(origen),
+          columnas_(std::move(columnas)),
+          numeros_(std::move(numeros))
+    {
+        connect(&origen_, &QAbstractItemModel::modelReset, this, [this] { recalcular(); });
+        connect(&origen_, &QAbstractItemModel::layoutChanged, this, [this] { recalcular(); });
+        connect(&origen_, &QAbstractItemModel::dataChanged, this, [this] { recalcular(); });
+        connect(&origen_, &QAbstractItemModel::rowsInserted, this, [this] { recalcular(); });
+        connect(&origen_, &QAbstractItemModel::rowsRemoved, this, [this] { recalcular(); });
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : origen_.columnCount();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole)
+            return int((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        if (index.column() == 0 && !columnas_.contains(0))
+            return QString("TOTAL");
+        if (!columnas_.contains(index.column()))
+            return {};
+        Decimal suma;
+        int decimales = 0;
+        for (int fila = 0; fila < origen_.rowCount(); ++fila) {
+            const QString texto = origen_.data(origen_.index(fila, index.column())).toString();
+            if (const std::optional<Decimal> numero = numeros_.parse(texto.trimmed().isEmpty() ? "0" : texto)) {
+                suma += *numero;
+                decimales = std::max(decimales, numero->decimals());
+            }
+        }
+        return numeros_.format(suma, std::max(decimales, 2));
+    }
+
+private:
+    void recalcular()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    QAbstractItemModel& origen_;
+    std::set<int> columnas_;
+    NumberFormat numeros_;
+};
+
+} // namespace
+
+PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberFormat& numeros, QWidget* parent)
+    : QTableView(parent)
+{
+    setObjectName("gridfooter");
+    setModel(new ModeloTotales(*origen.model(), std::move(columnas), numeros, this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedHeight(origen.verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+    QFont negrita = font();
+    negrita.setBold(true);
+    setFont(negrita);
+
+    const auto alinear = [this, &origen] {
+        for (int columna = 0; columna < model()->columnCount(); ++columna) {
+            setColumnWidth(columna, origen.columnWidth(columna));
+            setColumnHidden(columna, origen.isColumnHidden(columna));
+        }
+    };
+    alinear();
+    connect(origen.horizontalHeader(), &QHeaderView::sectionResized, this, alinear);
+    connect(origen.horizontalHeader(), &QHeaderView::sectionMoved, this,
+            [this](int, int desde, int hasta) { horizontalHeader()->moveSection(desde, hasta); });
+    connect(origen.horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
+            &QScrollBar::setValue);
+}
+
+QString PieTotales::total(int columna) const
+{
+    return model()->data(model()->index(0, columna)).toString();
+}
+
+} // namespace tavorix

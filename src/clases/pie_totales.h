@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QTableView>
+
+#include <set>
+
+namespace tavorix {
+
+class NumberFormat;
+
+/// A one-row grid under another that shows the sum of chosen columns over every row of the other, with
+/// "TOTAL" under the first column. It keeps its columns as wide as the other's and scrolls with it.
+class PieTotales : public QTableView {
+public:
+    PieTotales(QTableView& origen, std::set<int> columnas, const NumberFormat& numeros,
+               QWidget* parent = nullptr);
+
+    /// The sum shown under a column; empty for columns that are not summed.
+    QString total(int columna) const;
+};
+
+} // namespace tavorix

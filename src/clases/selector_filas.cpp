@@ -1,0 +1,50 @@
+#include "clases/selector_filas.h"
+
+#include "platform/values/text.h"
+
+namespace tavorix {
+
+SelectorFilas::SelectorFilas(Contexto& app, Peticion peticion)
+    : FormLista(app, std::vector<Columna>(peticion.columnas.begin(),
+                                          peticion.columnas.begin() +
+                                              std::min<std::size_t>(peticion.columnas.size(), 3))),
+      peticion_(std::move(peticion))
+{
+    setObjectName("seleccionar");
+    setResultado(qint64(0));
+    modoSeleccion();
+    if (!peticion_.titulo.isEmpty())
+        setWindowTitle(peticion_.titulo);
+    if (!peticion_.tabla)
+        return;
+    consulta([this] {
+        Records filas = this->app.db.select(*peticion_.tabla);
+        if (peticion_.filtro)
+            std::erase_if(filas, [this](const Record& fila) {
+                return !fila.value(*peticion_.filtro).toText().startsWith(peticion_.valorFiltro);
+            });
+        return filas;
+    });
+    const QString buscado = folded(peticion_.posicion.trimmed());
+    if (buscado.isEmpty() || peticion_.columnas.empty())
+        return;
+    for (int i = 0; i < modelo().rowCount(); ++i)
+        if (folded(modelo().texto(i, 0).trimmed()).startsWith(buscado)) {
+            rejilla()->irA(i);
+            return;
+        }
+}
+
+qint64 SelectorFilas::fila() const
+{
+    const qint64* valor = std::any_cast<qint64>(&resultado());
+    return valor ? *valor : 0;
+}
+
+void SelectorFilas::alAceptar()
+{
+    const int actual = rejilla()->filaActual();
+    setResultado(actual < 0 ? qint64(0) : modelo().fila(actual).key());
+}
+
+} // namespace tavorix

@@ -1,0 +1,68 @@
+#include "forms/commissions/lista_encargos.h"
+
+#include "prgs/settings/archivo_ajustes.h"
+
+namespace tavorix {
+namespace {
+
+ParametrosLista parametrosDe(const Contexto& app, const pantallas::PeticionListaEncargos& peticion)
+{
+    ParametrosLista parametros;
+    parametros.ficha = pantallas::fichaEncargo;
+    parametros.tabla = "ENCARGOS";
+    parametros.titulo = "Encargos de Intervención Profesional";
+    // "*" is no code, so without a current commission the first row is current.
+    parametros.codigo =
+        peticion.codigo.value_or(app.encargo.codigo.isEmpty() ? QString("*") : app.encargo.codigo);
+    parametros.seleccion = peticion.seleccion;
+    return parametros;
+}
+
+} // namespace
+
+ListaEncargos::ListaEncargos(Contexto& app, const pantallas::PeticionListaEncargos& peticion)
+    : ListaFormulario(app, parametrosDe(app, peticion)), seleccion_(peticion.seleccion)
+{
+    setObjectName("lista_encargos");
+    setAyuda("Lista de Encargos de Intervención Profesional");
+    boton("cmd_salir")->setToolTip("Salir seleccionando Encargo");
+}
+
+void ListaEncargos::hacerActual(int fila)
+{
+    if (fila < 0 || fila >= modelo().rowCount())
+        app.encargo = {};
+    else
+        app.encargo = {modelo().fila(fila).value(u"codigo").toText().left(5),
+                       modelo().fila(fila).value(u"titulo").toText()};
+    if (Status guardado = ajustes::guardarEncargo(app); !guardado)
+        app.dialogos.error(guardado.error().message);
+    app.alCambiar();
+}
+
+void ListaEncargos::alAceptar()
+{
+    FormLista::alAceptar();
+    if (!seleccion_ && !codigoActual().isEmpty())
+        hacerActual(rejilla()->filaActual());
+}
+
+void ListaEncargos::eliminar()
+{
+    const QString antes = codigoActual();
+    if (antes.isEmpty() || !boton("cmd_eliminar")->isEnabled()) {
+        ListaFormulario::eliminar();
+        return;
+    }
+    ListaFormulario::eliminar();
+    // A card that handed back no code may have deleted the row or been declined; only a row that has gone
+    // moves the current commission, onto the last one.
+    if (codigoActual() == antes || modelo().buscar(0, antes) >= 0) {
+        situar(antes);
+        return;
+    }
+    if (!seleccion_)
+        hacerActual(modelo().rowCount() - 1);
+}
+
+} // namespace tavorix

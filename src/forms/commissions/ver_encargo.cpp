@@ -1,0 +1,130 @@
+#include "forms/commissions/ver_encargo.h"
+
+#include "clases/controles/cajas.h"
+#include "clases/paginas_encargo.h"
+#include "prgs/database/tablas/referencia.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavorix {
+
+VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& peticion)
+    : Formulario(app),
+      referencia_(peticion.codigo.value_or(app.encargo.codigo)),
+      paginas_(new PaginasEncargo(app)),
+      promotores_({{"Nombre", "p_nombre", 45}, {"% Partic.", "porc_par", 8}}),
+      ancla_(new QToolButton)
+{
+    setObjectName("FormVerEncargo");
+    setAyuda("Ver Encargo Actual");
+    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
+    paginas_->setTabText(5, "Datos Económicos");
+
+    // The clients are the ones who ordered the work; the promoters own it.
+    auto* clientes = static_cast<QVBoxLayout*>(paginas_->pagina(1)->layout());
+    auto* cabecera = new QLabel("AUTOR ENCARGO");
+    clientes->insertWidget(0, cabecera);
+    clientes->addWidget(new QLabel("PROMOTOR PROPIEDAD"));
+    QTableView* promotores = paginas_->rejillaDe(promotores_);
+    promotores->setObjectName("promotores");
+    clientes->addWidget(promotores, 1);
+
+    auto* economicos = static_cast<QFormLayout*>(paginas_->pagina(6)->layout());
+    const NumberFormat numeros = app.ajustes.numeros();
+    for (const auto& [titulo, campo, ancho, decimales] :
+         std::initializer_list<std::tuple<const char*, const char*, int, int>>{
+             {"Presupesto E.M./ Importe", "pem", 18, 2},
+             {"Honorarios", "honorarios", 14, 2},
+             {"% Honorarios", "porc_p_pag", 6, 2},
+             {"1ª Cantidad", "primer_pag", 14, 2},
+             {"Desplazamiento. Importe visita", "desplazam", 13, 2},
+             {"Nº Visitas", "visitas", 4, 0}}) {
+        auto* caja = new CajaNumero(ancho, decimales, numeros);
+        caja->setObjectName(campo);
+        economicos->addRow(titulo, caja);
+        paginas_->ligar(campo, caja);
+    }
+    auto* moneda = new CajaTexto(5);
+    moneda->setObjectName("moneda");
+    economicos->insertRow(2, "Moneda", moneda);
+    paginas_->ligar("moneda", moneda);
+    for (const auto& [titulo, campo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Honorarios Liquidados", "liq_honor"},
+             {"Obra Oficial", "obra_ofici"},
+             {"Cobro Honorarios por el Colegio", "cobro_col"}}) {
+        auto* casilla = new Casilla(titulo);
+        casilla->setObjectName(campo);
+        casilla->setEnabled(false);
+        economicos->addRow(QString(), casilla);
+        paginas_->ligar(campo, casilla);
+    }
+
+    ancla_->setObjectName("Anclaje1");
+    ancla_->setIcon(QIcon::fromTheme("window-unpin", QIcon::fromTheme("pin")));
+    ancla_->setToolTip("Anclar");
+    ancla_->setAccessibleName("Anclar");
+    connect(ancla_, &QToolButton::clicked, this, &VerEncargo::anclar);
+
+    auto* botones = new QDialogButtonBox;
+    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
+    aceptar->setObjectName("Cmdaceptar1");
+    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
+    connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
+
+    auto* marco = new QVBoxLayout(this);
+    marco->addWidget(paginas_, 1);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(ancla_);
+    pie->addStretch(1);
+    pie->addWidget(botones);
+    marco->addLayout(pie);
+
+    if (!paginas_->cargar(referencia_)) {
+        app.dialogos.aviso("No hay Encargos registrados");
+        cerrarAlAbrir();
+        return;
+    }
+    promotores_.asignar(app.db.select(*app.db.schema().view(u"vrencargo_prom"), {referencia_}));
+    setWindowTitle("Datos del Encargo: " + paginas_->encargo().value(u"titulo").toText().trimmed());
+}
+
+bool VerEncargo::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::WindowActivate)
+        recargarSiCambio();
+    return Formulario::event(evento);
+}
+
+void VerEncargo::recargarSiCambio()
+{
+    // The commission it opened on stays the one shown, whichever becomes current meanwhile.
+    if (paginas_->codigo() == referencia_)
+        return;
+    if (paginas_->cargar(referencia_)) {
+        promotores_.asignar(app.db.select(*app.db.schema().view(u"vrencargo_prom"), {referencia_}));
+        setWindowTitle("Datos del Encargo: " + paginas_->encargo().value(u"titulo").toText().trimmed());
+    }
+}
+
+void VerEncargo::anclar()
+{
+    anclado_ = !anclado_;
+    ancla_->setIcon(anclado_ ? QIcon::fromTheme("window-pin", QIcon::fromTheme("pin"))
+                             : QIcon::fromTheme("window-unpin", QIcon::fromTheme("pin")));
+    ancla_->setToolTip(anclado_ ? "Desanclar" : "Anclar");
+    if (isWindow()) {
+        const bool visible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnBottomHint, anclado_);
+        if (visible)
+            show();
+    }
+}
+
+} // namespace tavorix

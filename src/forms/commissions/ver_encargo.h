@@ -1,0 +1,40 @@
+#pragma once
+
+#include "clases/formulario.h"
+#include "clases/modelo_lista.h"
+#include "clases/pantallas/encargos.h"
+
+class QToolButton;
+
+namespace tavorix {
+
+class PaginasEncargo;
+
+/// Shows a commission without letting it be changed: the given one, or else the current one.
+class VerEncargo : public Formulario {
+    Q_OBJECT
+
+public:
+    VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& peticion);
+
+    PaginasEncargo* paginas() const { return paginas_; }
+    const QString& referencia() const { return referencia_; }
+    bool anclado() const { return anclado_; }
+
+    /// Pinned, it stays below the other windows and cannot be moved.
+    void anclar();
+
+protected:
+    bool event(QEvent* evento) override;
+
+private:
+    void recargarSiCambio();
+
+    QString referencia_;
+    PaginasEncargo* paginas_;
+    ModeloLista promotores_;
+    QToolButton* ancla_;
+    bool anclado_ = false;
+};
+
+} // namespace tavorix

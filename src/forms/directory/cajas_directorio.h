@@ -1,0 +1,17 @@
+#pragma once
+
+#include "clases/controles/cajas.h"
+#include "prgs/directory/colegios.h"
+
+namespace tavorix {
+
+/// A box that takes fewer characters than its field holds.
+void limitar(Control* control, int ancho);
+
+/// A telephone or fax box: digits only, as many as the field holds.
+void soloCifras(Control* control, int ancho = 9);
+
+/// The offered colleges, as a list that shows and stores the college's name.
+std::vector<Lista::Opcion> opcionesDeColegios(const std::vector<ColegioOfrecido>& colegios);
+
+} // namespace tavorix

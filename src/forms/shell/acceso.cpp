@@ -1,0 +1,150 @@
+#include "forms/shell/acceso.h"
+
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/utiles/acceso.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tavorix {
+
+Acceso::Acceso(Contexto& app)
+    : Formulario(app),
+      nombre_(new QLineEdit),
+      etiquetaClave_(new QLabel("Contraseña")),
+      clave_(new QLineEdit),
+      fondo_(new QFrame),
+      continuar_(new QPushButton(QIcon::fromTheme("go-next"), "  &Continuar")),
+      cancelar_(new QPushButton(QIcon::fromTheme("dialog-cancel"), "  Canc&elar"))
+{
+    setObjectName("acceso");
+    setWindowTitle("Acceso a la aplicación");
+    setWindowIcon(QIcon::fromTheme("dialog-password"));
+    setAyuda("Acceso a la aplicación");
+    nombre_->setObjectName("txtname");
+    nombre_->setMaxLength(20);
+    clave_->setObjectName("txtPassword");
+    clave_->setEchoMode(QLineEdit::Password);
+    fondo_->setObjectName("Fondo");
+    fondo_->setFrameShape(QFrame::Box);
+    fondo_->setAutoFillBackground(true);
+    continuar_->setObjectName("cmdOk");
+    cancelar_->setObjectName("cmdCancel");
+
+    auto* llaves = new QLabel;
+    llaves->setPixmap(QIcon::fromTheme("dialog-password").pixmap(48));
+    auto* campos = new QFormLayout;
+    campos->addRow("Nombre del usuario", nombre_);
+    campos->addRow(etiquetaClave_, clave_);
+    auto* dentro = new QHBoxLayout(fondo_);
+    dentro->addWidget(llaves, 0, Qt::AlignTop);
+    dentro->addLayout(campos, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(continuar_);
+    botones->addWidget(cancelar_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fondo_);
+    layout->addLayout(botones);
+
+    connect(nombre_, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        const int cursor = nombre_->cursorPosition();
+        nombre_->setText(texto.toUpper());
+        nombre_->setCursorPosition(cursor);
+        alEscribirNombre();
+    });
+    connect(clave_, &QLineEdit::editingFinished, this, &Acceso::alDejarClave);
+    connect(continuar_, &QPushButton::clicked, this, &Acceso::continuar);
+    connect(cancelar_, &QPushButton::clicked, this, [this] {
+        setResultado(false);
+        terminar();
+    });
+
+    setResultado(false);
+    etiquetaClave_->hide();
+    clave_->hide();
+    continuar_->hide();
+    ponerEstado(false);
+    setMinimumWidth(420);
+}
+
+void Acceso::alMostrar()
+{
+    nombre_->setFocus();
+}
+
+void Acceso::ponerEstado(bool correcto)
+{
+    QPalette colores = fondo_->palette();
+    colores.setColor(QPalette::Window, correcto ? QColor(198, 239, 206) : QColor(255, 214, 214));
+    fondo_->setPalette(colores);
+    continuar_->setVisible(correcto);
+    cancelar_->setVisible(!correcto);
+    if (correcto)
+        continuar_->setDefault(true);
+}
+
+void Acceso::alEscribirNombre()
+{
+    ponerEstado(false);
+    const bool conocido = acceso::cuenta(app.db, nombre_->text()).has_value();
+    etiquetaClave_->setVisible(conocido);
+    clave_->setVisible(conocido);
+    if (conocido) {
+        clave_->clear();
+        clave_->setFocus();
+    }
+}
+
+void Acceso::alDejarClave()
+{
+    const std::optional<Record> fila = acceso::cuenta(app.db, nombre_->text());
+    const bool correcta =
+        fila && acceso::comprobar(*fila, clave_->text(), app.hoy()) != acceso::Veredicto::ClaveIncorrecta;
+    ponerEstado(correcta);
+    if (correcta)
+        continuar_->setFocus();
+    else if (!clave_->text().isEmpty())
+        fallar();
+}
+
+void Acceso::fallar()
+{
+    clave_->clear();
+    ponerEstado(false);
+    // Every wrong password counts, wherever it was typed.
+    if (++fallos_ >= acceso::intentos) {
+        app.dialogos.error("Se ha sobrepasado el nº de intentos permitidos", "DENEGADO EL ACCESO");
+        setResultado(false);
+        terminar();
+    }
+}
+
+void Acceso::continuar()
+{
+    const std::optional<Record> fila = acceso::cuenta(app.db, nombre_->text());
+    const acceso::Veredicto veredicto =
+        fila ? acceso::comprobar(*fila, clave_->text(), app.hoy()) : acceso::Veredicto::ClaveIncorrecta;
+    if (veredicto == acceso::Veredicto::ClaveIncorrecta) {
+        fallar();
+        return;
+    }
+    acceso::identificar(app, *fila);
+    if (veredicto == acceso::Veredicto::Caducada) {
+        hide();
+        app.usuario.supervisor = false;
+        app.dialogos.error("DENEGADO el acceso a la aplicación\nSu contraseña ha caducado\n"
+                           "Consulte con el administrador del Sistema",
+                           "Acceso a la aplicación");
+        setResultado(false);
+    } else {
+        setResultado(true);
+    }
+    terminar();
+}
+
+} // namespace tavorix

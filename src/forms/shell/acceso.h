@@ -1,0 +1,40 @@
+#pragma once
+
+#include "clases/formulario.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tavorix {
+
+/// The login. It answers true once a registered user has given his password; three failed attempts, an
+/// expired password or Cancelar answer false.
+class Acceso : public Formulario {
+    Q_OBJECT
+
+public:
+    explicit Acceso(Contexto& app);
+
+    void continuar();
+
+protected:
+    void alMostrar() override;
+
+private:
+    void alEscribirNombre();
+    void alDejarClave();
+    void ponerEstado(bool correcto);
+    void fallar();
+
+    QLineEdit* nombre_;
+    QLabel* etiquetaClave_;
+    QLineEdit* clave_;
+    QFrame* fondo_;
+    QPushButton* continuar_;
+    QPushButton* cancelar_;
+    int fallos_ = 0;
+};
+
+} // namespace tavorix

@@ -1,0 +1,116 @@
+#include "forms/shell/camlogin.h"
+
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/utiles/acceso.h"
+#include "prgs/utiles/claves.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tavorix {
+
+Camlogin::Camlogin(Contexto& app, const QString& usuario)
+    : Formulario(app),
+      id_((usuario.trimmed().isEmpty() ? app.usuario.id : usuario).trimmed().toUpper()),
+      anterior_(new QLineEdit),
+      nueva_(new QLineEdit),
+      confirmar_(new QLineEdit)
+{
+    setObjectName("Cambiar_Password");
+    setWindowTitle("Cambiar contraseña");
+    setAyuda("Cambiar Contraseña");
+    if (const std::optional<Record> fila = acceso::cuenta(app.db, id_))
+        huella_ = QString((*fila)[users.password]).trimmed();
+
+    auto* nombre = new QLineEdit(id_);
+    nombre->setObjectName("txtUserName");
+    nombre->setReadOnly(true);
+    anterior_->setObjectName("txtOldPassword");
+    nueva_->setObjectName("txtNewPassword");
+    confirmar_->setObjectName("txtConfirm");
+    for (QLineEdit* caja : {anterior_, nueva_, confirmar_})
+        caja->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* caja : {nueva_, confirmar_}) {
+        caja->setEnabled(false);
+        connect(caja, &QLineEdit::editingFinished, this, [this, caja] { largaBastante(caja); });
+    }
+    connect(anterior_, &QLineEdit::textChanged, this, &Camlogin::alEscribirAnterior);
+
+    auto* campos = new QFormLayout;
+    campos->addRow("Nombre de usuario", nombre);
+    campos->addRow("Contraseña anterior", anterior_);
+    campos->addRow("Nueva contraseña", nueva_);
+    campos->addRow("Confirmar nueva contraseña", confirmar_);
+    auto* botones = new QDialogButtonBox;
+    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
+    aceptar->setObjectName("cmdOK");
+    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
+    QPushButton* cancelar = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
+    cancelar->setObjectName("cmdCancel");
+    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
+    connect(aceptar, &QPushButton::clicked, this, &Camlogin::aceptar);
+    connect(cancelar, &QPushButton::clicked, this, &Formulario::terminar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(campos);
+    layout->addWidget(botones);
+    setMinimumWidth(380);
+}
+
+void Camlogin::alEscribirAnterior()
+{
+    // The stored hash is checked, not a password worked back from it: none can be.
+    const bool probada = !huella_.isEmpty() && claveCorrecta(huella_, anterior_->text().trimmed());
+    nueva_->setEnabled(probada);
+    confirmar_->setEnabled(probada);
+}
+
+bool Camlogin::largaBastante(QLineEdit* caja)
+{
+    if (!caja->isEnabled() || caja->text().trimmed().size() >= acceso::minimo || caja->text().isEmpty())
+        return true;
+    app.dialogos.mostrar(
+        {"La contraseña debe tener un mínimo de 6 de caracteres", "CONTRASEÑA", Icono::Pregunta});
+    caja->clear();
+    caja->setFocus();
+    return false;
+}
+
+void Camlogin::aceptar()
+{
+    if (!nueva_->isEnabled()) {
+        if (app.dialogos.preguntar("Todavía no ha introducido la contraseña anterior. ¿Desea continuar?",
+                                   "Cambio de contraseña")) {
+            anterior_->clear();
+            anterior_->setFocus();
+        } else {
+            terminar();
+        }
+        return;
+    }
+    if (nueva_->text().trimmed().isEmpty()) {
+        app.dialogos.aviso("La nueva contraseña no puede estar vacía.", "Cambio de contraseña");
+        nueva_->setFocus();
+        return;
+    }
+    if (!largaBastante(nueva_))
+        return;
+    if (confirmar_->text() != nueva_->text()) {
+        app.dialogos.aviso("No se puede confirmar la nueva contraseña. Inténtelo de nuevo.",
+                           "Cambio de contraseña");
+        confirmar_->clear();
+        confirmar_->setFocus();
+        return;
+    }
+    if (Status cambiada = acceso::cambiarClave(app, id_, confirmar_->text()); !cambiada) {
+        app.dialogos.error("No se ha podido guardar la nueva contraseña:\n" + cambiada.error().message,
+                           "Cambio de contraseña");
+        return;
+    }
+    if (app.usuario.id == id_)
+        app.usuario._user_fecha = app.hoy();
+    terminar();
+}
+
+} // namespace tavorix

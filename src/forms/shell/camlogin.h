@@ -1,0 +1,29 @@
+#pragma once
+
+#include "clases/formulario.h"
+
+class QLineEdit;
+
+namespace tavorix {
+
+/// A user's change of his own password: the old one first, then the new one twice.
+class Camlogin : public Formulario {
+    Q_OBJECT
+
+public:
+    Camlogin(Contexto& app, const QString& usuario);
+
+    void aceptar();
+
+private:
+    void alEscribirAnterior();
+    bool largaBastante(QLineEdit* caja);
+
+    QString id_;
+    QString huella_;
+    QLineEdit* anterior_;
+    QLineEdit* nueva_;
+    QLineEdit* confirmar_;
+};
+
+} // namespace tavorix

@@ -1,0 +1,226 @@
+#include "forms/shell/dialogos_menores.h"
+
+#include "platform/db/statement.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "prgs/settings/primera_vez.h"
+#include "prgs/utiles/errores.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tavorix {
+namespace {
+
+QPushButton* aceptarEn(QDialogButtonBox* botones)
+{
+    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
+    aceptar->setObjectName("cmdaceptar");
+    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
+    aceptar->setDefault(true);
+    return aceptar;
+}
+
+} // namespace
+
+QString AcercaDe::textoDesplazado(Contexto& app)
+{
+    QStringList lineas{"",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "TAVORIX es una herramienta informática",
+                       "para la gestión del despacho profesional",
+                       "del Aparejador y Arquitecto Técnico,",
+                       "desarrollada para los Colegios",
+                       "que se relacionan a continuación:",
+                       ""};
+    for (const primeraVez::Colegio& colegio : primeraVez::colegiosDeLaRegion(app.db))
+        lineas << colegio.provincia;
+    return lineas.join('\n');
+}
+
+AcercaDe::AcercaDe(Contexto& app) : Formulario(app)
+{
+    setObjectName("acerca_de");
+    setWindowTitle("Acerca de TAVORIX");
+    setWindowIcon(QIcon::fromTheme("help-about"));
+    auto* logo = new QLabel;
+    logo->setObjectName("logo");
+    logo->setPixmap(QPixmap(app.carpetas.ruta("BMPS/logo_tavorix.png")));
+    auto* titulo = new QLabel("<b>TAVORIX " + app.ajustes._nombrecol.trimmed() + "</b>");
+    titulo->setObjectName("tcappname");
+    auto* version = new QLabel(errores::miVersion());
+    auto* derechos = new QLabel("Todos los derechos reservados.");
+    auto* autorizado = new QLabel("Este producto esta autorizado para:");
+    auto* usuario = new QLabel(qEnvironmentVariable("USER"));
+    usuario->setObjectName("usuario");
+
+    // The member colleges roll upward through a window of a few lines, and start again from the bottom.
+    auto* marco = new QScrollArea;
+    marco->setObjectName("marquee");
+    marco->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    marco->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* texto = new QLabel(textoDesplazado(app));
+    texto->setObjectName("edtScrollText");
+    texto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    marco->setWidget(texto);
+    marco->setWidgetResizable(true);
+    marco->setFixedHeight(120);
+    auto* reloj = new QTimer(this);
+    connect(reloj, &QTimer::timeout, marco, [marco] {
+        QScrollBar* barra = marco->verticalScrollBar();
+        barra->setValue(barra->value() >= barra->maximum() ? 0 : barra->value() + 1);
+    });
+    reloj->start(50);
+
+    auto* botones = new QDialogButtonBox;
+    connect(aceptarEn(botones), &QPushButton::clicked, this, &Formulario::terminar);
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{logo, titulo, version, derechos, marco, autorizado, usuario})
+        layout->addWidget(w);
+    layout->addWidget(botones);
+    setMinimumWidth(380);
+}
+
+FormBarra::FormBarra(Contexto& app)
+    : Formulario(app),
+      grande_(new QCheckBox("Botones Grandes")),
+      etiquetas_(new QCheckBox("Etiquetas visibles")),
+      muestraGrande_(new QLabel),
+      muestraPequena_(new QLabel)
+{
+    setObjectName("formbarra");
+    setWindowTitle("Barra de Botones");
+    setAyuda("Configuración de la barra de herramientas");
+    grande_->setObjectName("chkGrande");
+    etiquetas_->setObjectName("ChkEtiqueta");
+    grande_->setChecked(app.ajustes._bigbotonesbarra);
+    etiquetas_->setChecked(app.ajustes._etiquetasbarra);
+    const QIcon muestra = QIcon::fromTheme("document-properties");
+    muestraGrande_->setObjectName("ContainerBig");
+    muestraGrande_->setPixmap(muestra.pixmap(32));
+    muestraPequena_->setObjectName("ContainerSmall");
+    muestraPequena_->setPixmap(muestra.pixmap(20));
+    for (QLabel* m : {muestraGrande_, muestraPequena_})
+        m->setToolTip("Etiqueta botón");
+    const auto alCambiar = [this] {
+        muestraGrande_->setVisible(grande_->isChecked());
+        muestraPequena_->setVisible(!grande_->isChecked());
+        for (QLabel* m : {muestraGrande_, muestraPequena_})
+            m->setToolTip(etiquetas_->isChecked() ? "Etiqueta botón" : QString());
+    };
+    connect(grande_, &QCheckBox::toggled, this, alCambiar);
+    connect(etiquetas_, &QCheckBox::toggled, this, alCambiar);
+    alCambiar();
+
+    auto* botones = new QDialogButtonBox;
+    connect(aceptarEn(botones), &QPushButton::clicked, this, &FormBarra::aceptar);
+    auto* muestras = new QHBoxLayout;
+    muestras->addWidget(muestraGrande_);
+    muestras->addWidget(muestraPequena_);
+    muestras->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Mostrar tamaño de los botones y etiquetas"));
+    layout->addWidget(grande_);
+    layout->addWidget(etiquetas_);
+    layout->addLayout(muestras);
+    layout->addWidget(botones);
+}
+
+void FormBarra::aceptar()
+{
+    if (grande_->isChecked() != app.ajustes._bigbotonesbarra ||
+        etiquetas_->isChecked() != app.ajustes._etiquetasbarra) {
+        app.ajustes._bigbotonesbarra = grande_->isChecked();
+        app.ajustes._etiquetasbarra = etiquetas_->isChecked();
+        app.alCambiar();
+        if (Status guardado = ajustes::guardar(app); !guardado)
+            app.dialogos.error(guardado.error().message, "Barra de Botones");
+    }
+    terminar();
+}
+
+Comandos::Comandos(Contexto& app)
+    : Formulario(app), orden_(new QPlainTextEdit), historia_(new QListWidget), filas_(new QTableWidget)
+{
+    setObjectName("comandos");
+    setWindowTitle("Ventana de comandos");
+    setWindowIcon(QIcon::fromTheme("utilities-terminal"));
+    orden_->setObjectName("txtCommand");
+    orden_->installEventFilter(this);
+    historia_->setObjectName("lstHistory");
+    filas_->setObjectName("filas");
+    filas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(historia_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { orden_->setPlainText(item->text()); });
+    auto* divisor = new QSplitter(Qt::Vertical);
+    divisor->setObjectName("oSplitter");
+    divisor->addWidget(orden_);
+    divisor->addWidget(filas_);
+    divisor->addWidget(historia_);
+    divisor->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(divisor);
+    resize(900, 560);
+}
+
+bool Comandos::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == orden_ && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+            !(tecla->modifiers() & Qt::ShiftModifier)) {
+            ejecutar(orden_->toPlainText());
+            return true;
+        }
+    }
+    return Formulario::eventFilter(objeto, evento);
+}
+
+void Comandos::ejecutar(const QString& texto)
+{
+    const QString orden = texto.trimmed();
+    if (orden.isEmpty())
+        return;
+    historia_->insertItem(0, orden);
+    orden_->clear();
+    filas_->clear();
+    filas_->setRowCount(0);
+    filas_->setColumnCount(0);
+    try {
+        std::unique_ptr<Statement> sentencia = app.db.prepare(orden);
+        const Columns& columnas = *sentencia->columns();
+        filas_->setColumnCount(columnas.size());
+        QStringList nombres;
+        for (const Columns::Column& columna : columnas)
+            nombres << columna.name;
+        filas_->setHorizontalHeaderLabels(nombres);
+        sentencia->run({}, [&] {
+            const int fila = filas_->rowCount();
+            filas_->insertRow(fila);
+            for (int c = 0; c < columnas.size(); ++c)
+                filas_->setItem(fila, c, new QTableWidgetItem(sentencia->value(c).toText()));
+        });
+    } catch (const Failure& fallo) {
+        app.dialogos.error(fallo.message(), "Ventana de comandos");
+    }
+}
+
+} // namespace tavorix

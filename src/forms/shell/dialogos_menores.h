@@ -1,0 +1,58 @@
+#pragma once
+
+#include "clases/formulario.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QTableWidget;
+
+namespace tavorix {
+
+/// Which program and version runs, for which college, with the member colleges scrolling by.
+class AcercaDe : public Formulario {
+    Q_OBJECT
+
+public:
+    explicit AcercaDe(Contexto& app);
+
+    /// The scrolling text: the fixed lines, then the province of each member college.
+    static QString textoDesplazado(Contexto& app);
+};
+
+/// Large or small toolbar buttons, and whether it shows its tool tips. Applied and saved on Aceptar.
+class FormBarra : public Formulario {
+    Q_OBJECT
+
+public:
+    explicit FormBarra(Contexto& app);
+
+    void aceptar();
+
+private:
+    QCheckBox* grande_;
+    QCheckBox* etiquetas_;
+    QLabel* muestraGrande_;
+    QLabel* muestraPequena_;
+};
+
+/// SQL typed by the maintainer and run at once on the container, with the history of what was typed.
+class Comandos : public Formulario {
+    Q_OBJECT
+
+public:
+    explicit Comandos(Contexto& app);
+
+    void ejecutar(const QString& orden);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QPlainTextEdit* orden_;
+    QListWidget* historia_;
+    QTableWidget* filas_;
+};
+
+} // namespace tavorix

@@ -1,0 +1,147 @@
+#include "forms/shell/users_lista.h"
+
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/utiles/acceso.h"
+#include "prgs/utiles/claves.h"
+
+#include <QLabel>
+
+namespace tavorix {
+namespace {
+
+struct Presets {
+    bool caduca;
+    bool imprimir;
+    bool agregar;
+    bool editar;
+    bool borrar;
+};
+
+Presets presetsDe(const QString& tipo)
+{
+    switch (tipo.trimmed().toInt()) {
+    case 1: return {false, true, true, true, true};
+    case 2: return {true, true, true, true, true};
+    case 3: return {true, true, false, false, false};
+    default: return {true, false, false, false, false};
+    }
+}
+
+} // namespace
+
+UsersLista::UsersLista(Contexto& app)
+    : FormTabla(app, users, {{"Usuario", "userid", 20}, {"Nombre", "nombre", 30}, {"Cargo", "cargo", 30}},
+                Filter().orderBy(users.userid))
+{
+    setObjectName("users_lista");
+    setWindowTitle("Registro de Usuarios");
+    setWindowIcon(QIcon::fromTheme("dialog-password"));
+    setAyuda("Registro de usuarios");
+    pagina("USUARIO",
+           Form{Row{campo("Usuario", users.userid)}, Row{campo("Nombre", users.nombre)},
+                Row{campo("Cargo", users.cargo)}, Row{campo("Dirección", users.direccion)},
+                Row{campo("Telefono", users.telefono)},
+                Row{campo("Acceso al registro de usuarios", users.super)},
+                new QLabel(" PRIVILEGIOS DEL USUARIO "),
+                Row{lista("Clase de usuario:", users.user_tipo,
+                          {{"2", "Usuario avanzado"},
+                           {"3", "Usuario"},
+                           {"4", "Invitado"},
+                           {"1", "Administrador del sistema"}})},
+                Row{campo("Imprimir listados e informes", users.user_print),
+                    campo("Añadir registros", users.user_add)},
+                Row{campo("Modificar registros", users.user_edit), campo("Borrar registros", users.user_del)},
+                Row{campo("Cambiar contraseña periódicamente", users.user_pasw)},
+                Row{campo("Validez de la contraseña", users.user_caduc), campo("desde", users.fecha_pass)}});
+    exigir(users.userid, "El nombre de Usuario no puede quedar vacio", "Registro de Usuarios");
+    exigir(users.user_tipo, "Deben asignarse los priviliegios de Usuario", "Registro de Usuarios");
+}
+
+bool UsersLista::campoEditable(const FieldBase& campo) const
+{
+    if (!editable())
+        return false;
+    // The rights follow the type; only an administrator's access to this register may be changed.
+    if (&campo == &users.super)
+        return agregando() || QString(fila()[users.user_tipo]).trimmed() == "1";
+    for (const FieldBase* derecho :
+         std::initializer_list<const FieldBase*>{&users.user_print, &users.user_add, &users.user_edit,
+                                                 &users.user_del, &users.user_pasw, &users.fecha_pass})
+        if (&campo == derecho)
+            return false;
+    return true;
+}
+
+void UsersLista::aplicarTipo(Record& f)
+{
+    const Presets p = presetsDe(f[users.user_tipo]);
+    f.set(users.user_pasw, p.caduca);
+    f.set(users.user_caduc, 60);
+    f.set(users.user_print, p.imprimir);
+    f.set(users.user_add, p.agregar);
+    f.set(users.user_edit, p.editar);
+    f.set(users.user_del, p.borrar);
+    f.set(users.fecha_pass, app.hoy());
+}
+
+void UsersLista::alAgregar(Record& f)
+{
+    f.set(users.super, true);
+    f.set(users.user_tipo, QString("1"));
+    aplicarTipo(f);
+    reiniciarClave_ = true;
+}
+
+void UsersLista::alCambiar(const FieldBase& campo)
+{
+    if (&campo == &users.user_tipo) {
+        aplicarTipo(fila());
+        if (QString(fila()[users.user_tipo]).trimmed() != "1")
+            fila().set(users.super, false);
+        refrescar();
+        return;
+    }
+    if (&campo != &users.userid)
+        return;
+    const QString id = QString(fila()[users.userid]).trimmed().toUpper();
+    fila().set(users.userid, id);
+    if (id.size() < acceso::minimo) {
+        app.dialogos.aviso("El nombre de usuario debe tener un mínimo de 6 de caracteres", "USUARIO");
+        fila().set(users.userid, QString());
+        refrescar();
+        enfocar(users.userid);
+        return;
+    }
+    refrescar();
+    // Changing an existing user's id resets his password only when the user says so.
+    if (!agregando())
+        reiniciarClave_ = app.dialogos.preguntar("¿Desea que la contraseña del usuario " + id +
+                                                     " vuelva a ser su nombre de usuario?",
+                                                 "USUARIO", Icono::Pregunta, Respuesta::No);
+}
+
+bool UsersLista::reglas()
+{
+    const QString id = QString(fila()[users.userid]).trimmed().toUpper();
+    for (const Record& otra : app.db.select(users, where(users.userid, id)))
+        if (otra.key() != fila().key()) {
+            app.dialogos.error("El usuario " + id + " ya existe", "Registro de Usuarios");
+            enfocar(users.userid);
+            return false;
+        }
+    return true;
+}
+
+void UsersLista::escribir()
+{
+    if (reiniciarClave_) {
+        const Result<QString> huella = huellaDeClave(QString(fila()[users.userid]).trimmed());
+        if (!huella)
+            throw Failure(huella.error().message);
+        fila().set(users.password, *huella);
+    }
+    FormTabla::escribir();
+    reiniciarClave_ = false;
+}
+
+} // namespace tavorix

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "clases/form_tabla.h"
+
+namespace tavorix {
+
+/// The register of the accounts that the login checks. A new user's password is his own id until he
+/// changes it.
+class UsersLista : public FormTabla {
+    Q_OBJECT
+
+public:
+    explicit UsersLista(Contexto& app);
+
+protected:
+    void alAgregar(Record& fila) override;
+    void alCambiar(const FieldBase& campo) override;
+    bool reglas() override;
+    void escribir() override;
+    bool campoEditable(const FieldBase& campo) const override;
+
+private:
+    void aplicarTipo(Record& fila);
+    bool reiniciarClave_ = false;
+};
+
+} // namespace tavorix

@@ -1,0 +1,515 @@
+#include "forms/tariffs/generador_codigos.h"
+
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/tarifas.h"
+#include "clases/registro.h"
+#include "platform/values/text.h"
+#include "prgs/database/actualizar.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "prgs/tarifas/evaluacion.h"
+#include "prgs/tarifas/generador.h"
+#include "prgs/tarifas/lecturas.h"
+#include "prgs/tarifas/renombrar.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tavorix {
+
+using tarifas::Familia;
+
+/// A switch of the tariff: the table or datum it names, its title, its amounts box, its operand and editor.
+struct GeneradorCodigos::Bandera {
+    QString campo;
+    QString rotulo;
+    QString titulo;
+    QString importe;
+    QString operando; ///< the button's caption; empty when none goes with it
+    pantallas::EditorDeTabla editor{nullptr};
+    int subtabla = 0;
+    bool renombra = false; ///< it names a table whose lines take a new code
+};
+
+namespace {
+
+const std::vector<GeneradorCodigos::Bandera>* banderasDe(Familia familia);
+
+QComboBox* combo(const QString& nombre, const std::vector<std::pair<QString, QString>>& opciones)
+{
+    auto* lista = new QComboBox;
+    lista->setObjectName(nombre);
+    for (const auto& [texto, codigo] : opciones)
+        lista->addItem(texto, codigo);
+    return lista;
+}
+
+void elegir(QComboBox* lista, const QString& codigo)
+{
+    if (lista)
+        lista->setCurrentIndex(lista->findData(codigo));
+}
+
+} // namespace
+
+namespace {
+
+const std::vector<GeneradorCodigos::Bandera>* banderasDe(Familia familia)
+{
+    using B = GeneradorCodigos::Bandera;
+    static const std::vector<B> codigos{
+        {"tabla_ck", "A Tabla Ck:", "label_tabk", "", "A", pantallas::tablatK, 0, true},
+        {"tabla_cc", "B Tabla Cc:", "label_tabc", "tabla_euro", "B", pantallas::tablatC, 0, true},
+        {"c_dato", "C Dato:", "label_dato", "", "C"},
+        {"d_pem", "D P.E.M.:", "", "", "PEM"},
+        {"e_tabla_1", "E1 Tabla E:", "label_t_e1", "tab_e1euro", "E1", pantallas::tablatD, 1, true},
+        {"e_tabla_2", "E2 Tabla E:", "label_t_e2", "tab_e2euro", "E2", pantallas::tablatD, 2, true}};
+    static const std::vector<B> prima{
+        {"tabla_k", "A Tabla Ck:", "label_tabla_k", "", "A", pantallas::tablasK, 0, true},
+        {"tabla_cc", "B Tabla Cc:", "label_tabla_cc", "", "B", pantallas::tablasC, 0, true},
+        {"c_dato", "C Dato:", "label_dato", "", ""},
+        {"d_pem", "D P.E.M.:", "", "", "PEM"},
+        {"e_tabla3", "E Tabla 3:", "label_tabla3", "", "E", pantallas::tablasE, 0, true}};
+    return familia == Familia::Prima ? &prima : &codigos;
+}
+
+} // namespace
+
+GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
+    : Formulario(app),
+      familia_(familia),
+      maestro_(app.db, familia == Familia::Prima ? static_cast<const Table&>(seguro_t) : t_hono_t)
+{
+    setObjectName(prima() ? "Formulas_SRC" : "Formulas_CIP_codigos");
+    setAyuda(prima() ? "Generador de fórmulas" : "Generador de Fórmulas");
+    setWindowTitle(prima() ? "Generador de fórmulas para el cálculo de la prima complementaria (MUSAAT)"
+                           : "Generador de fórmulas para el cálculo de la C.I.P. por códigos");
+
+    auto* identidad = new QFormLayout;
+    if (!prima()) {
+        versiones_ = combo("Versiones", {{"Del Colegio actual", "C"},
+                                         {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
+                                         {"NUEVOS BAREMOS", "N"}});
+        connect(versiones_, &QComboBox::activated, this,
+                [this] { elegirVersion(versiones_->currentData().toString()); });
+        identidad->addRow("Tipo de Tarifa:", versiones_);
+    }
+    tarifa_ = new QLineEdit;
+    tarifa_->setObjectName("tarifa");
+    tarifa_->setMaxLength(2);
+    connect(tarifa_, &QLineEdit::editingFinished, this, &GeneradorCodigos::codigoEditado);
+    denominacion_ = new QLineEdit;
+    denominacion_->setObjectName("denominacion");
+    denominacion_->setMaxLength(50);
+    identidad->addRow("Tarifa:", tarifa_);
+    identidad->addRow("Denominación:", denominacion_);
+    editables_ = {tarifa_, denominacion_};
+
+    const auto casilla = [&](const QString& campo, const QString& rotulo) {
+        auto* c = new QCheckBox(rotulo);
+        c->setObjectName(campo);
+        casillas_.push_back({campo, c});
+        editables_.push_back(c);
+        connect(c, &QCheckBox::toggled, this, [this] { ajustarModo(modo_); });
+        return c;
+    };
+    auto* parametros = new QGridLayout;
+    int fila = 0;
+    for (const Bandera& b : *banderasDe(familia_)) {
+        parametros->addWidget(casilla(b.campo, b.rotulo), fila, 0);
+        if (!b.titulo.isEmpty()) {
+            auto* titulo = new QLineEdit;
+            titulo->setObjectName(b.titulo);
+            titulo->setMaxLength(25);
+            titulos_.push_back({b.titulo, titulo});
+            editables_.push_back(titulo);
+            parametros->addWidget(titulo, fila, 1);
+        }
+        if (!b.importe.isEmpty())
+            parametros->addWidget(casilla(b.importe, "Importe"), fila, 2);
+        if (b.editor.nombre) {
+            auto* editor = new QPushButton("...");
+            editor->setObjectName("CmdTabla_" + b.campo);
+            editor->setToolTip("Editor de tablas");
+            connect(editor, &QPushButton::clicked, this, [this, b] { abrirTabla(b); });
+            editables_.push_back(editor);
+            parametros->addWidget(editor, fila, 3);
+        }
+        ++fila;
+    }
+
+    auto* opciones = new QFormLayout;
+    valorEuro_ = combo("valor_euro", {{"Ninguno", "1"}, {"C (Dato)", "2"}, {"D (PEM)", "3"}, {"C y D", "4"}});
+    opciones->addRow(prima() ? "Importe Ptas/Euros" : "Datos tipo Importe (Ptas/Euros)", valorEuro_);
+    editables_.push_back(valorEuro_);
+    if (!prima()) {
+        tablaFa_ = combo("tabla_fa", {{"Fa", "1"}, {"Ca ", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
+        faCa_ = combo("fa_ca", {{"Fa", "1"}, {"Ca", "2"}, {"CI", "3"}, {"Ninguno", "4"}, {"CC", "5"}});
+        opciones->addRow("Coef. Actualización tabla B", tablaFa_);
+        opciones->addRow("X", faCa_);
+        editables_.insert(editables_.end(), {tablaFa_, faCa_});
+    } else {
+        opciones->addRow(casilla("tabla_euro", "Tabla Ck Euros"));
+        opciones->addRow(casilla("fijo", "Fijo"));
+        auto* garantias = new QPushButton("...");
+        garantias->setObjectName("CmdTabla_coef_g");
+        garantias->setToolTip("Editor de tablas");
+        connect(garantias, &QPushButton::clicked, this, [this] {
+            if (!this->casilla("coef_g")->isChecked()) {
+                this->app.dialogos.informar("No se ha seleccionado tabla asociada",
+                                            "Tabla vinculada a la formula");
+                return;
+            }
+            this->app.registro.abrir(this->app, pantallas::tablasG, {});
+        });
+        auto* filaG = new QHBoxLayout;
+        filaG->addWidget(casilla("coef_g", "X Garantía"));
+        filaG->addWidget(garantias);
+        opciones->addRow(filaG);
+        editables_.push_back(garantias);
+    }
+    opciones->addRow(casilla("minimo", prima() ? "Según tabla" : "S/ Tabla"));
+    minimo_ = new CajaNumero(12, 2, app.ajustes.numeros());
+    minimo_->setObjectName("tminimo");
+    opciones->addRow(prima() ? " Cuantía Mínima (Euro) " : " Cuantía Minima Honorarios (Euro) ", minimo_);
+    editables_.push_back(minimo_);
+    if (!prima())
+        opciones->addRow(casilla("obra_oficial", "Obra Oficial"));
+    moneda_ = new QComboBox;
+    moneda_->setObjectName("moneda");
+    for (const tarifas::Moneda& m : tarifas::monedasFijas(app.db))
+        moneda_->addItem(m.abreviado.trimmed());
+    opciones->addRow("Moneda", moneda_);
+    editables_.push_back(moneda_);
+
+    formula_ = new QLineEdit;
+    formula_->setObjectName("formula");
+    formula_->setMaxLength(80);
+    editables_.push_back(formula_);
+    auto* simbolos = new QGridLayout;
+    std::vector<std::pair<QString, QString>> botones{{"(", ""}, {")", ""}, {"+", ""},
+                                                     {"-", ""}, {"*", ""}, {"/", ""}};
+    for (const Bandera& b : *banderasDe(familia_))
+        if (!b.operando.isEmpty())
+            botones.push_back({b.operando, b.campo});
+    const std::vector<std::pair<QString, QString>> siempre =
+        prima()
+            ? std::vector<std::pair<QString, QString>>{{"G", "m._G"}, {"Fijo", "m._fijo"}, {"Porc", "m._porc"}}
+            : std::vector<std::pair<QString, QString>>{
+                  {"Fa", "m._FA"}, {"Ca", "m._CA"}, {"CI", "m._Ci"}, {"CC", "m._CC"}};
+    int lugar = 0;
+    const auto poner = [&](const QString& texto, const QString& insertado, const QString& bandera) {
+        auto* boton = new QPushButton(texto);
+        boton->setObjectName("Simbolo" + texto);
+        boton->setMaximumWidth(anchoPara(*boton, 5));
+        connect(boton, &QPushButton::clicked, this, [this, insertado] {
+            formula_->insert(insertado);
+            formula_->setFocus();
+        });
+        simbolos->addWidget(boton, lugar / 8, lugar % 8);
+        ++lugar;
+        operandos_.push_back({bandera, boton});
+    };
+    for (const auto& [texto, bandera] : botones)
+        poner(texto, bandera.isEmpty() ? texto : "m._" + texto, bandera);
+    for (const auto& [texto, insertado] : siempre)
+        poner(texto, insertado, {});
+    auto* numero = new CajaNumero(12, 2, app.ajustes.numeros());
+    numero->setObjectName("Numero");
+    auto* insertarNumero = new QPushButton("#");
+    insertarNumero->setObjectName("CmdNumero");
+    connect(insertarNumero, &QPushButton::clicked, this, [this, numero] {
+        numero->leer();
+        formula_->insert(tarifas::textoNumero(numero->numero()));
+    });
+    auto* borrar = new QPushButton("Borrar");
+    borrar->setObjectName("CmdBorrarFormula");
+    connect(borrar, &QPushButton::clicked, formula_, &QLineEdit::clear);
+    editables_.insert(editables_.end(), {numero, insertarNumero, borrar});
+    auto* numeros = new QHBoxLayout;
+    numeros->addWidget(numero);
+    numeros->addWidget(insertarNumero);
+    numeros->addWidget(borrar);
+    numeros->addStretch();
+
+    auto* barra = new QHBoxLayout;
+    const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
+        auto* boton = new QPushButton(texto);
+        boton->setObjectName(nombre);
+        connect(boton, &QPushButton::clicked, this, metodo);
+        barra->addWidget(boton);
+    };
+    accion("Primero", "|<", [this] { mover(0); });
+    accion("Anterior", "<", [this] { mover(maestro_.position() - 1); });
+    accion("Siguiente", ">", [this] { mover(maestro_.position() + 1); });
+    accion("Ultimo", ">|", [this] { mover(maestro_.size() - 1); });
+    accion("Agregar", "Agregar", [this] { agregar(); });
+    accion("Editar", "Editar", [this] { editar(); });
+    barra->addStretch();
+    accion("Salir", "Salir", [this] { reject(); });
+
+    auto* marcoParametros = new QGroupBox(" PARAMETROS ");
+    marcoParametros->setLayout(parametros);
+    auto* marcoOpciones = new QGroupBox(" OPCIONES ");
+    marcoOpciones->setLayout(opciones);
+    auto* generador = new QGroupBox(" GENERADOR DE FORMULAS ");
+    auto* capa = new QVBoxLayout(generador);
+    auto* filaFormula = new QFormLayout;
+    filaFormula->addRow("Formula:", formula_);
+    capa->addLayout(filaFormula);
+    capa->addLayout(simbolos);
+    capa->addLayout(numeros);
+    auto* centro = new QHBoxLayout;
+    centro->addWidget(marcoParametros);
+    centro->addWidget(marcoOpciones);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(identidad);
+    todo->addLayout(centro);
+    todo->addWidget(generador);
+    todo->addLayout(barra);
+
+    elegirVersion(prima() ? QString() : "C");
+}
+
+GeneradorCodigos::~GeneradorCodigos()
+{
+    // Losing the focus while the window is taken down is no edit of the code.
+    tarifa_->disconnect(this);
+}
+
+const Table& GeneradorCodigos::tabla() const
+{
+    return prima() ? static_cast<const Table&>(seguro_t) : t_hono_t;
+}
+
+QPushButton* GeneradorCodigos::boton(const QString& nombre) const
+{
+    return findChild<QPushButton*>(nombre);
+}
+
+QLineEdit* GeneradorCodigos::caja(const QString& nombre) const
+{
+    return findChild<QLineEdit*>(nombre);
+}
+
+QCheckBox* GeneradorCodigos::casilla(const QString& nombre) const
+{
+    const auto c = std::ranges::find(casillas_, nombre, &std::pair<QString, QCheckBox*>::first);
+    return c == casillas_.end() ? nullptr : c->second;
+}
+
+void GeneradorCodigos::elegirVersion(const QString& letra)
+{
+    if (modo_ != Modo::Consulta)
+        return;
+    version_ = letra;
+    if (prima()) {
+        maestro_.load();
+    } else {
+        elegir(versiones_, letra);
+        Filter filtro = where(t_hono_t.version, letra);
+        if (letra == "C")
+            filtro = filtro.also(t_hono_t.colegio, app.ajustes._ncolegio);
+        maestro_.load(filtro.orderBy(t_hono_t.tarifa));
+    }
+    mostrar();
+}
+
+void GeneradorCodigos::mostrar()
+{
+    const Record& fila = maestro_.current();
+    const auto texto = [&](const QString& campo) { return fila.value(campo).toText(); };
+    tarifa_->setText(texto("tarifa"));
+    denominacion_->setText(texto("denominacion"));
+    for (const auto& [campo, c] : casillas_)
+        c->setChecked(fila.value(campo).toLogical());
+    for (const auto& [campo, caja] : titulos_)
+        caja->setText(texto(campo));
+    elegir(valorEuro_, texto("valor_euro"));
+    elegir(tablaFa_, prima() ? QString() : texto("tabla_fa"));
+    elegir(faCa_, prima() ? QString() : texto("fa_ca"));
+    minimo_->mostrar(fila.value(QString("tminimo")));
+    formula_->setText(texto(prima() ? "formula1" : "formula"));
+    moneda_->setCurrentText(texto("moneda").trimmed());
+    ajustarModo(modo_);
+}
+
+void GeneradorCodigos::leer()
+{
+    Record& fila = maestro_.current();
+    const auto poner = [&](const QString& campo, const Value& valor) {
+        fila.setValue(*tabla().field(campo), valor);
+    };
+    poner("tarifa", tarifa_->text());
+    poner("denominacion", denominacion_->text());
+    for (const auto& [campo, c] : casillas_)
+        poner(campo, c->isChecked());
+    for (const auto& [campo, caja] : titulos_)
+        poner(campo, caja->text());
+    poner("valor_euro", valorEuro_->currentData().toString().toInt());
+    if (!prima()) {
+        poner("tabla_fa", tablaFa_->currentData().toString().toInt());
+        poner("fa_ca", faCa_->currentData().toString().toInt());
+    }
+    minimo_->leer();
+    poner("tminimo", minimo_->numero());
+    poner(prima() ? "formula1" : "formula", formula_->text());
+    poner("moneda", moneda_->currentText());
+}
+
+void GeneradorCodigos::ajustarModo(Modo modo)
+{
+    modo_ = modo;
+    const bool editando = modo_ != Modo::Consulta;
+    for (QWidget* control : editables_) {
+        if (auto* caja = qobject_cast<QLineEdit*>(control))
+            caja->setReadOnly(!editando);
+        else
+            control->setEnabled(editando);
+    }
+    if (versiones_)
+        versiones_->setEnabled(!editando);
+    for (const auto& [bandera, boton] : operandos_)
+        boton->setEnabled(editando && (bandera.isEmpty() || casilla(bandera)->isChecked()));
+    for (const Bandera& b : *banderasDe(familia_))
+        if (!b.titulo.isEmpty())
+            caja(b.titulo)->setVisible(casilla(b.campo)->isChecked());
+    minimo_->setSoloLectura(!editando || casilla("minimo")->isChecked());
+    if (tablaFa_)
+        tablaFa_->setVisible(casilla("tabla_cc")->isChecked());
+}
+
+void GeneradorCodigos::mover(int fila)
+{
+    if (modo_ != Modo::Consulta || maestro_.isEmpty())
+        return;
+    maestro_.moveTo(fila);
+    mostrar();
+}
+
+void GeneradorCodigos::agregar()
+{
+    if (modo_ != Modo::Consulta) {
+        guardar();
+        return;
+    }
+    if (prima()) {
+        app.dialogos.error(
+            "El generador de formulas para la Prima regularizable del\nS.R.C. MUSAAT no admite nuevas "
+            "Tarifas",
+            "Nueva Tarifa");
+        return;
+    }
+    Record& fila = maestro_.append();
+    fila.set(t_hono_t.version, version_);
+    fila.set(t_hono_t.colegio, version_ == "C" ? app.ajustes._ncolegio : 0);
+    codigoAlEntrar_.clear();
+    modo_ = Modo::Alta;
+    mostrar();
+    tarifa_->setFocus();
+}
+
+void GeneradorCodigos::editar()
+{
+    if (modo_ != Modo::Consulta) {
+        maestro_.revert();
+        ajustarModo(Modo::Consulta);
+        mostrar();
+        return;
+    }
+    if (maestro_.isEmpty())
+        return;
+    codigoAlEntrar_ = maestro_.current().value(QString("tarifa")).toText();
+    ajustarModo(Modo::Edicion);
+}
+
+bool GeneradorCodigos::guardar()
+{
+    if (modo_ == Modo::Consulta)
+        return true;
+    leer();
+    if (const auto negativa =
+            tarifas::comprobarTarifa({familia_, tarifa_->text(), denominacion_->text(), formula_->text()})) {
+        app.dialogos.mostrar(negativa->mensaje);
+        (negativa->entrada == tarifas::Entrada::Formula  ? static_cast<QWidget*>(formula_)
+         : negativa->entrada == tarifas::Entrada::Tarifa ? tarifa_
+                                                         : denominacion_)
+            ->setFocus();
+        return false;
+    }
+    if (!actualizar::tablaunica(app, maestro_))
+        return false;
+    ajustarModo(Modo::Consulta);
+    mostrar();
+    return true;
+}
+
+void GeneradorCodigos::codigoEditado()
+{
+    if (modo_ != Modo::Edicion || codigoAlEntrar_.isEmpty() || tarifa_->text() == codigoAlEntrar_)
+        return;
+    if (isBlank(tarifa_->text())) {
+        app.dialogos.error("Tarifa desconocida", "Datos insuficientes");
+        tarifa_->setFocus();
+        return;
+    }
+    const bool conTablas = std::ranges::any_of(*banderasDe(familia_), [this](const Bandera& b) {
+        return b.renombra && casilla(b.campo)->isChecked();
+    });
+    if (!conTablas)
+        return;
+    if (!app.dialogos.preguntar("¿Desea modificar los epígrafes de las tablas auxiliares?",
+                                "Epígrafes de tablas asociadas")) {
+        tarifa_->setText(codigoAlEntrar_);
+        return;
+    }
+    leer();
+    const QString anterior = codigoAlEntrar_;
+    if (!tarifas::renombrarTarifa(app, familia_, maestro_, anterior)) {
+        tarifa_->setText(anterior);
+        maestro_.current().setValue(*tabla().field(u"tarifa"), anterior);
+        formula_->setFocus();
+        return;
+    }
+    codigoAlEntrar_ = tarifa_->text();
+    ajustarModo(Modo::Consulta);
+    mostrar();
+}
+
+void GeneradorCodigos::abrirTabla(const Bandera& bandera)
+{
+    if (!casilla(bandera.campo)->isChecked()) {
+        app.dialogos.informar("No se ha seleccionado tabla asociada", "Tabla vinculada a la formula");
+        return;
+    }
+    if (isBlank(tarifa_->text()) || isBlank(denominacion_->text())) {
+        app.dialogos.error("Identificación de la tarifa o denominación incompleta", "Datos insuficientes");
+        tarifa_->setFocus();
+        return;
+    }
+    app.registro.abrir(app, bandera.editor,
+                       {.tarifa = tarifa_->text().trimmed(),
+                        .tabla = bandera.subtabla,
+                        .titulo = denominacion_->text(),
+                        .nueva = modo_ == Modo::Alta,
+                        .ambito = version_});
+}
+
+bool GeneradorCodigos::puedeCerrar()
+{
+    if (modo_ == Modo::Consulta)
+        return true;
+    if (app.dialogos.preguntar("¿Desea grabar los cambios realizados?", "Registro en edición", Icono::Pregunta,
+                               Respuesta::No))
+        return guardar();
+    maestro_.revert();
+    ajustarModo(Modo::Consulta);
+    return true;
+}
+
+} // namespace tavorix

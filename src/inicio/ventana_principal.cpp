@@ -1,0 +1,287 @@
+#include "inicio/ventana_principal.h"
+
+#include "clases/formulario.h"
+#include "clases/registro.h"
+#include "varios/barra.h"
+#include "varios/contextual.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShortcut>
+#include <QStatusBar>
+
+namespace tavorix {
+namespace {
+
+QString sinMarcas(QString texto)
+{
+    return texto.remove('&').section('\t', 0, 0);
+}
+
+} // namespace
+
+VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new QMdiArea)
+{
+    setObjectName("tavorix_menu");
+    setWindowIcon(QIcon(app.carpetas.ruta("BMPS/tavorix.png")));
+    setMinimumSize(64, 48);
+    setCentralWidget(escritorio_);
+    statusBar();
+    menu_ = menuPrincipal(app);
+    crearMenu();
+    barra_ = new BarraHerramientas(app, *this);
+    addToolBar(Qt::TopToolBarArea, barra_);
+    ponerTitulo();
+    aplicarAjustes();
+    app.alojar = [this](Formulario& formulario) { alojar(formulario); };
+    app.alCambiarPantallas = [this] { actualizar(); };
+    connect(escritorio_, &QMdiArea::subWindowActivated, this, [this] { actualizar(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { actualizar(); });
+    actualizar();
+}
+
+VentanaPrincipal::~VentanaPrincipal()
+{
+    // The focus moves while the window goes; nothing may follow it into a half-destroyed menu.
+    disconnect(qApp, nullptr, this, nullptr);
+    acciones_.clear();
+    barra_ = nullptr;
+    app_.alojar = {};
+    app_.alCambiarPantallas = [] {};
+}
+
+void VentanaPrincipal::crearMenu()
+{
+    std::map<QString, QMenu*> menus;
+    const auto menuDe = [&](const QString& ruta) {
+        QMenu* padre = nullptr;
+        QString camino;
+        for (const QString& parte : ruta.split('/')) {
+            camino += '/' + parte;
+            QMenu*& menu = menus[camino];
+            if (!menu) {
+                menu = padre ? padre->addMenu(parte) : menuBar()->addMenu(parte);
+                menu->setObjectName(sinMarcas(parte));
+                // Entries follow the open screens each time a menu is shown.
+                connect(menu, &QMenu::aboutToShow, this, &VentanaPrincipal::actualizar);
+            }
+            padre = menu;
+        }
+        return padre;
+    };
+    for (const Menu& m : tavorix::menus())
+        menuDe(m.ruta)->menuAction()->setStatusTip(m.mensaje);
+    for (const Opcion& opcion : menu_) {
+        const qsizetype corte = opcion.ruta.lastIndexOf('/');
+        QMenu* menu = menuDe(opcion.ruta.left(corte));
+        const QString texto = opcion.ruta.mid(corte + 1);
+        if (texto == "-") {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* accion = menu->addAction(QIcon::fromTheme(opcion.icono), texto);
+        accion->setObjectName(sinMarcas(texto));
+        accion->setShortcut(opcion.atajo);
+        accion->setStatusTip(opcion.mensaje);
+        connect(accion, &QAction::triggered, this, [this, &opcion] {
+            // A key reaches an entry even while its menu is closed: it is checked again here.
+            if (!habilitada(opcion, app_, *this))
+                return;
+            if (Formulario* pantalla = activa())
+                pantalla->completarEdicion();
+            opcion.abrir(app_, *this);
+        });
+        acciones_.emplace_back(accion, &opcion);
+    }
+    // The Varios menu answers Alt+R, its letter V being the Ventana menu's.
+    if (QMenu* varios = menus["/&Varios"])
+        connect(new QShortcut(QKeySequence("Alt+R"), this), &QShortcut::activated, this,
+                [this, varios] { menuBar()->setActiveAction(varios->menuAction()); });
+}
+
+QAction* VentanaPrincipal::accion(const QString& ruta) const
+{
+    for (const auto& [accion, opcion] : acciones_)
+        if (sinMarcas(opcion->ruta) == sinMarcas(ruta))
+            return accion;
+    return nullptr;
+}
+
+void VentanaPrincipal::actualizar()
+{
+    for (const auto& [accion, opcion] : acciones_)
+        accion->setEnabled(habilitada(*opcion, app_, *this));
+    if (barra_)
+        barra_->actualizar();
+}
+
+std::vector<Formulario*> VentanaPrincipal::pantallas() const
+{
+    std::vector<Formulario*> abiertas;
+    for (QMdiSubWindow* ventana : escritorio_->subWindowList())
+        if (auto* formulario = qobject_cast<Formulario*>(ventana->widget()))
+            abiertas.push_back(formulario);
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (auto* formulario = qobject_cast<Formulario*>(ventana); formulario && formulario->isVisible())
+            abiertas.push_back(formulario);
+    return abiertas;
+}
+
+Formulario* VentanaPrincipal::activa() const
+{
+    if (auto* modal = qobject_cast<Formulario*>(QApplication::activeModalWidget()))
+        return modal;
+    QMdiSubWindow* ventana = escritorio_->activeSubWindow();
+    return ventana ? qobject_cast<Formulario*>(ventana->widget()) : nullptr;
+}
+
+bool VentanaPrincipal::abierta(std::string_view pantalla) const
+{
+    const QString nombre = QString::fromUtf8(pantalla.data(), qsizetype(pantalla.size()));
+    for (Formulario* formulario : pantallas())
+        if (formulario->property("pantalla").toString() == nombre)
+            return true;
+    return false;
+}
+
+bool VentanaPrincipal::conTitulo(const QString& principio) const
+{
+    for (Formulario* formulario : pantallas())
+        if (formulario->windowTitle().startsWith(principio))
+            return true;
+    return false;
+}
+
+void VentanaPrincipal::enPantalla(Comando comando)
+{
+    Formulario* pantalla = activa();
+    const bool puede =
+        pantalla && (comando == Comando::Cerrar || (comando == Comando::Guardar && pantalla->puedeGuardar()) ||
+                     (comando == Comando::Imprimir && pantalla->puedeImprimir()));
+    if (!puede) {
+        app_.dialogos.aviso("No hay documento activo para para imprimir", "Vista preliminar-Imprimir");
+        return;
+    }
+    switch (comando) {
+    case Comando::Cerrar:
+        if (pantalla->puedeGuardar() && !pantalla->guardar())
+            return;
+        if (pantalla->puedeCerrar())
+            pantalla->terminar();
+        break;
+    case Comando::Guardar: pantalla->guardar(); break;
+    case Comando::Imprimir: pantalla->imprimir(); break;
+    }
+}
+
+void VentanaPrincipal::editar(Edicion edicion)
+{
+    static const char* ordenes[] = {"undo", "redo", "cut", "copy", "paste", "del", "selectAll"};
+    ordenDeEdicion(QApplication::focusWidget(), ordenes[int(edicion)]);
+}
+
+void VentanaPrincipal::ventanas(Ventanas orden)
+{
+    switch (orden) {
+    case Ventanas::Organizar: escritorio_->tileSubWindows(); break;
+    case Ventanas::Ocultar:
+        if (QMdiSubWindow* ventana = escritorio_->activeSubWindow())
+            ventana->hide();
+        break;
+    case Ventanas::OcultarTodo:
+        for (QMdiSubWindow* ventana : escritorio_->subWindowList())
+            ventana->hide();
+        break;
+    case Ventanas::MostrarTodo:
+        for (QMdiSubWindow* ventana : escritorio_->subWindowList())
+            ventana->show();
+        break;
+    case Ventanas::Recorrer: escritorio_->activateNextSubWindow(); break;
+    }
+}
+
+void VentanaPrincipal::salir()
+{
+    if (!confirmarSalida(app_))
+        return;
+    // Each screen with unsaved work asks its own question; one that stays open keeps the program open.
+    if (!cerrarTodo(true))
+        return;
+    saliendo_ = true;
+    close();
+}
+
+void VentanaPrincipal::alojar(Formulario& formulario)
+{
+    QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->setWindowIcon(formulario.windowIcon());
+    connect(&formulario, &QDialog::finished, ventana, &QMdiSubWindow::close);
+    ventana->show();
+    ventana->adjustSize();
+    actualizar();
+}
+
+void VentanaPrincipal::ponerTitulo()
+{
+    const QString titulo = app_.encargo.titulo.trimmed();
+    setWindowTitle(":: TAVORIX :: " + (titulo.isEmpty() ? QString() : '[' + titulo + ']'));
+}
+
+void VentanaPrincipal::aplicarAjustes()
+{
+    const QColor color{QRgb(app_.ajustes._fondo)};
+    const QString tapiz = app_.ajustes._tapiz.trimmed();
+    const QImage imagen = tapiz.isEmpty() ? QImage() : QImage(app_.carpetas.ruta("FONDOS/" + tapiz));
+    if (imagen.isNull()) {
+        escritorio_->setBackground(color);
+    } else {
+        // Stretched over the whole window, without keeping its proportions, as the wallpaper always was.
+        const QSize tamano = escritorio_->size().isEmpty() ? QSize(1366, 768) : escritorio_->size();
+        escritorio_->setBackground(
+            QPixmap::fromImage(imagen.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+    if (barra_)
+        barra_->aplicarAjustes();
+    ponerTitulo();
+}
+
+bool VentanaPrincipal::cerrarTodo(bool preguntar)
+{
+    for (QMdiSubWindow* ventana : escritorio_->subWindowList()) {
+        escritorio_->setActiveSubWindow(ventana);
+        auto* formulario = qobject_cast<Formulario*>(ventana->widget());
+        if (preguntar && formulario && !formulario->puedeCerrar())
+            return false;
+        if (formulario)
+            formulario->terminar();
+        ventana->close();
+    }
+    return true;
+}
+
+void VentanaPrincipal::closeEvent(QCloseEvent* event)
+{
+    if (saliendo_) {
+        event->accept();
+        return;
+    }
+    // Asked by the desktop to close: refused while a screen is at work.
+    if (!escritorio_->subWindowList().isEmpty()) {
+        app_.dialogos.informar("La aplicación TAVORIX se encuentra activa");
+        event->ignore();
+        return;
+    }
+    if (app_.ajustes._msgexit &&
+        !app_.dialogos.preguntar("Salir de la aplicación", "TAVORIX", Icono::Informacion)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace tavorix

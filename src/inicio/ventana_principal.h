@@ -1,0 +1,58 @@
+#pragma once
+
+#include "varios/menu.h"
+
+#include <QMainWindow>
+
+class QMdiArea;
+
+namespace tavorix {
+
+class BarraHerramientas;
+class Formulario;
+
+/// The main window: the menu, the toolbar, and the screens that work inside it over the wallpaper.
+class VentanaPrincipal : public QMainWindow, public Escritorio {
+    Q_OBJECT
+
+public:
+    explicit VentanaPrincipal(Contexto& app);
+    ~VentanaPrincipal() override;
+
+    Formulario* activa() const override;
+    bool abierta(std::string_view pantalla) const override;
+    bool conTitulo(const QString& principio) const override;
+    void enPantalla(Comando comando) override;
+    void editar(Edicion edicion) override;
+    void ventanas(Ventanas orden) override;
+    void salir() override;
+
+    void alojar(Formulario& formulario);
+    void ponerTitulo();
+
+    /// Follows the settings: background, wallpaper and the toolbar.
+    void aplicarAjustes();
+
+    /// Enables each entry of the menu and the toolbar as the open screens and the user's rights allow.
+    void actualizar();
+
+    BarraHerramientas* barra() const { return barra_; }
+    QAction* accion(const QString& ruta) const; ///< the menu entry of that path, without its marks
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void crearMenu();
+    bool cerrarTodo(bool preguntar);
+    std::vector<Formulario*> pantallas() const;
+
+    Contexto& app_;
+    QMdiArea* escritorio_;
+    BarraHerramientas* barra_ = nullptr;
+    std::vector<Opcion> menu_;
+    std::vector<std::pair<QAction*, const Opcion*>> acciones_;
+    bool saliendo_ = false;
+};
+
+} // namespace tavorix

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "prgs/entorno.h"
+
+namespace tavorix::instalacion {
+
+// The state an installer leaves in the working folder: Asetup.cfg while an install or update is pending,
+// Setup.cfg once it is done, and the marker Update.cfg beside an update package.
+
+inline const QString archivoEstado = "Setup.cfg";
+inline const QString archivoPendiente = "Asetup.cfg";
+inline const QString marcaActualizacion = "Update.cfg";
+
+struct Estado {
+    bool setup_cliente = false;
+    bool setup_servidor = false;
+    QString setup_version;
+    Date setup_fecha;
+    bool setup_actualizacion = false; ///< the container has been installed once
+    bool setup_importacion = false;
+    QString setup_act_instaladas = "|";
+    QString setup_anterior;
+};
+
+Estado leerEstado(const QString& ruta);
+[[nodiscard]] Status guardarEstado(const QString& ruta, const Estado& estado);
+
+/// Whether an install is pending here for the installation that holds the data, so that the container must
+/// be made before anything looks for it.
+bool instalacionPendiente(const QString& carpeta);
+
+/// Whether the container holds what the user has entered, as opposed to the shipped reference rows only.
+bool tieneDatosDelUsuario(Database& db);
+
+enum class Resultado { NadaPendiente, Instalada, Actualizada, Fallida };
+
+/// Runs what the installer left pending in the working folder, once per start, before the login. The
+/// container stays open in app.db when the result is not Fallida. A failed update is left pending as an
+/// update, never turned into an install.
+[[nodiscard]] Resultado ejecutar(Entorno& app, const QString& version);
+
+} // namespace tavorix::instalacion

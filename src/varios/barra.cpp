@@ -1,0 +1,238 @@
+#include "varios/barra.h"
+
+#include "clases/pantallas/encargos.h"
+#include "clases/pantallas/shell.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "prgs/settings/colegio.h"
+#include "prgs/utiles/web.h"
+#include "varios/entradas.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
+
+namespace tavorix {
+namespace {
+
+using namespace entradas;
+
+Boton boton(const char* nombre, const char* icono, const QString& ayuda, E entrada,
+            std::vector<std::string> deshabilitan = {})
+{
+    entrada.o.unaVez = false;
+    entrada.o.excluyentes = std::move(deshabilitan);
+    return {nombre, icono, ayuda, entrada};
+}
+
+Accion_ en(Escritorio::Comando comando)
+{
+    return [comando](Contexto&, Escritorio& e) { e.enPantalla(comando); };
+}
+
+} // namespace
+
+const std::vector<Boton>& botonesDeLaBarra()
+{
+    using pantallas::PeticionDirectorio;
+    static const std::vector<Boton> botones{
+        boton("CmdEncargos", "view-list-details", "Nota-Encargo de Intervención Profesional",
+              abre({}, "Nota-Encargo de Intervención Profesional", buscarEnc, {}, true)),
+        boton("CmdNuevo", "document-new", "Nuevo",
+              abreSinDatos({}, "Nuevo", "ficha_nueva").derecho(Derecho::Agregar), {"ficha_nueva"}),
+        boton("CmdImprimir", "document-print", "Imprimir",
+              bar({}, "Imprimir. Vista previa y salida por impresora", en(Escritorio::Comando::Imprimir))
+                  .derecho(Derecho::Imprimir),
+              {"imcopias"}),
+        boton("CmdListados", "document-print-preview", "Listados",
+              abreSinDatos({}, "Listados. Vista previa y salida por impresora", "listados")
+                  .derecho(Derecho::Imprimir),
+              {"listados"}),
+        boton("CmdEncargo", "document-edit", "Encargo actual",
+              ficha({}, "Editar Encargo actual", pantallas::fichaEncargo.nombre, Accion::Editar),
+              {pantallas::fichaEncargo.nombre}),
+        boton("CmdVerEncargo", "document-preview", "Ver Encargo actual",
+              abreSinDatos({}, "Ver datos del Encargo actual", "verencargo"), {"verencargo"}),
+        boton("CmdFichaPersonal", "user-identity", "Datos del Colegiado",
+              ficha({}, "Ficha de datos personales", pantallas::fichaColegiado.nombre, Accion::Editar),
+              {pantallas::fichaColegiado.nombre}),
+        boton("CmdSociedad", "resource-group", "Sociedad Profesional",
+              ficha({}, "Mantenimiento del archivo de Sociedades Profesionales",
+                    pantallas::fichaSociedad.nombre, Accion::Editar),
+              {pantallas::fichaSociedad.nombre}),
+        boton("CmdTecnicos", "user-group-properties", "Tecnicos y Colaboradores",
+              abre({}, "Mantenimiento del achivo de Tecnicos y Colaboradores", pantallas::buscarC,
+                   PeticionDirectorio{"TECNICO", std::nullopt, "vrTecnicosLista"}, true),
+              {pantallas::fichaTecnico.nombre}),
+        boton("CmdClientes", "system-users", "Clientes",
+              abre({}, "Mantenimiento del archivo de Clientes", pantallas::buscarC,
+                   PeticionDirectorio{"CLIENTE", std::nullopt, "vrClientesLista"}, true),
+              {pantallas::fichaCliente.nombre}),
+        boton("CmdContratas", "user-group-new", "Constructores y Subcontratistas",
+              abre({}, "Mantenimiento del achivo de Constructores y Subcontratistas", pantallas::buscarC,
+                   PeticionDirectorio{"CONTRATA", std::nullopt, "vrContratasLista"}, true),
+              {pantallas::fichaContrata.nombre}),
+        boton("CmdContratos", "view-list-tree", "Gestión de Contratos",
+              abreSinDatos({}, "Gestión y personalización de Contratos", "arbolcon"), {"arbolcon"}),
+        boton("CmdContrato", "document-sign", "Contrato",
+              abreSinDatos({}, "Contrato del Encargo actual", "ficha_contrato"), {"ficha_contrato"}),
+        boton("CmdEstudios", "document-properties", "Estudio y Análisis de Proyecto",
+              ficha({}, "Elaboración de estudio y análisis de proyecto", "ficha_estudio", Accion::Editar),
+              {"ficha_estudio"}),
+        boton("CmdCertificados", "application-certificate", "Certificados e Informes",
+              ficha({}, "Certificados e Informes", "ficha_certificado", Accion::Editar), {"ficha_certificado"}),
+        boton("CmdDocumentos", "folder-documents", "Documentos",
+              ficha({},
+                    "Documentos diversos: Comunicación de Dirección de Obra, Certificado Final de Obra, ...",
+                    "ficha_documento", Accion::Editar),
+              {"ficha_documento"}),
+        boton("CmdFinal_O", "view-statistics", "Ficha de estadística F.O.",
+              ficha({}, "Ficha de estadística de Final de Obra", "ficha_finalobra", Accion::Editar),
+              {"ficha_finalobra"}),
+        boton("Command1", "applications-internet", "Ficha de estadística de materiales",
+              bar({}, "Ficha de estadística de materiales. Cumplimiento CTE",
+                  [](Contexto& app, Escritorio&) { visitaWeb(app, app.ajustes._cteweb.trimmed()); })),
+        boton("CmdFacturas", "view-financial-list", "Gestión de Facturas y Minutas",
+              abre({}, "Gestión de facturas y minutas", Pantalla<PeticionDirectorio, QString>{"buscar_f"},
+                   PeticionDirectorio{{}, std::nullopt, "vrencargo_facturas"}),
+              {"buscar_f"}),
+        boton("CmdFactura", "x-office-spreadsheet", "Minuta Encargo actual",
+              ficha({}, "Factura / Minuta del Encargo actual", "ficha_factura", Accion::Editar),
+              {"ficha_factura"}),
+        boton("CmdVerfacturas", "x-office-address-book", "Examinador de Facturas y Minutas",
+              abreSinDatos({}, "Ver facturas y minutas", "fact_ver"), {"fact_ver"}),
+        boton("CmdBancos", "wallet-open", "Ingresos y Gastos",
+              abreSinDatos({}, "Control de ingresos y gastos", "fact_ban"), {"fact_ban"}),
+        boton("CmdHojas", "document-send", "Hoja de Presentación",
+              ficha({}, "Hoja de Presentación de documentos al Colegio", "ficha_hoja_presentacion",
+                    Accion::Editar),
+              {"ficha_hoja_presentacion"}),
+        boton("cmdBackup", "document-save-all", "Copias de seguridad",
+              abreSinDatos({}, "Copias de seguridad", "backup_imagenes")),
+        boton("CmdSalir", "application-exit", "Salir de TAVORIX",
+              bar({}, "Salir de la Aplicación", [](Contexto&, Escritorio& e) { e.salir(); })),
+    };
+    return botones;
+}
+
+const std::vector<Boton>& calculosDeLaBarra()
+{
+    static const std::vector<Boton> calculos{
+        boton("Cuota Intervención Profesional", "accessories-calculator",
+              "Cálculo de la Cuota de Intervención Profesional",
+              bar({}, "Realiza el cálculo de la Cuota de Intervención Profesional",
+                  [](Contexto& app, Escritorio&) { calcularCuota(app); })),
+        boton("Costes de tramitación colegial", "accessories-calculator",
+              "Cálculo de los costes de tramitación colegial",
+              abre({}, "Realiza el cálculo de los costes de tramitación colegial", pantallas::calCip,
+                   {.moneda = "Euro", .participacion = 100, .ambito = "T"})),
+        boton("Costes Profesionales", "accessories-calculator", "Estimación de costes profesionales",
+              abre({}, "Realiza la estimación de costes profesionales", pantallas::calHono)),
+        boton("Prima Complemetaria S.R.C.", "accessories-calculator", "Cálculo del Seguro R.C.",
+              abre({}, "Realiza el cálculo de la prima regularizable del Seguro de Responsabilidad Civil",
+                   calSrc)),
+        boton("Calculadora", "accessories-calculator", "Calculadora",
+              bar({}, "Calculadora", [](Contexto&, Escritorio&) { calculadora(); })),
+    };
+    return calculos;
+}
+
+BarraHerramientas::BarraHerramientas(Contexto& app, Escritorio& escritorio)
+    : QToolBar("Herramientas"),
+      app_(app),
+      escritorio_(escritorio),
+      colegio_(new QComboBox),
+      calcular_(new QToolButton)
+{
+    setObjectName("mibarra");
+    colegio_->setObjectName("ComboColegio");
+    colegio_->setMinimumWidth(130);
+    for (const Record& fila : app.db.select(colegios, where(colegios.rgn, true).orderBy(colegios.nombre_c)))
+        colegio_->addItem(QString(fila[colegios.provincia]).trimmed().toUpper());
+    connect(colegio_, &QComboBox::activated, this, [this] { cambiarColegio(colegio_->currentText()); });
+    addWidget(colegio_);
+
+    const auto anadir = [this](const Boton& b) {
+        QAction* accion = addAction(QIcon::fromTheme(b.icono), b.ayuda);
+        accion->setObjectName(b.nombre);
+        accion->setStatusTip(b.opcion.mensaje);
+        connect(accion, &QAction::triggered, this, [this, &b] {
+            if (habilitada(b.opcion, app_, escritorio_))
+                b.opcion.abrir(app_, escritorio_);
+        });
+        acciones_.emplace_back(accion, &b.opcion);
+    };
+    const std::vector<Boton>& botones = botonesDeLaBarra();
+    for (std::size_t i = 0; i < botones.size(); ++i) {
+        anadir(botones[i]);
+        if (i == 3) {
+            // The calculations button runs the calculator chosen last from its list.
+            calcular_->setObjectName("CmdCalcular");
+            calcular_->setIcon(QIcon::fromTheme("accessories-calculator"));
+            calcular_->setToolTip("Cálculos");
+            calcular_->setStatusTip("Realizar cálculos de la C.I.P., Honorarios orientativos y S.R.C.");
+            calcular_->setPopupMode(QToolButton::MenuButtonPopup);
+            auto* lista = new QMenu(calcular_);
+            lista->setObjectName("CmdCal_Opciones");
+            const std::vector<Boton>& calculos = calculosDeLaBarra();
+            for (std::size_t n = 0; n < calculos.size(); ++n)
+                lista->addAction(QIcon::fromTheme(calculos[n].icono), calculos[n].nombre, this,
+                                 [this, n] { elegirCalculo(n); });
+            calcular_->setMenu(lista);
+            connect(calcular_, &QToolButton::clicked, this, [this] { elegirCalculo(calculo_); });
+            addWidget(calcular_);
+        }
+    }
+    aplicarAjustes();
+}
+
+void BarraHerramientas::elegirCalculo(std::size_t numero)
+{
+    const Boton& b = calculosDeLaBarra().at(numero);
+    if (!habilitada(b.opcion, app_, escritorio_))
+        return;
+    calculo_ = numero;
+    calcular_->setToolTip(b.ayuda);
+    calcular_->setStatusTip(b.opcion.mensaje);
+    b.opcion.abrir(app_, escritorio_);
+}
+
+void BarraHerramientas::aplicarAjustes()
+{
+    const int lado = app_.ajustes._bigbotonesbarra ? 32 : 20;
+    setIconSize({lado, lado});
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (auto& [accion, opcion] : acciones_)
+        accion->setToolTip(app_.ajustes._etiquetasbarra ? accion->text() : QString());
+    const int fila = colegio_->findText(app_.ajustes._nombrecol.trimmed().toUpper());
+    colegio_->setCurrentIndex(fila);
+    actualizar();
+}
+
+void BarraHerramientas::actualizar()
+{
+    for (auto& [accion, opcion] : acciones_)
+        accion->setEnabled(habilitada(*opcion, app_, escritorio_));
+}
+
+void BarraHerramientas::cambiarColegio(const QString& nombre)
+{
+    const QString actual = app_.ajustes._nombrecol.trimmed().toUpper();
+    std::optional<Record> fila;
+    if (!escritorio_.activa())
+        for (const Record& candidata : app_.db.select(vglobal))
+            if (QString(candidata[vglobal.colegio]).trimmed().toUpper() == nombre.trimmed().toUpper()) {
+                fila = candidata;
+                break;
+            }
+    if (!fila) {
+        colegio_->setCurrentIndex(colegio_->findText(actual));
+        return;
+    }
+    cargarColegio(app_.ajustes, *fila, false);
+    if (Status guardado = ajustes::guardar(app_); !guardado)
+        app_.dialogos.error(guardado.error().message);
+    app_.alCambiar();
+}
+
+} // namespace tavorix

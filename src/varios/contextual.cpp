@@ -1,0 +1,76 @@
+#include "varios/contextual.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace tavorix {
+
+bool ordenDeEdicion(QWidget* caja, const char* orden)
+{
+    const QByteArray que(orden);
+    if (auto* linea = qobject_cast<QLineEdit*>(caja)) {
+        if (que == "del")
+            linea->del();
+        else
+            QMetaObject::invokeMethod(linea, orden);
+        return true;
+    }
+    if (qobject_cast<QPlainTextEdit*>(caja) || qobject_cast<QTextEdit*>(caja)) {
+        if (que == "del") {
+            if (auto* texto = qobject_cast<QPlainTextEdit*>(caja))
+                texto->textCursor().removeSelectedText();
+            else
+                qobject_cast<QTextEdit*>(caja)->textCursor().removeSelectedText();
+        } else {
+            QMetaObject::invokeMethod(caja, orden);
+        }
+        return true;
+    }
+    return false;
+}
+
+QMenu* menuDeEdicion(QWidget* caja)
+{
+    auto* menu = new QMenu(caja);
+    menu->setObjectName("edtshort");
+    const auto orden = [&](const QString& texto, const QString& mensaje, const char* que, QKeySequence tecla,
+                           const char* icono) {
+        QAction* accion =
+            menu->addAction(QIcon::fromTheme(icono), texto, caja, [caja, que] { ordenDeEdicion(caja, que); });
+        accion->setStatusTip(mensaje);
+        accion->setShortcut(tecla);
+    };
+    orden("Cor&tar", "Elimina la selección y la coloca en el Portapapeles", "cut", QKeySequence("Ctrl+X"),
+          "edit-cut");
+    orden("&Copiar", "Copia la selección en el Portapapeles", "copy", QKeySequence("Ctrl+C"), "edit-copy");
+    orden("&Pegar", "Pega el contenido del Portapapeles", "paste", QKeySequence("Ctrl+V"), "edit-paste");
+    orden("&Seleccionar todo", "Selecciona todos los elementos o texto de la ventana actual", "selectAll",
+          QKeySequence("Ctrl+A"), "edit-select-all");
+    menu->addSeparator();
+    orden("&Borrar", "Elimina la selección y no la coloca en el Portapapeles", "del", {}, "edit-clear");
+    return menu;
+}
+
+bool MenuContextual::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() != QEvent::ContextMenu)
+        return false;
+    QWidget* caja = qobject_cast<QWidget*>(objeto);
+    // The text of a plain or rich box lives in its viewport.
+    if (caja && !qobject_cast<QLineEdit*>(caja) && caja->parentWidget() &&
+        (qobject_cast<QPlainTextEdit*>(caja->parentWidget()) || qobject_cast<QTextEdit*>(caja->parentWidget())))
+        caja = caja->parentWidget();
+    if (!caja || !(qobject_cast<QLineEdit*>(caja) || qobject_cast<QPlainTextEdit*>(caja) ||
+                   qobject_cast<QTextEdit*>(caja)))
+        return false;
+    caja->setFocus(Qt::MouseFocusReason);
+    QMenu* menu = menuDeEdicion(caja);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(static_cast<QContextMenuEvent*>(evento)->globalPos());
+    return true;
+}
+
+} // namespace tavorix

@@ -1,0 +1,188 @@
+#include "clases/pantallas/encargos.h"
+#include "forms/commissions/lista_encargos.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+/// Stands in for the commission card: does what the test asks with the opening and closes at once.
+class FichaFingida : public Formulario {
+public:
+    FichaFingida(Contexto& app, const Apertura& apertura, const std::function<QString(const Apertura&)>& hacer)
+        : Formulario(app)
+    {
+        setResultado(hacer(apertura));
+    }
+
+protected:
+    void alMostrar() override { QTimer::singleShot(0, this, &Formulario::terminar); }
+};
+
+class ListaEncargosTest : public ConPantallas {
+protected:
+    ListaEncargosTest()
+    {
+        registro.registrar(pantallas::fichaEncargo,
+                           [this](Contexto& app, const Apertura& apertura) -> Formulario* {
+                               aperturas.push_back(apertura);
+                               return new FichaFingida(app, apertura, ficha);
+                           });
+    }
+
+    std::unique_ptr<ListaEncargos> abrirLista(pantallas::PeticionListaEncargos peticion = {})
+    {
+        std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarEnc, peticion);
+        return std::unique_ptr<ListaEncargos>(static_cast<ListaEncargos*>(formulario.release()));
+    }
+
+    QStringList codigos(const ListaEncargos& lista) const
+    {
+        QStringList todos;
+        for (int fila = 0; fila < lista.modelo().rowCount(); ++fila)
+            todos << lista.modelo().texto(fila, 0);
+        return todos;
+    }
+
+    void anadirEncargos()
+    {
+        app.db.execute("INSERT INTO encargos (codigo, titulo, fecha) VALUES ('00003', 'Nave en O''Donnell', "
+                       "'2024-03-10'), ('00004', 'Vivienda unifamiliar', '2023-06-01')");
+    }
+
+    std::function<QString(const Apertura&)> ficha = [](const Apertura& apertura) { return apertura.codigo; };
+    std::vector<Apertura> aperturas;
+};
+
+TEST_F(ListaEncargosTest, OpensOnTheCurrentCommissionWithTheColumnsOfTheIniFile)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    EXPECT_EQ(lista->windowTitle(), "Encargos de Intervención Profesional");
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    EXPECT_EQ(lista->modelo().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Título del Encargo");
+    EXPECT_EQ(lista->rejilla()->columnWidth(1), 380);
+    EXPECT_EQ(lista->boton("cmd_salir")->toolTip(), "Salir seleccionando Encargo");
+    EXPECT_FALSE(lista->boton("CmdAceptar")->isVisible());
+
+    app.encargo = {};
+    EXPECT_EQ(abrirLista()->codigoActual(), "00001");
+}
+
+TEST_F(ListaEncargosTest, SearchesBindWhatIsTypedAndRestoreBringsBackEveryRow)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    campo->setCurrentIndex(campo->findText("Título del Encargo"));
+    emit campo->activated(campo->currentIndex());
+    texto->setFocus();
+    teclear("o'donn");
+    lista->rejilla()->setFocus();
+    EXPECT_EQ(codigos(*lista), QStringList{"00003"});
+    EXPECT_FALSE(lista->findChild<QCheckBox*>("CheckAllRegistros")->isChecked());
+
+    texto->setText("0000");
+    EXPECT_FALSE(lista->dataconsulta()) << "a text of zeros runs no search";
+    EXPECT_EQ(codigos(*lista), QStringList{"00003"});
+
+    // A date field searches between the two dates, both included.
+    campo->setCurrentIndex(campo->findText("Fecha"));
+    emit campo->activated(campo->currentIndex());
+    EXPECT_FALSE(texto->isEnabled());
+    lista->findChild<QWidget*>("Fecha1")->findChild<QLineEdit*>()->setText("22/01/2024");
+    auto* hasta = lista->findChild<QWidget*>("Fecha2")->findChild<QLineEdit*>();
+    hasta->setText("10/03/2024");
+    emit hasta->editingFinished();
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
+
+    clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003", "00004"}));
+    EXPECT_EQ(campo->currentText(), "Código");
+}
+
+TEST_F(ListaEncargosTest, AcceptingInTheRegisterMakesTheCommissionCurrentAndPickingDoesNot)
+{
+    int avisos = 0;
+    app.alCambiar = [&] { ++avisos; };
+    auto lista = abrirLista({"00002"});
+    emit lista->rejilla()->doubleClicked(lista->rejilla()->currentIndex());
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00002");
+    EXPECT_EQ(app.encargo.codigo, "00002");
+    EXPECT_EQ(app.encargo.titulo, "Reforma de cubierta en Béjar");
+    EXPECT_EQ(avisos, 1);
+    EXPECT_TRUE(QFile::exists(app.carpetas.ruta(ajustes::archivoEncargo)));
+
+    app.encargo = {"00001", "Edificio"};
+    auto eleccion = abrirLista({"00002", true});
+    EXPECT_TRUE(eleccion->boton("CmdAceptar")->isVisible());
+    EXPECT_FALSE(eleccion->boton("cmd_nuevo")->isVisible());
+    clic(eleccion->boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(eleccion->resultado()), "00002");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+}
+
+TEST_F(ListaEncargosTest, DeletingMovesTheCurrentCommissionOnlyWhenTheRowHasGone)
+{
+    anadirEncargos();
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto lista = abrirLista();
+
+    // Declined: the card hands back nothing and the commission is still there.
+    ficha = [](const Apertura&) { return QString(); };
+    clic(lista->boton("cmd_eliminar"));
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(aperturas[0].opcion, Accion::Borrar);
+    EXPECT_EQ(aperturas[0].codigo, "00002");
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    EXPECT_EQ(app.encargo.codigo, "00002");
+
+    ficha = [this](const Apertura& apertura) {
+        app.db.execute("DELETE FROM encargos WHERE codigo = ?", {apertura.codigo});
+        return QString();
+    };
+    clic(lista->boton("cmd_eliminar"));
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00004"}));
+    EXPECT_EQ(lista->codigoActual(), "00004");
+    EXPECT_EQ(app.encargo.codigo, "00004");
+    EXPECT_EQ(app.encargo.titulo, "Vivienda unifamiliar");
+}
+
+TEST_F(ListaEncargosTest, EditingAfterASearchBringsBackTheOpeningListOnTheSameCommission)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    texto->setText("00004");
+    EXPECT_TRUE(lista->dataconsulta());
+    EXPECT_EQ(codigos(*lista), QStringList{"00004"});
+    clic(lista->boton("cmd_editar"));
+    EXPECT_EQ(aperturas.at(0).opcion, Accion::Editar);
+    EXPECT_EQ(codigos(*lista).size(), 4);
+    EXPECT_EQ(lista->codigoActual(), "00004");
+}
+
+TEST_F(ListaEncargosTest, ABrokenSectionOrAFieldTheTableLacksKeepsTheListClosed)
+{
+    for (const char* ini : {"[ENCARGOS]\nnCampos=0\n",
+                            "[ENCARGOS]\nnCampos=1\ncampo1=<Código><codigo FROM clientes;--><C><60>\n"}) {
+        QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write(ini);
+        archivo.close();
+        guion.espera("Se ha producido un error en el archivo de tablas de consultas");
+        EXPECT_TRUE(abrirLista()->cerradoAlAbrir()) << ini;
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,139 @@
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/shell.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/utiles/claves.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+class Usuarios : public ConPantallas {
+protected:
+    void alta(const QString& id, const QString& clave, const QString& tipo, bool supervisor = false)
+    {
+        ASSERT_TRUE(app.db.transaction([&] {
+            Record fila = app.db.newRecord(users);
+            fila.set(users.userid, id);
+            fila.set(users.password, *huellaDeClave(clave));
+            fila.set(users.user_tipo, tipo);
+            fila.set(users.super, supervisor);
+            fila.set(users.user_print, tipo != "4");
+            fila.set(users.user_add, tipo == "1");
+            fila.set(users.user_edit, tipo == "1");
+            fila.set(users.user_del, tipo == "1");
+            fila.set(users.fecha_pass, app.hoy());
+            app.db.insert(users, fila);
+        }));
+    }
+
+    QLineEdit* caja(Formulario& f, const char* nombre) { return f.findChild<QLineEdit*>(nombre); }
+
+    void escribir(QLineEdit* destino, const QString& texto)
+    {
+        destino->setFocus();
+        destino->selectAll();
+        teclear(texto);
+    }
+};
+
+// Every wrong password counts, whether the box was left or Continuar pressed, and the third ends the login.
+TEST_F(Usuarios, ThreeWrongPasswordsEndTheLoginAndTheRightOneLetsIn)
+{
+    alta("INVITADO1", "la clave buena", "4");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    escribir(caja(*login, "txtname"), "invitado1");
+    EXPECT_EQ(caja(*login, "txtname")->text(), "INVITADO1");
+    ASSERT_TRUE(caja(*login, "txtPassword")->isVisible());
+    for (int intento = 0; intento < 2; ++intento) {
+        escribir(caja(*login, "txtPassword"), "LA CLAVE");
+        pulsar(Qt::Key_Return);
+    }
+    EXPECT_FALSE(login->cerradoAlAbrir());
+    guion.espera("Se ha sobrepasado el nº de intentos permitidos");
+    escribir(caja(*login, "txtPassword"), "otra");
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
+    EXPECT_FALSE(app.usuario.identificado);
+
+    std::unique_ptr<Formulario> segundo = abrir(pantallas::acceso);
+    escribir(caja(*segundo, "txtname"), "INVITADO1");
+    escribir(caja(*segundo, "txtPassword"), "La Clave Buena");
+    pulsar(Qt::Key_Return);
+    segundo->findChild<QPushButton*>("cmdOk")->click();
+    EXPECT_TRUE(std::any_cast<bool>(segundo->resultado()));
+    EXPECT_EQ(app.usuario.id, "INVITADO1");
+    EXPECT_EQ(app.usuario._user_tipo, "Invitado");
+}
+
+TEST_F(Usuarios, APasswordChangeNeedsTheOldOneAndStoresAHash)
+{
+    alta("ADMINISTRA", "antigua", "1", true);
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("administra"));
+    QLineEdit* nueva = caja(*cambio, "txtNewPassword");
+    escribir(caja(*cambio, "txtOldPassword"), "ANTIGUA-NO");
+    EXPECT_FALSE(nueva->isEnabled());
+    escribir(caja(*cambio, "txtOldPassword"), "Antigua");
+    ASSERT_TRUE(nueva->isEnabled());
+    escribir(nueva, "nueva-clave");
+    escribir(caja(*cambio, "txtConfirm"), "nueva-clavex");
+    guion.espera("No se puede confirmar la nueva contraseña");
+    cambio->findChild<QPushButton*>("cmdOK")->click();
+    escribir(caja(*cambio, "txtConfirm"), "nueva-clave");
+    cambio->findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_TRUE(guion.cumplido());
+    const Record fila = *app.db.first(users);
+    EXPECT_TRUE(claveCorrecta(fila[users.password], "NUEVA-CLAVE"));
+    EXPECT_FALSE(QString(fila[users.password]).contains("NUEVA"));
+}
+
+// A guest, logged in, finds disabled whatever needs a right he lacks, in the menu and on the toolbar.
+TEST_F(Usuarios, AGuestCanReachOnlyWhatHisRightsAllow)
+{
+    // A member card to be opened: the client card stands in for it.
+    registro.registrar(pantallas::fichaColegiado, [](Contexto& a, const Apertura& apertura) -> Formulario* {
+        return a.registro.crear(a, pantallas::fichaCliente, apertura).release();
+    });
+    app.ajustes._password = true;
+    alta("INVITADO1", "clave-de-invitado", "4");
+    app.usuario = {.id = "INVITADO1", .identificado = true};
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::processEvents();
+    ventana.actualizar();
+    const auto habilitada = [&](const QString& ruta) {
+        QAction* accion = ventana.accion(ruta);
+        EXPECT_TRUE(accion) << ruta.toStdString();
+        return accion && accion->isEnabled();
+    };
+    EXPECT_FALSE(habilitada("Mantenimiento/Datos del Colegiado"));
+    EXPECT_FALSE(habilitada("Varios/Seguridad/Registro de usuarios"));
+    EXPECT_FALSE(habilitada("Archivo/Imprimir Listados"));
+    EXPECT_TRUE(habilitada("Mantenimiento/Clientes"));
+    EXPECT_TRUE(habilitada("Varios/Seguridad/Cambiar contraseña"));
+    EXPECT_TRUE(habilitada("Ventana/Barra de herramientas ..."));
+    EXPECT_TRUE(habilitada("Archivo/Configuración"));
+    EXPECT_FALSE(habilitada("Archivo/Guardar"));
+    EXPECT_EQ(ventana.accion("Varios/Ventana de comandos"), nullptr);
+    QAction* ficha = ventana.findChild<QAction*>("CmdFichaPersonal");
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(ficha->isEnabled());
+
+    // The same keys, pressed, open nothing that his rights deny.
+    ventana.accion("Mantenimiento/Datos del Colegiado")->trigger();
+    EXPECT_FALSE(ventana.abierta("ficha_colegiado"));
+
+    app.usuario = {.id = "ADMINISTRA", .identificado = true, .supervisor = true, ._user_edit = true};
+    ventana.actualizar();
+    EXPECT_TRUE(habilitada("Mantenimiento/Datos del Colegiado"));
+    EXPECT_TRUE(habilitada("Varios/Seguridad/Registro de usuarios"));
+    EXPECT_TRUE(ficha->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test

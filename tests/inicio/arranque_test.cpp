@@ -1,0 +1,187 @@
+#include "inicio/arranque.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/lock_file.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/instalacion.h"
+#include "prgs/settings/servidor.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+/// A folder as the installer leaves it: the shipped reference files and, for the installation that holds
+/// the data, an install to run.
+void prepararCarpeta(const QString& carpeta, bool servidor)
+{
+    QDir().mkpath(carpeta + "/datos");
+    for (const QFileInfo& csv : QDir(sourcePath("datos")).entryInfoList({"*.csv"}, QDir::Files))
+        QFile::copy(csv.filePath(), carpeta + "/datos/" + csv.fileName());
+    QFile estado(carpeta + "/Asetup.cfg");
+    ASSERT_TRUE(estado.open(QIODevice::WriteOnly));
+    estado.write(servidor ? "setup_servidor=.T.\n" : "setup_cliente=.T.\n");
+}
+
+void pulsarEn(QWidget& ventana, const char* boton)
+{
+    auto* b = ventana.findChild<QPushButton*>(boton);
+    ASSERT_TRUE(b) << boton;
+    b->click();
+}
+
+class Arranque : public ConPantallas {
+protected:
+    Arranque() { app.db.close(); }
+
+    QTemporaryDir otra;
+};
+
+// The first start on a new folder installs the data, asks for the college, saves the settings and makes
+// the folders; the next start asks nothing.
+TEST_F(Arranque, FirstStartInstallsAndChoosesTheCollegeThenASecondStartAsksNothing)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) {
+        auto* lista = ventana.findChild<QComboBox*>("_vcolegio");
+        ASSERT_TRUE(lista);
+        lista->setCurrentIndex(lista->findText("ALBACETE"));
+        pulsarEn(ventana, "cmdaceptar");
+    });
+    ASSERT_TRUE(arrancar(app, inicio, 1366));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(app.ajustes._nombrecol, "ALBACETE");
+    EXPECT_TRUE(app.ajustes._bigbotonesbarra);
+    EXPECT_EQ(app.ajustes._tapiz, "");
+    for (const char* hecha :
+         {"vGlobal.var", "Setup.cfg", "PDFs", "Backup", "DEC", "DOCS", "COPIADBC/tavorix.dbc", "servidor.cfg"})
+        EXPECT_TRUE(QFileInfo::exists(inicio + '/' + hecha)) << hecha;
+    EXPECT_FALSE(QFileInfo::exists(inicio + "/Asetup.cfg"));
+    EXPECT_GT(app.db.count(colegios), 0);
+
+    Guion segundo;
+    Contexto otraVez(segundo, registro);
+    ASSERT_TRUE(arrancar(otraVez, inicio, 1366));
+    EXPECT_TRUE(segundo.mensajes.empty());
+    EXPECT_EQ(otraVez.ajustes._nombrecol, "ALBACETE");
+}
+
+// A workstation whose folder holds no data is pointed at the folder of the installation that holds them, and
+// from then on starts there without asking.
+TEST_F(Arranque, ASecondInstallationWorksOnTheFirstOnesData)
+{
+    QTemporaryDir primera;
+    prepararCarpeta(primera.path(), true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    ASSERT_TRUE(arrancar(app, primera.path(), 1024));
+    ASSERT_TRUE(app.db.transaction([&] {
+        Record cliente = app.db.newRecord(clientes);
+        cliente.set(clientes.codigo, QString("00001"));
+        app.db.insert(clientes, cliente);
+    }));
+    app.db.close();
+
+    const QString puesto = otra.path();
+    prepararCarpeta(puesto, false);
+    alAbrirse([&](QWidget& ventana) {
+        auto* carpeta = ventana.findChild<QLineEdit*>("servidor");
+        ASSERT_TRUE(carpeta);
+        carpeta->setText(primera.path());
+        pulsarEn(ventana, "Cmdaceptar1");
+    });
+    Guion segundo;
+    Contexto cliente(segundo, registro);
+    ASSERT_TRUE(arrancar(cliente, puesto, 1024));
+    EXPECT_TRUE(segundo.mensajes.empty()) << segundo.mensajes.front().texto.toStdString();
+    EXPECT_EQ(QDir(cliente.carpetas.trabajo), QDir(primera.path()));
+    EXPECT_EQ(cliente.db.count(clientes), 1);
+    EXPECT_FALSE(QFileInfo::exists(puesto + "/DATOS/tavorix.dbc"));
+    EXPECT_FALSE(QFileInfo::exists(puesto + "/datos/tavorix.dbc"));
+    cliente.db.close();
+
+    Guion tercero;
+    Contexto otraVez(tercero, registro);
+    ASSERT_TRUE(arrancar(otraVez, puesto, 1024));
+    EXPECT_TRUE(tercero.mensajes.empty());
+}
+
+// A saved folder that can no longer be reached ends the start with the message, an entry in the start
+// folder's log, and no saved folder, so that the next start asks again.
+TEST_F(Arranque, AnUnreachableDataFolderIsReportedLoggedAndForgotten)
+{
+    const QString inicio = otra.path();
+    ASSERT_TRUE(servidor::guardar(inicio, {"", "/no/existe/tavorix/", inicio + '/'}));
+    guion.espera("No es posible conectar con la BASE DE DATOS");
+    guion.espera("Error 5000");
+    EXPECT_FALSE(arrancar(app, inicio, 1024));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(QFileInfo::exists(inicio + "/servidor.cfg"));
+    QFile log(inicio + "/Error.Txt");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(texto.contains("* Error(5000): ")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("/no/existe/tavorix/"));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST(UnaInstancia, ASecondStartFindsTheFirstOneRunning)
+{
+    std::unique_ptr<os::LockFile> primera = unicaInstancia();
+    ASSERT_TRUE(primera);
+    EXPECT_FALSE(unicaInstancia());
+    primera.reset();
+    EXPECT_TRUE(unicaInstancia());
+}
+
+TEST(Borratmp, SweepsOnlyTheWorkFilesWhoseNamesBeginWithADigit)
+{
+    QTemporaryDir carpeta;
+    for (const char* nombre : {"123.tmp", "9abc.cdx", "1.idx", "abc.tmp", "123.txt"})
+        QFile(carpeta.filePath(nombre)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(borratmp(carpeta.path()), 3);
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), (QStringList{"123.txt", "abc.tmp"}));
+}
+
+/// A screen with work that its user does not want to lose.
+class Pegajosa : public Formulario {
+public:
+    using Formulario::Formulario;
+    bool puedeCerrar() override { return false; }
+};
+
+using Ventana = ConPantallas;
+
+// Leaving the program lets each open screen keep itself open, and then nothing closes.
+TEST_F(Ventana, LeavingLetsEachScreenWithUnsavedWorkStayOpen)
+{
+    registro.registrar(Pantalla<>{"pegajosa"},
+                       [](Contexto& a, const SinDatos&) -> Formulario* { return new Pegajosa(a); });
+    app.ajustes._msgexit = false;
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    Formulario* abierta = app.registro.abrirNoModal(app, Pantalla<>{"pegajosa"});
+    ASSERT_TRUE(abierta);
+    ventana.salir();
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_TRUE(ventana.abierta("pegajosa"));
+
+    app.ajustes._msgexit = true;
+    guion.espera("¿Desea abandonar la Aplicación?", Respuesta::No);
+    ventana.salir();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ventana.isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,74 @@
+#include "prgs/utiles/errores.h"
+
+#include "platform/os/paths.h"
+#include "support/practica/guion.h"
+#include "support/prueba.h"
+
+#include <QTemporaryDir>
+
+namespace tavorix::test {
+namespace {
+
+const QString asteriscos(35, '*');
+
+TEST(Errores, TheBlockNamesTheUserTheErrorAndTheCallChain)
+{
+    const errores::Informe informe{42, "guardar", 7, {"INICIO_VISTA", "FICHA.GUARDAR"}, "Falta el código"};
+    const QDateTime cuando({2024, 3, 15}, {9, 5, 7});
+    const QStringList lineas = errores::bloque(informe, "Versión: 2.00", QString("ANA"), cuando).split("\r\n");
+    EXPECT_EQ(lineas, (QStringList{asteriscos, "* Registro de error [TAVORIX]", "* Versión: 2.00", "*",
+                                   "* Fecha: 15-03-2024 09:05:07", "* Usuario: ANA",
+                                   "* Error(42): Falta el código", "* Acción: \tGUARDAR",
+                                   "* Tabla actual: ", "* Relación de métodos: ", "*    INICIO_VISTA",
+                                   "*    FICHA.GUARDAR(7)", asteriscos, "", ""}));
+
+    for (const auto& [usuario, visto] :
+         {std::pair{std::optional<QString>(QString("  ")), "USUARIO DESCONOCIDO"},
+          std::pair{std::optional<QString>(), "Aplicación"}})
+        EXPECT_TRUE(errores::bloque(informe, {}, usuario, cuando).contains("* Usuario: " + QString(visto)));
+}
+
+TEST(Errores, TheLogIsCutAfterTheFirstWholeBlockOfItsTail)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("Error.Txt");
+    EXPECT_EQ(errores::sizeFile(ruta, 1), -2);
+
+    const QByteArray bloque = (asteriscos + "\r\nlinea\r\n").toUtf8();
+    QByteArray contenido(1024 + 1 - bloque.size(), 'x');
+    contenido += bloque;
+    ASSERT_TRUE(os::replaceFile(ruta, contenido));
+    EXPECT_EQ(errores::sizeFile(ruta, 1), 0); // one byte over the limit is allowed
+
+    contenido.prepend("y");
+    contenido += "z";
+    ASSERT_TRUE(os::replaceFile(ruta, contenido));
+    EXPECT_EQ(errores::sizeFile(ruta, 1), 1);
+    EXPECT_EQ(*os::readFile(ruta), "TAVORIX: Archivo de GESTION DE ERRORES \r\n\r\nlinea\r\nz\r\n");
+}
+
+TEST(Errores, AReportIsShownAndLoggedOnlyWhileTheLogIsOn)
+{
+    QTemporaryDir carpeta;
+    Guion guion;
+    Entorno app(guion);
+    app.carpetas = {carpeta.path(), carpeta.path()};
+    const errores::Informe informe{5000, "INICIO.PRG", 85, {"INICIO_VISTA"}, "Sin datos"};
+
+    app.ajustes._fileerror = false;
+    guion.espera("Error 5000: Sin datos");
+    errores::verError(app, informe);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Error.Txt")));
+
+    app.ajustes._fileerror = true;
+    guion.espera("Error 5000: Sin datos").espera("Error 5000: Sin datos");
+    errores::verError(app, informe);
+    errores::verError(app, informe);
+    const QString log = QString::fromUtf8(*os::readFile(carpeta.filePath("Error.Txt")));
+    EXPECT_EQ(log.count("* Registro de error [TAVORIX]"), 2);
+    EXPECT_FALSE(log.startsWith("TAVORIX:"));
+    EXPECT_TRUE(log.contains("* Usuario: INICIAR"));
+}
+
+} // namespace
+} // namespace tavorix::test
