@@ -133,7 +133,6 @@ void FichaEncargo::paginaEconomica()
     control(encargos.cuota_vis)->widget()->setObjectName("DerechosVisado");
     control(encargos.cuota_src)->widget()->setObjectName("Seguro_R_C");
     control(encargos.porc_p_pag)->widget()->setObjectName("porc_hon");
-    calculadoras_ = cuota->parentWidget();
     if (const auto actual = buscarMoneda(fila()[encargos.moneda]))
         ponerDecimales(actual->decimales);
 }

@@ -139,7 +139,6 @@ private:
     QLabel* etiquetaPem_ = nullptr;
     QLabel* sociedad_ = nullptr;
     QToolButton* buscarSociedad_ = nullptr;
-    QWidget* calculadoras_ = nullptr;
 };
 
 } // namespace tavorix
