@@ -372,6 +372,17 @@ TEST_F(FichaEncargoTest,
     ASSERT_EQ(colegiados.size(), 2);
     EXPECT_EQ(colegiados.at(0)[enc_apas.porc_par], Decimal(60));
     EXPECT_EQ(colegiados.at(0)[enc_apas.apa_soc], "F");
+    // A partner of another college is left out, and another member may then be added by hand.
+    clase->setCurrentIndex(1);
+    emit clase->activated(1);
+    app.db.execute("UPDATE soc_apa SET cod_col = 28 WHERE codigo = '00002'");
+    EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+    elegir(0);
+    guion.espera("no puede actuar en la demarcación Colegial seleccionada");
+    ficha->elegirSociedad();
+    ASSERT_EQ(colegiados.size(), 1);
+    EXPECT_EQ(colegiados.at(0)[enc_apas.col_id], "00001");
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
 }
 
 TEST_F(FichaEncargoTest, ACopyIntoACommissionAlreadySavedReplacesItsRowAndLinesAndMakesNoSecondOne)
