@@ -109,13 +109,26 @@ Campo FormDatos::imagen(const FieldBase& campo)
 
 QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal)
 {
+    return botonMapa([direccion, &postal](const Record& fila) {
+        return std::pair{direccion(fila), fila.value(postal).toText().trimmed()};
+    });
+}
+
+QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion)
+{
+    return botonMapa([direccion](const Record& fila) { return std::pair{direccion(fila), QString()}; });
+}
+
+QToolButton* FormDatos::botonMapa(std::function<std::pair<QString, QString>(const Record&)> lugar)
+{
     QToolButton* mapa = botonDeCampo("cmdmaps", "find-location", "Ver en Google Maps");
     mapa->setVisible(app.ajustes._vistamaps);
-    connect(mapa, &QToolButton::clicked, this, [this, direccion, &postal] {
+    connect(mapa, &QToolButton::clicked, this, [this, lugar] {
         if (!completarEdicion())
             return;
-        const QString texto = direccion(fila()).toUpper();
-        verEnMapa(app, {isBlank(texto) ? QString() : texto, fila().value(postal).toText().trimmed()});
+        const auto [direccion, postal] = lugar(fila());
+        const QString texto = direccion.toUpper();
+        verEnMapa(app, {isBlank(texto) ? QString() : texto, postal});
     });
     return mapa;
 }

@@ -118,8 +118,10 @@ QString FormLista::codigoActual() const
 
 bool FormLista::situar(const QString& codigo)
 {
-    for (int fila = 0; fila < modelo_.rowCount(); ++fila)
-        if (modelo_.fila(fila).value(clave_).toText() == codigo) {
+    // The column is found once: a list may hold a hundred thousand rows.
+    const int columna = modelo_.filas().empty() ? -1 : modelo_.filas().front().columns().find(clave_);
+    for (int fila = 0; columna >= 0 && fila < modelo_.rowCount(); ++fila)
+        if (modelo_.fila(fila).value(columna).toText() == codigo) {
             rejilla_->irA(fila);
             return true;
         }

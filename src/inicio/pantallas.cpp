@@ -5,6 +5,7 @@
 #include "forms/commissions/registro_listas.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/documents/registro.h"
 #include "forms/framework/registro.h"
 #include "forms/invoicing/registro.h"
 #include "forms/output/registro.h"
@@ -20,6 +21,7 @@ void registrarPantallas(Registro& registro)
     registrarListasEncargos(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
+    registrarDocumentos(registro);
     registrarMarco(registro);
     registrarFacturas(registro);
     registrarSalida(registro);

@@ -5,11 +5,13 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/facturas.h"
 #include "clases/pantallas/salida.h"
 #include "clases/pantallas/shell.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
+#include "prgs/copias/mantenimiento.h"
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/utiles/web.h"
@@ -150,7 +152,7 @@ void edicion(std::vector<Opcion>& m)
           Ed::SeleccionarTodo, QKeySequence("Ctrl+A"), "edit-select-all");
 }
 
-void mantenimiento(std::vector<Opcion>& m)
+void padMantenimiento(std::vector<Opcion>& m)
 {
     const QString t = "&Mantenimiento";
     m.push_back(ficha(t + "/&Datos del Colegiado", "Abre la ficha de datos personales del Colegiado",
@@ -253,9 +255,11 @@ void documentos(std::vector<Opcion>& m)
 {
     const QString d = "&Documentos";
     const QString enc = d + "/&Encargo de Intervención Profesional";
-    m.push_back(listaDe(enc + "/Gestión de Encargos",
-                        "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-",
-                        "buscar_enc", "ENCARGO", "Encargos", "Encargos de Intervención Profesional", true)
+    m.push_back(abre(enc + "/Gestión de Encargos",
+                     "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-", buscarEnc,
+                     {}, true)
+                    .variasVeces()
+                    .titulo("Encargos de Intervención Profesional")
                     .icono("view-list-details"));
     m.push_back(separador(enc));
     m.push_back(ficha(enc + "/Nuevo Encargo", "Nueva NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL",
@@ -370,7 +374,10 @@ void gestionEconomica(std::vector<Opcion>& m)
     const QString f = g + "/&Gestión de Propuestas de Minuta y Facturas";
     const auto facturas = [&](const QString& texto, const QString& mensaje, const QString& vista,
                               const QString& titulo) {
-        m.push_back(listaDe(f + '/' + texto, mensaje, "buscar_f", {}, vista, titulo));
+        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF,
+                         pantallas::PeticionFacturas{.vista = vista, .titulo = titulo})
+                        .variasVeces()
+                        .titulo(titulo));
     };
     facturas("Facturas y Propuestas de Minuta emitidas", "Archivo de Facturas y Propuestas de Minuta",
              "vrFacturasTodas", "Archivo de Facturas y Propuestas de Minutas emitidas");
@@ -441,7 +448,7 @@ void ventana(std::vector<Opcion>& m)
 
 void varios(std::vector<Opcion>& m, const Contexto& app)
 {
-    const QString v = "&Varios";
+    const QString v = "Va&rios";
     m.push_back(bar(v + "/Calculadora", {}, [](Contexto&, Escritorio&) {
                     calculadora();
                 }).icono("accessories-calculator"));
@@ -520,7 +527,7 @@ std::vector<Opcion> menuPrincipal(const Contexto& app)
     std::vector<Opcion> menu;
     archivo(menu);
     edicion(menu);
-    mantenimiento(menu);
+    padMantenimiento(menu);
     documentos(menu);
     gestionEconomica(menu);
     ventana(menu);
@@ -539,7 +546,7 @@ const std::vector<Menu>& menus()
         {"&Gestión Ecónomica", "Gestión de facturas y propuestas de minutas, Cálculo de la C.I.P., costes "
                                "profesionales y prima complementaria de MUSAAT"},
         {"&Ventana", "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
-        {"&Varios", "Utilidades "},
+        {"Va&rios", "Utilidades "},
         {"Ayuda", {}},
         {"&Mantenimiento/Costes pro&fesionales",
          "Generador de fórmulas para la estimación de costes profesionales"},
