@@ -260,8 +260,10 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         }
         escribir();
     });
-    if (!guardado)
+    if (!guardado) {
+        alFallar();
         return false;
+    }
     setResultado(claveActual());
     alGuardar();
     if (seguirAbierta)

@@ -1,6 +1,7 @@
 #include "inicio/pantallas.h"
 
 #include "forms/calculators/registro.h"
+#include "forms/commissions/registro_ficha.h"
 #include "forms/commissions/registro_listas.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
@@ -16,6 +17,7 @@ namespace tavorix {
 void registrarPantallas(Registro& registro)
 {
     registrarCalculadoras(registro);
+    registrarFichaEncargo(registro);
     registrarListasEncargos(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
