@@ -214,3 +214,35 @@ TEST_F(ListaEncargosTest, AHiddenColumnStaysInTheRowsAndOnlyTheSearchFlagTakesIt
 
 } // namespace
 } // namespace tavorix::test
+
+#include "clases/pantallas/impresion.h"
+
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(ListaEncargosTest, ThePrintDialogPicksTheCommissionFromTheListAndKeepsTheCurrentOne)
+{
+    app.encargo = {"00001", "Edificio"};
+    PeticionImpresion peticion;
+    peticion.archivo = "i_nota";
+    peticion.dato = "00001";
+    peticion.buscaren = "ENCARGO";
+    peticion.vistaremota = "vrencargoslista";
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::imcopias, peticion);
+    alAbrirse([](QWidget& ventana) {
+        auto* lista = dynamic_cast<ListaEncargos*>(&ventana);
+        ASSERT_TRUE(lista) << ventana.objectName().toStdString();
+        EXPECT_EQ(lista->codigoActual(), "00001");
+        EXPECT_FALSE(lista->boton("cmd_nuevo")->isVisible());
+        lista->situar("00002");
+        clic(lista->boton("CmdAceptar"));
+    });
+    clic(dialogo->findChild<QToolButton*>("buscar"));
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("codigo")->text(), "00002");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+}
+
+} // namespace
+} // namespace tavorix::test
