@@ -1,6 +1,7 @@
 // The registers of colleges, professional colleges, municipalities and postal codes.
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
 #include "forms/directory/c_postal.h"
 #include "forms/directory/col_profesionales.h"
 #include "forms/directory/colegios.h"
@@ -218,6 +219,32 @@ TEST_F(TablasTest, TheTechniciansTableTakesDigitsOnlyForTelephones)
     escribir(*tabla, tecnicos.telefono, "92-31-2345");
     clic(tabla->boton("cmdAdd"));
     EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.telefono], "92312345");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(RegistrosTest, ThePagesOwnMailButtonWritesToTheCollegesAddressUnlessTheDesktopSendsMail)
+{
+    app.db.execute("UPDATE colegios SET email = 'colegio@example.com'");
+    std::optional<PeticionCorreo> correo;
+    registro.registrar(pantallas::correo, [&](Contexto&, const PeticionCorreo& p) -> Formulario* {
+        correo = p;
+        return nullptr;
+    });
+    app.ajustes._email = 1;
+    EXPECT_TRUE(
+        abrirRegistro<ColegiosRegistro>(pantallas::colegios)->findChild<QToolButton*>("cmdenviar")->isHidden());
+
+    app.ajustes._email = 2;
+    auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_GT(registroCol->cursor().size(), 0);
+    clic(registroCol->findChild<QToolButton*>("cmdenviar"));
+    ASSERT_TRUE(correo);
+    EXPECT_EQ(correo->destino, "colegio@example.com");
 }
 
 } // namespace
