@@ -245,6 +245,12 @@ TEST_F(RegistrosTest, ThePagesOwnMailButtonWritesToTheCollegesAddressUnlessTheDe
     clic(registroCol->findChild<QToolButton*>("cmdenviar"));
     ASSERT_TRUE(correo);
     EXPECT_EQ(correo->destino, "colegio@example.com");
+
+    // The e-mail box's own button asks the mail form the same.
+    correo.reset();
+    clic(registroCol->findChild<QToolButton*>("cmdemail"));
+    ASSERT_TRUE(correo);
+    EXPECT_EQ(correo->destino, "colegio@example.com");
 }
 
 } // namespace
