@@ -97,7 +97,11 @@ TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
 
     const int salamanca = registroCp->provincias()->findData("37");
     ASSERT_GE(salamanca, 0);
-    registroCp->elegirProvincia(salamanca);
+    // Typed and left, a province is chosen.
+    registroCp->provincias()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Sala");
+    pulsar(Qt::Key_Tab);
     ASSERT_EQ(registroCp->cursor().size(), 2);
     EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ALBA DE TORMES");
 
