@@ -1,4 +1,5 @@
 // The registers of colleges, professional colleges, municipalities and postal codes.
+#include "clases/controles/imagen.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
@@ -212,6 +213,22 @@ TEST_F(TablasTest, TheClientsTableFindsTownsOnlyWhileARowIsTypedAndPrintsItsList
     tabla->imprimir();
     ASSERT_TRUE(impresion);
     EXPECT_EQ(impresion->archivo, "l_client.FRX");
+}
+
+TEST_F(TablasTest, APictureChosenWhileBrowsingIsStoredAtOnce)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    QFile foto(carpeta.filePath("BMPS/fachada.png"));
+    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+    foto.close();
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_FALSE(tabla->editable());
+    auto* imagen = dynamic_cast<CajaImagen*>(tabla->control(clientes.foto));
+    ASSERT_TRUE(imagen);
+    guion.elige({foto.fileName()});
+    imagen->elegir();
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.foto], "fachada.png");
+    EXPECT_FALSE(tabla->cursor().isModified());
 }
 
 TEST_F(TablasTest, TheTechniciansTableTakesDigitsOnlyForTelephones)
