@@ -207,7 +207,7 @@ void FormPlantilla::word()
 {
     if (!convertirWord_ || !completarEdicion())
         return;
-    if (editable() && cursor().isModified()) {
+    if (editable() && modificado()) {
         const Respuesta respuesta =
             app.dialogos.mostrar({"Se han realizado cambios\n¿Desea grabar los cambios realizados?",
                                   "Registro en edición", Icono::Pregunta, Botones::SiNo});
@@ -247,7 +247,7 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
     const bool automatico = !app.ajustes._contador || app.ajustes.numeracionAutomatica(clave_.lista);
     const bool guardado = actualizar::transaccion(app, [&] {
         // Another workstation may have taken the code since it was proposed.
-        if (fila().isNew()) {
+        if (clave_.numerar && fila().isNew()) {
             QString codigo = claveActual();
             if (isBlank(codigo) || (automatico && codigoOcupado(app.db, clave, codigo))) {
                 codigo = *siguienteCodigo(app.db, clave);
@@ -271,7 +271,7 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
 
 void FormPlantilla::cancelar(bool seguirAbierta)
 {
-    cursor().revert();
+    descartar();
     setResultado(QString());
     if (seguirAbierta)
         mostrarFila();
@@ -321,7 +321,7 @@ bool FormPlantilla::puedeCerrar()
     }
     if (!completarEdicion())
         return false;
-    if (!cursor().isModified()) {
+    if (!modificado()) {
         cancelar(true);
         return true;
     }

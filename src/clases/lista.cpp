@@ -113,13 +113,15 @@ QString FormLista::codigoActual() const
     const int fila = rejilla_->filaActual();
     if (fila < 0 || fila >= modelo_.rowCount())
         return {};
-    return modelo_.fila(fila).value(u"codigo").toText();
+    return modelo_.fila(fila).value(clave_).toText();
 }
 
 bool FormLista::situar(const QString& codigo)
 {
-    for (int fila = 0; fila < modelo_.rowCount(); ++fila)
-        if (modelo_.fila(fila).value(u"codigo").toText() == codigo) {
+    // The column is found once: a list may hold a hundred thousand rows.
+    const int columna = modelo_.filas().empty() ? -1 : modelo_.filas().front().columns().find(clave_);
+    for (int fila = 0; columna >= 0 && fila < modelo_.rowCount(); ++fila)
+        if (modelo_.fila(fila).value(columna).toText() == codigo) {
             rejilla_->irA(fila);
             return true;
         }

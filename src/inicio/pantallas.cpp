@@ -4,7 +4,9 @@
 #include "forms/commissions/registro_listas.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/documents/registro.h"
 #include "forms/framework/registro.h"
+#include "forms/invoicing/registro.h"
 #include "forms/output/registro.h"
 #include "forms/shell/registro.h"
 #include "forms/tariffs/registro.h"
@@ -17,7 +19,9 @@ void registrarPantallas(Registro& registro)
     registrarListasEncargos(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
+    registrarDocumentos(registro);
     registrarMarco(registro);
+    registrarFacturas(registro);
     registrarSalida(registro);
     registrarTarifas(registro);
     registrarShell(registro);

@@ -37,8 +37,7 @@ const std::vector<Boton>& botonesDeLaBarra()
     using pantallas::PeticionDirectorio;
     static const std::vector<Boton> botones{
         boton("CmdEncargos", "view-list-details", "Nota-Encargo de Intervención Profesional",
-              abre({}, "Nota-Encargo de Intervención Profesional", buscarEnc,
-                   PeticionDirectorio{"ENCARGO", std::nullopt, "Encargos"}, true)),
+              abre({}, "Nota-Encargo de Intervención Profesional", buscarEnc, {}, true)),
         boton("CmdNuevo", "document-new", "Nuevo",
               abreSinDatos({}, "Nuevo", "ficha_nueva").derecho(Derecho::Agregar), {"ficha_nueva"}),
         boton("CmdImprimir", "document-print", "Imprimir",

@@ -362,11 +362,11 @@ void FichaSociedad::escribir()
 bool FichaSociedad::puedeCerrar()
 {
     // The close box drops every change, asking nothing.
-    descartar(true);
+    descartarCambios(true);
     return true;
 }
 
-void FichaSociedad::descartar(bool seguirAbierta)
+void FichaSociedad::descartarCambios(bool seguirAbierta)
 {
     socios_.revert();
     if (!cursor().isEmpty())
@@ -396,7 +396,7 @@ void FichaSociedad::imprimirFicha()
             if (!validar())
                 return;
         } else
-            descartar(true);
+            descartarCambios(true);
     }
     const QString codigo = fila()[soc_prof.codigo];
     if (codigo.isEmpty()) {

@@ -43,7 +43,7 @@ private:
     void mostrarSocios();
     void imprimirFicha();
     bool haySocioElegido();
-    void descartar(bool seguirAbierta);
+    void descartarCambios(bool seguirAbierta);
 
     std::vector<ColegioOfrecido> colegios_;
     Cursor socios_;

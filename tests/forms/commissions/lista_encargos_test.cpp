@@ -186,3 +186,31 @@ TEST_F(ListaEncargosTest, ABrokenSectionOrAFieldTheTableLacksKeepsTheListClosed)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(ListaEncargosTest, AHiddenColumnStaysInTheRowsAndOnlyTheSearchFlagTakesItOffTheList)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write(
+        "[encargos]\nnCampos=3\ncampo1=<Código><codigo><C><60>\n"
+        "campo2=<Título><titulo><C><300><><.F.><.T.>\ncampo3=<Municipio><e_muni><C><100><><.T.><.F.>\n");
+    archivo.close();
+    auto lista = abrirLista();
+    EXPECT_TRUE(lista->rejilla()->isColumnHidden(1));
+    EXPECT_FALSE(lista->rejilla()->isColumnHidden(2));
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    EXPECT_EQ(campo->count(), 2);
+    EXPECT_EQ(campo->findText("Municipio"), -1);
+
+    // Searched on, the hidden title still finds its commission.
+    campo->setCurrentIndex(campo->findText("Título"));
+    lista->findChild<QLineEdit*>("TextoBuscar")->setText("béjar");
+    EXPECT_TRUE(lista->dataconsulta());
+    EXPECT_EQ(codigos(*lista), QStringList{"00002"});
+}
+
+} // namespace
+} // namespace tavorix::test
