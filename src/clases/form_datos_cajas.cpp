@@ -3,6 +3,7 @@
 #include "clases/controles/imagen.h"
 #include "clases/form_datos.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/salida.h"
 #include "clases/registro.h"
 #include "clases/visor_mapa.h"
 #include "platform/values/text.h"
@@ -52,8 +53,8 @@ Campo FormDatos::email(const QString& etiqueta, const FieldBase& campo)
     QToolButton* enviar = botonDeCampo("cmdemail", "mail-send", "Enviar e-mail");
     enviar->setVisible(app.ajustes._email != 1);
     connect(enviar, &QToolButton::clicked, this, [this, caja] {
-        if (!caja->text().trimmed().isEmpty() && app.registro.existe("correo"))
-            app.registro.abrirNoModal(app, Pantalla<QString>{"correo"}, caja->text().trimmed());
+        if (!caja->text().trimmed().isEmpty() && app.registro.existe(pantallas::correo.nombre))
+            app.registro.abrirNoModal(app, pantallas::correo, {.destino = caja->text().trimmed()});
     });
     return {etiqueta, junto(enlazado.control, enviar)};
 }

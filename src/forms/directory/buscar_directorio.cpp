@@ -123,6 +123,11 @@ BuscarDirectorio::BuscarDirectorio(Contexto& app, const pantallas::PeticionDirec
         boton("cmd_nuevo")->setEnabled(false);
     if (peticion.opcion == "ENCARGO")
         boton("cmd_salir")->setToolTip("Salir seleccionando Encargo");
+    // The long names of colleges and commission titles may need the whole screen; the others fit.
+    if (peticion.opcion == "ENCARGO" || peticion.opcion == "COL_PROFESIONAL")
+        setWindowFlag(Qt::WindowMaximizeButtonHint);
+    else
+        rejilla()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (peticion.seleccion)
         modoSeleccion();
     else if (peticion.codigo)

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tavorix {
@@ -36,6 +37,12 @@ CPostalRegistro::CPostalRegistro(Contexto& app, const SinDatos&)
     provincias_->setEditable(true);
     provincias_->setInsertPolicy(QComboBox::NoInsert);
     connect(provincias_, &QComboBox::activated, this, &CPostalRegistro::elegirProvincia);
+    // A province typed and left is chosen as though it had been picked.
+    connect(provincias_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const int fila = provincias_->findText(provincias_->currentText().trimmed(), Qt::MatchStartsWith);
+        if (fila >= 0 && provincias_->itemData(fila).toString() != provincia_)
+            elegirProvincia(fila);
+    });
 
     pagina("Datos", Form{
                         Row{lista("Código Provincia", cpostal.provincia, codigos)},
@@ -57,7 +64,8 @@ void CPostalRegistro::elegirProvincia(int fila)
     if (fila < 0 || editable())
         return;
     provincias_->setCurrentIndex(fila);
-    filtrar(deProvincia(provincias_->itemData(fila).toString()));
+    provincia_ = provincias_->itemData(fila).toString();
+    filtrar(deProvincia(provincia_));
     if (QPushButton* salir = boton("cmdExit"); salir && isVisible())
         salir->setFocus();
 }

@@ -20,6 +20,7 @@ protected:
 
 private:
     QComboBox* provincias_;
+    QString provincia_; ///< the code of the province shown
 };
 
 } // namespace tavorix

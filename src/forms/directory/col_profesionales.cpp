@@ -61,6 +61,7 @@ ColProfesionales::ColProfesionales(Contexto& app, const SinDatos&)
                Row{campo("Localidad:", col_prof.localidad), campo("Código Postal:", col_prof.cod_postal)},
                Row{campo("Teléfono", col_prof.telefono), campo("Fax", col_prof.fax)},
                Row{email("E-Mail:", col_prof.email), web("Página WEB:", col_prof.web)},
+               Row{{{}, botonCorreo(*this, col_prof.email)}},
            });
     limitarColegio(*this);
 }

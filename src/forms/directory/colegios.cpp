@@ -54,6 +54,7 @@ ColegiosRegistro::ColegiosRegistro(Contexto& app, const SinDatos&)
                Row{campo("Teléfono", colegios.telefono), campo("Fax", colegios.fax)},
                Row{email("E-Mail:", colegios.email), web("Página WEB:", colegios.web)},
                Row{{costes.etiqueta, junto(junto(costes.control, carpeta), ver)}},
+               Row{{{}, botonCorreo(*this, colegios.email)}},
            });
     soloCifras(control(colegios.codigo), 2);
     soloCifras(control(colegios.cod_postal), 5);
@@ -67,6 +68,15 @@ ColegiosRegistro::ColegiosRegistro(Contexto& app, const SinDatos&)
             {.archivo = "l_coleg.FRX",
              .etiqueta = QString("Listado de Colegios Oficiales de Aparejadores y Arquitectos Técnicos")});
     });
+}
+
+void ColegiosRegistro::alCambiarModo()
+{
+    // The mail and web buttons act on a stored address, not on one being typed.
+    for (auto* boton : findChildren<QToolButton*>())
+        if (boton->objectName() == "cmdemail" || boton->objectName() == "cmdir" ||
+            boton->objectName() == "cmdenviar")
+            boton->setEnabled(!editable());
 }
 
 void ColegiosRegistro::alCambiar(const FieldBase& campo)

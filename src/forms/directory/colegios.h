@@ -14,6 +14,7 @@ public:
 
 protected:
     void alCambiar(const FieldBase& campo) override;
+    void alCambiarModo() override;
 };
 
 /// The register of the municipalities of the current college's province.

@@ -1,4 +1,5 @@
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/participantes.h"
 #include "forms/directory/ficha_sociedad.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
@@ -116,6 +117,34 @@ TEST_F(FichaSociedadTest, AnUnknownCodeClosesTheCardAndDeletingTakesThePartnersA
     clic(ficha->boton("Cmdeliminar1"));
     EXPECT_EQ(app.db.count(soc_prof), 0);
     EXPECT_EQ(app.db.count(soc_apa), 0);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(FichaSociedadTest, EachNewPartnerIsOfferedWhatTheOthersLeave)
+{
+    std::vector<pantallas::PeticionSocio> pedidos;
+    registro.registrar(pantallas::selSocio, [&](Contexto&, const pantallas::PeticionSocio& p) -> Formulario* {
+        pedidos.push_back(p);
+        return nullptr; // cancelled: nobody is added
+    });
+    auto ficha = abrirSociedad({Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    ficha->nuevoSocio();
+    EXPECT_EQ(ficha->cursorSocios().size(), 0);
+    socio(*ficha, "00001", 60, true, true);
+    ficha->nuevoSocio();
+
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].codigo, "");
+    EXPECT_EQ(pedidos[0].porcentaje, Decimal(100));
+    EXPECT_TRUE(pedidos[0].representante);
+    EXPECT_EQ(pedidos[1].porcentaje, Decimal(40));
+    EXPECT_FALSE(pedidos[1].representante);
 }
 
 } // namespace

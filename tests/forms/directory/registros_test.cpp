@@ -1,6 +1,8 @@
 // The registers of colleges, professional colleges, municipalities and postal codes.
+#include "clases/controles/imagen.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
 #include "forms/directory/c_postal.h"
 #include "forms/directory/col_profesionales.h"
 #include "forms/directory/colegios.h"
@@ -96,7 +98,11 @@ TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
 
     const int salamanca = registroCp->provincias()->findData("37");
     ASSERT_GE(salamanca, 0);
-    registroCp->elegirProvincia(salamanca);
+    // Typed and left, a province is chosen.
+    registroCp->provincias()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Sala");
+    pulsar(Qt::Key_Tab);
     ASSERT_EQ(registroCp->cursor().size(), 2);
     EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ALBA DE TORMES");
 
@@ -209,6 +215,22 @@ TEST_F(TablasTest, TheClientsTableFindsTownsOnlyWhileARowIsTypedAndPrintsItsList
     EXPECT_EQ(impresion->archivo, "l_client.FRX");
 }
 
+TEST_F(TablasTest, APictureChosenWhileBrowsingIsStoredAtOnce)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    QFile foto(carpeta.filePath("BMPS/fachada.png"));
+    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+    foto.close();
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_FALSE(tabla->editable());
+    auto* imagen = dynamic_cast<CajaImagen*>(tabla->control(clientes.foto));
+    ASSERT_TRUE(imagen);
+    guion.elige({foto.fileName()});
+    imagen->elegir();
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.foto], "fachada.png");
+    EXPECT_FALSE(tabla->cursor().isModified());
+}
+
 TEST_F(TablasTest, TheTechniciansTableTakesDigitsOnlyForTelephones)
 {
     auto tabla = abrirRegistro<TablaTecnicos>(pantallas::tablaTecnicos);
@@ -218,6 +240,38 @@ TEST_F(TablasTest, TheTechniciansTableTakesDigitsOnlyForTelephones)
     escribir(*tabla, tecnicos.telefono, "92-31-2345");
     clic(tabla->boton("cmdAdd"));
     EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.telefono], "92312345");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(RegistrosTest, ThePagesOwnMailButtonWritesToTheCollegesAddressUnlessTheDesktopSendsMail)
+{
+    app.db.execute("UPDATE colegios SET email = 'colegio@example.com'");
+    std::optional<PeticionCorreo> correo;
+    registro.registrar(pantallas::correo, [&](Contexto&, const PeticionCorreo& p) -> Formulario* {
+        correo = p;
+        return nullptr;
+    });
+    app.ajustes._email = 1;
+    EXPECT_TRUE(
+        abrirRegistro<ColegiosRegistro>(pantallas::colegios)->findChild<QToolButton*>("cmdenviar")->isHidden());
+
+    app.ajustes._email = 2;
+    auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_GT(registroCol->cursor().size(), 0);
+    clic(registroCol->findChild<QToolButton*>("cmdenviar"));
+    ASSERT_TRUE(correo);
+    EXPECT_EQ(correo->destino, "colegio@example.com");
+
+    // The e-mail box's own button asks the mail form the same.
+    correo.reset();
+    clic(registroCol->findChild<QToolButton*>("cmdemail"));
+    ASSERT_TRUE(correo);
+    EXPECT_EQ(correo->destino, "colegio@example.com");
 }
 
 } // namespace
