@@ -4,18 +4,19 @@
 #include "prgs/database/tablas/encargos.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 
 namespace tavorix {
 
 std::vector<FilaLibro> filasLibro(Database& db, int anio)
 {
     std::vector<FilaLibro> salida;
+    salida.reserve(4096);
     // Types, currencies, members and banks repeat down a year: each is made once and then shared.
-    std::map<int, std::vector<std::pair<std::string, QString>>> vistos;
+    std::array<std::vector<std::pair<std::string, QString>>, 14> vistos;
     const auto repetido = [&](const Statement& r, int columna) {
         const std::string_view t = r.utf8(columna);
-        auto& conocidos = vistos[columna];
+        auto& conocidos = vistos.at(columna);
         for (const auto& [bytes, texto] : conocidos)
             if (bytes == t)
                 return texto;
