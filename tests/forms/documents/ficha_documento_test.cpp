@@ -2,6 +2,7 @@
 #include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_finalobra.h"
+#include "forms/documents/ficha_presentacion.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
@@ -201,6 +202,30 @@ TEST_F(FichaDocumentoTest, EditingASheetThatIsMissingMakesOneAndNewOnAnExistingS
     ASSERT_TRUE(existente);
     EXPECT_EQ(existente->accion(), Accion::Editar);
     EXPECT_EQ(existente->fila()[final_ob.sup_total], 120);
+}
+
+TEST_F(FichaDocumentoTest, APresentationSheetNeedsAModelAndMarksItsCommission)
+{
+    auto ficha = abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(ficha->fila()[presenta.a_nota]);
+    guion.espera("Hoja de Presentación de Documentos desconocida");
+    clic(ficha->boton("Cmdvalidar1"));
+
+    QString modelo;
+    for (const Modelo& m : leerCatalogo(app.db, "P"))
+        if (m.opciones && m.pagina == 6)
+            modelo = m.key;
+    ficha->elegirNodo(modelo);
+    EXPECT_EQ(ficha->paginaMostrada(), 6);
+    // "Final de obra parcial" governs the boxes of the partial completion.
+    auto* copias = ficha->findChild<QWidget*>("eefejempla");
+    ASSERT_TRUE(copias);
+    EXPECT_FALSE(copias->isEnabled());
+    ficha->fila().set(presenta.eefinalp, true);
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.select(presenta, where(presenta.cod_expte, "00001")).size(), 1u);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.hoja_pres]);
 }
 
 } // namespace

@@ -23,3 +23,9 @@ INSERT INTO final_ob (cod_expte, cod_prom, expte_col, colegio, cod_muni, fecha_f
                       num_edif, num_vivie, num_vpo, sup_total, s_vivien, s_otros_u, promotor, liquidacio, valor_liq,
                       moneda, tipo_ob, legalizado) VALUES
     ('00002', '*', '', 37, 46, '2024-02-26', 2, 24, 1, 1, 1, 0, 120, 120, 0, 1, 38.0, 38000, 'Euro', 3, 0);
+
+-- A presentation sheet of the same commission, handing in its end-of-works documents.
+INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo, colegio, cobro_col, a_nota, f_minuta, feficha,
+                      feejemplar, feacta, feotros, feotrostxt) VALUES
+    ('00001', '00002', '2024-03-06', 'Hoja de presentación. Documentación de fin de obra', 'J', 37, 1, 1, 1, 1, 3, 1,
+     1, 'Planos de estado final');
