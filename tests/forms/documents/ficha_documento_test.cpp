@@ -1,6 +1,7 @@
 #include "clases/pantallas/documentos.h"
 #include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_estudio.h"
 #include "forms/documents/ficha_finalobra.h"
 #include "forms/documents/ficha_presentacion.h"
 #include "prgs/database/referencia.h"
@@ -226,6 +227,24 @@ TEST_F(FichaDocumentoTest, APresentationSheetNeedsAModelAndMarksItsCommission)
     clic(ficha->boton("Cmdvalidar1"));
     EXPECT_EQ(app.db.select(presenta, where(presenta.cod_expte, "00001")).size(), 1u);
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.hoja_pres]);
+}
+
+TEST_F(FichaDocumentoTest, AStudyIsOneACommissionAndValidarMarksTheCommission)
+{
+    guion.espera("Ya existe Estudio y Análisis de Proyecto para el encargo seleccionado: 00002");
+    auto existente = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Nuevo, {}, "00002"});
+    ASSERT_TRUE(existente);
+    EXPECT_EQ(existente->accion(), Accion::Editar);
+    EXPECT_EQ(existente->fila()[estudio.pro_est_in], "EHE-08");
+
+    auto nuevo = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00001"});
+    ASSERT_TRUE(nuevo);
+    EXPECT_EQ(nuevo->accion(), Accion::Nuevo);
+    EXPECT_TRUE(nuevo->fila()[estudio.enc_antes]);
+    EXPECT_EQ(nuevo->fila()[estudio.tipo], 1);
+    clic(nuevo->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.select(estudio, where(estudio.cod_expte, "00001")).size(), 1u);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.estudio]);
 }
 
 } // namespace
