@@ -99,7 +99,17 @@ FichaEstudio::FichaEstudio(Contexto& app, Preparada preparada)
                 }
             }
             const FieldBase& c = *estudio.field(QString::fromLatin1(entrada.campo));
-            Row fila{campo(QString::fromUtf8(entrada.etiqueta), c)};
+            // The concrete instruction is proposed on entry, only to an empty box: a stored one stays.
+            Row fila{&c == &estudio.pro_est_in
+                         ? enlazar(QString::fromUtf8(entrada.etiqueta), c, new CajaTexto(c.width()),
+                                   {[this] {
+                                        if (this->fila()[estudio.pro_est_in].trimmed().isEmpty()) {
+                                            this->fila().set(estudio.pro_est_in, "EHE-98");
+                                            refrescar();
+                                        }
+                                    },
+                                    {}})
+                         : campo(QString::fromUtf8(entrada.etiqueta), c)};
             if (entrada.texto)
                 fila.campos.push_back(campo({}, *estudio.field(QString::fromLatin1(entrada.texto))));
             // The long lists of tick boxes go three to a line, so the page fits a small screen.
@@ -177,14 +187,53 @@ void FichaEstudio::alMostrar()
 {
     FormPlantilla::alMostrar();
     mostrarTipo();
+    dependencias();
+}
+
+void FichaEstudio::dependencias()
+{
+    if (!editable())
+        return;
+    for (const EntradaEstudio& entrada : entradasEstudio())
+        if (entrada.texto)
+            for (QWidget* caja : findChildren<QWidget*>(QString::fromLatin1(entrada.texto)))
+                caja->setEnabled(fila().value(QString::fromLatin1(entrada.campo)).toLogical());
 }
 
 void FichaEstudio::alCambiar(const FieldBase& campo)
 {
     FormPlantilla::alCambiar(campo);
+    Record& f = fila();
+    const auto vaciar = [&](const FieldBase& texto) { f.setValue(texto, Value(QString())); };
+    if (&campo == &estudio.enc_antes) {
+        f.set(estudio.enc_post, false);
+        vaciar(estudio.enc_postt);
+    } else if (&campo == &estudio.enc_post)
+        f.set(estudio.enc_antes, !f[estudio.enc_post]);
+    // An unticked finding loses its text; a service that is there needs no proposal.
+    for (const auto& [caja, texto] : {std::pair{&estudio.sol_varia, &estudio.sol_variat},
+                                      std::pair{&estudio.sol_nocomp, &estudio.sol_nomoti},
+                                      std::pair{&estudio.sol_servid, &estudio.sol_ser_me}})
+        if (&campo == caja && !f[*caja])
+            vaciar(*texto);
+    for (const auto& [si, no, propuesta] :
+         {std::tuple{&estudio.ser_aguasi, &estudio.ser_aguano, &estudio.ser_agua_p},
+          std::tuple{&estudio.ser_elecsi, &estudio.ser_elecno, &estudio.ser_elect_p},
+          std::tuple{&estudio.ser_accesi, &estudio.ser_acceno, &estudio.ser_acce_p}}) {
+        if (&campo == si) {
+            vaciar(*propuesta);
+            f.set(*no, false);
+        } else if (&campo == no)
+            f.set(*si, false);
+    }
+    if (campo.type() == Value::Type::Logical) {
+        refrescar();
+        dependencias();
+    }
     if (&campo == &estudio.tipo) {
         refrescar();
         mostrarTipo();
+        dependencias();
     }
 }
 

@@ -31,6 +31,7 @@ private:
     FichaEstudio(Contexto& app, Preparada preparada);
     static Preparada preparar(Contexto& app, Apertura apertura);
     void mostrarTipo();
+    void dependencias();
     void imprimirEstudio();
     void aceptarYCerrar();
 

@@ -13,6 +13,8 @@
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
+#include <QCheckBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -242,6 +244,17 @@ TEST_F(FichaDocumentoTest, AStudyIsOneACommissionAndValidarMarksTheCommission)
     EXPECT_EQ(nuevo->accion(), Accion::Nuevo);
     EXPECT_TRUE(nuevo->fila()[estudio.enc_antes]);
     EXPECT_EQ(nuevo->fila()[estudio.tipo], 1);
+    // A service that is missing takes a proposal; once it is there, the proposal goes.
+    nuevo->findChild<QTabWidget*>()->setCurrentIndex(3);
+    auto* propuesta = nuevo->findChild<QWidget*>("ser_acce_p");
+    ASSERT_TRUE(propuesta);
+    EXPECT_FALSE(propuesta->isEnabled());
+    clic(nuevo->findChild<QCheckBox*>("ser_acceno"));
+    EXPECT_TRUE(propuesta->isEnabled());
+    nuevo->fila().set(estudio.ser_acce_p, "Por detrás");
+    clic(nuevo->findChild<QCheckBox*>("ser_accesi"));
+    EXPECT_EQ(nuevo->fila()[estudio.ser_acce_p].trimmed(), "");
+    EXPECT_FALSE(nuevo->fila()[estudio.ser_acceno]);
     clic(nuevo->boton("Cmdvalidar1"));
     EXPECT_EQ(app.db.select(estudio, where(estudio.cod_expte, "00001")).size(), 1u);
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.estudio]);
