@@ -9,6 +9,8 @@ namespace tavorix::pantallas {
 inline constexpr Ficha fichaDocumento{"ficha_documento"};
 inline constexpr Ficha fichaCertificado{"ficha_certificado"};
 inline constexpr Ficha fichaFinalObra{"ficha_finalobra"};
+inline constexpr Ficha fichaHojaPresentacion{"ficha_hoja_presentacion"};
+inline constexpr Ficha fichaEstudio{"ficha_estudio"};
 
 /// What a picker of one commission's records is asked: the view, its three columns with their headers, the
 /// commission, the row to stand on and the caption.

@@ -5,6 +5,7 @@
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/marco.h"
 #include "clases/registro.h"
+#include "forms/documents/arbol_modelos.h"
 #include "forms/documents/paginas_documento.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -78,21 +79,21 @@ FichaDocumento::FichaDocumento(Contexto& app, AperturaEncargo preparada)
     if (accion() == Accion::Nuevo)
         ponerDefectos();
     construir();
-    cargarArbol();
+    arbol_->cargar(catalogo_, raizDocumentos);
 
     if (accion() == Accion::Nuevo) {
         // The tree stands on its first model's page, but nothing is chosen until the user clicks a model.
         if (QTreeWidgetItem* primero = arbol_->topLevelItem(0)) {
             primero->setExpanded(true);
             arbol_->setCurrentItem(primero);
-            mostrarModelo(modeloPorClave(catalogo_, primero->data(0, Qt::UserRole).toString()), false);
+            mostrarModelo(modeloPorClave(catalogo_, arbol_->clave(primero)), false);
         }
     } else {
         arbol_->expandAll();
         const std::optional<Modelo> modelo =
             modeloDe(catalogo_, fila()[documen.concepto], fila()[documen.tipo]);
         if (modelo)
-            seleccionarNodo(modelo->key);
+            arbol_->seleccionar(modelo->key);
         mostrarModelo(modelo, false);
         if (accion() == Accion::Ver)
             arbol_->setEnabled(false);
@@ -154,12 +155,8 @@ void FichaDocumento::construir()
         pagina(QString::number(n), form);
     }
 
-    arbol_ = new QTreeWidget;
-    arbol_->setObjectName("oleTree");
-    arbol_->setHeaderHidden(true);
-    arbol_->setMinimumWidth(300);
-    connect(arbol_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { elegirNodo(item->data(0, Qt::UserRole).toString()); });
+    arbol_ = new ArbolModelos;
+    connect(arbol_, &ArbolModelos::elegido, this, &FichaDocumento::elegirNodo);
 
     auto* derecha = new QVBoxLayout;
     Form concepto{};
@@ -303,28 +300,9 @@ QWidget* FichaDocumento::construirPagina(int numero)
     return form.construir();
 }
 
-void FichaDocumento::cargarArbol()
+QTreeWidget* FichaDocumento::arbol() const
 {
-    const std::function<void(QTreeWidgetItem*, const NodoModelo&)> poner = [&](QTreeWidgetItem* item,
-                                                                               const NodoModelo& nodo) {
-        item->setText(0, nodo.modelo.concepto);
-        item->setData(0, Qt::UserRole, nodo.modelo.key);
-        if (!nodo.modelo.image.isEmpty())
-            item->setIcon(0, QIcon::fromTheme(nodo.modelo.opciones ? "text-x-generic" : "folder"));
-        for (const NodoModelo& hijo : nodo.hijos)
-            poner(new QTreeWidgetItem(item), hijo);
-    };
-    for (const NodoModelo& nodo : arbolDeModelos(catalogo_, raizDocumentos))
-        poner(new QTreeWidgetItem(arbol_), nodo);
-}
-
-void FichaDocumento::seleccionarNodo(const QString& key)
-{
-    for (QTreeWidgetItemIterator it(arbol_); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == key) {
-            arbol_->setCurrentItem(*it);
-            return;
-        }
+    return arbol_;
 }
 
 int FichaDocumento::paginaMostrada() const
@@ -365,13 +343,13 @@ void FichaDocumento::elegirNodo(const QString& key)
                 modeloDe(catalogo_, fila()[documen.concepto], fila()[documen.tipo]);
             arbol_->expandAll();
             if (propio)
-                seleccionarNodo(propio->key);
+                arbol_->seleccionar(propio->key);
             mostrarModelo(propio, false);
             return;
         }
         mensaje_ = false;
     }
-    seleccionarNodo(key);
+    arbol_->seleccionar(key);
     mostrarModelo(elegido, true);
     arbol_->setFocus();
 }
@@ -504,7 +482,7 @@ void FichaDocumento::otrosDocumentos()
     }
     cursor().load(where(documen.cod_hoja, codigo));
     arbol_->expandAll();
-    seleccionarNodo(modelo->key);
+    arbol_->seleccionar(modelo->key);
     mostrarModelo(modelo, false);
     ponerCaption();
     arbol_->setFocus();

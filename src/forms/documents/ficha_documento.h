@@ -4,11 +4,12 @@
 #include "forms/documents/apertura_encargo.h"
 #include "prgs/documentos/catalogo.h"
 
-class QTreeWidget;
-class QTreeWidgetItem;
 class QLabel;
+class QTreeWidget;
 
 namespace tavorix {
+
+class ArbolModelos;
 
 /// The card of one document of a commission. The document's kind is a model of the catalogue, chosen in a
 /// tree; the model names the page of fields that is shown and the template that prints it.
@@ -18,7 +19,7 @@ class FichaDocumento : public FormPlantilla {
 public:
     FichaDocumento(Contexto& app, const Apertura& apertura);
 
-    QTreeWidget* arbol() const { return arbol_; }
+    QTreeWidget* arbol() const;
     int paginaMostrada() const;
 
     /// A click on the node of that key, as the tree gives it.
@@ -39,9 +40,7 @@ private:
     void construir();
     QWidget* construirPagina(int numero);
     void ponerDefectos();
-    void cargarArbol();
     void mostrarModelo(const std::optional<Modelo>& modelo, bool escribirConcepto);
-    void seleccionarNodo(const QString& key);
     void ponerCaption();
     void imprimirDocumento();
     void aceptarYCerrar();
@@ -57,7 +56,7 @@ private:
     Cursor encargoCursor_;
     std::vector<Modelo> catalogo_;
     std::optional<Modelo> actual_; ///< the catalogue row in force
-    QTreeWidget* arbol_ = nullptr;
+    ArbolModelos* arbol_ = nullptr;
     QWidget* denomina_ = nullptr;
     QLabel* etiquetaDenomina_ = nullptr;
     QLabel* cabecera_ = nullptr;

@@ -1,7 +1,9 @@
 #include "clases/pantallas/documentos.h"
 #include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_estudio.h"
 #include "forms/documents/ficha_finalobra.h"
+#include "forms/documents/ficha_presentacion.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
@@ -11,6 +13,8 @@
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
+#include <QCheckBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -201,6 +205,59 @@ TEST_F(FichaDocumentoTest, EditingASheetThatIsMissingMakesOneAndNewOnAnExistingS
     ASSERT_TRUE(existente);
     EXPECT_EQ(existente->accion(), Accion::Editar);
     EXPECT_EQ(existente->fila()[final_ob.sup_total], 120);
+}
+
+TEST_F(FichaDocumentoTest, APresentationSheetNeedsAModelAndMarksItsCommission)
+{
+    auto ficha = abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(ficha->fila()[presenta.a_nota]);
+    guion.espera("Hoja de Presentación de Documentos desconocida");
+    clic(ficha->boton("Cmdvalidar1"));
+
+    QString modelo;
+    for (const Modelo& m : leerCatalogo(app.db, "P"))
+        if (m.opciones && m.pagina == 6)
+            modelo = m.key;
+    ficha->elegirNodo(modelo);
+    EXPECT_EQ(ficha->paginaMostrada(), 6);
+    // "Final de obra parcial" governs the boxes of the partial completion.
+    auto* copias = ficha->findChild<QWidget*>("eefejempla");
+    ASSERT_TRUE(copias);
+    EXPECT_FALSE(copias->isEnabled());
+    ficha->fila().set(presenta.eefinalp, true);
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.select(presenta, where(presenta.cod_expte, "00001")).size(), 1u);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.hoja_pres]);
+}
+
+TEST_F(FichaDocumentoTest, AStudyIsOneACommissionAndValidarMarksTheCommission)
+{
+    guion.espera("Ya existe Estudio y Análisis de Proyecto para el encargo seleccionado: 00002");
+    auto existente = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Nuevo, {}, "00002"});
+    ASSERT_TRUE(existente);
+    EXPECT_EQ(existente->accion(), Accion::Editar);
+    EXPECT_EQ(existente->fila()[estudio.pro_est_in], "EHE-08");
+
+    auto nuevo = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00001"});
+    ASSERT_TRUE(nuevo);
+    EXPECT_EQ(nuevo->accion(), Accion::Nuevo);
+    EXPECT_TRUE(nuevo->fila()[estudio.enc_antes]);
+    EXPECT_EQ(nuevo->fila()[estudio.tipo], 1);
+    // A service that is missing takes a proposal; once it is there, the proposal goes.
+    nuevo->findChild<QTabWidget*>()->setCurrentIndex(3);
+    auto* propuesta = nuevo->findChild<QWidget*>("ser_acce_p");
+    ASSERT_TRUE(propuesta);
+    EXPECT_FALSE(propuesta->isEnabled());
+    clic(nuevo->findChild<QCheckBox*>("ser_acceno"));
+    EXPECT_TRUE(propuesta->isEnabled());
+    nuevo->fila().set(estudio.ser_acce_p, "Por detrás");
+    clic(nuevo->findChild<QCheckBox*>("ser_accesi"));
+    EXPECT_EQ(nuevo->fila()[estudio.ser_acce_p].trimmed(), "");
+    EXPECT_FALSE(nuevo->fila()[estudio.ser_acceno]);
+    clic(nuevo->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.select(estudio, where(estudio.cod_expte, "00001")).size(), 1u);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.estudio]);
 }
 
 } // namespace

@@ -23,3 +23,17 @@ INSERT INTO final_ob (cod_expte, cod_prom, expte_col, colegio, cod_muni, fecha_f
                       num_edif, num_vivie, num_vpo, sup_total, s_vivien, s_otros_u, promotor, liquidacio, valor_liq,
                       moneda, tipo_ob, legalizado) VALUES
     ('00002', '*', '', 37, 46, '2024-02-26', 2, 24, 1, 1, 1, 0, 120, 120, 0, 1, 38.0, 38000, 'Euro', 3, 0);
+
+-- A presentation sheet of the same commission, handing in its end-of-works documents.
+INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo, colegio, cobro_col, a_nota, f_minuta, feficha,
+                      feejemplar, feacta, feotros, feotrostxt) VALUES
+    ('00001', '00002', '2024-03-06', 'Hoja de presentación. Documentación de fin de obra', 'J', 37, 1, 1, 1, 1, 3, 1,
+     1, 'Planos de estado final');
+
+-- The study of the same commission's project.
+INSERT INTO estudio (cod_expte, cod_prom, fecha, tipo, denomina, construc, enc_antes, sol_calle, sol_acera, sol_confor,
+                     pro_geoten, pro_est_in, ser_aguasi, ser_elecsi, ser_acceno, ser_acce_p, ed_hormig, ed_probeta,
+                     ed_n_prob, cons_repl, cons_cub, observacio) VALUES
+    ('00002', '*', '2024-02-05', 1, 'Reforma de cubierta en Béjar', 'Cubiertas Candelario, S.L.', 1, 8.5, 1.5, 1, 0,
+     'EHE-08', 1, 1, 1, 'Acceso por la calle trasera en horario de mañana', 1, 1, 6, 1, 1,
+     'La cubierta existente se desmontará por paños, protegiendo el interior de la vivienda.');
