@@ -42,7 +42,6 @@ public:
 
     bool existe(std::string_view nombre) const { return fabricas_.contains(std::string(nombre)); }
 
-
     /// Whether the screen is registered and takes requests of that kind, as a caller that knows only its
     /// name must ask before it opens it.
     template <class Peticion>
