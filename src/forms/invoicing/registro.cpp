@@ -6,6 +6,7 @@
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "forms/invoicing/tablas_facturacion.h"
 
 namespace tavorix {
 
@@ -22,6 +23,10 @@ void registrarFacturas(Registro& registro)
                            return new BuscarF(app, seleccion);
                        },
                        {.encargo = "00001"});
+    registro.registrar(pantallas::bancos, [](Contexto& app, const SinDatos&) -> Formulario* { return new FormBancos(app); });
+    registro.registrar(pantallas::monedas, [](Contexto& app, const SinDatos&) -> Formulario* { return new FormMonedas(app); });
+    registro.registrar(pantallas::conceptos,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new FormConceptos(app); });
 }
 
 } // namespace tavorix
