@@ -23,8 +23,10 @@ void registrarFacturas(Registro& registro)
                            return new BuscarF(app, seleccion);
                        },
                        {.encargo = "00001"});
-    registro.registrar(pantallas::bancos, [](Contexto& app, const SinDatos&) -> Formulario* { return new FormBancos(app); });
-    registro.registrar(pantallas::monedas, [](Contexto& app, const SinDatos&) -> Formulario* { return new FormMonedas(app); });
+    registro.registrar(pantallas::bancos,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new FormBancos(app); });
+    registro.registrar(pantallas::monedas,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new FormMonedas(app); });
     registro.registrar(pantallas::conceptos,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new FormConceptos(app); });
 }

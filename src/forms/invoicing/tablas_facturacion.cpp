@@ -16,8 +16,7 @@
 namespace tavorix {
 
 FormBancos::FormBancos(Contexto& app)
-    : FormTabla(app, bancos,
-                {{"C_entidad", "c_entidad", 25}, {"C_oficina", "c_oficina", 25}, {"Cc", "cc", 23}},
+    : FormTabla(app, bancos, {{"C_entidad", "c_entidad", 25}, {"C_oficina", "c_oficina", 25}, {"Cc", "cc", 23}},
                 Filter().orderBy(bancos.c_entidad))
 {
     setObjectName("FormBancos");
@@ -28,19 +27,20 @@ FormBancos::FormBancos(Contexto& app)
     bic->setText("Generar BIC");
     bic->setToolTip("Generar código BIC de la Entidad de la CCC.");
     connect(bic, &QToolButton::clicked, this, &FormBancos::generarBic);
-    pagina("Entidades",
-           Form{Row{codigo("Código", bancos.codigo)},
-                Row{campo("Nombre Entidad", bancos.c_entidad), campo("Nombre Oficina", bancos.c_oficina)},
-                Row{enlazar("Código Entidad", bancos.n_entidad, new CajaTexto(4), rellenar(bancos.n_entidad, 4)),
-                    enlazar("Código Oficina", bancos.n_oficina, new CajaTexto(4), rellenar(bancos.n_oficina, 4)),
-                    enlazar("Código D.C.", bancos.n_dc, new CajaTexto(2), rellenar(bancos.n_dc, 2)),
-                    enlazar("Código Cuenta", bancos.n_cc, new CajaTexto(10), rellenar(bancos.n_cc, 10))},
-                Row{campo("Número Cuenta", bancos.cc)},
-                Row{campo("Código IBAN", bancos.iban), campo("BIC (Sistema SWIFT)", bancos.bic), {{}, bic}},
-                Row{campo("Domicilio", bancos.domicilio)},
-                Row{campo("Localidad", bancos.poblacion), campo("Código Postal", bancos.cod_postal)},
-                Row{campo("Teléfono", bancos.telefono), campo("Fax", bancos.fax)},
-                Row{email("E-Mail", bancos.email), web("Página WEB", bancos.web)}});
+    pagina(
+        "Entidades",
+        Form{Row{codigo("Código", bancos.codigo)},
+             Row{campo("Nombre Entidad", bancos.c_entidad), campo("Nombre Oficina", bancos.c_oficina)},
+             Row{enlazar("Código Entidad", bancos.n_entidad, new CajaTexto(4), rellenar(bancos.n_entidad, 4)),
+                 enlazar("Código Oficina", bancos.n_oficina, new CajaTexto(4), rellenar(bancos.n_oficina, 4)),
+                 enlazar("Código D.C.", bancos.n_dc, new CajaTexto(2), rellenar(bancos.n_dc, 2)),
+                 enlazar("Código Cuenta", bancos.n_cc, new CajaTexto(10), rellenar(bancos.n_cc, 10))},
+             Row{campo("Número Cuenta", bancos.cc)},
+             Row{campo("Código IBAN", bancos.iban), campo("BIC (Sistema SWIFT)", bancos.bic), {{}, bic}},
+             Row{campo("Domicilio", bancos.domicilio)},
+             Row{campo("Localidad", bancos.poblacion), campo("Código Postal", bancos.cod_postal)},
+             Row{campo("Teléfono", bancos.telefono), campo("Fax", bancos.fax)},
+             Row{email("E-Mail", bancos.email), web("Página WEB", bancos.web)}});
     pagina("Notas", Form{Row{memo("Notas", bancos.notas)}});
     alImprimir([this] {
         PeticionImpresion peticion;
@@ -182,10 +182,10 @@ FormConceptos::FormConceptos(Contexto& app)
     setObjectName("FormConceptos");
     setWindowTitle("Conceptos de Facturación");
     setAyuda("Conceptos de facturación");
-    pagina("Concepto", Form{Row{codigo("Código", concepto.codigo)}, Row{campo("Concepto", concepto.concepto)},
-                            Row{lista("Tipo", concepto.destinado,
-                                      {{"H", "Honorarios"}, {"G", "Gastos"}, {"O", "Otros"}}),
-                                campo("% I.V.A.", concepto.iva), campo("Tarifa", concepto.tarifa)}});
+    pagina("Concepto",
+           Form{Row{codigo("Código", concepto.codigo)}, Row{campo("Concepto", concepto.concepto)},
+                Row{lista("Tipo", concepto.destinado, {{"H", "Honorarios"}, {"G", "Gastos"}, {"O", "Otros"}}),
+                    campo("% I.V.A.", concepto.iva), campo("Tarifa", concepto.tarifa)}});
     exigir(concepto.concepto, "El concepto no puede quedar vacio", "Conceptos de Facturación");
 }
 

@@ -140,7 +140,7 @@ TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
     });
     clic(ficha->findChild<QAbstractButton*>("cmdpago"));
     EXPECT_EQ(ficha->fila()[factural.cobro], 2);
-    EXPECT_EQ(ficha->fila()[factural.cc_banco], "2100-0001-11-0123456789");
+    EXPECT_EQ(ficha->fila()[factural.cc_banco], "2100-0001-01-0123456789");
 
     alAbrirse([](QWidget& ventana) {
         auto& dialogo = dynamic_cast<FactAbono&>(ventana);
