@@ -3,6 +3,7 @@
 #include "clases/pantallas/facturas.h"
 #include "clases/registro.h"
 #include "forms/invoicing/buscar_f.h"
+#include "forms/invoicing/cambio_euros.h"
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
@@ -23,6 +24,8 @@ void registrarFacturas(Registro& registro)
                            return new BuscarF(app, seleccion);
                        },
                        {.encargo = "00001"});
+    registro.registrar(pantallas::conversor,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new CambioEuros(app); });
     registro.registrar(pantallas::bancos,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new FormBancos(app); });
     registro.registrar(pantallas::monedas,
