@@ -6,6 +6,7 @@
 #include "forms/invoicing/cambio_euros.h"
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
+#include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/ficha_factura.h"
 #include "forms/invoicing/tablas_facturacion.h"
 
@@ -24,6 +25,8 @@ void registrarFacturas(Registro& registro)
                            return new BuscarF(app, seleccion);
                        },
                        {.encargo = "00001"});
+    registro.registrar(pantallas::factVer,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new FactVer(app); });
     registro.registrar(pantallas::conversor,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new CambioEuros(app); });
     registro.registrar(pantallas::bancos,
