@@ -53,7 +53,7 @@ FactVer::FactVer(Contexto& app)
     rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla_->verticalHeader()->hide();
-    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     rejilla_->setMinimumSize(640, rejilla_->fontMetrics().height() * 18);
 
     auto* filtros = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/cambio_euros.h"
 #include "forms/invoicing/fact_abono.h"
+#include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/ficha_factura.h"
@@ -27,6 +28,8 @@ void registrarFacturas(Registro& registro)
                        {.encargo = "00001"});
     registro.registrar(pantallas::factVer,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new FactVer(app); });
+    registro.registrar(pantallas::factBan,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new FactBan(app); });
     registro.registrar(pantallas::conversor,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new CambioEuros(app); });
     registro.registrar(pantallas::bancos,

@@ -1,4 +1,5 @@
 #include "clases/pantallas/facturas.h"
+#include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_ver.h"
 #include "support/pantallas/pantallas.h"
 
@@ -32,6 +33,25 @@ TEST_F(FactVerTest, TheBookListsEachMembersShareAndTotalsThemInTheChosenCurrency
     libro.ejercicio()->setValue(2023);
     EXPECT_EQ(libro.rejilla()->rowCount(), 0);
     EXPECT_EQ(libro.total(3), "0");
+}
+
+TEST_F(FactVerTest, TheIncomeListsDocumentsByHowTheyWerePaid)
+{
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ingresos.colegiados()->setCurrentText("TODOS");
+    // Transfers into any bank come first: the sample invoice was paid so.
+    ASSERT_EQ(ingresos.rejilla()->rowCount(), 2);
+    EXPECT_EQ(ingresos.rejilla()->item(0, 5)->text(), "Banco del Tormes");
+    EXPECT_EQ(ingresos.total(), "1.535,00");
+
+    ingresos.banco()->setCurrentText("En efectivo (Cheque)");
+    EXPECT_EQ(ingresos.rejilla()->rowCount(), 0);
+    EXPECT_EQ(ingresos.total(), "0,00");
+
+    // The register's own account, by name and number.
+    ingresos.banco()->setCurrentIndex(4);
+    EXPECT_EQ(ingresos.rejilla()->rowCount(), 2);
 }
 
 } // namespace
