@@ -54,6 +54,14 @@ void cargarMuestra(Entorno& app)
     cargada.require();
 }
 
+void cargarDocumentos(Entorno& app)
+{
+    app.db
+        .transaction(
+            [&] { app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/documentos.sql"))); })
+        .require();
+}
+
 void estropear(Entorno& app, const Table& tabla)
 {
     for (const char* escritura : escrituras)
