@@ -198,6 +198,8 @@ void FichaEstudio::dependencias()
         if (entrada.texto)
             for (QWidget* caja : findChildren<QWidget*>(QString::fromLatin1(entrada.texto)))
                 caja->setEnabled(fila().value(QString::fromLatin1(entrada.campo)).toLogical());
+    for (QWidget* caja : findChildren<QWidget*>("ed_n_prob"))
+        caja->setEnabled(fila()[estudio.ed_probeta]);
 }
 
 void FichaEstudio::alCambiar(const FieldBase& campo)
