@@ -11,6 +11,7 @@
 #include "prgs/database/vistas/encargos.h"
 #include "prgs/documentos/certificado_word.h"
 #include "prgs/documentos/estudio.h"
+#include "prgs/utiles/textos.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -198,6 +199,8 @@ void FichaEstudio::dependencias()
         if (entrada.texto)
             for (QWidget* caja : findChildren<QWidget*>(QString::fromLatin1(entrada.texto)))
                 caja->setEnabled(fila().value(QString::fromLatin1(entrada.campo)).toLogical());
+    for (QWidget* caja : findChildren<QWidget*>("ed_n_prob"))
+        caja->setEnabled(fila()[estudio.ed_probeta]);
 }
 
 void FichaEstudio::alCambiar(const FieldBase& campo)
@@ -310,22 +313,35 @@ void FichaEstudio::imprimirEstudio()
 
 void FichaEstudio::convertirWord()
 {
-    std::vector<Firmante> firmantes;
-    for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
-        firmantes.push_back({m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), {}});
     const Record& e = encargoCursor_.current();
-    const CabeceraEstudio cabecera{encargo_ + " - " + e[encargos.titulo].trimmed(),
-                                   nombresDeFirmantes(firmantes), e[encargos.e_muni], app.ajustes._nombrecol};
+    CabeceraEstudio datos;
+    for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
+        datos.firmantes.push_back(
+            {m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), m.value(u"titulacion").toText()});
+    for (const Record& c : app.db.select(vrencargo_clie, {encargo_}))
+        datos.promotores << c.value(u"p_nombre").toText().trimmed();
+    for (const Record& a : app.db.select(vrencargo_proy, {encargo_}))
+        datos.autores << a.value(u"nombre").toText().trimmed();
+    for (const Record& d : app.db.select(vrencargo_dire, {encargo_}))
+        datos.directores << d.value(u"nombre").toText().trimmed();
+    datos.emplazamiento = e[encargos.emplazam].trimmed() + ' ' + e[encargos.e_num].trimmed();
+    datos.localidad = e[encargos.e_muni].trimmed();
+    datos.provincia = e[encargos.e_provi].trimmed();
+    const Result<QString> pem = punteado(e.value(encargos.pem), 2, app.ajustes.numeros());
+    datos.presupuesto =
+        (pem ? *pem : e.value(encargos.pem).toText()) + ' ' + e[encargos.moneda].trimmed() + 's';
+    datos.colegio = app.ajustes._nombrecol;
     wordproc::Document doc;
     PeticionDocumento peticion;
     peticion.incluirlogo = "S";
-    peticion.docname = "Mi Estudio [" + encargo_ + "]";
+    peticion.docname = "Mi_Estudio [" + encargo_ + "]";
+    peticion.pospagina = fila()[estudio.tipo] == 2 ? 0 : 5;
     peticion.documento = &doc;
     const std::optional<PersonalizacionDocumento> ajustes =
         app.registro.abrir(app, pantallas::configword, peticion);
     if (!ajustes)
         return;
-    escribirEstudio(doc, fila(), cabecera,
+    escribirEstudio(doc, fila(), datos,
                     static_cast<wordproc::Alignment>(std::clamp(ajustes->alineacion, 0, 3)));
     doc.setFont(ajustes->fuente, ajustes->puntos());
     doc.pageNumbers = ajustes->numeracion();

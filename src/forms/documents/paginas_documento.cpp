@@ -27,10 +27,11 @@ std::vector<CajaPagina> con(std::vector<CajaPagina> a, std::vector<CajaPagina> b
 }
 
 const QString deterioroContratista =
-    "El promotor asume el deterioro que la obra pueda sufrir durante la paralización, sin que le sea oponible "
-    "al contratista ni a la Dirección Facultativa.";
-const QString deterioroDF = "El promotor asume el deterioro que la obra pueda sufrir durante la paralización, "
-                            "sin que le sea oponible a la Dirección Facultativa.";
+    "Consiguientemente, asume el Promotor cuantos deterioros pueda sufrir la obra durante el tiempo que dure la "
+    "paralización, sin que puedan oponerse al Contratista ni a la Dirección Facultativa.";
+const QString deterioroDF =
+    "Consiguientemente, asume el Promotor cuantos deterioros pueda sufrir la obra durante el tiempo que dure la "
+    "paralización, sin que puedan oponerse a la Dirección Facultativa.";
 const QString recepcionConReserva =
     "- Que recibe la obra a reserva de que se subsanen los defectos que se detallan en el anexo a esta acta, "
     "en el plazo que en él se fija.";
@@ -134,7 +135,9 @@ std::vector<PaginaDocumento> declarar()
           {T::Grupo, "ARQUITECTO TECNICO"},
           {T::FechaPropia, "Fecha certificado final de obra", &d.fecha},
           {T::Grupo, "ARQUITECTO"},
-          fechaArq}},
+          fechaArq,
+          {T::Casilla, "Relación de modificaciones (C.T.E. Anejo II.3.3.a)", &d.fl_rel_mod},
+          {T::Casilla, "Relación de controles y resultados(C.T.E. Anejo II.3.3.b)", &d.fl_rel_ctl}}},
         {21,
          {{T::Constructor, "Contratista", &d.construc},
           coordinador,

@@ -2,6 +2,8 @@
 
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/documentos/certificado_word.h"
+#include "prgs/output/f_word.h"
+#include "prgs/utiles/macros.h"
 
 namespace tavorix {
 
@@ -56,7 +58,8 @@ const std::vector<EntradaEstudio>& entradasEstudio()
         {5, "MEDIOS AUXILIARES Y DE CONTROL GENERAL DE LA OBRA", "Vibrador", "ed_vibrad"},
         {5, "MEDIOS AUXILIARES Y DE CONTROL GENERAL DE LA OBRA", "Cono de Abrams", "ed_cono"},
         {5, "MEDIOS AUXILIARES Y DE CONTROL GENERAL DE LA OBRA", "Mesa vibradora", "ed_mesa_vi"},
-        {5, "MEDIOS AUXILIARES Y DE CONTROL GENERAL DE LA OBRA", "Moldes probetas", "ed_probeta", "ed_n_prob"},
+        {5, "MEDIOS AUXILIARES Y DE CONTROL GENERAL DE LA OBRA", "Moldes probetas", "ed_probeta"},
+        {5, "MEDIOS AUXILIARES Y DE CONTROL GENERAL DE LA OBRA", "Nº moldes", "ed_n_prob"},
         {5, "MEDIOS AUXILIARES Y DE CONTROL GENERAL DE LA OBRA", "Montacargas de plataforma", "ed_mon_pl"},
         {5, "MEDIOS AUXILIARES Y DE CONTROL GENERAL DE LA OBRA", "Pequeño utillaje", "ed_peq_uti"},
         {5, "MEDIOS AUXILIARES Y DE CONTROL GENERAL DE LA OBRA", "Andamios colgantes", "ed_and_col"},
@@ -71,44 +74,94 @@ const std::vector<EntradaEstudio>& entradasEstudio()
         {5, " Obstáculos", "Existencia de escombros", "ed_escom"},
         {5, " Obstáculos", "Otros obstáculos", "ed_obstac"},
         {5, " Obstáculos", "Otros", "ed_otro2", "ed_otro_t2"},
-        {6, " Avisos del constructor", "Rerplanteo de la Obra", "cons_repl"},
-        {6, " Avisos del constructor", "Hormigonado de cimentación", "cons_cimen"},
-        {6, " Avisos del constructor", "Hormigonado de soportes de cada planta", "cons_sopor"},
-        {6, " Avisos del constructor", "Hormigonado de placas de pisos", "cons_forj"},
-        {6, " Avisos del constructor", "Cubierta", "cons_cub"},
-        {6, " Avisos del constructor", "Replanteo de tabiquería", "cons_tabiq"},
-        {6, " Avisos del constructor", "Replanteo de instalaciones", "cons_inst"},
-        {6, " Avisos del constructor", "Recepción-finalización de la obra", "cons_rec"},
-        {6, " Avisos del constructor", "Otros", "cons_otrl1", "cons_otrt1"},
-        {6, " Avisos del constructor", "Otros", "const_otr2", "cons_otrt2"},
+        {6, "AVISO DEL CONSTRUCTOR EN LAS SIGUIENTES FASES: ", "Rerplanteo de la Obra", "cons_repl"},
+        {6, "AVISO DEL CONSTRUCTOR EN LAS SIGUIENTES FASES: ", "Hormigonado de cimentación", "cons_cimen"},
+        {6, "AVISO DEL CONSTRUCTOR EN LAS SIGUIENTES FASES: ", "Hormigonado de soportes de cada planta",
+         "cons_sopor"},
+        {6, "AVISO DEL CONSTRUCTOR EN LAS SIGUIENTES FASES: ", "Hormigonado de placas de pisos", "cons_forj"},
+        {6, "AVISO DEL CONSTRUCTOR EN LAS SIGUIENTES FASES: ", "Cubierta", "cons_cub"},
+        {6, "AVISO DEL CONSTRUCTOR EN LAS SIGUIENTES FASES: ", "Replanteo de tabiquería", "cons_tabiq"},
+        {6, "AVISO DEL CONSTRUCTOR EN LAS SIGUIENTES FASES: ", "Replanteo de instalaciones", "cons_inst"},
+        {6, "AVISO DEL CONSTRUCTOR EN LAS SIGUIENTES FASES: ", "Recepción-finalización de la obra", "cons_rec"},
+        {6, "AVISO DEL CONSTRUCTOR EN LAS SIGUIENTES FASES: ", "Otros", "cons_otrl1", "cons_otrt1"},
+        {6, "AVISO DEL CONSTRUCTOR EN LAS SIGUIENTES FASES: ", "Otros", "const_otr2", "cons_otrt2"},
     };
     return entradas;
 }
 
-void escribirEstudio(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& cabecera,
+namespace {
+
+/// A bold label, a tab and its value; further values stand under the first one.
+void linea(wordproc::Document& doc, const QString& etiqueta, const QStringList& valores)
+{
+    doc.append(etiqueta, {.size = 9, .bold = true});
+    doc.append("\t");
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        if (i > 0)
+            doc.append("\t\t");
+        doc.append(valores[i], {.size = 9});
+        doc.paragraphMark();
+    }
+    if (valores.isEmpty())
+        doc.paragraphMark();
+}
+
+void parrafo(wordproc::Document& doc, const QString& texto)
+{
+    doc.append(texto, {.size = 9});
+    doc.paragraphMark();
+}
+
+} // namespace
+
+void escribirEstudio(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos,
                      wordproc::Alignment alineacion)
 {
     const auto texto = [&](const char* campo) {
         return fila.value(QString::fromLatin1(campo)).toText().trimmed();
     };
-    doc.current().format.alignment = wordproc::Alignment::Center;
-    doc.append("ESTUDIO Y ANÁLISIS DE PROYECTO", {.size = 14, .bold = true});
-    doc.paragraphMark();
+    const bool uno = datos.firmantes.size() == 1;
+    const QString colegio = nombrePropio(datos.colegio.trimmed());
+    const auto titulo = [&](const QString& t) {
+        doc.paragraphMark();
+        doc.append(t, {.size = 9, .bold = true});
+        doc.paragraphMark();
+        doc.paragraphMark();
+    };
     doc.current().format.alignment = alineacion;
     doc.paragraphMark();
-    doc.append("Encargo: ", {.bold = true});
-    doc.append(cabecera.encargo);
+    tavorix::cabecera(doc, "ESTUDIO Y ANALISIS DE PROYECTO", 14, true, true, 1);
     doc.paragraphMark();
-    doc.append("Obra: ", {.bold = true});
-    doc.append(fila[estudio.denomina].trimmed());
-    doc.paragraphMark();
-    doc.append("Constructor: ", {.bold = true});
-    doc.append(fila[estudio.construc].trimmed());
+    for (const Firmante& f : datos.firmantes) {
+        doc.append("\t");
+        parrafo(doc, "D. " + f.nombre.trimmed() + " Colegiado nº: " + QString::number(f.colegiado));
+    }
     doc.paragraphMark();
     doc.paragraphMark();
-    doc.append(cabecera.firmantes, {.italic = true});
-    doc.append(", en el ejercicio de la dirección de la ejecución de la obra, ha estudiado su proyecto y hace "
-               "constar lo siguiente:");
+    const QString grado = uno ? nombrePropio(datos.firmantes.front().titulacion.trimmed())
+                              : "Aparejadores y/o Arquitectos Técnicos";
+    parrafo(doc, "en calidad de " + grado +
+                     " de la Ejecución Material de las obras que a continuación se detallan, colegiado" +
+                     (uno ? " " : "s ") + "en el Colegio Oficial de Aparejadores y Arquitectos Técnicos de " +
+                     colegio + " y antes de iniciarse la ejecución de las mismas, emite" + (uno ? " " : "n ") +
+                     "el siguiente");
+    tavorix::cabecera(doc, "INFORME", 14, true, true, 1);
+    titulo("   Datos de la Obra");
+    linea(doc, "Denominación", {fila[estudio.denomina].trimmed()});
+    linea(doc, "Promotor", datos.promotores);
+    linea(doc, "Emplazamiento", {datos.emplazamiento});
+    linea(doc, "Localidad", {datos.localidad});
+    linea(doc, "Provincia", {datos.provincia});
+    linea(doc, "Autor Proyecto", datos.autores);
+    linea(doc, "Director Obra", datos.directores);
+    linea(doc, "Presupuesto", {"Presupuesto de Ejecución material: " + datos.presupuesto});
+    linea(doc, "Constructor", {fila[estudio.construc].trimmed()});
+    doc.paragraphMark();
+    parrafo(
+        doc,
+        "ESTUDIADAS LAS CARACTERÍSTICAS GEOMÉTRICAS DEL SOLAR Y ANALIZADOS LOS DOCUMENTOS DEL PROYECTO "
+        "(MEMORIA, PLANOS, PLIEGO DE CONDICIONES, MEDICIONES Y PRESUPUESTOS) REDACTADO POR SU AUTOR, ASÍ COMO "
+        "TODAS LAS CIRCUNSTANCIAS QUE DE ELLOS SE DERIVAN, EFECTUO LAS SIGUIENTES");
     doc.paragraphMark();
     if (fila[estudio.tipo] != 2) {
         int pagina = 0;
@@ -120,45 +173,40 @@ void escribirEstudio(wordproc::Document& doc, const Record& fila, const Cabecera
                 continue;
             if (e.pagina != pagina) {
                 pagina = e.pagina;
-                doc.paragraphMark();
-                doc.append(paginasEstudio()[pagina - 1].toUpper(), {.bold = true});
-                doc.paragraphMark();
+                titulo("   " + paginasEstudio()[pagina - 1]);
                 seccion.clear();
             }
             const QString propia = QString::fromUtf8(e.seccion).trimmed();
             if (!propia.isEmpty() && propia != seccion &&
                 propia.compare(paginasEstudio()[pagina - 1], Qt::CaseInsensitive)) {
                 seccion = propia;
-                doc.append(seccion + ":", {.italic = true});
+                doc.append(seccion, {.size = 9, .italic = true});
                 doc.paragraphMark();
             }
-            QString linea = "- " + QString::fromUtf8(e.etiqueta).trimmed();
+            QString renglon = "- " + QString::fromUtf8(e.etiqueta).trimmed();
             if (valor.type() != Value::Type::Logical)
-                linea += " " + valor.toText().trimmed();
+                renglon += " " + valor.toText().trimmed();
             if (e.texto && !texto(e.texto).isEmpty() && texto(e.texto) != "0")
-                linea += " " + texto(e.texto);
-            doc.append(linea);
-            doc.paragraphMark();
+                renglon += " " + texto(e.texto);
+            parrafo(doc, renglon);
         }
     }
-    const QString observaciones = fila[estudio.observacio].trimmed();
-    if (!observaciones.isEmpty()) {
-        doc.paragraphMark();
-        doc.append("OBSERVACIONES", {.bold = true});
-        doc.paragraphMark();
-        for (const QString& linea : observaciones.split('\n')) {
-            doc.append(linea);
-            doc.paragraphMark();
-        }
-    }
+    titulo("   Observaciones");
+    for (const QString& renglon : fila[estudio.observacio].trimmed().split('\n'))
+        parrafo(doc, renglon);
     doc.paragraphMark();
-    doc.append("Y para que conste, firmo el presente en " + cabecera.localidad.trimmed() +
-               fechaDeDocumento(fila[estudio.fecha]));
+    parrafo(doc, QString("Siendo por lo tanto procedente, desde el punto de vista de ") +
+                     (uno ? "mis " : "nuestras") +
+                     " competencias profesionales, el VISADO de la Nota-Encargo de Intervención Profesional.");
     doc.paragraphMark();
     doc.paragraphMark();
+    parrafo(doc, "Y para que surta los efectos oportunos, expido y firmo el presente en " + colegio +
+                     fechaDeDocumento(fila[estudio.fecha]));
     doc.paragraphMark();
+    doc.append(uno ? "El " + datos.firmantes.front().titulacion.trimmed()
+                   : QString("Los Aparejadores y/o Arquitectos Técnicos"),
+               {.size = 9});
     doc.current().format.alignment = wordproc::Alignment::Center;
-    doc.append("El Director de la Ejecución de la Obra");
     doc.paragraphMark();
     doc.current().format.alignment = alineacion;
 }

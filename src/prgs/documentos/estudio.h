@@ -2,6 +2,9 @@
 
 #include "platform/db/record.h"
 #include "platform/wordproc/document.h"
+#include "prgs/documentos/certificado_word.h"
+
+#include <QStringList>
 
 #include <QString>
 
@@ -22,17 +25,22 @@ struct EntradaEstudio {
 const std::vector<QString>& paginasEstudio();
 const std::vector<EntradaEstudio>& entradasEstudio();
 
-/// What the study document says besides the study row itself.
+/// What the study document says besides the study row itself: the commission and its people.
 struct CabeceraEstudio {
-    QString encargo;
-    QString firmantes; ///< the members, joined
+    std::vector<Firmante> firmantes;
+    QStringList promotores;
+    QStringList autores;
+    QStringList directores;
+    QString emplazamiento;
     QString localidad;
+    QString provincia;
+    QString presupuesto; ///< the budget of material execution, as it is shown, with its currency
     QString colegio;
 };
 
-/// Writes the study as a document: heading, works, each section with what was found, observations, place,
-/// date and signature. The simplified study gives its observations only.
-void escribirEstudio(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& cabecera,
+/// Writes the study as a report: the members and what they are, the works, what was found (the detailed
+/// study only), the observations, the conclusion, place, date and signature.
+void escribirEstudio(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos,
                      wordproc::Alignment alineacion);
 
 } // namespace tavorix

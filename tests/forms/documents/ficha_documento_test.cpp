@@ -26,6 +26,7 @@ protected:
     {
         app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
             .require();
+        cargarDocumentos(app);
     }
 
     std::unique_ptr<FichaDocumento> abrir(Accion accion, const QString& encargo = "00001",

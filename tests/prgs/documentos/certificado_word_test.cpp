@@ -1,5 +1,8 @@
 #include "prgs/documentos/certificado_word.h"
 #include "support/prueba.h"
+#include "support/rutas.h"
+
+#include <QFile>
 
 namespace tavorix::test {
 namespace {
@@ -53,6 +56,26 @@ TEST(CertificadoWord, TheDateLinePadsTheDayToTwoCharacters)
 {
     EXPECT_EQ(fechaDeDocumento(Date(2004, 3, 5)), " a   5 de marzo de 2004");
     EXPECT_EQ(fechaDeDocumento(Date(2024, 12, 31)), " a  31 de diciembre de 2024");
+}
+
+// The document is written whole as a file that word processors open; build/samples keeps one to look at.
+TEST(CertificadoWord, TheDocumentIsSavedAsAFileThatWordProcessorsOpen)
+{
+    wordproc::Document doc;
+    escribirCertificado(doc,
+                        {{{"Begoña Núñez Arroyo", 1204, "Arquitecto Técnico"}},
+                         1,
+                         "Que la cubierta del edificio se encuentra en buen estado de conservación.",
+                         "de su presentación ante la compañía aseguradora",
+                         "béjar",
+                         Date(2024, 3, 5),
+                         "Salamanca"},
+                        wordproc::Alignment::Justify);
+    const QString archivo = test::outputFolder("samples") + "/certificado.doc";
+    ASSERT_TRUE(succeeds(wordproc::save(doc, archivo, wordproc::FileType::Doc)));
+    QFile leido(archivo);
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(leido.readAll().startsWith("{\\rtf"));
 }
 
 } // namespace

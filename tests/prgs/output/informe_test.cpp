@@ -20,6 +20,7 @@ protected:
     Informe()
     {
         test::cargarMuestra(app);
+        test::cargarDocumentos(app);
         app.db.transaction([&] { referencia::cargar(app.db, {test::sourcePath("datos")}); }).require();
         test::cargarFacturas(app);
     }

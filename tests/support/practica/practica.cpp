@@ -63,6 +63,12 @@ void cargarFacturas(Entorno& app)
         app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/facturas.sql")));
     });
     cargada.require();
+void cargarDocumentos(Entorno& app)
+{
+    app.db
+        .transaction(
+            [&] { app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/documentos.sql"))); })
+        .require();
 }
 
 void estropear(Entorno& app, const Table& tabla)

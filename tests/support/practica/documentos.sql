@@ -1,3 +1,4 @@
+-- Documents of a commission, for the templates that print them; loaded by the tests that need them.
 -- Two documents of the commission in Béjar: an act of reception and a request for the order book.
 INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, colegio, localidad, denomina, construc, fecha, fecha_fo,
                      fecha_do, autoridad, tratam_aut, institucio, tratam_ins, fecha_arq, sl_fecha, sl_col, sl_ncol,
