@@ -2,6 +2,7 @@
 
 #include "forms/calculators/registro.h"
 #include "forms/commissions/registro_listas.h"
+#include "forms/contracts/registro.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
 #include "forms/framework/registro.h"
@@ -16,6 +17,7 @@ void registrarPantallas(Registro& registro)
 {
     registrarCalculadoras(registro);
     registrarListasEncargos(registro);
+    registrarContratos(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
     registrarMarco(registro);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "clases/pantalla.h"
+
+namespace tavorix::pantallas {
+
+/// The model to stand on, and whether the user must choose one.
+struct PeticionModelo {
+    QString modelo;
+    bool forzar = false;
+};
+/// The chosen model: its title in 120 characters followed by its code; "" when cancelled.
+inline constexpr Pantalla<PeticionModelo, QString> listaContrato{"lista_contrato"};
+
+/// The commission whose contracts are listed (the current one when empty), and whether one must be chosen.
+struct PeticionContratosEncargo {
+    QString encargo;
+    bool forzar = false;
+};
+/// The model code of the chosen contract; "" when cancelled.
+inline constexpr Pantalla<PeticionContratosEncargo, QString> listaContratosEncargo{"lista_contratos_encargo"};
+
+/// A clause text and the model's title, shown with the sample values of the placeholders.
+struct PeticionSimulacion {
+    QString texto;
+    QString tipocon;
+};
+inline constexpr Pantalla<PeticionSimulacion, SinDatos> clausver{"clausver"};
+
+} // namespace tavorix::pantallas

@@ -1,0 +1,17 @@
+#include "forms/contracts/registro.h"
+
+#include "clases/registro.h"
+#include "forms/contracts/listas_contratos.h"
+#include "forms/contracts/simulacion.h"
+
+namespace tavorix {
+
+void registrarContratos(Registro& registro)
+{
+    registro.registrar<ListaContrato>(pantallas::listaContrato, {"contrato02"});
+    registro.registrar<ListaContratosEncargo>(pantallas::listaContratosEncargo, {"00001"});
+    registro.registrar<Simulacion>(pantallas::clausver,
+                                   {"Contrato de {TIPO_CONTRATO} para {TITULO_OBRA}, {OTRO}.", "Peritaje"});
+}
+
+} // namespace tavorix
