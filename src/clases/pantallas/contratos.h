@@ -28,3 +28,19 @@ struct PeticionSimulacion {
 inline constexpr Pantalla<PeticionSimulacion, SinDatos> clausver{"clausver"};
 
 } // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+/// The clauses of one model and kind ("D" or "E") to put in order.
+struct PeticionOrdenar {
+    QString filtro;
+    QString clase;
+};
+/// True when the new order was stored.
+inline constexpr Pantalla<PeticionOrdenar, bool> ordenar{"ordenar"};
+
+/// A new contract model: its title 1-120, description 121-290 and the model to copy 291-300; "" when
+/// cancelled.
+inline constexpr Pantalla<SinDatos, QString> carpeta{"carpeta"};
+
+} // namespace tavorix::pantallas

@@ -2,6 +2,7 @@
 
 #include "clases/registro.h"
 #include "forms/contracts/listas_contratos.h"
+#include "forms/contracts/ordenar.h"
 #include "forms/contracts/simulacion.h"
 
 namespace tavorix {
@@ -10,6 +11,8 @@ void registrarContratos(Registro& registro)
 {
     registro.registrar<ListaContrato>(pantallas::listaContrato, {"contrato02"});
     registro.registrar<ListaContratosEncargo>(pantallas::listaContratosEncargo, {"00001"});
+    registro.registrar<Ordenar>(pantallas::ordenar, {"contrato01", "E"});
+    registro.registrar<Carpeta>(pantallas::carpeta);
     registro.registrar<Simulacion>(pantallas::clausver,
                                    {"Contrato de {TIPO_CONTRATO} para {TITULO_OBRA}, {OTRO}.", "Peritaje"});
 }

@@ -1,9 +1,19 @@
 #include "clases/pantallas/contratos.h"
+#include "forms/contracts/ordenar.h"
 #include "forms/contracts/simulacion.h"
+#include "prgs/contratos/arbol.h"
+#include "prgs/contratos/clausulas.h"
+#include "prgs/database/tablas/catalogos.h"
+
 #include "prgs/contratos/contrato.h"
 #include "prgs/database/tablas/contratos.h"
 #include "support/pantallas/pantallas.h"
 #include "support/practica/practica.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -47,6 +57,41 @@ TEST_F(PantallasContratos, ThePreviewShowsSampleValues)
 {
     auto vista = abrir(pantallas::clausver, {"{TIPO_CONTRATO} / {MUNICIPIO} / {OTRO}", "Peritaje"});
     EXPECT_EQ(dynamic_cast<Simulacion&>(*vista).texto(), "PERITAJE / SALAMANCA / {OTRO}");
+}
+
+TEST_F(PantallasContratos, DraggingTheThirdClauseToTheTopGivesItTheFirstPosition)
+{
+    const Records antes = clausulasDe(app.db, "contrato01", "D");
+    auto dialogo = abrir(pantallas::ordenar, {"contrato01 ", "D"});
+    QListWidget* lista = dynamic_cast<Ordenar&>(*dialogo).lista();
+    ASSERT_EQ(lista->count(), 3);
+    lista->insertItem(0, lista->takeItem(2));
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_TRUE(std::any_cast<bool>(dialogo->resultado()));
+    const Records despues = clausulasDe(app.db, "contrato01", "D");
+    EXPECT_EQ(despues[0].key(), antes[2].key());
+    EXPECT_EQ(despues[1].key(), antes[0].key());
+    EXPECT_EQ(despues[2].key(), antes[1].key());
+}
+
+TEST_F(PantallasContratos, TheNewModelDialogAnswersItsStringAndForgetsAnUntickedModel)
+{
+    auto dialogo = abrir(pantallas::carpeta, {});
+    guion.espera("Titulo del tipo de Contrato desconocido");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(dialogo->resultado()), "");
+
+    dialogo->findChild<QLineEdit*>()->setText("Peritaje");
+    auto* copiar = dialogo->findChild<QCheckBox*>();
+    copiar->setChecked(true);
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    dialogo->findChild<QToolButton*>()->click();
+    copiar->setChecked(false);
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    const QString cadena = std::any_cast<QString>(dialogo->resultado());
+    ASSERT_EQ(cadena.size(), 300);
+    EXPECT_EQ(leerModeloNuevo(cadena).titulo, "Peritaje");
+    EXPECT_EQ(cadena.mid(290), QString(10, ' '));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "prgs/contratos/contrato.h"
 #include "prgs/contratos/documento.h"
 
+#include "platform/os/paths.h"
 #include "platform/report/template.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/contratos.h"
@@ -271,6 +272,18 @@ TEST_F(Contratos, AContractOfThreeClientsPrintsAndWritesTheSameMergedText)
         if (!parrafo.trimmed().isEmpty())
             esperadas << parrafo.simplified();
     EXPECT_EQ(lineas, esperadas);
+
+    // The word-processor file holds the same text, and an existing one is replaced only when asked.
+    PersonalizacionDocumento ajustes = personalizacionInicial(peticionDeContrato("00001"), carpeta.path());
+    ajustes.destino = carpeta.filePath("contrato.txt");
+    ajustes.formato = 2;
+    ASSERT_TRUE(succeeds(escribirContrato(app, fila[contrato.cod_orden], ajustes)));
+    const QByteArray archivo = *os::readFile(ajustes.destino);
+    EXPECT_TRUE(archivo.contains("REUNIDOS:"));
+    EXPECT_TRUE(archivo.contains("Donnell 12, con N.I.F H12345674"));
+    EXPECT_FALSE(archivo.contains('{'));
+    guion.espera("El archivo " + ajustes.destino + " ya existe.\n¿Desea reemplazarlo?", Respuesta::No);
+    EXPECT_FALSE(*escribirContrato(app, fila[contrato.cod_orden], ajustes));
 }
 
 TEST_F(Contratos, BracesInTheDataAndUnknownPlaceholdersStayAsWritten)
