@@ -44,3 +44,20 @@ inline constexpr Pantalla<PeticionOrdenar, bool> ordenar{"ordenar"};
 inline constexpr Pantalla<SinDatos, QString> carpeta{"carpeta"};
 
 } // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+/// How the contract card is opened. An empty commission is the current one; an empty model, the commission's
+/// last. `modelo_contrato` is the model's title in 120 characters followed by its code.
+struct PeticionContrato {
+    QString codencargo;
+    QString codigo_con;
+    int nuevo = 1;
+    int modovista = 1;
+    QString modelocontrato;
+    bool selectarbol = false;
+};
+/// True when the card closed after a save.
+inline constexpr Pantalla<PeticionContrato, bool> fichaContrato{"ficha_contrato"};
+
+} // namespace tavorix::pantallas

@@ -1,4 +1,5 @@
 #include "clases/pantallas/contratos.h"
+#include "forms/contracts/ficha_contrato.h"
 #include "forms/contracts/ordenar.h"
 #include "forms/contracts/simulacion.h"
 #include "prgs/contratos/arbol.h"
@@ -9,7 +10,9 @@
 #include "prgs/database/tablas/contratos.h"
 #include "support/pantallas/pantallas.h"
 #include "support/practica/practica.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -92,6 +95,44 @@ TEST_F(PantallasContratos, TheNewModelDialogAnswersItsStringAndForgetsAnUnticked
     ASSERT_EQ(cadena.size(), 300);
     EXPECT_EQ(leerModeloNuevo(cadena).titulo, "Peritaje");
     EXPECT_EQ(cadena.mid(290), QString(10, ' '));
+}
+
+TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyDate)
+{
+    const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
+    const QString modelo = codigoDeModelo(clave);
+    auto ficha = abrir(pantallas::fichaContrato,
+                       {"00001", modelo, 1, 1, QString("Mi modelo").leftJustified(120) + modelo, false});
+    auto& card = dynamic_cast<FichaContrato&>(*ficha);
+    ASSERT_FALSE(card.cerradoAlAbrir());
+    EXPECT_EQ(card.windowTitle(), "[Nuevo Contrato]");
+    EXPECT_EQ(card.fila()[contrato.cod_orden], "00001-0021");
+
+    guion.espera("Fecha del contrato desconocida");
+    clic(card.boton("cmdvalidar"));
+    EXPECT_FALSE(contratoDe(app.db, "00001", modelo));
+
+    // Entering the empty date proposes today's; a date already there stays.
+    QFocusEvent entrada(QEvent::FocusIn);
+    QApplication::sendEvent(card.control(contrato.fecha_cont)->widget(), &entrada);
+    EXPECT_EQ(card.fila()[contrato.fecha_cont], app.hoy());
+    clic(card.boton("Cmdaceptar"));
+    EXPECT_TRUE(std::any_cast<bool>(card.resultado()));
+    EXPECT_TRUE(contratoDe(app.db, "00001", modelo));
+    EXPECT_TRUE(app.db.exists(arbol.file, modelo));
+}
+
+TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsTheExistingOne)
+{
+    guion.espera(
+        "ADVERTENCIA\nYa existe Contrato para el encargo seleccionado basado en el modelo:\nCOORDINACIÓN DE "
+        "SEGURIDAD Y SALUD\n\n¿Desea crear otro contrato para el mismo encargo profesional?",
+        Respuesta::No);
+    auto ficha = abrir(pantallas::fichaContrato, {"00001", "contrato02", 1, 1, {}, false});
+    auto& card = dynamic_cast<FichaContrato&>(*ficha);
+    EXPECT_FALSE(card.nuevo());
+    EXPECT_EQ(card.windowTitle(), "Contrato");
+    EXPECT_EQ(card.fila()[contrato.cod_orden], "00001-0002");
 }
 
 } // namespace
