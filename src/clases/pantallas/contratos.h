@@ -61,3 +61,17 @@ struct PeticionContrato {
 inline constexpr Pantalla<PeticionContrato, bool> fichaContrato{"ficha_contrato"};
 
 } // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+/// The model whose declarations and stipulations are edited, and its title.
+struct PeticionClausula {
+    QString contrato;
+    QString titulo;
+};
+inline constexpr Pantalla<PeticionClausula, SinDatos> clausula{"clausula"};
+
+/// The manager of contract models and of the contracts made from them.
+inline constexpr Pantalla<SinDatos, SinDatos> arbolcon{"arbolcon"};
+
+} // namespace tavorix::pantallas

@@ -1,4 +1,5 @@
 #include "clases/pantallas/contratos.h"
+#include "forms/contracts/arbol_contratos.h"
 #include "forms/contracts/ficha_contrato.h"
 #include "forms/contracts/ordenar.h"
 #include "forms/contracts/simulacion.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace tavorix::test {
 namespace {
@@ -133,6 +135,48 @@ TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsThe
     EXPECT_FALSE(card.nuevo());
     EXPECT_EQ(card.windowTitle(), "Contrato");
     EXPECT_EQ(card.fila()[contrato.cod_orden], "00001-0002");
+}
+
+TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
+{
+    Record fila = *contratoNuevo(app, "00001", "contrato01", "Dirección");
+    fila.set(contrato.fecha_cont, Date(2024, 3, 15));
+    guardarContrato(app, fila).require();
+
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* carpeta = arbol.vista()->topLevelItem(0);
+    ASSERT_TRUE(carpeta);
+    EXPECT_TRUE(carpeta->isExpanded());
+    for (const char* nombre :
+         {"cmdNuevoContrato", "cmdEditarContrato", "cmdEliminarModelo", "cmdImprimirContrato"})
+        EXPECT_FALSE(arbol.boton(nombre)->isEnabled()) << nombre;
+
+    QTreeWidgetItem* base = nullptr;
+    for (int i = 0; i < carpeta->childCount(); ++i)
+        if (carpeta->child(i)->text(0) == "Dirección de la ejecución de la obra")
+            base = carpeta->child(i);
+    ASSERT_TRUE(base);
+    ASSERT_EQ(base->childCount(), 1);
+    arbol.vista()->setCurrentItem(base);
+    emit arbol.vista()->itemClicked(base, 0);
+    EXPECT_TRUE(arbol.boton("cmdEliminarModelo")->isEnabled());
+    EXPECT_FALSE(arbol.boton("cmdEditarContrato")->isEnabled());
+    guion.espera("No es posible eliminar Modelo base de Contrato");
+    clic(arbol.boton("cmdEliminarModelo"));
+
+    // After Expand all the selected contract keeps its own buttons, and deleting it takes its row too.
+    emit arbol.vista()->itemClicked(base->child(0), 0);
+    clic(arbol.boton("cmdExpandir"));
+    EXPECT_TRUE(arbol.boton("cmdEditarContrato")->isEnabled());
+    EXPECT_FALSE(arbol.boton("cmdNuevoContrato")->isEnabled());
+    guion.espera(
+        "¿Desea eliminar el Contrato?\nEncargo: 00001 Edificio de 12 viviendas y garaje en la calle Peña de "
+        "Francia",
+        Respuesta::Si);
+    clic(arbol.boton("cmdEliminarContrato"));
+    EXPECT_FALSE(contratoDe(app.db, "00001", "contrato01"));
+    EXPECT_EQ(base->childCount(), 0);
 }
 
 } // namespace
