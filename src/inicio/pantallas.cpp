@@ -3,6 +3,7 @@
 #include "forms/calculators/registro.h"
 #include "forms/commissions/registro_ficha.h"
 #include "forms/commissions/registro_listas.h"
+#include "forms/contracts/registro.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
 #include "forms/documents/registro.h"
@@ -19,6 +20,7 @@ void registrarPantallas(Registro& registro)
     registrarCalculadoras(registro);
     registrarFichaEncargo(registro);
     registrarListasEncargos(registro);
+    registrarContratos(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
     registrarDocumentos(registro);

@@ -221,6 +221,30 @@ Result<wordproc::Document> documentoDeContrato(Entorno& app, const QString& codO
     return doc;
 }
 
+PeticionDocumento peticionDeContrato(const QString& encargo)
+{
+    PeticionDocumento peticion;
+    peticion.fuente = "Arial";
+    peticion.altura = "10";
+    peticion.alineacion = 4;
+    peticion.pospagina = 5;
+    peticion.incluirlogo = "D";
+    peticion.abrirword = "N";
+    peticion.doctipo = 0;
+    peticion.docname = "Mi Contrato [" + encargo.trimmed() + "]";
+    return peticion;
+}
+
+Result<bool> escribirContrato(Entorno& app, const QString& codOrden, const PersonalizacionDocumento& ajustes)
+{
+    Result<wordproc::Document> doc = documentoDeContrato(app, codOrden);
+    if (!doc)
+        return doc.error();
+    doc->setFont(wordproc::availableFont(ajustes.fuente.trimmed()), ajustes.puntos());
+    doc->setAlignment(static_cast<wordproc::Alignment>(std::clamp(ajustes.alineacion, 0, 3)));
+    return guardarDocumento(app, *doc, ajustes);
+}
+
 Result<std::shared_ptr<const report::DataSource>> textoDeContrato(Entorno& app, const QString& codOrden)
 {
     auto filas = std::make_shared<report::MemorySource>(

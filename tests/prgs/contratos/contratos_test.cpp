@@ -3,6 +3,7 @@
 #include "prgs/contratos/contrato.h"
 #include "prgs/contratos/documento.h"
 
+#include "platform/os/paths.h"
 #include "platform/report/template.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/contratos.h"
@@ -92,7 +93,7 @@ TEST_F(Contratos, DeletingModelsAndContracts)
     EXPECT_EQ(eliminarModelo(app.db, "2_").error().message, "No es posible eliminar Modelo base de Contrato");
     const QString clave = *crearModelo(app.db, {"Propio", "", "contrato01"});
     guardado("00001", "con_000021");
-    guardado("00001", "contrato02");
+    guardado("00001", "contrato03");
     ASSERT_EQ(nodos("00001").size(), 2u);
 
     ASSERT_TRUE(succeeds(eliminarModelo(app.db, clave)));
@@ -101,13 +102,13 @@ TEST_F(Contratos, DeletingModelsAndContracts)
     EXPECT_FALSE(contratoDe(app.db, "00001", "con_000021"));
     // The other model's contract and node stay.
     ASSERT_EQ(nodos("00001").size(), 1u);
-    EXPECT_TRUE(contratoDe(app.db, "00001", "contrato02"));
+    EXPECT_TRUE(contratoDe(app.db, "00001", "contrato03"));
 
     const Result<bool> borrado = eliminarContrato(app.db, nodos("00001")[0][arbol.key]);
     ASSERT_TRUE(succeeds(borrado));
     EXPECT_TRUE(*borrado);
     EXPECT_TRUE(nodos("00001").empty());
-    EXPECT_FALSE(contratoDe(app.db, "00001", "contrato02"));
+    EXPECT_FALSE(contratoDe(app.db, "00001", "contrato03"));
     EXPECT_FALSE(eliminarContrato(app.db, "20_"));
 }
 
@@ -172,7 +173,8 @@ TEST_F(Contratos, ANewContractTakesItsTermsAndIsStoredWhole)
     Record segundo = *contratoNuevo(app, "00001", "contrato01", "Otro");
     segundo.set(contrato.fecha_cont, Date(2024, 3, 16));
     EXPECT_FALSE(succeeds(guardarContrato(app, segundo)));
-    EXPECT_EQ(app.db.count(contrato, where(contrato.cod_expte, "00001")), 1);
+    EXPECT_EQ(app.db.count(contrato, where(contrato.cod_expte, "00001").also(contrato.contrato, "contrato01")),
+              1);
     EXPECT_EQ(nodos("00001").size(), 1u);
 
     // A failed write leaves the commission as it was too.
@@ -189,8 +191,8 @@ TEST_F(Contratos, ANewContractTakesItsTermsAndIsStoredWhole)
 TEST_F(Contratos, AChangeOfModelMovesCodeAndNodeUnlessTheCommissionHasIt)
 {
     Record fila = guardado("00001", "contrato01");
-    guardado("00001", "contrato02");
-    fila.set(contrato.contrato, "contrato02");
+    guardado("00001", "contrato03");
+    fila.set(contrato.contrato, "contrato03");
     EXPECT_THAT(guardarContrato(app, fila).error().message,
                 Contiene("Ya existe contrato para el encargo actual"));
     EXPECT_TRUE(contratoDe(app.db, "00001", "contrato01"));
@@ -270,6 +272,18 @@ TEST_F(Contratos, AContractOfThreeClientsPrintsAndWritesTheSameMergedText)
         if (!parrafo.trimmed().isEmpty())
             esperadas << parrafo.simplified();
     EXPECT_EQ(lineas, esperadas);
+
+    // The word-processor file holds the same text, and an existing one is replaced only when asked.
+    PersonalizacionDocumento ajustes = personalizacionInicial(peticionDeContrato("00001"), carpeta.path());
+    ajustes.destino = carpeta.filePath("contrato.txt");
+    ajustes.formato = 2;
+    ASSERT_TRUE(succeeds(escribirContrato(app, fila[contrato.cod_orden], ajustes)));
+    const QByteArray archivo = *os::readFile(ajustes.destino);
+    EXPECT_TRUE(archivo.contains("REUNIDOS:"));
+    EXPECT_TRUE(archivo.contains("Donnell 12, con N.I.F H12345674"));
+    EXPECT_FALSE(archivo.contains('{'));
+    guion.espera("El archivo " + ajustes.destino + " ya existe.\n¿Desea reemplazarlo?", Respuesta::No);
+    EXPECT_FALSE(*escribirContrato(app, fila[contrato.cod_orden], ajustes));
 }
 
 TEST_F(Contratos, BracesInTheDataAndUnknownPlaceholdersStayAsWritten)
