@@ -34,6 +34,6 @@ inline constexpr Pantalla<PeticionPago, std::optional<Pago>> factAbono{"fact_abo
 
 inline constexpr Pantalla<> monedas{"moneda"};
 inline constexpr Pantalla<> bancos{"bancos"};
-inline constexpr Pantalla<> conceptos{"conceptos"};
+inline constexpr Pantalla<> conceptos{"concepto"};
 
 } // namespace tavorix::pantallas
