@@ -55,7 +55,7 @@ protected:
     {
         instalar(app, carpeta.path());
         cargarMuestra(app);
-        app.db.transaction([&] { referencia::cargar(app.db, {sourcePath("datos")}); }).require();
+        cargarReferencia(app);
         registrarPantallas(registro);
         const std::optional<Record> encargo = app.db.first(encargos);
         if (encargo)

@@ -64,10 +64,9 @@ VisorAyuda::VisorAyuda(Contexto& app, const pantallas::PeticionAyuda& peticion)
     partes->addWidget(izquierda);
     partes->addWidget(pagina_);
     partes->setStretchFactor(1, 1);
-    partes->setSizes({260, 640});
+    partes->setSizes({320, 640});
     auto* marco = new QVBoxLayout(this);
     marco->addWidget(partes);
-    resize(920, 620);
 
     connect(busqueda_, &QLineEdit::textChanged, this, &VisorAyuda::buscar);
     connect(busqueda_, &QLineEdit::returnPressed, this, [this] {

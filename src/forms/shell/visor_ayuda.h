@@ -27,6 +27,9 @@ public:
     QStringList titulos() const;
     QString tituloMostrado() const;
 
+    /// Room to read a page beside the contents.
+    QSize sizeHint() const override { return {960, 640}; }
+
 protected:
     void alMostrar() override;
 

@@ -60,14 +60,9 @@ TEST(Ayuda, CadaTemaQueNombraUnaPantallaTieneSuPagina)
             << tema.toStdString() << " -> " << paginaDeAyuda(tema).toStdString();
 }
 
+/// The practice's folder holds the help pages, as an installed one does.
 class Ayuda_ : public ConPantallas {
 protected:
-    Ayuda_()
-    {
-        QDir().mkpath(app.carpetas.trabajo + "/AYUDA");
-        for (const QFileInfo& pagina : QDir(sourcePath("ayuda")).entryInfoList(QDir::Files))
-            QFile::copy(pagina.filePath(), app.carpetas.trabajo + "/AYUDA/" + pagina.fileName());
-    }
     ~Ayuda_() override
     {
         for (QWidget* ventana : QApplication::topLevelWidgets())
