@@ -1,12 +1,14 @@
 #include "clases/ayuda.h"
 #include "clases/pantallas/directorio.h"
 #include "forms/shell/visor_ayuda.h"
+#include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
 
 namespace tavorix::test {
@@ -124,6 +126,24 @@ TEST_F(Ayuda_, F1EnUnaPantallaAbreSuTema)
     ASSERT_TRUE(ficha);
     pulsar(Qt::Key_F1);
     ASSERT_EQ(visores().size(), 1u);
+    EXPECT_EQ(visores()[0]->tituloMostrado(), "Clientes");
+}
+
+// In the main window F1 shows the page of the screen being worked in, and the contents when there is none.
+TEST_F(Ayuda_, F1EnLaVentanaPrincipalSigueALaPantallaActiva)
+{
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QTest::keyClick(&ventana, Qt::Key_F1);
+    ASSERT_EQ(visores().size(), 1u);
+    EXPECT_EQ(visores()[0]->tituloMostrado(), "Ayuda de TAVORIX");
+
+    Formulario* ficha = registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::setActiveWindow(&ventana);
+    ASSERT_EQ(ventana.activa(), ficha);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ficha, Qt::Key_F1);
     EXPECT_EQ(visores()[0]->tituloMostrado(), "Clientes");
 }
 
