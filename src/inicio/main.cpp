@@ -2,13 +2,13 @@
 #include "clases/registro.h"
 #include "inicio/aplicacion.h"
 #include "inicio/arranque.h"
+#include "inicio/carpeta_usuario.h"
 #include "inicio/pantallas.h"
 #include "inicio/ventana_principal.h"
 #include "platform/os/lock_file.h"
 #include "varios/contextual.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
@@ -41,7 +41,14 @@ int main(int argc, char** argv)
     aplicacion.installEventFilter(&contextual);
 
     const QStringList argumentos = QApplication::arguments();
-    const QString inicio = argumentos.size() > 1 ? argumentos[1] : QDir::currentPath();
+    const QString inicio = argumentos.size() > 1 ? argumentos[1] : carpetaPorDefecto();
+    // Installed, the program prepares the user's working folder itself, as ./run does from the sources.
+    if (const QString instalada = carpetaInstalada(QCoreApplication::applicationDirPath());
+        !instalada.isEmpty())
+        if (Status preparada = prepararCarpeta(instalada, inicio); !preparada) {
+            dialogos.error(preparada.error().message, "Instalación de TAVORIX");
+            return 1;
+        }
     const int ancho = QApplication::primaryScreen() ? QApplication::primaryScreen()->size().width() : 1366;
     if (!arrancar(app, inicio, ancho))
         return 1;

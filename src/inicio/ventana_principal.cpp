@@ -1,5 +1,6 @@
 #include "inicio/ventana_principal.h"
 
+#include "clases/ayuda.h"
 #include "clases/formulario.h"
 #include "clases/registro.h"
 #include "varios/barra.h"
@@ -41,6 +42,8 @@ VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new Q
     app.alCambiarPantallas = [this] { actualizar(); };
     connect(escritorio_, &QMdiArea::subWindowActivated, this, [this] { actualizar(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { actualizar(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { verAyuda(app_, activa() ? activa()->ayuda() : QString()); });
     actualizar();
 }
 

@@ -2,6 +2,7 @@
 
 #include "varios/entradas.h"
 
+#include "clases/ayuda.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
@@ -15,10 +16,6 @@
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/utiles/web.h"
-
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -58,16 +55,6 @@ void reconstruir(Contexto& app)
 {
     if (Status hecho = contenedor::rectablas(app, true); !hecho)
         app.dialogos.error(hecho.error().message, "Reconstruir Base de datos");
-}
-
-/// The help pages shipped in AYUDA; the index when no topic is given.
-void abrirAyuda(Contexto& app, const QString& tema)
-{
-    const QString pagina = app.carpetas.ruta("AYUDA/" + (tema.isEmpty() ? QString("index") : tema) + ".html");
-    const QString indice = app.carpetas.ruta("AYUDA/index.html");
-    const QString ruta = QFileInfo(pagina).isFile() ? pagina : indice;
-    if (!QFileInfo(ruta).isFile() || !os::openWithDesktop(ruta))
-        app.dialogos.aviso("No se encuentra la ayuda de la aplicación");
 }
 
 // Each pad is a function of its own, in the order it is shown.
@@ -376,6 +363,7 @@ void gestionEconomica(std::vector<Opcion>& m)
                               const QString& titulo) {
         m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF,
                          pantallas::PeticionFacturas{.vista = vista, .titulo = titulo})
+        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF, {.vista = vista, .titulo = titulo})
                         .variasVeces()
                         .titulo(titulo));
     };
@@ -499,10 +487,10 @@ void ayuda(std::vector<Opcion>& m)
 {
     const QString a = "Ayuda";
     m.push_back(bar(a + "/Contenido", "Muestra el índice de la Ayuda", [](Contexto& app, Escritorio&) {
-                    abrirAyuda(app, {});
+                    verAyuda(app, {});
                 }).icono("help-contents"));
     m.push_back(bar(a + "/Buscar ayuda sobre ..", "Busca temas de Ayuda por palabra clave",
-                    [](Contexto& app, Escritorio&) { abrirAyuda(app, "buscar"); })
+                    [](Contexto& app, Escritorio&) { verAyuda(app, {}, true); })
                     .icono("help-contextual"));
     m.push_back(separador(a));
     m.push_back(abre(a + "/Solicitar Asistencia Técnica ...", "Solicitar asistencia técnica sobre TAVORIX",
