@@ -363,7 +363,6 @@ void gestionEconomica(std::vector<Opcion>& m)
                               const QString& titulo) {
         m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF,
                          pantallas::PeticionFacturas{.vista = vista, .titulo = titulo})
-        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF, {.vista = vista, .titulo = titulo})
                         .variasVeces()
                         .titulo(titulo));
     };
