@@ -69,7 +69,7 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
                              : "Mantenimiento de TABLAS";
     edicion.ayuda = "Mantenimiento de tablas";
     edicion.ambito = ambitoDe(app, version, codigo);
-    QString cabecera = peticion.tituloRejilla;
+    QString cabecera = codigo.isEmpty() ? QString("Tramos") : peticion.tituloRejilla;
     if (!nueva) {
         cabecera = tarifa->value(QString("label_tabla%1").arg(numero)).toText().trimmed();
         if (cabecera.isEmpty())
@@ -103,9 +103,45 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
         edicion.columnas = {{&t3.hasta, cabecera}, {&t3.k_tabla3, "Coef. C", 3}};
     }
     edicion.tabla = lineas;
-    edicion.filtro = where(*lineas->field(u"tarifa"), codigo)
-                         .also(*lineas->field(u"version"), version)
-                         .also(*lineas->field(u"colegio"), colegio);
+    edicion.filtro = where(*lineas->field(u"version"), version).also(*lineas->field(u"colegio"), colegio);
+    const FieldBase& codigoDe = *lineas->field(u"tarifa");
+    if (!codigo.isEmpty()) {
+        edicion.filtro = edicion.filtro.also(codigoDe, codigo);
+    } else {
+        // Opened without a tariff: the tariffs of the version that have this table, and a new one on demand.
+        const FieldBase& usa = numero == 1   ? maestro.a_tabla1
+                               : numero == 2 ? maestro.b_tabla2
+                                             : maestro.e_tabla3;
+        edicion.titulo = cuota ? "Mantenimiento de TABLAS (C.I.P.)" : "Mantenimiento de TABLAS";
+        edicion.selector =
+            Selector{"Tarifa",
+                     {},
+                     {},
+                     [&codigoDe](const Record& fila, const QString& valor) {
+                         return fila.value(codigoDe).toText().trimmed() == valor;
+                     },
+                     [&codigoDe](Record& fila, const QString& valor) { fila.setValue(codigoDe, valor); }};
+        for (const Record& t : app.db.select(maestro, where(maestro.version, version)
+                                                          .also(maestro.colegio, colegio)
+                                                          .also(usa, true)
+                                                          .orderBy(maestro.tarifa))) {
+            const QString propio = t[maestro.tarifa].trimmed();
+            edicion.selector->opciones.push_back({propio + "  " + t[maestro.denominacion].trimmed(), propio});
+        }
+        if (!edicion.selector->opciones.empty())
+            edicion.selector->inicial = edicion.selector->opciones.front().second;
+        edicion.alta =
+            AltaDeTarifa{{.euros = peticion.euros, .longitud = 10},
+                         &maestro,
+                         [&maestro, &usa, version, colegio](Record& fila, const tarifas::NuevaTarifa& nueva) {
+                             fila.set(maestro.tarifa, nueva.tarifa.trimmed());
+                             fila.set(maestro.denominacion, nueva.denominacion.trimmed());
+                             fila.set(maestro.tabla_euro, nueva.columnaEuros);
+                             fila.setValue(usa, true);
+                             fila.set(maestro.version, version);
+                             fila.set(maestro.colegio, colegio);
+                         }};
+    }
     edicion.reglas.nueva = [lineas, codigo, version, colegio](Record& fila) {
         fila.setValue(*lineas->field(u"tarifa"), codigo);
         fila.setValue(*lineas->field(u"version"), version);
