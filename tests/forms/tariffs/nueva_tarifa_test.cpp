@@ -51,6 +51,7 @@ TEST_F(NuevaTarifa, AsksForTheCodeAndTheNameBeforeItAnswers)
     EXPECT_EQ(nueva->tarifa, "AB") << "at most the length asked for";
     EXPECT_EQ(nueva->denominacion, "EJEMPLO <tramos> de 30 letrasX");
     EXPECT_TRUE(nueva->columnaEuros) << "a hidden box counts as ticked";
+    EXPECT_TRUE(guion.cumplido());
 }
 
 TEST_F(NuevaTarifa, TheEuroColumnOfferedAndCancelling)
@@ -108,6 +109,29 @@ TEST_F(NuevaTarifa, TheTableEditorMakesTheTariffAndStoresItWithItsLines)
     EXPECT_EQ((*linea)[hono_t1.version], "N");
 }
 
+TEST_F(NuevaTarifa, TheCoefficientsOfTheCodesTakeACodeOfTwoCharacters)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    EXPECT_EQ(tabla.windowTitle(), "Tablas de Coef. C y Mínimos. C.I.P. por códigos");
+    alAbrirse([](QWidget& dialogo) {
+        EXPECT_TRUE(dialogo.findChild<QCheckBox*>("Euros")->isVisible());
+        teclear("ZZZ");
+        pulsar(Qt::Key_Tab);
+        teclear("EJEMPLO");
+        clic(boton(dialogo, "Cmdaceptar"));
+    });
+    clic(tabla.boton("CmdNuevaTarifa"));
+    ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 1);
+    ASSERT_TRUE(tabla.escribir(0, 1, "5000"));
+    clic(tabla.boton("Cmdaceptar"));
+    const auto maestro = app.db.first(t_hono_t, where(t_hono_t.tarifa, "ZZ"));
+    ASSERT_TRUE(maestro);
+    EXPECT_TRUE((*maestro)[t_hono_t.tabla_ck]);
+    EXPECT_EQ((*maestro)[t_hono_t.colegio], 0);
+    EXPECT_EQ(app.db.count(t_honotc, where(t_honotc.tarifa, "ZZ").also(t_honotc.version, "A")), 1);
+}
+
 TEST_F(NuevaTarifa, ATariffMadeAndThenDroppedIsNotStored)
 {
     auto ventana = abrir(pantallas::tablac2, {.tarifa = "", .ambito = "N"});
@@ -122,6 +146,7 @@ TEST_F(NuevaTarifa, ATariffMadeAndThenDroppedIsNotStored)
     guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
     tabla.reject();
     EXPECT_FALSE(tabla.isVisible());
+    EXPECT_TRUE(guion.cumplido());
     EXPECT_FALSE(app.db.first(cuota_ip, where(cuota_ip.tarifa, "EJ-2")));
 }
 
