@@ -52,7 +52,8 @@ public:
     }
     std::vector<std::string> nombres() const;
 
-    /// Makes the screen without showing it; null when it is not registered. The caller owns it.
+    /// Makes the screen without showing it; null when it is not registered, or when it is asked with a request
+    /// of another type than the one it was registered with. The caller owns it.
     template <class Peticion, class Resultado>
     std::unique_ptr<Formulario> crear(Contexto& app, Pantalla<Peticion, Resultado> pantalla,
                                       const Peticion& peticion = {}) const

@@ -1,9 +1,11 @@
 #include "inicio/pantallas.h"
 
 #include "forms/calculators/registro.h"
+#include "forms/commissions/registro_ficha.h"
 #include "forms/commissions/registro_listas.h"
 #include "forms/database/registro.h"
 #include "forms/directory/registro.h"
+#include "forms/documents/registro.h"
 #include "forms/framework/registro.h"
 #include "forms/invoicing/registro.h"
 #include "forms/output/registro.h"
@@ -15,9 +17,11 @@ namespace tavorix {
 void registrarPantallas(Registro& registro)
 {
     registrarCalculadoras(registro);
+    registrarFichaEncargo(registro);
     registrarListasEncargos(registro);
     registrarDatos(registro);
     registrarDirectorio(registro);
+    registrarDocumentos(registro);
     registrarMarco(registro);
     registrarFacturas(registro);
     registrarSalida(registro);

@@ -68,7 +68,7 @@ const std::vector<Boton>& botonesDeLaBarra()
         boton("CmdClientes", "system-users", "Clientes",
               abre({}, "Mantenimiento del archivo de Clientes", pantallas::buscarC,
                    PeticionDirectorio{"CLIENTE", std::nullopt, "vrClientesLista"}, true),
-              {pantallas::fichaCliente.nombre}),
+              {pantallas::fichaCliente.nombre, pantallas::tablaClientes.nombre}),
         boton("CmdContratas", "user-group-new", "Constructores y Subcontratistas",
               abre({}, "Mantenimiento del achivo de Constructores y Subcontratistas", pantallas::buscarC,
                    PeticionDirectorio{"CONTRATA", std::nullopt, "vrContratasLista"}, true),

@@ -11,6 +11,7 @@
 #include "clases/pantallas/shell.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
+#include "prgs/copias/mantenimiento.h"
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/utiles/web.h"
@@ -137,7 +138,7 @@ void edicion(std::vector<Opcion>& m)
           Ed::SeleccionarTodo, QKeySequence("Ctrl+A"), "edit-select-all");
 }
 
-void mantenimiento(std::vector<Opcion>& m)
+void padMantenimiento(std::vector<Opcion>& m)
 {
     const QString t = "&Mantenimiento";
     m.push_back(ficha(t + "/&Datos del Colegiado", "Abre la ficha de datos personales del Colegiado",
@@ -359,7 +360,8 @@ void gestionEconomica(std::vector<Opcion>& m)
     const QString f = g + "/&Gestión de Propuestas de Minuta y Facturas";
     const auto facturas = [&](const QString& texto, const QString& mensaje, const QString& vista,
                               const QString& titulo) {
-        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF, {.vista = vista, .titulo = titulo})
+        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF,
+                         pantallas::PeticionFacturas{.vista = vista, .titulo = titulo})
                         .variasVeces()
                         .titulo(titulo));
     };
@@ -432,7 +434,7 @@ void ventana(std::vector<Opcion>& m)
 
 void varios(std::vector<Opcion>& m, const Contexto& app)
 {
-    const QString v = "&Varios";
+    const QString v = "Va&rios";
     m.push_back(bar(v + "/Calculadora", {}, [](Contexto&, Escritorio&) {
                     calculadora();
                 }).icono("accessories-calculator"));
@@ -511,7 +513,7 @@ std::vector<Opcion> menuPrincipal(const Contexto& app)
     std::vector<Opcion> menu;
     archivo(menu);
     edicion(menu);
-    mantenimiento(menu);
+    padMantenimiento(menu);
     documentos(menu);
     gestionEconomica(menu);
     ventana(menu);
@@ -530,7 +532,7 @@ const std::vector<Menu>& menus()
         {"&Gestión Ecónomica", "Gestión de facturas y propuestas de minutas, Cálculo de la C.I.P., costes "
                                "profesionales y prima complementaria de MUSAAT"},
         {"&Ventana", "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
-        {"&Varios", "Utilidades "},
+        {"Va&rios", "Utilidades "},
         {"Ayuda", {}},
         {"&Mantenimiento/Costes pro&fesionales",
          "Generador de fórmulas para la estimación de costes profesionales"},

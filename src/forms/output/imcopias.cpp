@@ -299,18 +299,16 @@ void Imcopias::elegirArchivo()
 void Imcopias::buscar()
 {
     const Selector selector = selectorDe(peticion_.vistaremota);
-    if (selector == Selector::Directorio || selector == Selector::Encargos) {
-        // The commissions' list starts on the current commission, the others on the code typed.
-        const bool encargos = selector == Selector::Encargos;
-        const QString elegido = app.registro.abrir(app, pantallas::buscarC,
-                                                   {encargos ? QString("ENCARGO") : peticion_.buscaren,
-                                                    encargos ? app.encargo.codigo : codigo_->text(),
-                                                    peticion_.vistaremota.trimmed(), "00001", true});
+    if (selector == Selector::Directorio) {
+        const QString elegido = app.registro.abrir(
+            app, pantallas::buscarC,
+            {peticion_.buscaren, codigo_->text(), peticion_.vistaremota.trimmed(), "00001", true});
         if (!elegido.isEmpty())
             codigo_->setText(elegido);
     }
     const QString vista = peticion_.vistaremota.trimmed().toLower();
-    if (vista == "vrencargoslista") {
+    if (selector == Selector::Encargos) {
+        // The commissions' own list, on the current commission, which picking leaves as it is.
         const QString elegido = app.registro.abrir(app, pantallas::buscarEnc, {app.encargo.codigo, true});
         if (!elegido.isEmpty())
             codigo_->setText(elegido);

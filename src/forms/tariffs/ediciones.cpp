@@ -172,6 +172,23 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
     };
     if (!prima && !tarifa)
         edicion.titulo = "Nueva tabla para la Tarifa " + codigo;
+    // Opened from the menu, the premium editors offer the tariffs to choose from.
+    const auto conLista = [&](Edicion& e, const FieldBase& codigoDe, Filter tarifas) {
+        if (!prima || !codigo.isEmpty())
+            return;
+        e.filtro = Filter().orderBy(codigoDe);
+        e.selector =
+            Selector{"Tarifa",
+                     {},
+                     propio,
+                     [&codigoDe](const Record& fila, const QString& valor) {
+                         return fila.value(codigoDe).toText() == valor;
+                     },
+                     [&codigoDe](Record& fila, const QString& valor) { fila.setValue(codigoDe, valor); }};
+        for (const Record& t : app.db.select(seguro_t, tarifas.orderBy(seguro_t.tarifa)))
+            e.selector->opciones.push_back(
+                {t[seguro_t.tarifa] + "  " + t[seguro_t.denominacion], t[seguro_t.tarifa]});
+    };
 
     if (nombre == "tablas_k" || nombre == "tablat_c") {
         const bool k = nombre == "tablas_k";
@@ -203,6 +220,8 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         else
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
         edicion.reglas.preguntaBorrar = pregunta(codigoDe, coeficiente);
+        if (k)
+            conLista(edicion, codigoDe, where(seguro_t.tabla_k, true));
     } else if (nombre == "tablas_c" || nombre == "tablat_k") {
         const bool c = nombre == "tablas_c";
         const Table& lineas = c ? static_cast<const Table&>(segurot1) : t_honot1;
@@ -223,6 +242,8 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
         else
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        if (c)
+            conLista(edicion, codigoDe, Filter());
         if (c)
             edicion.alEditar = [](Contexto& app, Cursor& filas, int fila, const FieldBase& campo) {
                 if (&campo != &segurot1.minimo)
@@ -406,11 +427,10 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
                "\nImporte: " + ancho(fila[dtvisado.importeeuro], 10, 2) + " Euros";
     };
     const QString inicio = peticion.tarifa.trimmed();
-    edicion.situar = [inicio](const Cursor& filas) {
-        if (inicio.isEmpty())
-            return 0;
+    edicion.situar = [inicio, colegio](const Cursor& filas) {
         for (int i = 0; i < filas.size(); ++i)
-            if (filas.at(i)[dtvisado.tarifa].startsWith(inicio, Qt::CaseInsensitive))
+            if (filas.at(i)[dtvisado.colegio] == colegio &&
+                filas.at(i)[dtvisado.tarifa].startsWith(inicio, Qt::CaseInsensitive))
                 return i;
         return -1;
     };

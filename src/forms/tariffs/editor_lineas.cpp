@@ -178,9 +178,12 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
 
     if (edicion_.selector)
         elegir(edicion_.selector->inicial);
-    const int inicial = edicion_.situar ? edicion_.situar(filas_) : 0;
-    if (inicial >= 0 && inicial < modelo_->rowCount()) {
-        filas_.moveTo(modelo_->enCursor(inicial));
+    // `situar` names a place in the cursor; the grid shows only the rows of the choice.
+    const int enCursor =
+        edicion_.situar ? edicion_.situar(filas_) : (modelo_->rowCount() ? modelo_->enCursor(0) : -1);
+    const int inicial = enCursor >= 0 ? modelo_->visible(enCursor) : -1;
+    if (inicial >= 0) {
+        filas_.moveTo(enCursor);
         rejilla_->setCurrentIndex(modelo_->index(inicial, 0));
     }
     connect(rejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

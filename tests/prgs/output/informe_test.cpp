@@ -21,6 +21,7 @@ protected:
     {
         test::cargarMuestra(app);
         app.db.transaction([&] { referencia::cargar(app.db, {test::sourcePath("datos")}); }).require();
+        test::cargarFacturas(app);
     }
 
     QString plantilla(const QString& stem) const { return report::findTemplate(app.carpetas.trabajo, stem); }

@@ -2,6 +2,7 @@
 
 #include "platform/os/paths.h"
 #include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,16 @@ void cargarMuestra(Entorno& app)
     const Status cargada = app.db.transaction([&] {
         for (const QString& guion : muestra.entryList({"*.sql"}, QDir::Files, QDir::Name))
             app.db.executeScript(*os::readFile(muestra.filePath(guion)));
+    });
+    cargada.require();
+}
+
+void cargarFacturas(Entorno& app)
+{
+    const Status cargada = app.db.transaction([&] {
+        if (app.db.count(moneda) == 0)
+            referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+        app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/facturas.sql")));
     });
     cargada.require();
 }

@@ -17,6 +17,10 @@ void cargarReferencia(Entorno& app);
 /// Adds the small sample practice: the scripts of muestra/, in the order of their names.
 void cargarMuestra(Entorno& app);
 
+/// Adds an invoice of the sample's block of flats, for the screens and papers that show documents, and the
+/// currencies it is written in.
+void cargarFacturas(Entorno& app);
+
 /// From here on every write to the table fails, as it would on a full disk.
 void estropear(Entorno& app, const Table& tabla);
 void reparar(Entorno& app, const Table& tabla);
