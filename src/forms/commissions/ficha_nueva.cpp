@@ -1,5 +1,7 @@
 #include "forms/commissions/ficha_nueva.h"
 
+#include "clases/pantallas/contratos.h"
+
 #include "clases/pantallas/encargos.h"
 #include "clases/registro.h"
 
@@ -210,8 +212,13 @@ void FichaNueva::aceptar()
     if (clase == clases().end())
         return;
     hide();
-    const Apertura apertura{Accion::Nuevo, {}, clase->delEncargo ? app.encargo.codigo : QString()};
-    app.registro.abrirNoModal(app, Ficha{clase->ficha}, apertura);
+    const QString encargo = clase->delEncargo ? app.encargo.codigo : QString();
+    // The contract card is opened by its commission and model rather than by a code of its own.
+    if (QString(clase->ficha) == pantallas::fichaContrato.nombre)
+        app.registro.abrirNoModal(app, pantallas::fichaContrato,
+                                  pantallas::PeticionContrato{encargo, {}, 1, 0});
+    else
+        app.registro.abrirNoModal(app, Ficha{clase->ficha}, Apertura{Accion::Nuevo, {}, encargo});
     terminar();
 }
 
