@@ -5,6 +5,7 @@
 #include "varios/barra.h"
 #include "varios/contextual.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -20,6 +21,20 @@ namespace {
 QString sinMarcas(QString texto)
 {
     return texto.remove('&').section('\t', 0, 0);
+}
+
+// The access keys of the buttons the user sees on the screen. A menu key equal to one of them would make
+// both ambiguous, and an ambiguous key does nothing at all.
+QList<QKeySequence> teclasDeBotones(const QWidget* pantalla)
+{
+    QList<QKeySequence> teclas;
+    if (!pantalla)
+        return teclas;
+    for (const QAbstractButton* boton : pantalla->findChildren<QAbstractButton*>())
+        if (boton->isVisibleTo(pantalla) && boton->isEnabled())
+            if (const QKeySequence tecla = QKeySequence::mnemonic(boton->text()); !tecla.isEmpty())
+                teclas.push_back(tecla);
+    return teclas;
 }
 
 } // namespace
@@ -109,8 +124,14 @@ QAction* VentanaPrincipal::accion(const QString& ruta) const
 
 void VentanaPrincipal::actualizar()
 {
-    for (const auto& [accion, opcion] : acciones_)
+    // The screen in front keeps its buttons' keys; the menu entry that shares one waits until it is gone.
+    const QList<QKeySequence> propias = teclasDeBotones(escritorio_->currentSubWindow());
+    for (const auto& [accion, opcion] : acciones_) {
         accion->setEnabled(habilitada(*opcion, app_, *this));
+        const QKeySequence atajo = propias.contains(opcion->atajo) ? QKeySequence() : opcion->atajo;
+        if (accion->shortcut() != atajo)
+            accion->setShortcut(atajo);
+    }
     if (barra_)
         barra_->actualizar();
 }

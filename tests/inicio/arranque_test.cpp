@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 namespace tavorix::test {
 namespace {
@@ -236,6 +238,46 @@ TEST_F(Ventana, LeavingLetsEachScreenWithUnsavedWorkStayOpen)
     ventana.salir();
     EXPECT_TRUE(guion.cumplido());
     EXPECT_TRUE(ventana.isVisible());
+}
+
+/// A screen with one button whose access key is also a menu key.
+class ConBoton : public Formulario {
+public:
+    explicit ConBoton(Contexto& a) : Formulario(a)
+    {
+        auto* marco = new QVBoxLayout(this);
+        marco->addWidget(new QLineEdit);
+        marco->addWidget(boton);
+    }
+    QPushButton* boton = new QPushButton("Ace&ptar");
+};
+
+// The screen in front keeps the keys of its buttons; the menu's entry with the same key gets it back once the
+// screen is gone.
+TEST_F(Ventana, AButtonsAccessKeyWinsOverTheSameMenuKey)
+{
+    registro.registrar(Pantalla<>{"con_boton"},
+                       [](Contexto& a, const SinDatos&) -> Formulario* { return new ConBoton(a); });
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QAction* postales = ventana.accion("Mantenimiento/Codigos Postales");
+    ASSERT_TRUE(postales);
+    ASSERT_EQ(postales->shortcut(), QKeySequence("Alt+P"));
+
+    auto* pantalla = static_cast<ConBoton*>(app.registro.abrirNoModal(app, Pantalla<>{"con_boton"}));
+    ASSERT_TRUE(pantalla);
+    QApplication::processEvents();
+    pantalla->findChild<QLineEdit*>()->setFocus();
+    int pulsado = 0;
+    QObject::connect(pantalla->boton, &QPushButton::clicked, [&] { ++pulsado; });
+    pulsar(Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(pulsado, 1);
+
+    pantalla->terminar();
+    QApplication::processEvents();
+    EXPECT_EQ(postales->shortcut(), QKeySequence("Alt+P"));
 }
 
 } // namespace
