@@ -241,6 +241,9 @@ void VentanaPrincipal::alojar(Formulario& formulario)
     connect(&formulario, &QDialog::finished, ventana, &QMdiSubWindow::close);
     ventana->show();
     ventana->adjustSize();
+    // A tall card would hide its buttons below the window's edge: it takes no more than the desktop offers.
+    if (const QSize sitio = escritorio_->viewport()->size(); !sitio.isEmpty())
+        ventana->resize(ventana->size().boundedTo(sitio));
     escritorio_->setActiveSubWindow(ventana);
     actualizar();
 }

@@ -13,6 +13,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -278,6 +281,40 @@ TEST_F(Ventana, AButtonsAccessKeyWinsOverTheSameMenuKey)
     pantalla->terminar();
     QApplication::processEvents();
     EXPECT_EQ(postales->shortcut(), QKeySequence("Alt+P"));
+}
+
+/// A screen that would like to be taller than any desktop.
+class Alta : public Formulario {
+public:
+    explicit Alta(Contexto& a) : Formulario(a)
+    {
+        auto* marco = new QVBoxLayout(this);
+        auto* lista = new QListWidget;
+        lista->addItems(QStringList(200, "fila"));
+        lista->setMinimumHeight(50);
+        marco->addWidget(lista);
+        marco->addWidget(new QPushButton("&Aceptar"));
+    }
+    QSize sizeHint() const override { return {400, 3000}; }
+};
+
+// A tall screen opens inside the main window with its buttons in sight.
+TEST_F(Ventana, ATallScreenFitsTheDesktop)
+{
+    registro.registrar(Pantalla<>{"alta"},
+                       [](Contexto& a, const SinDatos&) -> Formulario* { return new Alta(a); });
+    VentanaPrincipal ventana(app);
+    ventana.resize(1000, 600);
+    ventana.show();
+    QApplication::processEvents();
+    Formulario* alta = app.registro.abrirNoModal(app, Pantalla<>{"alta"});
+    ASSERT_TRUE(alta);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    QWidget* marco = escritorio->subWindowList().front();
+    EXPECT_TRUE(escritorio->viewport()->rect().contains(marco->geometry()))
+        << marco->geometry().height() << " > " << escritorio->viewport()->height();
 }
 
 } // namespace
