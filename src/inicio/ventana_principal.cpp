@@ -6,6 +6,7 @@
 #include "varios/barra.h"
 #include "varios/contextual.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -21,6 +22,20 @@ namespace {
 QString sinMarcas(QString texto)
 {
     return texto.remove('&').section('\t', 0, 0);
+}
+
+// The access keys of the buttons the user sees on the screen. A menu key equal to one of them would make
+// both ambiguous, and an ambiguous key does nothing at all.
+QList<QKeySequence> teclasDeBotones(const QWidget* pantalla)
+{
+    QList<QKeySequence> teclas;
+    if (!pantalla)
+        return teclas;
+    for (const QAbstractButton* boton : pantalla->findChildren<QAbstractButton*>())
+        if (boton->isVisibleTo(pantalla) && boton->isEnabled())
+            if (const QKeySequence tecla = QKeySequence::mnemonic(boton->text()); !tecla.isEmpty())
+                teclas.push_back(tecla);
+    return teclas;
 }
 
 } // namespace
@@ -113,8 +128,14 @@ QAction* VentanaPrincipal::accion(const QString& ruta) const
 
 void VentanaPrincipal::actualizar()
 {
-    for (const auto& [accion, opcion] : acciones_)
+    // The screen in front keeps its buttons' keys; the menu entry that shares one waits until it is gone.
+    const QList<QKeySequence> propias = teclasDeBotones(escritorio_->currentSubWindow());
+    for (const auto& [accion, opcion] : acciones_) {
         accion->setEnabled(habilitada(*opcion, app_, *this));
+        const QKeySequence atajo = propias.contains(opcion->atajo) ? QKeySequence() : opcion->atajo;
+        if (accion->shortcut() != atajo)
+            accion->setShortcut(atajo);
+    }
     if (barra_)
         barra_->actualizar();
 }
@@ -224,6 +245,9 @@ void VentanaPrincipal::alojar(Formulario& formulario)
     connect(&formulario, &QDialog::finished, ventana, &QMdiSubWindow::close);
     ventana->show();
     ventana->adjustSize();
+    // A tall card would hide its buttons below the window's edge: it takes no more than the desktop offers.
+    if (const QSize sitio = escritorio_->viewport()->size(); !sitio.isEmpty())
+        ventana->resize(ventana->size().boundedTo(sitio));
     escritorio_->setActiveSubWindow(ventana);
     actualizar();
 }

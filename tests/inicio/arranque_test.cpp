@@ -13,7 +13,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 namespace tavorix::test {
 namespace {
@@ -236,6 +241,80 @@ TEST_F(Ventana, LeavingLetsEachScreenWithUnsavedWorkStayOpen)
     ventana.salir();
     EXPECT_TRUE(guion.cumplido());
     EXPECT_TRUE(ventana.isVisible());
+}
+
+/// A screen with one button whose access key is also a menu key.
+class ConBoton : public Formulario {
+public:
+    explicit ConBoton(Contexto& a) : Formulario(a)
+    {
+        auto* marco = new QVBoxLayout(this);
+        marco->addWidget(new QLineEdit);
+        marco->addWidget(boton);
+    }
+    QPushButton* boton = new QPushButton("Ace&ptar");
+};
+
+// The screen in front keeps the keys of its buttons; the menu's entry with the same key gets it back once the
+// screen is gone.
+TEST_F(Ventana, AButtonsAccessKeyWinsOverTheSameMenuKey)
+{
+    registro.registrar(Pantalla<>{"con_boton"},
+                       [](Contexto& a, const SinDatos&) -> Formulario* { return new ConBoton(a); });
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QAction* postales = ventana.accion("Mantenimiento/Codigos Postales");
+    ASSERT_TRUE(postales);
+    ASSERT_EQ(postales->shortcut(), QKeySequence("Alt+P"));
+
+    auto* pantalla = static_cast<ConBoton*>(app.registro.abrirNoModal(app, Pantalla<>{"con_boton"}));
+    ASSERT_TRUE(pantalla);
+    QApplication::processEvents();
+    pantalla->findChild<QLineEdit*>()->setFocus();
+    int pulsado = 0;
+    QObject::connect(pantalla->boton, &QPushButton::clicked, [&] { ++pulsado; });
+    pulsar(Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(pulsado, 1);
+
+    pantalla->terminar();
+    QApplication::processEvents();
+    EXPECT_EQ(postales->shortcut(), QKeySequence("Alt+P"));
+}
+
+/// A screen that would like to be taller than any desktop.
+class Alta : public Formulario {
+public:
+    explicit Alta(Contexto& a) : Formulario(a)
+    {
+        auto* marco = new QVBoxLayout(this);
+        auto* lista = new QListWidget;
+        lista->addItems(QStringList(200, "fila"));
+        lista->setMinimumHeight(50);
+        marco->addWidget(lista);
+        marco->addWidget(new QPushButton("&Aceptar"));
+    }
+    QSize sizeHint() const override { return {400, 3000}; }
+};
+
+// A tall screen opens inside the main window with its buttons in sight.
+TEST_F(Ventana, ATallScreenFitsTheDesktop)
+{
+    registro.registrar(Pantalla<>{"alta"},
+                       [](Contexto& a, const SinDatos&) -> Formulario* { return new Alta(a); });
+    VentanaPrincipal ventana(app);
+    ventana.resize(1000, 600);
+    ventana.show();
+    QApplication::processEvents();
+    Formulario* alta = app.registro.abrirNoModal(app, Pantalla<>{"alta"});
+    ASSERT_TRUE(alta);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    QWidget* marco = escritorio->subWindowList().front();
+    EXPECT_TRUE(escritorio->viewport()->rect().contains(marco->geometry()))
+        << marco->geometry().height() << " > " << escritorio->viewport()->height();
 }
 
 } // namespace

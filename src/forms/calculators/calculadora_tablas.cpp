@@ -57,6 +57,8 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     nombreTarifa_ = new QLabel;
     nombreTarifa_->setObjectName("Tarifa");
     nombreTarifa_->setWordWrap(true);
+    // The dialog does not grow for a wrapped label: room for a name of two lines is kept from the start.
+    nombreTarifa_->setMinimumHeight(2 * nombreTarifa_->fontMetrics().lineSpacing());
     presupuesto_ = numero(app, "Presupuesto", 2);
     dato_ = numero(app, "Dato", 2);
     valorTabla1_ = numero(app, "ValorTabla1", 2);

@@ -97,6 +97,7 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
         fila().set(personal.codigo, "00001");
         fila().set(personal.principal, true);
         fila().set(personal.colegio, app.ajustes._nombrecol);
+        fila().set(personal.cod_col, app.ajustes._ncolegio);
         fila().set(personal.modo_ejerc, 1);
     }
 

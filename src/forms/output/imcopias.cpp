@@ -24,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 namespace tavorix {
@@ -56,6 +57,17 @@ Selector selectorDe(const QString& vista)
     return Selector::Ninguno;
 }
 
+/// The template file for the name, or empty. A college's commission note falls back on the general note, as
+/// when it is printed, so that the dialog opens for a college that has no layout of its own.
+QString plantillaDisponible(Contexto& app, const QString& nombre)
+{
+    const QString propia = report::findTemplate(app.carpetas.trabajo, nombre);
+    static const QRegularExpression nota("^i_nota(\\d+)(\\.frx)?$", QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = nota.match(nombre); propia.isEmpty() && m.hasMatch())
+        return plantillaDeNota(app, m.captured(1).toInt());
+    return propia;
+}
+
 } // namespace
 
 Imcopias::Imcopias(Contexto& app, const PeticionImpresion& peticion) : Formulario(app), peticion_(peticion)
@@ -68,10 +80,7 @@ Imcopias::Imcopias(Contexto& app, const PeticionImpresion& peticion) : Formulari
     encargo_ = app.encargo.codigo;
 
     nombre_ = plantillaDe(peticion_.archivo);
-    // A college without a note of its own prints the general one, chosen once the commission is known.
-    const bool notaGeneral = nombre_.startsWith("I_NOTA", Qt::CaseInsensitive) &&
-                             !report::findTemplate(app.carpetas.trabajo, "i_nota").isEmpty();
-    if (report::findTemplate(app.carpetas.trabajo, nombre_).isEmpty() && !notaGeneral) {
+    if (plantillaDisponible(app, nombre_).isEmpty()) {
         if (nombre_.startsWith("I_IRIP", Qt::CaseInsensitive))
             app.dialogos.aviso(
                 "No existe modelo de Registro de Intervención Profesional para el Colegio seleccionado",

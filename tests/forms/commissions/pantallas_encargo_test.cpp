@@ -1,5 +1,5 @@
-#include "clases/pantallas/contratos.h"
 #include "clases/paginas_encargo.h"
+#include "clases/pantallas/contratos.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/ficha_nueva.h"
 #include "forms/commissions/generar_dec.h"
@@ -112,11 +112,11 @@ TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder
         return new Formulario(app);
     });
     // The contract card is opened by its commission.
-    registro.registrar(pantallas::fichaContrato,
-                       [&abiertas](Contexto& app, const pantallas::PeticionContrato& peticion) {
-                           abiertas.emplace_back("ficha_contrato", Apertura{Accion::Nuevo, {}, peticion.codencargo});
-                           return new Formulario(app);
-                       });
+    registro.registrar(
+        pantallas::fichaContrato, [&abiertas](Contexto& app, const pantallas::PeticionContrato& peticion) {
+            abiertas.emplace_back("ficha_contrato", Apertura{Accion::Nuevo, {}, peticion.codencargo});
+            return new Formulario(app);
+        });
     app.encargo = {"00002", "Reforma"};
 
     auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);

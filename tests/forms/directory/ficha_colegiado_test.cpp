@@ -74,6 +74,8 @@ TEST_F(FichaColegiadoTest, OnFirstRunThePrincipalIsMadeAndTheSettingsNameHimOnly
     EXPECT_TRUE(archivoAjustes().contains("_colpral=00001"));
     const Record guardado = app.db.find(personal.codigo, "00001").value();
     EXPECT_TRUE(guardado[personal.principal]);
+    // The college he is given comes with its code, which the commissions compare with the current college.
+    EXPECT_EQ(guardado[personal.cod_col], app.ajustes._ncolegio);
     EXPECT_EQ(ficha->windowTitle(), "Datos del Colegiado Íñigo Peña Sáez [" + app.ajustes._nombrecol + "]");
 }
 

@@ -125,6 +125,16 @@ TEST_F(ImcopiasTest, LaFechaFinalTomaHoySoloCuandoEstaVacia)
     EXPECT_EQ(final->texto()->text(), "31/01/2024");
 }
 
+// A known college without a note of its own opens the dialog on the general note; an unknown one does not.
+TEST_F(ImcopiasTest, LaNotaDeUnColegioSinModeloPropioUsaLaGeneral)
+{
+    QFile(app.carpetas.ruta("REPORTS/i_nota.FRX")).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(abrirDialogo({.archivo = "i_nota37.FRX", .dato = "00001"})->cerradoAlAbrir());
+    guion.espera("No se encuentra el fichero de informes: i_nota0.FRX");
+    EXPECT_TRUE(abrirDialogo({.archivo = "i_nota0.FRX"})->cerradoAlAbrir());
+    EXPECT_TRUE(guion.cumplido());
+}
+
 TEST_F(ImcopiasTest, NotaDeEncargoDeUnEncargoQueNoExiste)
 {
     QFile(app.carpetas.ruta("REPORTS/i_nota.FRX")).open(QIODevice::WriteOnly);
