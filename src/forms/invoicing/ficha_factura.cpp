@@ -237,8 +237,10 @@ void FichaFactura::construir()
         botonesLineas->addWidget(b);
         return b;
     };
-    herramienta("cmdnuevalinea", "list-add", "Nuevo concepto", &FichaFactura::nuevaLinea);
-    herramienta("cmdborrarlinea", "list-remove", "Eliminar concepto", &FichaFactura::borrarLinea);
+    herramienta("cmdnuevalinea", "list-add", "Nuevo concepto", &FichaFactura::nuevaLinea)
+        ->setStatusTip("Nueva linea de factura (Concepto)");
+    herramienta("cmdborrarlinea", "list-remove", "Borrar concepto", &FichaFactura::borrarLinea)
+        ->setStatusTip("Borrar linea de factura");
     herramienta("cmdpago", "wallet-open", "Forma de pago", &FichaFactura::formaDePago)->setVisible(editable());
     QToolButton* otras = herramienta("cmdotras", "document-open", "Otras facturas o propuestas de minutas",
                                      &FichaFactura::otrasFacturas);
@@ -432,7 +434,7 @@ void FichaFactura::alCambiarLinea(int fila_, int columna)
     if (columna == Tipo) {
         const Result<QString> tipo = tipoConcepto(linea[facturad.t_concepto]);
         if (!tipo) {
-            app.dialogos.mostrar({tipo.error().message, "Tipo de concepto", Icono::Stop});
+            app.dialogos.mostrar({tipo.error().message, "Carácter no permitido", Icono::Aviso});
             linea.set(facturad.t_concepto, "H");
         } else
             linea.set(facturad.t_concepto, *tipo);
@@ -472,8 +474,13 @@ void FichaFactura::nuevaLinea()
 void FichaFactura::borrarLinea()
 {
     const int actual = rejilla_->currentIndex().row();
-    if (!editable() || actual < 0 || actual >= lineas_.size())
+    if (!editable())
         return;
+    if (actual < 0 || actual >= lineas_.size()) {
+        app.dialogos.mostrar(
+            {"No se ha seleccionado concepto a eliminar", "ERROR: Concepto inexistente", Icono::Aviso});
+        return;
+    }
     const Record& linea = lineas_.at(actual);
     if (app.dialogos.mostrar(
             {preguntaBorrarConcepto(linea[facturad.concepto], linea[facturad.total], app.ajustes.numeros()),
