@@ -286,10 +286,12 @@ QWidget* FichaFactura::paginasDelEncargo()
     auto* cliente = new QWidget;
     auto* c = new QVBoxLayout(cliente);
     c->addWidget(new QLabel("Destinatario/s de la Factura"));
-    c->addWidget(rejillaFija(
+    clientesRejilla_ = rejillaFija(
         clientesEncargo_,
         {{"Nombre", [](const Record& r) { return r[enc_clie.p_nombre]; }},
-         {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_clie.porc_par], 3); }}}));
+         {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_clie.porc_par], 3); }}});
+    clientesRejilla_->setObjectName("clientes");
+    c->addWidget(clientesRejilla_);
     Campo varias = campo("Facturación individualizada", factural.varias_fac);
     varias.control->setVisible(clientes_ > 1);
     c->addWidget(varias.control);
@@ -395,9 +397,11 @@ void FichaFactura::alCambiar(const FieldBase& campo)
         modelo_->recargar();
         refrescar();
     } else if (&campo == &factural.varias_fac) {
-        const int elegido = 0;
-        const QString cliente =
-            clientesEncargo_.empty() ? QString() : clientesEncargo_.at(elegido)[enc_clie.cliente_id];
+        // Unticked with one member, the document goes to the client chosen in the recipients grid.
+        const int elegido = std::max(0, clientesRejilla_ ? clientesRejilla_->currentIndex().row() : 0);
+        const QString cliente = elegido < int(clientesEncargo_.size())
+                                    ? clientesEncargo_.at(elegido)[enc_clie.cliente_id]
+                                    : QString();
         fila().set(factural.cod_prom,
                    destinatarios(fila()[factural.varias_fac], clientes_, colegiados_, cliente));
     }
