@@ -2,21 +2,20 @@
 
 #include "varios/entradas.h"
 
+#include "clases/ayuda.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/salida.h"
 #include "clases/pantallas/shell.h"
+#include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
+#include "prgs/copias/mantenimiento.h"
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/utiles/web.h"
-
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -37,7 +36,7 @@ void configurarImpresion()
 void tablaDerechosPorImporte(Contexto& app)
 {
     if (app.ajustes._visados == 3 || app.ajustes._visados == 4)
-        Registro::mostrar(app, app.registro.crearSinDatos(app, "tablad_i"));
+        app.registro.abrirNoModal(app, pantallas::tablaDI, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado aplicados a la C.I.P. o a honorarios orientativos");
@@ -46,7 +45,7 @@ void tablaDerechosPorImporte(Contexto& app)
 void tablaDerechosPorIntervencion(Contexto& app)
 {
     if (app.ajustes._visados == 5)
-        Registro::mostrar(app, app.registro.crearSinDatos(app, "tablad_v"));
+        app.registro.abrirNoModal(app, pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado según tipo de intervención profesional");
@@ -58,16 +57,6 @@ void reconstruir(Contexto& app)
         app.dialogos.error(hecho.error().message, "Reconstruir Base de datos");
 }
 
-/// The help pages shipped in AYUDA; the index when no topic is given.
-void abrirAyuda(Contexto& app, const QString& tema)
-{
-    const QString pagina = app.carpetas.ruta("AYUDA/" + (tema.isEmpty() ? QString("index") : tema) + ".html");
-    const QString indice = app.carpetas.ruta("AYUDA/index.html");
-    const QString ruta = QFileInfo(pagina).isFile() ? pagina : indice;
-    if (!QFileInfo(ruta).isFile() || !os::openWithDesktop(ruta))
-        app.dialogos.aviso("No se encuentra la ayuda de la aplicación");
-}
-
 // Each pad is a function of its own, in the order it is shown.
 
 void archivo(std::vector<Opcion>& m)
@@ -77,8 +66,7 @@ void archivo(std::vector<Opcion>& m)
                     .tecla(QKeySequence("Ctrl+N"))
                     .icono("document-new")
                     .derecho(Derecho::Agregar));
-    m.push_back(abre(a + "/&Abrir...", "Selecciona un encargo existente", buscarEnc,
-                     pantallas::PeticionDirectorio{"ENCARGO", std::nullopt, "Encargos"}, true)
+    m.push_back(abre(a + "/&Abrir...", "Selecciona un encargo existente", buscarEnc, {}, true)
                     .no(pantallas::fichaEncargo.nombre)
                     .tecla(QKeySequence("Ctrl+O"))
                     .icono("document-open"));
@@ -151,7 +139,7 @@ void edicion(std::vector<Opcion>& m)
           Ed::SeleccionarTodo, QKeySequence("Ctrl+A"), "edit-select-all");
 }
 
-void mantenimiento(std::vector<Opcion>& m)
+void padMantenimiento(std::vector<Opcion>& m)
 {
     const QString t = "&Mantenimiento";
     m.push_back(ficha(t + "/&Datos del Colegiado", "Abre la ficha de datos personales del Colegiado",
@@ -254,9 +242,11 @@ void documentos(std::vector<Opcion>& m)
 {
     const QString d = "&Documentos";
     const QString enc = d + "/&Encargo de Intervención Profesional";
-    m.push_back(listaDe(enc + "/Gestión de Encargos",
-                        "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-",
-                        "buscar_enc", "ENCARGO", "Encargos", "Encargos de Intervención Profesional", true)
+    m.push_back(abre(enc + "/Gestión de Encargos",
+                     "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-", buscarEnc,
+                     {}, true)
+                    .variasVeces()
+                    .titulo("Encargos de Intervención Profesional")
                     .icono("view-list-details"));
     m.push_back(separador(enc));
     m.push_back(ficha(enc + "/Nuevo Encargo", "Nueva NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL",
@@ -297,7 +287,7 @@ void documentos(std::vector<Opcion>& m)
     const auto documentosDe = [&](const Clase& c) {
         const QString menu = d + '/' + c.menu;
         if (!c.lista.isEmpty()) {
-            m.push_back(listaDe(menu + '/' + c.lista, c.mensajeLista, "buscar_l", c.clase, c.vista, c.titulo));
+            m.push_back(arbolDe(menu + '/' + c.lista, c.mensajeLista, c.clase, c.vista, c.titulo));
             m.push_back(separador(menu));
         }
         const Accion acciones[] = {Accion::Nuevo, Accion::Editar, Accion::Ver};
@@ -373,6 +363,7 @@ void gestionEconomica(std::vector<Opcion>& m)
                               const QString& titulo) {
         m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF,
                          pantallas::PeticionFacturas{.vista = vista, .titulo = titulo})
+        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF, {.vista = vista, .titulo = titulo})
                         .variasVeces()
                         .titulo(titulo));
     };
@@ -445,7 +436,7 @@ void ventana(std::vector<Opcion>& m)
 
 void varios(std::vector<Opcion>& m, const Contexto& app)
 {
-    const QString v = "&Varios";
+    const QString v = "Va&rios";
     m.push_back(bar(v + "/Calculadora", {}, [](Contexto&, Escritorio&) {
                     calculadora();
                 }).icono("accessories-calculator"));
@@ -496,10 +487,10 @@ void ayuda(std::vector<Opcion>& m)
 {
     const QString a = "Ayuda";
     m.push_back(bar(a + "/Contenido", "Muestra el índice de la Ayuda", [](Contexto& app, Escritorio&) {
-                    abrirAyuda(app, {});
+                    verAyuda(app, {});
                 }).icono("help-contents"));
     m.push_back(bar(a + "/Buscar ayuda sobre ..", "Busca temas de Ayuda por palabra clave",
-                    [](Contexto& app, Escritorio&) { abrirAyuda(app, "buscar"); })
+                    [](Contexto& app, Escritorio&) { verAyuda(app, {}, true); })
                     .icono("help-contextual"));
     m.push_back(separador(a));
     m.push_back(abre(a + "/Solicitar Asistencia Técnica ...", "Solicitar asistencia técnica sobre TAVORIX",
@@ -524,7 +515,7 @@ std::vector<Opcion> menuPrincipal(const Contexto& app)
     std::vector<Opcion> menu;
     archivo(menu);
     edicion(menu);
-    mantenimiento(menu);
+    padMantenimiento(menu);
     documentos(menu);
     gestionEconomica(menu);
     ventana(menu);
@@ -543,8 +534,30 @@ const std::vector<Menu>& menus()
         {"&Gestión Ecónomica", "Gestión de facturas y propuestas de minutas, Cálculo de la C.I.P., costes "
                                "profesionales y prima complementaria de MUSAAT"},
         {"&Ventana", "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
-        {"&Varios", "Utilidades "},
+        {"Va&rios", "Utilidades "},
         {"Ayuda", {}},
+        {"&Mantenimiento/Costes pro&fesionales",
+         "Generador de fórmulas para la estimación de costes profesionales"},
+        {"&Mantenimiento/C.I.P. (Tarifas Consejo General)",
+         "Generador de fórmulas para el Cálculo de la Cuota de I.P. según tablas del Consejo General"},
+        {"&Mantenimiento/C.I.P. (Códigos)", "Generador de fórmulas para el cálculo de la Cuota de I. P. según "
+                                            "codificación tipos intervención y obra"},
+        {"&Mantenimiento/Prima Regularizable S.R.C.",
+         "Generador de fórmulas para el cálculo de la prima regularizable (M.U.S.A.A.T)"},
+        {"&Mantenimiento/Derechos de visado", "Tabla de derechos de visado"},
+        {"&Documentos/&Encargo de Intervención Profesional",
+         "Crear y editar  ENCARGOS DE INTERVENCIÓN PROFESIONAL"},
+        {"&Documentos/&Estudio y Análisis de Proyecto", "Crear y editar Estudio y Análisis de Proyecto"},
+        {"&Documentos/Ce&rtificados - Informes", "Crear y editar Certificados e Informes"},
+        {"&Documentos/&Documentos",
+         "Generar y editar Documentos administrativos. Dirección de Obra, Certificado "
+         "Final de la Dirección de Obra, ..."},
+        {"&Documentos/&Final de Obra",
+         "Cumplimentar la Ficha de Estadística de final de obra para el Ministerio de Fomento"},
+        {"&Documentos/&Hoja de Presentación de documentos",
+         "Cumplimentar  la hoja de presentación de documentos al Colegio"},
+        {"&Gestión Ecónomica/&Gestión de Propuestas de Minuta y Facturas",
+         "Archivo de Facturas y Propuestas de minutas"},
     };
     return lista;
 }

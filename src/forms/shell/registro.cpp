@@ -4,10 +4,12 @@
 #include "clases/registro.h"
 #include "forms/shell/acceso.h"
 #include "forms/shell/camlogin.h"
+#include "forms/shell/config.h"
 #include "forms/shell/dialogos_menores.h"
 #include "forms/shell/sel_colegio.h"
 #include "forms/shell/servidor.h"
 #include "forms/shell/users_lista.h"
+#include "forms/shell/visor_ayuda.h"
 
 namespace tavorix {
 
@@ -26,8 +28,11 @@ void registrarShell(Registro& registro)
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new AcercaDe(app); });
     registro.registrar(pantallas::formbarra,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new FormBarra(app); });
+    registro.registrar(pantallas::config,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new Config(app); });
     registro.registrar(pantallas::comandos,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new Comandos(app); });
+    registro.registrar<VisorAyuda>(pantallas::ayuda, {"Clientes"});
 }
 
 } // namespace tavorix

@@ -78,7 +78,8 @@ TEST_F(Recvistas, BringsAnOlderLayoutUpKeepingEveryValue)
     EXPECT_EQ(bloque[encargos.emplazam], "Peña de Francia");
     EXPECT_TRUE(bloque[encargos.dom_banco]);
     EXPECT_EQ(bloque[encargos.iva_porc], 0);
-    EXPECT_EQ(app.db.scalar("SELECT cod_orden FROM contrato").toText(), "00001-0007");
+    EXPECT_EQ(app.db.scalar("SELECT cod_orden FROM contrato WHERE contrato = 'contrato07'").toText(),
+              "00001-0007");
 
     // A second run finds nothing to add.
     ASSERT_TRUE(succeeds(recvistas(app)));

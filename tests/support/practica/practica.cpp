@@ -26,7 +26,7 @@ void instalar(Entorno& app, const QString& carpeta)
     app.carpetas = {carpeta, carpeta};
     app.reloj.stopAt({2024, 3, 15});
     QDir(carpeta).mkpath("DATOS");
-    for (const QString nombre : {"reports", "bmps", "fondos"})
+    for (const QString nombre : {"reports", "bmps", "fondos", "ayuda"})
         copiarCarpeta(sourcePath(nombre), carpeta + '/' + nombre.toUpper());
     QFile::copy(sourcePath("datos/TavorixConsultas.ini"), carpeta + "/TavorixConsultas.ini");
 
@@ -63,6 +63,12 @@ void cargarFacturas(Entorno& app)
         app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/facturas.sql")));
     });
     cargada.require();
+void cargarDocumentos(Entorno& app)
+{
+    app.db
+        .transaction(
+            [&] { app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/documentos.sql"))); })
+        .require();
 }
 
 void estropear(Entorno& app, const Table& tabla)

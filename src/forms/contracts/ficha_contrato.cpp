@@ -1,0 +1,306 @@
+#include "forms/contracts/ficha_contrato.h"
+
+#include "clases/diseno.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
+#include "clases/registro.h"
+#include "prgs/contratos/contrato.h"
+#include "prgs/contratos/documento.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/contratos.h"
+#include "prgs/database/tablas/encargos.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavorix {
+
+FichaContrato::FichaContrato(Contexto& app, const pantallas::PeticionContrato& peticion)
+    : FormDatos(app, contrato)
+{
+    setObjectName("GeneradorContratos");
+    setAyuda("Editar Contrato");
+    setResultado(false);
+    if (!abrirContrato(peticion)) {
+        cerrarAlAbrir();
+        return;
+    }
+    setWindowTitle(nuevo_ ? "[Nuevo Contrato]" : "Contrato");
+
+    auto* tipo = botonDeCampo("cmdModelo", "document-open", "Seleccionar modelo de Contrato");
+    tipo->setStatusTip("Seleccionar modelo de Contrato existente");
+    connect(tipo, &QToolButton::clicked, this, &FichaContrato::cambiarModelo);
+    pagina("Datos Generales",
+           Form{
+               Row{campo("Codigo del contrato", contrato.cod_orden)},
+               Row{campo("Tipo de Contrato", contrato.tipo_contr)},
+               tipo,
+               Row{campo("Denominación de la obra   (Título del Encargo)", contrato.denomina)},
+               Row{campo("Ayuntamiento que otorga la Licencia", contrato.ayuntamie)},
+               Row{campo("Fecha del Contrato", contrato.fecha_cont),
+                   campo("Lugar del Contrato", contrato.lugar_cont)},
+               Row{campo("Demarcación colegial", contrato.colegio)},
+               Row{campo("Orden Declar. en letra", contrato.ordd_letra),
+                   campo("Orden Estipul. en letra", contrato.orde_letra),
+                   campo("Imprimir resumen Estip.", contrato.resumen)},
+           });
+    pagina("Apartado Económico", Form{
+                                     Row{campo("Moneda", contrato.moneda)},
+                                     Row{campo("Forma de Pago", contrato.forma_pago)},
+                                 });
+    pagina("Plazos e Indemnización",
+           Form{
+               Group{"  HONORARIOS ",
+                     Form{
+                         Row{campo("Plazo de pago de Honorarios (Días)", contrato.plazo_pago)},
+                         Row{campo("%  Honorarios complementarios por incremento de Presupuesto",
+                                   contrato.porc_compl)},
+                     }},
+               Group{"  RESCISION DEL CONTRATO ",
+                     Form{
+                         Row{campo("Plazo de comunicación de Rescisión Contrato (Días)", contrato.plazo_resc)},
+                         Row{campo("% Indemnización por Rescisión imputable al Cliente", contrato.porc_rescc)},
+                         Row{campo("% Descuento por Rescisión imputable al Técnico", contrato.porc_resct)},
+                     }},
+               Group{"  ENTREGA DOCUMENTACION ",
+                     Form{Row{campo("Plazo de entrega Documentación al Cliente (Días)", contrato.plazo_entr)}}},
+               Group{"  TRANSMISION DE LA OBRA ",
+                     Form{Row{campo("% Indemnización por Transmisión  de la obra a otra Propiedad",
+                                    contrato.porc_indem)}}},
+               Group{"  PARALIZACIÓN DE LA OBRA ",
+                     Form{Row{campo("Plazo de paralización de obra (Meses)", contrato.plazo_para)}}},
+           });
+
+    auto* marco = new QVBoxLayout(this);
+    marco->addWidget(paginas(), 1);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(nuevoBoton("cmdimprimir", "&Imprimir"));
+    botones->addWidget(nuevoBoton("cmdword", "Doc. &Word"));
+    botones->addStretch();
+    botones->addWidget(nuevoBoton("cmdvalidar", "&Validar"));
+    botones->addWidget(nuevoBoton("Cmdaceptar", "&Aceptar"));
+    botones->addWidget(nuevoBoton("Cmdcancelar", "&Cancelar"));
+    marco->addLayout(botones);
+    connect(boton("cmdimprimir"), &QPushButton::clicked, this, &FichaContrato::imprimirContrato);
+    connect(boton("cmdword"), &QPushButton::clicked, this, &FichaContrato::word);
+    connect(boton("cmdvalidar"), &QPushButton::clicked, this, [this] { aceptar(false); });
+    connect(boton("Cmdaceptar"), &QPushButton::clicked, this, [this] { aceptar(true); });
+    connect(boton("Cmdcancelar"), &QPushButton::clicked, this, &FichaContrato::cancelar);
+    boton("cmdimprimir")->setVisible(app.puede(Derecho::Imprimir));
+    if (Control* fecha = control(contrato.fecha_cont)) {
+        fecha->widget()->installEventFilter(this);
+        for (QWidget* parte : fecha->widget()->findChildren<QWidget*>())
+            parte->installEventFilter(this);
+    }
+    for (const Text* soloLectura :
+         {&contrato.cod_orden, &contrato.colegio, &contrato.moneda, &contrato.tipo_contr})
+        if (Control* caja = control(*soloLectura))
+            caja->widget()->setEnabled(false);
+    refrescar();
+    ordenarTabulacion();
+}
+
+QPushButton* FichaContrato::nuevoBoton(const QString& nombre, const QString& texto)
+{
+    auto* boton = new QPushButton(texto, this);
+    boton->setObjectName(nombre);
+    return boton;
+}
+
+QPushButton* FichaContrato::boton(const QString& nombre) const
+{
+    return findChild<QPushButton*>(nombre);
+}
+
+bool FichaContrato::abrirContrato(const pantallas::PeticionContrato& peticion)
+{
+    Database& db = app.db;
+    encargo_ = peticion.codencargo.trimmed().isEmpty() ? app.encargo.codigo : peticion.codencargo.trimmed();
+    const std::optional<Record> expediente = db.find(encargos.codigo, encargo_);
+    if (encargo_.isEmpty() || !expediente) {
+        app.dialogos.aviso(
+            "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+        return false;
+    }
+    nuevo_ = peticion.nuevo > 0;
+    modelo_ = peticion.codigo_con.trimmed();
+    if (modelo_.isEmpty())
+        modelo_ = (*expediente)[encargos.mcontrato].trimmed();
+    QString anterior = modelo_;
+    if (!nuevo_ && !peticion.selectarbol && db.count(contrato, where(contrato.cod_expte, encargo_)) > 1) {
+        modelo_ = app.registro.abrir(app, pantallas::listaContratosEncargo, {encargo_});
+        if (modelo_.isEmpty()) {
+            app.dialogos.mostrar({"No ha seleccionado ningún contrato del encargo actual",
+                                  "Seleccionar contrato", Icono::Pregunta});
+            return false;
+        }
+    }
+    if (const auto existente = contratoDe(db, encargo_, modelo_)) {
+        if (nuevo_ &&
+            !app.dialogos.preguntar("ADVERTENCIA\nYa existe Contrato para el encargo seleccionado basado en "
+                                    "el modelo:\n" +
+                                        (*existente)[contrato.tipo_contr].trimmed().toUpper() +
+                                        "\n\n¿Desea crear otro contrato para el mismo encargo profesional?",
+                                    "Nuevo Contrato", Icono::Aviso, Respuesta::No)) {
+            nuevo_ = false;
+        } else if (nuevo_) {
+            anterior = modelo_;
+            modelo_.clear();
+        }
+    } else {
+        nuevo_ = true;
+    }
+    QString tipo;
+    if (nuevo_) {
+        QString elegido = peticion.modelocontrato;
+        if (elegido.trimmed().isEmpty())
+            elegido = app.registro.abrir(app, pantallas::listaContrato, {modelo_});
+        if (elegido.trimmed().isEmpty())
+            return false;
+        tipo = elegido.left(120).trimmed();
+        const QString modelo = elegido.mid(120, 10).trimmed();
+        if (contratoDe(db, encargo_, modelo)) {
+            if (modelo == anterior) {
+                app.dialogos.mostrar({"Ya existe contrato para el encargo actual elaborado con el modelo "
+                                      "seleccionado de " +
+                                          tipo.toUpper(),
+                                      "Duplicación de contrato", Icono::Pregunta});
+                return false;
+            }
+            nuevo_ = false;
+        }
+        modelo_ = modelo;
+    }
+    if (const auto existente = contratoDe(db, encargo_, modelo_); existente && !nuevo_) {
+        cursor().load(where(contrato.cod_expte, encargo_).also(contrato.contrato, modelo_));
+        editable_ = app.puede(Derecho::Editar);
+        return true;
+    }
+    if (!app.puede(Derecho::Agregar))
+        return false;
+    Result<Record> fila = contratoNuevo(app, encargo_, modelo_, tipo);
+    if (!fila) {
+        app.dialogos.error(fila.error().message);
+        return false;
+    }
+    cursor().append().copyFrom(*fila);
+    nuevo_ = true;
+    return true;
+}
+
+bool FichaContrato::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // An empty date proposes today's when the user enters it; a date already given stays.
+    if (evento->type() == QEvent::FocusIn && editable_ && fila()[contrato.fecha_cont].isEmpty()) {
+        fila().set(contrato.fecha_cont, app.hoy());
+        refrescar();
+    }
+    return FormDatos::eventFilter(objeto, evento);
+}
+
+bool FichaContrato::aceptar(bool cerrar)
+{
+    if (!editable_ || !completarEdicion())
+        return false;
+    if (fila()[contrato.fecha_cont].isEmpty()) {
+        app.dialogos.error("Fecha del contrato desconocida", "Faltan datos");
+        enfocar(contrato.fecha_cont);
+        return false;
+    }
+    std::optional<QString> titulo;
+    const auto expediente = app.db.find(encargos.codigo, encargo_);
+    if (expediente && fila()[contrato.denomina].trimmed() != (*expediente)[encargos.titulo].trimmed() &&
+        app.dialogos.preguntar("El título del Encargo ha sido modificado\n¿Desea confirmar la modificación del "
+                               "título del Encargo?",
+                               "Título del encargo modificado"))
+        titulo = fila()[contrato.denomina].trimmed();
+    Record guardada = fila();
+    guardada.set(contrato.contrato, modelo_);
+    if (const Status hecho = guardarContrato(app, guardada, titulo); !hecho) {
+        app.dialogos.error(hecho.error().message, "Contratos");
+        return false;
+    }
+    cursor().load(where(contrato.cod_orden, guardada[contrato.cod_orden]));
+    nuevo_ = false;
+    setWindowTitle("Contrato");
+    setResultado(true);
+    refrescar();
+    if (cerrar)
+        terminar();
+    return true;
+}
+
+void FichaContrato::cancelar()
+{
+    cursor().revert();
+    setResultado(false);
+    terminar();
+}
+
+bool FichaContrato::confirmarNuevo()
+{
+    const auto expediente = app.db.find(encargos.codigo, encargo_);
+    if (!app.dialogos.preguntar("¿Desea confirmar los datos introducidos para el encargo actual?\n\n" +
+                                    (expediente ? (*expediente)[encargos.titulo].trimmed() : QString()) +
+                                    "\nObjeto del Encargo: " +
+                                    (expediente ? (*expediente)[encargos.ob_trabajo].trimmed() : QString()),
+                                "Confirmar datos", Icono::Aviso, Respuesta::No))
+        return false;
+    return aceptar(false);
+}
+
+void FichaContrato::imprimirContrato()
+{
+    if (nuevo_ ? !confirmarNuevo() : (editable_ && !aceptar(false)))
+        return;
+    const QString codigo = fila()[contrato.cod_orden].trimmed();
+    QString etiqueta;
+    for (const Record& nodo : app.db.select(arbol, where(arbol.cod_expte, encargo_)))
+        if (nodo[arbol.file].trimmed() == modelo_)
+            etiqueta = nodo[arbol.text].trimmed().remove(u':');
+    hide();
+    app.registro.abrir(
+        app, pantallas::imcopias,
+        {.archivo = "i_contra.FRX",
+         .campo = "cod_orden",
+         .condcampo = codigo,
+         .titulos = {"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL CLIENTE", "EJEMPLAR PARA EL COLEGIADO"},
+         .nopciones = 2,
+         .etiqueta = etiqueta,
+         .pctiposalida = "11100010"});
+    terminar();
+}
+
+void FichaContrato::word()
+{
+    bool cerrar = false;
+    if (nuevo_) {
+        if (!confirmarNuevo())
+            return;
+    } else if (cursor().isModified()) {
+        if (!aceptar(false))
+            return;
+        cerrar = true;
+    }
+    const auto ajustes = app.registro.abrir(app, pantallas::configword, peticionDeContrato(encargo_));
+    const PersonalizacionDocumento elegidos =
+        ajustes ? *ajustes : personalizacionInicial(peticionDeContrato(encargo_), app.carpetas.ruta("DOCS"));
+    if (const Result<bool> escrito = escribirContrato(app, fila()[contrato.cod_orden], elegidos); !escrito)
+        app.dialogos.error(escrito.error().message, "Error");
+    if (cerrar)
+        terminar();
+}
+
+void FichaContrato::cambiarModelo()
+{
+    const QString elegido = app.registro.abrir(app, pantallas::listaContrato, {modelo_});
+    if (elegido.trimmed().isEmpty())
+        return;
+    modelo_ = elegido.mid(120, 10).trimmed();
+    fila().set(contrato.contrato, modelo_);
+    fila().set(contrato.tipo_contr, tipoDeModelo(elegido.left(120)));
+    refrescar();
+}
+
+} // namespace tavorix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "clases/form_datos.h"
+#include "clases/pantallas/contratos.h"
+
+class QPushButton;
+
+namespace tavorix {
+
+/// The service contract of a commission made from a model: its place, date, terms and periods. It is saved
+/// with the commission's last model and its node in the contract tree, printed, or written as a document.
+class FichaContrato : public FormDatos {
+public:
+    FichaContrato(Contexto& app, const pantallas::PeticionContrato& peticion);
+
+    bool editable() const override { return editable_; }
+    bool nuevo() const { return nuevo_; }
+    QPushButton* boton(const QString& nombre) const;
+
+    /// Saves; true when everything was stored. With `cerrar` the card closes afterwards.
+    bool aceptar(bool cerrar = true);
+    void cancelar();
+    void imprimirContrato();
+    void word();
+    void cambiarModelo();
+
+    bool puedeGuardar() const override { return editable_; }
+    bool guardar() override { return aceptar(false); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    bool abrirContrato(const pantallas::PeticionContrato& peticion);
+    bool confirmarNuevo();
+    QPushButton* nuevoBoton(const QString& nombre, const QString& texto);
+
+    QString encargo_;
+    QString modelo_;
+    bool nuevo_ = true;
+    bool editable_ = true;
+};
+
+} // namespace tavorix

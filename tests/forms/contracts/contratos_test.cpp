@@ -1,0 +1,183 @@
+#include "clases/pantallas/contratos.h"
+#include "forms/contracts/arbol_contratos.h"
+#include "forms/contracts/ficha_contrato.h"
+#include "forms/contracts/ordenar.h"
+#include "forms/contracts/simulacion.h"
+#include "prgs/contratos/arbol.h"
+#include "prgs/contratos/clausulas.h"
+#include "prgs/database/tablas/catalogos.h"
+
+#include "prgs/contratos/contrato.h"
+#include "prgs/database/tablas/contratos.h"
+#include "support/pantallas/pantallas.h"
+#include "support/practica/practica.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+class PantallasContratos : public ConPantallas {
+protected:
+    PantallasContratos() { cargarReferencia(app); }
+};
+
+TEST_F(PantallasContratos, TheModelPickerAnswersTitleAndCodeAndStandsOnTheFirstWhenTheCodeIsUnknown)
+{
+    auto lista = abrir(pantallas::listaContrato, {"contrato03"});
+    pulsar(Qt::Key_Return);
+    const QString elegido = std::any_cast<QString>(lista->resultado());
+    ASSERT_EQ(elegido.size(), 130);
+    EXPECT_EQ(elegido.left(120).trimmed(), "Proyecto y dirección de obra");
+    EXPECT_EQ(elegido.right(10), "contrato03");
+
+    auto otra = abrir(pantallas::listaContrato, {"nadie"});
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(std::any_cast<QString>(otra->resultado()).left(120).trimmed(),
+              "Coordinación de seguridad y salud");
+
+    auto cancelada = abrir(pantallas::listaContrato, {});
+    pulsar(Qt::Key_Escape);
+    EXPECT_EQ(std::any_cast<QString>(cancelada->resultado()), "");
+}
+
+TEST_F(PantallasContratos, TheContractPickerListsTheCommissionsContractsOrRefuses)
+{
+    guion.espera("Debe seleccionar un contrato");
+    EXPECT_EQ(registro.abrir(app, pantallas::listaContratosEncargo, {"00002"}), "");
+
+    auto lista = abrir(pantallas::listaContratosEncargo, {"00001"});
+    EXPECT_EQ(lista->windowTitle(), "Selecionar contrato del encargo 00001");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "contrato02");
+}
+
+TEST_F(PantallasContratos, ThePreviewShowsSampleValues)
+{
+    auto vista = abrir(pantallas::clausver, {"{TIPO_CONTRATO} / {MUNICIPIO} / {OTRO}", "Peritaje"});
+    EXPECT_EQ(dynamic_cast<Simulacion&>(*vista).texto(), "PERITAJE / SALAMANCA / {OTRO}");
+}
+
+TEST_F(PantallasContratos, DraggingTheThirdClauseToTheTopGivesItTheFirstPosition)
+{
+    const Records antes = clausulasDe(app.db, "contrato01", "D");
+    auto dialogo = abrir(pantallas::ordenar, {"contrato01 ", "D"});
+    QListWidget* lista = dynamic_cast<Ordenar&>(*dialogo).lista();
+    ASSERT_EQ(lista->count(), 3);
+    lista->insertItem(0, lista->takeItem(2));
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_TRUE(std::any_cast<bool>(dialogo->resultado()));
+    const Records despues = clausulasDe(app.db, "contrato01", "D");
+    EXPECT_EQ(despues[0].key(), antes[2].key());
+    EXPECT_EQ(despues[1].key(), antes[0].key());
+    EXPECT_EQ(despues[2].key(), antes[1].key());
+}
+
+TEST_F(PantallasContratos, TheNewModelDialogAnswersItsStringAndForgetsAnUntickedModel)
+{
+    auto dialogo = abrir(pantallas::carpeta, {});
+    guion.espera("Titulo del tipo de Contrato desconocido");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(dialogo->resultado()), "");
+
+    dialogo->findChild<QLineEdit*>()->setText("Peritaje");
+    auto* copiar = dialogo->findChild<QCheckBox*>();
+    copiar->setChecked(true);
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    dialogo->findChild<QToolButton*>()->click();
+    copiar->setChecked(false);
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    const QString cadena = std::any_cast<QString>(dialogo->resultado());
+    ASSERT_EQ(cadena.size(), 300);
+    EXPECT_EQ(leerModeloNuevo(cadena).titulo, "Peritaje");
+    EXPECT_EQ(cadena.mid(290), QString(10, ' '));
+}
+
+TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyDate)
+{
+    const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
+    const QString modelo = codigoDeModelo(clave);
+    auto ficha = abrir(pantallas::fichaContrato,
+                       {"00001", modelo, 1, 1, QString("Mi modelo").leftJustified(120) + modelo, false});
+    auto& card = dynamic_cast<FichaContrato&>(*ficha);
+    ASSERT_FALSE(card.cerradoAlAbrir());
+    EXPECT_EQ(card.windowTitle(), "[Nuevo Contrato]");
+    EXPECT_EQ(card.fila()[contrato.cod_orden], "00001-0021");
+
+    guion.espera("Fecha del contrato desconocida");
+    clic(card.boton("cmdvalidar"));
+    EXPECT_FALSE(contratoDe(app.db, "00001", modelo));
+
+    // Entering the empty date proposes today's; a date already there stays.
+    QFocusEvent entrada(QEvent::FocusIn);
+    QApplication::sendEvent(card.control(contrato.fecha_cont)->widget(), &entrada);
+    EXPECT_EQ(card.fila()[contrato.fecha_cont], app.hoy());
+    clic(card.boton("Cmdaceptar"));
+    EXPECT_TRUE(std::any_cast<bool>(card.resultado()));
+    EXPECT_TRUE(contratoDe(app.db, "00001", modelo));
+    EXPECT_TRUE(app.db.exists(arbol.file, modelo));
+}
+
+TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsTheExistingOne)
+{
+    guion.espera(
+        "ADVERTENCIA\nYa existe Contrato para el encargo seleccionado basado en el modelo:\nCOORDINACIÓN DE "
+        "SEGURIDAD Y SALUD\n\n¿Desea crear otro contrato para el mismo encargo profesional?",
+        Respuesta::No);
+    auto ficha = abrir(pantallas::fichaContrato, {"00001", "contrato02", 1, 1, {}, false});
+    auto& card = dynamic_cast<FichaContrato&>(*ficha);
+    EXPECT_FALSE(card.nuevo());
+    EXPECT_EQ(card.windowTitle(), "Contrato");
+    EXPECT_EQ(card.fila()[contrato.cod_orden], "00001-0002");
+}
+
+TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
+{
+    Record fila = *contratoNuevo(app, "00001", "contrato01", "Dirección");
+    fila.set(contrato.fecha_cont, Date(2024, 3, 15));
+    guardarContrato(app, fila).require();
+
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* carpeta = arbol.vista()->topLevelItem(0);
+    ASSERT_TRUE(carpeta);
+    EXPECT_TRUE(carpeta->isExpanded());
+    for (const char* nombre :
+         {"cmdNuevoContrato", "cmdEditarContrato", "cmdEliminarModelo", "cmdImprimirContrato"})
+        EXPECT_FALSE(arbol.boton(nombre)->isEnabled()) << nombre;
+
+    QTreeWidgetItem* base = nullptr;
+    for (int i = 0; i < carpeta->childCount(); ++i)
+        if (carpeta->child(i)->text(0) == "Dirección de la ejecución de la obra")
+            base = carpeta->child(i);
+    ASSERT_TRUE(base);
+    ASSERT_EQ(base->childCount(), 1);
+    arbol.vista()->setCurrentItem(base);
+    emit arbol.vista()->itemClicked(base, 0);
+    EXPECT_TRUE(arbol.boton("cmdEliminarModelo")->isEnabled());
+    EXPECT_FALSE(arbol.boton("cmdEditarContrato")->isEnabled());
+    guion.espera("No es posible eliminar Modelo base de Contrato");
+    clic(arbol.boton("cmdEliminarModelo"));
+
+    // After Expand all the selected contract keeps its own buttons, and deleting it takes its row too.
+    emit arbol.vista()->itemClicked(base->child(0), 0);
+    clic(arbol.boton("cmdExpandir"));
+    EXPECT_TRUE(arbol.boton("cmdEditarContrato")->isEnabled());
+    EXPECT_FALSE(arbol.boton("cmdNuevoContrato")->isEnabled());
+    guion.espera(
+        "¿Desea eliminar el Contrato?\nEncargo: 00001 Edificio de 12 viviendas y garaje en la calle Peña de "
+        "Francia",
+        Respuesta::Si);
+    clic(arbol.boton("cmdEliminarContrato"));
+    EXPECT_FALSE(contratoDe(app.db, "00001", "contrato01"));
+    EXPECT_EQ(base->childCount(), 0);
+}
+
+} // namespace
+} // namespace tavorix::test
