@@ -63,6 +63,8 @@ void cargarFacturas(Entorno& app)
         app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/facturas.sql")));
     });
     cargada.require();
+}
+
 void cargarDocumentos(Entorno& app)
 {
     app.db
