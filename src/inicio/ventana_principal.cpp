@@ -51,6 +51,7 @@ VentanaPrincipal::~VentanaPrincipal()
 {
     // The focus moves while the window goes; nothing may follow it into a half-destroyed menu.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(escritorio_, nullptr, this, nullptr);
     acciones_.clear();
     barra_ = nullptr;
     app_.alojar = {};

@@ -361,7 +361,8 @@ void gestionEconomica(std::vector<Opcion>& m)
     const QString f = g + "/&Gestión de Propuestas de Minuta y Facturas";
     const auto facturas = [&](const QString& texto, const QString& mensaje, const QString& vista,
                               const QString& titulo) {
-        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF, {.vista = vista, .titulo = titulo})
+        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF,
+                         pantallas::PeticionFacturas{.vista = vista, .titulo = titulo})
                         .variasVeces()
                         .titulo(titulo));
     };

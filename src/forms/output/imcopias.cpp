@@ -68,7 +68,10 @@ Imcopias::Imcopias(Contexto& app, const PeticionImpresion& peticion) : Formulari
     encargo_ = app.encargo.codigo;
 
     nombre_ = plantillaDe(peticion_.archivo);
-    if (report::findTemplate(app.carpetas.trabajo, nombre_).isEmpty()) {
+    // A college without a note of its own prints the general one, chosen once the commission is known.
+    const bool notaGeneral = nombre_.startsWith("I_NOTA", Qt::CaseInsensitive) &&
+                             !report::findTemplate(app.carpetas.trabajo, "i_nota").isEmpty();
+    if (report::findTemplate(app.carpetas.trabajo, nombre_).isEmpty() && !notaGeneral) {
         if (nombre_.startsWith("I_IRIP", Qt::CaseInsensitive))
             app.dialogos.aviso(
                 "No existe modelo de Registro de Intervención Profesional para el Colegio seleccionado",
@@ -370,9 +373,11 @@ void Imcopias::aceptar()
 
     const QString codigo = codigo_->text().trimmed();
     QString plantilla = report::findTemplate(app.carpetas.trabajo, nombre_);
-    if (nombre_.contains("I_NOTA", Qt::CaseInsensitive) && !codigo.isEmpty()) {
+    // The commission is the code typed or, when none is asked for, the one the screen fixed.
+    const QString nota = pideCodigo ? codigo : peticion_.condcampo.trimmed();
+    if (nombre_.contains("I_NOTA", Qt::CaseInsensitive) && !nota.isEmpty()) {
         int colegio = 0;
-        if (auto encargo = app.db.find(encargos.codigo, codigo))
+        if (auto encargo = app.db.find(encargos.codigo, nota))
             colegio = (*encargo)[encargos.colegio];
         plantilla = plantillaDeNota(app, colegio);
         if (plantilla.isEmpty()) {

@@ -1,15 +1,21 @@
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "forms/output/imcopias.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -26,17 +32,23 @@ protected:
     }
 
     /// Chooses the entry of the main window's menu, as a click on it would.
-    FichaEncargo* desdeMenu(const QString& entrada)
+    void elegirDelMenu(const QString& ruta)
     {
         if (!ventana) {
             ventana = std::make_unique<VentanaPrincipal>(app);
             ventana->show();
-            QApplication::setActiveWindow(ventana.get());
         }
+        QApplication::setActiveWindow(ventana.get());
         ventana->actualizar();
-        if (QAction* accion = ventana->accion("Documentos/Encargo de Intervención Profesional/" + entrada))
-            accion->trigger();
+        QAction* accion = ventana->accion(ruta);
+        ASSERT_TRUE(accion) << ruta.toStdString();
+        accion->trigger();
         QApplication::processEvents();
+    }
+
+    FichaEncargo* desdeMenu(const QString& entrada)
+    {
+        elegirDelMenu("Documentos/Encargo de Intervención Profesional/" + entrada);
         for (QWidget* abierta : QApplication::allWidgets())
             if (auto* ficha = qobject_cast<FichaEncargo*>(abierta); ficha && ficha->isVisible())
                 return ficha;
@@ -164,6 +176,108 @@ TEST_F(FichaEncargoTest, ANewCommissionWithTwoClientsIsStoredFromTheMenuAndReope
     EXPECT_EQ(e[encargos.src_c], "MUSAAT");
     EXPECT_FALSE(otra->campoEditable(encargos.src_c));
     EXPECT_FALSE(otra->cursor().isModified());
+}
+
+TEST_F(FichaEncargoTest, ANewCommissionFromTheMenuGoesToItsNoteAsPdfAndToItsDecFile)
+{
+    QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, encargos.titulo), "Nave agrícola en Doñinos");
+    participantes(*ficha);
+    obra(*ficha);
+
+    // Printing stores the new commission first and hands its code to the print dialog.
+    const QString pdf = carpeta.filePath("nota");
+    bool impreso = false;
+    alAbrirse([&](QWidget& ventana) {
+        auto* dialogo = qobject_cast<Imcopias*>(&ventana);
+        ASSERT_TRUE(dialogo);
+        dialogo->elegirSalida(Salida::Pdf);
+        dialogo->findChild<QLineEdit*>("archivo")->setText(pdf);
+        clic(dialogo->findChild<QPushButton*>("aceptar"));
+        impreso = true;
+    });
+    ficha->imprimir();
+    ASSERT_TRUE(impreso);
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(app.encargo.codigo, "00003");
+    ficha->close();
+
+    QProcess texto;
+    texto.start("pdftotext", {pdf + ".PDF", "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    ASSERT_EQ(texto.exitCode(), 0) << texto.readAllStandardError().toStdString();
+    const QString nota = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    for (const char* esperado :
+         {"00003", "Nave agrícola en Doñinos", "Promociones Peñalba, S.L.", "Ana Álvarez Muñoz"})
+        EXPECT_TRUE(nota.contains(QString::fromUtf8(esperado))) << esperado << "\n" << nota.toStdString();
+    EXPECT_FALSE(nota.contains("Reforma de cubierta en Béjar")) << "only the commission printed";
+
+    // The export dialog takes the current commission; the file goes into the folder typed.
+    const QString destino = carpeta.filePath("dec");
+    QDir().mkpath(destino);
+    const auto datos = leerDatosDec(app.db, "00003");
+    ASSERT_TRUE(datos);
+    const QString nombre = nombreFicheroDec(*datos);
+    elegirDelMenu("Documentos/Generar fichero de exportación DEC");
+    QWidget* dialogo = nullptr;
+    for (QWidget* abierta : QApplication::allWidgets())
+        if (abierta->objectName() == "FormDEC" && abierta->isVisible())
+            dialogo = abierta;
+    ASSERT_TRUE(dialogo);
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TextoDato")->text(), "00003");
+    dialogo->findChild<QLineEdit*>("Directorio")->setText(destino);
+    guion.espera("Se ha grabado con éxito el fichero " + nombre);
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+
+    QFile fichero(destino + '/' + nombre);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << nombre.toStdString();
+    const QByteArray bytes = fichero.readAll();
+    // Four lines of the commission, two of each client's, one of the member and the totals.
+    constexpr int largo = 257;
+    ASSERT_EQ(bytes.size(), 10 * largo);
+    const auto en = [&](int linea, int desde, int ancho) { return bytes.mid(linea * largo + desde, ancho); };
+    const auto cp = [](const char* utf8, int ancho) {
+        return QString::fromUtf8(utf8).leftJustified(ancho, ' ').toLatin1();
+    };
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(en(i, 255, 2), "\r\n") << "line " << i + 1;
+    struct Campo {
+        int linea, desde, ancho;
+        QByteArray valor;
+    };
+    const int colegio = datos->encargo[encargos.colegio];
+    const int colegiado = datos->colegiados.at(0).linea[enc_apas.colegiado];
+    for (const Campo& c : std::initializer_list<Campo>{
+             {0, 0, 6, "010101"},
+             {0, 6, 2, QByteArray::number(colegio).rightJustified(2, '0')},
+             {0, 16, 125, cp("Nave agrícola en Doñinos", 125)},
+             {0, 141, 100, cp("Dirección de obra de una nave", 100)},
+             {1, 0, 6, "020101"},
+             {1, 46, 30, cp("Salamanca", 30)},
+             {1, 96, 4, "0274"},
+             {1, 100, 14, QByteArray("9000000").rightJustified(14, ' ')},
+             {2, 0, 6, "030101"},
+             {2, 12, 1, "1"},
+             {3, 0, 6, "040101"},
+             {4, 0, 12, "050101 60000"},
+             {4, 12, 45, cp("Promociones Peñalba, S.L.", 45)},
+             {4, 92, 5, "37001"},
+             {5, 0, 12, "050102 40000"},
+             {5, 12, 45, cp("Ana Álvarez Muñoz", 45)},
+             {6, 0, 6, "050201"},
+             {6, 6, 30, cp("Mariana Ibáñez Soto", 30)},
+             {7, 0, 6, "050202"},
+             {7, 6, 30, QByteArray(30, ' ')},
+             {8, 0, 12, "060101100000"},
+             {8, 14, 5, QByteArray::number(colegiado).rightJustified(5, ' ')},
+             {8, 19, 14, cp("Begoña", 14)},
+             {8, 33, 14, cp("Núñez", 14)},
+             {8, 47, 14, cp("Arroyo", 14)},
+             {9, 0, 17, "090101 2 1 0 0 10"},
+         })
+        EXPECT_EQ(en(c.linea, c.desde, c.ancho), c.valor) << "line " << c.linea + 1 << " at " << c.desde;
 }
 
 TEST_F(FichaEncargoTest, AFailedSaveStoresNothingKeepsEverythingTypedAndLeavesTheCurrentCommission)

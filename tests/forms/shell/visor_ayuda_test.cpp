@@ -1,5 +1,6 @@
 #include "clases/ayuda.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/shell.h"
 #include "forms/shell/visor_ayuda.h"
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
@@ -145,6 +146,31 @@ TEST_F(Ayuda_, F1EnLaVentanaPrincipalSigueALaPantallaActiva)
     ASSERT_EQ(ventana.activa(), ficha);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ficha, Qt::Key_F1);
     EXPECT_EQ(visores()[0]->tituloMostrado(), "Clientes");
+}
+
+// Over a modal screen the help belongs to that screen, or the screen would keep the user out of it; a viewer
+// already open behind it gives way.
+TEST_F(Ayuda_, SobreUnaPantallaModalLaAyudaEsSuya)
+{
+    verAyuda(app, "Clientes");
+    ASSERT_EQ(visores().size(), 1u);
+    const QPointer<VisorAyuda> detras = visores()[0];
+    bool suyo = false;
+    QString titulo;
+    alAbrirse([&](QWidget& ventana) {
+        pulsar(Qt::Key_F1);
+        QApplication::processEvents();
+        for (VisorAyuda* visor : visores())
+            if (visor != detras) {
+                suyo = visor->parentWidget() == &ventana;
+                titulo = visor->tituloMostrado();
+            }
+        static_cast<Formulario&>(ventana).terminar();
+    });
+    registro.abrir(app, pantallas::camlogin, QString("ADMINISTRADOR"));
+    EXPECT_TRUE(suyo);
+    EXPECT_EQ(titulo, "Cambiar Contraseña");
+    EXPECT_TRUE(detras.isNull() || !detras->isVisible());
 }
 
 TEST_F(Ayuda_, SinCarpetaDeAyudaLoDice)
