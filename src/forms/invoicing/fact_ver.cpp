@@ -23,8 +23,8 @@ FactVer::FactVer(Contexto& app)
       rejilla_(new QTableWidget(0, 7))
 {
     setObjectName("fact_ver");
-    setWindowTitle("Libro de Facturas y Propuestas de Minuta");
-    setAyuda("Libro de Facturas y Propuestas de Minuta");
+    setWindowTitle("Propuestas de Minutas y Facturas  emitidas");
+    setAyuda("Libro de Facturas y Propuestas de minutas");
     setResultado(SinDatos{});
 
     ejercicio_->setObjectName("ejercicio");

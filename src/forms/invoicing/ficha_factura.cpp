@@ -237,8 +237,10 @@ void FichaFactura::construir()
         botonesLineas->addWidget(b);
         return b;
     };
-    herramienta("cmdnuevalinea", "list-add", "Nuevo concepto", &FichaFactura::nuevaLinea);
-    herramienta("cmdborrarlinea", "list-remove", "Eliminar concepto", &FichaFactura::borrarLinea);
+    herramienta("cmdnuevalinea", "list-add", "Nuevo concepto", &FichaFactura::nuevaLinea)
+        ->setStatusTip("Nueva linea de factura (Concepto)");
+    herramienta("cmdborrarlinea", "list-remove", "Borrar concepto", &FichaFactura::borrarLinea)
+        ->setStatusTip("Borrar linea de factura");
     herramienta("cmdpago", "wallet-open", "Forma de pago", &FichaFactura::formaDePago)->setVisible(editable());
     QToolButton* otras = herramienta("cmdotras", "document-open", "Otras facturas o propuestas de minutas",
                                      &FichaFactura::otrasFacturas);
@@ -284,10 +286,12 @@ QWidget* FichaFactura::paginasDelEncargo()
     auto* cliente = new QWidget;
     auto* c = new QVBoxLayout(cliente);
     c->addWidget(new QLabel("Destinatario/s de la Factura"));
-    c->addWidget(rejillaFija(
+    clientesRejilla_ = rejillaFija(
         clientesEncargo_,
         {{"Nombre", [](const Record& r) { return r[enc_clie.p_nombre]; }},
-         {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_clie.porc_par], 3); }}}));
+         {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_clie.porc_par], 3); }}});
+    clientesRejilla_->setObjectName("clientes");
+    c->addWidget(clientesRejilla_);
     Campo varias = campo("Facturación individualizada", factural.varias_fac);
     varias.control->setVisible(clientes_ > 1);
     c->addWidget(varias.control);
@@ -393,9 +397,11 @@ void FichaFactura::alCambiar(const FieldBase& campo)
         modelo_->recargar();
         refrescar();
     } else if (&campo == &factural.varias_fac) {
-        const int elegido = 0;
-        const QString cliente =
-            clientesEncargo_.empty() ? QString() : clientesEncargo_.at(elegido)[enc_clie.cliente_id];
+        // Unticked with one member, the document goes to the client chosen in the recipients grid.
+        const int elegido = std::max(0, clientesRejilla_ ? clientesRejilla_->currentIndex().row() : 0);
+        const QString cliente = elegido < int(clientesEncargo_.size())
+                                    ? clientesEncargo_.at(elegido)[enc_clie.cliente_id]
+                                    : QString();
         fila().set(factural.cod_prom,
                    destinatarios(fila()[factural.varias_fac], clientes_, colegiados_, cliente));
     }
@@ -432,7 +438,7 @@ void FichaFactura::alCambiarLinea(int fila_, int columna)
     if (columna == Tipo) {
         const Result<QString> tipo = tipoConcepto(linea[facturad.t_concepto]);
         if (!tipo) {
-            app.dialogos.mostrar({tipo.error().message, "Tipo de concepto", Icono::Stop});
+            app.dialogos.mostrar({tipo.error().message, "Carácter no permitido", Icono::Aviso});
             linea.set(facturad.t_concepto, "H");
         } else
             linea.set(facturad.t_concepto, *tipo);
@@ -472,8 +478,13 @@ void FichaFactura::nuevaLinea()
 void FichaFactura::borrarLinea()
 {
     const int actual = rejilla_->currentIndex().row();
-    if (!editable() || actual < 0 || actual >= lineas_.size())
+    if (!editable())
         return;
+    if (actual < 0 || actual >= lineas_.size()) {
+        app.dialogos.mostrar(
+            {"No se ha seleccionado concepto a eliminar", "ERROR: Concepto inexistente", Icono::Aviso});
+        return;
+    }
     const Record& linea = lineas_.at(actual);
     if (app.dialogos.mostrar(
             {preguntaBorrarConcepto(linea[facturad.concepto], linea[facturad.total], app.ajustes.numeros()),

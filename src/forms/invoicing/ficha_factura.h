@@ -67,6 +67,7 @@ private:
     Cursor lineas_;
     ModeloCursor* modelo_ = nullptr;
     QTableView* rejilla_ = nullptr;
+    QTableView* clientesRejilla_ = nullptr;
     QLabel* facturado_ = nullptr;
     QLabel* pendiente_ = nullptr;
     QLabel* etiquetaFiscal_ = nullptr;

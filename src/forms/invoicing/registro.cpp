@@ -9,6 +9,7 @@
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "forms/invoicing/resu_ver.h"
 #include "forms/invoicing/tablas_facturacion.h"
 
 namespace tavorix {
@@ -30,6 +31,8 @@ void registrarFacturas(Registro& registro)
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new FactVer(app); });
     registro.registrar(pantallas::factBan,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new FactBan(app); });
+    registro.registrar(pantallas::resuVer,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new ResuVer(app); });
     registro.registrar(pantallas::conversor,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new CambioEuros(app); });
     registro.registrar(pantallas::bancos,

@@ -111,13 +111,13 @@ FormMonedas::FormMonedas(Contexto& app)
     base->setText("Moneda base");
     base->setToolTip("Hacer de esta moneda la moneda base");
     connect(base, &QToolButton::clicked, this, &FormMonedas::hacerBase);
-    pagina("Moneda", Form{Row{codigo("Código", moneda.codigo)},
-                          Row{campo("Moneda", moneda.moneda), campo("Abreviado", moneda.abreviado)},
-                          Row{campo("Plural", moneda.plural), campo("Decimales", moneda.decimal)},
-                          Row{campo("Cambio", moneda.cambio), campo("Fecha", moneda.fecha)},
-                          Row{campo("Separador de miles", moneda.sepmiles),
-                              campo("Separador decimal", moneda.sepdecimal)},
-                          Row{campo("Moneda base", moneda.base), {{}, base}}});
+    pagina("Moneda",
+           Form{Row{codigo("Código", moneda.codigo)},
+                Row{campo("Moneda", moneda.moneda), campo("Abreviado", moneda.abreviado)},
+                Row{campo("Texto  (en plural)", moneda.plural), campo("Decimales", moneda.decimal)},
+                Row{campo("Cambio", moneda.cambio), campo("Fecha", moneda.fecha)},
+                Row{campo("Separador miles", moneda.sepmiles), campo("Separador decimales", moneda.sepdecimal)},
+                Row{campo("Moneda BASE", moneda.base), {{}, base}}});
     pagina("Notas", Form{Row{memo("Notas", moneda.notas)}});
     boton("cmdDelete")->disconnect();
     connect(boton("cmdDelete"), &QPushButton::clicked, this, &FormMonedas::borrar);
@@ -130,7 +130,7 @@ void FormMonedas::borrar()
     for (const Divisa& d : leerMonedas(app.db))
         if (d.clave == fila().key())
             if (const auto impide = impideBorrarMoneda(app.db, d)) {
-                app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
+                app.dialogos.mostrar({*impide, "Advertencia", Icono::Stop});
                 return;
             }
     eliminar();

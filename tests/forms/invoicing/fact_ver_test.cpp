@@ -1,6 +1,7 @@
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_ver.h"
+#include "forms/invoicing/resu_ver.h"
 #include "support/pantallas/pantallas.h"
 
 namespace tavorix::test {
@@ -52,6 +53,25 @@ TEST_F(FactVerTest, TheIncomeListsDocumentsByHowTheyWerePaid)
     // The register's own account, by name and number.
     ingresos.banco()->setCurrentIndex(4);
     EXPECT_EQ(ingresos.rejilla()->rowCount(), 2);
+}
+
+TEST_F(FactVerTest, TheHistoryPicksOutACommissionAndGoesToItsYear)
+{
+    auto pantalla = abrir(pantallas::resuVer);
+    auto& historial = dynamic_cast<ResuVer&>(*pantalla);
+    historial.ejercicio()->setValue(2023);
+    EXPECT_EQ(historial.rejilla()->rowCount(), 0);
+
+    historial.seleccionar()->setChecked(true);
+    historial.elegirEncargo("1");
+    EXPECT_EQ(historial.codigo()->text(), "00001");
+    EXPECT_EQ(historial.ejercicio()->value(), 2024);
+    EXPECT_EQ(historial.colegiados()->currentText(), "TODOS");
+    // Both commissions of 2024, the block of flats once for each of its members.
+    ASSERT_EQ(historial.rejilla()->rowCount(), 3);
+    EXPECT_EQ(historial.rejilla()->currentRow(), 0);
+    EXPECT_EQ(historial.rejilla()->item(0, 1)->text(), "14.700,30"); // 60 % of 24.500,50
+    EXPECT_EQ(historial.total(0), "26.600,50");
 }
 
 } // namespace

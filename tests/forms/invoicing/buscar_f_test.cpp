@@ -1,0 +1,51 @@
+#include "clases/pantallas/facturas.h"
+#include "forms/invoicing/buscar_f.h"
+#include "forms/invoicing/ficha_factura.h"
+#include "prgs/database/tablas/facturas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+
+namespace tavorix::test {
+namespace {
+
+using BuscarFTest = ConPantallas;
+
+TEST_F(BuscarFTest, TheFiscalArchiveShowsTheFiscalNumberButAnswersTheOrderNumber)
+{
+    auto lista = abrir(pantallas::buscarF, {.vista = "vrfacturasfiscal", .seleccion = true});
+    auto& buscar = dynamic_cast<BuscarF&>(*lista);
+    EXPECT_EQ(buscar.windowTitle(), "Seleccionar Factura");
+    ASSERT_EQ(buscar.modelo().rowCount(), 1);
+    EXPECT_EQ(buscar.modelo().texto(0, 0), "00001-2024");
+    EXPECT_EQ(buscar.encargoDeLista(), "00001");
+    buscar.aceptar();
+    EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "2024/00001");
+}
+
+TEST_F(BuscarFTest, NewWithoutAnyCommissionSaysSoAndAnEmptyListAnswersNothing)
+{
+    app.encargo = {};
+    auto lista = abrir(pantallas::buscarF, {});
+    auto& buscar = dynamic_cast<BuscarF&>(*lista);
+    EXPECT_EQ(buscar.modelo().rowCount(), 0);
+    guion.espera("No hay seleccionado ningún Encargo");
+    buscar.nuevaFactura();
+    buscar.aceptar();
+    EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "");
+}
+
+TEST_F(BuscarFTest, VerLetsAnOpenCardAskAboutItsChanges)
+{
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ficha->fila().set(factural.notas, "Pendiente de revisar");
+    auto lista = abrir(pantallas::buscarF, {.vista = "vrfacturastodas"});
+    auto& buscar = dynamic_cast<BuscarF&>(*lista);
+    // The open card asks before it closes, and Sí stores what was typed in it.
+    guion.espera("Se han realizado cambios", Respuesta::Si);
+    buscar.verFactura();
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas], "Pendiente de revisar");
+}
+
+} // namespace
+} // namespace tavorix::test
