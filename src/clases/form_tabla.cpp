@@ -105,6 +105,15 @@ void FormTabla::ir(int fila)
     ponerModo(Modo::Navegando);
 }
 
+void FormTabla::filtrar(Filter filtro)
+{
+    if (editable())
+        return;
+    filtro_ = std::move(filtro);
+    cursor().load(filtro_);
+    ponerModo(Modo::Navegando);
+}
+
 void FormTabla::ponerModo(Modo modo)
 {
     modo_ = modo;
@@ -127,6 +136,7 @@ void FormTabla::ponerModo(Modo modo)
     if (hayFilas)
         rejilla_->irA(cursor().position());
     refrescar();
+    alCambiarModo();
 }
 
 bool FormTabla::agregar()

@@ -37,6 +37,9 @@ public:
     void modificar(); ///< edits the record; while adding or editing, discards the changes
     void eliminar();
 
+    /// Shows only the rows of another filter, from the first, when nothing is being edited.
+    void filtrar(Filter filtro);
+
     bool puedeGuardar() const override { return editable(); }
     bool guardar() override { return editable() && agregar(); }
     bool puedeImprimir() const override;
@@ -48,6 +51,9 @@ protected:
     Campo codigo(const QString& etiqueta, const FieldBase& campo);
 
     void alImprimir(std::function<void()> accion);
+
+    /// Runs each time the bar changes between browsing, adding and editing.
+    virtual void alCambiarModo() {}
 
     /// What a new row starts with, beyond the table's defaults.
     virtual void alAgregar(Record&) {}

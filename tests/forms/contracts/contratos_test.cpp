@@ -1,5 +1,6 @@
 #include "clases/pantallas/contratos.h"
 #include "forms/contracts/arbol_contratos.h"
+#include "forms/contracts/clausula.h"
 #include "forms/contracts/ficha_contrato.h"
 #include "forms/contracts/ordenar.h"
 #include "forms/contracts/simulacion.h"
@@ -16,7 +17,9 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -177,6 +180,37 @@ TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
     clic(arbol.boton("cmdEliminarContrato"));
     EXPECT_FALSE(contratoDe(app.db, "00001", "contrato01"));
     EXPECT_EQ(base->childCount(), 0);
+}
+
+TEST_F(PantallasContratos, TheClauseEditorKeepsEachKindApartAndInsertsPlaceholdersAtTheCursor)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección de la ejecución de la obra"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    EXPECT_EQ(editor.cursor().size(), 3);
+    editor.elegirTipo(1);
+    EXPECT_EQ(editor.findChild<QTabWidget*>()->tabText(0), "CONTENIDO ESTIPULACIONES");
+    EXPECT_EQ(editor.cursor().size(), int(clausulasDe(app.db, "contrato01", "E").size()));
+    for (const Record& fila : editor.cursor())
+        EXPECT_EQ(fila[clausul.tipo], "E");
+
+    ASSERT_TRUE(editor.boton("cmdAdd")->isEnabled());
+    clic(editor.boton("cmdAdd"));
+    ASSERT_TRUE(editor.agregando());
+    EXPECT_FALSE(editor.findChild<QPushButton*>("cmdOrdenar")->isEnabled());
+    editor.fila().set(clausul.orden, 20);
+    editor.fila().set(clausul.textsimple, "Nueva");
+    auto* caja = dynamic_cast<QPlainTextEdit*>(editor.control(clausul.clausula)->widget());
+    caja->setPlainText("texto");
+    QTextCursor inicio = caja->textCursor();
+    inicio.movePosition(QTextCursor::Start);
+    caja->setTextCursor(inicio);
+    editor.insertarMarca("PEM");
+    EXPECT_EQ(caja->toPlainText(), "{PEM}texto");
+    clic(editor.boton("cmdAdd"));
+    bool guardada = false;
+    for (const Record& fila : clausulasDe(app.db, "contrato01", "E"))
+        guardada = guardada || (fila[clausul.textsimple] == "Nueva" && fila[clausul.contrato] == "contrato01");
+    EXPECT_TRUE(guardada);
 }
 
 } // namespace
