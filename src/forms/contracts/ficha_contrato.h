@@ -33,6 +33,7 @@ protected:
 private:
     bool abrirContrato(const pantallas::PeticionContrato& peticion);
     bool confirmarNuevo();
+    QWidget* honorarios() const;
     QPushButton* nuevoBoton(const QString& nombre, const QString& texto);
 
     QString encargo_;
