@@ -105,15 +105,6 @@ void FormTabla::ir(int fila)
     ponerModo(Modo::Navegando);
 }
 
-void FormTabla::filtrar(Filter filtro)
-{
-    if (editable())
-        return;
-    filtro_ = std::move(filtro);
-    cursor().load(filtro_);
-    ponerModo(Modo::Navegando);
-}
-
 void FormTabla::ponerModo(Modo modo)
 {
     modo_ = modo;
@@ -137,6 +128,17 @@ void FormTabla::ponerModo(Modo modo)
         rejilla_->irA(cursor().position());
     refrescar();
     alCambiarModo();
+}
+
+void FormTabla::filtrar(Filter filtro)
+{
+    if (editable())
+        return;
+    filtro_ = std::move(filtro);
+    cursor().load(filtro_);
+    if (!cursor().isEmpty())
+        cursor().moveTo(0);
+    ponerModo(Modo::Navegando);
 }
 
 bool FormTabla::agregar()

@@ -37,9 +37,6 @@ public:
     void modificar(); ///< edits the record; while adding or editing, discards the changes
     void eliminar();
 
-    /// Shows only the rows of another filter, from the first, when nothing is being edited.
-    void filtrar(Filter filtro);
-
     bool puedeGuardar() const override { return editable(); }
     bool guardar() override { return editable() && agregar(); }
     bool puedeImprimir() const override;
@@ -52,11 +49,14 @@ protected:
 
     void alImprimir(std::function<void()> accion);
 
-    /// Runs each time the bar changes between browsing, adding and editing.
-    virtual void alCambiarModo() {}
-
     /// What a new row starts with, beyond the table's defaults.
     virtual void alAgregar(Record&) {}
+
+    /// Called each time the form starts or stops adding or editing, and on each move.
+    virtual void alCambiarModo() {}
+
+    /// Shows only the rows of the filter, from the first.
+    void filtrar(Filter filtro);
 
     /// Stores the record, inside the save's transaction. The default writes the cursor.
     virtual void escribir() { cursor().write(); }
