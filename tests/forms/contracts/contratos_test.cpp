@@ -1,3 +1,4 @@
+#include "clases/lista.h"
 #include "clases/pantallas/contratos.h"
 #include "forms/contracts/arbol_contratos.h"
 #include "forms/contracts/clausula.h"
@@ -48,6 +49,12 @@ TEST_F(PantallasContratos, TheModelPickerAnswersTitleAndCodeAndStandsOnTheFirstW
     auto cancelada = abrir(pantallas::listaContrato, {});
     pulsar(Qt::Key_Escape);
     EXPECT_EQ(std::any_cast<QString>(cancelada->resultado()), "");
+
+    // Without Cancelar, the close box chooses too.
+    auto forzada = abrir(pantallas::listaContrato, {"contrato04", true});
+    EXPECT_TRUE(dynamic_cast<FormLista&>(*forzada).boton("CmdCancelar")->isHidden());
+    pulsar(Qt::Key_Escape);
+    EXPECT_EQ(std::any_cast<QString>(forzada->resultado()).right(10), "contrato04");
 }
 
 TEST_F(PantallasContratos, TheContractPickerListsTheCommissionsContractsOrRefuses)
@@ -211,6 +218,28 @@ TEST_F(PantallasContratos, TheClauseEditorKeepsEachKindApartAndInsertsPlaceholde
     for (const Record& fila : clausulasDe(app.db, "contrato01", "E"))
         guardada = guardada || (fila[clausul.textsimple] == "Nueva" && fila[clausul.contrato] == "contrato01");
     EXPECT_TRUE(guardada);
+}
+
+TEST_F(PantallasContratos, TheCardAndTheTreeObeyTheUsersRights)
+{
+    app.ajustes._password = true;
+    app.usuario._user_add = false;
+    app.usuario._user_edit = false;
+    app.usuario._user_del = false;
+    app.usuario._user_print = false;
+    const QString modelo = QString("Dirección").leftJustified(120) + "contrato01";
+    auto nueva = registro.crear(app, pantallas::fichaContrato, {"00001", "contrato01", 1, 1, modelo, false});
+    EXPECT_TRUE(nueva->cerradoAlAbrir());
+
+    auto existente = abrir(pantallas::fichaContrato, {"00001", "contrato02", 0, 1, {}, true});
+    auto& card = dynamic_cast<FichaContrato&>(*existente);
+    EXPECT_FALSE(card.editable());
+    EXPECT_FALSE(card.aceptar(false));
+    EXPECT_TRUE(card.boton("cmdimprimir")->isHidden());
+
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    EXPECT_FALSE(arbol.boton("cmdNuevoModelo")->isEnabled());
 }
 
 } // namespace
