@@ -273,6 +273,13 @@ void FichaContrato::cancelar()
     terminar();
 }
 
+bool FichaContrato::puedeCerrar()
+{
+    cursor().revert();
+    setResultado(false);
+    return true;
+}
+
 bool FichaContrato::confirmarNuevo()
 {
     const auto expediente = app.db.find(encargos.codigo, encargo_);

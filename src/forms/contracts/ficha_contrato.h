@@ -24,6 +24,9 @@ public:
     void word();
     void cambiarModelo();
 
+    /// The close box is Cancelar: what was not saved is dropped and the answer is false.
+    bool puedeCerrar() override;
+
     bool puedeGuardar() const override { return editable_; }
     bool guardar() override { return aceptar(false); }
 

@@ -145,6 +145,12 @@ TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsThe
     EXPECT_FALSE(card.nuevo());
     EXPECT_EQ(card.windowTitle(), "Contrato");
     EXPECT_EQ(card.fila()[contrato.cod_orden], "00001-0002");
+
+    // Validar stores; the close box afterwards answers false all the same.
+    ASSERT_TRUE(card.aceptar(false));
+    EXPECT_TRUE(std::any_cast<bool>(card.resultado()));
+    pulsar(Qt::Key_Escape);
+    EXPECT_FALSE(std::any_cast<bool>(card.resultado()));
 }
 
 TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
