@@ -50,12 +50,12 @@ FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& 
     marco->addWidget(paginas(), 1);
 
     auto* botones = new QHBoxLayout;
-    botones->addWidget(nuevoBoton("Cmdeliminar1", "&Eliminar", "edit-delete"));
+    botones->addWidget(nuevoBoton("Cmdeliminar1", "Elimi&nar", "edit-delete"));
     botones->addWidget(nuevoBoton("Cmdimprimir1", "&Imprimir", "document-print"));
     botones->addWidget(nuevoBoton("Cmdword1", "Doc. &Word", "x-office-document"));
     botones->addStretch(1);
-    botones->addWidget(nuevoBoton("Cmdvalidar1", "&Validar", "document-save"));
-    botones->addWidget(nuevoBoton("Cmdaceptar1", "&Aceptar", "dialog-ok"));
+    botones->addWidget(nuevoBoton("Cmdvalidar1", "Va&lidar", "document-save"));
+    botones->addWidget(nuevoBoton("Cmdaceptar1", "Ace&ptar", "dialog-ok"));
     botones->addWidget(nuevoBoton("Cmdcancelar1", "&Cancelar", "dialog-cancel"));
     botones->addWidget(nuevoBoton("Cmdsalir1", "&Salir", "application-exit"));
     marco->addLayout(botones);
@@ -88,7 +88,9 @@ QPushButton* FormPlantilla::nuevoBoton(const QString& nombre, const QString& tex
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
     boton->setObjectName(nombre);
     boton->setAutoDefault(false);
-    // A click leaves the focus where it is, so the box being typed in is left once, by the button's action.
+    // The cards live in the main window beside its menu bar, so no access key here repeats one of the menu's:
+    // a key shared by two does nothing at all. A click leaves the focus where it is, so the box being typed in
+    // is left once, by the button's action.
     boton->setFocusPolicy(Qt::TabFocus);
     return boton;
 }
@@ -258,8 +260,10 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         }
         escribir();
     });
-    if (!guardado)
+    if (!guardado) {
+        alFallar();
         return false;
+    }
     setResultado(claveActual());
     alGuardar();
     if (seguirAbierta)

@@ -65,6 +65,8 @@ protected:
 
     /// Runs once the save has been committed, for what must follow the stored rows and never precede them.
     virtual void alGuardar() {}
+    /// Runs once the database has refused a save and the user has been told why.
+    virtual void alFallar() {}
     /// Whether anything waits to be stored, and how it is dropped: cards with rows beyond their own say more.
     virtual bool modificado() { return cursor().isModified(); }
     virtual void descartar() { cursor().revert(); }

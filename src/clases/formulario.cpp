@@ -1,5 +1,8 @@
 #include "clases/formulario.h"
 
+#include "clases/ayuda.h"
+
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace tavorix {
@@ -33,6 +36,15 @@ void Formulario::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, &Formulario::terminar);
     else
         alMostrar();
+}
+
+void Formulario::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        verAyuda(app, ayuda_);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace tavorix

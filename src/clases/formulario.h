@@ -52,6 +52,8 @@ protected:
     void cerrarAlAbrir() { cerrarAlAbrir_ = true; }
 
     void showEvent(QShowEvent* event) override;
+    /// F1 opens the screen's page of help, wherever the focus is inside it.
+    void keyPressEvent(QKeyEvent* event) override;
 
     /// Runs once, when it is first shown: the place to put the focus where the user starts.
     virtual void alMostrar() {}

@@ -1,13 +1,14 @@
 #include "clases/dialogos_qt.h"
 #include "clases/registro.h"
+#include "inicio/aplicacion.h"
 #include "inicio/arranque.h"
+#include "inicio/carpeta_usuario.h"
 #include "inicio/pantallas.h"
 #include "inicio/ventana_principal.h"
 #include "platform/os/lock_file.h"
 #include "varios/contextual.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
 {
     using namespace tavorix;
 
-    QApplication aplicacion(argc, argv);
+    Aplicacion aplicacion(argc, argv);
     QApplication::setApplicationName("Tavorix");
     QApplication::setOrganizationName("Tavorix");
     QApplication::setApplicationVersion("2.00");
@@ -35,11 +36,19 @@ int main(int argc, char** argv)
     Registro registro;
     registrarPantallas(registro);
     Contexto app(dialogos, registro);
+    aplicacion.setEntorno(&app);
     MenuContextual contextual;
     aplicacion.installEventFilter(&contextual);
 
     const QStringList argumentos = QApplication::arguments();
-    const QString inicio = argumentos.size() > 1 ? argumentos[1] : QDir::currentPath();
+    const QString inicio = argumentos.size() > 1 ? argumentos[1] : carpetaPorDefecto();
+    // Installed, the program prepares the user's working folder itself, as ./run does from the sources.
+    if (const QString instalada = carpetaInstalada(QCoreApplication::applicationDirPath());
+        !instalada.isEmpty())
+        if (Status preparada = prepararCarpeta(instalada, inicio); !preparada) {
+            dialogos.error(preparada.error().message, "Instalación de TAVORIX");
+            return 1;
+        }
     const int ancho = QApplication::primaryScreen() ? QApplication::primaryScreen()->size().width() : 1366;
     if (!arrancar(app, inicio, ancho))
         return 1;

@@ -1,6 +1,7 @@
 #include "varios/barra.h"
 
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/facturas.h"
 #include "clases/pantallas/shell.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -67,7 +68,7 @@ const std::vector<Boton>& botonesDeLaBarra()
         boton("CmdClientes", "system-users", "Clientes",
               abre({}, "Mantenimiento del archivo de Clientes", pantallas::buscarC,
                    PeticionDirectorio{"CLIENTE", std::nullopt, "vrClientesLista"}, true),
-              {pantallas::fichaCliente.nombre}),
+              {pantallas::fichaCliente.nombre, pantallas::tablaClientes.nombre}),
         boton("CmdContratas", "user-group-new", "Constructores y Subcontratistas",
               abre({}, "Mantenimiento del achivo de Constructores y Subcontratistas", pantallas::buscarC,
                    PeticionDirectorio{"CONTRATA", std::nullopt, "vrContratasLista"}, true),
@@ -93,8 +94,7 @@ const std::vector<Boton>& botonesDeLaBarra()
               bar({}, "Ficha de estadística de materiales. Cumplimiento CTE",
                   [](Contexto& app, Escritorio&) { visitaWeb(app, app.ajustes._cteweb.trimmed()); })),
         boton("CmdFacturas", "view-financial-list", "Gestión de Facturas y Minutas",
-              abre({}, "Gestión de facturas y minutas", Pantalla<PeticionDirectorio, QString>{"buscar_f"},
-                   PeticionDirectorio{{}, std::nullopt, "vrencargo_facturas"}),
+              abre({}, "Gestión de facturas y minutas", pantallas::buscarF, {.vista = "vrencargo_facturas"}),
               {"buscar_f"}),
         boton("CmdFactura", "x-office-spreadsheet", "Minuta Encargo actual",
               ficha({}, "Factura / Minuta del Encargo actual", "ficha_factura", Accion::Editar),

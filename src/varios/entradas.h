@@ -116,16 +116,6 @@ inline E arbolDe(const QString& ruta, const QString& mensaje, const QString& cla
         .titulo(titulo);
 }
 
-/// A list of one kind, by the name of its screen.
-inline E listaDe(const QString& ruta, const QString& mensaje, const char* pantalla, const QString& clase,
-                 const QString& vista, const QString& titulo, bool modal = false)
-{
-    return abre(ruta, mensaje, Pantalla<pantallas::PeticionDirectorio, QString>{pantalla},
-                pantallas::PeticionDirectorio{clase, std::nullopt, vista}, modal)
-        .variasVeces()
-        .titulo(titulo);
-}
-
 using pantallas::buscarEnc;
 using pantallas::calCipt;
 using pantallas::calSrc;

@@ -2,21 +2,20 @@
 
 #include "varios/entradas.h"
 
+#include "clases/ayuda.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/facturas.h"
 #include "clases/pantallas/salida.h"
 #include "clases/pantallas/shell.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
+#include "prgs/copias/mantenimiento.h"
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/utiles/web.h"
-
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -56,16 +55,6 @@ void reconstruir(Contexto& app)
 {
     if (Status hecho = contenedor::rectablas(app, true); !hecho)
         app.dialogos.error(hecho.error().message, "Reconstruir Base de datos");
-}
-
-/// The help pages shipped in AYUDA; the index when no topic is given.
-void abrirAyuda(Contexto& app, const QString& tema)
-{
-    const QString pagina = app.carpetas.ruta("AYUDA/" + (tema.isEmpty() ? QString("index") : tema) + ".html");
-    const QString indice = app.carpetas.ruta("AYUDA/index.html");
-    const QString ruta = QFileInfo(pagina).isFile() ? pagina : indice;
-    if (!QFileInfo(ruta).isFile() || !os::openWithDesktop(ruta))
-        app.dialogos.aviso("No se encuentra la ayuda de la aplicación");
 }
 
 // Each pad is a function of its own, in the order it is shown.
@@ -150,7 +139,7 @@ void edicion(std::vector<Opcion>& m)
           Ed::SeleccionarTodo, QKeySequence("Ctrl+A"), "edit-select-all");
 }
 
-void mantenimiento(std::vector<Opcion>& m)
+void padMantenimiento(std::vector<Opcion>& m)
 {
     const QString t = "&Mantenimiento";
     m.push_back(ficha(t + "/&Datos del Colegiado", "Abre la ficha de datos personales del Colegiado",
@@ -253,9 +242,11 @@ void documentos(std::vector<Opcion>& m)
 {
     const QString d = "&Documentos";
     const QString enc = d + "/&Encargo de Intervención Profesional";
-    m.push_back(listaDe(enc + "/Gestión de Encargos",
-                        "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-",
-                        "buscar_enc", "ENCARGO", "Encargos", "Encargos de Intervención Profesional", true)
+    m.push_back(abre(enc + "/Gestión de Encargos",
+                     "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-", buscarEnc,
+                     {}, true)
+                    .variasVeces()
+                    .titulo("Encargos de Intervención Profesional")
                     .icono("view-list-details"));
     m.push_back(separador(enc));
     m.push_back(ficha(enc + "/Nuevo Encargo", "Nueva NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL",
@@ -370,7 +361,10 @@ void gestionEconomica(std::vector<Opcion>& m)
     const QString f = g + "/&Gestión de Propuestas de Minuta y Facturas";
     const auto facturas = [&](const QString& texto, const QString& mensaje, const QString& vista,
                               const QString& titulo) {
-        m.push_back(listaDe(f + '/' + texto, mensaje, "buscar_f", {}, vista, titulo));
+        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF,
+                         pantallas::PeticionFacturas{.vista = vista, .titulo = titulo})
+                        .variasVeces()
+                        .titulo(titulo));
     };
     facturas("Facturas y Propuestas de Minuta emitidas", "Archivo de Facturas y Propuestas de Minuta",
              "vrFacturasTodas", "Archivo de Facturas y Propuestas de Minutas emitidas");
@@ -441,7 +435,7 @@ void ventana(std::vector<Opcion>& m)
 
 void varios(std::vector<Opcion>& m, const Contexto& app)
 {
-    const QString v = "&Varios";
+    const QString v = "Va&rios";
     m.push_back(bar(v + "/Calculadora", {}, [](Contexto&, Escritorio&) {
                     calculadora();
                 }).icono("accessories-calculator"));
@@ -492,10 +486,10 @@ void ayuda(std::vector<Opcion>& m)
 {
     const QString a = "Ayuda";
     m.push_back(bar(a + "/Contenido", "Muestra el índice de la Ayuda", [](Contexto& app, Escritorio&) {
-                    abrirAyuda(app, {});
+                    verAyuda(app, {});
                 }).icono("help-contents"));
     m.push_back(bar(a + "/Buscar ayuda sobre ..", "Busca temas de Ayuda por palabra clave",
-                    [](Contexto& app, Escritorio&) { abrirAyuda(app, "buscar"); })
+                    [](Contexto& app, Escritorio&) { verAyuda(app, {}, true); })
                     .icono("help-contextual"));
     m.push_back(separador(a));
     m.push_back(abre(a + "/Solicitar Asistencia Técnica ...", "Solicitar asistencia técnica sobre TAVORIX",
@@ -520,7 +514,7 @@ std::vector<Opcion> menuPrincipal(const Contexto& app)
     std::vector<Opcion> menu;
     archivo(menu);
     edicion(menu);
-    mantenimiento(menu);
+    padMantenimiento(menu);
     documentos(menu);
     gestionEconomica(menu);
     ventana(menu);
@@ -539,7 +533,7 @@ const std::vector<Menu>& menus()
         {"&Gestión Ecónomica", "Gestión de facturas y propuestas de minutas, Cálculo de la C.I.P., costes "
                                "profesionales y prima complementaria de MUSAAT"},
         {"&Ventana", "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
-        {"&Varios", "Utilidades "},
+        {"Va&rios", "Utilidades "},
         {"Ayuda", {}},
         {"&Mantenimiento/Costes pro&fesionales",
          "Generador de fórmulas para la estimación de costes profesionales"},

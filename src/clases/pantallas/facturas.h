@@ -34,6 +34,12 @@ inline constexpr Pantalla<PeticionPago, std::optional<Pago>> factAbono{"fact_abo
 
 inline constexpr Pantalla<> monedas{"moneda"};
 inline constexpr Pantalla<> bancos{"bancos"};
-inline constexpr Pantalla<> conceptos{"conceptos"};
+inline constexpr Pantalla<> conceptos{"concepto"};
+inline constexpr Pantalla<> conversor{"euros"};
+
+/// The year examiners: the book of issued documents, the income report and the commissions' history.
+inline constexpr Pantalla<> factVer{"fact_ver"};
+inline constexpr Pantalla<> factBan{"fact_ban"};
+inline constexpr Pantalla<> resuVer{"resu_ver"};
 
 } // namespace tavorix::pantallas

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/pantalla.h"
+#include "prgs/tarifas/generador.h"
 #include "prgs/tarifas/visado.h"
 
 #include <optional>
@@ -102,5 +103,17 @@ namespace tavorix::pantallas {
 
 inline constexpr Pantalla<> forCipt{"for_cipt"};
 inline constexpr Pantalla<> forSegu{"for_segu"};
+
+} // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+/// The new-tariff dialog: the code, the name and whether its table has a euro column.
+struct PeticionNuevaTarifa {
+    bool euros = false; ///< offer the euro column; hidden, it counts as ticked
+    int longitud = 10;  ///< the longest code
+};
+
+inline constexpr Pantalla<PeticionNuevaTarifa, std::optional<tarifas::NuevaTarifa>> tablaNu{"tabla_nu"};
 
 } // namespace tavorix::pantallas

@@ -115,10 +115,13 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     porcentaje->hide();
     cajas_->addRow(opciones);
     cajas_->addRow("% Participación Colegiado", participacion_);
-    if (cuota)
+    if (cuota) {
         cajas_->addRow(cobroColegio_);
-    else
+    } else {
+        // Kept for its value, never shown: owned here so it goes with the screen.
+        cobroColegio_->setParent(this);
         cobroColegio_->hide();
+    }
     const bool modoCuota = cuota || peticion.cuota;
     cajas_->addRow(modoCuota ? "Cuota mínima" : "Honorarios mínimos", minimoCaja_);
     cajas_->addRow(cuota ? "Cuota" : peticion.cuota ? "Cuota I.P." : "Honorarios", importeCaja_);

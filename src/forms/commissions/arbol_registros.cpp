@@ -91,12 +91,12 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
     auto* barra = new QVBoxLayout;
     marco->addLayout(barra);
     barra->addWidget(nuevoBoton("cmd_nuevo", "&Nuevo", "document-new", "Nuevo"));
-    barra->addWidget(nuevoBoton("cmd_editar", "&Editar", "document-edit", "Editar"));
-    barra->addWidget(nuevoBoton("cmd_salir", "Ce&rrar", "go-jump", "Salir"));
-    barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview", "Ver"));
+    barra->addWidget(nuevoBoton("cmd_editar", "Edi&tar", "document-edit", "Editar"));
+    barra->addWidget(nuevoBoton("cmd_salir", "Cerrar", "go-jump", "Salir"));
+    barra->addWidget(nuevoBoton("cmd_ver", "Ver", "document-preview", "Ver"));
     barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete", "Eliminar"));
     barra->addStretch(1);
-    barra->addWidget(nuevoBoton("CmdAceptar", "&Aceptar", "dialog-ok", "Aceptar"));
+    barra->addWidget(nuevoBoton("CmdAceptar", "Ace&ptar", "dialog-ok", "Aceptar"));
     barra->addWidget(nuevoBoton("CmdCancelar", "&Cancelar", "dialog-cancel", "Cancelar"));
 
     connect(boton("cmd_nuevo"), &QPushButton::clicked, this, &ArbolRegistros::nuevo);

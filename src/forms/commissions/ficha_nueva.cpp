@@ -193,6 +193,12 @@ void FichaNueva::elegir(const QString& titulo)
         vista->setCurrentIndex(orden_->index(fila, 0));
 }
 
+QString FichaNueva::fichaDe(const QString& titulo)
+{
+    const auto clase = std::ranges::find_if(clases(), [&](const Clase& c) { return titulo == c.titulo; });
+    return clase == clases().end() ? QString() : QString(clase->ficha);
+}
+
 void FichaNueva::aceptar()
 {
     const QModelIndex indice = elegido();

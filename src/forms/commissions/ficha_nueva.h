@@ -26,6 +26,9 @@ public:
     QStringList entradas() const;
     void elegir(const QString& titulo);
 
+    /// The name of the card that an entry opens; empty for a caption it does not offer.
+    static QString fichaDe(const QString& titulo);
+
 private:
     QModelIndex elegido() const;
 

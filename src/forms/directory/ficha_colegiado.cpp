@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
 
 namespace tavorix {
 namespace {
@@ -22,6 +23,31 @@ QString direccion(const Record& c)
 
 // The special quota classes belong to one college alone.
 constexpr int colegioConClasesDeCuota = 6;
+
+/// The year of the guarantee, typed or spun, written without a thousands separator.
+class CajaAnio : public QSpinBox, public Control {
+public:
+    CajaAnio()
+    {
+        setRange(2000, 2050);
+        connect(this, &QSpinBox::valueChanged, this, [this] {
+            if (!mostrando_)
+                alEditar();
+        });
+    }
+    QWidget* widget() override { return this; }
+    Value valor() const override { return value(); }
+    void mostrar(const Value& valor) override
+    {
+        mostrando_ = true;
+        setValue(int(valor.toNumber().toInt()));
+        mostrando_ = false;
+    }
+    void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
+
+private:
+    bool mostrando_ = false;
+};
 
 } // namespace
 

@@ -3,9 +3,13 @@
 #include "clases/pantallas/facturas.h"
 #include "clases/registro.h"
 #include "forms/invoicing/buscar_f.h"
+#include "forms/invoicing/cambio_euros.h"
 #include "forms/invoicing/fact_abono.h"
+#include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_nueva.h"
+#include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "forms/invoicing/tablas_facturacion.h"
 
 namespace tavorix {
 
@@ -22,6 +26,18 @@ void registrarFacturas(Registro& registro)
                            return new BuscarF(app, seleccion);
                        },
                        {.encargo = "00001"});
+    registro.registrar(pantallas::factVer,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new FactVer(app); });
+    registro.registrar(pantallas::factBan,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new FactBan(app); });
+    registro.registrar(pantallas::conversor,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new CambioEuros(app); });
+    registro.registrar(pantallas::bancos,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new FormBancos(app); });
+    registro.registrar(pantallas::monedas,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new FormMonedas(app); });
+    registro.registrar(pantallas::conceptos,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new FormConceptos(app); });
 }
 
 } // namespace tavorix

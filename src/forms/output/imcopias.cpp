@@ -68,7 +68,10 @@ Imcopias::Imcopias(Contexto& app, const PeticionImpresion& peticion) : Formulari
     encargo_ = app.encargo.codigo;
 
     nombre_ = plantillaDe(peticion_.archivo);
-    if (report::findTemplate(app.carpetas.trabajo, nombre_).isEmpty()) {
+    // A college without a note of its own prints the general one, chosen once the commission is known.
+    const bool notaGeneral = nombre_.startsWith("I_NOTA", Qt::CaseInsensitive) &&
+                             !report::findTemplate(app.carpetas.trabajo, "i_nota").isEmpty();
+    if (report::findTemplate(app.carpetas.trabajo, nombre_).isEmpty() && !notaGeneral) {
         if (nombre_.startsWith("I_IRIP", Qt::CaseInsensitive))
             app.dialogos.aviso(
                 "No existe modelo de Registro de Intervención Profesional para el Colegio seleccionado",
@@ -299,18 +302,16 @@ void Imcopias::elegirArchivo()
 void Imcopias::buscar()
 {
     const Selector selector = selectorDe(peticion_.vistaremota);
-    if (selector == Selector::Directorio || selector == Selector::Encargos) {
-        // The commissions' list starts on the current commission, the others on the code typed.
-        const bool encargos = selector == Selector::Encargos;
-        const QString elegido = app.registro.abrir(app, pantallas::buscarC,
-                                                   {encargos ? QString("ENCARGO") : peticion_.buscaren,
-                                                    encargos ? app.encargo.codigo : codigo_->text(),
-                                                    peticion_.vistaremota.trimmed(), "00001", true});
+    if (selector == Selector::Directorio) {
+        const QString elegido = app.registro.abrir(
+            app, pantallas::buscarC,
+            {peticion_.buscaren, codigo_->text(), peticion_.vistaremota.trimmed(), "00001", true});
         if (!elegido.isEmpty())
             codigo_->setText(elegido);
     }
     const QString vista = peticion_.vistaremota.trimmed().toLower();
-    if (vista == "vrencargoslista") {
+    if (selector == Selector::Encargos) {
+        // The commissions' own list, on the current commission, which picking leaves as it is.
         const QString elegido = app.registro.abrir(app, pantallas::buscarEnc, {app.encargo.codigo, true});
         if (!elegido.isEmpty())
             codigo_->setText(elegido);
@@ -372,9 +373,11 @@ void Imcopias::aceptar()
 
     const QString codigo = codigo_->text().trimmed();
     QString plantilla = report::findTemplate(app.carpetas.trabajo, nombre_);
-    if (nombre_.contains("I_NOTA", Qt::CaseInsensitive) && !codigo.isEmpty()) {
+    // The commission is the code typed or, when none is asked for, the one the screen fixed.
+    const QString nota = pideCodigo ? codigo : peticion_.condcampo.trimmed();
+    if (nombre_.contains("I_NOTA", Qt::CaseInsensitive) && !nota.isEmpty()) {
         int colegio = 0;
-        if (auto encargo = app.db.find(encargos.codigo, codigo))
+        if (auto encargo = app.db.find(encargos.codigo, nota))
             colegio = (*encargo)[encargos.colegio];
         plantilla = plantillaDeNota(app, colegio);
         if (plantilla.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "forms/shell/config.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -328,6 +330,7 @@ QWidget* Config::paginaOpciones()
     socporc_->setObjectName("soc_porc");
     socporc_->setRange(1, 100);
     socporc_->setValue(a._soc_porc);
+    socporc_->setMaximumWidth(90);
     connect(sociedad_, &QCheckBox::toggled, socporc_, &QSpinBox::setEnabled);
     fileerror_ = casilla("Generar archivo errores", a._fileerror, "fileerror");
     sizefileerror_ = new QSpinBox;
@@ -335,6 +338,7 @@ QWidget* Config::paginaOpciones()
     sizefileerror_->setRange(1, 256);
     sizefileerror_->setValue(a._sizefileerror);
     sizefileerror_->setSuffix(" Kb");
+    sizefileerror_->setMaximumWidth(90);
     connect(fileerror_, &QCheckBox::toggled, sizefileerror_, &QSpinBox::setEnabled);
     auto* ver = new QPushButton(QIcon::fromTheme("document-preview"), "Ver archivo");
     ver->setToolTip("Ver archivo de errores");
@@ -358,6 +362,29 @@ QWidget* Config::paginaOpciones()
     auto* clausulas = new QVBoxLayout(proteccion);
     pdcp_ = casilla("Incluir cláusula de protección de datos en facturas y emails", a._pdcp, "pdcp");
     clausulas->addWidget(pdcp_);
+    auto* fichas = new QTabWidget;
+    const auto ficha = [&](const QString& titulo, QCheckBox*& propia, const QString& texto, bool marcada,
+                           QPlainTextEdit*& personal, const QString& guardado, QPlainTextEdit*& porDefecto) {
+        auto* hoja = new QWidget;
+        auto* capas = new QVBoxLayout(hoja);
+        propia = casilla(texto, marcada, "pdcppers");
+        personal = new QPlainTextEdit(guardado);
+        porDefecto = new QPlainTextEdit;
+        porDefecto->setReadOnly(true);
+        for (QPlainTextEdit* caja : {personal, porDefecto})
+            caja->setMaximumHeight(70);
+        capas->addWidget(propia);
+        capas->addWidget(personal);
+        capas->addWidget(porDefecto);
+        fichas->addTab(hoja, titulo);
+        connect(propia, &QCheckBox::toggled, this, &Config::reglas);
+    };
+    ficha("Facturas", pdcppers_, "Cláusula de protección de datos personalizada en facturas", a._pdcppers,
+          pdcptexto_, a._pdcptexto, clausulaFactura_);
+    ficha("Email", pdcppersemail_, "Cláusula de protección de datos personalizada en emails", a._pdcppersemail,
+          pdcpemail_, a._pdcpemail, clausulaEmail_);
+    clausulas->addWidget(fichas);
+    connect(pdcp_, &QCheckBox::toggled, this, &Config::reglas);
     campos->addRow(codigobarras_);
     campos->addRow(sociedad_);
     campos->addRow("% mínimo de socios Arquitectos Técnicos de la Sociedad Profesional", socporc_);
@@ -419,9 +446,41 @@ QWidget* Config::paginaPersonal()
     acceso->addRow(password_);
     acceso->addRow("Usuario", fila);
     campos->addRow(informes);
+    auto* buscar = new QToolButton;
+    buscar->setObjectName("cmdBuscarPrincipal");
+    buscar->setIcon(QIcon::fromTheme("edit-find"));
+    const auto textosBuscar = [this, buscar] {
+        const bool juridica = actuacion_->currentIndex() == 1;
+        buscar->setToolTip(juridica ? "Seleccionar Sociedad Profesional" : "Seleccionar Arquitecto Técnico");
+        buscar->setStatusTip(juridica ? "Buscar en el archivo de Sociedades Profesionales"
+                                      : "Buscar en el archivo de Arquitectos Técnicos");
+    };
+    textosBuscar();
+    connect(actuacion_, &QComboBox::currentIndexChanged, this, textosBuscar);
+    connect(buscar, &QToolButton::clicked, this, [this] {
+        const bool juridica = actuacion_->currentIndex() == 1;
+        QComboBox* lista = juridica ? sociedadPral_ : colegiado_;
+        const QString elegido =
+            this->app.registro.abrir(this->app, pantallas::buscarC,
+                                     {juridica ? "SOCIEDAD" : "COLEGIADO", lista->currentData().toString(),
+                                      juridica ? "VRSOC_PROFLISTA" : "VRPERSONALLISTA", "00001", true});
+        if (elegido.isEmpty())
+            return;
+        const QString codigo = elegido.left(5);
+        const int fila = lista->findData(codigo);
+        if (fila < 0)
+            this->app.dialogos.aviso(juridica ? "Sociedad Profesional no encontrada"
+                                              : "Arquitecto Técnico no encontrado",
+                                     "Busqueda");
+        else
+            lista->setCurrentIndex(fila);
+    });
+    auto* principal = new QHBoxLayout;
+    principal->addWidget(colegiado_, 1);
+    principal->addWidget(sociedadPral_, 1);
+    principal->addWidget(buscar);
     campos->addRow("Forma de actuación profesional habitual", actuacion_);
-    campos->addRow("Colegiado principal", colegiado_);
-    campos->addRow("Sociedad principal", sociedadPral_);
+    campos->addRow("Principal", principal);
     campos->addRow(sesion);
     connect(password_, &QCheckBox::toggled, this, [this, clave](bool si) {
         usuario_->setEnabled(si);
@@ -646,9 +705,71 @@ void Config::reglas()
                                                       emailpuerto_, emailauten_, emailssl_})
         w->setEnabled(email_->checkedId() == 2);
     socporc_->setEnabled(sociedad_->isChecked());
+    pdcppers_->setEnabled(pdcp_->isChecked());
+    pdcppersemail_->setEnabled(pdcp_->isChecked());
+    pdcptexto_->setEnabled(pdcp_->isChecked() && pdcppers_->isChecked());
+    pdcpemail_->setEnabled(pdcp_->isChecked() && pdcppersemail_->isChecked());
+    clausulas();
     sizefileerror_->setEnabled(fileerror_->isChecked());
-    colegiado_->setEnabled(actuacion_->currentIndex() == 0);
-    sociedadPral_->setEnabled(actuacion_->currentIndex() == 1);
+    colegiado_->setVisible(actuacion_->currentIndex() == 0);
+    sociedadPral_->setVisible(actuacion_->currentIndex() == 1);
+}
+
+void Config::clausulas()
+{
+    // The default clauses name whoever acts: the principal company, or the principal member.
+    const bool juridica = actuacion_->currentIndex() == 1;
+    QString titular, correo, direccion;
+    if (juridica) {
+        if (const std::optional<Record> s =
+                app.db.find(soc_prof.codigo, sociedadPral_->currentData().toString())) {
+            titular = QString((*s)[soc_prof.soc_nombre]).trimmed();
+            correo = QString((*s)[soc_prof.email]).trimmed();
+            direccion = QString((*s)[soc_prof.soc_direc]).trimmed() + ' ' +
+                        QString((*s)[soc_prof.soc_local]).trimmed() + QString((*s)[soc_prof.soc_dp]).trimmed() +
+                        ' ' + QString((*s)[soc_prof.soc_prov]).trimmed();
+        }
+    } else if (const std::optional<Record> p =
+                   app.db.find(personal.codigo, colegiado_->currentData().toString())) {
+        titular =
+            QStringList{QString((*p)[personal.nombre]).trimmed(), QString((*p)[personal.apellido1]).trimmed(),
+                        QString((*p)[personal.apellido2]).trimmed()}
+                .join(' ');
+        correo = QString((*p)[personal.email]).trimmed();
+        const QString provincia = QString((*p)[personal.provincia]).trimmed().toLower();
+        direccion =
+            QStringList{QString((*p)[personal.direccion]).trimmed(),
+                        QString((*p)[personal.cod_postal]).trimmed(),
+                        QString((*p)[personal.localidad]).trimmed()}
+                .join(' ') +
+            (provincia.isEmpty() ? QString() : " (" + provincia.left(1).toUpper() + provincia.mid(1) + ')');
+    }
+    if (email_->checkedId() == 2 && !emailfrom_->text().trimmed().isEmpty())
+        correo = emailfrom_->text().trimmed();
+    clausulaFactura_->setPlainText(QStringList{
+        "POLÍTICA DE PRIVACIDAD", "Responsable: " + titular, "Correo electrónico: " + correo,
+        "Dirección postal: " + direccion,
+        "Los datos personales de este documento se tratan para prestar los servicios profesionales "
+        "solicitados y facturarlos, y para la gestión fiscal y contable.",
+        "No se comunican a terceros y se conservan mientras dura la relación contractual y durante los "
+        "años que exige la ley.",
+        "Puede ejercer gratuitamente los derechos de acceso, rectificación, supresión, limitación, "
+        "oposición y portabilidad por correo electrónico o en la dirección postal indicados."}
+                                       .join("\r\n"));
+    clausulaEmail_->setPlainText(QStringList{
+        "Advertencia:",
+        "Este mensaje y sus anexos contienen información reservada, dirigida solo a sus destinatarios. "
+        "Si lo ha recibido por error, bórrelo y comuníquelo al remitente.",
+        "",
+        "De acuerdo con la Ley Orgánica 3/2018, de 5 de diciembre, de Protección de Datos Personales y "
+        "garantía de los derechos digitales, " +
+            titular +
+            " es responsable del fichero cuya finalidad es mantener las relaciones comerciales. Para "
+            "ejercer los derechos de acceso, rectificación, supresión, oposición, limitación y "
+            "portabilidad, o para dejar de recibir información comercial, envíe un correo con el asunto "
+            "\"RGPD\" a " +
+            correo + " o escriba a " + direccion + "."}
+                                     .join("\r\n"));
 }
 
 std::optional<std::pair<QString, QString>> Config::impedimento(const Record& fila)
@@ -776,6 +897,10 @@ void Config::aceptar()
     a._emailauten = emailauten_->isChecked();
     a._emailssl = emailssl_->isChecked();
     a._pdcp = pdcp_->isChecked();
+    a._pdcppers = a._pdcp && pdcppers_->isChecked();
+    a._pdcptexto = a._pdcppers ? pdcptexto_->toPlainText() : QString();
+    a._pdcppersemail = a._pdcp && pdcppersemail_->isChecked();
+    a._pdcpemail = a._pdcppersemail ? pdcpemail_->toPlainText() : QString();
     for (std::size_t i = 0; i < contadores_.size(); ++i)
         a._acontador[i].automatico = contadores_[i]->isChecked();
     if (Status escrito = ajustes::guardar(app); !escrito)

@@ -49,6 +49,7 @@ private:
     void mostrarFila();
     void recogerFila();
     void reglas();
+    void clausulas();
     /// Why the settings cannot be stored as they stand, or nothing.
     std::optional<std::pair<QString, QString>> impedimento(const Record& fila);
 
@@ -76,6 +77,12 @@ private:
     QSpinBox* socporc_;
     QCheckBox* msgexit_;
     QCheckBox* pdcp_;
+    QCheckBox* pdcppers_;
+    QCheckBox* pdcppersemail_;
+    class QPlainTextEdit* pdcptexto_;
+    class QPlainTextEdit* pdcpemail_;
+    class QPlainTextEdit* clausulaFactura_;
+    class QPlainTextEdit* clausulaEmail_;
     QComboBox* actuacion_;
     QComboBox* colegiado_;
     QComboBox* sociedadPral_;

@@ -9,6 +9,7 @@
 #include "forms/shell/sel_colegio.h"
 #include "forms/shell/servidor.h"
 #include "forms/shell/users_lista.h"
+#include "forms/shell/visor_ayuda.h"
 
 namespace tavorix {
 
@@ -31,6 +32,7 @@ void registrarShell(Registro& registro)
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new Config(app); });
     registro.registrar(pantallas::comandos,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new Comandos(app); });
+    registro.registrar<VisorAyuda>(pantallas::ayuda, {"Clientes"});
 }
 
 } // namespace tavorix

@@ -119,8 +119,16 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
     botones->addWidget(cancelar);
 
     auto* todo = new QVBoxLayout(this);
-    if (peticion_.editar)
+    if (peticion_.editar) {
         todo->addLayout(barra);
+    } else {
+        // Only reading: the bar is never placed, so nothing else would free it or its buttons.
+        while (QLayoutItem* item = barra->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        delete barra;
+    }
     todo->addWidget(texto_);
     todo->addLayout(botones);
     resize(640, 400);

@@ -49,6 +49,50 @@ Selector selectorDeColegios(Contexto& app, const FieldBase& orden, const QString
     return selector;
 }
 
+/// What an editor opened without a tariff chooses among, and what a tariff made on it carries.
+struct Maestro {
+    const Table& tabla;
+    const FieldBase& usa; ///< the master's flag that the tariff has this table
+    const FieldBase& codigoDeLinea;
+    QString version;
+    int colegio = 0;
+};
+
+/// The tariffs of the version that have the table, to choose from, and the new-tariff button.
+void conAlta(Contexto& app, Edicion& edicion, const Maestro& m, pantallas::PeticionNuevaTarifa peticion)
+{
+    const Table& tabla = m.tabla;
+    const FieldBase& codigo = *tabla.field(u"tarifa");
+    const FieldBase& denominacion = *tabla.field(u"denominacion");
+    const FieldBase& version = *tabla.field(u"version");
+    const FieldBase& colegio = *tabla.field(u"colegio");
+    const FieldBase& codigoDeLinea = m.codigoDeLinea;
+    edicion.selector =
+        Selector{"Tarifa",
+                 {},
+                 {},
+                 [&codigoDeLinea](const Record& fila, const QString& valor) {
+                     return fila.value(codigoDeLinea).toText().trimmed() == valor;
+                 },
+                 [&codigoDeLinea](Record& fila, const QString& valor) { fila.setValue(codigoDeLinea, valor); }};
+    for (const Record& t : app.db.select(
+             tabla, where(version, m.version).also(colegio, m.colegio).also(m.usa, true).orderBy(codigo))) {
+        const QString propio = t.value(codigo).toText().trimmed();
+        edicion.selector->opciones.push_back(
+            {propio + "  " + t.value(denominacion).toText().trimmed(), propio});
+    }
+    if (!edicion.selector->opciones.empty())
+        edicion.selector->inicial = edicion.selector->opciones.front().second;
+    edicion.alta = AltaDeTarifa{peticion, &tabla, [&tabla, m](Record& fila, const tarifas::NuevaTarifa& nueva) {
+                                    fila.setValue(*tabla.field(u"tarifa"), nueva.tarifa.trimmed());
+                                    fila.setValue(*tabla.field(u"denominacion"), nueva.denominacion.trimmed());
+                                    fila.setValue(*tabla.field(u"tabla_euro"), nueva.columnaEuros);
+                                    fila.setValue(m.usa, true);
+                                    fila.setValue(*tabla.field(u"version"), m.version);
+                                    fila.setValue(*tabla.field(u"colegio"), m.colegio);
+                                }};
+}
+
 } // namespace
 
 Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla& peticion)
@@ -69,7 +113,7 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
                              : "Mantenimiento de TABLAS";
     edicion.ayuda = "Mantenimiento de tablas";
     edicion.ambito = ambitoDe(app, version, codigo);
-    QString cabecera = peticion.tituloRejilla;
+    QString cabecera = codigo.isEmpty() ? QString("Tramos") : peticion.tituloRejilla;
     if (!nueva) {
         cabecera = tarifa->value(QString("label_tabla%1").arg(numero)).toText().trimmed();
         if (cabecera.isEmpty())
@@ -103,9 +147,19 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
         edicion.columnas = {{&t3.hasta, cabecera}, {&t3.k_tabla3, "Coef. C", 3}};
     }
     edicion.tabla = lineas;
-    edicion.filtro = where(*lineas->field(u"tarifa"), codigo)
-                         .also(*lineas->field(u"version"), version)
-                         .also(*lineas->field(u"colegio"), colegio);
+    edicion.filtro = where(*lineas->field(u"version"), version).also(*lineas->field(u"colegio"), colegio);
+    const FieldBase& codigoDe = *lineas->field(u"tarifa");
+    if (!codigo.isEmpty()) {
+        edicion.filtro = edicion.filtro.also(codigoDe, codigo);
+    } else {
+        // Opened without a tariff: the tariffs of the version that have this table, and a new one on demand.
+        const FieldBase& usa = numero == 1   ? maestro.a_tabla1
+                               : numero == 2 ? maestro.b_tabla2
+                                             : maestro.e_tabla3;
+        edicion.titulo = cuota ? "Mantenimiento de TABLAS (C.I.P.)" : "Mantenimiento de TABLAS";
+        conAlta(app, edicion, {maestro, usa, codigoDe, version, colegio},
+                {.euros = peticion.euros, .longitud = 10});
+    }
     edicion.reglas.nueva = [lineas, codigo, version, colegio](Record& fila) {
         fila.setValue(*lineas->field(u"tarifa"), codigo);
         fila.setValue(*lineas->field(u"version"), version);
@@ -170,8 +224,25 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             fila.setValue(*lineas.field(u"colegio"), colegio);
         };
     };
-    if (!prima && !tarifa)
+    if (!prima && !tarifa && !codigo.isEmpty())
         edicion.titulo = "Nueva tabla para la Tarifa " + codigo;
+    // Opened from the menu, the premium editors offer the tariffs to choose from.
+    const auto conLista = [&](Edicion& e, const FieldBase& codigoDe, Filter tarifas) {
+        if (!prima || !codigo.isEmpty())
+            return;
+        e.filtro = Filter().orderBy(codigoDe);
+        e.selector =
+            Selector{"Tarifa",
+                     {},
+                     propio,
+                     [&codigoDe](const Record& fila, const QString& valor) {
+                         return fila.value(codigoDe).toText() == valor;
+                     },
+                     [&codigoDe](Record& fila, const QString& valor) { fila.setValue(codigoDe, valor); }};
+        for (const Record& t : app.db.select(seguro_t, tarifas.orderBy(seguro_t.tarifa)))
+            e.selector->opciones.push_back(
+                {t[seguro_t.tarifa] + "  " + t[seguro_t.denominacion], t[seguro_t.tarifa]});
+    };
 
     if (nombre == "tablas_k" || nombre == "tablat_c") {
         const bool k = nombre == "tablas_k";
@@ -203,6 +274,16 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         else
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
         edicion.reglas.preguntaBorrar = pregunta(codigoDe, coeficiente);
+        if (k)
+            conLista(edicion, codigoDe, where(seguro_t.tabla_k, true));
+        if (!k && codigo.isEmpty()) {
+            edicion.filtro = where(*lineas.field(u"version"), version)
+                                 .also(*lineas.field(u"colegio"), colegio)
+                                 .orderBy(codigoDe)
+                                 .orderBy(hasta);
+            conAlta(app, edicion, {t_hono_t, t_hono_t.tabla_ck, codigoDe, version, colegio},
+                    {.euros = true, .longitud = 2});
+        }
     } else if (nombre == "tablas_c" || nombre == "tablat_k") {
         const bool c = nombre == "tablas_c";
         const Table& lineas = c ? static_cast<const Table&>(segurot1) : t_honot1;
@@ -223,6 +304,8 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
         else
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        if (c)
+            conLista(edicion, codigoDe, Filter());
         if (c)
             edicion.alEditar = [](Contexto& app, Cursor& filas, int fila, const FieldBase& campo) {
                 if (&campo != &segurot1.minimo)
@@ -406,11 +489,10 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
                "\nImporte: " + ancho(fila[dtvisado.importeeuro], 10, 2) + " Euros";
     };
     const QString inicio = peticion.tarifa.trimmed();
-    edicion.situar = [inicio](const Cursor& filas) {
-        if (inicio.isEmpty())
-            return 0;
+    edicion.situar = [inicio, colegio](const Cursor& filas) {
         for (int i = 0; i < filas.size(); ++i)
-            if (filas.at(i)[dtvisado.tarifa].startsWith(inicio, Qt::CaseInsensitive))
+            if (filas.at(i)[dtvisado.colegio] == colegio &&
+                filas.at(i)[dtvisado.tarifa].startsWith(inicio, Qt::CaseInsensitive))
                 return i;
         return -1;
     };

@@ -1,6 +1,7 @@
 #include "forms/tariffs/editor_lineas.h"
 
 #include "clases/controles/control.h"
+#include "clases/registro.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -114,6 +115,10 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     setWindowTitle(edicion_.titulo);
     setAyuda(edicion_.ayuda);
     filas_.load(edicion_.filtro);
+    if (edicion_.alta) {
+        maestro_ = std::make_unique<Cursor>(app.db, *edicion_.alta->maestro);
+        editor_.acompanar(*maestro_);
+    }
 
     modelo_ = new ModeloEdicion(filas_, editor_, edicion_.columnas, app.ajustes.numeros(), edicion_.soloLectura,
                                 this);
@@ -141,6 +146,11 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     cancelar->setObjectName("Cmdcancelar");
     nuevo->setVisible(!edicion_.soloLectura);
     borrar->setVisible(!edicion_.soloLectura);
+    auto* nuevaTarifa = new QPushButton("Nueva Tarifa");
+    nuevaTarifa->setObjectName("CmdNuevaTarifa");
+    nuevaTarifa->setToolTip("Nueva Tarifa");
+    nuevaTarifa->setVisible(edicion_.alta && edicion_.selector && !edicion_.soloLectura);
+    connect(nuevaTarifa, &QPushButton::clicked, this, &EditorLineas::nuevaTarifa);
     connect(nuevo, &QPushButton::clicked, this, &EditorLineas::agregar);
     connect(borrar, &QPushButton::clicked, this, &EditorLineas::borrar);
     connect(aceptar, &QPushButton::clicked, this, &EditorLineas::aceptar);
@@ -149,6 +159,7 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     auto* botones = new QHBoxLayout;
     botones->addWidget(nuevo);
     botones->addWidget(borrar);
+    botones->addWidget(nuevaTarifa);
     botones->addStretch();
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
@@ -178,9 +189,12 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
 
     if (edicion_.selector)
         elegir(edicion_.selector->inicial);
-    const int inicial = edicion_.situar ? edicion_.situar(filas_) : 0;
-    if (inicial >= 0 && inicial < modelo_->rowCount()) {
-        filas_.moveTo(modelo_->enCursor(inicial));
+    // `situar` names a place in the cursor; the grid shows only the rows of the choice.
+    const int enCursor =
+        edicion_.situar ? edicion_.situar(filas_) : (modelo_->rowCount() ? modelo_->enCursor(0) : -1);
+    const int inicial = enCursor >= 0 ? modelo_->visible(enCursor) : -1;
+    if (inicial >= 0) {
+        filas_.moveTo(enCursor);
         rejilla_->setCurrentIndex(modelo_->index(inicial, 0));
     }
     connect(rejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -232,6 +246,21 @@ void EditorLineas::borrar()
         rejilla_->setCurrentIndex(modelo_->index(0, 0));
     }
     rejilla_->setFocus();
+}
+
+void EditorLineas::nuevaTarifa()
+{
+    if (!edicion_.alta || !selector_)
+        return;
+    const auto nueva = app.registro.abrir(app, pantallas::tablaNu, edicion_.alta->peticion);
+    if (!nueva)
+        return;
+    Record& fila = maestro_->append();
+    edicion_.alta->llenar(fila, *nueva);
+    const QString codigo = nueva->tarifa.trimmed();
+    selector_->addItem(codigo + "  " + nueva->denominacion.trimmed(), codigo);
+    elegir(codigo);
+    agregar();
 }
 
 void EditorLineas::aceptar()

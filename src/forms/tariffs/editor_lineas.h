@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/formulario.h"
+#include "clases/pantallas/tarifas.h"
 #include "prgs/tarifas/editor_tabla.h"
 
 #include <QAbstractTableModel>
@@ -30,6 +31,14 @@ struct Selector {
     std::function<void(Record&, const QString& valor)> nueva; ///< what a new row takes of the choice
 };
 
+/// A tariff made on the editor from the new-tariff dialog's answer: its master row is stored with the lines
+/// on Aceptar, and the editor then stands on it with its first line.
+struct AltaDeTarifa {
+    pantallas::PeticionNuevaTarifa peticion;
+    const Table* maestro = nullptr;
+    std::function<void(Record& maestro, const tarifas::NuevaTarifa& nueva)> llenar;
+};
+
 /// What makes one editor of lines or of a reference table.
 struct Edicion {
     QString nombre;
@@ -50,6 +59,8 @@ struct Edicion {
     /// What follows the edit of a cell, beyond keeping both currencies in step.
     std::function<void(Contexto&, Cursor&, int fila, const FieldBase& campo)> alEditar;
     std::optional<Selector> selector;
+    /// Offered, with a selector of tariffs, when the editor is opened without a tariff.
+    std::optional<AltaDeTarifa> alta;
 };
 
 /// The rows of the cursor as the grid edits them. Numbers are typed and shown in the settings' separators.
@@ -103,6 +114,7 @@ public:
 
     void agregar();
     void borrar();
+    void nuevaTarifa();
     void aceptar();
     void cancelar();
     bool puedeCerrar() override;
@@ -111,6 +123,7 @@ private:
     Edicion edicion_;
     Cursor filas_;
     tarifas::EditorTabla editor_;
+    std::unique_ptr<Cursor> maestro_; ///< the tariffs made here
     ModeloEdicion* modelo_;
     QTableView* rejilla_;
     class QComboBox* selector_ = nullptr;

@@ -6,6 +6,7 @@
 #include "forms/tariffs/ediciones.h"
 #include "forms/tariffs/generador_codigos.h"
 #include "forms/tariffs/generador_formulas.h"
+#include "forms/tariffs/nueva_tarifa.h"
 
 namespace tavorix {
 
@@ -59,6 +60,7 @@ void registrarTarifas(Registro& registro)
                 return new EditorLineas(app, ediciones::lineasPorCodigo(app, pantalla.nombre, peticion));
             },
             PeticionTabla{.tarifa = "EJ"});
+    registro.registrar<NuevaTarifaDialogo>(pantallas::tablaNu, {.euros = true});
     registro.registrar<BuscarTarifa>(pantallas::buscarTarifa, {.tabla = "hono_tab"});
     registro.registrar(pantallas::forCipt, [](Contexto& app, const SinDatos&) -> Formulario* {
         return new GeneradorCodigos(app, tarifas::Familia::Codigos);

@@ -3,7 +3,17 @@
 #include "prgs/database/actualizar.h"
 #include "prgs/tarifas/moneda.h"
 
+#include <algorithm>
+
 namespace tavorix::tarifas {
+namespace {
+
+bool algunoCambiado(const std::vector<Cursor*>& cursores)
+{
+    return std::ranges::any_of(cursores, [](const Cursor* c) { return c->isModified(); });
+}
+
+} // namespace
 
 EditorTabla::EditorTabla(Entorno& app, Cursor& filas, ConfiguracionEditor configuracion)
     : app_(app), filas_(filas), configuracion_(std::move(configuracion))
@@ -43,17 +53,23 @@ bool EditorTabla::borrar(int fila)
 
 bool EditorTabla::aceptar()
 {
-    return actualizar::tablaunica(app_, filas_);
+    if (!algunoCambiado(maestros_))
+        return actualizar::tablaunica(app_, filas_);
+    std::vector<Cursor*> cursores = maestros_;
+    cursores.push_back(&filas_);
+    return actualizar::tablas(app_, cursores);
 }
 
 void EditorTabla::cancelar()
 {
     filas_.revert();
+    for (Cursor* maestro : maestros_)
+        maestro->revert();
 }
 
 bool EditorTabla::cerrar()
 {
-    if (!filas_.isModified())
+    if (!filas_.isModified() && !algunoCambiado(maestros_))
         return true;
     if (app_.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
                                 "Registro en edición"))

@@ -36,6 +36,9 @@ public:
     Record& agregar();
     bool borrar(int fila); ///< after the question; the first row becomes current
 
+    /// A cursor stored with the rows, before them, as the master of a tariff made on the screen.
+    void acompanar(Cursor& maestro) { maestros_.push_back(&maestro); }
+
     /// Stores every change; false, with the message shown and the edits kept, when that fails.
     bool aceptar();
     void cancelar();
@@ -47,6 +50,7 @@ private:
     Entorno& app_;
     Cursor& filas_;
     ConfiguracionEditor configuracion_;
+    std::vector<Cursor*> maestros_;
 };
 
 } // namespace tavorix::tarifas

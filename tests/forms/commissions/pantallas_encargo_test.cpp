@@ -29,6 +29,9 @@ protected:
 
 TEST_F(PantallasEncargoTest, TheDecFileGoesIntoTheFolderAsTypedAndItsLinesKeepTheirWidth)
 {
+    // A line break typed in a field must not break a line of the file.
+    app.db.execute("UPDATE encargos SET ob_trabajo = 'Dirección de obra' || char(13, 10) || 'y coordinación' "
+                   "WHERE codigo = '00001'");
     app.encargo = {"00001", "Edificio"};
     auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
     const QString nombre = nombreFicheroDec(*leerDatosDec(app.db, "00001"));

@@ -134,3 +134,28 @@ TEST_F(FichaColegiadoTest, PrintingWithARefusedSaveShowsTheCheckAndPrintsNothing
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(FichaColegiadoTest, TheQuotaClassShowsForItsOwnCollegeAloneAndTheCodeFollowsTheName)
+{
+    app.db.execute("INSERT INTO colegios (codigo, cod_provin, provincia, rgn) VALUES ('06', 6, 'BADAJOZ', 1)");
+    auto ficha = abrirColegiado({Accion::Editar, "00002"});
+    auto* colegio = qobject_cast<QComboBox*>(ficha->control(personal.colegio)->widget());
+    QWidget* cuota = ficha->control(personal.tipocuota)->widget();
+    ASSERT_TRUE(colegio);
+    const auto elegir = [&](const QString& nombre) {
+        colegio->setCurrentIndex(colegio->findText(nombre));
+        colegio->activated(colegio->currentIndex());
+    };
+    elegir("BADAJOZ");
+    EXPECT_EQ(ficha->fila()[personal.cod_col], 6);
+    EXPECT_FALSE(cuota->isHidden());
+    elegir("TOLEDO");
+    EXPECT_EQ(ficha->fila()[personal.cod_col], 45);
+    EXPECT_TRUE(cuota->isHidden());
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -2,11 +2,15 @@
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "platform/report/template.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
+#include "prgs/facturas/libros.h"
+#include "prgs/output/informe.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tavorix::test {
@@ -140,7 +144,7 @@ TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
     });
     clic(ficha->findChild<QAbstractButton*>("cmdpago"));
     EXPECT_EQ(ficha->fila()[factural.cobro], 2);
-    EXPECT_EQ(ficha->fila()[factural.cc_banco], "2100-0001-11-0123456789");
+    EXPECT_EQ(ficha->fila()[factural.cc_banco], "2100-0001-01-0123456789");
 
     alAbrirse([](QWidget& ventana) {
         auto& dialogo = dynamic_cast<FactAbono&>(ventana);
@@ -151,6 +155,81 @@ TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
     clic(ficha->findChild<QAbstractButton*>("cmdpago"));
     EXPECT_EQ(ficha->fila()[factural.cobro], 1);
     EXPECT_EQ(ficha->fila()[factural.cc_banco], "Talón 44");
+}
+
+// From the commission of two members and two clients to the stored invoice, its paper and the year's book,
+// which agree to the cent.
+TEST_F(FichaFacturaTest, ScreenDatabasePaperAndBookAgreeToTheCent)
+{
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00001");
+    ASSERT_TRUE(ficha);
+    const QString orden = ficha->fila()[factural.orden];
+    EXPECT_EQ(ficha->fila()[factural.cod_prom], "*[4]");
+    auto* modelo = ficha->rejillaLineas()->model();
+    const auto linea = [&](const QString& concepto, const QString& base, const QString& iva) {
+        clic(ficha->findChild<QAbstractButton*>("cmdnuevalinea"));
+        const int fila = ficha->lineas().size() - 1;
+        ASSERT_TRUE(modelo->setData(modelo->index(fila, 0), concepto, Qt::EditRole));
+        ASSERT_TRUE(modelo->setData(modelo->index(fila, 2), base, Qt::EditRole));
+        ASSERT_TRUE(modelo->setData(modelo->index(fila, 3), iva, Qt::EditRole));
+    };
+    ficha->lineas().removeAll();
+    linea("Honorarios de dirección", "1000,10", "21");
+    linea("Desplazamientos", "333,33", "10");
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.total], *Decimal::parse(std::string_view("1210.12")));
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.total], *Decimal::parse(std::string_view("366.66")));
+    // 1.576,78 less 15 % of 1.333,43, as the box shows it.
+    EXPECT_EQ(dynamic_cast<QLineEdit*>(ficha->control(factural.total)->widget())->text(), "1.376,77");
+
+    alAbrirse([](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        dialogo.transferencia()->click();
+        dialogo.bancos()->setCurrentIndex(1);
+        emit dialogo.bancos()->activated(1);
+        dialogo.aceptar();
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    guion.espera("El número de orden de la factura no puede quedar vacio");
+    clic(ficha->boton("Cmdvalidar1"));
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_EQ(ficha->valorSalida(), orden);
+
+    const Record guardada = app.db.find(factural.orden, orden).value();
+    EXPECT_EQ(guardada[factural.total], *Decimal::parse(std::string_view("1376.77")));
+    EXPECT_EQ(guardada[factural.cc_banco], "2100-0001-01-0123456789");
+
+    TrabajoInforme trabajo{report::findTemplate(app.carpetas.trabajo, "i_factur"),
+                           "Factura",
+                           FiltroFilas::de("orden", orden, {}, {}, {}),
+                           {},
+                           orden};
+    const auto papel = componerInforme(app, trabajo);
+    ASSERT_TRUE(succeeds(papel));
+    QStringList textos;
+    for (const auto& pagina : papel->pages)
+        for (const auto& e : pagina.elements)
+            textos << e.text();
+    for (const char* importe :
+         {"1.000,10", "210,02", "333,33", "33,33", "1.333,43", "243,35", "-200,01", "1.376,77"})
+        EXPECT_TRUE(textos.contains(importe)) << importe;
+    // Both parties, each with the tax number and address of every member and client.
+    const QString partes = textos.join('|');
+    for (const char* nif : {"N.I.F.: 12345678Z", "N.I.F.: 23456789D", "N.I.F.: B12345674", "N.I.F.: 45678901G"})
+        EXPECT_TRUE(partes.contains(nif)) << nif;
+    EXPECT_TRUE(partes.contains("Transferencia a la cuenta 2100-0001-01-0123456789"));
+
+    // The book lists it once for each member, at 60 and 40 %, and its shares add up to the invoice.
+    std::vector<FilaLibro> delLibro;
+    for (const FilaLibro& f : filasLibro(app.db, 2024))
+        if (f.orden == orden)
+            delLibro.push_back(f);
+    ASSERT_EQ(delLibro.size(), 2U);
+    const TotalesLibro libro = totalesLibro(delLibro, leerMonedas(app.db), 1);
+    EXPECT_EQ(libro.total, *Decimal::parse(std::string_view("1376.77")));
+    EXPECT_EQ(libro.base, *Decimal::parse(std::string_view("1333.43")));
 }
 
 } // namespace

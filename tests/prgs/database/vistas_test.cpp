@@ -185,6 +185,7 @@ TEST_F(Vistas, DataViewsJoinTheParticipantsWithTheirCurrentRecords)
 TEST_F(Vistas, ListsOfSheetsRunOverAllCommissionsAndLeaveOutThoseWithoutOne)
 {
     app.db.executeScript(R"(
+        DELETE FROM documen; DELETE FROM certific; DELETE FROM presenta;
         INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00002', '00003', 'Acta'), ('00001', '00012', 'Libro'),
                                                                    ('00009', '00001', 'Huérfano'), ('00001', '00002', 'Acta');
         INSERT INTO certific (cod_certif, cod_expte) VALUES ('00010', '00001'), ('00002', '00002'), ('00002', '00001');

@@ -20,7 +20,9 @@ protected:
     Informe()
     {
         test::cargarMuestra(app);
+        test::cargarDocumentos(app);
         app.db.transaction([&] { referencia::cargar(app.db, {test::sourcePath("datos")}); }).require();
+        test::cargarFacturas(app);
     }
 
     QString plantilla(const QString& stem) const { return report::findTemplate(app.carpetas.trabajo, stem); }

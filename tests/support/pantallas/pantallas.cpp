@@ -12,6 +12,7 @@ ConPantallas::ConPantallas()
 {
     instalar(app, carpeta.path());
     cargarMuestra(app);
+    cargarFacturas(app);
     registrarPantallas(registro);
 }
 
@@ -77,7 +78,7 @@ void clic(QAbstractButton* boton)
 void alAbrirse(std::function<void(QWidget& ventana)> accion)
 {
     QWidget* antes = QApplication::activeModalWidget();
-    auto* reloj = new QTimer;
+    auto* reloj = new QTimer(qApp); // freed with the application when no window ever opens
     reloj->setInterval(5);
     QObject::connect(reloj, &QTimer::timeout, [reloj, antes, accion = std::move(accion)] {
         QWidget* ventana = QApplication::activeModalWidget();

@@ -2,6 +2,7 @@
 
 #include "platform/os/paths.h"
 #include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ void instalar(Entorno& app, const QString& carpeta)
     app.carpetas = {carpeta, carpeta};
     app.reloj.stopAt({2024, 3, 15});
     QDir(carpeta).mkpath("DATOS");
-    for (const QString nombre : {"reports", "bmps", "fondos"})
+    for (const QString nombre : {"reports", "bmps", "fondos", "ayuda"})
         copiarCarpeta(sourcePath(nombre), carpeta + '/' + nombre.toUpper());
     QFile::copy(sourcePath("datos/TavorixConsultas.ini"), carpeta + "/TavorixConsultas.ini");
 
@@ -52,6 +53,24 @@ void cargarMuestra(Entorno& app)
             app.db.executeScript(*os::readFile(muestra.filePath(guion)));
     });
     cargada.require();
+}
+
+void cargarFacturas(Entorno& app)
+{
+    const Status cargada = app.db.transaction([&] {
+        if (app.db.count(moneda) == 0)
+            referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+        app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/facturas.sql")));
+    });
+    cargada.require();
+}
+
+void cargarDocumentos(Entorno& app)
+{
+    app.db
+        .transaction(
+            [&] { app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/documentos.sql"))); })
+        .require();
 }
 
 void estropear(Entorno& app, const Table& tabla)

@@ -1,0 +1,60 @@
+#include "forms/documents/apertura_encargo.h"
+
+#include "clases/registro.h"
+#include "prgs/database/tablas/encargos.h"
+
+namespace tavorix {
+
+QString elegirRegistro(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo,
+                       const QString& inicio)
+{
+    pantallas::PeticionSeleccion peticion = clase.seleccion;
+    peticion.encargo = encargo;
+    peticion.posicion = inicio;
+    return app.registro.abrir(app, pantallas::listaCertificados, peticion);
+}
+
+int contarRegistros(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo)
+{
+    return static_cast<int>(app.db.select(clase.delEncargo, {encargo}).size());
+}
+
+AperturaEncargo prepararApertura(Contexto& app, Apertura apertura, const RegistrosDeEncargo& clase)
+{
+    AperturaEncargo p{apertura, apertura.encargo.isEmpty() ? app.encargo.codigo : apertura.encargo};
+    if (p.encargo.trimmed().isEmpty() || app.db.select(encargos, where(encargos.codigo, p.encargo)).empty()) {
+        app.dialogos.aviso(
+            "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+        p.abrir = false;
+        return p;
+    }
+    if (apertura.opcion == Accion::Nuevo)
+        return p;
+    const bool editar = apertura.opcion == Accion::Editar;
+    if (apertura.codigo.trimmed().isEmpty()) {
+        const Records registros = app.db.select(clase.delEncargo, {p.encargo});
+        if (registros.empty()) {
+            if (!editar) {
+                app.dialogos.aviso(clase.ninguno, clase.tituloNinguno);
+                p.abrir = false;
+            } else if (app.dialogos.preguntar(clase.preguntaNuevo, clase.tituloNinguno, Icono::Aviso))
+                p.apertura.opcion = Accion::Nuevo;
+            else
+                p.abrir = false;
+            return p;
+        }
+        p.apertura.codigo = registros.size() == 1 ? registros.front().value(clase.clave).toText()
+                                                  : elegirRegistro(app, clase, p.encargo, {});
+        if (p.apertura.codigo.trimmed().isEmpty()) {
+            p.abrir = false;
+            return p;
+        }
+    }
+    if (app.db.select(clase.tabla, where(clase.clave, p.apertura.codigo)).empty()) {
+        app.dialogos.aviso(editar ? clase.noEncontradoEditar : clase.noEncontradoVer, clase.tituloNoEncontrado);
+        p.abrir = false;
+    }
+    return p;
+}
+
+} // namespace tavorix

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "clases/contexto.h"
+#include "clases/pantallas/documentos.h"
+#include "platform/db/table.h"
+
+namespace tavorix {
+
+/// The records of one kind that a commission holds, and the words with which the cards that open them
+/// refuse. Documents, presentation sheets and certificates open the same way.
+struct RegistrosDeEncargo {
+    const Table& tabla;
+    const FieldBase& clave;
+    const View& delEncargo; ///< the commission's records, by :vCodEncargo
+    QString ninguno;        ///< shown in VER and BORRAR when there is none
+    QString tituloNinguno;
+    QString preguntaNuevo; ///< asked in EDITAR when there is none
+    QString noEncontradoVer;
+    QString noEncontradoEditar;
+    QString tituloNoEncontrado;
+    pantallas::PeticionSeleccion seleccion; ///< the picker; its commission and start are filled in
+};
+
+/// What a card is opened on once the commission and the record are known.
+struct AperturaEncargo {
+    Apertura apertura;
+    QString encargo;
+    bool abrir = true; ///< false once the user has been told why not
+};
+
+/// Finds the commission (the one given, or the current one), and the record: the one given, the only one,
+/// or the one picked. EDITAR without records turns into NUEVO when the user says so.
+AperturaEncargo prepararApertura(Contexto& app, Apertura apertura, const RegistrosDeEncargo& clase);
+
+/// The picker over the commission's records; "" when nothing was picked.
+QString elegirRegistro(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo,
+                       const QString& inicio);
+
+int contarRegistros(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo);
+
+} // namespace tavorix

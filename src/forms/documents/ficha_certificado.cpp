@@ -1,0 +1,221 @@
+#include "forms/documents/ficha_certificado.h"
+
+#include "clases/paginas_encargo.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
+#include "clases/registro.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/vistas/documentos.h"
+#include "prgs/database/vistas/encargos.h"
+#include "prgs/documentos/certificado_word.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tavorix {
+
+const RegistrosDeEncargo& FichaCertificado::clase()
+{
+    static const RegistrosDeEncargo certificados{
+        certific,
+        certific.cod_certif,
+        vrhoja_certificado,
+        "No hay Informes para el Encargo seleccionado",
+        "Encargo sin Informes",
+        "No hay Informes para el Encargo seleccionado\n¿Desea realizar un Informe o Certificado?",
+        "ERROR\nNo se ha encontrado el Certificado y/o Informe solicitado",
+        "ERROR\nNo se ha encontrado el Certificado y/o Informe solicitado",
+        "Informe o Certificado no encontrado",
+        {"vrHoja_Certificado",
+         {{{"cod_certif", "Nº Orden"}, {"Fecha", "Fecha"}, {"asunto", "Asunto"}}},
+         {},
+         {},
+         "Seleccionar Informe del Encargo actual"}};
+    return certificados;
+}
+
+FichaCertificado::FichaCertificado(Contexto& app, const Apertura& apertura)
+    : FichaCertificado(app, prepararApertura(app, apertura, clase()))
+{}
+
+FichaCertificado::FichaCertificado(Contexto& app, AperturaEncargo preparada)
+    : FormPlantilla(app, certific, preparada.apertura,
+                    {.lista = "VRCERTIFICADOSLISTA", .campo = &certific.cod_certif}),
+      encargo_(preparada.encargo),
+      encargoCursor_(app.db, encargos),
+      datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}))
+{
+    setObjectName("FormCertificados");
+    setAyuda("Certificados e Informes");
+    if (!preparada.abrir || cerradoAlAbrir()) {
+        cerrarAlAbrir();
+        return;
+    }
+    encargoCursor_.load(where(encargos.codigo, encargo_));
+    datos_->cargar(encargo_);
+    const Record& e = encargoCursor_.current();
+    if (accion() == Accion::Nuevo) {
+        fila().set(certific.cod_prom, "*");
+        fila().set(certific.cod_expte, encargo_);
+        fila().set(certific.localidad, e[encargos.e_provi].trimmed().left(20));
+        fila().set(certific.fecha, app.hoy());
+        fila().set(certific.tipo, 1);
+    }
+    const QString titulo = e[encargos.titulo].trimmed();
+    setWindowTitle(titulo.isEmpty() ? "Informes y Certificados   [Nuevo]" : "Informes del Encargo: " + titulo);
+
+    Campo asunto = campo("Asunto", certific.asunto);
+    qobject_cast<QLineEdit*>(asunto.control)->setMaxLength(35);
+    Campo localidad = campo("Localidad", certific.localidad);
+    qobject_cast<QLineEdit*>(localidad.control)->setMaxLength(20);
+    pagina("Certificado",
+           Form{
+               Row{lista("Tipo de Informe", certific.tipo, {{"1", "Certificado"}, {"2", "Informe"}}), asunto},
+               Row{memo({}, certific.contenido)},
+               Row{campo("a los efectos ...", certific.efecto)},
+               Row{localidad, campo("Fecha", certific.fecha)},
+           });
+    pagina("Datos del Encargo", Form{datos_});
+
+    exigir(certific.asunto, "Asunto desconocido");
+    exigir(certific.fecha, "Fecha desconocida");
+    exigir(certific.localidad, "Localidad desconocida");
+
+    auto* otros = new QPushButton(QIcon::fromTheme("edit-find"), "Otros");
+    otros->setObjectName("cmdBuscar");
+    otros->setToolTip("Otros informes");
+    otros->setStatusTip("Ver otros Informes");
+    otros->setAutoDefault(false);
+    otros->setVisible(accion() != Accion::Nuevo && contarRegistros(app, clase(), encargo_) > 1);
+    connect(otros, &QPushButton::clicked, this, &FichaCertificado::otrosCertificados);
+    if (auto* marco = qobject_cast<QVBoxLayout*>(layout()))
+        if (auto* cabecera = qobject_cast<QHBoxLayout*>(marco->itemAt(0)->layout()))
+            cabecera->insertWidget(2, otros);
+
+    boton("Cmdsalir1")->disconnect(this);
+    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
+        setResultado(fila()[certific.cod_expte]);
+        terminar();
+    });
+    if (accion() != Accion::Borrar) {
+        alImprimir([this] { imprimirCertificado(); });
+        alConvertirWord([this] { convertirWord(); });
+    }
+    mostrarValidar();
+}
+
+QString FichaCertificado::clase(const Record& fila) const
+{
+    return fila[certific.tipo] == 2 ? "Informe" : "Certificado";
+}
+
+void FichaCertificado::escribir()
+{
+    // The certificate and its commission's flag are stored together, on every save.
+    cursor().write();
+    if (encargoCursor_.isEmpty())
+        return;
+    encargoCursor_.current().set(encargos.certifica, true);
+    encargoCursor_.write();
+}
+
+void FichaCertificado::imprimirCertificado()
+{
+    if (fila()[certific.cod_expte].trimmed().isEmpty()) {
+        app.dialogos.error("No es posible imprimir un Informe o Certificado de Encargo inexistente",
+                           "Informe o Certificado de Encargo");
+        return;
+    }
+    if (editable() && cursor().isModified()) {
+        if (!app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
+                                    "Registro en edición"))
+            cancelar(true);
+        else if (!validar())
+            return;
+    } else if (!editable())
+        cancelar(true);
+    const QString codigo = fila()[certific.cod_certif];
+    if (codigo.trimmed().isEmpty() || app.db.select(certific, where(certific.cod_certif, codigo)).empty()) {
+        app.dialogos.aviso("No se ha redactado el Informe o Certificado correspondiente",
+                           "Imprimir Informe o Certificado");
+        return;
+    }
+    PeticionImpresion peticion;
+    peticion.archivo = "i_certif.FRX";
+    peticion.logoyes = true;
+    peticion.campo = "cod_certif";
+    peticion.condcampo = codigo;
+    peticion.titulos = {"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO", "EJEMPLAR PARA EL CLIENTE"};
+    peticion.pctiposalida = "11100010";
+    peticion.etiqueta = clase(fila()) + ' ' + fila()[certific.asunto].trimmed();
+    app.registro.abrir(app, pantallas::imcopias, peticion);
+}
+
+void FichaCertificado::otrosCertificados()
+{
+    if (!completarEdicion())
+        return;
+    if (editable() && cursor().isModified()) {
+        if (app.dialogos.preguntar("¿Desea grabar el " + clase(fila()) + " actual?", "Registro en edición")) {
+            if (!validar())
+                return;
+        } else
+            cancelar(true);
+    }
+    const QString codigo = elegirRegistro(app, clase(), encargo_, fila()[certific.cod_certif]);
+    if (codigo.trimmed().isEmpty())
+        return;
+    if (app.db.select(certific, where(certific.cod_certif, codigo)).empty()) {
+        app.dialogos.aviso("ERROR\nNo se ha encontrado el Informe solicitado", "Informe no encontrado");
+        return;
+    }
+    cursor().load(where(certific.cod_certif, codigo));
+    refrescar();
+}
+
+void FichaCertificado::convertirWord()
+{
+    TextoCertificado texto;
+    for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
+        texto.firmantes.push_back(
+            {m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), m.value(u"titulacion").toText()});
+    texto.tipo = fila()[certific.tipo];
+    texto.contenido = fila()[certific.contenido];
+    texto.efecto = fila()[certific.efecto];
+    texto.localidad = fila()[certific.localidad];
+    texto.fecha = fila()[certific.fecha];
+    texto.colegio = app.ajustes._nombrecol;
+
+    wordproc::Document doc;
+    PeticionDocumento peticion;
+    peticion.incluirlogo = "S";
+    peticion.docname = "Mi Certificado [" + encargo_ + "]";
+    peticion.documento = &doc;
+    const std::optional<PersonalizacionDocumento> ajustes =
+        app.registro.abrir(app, pantallas::configword, peticion);
+    if (!ajustes)
+        return;
+    const wordproc::Alignment alineacion =
+        static_cast<wordproc::Alignment>(std::clamp(ajustes->alineacion, 0, 3));
+    escribirCertificado(doc, texto, alineacion);
+    doc.setFont(ajustes->fuente, ajustes->puntos());
+    doc.pageNumbers = ajustes->numeracion();
+    if (ajustes->logo) {
+        // The logo is a bare file name of the pictures folder: a path typed into the commission stays out.
+        QString nombre = QFileInfo(encargoCursor_.current()[encargos.logotipo].trimmed()).fileName();
+        if (nombre.isEmpty())
+            nombre = QFileInfo(app.ajustes._logo.trimmed()).fileName();
+        const QString archivo = nombre.isEmpty() ? QString() : app.carpetas.ruta("BMPS/" + nombre);
+        if (!archivo.isEmpty() && QFileInfo::exists(archivo))
+            ponerLogotipo(doc, archivo);
+    }
+    const Result<bool> guardado = guardarDocumento(app, doc, *ajustes);
+    if (!guardado)
+        app.dialogos.error(guardado.error().message, "Error");
+}
+
+} // namespace tavorix

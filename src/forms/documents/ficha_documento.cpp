@@ -1,0 +1,584 @@
+#include "forms/documents/ficha_documento.h"
+
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/documentos.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/marco.h"
+#include "clases/registro.h"
+#include "forms/documents/arbol_modelos.h"
+#include "forms/documents/paginas_documento.h"
+#include "platform/values/text.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/vistas/documentos.h"
+#include "prgs/database/vistas/encargos.h"
+#include "prgs/documentos/impresion_documento.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tavorix {
+namespace {
+
+constexpr int numeroDePaginas = 30;
+
+bool fechaVacia(const Value& valor)
+{
+    const Date fecha = valor.toDate();
+    return fecha.isEmpty() || fecha.year() < 1900;
+}
+
+} // namespace
+
+const RegistrosDeEncargo& FichaDocumento::clase()
+{
+    static const RegistrosDeEncargo documentos{
+        documen,
+        documen.cod_hoja,
+        vrhoja_documento,
+        "No hay Documento para el Encargo seleccionado",
+        "Encargo sin Documentos",
+        "No hay Documentos para el Encargo seleccionado\n¿Desea editar un Documento?",
+        "ERROR\nNo se ha encontrado la Hoja de Documento solicitada",
+        "ERROR\nNo se ha encontrado el Documento solicitado.",
+        "Documento no encontrado",
+        {"vrhoja_documento",
+         {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
+         {},
+         {},
+         "Seleccionar Documento Encargo actual"}};
+    return documentos;
+}
+
+FichaDocumento::FichaDocumento(Contexto& app, const Apertura& apertura)
+    : FichaDocumento(app, prepararApertura(app, apertura, clase()))
+{}
+
+FichaDocumento::FichaDocumento(Contexto& app, AperturaEncargo preparada)
+    : FormPlantilla(app, documen, preparada.apertura,
+                    {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja}),
+      encargo_(preparada.encargo),
+      encargoCursor_(app.db, encargos)
+{
+    setObjectName("FormDocumentos");
+    setAyuda("Documentos");
+    if (!preparada.abrir || cerradoAlAbrir()) {
+        cerrarAlAbrir();
+        return;
+    }
+    encargoCursor_.load(where(encargos.codigo, encargo_));
+    catalogo_ = leerCatalogo(app.db, "D");
+    if (accion() == Accion::Nuevo)
+        ponerDefectos();
+    construir();
+    arbol_->cargar(catalogo_, raizDocumentos);
+
+    if (accion() == Accion::Nuevo) {
+        // The tree stands on its first model's page, but nothing is chosen until the user clicks a model.
+        if (QTreeWidgetItem* primero = arbol_->topLevelItem(0)) {
+            primero->setExpanded(true);
+            arbol_->setCurrentItem(primero);
+            mostrarModelo(modeloPorClave(catalogo_, arbol_->clave(primero)), false);
+        }
+    } else {
+        arbol_->expandAll();
+        const std::optional<Modelo> modelo =
+            modeloDe(catalogo_, fila()[documen.concepto], fila()[documen.tipo]);
+        if (modelo)
+            arbol_->seleccionar(modelo->key);
+        mostrarModelo(modelo, false);
+        if (accion() == Accion::Ver)
+            arbol_->setEnabled(false);
+    }
+    mensaje_ = accion() == Accion::Editar;
+    otros_->setVisible(accion() != Accion::Nuevo && contarDocumentos() > 1);
+    ponerCaption();
+
+    boton("Cmdaceptar1")->disconnect(this);
+    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, &FichaDocumento::aceptarYCerrar);
+    boton("Cmdsalir1")->disconnect(this);
+    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
+        setResultado(fila()[documen.cod_expte]);
+        terminar();
+    });
+    if (accion() != Accion::Borrar)
+        alImprimir([this] { imprimirDocumento(); });
+    mostrarValidar();
+}
+
+void FichaDocumento::ponerDefectos()
+{
+    const Record& e = encargoCursor_.current();
+    const auto poner = [this](const FieldBase& campo, const Value& valor) {
+        if (fila().value(campo).isBlank())
+            fila().setValue(campo, valor);
+    };
+    poner(documen.cod_expte, encargo_);
+    poner(documen.colegio, e.value(encargos.colegio));
+    poner(documen.denomina, e.value(encargos.titulo));
+    poner(documen.construc, e.value(encargos.construc));
+    poner(documen.localidad, e.value(encargos.e_muni));
+    poner(documen.fecha_do, e.value(encargos.fecha));
+    const Records municipio = app.db.select(munici, where(munici.cod_muni, e[encargos.cod_muni]));
+    if (!municipio.empty()) {
+        poner(documen.tratam_aut, municipio.front().value(munici.autoridad));
+        poner(documen.tratam_ins, municipio.front().value(munici.institucio));
+    }
+    poner(documen.autoridad, "Alcalde-Presidente");
+    poner(documen.institucio, "Ayuntamiento");
+    const Records miembros = app.db.select(vrencargo_apas, {encargo_});
+    if (!miembros.empty()) {
+        const Record& primero = miembros.front();
+        for (const FieldBase* nombre :
+             {&documen.sl_col, &documen.sr_col, &documen.vc_aut_ess, &documen.vc_dir_eje})
+            poner(*nombre, primero.value(enc_apas.col_nombre));
+        poner(documen.sl_ncol, primero.value(enc_apas.colegiado));
+        poner(documen.sr_ncol, primero.value(enc_apas.colegiado));
+        poner(documen.sl_cod_apa, primero.value(enc_apas.col_id));
+    }
+    poner(documen.sr_pem, e.value(encargos.pem));
+}
+
+void FichaDocumento::construir()
+{
+    for (int n = 1; n <= numeroDePaginas; ++n) {
+        Form form{};
+        form.lineas.push_back(construirPagina(n));
+        pagina(QString::number(n), form);
+    }
+
+    arbol_ = new ArbolModelos;
+    connect(arbol_, &ArbolModelos::elegido, this, &FichaDocumento::elegirNodo);
+
+    auto* derecha = new QVBoxLayout;
+    Form concepto{};
+    Campo clase = campo("Clase de Documento:", documen.concepto);
+    clase.control->setObjectName("txtconcepto");
+    clase.control->setEnabled(false);
+    concepto.lineas.push_back(Row{clase});
+    derecha->addWidget(concepto.construir());
+    etiquetaDenomina_ = new QLabel("Denominación de la obra   (Título del Encargo)");
+    etiquetaDenomina_->setObjectName("LabelDenomina");
+    Campo titulo = campo({}, documen.denomina);
+    denomina_ = titulo.control;
+    denomina_->setObjectName("TituloEncargo");
+    etiquetaDenomina_->setBuddy(denomina_);
+    cabecera_ = new QLabel(" DATOS PARA CUMPLIMENTAR EL DOCUMENTO SELECCIONADO ");
+    cabecera_->setObjectName("LabelTITULO");
+    cabecera_->setStyleSheet("font-weight: bold");
+    derecha->addWidget(etiquetaDenomina_);
+    derecha->addWidget(denomina_);
+    derecha->addWidget(cabecera_);
+
+    auto* marco = qobject_cast<QVBoxLayout*>(layout());
+    marco->removeWidget(paginas());
+    derecha->addWidget(paginas(), 1);
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addWidget(arbol_);
+    cuerpo->addLayout(derecha, 1);
+    marco->insertLayout(1, cuerpo, 1);
+
+    otros_ = new QPushButton(QIcon::fromTheme("edit-find"), "Otros");
+    otros_->setObjectName("cmdBuscar");
+    otros_->setToolTip("Otros Documentos");
+    otros_->setStatusTip("Ver otros Documentos");
+    otros_->setAutoDefault(false);
+    connect(otros_, &QPushButton::clicked, this, &FichaDocumento::otrosDocumentos);
+    if (auto* fila = qobject_cast<QHBoxLayout*>(marco->itemAt(0)->layout()))
+        fila->insertWidget(2, otros_);
+    resize(1100, 600);
+}
+
+QWidget* FichaDocumento::construirPagina(int numero)
+{
+    Form form{};
+    const PaginaDocumento* pagina = paginaDocumento(numero);
+    if (!pagina) {
+        form.lineas.push_back(new QLabel);
+        return form.construir();
+    }
+    for (const CajaPagina& caja : pagina->cajas) {
+        const FieldBase* c = caja.campo;
+        const auto conBoton = [&](Campo campo, const QString& nombre, const QString& ayuda,
+                                  std::function<void()> accion) {
+            QToolButton* boton = botonDeCampo(nombre, "edit-find", ayuda);
+            connect(boton, &QToolButton::clicked, this, std::move(accion));
+            return Campo{campo.etiqueta, junto(campo.control, boton)};
+        };
+        switch (caja.tipo) {
+        case TipoCaja::Grupo: {
+            auto* titulo = new QLabel(caja.etiqueta);
+            titulo->setStyleSheet("font-weight: bold");
+            form.lineas.push_back(titulo);
+            continue;
+        }
+        case TipoCaja::Texto:
+        case TipoCaja::Casilla:
+        case TipoCaja::Fecha: form.lineas.push_back(Row{campo(caja.etiqueta, *c)}); continue;
+        case TipoCaja::Numero: {
+            Row fila{campo(caja.etiqueta, *c)};
+            if (!caja.unidad.isEmpty())
+                fila.campos.push_back({{}, new QLabel(caja.unidad)});
+            form.lineas.push_back(fila);
+            continue;
+        }
+        case TipoCaja::FechaDocumento:
+            form.lineas.push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha, {{}, [this, c] {
+                                                                                     reglaFechaDocumento(*c);
+                                                                                     return true;
+                                                                                 }})});
+            continue;
+        case TipoCaja::FechaPropia:
+            form.lineas.push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha, {{}, [this, c] {
+                                                                                     hoySiVacia(*c, true);
+                                                                                     return true;
+                                                                                 }})});
+            continue;
+        case TipoCaja::FechaHoy:
+            // Only an empty box takes today: tabbing through a stored act keeps its date.
+            form.lineas.push_back(
+                Row{enlazar(caja.etiqueta, *c, new CajaFecha, {[this, c] { hoySiVacia(*c, false); }, {}})});
+            continue;
+        case TipoCaja::Constructor:
+        case TipoCaja::ConstructorCodigo:
+        case TipoCaja::Subcontrata: {
+            const FieldBase* codigo = caja.tipo == TipoCaja::ConstructorCodigo ? &documen.constr_cod : nullptr;
+            const bool sub = caja.tipo == TipoCaja::Subcontrata;
+            form.lineas.push_back(
+                Row{conBoton(campo(caja.etiqueta, *c), sub ? "cmdsubcontrata" : "cmdconstructor",
+                             sub ? "Seleccionar Subcontrata" : "Seleccionar Constructor",
+                             [this, codigo, c] { elegirConstructor(codigo, *c); })});
+            continue;
+        }
+        case TipoCaja::Colegiado:
+            form.lineas.push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdcolegiado",
+                                               "Seleccionar Colegiado", [this] { elegirColegiado(); })});
+            continue;
+        case TipoCaja::Tecnico:
+            form.lineas.push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
+                                               [this, c] { elegirTecnico(*c); })});
+            continue;
+        case TipoCaja::Seccion: {
+            auto* boton = new QToolButton;
+            boton->setObjectName("cmdeditmemo");
+            boton->setIcon(QIcon::fromTheme("document-edit"));
+            boton->setToolTip("Editar texto");
+            const QString clave = caja.clave;
+            const QString porDefecto = caja.porDefecto;
+            connect(boton, &QToolButton::clicked, this,
+                    [this, clave, porDefecto] { editarSeccion(clave, porDefecto); });
+            form.lineas.push_back(Row{{caja.etiqueta, boton}});
+            continue;
+        }
+        case TipoCaja::Lista: {
+            std::vector<Lista::Opcion> opciones;
+            for (const QString& opcion : caja.clave.split('|')) {
+                const qsizetype igual = opcion.indexOf('=');
+                opciones.push_back({opcion.left(igual), opcion.mid(igual + 1)});
+            }
+            form.lineas.push_back(Row{lista(caja.etiqueta, *c, std::move(opciones))});
+            continue;
+        }
+        case TipoCaja::Provincia: {
+            auto* provincia = new QLineEdit(
+                encargoCursor_.isEmpty() ? QString() : encargoCursor_.current()[encargos.e_provi].trimmed());
+            provincia->setReadOnly(true);
+            provincia->setEnabled(false);
+            form.lineas.push_back(Row{{caja.etiqueta, provincia}});
+            continue;
+        }
+        }
+    }
+    return form.construir();
+}
+
+QTreeWidget* FichaDocumento::arbol() const
+{
+    return arbol_;
+}
+
+int FichaDocumento::paginaMostrada() const
+{
+    return paginas()->currentIndex() + 1;
+}
+
+void FichaDocumento::mostrarModelo(const std::optional<Modelo>& modelo, bool escribirConcepto)
+{
+    actual_ = modelo;
+    const bool esModelo = modelo && modelo->opciones;
+    if (escribirConcepto) {
+        fila().setValue(documen.concepto, esModelo ? modelo->concepto : QString());
+        fila().setValue(documen.tipo, esModelo ? modelo->tipo : QString());
+    }
+    for (QWidget* w : {denomina_, static_cast<QWidget*>(etiquetaDenomina_), static_cast<QWidget*>(cabecera_)})
+        w->setVisible(esModelo);
+    if (modelo && modelo->pagina >= 1 && modelo->pagina <= numeroDePaginas)
+        paginas()->setCurrentIndex(modelo->pagina - 1);
+    if (accion() == Accion::Ver && esModelo) {
+        paginas()->currentWidget()->setEnabled(false);
+        etiquetaDenomina_->setEnabled(false);
+    }
+    refrescar();
+}
+
+void FichaDocumento::elegirNodo(const QString& key)
+{
+    if (!editable())
+        return;
+    const std::optional<Modelo> elegido = modeloPorClave(catalogo_, key);
+    if (mensaje_) {
+        if (!app.dialogos.preguntar(
+                "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo "
+                "por el nuevo elegido?",
+                "Cambio de Documento", Icono::Aviso)) {
+            const std::optional<Modelo> propio =
+                modeloDe(catalogo_, fila()[documen.concepto], fila()[documen.tipo]);
+            arbol_->expandAll();
+            if (propio)
+                arbol_->seleccionar(propio->key);
+            mostrarModelo(propio, false);
+            return;
+        }
+        mensaje_ = false;
+    }
+    arbol_->seleccionar(key);
+    mostrarModelo(elegido, true);
+    arbol_->setFocus();
+}
+
+void FichaDocumento::alMostrar()
+{
+    FormPlantilla::alMostrar();
+    paginas()->tabBar()->hide();
+    arbol_->setFocus();
+}
+
+void FichaDocumento::alCambiar(const FieldBase& campo)
+{
+    FormPlantilla::alCambiar(campo);
+    if (&campo == &documen.denomina)
+        ponerCaption();
+}
+
+void FichaDocumento::ponerCaption()
+{
+    // The caption shows the card's own commission's title, never another's.
+    const QString titulo = fila()[documen.denomina].trimmed();
+    setWindowTitle(titulo.isEmpty() ? "Documento   [Nuevo]" : "Documento: " + titulo);
+}
+
+void FichaDocumento::reglaFechaDocumento(const FieldBase& campo)
+{
+    const Value valor = fila().value(campo);
+    fila().setValue(documen.fecha, fechaVacia(valor) ? Value(app.hoy()) : valor);
+}
+
+void FichaDocumento::hoySiVacia(const FieldBase& campo, bool soloAntiguas)
+{
+    const Value valor = fila().value(campo);
+    if (soloAntiguas ? fechaVacia(valor) : valor.toDate().isEmpty()) {
+        fila().setValue(campo, app.hoy());
+        refrescar();
+    }
+}
+
+bool FichaDocumento::reglas()
+{
+    if (fila()[documen.tipo].trimmed().isEmpty()) {
+        app.dialogos.error("Debe seleccionar un modelo de documento", "Error: Documento desconocido");
+        arbol_->setFocus();
+        return false;
+    }
+    const PaginaDocumento* mostrada = paginaDocumento(paginaMostrada());
+    std::vector<const FieldBase*> propias;
+    if (mostrada)
+        for (const CajaPagina& caja : mostrada->cajas)
+            if (esFecha(caja.tipo))
+                propias.push_back(caja.campo);
+    // The other pages' empty dates take today, but not a column that the page shown asks for itself.
+    for (const PaginaDocumento& p : paginasDocumento())
+        for (const CajaPagina& caja : p.cajas)
+            if (esFecha(caja.tipo) && std::find(propias.begin(), propias.end(), caja.campo) == propias.end() &&
+                fila().value(*caja.campo).toDate().isEmpty())
+                fila().setValue(*caja.campo, app.hoy());
+    if (fila().value(documen.fecha).toDate().isEmpty() &&
+        std::find(propias.begin(), propias.end(), &documen.fecha) == propias.end())
+        fila().setValue(documen.fecha, app.hoy());
+    for (const FieldBase* campo : propias)
+        if (fila().value(*campo).toDate().isEmpty()) {
+            app.dialogos.aviso("Debe introducir la fecha correspondiente del documento",
+                               "Error: Fecha desconocida");
+            refrescar();
+            enfocar(*campo);
+            return false;
+        }
+    cambiarTitulo_ = false;
+    const Record& e = encargoCursor_.current();
+    if (cerrando_ && fila()[documen.denomina].trimmed() != e[encargos.titulo].trimmed())
+        cambiarTitulo_ = app.dialogos.preguntar(
+            "El título del Encargo ha sido modificado\n¿Desea confirmar la modificación del título del Encargo?",
+            "Título del encargo modificado");
+    return true;
+}
+
+void FichaDocumento::escribir()
+{
+    // The document and its commission's flag and title are stored together or not at all.
+    cursor().write();
+    if (encargoCursor_.isEmpty())
+        return;
+    encargoCursor_.current().set(encargos.documentos, true);
+    if (cambiarTitulo_)
+        encargoCursor_.current().set(encargos.titulo, fila()[documen.denomina]);
+    encargoCursor_.write();
+}
+
+void FichaDocumento::aceptarYCerrar()
+{
+    cerrando_ = true;
+    const bool titulo = aceptar();
+    cerrando_ = false;
+    if (titulo && cambiarTitulo_ && app.encargo.codigo == encargo_) {
+        app.encargo.titulo = encargoCursor_.current()[encargos.titulo];
+        app.alCambiar();
+    }
+}
+
+int FichaDocumento::contarDocumentos() const
+{
+    return contarRegistros(app, clase(), encargo_);
+}
+
+void FichaDocumento::otrosDocumentos()
+{
+    if (!completarEdicion())
+        return;
+    if (editable() && cursor().isModified()) {
+        if (app.dialogos.preguntar("¿Desea grabar el Documento actual ", "Registro en edición")) {
+            if (!validar())
+                return;
+        } else
+            cancelar(true);
+    }
+    const QString codigo = elegirRegistro(app, clase(), encargo_, fila()[documen.cod_hoja]);
+    if (codigo.trimmed().isEmpty())
+        return;
+    const Records elegido = app.db.select(documen, where(documen.cod_hoja, codigo));
+    if (elegido.empty())
+        return;
+    const std::optional<Modelo> modelo =
+        modeloDe(catalogo_, elegido.front()[documen.concepto], elegido.front()[documen.tipo]);
+    if (!modelo) {
+        app.dialogos.aviso("ERROR\nNo se ha encontrado el documento solicitado", "Documento no encontrado");
+        return;
+    }
+    cursor().load(where(documen.cod_hoja, codigo));
+    arbol_->expandAll();
+    arbol_->seleccionar(modelo->key);
+    mostrarModelo(modelo, false);
+    ponerCaption();
+    arbol_->setFocus();
+}
+
+void FichaDocumento::imprimirDocumento()
+{
+    if (fila()[documen.cod_expte].trimmed().isEmpty()) {
+        app.dialogos.error("No es posible imprimir un Documento inexistente", "Documentos");
+        return;
+    }
+    if (editable() && cursor().isModified() && !validar()) {
+        // Nothing prints, and what was typed stays for the user to mend.
+        app.dialogos.aviso("Ha ocurrido un error en la actualización de los datos del documento actual",
+                           "Actualización del registro en edición");
+        return;
+    }
+    const QString codigo = fila()[documen.cod_hoja];
+    if (app.db.select(documen, where(documen.cod_hoja, codigo)).empty()) {
+        app.dialogos.aviso("No se ha cumplimentado el Documento correspondiente", "Imprimir Documento");
+        return;
+    }
+    const std::optional<ImpresionDocumento> impresion = impresionDePagina(paginaMostrada());
+    if (!impresion || !actual_)
+        return;
+    PeticionImpresion peticion;
+    peticion.archivo = actual_->ficheros;
+    peticion.logoyes = impresion->logo;
+    peticion.campo = "cod_hoja";
+    peticion.condcampo = codigo;
+    peticion.titulos = impresion->copias;
+    peticion.etiqueta = impresion->titulo.isEmpty() ? fila()[documen.concepto].trimmed() : impresion->titulo;
+    peticion.ejemplares = impresion->ejemplares;
+    peticion.pctiposalida = "11111100";
+    app.registro.abrir(app, pantallas::imcopias, peticion);
+}
+
+void FichaDocumento::elegirConstructor(const FieldBase* codigo, const FieldBase& destino)
+{
+    const QString elegido =
+        app.registro.abrir(app, pantallas::buscarC, {"CONTRATA", std::nullopt, "VRContratasLista", {}, true});
+    if (elegido.trimmed().isEmpty())
+        return;
+    const Records filas = app.db.select(contrata, where(contrata.codigo, elegido));
+    if (filas.empty())
+        return;
+    fila().setValue(destino, filas.front()[contrata.c_nombre].left(destino.width()));
+    if (codigo)
+        fila().setValue(*codigo, filas.front()[contrata.codigo]);
+    refrescar();
+}
+
+void FichaDocumento::elegirColegiado()
+{
+    const QString elegido = app.registro.abrir(app, pantallas::listaColegiados,
+                                               {"vrEncargo_apas",
+                                                {{{"COL_ID", {}}, {"PORC_PAR", {}}, {"COL_NOMBRE", {}}}},
+                                                encargo_,
+                                                {},
+                                                "Seleccionar Colegiado"});
+    if (elegido.trimmed().isEmpty())
+        return;
+    const DestinoColegiado destino = destinoColegiado(paginaMostrada());
+    for (const Record& miembro : app.db.select(vrencargo_apas, {encargo_}))
+        if (miembro[enc_apas.col_id] == elegido) {
+            fila().setValue(*destino.nombre,
+                            miembro.value(enc_apas.col_nombre).toText().left(destino.nombre->width()));
+            fila().setValue(*destino.numero, miembro.value(enc_apas.colegiado));
+            if (destino.codigo)
+                fila().setValue(*destino.codigo, miembro.value(enc_apas.col_id));
+            refrescar();
+            return;
+        }
+}
+
+void FichaDocumento::elegirTecnico(const FieldBase& campo)
+{
+    // The technicians' register offers its list; a name that matches nobody leaves the box as it is.
+    const QString elegido =
+        app.registro.abrir(app, pantallas::buscarC, {"TECNICO", std::nullopt, {}, {}, true});
+    if (elegido.trimmed().isEmpty())
+        return;
+    const Records filas = app.db.select(tecnicos, where(tecnicos.codigo, elegido));
+    if (filas.empty())
+        return;
+    fila().setValue(campo, filas.front()[tecnicos.nombre].trimmed().left(campo.width()));
+    refrescar();
+}
+
+void FichaDocumento::editarSeccion(const QString& clave, const QString& porDefecto)
+{
+    const QString memo =
+        app.registro.abrir(app, pantallas::editmemo, {fila()[documen.notas], clave, porDefecto});
+    if (memo.isEmpty())
+        return;
+    fila().setValue(documen.notas, memo);
+}
+
+} // namespace tavorix

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "clases/ficha.h"
+#include "forms/documents/apertura_encargo.h"
+#include "prgs/documentos/catalogo.h"
+
+class QLabel;
+class QTreeWidget;
+
+namespace tavorix {
+
+class ArbolModelos;
+
+/// The card of one document of a commission. The document's kind is a model of the catalogue, chosen in a
+/// tree; the model names the page of fields that is shown and the template that prints it.
+class FichaDocumento : public FormPlantilla {
+    Q_OBJECT
+
+public:
+    FichaDocumento(Contexto& app, const Apertura& apertura);
+
+    QTreeWidget* arbol() const;
+    int paginaMostrada() const;
+
+    /// A click on the node of that key, as the tree gives it.
+    void elegirNodo(const QString& key);
+    /// The other-documents button.
+    void otrosDocumentos();
+
+protected:
+    bool reglas() override;
+    void escribir() override;
+    void alMostrar() override;
+    void alCambiar(const FieldBase& campo) override;
+
+private:
+    FichaDocumento(Contexto& app, AperturaEncargo preparada);
+    static const RegistrosDeEncargo& clase();
+
+    void construir();
+    QWidget* construirPagina(int numero);
+    void ponerDefectos();
+    void mostrarModelo(const std::optional<Modelo>& modelo, bool escribirConcepto);
+    void ponerCaption();
+    void imprimirDocumento();
+    void aceptarYCerrar();
+    void reglaFechaDocumento(const FieldBase& campo);
+    void hoySiVacia(const FieldBase& campo, bool soloAntiguas);
+    void elegirConstructor(const FieldBase* codigo, const FieldBase& destino);
+    void elegirColegiado();
+    void elegirTecnico(const FieldBase& campo);
+    void editarSeccion(const QString& clave, const QString& porDefecto);
+    int contarDocumentos() const;
+
+    QString encargo_;
+    Cursor encargoCursor_;
+    std::vector<Modelo> catalogo_;
+    std::optional<Modelo> actual_; ///< the catalogue row in force
+    ArbolModelos* arbol_ = nullptr;
+    QWidget* denomina_ = nullptr;
+    QLabel* etiquetaDenomina_ = nullptr;
+    QLabel* cabecera_ = nullptr;
+    QPushButton* otros_ = nullptr;
+    bool mensaje_ = false;
+    bool cerrando_ = false;
+    bool cambiarTitulo_ = false;
+};
+
+} // namespace tavorix

@@ -1,0 +1,362 @@
+#include "forms/documents/ficha_estudio.h"
+
+#include "clases/paginas_encargo.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
+#include "clases/registro.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/vistas/encargos.h"
+#include "prgs/documentos/certificado_word.h"
+#include "prgs/documentos/estudio.h"
+#include "prgs/utiles/textos.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tavorix {
+
+FichaEstudio::Preparada FichaEstudio::preparar(Contexto& app, Apertura apertura)
+{
+    Preparada p{apertura, apertura.encargo.isEmpty() ? app.encargo.codigo : apertura.encargo};
+    if (p.encargo.trimmed().isEmpty() || app.db.select(encargos, where(encargos.codigo, p.encargo)).empty()) {
+        app.dialogos.aviso(
+            "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+        p.abrir = false;
+        return p;
+    }
+    const bool existe = !app.db.select(estudio, where(estudio.cod_expte, p.encargo)).empty();
+    p.apertura.codigo = p.encargo;
+    if (apertura.opcion == Accion::Nuevo && existe) {
+        app.dialogos.aviso(
+            "ADVERTENCIA\nYa existe Estudio y Análisis de Proyecto para el encargo seleccionado: " + p.encargo,
+            "Nuevo Estudio y Análisis de Proyecto");
+        p.apertura.opcion = Accion::Editar;
+    } else if (apertura.opcion == Accion::Editar && !existe)
+        p.apertura.opcion = Accion::Nuevo;
+    else if (!existe && apertura.opcion != Accion::Nuevo) {
+        app.dialogos.aviso("No se ha redactado el ESTUDIO correspondiente",
+                           "Imprimir ESTUDIO Y ANALISIS DE PROYECTO");
+        p.abrir = false;
+    }
+    return p;
+}
+
+FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura) : FichaEstudio(app, preparar(app, apertura))
+{}
+
+FichaEstudio::FichaEstudio(Contexto& app, Preparada preparada)
+    : FormPlantilla(app, estudio, preparada.apertura, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte}),
+      encargo_(preparada.encargo),
+      encargoCursor_(app.db, encargos),
+      datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}))
+{
+    setObjectName("FormEstudios");
+    setAyuda("Estudio y Análisis de Proyecto");
+    if (!preparada.abrir || cerradoAlAbrir()) {
+        cerrarAlAbrir();
+        return;
+    }
+    encargoCursor_.load(where(encargos.codigo, encargo_));
+    datos_->cargar(encargo_);
+    const Record& e = encargoCursor_.current();
+    if (editable()) {
+        const auto poner = [this](const FieldBase& campo, const Value& valor) {
+            if (fila().value(campo).isBlank())
+                fila().setValue(campo, valor);
+        };
+        poner(estudio.cod_expte, encargo_);
+        poner(estudio.denomina, e.value(encargos.titulo));
+        poner(estudio.construc, e.value(encargos.construc));
+        if (fila()[estudio.tipo] == 0)
+            fila().set(estudio.tipo, 1);
+        if (!fila()[estudio.enc_antes] && !fila()[estudio.enc_post])
+            fila().set(estudio.enc_antes, true);
+    }
+    const QString titulo = e[encargos.titulo].trimmed();
+    setWindowTitle(titulo.isEmpty() ? "Estudio y Análisis de Proyecto  [Nuevo]"
+                                    : "Estudio y Análisis de Proyecto: " + titulo);
+
+    const std::vector<QString>& nombres = paginasEstudio();
+    for (int n = 1; n <= static_cast<int>(nombres.size()); ++n) {
+        Form form{};
+        if (n == 1)
+            form.lineas.push_back(
+                Row{lista("Tipo de Estudio", estudio.tipo, {{"1", "Detallado"}, {"2", "Simplificado"}})});
+        QString seccion;
+        for (const EntradaEstudio& entrada : entradasEstudio()) {
+            if (entrada.pagina != n)
+                continue;
+            if (QString::fromUtf8(entrada.seccion) != seccion) {
+                seccion = QString::fromUtf8(entrada.seccion);
+                if (!seccion.isEmpty()) {
+                    auto* titulo = new QLabel(seccion);
+                    titulo->setStyleSheet("font-weight: bold");
+                    form.lineas.push_back(titulo);
+                }
+            }
+            const FieldBase& c = *estudio.field(QString::fromLatin1(entrada.campo));
+            // The concrete instruction is proposed on entry, only to an empty box: a stored one stays.
+            Row fila{&c == &estudio.pro_est_in
+                         ? enlazar(QString::fromUtf8(entrada.etiqueta), c, new CajaTexto(c.width()),
+                                   {[this] {
+                                        if (this->fila()[estudio.pro_est_in].trimmed().isEmpty()) {
+                                            this->fila().set(estudio.pro_est_in, "EHE-98");
+                                            refrescar();
+                                        }
+                                    },
+                                    {}})
+                         : campo(QString::fromUtf8(entrada.etiqueta), c)};
+            if (entrada.texto)
+                fila.campos.push_back(campo({}, *estudio.field(QString::fromLatin1(entrada.texto))));
+            // The long lists of tick boxes go three to a line, so the page fits a small screen.
+            Row* anterior = form.lineas.empty() ? nullptr : std::get_if<Row>(&form.lineas.back());
+            if (n == 5 && !entrada.texto && c.type() == Value::Type::Logical && anterior &&
+                anterior->campos.size() < 3 && anterior->campos.front().etiqueta.isEmpty())
+                anterior->campos.push_back(fila.campos.front());
+            else
+                form.lineas.push_back(fila);
+        }
+        if (n == 1)
+            form.lineas.push_back(
+                Row{campo("Denominación de la obra   (Título del Encargo)", estudio.denomina)});
+        if (n == 6) {
+            Campo constructor = campo(" CONSTRUCTOR DE LA OBRA ", estudio.construc);
+            QToolButton* elegir = botonDeCampo("cmdconstructor", "edit-find", "Seleccionar Constructor");
+            connect(elegir, &QToolButton::clicked, this, [this] {
+                const QString codigo = this->app.registro.abrir(
+                    this->app, pantallas::buscarC, {"CONTRATA", std::nullopt, "VRContratasLista", {}, true});
+                const Records filas = this->app.db.select(contrata, where(contrata.codigo, codigo));
+                if (codigo.trimmed().isEmpty() || filas.empty())
+                    return;
+                fila().set(estudio.construc, filas.front()[contrata.c_nombre].left(estudio.construc.width()));
+                refrescar();
+            });
+            form.lineas.insert(form.lineas.begin(),
+                               Row{{constructor.etiqueta, junto(constructor.control, elegir)}});
+        }
+        if (n == 7)
+            form.lineas.push_back(Row{memo("Observaciones", estudio.observacio)});
+        pagina(nombres[n - 1], form);
+    }
+    pagina("Estudio simplificado",
+           Form{
+               Row{lista("Tipo de Estudio", estudio.tipo, {{"1", "Detallado"}, {"2", "Simplificado"}})},
+               Row{campo("Denominación de la obra   (Título del Encargo)", estudio.denomina)},
+               Row{campo("Fecha estudio", estudio.fecha)},
+               Row{memo("Observaciones", estudio.observacio)},
+           });
+    paginaSimplificada_ = paginas()->count() - 1;
+    pagina("Datos del Encargo", Form{datos_});
+
+    for (QLabel* etiqueta : findChildren<QLabel*>())
+        if (etiqueta->text() == "Código" && etiqueta->buddy()) {
+            etiqueta->buddy()->hide();
+            etiqueta->hide();
+        }
+    boton("Cmdaceptar1")->disconnect(this);
+    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, &FichaEstudio::aceptarYCerrar);
+    boton("Cmdsalir1")->disconnect(this);
+    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
+        setResultado(fila()[estudio.cod_expte]);
+        terminar();
+    });
+    if (accion() != Accion::Borrar) {
+        alImprimir([this] { imprimirEstudio(); });
+        alConvertirWord([this] { convertirWord(); });
+    }
+    mostrarValidar();
+}
+
+void FichaEstudio::mostrarTipo()
+{
+    const bool simplificado = fila()[estudio.tipo] == 2;
+    for (int i = 0; i < paginaSimplificada_; ++i)
+        paginas()->setTabVisible(i, !simplificado);
+    paginas()->setTabVisible(paginaSimplificada_, simplificado);
+    if (simplificado)
+        paginas()->setCurrentIndex(paginaSimplificada_);
+    else if (paginas()->currentIndex() == paginaSimplificada_)
+        paginas()->setCurrentIndex(0);
+}
+
+void FichaEstudio::alMostrar()
+{
+    FormPlantilla::alMostrar();
+    mostrarTipo();
+    dependencias();
+}
+
+void FichaEstudio::dependencias()
+{
+    if (!editable())
+        return;
+    for (const EntradaEstudio& entrada : entradasEstudio())
+        if (entrada.texto)
+            for (QWidget* caja : findChildren<QWidget*>(QString::fromLatin1(entrada.texto)))
+                caja->setEnabled(fila().value(QString::fromLatin1(entrada.campo)).toLogical());
+    for (QWidget* caja : findChildren<QWidget*>("ed_n_prob"))
+        caja->setEnabled(fila()[estudio.ed_probeta]);
+}
+
+void FichaEstudio::alCambiar(const FieldBase& campo)
+{
+    FormPlantilla::alCambiar(campo);
+    Record& f = fila();
+    const auto vaciar = [&](const FieldBase& texto) { f.setValue(texto, Value(QString())); };
+    if (&campo == &estudio.enc_antes) {
+        f.set(estudio.enc_post, false);
+        vaciar(estudio.enc_postt);
+    } else if (&campo == &estudio.enc_post)
+        f.set(estudio.enc_antes, !f[estudio.enc_post]);
+    // An unticked finding loses its text; a service that is there needs no proposal.
+    for (const auto& [caja, texto] : {std::pair{&estudio.sol_varia, &estudio.sol_variat},
+                                      std::pair{&estudio.sol_nocomp, &estudio.sol_nomoti},
+                                      std::pair{&estudio.sol_servid, &estudio.sol_ser_me}})
+        if (&campo == caja && !f[*caja])
+            vaciar(*texto);
+    for (const auto& [si, no, propuesta] :
+         {std::tuple{&estudio.ser_aguasi, &estudio.ser_aguano, &estudio.ser_agua_p},
+          std::tuple{&estudio.ser_elecsi, &estudio.ser_elecno, &estudio.ser_elect_p},
+          std::tuple{&estudio.ser_accesi, &estudio.ser_acceno, &estudio.ser_acce_p}}) {
+        if (&campo == si) {
+            vaciar(*propuesta);
+            f.set(*no, false);
+        } else if (&campo == no)
+            f.set(*si, false);
+    }
+    if (campo.type() == Value::Type::Logical) {
+        refrescar();
+        dependencias();
+    }
+    if (&campo == &estudio.tipo) {
+        refrescar();
+        mostrarTipo();
+        dependencias();
+    }
+}
+
+bool FichaEstudio::reglas()
+{
+    cambiarTitulo_ = false;
+    if (cerrando_ && fila()[estudio.denomina].trimmed() != encargoCursor_.current()[encargos.titulo].trimmed())
+        cambiarTitulo_ = app.dialogos.preguntar(
+            "El título del Encargo ha sido modificado\n¿Desea confirmar la modificación del título del Encargo?",
+            "Título del encargo modificado");
+    return true;
+}
+
+void FichaEstudio::escribir()
+{
+    // The study and its commission's flag are stored together; the builder and title only when it closes.
+    if (!encargoCursor_.isEmpty()) {
+        Record& e = encargoCursor_.current();
+        e.set(encargos.estudio, true);
+        if (cerrando_)
+            e.set(encargos.construc, fila()[estudio.construc]);
+        if (cambiarTitulo_)
+            e.set(encargos.titulo, fila()[estudio.denomina]);
+        encargoCursor_.write();
+    }
+    cursor().write();
+}
+
+void FichaEstudio::aceptarYCerrar()
+{
+    cerrando_ = true;
+    const bool guardado = aceptar();
+    cerrando_ = false;
+    if (guardado && cambiarTitulo_ && app.encargo.codigo == encargo_) {
+        app.encargo.titulo = encargoCursor_.current()[encargos.titulo];
+        app.alCambiar();
+    }
+}
+
+void FichaEstudio::imprimirEstudio()
+{
+    if (encargo_.trimmed().isEmpty()) {
+        app.dialogos.error("No es posible imprimir un Estudio y Análisis de Proyecto de Encargo inexistente",
+                           "Imprimir Estudio y Análisis de Proyecto");
+        return;
+    }
+    if (editable() && cursor().isModified()) {
+        if (app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
+                                   "Registro en edición")) {
+            // A refused save prints nothing and keeps what was typed.
+            if (!validar())
+                return;
+        } else
+            cancelar(true);
+    }
+    if (fila().isNew() || fila()[estudio.cod_expte].trimmed().isEmpty()) {
+        app.dialogos.aviso("No se ha redactado el ESTUDIO correspondiente",
+                           "Imprimir ESTUDIO Y ANALISIS DE PROYECTO");
+        return;
+    }
+    const int tipo = fila()[estudio.tipo];
+    if (tipo != 1 && tipo != 2)
+        return;
+    PeticionImpresion peticion;
+    peticion.archivo = tipo == 1 ? "i_estudd" : "i_estuds";
+    peticion.logoyes = true;
+    peticion.campo = "cod_expte";
+    peticion.condcampo = encargo_;
+    peticion.titulos = {"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO", "EJEMPLAR PARA EL CLIENTE"};
+    peticion.etiqueta = "Estudio y Análisis de Proyecto";
+    peticion.pctiposalida = "11111100";
+    app.registro.abrir(app, pantallas::imcopias, peticion);
+}
+
+void FichaEstudio::convertirWord()
+{
+    const Record& e = encargoCursor_.current();
+    CabeceraEstudio datos;
+    for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
+        datos.firmantes.push_back(
+            {m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), m.value(u"titulacion").toText()});
+    for (const Record& c : app.db.select(vrencargo_clie, {encargo_}))
+        datos.promotores << c.value(u"p_nombre").toText().trimmed();
+    for (const Record& a : app.db.select(vrencargo_proy, {encargo_}))
+        datos.autores << a.value(u"nombre").toText().trimmed();
+    for (const Record& d : app.db.select(vrencargo_dire, {encargo_}))
+        datos.directores << d.value(u"nombre").toText().trimmed();
+    datos.emplazamiento = e[encargos.emplazam].trimmed() + ' ' + e[encargos.e_num].trimmed();
+    datos.localidad = e[encargos.e_muni].trimmed();
+    datos.provincia = e[encargos.e_provi].trimmed();
+    const Result<QString> pem = punteado(e.value(encargos.pem), 2, app.ajustes.numeros());
+    datos.presupuesto =
+        (pem ? *pem : e.value(encargos.pem).toText()) + ' ' + e[encargos.moneda].trimmed() + 's';
+    datos.colegio = app.ajustes._nombrecol;
+    wordproc::Document doc;
+    PeticionDocumento peticion;
+    peticion.incluirlogo = "S";
+    peticion.docname = "Mi_Estudio [" + encargo_ + "]";
+    peticion.pospagina = fila()[estudio.tipo] == 2 ? 0 : 5;
+    peticion.documento = &doc;
+    const std::optional<PersonalizacionDocumento> ajustes =
+        app.registro.abrir(app, pantallas::configword, peticion);
+    if (!ajustes)
+        return;
+    escribirEstudio(doc, fila(), datos,
+                    static_cast<wordproc::Alignment>(std::clamp(ajustes->alineacion, 0, 3)));
+    doc.setFont(ajustes->fuente, ajustes->puntos());
+    doc.pageNumbers = ajustes->numeracion();
+    if (ajustes->logo) {
+        // The logo is a bare file name of the pictures folder: a path typed into the commission stays out.
+        QString nombre = QFileInfo(e[encargos.logotipo].trimmed()).fileName();
+        if (nombre.isEmpty())
+            nombre = QFileInfo(app.ajustes._logo.trimmed()).fileName();
+        const QString archivo = nombre.isEmpty() ? QString() : app.carpetas.ruta("BMPS/" + nombre);
+        if (!archivo.isEmpty() && QFileInfo::exists(archivo))
+            ponerLogotipo(doc, archivo);
+    }
+    const Result<bool> guardado = guardarDocumento(app, doc, *ajustes);
+    if (!guardado)
+        app.dialogos.error(guardado.error().message, "Error");
+}
+
+} // namespace tavorix

@@ -1,0 +1,206 @@
+#include "forms/documents/ficha_finalobra.h"
+
+#include "clases/paginas_encargo.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/registro.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/documentos/final_obra.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tavorix {
+namespace {
+
+std::vector<Lista::Opcion> opciones(std::initializer_list<const char*> textos)
+{
+    std::vector<Lista::Opcion> lista;
+    int codigo = 0;
+    for (const char* texto : textos)
+        lista.push_back({QString::number(++codigo), QString::fromUtf8(texto)});
+    return lista;
+}
+
+} // namespace
+
+FichaFinalObra::Preparada FichaFinalObra::preparar(Contexto& app, Apertura apertura)
+{
+    Preparada p{apertura, apertura.encargo.isEmpty() ? app.encargo.codigo : apertura.encargo};
+    if (p.encargo.trimmed().isEmpty() || app.db.select(encargos, where(encargos.codigo, p.encargo)).empty()) {
+        app.dialogos.aviso(
+            "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+        p.abrir = false;
+        return p;
+    }
+    const bool existe = !app.db.select(final_ob, where(final_ob.cod_expte, p.encargo)).empty();
+    p.apertura.codigo = p.encargo;
+    if (apertura.opcion == Accion::Nuevo && existe) {
+        app.dialogos.aviso("ADVERTENCIA\nYa existe Ficha de estadística F.O. para el encargo seleccionado: " +
+                               p.encargo,
+                           "Nueva Ficha de estadística F.O.");
+        p.apertura.opcion = Accion::Editar;
+    } else if (apertura.opcion == Accion::Editar && !existe)
+        p.apertura.opcion = Accion::Nuevo;
+    else if (!existe && apertura.opcion != Accion::Nuevo) {
+        app.dialogos.aviso("No se han rellenado los datos de Final de Obra", "Impreso Final de Obra");
+        p.abrir = false;
+    }
+    return p;
+}
+
+FichaFinalObra::FichaFinalObra(Contexto& app, const Apertura& apertura)
+    : FichaFinalObra(app, preparar(app, apertura))
+{}
+
+FichaFinalObra::FichaFinalObra(Contexto& app, Preparada preparada)
+    : FormPlantilla(app, final_ob, preparada.apertura, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte}),
+      encargo_(preparada.encargo),
+      encargoCursor_(app.db, encargos),
+      datos_(new PaginasEncargo(app))
+{
+    setObjectName("FormFinalObras");
+    setAyuda("Final de Obra");
+    if (!preparada.abrir || cerradoAlAbrir()) {
+        cerrarAlAbrir();
+        return;
+    }
+    encargoCursor_.load(where(encargos.codigo, encargo_));
+    datos_->cargar(encargo_);
+    const Record& e = encargoCursor_.current();
+    if (editable()) {
+        if (!e[encargos.expte_col].trimmed().isEmpty() || fila()[final_ob.expte_col].trimmed().isEmpty())
+            fila().set(final_ob.expte_col, e[encargos.expte_col]);
+        if (fila()[final_ob.cod_expte].trimmed().isEmpty())
+            fila().set(final_ob.cod_expte, encargo_);
+        if (fila()[final_ob.moneda].trimmed().isEmpty() || fila().isNew())
+            fila().set(final_ob.moneda, e[encargos.moneda]);
+        if (fila()[final_ob.colegio] == 0)
+            fila().set(final_ob.colegio, e[encargos.colegio]);
+        if (fila()[final_ob.cod_muni] == 0)
+            fila().set(final_ob.cod_muni, e[encargos.cod_muni].trimmed().toInt());
+    }
+    const QString titulo = e[encargos.titulo].trimmed();
+    setWindowTitle(titulo.isEmpty() ? "Ficha estadística F.O. [Nuevo]" : "Ficha estadistica F.O.: " + titulo);
+
+    auto* cabecera = new QLabel(" DATOS PARA CUMPLIMENTAR EL DOCUMENTO DE ESTADÍSTICA DE FINAL DE OBRA ");
+    cabecera->setStyleSheet("font-weight: bold");
+    auto* expediente = new QLineEdit(e[encargos.expte_col].trimmed());
+    expediente->setReadOnly(true);
+    expediente->setEnabled(false);
+    pagina(
+        "Estadística",
+        Form{
+            cabecera,
+            Row{{"Nº Expediente", expediente}, campo("FECHA FINAL DE OBRA", final_ob.fecha_f_o)},
+            Row{lista("TIPO DE OBRA", final_ob.tipo_ob,
+                      opciones({"1. Obra Nueva", "2. Ampliación", "3. Reforma y/o Restauración"})),
+                lista("EJECUCION DE LA OBRA", final_ob.ejecucion,
+                      opciones({"1. Total. Una fase", "2. Total. Varias fases", "3. Parcialmente"}))},
+            Row{lista(
+                "CLASE DE PROMOTOR", final_ob.promotor,
+                opciones({"1. Pers. Físicas. Comun. Prop.", "2. Sociedades Mercantiles", "3. Cooperativas",
+                          "4. Admón. Estado y O.O. A.A.", "5. CC. AA. y Org. Autónomos",
+                          "6. Corporaciones Locales", "7. Otros Promotores"}))},
+            Row{campo("Nº Edificios", final_ob.num_edif), campo("Nº Viviendas", final_ob.num_vivie),
+                campo("De ellas son V.P.O.", final_ob.num_vpo)},
+            Row{campo("SUPERFICIE TOTAL", final_ob.sup_total), campo("Destinado a vivienda", final_ob.s_vivien),
+                campo("Destinado a otros usos", final_ob.s_otros_u)},
+            Row{campo("Valor Ejecución Material", final_ob.valor_liq),
+                {{}, new QLabel(cuentaEnEuros(fila()[final_ob.moneda]) ? "Euros" : "Ptas")}},
+            Row{campo("Legalización de Obra ", final_ob.legalizado)},
+        });
+    pagina("Datos del Encargo", Form{datos_});
+
+    // The sheet is the commission's: its code box says nothing the caption does not.
+    for (QLabel* etiqueta : findChildren<QLabel*>())
+        if (etiqueta->text() == "Código" && etiqueta->buddy()) {
+            etiqueta->buddy()->hide();
+            etiqueta->hide();
+        }
+    boton("Cmdaceptar1")->disconnect(this);
+    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, [this] {
+        cerrando_ = true;
+        aceptar();
+        cerrando_ = false;
+    });
+    boton("Cmdsalir1")->disconnect(this);
+    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
+        setResultado(fila()[final_ob.cod_expte]);
+        terminar();
+    });
+    if (accion() != Accion::Borrar)
+        alImprimir([this] { imprimirFicha(); });
+    mostrarValidar();
+}
+
+void FichaFinalObra::alCambiar(const FieldBase& campo)
+{
+    FormPlantilla::alCambiar(campo);
+    if (&campo == &final_ob.fecha_f_o) {
+        const Date fecha = fila()[final_ob.fecha_f_o];
+        fila().set(final_ob.mes_term, fecha.isEmpty() ? 0 : fecha.month());
+        fila().set(final_ob.ano_term, fecha.isEmpty() ? 0 : fecha.year() % 100);
+    } else if (&campo == &final_ob.valor_liq)
+        fila().set(final_ob.liquidacio, liquidacionEstadistica(fila()[final_ob.valor_liq],
+                                                               encargoCursor_.current()[encargos.moneda]));
+}
+
+bool FichaFinalObra::reglas()
+{
+    const Record& f = fila();
+    const std::optional<AvisoFinalObra> aviso =
+        avisoFinalObra({!f[final_ob.fecha_f_o].isEmpty(), f[final_ob.sup_total], f[final_ob.s_vivien],
+                        f[final_ob.s_otros_u], f[final_ob.tipo_ob], f[final_ob.promotor], f[final_ob.ejecucion],
+                        f[final_ob.num_edif], f[final_ob.num_vivie]});
+    if (!aviso)
+        return true;
+    const Respuesta respuesta = app.dialogos.mostrar(aviso->mensaje);
+    return aviso->aceptable && respuesta == Respuesta::Aceptar;
+}
+
+void FichaFinalObra::escribir()
+{
+    // The sheet and its commission's flag are stored together, on every save.
+    if (!encargoCursor_.isEmpty()) {
+        encargoCursor_.current().set(encargos.f_o_estadi, true);
+        encargoCursor_.write();
+    }
+    cursor().write();
+}
+
+void FichaFinalObra::imprimirFicha()
+{
+    if (encargo_.trimmed().isEmpty()) {
+        app.dialogos.error("No es posible imprimir la Ficha de final de obra de un expediente inexistente",
+                           "Imprimir Ficha de final de obra");
+        return;
+    }
+    if (editable() && cursor().isModified()) {
+        if (app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
+                                   "Registro en edición")) {
+            // A refused save prints nothing and keeps what was typed.
+            if (!validar())
+                return;
+        } else
+            cancelar(true);
+    } else if (!editable())
+        cancelar(true);
+    if (fila()[final_ob.cod_expte].trimmed().isEmpty() || fila().isNew()) {
+        app.dialogos.aviso("No se han rellenado los datos de Final de Obra", "Impreso Final de Obra");
+        return;
+    }
+    PeticionImpresion peticion;
+    peticion.archivo = "I_F_OBRA.FRX";
+    peticion.logoyes = true;
+    peticion.campo = "cod_expte";
+    peticion.condcampo = fila()[final_ob.cod_expte];
+    peticion.titulos = {"COPIA: Mº FOMENTO", "COPIA: COLEGIO", "COPIA: COLEGIADO"};
+    peticion.nopciones = 2;
+    peticion.etiqueta = "Ficha estadística Final de Obra";
+    peticion.pctiposalida = "11111100";
+    app.registro.abrir(app, pantallas::imcopias, peticion);
+}
+
+} // namespace tavorix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "clases/ficha.h"
+#include "forms/documents/apertura_encargo.h"
+#include "prgs/documentos/catalogo.h"
+
+namespace tavorix {
+
+class ArbolModelos;
+
+/// The cover sheet with which the member hands a commission's documents in to the college. Its model, chosen
+/// in a tree, names the page of documents that can be declared and the template that prints it.
+class FichaPresentacion : public FormPlantilla {
+    Q_OBJECT
+
+public:
+    FichaPresentacion(Contexto& app, const Apertura& apertura);
+
+    void elegirNodo(const QString& key);
+    void otrasHojas();
+    int paginaMostrada() const;
+
+protected:
+    bool reglas() override;
+    void escribir() override;
+    void alMostrar() override;
+    void alCambiar(const FieldBase& campo) override;
+
+private:
+    FichaPresentacion(Contexto& app, AperturaEncargo preparada);
+    static const RegistrosDeEncargo& clase();
+    QWidget* construirPagina(int numero);
+    void mostrarModelo(const std::optional<Modelo>& modelo, bool escribirConcepto);
+    void aplicarReglas();
+    void imprimirHoja();
+
+    QString encargo_;
+    Cursor encargoCursor_;
+    std::vector<Modelo> catalogo_;
+    std::optional<Modelo> actual_;
+    ArbolModelos* arbol_ = nullptr;
+    bool mensaje_ = false;
+    bool cerrando_ = false;
+};
+
+} // namespace tavorix

@@ -1,0 +1,53 @@
+#include "forms/invoicing/cambio_euros.h"
+
+#include "prgs/facturas/monedas.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tavorix {
+
+CambioEuros::CambioEuros(Contexto& app)
+    : Formulario(app),
+      pesetas_(new CajaNumero(15, 0, app.ajustes.numeros())),
+      euros_(new CajaNumero(15, 2, app.ajustes.numeros()))
+{
+    setObjectName("CambioEuros");
+    setWindowTitle("Cambio Pesetas / Euros");
+    setWindowIcon(QIcon::fromTheme("accessories-calculator"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    pesetas_->setObjectName("pesetas");
+    euros_->setObjectName("euros");
+    auto* marco = new QVBoxLayout(this);
+    auto* tasa = new QLabel("1 Euro = 166,386 Pesetas");
+    tasa->setAlignment(Qt::AlignCenter);
+    marco->addWidget(tasa);
+    auto* cajas = new QFormLayout;
+    cajas->addRow("Pts.", pesetas_);
+    cajas->addRow("Euros", euros_);
+    marco->addLayout(cajas);
+    pesetas_->mostrar(Decimal(0));
+    euros_->mostrar(Decimal(0));
+
+    // Each key converts at once: the other box follows what is typed, never the other way round.
+    const auto seguir = [this](CajaNumero* origen, CajaNumero* destino, auto convertir) {
+        connect(origen, &QLineEdit::textEdited, this, [this, origen, destino, convertir] {
+            if (escribiendo_)
+                return;
+            const QString escrito = origen->text();
+            const int cursor = origen->cursorPosition();
+            if (!origen->leer())
+                return;
+            escribiendo_ = true;
+            destino->mostrar(convertir(origen->numero()));
+            origen->setText(escrito);
+            origen->setCursorPosition(cursor);
+            escribiendo_ = false;
+        });
+    };
+    seguir(pesetas_, euros_, [](Decimal p) { return pesetasAEuros(p); });
+    seguir(euros_, pesetas_, [](Decimal e) { return eurosAPesetas(e); });
+}
+
+} // namespace tavorix

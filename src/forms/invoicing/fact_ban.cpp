@@ -1,0 +1,162 @@
+#include "forms/invoicing/fact_ban.h"
+
+#include "clases/pantallas/facturas.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/registro.h"
+#include "prgs/database/tablas/directorio.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavorix {
+
+FactBan::FactBan(Contexto& app)
+    : Formulario(app),
+      monedas_(leerMonedas(app.db)),
+      ejercicio_(new QSpinBox),
+      colegiados_(new QComboBox),
+      banco_(new QComboBox),
+      moneda_(new QComboBox),
+      rejilla_(new QTableWidget(0, 6)),
+      total_(new QLineEdit)
+{
+    setObjectName("fact_ban");
+    setWindowTitle("Estado de Ingresos");
+    setAyuda("Control de Ingresos");
+    setResultado(SinDatos{});
+
+    ejercicio_->setObjectName("ejercicio");
+    ejercicio_->setRange(1900, 2100);
+    ejercicio_->setValue(app.hoy().year());
+    std::vector<NombreColegiado> nombres;
+    for (const Record& p : app.db.select(personal, Filter().orderBy(personal.apellido1)))
+        nombres.push_back(
+            {p[personal.nombre], p[personal.apellido1], p[personal.apellido2], p[personal.principal]});
+    const ListaColegiados lista = listaColegiados(nombres);
+    colegiados_->setObjectName("ComboColegiados");
+    colegiados_->addItems(lista.nombres);
+    colegiados_->setCurrentIndex(lista.porDefecto);
+    std::vector<CuentaBanco> cuentas;
+    for (const Record& b : app.db.select(bancos, Filter().orderBy(bancos.c_entidad)))
+        cuentas.push_back({b[bancos.c_entidad], b[bancos.cc]});
+    entradas_ = entradasCobro(cuentas);
+    banco_->setObjectName("ComboBanco");
+    for (const EntradaCobro& e : entradas_)
+        banco_->addItem(e.cuenta.isEmpty() ? textoEntrada(e) : textoEntrada(e) + "   " + e.cuenta);
+    moneda_->setObjectName("ComboMoneda");
+    for (const Divisa& d : monedas_)
+        moneda_->addItem(d.abreviado);
+    moneda_->setCurrentText(app.ajustes._monedatxt);
+
+    rejilla_->setObjectName("rejilla");
+    rejilla_->setHorizontalHeaderLabels(
+        {"Orden Factura", "Fecha emisión", "Fecha Valor", "Encargo", "TOTAL", "Entidad Financiera"});
+    rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rejilla_->verticalHeader()->hide();
+    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    rejilla_->setMinimumSize(700, rejilla_->fontMetrics().height() * 18);
+    total_->setObjectName("t_total");
+    total_->setReadOnly(true);
+    total_->setAlignment(Qt::AlignRight);
+
+    auto* filtros = new QHBoxLayout;
+    for (auto [texto, caja] : {std::pair<const char*, QWidget*>{"Ejercicio", ejercicio_},
+                               {"Colegiado", colegiados_},
+                               {"Banco o Caja / Nº cuenta", banco_},
+                               {"Moneda", moneda_}}) {
+        auto* etiqueta = new QLabel(texto);
+        etiqueta->setBuddy(caja);
+        filtros->addWidget(etiqueta);
+        filtros->addWidget(caja);
+    }
+    filtros->addStretch(1);
+    auto* pie = new QHBoxLayout;
+    auto* ver = new QPushButton(QIcon::fromTheme("document-preview"), "&Ver");
+    ver->setObjectName("CmdExpte");
+    ver->setToolTip("Ver ");
+    auto* imprimirBoton = new QPushButton(QIcon::fromTheme("document-print"), "&Imprimir");
+    imprimirBoton->setObjectName("Cmdimprimir1");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
+    aceptar->setObjectName("Cmdaceptar1");
+    pie->addWidget(ver);
+    pie->addStretch(1);
+    pie->addWidget(new QLabel("TOTAL"));
+    pie->addWidget(total_);
+    pie->addWidget(imprimirBoton);
+    pie->addWidget(aceptar);
+    auto* marco = new QVBoxLayout(this);
+    marco->addLayout(filtros);
+    marco->addWidget(rejilla_, 1);
+    marco->addLayout(pie);
+
+    connect(ver, &QPushButton::clicked, this, &FactBan::verFactura);
+    connect(imprimirBoton, &QPushButton::clicked, this, &FactBan::imprimir);
+    connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
+    connect(ejercicio_, &QSpinBox::valueChanged, this, [this] {
+        delAnio_ = filasLibro(this->app.db, ejercicio_->value());
+        filtrar();
+    });
+    for (QComboBox* combo : {colegiados_, banco_, moneda_})
+        connect(combo, &QComboBox::currentIndexChanged, this, &FactBan::filtrar);
+    delAnio_ = filasLibro(app.db, ejercicio_->value());
+    filtrar();
+}
+
+void FactBan::filtrar()
+{
+    const QString colegiado = colegiados_->currentText();
+    const EntradaCobro& entrada = entradas_.at(std::max(0, banco_->currentIndex()));
+    mostradas_.clear();
+    for (const FilaLibro& f : delAnio_)
+        if (enIngresos(f, colegiado, entrada))
+            mostradas_.push_back(f);
+    const NumberFormat numeros = app.ajustes.numeros();
+    rejilla_->setRowCount(int(mostradas_.size()));
+    for (int i = 0; i < int(mostradas_.size()); ++i) {
+        const FilaLibro& f = mostradas_[i];
+        const QStringList celdas{f.orden,
+                                 f.f_factura.isEmpty() ? QString() : f.f_factura.toString(),
+                                 f.fechacobro.isEmpty() ? QString() : f.fechacobro.toString(),
+                                 f.cod_expte,
+                                 numeros.format(parte(f.total, f.porc_par), 2) + ' ' + f.moneda,
+                                 entidadFinanciera(f)};
+        for (int c = 0; c < celdas.size(); ++c) {
+            auto* celda = new QTableWidgetItem(celdas[c]);
+            celda->setForeground(f.cobro == 0 ? QColor(255, 0, 0) : QColor(0, 0, 128));
+            if (c == 4)
+                celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            rejilla_->setItem(i, c, celda);
+        }
+    }
+    const Divisa* elegida = buscarMoneda(monedas_, moneda_->currentText());
+    const int decimales = elegida ? elegida->decimales : 2;
+    total_->setText(numeros.format(
+        totalIngresos(mostradas_, monedas_, elegida ? elegida->cambio : Decimal(1)).rounded(decimales),
+        decimales));
+}
+
+void FactBan::verFactura()
+{
+    const int fila = rejilla_->currentRow();
+    if (fila < 0 || fila >= int(mostradas_.size())) {
+        app.dialogos.mostrar({"No se ha seleccionado Factura", "Ver Encargo", Icono::Pregunta});
+        return;
+    }
+    app.registro.abrir(app, pantallas::fichaFactura,
+                       Apertura{Accion::Ver, mostradas_[fila].orden, mostradas_[fila].cod_expte});
+}
+
+void FactBan::imprimir()
+{
+    PeticionImpresion peticion;
+    peticion.archivo = "l_ingres";
+    peticion.fechas = QString("fechaCobro");
+    peticion.etiqueta = "Listado de ingresos y gastos";
+    app.registro.abrir(app, pantallas::imcopias, peticion);
+}
+
+} // namespace tavorix

@@ -1,0 +1,207 @@
+#include "forms/invoicing/tablas_facturacion.h"
+
+#include "clases/pantallas/impresion.h"
+#include "clases/registro.h"
+#include "platform/values/text.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/facturas/bic.h"
+#include "prgs/facturas/factura.h"
+#include "prgs/facturas/monedas.h"
+#include "prgs/utiles/identidad.h"
+
+#include <QToolButton>
+
+namespace tavorix {
+
+FormBancos::FormBancos(Contexto& app)
+    : FormTabla(app, bancos, {{"C_entidad", "c_entidad", 25}, {"C_oficina", "c_oficina", 25}, {"Cc", "cc", 23}},
+                Filter().orderBy(bancos.c_entidad))
+{
+    setObjectName("FormBancos");
+    setWindowTitle("Entidades Financieras");
+    setAyuda("Bancos");
+    auto* bic = new QToolButton;
+    bic->setObjectName("cmdbic");
+    bic->setText("Generar BIC");
+    bic->setToolTip("Generar código BIC de la Entidad de la CCC.");
+    connect(bic, &QToolButton::clicked, this, &FormBancos::generarBic);
+    pagina(
+        "Entidades",
+        Form{Row{codigo("Código", bancos.codigo)},
+             Row{campo("Nombre Entidad", bancos.c_entidad), campo("Nombre Oficina", bancos.c_oficina)},
+             Row{enlazar("Código Entidad", bancos.n_entidad, new CajaTexto(4), rellenar(bancos.n_entidad, 4)),
+                 enlazar("Código Oficina", bancos.n_oficina, new CajaTexto(4), rellenar(bancos.n_oficina, 4)),
+                 enlazar("Código D.C.", bancos.n_dc, new CajaTexto(2), rellenar(bancos.n_dc, 2)),
+                 enlazar("Código Cuenta", bancos.n_cc, new CajaTexto(10), rellenar(bancos.n_cc, 10))},
+             Row{campo("Número Cuenta", bancos.cc)},
+             Row{campo("Código IBAN", bancos.iban), campo("BIC (Sistema SWIFT)", bancos.bic), {{}, bic}},
+             Row{campo("Domicilio", bancos.domicilio)},
+             Row{campo("Localidad", bancos.poblacion), campo("Código Postal", bancos.cod_postal)},
+             Row{campo("Teléfono", bancos.telefono), campo("Fax", bancos.fax)},
+             Row{email("E-Mail", bancos.email), web("Página WEB", bancos.web)}});
+    pagina("Notas", Form{Row{memo("Notas", bancos.notas)}});
+    alImprimir([this] {
+        PeticionImpresion peticion;
+        peticion.archivo = "l_bancos.FRX";
+        peticion.etiqueta = "Listado de Entidades Financieras";
+        this->app.registro.abrir(this->app, pantallas::imcopias, peticion);
+    });
+}
+
+AlFoco FormBancos::rellenar(const FieldBase& campo, int ancho)
+{
+    // Each part of the account is kept at its width, and the whole account follows the parts.
+    return {{}, [this, &campo, ancho] {
+                if (!editable())
+                    return true;
+                const QString parte = fila().value(campo).toText().trimmed().rightJustified(ancho, '0');
+                fila().setValue(campo, parte);
+                fila().set(bancos.cc, fila()[bancos.n_entidad] + '-' + fila()[bancos.n_oficina] + '-' +
+                                          fila()[bancos.n_dc] + '-' + fila()[bancos.n_cc]);
+                refrescar();
+                return true;
+            }};
+}
+
+bool FormBancos::campoEditable(const FieldBase& campo) const
+{
+    return &campo != &bancos.cc && FormTabla::campoEditable(campo);
+}
+
+void FormBancos::generarBic()
+{
+    if (!editable())
+        return;
+    const QString entidad = fila()[bancos.n_entidad];
+    fila().set(bancos.bic, entidad.trimmed().isEmpty() ? QString(11, ' ') : genBic(entidad, &app.dialogos));
+    refrescar();
+}
+
+bool FormBancos::reglas()
+{
+    const Record& b = fila();
+    if (isBlank(b[bancos.n_entidad]) || isBlank(b[bancos.n_oficina]) || isBlank(b[bancos.n_cc])) {
+        app.dialogos.mostrar(
+            {"Faltan datos del Codigo Cuenta Cliente", "Código de Cuenta Cliente", Icono::Aviso});
+        return false;
+    }
+    const Result<QString> primero = digitoControl(QString(b[bancos.n_entidad] + b[bancos.n_oficina]));
+    const Result<QString> segundo = digitoControl(b[bancos.n_cc]);
+    if (!primero || !segundo || *primero + *segundo != b[bancos.n_dc]) {
+        if (!primero || !segundo)
+            app.dialogos.nota("Solo se admiten números");
+        app.dialogos.mostrar({"Codigo Cuenta Cliente INCORRECTO", "Código de Cuenta Cliente", Icono::Stop});
+        return false;
+    }
+    return true;
+}
+
+FormMonedas::FormMonedas(Contexto& app)
+    : FormTabla(app, moneda,
+                {{"Moneda", "moneda", 30}, {"Abreviado", "abreviado", 6}, {"Cambio", "cambio", 16}},
+                Filter().orderBy(moneda.abreviado))
+{
+    setObjectName("MONEDA");
+    setWindowTitle("Monedas");
+    setAyuda("Moneda");
+    auto* base = new QToolButton;
+    base->setObjectName("cmdbase");
+    base->setText("Moneda base");
+    base->setToolTip("Hacer de esta moneda la moneda base");
+    connect(base, &QToolButton::clicked, this, &FormMonedas::hacerBase);
+    pagina("Moneda", Form{Row{codigo("Código", moneda.codigo)},
+                          Row{campo("Moneda", moneda.moneda), campo("Abreviado", moneda.abreviado)},
+                          Row{campo("Plural", moneda.plural), campo("Decimales", moneda.decimal)},
+                          Row{campo("Cambio", moneda.cambio), campo("Fecha", moneda.fecha)},
+                          Row{campo("Separador de miles", moneda.sepmiles),
+                              campo("Separador decimal", moneda.sepdecimal)},
+                          Row{campo("Moneda base", moneda.base), {{}, base}}});
+    pagina("Notas", Form{Row{memo("Notas", moneda.notas)}});
+    boton("cmdDelete")->disconnect();
+    connect(boton("cmdDelete"), &QPushButton::clicked, this, &FormMonedas::borrar);
+}
+
+void FormMonedas::borrar()
+{
+    if (cursor().isEmpty())
+        return;
+    for (const Divisa& d : leerMonedas(app.db))
+        if (d.clave == fila().key())
+            if (const auto impide = impideBorrarMoneda(app.db, d)) {
+                app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
+                return;
+            }
+    eliminar();
+}
+
+bool FormMonedas::reglas()
+{
+    // A currency that documents name keeps its abbreviation, or their amounts would lose their currency.
+    for (const Divisa& d : leerMonedas(app.db))
+        if (d.clave == fila().key())
+            if (const auto impide = impideCambiarAbreviado(app.db, d, fila()[moneda.abreviado])) {
+                app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
+                return false;
+            }
+    return true;
+}
+
+void FormMonedas::hacerBase()
+{
+    if (editable() || cursor().isEmpty())
+        return;
+    const std::vector<Divisa> monedas = leerMonedas(app.db);
+    for (int i = 0; i < int(monedas.size()); ++i) {
+        if (monedas[i].clave != fila().key())
+            continue;
+        if (const auto impide = impideSerBase(monedas[i])) {
+            app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
+            return;
+        }
+        const Result<CambioDeBase> cambio = cambioDeBase(monedas, i, app.ajustes);
+        if (!cambio) {
+            app.dialogos.error(cambio.error().message);
+            return;
+        }
+        if (const Status guardado = guardarCambioDeBase(app, *cambio); !guardado)
+            app.dialogos.error(guardado.error().message);
+        cursor().load(Filter().orderBy(moneda.abreviado));
+        cursor().locate(moneda.abreviado, monedas[i].abreviado);
+        refrescar();
+        return;
+    }
+}
+
+FormConceptos::FormConceptos(Contexto& app)
+    : FormTabla(app, concepto,
+                {{"Código", "codigo", 6}, {"Concepto", "concepto", 60}, {"Tipo", "destinado", 4}},
+                Filter().orderBy(concepto.codigo))
+{
+    setObjectName("FormConceptos");
+    setWindowTitle("Conceptos de Facturación");
+    setAyuda("Conceptos de facturación");
+    pagina("Concepto",
+           Form{Row{codigo("Código", concepto.codigo)}, Row{campo("Concepto", concepto.concepto)},
+                Row{lista("Tipo", concepto.destinado, {{"H", "Honorarios"}, {"G", "Gastos"}, {"O", "Otros"}}),
+                    campo("% I.V.A.", concepto.iva), campo("Tarifa", concepto.tarifa)}});
+    exigir(concepto.concepto, "El concepto no puede quedar vacio", "Conceptos de Facturación");
+}
+
+void FormConceptos::alAgregar(Record& fila)
+{
+    fila.set(concepto.iva, app.ajustes._iva);
+}
+
+bool FormConceptos::reglas()
+{
+    const Result<QString> tipo = tipoConcepto(fila()[concepto.destinado]);
+    if (!tipo) {
+        app.dialogos.mostrar({tipo.error().message, "Conceptos de Facturación", Icono::Stop});
+        return false;
+    }
+    return true;
+}
+
+} // namespace tavorix

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "clases/form_tabla.h"
+
+namespace tavorix {
+
+/// The practice's bank accounts, in which transfers are received.
+class FormBancos : public FormTabla {
+    Q_OBJECT
+
+public:
+    explicit FormBancos(Contexto& app);
+
+    void generarBic();
+
+protected:
+    bool reglas() override;
+    bool campoEditable(const FieldBase& campo) const override;
+
+private:
+    AlFoco rellenar(const FieldBase& campo, int ancho);
+};
+
+/// The currencies in which documents are written, with their rate to the base currency.
+class FormMonedas : public FormTabla {
+    Q_OBJECT
+
+public:
+    explicit FormMonedas(Contexto& app);
+
+    void borrar();
+    void hacerBase();
+
+protected:
+    bool reglas() override;
+
+private:
+    QString abreviadoLeido_;
+};
+
+/// The concepts offered for the lines of proposals and invoices.
+class FormConceptos : public FormTabla {
+    Q_OBJECT
+
+public:
+    explicit FormConceptos(Contexto& app);
+
+protected:
+    void alAgregar(Record& fila) override;
+    bool reglas() override;
+};
+
+} // namespace tavorix

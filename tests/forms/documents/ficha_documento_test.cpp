@@ -1,0 +1,265 @@
+#include "clases/pantallas/documentos.h"
+#include "forms/documents/ficha_certificado.h"
+#include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_estudio.h"
+#include "forms/documents/ficha_finalobra.h"
+#include "forms/documents/ficha_presentacion.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/documentos/catalogo.h"
+#include "prgs/documentos/final_obra.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+class FichaDocumentoTest : public ConPantallas {
+protected:
+    FichaDocumentoTest()
+    {
+        app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+            .require();
+        cargarDocumentos(app);
+    }
+
+    std::unique_ptr<FichaDocumento> abrir(Accion accion, const QString& encargo = "00001",
+                                          const QString& codigo = {})
+    {
+        return abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {accion, codigo, encargo});
+    }
+
+    /// The key of the first model of a page.
+    QString modeloDePagina(int pagina)
+    {
+        for (const Modelo& m : leerCatalogo(app.db, "D"))
+            if (m.opciones && m.pagina == pagina)
+                return m.key;
+        return {};
+    }
+};
+
+TEST_F(FichaDocumentoTest, TheCatalogueTreeIsSortedAtTheTopAndKeepsEachFoldersOrder)
+{
+    const std::vector<Modelo> filas{
+        {"B", "100_", "Zeta"},        {"A", "100_", "Alfa"},      {"B1", "B", "segundo", "02", 2, {}, {}, true},
+        {"B0", "B", "primero", "01"}, {"X", "ninguno", "suelto"},
+    };
+    const std::vector<NodoModelo> arbol = arbolDeModelos(filas, "100_");
+    ASSERT_EQ(arbol.size(), 2u);
+    EXPECT_EQ(arbol[0].modelo.concepto, "Alfa");
+    ASSERT_EQ(arbol[1].hijos.size(), 2u);
+    EXPECT_EQ(arbol[1].hijos[0].modelo.concepto, "segundo");
+    EXPECT_EQ(modeloDe(filas, " segundo ", "02")->key, "B1");
+    EXPECT_FALSE(modeloDe(filas, "segundo", "03"));
+}
+
+TEST_F(FichaDocumentoTest, ShippedCatalogueGivesEveryPageAModelThatFitsTheDocument)
+{
+    const std::vector<Modelo> filas = leerCatalogo(app.db, "D");
+    for (int pagina = 1; pagina <= 28; ++pagina)
+        EXPECT_FALSE(modeloDePagina(pagina).isEmpty()) << pagina;
+    for (const Modelo& m : filas) {
+        EXPECT_LE(m.concepto.size(), 100);
+        if (m.opciones) {
+            EXPECT_TRUE(modeloDe(filas, m.concepto, m.tipo)) << m.key.toStdString();
+        }
+    }
+}
+
+TEST_F(FichaDocumentoTest, WithoutACommissionTheCardDoesNotOpen)
+{
+    app.encargo = {};
+    guion.espera("No existe Encargo seleccionado.");
+    EXPECT_TRUE(abrir(Accion::Nuevo, {})->cerradoAlAbrir());
+}
+
+TEST_F(FichaDocumentoTest, ANewDocumentNeedsAModelAndItsDatesAndSetsTheCommissionsFlagInTheSameSave)
+{
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    EXPECT_GT(ficha->arbol()->topLevelItemCount(), 1);
+    EXPECT_EQ(ficha->fila()[documen.autoridad], "Alcalde-Presidente");
+    EXPECT_EQ(ficha->fila()[documen.sl_col], "Begoña Núñez Arroyo");
+
+    guion.espera("Debe seleccionar un modelo de documento");
+    clic(ficha->boton("Cmdvalidar1"));
+
+    // Page 25: its own act date must be typed; the other pages' dates are filled, not this one's.
+    ficha->elegirNodo(modeloDePagina(25));
+    EXPECT_EQ(ficha->paginaMostrada(), 25);
+    ficha->fila().setValue(documen.fecha, Date());
+    ficha->fila().setValue(documen.fecha_fo, Date());
+    guion.espera("Debe introducir la fecha correspondiente del documento");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(ficha->fila()[documen.fecha].isEmpty());
+    EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
+
+    ficha->fila().setValue(documen.fecha, app.hoy());
+    ficha->fila().setValue(documen.fecha_fo, app.hoy());
+    clic(ficha->boton("Cmdvalidar1"));
+    const Records guardados = app.db.select(documen, where(documen.cod_expte, "00001"));
+    ASSERT_EQ(guardados.size(), 1u);
+    EXPECT_FALSE(guardados.front()[documen.tipo].trimmed().isEmpty());
+    // Validar too marks the commission, so the document is found in the tree of documents.
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.documentos]);
+}
+
+TEST_F(FichaDocumentoTest, ASavedDocumentReopensOnItsModelAndAChangeOfModelIsAskedFirst)
+{
+    {
+        auto ficha = abrir(Accion::Nuevo);
+        ficha->elegirNodo(modeloDePagina(10));
+        ficha->fila().set(documen.sl_lic_exp, "LIC-7");
+        clic(ficha->boton("Cmdaceptar1"));
+    }
+    auto ficha = abrir(Accion::Editar);
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->paginaMostrada(), 10);
+    EXPECT_EQ(ficha->fila()[documen.sl_lic_exp], "LIC-7");
+
+    guion.espera("Ha cambiado a otro modelo de Documento", Respuesta::No);
+    ficha->elegirNodo(modeloDePagina(3));
+    EXPECT_EQ(ficha->paginaMostrada(), 10);
+    guion.espera("Ha cambiado a otro modelo de Documento", Respuesta::Si);
+    ficha->elegirNodo(modeloDePagina(3));
+    EXPECT_EQ(ficha->paginaMostrada(), 3);
+    ficha->elegirNodo(modeloDePagina(4)); // asked once only
+    EXPECT_EQ(ficha->paginaMostrada(), 4);
+}
+
+TEST_F(FichaDocumentoTest, SeeingACommissionWithoutDocumentsRefusesAndEditingOffersANewOne)
+{
+    guion.espera("No hay Documento para el Encargo seleccionado");
+    EXPECT_TRUE(abrir(Accion::Ver)->cerradoAlAbrir());
+    guion.espera("No hay Documentos para el Encargo seleccionado", Respuesta::Si);
+    auto ficha = abrir(Accion::Editar);
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->accion(), Accion::Nuevo);
+}
+
+TEST_F(FichaDocumentoTest, ANewCertificateTakesThePlaceOfTheWorksAndEverySaveMarksTheCommission)
+{
+    auto ficha = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[certific.localidad], "SALAMANCA");
+    EXPECT_EQ(ficha->fila()[certific.cod_prom], "*");
+    ficha->fila().set(certific.asunto, "Estado de la obra");
+    ficha->fila().set(certific.localidad, "");
+    guion.espera("Localidad desconocida");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(app.db.select(certific, where(certific.cod_expte, "00001")).empty());
+
+    ficha->fila().set(certific.localidad, "Salamanca");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.select(certific, where(certific.cod_expte, "00001")).size(), 1u);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
+}
+
+TEST(FinalObra, TheChecksStopInOrderAndTheLastTwoMayBeAccepted)
+{
+    const CifrasFinalObra buena{true, 150, 120, 30, 1, 1, 1, 1, 12};
+    EXPECT_FALSE(avisoFinalObra(buena));
+    struct Caso {
+        CifrasFinalObra cifras;
+        QString mensaje;
+        bool aceptable;
+    };
+    auto con = [&](auto cambio) {
+        CifrasFinalObra c = buena;
+        cambio(c);
+        return c;
+    };
+    const std::vector<Caso> casos{
+        {con([](auto& c) { c.conFecha = false; }), "FECHA de Final de Obra DESCONOCIDA", false},
+        {con([](auto& c) { c.supTotal = 140; }), " La SUMA de Superficies", false},
+        {con([](auto& c) { c.promotor = 0; }), "Clase de Promotor DESCONOCIDO", false},
+        {con([](auto& c) { c.edificios = 0; }), "Nº de Edificios DESCONOCIDO", true},
+        {con([](auto& c) { c.edificios = 3, c.viviendas = 2; }), "Nº de Viviendas menor de nº de Edificios",
+         true},
+    };
+    for (const Caso& caso : casos) {
+        const auto aviso = avisoFinalObra(caso.cifras);
+        ASSERT_TRUE(aviso) << caso.mensaje.toStdString();
+        EXPECT_TRUE(aviso->mensaje.texto.startsWith(caso.mensaje));
+        EXPECT_EQ(aviso->aceptable, caso.aceptable);
+    }
+    EXPECT_EQ(liquidacionEstadistica(*Decimal::parse(u"12345.67"), " euro "), *Decimal::parse(u"12.3"));
+    EXPECT_EQ(liquidacionEstadistica(Decimal(123456789), "PTA"), *Decimal::parse(u"123.5"));
+}
+
+TEST_F(FichaDocumentoTest, EditingASheetThatIsMissingMakesOneAndNewOnAnExistingSheetEditsIt)
+{
+    auto nueva = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Editar, {}, "00001"});
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ(nueva->accion(), Accion::Nuevo);
+    EXPECT_EQ(nueva->fila()[final_ob.expte_col].trimmed(), "24/0117");
+
+    guion.espera("Ya existe Ficha de estadística F.O. para el encargo seleccionado: 00002");
+    auto existente = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Nuevo, {}, "00002"});
+    ASSERT_TRUE(existente);
+    EXPECT_EQ(existente->accion(), Accion::Editar);
+    EXPECT_EQ(existente->fila()[final_ob.sup_total], 120);
+}
+
+TEST_F(FichaDocumentoTest, APresentationSheetNeedsAModelAndMarksItsCommission)
+{
+    auto ficha = abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(ficha->fila()[presenta.a_nota]);
+    guion.espera("Hoja de Presentación de Documentos desconocida");
+    clic(ficha->boton("Cmdvalidar1"));
+
+    QString modelo;
+    for (const Modelo& m : leerCatalogo(app.db, "P"))
+        if (m.opciones && m.pagina == 6)
+            modelo = m.key;
+    ficha->elegirNodo(modelo);
+    EXPECT_EQ(ficha->paginaMostrada(), 6);
+    // "Final de obra parcial" governs the boxes of the partial completion.
+    auto* copias = ficha->findChild<QWidget*>("eefejempla");
+    ASSERT_TRUE(copias);
+    EXPECT_FALSE(copias->isEnabled());
+    ficha->fila().set(presenta.eefinalp, true);
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.select(presenta, where(presenta.cod_expte, "00001")).size(), 1u);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.hoja_pres]);
+}
+
+TEST_F(FichaDocumentoTest, AStudyIsOneACommissionAndValidarMarksTheCommission)
+{
+    guion.espera("Ya existe Estudio y Análisis de Proyecto para el encargo seleccionado: 00002");
+    auto existente = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Nuevo, {}, "00002"});
+    ASSERT_TRUE(existente);
+    EXPECT_EQ(existente->accion(), Accion::Editar);
+    EXPECT_EQ(existente->fila()[estudio.pro_est_in], "EHE-08");
+
+    auto nuevo = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00001"});
+    ASSERT_TRUE(nuevo);
+    EXPECT_EQ(nuevo->accion(), Accion::Nuevo);
+    EXPECT_TRUE(nuevo->fila()[estudio.enc_antes]);
+    EXPECT_EQ(nuevo->fila()[estudio.tipo], 1);
+    // A service that is missing takes a proposal; once it is there, the proposal goes.
+    nuevo->findChild<QTabWidget*>()->setCurrentIndex(3);
+    auto* propuesta = nuevo->findChild<QWidget*>("ser_acce_p");
+    ASSERT_TRUE(propuesta);
+    EXPECT_FALSE(propuesta->isEnabled());
+    clic(nuevo->findChild<QCheckBox*>("ser_acceno"));
+    EXPECT_TRUE(propuesta->isEnabled());
+    nuevo->fila().set(estudio.ser_acce_p, "Por detrás");
+    clic(nuevo->findChild<QCheckBox*>("ser_accesi"));
+    EXPECT_EQ(nuevo->fila()[estudio.ser_acce_p].trimmed(), "");
+    EXPECT_FALSE(nuevo->fila()[estudio.ser_acceno]);
+    clic(nuevo->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.select(estudio, where(estudio.cod_expte, "00001")).size(), 1u);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.estudio]);
+}
+
+} // namespace
+} // namespace tavorix::test

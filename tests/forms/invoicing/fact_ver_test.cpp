@@ -1,0 +1,58 @@
+#include "clases/pantallas/facturas.h"
+#include "forms/invoicing/fact_ban.h"
+#include "forms/invoicing/fact_ver.h"
+#include "support/pantallas/pantallas.h"
+
+namespace tavorix::test {
+namespace {
+
+using FactVerTest = ConPantallas;
+
+TEST_F(FactVerTest, TheBookListsEachMembersShareAndTotalsThemInTheChosenCurrency)
+{
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    EXPECT_EQ(libro.ejercicio()->value(), 2024);
+    // Proposals are shown first; the sample year has only an invoice.
+    EXPECT_EQ(libro.rejilla()->rowCount(), 0);
+
+    libro.tipo()->setCurrentIndex(1);
+    libro.colegiados()->setCurrentText("TODOS");
+    ASSERT_EQ(libro.rejilla()->rowCount(), 2);
+    EXPECT_EQ(libro.rejilla()->item(0, 6)->text(), "921,00 Euro"); // 60 % of 1.535,00
+    EXPECT_EQ(libro.rejilla()->item(1, 6)->text(), "614,00 Euro");
+    EXPECT_EQ(libro.total(0), "1.500,00");
+    EXPECT_EQ(libro.total(1), "260,00");
+    EXPECT_EQ(libro.total(2), "225,00");
+    EXPECT_EQ(libro.total(3), "1.535,00");
+
+    // In pesetas the shares are converted one by one and shown without decimals.
+    libro.moneda()->setCurrentText("PTA");
+    EXPECT_EQ(libro.total(3), "255.403");
+
+    libro.ejercicio()->setValue(2023);
+    EXPECT_EQ(libro.rejilla()->rowCount(), 0);
+    EXPECT_EQ(libro.total(3), "0");
+}
+
+TEST_F(FactVerTest, TheIncomeListsDocumentsByHowTheyWerePaid)
+{
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ingresos.colegiados()->setCurrentText("TODOS");
+    // Transfers into any bank come first: the sample invoice was paid so.
+    ASSERT_EQ(ingresos.rejilla()->rowCount(), 2);
+    EXPECT_EQ(ingresos.rejilla()->item(0, 5)->text(), "Banco del Tormes");
+    EXPECT_EQ(ingresos.total(), "1.535,00");
+
+    ingresos.banco()->setCurrentText("En efectivo (Cheque)");
+    EXPECT_EQ(ingresos.rejilla()->rowCount(), 0);
+    EXPECT_EQ(ingresos.total(), "0,00");
+
+    // The register's own account, by name and number.
+    ingresos.banco()->setCurrentIndex(4);
+    EXPECT_EQ(ingresos.rejilla()->rowCount(), 2);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,154 @@
+#include "clases/pantallas/tarifas.h"
+#include "forms/tariffs/editor_lineas.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+using NuevaTarifa = ConPantallas;
+
+QPushButton* boton(QWidget& ventana, const char* nombre)
+{
+    return ventana.findChild<QPushButton*>(nombre);
+}
+
+std::optional<tarifas::NuevaTarifa> respuesta(const Formulario& ventana)
+{
+    return std::any_cast<std::optional<tarifas::NuevaTarifa>>(ventana.resultado());
+}
+
+TEST_F(NuevaTarifa, AsksForTheCodeAndTheNameBeforeItAnswers)
+{
+    auto ventana = abrir(pantallas::tablaNu, {.euros = false, .longitud = 2});
+    EXPECT_EQ(ventana->windowTitle(), "Nueva Tarifa");
+    EXPECT_FALSE(ventana->findChild<QCheckBox*>("Euros")->isVisible());
+    EXPECT_EQ(enfocado(), "Tarifa");
+
+    guion.espera("Se desconoce el código de Tarifa");
+    clic(boton(*ventana, "Cmdaceptar"));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Advertencia: Faltan datos");
+    EXPECT_EQ(enfocado(), "Tarifa");
+
+    teclear("ABC");
+    guion.espera("Se desconoce la denominación de la Tarifa");
+    clic(boton(*ventana, "Cmdaceptar"));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(enfocado(), "Descripcion");
+
+    // Any character is part of the name, and nothing beyond 30 is taken.
+    teclear("EJEMPLO <tramos> de 30 letrasXYZ");
+    clic(boton(*ventana, "Cmdaceptar"));
+    EXPECT_FALSE(ventana->isVisible());
+    const auto nueva = respuesta(*ventana);
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ(nueva->tarifa, "AB") << "at most the length asked for";
+    EXPECT_EQ(nueva->denominacion, "EJEMPLO <tramos> de 30 letrasX");
+    EXPECT_TRUE(nueva->columnaEuros) << "a hidden box counts as ticked";
+    EXPECT_TRUE(guion.cumplido());
+}
+
+TEST_F(NuevaTarifa, TheEuroColumnOfferedAndCancelling)
+{
+    auto ventana = abrir(pantallas::tablaNu, {.euros = true});
+    auto* euros = ventana->findChild<QCheckBox*>("Euros");
+    EXPECT_TRUE(euros->isVisible());
+    EXPECT_TRUE(euros->isChecked());
+    teclear("0123456789X");
+    EXPECT_EQ(ventana->findChild<QLineEdit*>("Tarifa")->text(), "0123456789");
+    pulsar(Qt::Key_Tab);
+    teclear("EJEMPLO");
+    euros->setChecked(false);
+    clic(boton(*ventana, "Cmdaceptar"));
+    ASSERT_TRUE(respuesta(*ventana));
+    EXPECT_FALSE(respuesta(*ventana)->columnaEuros);
+
+    auto otra = abrir(pantallas::tablaNu);
+    teclear("EJ");
+    clic(boton(*otra, "Cmdcancelar"));
+    EXPECT_FALSE(respuesta(*otra)) << "cancelled, no tariff";
+}
+
+TEST_F(NuevaTarifa, TheTableEditorMakesTheTariffAndStoresItWithItsLines)
+{
+    auto conCodigo = abrir(pantallas::tablah1, {.tarifa = "EJ", .ambito = "N"});
+    EXPECT_FALSE(boton(*conCodigo, "CmdNuevaTarifa")->isVisible()) << "only without a tariff";
+    conCodigo->reject();
+
+    auto ventana = abrir(pantallas::tablah1, {.tarifa = "", .ambito = "N"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    ASSERT_TRUE(tabla.boton("CmdNuevaTarifa")->isVisible());
+    alAbrirse([](QWidget& dialogo) {
+        teclear("EJ-NUEVA");
+        pulsar(Qt::Key_Tab);
+        teclear("EJEMPLO <no oficial>");
+        clic(boton(dialogo, "Cmdaceptar"));
+    });
+    clic(tabla.boton("CmdNuevaTarifa"));
+    EXPECT_EQ(tabla.selector()->currentData().toString(), "EJ-NUEVA");
+    ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 1) << "its first line is added";
+    ASSERT_TRUE(tabla.escribir(0, 0, "1000"));
+    ASSERT_TRUE(tabla.escribir(0, 1, "0,5"));
+    clic(tabla.boton("Cmdaceptar"));
+
+    const auto maestro = app.db.first(hono_tab, where(hono_tab.tarifa, "EJ-NUEVA"));
+    ASSERT_TRUE(maestro);
+    EXPECT_EQ((*maestro)[hono_tab.denominacion], "EJEMPLO <no oficial>");
+    EXPECT_EQ((*maestro)[hono_tab.version], "N");
+    EXPECT_TRUE((*maestro)[hono_tab.a_tabla1]);
+    EXPECT_TRUE((*maestro)[hono_tab.tabla_euro]);
+    const auto linea = app.db.first(hono_t1, where(hono_t1.tarifa, "EJ-NUEVA"));
+    ASSERT_TRUE(linea);
+    EXPECT_EQ((*linea)[hono_t1.hasta], 1000);
+    EXPECT_EQ((*linea)[hono_t1.version], "N");
+}
+
+TEST_F(NuevaTarifa, TheCoefficientsOfTheCodesTakeACodeOfTwoCharacters)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    EXPECT_EQ(tabla.windowTitle(), "Tablas de Coef. C y Mínimos. C.I.P. por códigos");
+    alAbrirse([](QWidget& dialogo) {
+        EXPECT_TRUE(dialogo.findChild<QCheckBox*>("Euros")->isVisible());
+        teclear("ZZZ");
+        pulsar(Qt::Key_Tab);
+        teclear("EJEMPLO");
+        clic(boton(dialogo, "Cmdaceptar"));
+    });
+    clic(tabla.boton("CmdNuevaTarifa"));
+    ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 1);
+    ASSERT_TRUE(tabla.escribir(0, 1, "5000"));
+    clic(tabla.boton("Cmdaceptar"));
+    const auto maestro = app.db.first(t_hono_t, where(t_hono_t.tarifa, "ZZ"));
+    ASSERT_TRUE(maestro);
+    EXPECT_TRUE((*maestro)[t_hono_t.tabla_ck]);
+    EXPECT_EQ((*maestro)[t_hono_t.colegio], 0);
+    EXPECT_EQ(app.db.count(t_honotc, where(t_honotc.tarifa, "ZZ").also(t_honotc.version, "A")), 1);
+}
+
+TEST_F(NuevaTarifa, ATariffMadeAndThenDroppedIsNotStored)
+{
+    auto ventana = abrir(pantallas::tablac2, {.tarifa = "", .ambito = "N"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    alAbrirse([](QWidget& dialogo) {
+        teclear("EJ-2");
+        pulsar(Qt::Key_Tab);
+        teclear("EJEMPLO");
+        clic(boton(dialogo, "Cmdaceptar"));
+    });
+    clic(tabla.boton("CmdNuevaTarifa"));
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    tabla.reject();
+    EXPECT_FALSE(tabla.isVisible());
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(app.db.first(cuota_ip, where(cuota_ip.tarifa, "EJ-2")));
+}
+
+} // namespace
+} // namespace tavorix::test
