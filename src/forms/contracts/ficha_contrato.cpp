@@ -19,13 +19,12 @@
 
 namespace tavorix {
 
-FichaContrato::FichaContrato(Contexto& app, const pantallas::PeticionContrato& peticion)
-    : FormDatos(app, contrato)
+FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDatos(app, contrato)
 {
     setObjectName("GeneradorContratos");
     setAyuda("Editar Contrato");
-    setResultado(false);
-    if (!abrirContrato(peticion)) {
+    setResultado(QString());
+    if (!abrirContrato(pantallas::peticionDeContrato(apertura))) {
         cerrarAlAbrir();
         return;
     }
@@ -259,7 +258,7 @@ bool FichaContrato::aceptar(bool cerrar)
     cursor().load(where(contrato.cod_orden, guardada[contrato.cod_orden]));
     nuevo_ = false;
     setWindowTitle("Contrato");
-    setResultado(true);
+    setResultado(guardada[contrato.cod_orden].trimmed());
     refrescar();
     if (cerrar)
         terminar();
@@ -269,14 +268,14 @@ bool FichaContrato::aceptar(bool cerrar)
 void FichaContrato::cancelar()
 {
     cursor().revert();
-    setResultado(false);
+    setResultado(QString());
     terminar();
 }
 
 bool FichaContrato::puedeCerrar()
 {
     cursor().revert();
-    setResultado(false);
+    setResultado(QString());
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace tavorix {
 /// with the commission's last model and its node in the contract tree, printed, or written as a document.
 class FichaContrato : public FormDatos {
 public:
-    FichaContrato(Contexto& app, const pantallas::PeticionContrato& peticion);
+    FichaContrato(Contexto& app, const Apertura& apertura);
 
     bool editable() const override { return editable_; }
     bool nuevo() const { return nuevo_; }

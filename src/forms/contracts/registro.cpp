@@ -16,7 +16,8 @@ void registrarContratos(Registro& registro)
     registro.registrar<ListaContratosEncargo>(pantallas::listaContratosEncargo, {"00001"});
     registro.registrar<ArbolContratos>(pantallas::arbolcon);
     registro.registrar<Clausula>(pantallas::clausula, {"contrato01", "Dirección de la ejecución de la obra"});
-    registro.registrar<FichaContrato>(pantallas::fichaContrato, {"00001", "contrato02", 0, 1, {}, true});
+    registro.registrar<FichaContrato>(pantallas::fichaContrato,
+                                      pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
     registro.registrar<Ordenar>(pantallas::ordenar, {"contrato01", "E"});
     registro.registrar<Carpeta>(pantallas::carpeta);
     registro.registrar<Simulacion>(pantallas::clausver,

@@ -114,7 +114,8 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
     const QString modelo = codigoDeModelo(clave);
     auto ficha = abrir(pantallas::fichaContrato,
-                       {"00001", modelo, 1, 1, QString("Mi modelo").leftJustified(120) + modelo, false});
+                       pantallas::aperturaDeContrato(
+                           {"00001", modelo, 1, 1, QString("Mi modelo").leftJustified(120) + modelo, false}));
     auto& card = dynamic_cast<FichaContrato&>(*ficha);
     ASSERT_FALSE(card.cerradoAlAbrir());
     EXPECT_EQ(card.windowTitle(), "[Nuevo Contrato]");
@@ -129,7 +130,7 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     QApplication::sendEvent(card.control(contrato.fecha_cont)->widget(), &entrada);
     EXPECT_EQ(card.fila()[contrato.fecha_cont], app.hoy());
     clic(card.boton("Cmdaceptar"));
-    EXPECT_TRUE(std::any_cast<bool>(card.resultado()));
+    EXPECT_EQ(std::any_cast<QString>(card.resultado()), "00001-0021");
     EXPECT_TRUE(contratoDe(app.db, "00001", modelo));
     EXPECT_TRUE(app.db.exists(arbol.file, modelo));
 }
@@ -140,7 +141,8 @@ TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsThe
         "ADVERTENCIA\nYa existe Contrato para el encargo seleccionado basado en el modelo:\nCOORDINACIÓN DE "
         "SEGURIDAD Y SALUD\n\n¿Desea crear otro contrato para el mismo encargo profesional?",
         Respuesta::No);
-    auto ficha = abrir(pantallas::fichaContrato, {"00001", "contrato02", 1, 1, {}, false});
+    auto ficha = abrir(pantallas::fichaContrato,
+                       pantallas::aperturaDeContrato({"00001", "contrato02", 1, 1, {}, false}));
     auto& card = dynamic_cast<FichaContrato&>(*ficha);
     EXPECT_FALSE(card.nuevo());
     EXPECT_EQ(card.windowTitle(), "Contrato");
@@ -148,9 +150,9 @@ TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsThe
 
     // Validar stores; the close box afterwards answers false all the same.
     ASSERT_TRUE(card.aceptar(false));
-    EXPECT_TRUE(std::any_cast<bool>(card.resultado()));
+    EXPECT_EQ(std::any_cast<QString>(card.resultado()), "00001-0002");
     pulsar(Qt::Key_Escape);
-    EXPECT_FALSE(std::any_cast<bool>(card.resultado()));
+    EXPECT_EQ(std::any_cast<QString>(card.resultado()), "");
 }
 
 TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
@@ -234,10 +236,12 @@ TEST_F(PantallasContratos, TheCardAndTheTreeObeyTheUsersRights)
     app.usuario._user_del = false;
     app.usuario._user_print = false;
     const QString modelo = QString("Dirección").leftJustified(120) + "contrato01";
-    auto nueva = registro.crear(app, pantallas::fichaContrato, {"00001", "contrato01", 1, 1, modelo, false});
+    auto nueva = registro.crear(app, pantallas::fichaContrato,
+                                pantallas::aperturaDeContrato({"00001", "contrato01", 1, 1, modelo, false}));
     EXPECT_TRUE(nueva->cerradoAlAbrir());
 
-    auto existente = abrir(pantallas::fichaContrato, {"00001", "contrato02", 0, 1, {}, true});
+    auto existente =
+        abrir(pantallas::fichaContrato, pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
     auto& card = dynamic_cast<FichaContrato&>(*existente);
     EXPECT_FALSE(card.editable());
     EXPECT_FALSE(card.aceptar(false));
