@@ -48,7 +48,7 @@ inline constexpr Pantalla<SinDatos, QString> carpeta{"carpeta"};
 namespace tavorix::pantallas {
 
 /// How the contract card is opened. An empty commission is the current one; an empty model, the commission's
-/// last. `modelo_contrato` is the model's title in 120 characters followed by its code.
+/// last. `modelocontrato` is the model's title in 120 characters followed by its code.
 struct PeticionContrato {
     QString codencargo;
     QString codigo_con;
@@ -57,8 +57,33 @@ struct PeticionContrato {
     QString modelocontrato;
     bool selectarbol = false;
 };
-/// True when the card closed after a save.
-inline constexpr Pantalla<PeticionContrato, bool> fichaContrato{"ficha_contrato"};
+
+/// The card is opened as every record card: NUEVO asks for a new contract, any other action opens the
+/// commission's contract. The code is the model's code, or the model's title in 120 characters followed by
+/// its code; EDITAR with a model code opens that very contract, as the tree chooses it. It answers the
+/// contract's code when it closed after a save, "" otherwise.
+inline constexpr Ficha fichaContrato{"ficha_contrato"};
+
+inline Apertura aperturaDeContrato(const PeticionContrato& p)
+{
+    const QString codigo = p.modelocontrato.trimmed().isEmpty() ? p.codigo_con : p.modelocontrato;
+    return {p.nuevo > 0 ? Accion::Nuevo : (p.selectarbol ? Accion::Editar : Accion::Ver), codigo, p.codencargo};
+}
+
+inline PeticionContrato peticionDeContrato(const Apertura& a)
+{
+    PeticionContrato p;
+    p.codencargo = a.encargo;
+    p.nuevo = a.opcion == Accion::Nuevo ? 1 : 0;
+    if (a.codigo.size() > 10) {
+        p.modelocontrato = a.codigo;
+        p.codigo_con = a.codigo.mid(120, 10).trimmed();
+    } else {
+        p.codigo_con = a.codigo.trimmed();
+    }
+    p.selectarbol = a.opcion == Accion::Editar && !p.codigo_con.isEmpty();
+    return p;
+}
 
 } // namespace tavorix::pantallas
 

@@ -210,11 +210,12 @@ void ArbolContratos::nuevoContrato()
             return;
     }
     hide();
-    const bool hecho = app.registro.abrir(
+    const QString hecho = app.registro.abrir(
         app, pantallas::fichaContrato,
-        {encargo.trimmed(), file, 1, 1, (*modelo)[arbol.text].left(120).leftJustified(120) + file, false});
+        pantallas::aperturaDeContrato(
+            {encargo.trimmed(), file, 1, 1, (*modelo)[arbol.text].left(120).leftJustified(120) + file, false}));
     show();
-    if (!hecho)
+    if (hecho.isEmpty())
         return;
     const QString clave = (*modelo)[arbol.key].trimmed();
     llenar();
@@ -232,8 +233,10 @@ void ArbolContratos::editarContrato()
     if (!nodo || tipoDeNodo((*nodo)[arbol.key], (*nodo)[arbol.parent]) != TipoNodo::Contrato)
         return;
     hide();
-    app.registro.abrir(app, pantallas::fichaContrato,
-                       {(*nodo)[arbol.cod_expte].trimmed(), (*nodo)[arbol.file].trimmed(), 0, 1, {}, true});
+    app.registro.abrir(
+        app, pantallas::fichaContrato,
+        pantallas::aperturaDeContrato(
+            {(*nodo)[arbol.cod_expte].trimmed(), (*nodo)[arbol.file].trimmed(), 0, 1, {}, true}));
     show();
     const QString clave = (*nodo)[arbol.key].trimmed();
     llenar();

@@ -10,19 +10,21 @@
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/encargos.h"
 
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tavorix {
 
-FichaContrato::FichaContrato(Contexto& app, const pantallas::PeticionContrato& peticion)
-    : FormDatos(app, contrato)
+FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDatos(app, contrato)
 {
     setObjectName("GeneradorContratos");
     setAyuda("Editar Contrato");
-    setResultado(false);
-    if (!abrirContrato(peticion)) {
+    setResultado(QString());
+    if (!abrirContrato(pantallas::peticionDeContrato(apertura))) {
         cerrarAlAbrir();
         return;
     }
@@ -46,6 +48,7 @@ FichaContrato::FichaContrato(Contexto& app, const pantallas::PeticionContrato& p
                    campo("Imprimir resumen Estip.", contrato.resumen)},
            });
     pagina("Apartado Económico", Form{
+                                     honorarios(),
                                      Row{campo("Moneda", contrato.moneda)},
                                      Row{campo("Forma de Pago", contrato.forma_pago)},
                                  });
@@ -99,6 +102,37 @@ FichaContrato::FichaContrato(Contexto& app, const pantallas::PeticionContrato& p
             caja->widget()->setEnabled(false);
     refrescar();
     ordenarTabulacion();
+}
+
+QWidget* FichaContrato::honorarios() const
+{
+    // The commission's own figures, shown as they stand: the contract only refers to them.
+    auto* caja = new QGroupBox("  HONORARIOS  ");
+    auto* rejilla = new QFormLayout(caja);
+    const std::optional<Record> expediente = app.db.find(encargos.codigo, encargo_);
+    const NumberFormat numeros = app.ajustes.numeros();
+    const auto importe = [&](const Number& campo) {
+        return expediente ? numeros.format((*expediente)[campo], 2) : QString();
+    };
+    const auto entero = [&](const Integer& campo) {
+        return expediente ? QString::number((*expediente)[campo]) : QString();
+    };
+    const std::pair<const char*, QString> filas[] = {
+        {"Presupesto E.M./Importe", importe(encargos.pem)},
+        {"Honorarios", importe(encargos.honorarios)},
+        {"Entrega a cuenta", importe(encargos.primer_pag)},
+        {"% Primer Pago", importe(encargos.porc_p_pag)},
+        {"Gastos desplaz.", importe(encargos.desplazam)},
+        {"Nº Visitas", entero(encargos.visitas)},
+        {"Superficie (M2)", entero(encargos.sup_total)},
+        {"Cobro por el Colegio", expediente && (*expediente)[encargos.cobro_col] ? "Sí" : "No"},
+    };
+    for (const auto& [etiqueta, valor] : filas) {
+        auto* dato = new QLabel(valor);
+        dato->setObjectName(QString::fromUtf8(etiqueta));
+        rejilla->addRow(QString::fromUtf8(etiqueta), dato);
+    }
+    return caja;
 }
 
 QPushButton* FichaContrato::nuevoBoton(const QString& nombre, const QString& texto)
@@ -224,7 +258,7 @@ bool FichaContrato::aceptar(bool cerrar)
     cursor().load(where(contrato.cod_orden, guardada[contrato.cod_orden]));
     nuevo_ = false;
     setWindowTitle("Contrato");
-    setResultado(true);
+    setResultado(guardada[contrato.cod_orden].trimmed());
     refrescar();
     if (cerrar)
         terminar();
@@ -234,8 +268,15 @@ bool FichaContrato::aceptar(bool cerrar)
 void FichaContrato::cancelar()
 {
     cursor().revert();
-    setResultado(false);
+    setResultado(QString());
     terminar();
+}
+
+bool FichaContrato::puedeCerrar()
+{
+    cursor().revert();
+    setResultado(QString());
+    return true;
 }
 
 bool FichaContrato::confirmarNuevo()
@@ -283,11 +324,13 @@ void FichaContrato::word()
             return;
         cerrar = true;
     }
+    app.dialogos.nota("Abriendo sesión de Word de Microsoft Office...");
     const auto ajustes = app.registro.abrir(app, pantallas::configword, peticionDeContrato(encargo_));
     const PersonalizacionDocumento elegidos =
         ajustes ? *ajustes : personalizacionInicial(peticionDeContrato(encargo_), app.carpetas.ruta("DOCS"));
     if (const Result<bool> escrito = escribirContrato(app, fila()[contrato.cod_orden], elegidos); !escrito)
         app.dialogos.error(escrito.error().message, "Error");
+    app.dialogos.nota({});
     if (cerrar)
         terminar();
 }

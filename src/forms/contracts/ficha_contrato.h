@@ -11,7 +11,7 @@ namespace tavorix {
 /// with the commission's last model and its node in the contract tree, printed, or written as a document.
 class FichaContrato : public FormDatos {
 public:
-    FichaContrato(Contexto& app, const pantallas::PeticionContrato& peticion);
+    FichaContrato(Contexto& app, const Apertura& apertura);
 
     bool editable() const override { return editable_; }
     bool nuevo() const { return nuevo_; }
@@ -24,6 +24,9 @@ public:
     void word();
     void cambiarModelo();
 
+    /// The close box is Cancelar: what was not saved is dropped and the answer is false.
+    bool puedeCerrar() override;
+
     bool puedeGuardar() const override { return editable_; }
     bool guardar() override { return aceptar(false); }
 
@@ -33,6 +36,7 @@ protected:
 private:
     bool abrirContrato(const pantallas::PeticionContrato& peticion);
     bool confirmarNuevo();
+    QWidget* honorarios() const;
     QPushButton* nuevoBoton(const QString& nombre, const QString& texto);
 
     QString encargo_;

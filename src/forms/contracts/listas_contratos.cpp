@@ -7,7 +7,7 @@
 namespace tavorix {
 
 ListaContrato::ListaContrato(Contexto& app, const pantallas::PeticionModelo& peticion)
-    : FormLista(app, {{" Modelos de Contratos", "text", 50}})
+    : FormLista(app, {{" Modelos de Contratos", "text", 50}}), forzar_(peticion.forzar)
 {
     setObjectName("lista_contrato");
     setWindowTitle("Selecionar modelo de contrato");
@@ -25,6 +25,14 @@ ListaContrato::ListaContrato(Contexto& app, const pantallas::PeticionModelo& pet
             cancelar->hide();
 }
 
+bool ListaContrato::puedeCerrar()
+{
+    if (!forzar_)
+        return FormLista::puedeCerrar();
+    alAceptar();
+    return true;
+}
+
 void ListaContrato::alAceptar()
 {
     const int actual = rejilla()->filaActual();
@@ -35,7 +43,8 @@ void ListaContrato::alAceptar()
 }
 
 ListaContratosEncargo::ListaContratosEncargo(Contexto& app, const pantallas::PeticionContratosEncargo& peticion)
-    : FormLista(app, {{"Fecha Contrato", "fecha_cont", 12}, {" Contratos elaborados", "tipo_contr", 50}})
+    : FormLista(app, {{"Fecha Contrato", "fecha_cont", 12}, {" Contratos elaborados", "tipo_contr", 50}}),
+      forzar_(peticion.forzar)
 {
     const QString encargo =
         peticion.encargo.trimmed().isEmpty() ? app.encargo.codigo : peticion.encargo.trimmed();
@@ -55,6 +64,14 @@ ListaContratosEncargo::ListaContratosEncargo(Contexto& app, const pantallas::Pet
     if (peticion.forzar)
         if (QPushButton* cancelar = boton("CmdCancelar"))
             cancelar->hide();
+}
+
+bool ListaContratosEncargo::puedeCerrar()
+{
+    if (!forzar_)
+        return FormLista::puedeCerrar();
+    alAceptar();
+    return true;
 }
 
 void ListaContratosEncargo::alAceptar()

@@ -10,8 +10,14 @@ class ListaContrato : public FormLista {
 public:
     ListaContrato(Contexto& app, const pantallas::PeticionModelo& peticion);
 
+    /// Without Cancelar, closing the window chooses the current row.
+    bool puedeCerrar() override;
+
 protected:
     void alAceptar() override;
+
+private:
+    bool forzar_;
 };
 
 /// The picker of one of a commission's contracts. A commission without contracts is refused at opening.
@@ -19,8 +25,13 @@ class ListaContratosEncargo : public FormLista {
 public:
     ListaContratosEncargo(Contexto& app, const pantallas::PeticionContratosEncargo& peticion);
 
+    bool puedeCerrar() override;
+
 protected:
     void alAceptar() override;
+
+private:
+    bool forzar_;
 };
 
 } // namespace tavorix

@@ -1,5 +1,7 @@
+#include "clases/lista.h"
 #include "clases/pantallas/contratos.h"
 #include "forms/contracts/arbol_contratos.h"
+#include "forms/contracts/clausula.h"
 #include "forms/contracts/ficha_contrato.h"
 #include "forms/contracts/ordenar.h"
 #include "forms/contracts/simulacion.h"
@@ -16,7 +18,9 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -45,6 +49,12 @@ TEST_F(PantallasContratos, TheModelPickerAnswersTitleAndCodeAndStandsOnTheFirstW
     auto cancelada = abrir(pantallas::listaContrato, {});
     pulsar(Qt::Key_Escape);
     EXPECT_EQ(std::any_cast<QString>(cancelada->resultado()), "");
+
+    // Without Cancelar, the close box chooses too.
+    auto forzada = abrir(pantallas::listaContrato, {"contrato04", true});
+    EXPECT_TRUE(dynamic_cast<FormLista&>(*forzada).boton("CmdCancelar")->isHidden());
+    pulsar(Qt::Key_Escape);
+    EXPECT_EQ(std::any_cast<QString>(forzada->resultado()).right(10), "contrato04");
 }
 
 TEST_F(PantallasContratos, TheContractPickerListsTheCommissionsContractsOrRefuses)
@@ -104,7 +114,8 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
     const QString modelo = codigoDeModelo(clave);
     auto ficha = abrir(pantallas::fichaContrato,
-                       {"00001", modelo, 1, 1, QString("Mi modelo").leftJustified(120) + modelo, false});
+                       pantallas::aperturaDeContrato(
+                           {"00001", modelo, 1, 1, QString("Mi modelo").leftJustified(120) + modelo, false}));
     auto& card = dynamic_cast<FichaContrato&>(*ficha);
     ASSERT_FALSE(card.cerradoAlAbrir());
     EXPECT_EQ(card.windowTitle(), "[Nuevo Contrato]");
@@ -119,7 +130,7 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     QApplication::sendEvent(card.control(contrato.fecha_cont)->widget(), &entrada);
     EXPECT_EQ(card.fila()[contrato.fecha_cont], app.hoy());
     clic(card.boton("Cmdaceptar"));
-    EXPECT_TRUE(std::any_cast<bool>(card.resultado()));
+    EXPECT_EQ(std::any_cast<QString>(card.resultado()), "00001-0021");
     EXPECT_TRUE(contratoDe(app.db, "00001", modelo));
     EXPECT_TRUE(app.db.exists(arbol.file, modelo));
 }
@@ -130,11 +141,18 @@ TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsThe
         "ADVERTENCIA\nYa existe Contrato para el encargo seleccionado basado en el modelo:\nCOORDINACIÓN DE "
         "SEGURIDAD Y SALUD\n\n¿Desea crear otro contrato para el mismo encargo profesional?",
         Respuesta::No);
-    auto ficha = abrir(pantallas::fichaContrato, {"00001", "contrato02", 1, 1, {}, false});
+    auto ficha = abrir(pantallas::fichaContrato,
+                       pantallas::aperturaDeContrato({"00001", "contrato02", 1, 1, {}, false}));
     auto& card = dynamic_cast<FichaContrato&>(*ficha);
     EXPECT_FALSE(card.nuevo());
     EXPECT_EQ(card.windowTitle(), "Contrato");
     EXPECT_EQ(card.fila()[contrato.cod_orden], "00001-0002");
+
+    // Validar stores; the close box afterwards answers false all the same.
+    ASSERT_TRUE(card.aceptar(false));
+    EXPECT_EQ(std::any_cast<QString>(card.resultado()), "00001-0002");
+    pulsar(Qt::Key_Escape);
+    EXPECT_EQ(std::any_cast<QString>(card.resultado()), "");
 }
 
 TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
@@ -177,6 +195,61 @@ TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
     clic(arbol.boton("cmdEliminarContrato"));
     EXPECT_FALSE(contratoDe(app.db, "00001", "contrato01"));
     EXPECT_EQ(base->childCount(), 0);
+}
+
+TEST_F(PantallasContratos, TheClauseEditorKeepsEachKindApartAndInsertsPlaceholdersAtTheCursor)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección de la ejecución de la obra"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    EXPECT_EQ(editor.cursor().size(), 3);
+    editor.elegirTipo(1);
+    EXPECT_EQ(editor.findChild<QTabWidget*>()->tabText(0), "CONTENIDO ESTIPULACIONES");
+    EXPECT_EQ(editor.cursor().size(), int(clausulasDe(app.db, "contrato01", "E").size()));
+    for (const Record& fila : editor.cursor())
+        EXPECT_EQ(fila[clausul.tipo], "E");
+
+    ASSERT_TRUE(editor.boton("cmdAdd")->isEnabled());
+    clic(editor.boton("cmdAdd"));
+    ASSERT_TRUE(editor.agregando());
+    EXPECT_FALSE(editor.findChild<QPushButton*>("cmdOrdenar")->isEnabled());
+    editor.fila().set(clausul.orden, 20);
+    editor.fila().set(clausul.textsimple, "Nueva");
+    auto* caja = dynamic_cast<QPlainTextEdit*>(editor.control(clausul.clausula)->widget());
+    caja->setPlainText("texto");
+    QTextCursor inicio = caja->textCursor();
+    inicio.movePosition(QTextCursor::Start);
+    caja->setTextCursor(inicio);
+    editor.insertarMarca("PEM");
+    EXPECT_EQ(caja->toPlainText(), "{PEM}texto");
+    clic(editor.boton("cmdAdd"));
+    bool guardada = false;
+    for (const Record& fila : clausulasDe(app.db, "contrato01", "E"))
+        guardada = guardada || (fila[clausul.textsimple] == "Nueva" && fila[clausul.contrato] == "contrato01");
+    EXPECT_TRUE(guardada);
+}
+
+TEST_F(PantallasContratos, TheCardAndTheTreeObeyTheUsersRights)
+{
+    app.ajustes._password = true;
+    app.usuario._user_add = false;
+    app.usuario._user_edit = false;
+    app.usuario._user_del = false;
+    app.usuario._user_print = false;
+    const QString modelo = QString("Dirección").leftJustified(120) + "contrato01";
+    auto nueva = registro.crear(app, pantallas::fichaContrato,
+                                pantallas::aperturaDeContrato({"00001", "contrato01", 1, 1, modelo, false}));
+    EXPECT_TRUE(nueva->cerradoAlAbrir());
+
+    auto existente =
+        abrir(pantallas::fichaContrato, pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
+    auto& card = dynamic_cast<FichaContrato&>(*existente);
+    EXPECT_FALSE(card.editable());
+    EXPECT_FALSE(card.aceptar(false));
+    EXPECT_TRUE(card.boton("cmdimprimir")->isHidden());
+
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    EXPECT_FALSE(arbol.boton("cmdNuevoModelo")->isEnabled());
 }
 
 } // namespace

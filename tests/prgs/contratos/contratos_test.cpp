@@ -299,6 +299,14 @@ TEST_F(Contratos, BracesInTheDataAndUnknownPlaceholdersStayAsWritten)
                 Contiene("Para {Titulo_Obra} y {TITULO_OBRA}: {NO_EXISTE} en Reforma de cubierta en Béjar."));
     EXPECT_THAT(doc->plainText(), Contiene("y de otra parte: El Arquitecta Técnica"));
     EXPECT_THAT(doc->plainText(), Contiene("En DORVENTAL a  15 de marzo de 2024"));
+
+    // The older route leaves out the street type and spaces the signatures wider.
+    const Result<wordproc::Document> antigua =
+        documentoDeContrato(app, fila[contrato.cod_orden], RutaContrato::Antigua);
+    ASSERT_TRUE(succeeds(antigua));
+    EXPECT_THAT(antigua->plainText(), Contiene("domicilio social en Mayor de  BÉJAR"));
+    EXPECT_THAT(antigua->plainText(), Contiene("El Cliente:" + QString(60, ' ') + "El Arquitecta Técnica:"));
+    EXPECT_THAT(doc->plainText(), Contiene("domicilio social en CL Mayor de  BÉJAR"));
 }
 
 } // namespace

@@ -1,0 +1,126 @@
+#include "forms/contracts/clausula.h"
+
+#include "clases/controles/control.h"
+#include "clases/diseno.h"
+#include "clases/registro.h"
+#include "prgs/contratos/clausulas.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/utiles/macros.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace tavorix {
+namespace {
+
+Filter filtroDe(const QString& modelo, const QString& tipo)
+{
+    return where(clausul.contrato, modelo).also(clausul.tipo, tipo).orderBy(clausul.orden);
+}
+
+} // namespace
+
+Clausula::Clausula(Contexto& app, const pantallas::PeticionClausula& peticion)
+    : FormTabla(app, clausul, {{"Orden", "orden", 5}, {"Texto síntesis", "textsimple", 60}},
+                filtroDe(peticion.contrato.trimmed(), "D")),
+      modelo_(peticion.contrato.trimmed()),
+      titulo_(peticion.titulo.trimmed())
+{
+    setObjectName("clausula");
+    setWindowTitle("Editor de Declaraciones y Estipulaciones de CONTRATO");
+    setAyuda("Declaraciones y Estipulaciones de Contrato");
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto* cabecera = new QLineEdit("TIPO CONTRATO: " + titulo_);
+    cabecera->setReadOnly(true);
+    tipo_ = new QComboBox;
+    tipo_->addItems({"DECLARACIONES", "ESTIPULACIONES"});
+    marcas_ = new QComboBox;
+    marcas_->setObjectName("marcas");
+    marcas_->setEnabled(false);
+    ordenar_ = new QPushButton("Ordenar");
+    ordenar_->setObjectName("cmdOrdenar");
+    ordenar_->setToolTip("Ordenar");
+    ordenar_->setStatusTip("Establecer orden de Cláusulas");
+    pagina("CONTENIDO DECLARACIONES",
+           Form{cabecera, tipo_, Row{campo("Orden:", clausul.orden)},
+                Row{campo("Descripción:", clausul.textsimple)}, Row{memo("", clausul.clausula)},
+                new QLabel("LISTA de macro-sustituciones"), marcas_, ordenar_});
+    if (Control* corta = control(clausul.textsimple))
+        if (auto* caja = qobject_cast<QLineEdit*>(corta->widget()))
+            caja->setMaxLength(60);
+    boton("cmdFind")->show();
+    boton("cmdFind")->setToolTip("Ver simulación");
+    boton("cmdFind")->setStatusTip("Ver simulación de texto combinado con la lista de con macro-sustituciones");
+    connect(boton("cmdFind"), &QPushButton::clicked, this, &Clausula::simular);
+    connect(tipo_, &QComboBox::activated, this, &Clausula::elegirTipo);
+    connect(ordenar_, &QPushButton::clicked, this, &Clausula::ordenar);
+    connect(marcas_, &QComboBox::activated, this, [this](int indice) {
+        if (indice > 0)
+            insertarMarca(marcas_->itemText(indice));
+    });
+}
+
+QString Clausula::tipo() const
+{
+    return tipo_->currentIndex() == 1 ? "E" : "D";
+}
+
+void Clausula::elegirTipo(int indice)
+{
+    tipo_->setCurrentIndex(indice);
+    paginas()->setTabText(0, indice == 1 ? "CONTENIDO ESTIPULACIONES" : "CONTENIDO DECLARACIONES");
+    filtrar(filtroDe(modelo_, tipo()));
+}
+
+void Clausula::alAgregar(Record& fila)
+{
+    if (fila[clausul.contrato].trimmed().isEmpty()) {
+        fila.set(clausul.contrato, modelo_);
+        fila.set(clausul.tipo, tipo());
+    }
+}
+
+void Clausula::alCambiarModo()
+{
+    const bool navegando = !editable();
+    tipo_->setEnabled(navegando);
+    ordenar_->setEnabled(navegando && !modelo_.isEmpty());
+    // The placeholder names are offered only while the clause text can be written.
+    marcas_->clear();
+    if (!navegando) {
+        marcas_->addItem(QString());
+        const ListaDeMacros lista = ListaDeMacros::cargar(app.db);
+        for (const Macro& macro : lista.filas())
+            marcas_->addItem(macro.cadena.trimmed());
+    }
+    marcas_->setEnabled(!navegando);
+}
+
+void Clausula::insertarMarca(const QString& nombre)
+{
+    Control* texto = control(clausul.clausula);
+    auto* caja = texto ? qobject_cast<QPlainTextEdit*>(texto->widget()) : nullptr;
+    if (!caja || !editable())
+        return;
+    caja->textCursor().insertText(marcaDe(nombre));
+    caja->insertPlainText(QString());
+    marcas_->setCurrentIndex(0);
+    caja->setFocus();
+}
+
+void Clausula::ordenar()
+{
+    if (app.registro.abrir(app, pantallas::ordenar, {modelo_, tipo()}))
+        filtrar(filtroDe(modelo_, tipo()));
+}
+
+void Clausula::simular()
+{
+    Control* texto = control(clausul.clausula);
+    app.registro.abrir(app, pantallas::clausver, {texto ? texto->valor().toText() : QString(), titulo_});
+}
+
+} // namespace tavorix
