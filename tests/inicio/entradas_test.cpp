@@ -1,5 +1,4 @@
 #include "clases/ayuda.h"
-#include "clases/pantallas/contratos.h"
 #include "clases/registro.h"
 #include "forms/commissions/ficha_nueva.h"
 #include "inicio/pantallas.h"
@@ -184,9 +183,7 @@ TEST_F(Entradas, CadaClaseDelLanzadorAbreSuFicha)
             lanzador.sinPantalla.push_back(que);
             continue;
         }
-        const bool contrato = ficha == pantallas::fichaContrato.nombre;
-        if (contrato ? !registro.template admite<pantallas::PeticionContrato>(ficha)
-                     : !registro.template admite<Apertura>(ficha)) {
+        if (!registro.template admite<Apertura>(ficha)) {
             lanzador.fallos.push_back(que + ": the card takes another kind of request");
             continue;
         }

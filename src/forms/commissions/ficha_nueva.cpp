@@ -1,7 +1,5 @@
 #include "forms/commissions/ficha_nueva.h"
 
-#include "clases/pantallas/contratos.h"
-
 #include "clases/pantallas/encargos.h"
 #include "clases/registro.h"
 
@@ -213,12 +211,7 @@ void FichaNueva::aceptar()
         return;
     hide();
     const QString encargo = clase->delEncargo ? app.encargo.codigo : QString();
-    // The contract card is opened by its commission and model rather than by a code of its own.
-    if (QString(clase->ficha) == pantallas::fichaContrato.nombre)
-        app.registro.abrirNoModal(app, pantallas::fichaContrato,
-                                  pantallas::PeticionContrato{encargo, {}, 1, 0});
-    else
-        app.registro.abrirNoModal(app, Ficha{clase->ficha}, Apertura{Accion::Nuevo, {}, encargo});
+    app.registro.abrirNoModal(app, Ficha{clase->ficha}, Apertura{Accion::Nuevo, {}, encargo});
     terminar();
 }
 

@@ -1,5 +1,4 @@
 #include "clases/paginas_encargo.h"
-#include "clases/pantallas/contratos.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/ficha_nueva.h"
 #include "forms/commissions/generar_dec.h"
@@ -107,14 +106,9 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
 TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder)
 {
     std::vector<std::pair<std::string, Apertura>> abiertas;
-    registro.registrar(Ficha{"ficha_encargo"}, [&abiertas](Contexto& app, const Apertura& apertura) {
-        abiertas.emplace_back("ficha_encargo", apertura);
-        return new Formulario(app);
-    });
-    // The contract card is opened by its commission.
-    registro.registrar(
-        pantallas::fichaContrato, [&abiertas](Contexto& app, const pantallas::PeticionContrato& peticion) {
-            abiertas.emplace_back("ficha_contrato", Apertura{Accion::Nuevo, {}, peticion.codencargo});
+    for (const char* nombre : {"ficha_encargo", "ficha_contrato"})
+        registro.registrar(Ficha{nombre}, [&abiertas, nombre](Contexto& app, const Apertura& apertura) {
+            abiertas.emplace_back(nombre, apertura);
             return new Formulario(app);
         });
     app.encargo = {"00002", "Reforma"};
