@@ -276,6 +276,12 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
 void FormPlantilla::cancelar(bool seguirAbierta)
 {
     descartar();
+    // Dropping the changes of a new record drops the record: one that stays open starts another, so that
+    // what is typed next is not typed into nothing.
+    if (seguirAbierta && accion() == Accion::Nuevo && cursor().isEmpty()) {
+        cursor().append();
+        prepararNuevo();
+    }
     setResultado(QString());
     if (seguirAbierta)
         mostrarFila();

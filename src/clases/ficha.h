@@ -71,6 +71,9 @@ protected:
     virtual bool modificado() { return cursor().isModified(); }
     virtual void descartar() { cursor().revert(); }
 
+    /// What a new record starts with beyond the table's defaults, each time the card starts one.
+    virtual void prepararNuevo() {}
+
     void alMostrar() override;
 
     void alCambiar(const FieldBase& campo) override;

@@ -44,3 +44,29 @@ TEST_F(FichaWord, TheDocumentShowsWhatIsStoredAfterTheUserSavesOrDropsHisChanges
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(FichaWord, DroppingTheChangesOfANewRecordStartsAnotherThatIsStored)
+{
+    FichaConDocumento ficha(app, {Accion::Nuevo});
+    ficha.show();
+    QApplication::setActiveWindow(&ficha);
+    QApplication::processEvents();
+    teclear("Borrador");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    clic(ficha.boton("Cmdword1"));
+    EXPECT_EQ(ficha.control(clientes.p_nombre)->valor().toText(), "");
+
+    ficha.control(clientes.p_nombre)->widget()->setFocus();
+    teclear("Obras Duero");
+    EXPECT_TRUE(ficha.aceptar());
+    const std::optional<Record> guardado = app.db.find(clientes.p_nombre, "Obras Duero");
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[clientes.codigo], "00004");
+    EXPECT_FALSE(app.db.exists(clientes.codigo, ""));
+}
+
+} // namespace
+} // namespace tavorix::test

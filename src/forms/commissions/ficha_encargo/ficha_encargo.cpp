@@ -86,8 +86,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
         return;
 
     if (accion() == Accion::Nuevo) {
-        valoresNuevoEncargo(fila(), app.ajustes, app.hoy());
-        numerar();
+        prepararNuevo();
     } else if (accion() == Accion::Editar) {
         const QString logo = fila()[encargos.logotipo].trimmed();
         if (logo.isEmpty() || logo.compare("NADA.BMP", Qt::CaseInsensitive) == 0)
@@ -174,6 +173,12 @@ void FichaEncargo::cabecera()
             copiarEncargo();
     });
     filaCabecera->insertWidget(filaCabecera->count() - 1, copia);
+}
+
+void FichaEncargo::prepararNuevo()
+{
+    valoresNuevoEncargo(fila(), app.ajustes, app.hoy());
+    numerar();
 }
 
 void FichaEncargo::numerar()
