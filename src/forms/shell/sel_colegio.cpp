@@ -15,6 +15,8 @@ SelColegio::SelColegio(Contexto& app) : Formulario(app), colegio_(new QComboBox)
 {
     setObjectName("sel_colegio");
     setWindowTitle("Selección de la Demarcación colegial");
+    // Wide enough for its title to be read whole in the window's frame.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     colegio_->setObjectName("_vcolegio");
     colegio_->setMaxVisibleItems(12);
