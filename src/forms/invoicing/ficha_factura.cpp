@@ -1,5 +1,6 @@
 #include "forms/invoicing/ficha_factura.h"
 
+#include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
@@ -239,6 +240,9 @@ void FichaFactura::construir()
     };
     herramienta("cmdnuevalinea", "list-add", "Nuevo concepto", &FichaFactura::nuevaLinea)
         ->setStatusTip("Nueva linea de factura (Concepto)");
+    herramienta("cmdcalhono", "accessories-calculator", "Calcular Honorarios",
+                &FichaFactura::calcularHonorarios)
+        ->setEnabled(editable());
     herramienta("cmdborrarlinea", "list-remove", "Borrar concepto", &FichaFactura::borrarLinea)
         ->setStatusTip("Borrar linea de factura");
     herramienta("cmdpago", "wallet-open", "Forma de pago", &FichaFactura::formaDePago)->setVisible(editable());
@@ -473,6 +477,21 @@ void FichaFactura::nuevaLinea()
     modelo_->recargar();
     rejilla_->setCurrentIndex(modelo_->index(lineas_.size() - 1, Concepto));
     rejilla_->setFocus();
+}
+
+void FichaFactura::calcularHonorarios()
+{
+    const int actual = rejilla_->currentIndex().row();
+    if (!editable() || actual < 0 || actual >= lineas_.size())
+        return;
+    pantallas::PeticionCalculadora peticion;
+    peticion.encargo = encargo_.isEmpty() ? QStringLiteral("*") : encargo_;
+    const auto resultado = app.registro.abrir(app, pantallas::calHono, peticion);
+    // A cancelled calculator, or one that worked out nothing, leaves the line as it was.
+    if (!resultado || resultado->importe <= Decimal{})
+        return;
+    lineas_.at(actual).set(facturad.base, resultado->importe);
+    emit modelo_->dataChanged(modelo_->index(actual, Base), modelo_->index(actual, Base));
 }
 
 void FichaFactura::borrarLinea()

@@ -23,6 +23,7 @@ public:
 
     void nuevaLinea();
     void borrarLinea();
+    void calcularHonorarios();
     void formaDePago();
     void otrasFacturas();
     void borrar();

@@ -1,3 +1,4 @@
+#include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
@@ -12,9 +13,22 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tavorix::test {
 namespace {
+
+/// A calculator that answers at once what the test tells it.
+class Contesta : public Formulario {
+public:
+    Contesta(Contexto& app, std::any respuesta) : Formulario(app) { setResultado(std::move(respuesta)); }
+
+protected:
+    void alMostrar() override
+    {
+        QTimer::singleShot(0, this, [this] { terminar(); });
+    }
+};
 
 class FichaFacturaTest : public ConPantallas {
 protected:
@@ -230,6 +244,31 @@ TEST_F(FichaFacturaTest, ScreenDatabasePaperAndBookAgreeToTheCent)
     const TotalesLibro libro = totalesLibro(delLibro, leerMonedas(app.db), 1);
     EXPECT_EQ(libro.total, *Decimal::parse(std::string_view("1376.77")));
     EXPECT_EQ(libro.base, *Decimal::parse(std::string_view("1333.43")));
+}
+
+TEST_F(FichaFacturaTest, TheFeeCalculatorFillsTheCurrentLinesBaseUnlessItIsCancelled)
+{
+    std::optional<honorarios::ResultadoCalculadora> respuesta;
+    QString pedido;
+    registro.registrar(pantallas::calHono, [&](Contexto& app, const pantallas::PeticionCalculadora& p) {
+        pedido = p.encargo;
+        return new Contesta(app, respuesta);
+    });
+    auto ficha = abrirFactura(Accion::Editar, {}, "00001");
+    ASSERT_TRUE(ficha);
+    auto* boton = ficha->findChild<QAbstractButton*>("cmdcalhono");
+    ASSERT_TRUE(boton);
+    ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(1, 0));
+
+    clic(boton); // cancelled
+    EXPECT_EQ(pedido, "00001");
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1535));
+
+    respuesta = honorarios::ResultadoCalculadora{600, "EUR", "A", "H-1", "Honorarios"};
+    clic(boton);
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.base], Decimal(600));
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.total], Decimal(660));
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1630));
 }
 
 } // namespace
