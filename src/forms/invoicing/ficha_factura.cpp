@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -240,6 +241,8 @@ void FichaFactura::construir()
     };
     herramienta("cmdnuevalinea", "list-add", "Nuevo concepto", &FichaFactura::nuevaLinea)
         ->setStatusTip("Nueva linea de factura (Concepto)");
+    herramienta("cmdlista", "view-list-text", "Lista de conceptos", &FichaFactura::elegirConcepto)
+        ->setVisible(editable());
     herramienta("cmdcalhono", "accessories-calculator", "Calcular Honorarios",
                 &FichaFactura::calcularHonorarios)
         ->setEnabled(editable());
@@ -477,6 +480,30 @@ void FichaFactura::nuevaLinea()
     modelo_->recargar();
     rejilla_->setCurrentIndex(modelo_->index(lineas_.size() - 1, Concepto));
     rejilla_->setFocus();
+}
+
+void FichaFactura::elegirConcepto()
+{
+    if (!editable())
+        return;
+    // The billing concepts in code order; the one chosen replaces the current line's concept text.
+    QMenu menu(this);
+    for (const Record& fila : app.db.select("SELECT concepto FROM concepto ORDER BY codigo, _id"))
+        menu.addAction(fila.value(0).toText());
+    if (menu.isEmpty())
+        return;
+    const auto* boton = findChild<QToolButton*>("cmdlista");
+    if (const QAction* elegida = menu.exec(boton->mapToGlobal(QPoint(0, boton->height()))))
+        ponerConcepto(elegida->text());
+}
+
+void FichaFactura::ponerConcepto(const QString& texto)
+{
+    const int actual = rejilla_->currentIndex().row();
+    if (!editable() || actual < 0 || actual >= lineas_.size())
+        return;
+    lineas_.at(actual).set(facturad.concepto, texto);
+    emit modelo_->dataChanged(modelo_->index(actual, Concepto), modelo_->index(actual, Concepto));
 }
 
 void FichaFactura::calcularHonorarios()

@@ -24,6 +24,8 @@ public:
     void nuevaLinea();
     void borrarLinea();
     void calcularHonorarios();
+    void elegirConcepto();
+    void ponerConcepto(const QString& texto); ///< into the current line, as the list of concepts does
     void formaDePago();
     void otrasFacturas();
     void borrar();

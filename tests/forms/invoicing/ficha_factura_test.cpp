@@ -271,5 +271,26 @@ TEST_F(FichaFacturaTest, TheFeeCalculatorFillsTheCurrentLinesBaseUnlessItIsCance
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(1630));
 }
 
+TEST_F(FichaFacturaTest, AConceptChosenFromTheListReplacesOnlyTheCurrentLinesText)
+{
+    app.db.execute("INSERT INTO concepto (codigo, concepto) VALUES ('00001', 'Dirección de obra')");
+    auto ficha = abrirFactura(Accion::Editar, {}, "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_TRUE(ficha->findChild<QAbstractButton*>("cmdlista"));
+    ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(1, 0));
+    const Decimal base = ficha->lineas().at(1)[facturad.base];
+    // The list drops down as a menu: its first concept is chosen by keys.
+    QTimer::singleShot(50, [] {
+        if (QWidget* lista = QApplication::activePopupWidget()) {
+            QTest::keyClick(lista, Qt::Key_Down);
+            QTest::keyClick(lista, Qt::Key_Return);
+        }
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdlista"));
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.concepto], "Dirección de obra");
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.base], base);
+    EXPECT_NE(ficha->lineas().at(0)[facturad.concepto], "Dirección de obra");
+}
+
 } // namespace
 } // namespace tavorix::test
