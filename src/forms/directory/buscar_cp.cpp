@@ -44,7 +44,7 @@ BuscarCodigoPostal::BuscarCodigoPostal(Contexto& app, const pantallas::PeticionC
     auto* campos = new QFormLayout;
     campos->addRow("&Localidad", localidades_);
     campos->addRow("&Provincia", provincia_);
-    campos->addRow("Código &Postal", codigo_);
+    campos->addRow("Código Pos&tal", codigo_);
     auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     aceptar->setObjectName("cmdaceptar");
     aceptar->setDefault(true);
