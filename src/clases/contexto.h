@@ -2,7 +2,10 @@
 
 #include "prgs/entorno.h"
 
+#include <QPointer>
+
 #include <functional>
+#include <vector>
 
 namespace tavorix {
 
@@ -13,6 +16,11 @@ class Registro;
 class Contexto : public Entorno {
 public:
     Contexto(Dialogos& dialogos, Registro& registro) : Entorno(dialogos), registro(registro) {}
+    Contexto(const Contexto&) = delete;
+    Contexto& operator=(const Contexto&) = delete;
+
+    /// The modeless screens still open go first: they work on this context.
+    ~Contexto();
 
     Registro& registro;
 
@@ -21,6 +29,9 @@ public:
 
     /// Called when a screen opens or closes, so the main window can follow which ones are open.
     std::function<void()> alCambiarPantallas = [] {};
+
+    /// The modeless screens that are open, as Registro::mostrar left them.
+    std::vector<QPointer<Formulario>> abiertas;
 };
 
 } // namespace tavorix

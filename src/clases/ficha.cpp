@@ -50,12 +50,12 @@ FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& 
     marco->addWidget(paginas(), 1);
 
     auto* botones = new QHBoxLayout;
-    botones->addWidget(nuevoBoton("Cmdeliminar1", "&Eliminar", "edit-delete"));
+    botones->addWidget(nuevoBoton("Cmdeliminar1", "Elimi&nar", "edit-delete"));
     botones->addWidget(nuevoBoton("Cmdimprimir1", "&Imprimir", "document-print"));
     botones->addWidget(nuevoBoton("Cmdword1", "Doc. &Word", "x-office-document"));
     botones->addStretch(1);
-    botones->addWidget(nuevoBoton("Cmdvalidar1", "&Validar", "document-save"));
-    botones->addWidget(nuevoBoton("Cmdaceptar1", "&Aceptar", "dialog-ok"));
+    botones->addWidget(nuevoBoton("Cmdvalidar1", "Va&lidar", "document-save"));
+    botones->addWidget(nuevoBoton("Cmdaceptar1", "Ace&ptar", "dialog-ok"));
     botones->addWidget(nuevoBoton("Cmdcancelar1", "&Cancelar", "dialog-cancel"));
     botones->addWidget(nuevoBoton("Cmdsalir1", "&Salir", "application-exit"));
     marco->addLayout(botones);
@@ -88,7 +88,9 @@ QPushButton* FormPlantilla::nuevoBoton(const QString& nombre, const QString& tex
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
     boton->setObjectName(nombre);
     boton->setAutoDefault(false);
-    // A click leaves the focus where it is, so the box being typed in is left once, by the button's action.
+    // The cards live in the main window beside its menu bar, so no access key here repeats one of the menu's:
+    // a key shared by two does nothing at all. A click leaves the focus where it is, so the box being typed in
+    // is left once, by the button's action.
     boton->setFocusPolicy(Qt::TabFocus);
     return boton;
 }
@@ -207,7 +209,7 @@ void FormPlantilla::word()
 {
     if (!convertirWord_ || !completarEdicion())
         return;
-    if (editable() && cursor().isModified()) {
+    if (editable() && modificado()) {
         const Respuesta respuesta =
             app.dialogos.mostrar({"Se han realizado cambios\n¿Desea grabar los cambios realizados?",
                                   "Registro en edición", Icono::Pregunta, Botones::SiNo});
@@ -247,7 +249,7 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
     const bool automatico = !app.ajustes._contador || app.ajustes.numeracionAutomatica(clave_.lista);
     const bool guardado = actualizar::transaccion(app, [&] {
         // Another workstation may have taken the code since it was proposed.
-        if (fila().isNew()) {
+        if (clave_.numerar && fila().isNew()) {
             QString codigo = claveActual();
             if (isBlank(codigo) || (automatico && codigoOcupado(app.db, clave, codigo))) {
                 codigo = *siguienteCodigo(app.db, clave);
@@ -258,9 +260,12 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         }
         escribir();
     });
-    if (!guardado)
+    if (!guardado) {
+        alFallar();
         return false;
+    }
     setResultado(claveActual());
+    alGuardar();
     if (seguirAbierta)
         mostrarFila();
     else
@@ -270,7 +275,7 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
 
 void FormPlantilla::cancelar(bool seguirAbierta)
 {
-    cursor().revert();
+    descartar();
     setResultado(QString());
     if (seguirAbierta)
         mostrarFila();
@@ -320,7 +325,7 @@ bool FormPlantilla::puedeCerrar()
     }
     if (!completarEdicion())
         return false;
-    if (!cursor().isModified()) {
+    if (!modificado()) {
         cancelar(true);
         return true;
     }

@@ -21,6 +21,7 @@ public:
         QString lista;                    ///< the row of the counter settings, as "CLIENTES"
         const FieldBase* campo = nullptr; ///< the key; the table's `codigo` when not given
         bool avisarSiFalta = false;       ///< report a code that is not found
+        bool numerar = true; ///< false when the card gives the code itself and escribir() checks it
     };
 
     FormPlantilla(Contexto& app, const Table& tabla, const Apertura& apertura, Clave clave);
@@ -61,6 +62,14 @@ protected:
 
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
+
+    /// Runs once the save has been committed, for what must follow the stored rows and never precede them.
+    virtual void alGuardar() {}
+    /// Runs once the database has refused a save and the user has been told why.
+    virtual void alFallar() {}
+    /// Whether anything waits to be stored, and how it is dropped: cards with rows beyond their own say more.
+    virtual bool modificado() { return cursor().isModified(); }
+    virtual void descartar() { cursor().revert(); }
 
     void alMostrar() override;
 

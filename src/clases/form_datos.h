@@ -63,6 +63,7 @@ protected:
     /// The button that shows an address on the map: `direccion` composes it from the row when it is pressed.
     /// It is there only while the maps are switched on in the settings.
     QToolButton* botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal);
+    QToolButton* botonMapa(std::function<QString(const Record&)> direccion); ///< without a postal code
 
     /// Binds a box that a screen made itself.
     Campo enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco = {});
@@ -114,6 +115,7 @@ private:
     };
 
     void alEditar(const FieldBase& campo, Control& control);
+    QToolButton* botonMapa(std::function<std::pair<QString, QString>(const Record&)> lugar);
 
     Cursor cursor_;
     Foco foco_{*this};

@@ -3,6 +3,7 @@
 #include "clases/controles/imagen.h"
 #include "clases/form_datos.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/salida.h"
 #include "clases/registro.h"
 #include "clases/visor_mapa.h"
 #include "platform/values/text.h"
@@ -52,8 +53,8 @@ Campo FormDatos::email(const QString& etiqueta, const FieldBase& campo)
     QToolButton* enviar = botonDeCampo("cmdemail", "mail-send", "Enviar e-mail");
     enviar->setVisible(app.ajustes._email != 1);
     connect(enviar, &QToolButton::clicked, this, [this, caja] {
-        if (!caja->text().trimmed().isEmpty() && app.registro.existe("correo"))
-            app.registro.abrirNoModal(app, Pantalla<QString>{"correo"}, caja->text().trimmed());
+        if (!caja->text().trimmed().isEmpty() && app.registro.existe(pantallas::correo.nombre))
+            app.registro.abrirNoModal(app, pantallas::correo, {.destino = caja->text().trimmed()});
     });
     return {etiqueta, junto(enlazado.control, enviar)};
 }
@@ -109,13 +110,26 @@ Campo FormDatos::imagen(const FieldBase& campo)
 
 QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal)
 {
+    return botonMapa([direccion, &postal](const Record& fila) {
+        return std::pair{direccion(fila), fila.value(postal).toText().trimmed()};
+    });
+}
+
+QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion)
+{
+    return botonMapa([direccion](const Record& fila) { return std::pair{direccion(fila), QString()}; });
+}
+
+QToolButton* FormDatos::botonMapa(std::function<std::pair<QString, QString>(const Record&)> lugar)
+{
     QToolButton* mapa = botonDeCampo("cmdmaps", "find-location", "Ver en Google Maps");
     mapa->setVisible(app.ajustes._vistamaps);
-    connect(mapa, &QToolButton::clicked, this, [this, direccion, &postal] {
+    connect(mapa, &QToolButton::clicked, this, [this, lugar] {
         if (!completarEdicion())
             return;
-        const QString texto = direccion(fila()).toUpper();
-        verEnMapa(app, {isBlank(texto) ? QString() : texto, fila().value(postal).toText().trimmed()});
+        const auto [direccion, postal] = lugar(fila());
+        const QString texto = direccion.toUpper();
+        verEnMapa(app, {isBlank(texto) ? QString() : texto, postal});
     });
     return mapa;
 }

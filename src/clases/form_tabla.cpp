@@ -127,6 +127,18 @@ void FormTabla::ponerModo(Modo modo)
     if (hayFilas)
         rejilla_->irA(cursor().position());
     refrescar();
+    alCambiarModo();
+}
+
+void FormTabla::filtrar(Filter filtro)
+{
+    if (editable())
+        return;
+    filtro_ = std::move(filtro);
+    cursor().load(filtro_);
+    if (!cursor().isEmpty())
+        cursor().moveTo(0);
+    ponerModo(Modo::Navegando);
 }
 
 bool FormTabla::agregar()

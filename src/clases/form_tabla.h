@@ -52,6 +52,12 @@ protected:
     /// What a new row starts with, beyond the table's defaults.
     virtual void alAgregar(Record&) {}
 
+    /// Called each time the form starts or stops adding or editing, and on each move.
+    virtual void alCambiarModo() {}
+
+    /// Shows only the rows of the filter, from the first.
+    void filtrar(Filter filtro);
+
     /// Stores the record, inside the save's transaction. The default writes the cursor.
     virtual void escribir() { cursor().write(); }
 

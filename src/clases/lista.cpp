@@ -31,13 +31,13 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     auto* barra = new QVBoxLayout;
     marco->addLayout(barra);
     barra->addWidget(nuevoBoton("cmd_nuevo", "&Nuevo", "document-new"));
-    barra->addWidget(nuevoBoton("cmd_editar", "&Editar", "document-edit"));
-    barra->addWidget(nuevoBoton("cmd_salir", "Ce&rrar", "go-jump"));
-    barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview"));
+    barra->addWidget(nuevoBoton("cmd_editar", "Edi&tar", "document-edit"));
+    barra->addWidget(nuevoBoton("cmd_salir", "Cerrar", "go-jump"));
+    barra->addWidget(nuevoBoton("cmd_ver", "Ver", "document-preview"));
     barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete"));
     barra->addWidget(nuevoBoton("cmd_imprimir", "&Imprimir", "document-print"));
     barra->addStretch(1);
-    barra->addWidget(nuevoBoton("CmdAceptar", "&Aceptar", "dialog-ok"));
+    barra->addWidget(nuevoBoton("CmdAceptar", "Ace&ptar", "dialog-ok"));
     barra->addWidget(nuevoBoton("CmdCancelar", "&Cancelar", "dialog-cancel"));
     boton("cmd_nuevo")->setToolTip("Nuevo");
     boton("cmd_editar")->setToolTip("Editar");
@@ -113,13 +113,15 @@ QString FormLista::codigoActual() const
     const int fila = rejilla_->filaActual();
     if (fila < 0 || fila >= modelo_.rowCount())
         return {};
-    return modelo_.fila(fila).value(u"codigo").toText();
+    return modelo_.fila(fila).value(clave_).toText();
 }
 
 bool FormLista::situar(const QString& codigo)
 {
-    for (int fila = 0; fila < modelo_.rowCount(); ++fila)
-        if (modelo_.fila(fila).value(u"codigo").toText() == codigo) {
+    // The column is found once: a list may hold a hundred thousand rows.
+    const int columna = modelo_.filas().empty() ? -1 : modelo_.filas().front().columns().find(clave_);
+    for (int fila = 0; columna >= 0 && fila < modelo_.rowCount(); ++fila)
+        if (modelo_.fila(fila).value(columna).toText() == codigo) {
             rejilla_->irA(fila);
             return true;
         }

@@ -51,6 +51,9 @@ protected:
     /// Only Aceptar and Cancelar.
     void modoSeleccion();
 
+    /// The column that holds each row's code, when it is not `codigo`.
+    void columnaClave(const QString& columna) { clave_ = columna; }
+
     /// The card of a row, as the buttons open it. A list whose cards need more fills it in.
     virtual Apertura apertura(Accion accion, const QString& codigo) const { return {accion, codigo}; }
 
@@ -68,6 +71,7 @@ private:
     Rejilla* rejilla_;
     std::function<Records()> leer_;
     std::optional<Ficha> ficha_;
+    QString clave_ = "codigo";
 };
 
 } // namespace tavorix

@@ -4,6 +4,16 @@
 
 namespace tavorix {
 
+Contexto::~Contexto()
+{
+    // Without its signals: the context they would report to is going.
+    for (const QPointer<Formulario>& formulario : abiertas)
+        if (formulario) {
+            formulario->disconnect();
+            delete formulario.data();
+        }
+}
+
 std::vector<std::string> Registro::nombres() const
 {
     std::vector<std::string> todos;
@@ -63,7 +73,9 @@ Formulario* Registro::mostrar(Contexto& app, std::unique_ptr<Formulario> formula
     Formulario* abierto = formulario.release();
     abierto->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(abierto, &QDialog::finished, abierto, [abierto] { abierto->deleteLater(); });
-    QObject::connect(abierto, &QObject::destroyed, [&app] { app.alCambiarPantallas(); });
+    QObject::connect(abierto, &QObject::destroyed, &app.registro.vigia(), [&app] { app.alCambiarPantallas(); });
+    std::erase_if(app.abiertas, [](const QPointer<Formulario>& f) { return f.isNull(); });
+    app.abiertas.emplace_back(abierto);
     if (app.alojar)
         app.alojar(*abierto);
     else

@@ -52,7 +52,8 @@ public:
     }
     std::vector<std::string> nombres() const;
 
-    /// Makes the screen without showing it; null when it is not registered. The caller owns it.
+    /// Makes the screen without showing it; null when it is not registered, or when it is asked with a request
+    /// of another type than the one it was registered with. The caller owns it.
     template <class Peticion, class Resultado>
     std::unique_ptr<Formulario> crear(Contexto& app, Pantalla<Peticion, Resultado> pantalla,
                                       const Peticion& peticion = {}) const
@@ -87,7 +88,11 @@ public:
     static std::any ejecutar(std::unique_ptr<Formulario> formulario);
     static Formulario* mostrar(Contexto& app, std::unique_ptr<Formulario> formulario);
 
+    /// What the open screens' notices are tied to; they stop when the registry goes.
+    QObject& vigia() { return vigia_; }
+
 private:
+    QObject vigia_;
     struct Entrada {
         std::function<Formulario*(Contexto&, const std::any&)> fabrica;
         std::any muestra;

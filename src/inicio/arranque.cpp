@@ -10,6 +10,7 @@
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/facturas/monedas.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/instalacion.h"
 #include "prgs/settings/primera_vez.h"
@@ -226,13 +227,13 @@ void alMostrarVentana(Contexto& app)
         app.puede(Derecho::Editar))
         app.registro.abrirNoModal(app, pantallas::fichaColegiado, Apertura{Accion::Editar});
 
-    if (app.hoy() >= Date(2002, 1, 1) && !app.ajustes._monedatxt.trimmed().toUpper().startsWith("EURO") &&
+    if (ofrecerEuro(app.ajustes, app.hoy()) &&
         app.dialogos.mostrar(
             {"La moneda en vigor es el EURO\n\nDebe señalar como moneda base de trabajo el EURO\n"
              "en el formulario MONEDA <Menú Mantenimiento>\n\n¿Desea que TAVORIX realize el "
              "cambio automáticamente?",
              "ATENCION: Cambio de moneda", Icono::Aviso, Botones::SiNo}) == Respuesta::Si)
-        Registro::ejecutar(app.registro.crearSinDatos(app, "cam_euro"));
+        cambiarAlEuro(app);
 }
 
 } // namespace tavorix

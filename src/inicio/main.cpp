@@ -1,5 +1,6 @@
 #include "clases/dialogos_qt.h"
 #include "clases/registro.h"
+#include "inicio/aplicacion.h"
 #include "inicio/arranque.h"
 #include "inicio/pantallas.h"
 #include "inicio/ventana_principal.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
 {
     using namespace tavorix;
 
-    QApplication aplicacion(argc, argv);
+    Aplicacion aplicacion(argc, argv);
     QApplication::setApplicationName("Tavorix");
     QApplication::setOrganizationName("Tavorix");
     QApplication::setApplicationVersion("2.00");
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     Registro registro;
     registrarPantallas(registro);
     Contexto app(dialogos, registro);
+    aplicacion.setEntorno(&app);
     MenuContextual contextual;
     aplicacion.installEventFilter(&contextual);
 

@@ -97,10 +97,6 @@ void VentanaPrincipal::crearMenu()
         });
         acciones_.emplace_back(accion, &opcion);
     }
-    // The Varios menu answers Alt+R, its letter V being the Ventana menu's.
-    if (QMenu* varios = menus["/&Varios"])
-        connect(new QShortcut(QKeySequence("Alt+R"), this), &QShortcut::activated, this,
-                [this, varios] { menuBar()->setActiveAction(varios->menuAction()); });
 }
 
 QAction* VentanaPrincipal::accion(const QString& ruta) const
@@ -135,8 +131,9 @@ Formulario* VentanaPrincipal::activa() const
 {
     if (auto* modal = qobject_cast<Formulario*>(QApplication::activeModalWidget()))
         return modal;
-    QMdiSubWindow* ventana = escritorio_->activeSubWindow();
-    return ventana ? qobject_cast<Formulario*>(ventana->widget()) : nullptr;
+    // The current one, also while the menu or the toolbar has taken the activation for a moment.
+    QMdiSubWindow* ventana = escritorio_->currentSubWindow();
+    return ventana && ventana->isVisible() ? qobject_cast<Formulario*>(ventana->widget()) : nullptr;
 }
 
 bool VentanaPrincipal::abierta(std::string_view pantalla) const
@@ -223,6 +220,7 @@ void VentanaPrincipal::alojar(Formulario& formulario)
     connect(&formulario, &QDialog::finished, ventana, &QMdiSubWindow::close);
     ventana->show();
     ventana->adjustSize();
+    escritorio_->setActiveSubWindow(ventana);
     actualizar();
 }
 
@@ -234,20 +232,34 @@ void VentanaPrincipal::ponerTitulo()
 
 void VentanaPrincipal::aplicarAjustes()
 {
-    const QColor color{QRgb(app_.ajustes._fondo)};
-    const QString tapiz = app_.ajustes._tapiz.trimmed();
-    const QImage imagen = tapiz.isEmpty() ? QImage() : QImage(app_.carpetas.ruta("FONDOS/" + tapiz));
-    if (imagen.isNull()) {
-        escritorio_->setBackground(color);
-    } else {
-        // Stretched over the whole window, without keeping its proportions, as the wallpaper always was.
-        const QSize tamano = escritorio_->size().isEmpty() ? QSize(1366, 768) : escritorio_->size();
-        escritorio_->setBackground(
-            QPixmap::fromImage(imagen.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    }
+    ponerFondo();
     if (barra_)
         barra_->aplicarAjustes();
     ponerTitulo();
+}
+
+void VentanaPrincipal::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ponerFondo();
+}
+
+void VentanaPrincipal::ponerFondo()
+{
+    const QString tapiz = app_.ajustes._tapiz.trimmed();
+    if (tapiz != nombreTapiz_) {
+        // Read once a wallpaper, not at every resize.
+        nombreTapiz_ = tapiz;
+        tapiz_ = tapiz.isEmpty() ? QImage() : QImage(app_.carpetas.ruta("FONDOS/" + tapiz));
+    }
+    if (tapiz_.isNull()) {
+        escritorio_->setBackground(QColor(QRgb(app_.ajustes._fondo)));
+        return;
+    }
+    // Stretched over the whole window, without keeping its proportions.
+    const QSize tamano = escritorio_->size().isEmpty() ? QSize(1366, 768) : escritorio_->size();
+    escritorio_->setBackground(
+        QPixmap::fromImage(tapiz_.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 bool VentanaPrincipal::cerrarTodo(bool preguntar)

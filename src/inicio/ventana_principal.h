@@ -2,6 +2,7 @@
 
 #include "varios/menu.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 class QMdiArea;
@@ -41,9 +42,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void crearMenu();
+    void ponerFondo();
     bool cerrarTodo(bool preguntar);
     std::vector<Formulario*> pantallas() const;
 
@@ -53,6 +56,8 @@ private:
     std::vector<Opcion> menu_;
     std::vector<std::pair<QAction*, const Opcion*>> acciones_;
     bool saliendo_ = false;
+    QString nombreTapiz_ = "?";
+    QImage tapiz_;
 };
 
 } // namespace tavorix

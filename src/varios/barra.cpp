@@ -37,8 +37,7 @@ const std::vector<Boton>& botonesDeLaBarra()
     using pantallas::PeticionDirectorio;
     static const std::vector<Boton> botones{
         boton("CmdEncargos", "view-list-details", "Nota-Encargo de Intervención Profesional",
-              abre({}, "Nota-Encargo de Intervención Profesional", buscarEnc,
-                   PeticionDirectorio{"ENCARGO", std::nullopt, "Encargos"}, true)),
+              abre({}, "Nota-Encargo de Intervención Profesional", buscarEnc, {}, true)),
         boton("CmdNuevo", "document-new", "Nuevo",
               abreSinDatos({}, "Nuevo", "ficha_nueva").derecho(Derecho::Agregar), {"ficha_nueva"}),
         boton("CmdImprimir", "document-print", "Imprimir",
@@ -68,7 +67,7 @@ const std::vector<Boton>& botonesDeLaBarra()
         boton("CmdClientes", "system-users", "Clientes",
               abre({}, "Mantenimiento del archivo de Clientes", pantallas::buscarC,
                    PeticionDirectorio{"CLIENTE", std::nullopt, "vrClientesLista"}, true),
-              {pantallas::fichaCliente.nombre}),
+              {pantallas::fichaCliente.nombre, pantallas::tablaClientes.nombre}),
         boton("CmdContratas", "user-group-new", "Constructores y Subcontratistas",
               abre({}, "Mantenimiento del achivo de Constructores y Subcontratistas", pantallas::buscarC,
                    PeticionDirectorio{"CONTRATA", std::nullopt, "vrContratasLista"}, true),

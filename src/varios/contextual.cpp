@@ -1,5 +1,7 @@
 #include "varios/contextual.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,10 +56,56 @@ QMenu* menuDeEdicion(QWidget* caja)
     return menu;
 }
 
+QMenu* menuListas(QWidget* lista)
+{
+    struct Barra {
+        const char* boton;
+        const char* texto;
+        const char* icono;
+        bool separador;
+    };
+    static const Barra barras[] = {
+        {"cmd_nuevo", "Añadir registro", "document-new", false},
+        {"cmd_editar", "Editar registro", "document-edit", false},
+        {"cmd_ver", "Ver Registro", "document-preview", false},
+        {"cmd_eliminar", "Eliminar registro", "edit-delete", false},
+        {"cmd_imprimir", "Imprimir", "document-print", true},
+        {"cmd_salir", "Seleccionar", "dialog-ok", true},
+    };
+    QWidget* ventana = lista->window();
+    auto* menu = new QMenu(lista);
+    menu->setObjectName("gridoptions");
+    for (const Barra& barra : barras) {
+        auto* boton = ventana->findChild<QAbstractButton*>(barra.boton);
+        if (!boton || !boton->isVisible())
+            continue;
+        if (barra.separador)
+            menu->addSeparator();
+        QAction* accion =
+            menu->addAction(QIcon::fromTheme(barra.icono), barra.texto, boton, &QAbstractButton::click);
+        accion->setEnabled(boton->isEnabled());
+    }
+    if (menu->actions().isEmpty()) {
+        delete menu;
+        return nullptr;
+    }
+    return menu;
+}
+
 bool MenuContextual::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() != QEvent::ContextMenu)
         return false;
+    // The rows of a list offer the list's own buttons.
+    if (auto* vista = qobject_cast<QAbstractItemView*>(objeto ? objeto->parent() : nullptr);
+        vista && !qobject_cast<QLineEdit*>(objeto)) {
+        if (QMenu* menu = menuListas(vista)) {
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(evento)->globalPos());
+            return true;
+        }
+        return false;
+    }
     QWidget* caja = qobject_cast<QWidget*>(objeto);
     // The text of a plain or rich box lives in its viewport.
     if (caja && !qobject_cast<QLineEdit*>(caja) && caja->parentWidget() &&

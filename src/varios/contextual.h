@@ -10,7 +10,11 @@ namespace tavorix {
 /// The edit menu of text boxes, for the box that was right-clicked: cut, copy, paste, select all, clear.
 QMenu* menuDeEdicion(QWidget* caja);
 
-/// Puts that menu on every text box of the program.
+/// The menu of a list's rows: the list's own buttons that are shown, each clicking its button. None when
+/// the list shows none of them, as when it was opened to pick a record.
+QMenu* menuListas(QWidget* lista);
+
+/// Puts those menus on every text box and every list of the program.
 class MenuContextual : public QObject {
     Q_OBJECT
 

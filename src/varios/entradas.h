@@ -4,6 +4,7 @@
 
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
 #include "clases/registro.h"
 #include "varios/menu.h"
 
@@ -105,7 +106,17 @@ inline E directorio(const QString& ruta, const QString& mensaje, const QString& 
         .titulo(titulo);
 }
 
-/// A list of one kind of commission documents, or of the commissions themselves.
+/// The tree of one kind of commission documents.
+inline E arbolDe(const QString& ruta, const QString& mensaje, const QString& clase, const QString& vista,
+                 const QString& titulo)
+{
+    return abre(ruta, mensaje, pantallas::buscarL,
+                pantallas::PeticionArbol{.opcion = clase, .tabla = vista, .titulo = titulo})
+        .variasVeces()
+        .titulo(titulo);
+}
+
+/// A list of one kind, by the name of its screen.
 inline E listaDe(const QString& ruta, const QString& mensaje, const char* pantalla, const QString& clase,
                  const QString& vista, const QString& titulo, bool modal = false)
 {
@@ -115,10 +126,9 @@ inline E listaDe(const QString& ruta, const QString& mensaje, const char* pantal
         .titulo(titulo);
 }
 
-// Keys of screens that only the menu opens by name.
-constexpr pantallas::Calculadora calCipt{"cal_cipt_2003"};
-constexpr pantallas::Calculadora calSrc{"cal_src_2003"};
-constexpr Pantalla<pantallas::PeticionDirectorio, QString> buscarEnc{"buscar_enc"};
+using pantallas::buscarEnc;
+using pantallas::calCipt;
+using pantallas::calSrc;
 
 inline void calcularCuota(Contexto& app)
 {

@@ -5,10 +5,13 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/facturas.h"
 #include "clases/pantallas/salida.h"
 #include "clases/pantallas/shell.h"
+#include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "platform/os/desktop.h"
+#include "prgs/copias/mantenimiento.h"
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/utiles/web.h"
@@ -36,7 +39,7 @@ void configurarImpresion()
 void tablaDerechosPorImporte(Contexto& app)
 {
     if (app.ajustes._visados == 3 || app.ajustes._visados == 4)
-        Registro::mostrar(app, app.registro.crearSinDatos(app, "tablad_i"));
+        app.registro.abrirNoModal(app, pantallas::tablaDI, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado aplicados a la C.I.P. o a honorarios orientativos");
@@ -45,7 +48,7 @@ void tablaDerechosPorImporte(Contexto& app)
 void tablaDerechosPorIntervencion(Contexto& app)
 {
     if (app.ajustes._visados == 5)
-        Registro::mostrar(app, app.registro.crearSinDatos(app, "tablad_v"));
+        app.registro.abrirNoModal(app, pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado según tipo de intervención profesional");
@@ -76,8 +79,7 @@ void archivo(std::vector<Opcion>& m)
                     .tecla(QKeySequence("Ctrl+N"))
                     .icono("document-new")
                     .derecho(Derecho::Agregar));
-    m.push_back(abre(a + "/&Abrir...", "Selecciona un encargo existente", buscarEnc,
-                     pantallas::PeticionDirectorio{"ENCARGO", std::nullopt, "Encargos"}, true)
+    m.push_back(abre(a + "/&Abrir...", "Selecciona un encargo existente", buscarEnc, {}, true)
                     .no(pantallas::fichaEncargo.nombre)
                     .tecla(QKeySequence("Ctrl+O"))
                     .icono("document-open"));
@@ -150,7 +152,7 @@ void edicion(std::vector<Opcion>& m)
           Ed::SeleccionarTodo, QKeySequence("Ctrl+A"), "edit-select-all");
 }
 
-void mantenimiento(std::vector<Opcion>& m)
+void padMantenimiento(std::vector<Opcion>& m)
 {
     const QString t = "&Mantenimiento";
     m.push_back(ficha(t + "/&Datos del Colegiado", "Abre la ficha de datos personales del Colegiado",
@@ -253,9 +255,11 @@ void documentos(std::vector<Opcion>& m)
 {
     const QString d = "&Documentos";
     const QString enc = d + "/&Encargo de Intervención Profesional";
-    m.push_back(listaDe(enc + "/Gestión de Encargos",
-                        "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-",
-                        "buscar_enc", "ENCARGO", "Encargos", "Encargos de Intervención Profesional", true)
+    m.push_back(abre(enc + "/Gestión de Encargos",
+                     "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-", buscarEnc,
+                     {}, true)
+                    .variasVeces()
+                    .titulo("Encargos de Intervención Profesional")
                     .icono("view-list-details"));
     m.push_back(separador(enc));
     m.push_back(ficha(enc + "/Nuevo Encargo", "Nueva NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL",
@@ -296,7 +300,7 @@ void documentos(std::vector<Opcion>& m)
     const auto documentosDe = [&](const Clase& c) {
         const QString menu = d + '/' + c.menu;
         if (!c.lista.isEmpty()) {
-            m.push_back(listaDe(menu + '/' + c.lista, c.mensajeLista, "buscar_l", c.clase, c.vista, c.titulo));
+            m.push_back(arbolDe(menu + '/' + c.lista, c.mensajeLista, c.clase, c.vista, c.titulo));
             m.push_back(separador(menu));
         }
         const Accion acciones[] = {Accion::Nuevo, Accion::Editar, Accion::Ver};
@@ -370,7 +374,10 @@ void gestionEconomica(std::vector<Opcion>& m)
     const QString f = g + "/&Gestión de Propuestas de Minuta y Facturas";
     const auto facturas = [&](const QString& texto, const QString& mensaje, const QString& vista,
                               const QString& titulo) {
-        m.push_back(listaDe(f + '/' + texto, mensaje, "buscar_f", {}, vista, titulo));
+        m.push_back(abre(f + '/' + texto, mensaje, pantallas::buscarF,
+                         pantallas::PeticionFacturas{.vista = vista, .titulo = titulo})
+                        .variasVeces()
+                        .titulo(titulo));
     };
     facturas("Facturas y Propuestas de Minuta emitidas", "Archivo de Facturas y Propuestas de Minuta",
              "vrFacturasTodas", "Archivo de Facturas y Propuestas de Minutas emitidas");
@@ -441,7 +448,7 @@ void ventana(std::vector<Opcion>& m)
 
 void varios(std::vector<Opcion>& m, const Contexto& app)
 {
-    const QString v = "&Varios";
+    const QString v = "Va&rios";
     m.push_back(bar(v + "/Calculadora", {}, [](Contexto&, Escritorio&) {
                     calculadora();
                 }).icono("accessories-calculator"));
@@ -520,7 +527,7 @@ std::vector<Opcion> menuPrincipal(const Contexto& app)
     std::vector<Opcion> menu;
     archivo(menu);
     edicion(menu);
-    mantenimiento(menu);
+    padMantenimiento(menu);
     documentos(menu);
     gestionEconomica(menu);
     ventana(menu);
@@ -539,8 +546,30 @@ const std::vector<Menu>& menus()
         {"&Gestión Ecónomica", "Gestión de facturas y propuestas de minutas, Cálculo de la C.I.P., costes "
                                "profesionales y prima complementaria de MUSAAT"},
         {"&Ventana", "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
-        {"&Varios", "Utilidades "},
+        {"Va&rios", "Utilidades "},
         {"Ayuda", {}},
+        {"&Mantenimiento/Costes pro&fesionales",
+         "Generador de fórmulas para la estimación de costes profesionales"},
+        {"&Mantenimiento/C.I.P. (Tarifas Consejo General)",
+         "Generador de fórmulas para el Cálculo de la Cuota de I.P. según tablas del Consejo General"},
+        {"&Mantenimiento/C.I.P. (Códigos)", "Generador de fórmulas para el cálculo de la Cuota de I. P. según "
+                                            "codificación tipos intervención y obra"},
+        {"&Mantenimiento/Prima Regularizable S.R.C.",
+         "Generador de fórmulas para el cálculo de la prima regularizable (M.U.S.A.A.T)"},
+        {"&Mantenimiento/Derechos de visado", "Tabla de derechos de visado"},
+        {"&Documentos/&Encargo de Intervención Profesional",
+         "Crear y editar  ENCARGOS DE INTERVENCIÓN PROFESIONAL"},
+        {"&Documentos/&Estudio y Análisis de Proyecto", "Crear y editar Estudio y Análisis de Proyecto"},
+        {"&Documentos/Ce&rtificados - Informes", "Crear y editar Certificados e Informes"},
+        {"&Documentos/&Documentos",
+         "Generar y editar Documentos administrativos. Dirección de Obra, Certificado "
+         "Final de la Dirección de Obra, ..."},
+        {"&Documentos/&Final de Obra",
+         "Cumplimentar la Ficha de Estadística de final de obra para el Ministerio de Fomento"},
+        {"&Documentos/&Hoja de Presentación de documentos",
+         "Cumplimentar  la hoja de presentación de documentos al Colegio"},
+        {"&Gestión Ecónomica/&Gestión de Propuestas de Minuta y Facturas",
+         "Archivo de Facturas y Propuestas de minutas"},
     };
     return lista;
 }

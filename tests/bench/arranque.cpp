@@ -21,6 +21,11 @@ using namespace tavorix;
 
 namespace {
 
+class SinProgreso : public Progreso {
+public:
+    void avanzar(int, const QString&) override {}
+};
+
 class Silencio : public Dialogos {
 public:
     Respuesta mostrar(const Mensaje& mensaje) override
@@ -30,7 +35,7 @@ public:
     }
     QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
     std::optional<int> elegirColor(int) override { return {}; }
-    std::unique_ptr<Progreso> progreso(const QString&) override { return {}; }
+    std::unique_ptr<Progreso> progreso(const QString&) override { return std::make_unique<SinProgreso>(); }
     void nota(const QString&, std::chrono::milliseconds) override {}
 };
 

@@ -90,7 +90,8 @@ int main()
           }
       }).require();
 
-    const QString texto = prepararLocalidad(propias ? "Villa" : "Villanueva");
+    // About as many matches in the made-up rows as a common name finds in the real ones.
+    const QString texto = prepararLocalidad(propias ? "Villa Nueva" : "Villanueva");
     std::size_t halladas = 0;
     const double nuestro = bench::medir(
         [&](int) {

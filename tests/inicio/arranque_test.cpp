@@ -1,8 +1,12 @@
 #include "inicio/arranque.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/lock_file.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/instalacion.h"
 #include "prgs/settings/servidor.h"
+#include "prgs/utiles/claves.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
@@ -109,6 +113,54 @@ TEST_F(Arranque, ASecondInstallationWorksOnTheFirstOnesData)
     EXPECT_TRUE(tercero.mensajes.empty());
 }
 
+// With the login on, a start with no user registered warns and goes on rather than lock everyone out; with
+// a user, his login comes first and then the warning that his password is about to expire.
+TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.ajustes._password = true;
+    ASSERT_TRUE(ajustes::guardar(app));
+    app.db.close();
+
+    Guion primero;
+    Contexto sinUsuarios(primero, registro);
+    primero.espera("No hay ningún USUARIO en el archivo.");
+    EXPECT_TRUE(arrancar(sinUsuarios, inicio, 1024));
+    EXPECT_TRUE(primero.cumplido());
+    ASSERT_TRUE(sinUsuarios.db.transaction([&] {
+        Record fila = sinUsuarios.db.newRecord(users);
+        fila.set(users.userid, QString("TECNICO1"));
+        fila.set(users.password, *huellaDeClave("secreta"));
+        fila.set(users.user_pasw, true);
+        fila.set(users.user_caduc, 60);
+        fila.set(users.fecha_pass, sinUsuarios.hoy().addDays(-50));
+        sinUsuarios.db.insert(users, fila);
+    }));
+    sinUsuarios.db.close();
+
+    Guion segundo;
+    Contexto conUsuario(segundo, registro);
+    alAbrirse([](QWidget& ventana) {
+        auto* nombre = ventana.findChild<QLineEdit*>("txtname");
+        auto* clave = ventana.findChild<QLineEdit*>("txtPassword");
+        ASSERT_TRUE(nombre && clave);
+        nombre->setFocus();
+        teclear("tecnico1");
+        clave->setFocus();
+        teclear("SECRETA");
+        pulsar(Qt::Key_Return);
+        pulsarEn(ventana, "cmdOk");
+    });
+    segundo.espera("Su contraseña caduca dentro de 10 días", Respuesta::No);
+    EXPECT_TRUE(arrancar(conUsuario, inicio, 1024));
+    EXPECT_TRUE(segundo.cumplido());
+    EXPECT_EQ(conUsuario.usuario.id, "TECNICO1");
+    EXPECT_TRUE(conUsuario.usuario.identificado);
+}
+
 // A saved folder that can no longer be reached ends the start with the message, an entry in the start
 // folder's log, and no saved folder, so that the next start asks again.
 TEST_F(Arranque, AnUnreachableDataFolderIsReportedLoggedAndForgotten)
@@ -125,6 +177,65 @@ TEST_F(Arranque, AnUnreachableDataFolderIsReportedLoggedAndForgotten)
     const QString texto = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(texto.contains("* Error(5000): ")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("/no/existe/tavorix/"));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST(UnaInstancia, ASecondStartFindsTheFirstOneRunning)
+{
+    std::unique_ptr<os::LockFile> primera = unicaInstancia();
+    ASSERT_TRUE(primera);
+    EXPECT_FALSE(unicaInstancia());
+    primera.reset();
+    EXPECT_TRUE(unicaInstancia());
+}
+
+TEST(Borratmp, SweepsOnlyTheWorkFilesWhoseNamesBeginWithADigit)
+{
+    QTemporaryDir carpeta;
+    for (const char* nombre : {"123.tmp", "9abc.cdx", "1.idx", "abc.tmp", "123.txt"})
+        QFile(carpeta.filePath(nombre)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(borratmp(carpeta.path()), 3);
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), (QStringList{"123.txt", "abc.tmp"}));
+}
+
+/// A screen with work that its user does not want to lose.
+class Pegajosa : public Formulario {
+public:
+    using Formulario::Formulario;
+    bool puedeCerrar() override { return false; }
+};
+
+using Ventana = ConPantallas;
+
+// Leaving the program lets each open screen keep itself open, and then nothing closes.
+TEST_F(Ventana, LeavingLetsEachScreenWithUnsavedWorkStayOpen)
+{
+    registro.registrar(Pantalla<>{"pegajosa"},
+                       [](Contexto& a, const SinDatos&) -> Formulario* { return new Pegajosa(a); });
+    app.ajustes._msgexit = false;
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    VentanaPrincipal ventana(app);
+    ventana.resize(1366, 768);
+    ventana.show();
+    ventana.aplicarAjustes();
+    QApplication::processEvents();
+    EXPECT_TRUE(ventana.grab().save(outputFolder("screens") + "/tavorix_menu.png"));
+    Formulario* abierta = app.registro.abrirNoModal(app, Pantalla<>{"pegajosa"});
+    ASSERT_TRUE(abierta);
+    ventana.salir();
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_TRUE(ventana.abierta("pegajosa"));
+
+    app.ajustes._msgexit = true;
+    guion.espera("¿Desea abandonar la Aplicación?", Respuesta::No);
+    ventana.salir();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ventana.isVisible());
 }
 
 } // namespace

@@ -53,6 +53,13 @@ void CajaNumero::mostrar(const Value& valor)
     setText(formato_.format(numero_, decimales_));
 }
 
+void CajaNumero::setDecimales(int decimales)
+{
+    decimales_ = decimales;
+    numero_ = numero_.rounded(decimales_);
+    setText(formato_.format(numero_, decimales_));
+}
+
 bool CajaNumero::leer()
 {
     const QString escrito = text().trimmed();

@@ -37,6 +37,9 @@ public:
     /// Reads what was typed; false, with the previous number back, when it is no number.
     bool leer();
 
+    /// The decimals it shows and keeps, as an amount in a currency of fewer decimals than its field.
+    void setDecimales(int decimales);
+
 private:
     int decimales_;
     NumberFormat formato_;

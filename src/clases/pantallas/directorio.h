@@ -42,3 +42,21 @@ struct LugarElegido {
 inline constexpr Pantalla<PeticionCodigoPostal, std::optional<LugarElegido>> buscarcp{"buscarcp"};
 
 } // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+// The registers of the directory's reference tables; each is opened from the maintenance menu.
+inline constexpr Pantalla<> colProfesionales{"col_profesionales"};
+inline constexpr Pantalla<> cPostal{"c_postal"};
+inline constexpr Pantalla<> colegios{"colegios"};
+inline constexpr Pantalla<> municip{"municip"};
+
+} // namespace tavorix::pantallas
+
+namespace tavorix::pantallas {
+
+// The clients and technicians kept as whole tables, one row at a time.
+inline constexpr Pantalla<> tablaClientes{"clientes"};
+inline constexpr Pantalla<> tablaTecnicos{"tecnicos"};
+
+} // namespace tavorix::pantallas

@@ -29,10 +29,11 @@ inline constexpr EditorDeTabla tablac3{"tablac_3"};
 
 /// The reference tables: the guarantee tiers, the codes of professional works and the visa rights.
 struct PeticionReferencia {
-    int colegio = 0;      ///< the college whose rows are shown; 0 for the member's
-    QString grupo = "1";  ///< the list of codes shown
-    QString tarifa;       ///< the rights by tariff: the code to stand on
-    bool lectura = false; ///< the rights by tariff as a picker
+    int colegio = 0;            ///< the college whose rows are shown; 0 for the member's
+    QString grupo = "1";        ///< the list of codes shown
+    QString tarifa;             ///< the rights by tariff: the code to stand on
+    bool lectura = false;       ///< the rights by tariff as a picker
+    bool elegirColegio = false; ///< the visa rights of any college, chosen on the screen
 };
 
 inline constexpr Pantalla<PeticionReferencia> tablasG{"tablas_g"};

@@ -3,6 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/tarifas.h"
+#include "prgs/honorarios/documento_costes.h"
 #include "prgs/tarifas/lecturas.h"
 
 #include <QBoxLayout>
@@ -108,6 +109,15 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     calcular->setObjectName("Calcular");
     calcular->setToolTip("Calcular Cuota I.P.");
     connect(calcular, &QPushButton::clicked, this, [this] { this->calcular(); });
+    // Leaving the share, or changing who collects, works the quota out again once a tariff is chosen.
+    connect(participacion_, &QLineEdit::editingFinished, this, [this] {
+        if (actual_)
+            this->calcular();
+    });
+    connect(cobroColegio_, &QCheckBox::clicked, this, [this] {
+        if (actual_ && intervencion_->currentIndex() >= 0)
+            this->calcular();
+    });
 
     auto* derecha = new QWidget;
     cajas_ = new QFormLayout(derecha);
@@ -140,7 +150,15 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     cancelar->setObjectName("Cmdcancelar");
     connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
+    auto* informacion = new QPushButton("Ver información");
+    informacion->setObjectName("Cmdinfo1");
+    informacion->setToolTip("Ver información sobre costes colegiales");
+    informacion->setVisible(peticion.ambito == "T");
+    connect(informacion, &QPushButton::clicked, this, [this] {
+        verDocumentoDeCostes(this->app, peticion_.colegio ? peticion_.colegio : this->app.ajustes._ncolegio);
+    });
     auto* botones = new QHBoxLayout;
+    botones->addWidget(informacion);
     botones->addStretch();
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
@@ -174,6 +192,11 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     elegirNodo(nodos_.seleccion);
     if (actual_ && !isBlank(peticion.tipoIntervencion))
         this->calcular();
+}
+
+CalculadoraCodigos::~CalculadoraCodigos()
+{
+    participacion_->disconnect(this);
 }
 
 void CalculadoraCodigos::elegirNodo(const QString& clave)

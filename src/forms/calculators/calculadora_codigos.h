@@ -22,6 +22,7 @@ class CalculadoraCodigos : public Formulario {
 
 public:
     CalculadoraCodigos(Contexto& app, const pantallas::PeticionCalculadora& peticion);
+    ~CalculadoraCodigos() override;
 
     bool calcular();
     void elegirNodo(const QString& clave);

@@ -130,6 +130,10 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
             calcular();
     });
     colindante_->setChecked(false);
+    connect(participacion_, &QLineEdit::editingFinished, this, [this] {
+        if (actual_)
+            this->calcular();
+    });
 
     auto* calcular = new QPushButton("Calcular");
     calcular->setObjectName("Calcular");
@@ -205,6 +209,11 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     elegirNodo(nodos_.seleccion);
     if (actual_ && !isBlank(peticion.tipoIntervencion) && !peticion.encargo.isEmpty())
         this->calcular();
+}
+
+CalculadoraPrima::~CalculadoraPrima()
+{
+    participacion_->disconnect(this);
 }
 
 void CalculadoraPrima::elegirMiembro(int indice)

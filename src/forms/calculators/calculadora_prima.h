@@ -24,6 +24,7 @@ class CalculadoraPrima : public Formulario {
 
 public:
     CalculadoraPrima(Contexto& app, const pantallas::PeticionCalculadora& peticion);
+    ~CalculadoraPrima() override;
 
     bool calcular();
     void elegirNodo(const QString& clave);

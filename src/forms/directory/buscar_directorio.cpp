@@ -123,6 +123,11 @@ BuscarDirectorio::BuscarDirectorio(Contexto& app, const pantallas::PeticionDirec
         boton("cmd_nuevo")->setEnabled(false);
     if (peticion.opcion == "ENCARGO")
         boton("cmd_salir")->setToolTip("Salir seleccionando Encargo");
+    // The long names of colleges and commission titles may need the whole screen; the others fit.
+    if (peticion.opcion == "ENCARGO" || peticion.opcion == "COL_PROFESIONAL")
+        setWindowFlag(Qt::WindowMaximizeButtonHint);
+    else
+        rejilla()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (peticion.seleccion)
         modoSeleccion();
     else if (peticion.codigo)
@@ -140,16 +145,44 @@ QString BuscarDirectorio::codigoDeFicha() const
     return peticion_.opcion == "APA_SOCIEDAD" ? peticion_.sociedad : codigoActual();
 }
 
-void BuscarDirectorio::alAceptar()
+Apertura BuscarDirectorio::apertura(Accion accion, const QString& codigo) const
 {
-    FormLista::alAceptar();
-    // A register of commissions opened without a code makes the chosen one current.
+    // A company's partners are removed in the company's card, never by deleting the company.
+    if (peticion_.opcion == "APA_SOCIEDAD" && accion == Accion::Borrar)
+        accion = Accion::Editar;
+    return FormLista::apertura(accion, codigo);
+}
+
+bool BuscarDirectorio::cambiaEncargoActual() const
+{
+    return peticion_.opcion == "ENCARGO" && !peticion_.seleccion && !peticion_.codigo;
+}
+
+void BuscarDirectorio::hacerActual()
+{
     const QString codigo = codigoActual();
-    if (peticion_.opcion != "ENCARGO" || peticion_.seleccion || peticion_.codigo || codigo.isEmpty())
+    if (!cambiaEncargoActual() || codigo.isEmpty())
         return;
     const int fila = rejilla()->currentIndex().row();
     app.encargo = {codigo, modelo().fila(fila).value(u"titulo").toText()};
     app.alCambiar();
+}
+
+void BuscarDirectorio::alAceptar()
+{
+    FormLista::alAceptar();
+    hacerActual();
+}
+
+void BuscarDirectorio::eliminar()
+{
+    const QString borrado = codigoActual();
+    FormLista::eliminar();
+    // Only a deletion that took place moves the current commission; a declined one leaves it alone.
+    for (int fila = 0; fila < modelo().rowCount(); ++fila)
+        if (modelo().fila(fila).value(u"codigo").toText() == borrado)
+            return;
+    hacerActual();
 }
 
 } // namespace tavorix

@@ -11,11 +11,18 @@ class BuscarDirectorio : public FormLista {
 public:
     BuscarDirectorio(Contexto& app, const pantallas::PeticionDirectorio& peticion);
 
+    void eliminar() override;
+
 protected:
     QString codigoDeFicha() const override;
+    Apertura apertura(Accion accion, const QString& codigo) const override;
     void alAceptar() override;
 
 private:
+    /// A register of commissions opened without a code makes the one it stands on current.
+    bool cambiaEncargoActual() const;
+    void hacerActual();
+
     pantallas::PeticionDirectorio peticion_;
 };
 

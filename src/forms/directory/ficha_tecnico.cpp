@@ -2,11 +2,10 @@
 
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
+#include "forms/directory/cajas_directorio.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/vistas/varias.h"
 
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace tavorix {
@@ -47,15 +46,11 @@ FichaTecnico::FichaTecnico(Contexto& app, const Apertura& apertura)
                         Row{email("E-Mail:", tecnicos.e_mail), web("Página WEB", tecnicos.web)},
                     });
 
-    // The card takes fewer characters than the table keeps, and the telephones take digits only.
-    for (const auto& [campo, ancho] : {std::pair<const FieldBase*, int>{&tecnicos.titulo, 20},
-                                       {&tecnicos.localidad, 20},
-                                       {&tecnicos.provincia, 20}})
-        if (auto* caja = qobject_cast<QLineEdit*>(control(*campo)->widget()))
-            caja->setMaxLength(ancho);
-    for (const FieldBase* telefono : {&tecnicos.telefono, &tecnicos.fax})
-        if (auto* caja = qobject_cast<QLineEdit*>(control(*telefono)->widget()))
-            caja->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), caja));
+    // The card takes fewer characters than the table keeps.
+    for (const FieldBase* campo : {&tecnicos.titulo, &tecnicos.localidad, &tecnicos.provincia})
+        limitar(control(*campo), 20);
+    soloCifras(control(tecnicos.telefono));
+    soloCifras(control(tecnicos.fax));
 
     exigir(tecnicos.nombre, "Nombre del Técnico desconocido");
     sugerir(tecnicos.nif, "El NIF/CIF del Técnico está vacio\nDesea introducir dicho  NIF/CIF ?");

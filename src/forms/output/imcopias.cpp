@@ -2,6 +2,7 @@
 
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
 #include "clases/registro.h"
@@ -298,15 +299,38 @@ void Imcopias::elegirArchivo()
 void Imcopias::buscar()
 {
     const Selector selector = selectorDe(peticion_.vistaremota);
-    if (selector == Selector::Directorio || selector == Selector::Encargos) {
-        // The commissions' list starts on the current commission, the others on the code typed.
-        const bool encargos = selector == Selector::Encargos;
-        const QString elegido = app.registro.abrir(app, pantallas::buscarC,
-                                                   {encargos ? QString("ENCARGO") : peticion_.buscaren,
-                                                    encargos ? app.encargo.codigo : codigo_->text(),
-                                                    peticion_.vistaremota.trimmed(), "00001", true});
+    if (selector == Selector::Directorio) {
+        const QString elegido = app.registro.abrir(
+            app, pantallas::buscarC,
+            {peticion_.buscaren, codigo_->text(), peticion_.vistaremota.trimmed(), "00001", true});
         if (!elegido.isEmpty())
             codigo_->setText(elegido);
+    }
+    const QString vista = peticion_.vistaremota.trimmed().toLower();
+    if (selector == Selector::Encargos) {
+        // The commissions' own list, on the current commission, which picking leaves as it is.
+        const QString elegido = app.registro.abrir(app, pantallas::buscarEnc, {app.encargo.codigo, true});
+        if (!elegido.isEmpty())
+            codigo_->setText(elegido);
+    }
+    static const std::map<QString, std::pair<QString, QString>> arboles{
+        {"vrcertificadoslista", {"Seleccionar Certificado/Informe", "CERTIFICADO"}},
+        {"vrdocumentoslista", {"Seleccionar Documento", "DOCUMENTO"}},
+        {"vrpresentacionlista", {"Seleccionar Hoja de Presentacion", "HOJA_PRESENTACION"}},
+        {"vrcontratoslista", {"Seleccionar contrato de prestación de servicios", "CONTRATO"}}};
+    if (const auto arbol = arboles.find(vista); arbol != arboles.end()) {
+        pantallas::PeticionArbol pedido;
+        // The view names the kind of record when the request does not.
+        pedido.opcion = peticion_.buscaren.trimmed().isEmpty() ? arbol->second.second : peticion_.buscaren;
+        pedido.codigo = codigo_->text();
+        pedido.tabla = vista;
+        pedido.seleccion = true;
+        pedido.titulo = arbol->second.first;
+        if (vista == "vrdocumentoslista")
+            pedido.tipoDocumento = peticion_.etiqueta.value_or(QString());
+        const pantallas::ElegidoEnArbol elegido = app.registro.abrir(app, pantallas::buscarL, pedido);
+        if (!elegido.codigo.isEmpty())
+            codigo_->setText(elegido.codigo);
     }
     if (selector == Selector::Presentacion) {
         // The template follows the sheet whose code is in the box, whatever the picker did.

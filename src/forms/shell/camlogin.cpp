@@ -20,6 +20,7 @@ Camlogin::Camlogin(Contexto& app, const QString& usuario)
 {
     setObjectName("Cambiar_Password");
     setWindowTitle("Cambiar contraseña");
+    setAyuda("Cambiar Contraseña");
     if (const std::optional<Record> fila = acceso::cuenta(app.db, id_))
         huella_ = QString((*fila)[users.password]).trimmed();
 

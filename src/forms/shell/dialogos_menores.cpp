@@ -119,12 +119,12 @@ FormBarra::FormBarra(Contexto& app)
     muestraPequena_->setObjectName("ContainerSmall");
     muestraPequena_->setPixmap(muestra.pixmap(20));
     for (QLabel* m : {muestraGrande_, muestraPequena_})
-        m->setToolTip("Certificados e Informes");
+        m->setToolTip("Etiqueta botón");
     const auto alCambiar = [this] {
         muestraGrande_->setVisible(grande_->isChecked());
         muestraPequena_->setVisible(!grande_->isChecked());
         for (QLabel* m : {muestraGrande_, muestraPequena_})
-            m->setToolTip(etiquetas_->isChecked() ? "Certificados e Informes" : QString());
+            m->setToolTip(etiquetas_->isChecked() ? "Etiqueta botón" : QString());
     };
     connect(grande_, &QCheckBox::toggled, this, alCambiar);
     connect(etiquetas_, &QCheckBox::toggled, this, alCambiar);

@@ -4,6 +4,7 @@
 #include "clases/registro.h"
 #include "forms/shell/acceso.h"
 #include "forms/shell/camlogin.h"
+#include "forms/shell/config.h"
 #include "forms/shell/dialogos_menores.h"
 #include "forms/shell/sel_colegio.h"
 #include "forms/shell/servidor.h"
@@ -26,6 +27,8 @@ void registrarShell(Registro& registro)
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new AcercaDe(app); });
     registro.registrar(pantallas::formbarra,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new FormBarra(app); });
+    registro.registrar(pantallas::config,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new Config(app); });
     registro.registrar(pantallas::comandos,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new Comandos(app); });
 }

@@ -1,8 +1,11 @@
 #include "forms/shell/users_lista.h"
 
+#include "clases/controles/cajas.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/utiles/acceso.h"
 #include "prgs/utiles/claves.h"
+
+#include <QLabel>
 
 namespace tavorix {
 namespace {
@@ -36,10 +39,12 @@ UsersLista::UsersLista(Contexto& app)
     setWindowIcon(QIcon::fromTheme("dialog-password"));
     setAyuda("Registro de usuarios");
     pagina("USUARIO",
-           Form{Row{campo("Usuario", users.userid)}, Row{campo("Nombre", users.nombre)},
-                Row{campo("Cargo", users.cargo)}, Row{campo("Dirección", users.direccion)},
-                Row{campo("Telefono", users.telefono)},
+           Form{Row{enlazar("Usuario", users.userid, new CajaTexto(20),
+                            AlFoco{{}, [this] { return alDejarUsuario(); }})},
+                Row{campo("Nombre", users.nombre)}, Row{campo("Cargo", users.cargo)},
+                Row{campo("Dirección", users.direccion)}, Row{campo("Telefono", users.telefono)},
                 Row{campo("Acceso al registro de usuarios", users.super)},
+                new QLabel(" PRIVILEGIOS DEL USUARIO "),
                 Row{lista("Clase de usuario:", users.user_tipo,
                           {{"2", "Usuario avanzado"},
                            {"3", "Usuario"},
@@ -98,23 +103,27 @@ void UsersLista::alCambiar(const FieldBase& campo)
         refrescar();
         return;
     }
-    if (&campo != &users.userid)
-        return;
-    const QString id = QString(fila()[users.userid]).trimmed().toUpper();
+}
+
+bool UsersLista::alDejarUsuario()
+{
+    if (!editable())
+        return true;
+    const QString id = QString(control(users.userid)->valor().toText()).trimmed().toUpper();
     fila().set(users.userid, id);
+    control(users.userid)->mostrar(id);
     if (id.size() < acceso::minimo) {
         app.dialogos.aviso("El nombre de usuario debe tener un mínimo de 6 de caracteres", "USUARIO");
         fila().set(users.userid, QString());
-        refrescar();
-        enfocar(users.userid);
-        return;
+        control(users.userid)->mostrar(QString());
+        return false;
     }
-    refrescar();
-    // Changing an existing user's id resets his password only when the user says so.
+    // Passing through an existing user's id resets his password only when the user says so.
     if (!agregando())
         reiniciarClave_ = app.dialogos.preguntar("¿Desea que la contraseña del usuario " + id +
                                                      " vuelva a ser su nombre de usuario?",
                                                  "USUARIO", Icono::Pregunta, Respuesta::No);
+    return true;
 }
 
 bool UsersLista::reglas()

@@ -21,6 +21,7 @@ protected:
 
 private:
     void aplicarTipo(Record& fila);
+    bool alDejarUsuario();
     bool reiniciarClave_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "forms/tariffs/ediciones.h"
 
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/honorarios/arbol.h"
 #include "prgs/tarifas/actualizar_garantias.h"
@@ -26,6 +27,26 @@ QString ambitoDe(const Contexto& app, const QString& version, const QString& tar
     if (version == "N")
         return "Nuevos Baremos";
     return "Tarifa " + tarifa.trimmed() + " del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);
+}
+
+/// The colleges of `colegios` in the order of `orden`, each shown by its province.
+Selector selectorDeColegios(Contexto& app, const FieldBase& orden, const QString& inicial,
+                            const FieldBase& colegioDe)
+{
+    Selector selector{
+        "Colegio",
+        {},
+        inicial,
+        [&colegioDe](const Record& fila, const QString& valor) {
+            return QString::number(fila.value(colegioDe).toNumber().toInt()) == valor;
+        },
+        [&colegioDe](Record& fila, const QString& valor) { fila.setValue(colegioDe, valor.toInt()); }};
+    for (const Record& fila : app.db.select(colegios, Filter().orderBy(orden)))
+        selector.opciones.push_back(
+            {honorarios::nombrePropio(fila[colegios.provincia]), QString::number(fila[colegios.cod_provin])});
+    if (selector.inicial.isEmpty() && !selector.opciones.empty())
+        selector.inicial = selector.opciones.front().second;
+    return selector;
 }
 
 } // namespace
@@ -151,6 +172,23 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
     };
     if (!prima && !tarifa)
         edicion.titulo = "Nueva tabla para la Tarifa " + codigo;
+    // Opened from the menu, the premium editors offer the tariffs to choose from.
+    const auto conLista = [&](Edicion& e, const FieldBase& codigoDe, Filter tarifas) {
+        if (!prima || !codigo.isEmpty())
+            return;
+        e.filtro = Filter().orderBy(codigoDe);
+        e.selector =
+            Selector{"Tarifa",
+                     {},
+                     propio,
+                     [&codigoDe](const Record& fila, const QString& valor) {
+                         return fila.value(codigoDe).toText() == valor;
+                     },
+                     [&codigoDe](Record& fila, const QString& valor) { fila.setValue(codigoDe, valor); }};
+        for (const Record& t : app.db.select(seguro_t, tarifas.orderBy(seguro_t.tarifa)))
+            e.selector->opciones.push_back(
+                {t[seguro_t.tarifa] + "  " + t[seguro_t.denominacion], t[seguro_t.tarifa]});
+    };
 
     if (nombre == "tablas_k" || nombre == "tablat_c") {
         const bool k = nombre == "tablas_k";
@@ -182,6 +220,8 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         else
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
         edicion.reglas.preguntaBorrar = pregunta(codigoDe, coeficiente);
+        if (k)
+            conLista(edicion, codigoDe, where(seguro_t.tabla_k, true));
     } else if (nombre == "tablas_c" || nombre == "tablat_k") {
         const bool c = nombre == "tablas_c";
         const Table& lineas = c ? static_cast<const Table&>(segurot1) : t_honot1;
@@ -202,6 +242,22 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
         else
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        if (c)
+            conLista(edicion, codigoDe, Filter());
+        if (c)
+            edicion.alEditar = [](Contexto& app, Cursor& filas, int fila, const FieldBase& campo) {
+                if (&campo != &segurot1.minimo)
+                    return;
+                const Decimal minimo = filas.at(fila)[segurot1.minimo];
+                const QString tarifa = filas.at(fila)[segurot1.tabla].trimmed();
+                if (!app.dialogos.preguntar("¿Desea aplicar la cuantía mínima de " + minimo.toString(0) +
+                                                " a la Tarifa  " + tarifa + " ?",
+                                            "Aplicar Tarifa Mínima Global", Icono::Informacion))
+                    return;
+                for (Record& otra : filas)
+                    if (otra[segurot1.tabla].trimmed() == tarifa)
+                        otra.set(segurot1.minimo, minimo);
+            };
         edicion.reglas.preguntaBorrar = [&codigoDe, &coeficiente, &lineas](const Record& fila) -> QString {
             if (fila.value(codigoDe).toText().isEmpty())
                 return {};
@@ -253,12 +309,21 @@ Edicion garantias(Contexto& app)
     edicion.titulo = "MUSAAT. Garantías";
     edicion.ayuda = "Mantenimiento de tablas";
     edicion.tabla = &segurotg;
-    edicion.filtro = where(segurotg.anualidad, anio).orderBy(segurotg.garantia);
+    edicion.filtro = Filter().orderBy(segurotg.garantia);
+    edicion.selector =
+        Selector{"Ejercicio",
+                 {},
+                 QString::number(anio),
+                 [](const Record& fila, const QString& valor) {
+                     return QString::number(fila[segurotg.anualidad]) == valor;
+                 },
+                 [](Record& fila, const QString& valor) { fila.set(segurotg.anualidad, valor.toInt()); }};
+    for (int ejercicio = 2000; ejercicio <= 2050; ++ejercicio)
+        edicion.selector->opciones.push_back({QString::number(ejercicio), QString::number(ejercicio)});
     edicion.columnas = {{&segurotg.garantia, "Garantía (Ptas.)", 0},
                         {&segurotg.garan_euro, "Garantía (Euros)", 2},
                         {&segurotg.c_g, "Coef. C", 3}};
     edicion.reglas.pares = {{&segurotg.garantia, &segurotg.garan_euro, Decimal(999'999'999), 6'010'121.04_d}};
-    edicion.reglas.nueva = [anio](Record& fila) { fila.set(segurotg.anualidad, anio); };
     edicion.reglas.preguntaBorrar = [](const Record& fila) {
         return "¿Desea eliminar el registro seleccionado?\n\nGarantía: " +
                QString::number(fila[segurotg.garantia]) + "\nCoeficiente G: " + ancho(fila[segurotg.c_g], 5, 2);
@@ -281,11 +346,17 @@ Edicion codigos(Contexto&, const pantallas::PeticionReferencia& peticion)
     edicion.ayuda = "Codificación de los trabajos profesionales";
     const QStringList listas{"Tipo de Intervención Profesional", "Tipo de Obra", "Destino Principal de la Obra",
                              "Clase de Promotor"};
-    edicion.ambito = listas.value(grupo.toInt() - 1);
     edicion.tabla = &interven;
-    edicion.filtro = where(interven.grupo, grupo).orderBy(interven.codi);
+    edicion.filtro = Filter().orderBy(interven.codi);
+    edicion.selector =
+        Selector{"Lista",
+                 {},
+                 grupo,
+                 [](const Record& fila, const QString& valor) { return fila[interven.grupo] == valor; },
+                 [](Record& fila, const QString& valor) { fila.set(interven.grupo, valor); }};
+    for (int i = 0; i < listas.size(); ++i)
+        edicion.selector->opciones.push_back({listas[i], QString::number(i + 1)});
     edicion.columnas = {{&interven.codi, "Código"}, {&interven.descrip, "Descripción"}};
-    edicion.reglas.nueva = [grupo](Record& fila) { fila.set(interven.grupo, grupo); };
     edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
         if (fila[interven.grupo].isEmpty())
             return {};
@@ -304,6 +375,10 @@ Edicion visadoPorImporte(Contexto& app, const pantallas::PeticionReferencia& pet
                                                : "Tablas. Derechos de Visado (por IMPORTE C.I.P.)";
     edicion.tabla = &d_visado;
     edicion.filtro = where(d_visado.colegio, colegio).orderBy(d_visado.hastaptas);
+    if (peticion.elegirColegio) {
+        edicion.filtro = Filter().orderBy(d_visado.hastaptas);
+        edicion.selector = selectorDeColegios(app, colegios.nombre_c, {}, d_visado.colegio);
+    }
     edicion.columnas = {{&d_visado.hastaptas, "Hasta (Ptas.)", 0},
                         {&d_visado.importeptas, "Importe (Ptas.)", 0},
                         {&d_visado.hastaeuro, "Hasta (Euros)", 2},
@@ -311,7 +386,8 @@ Edicion visadoPorImporte(Contexto& app, const pantallas::PeticionReferencia& pet
     const Decimal maximo(999'999'999'999);
     edicion.reglas.pares = {{&d_visado.hastaptas, &d_visado.hastaeuro, maximo, tarifas::maximoEurosVisado},
                             {&d_visado.importeptas, &d_visado.importeeuro, maximo, tarifas::maximoEurosVisado}};
-    edicion.reglas.nueva = [colegio](Record& fila) { fila.set(d_visado.colegio, colegio); };
+    if (!peticion.elegirColegio)
+        edicion.reglas.nueva = [colegio](Record& fila) { fila.set(d_visado.colegio, colegio); };
     edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
         if (fila[d_visado.hastaptas].isZero())
             return {};
@@ -330,6 +406,11 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
     edicion.ayuda = "Mantenimiento de tablas de cálculo de derechos de visado";
     edicion.tabla = &dtvisado;
     edicion.filtro = where(dtvisado.colegio, colegio).orderBy(dtvisado.tarifa);
+    if (peticion.elegirColegio) {
+        edicion.filtro = Filter().orderBy(dtvisado.tarifa);
+        edicion.selector =
+            selectorDeColegios(app, colegios.cod_provin, QString::number(colegio), dtvisado.colegio);
+    }
     edicion.soloLectura = peticion.lectura;
     edicion.columnas = {{&dtvisado.tarifa, "Tarifa"},
                         {&dtvisado.denominacion, "Denominación"},
@@ -337,7 +418,8 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
                         {&dtvisado.importeeuro, "Importe (Euros)", 2}};
     edicion.reglas.pares = {
         {&dtvisado.importeptas, &dtvisado.importeeuro, Decimal(999'999'999'999), tarifas::maximoEurosVisado}};
-    edicion.reglas.nueva = [colegio](Record& fila) { fila.set(dtvisado.colegio, colegio); };
+    if (!peticion.elegirColegio)
+        edicion.reglas.nueva = [colegio](Record& fila) { fila.set(dtvisado.colegio, colegio); };
     edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
         if (fila[dtvisado.tarifa].isEmpty())
             return {};
@@ -345,11 +427,10 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
                "\nImporte: " + ancho(fila[dtvisado.importeeuro], 10, 2) + " Euros";
     };
     const QString inicio = peticion.tarifa.trimmed();
-    edicion.situar = [inicio](const Cursor& filas) {
-        if (inicio.isEmpty())
-            return 0;
+    edicion.situar = [inicio, colegio](const Cursor& filas) {
         for (int i = 0; i < filas.size(); ++i)
-            if (filas.at(i)[dtvisado.tarifa].startsWith(inicio, Qt::CaseInsensitive))
+            if (filas.at(i)[dtvisado.colegio] == colegio &&
+                filas.at(i)[dtvisado.tarifa].startsWith(inicio, Qt::CaseInsensitive))
                 return i;
         return -1;
     };

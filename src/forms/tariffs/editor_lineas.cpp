@@ -3,6 +3,7 @@
 #include "clases/controles/control.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -18,11 +19,25 @@ ModeloEdicion::ModeloEdicion(Cursor& filas, tarifas::EditorTabla& editor, std::v
       columnas_(std::move(columnas)),
       formato_(std::move(formato)),
       soloLectura_(soloLectura)
-{}
+{
+    refrescar();
+}
+
+void ModeloEdicion::mostrarSolo(std::function<bool(const Record&)> visible)
+{
+    visible_ = std::move(visible);
+    refrescar();
+}
+
+int ModeloEdicion::visible(int enCursor) const
+{
+    const auto lugar = std::ranges::find(visibles_, enCursor);
+    return lugar == visibles_.end() ? -1 : static_cast<int>(lugar - visibles_.begin());
+}
 
 int ModeloEdicion::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : filas_.size();
+    return parent.isValid() ? 0 : static_cast<int>(visibles_.size());
 }
 
 int ModeloEdicion::columnCount(const QModelIndex& parent) const
@@ -37,7 +52,7 @@ QVariant ModeloEdicion::data(const QModelIndex& index, int role) const
         return columna.decimales >= 0 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const Value& valor = filas_.at(index.row()).value(*columna.campo);
+    const Value& valor = filas_.at(enCursor(index.row())).value(*columna.campo);
     if (columna.decimales < 0)
         return valor.toText();
     return formato_.format(valor.toNumber(), columna.decimales);
@@ -57,10 +72,12 @@ bool ModeloEdicion::setData(const QModelIndex& index, const QVariant& value, int
     }
     if (!columna.campo->holds(valor))
         return false;
-    if (valor == filas_.at(index.row()).value(*columna.campo))
+    const int fila = enCursor(index.row());
+    if (valor == filas_.at(fila).value(*columna.campo))
         return true; // passing through a cell changes nothing
-    editor_.editar(index.row(), *columna.campo, valor);
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    editor_.editar(fila, *columna.campo, valor);
+    alEditar(fila, *columna.campo);
+    emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
     return true;
 }
 
@@ -80,6 +97,10 @@ QVariant ModeloEdicion::headerData(int section, Qt::Orientation orientation, int
 void ModeloEdicion::refrescar()
 {
     beginResetModel();
+    visibles_.clear();
+    for (int i = 0; i < filas_.size(); ++i)
+        if (visible_(filas_.at(i)))
+            visibles_.push_back(i);
     endResetModel();
 }
 
@@ -96,6 +117,10 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
 
     modelo_ = new ModeloEdicion(filas_, editor_, edicion_.columnas, app.ajustes.numeros(), edicion_.soloLectura,
                                 this);
+    if (edicion_.alEditar)
+        modelo_->alEditar = [this](int fila, const FieldBase& campo) {
+            edicion_.alEditar(this->app, filas_, fila, campo);
+        };
     rejilla_ = new QTableView;
     rejilla_->setObjectName("Grid1");
     rejilla_->setModel(modelo_);
@@ -128,6 +153,18 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
     auto* todo = new QVBoxLayout(this);
+    if (edicion_.selector) {
+        selector_ = new QComboBox;
+        selector_->setObjectName("Selector");
+        for (const auto& [texto, valor] : edicion_.selector->opciones)
+            selector_->addItem(texto, valor);
+        connect(selector_, &QComboBox::activated, this,
+                [this] { elegir(selector_->currentData().toString()); });
+        auto* fila = new QHBoxLayout;
+        fila->addWidget(new QLabel(edicion_.selector->rotulo));
+        fila->addWidget(selector_, 1);
+        todo->addLayout(fila);
+    }
     if (!edicion_.ambito.isEmpty()) {
         auto* ambito = new QLabel(edicion_.ambito);
         ambito->setObjectName("LabelAmbito");
@@ -139,21 +176,39 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     rejilla_->setMinimumWidth(anchoPara(*rejilla_, 18 * static_cast<int>(edicion_.columnas.size())));
     setMinimumSize(rejilla_->minimumWidth() + 40, 360);
 
-    const int inicial = edicion_.situar ? edicion_.situar(filas_) : 0;
-    if (inicial >= 0 && inicial < filas_.size()) {
-        filas_.moveTo(inicial);
+    if (edicion_.selector)
+        elegir(edicion_.selector->inicial);
+    // `situar` names a place in the cursor; the grid shows only the rows of the choice.
+    const int enCursor =
+        edicion_.situar ? edicion_.situar(filas_) : (modelo_->rowCount() ? modelo_->enCursor(0) : -1);
+    const int inicial = enCursor >= 0 ? modelo_->visible(enCursor) : -1;
+    if (inicial >= 0) {
+        filas_.moveTo(enCursor);
         rejilla_->setCurrentIndex(modelo_->index(inicial, 0));
     }
     connect(rejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) {
                 if (actual.isValid())
-                    filas_.moveTo(actual.row());
+                    filas_.moveTo(modelo_->enCursor(actual.row()));
             });
 }
 
 QPushButton* EditorLineas::boton(const QString& nombre) const
 {
     return findChild<QPushButton*>(nombre);
+}
+
+void EditorLineas::elegir(const QString& valor)
+{
+    if (!edicion_.selector)
+        return;
+    selector_->setCurrentIndex(selector_->findData(valor));
+    const auto pertenece = edicion_.selector->pertenece;
+    modelo_->mostrarSolo([pertenece, valor](const Record& fila) { return pertenece(fila, valor); });
+    if (modelo_->rowCount() > 0) {
+        rejilla_->setCurrentIndex(modelo_->index(0, 0));
+        filas_.moveTo(modelo_->enCursor(0));
+    }
 }
 
 bool EditorLineas::escribir(int fila, int columna, const QString& texto)
@@ -163,15 +218,18 @@ bool EditorLineas::escribir(int fila, int columna, const QString& texto)
 
 void EditorLineas::agregar()
 {
-    editor_.agregar();
+    Record& nueva = editor_.agregar();
+    if (edicion_.selector && edicion_.selector->nueva)
+        edicion_.selector->nueva(nueva, selector_->currentData().toString());
     modelo_->refrescar();
-    rejilla_->setCurrentIndex(modelo_->index(filas_.size() - 1, 0));
+    rejilla_->setCurrentIndex(modelo_->index(modelo_->visible(filas_.size() - 1), 0));
     rejilla_->setFocus();
 }
 
 void EditorLineas::borrar()
 {
-    const int fila = rejilla_->currentIndex().isValid() ? rejilla_->currentIndex().row() : filas_.position();
+    const int fila = rejilla_->currentIndex().isValid() ? modelo_->enCursor(rejilla_->currentIndex().row())
+                                                        : filas_.position();
     if (editor_.borrar(fila)) {
         modelo_->refrescar();
         rejilla_->setCurrentIndex(modelo_->index(0, 0));

@@ -20,6 +20,16 @@ struct ColumnaEditable {
     int decimales = -1;
 };
 
+/// A choice over the rows, such as the list of codes or the college, that shows only the rows it holds.
+/// Every row stays in the buffer, so changes to rows of another choice are kept and stored together.
+struct Selector {
+    QString rotulo;
+    std::vector<std::pair<QString, QString>> opciones; ///< text and value
+    QString inicial;
+    std::function<bool(const Record&, const QString& valor)> pertenece;
+    std::function<void(Record&, const QString& valor)> nueva; ///< what a new row takes of the choice
+};
+
 /// What makes one editor of lines or of a reference table.
 struct Edicion {
     QString nombre;
@@ -37,6 +47,9 @@ struct Edicion {
     std::function<void(Contexto&)> despues;
     /// The row to stand on at opening; the first by default.
     std::function<int(const Cursor&)> situar;
+    /// What follows the edit of a cell, beyond keeping both currencies in step.
+    std::function<void(Contexto&, Cursor&, int fila, const FieldBase& campo)> alEditar;
+    std::optional<Selector> selector;
 };
 
 /// The rows of the cursor as the grid edits them. Numbers are typed and shown in the settings' separators.
@@ -53,12 +66,21 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void refrescar();
 
+    /// The rows shown, as places in the cursor; every row when nothing chooses.
+    void mostrarSolo(std::function<bool(const Record&)> visible);
+    int enCursor(int fila) const { return visibles_.at(fila); }
+    int visible(int enCursor) const;
+
+    std::function<void(int fila, const FieldBase& campo)> alEditar = [](int, const FieldBase&) {};
+
 private:
     Cursor& filas_;
     tarifas::EditorTabla& editor_;
     std::vector<ColumnaEditable> columnas_;
     NumberFormat formato_;
     bool soloLectura_;
+    std::function<bool(const Record&)> visible_ = [](const Record&) { return true; };
+    std::vector<int> visibles_;
 };
 
 /// The one grid dialog of the tariff tables and the reference tables: add, edit and delete rows in a
@@ -73,8 +95,10 @@ public:
     tarifas::EditorTabla& editor() { return editor_; }
     QTableView* rejilla() const { return rejilla_; }
     QPushButton* boton(const QString& nombre) const;
+    class QComboBox* selector() const { return selector_; }
+    void elegir(const QString& valor); ///< the selector's choice
 
-    /// Types the value into the cell, as the grid does.
+    /// Types the value into the cell of a row shown, as the grid does.
     bool escribir(int fila, int columna, const QString& texto);
 
     void agregar();
@@ -89,6 +113,7 @@ private:
     tarifas::EditorTabla editor_;
     ModeloEdicion* modelo_;
     QTableView* rejilla_;
+    class QComboBox* selector_ = nullptr;
 };
 
 } // namespace tavorix

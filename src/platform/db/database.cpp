@@ -129,6 +129,13 @@ Records Database::read(const QString& sql, const Values& parameters, const Table
     return records;
 }
 
+void Database::visit(const QString& sql, const Values& parameters,
+                     const std::function<void(const Statement&)>& visit)
+{
+    Statement& statement = cached(sql);
+    statement.run(parameters, [&] { visit(statement); });
+}
+
 Records Database::select(const Table& table, const Filter& filter)
 {
     return read(selection(table, filter), filter.values(), &table);

@@ -76,6 +76,11 @@ public:
     qint64 count(const Table& table, const Filter& filter = {});
     Value scalar(const QString& sql, const Values& parameters = {}); ///< blank when there is no row
 
+    /// Visits each row of the query without keeping it, for reads too large to hold twice. `visit` reads the
+    /// row through Statement::value and must not use the database.
+    void visit(const QString& sql, const Values& parameters,
+               const std::function<void(const Statement&)>& visit);
+
     // Writing. Inside transaction(), so that one user action is stored whole or not at all.
     Record newRecord(const Table& table) const;              ///< with the table's defaults; not stored
     qint64 insert(const Table& table, const Record& record); ///< gives the new row's key

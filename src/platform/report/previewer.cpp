@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -77,6 +78,15 @@ Previewer::Previewer(Document document, QWidget* parent) : QWidget(parent), docu
     connect(last_, &QToolButton::clicked, this, [this] { showPage(int(document_.pages.size()) - 1); });
     connect(zoomBox_, &QComboBox::currentIndexChanged, this,
             [this] { setZoom(zoomBox_->currentData().toDouble()); });
+
+    // The keyboard turns the pages too.
+    const std::pair<QKeySequence, QToolButton*> keys[] = {{Qt::Key_PageUp, previous_},
+                                                          {Qt::Key_PageDown, next_},
+                                                          {Qt::CTRL | Qt::Key_Home, first_},
+                                                          {Qt::CTRL | Qt::Key_End, last_},
+                                                          {QKeySequence::Print, printButton}};
+    for (const auto& [key, target] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, target, &QToolButton::click);
 
     askExportFile = [this] {
         return QFileDialog::getSaveFileName(this, "Exportar", document_.title,

@@ -9,6 +9,7 @@
 #include "prgs/database/tablas/facturas.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
+#include "prgs/database/vistas/facturas.h"
 
 namespace tavorix {
 
@@ -100,7 +101,13 @@ const Schema& esquema()
                    &indexar, &imagenes,
                    // catalogues
                    &macros, &hojas, &listados, &arbol, &clausul, &concepto, &actualizacion},
-        .views = vistasDelContenedor()};
+        // The container's own views, and those the program adds for its papers.
+        .views = [] {
+            std::vector<const View*> vistas = vistasDelContenedor();
+            for (const View* vista : vistasDeImpresos())
+                vistas.push_back(vista);
+            return vistas;
+        }()};
     return todo;
 }
 

@@ -4,25 +4,56 @@
 #include "prgs/database/tablas/encargos.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tavorix {
 
 std::vector<FilaLibro> filasLibro(Database& db, int anio)
 {
-    const Records filas = db.select(
+    std::vector<FilaLibro> salida;
+    salida.reserve(4096);
+    // Types, currencies, members and banks repeat down a year: each is made once and then shared.
+    std::array<std::vector<std::pair<std::string, QString>>, 14> vistos;
+    const auto repetido = [&](const Statement& r, int columna) {
+        const std::string_view t = r.utf8(columna);
+        auto& conocidos = vistos.at(columna);
+        for (const auto& [bytes, texto] : conocidos)
+            if (bytes == t)
+                return texto;
+        QString nuevo = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+        if (conocidos.size() < 16)
+            conocidos.emplace_back(std::string(t), nuevo);
+        return nuevo;
+    };
+    // A year may hold tens of thousands of rows: they are read straight into the book's own.
+    db.visit(
         "SELECT f.orden, f.f_factura, f.cod_expte, f.tipo, f.base, f.subtotal, f.total, f.moneda, a.col_nombre,"
         " a.porc_par, f.cobro, f.banco, f.cc_banco, f.fechacobro"
         " FROM factural f JOIN enc_apas a ON a.codigo = f.cod_expte"
         " WHERE f.ejercicio = ? ORDER BY f.orden, f._id, a._id",
-        {QString::number(anio)});
-    std::vector<FilaLibro> salida;
-    salida.reserve(filas.size());
-    for (const Record& r : filas)
-        salida.push_back({r.value(0).toText(), r.value(1).toDate(), r.value(2).toText(), r.value(3).toText(),
-                          r.value(4).toNumber(), r.value(5).toNumber(), r.value(6).toNumber(),
-                          r.value(7).toText(), r.value(8).toText(), r.value(9).toNumber(),
-                          r.value(10).toNumber().toInt(), r.value(11).toText(), r.value(12).toText(),
-                          r.value(13).toDate()});
+        {QString::number(anio)}, [&](const Statement& r) {
+            const auto texto = [&](int columna) {
+                const std::string_view t = r.utf8(columna);
+                return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+            };
+            // Stored dates are ISO text, the empty date ''.
+            const auto fecha = [&](int columna) {
+                const std::string_view t = r.utf8(columna);
+                if (t.size() != 10)
+                    return Date::fromIso(texto(columna));
+                const auto cifras = [&](int desde, int cuantas) {
+                    int n = 0;
+                    for (int i = desde; i < desde + cuantas; ++i)
+                        n = n * 10 + (t[i] - '0');
+                    return n;
+                };
+                return Date(cifras(0, 4), cifras(5, 2), cifras(8, 2));
+            };
+            salida.push_back({texto(0), fecha(1), texto(2), repetido(r, 3), r.value(4).toNumber(),
+                              r.value(5).toNumber(), r.value(6).toNumber(), repetido(r, 7), repetido(r, 8),
+                              r.value(9).toNumber(), static_cast<int>(r.integer(10)), repetido(r, 11),
+                              repetido(r, 12), fecha(13)});
+        });
     return salida;
 }
 
@@ -102,8 +133,25 @@ TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector
                           Decimal tasaElegida)
 {
     Decimal base, subtotal, total;
+    // A year's rows are mostly in one currency, wholly one member's: the rate is looked up once per run of
+    // a currency, and a share that needs no conversion is the amount itself.
+    const QString* monedaAnterior = nullptr;
+    Decimal r;
+    const Decimal elegida = tasa(tasaElegida);
     for (const FilaLibro& f : filas) {
-        const Decimal r = tasaDe(monedas, f.moneda);
+        if (!monedaAnterior || *monedaAnterior != f.moneda) {
+            r = tasaDe(monedas, f.moneda);
+            monedaAnterior = &f.moneda;
+        }
+        if (tasa(r) == elegida) {
+            // A hundredth is exact, so this is the share that parteConvertida gives, without its divisions.
+            static const Decimal centesima = *Decimal::parse(std::string_view("0.01"));
+            const Decimal factor = f.porc_par * centesima;
+            base += (f.base * factor).rounded(2);
+            subtotal += (f.subtotal * factor).rounded(2);
+            total += (f.total * factor).rounded(2);
+            continue;
+        }
         base += parteConvertida(f.base, r, tasaElegida, f.porc_par);
         subtotal += parteConvertida(f.subtotal, r, tasaElegida, f.porc_par);
         total += parteConvertida(f.total, r, tasaElegida, f.porc_par);

@@ -2,6 +2,7 @@
 
 #include "platform/os/paths.h"
 #include "platform/report/engine.h"
+#include "prgs/contratos/documento.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/output/fuentes.h"
 #include "prgs/utiles/funciones.h"
@@ -89,7 +90,10 @@ Result<report::Document> componerInforme(Entorno& entorno, const TrabajoInforme&
     report::addReportFunctions(*funciones);
     entradas.fields = report::expressionFields(funciones);
     entradas.sources = [&](const QString& nombre) -> Result<std::shared_ptr<const report::DataSource>> {
-        auto fuente = datos(nombre);
+        // The printed contract reads its merged text, worked out as its word-processor document is.
+        auto fuente = nombre.compare(fuenteTextoContrato, Qt::CaseInsensitive) == 0
+                          ? textoDeContrato(entorno, trabajo.parametro)
+                          : datos(nombre);
         if (!fuente || nombre.compare(principal, Qt::CaseInsensitive) != 0)
             return fuente;
         // The row filter sees the template's computed columns too, so a template can give a request

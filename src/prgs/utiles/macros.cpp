@@ -45,6 +45,20 @@ QString listaDeNombres(const QStringList& valores)
 
 namespace {
 
+// Braces that come from the data (a client named "{TITULO}") are held as private characters while the text
+// is being replaced, so they are printed and never taken for placeholders.
+constexpr QChar llaveAbierta(0xE000), llaveCerrada(0xE001);
+
+Value protegido(const Value& valor)
+{
+    if (valor.type() != Value::Type::Text)
+        return valor;
+    QString texto = valor.toText();
+    if (!texto.contains(u'{') && !texto.contains(u'}'))
+        return valor;
+    return Value(texto.replace(u'{', llaveAbierta).replace(u'}', llaveCerrada));
+}
+
 /// Evaluates one expression with each cursor on its current row, or the listed one on the row given.
 class Evaluacion {
 public:
@@ -68,7 +82,7 @@ public:
                 if (columna < 0)
                     return std::nullopt;
                 const bool enLista = fila >= 0 && alias.compare(listado, Qt::CaseInsensitive) == 0;
-                return (enLista ? cursor->at(fila) : cursor->current()).value(columna);
+                return protegido((enLista ? cursor->at(fila) : cursor->current()).value(columna));
             },
             datos_.funciones);
         return expresion.evaluate(scope);
@@ -150,7 +164,7 @@ Result<QString> ListaDeMacros::sustituir(const QString& texto, const DatosDeMacr
             return Error{QStringLiteral("%1: %2").arg(marca, v.error().message)};
         resultado.replace(marca, escrito(*v, datos.numeros));
     }
-    return resultado;
+    return resultado.replace(llaveAbierta, u'{').replace(llaveCerrada, u'}');
 }
 
 } // namespace tavorix

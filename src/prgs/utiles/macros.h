@@ -43,7 +43,8 @@ public:
 
     /// The text with every placeholder replaced by its value. Placeholders are replaced in the order of
     /// their names, each on the text as the ones before left it, so a value naming a later placeholder is
-    /// replaced too. An expression that cannot be evaluated refuses the whole text.
+    /// replaced too; braces read from the data are printed as they stand. An expression that cannot be
+    /// evaluated refuses the whole text.
     Result<QString> sustituir(const QString& texto, const DatosDeMacros& datos) const;
 
 private:

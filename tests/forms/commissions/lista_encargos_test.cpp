@@ -186,3 +186,63 @@ TEST_F(ListaEncargosTest, ABrokenSectionOrAFieldTheTableLacksKeepsTheListClosed)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(ListaEncargosTest, AHiddenColumnStaysInTheRowsAndOnlyTheSearchFlagTakesItOffTheList)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write(
+        "[encargos]\nnCampos=3\ncampo1=<Código><codigo><C><60>\n"
+        "campo2=<Título><titulo><C><300><><.F.><.T.>\ncampo3=<Municipio><e_muni><C><100><><.T.><.F.>\n");
+    archivo.close();
+    auto lista = abrirLista();
+    EXPECT_TRUE(lista->rejilla()->isColumnHidden(1));
+    EXPECT_FALSE(lista->rejilla()->isColumnHidden(2));
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    EXPECT_EQ(campo->count(), 2);
+    EXPECT_EQ(campo->findText("Municipio"), -1);
+
+    // Searched on, the hidden title still finds its commission.
+    campo->setCurrentIndex(campo->findText("Título"));
+    lista->findChild<QLineEdit*>("TextoBuscar")->setText("béjar");
+    EXPECT_TRUE(lista->dataconsulta());
+    EXPECT_EQ(codigos(*lista), QStringList{"00002"});
+}
+
+} // namespace
+} // namespace tavorix::test
+
+#include "clases/pantallas/impresion.h"
+
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(ListaEncargosTest, ThePrintDialogPicksTheCommissionFromTheListAndKeepsTheCurrentOne)
+{
+    app.encargo = {"00001", "Edificio"};
+    PeticionImpresion peticion;
+    peticion.archivo = "i_nota";
+    peticion.dato = "00001";
+    peticion.buscaren = "ENCARGO";
+    peticion.vistaremota = "vrencargoslista";
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::imcopias, peticion);
+    alAbrirse([](QWidget& ventana) {
+        auto* lista = dynamic_cast<ListaEncargos*>(&ventana);
+        ASSERT_TRUE(lista) << ventana.objectName().toStdString();
+        EXPECT_EQ(lista->codigoActual(), "00001");
+        EXPECT_FALSE(lista->boton("cmd_nuevo")->isVisible());
+        lista->situar("00002");
+        clic(lista->boton("CmdAceptar"));
+    });
+    clic(dialogo->findChild<QToolButton*>("buscar"));
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("codigo")->text(), "00002");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,4 +1,5 @@
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
 #include "forms/directory/buscar_directorio.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
@@ -96,6 +97,67 @@ TEST_F(BuscarDirectorioTest, AnUnknownKindDoesNotOpenAndAPickerShowsOnlyItsTwoBu
         EXPECT_TRUE(lista->boton(oculto)->isHidden()) << oculto;
     pulsar(Qt::Key_Escape);
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+class BuscarEncargosTest : public ConPantallas {
+protected:
+    std::unique_ptr<FormLista> abrirLista(pantallas::PeticionDirectorio peticion)
+    {
+        std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarC, peticion);
+        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
+    }
+
+    /// A commission card that deletes when told to and hands back nothing, as a declined deletion does.
+    bool borrar = false;
+    std::optional<Apertura> abierta;
+    void fichaDeEncargo()
+    {
+        registro.registrar(pantallas::fichaEncargo, [this](Contexto& app, const Apertura& a) -> Formulario* {
+            abierta = a;
+            if (borrar)
+                app.db.execute("DELETE FROM encargos WHERE codigo = ?", {a.codigo});
+            return nullptr;
+        });
+    }
+};
+
+TEST_F(BuscarEncargosTest, OnlyADeletionThatTookPlaceChangesTheCurrentCommission)
+{
+    fichaDeEncargo();
+    app.encargo = {"00001", "Edificio"};
+    auto lista = abrirLista({"ENCARGO"});
+    ASSERT_EQ(lista->codigoActual(), "00001");
+
+    lista->eliminar();
+    EXPECT_EQ(abierta->opcion, Accion::Borrar);
+    EXPECT_EQ(app.encargo.codigo, "00001");
+
+    lista->situar("00001");
+    borrar = true;
+    lista->eliminar();
+    EXPECT_EQ(app.encargo.codigo, lista->codigoActual());
+    EXPECT_NE(app.encargo.codigo, "00001");
+}
+
+TEST_F(BuscarEncargosTest, TheCompanysArchitectsAreEditedInTheCompanyCard)
+{
+    std::optional<Apertura> abierta;
+    registro.registrar(pantallas::fichaSociedad, [&](Contexto&, const Apertura& a) -> Formulario* {
+        abierta = a;
+        return nullptr;
+    });
+    auto lista = abrirLista({"APA_SOCIEDAD", std::nullopt, {}, "00001"});
+    ASSERT_EQ(lista->modelo().rowCount(), 2);
+    lista->eliminar();
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(abierta->opcion, Accion::Editar);
+    EXPECT_EQ(abierta->codigo, "00001");
 }
 
 } // namespace

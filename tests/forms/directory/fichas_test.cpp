@@ -1,6 +1,7 @@
 // The builder's and the technician's cards, where they differ from the client's.
 #include "clases/pantallas/directorio.h"
 #include "forms/directory/ficha_contrata.h"
+#include "forms/directory/ficha_socio.h"
 #include "forms/directory/ficha_tecnico.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
@@ -66,6 +67,40 @@ TEST_F(FichasTest, ATechnicianTakesHisCollegesNameFromTheListAndDigitsOnlyForTel
     const Record guardado = app.db.find(tecnicos.codigo, "00001").value();
     EXPECT_EQ(guardado[tecnicos.col_prof], nombre);
     EXPECT_EQ(guardado[tecnicos.telefono], "923123456");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(FichasTest, APartnerNeedsHisWholeNameAndIsNumberedByItself)
+{
+    auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->objectName(), "FormSocios");
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Socio  [Nuevo]");
+    EXPECT_TRUE(ficha->boton("Cmdvalidar1")->isHidden());
+    EXPECT_EQ(enfocado(), "nombre");
+    teclear("Marta");
+    pulsar(Qt::Key_Tab);
+    teclear("Gil");
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Socio Marta Gil ");
+
+    guion.espera("Nombre y apellidos del Socio desconocido");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(enfocado(), "nombre");
+    EXPECT_EQ(ficha->control(otrossoc.apellido1)->valor().toText(), "Gil");
+
+    ficha->control(otrossoc.apellido2)->widget()->setFocus();
+    teclear("Soto");
+    guion.espera("El NIF del Socio está vacio\nDesea introducir dicho NIF ?", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_FALSE(ficha->valorSalida().isEmpty());
+    const Record guardado = app.db.find(otrossoc.codigo, ficha->valorSalida()).value();
+    EXPECT_EQ(guardado[otrossoc.apellido2], "Soto");
+    EXPECT_EQ(guardado[otrossoc.dni_nif], "");
 }
 
 } // namespace

@@ -225,9 +225,14 @@ TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)
     auto dialogo = abrirDialogo({.archivo = "i_pres_A", .dato = "", .vistaremota = "vrpresentacionlista"});
     auto* codigo = hijo<QLineEdit>(*dialogo, "codigo");
     EXPECT_TRUE(codigo->isReadOnly()) << "the code comes from the search, which fixes the kind";
+    const auto cancelarArbol = [] {
+        alAbrirse([](QWidget& arbol) { QMetaObject::invokeMethod(&arbol, "reject"); });
+    };
+    cancelarArbol();
     clic(hijo<QToolButton>(*dialogo, "buscar"));
     EXPECT_EQ(dialogo->plantilla(), "i_pres_A.FRX") << "no sheet chosen: kind A";
     codigo->setText("00007");
+    cancelarArbol();
     clic(hijo<QToolButton>(*dialogo, "buscar"));
     EXPECT_EQ(dialogo->plantilla(), "i_pres_B.FRX");
 }

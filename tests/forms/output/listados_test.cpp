@@ -38,6 +38,7 @@ TEST_F(ListadosTest, ElArbolDelCatalogo)
     EXPECT_EQ(lanzador->windowTitle(), "Listados. Vista previa - Imprimir");
     ASSERT_GE(arbol->topLevelItemCount(), 2); // more catalogue nodes may ship after these
     EXPECT_EQ(arbol->topLevelItem(0)->text(0), "Directorio");
+    EXPECT_EQ(arbol->findItems("Encargos", Qt::MatchExactly).size(), 1);
     EXPECT_EQ(arbol->topLevelItem(0)->child(3)->text(0), "Listado de Municipios");
     EXPECT_TRUE(arbol->topLevelItem(0)->isExpanded()) << "the first node added";
     EXPECT_EQ(enfocado(), "arbol");

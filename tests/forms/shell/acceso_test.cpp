@@ -1,10 +1,13 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/utiles/claves.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -117,6 +120,7 @@ TEST_F(Usuarios, AGuestCanReachOnlyWhatHisRightsAllow)
     EXPECT_TRUE(habilitada("Mantenimiento/Clientes"));
     EXPECT_TRUE(habilitada("Varios/Seguridad/Cambiar contraseña"));
     EXPECT_TRUE(habilitada("Ventana/Barra de herramientas ..."));
+    EXPECT_TRUE(habilitada("Archivo/Configuración"));
     EXPECT_FALSE(habilitada("Archivo/Guardar"));
     EXPECT_EQ(ventana.accion("Varios/Ventana de comandos"), nullptr);
     QAction* ficha = ventana.findChild<QAction*>("CmdFichaPersonal");
@@ -132,6 +136,47 @@ TEST_F(Usuarios, AGuestCanReachOnlyWhatHisRightsAllow)
     EXPECT_TRUE(habilitada("Mantenimiento/Datos del Colegiado"));
     EXPECT_TRUE(habilitada("Varios/Seguridad/Registro de usuarios"));
     EXPECT_TRUE(ficha->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using Barra = ConPantallas;
+
+// The toolbar's college list loads another college's settings and saves them, unless a screen is at work.
+TEST_F(Barra, SwitchingCollegeLoadsItsRowUnlessAScreenIsActive)
+{
+    app.ajustes._ciptabla = "C";
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    BarraHerramientas* barra = ventana.barra();
+    ASSERT_TRUE(barra);
+    EXPECT_EQ(barra->colegio()->currentText(), "DORVENTAL");
+
+    barra->cambiarColegio("TOLEDO");
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(app.ajustes._ncolegio, 45);
+    EXPECT_EQ(app.ajustes._ciptabla, "C");
+    EXPECT_TRUE(
+        QString::fromUtf8(*os::readFile(app.carpetas.ruta("vGlobal.var"))).contains("_nombrecol=TOLEDO"));
+
+    barra->cambiarColegio("NINGUNO");
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(barra->colegio()->currentText(), "TOLEDO");
+
+    std::unique_ptr<Formulario> ficha =
+        registro.crear(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    QApplication::setActiveWindow(&ventana);
+    Formulario* abierta = Registro::mostrar(app, std::move(ficha));
+    ASSERT_TRUE(abierta);
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.activa());
+    barra->cambiarColegio("ALBACETE");
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(barra->colegio()->currentText(), "TOLEDO");
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
 
 namespace tavorix::test {
 namespace {
@@ -149,6 +151,40 @@ TEST_F(EditoresPorCodigo, TheBracketsOfTheCodesKeepTheirPesetasFromTheEuros)
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.hasta], 99'999'999'999) << "the largest the peseta bound holds";
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.version], "A");
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.colegio], 0);
+}
+
+TEST_F(EditoresPorCodigo, AMinimumOfThePremiumCoefficientsForTheWholeTariff)
+{
+    auto ventana = abrir(pantallas::tablasC, {.tarifa = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    tabla.agregar();
+    tabla.agregar();
+    EXPECT_EQ(tabla.filas().at(1)[segurot1.tabla], "A");
+    guion.espera("¿Desea aplicar la cuantía mínima de 30 a la Tarifa  A ?", Respuesta::No);
+    ASSERT_TRUE(tabla.escribir(0, 3, "30"));
+    EXPECT_EQ(tabla.filas().at(1)[segurot1.minimo], 0);
+    guion.espera("¿Desea aplicar la cuantía mínima de 40 a la Tarifa  A ?", Respuesta::Si);
+    ASSERT_TRUE(tabla.escribir(0, 3, "40"));
+    EXPECT_EQ(tabla.filas().at(1)[segurot1.minimo], 40);
+}
+
+TEST_F(EditoresPorCodigo, CodesOfSeveralListsAreStoredTogether)
+{
+    const qint64 antes = app.db.count(interven);
+    auto ventana = abrir(pantallas::tablaIn, {.grupo = "3"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    EXPECT_EQ(tabla.selector()->currentText(), "Destino Principal de la Obra");
+    tabla.agregar();
+    ASSERT_TRUE(tabla.escribir(tabla.rejilla()->model()->rowCount() - 1, 0, "9"));
+    tabla.elegir("4");
+    const int promotores = tabla.rejilla()->model()->rowCount();
+    tabla.agregar();
+    EXPECT_EQ(tabla.rejilla()->model()->rowCount(), promotores + 1) << "only the list chosen is shown";
+    ASSERT_TRUE(tabla.escribir(promotores, 0, "8"));
+    tabla.aceptar();
+    EXPECT_EQ(app.db.count(interven), antes + 2);
+    EXPECT_TRUE(app.db.first(interven, where(interven.grupo, "3").also(interven.codi, "9")));
+    EXPECT_TRUE(app.db.first(interven, where(interven.grupo, "4").also(interven.codi, "8")));
 }
 
 } // namespace

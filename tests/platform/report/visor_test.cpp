@@ -1,6 +1,7 @@
 #include "platform/report/previewer.h"
 #include "support/prueba.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -37,6 +38,11 @@ TEST(Visor, PasaPaginasAmpliaYExporta)
     ultima->click();
     EXPECT_EQ(posicion->text(), "5 / 5");
     EXPECT_FALSE(siguiente->isEnabled());
+    visor.show();
+    QApplication::setActiveWindow(&visor);
+    QApplication::processEvents();
+    QTest::keyClick(&visor, Qt::Key_PageUp);
+    EXPECT_EQ(posicion->text(), "4 / 5");
 
     visor.setPagesAtOnce(2);
     visor.showPage(0);

@@ -15,7 +15,9 @@ protected:
     {
         monedas(app);
         cargarMuestra(app);
+        // These documents take the place of the sample practice's own.
         app.db.executeScript(R"(
+            DELETE FROM documen; DELETE FROM certific; DELETE FROM final_ob; DELETE FROM presenta; DELETE FROM estudio;
             INSERT INTO certific (cod_certif, cod_expte) VALUES ('00001', '00001'), ('00002', '00002');
             INSERT INTO documen (cod_hoja, cod_expte) VALUES ('00001', '00001');
             INSERT INTO factural (orden, cod_expte, moneda) VALUES ('2024/00001', '00001', 'Euro'),

@@ -1,4 +1,5 @@
 #include "prgs/database/recvistas.h"
+#include "prgs/database/vistas/facturas.h"
 
 #include "monedas.h"
 #include "platform/os/paths.h"
@@ -45,7 +46,7 @@ TEST_F(Recvistas, ChecksEveryViewStepByStepThenValidatesAndPacksTheFile)
     EXPECT_EQ(guion.pasos[vistas + 2], "Tabla: SEGUROTG");
     EXPECT_EQ(guion.pasos[vistas + 3], "Vista: VRFACTURASPROFORMA");
     EXPECT_EQ(guion.pasos[vistas + 4], "Terminado");
-    EXPECT_EQ(vistasDelContenedor().size(), app.db.schema().views.size());
+    EXPECT_EQ(vistasDelContenedor().size() + vistasDeImpresos().size(), app.db.schema().views.size());
     EXPECT_THAT(QString(*os::readFile(app.carpetas.ruta("DATOS/Tavorix.err"))), Contiene("ok"));
 }
 

@@ -185,6 +185,7 @@ TEST_F(Vistas, DataViewsJoinTheParticipantsWithTheirCurrentRecords)
 TEST_F(Vistas, ListsOfSheetsRunOverAllCommissionsAndLeaveOutThoseWithoutOne)
 {
     app.db.executeScript(R"(
+        DELETE FROM documen; DELETE FROM certific; DELETE FROM presenta;
         INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00002', '00003', 'Acta'), ('00001', '00012', 'Libro'),
                                                                    ('00009', '00001', 'Huérfano'), ('00001', '00002', 'Acta');
         INSERT INTO certific (cod_certif, cod_expte) VALUES ('00010', '00001'), ('00002', '00002'), ('00002', '00001');
@@ -220,7 +221,9 @@ class Facturas : public Vistas {
 protected:
     Facturas()
     {
+        // These invoices take the place of the sample practice's own.
         app.db.executeScript(R"(
+            DELETE FROM factural; DELETE FROM facturad;
             INSERT INTO factural (n_factura, ejercicio, ordfiscal, orden, cod_expte, moneda, tipo, cobro, cc_banco, total)
             VALUES ('00001', '2024', '00001-2024', '2024/00001', '00001', 'Euro', '2', 2, '2100', 100),
                    ('00002', '2024', '', '2024/00002', '00001', 'Euro', '1', 1, '', 50),

@@ -13,6 +13,7 @@ protected:
     Factura()
     {
         cargarMuestra(app);
+        app.db.executeScript("DELETE FROM factural; DELETE FROM facturad"); // the test makes its own
         Record& c = cabecera.append();
         c.set(factural.orden, "2024/00001");
         c.set(factural.ejercicio, "2024");

@@ -86,6 +86,7 @@ using LibrosDeLaPractica = ConPractica;
 TEST_F(LibrosDeLaPractica, ADocumentIsListedOncePerParticipant)
 {
     cargarMuestra(app);
+    app.db.executeScript("DELETE FROM factural; DELETE FROM facturad"); // the test makes its own
     Record f = app.db.newRecord(factural);
     f.set(factural.orden, "2024/00001");
     f.set(factural.ejercicio, "2024");

@@ -22,6 +22,7 @@ protected:
         test::cargarMuestra(app);
         test::cargarDocumentos(app);
         app.db.transaction([&] { referencia::cargar(app.db, {test::sourcePath("datos")}); }).require();
+        test::cargarFacturas(app);
     }
 
     QString plantilla(const QString& stem) const { return report::findTemplate(app.carpetas.trabajo, stem); }
@@ -139,6 +140,8 @@ TEST_F(Informe, LaNotaDeEncargoDelColegioOLaGeneral)
     auto crear = [&](const QString& nombre) {
         QFile(app.carpetas.ruta("REPORTS/" + nombre)).open(QIODevice::WriteOnly);
     };
+    EXPECT_THAT(plantillaDeNota(app, 47), Contiene("i_nota.FRX")) << "the general note is shipped";
+    QFile::remove(app.carpetas.ruta("REPORTS/i_nota.FRX"));
     EXPECT_EQ(plantillaDeNota(app, 47), "");
     crear("i_nota.FRX");
     crear("I_NOTA47.frx");

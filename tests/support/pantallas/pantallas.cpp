@@ -12,6 +12,7 @@ ConPantallas::ConPantallas()
 {
     instalar(app, carpeta.path());
     cargarMuestra(app);
+    cargarFacturas(app);
     registrarPantallas(registro);
 }
 

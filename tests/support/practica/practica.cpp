@@ -2,6 +2,7 @@
 
 #include "platform/os/paths.h"
 #include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,16 @@ void cargarDocumentos(Entorno& app)
         .transaction(
             [&] { app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/documentos.sql"))); })
         .require();
+}
+
+void cargarFacturas(Entorno& app)
+{
+    const Status cargada = app.db.transaction([&] {
+        if (app.db.count(moneda) == 0)
+            referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+        app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/facturas.sql")));
+    });
+    cargada.require();
 }
 
 void estropear(Entorno& app, const Table& tabla)

@@ -20,6 +20,10 @@ void cargarMuestra(Entorno& app);
 /// A commission's documents, sheets, certificate, study and end-of-works sheet, on top of the sample.
 void cargarDocumentos(Entorno& app);
 
+/// Adds an invoice of the sample's block of flats, for the screens and papers that show documents, and the
+/// currencies it is written in.
+void cargarFacturas(Entorno& app);
+
 /// From here on every write to the table fails, as it would on a full disk.
 void estropear(Entorno& app, const Table& tabla);
 void reparar(Entorno& app, const Table& tabla);

@@ -9,6 +9,7 @@ struct Macros : Table {
     using Table::Table;
     Text cadena{this, "cadena", 40}; // with # it lists a value of every row of a cursor
     Text campo{this, "campo", 254};
+    Text muestra{this, "default", 60}; // the sample value of the clause preview
 
     Index porCadena{this, "cadena", {&cadena}};
 };

@@ -139,4 +139,49 @@ const View vrfacturasingresos{
 #undef SITIO
 #undef FACTURA_CON_ENCARGO
 
+// A printed document: a row for each line, by VAT rate, with its header, its commission, and its issuers and
+// recipients written out as the paper shows them, so that no amount is repeated by a join. Without an order
+// number it gives every document, for the print dialog's own filter.
+const View vrfacturaimpresa{"VRFACTURAIMPRESA", R"(
+    SELECT factural.orden, factural.ordfiscal, factural.tipo, factural.f_factura, factural.cod_expte,
+           factural.moneda, factural.base AS base_fac, factural.subtotal, factural.irpf, factural.total AS total_fac,
+           factural.cobro, factural.banco, factural.cc_banco, factural.fechacobro, factural.notas,
+           factural.emitido_sp, encargos.titulo, encargos.ob_trabajo, encargos.e_sigla, encargos.emplazam,
+           encargos.e_num, encargos.e_muni, facturad.concepto, facturad.t_concepto, facturad.base, facturad.iva,
+           facturad.total,
+           (SELECT group_concat(trim(enc_apas.col_nombre) ||
+                       CASE WHEN factural.emitido_sp AND trim(enc_apas.soc_nombre) <> ''
+                            THEN ' - ' || trim(enc_apas.soc_nombre) ELSE '' END ||
+                       char(10) || 'N.I.F.: ' || trim(coalesce(personal.dni_nif, '')) || char(10) ||
+                       trim(trim(coalesce(personal.apa_sigla, '') || ' ' || coalesce(personal.direccion, '')) || ' ' ||
+                            coalesce(personal.apa_num, '') || ' ' || coalesce(personal.apa_piso, '') || ' ' ||
+                            coalesce(personal.apa_puerta, '')) || char(10) ||
+                       trim(coalesce(personal.cod_postal, '') || ' ' || trim(coalesce(personal.localidad, '')) ||
+                            CASE WHEN trim(coalesce(personal.provincia, '')) <> ''
+                                 THEN ' (' || trim(personal.provincia) || ')' ELSE '' END),
+                       char(10) || char(10))
+            FROM enc_apas LEFT JOIN personal ON personal.codigo = enc_apas.col_id
+            WHERE enc_apas.codigo = factural.cod_expte) AS emisores,
+           (SELECT group_concat(trim(coalesce(clientes.p_nombre, enc_clie.p_nombre)) || char(10) || 'N.I.F.: ' ||
+                       trim(coalesce(clientes.p_nif, '')) || char(10) ||
+                       trim(trim(coalesce(clientes.p_sigla, '') || ' ' || coalesce(clientes.p_domicili, '')) || ' ' ||
+                            coalesce(clientes.p_num, '') || ' ' || coalesce(clientes.p_piso, '') || ' ' ||
+                            coalesce(clientes.p_puerta, '')) || char(10) ||
+                       trim(coalesce(clientes.p_cod_post, '') || ' ' || trim(coalesce(clientes.p_muni, '')) ||
+                            CASE WHEN trim(coalesce(clientes.p_provi, '')) <> ''
+                                 THEN ' (' || trim(clientes.p_provi) || ')' ELSE '' END),
+                       char(10) || char(10))
+            FROM enc_clie LEFT JOIN clientes ON clientes.codigo = enc_clie.cliente_id
+            WHERE enc_clie.codigo = factural.cod_expte) AS destinatarios
+    FROM factural JOIN facturad ON facturad.orden = factural.orden
+         LEFT JOIN encargos ON encargos.codigo = factural.cod_expte
+    WHERE factural.orden = :vOrdenfactura OR :vOrdenfactura = ''
+    ORDER BY factural.orden, facturad.iva, facturad._id)"};
+
+const std::vector<const View*>& vistasDeImpresos()
+{
+    static const std::vector<const View*> vistas{&vrfacturaimpresa};
+    return vistas;
+}
+
 } // namespace tavorix

@@ -26,4 +26,9 @@ extern const View vrclientesencargos;
 extern const View vrfacturasorden;
 extern const View vrfacturasingresos;
 
+extern const View vrfacturaimpresa; ///< :vOrdenfactura; a document as its paper shows it, a row a line
+
+/// The views that only the program's own papers read; the container's maintenance does not recreate them.
+const std::vector<const View*>& vistasDeImpresos();
+
 } // namespace tavorix

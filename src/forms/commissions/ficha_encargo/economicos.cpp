@@ -1,0 +1,326 @@
+// Page 4 of the commission card: its money, and the calculators that work it out.
+
+#include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/tarifas.h"
+#include "clases/registro.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "platform/values/text.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/encargos/registro.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QToolButton>
+#include <QUrl>
+
+namespace tavorix {
+
+std::optional<FichaEncargo::Moneda> FichaEncargo::buscarMoneda(const QString& abreviado) const
+{
+    const QString buscada = abreviado.trimmed().toUpper();
+    for (const Record& m : app.db.select(moneda))
+        if (m[moneda.abreviado].trimmed().toUpper() == buscada)
+            return Moneda{m[moneda.abreviado].trimmed(), m[moneda.cambio], m[moneda.decimal]};
+    return std::nullopt;
+}
+
+void FichaEncargo::cambiarMoneda(const QString& nueva)
+{
+    const auto elegida = buscarMoneda(nueva);
+    if (!elegida)
+        return;
+    convertirEncargo(fila(), elegida->abreviado, cambioMoneda_, elegida->cambio, elegida->decimales);
+    cambioMoneda_ = elegida->cambio.isZero() ? Decimal(1) : elegida->cambio;
+    ponerDecimales(elegida->decimales);
+    refrescar();
+}
+
+void FichaEncargo::ponerDecimales(int decimales)
+{
+    // The amounts show as many decimals as their currency has; the fields keep two.
+    for (const Number* importe :
+         {&encargos.honorarios, &encargos.primer_pag, &encargos.pem, &encargos.desplazam, &encargos.cuota_i_p,
+          &encargos.cuota_vis, &encargos.cuota_src})
+        if (auto* caja = dynamic_cast<CajaNumero*>(control(*importe)))
+            caja->setDecimales(std::min(decimales, importe->decimals()));
+}
+
+void FichaEncargo::tomarMonedaDe(const QString& monedaCalculada)
+{
+    // A calculator may answer in another currency: the whole commission is restated in it first.
+    if (const auto m = buscarMoneda(monedaCalculada); m && m->abreviado != fila()[encargos.moneda].trimmed())
+        cambiarMoneda(m->abreviado);
+}
+
+void FichaEncargo::paginaEconomica()
+{
+    std::vector<Lista::Opcion> monedas;
+    for (const Record& m : app.db.select(moneda, Filter().orderBy(moneda.codigo)))
+        monedas.push_back({m[moneda.abreviado].trimmed(), m[moneda.abreviado].trimmed()});
+    Campo monedaCaja = lista("Moneda", encargos.moneda, std::move(monedas));
+    monedaCaja.control->setObjectName("ComboMoneda");
+
+    const auto calculadora = [this](const char* nombre, const QString& ayuda, const QString& estado,
+                                    void (FichaEncargo::*accion)()) {
+        QToolButton* boton = botonDeCampo(nombre, "accessories-calculator", ayuda);
+        boton->setStatusTip(estado);
+        connect(boton, &QToolButton::clicked, this, [this, accion] {
+            if (editable() && completarEdicion())
+                (this->*accion)();
+        });
+        return boton;
+    };
+    QToolButton* cuota =
+        calculadora("CmdCuota", "Cálculo de la  Cuota  I.P.",
+                    "Cálculo de la  Cuota de intervención Profesional", &FichaEncargo::calcularCuota);
+    QToolButton* visados = calculadora("CmdVisados", "Derechos de visado y/o registro",
+                                       "Derechos de visado y/o registro", &FichaEncargo::calcularVisado);
+    QToolButton* costes =
+        calculadora("cmdCostes", "Costes de visado y/o registro",
+                    "Costes de tramitación de visado y/o registro", &FichaEncargo::calcularCostes);
+    QToolButton* prima = calculadora("CmdSRC", "Cálculo de la Prima Regularizable S.R.C.",
+                                     "Cálculo de la Prima Regularizable del Seguro de Responsabilidad Civil",
+                                     &FichaEncargo::calcularPrima);
+    QToolButton* honorarios = calculadora("CmdHonorarios", "Cálculo de costes profesionales",
+                                          "Cálculo de costes profesionales", &FichaEncargo::calcularHonorarios);
+    QToolButton* info = botonDeCampo("Cmdinfo1", "help-about", "Ver información sobre costes colegiales");
+    connect(info, &QToolButton::clicked, this, &FichaEncargo::verCostesColegio);
+
+    Campo cuotaCaja = campo("Cuota de Intervención Profesional", encargos.cuota_i_p);
+    Campo visadoCaja = campo("Costes y/o derechos de visado y/o registro", encargos.cuota_vis);
+    Campo urgente = campo("Visado Urgente", encargos.visado_urg);
+    urgente.control->setVisible(app.ajustes._vis_urg > Decimal(0));
+    Campo mensajeria = campo("Envío por servicio de mensajería (SEUR)", encargos.opc_otros);
+    mensajeria.control->setObjectName("mensajeria");
+    Campo domiciliacion = campo("Domiciliación bancaria de los gastos del expediente", encargos.dom_banco);
+    domiciliacion.control->setObjectName("Dom_bancario");
+    const bool colegio6 = fila()[encargos.colegio] == 6;
+    mensajeria.control->setVisible(colegio6);
+    domiciliacion.control->setVisible(colegio6);
+    Campo certificado = campo("Visado del Certificado Final de DO/Coordinador ", encargos.cfdo_vis);
+    certificado.control->setVisible(app.ajustes._ncolegio != 37);
+
+    pagina(
+        "Datos Económicos",
+        Form{
+            Row{campo("Fecha del Encargo", encargos.fecha), campo("Presupesto E.M./ Importe", encargos.pem),
+                monedaCaja, campo("Obra Oficial", encargos.obra_ofici)},
+            Group{"GESTION DE HONORARIOS POR EL COLEGIO",
+                  Form{Row{{"Honorarios", junto(campo({}, encargos.honorarios).control, honorarios)},
+                           campo("% Honorarios", encargos.porc_p_pag),
+                           campo("1ª Cantidad ", encargos.primer_pag)},
+                       Row{campo("Desplazamiento. Importe visita", encargos.desplazam),
+                           campo("Nº Visitas", encargos.visitas)},
+                       Row{campo("Cobro Honorarios por el Colegio", encargos.cobro_col),
+                           campo("Honorarios Liquidados", encargos.liq_honor)}}},
+            Group{"GASTOS DE TRAMITACIÓN", Form{Row{{cuotaCaja.etiqueta, junto(cuotaCaja.control, cuota)},
+                                                    campo("C.I.P. Liquidado", encargos.cip)},
+                                                Row{{visadoCaja.etiqueta, junto(visadoCaja.control, visados)},
+                                                    {{}, costes},
+                                                    campo("Derechos de visado liquidado", encargos.der_visado),
+                                                    urgente,
+                                                    {{}, info}},
+                                                Row{certificado, mensajeria, domiciliacion}}},
+            Group{"SEGURO DE RESPONSABILIDAD CIVIL",
+                  Form{Row{{"Prima Regularizale S.R.C.", junto(campo({}, encargos.cuota_src).control, prima)},
+                           campo("S.R.C. Liquidado", encargos.seguro_r_c)}}},
+        });
+    control(encargos.honorarios)->widget()->setObjectName("Honorarios");
+    control(encargos.primer_pag)->widget()->setObjectName("primera_cant");
+    control(encargos.pem)->widget()->setObjectName("pem1");
+    control(encargos.cuota_vis)->widget()->setObjectName("DerechosVisado");
+    control(encargos.cuota_src)->widget()->setObjectName("Seguro_R_C");
+    control(encargos.porc_p_pag)->widget()->setObjectName("porc_hon");
+    if (const auto actual = buscarMoneda(fila()[encargos.moneda]))
+        ponerDecimales(actual->decimales);
+}
+
+void FichaEncargo::aplicarModoCostes()
+{
+    const bool detallado = app.ajustes._costemodo == 1 && fila()[encargos.vtarifac] == "#";
+    QWidget* cuota = control(encargos.cuota_i_p)->widget();
+    cuota->parentWidget()->setVisible(!detallado);
+    for (QLabel* etiqueta : findChildren<QLabel*>())
+        if (etiqueta->buddy() == cuota->parentWidget())
+            etiqueta->setVisible(!detallado);
+    if (!editable())
+        return;
+    findChild<QToolButton*>("CmdCuota")->setVisible(!detallado);
+    findChild<QToolButton*>("CmdVisados")->setVisible(!detallado);
+    findChild<QToolButton*>("cmdCostes")->setVisible(detallado);
+}
+
+namespace {
+
+pantallas::PeticionCalculadora peticionDe(const honorarios::LlamadaCalculadora& llamada)
+{
+    return {.encargo = llamada.encargo,
+            .moneda = llamada.moneda,
+            .presupuesto = llamada.presupuesto,
+            .superficie = llamada.dato,
+            .oficial = llamada.oficial,
+            .cuota = llamada.modoCuota,
+            .tarifa = llamada.tarifa,
+            .ambito = llamada.version,
+            .colegio = llamada.colegio,
+            .volumen = llamada.superficie,
+            .tipoIntervencion = llamada.tipoIntervencion,
+            .tipoObra = llamada.tipoObra,
+            .destino = llamada.destino,
+            .caso = llamada.oficial ? 2 : 0};
+}
+
+pantallas::Calculadora pantallaDe(const honorarios::LlamadaCalculadora& llamada)
+{
+    using L = honorarios::LlamadaCalculadora;
+    switch (llamada.calculadora) {
+    case L::Honorarios: return pantallas::calHono;
+    case L::Prima: return pantallas::calSrc;
+    case L::Codigos: return pantallas::calCipt;
+    default: return pantallas::calCip;
+    }
+}
+
+} // namespace
+
+void FichaEncargo::calcularCuota()
+{
+    Record& e = fila();
+    const int colegio = e[encargos.colegio];
+    const auto provincia = app.db.first(colegios, where(colegios.cod_provin, colegio));
+    if (const auto impide = impideCalcularCuota(app.ajustes, colegio,
+                                                provincia ? (*provincia)[colegios.provincia] : QString())) {
+        app.dialogos.mostrar(*impide);
+        return;
+    }
+    const auto llamada = llamadaCuota(app.ajustes, e);
+    if (!llamada)
+        return;
+    const auto resultado = app.registro.abrir(app, pantallaDe(*llamada), peticionDe(*llamada));
+    if (!resultado)
+        return;
+    e.set(encargos.tarifa_cip, resultado->tarifa);
+    e.set(encargos.vtarifac, resultado->version);
+    const bool conocida = buscarMoneda(resultado->moneda).has_value();
+    tomarMonedaDe(resultado->moneda);
+    if (conocida || isBlank(resultado->moneda))
+        e.set(encargos.cuota_i_p, resultado->importe);
+    if (app.ajustes._cip == 2 && app.ajustes._visados == 2)
+        e.set(encargos.cuota_vis,
+              derechosSobreCuota(e[encargos.cuota_i_p], app.ajustes._vis_porc, app.ajustes._porc_hon));
+    const CuotaCalculada neta =
+        cuotaCalculada(app.ajustes, colegio, e[encargos.cuota_i_p], e[encargos.cuota_vis], app.dialogos);
+    e.set(encargos.cuota_i_p, neta.cuota);
+    derechosRestados_ = neta.derechosRestados;
+    refrescar();
+    if (neta.calcularVisado)
+        calcularVisado();
+}
+
+void FichaEncargo::calcularVisado()
+{
+    Record& e = fila();
+    const bool urgenteVisible = app.ajustes._vis_urg > Decimal(0);
+    const EncargoVisado visado = encargoVisado(e, urgenteVisible, derechosRestados_);
+    RespuestaVisado respuesta;
+    if (visadoPideCalculadora(app.ajustes)) {
+        respuesta.calculo =
+            app.registro.abrir(app, pantallas::calCip, peticionDe(llamadaVisado(e, tarifaVisado(visado))));
+        if (!respuesta.calculo)
+            return;
+    } else if (visadoPideTabla(app.ajustes)) {
+        respuesta.seleccion = app.registro.abrir(
+            app, pantallas::tablaDV,
+            {.colegio = visado.colegio, .tarifa = tarifaVisadoFija(visado), .lectura = true});
+        if (!respuesta.seleccion)
+            return;
+    }
+    const ResultadoVisado resultado = tavorix::calcularVisado(
+        app.ajustes, visado, tramosVisado(app.db, app.ajustes._ncolegio), respuesta, app.dialogos);
+    if (resultado.cambia) {
+        if (respuesta.calculo)
+            tomarMonedaDe(respuesta.calculo->moneda);
+        aplicarVisado(e, resultado);
+        derechosRestados_ = resultado.derechosRestados;
+    }
+    refrescar();
+    if (resultado.calcularCuota)
+        calcularCuota();
+}
+
+void FichaEncargo::calcularCostes()
+{
+    // The costs form is given each value by what it means.
+    const auto totales = app.registro.abrir(app, pantallas::formCostes, parametrosCostes(app.ajustes, fila()));
+    if (!totales)
+        return;
+    aplicarCostes(fila(), costesEnEncargo(*totales, fila()[encargos.moneda]));
+    aplicarModoCostes();
+    refrescar();
+}
+
+void FichaEncargo::calcularPrima()
+{
+    Record& e = fila();
+    if (const auto pregunta = preguntaPrimaComplementaria(app.hoy());
+        pregunta && app.dialogos.mostrar(*pregunta) != Respuesta::Si)
+        return;
+    pantallas::PeticionCalculadora peticion{.encargo = e[encargos.codigo],
+                                            .moneda = e[encargos.moneda],
+                                            .presupuesto = e[encargos.pem],
+                                            .superficie = e[encargos.sup_total],
+                                            .oficial = e[encargos.obra_ofici],
+                                            .volumen = e[encargos.volumen],
+                                            .tipoIntervencion = e[encargos.t_interv],
+                                            .tipoObra = e[encargos.tipo_obra],
+                                            .destino = e[encargos.destino],
+                                            .caso = e[encargos.obra_ofici] ? 2 : 0,
+                                            .garantia = true};
+    for (const honorarios::Participacion& p :
+         participaciones(std::vector<Record>(colegiados_.begin(), colegiados_.end())))
+        peticion.miembros.emplace_back(p.codigo, p.porcentaje);
+    const auto resultado = app.registro.abrir(app, pantallas::calSrc, peticion);
+    if (!resultado)
+        return;
+    const bool conocida = buscarMoneda(resultado->moneda).has_value();
+    tomarMonedaDe(resultado->moneda);
+    if (conocida || isBlank(resultado->moneda))
+        e.set(encargos.cuota_src, resultado->importe);
+    refrescar();
+}
+
+void FichaEncargo::calcularHonorarios()
+{
+    Record& e = fila();
+    if (const auto aviso = avisoHonorariosDeOtroColegio(app.ajustes, e[encargos.colegio]))
+        app.dialogos.mostrar(*aviso);
+    const honorarios::LlamadaCalculadora llamada = llamadaHonorarios(e);
+    const auto resultado = app.registro.abrir(app, pantallas::calHono, peticionDe(llamada));
+    if (!resultado)
+        return;
+    e.set(encargos.tarifa_hon, resultado->tarifa);
+    e.set(encargos.vtarifah, resultado->version);
+    const bool conocida = buscarMoneda(resultado->moneda).has_value();
+    tomarMonedaDe(resultado->moneda);
+    if (conocida || isBlank(resultado->moneda)) {
+        e.set(encargos.honorarios, resultado->importe);
+        e.set(encargos.primer_pag, primerPago(e[encargos.honorarios], e[encargos.porc_p_pag]));
+    }
+    refrescar();
+}
+
+void FichaEncargo::verCostesColegio()
+{
+    const auto colegio = app.db.first(colegios, where(colegios.cod_provin, int(fila()[encargos.colegio])));
+    const QString nombre =
+        colegio ? QFileInfo((*colegio)[colegios.info_coste].trimmed().replace('\\', '/')).fileName()
+                : QString();
+    const QString ruta = nombre.isEmpty() ? QString() : app.carpetas.ruta("Costes/" + nombre);
+    if (nombre.isEmpty() || !QFileInfo::exists(ruta) || !QDesktopServices::openUrl(QUrl::fromLocalFile(ruta)))
+        app.dialogos.mostrar(
+            {"No exite el archivo a visualizar", "Información sobre costes colegiales", Icono::Pregunta});
+}
+
+} // namespace tavorix

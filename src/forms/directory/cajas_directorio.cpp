@@ -1,0 +1,50 @@
+#include "forms/directory/cajas_directorio.h"
+
+#include "clases/pantallas/salida.h"
+#include "clases/registro.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace tavorix {
+
+void limitar(Control* control, int ancho)
+{
+    if (auto* caja = qobject_cast<QLineEdit*>(control->widget()))
+        caja->setMaxLength(ancho);
+}
+
+void soloCifras(Control* control, int ancho)
+{
+    if (auto* caja = qobject_cast<QLineEdit*>(control->widget()))
+        caja->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QString("[0-9]{0,%1}").arg(ancho)), caja));
+}
+
+QToolButton* botonCorreo(FormDatos& form, const FieldBase& campo)
+{
+    auto* boton = new QToolButton;
+    boton->setObjectName("cmdenviar");
+    boton->setIcon(QIcon::fromTheme("mail-send"));
+    boton->setText("Enviar e-mail");
+    boton->setToolTip("Enviar e-mail");
+    boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    boton->setVisible(form.app.ajustes._email != 1);
+    QObject::connect(boton, &QToolButton::clicked, &form, [&form, &campo] {
+        const QString destino = form.fila().value(campo).toText().trimmed();
+        if (!destino.isEmpty())
+            form.app.registro.abrirNoModal(form.app, pantallas::correo, {.destino = destino});
+    });
+    return boton;
+}
+
+std::vector<Lista::Opcion> opcionesDeColegios(const std::vector<ColegioOfrecido>& colegios)
+{
+    std::vector<Lista::Opcion> opciones;
+    for (const ColegioOfrecido& c : colegios)
+        opciones.push_back({c.nombre, c.nombre});
+    return opciones;
+}
+
+} // namespace tavorix

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "clases/form_tabla.h"
+
+namespace tavorix {
+
+/// The register of the provincial colleges of technical architects and related bodies.
+class ColegiosRegistro : public FormTabla {
+public:
+    ColegiosRegistro(Contexto& app, const SinDatos&);
+
+    void elegirDocumento(); ///< the cost-information document, while adding or editing
+    void verDocumento();
+
+protected:
+    void alCambiar(const FieldBase& campo) override;
+    void alCambiarModo() override;
+};
+
+/// The register of the municipalities of the current college's province.
+class MunicipiosRegistro : public FormTabla {
+public:
+    MunicipiosRegistro(Contexto& app, const SinDatos&);
+
+protected:
+    void alAgregar(Record& fila) override;
+    void alCambiar(const FieldBase& campo) override;
+
+private:
+    bool completarCodigo();
+};
+
+} // namespace tavorix

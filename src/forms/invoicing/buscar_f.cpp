@@ -1,0 +1,138 @@
+#include "forms/invoicing/buscar_f.h"
+
+#include "clases/registro.h"
+#include "prgs/database/vistas/facturas.h"
+
+#include <QApplication>
+
+namespace tavorix {
+namespace {
+
+const View* vistaDe(const QString& nombre)
+{
+    for (const View* v :
+         {&vrencargo_facturas, &vrfacturastodas, &vrminutastodas, &vrfacturasproforma, &vrfacturasfiscal})
+        if (nombre.compare(QString(v->name), Qt::CaseInsensitive) == 0)
+            return v;
+    return nullptr;
+}
+
+std::vector<Columna> columnas(Contexto& app, const QString& vista)
+{
+    const bool fiscal = vista.compare("vrfacturasfiscal", Qt::CaseInsensitive) == 0;
+    const NumberFormat numeros = app.ajustes.numeros();
+    auto marca = [](const char* tipo) {
+        return [tipo](const Record& r) { return r.value(u"tipo").toText() == tipo ? QString("✔") : QString(); };
+    };
+    return {
+        {fiscal ? "Nº Factura" : "Nº Orden", fiscal ? "ordfiscal" : "orden", 10},
+        {"Importe",
+         {},
+         14,
+         [numeros](const Record& r) {
+             return numeros.format(r.value(u"total").toNumber(), 2).rightJustified(14);
+         }},
+        {"Moneda", "moneda", 6},
+        {"Propuesta", {}, 9, marca("1")},
+        {"Factura", {}, 7, marca("2")},
+        {"F. Proforma", {}, 10, marca("3")},
+    };
+}
+
+QString tituloDe(const pantallas::PeticionFacturas& p)
+{
+    if (!p.titulo.isEmpty())
+        return p.titulo;
+    const QString v = p.vista.toLower();
+    if (v == "vrfacturastodas" || v == "vrfacturasfiscal")
+        return "Seleccionar Factura";
+    if (v == "vrminutastodas")
+        return "Seleccionar Propuesta de Minuta";
+    return "Selecionar propuesta de minuta/factura";
+}
+
+} // namespace
+
+BuscarF::BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion)
+    : FormLista(app, columnas(app, peticion.vista)), peticion_(peticion)
+{
+    setObjectName("buscar_f");
+    setAyuda("Gestión de Facturas y Minutas");
+    setWindowTitle(tituloDe(peticion));
+    columnaClave("orden");
+    if (peticion_.encargo.isEmpty())
+        peticion_.encargo = app.encargo.codigo;
+    const View* vista = vistaDe(peticion_.vista);
+    if (!vista) {
+        app.dialogos.mostrar(
+            {"No es posible mostrar los datos de la tabla solicitada", "Error de parámetros", Icono::Stop});
+        cerrarAlAbrir();
+        return;
+    }
+    ficha(pantallas::fichaFactura);
+    if (peticion.seleccion)
+        modoSeleccion();
+    boton("cmd_nuevo")->disconnect();
+    connect(boton("cmd_nuevo"), &QPushButton::clicked, this, &BuscarF::nuevaFactura);
+    boton("cmd_ver")->disconnect();
+    connect(boton("cmd_ver"), &QPushButton::clicked, this, &BuscarF::verFactura);
+    // Only the commission's own list takes a parameter; the archives list every commission.
+    const bool delEncargo = vista == &vrencargo_facturas;
+    consulta([this, vista, delEncargo] {
+        return this->app.db.select(*vista, delEncargo ? Values{peticion_.encargo} : Values{});
+    });
+    situar(peticion.ncod);
+}
+
+QString BuscarF::encargoDeLista() const
+{
+    const int fila = rejilla()->filaActual();
+    if (fila < 0 || fila >= modelo().rowCount())
+        return {};
+    return modelo().fila(fila).value(u"cod_expte").toText();
+}
+
+Apertura BuscarF::apertura(Accion accion, const QString& codigo) const
+{
+    return {accion, codigo, encargoDeLista()};
+}
+
+void BuscarF::nuevaFactura()
+{
+    if (!boton("cmd_nuevo")->isEnabled())
+        return;
+    const QString encargo = encargoDeLista();
+    if (!encargo.isEmpty()) {
+        nuevo();
+        return;
+    }
+    if (app.encargo.codigo.isEmpty()) {
+        app.dialogos.mostrar({"No hay seleccionado ningún Encargo", "Encargo desconocido", Icono::Aviso});
+        return;
+    }
+    // A commission without documents yet: the card offers to make its first one.
+    hide();
+    const QString codigo =
+        app.registro.abrir(app, pantallas::fichaFactura, Apertura{Accion::Editar, {}, app.encargo.codigo});
+    show();
+    refrescar();
+    situar(codigo);
+}
+
+void BuscarF::verFactura()
+{
+    if (codigoActual().isEmpty())
+        return;
+    // A card already open is closed as the user would close it, so that it asks about its changes.
+    for (QWidget* abierta : QApplication::allWidgets())
+        if (abierta->objectName() == "FormFacturas" && abierta->isVisible() && !abierta->close())
+            return;
+    ver();
+}
+
+void BuscarF::alAceptar()
+{
+    setResultado(codigoActual());
+}
+
+} // namespace tavorix

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "clases/lista.h"
+#include "clases/pantallas/facturas.h"
+
+namespace tavorix {
+
+/// Proposals, invoices and pro-formas: a commission's, or an archive of every commission's by type. As a
+/// register its buttons open the invoice card; as a picker it hands back the chosen order number.
+class BuscarF : public FormLista {
+public:
+    BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion);
+
+    /// The commission of the current row: the one the buttons work on.
+    QString encargoDeLista() const;
+
+    void nuevaFactura();
+    void verFactura();
+
+protected:
+    Apertura apertura(Accion accion, const QString& codigo) const override;
+    void alAceptar() override;
+
+private:
+    pantallas::PeticionFacturas peticion_;
+};
+
+} // namespace tavorix

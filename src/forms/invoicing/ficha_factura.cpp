@@ -1,0 +1,624 @@
+#include "forms/invoicing/ficha_factura.h"
+
+#include "clases/pantallas/facturas.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/registro.h"
+#include "platform/values/text.h"
+#include "prgs/database/actualizar.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
+#include "prgs/database/vistas/facturas.h"
+#include "prgs/facturas/factura.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavorix {
+namespace {
+
+enum ColumnaLinea { Concepto, Tipo, Base, Iva, Total };
+
+const QString noEncontrada = "ERROR\nNo se ha encontrado la factura o minuta solicitada";
+
+QString nombreDeTipo(const QString& tipo)
+{
+    return tipo == "1" ? "Propuesta de minuta" : tipo == "2" ? "Factura" : "Factura proforma";
+}
+
+QLineEdit* fijo(const QString& texto, int ancho, bool derecha = false)
+{
+    auto* caja = new QLineEdit(texto);
+    caja->setReadOnly(true);
+    caja->setFocusPolicy(Qt::ClickFocus);
+    caja->setMinimumWidth(anchoPara(*caja, std::min(ancho, 60)));
+    if (ancho < 60)
+        caja->setMaximumWidth(anchoPara(*caja, ancho));
+    if (derecha)
+        caja->setAlignment(Qt::AlignRight);
+    return caja;
+}
+
+QTableView* rejillaFija(const Records& filas,
+                        const std::vector<std::pair<QString, std::function<QString(const Record&)>>>& columnas)
+{
+    auto* vista = new QTableView;
+    vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vista->setSelectionMode(QAbstractItemView::SingleSelection);
+    vista->verticalHeader()->hide();
+    std::vector<Columna> cols;
+    for (const auto& [titulo, texto] : columnas)
+        cols.push_back({titulo, {}, 30, texto});
+    auto* lista = new ModeloLista(std::move(cols), vista);
+    lista->asignar(filas);
+    vista->setModel(lista);
+    vista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    vista->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    vista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    vista->setMinimumWidth(vista->fontMetrics().averageCharWidth() * 70);
+    vista->setWordWrap(false);
+    vista->setMaximumHeight(vista->fontMetrics().height() * 7);
+    return vista;
+}
+
+} // namespace
+
+FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
+{
+    Preparada p{apertura, {}, false};
+    if (p.apertura.encargo.isEmpty())
+        p.apertura.encargo = app.encargo.codigo;
+    const QString& encargo = p.apertura.encargo;
+    auto numerar = [&] {
+        p.apertura.opcion = Accion::Nuevo;
+        p.apertura.codigo.clear();
+        p.nueva = app.registro.abrir(app, pantallas::factNueva, encargo);
+        if (!p.nueva) {
+            app.dialogos.mostrar(
+                {"Ha cancelado la emisión de una nueva factura", "Nueva factura", Icono::Aviso});
+            p.cerrar = true;
+        }
+    };
+    if (p.apertura.opcion == Accion::Nuevo) {
+        numerar();
+        return p;
+    }
+    if (p.apertura.codigo.isEmpty()) {
+        const auto documentos = documentosDelEncargo(app.db, encargo);
+        if (documentos.empty()) {
+            if (p.apertura.opcion != Accion::Editar) {
+                app.dialogos.mostrar({"No hay Facturas emitidas para el Encargo seleccionado.",
+                                      "Encargo sin facturas", Icono::Stop});
+                p.cerrar = true;
+            } else if (app.dialogos.mostrar({"No hay Facturas emitidas para el Encargo seleccionado\n"
+                                             "¿Desea realizar una nueva factura o minuta?",
+                                             "Encargo sin facturar", Icono::Aviso, Botones::SiNo}) ==
+                       Respuesta::Si)
+                numerar();
+            else
+                p.cerrar = true;
+            return p;
+        }
+        if (documentos.size() == 1)
+            p.apertura.codigo = documentos.front().orden;
+        else {
+            p.apertura.codigo = app.registro.abrir(app, pantallas::listaFacturas,
+                                                   {.vista = "vrencargo_facturas",
+                                                    .ncod = encargo,
+                                                    .encargo = encargo,
+                                                    .seleccion = true,
+                                                    .titulo = "Seleccionar Factura del Encargo actual"});
+            if (p.apertura.codigo.isEmpty()) {
+                p.cerrar = true;
+                return p;
+            }
+        }
+    }
+    if (app.db.count(factural, where(factural.orden, p.apertura.codigo)) == 0) {
+        app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Stop});
+        p.cerrar = true;
+    }
+    return p;
+}
+
+FichaFactura::FichaFactura(Contexto& app, const Apertura& apertura) : FichaFactura(app, preparar(app, apertura))
+{}
+
+FichaFactura::FichaFactura(Contexto& app, Preparada p)
+    : FormPlantilla(app, factural, p.apertura, {.campo = &factural.orden, .numerar = false}),
+      encargo_(p.apertura.encargo),
+      lineas_(app.db, vrfacturad)
+{
+    setObjectName("FormFacturas");
+    setAyuda("Facturas");
+    setResultado(QString());
+    if (p.cerrar || cerradoAlAbrir()) {
+        cerrarAlAbrir();
+        return;
+    }
+
+    const Records e = app.db.select(encargos, where(encargos.codigo, encargo_));
+    encargo_fila_ = e.empty() ? Record(std::make_shared<const Columns>(encargos)) : e.front();
+    clientesEncargo_ = app.db.select(enc_clie, where(enc_clie.codigo, encargo_).orderBy(enc_clie.p_nombre));
+    colegiadosEncargo_ = app.db.select(enc_apas, where(enc_apas.codigo, encargo_));
+    clientes_ = static_cast<int>(clientesEncargo_.size());
+    colegiados_ = static_cast<int>(colegiadosEncargo_.size());
+    const QString tituloEncargo = encargo_fila_[encargos.titulo].trimmed();
+    setWindowTitle(tituloEncargo.isEmpty() ? "Factura  [Nuevo]" : "Factura del Encargo: " + tituloEncargo);
+
+    if (p.nueva)
+        nuevaCabecera(*p.nueva);
+    else
+        lineas_.requery({p.apertura.codigo});
+    construir();
+}
+
+void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
+{
+    const auto monedas = leerMonedas(app.db);
+    const Decimal tasaEncargo = tasaDe(monedas, encargo_fila_[encargos.moneda]);
+    const QString primerCliente =
+        clientesEncargo_.empty() ? QString() : clientesEncargo_.front()[enc_clie.cliente_id];
+    rellenarCabecera(fila(), {nueva, encargo_, clientes_, colegiados_, primerCliente, app.ajustes._monedatxt,
+                              razonCambio(tasaEncargo, tasaDe(monedas, app.ajustes._monedatxt)), app.hoy()});
+    fila().set(factural.irpf, app.ajustes._irpf);
+    lineas_.requery({nueva.orden});
+    const Facturado hecho = facturadoDelEncargo(app.db, encargo_, encargo_fila_[encargos.honorarios]);
+    const auto automatica = lineaAutomatica(
+        nueva.clase, {encargo_fila_[encargos.honorarios], encargo_fila_[encargos.primer_pag], tasaEncargo},
+        hecho.pendiente);
+    if (automatica) {
+        rellenarLinea(lineas_.append(), fila(), app.ajustes._iva, automatica);
+        ponerTotales(fila(), totalesDeLineas(lineas_, fila()[factural.irpf]));
+    }
+}
+
+void FichaFactura::construir()
+{
+    // The code box of record cards stays out of sight: the order number has a box of its own.
+    for (auto* etiqueta : findChildren<QLabel*>())
+        if (etiqueta->text() == "Código" && etiqueta->buddy()) {
+            etiqueta->buddy()->hide();
+            etiqueta->hide();
+        }
+
+    std::vector<Lista::Opcion> divisas;
+    for (const Divisa& d : leerMonedas(app.db))
+        divisas.push_back({d.abreviado, d.abreviado});
+
+    Campo fiscal = enlazar("Orden Factura", factural.ordfiscal, new CajaTexto(10),
+                           {[this] { entrarEnFiscal(); }, [this] { return salirDeFiscal(); }});
+    QWidget* cabecera =
+        Form{
+            Row{lista("Tipo", factural.tipo,
+                      {{"1", " Propuesta de Minuta"}, {"2", " Factura"}, {"3", " Factura Proforma"}}),
+                campo("Nº Orden", factural.orden), campo("Ejercicio", factural.ejercicio), fiscal,
+                campo("Fecha", factural.f_factura)},
+            Row{lista("Moneda", factural.moneda, divisas), campo("Observaciones", factural.notas)},
+            Row{campo("Emitida por la Sociedad Profesional", factural.emitido_sp)},
+        }
+            .construir();
+    for (auto* etiqueta : cabecera->findChildren<QLabel*>())
+        if (etiqueta->buddy() == fiscal.control || etiqueta->text() == "Orden Factura")
+            etiquetaFiscal_ = etiqueta;
+
+    modelo_ = new ModeloCursor(lineas_,
+                               {{"Concepto", "concepto", 50},
+                                {"Tipo", "t_concepto", 3},
+                                {"Base", "base", 12},
+                                {"% I.V.A.", "iva", 6},
+                                {"Total", "total", 12}},
+                               app.ajustes.numeros(), this);
+    modelo_->setEditable(editable());
+    rejilla_ = new QTableView;
+    rejilla_->setObjectName("lineas");
+    rejilla_->setModel(modelo_);
+    rejilla_->verticalHeader()->hide();
+    rejilla_->horizontalHeader()->setSectionResizeMode(Concepto, QHeaderView::Stretch);
+    rejilla_->setMinimumHeight(rejilla_->fontMetrics().height() * 8);
+    rejilla_->setEditTriggers(editable() ? QAbstractItemView::AllEditTriggers
+                                         : QAbstractItemView::NoEditTriggers);
+    connect(modelo_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& i) { alCambiarLinea(i.row(), i.column()); });
+
+    auto* botonesLineas = new QHBoxLayout;
+    auto herramienta = [&](const QString& nombre, const QString& icono, const QString& ayuda, auto accion) {
+        auto* b = new QToolButton;
+        b->setObjectName(nombre);
+        b->setIcon(QIcon::fromTheme(icono));
+        b->setToolTip(ayuda);
+        b->setAccessibleName(ayuda);
+        connect(b, &QToolButton::clicked, this, accion);
+        botonesLineas->addWidget(b);
+        return b;
+    };
+    herramienta("cmdnuevalinea", "list-add", "Nuevo concepto", &FichaFactura::nuevaLinea);
+    herramienta("cmdborrarlinea", "list-remove", "Eliminar concepto", &FichaFactura::borrarLinea);
+    herramienta("cmdpago", "wallet-open", "Forma de pago", &FichaFactura::formaDePago)->setVisible(editable());
+    QToolButton* otras = herramienta("cmdotras", "document-open", "Otras facturas o propuestas de minutas",
+                                     &FichaFactura::otrasFacturas);
+    otras->setVisible(accion() != Accion::Nuevo && documentosDelEncargo(app.db, encargo_).size() > 1);
+    botonesLineas->addStretch(1);
+    facturado_ = new QLabel;
+    facturado_->setObjectName("facturado");
+    pendiente_ = new QLabel;
+    pendiente_->setObjectName("pendiente");
+    botonesLineas->addWidget(facturado_);
+    botonesLineas->addSpacing(12);
+    botonesLineas->addWidget(pendiente_);
+
+    QWidget* importes = Form{Row{campo("Base", factural.base), campo("Subtotal", factural.subtotal),
+                                 campo("% Retención", factural.irpf), campo("Total", factural.total)}}
+                            .construir();
+
+    auto* arriba = new QWidget;
+    auto* capa = new QVBoxLayout(arriba);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(cabecera);
+    capa->addWidget(rejilla_, 1);
+    capa->addLayout(botonesLineas);
+    capa->addWidget(importes);
+    if (auto* marco = qobject_cast<QVBoxLayout*>(layout()))
+        marco->insertWidget(1, arriba, 3);
+
+    paginasDelEncargo();
+    alImprimir([this] { imprimirFactura(); });
+    mostrarValidar();
+    boton("Cmdeliminar1")->disconnect();
+    connect(boton("Cmdeliminar1"), &QPushButton::clicked, this, &FichaFactura::borrar);
+}
+
+QWidget* FichaFactura::paginasDelEncargo()
+{
+    const Record& e = encargo_fila_;
+    const NumberFormat numeros = app.ajustes.numeros();
+    auto importe = [&](const Field<Decimal>& campo, int ancho) {
+        return fijo(numeros.format(e[campo], 2), ancho, true);
+    };
+
+    auto* cliente = new QWidget;
+    auto* c = new QVBoxLayout(cliente);
+    c->addWidget(new QLabel("Destinatario/s de la Factura"));
+    c->addWidget(rejillaFija(
+        clientesEncargo_,
+        {{"Nombre", [](const Record& r) { return r[enc_clie.p_nombre]; }},
+         {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_clie.porc_par], 3); }}}));
+    Campo varias = campo("Facturación individualizada", factural.varias_fac);
+    varias.control->setVisible(clientes_ > 1);
+    c->addWidget(varias.control);
+    c->addWidget(campo("Enviar comunicación de la propuesta de minuta al Cliente", factural.comunicar).control);
+    pagina("Cliente", Form{Row{{{}, cliente}}});
+
+    auto* colegiados = new QWidget;
+    auto* k = new QVBoxLayout(colegiados);
+    k->addWidget(rejillaFija(
+        colegiadosEncargo_,
+        {{"Nombre y Apellidos", [](const Record& r) { return r[enc_apas.col_nombre]; }},
+         {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_apas.porc_par], 3); }},
+         {"Sociedad Profesional", [](const Record& r) { return r[enc_apas.soc_nombre]; }}}));
+    pagina("Colegiados", Form{Row{{{}, colegiados}}});
+
+    pagina(
+        "Datos del encargo",
+        Form{Row{{"Código", fijo(e[encargos.codigo], 5)}, {"Titulo", fijo(e[encargos.titulo].trimmed(), 60)}},
+             Row{{"Intervención Prof.", fijo(e[encargos.ob_trabajo].trimmed(), 60)}},
+             Row{{"Emplazamiento", fijo((e[encargos.e_sigla] + ' ' + e[encargos.emplazam]).trimmed(), 50)},
+                 {"Nº", fijo(e[encargos.e_num], 5)},
+                 {"Piso", fijo(e[encargos.e_piso], 3)},
+                 {"Puerta", fijo(e[encargos.e_puerta], 3)}}});
+    pagina("Datos Económicos", Form{Row{{"Moneda", fijo(e[encargos.moneda], 5)},
+                                        {"Presupesto E.M./ Importe", importe(encargos.pem, 18)},
+                                        {"Honorarios", importe(encargos.honorarios, 14)}},
+                                    Row{{"% Honorarios", importe(encargos.porc_p_pag, 6)},
+                                        {"1ª Cantidad", importe(encargos.primer_pag, 14)},
+                                        {"Desplazamiento. Importe visita", importe(encargos.desplazam, 13)},
+                                        {"Nº Visitas", fijo(QString::number(e[encargos.visitas]), 3, true)}}});
+    pagina("Gastos", Form{Row{{{}, new QLabel(" GASTOS COLEGIALES ")}},
+                          Row{{"Cuota de Intervención Profesional", importe(encargos.cuota_i_p, 14)}},
+                          Row{{"Derechos de Visado", importe(encargos.cuota_vis, 14)}},
+                          Row{{"Priima complementaria del Seguro Resposabilidad Civil",
+                               importe(encargos.cuota_src, 14)}}});
+    return cliente;
+}
+
+void FichaFactura::alMostrar()
+{
+    FormPlantilla::alMostrar();
+    // The company rule is applied on every opening: a professional company issues, a person never does.
+    const ReglaSociedad regla = reglaSociedad(encargo_fila_[encargos.apa_soc]);
+    if (Control* caja = control(factural.emitido_sp)) {
+        caja->widget()->setVisible(regla.mostrarCaja);
+        if (regla.emitido && editable() && fila()[factural.emitido_sp] != *regla.emitido) {
+            fila().set(factural.emitido_sp, *regla.emitido);
+            caja->mostrar(*regla.emitido);
+        }
+    }
+    aplicarTipo();
+    mostrarFacturado();
+    // The fiscal number is proposed when the user goes to it, never behind his back.
+    rejilla_->setFocus();
+    if (lineas_.size() > 0)
+        rejilla_->setCurrentIndex(modelo_->index(0, Concepto));
+}
+
+bool FichaFactura::campoEditable(const FieldBase& campo) const
+{
+    if (&campo == &factural.orden || &campo == &factural.base || &campo == &factural.subtotal ||
+        &campo == &factural.total)
+        return false;
+    return editable();
+}
+
+void FichaFactura::aplicarTipo()
+{
+    const QString tipo = fila()[factural.tipo];
+    if (Control* c = control(factural.comunicar))
+        c->widget()->setVisible(tipo == "1");
+    if (Control* f = control(factural.ordfiscal)) {
+        f->widget()->setVisible(tipo == "2");
+        if (etiquetaFiscal_)
+            etiquetaFiscal_->setVisible(tipo == "2");
+    }
+    if (auto* caja = qobject_cast<QCheckBox*>(control(factural.emitido_sp)->widget()))
+        caja->setText(textoEmitida(tipo));
+}
+
+void FichaFactura::alCambiar(const FieldBase& campo)
+{
+    FormPlantilla::alCambiar(campo);
+    if (&campo == &factural.tipo) {
+        if (fila()[factural.tipo] != "2" && !fila()[factural.ordfiscal].isEmpty()) {
+            fila().set(factural.ordfiscal, QString());
+            control(factural.ordfiscal)->mostrar(QString());
+        }
+        aplicarTipo();
+        if (fila()[factural.tipo] == "2")
+            enfocar(factural.ordfiscal);
+    } else if (&campo == &factural.irpf) {
+        ponerTotales(fila(),
+                     conRetencion(fila()[factural.base], fila()[factural.subtotal], fila()[factural.irpf]));
+        refrescar();
+    } else if (&campo == &factural.moneda) {
+        const auto monedas = leerMonedas(app.db);
+        const Divisa* nueva = buscarMoneda(monedas, fila()[factural.moneda]);
+        if (!nueva)
+            return;
+        convertirDocumento(fila(), lineas_, fila()[factural.cambio], *nueva,
+                           tasaDe(monedas, encargo_fila_[encargos.moneda]));
+        modelo_->recargar();
+        refrescar();
+    } else if (&campo == &factural.varias_fac) {
+        const int elegido = 0;
+        const QString cliente =
+            clientesEncargo_.empty() ? QString() : clientesEncargo_.at(elegido)[enc_clie.cliente_id];
+        fila().set(factural.cod_prom,
+                   destinatarios(fila()[factural.varias_fac], clientes_, colegiados_, cliente));
+    }
+}
+
+void FichaFactura::entrarEnFiscal()
+{
+    if (!editable() || fila()[factural.tipo] != "2" || !fiscalVacio(fila()[factural.ordfiscal]))
+        return;
+    const int anio = static_cast<int>(leadingNumber(fila()[factural.ejercicio]));
+    const QString propuesto = fiscalPropuesto(documentosDelAnio(app.db, anio), anio);
+    fila().set(factural.ordfiscal, propuesto);
+    control(factural.ordfiscal)->mostrar(propuesto);
+}
+
+bool FichaFactura::salirDeFiscal()
+{
+    const QString fiscal = fila()[factural.ordfiscal];
+    if (!editable() || leadingNumber(fiscal) <= 0)
+        return true;
+    if (const auto otro = fiscalRepetido(app.db, fiscal, fila()[factural.orden])) {
+        app.dialogos.mostrar({mensajeFiscalRepetido(*otro), "Número de orden duplicado", Icono::Aviso});
+        return false;
+    }
+    return true;
+}
+
+void FichaFactura::alCambiarLinea(int fila_, int columna)
+{
+    if (cambiando_ || fila_ < 0 || fila_ >= lineas_.size())
+        return;
+    cambiando_ = true;
+    Record& linea = lineas_.at(fila_);
+    if (columna == Tipo) {
+        const Result<QString> tipo = tipoConcepto(linea[facturad.t_concepto]);
+        if (!tipo) {
+            app.dialogos.mostrar({tipo.error().message, "Tipo de concepto", Icono::Stop});
+            linea.set(facturad.t_concepto, "H");
+        } else
+            linea.set(facturad.t_concepto, *tipo);
+    }
+    if (columna == Base || columna == Iva) {
+        linea.set(facturad.total, totalLinea(linea[facturad.base], linea[facturad.iva]));
+        emit modelo_->dataChanged(modelo_->index(fila_, Total), modelo_->index(fila_, Total));
+    }
+    cambiando_ = false;
+    sumar();
+}
+
+void FichaFactura::sumar()
+{
+    ponerTotales(fila(), totalesDeLineas(lineas_, fila()[factural.irpf]));
+    refrescar();
+}
+
+void FichaFactura::mostrarFacturado()
+{
+    const NumberFormat numeros = app.ajustes.numeros();
+    const Facturado hecho = facturadoDelEncargo(app.db, encargo_, encargo_fila_[encargos.honorarios]);
+    facturado_->setText("Facturado: " + numeros.format(hecho.facturado, 2));
+    pendiente_->setText("Pendiente: " + numeros.format(hecho.pendiente, 2));
+}
+
+void FichaFactura::nuevaLinea()
+{
+    if (!editable())
+        return;
+    rellenarLinea(lineas_.append(), fila(), app.ajustes._iva);
+    modelo_->recargar();
+    rejilla_->setCurrentIndex(modelo_->index(lineas_.size() - 1, Concepto));
+    rejilla_->setFocus();
+}
+
+void FichaFactura::borrarLinea()
+{
+    const int actual = rejilla_->currentIndex().row();
+    if (!editable() || actual < 0 || actual >= lineas_.size())
+        return;
+    const Record& linea = lineas_.at(actual);
+    if (app.dialogos.mostrar(
+            {preguntaBorrarConcepto(linea[facturad.concepto], linea[facturad.total], app.ajustes.numeros()),
+             "Borrar concepto", Icono::Pregunta, Botones::SiNo}) != Respuesta::Si)
+        return;
+    lineas_.remove(actual);
+    modelo_->recargar();
+    sumar();
+}
+
+void FichaFactura::formaDePago()
+{
+    if (!editable())
+        return;
+    if (fila()[factural.tipo] == "3" &&
+        app.dialogos.mostrar({"Las facturas proforma no tienen validez fiscal\n"
+                              "Desea proseguir con la anotación del ingreso?",
+                              "Advertencia", Icono::Pregunta, Botones::SiNo}) != Respuesta::Si)
+        return;
+    const std::optional<Pago> pago =
+        app.registro.abrir(app, pantallas::factAbono, {leerPago(fila()), fila()[factural.orden]});
+    if (pago)
+        escribirPago(fila(), *pago);
+}
+
+void FichaFactura::otrasFacturas()
+{
+    if (editable() && modificado()) {
+        const Respuesta r =
+            app.dialogos.mostrar({"¿Desea grabar la " + nombreDeTipo(fila()[factural.tipo]) + " actual?",
+                                  "Registro en edición", Icono::Pregunta, Botones::SiNo});
+        if (r == Respuesta::Si && !aceptar(true))
+            return;
+        if (r != Respuesta::Si)
+            descartar();
+    } else
+        descartar();
+    const QString elegida = app.registro.abrir(app, pantallas::listaFacturas,
+                                               {.vista = "vrencargo_facturas",
+                                                .ncod = fila()[factural.orden],
+                                                .encargo = encargo_,
+                                                .seleccion = true,
+                                                .titulo = "Seleccionar Factura del Encargo actual"});
+    if (elegida.isEmpty())
+        return;
+    if (app.db.count(factural, where(factural.orden, elegida)) == 0) {
+        app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Stop});
+        return;
+    }
+    cargar(elegida);
+}
+
+void FichaFactura::cargar(const QString& orden)
+{
+    cursor().load(where(factural.orden, orden));
+    lineas_.requery({orden});
+    modelo_->recargar();
+    refrescar();
+    aplicarTipo();
+    mostrarFacturado();
+}
+
+bool FichaFactura::reglas()
+{
+    const auto rechazo = comprobarFactura(fila(), lineas_.size());
+    if (!rechazo)
+        return true;
+    app.dialogos.mostrar({rechazo->texto, rechazo->titulo, Icono::Stop});
+    switch (rechazo->foco) {
+    case RechazoFactura::Foco::Fiscal: enfocar(factural.ordfiscal); break;
+    case RechazoFactura::Foco::Fecha: enfocar(factural.f_factura); break;
+    case RechazoFactura::Foco::Lineas: nuevaLinea(); break;
+    }
+    return false;
+}
+
+void FichaFactura::escribir()
+{
+    const Status guardado = guardarFactura(cursor(), lineas_);
+    if (guardado)
+        return;
+    // A number another workstation took first is the user's to mend; anything else is a failed write.
+    const QString& motivo = guardado.error().message;
+    if (motivo.startsWith("Ya existe otra factura") || motivo.startsWith("Existe otra factura"))
+        throw actualizar::Rechazo({motivo, "Número de orden duplicado", Icono::Aviso});
+    throw Failure(motivo);
+}
+
+bool FichaFactura::modificado()
+{
+    return cursor().isModified() || lineas_.isModified();
+}
+
+void FichaFactura::descartar()
+{
+    cursor().revert();
+    lineas_.revert();
+    if (modelo_)
+        modelo_->recargar();
+}
+
+void FichaFactura::borrar()
+{
+    const QString orden = fila()[factural.orden];
+    if (!isBlank(orden) &&
+        app.dialogos.mostrar(
+            {"¿Confirma la eliminación de la " + palabraDocumento(fila()[factural.tipo]) + " actual?",
+             "Borrar registro", Icono::Pregunta, Botones::SiNo}) == Respuesta::Si) {
+        if (const Status borrado = borrarFactura(app.db, orden); borrado)
+            setResultado(QString());
+        else
+            app.dialogos.error(borrado.error().message);
+    }
+    terminar();
+}
+
+void FichaFactura::imprimirFactura()
+{
+    if (editable()) {
+        if (!aceptar(true))
+            return;
+    } else
+        descartar();
+    const QString orden = fila()[factural.orden];
+    if (isBlank(orden)) {
+        app.dialogos.mostrar(
+            {"No se ha emitido la minuta/factura correspondiente", "Impreso FACTURA", Icono::Stop});
+        return;
+    }
+    const ImpresoFactura impreso = impresoFactura(fila()[factural.tipo], orden);
+    if (!impreso.aviso.isEmpty())
+        app.dialogos.mostrar({impreso.aviso, "Advertencia", Icono::Aviso});
+    PeticionImpresion peticion;
+    peticion.archivo = impreso.informe + ".FRX";
+    peticion.logoyes = true;
+    peticion.campo = "orden";
+    peticion.condcampo = orden;
+    for (int i = 0; i < impreso.copias.size() && i < 4; ++i)
+        peticion.titulos[i] = impreso.copias[i];
+    if (impreso.conMoneda)
+        peticion.euro = fila()[factural.moneda];
+    peticion.nopciones = impreso.opciones;
+    peticion.etiqueta = impreso.etiqueta;
+    peticion.pctiposalida = "11101101";
+    app.registro.abrir(app, pantallas::imcopias, peticion);
+}
+
+} // namespace tavorix

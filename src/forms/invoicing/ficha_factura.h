@@ -1,0 +1,76 @@
+#pragma once
+
+#include "clases/ficha.h"
+#include "clases/modelo_cursor.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/facturas/numeros.h"
+
+#include <QLabel>
+#include <QTableView>
+
+namespace tavorix {
+
+/// A fee-note proposal, invoice or pro-forma of one commission: its header, its lines with their totals, the
+/// commission's data, its payment and its print. Header, lines and the commission's flag are stored together.
+class FichaFactura : public FormPlantilla {
+    Q_OBJECT
+
+public:
+    FichaFactura(Contexto& app, const Apertura& apertura);
+
+    Cursor& lineas() { return lineas_; }
+    QTableView* rejillaLineas() const { return rejilla_; }
+
+    void nuevaLinea();
+    void borrarLinea();
+    void formaDePago();
+    void otrasFacturas();
+    void borrar();
+
+protected:
+    bool reglas() override;
+    void escribir() override;
+    bool modificado() override;
+    void descartar() override;
+    bool campoEditable(const FieldBase& campo) const override;
+    void alCambiar(const FieldBase& campo) override;
+    void alMostrar() override;
+
+private:
+    /// What the opening settled before the card was built: the document, or why there is none.
+    struct Preparada {
+        Apertura apertura;
+        std::optional<NuevaFactura> nueva;
+        bool cerrar = false;
+    };
+    static Preparada preparar(Contexto& app, Apertura apertura);
+    FichaFactura(Contexto& app, Preparada preparada);
+
+    void cargar(const QString& orden);
+    void nuevaCabecera(const NuevaFactura& nueva);
+    void construir();
+    QWidget* paginasDelEncargo();
+    void aplicarTipo();
+    void alCambiarLinea(int fila, int columna);
+    void sumar();
+    void mostrarFacturado();
+    void entrarEnFiscal();
+    bool salirDeFiscal();
+    void imprimirFactura();
+
+    QString encargo_;
+    Record encargo_fila_{std::make_shared<const Columns>(encargos)};
+    int clientes_ = 0;
+    int colegiados_ = 0;
+    Records clientesEncargo_;
+    Records colegiadosEncargo_;
+    Cursor lineas_;
+    ModeloCursor* modelo_ = nullptr;
+    QTableView* rejilla_ = nullptr;
+    QLabel* facturado_ = nullptr;
+    QLabel* pendiente_ = nullptr;
+    QLabel* etiquetaFiscal_ = nullptr;
+    bool cambiando_ = false;
+};
+
+} // namespace tavorix

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavorix {
+
+class Registro;
+
+void registrarFacturas(Registro& registro);
+
+} // namespace tavorix

@@ -1,0 +1,912 @@
+#include "forms/shell/config.h"
+
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/shell.h"
+#include "clases/registro.h"
+#include "platform/os/desktop.h"
+#include "platform/os/paths.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tavorix {
+namespace {
+
+QButtonGroup* opciones(QWidget* padre, QVBoxLayout* layout, const QStringList& textos)
+{
+    auto* grupo = new QButtonGroup(padre);
+    for (qsizetype i = 0; i < textos.size(); ++i) {
+        auto* opcion = new QRadioButton(textos[i]);
+        grupo->addButton(opcion, int(i) + 1);
+        layout->addWidget(opcion);
+    }
+    return grupo;
+}
+
+QLineEdit* linea(const QString& texto, const char* nombre, bool clave = false)
+{
+    auto* caja = new QLineEdit(texto);
+    caja->setObjectName(nombre);
+    if (clave)
+        caja->setEchoMode(QLineEdit::Password);
+    return caja;
+}
+
+QCheckBox* casilla(const QString& texto, bool marcada, const char* nombre)
+{
+    auto* c = new QCheckBox(texto);
+    c->setChecked(marcada);
+    c->setObjectName(nombre);
+    return c;
+}
+
+void visitaArchivo(const QString& ruta)
+{
+    if (QFileInfo(ruta).isFile())
+        (void)os::openWithDesktop(ruta);
+}
+
+} // namespace
+
+Config::Config(Contexto& app)
+    : Formulario(app), paginas_(new QTabWidget), colegio_(new QComboBox), codigo_(new QLineEdit)
+{
+    setObjectName("config");
+    setWindowTitle("Configuración de la Aplicación");
+    setAyuda("Configuración");
+    fondo_ = app.ajustes._fondo;
+    filas_ = app.db.select(vglobal, Filter().orderBy(vglobal.colegio));
+    for (const Record& fila : filas_)
+        colegio_->addItem(QString(fila[vglobal.colegio]).trimmed());
+    colegio_->setObjectName("colegio");
+    colegio_->setMaxVisibleItems(15);
+    codigo_->setObjectName("codigo_col");
+    codigo_->setReadOnly(true);
+    codigo_->setMaximumWidth(50);
+
+    paginas_->addTab(paginaCip(), "C.I.P.");
+    paginas_->addTab(paginaImpuestos(), "SRC-IVA-IRPF");
+    paginas_->addTab(paginaCostes(), "Costes/Tasas");
+    paginas_->addTab(paginaImagenes(), "Imágenes");
+    paginas_->addTab(paginaOpciones(), "Opciones");
+    paginas_->addTab(paginaPersonal(), "Personal");
+    paginas_->addTab(paginaContadores(), "Contadores");
+    paginas_->addTab(paginaInternet(), "Internet");
+
+    auto* cabeza = new QHBoxLayout;
+    cabeza->addWidget(new QLabel(" Demarcación Colegial"));
+    cabeza->addWidget(colegio_, 1);
+    cabeza->addWidget(new QLabel("Código COAAT:"));
+    cabeza->addWidget(codigo_);
+    auto* botones = new QDialogButtonBox;
+    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
+    aceptar->setObjectName("cmdaceptar");
+    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
+    QPushButton* cancelar = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
+    cancelar->setObjectName("cmdcancelar");
+    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
+    connect(aceptar, &QPushButton::clicked, this, &Config::aceptar);
+    connect(cancelar, &QPushButton::clicked, this, &Formulario::terminar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(cabeza);
+    layout->addWidget(paginas_, 1);
+    layout->addWidget(botones);
+
+    const QString propio = app.ajustes._nombrecol.trimmed();
+    std::optional<std::size_t> fila;
+    for (std::size_t i = 0; i < filas_.size() && !fila; ++i)
+        if (!propio.isEmpty() && QString(filas_[i][vglobal.colegio]).trimmed().startsWith(propio))
+            fila = i;
+    if (!fila && !filas_.empty())
+        app.dialogos.error("Se ha producido un error en el ARCHIVO de CONFIGURACION", "Error: Configuración");
+    actual_ = fila.value_or(0);
+    if (!filas_.empty()) {
+        Record& shown = filas_[actual_];
+        shown.set(vglobal.tablacip, app.ajustes._ciptabla.isEmpty() ? QString("N") : app.ajustes._ciptabla);
+        colegio_->setCurrentIndex(int(actual_));
+        mostrarFila();
+    }
+    connect(colegio_, &QComboBox::activated, this, [this] { elegirColegio(colegio_->currentText()); });
+    connect(paginas_, &QTabWidget::currentChanged, this, &Config::reglas);
+    reglas();
+}
+
+Control* Config::enlazar(const FieldBase& campo, Control* control)
+{
+    control->widget()->setObjectName(campo.name());
+    enlaces_.push_back({&campo, control});
+    return control;
+}
+
+CajaNumero* Config::numero(const FieldBase& campo, int decimales)
+{
+    auto* caja = new CajaNumero(campo.width(), decimales, app.ajustes.numeros());
+    enlazar(campo, caja);
+    return caja;
+}
+
+QWidget* Config::paginaCip()
+{
+    auto* pagina = new QWidget;
+    auto* marco = new QGroupBox(" Cuota Intervención Profesional y coeficientes de actualización");
+    auto* metodo = new QGroupBox("Tabla de Cálculo");
+    auto* lista = new QVBoxLayout(metodo);
+    cip_ = opciones(this, lista,
+                    {"Consejo General (Antiguos y Nuevos Baremos O.)", "% s/Tarifas Honorarios",
+                     "Tarifas por codificación", "Según Codificación (Tipo de intervención +Tipo obra)",
+                     "Ninguno"});
+    connect(cip_, &QButtonGroup::idClicked, this, &Config::reglas);
+    escala_ = new QComboBox;
+    escala_->setObjectName("tablacip");
+    const QString nombre = app.ajustes._nombrecol.trimmed().toLower();
+    escala_->addItem("Tarifas R.D. 314/1979 - Baremos 1987", "A");
+    escala_->addItem("Nuevos Baremos 2004", "N");
+    escala_->addItem("Del Colegio actual [" +
+                         (nombre.isEmpty() ? nombre : nombre.left(1).toUpper() + nombre.mid(1)) + "]",
+                     "C");
+    auto* campos = new QFormLayout;
+    campos->addRow("Tipo de Tarifa:", escala_);
+    CajaNumero* cc1 = numero(vglobal.factor_cc1, 2);
+    CajaNumero* cc2 = numero(vglobal.factor_cc2, 2);
+    campos->addRow("% s/Tarifa Honorarios teóricos", numero(vglobal.porc_hono, 2));
+    campos->addRow("Coeficiente Colegial (C.C.-1)", cc1);
+    campos->addRow("(C.C.-2)", cc2);
+    campos->addRow("Coef. Colegial Obra Oficial", numero(vglobal.factor_cco, 2));
+    campos->addRow("Coeficiente Reforma", numero(vglobal.factor_ref, 2));
+    campos->addRow("Descuento Obra Oficial", numero(vglobal.factor_oof, 2));
+    campos->addRow("Factor de Actualizacion (Fa)", numero(vglobal.factor_fa, 2));
+    campos->addRow("Coeficiente actualización (Ca)", numero(vglobal.factor_ca, 2));
+    campos->addRow("Coeficiente actualización I.P.C. (Ci)", numero(vglobal.factor_ci, 4));
+    minimoOficial_ = new CajaNumero(7, 2, app.ajustes.numeros());
+    minimoOficial_->setObjectName("ob_of_min");
+    minimoOficial_->mostrar(app.ajustes._ob_of_min);
+    etiquetaMinimo_ = new QLabel("€.  Importe mínimo por obra oficial");
+    campos->addRow(etiquetaMinimo_, minimoOficial_);
+    connect(cc1, &QLineEdit::editingFinished, this, [cc1, cc2] {
+        cc1->leer();
+        cc2->mostrar(cc1->numero());
+    });
+    auto* dentro = new QHBoxLayout(marco);
+    dentro->addWidget(metodo);
+    dentro->addLayout(campos, 1);
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(marco);
+    layout->addStretch();
+    return pagina;
+}
+
+QWidget* Config::paginaImpuestos()
+{
+    auto* pagina = new QWidget;
+    auto* layout = new QVBoxLayout(pagina);
+    const auto marco = [&](const QString& titulo, std::initializer_list<std::pair<QString, QWidget*>> filas) {
+        auto* grupo = new QGroupBox(titulo);
+        auto* campos = new QFormLayout(grupo);
+        for (const auto& [etiqueta, caja] : filas)
+            campos->addRow(etiqueta, caja);
+        layout->addWidget(grupo);
+    };
+    marco("Prima  regularizable MUSAAT", {{"Cuota visado MUSAAT", numero(vglobal.fijomusaat, 2)},
+                                          {"Factor Obra Oficial", numero(vglobal.oofmusaat, 2)},
+                                          {"Coeficiente deducción Zona", numero(vglobal.czmusaat, 2)}});
+    marco("Impuesto sobre el valor añadido (IVA)", {{"% I.V.A.", numero(vglobal.civa, 2)}});
+    marco("Impuesto sobre la renta de las Personas Físicas (IRPF)", {{"% I.R.P.F.", numero(vglobal.cirpf, 2)}});
+    layout->addStretch();
+    return pagina;
+}
+
+QWidget* Config::paginaCostes()
+{
+    auto* pagina = new QWidget;
+    auto* marco = new QGroupBox("Costes de visado y/o registro y Tasas de tramitación colegial");
+    auto* metodo = new QGroupBox(" Método de Cálculo ");
+    auto* lista = new QVBoxLayout(metodo);
+    visados_ = opciones(this, lista,
+                        {"Ninguno", "% s/ Cuota u Honorarios", "Tabla Colegial (s/ CIP)",
+                         "Tabla de Costes de tramitación/derechos de visado y/o registro",
+                         "Tabla de Tasas por Intervención Profesional"});
+    connect(visados_, &QButtonGroup::idClicked, this, &Config::reglas);
+    auto* campos = new QFormLayout;
+    campos->addRow("%", numero(vglobal.dere_porc, 2));
+    campos->addRow(static_cast<Casilla*>(enlazar(vglobal.dere_v_urg, new Casilla("Visado de urgencia"))));
+    campos->addRow("Máximo", numero(vglobal.dere_vcurg, 2));
+    campos->addRow(static_cast<Casilla*>(enlazar(vglobal.dere_v_do, new Casilla("Visado por dirección obra"))));
+    campos->addRow("Cantidad", numero(vglobal.dere_vcdo, 2));
+    std::vector<Lista::Opcion> monedas;
+    for (const Record& fila : app.db.select(moneda, Filter().orderBy(moneda.abreviado)))
+        monedas.push_back(
+            {QString(fila[moneda.abreviado]).trimmed(), QString(fila[moneda.abreviado]).trimmed()});
+    campos->addRow("Moneda", enlazar(vglobal.moneda, new Lista(std::move(monedas)))->widget());
+    auto* modo = new QGroupBox("Modo de cálculo de los costes colegiales ");
+    auto* modos = new QVBoxLayout(modo);
+    costemodo_ =
+        opciones(this, modos, {"Sencillo (Modo tradicional)", "Detallado (Varias intervenciones y costes)"});
+    if (QAbstractButton* elegido = costemodo_->button(app.ajustes._costemodo + 1))
+        elegido->setChecked(true);
+    auto* dentro = new QHBoxLayout(marco);
+    dentro->addWidget(metodo);
+    dentro->addLayout(campos, 1);
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(marco);
+    layout->addWidget(modo);
+    layout->addStretch();
+    return pagina;
+}
+
+QWidget* Config::paginaImagenes()
+{
+    auto* pagina = new QWidget;
+    auto* escritorio = new QGroupBox(" FONDO Y COLOR ESCRITORIO ");
+    auto* campos = new QFormLayout(escritorio);
+    tapiz_ = new QComboBox;
+    tapiz_->setObjectName("tapiz");
+    tapiz_->setEditable(true);
+    tapiz_->addItem(QString());
+    tapiz_->addItems(QDir(app.carpetas.ruta("FONDOS"))
+                         .entryList({"*.jpg", "*.JPG", "*.png", "*.bmp", "*.gif", "*.tif"}, QDir::Files));
+    tapiz_->setCurrentText(app.ajustes._tapiz);
+    auto* elegir = new QToolButton;
+    elegir->setObjectName("cmdTapiz");
+    elegir->setIcon(QIcon::fromTheme("document-open"));
+    connect(elegir, &QToolButton::clicked, this, [this] {
+        const QString carpeta = this->app.carpetas.ruta("FONDOS");
+        if (!QFileInfo(carpeta).isDir() &&
+            this->app.dialogos.mostrar(
+                {"La carpeta [" + carpeta +
+                     "] no existe.\nDicha carpeta es el lugar donde deben "
+                     "almacenarse los fondos de pantalla de la aplicación Tavorix.\n¿Permite que "
+                     "TAVORIX cree dicha carpeta?",
+                 "Carpeta inexistente", Icono::Aviso, Botones::SiNo}) == Respuesta::Si)
+            QDir().mkpath(carpeta);
+        const QString elegido =
+            this->app.dialogos.elegirArchivo({.titulo = "Tapiz",
+                                              .inicial = carpeta,
+                                              .filtro = "Imágenes (*.bmp *.jpg *.gif *.png *.tif)",
+                                              .boton = "Seleccionar"});
+        if (elegido.isEmpty())
+            return;
+        if (!QStringList{"BMP", "JPG", "GIF", "TIF", "PNG"}.contains(QFileInfo(elegido).suffix().toUpper())) {
+            this->app.dialogos.mostrar({"La imagen seleccionada no es un archivo tipo BMP, GIF, JPG, TIF o PNG",
+                                        "Aviso", Icono::Pregunta});
+            return;
+        }
+        tapiz_->setCurrentText(QFileInfo(elegido).fileName());
+    });
+    auto* tapiz = new QHBoxLayout;
+    tapiz->addWidget(tapiz_, 1);
+    tapiz->addWidget(elegir);
+    auto* color = new QPushButton("Color de fondo");
+    color->setObjectName("fondo");
+    connect(color, &QPushButton::clicked, this, [this] {
+        if (const std::optional<int> elegido = this->app.dialogos.elegirColor(fondo_))
+            fondo_ = *elegido;
+    });
+    campos->addRow("Tapiz", tapiz);
+    campos->addRow(QString(), color);
+    auto* logo = new QGroupBox(" LOGOTIPO COLEGIAL");
+    auto* logos = new QFormLayout(logo);
+    logos->addRow("Archivo", enlazar(vglobal.logotipo, new CajaTexto(15))->widget());
+    auto* barra = new QGroupBox(" BARRA DE HERRAMIENTAS");
+    auto* botones = new QVBoxLayout(barra);
+    grandes_ = casilla("Botones grandes", app.ajustes._bigbotonesbarra, "chkGrande");
+    etiquetas_ = casilla("Etiquetas visibles", app.ajustes._etiquetasbarra, "ChkEtiqueta");
+    botones->addWidget(grandes_);
+    botones->addWidget(etiquetas_);
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(escritorio);
+    layout->addWidget(logo);
+    layout->addWidget(barra);
+    layout->addStretch();
+    return pagina;
+}
+
+QWidget* Config::paginaOpciones()
+{
+    auto* pagina = new QWidget;
+    auto* campos = new QFormLayout(pagina);
+    const Ajustes& a = app.ajustes;
+    codigobarras_ = casilla(" Imprimir código de barras ", a._codigobarras, "codigobarras");
+    sociedad_ =
+        casilla("El Colegio admite la inscripción de Sociedades Profesionales", a._sociedad, "sociedad");
+    socporc_ = new QSpinBox;
+    socporc_->setObjectName("soc_porc");
+    socporc_->setRange(1, 100);
+    socporc_->setValue(a._soc_porc);
+    socporc_->setMaximumWidth(90);
+    connect(sociedad_, &QCheckBox::toggled, socporc_, &QSpinBox::setEnabled);
+    fileerror_ = casilla("Generar archivo errores", a._fileerror, "fileerror");
+    sizefileerror_ = new QSpinBox;
+    sizefileerror_->setObjectName("sizefileerror");
+    sizefileerror_->setRange(1, 256);
+    sizefileerror_->setValue(a._sizefileerror);
+    sizefileerror_->setSuffix(" Kb");
+    sizefileerror_->setMaximumWidth(90);
+    connect(fileerror_, &QCheckBox::toggled, sizefileerror_, &QSpinBox::setEnabled);
+    auto* ver = new QPushButton(QIcon::fromTheme("document-preview"), "Ver archivo");
+    ver->setToolTip("Ver archivo de errores");
+    connect(ver, &QPushButton::clicked, this, [this] { visitaArchivo(this->app.carpetas.ruta("Error.Txt")); });
+    auto* vaciar = new QPushButton(QIcon::fromTheme("edit-clear"), "Vaciar archivo");
+    vaciar->setObjectName("cmdVaciar");
+    vaciar->setToolTip("Vaciar archivo de errores");
+    connect(vaciar, &QPushButton::clicked, this, [this] {
+        if (this->app.dialogos.preguntar("¿Borrar el contenido del archivo de errores?",
+                                         "Vaciar archivo errores"))
+            if (Status vacio = os::replaceFile(this->app.carpetas.ruta("Error.Txt"), {}); !vacio)
+                this->app.dialogos.error(vacio.error().message, "Vaciar archivo errores");
+    });
+    auto* errores = new QHBoxLayout;
+    errores->addWidget(fileerror_);
+    errores->addWidget(ver);
+    errores->addWidget(vaciar);
+    errores->addStretch();
+    msgexit_ = casilla("Aviso de salida de la aplicación", a._msgexit, "msgexit");
+    auto* proteccion = new QGroupBox("Protección de datos de carácter personal");
+    auto* clausulas = new QVBoxLayout(proteccion);
+    pdcp_ = casilla("Incluir cláusula de protección de datos en facturas y emails", a._pdcp, "pdcp");
+    clausulas->addWidget(pdcp_);
+    auto* fichas = new QTabWidget;
+    const auto ficha = [&](const QString& titulo, QCheckBox*& propia, const QString& texto, bool marcada,
+                           QPlainTextEdit*& personal, const QString& guardado, QPlainTextEdit*& porDefecto) {
+        auto* hoja = new QWidget;
+        auto* capas = new QVBoxLayout(hoja);
+        propia = casilla(texto, marcada, "pdcppers");
+        personal = new QPlainTextEdit(guardado);
+        porDefecto = new QPlainTextEdit;
+        porDefecto->setReadOnly(true);
+        for (QPlainTextEdit* caja : {personal, porDefecto})
+            caja->setMaximumHeight(70);
+        capas->addWidget(propia);
+        capas->addWidget(personal);
+        capas->addWidget(porDefecto);
+        fichas->addTab(hoja, titulo);
+        connect(propia, &QCheckBox::toggled, this, &Config::reglas);
+    };
+    ficha("Facturas", pdcppers_, "Cláusula de protección de datos personalizada en facturas", a._pdcppers,
+          pdcptexto_, a._pdcptexto, clausulaFactura_);
+    ficha("Email", pdcppersemail_, "Cláusula de protección de datos personalizada en emails", a._pdcppersemail,
+          pdcpemail_, a._pdcpemail, clausulaEmail_);
+    clausulas->addWidget(fichas);
+    connect(pdcp_, &QCheckBox::toggled, this, &Config::reglas);
+    campos->addRow(codigobarras_);
+    campos->addRow(sociedad_);
+    campos->addRow("% mínimo de socios Arquitectos Técnicos de la Sociedad Profesional", socporc_);
+    campos->addRow(errores);
+    campos->addRow("Tamaño máximo archivo error", sizefileerror_);
+    campos->addRow(msgexit_);
+    campos->addRow(proteccion);
+    return pagina;
+}
+
+QWidget* Config::paginaPersonal()
+{
+    auto* pagina = new QWidget;
+    auto* campos = new QFormLayout(pagina);
+    actuacion_ = new QComboBox;
+    actuacion_->setObjectName("actuacion");
+    actuacion_->addItem("Persona Fisica", "F");
+    actuacion_->addItem("Sociedad profesional", "J");
+    colegiado_ = new QComboBox;
+    colegiado_->setObjectName("col_pral");
+    for (const Record& fila : app.db.select(personal, Filter().orderBy(personal.codigo)))
+        colegiado_->addItem(QStringList{QString(fila[personal.nombre]).trimmed(),
+                                        QString(fila[personal.apellido1]).trimmed(),
+                                        QString(fila[personal.apellido2]).trimmed()}
+                                .join(' ')
+                                .trimmed(),
+                            QString(fila[personal.codigo]));
+    sociedadPral_ = new QComboBox;
+    sociedadPral_->setObjectName("soc_pral");
+    for (const Record& fila : app.db.select(soc_prof, Filter().orderBy(soc_prof.codigo)))
+        sociedadPral_->addItem(QString(fila[soc_prof.codigo]) + "  " +
+                                   QString(fila[soc_prof.soc_nombre]).trimmed(),
+                               QString(fila[soc_prof.codigo]));
+    password_ = casilla(" Iniciar sesión con contraseña", app.ajustes._password, "password");
+    usuario_ = new QComboBox;
+    usuario_->setObjectName("usuario");
+    for (const Record& fila : app.db.select(users, Filter().orderBy(users.userid)))
+        usuario_->addItem(QString(fila[users.userid]).trimmed());
+    usuario_->setCurrentText(app.usuario.id);
+    auto* clave = new QToolButton;
+    clave->setObjectName("cmdClave");
+    clave->setIcon(QIcon::fromTheme("dialog-password"));
+    clave->setToolTip("Cambiar contraseña");
+    // The list only says whose password the key button changes; nobody is logged in from here.
+    connect(clave, &QToolButton::clicked, this, [this] {
+        if (!usuario_->currentText().isEmpty())
+            this->app.registro.abrir(this->app, pantallas::camlogin, usuario_->currentText());
+    });
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(usuario_, 1);
+    fila->addWidget(clave);
+    auto* informes = new QGroupBox("Personalización de informes");
+    auto* textos = new QFormLayout(informes);
+    textos->addRow("CABECERA", enlazar(vglobal.pcabecera, new CajaTexto(60))->widget());
+    textos->addRow("PIE  DE  PAGINA", enlazar(vglobal.ppiepagina, new CajaTexto(60))->widget());
+    textos->addRow(" Logotipo Particular", enlazar(vglobal.logopers, new CajaTexto(50))->widget());
+    auto* sesion = new QGroupBox("Inicio de Sesión");
+    auto* acceso = new QFormLayout(sesion);
+    acceso->addRow(password_);
+    acceso->addRow("Usuario", fila);
+    campos->addRow(informes);
+    auto* buscar = new QToolButton;
+    buscar->setObjectName("cmdBuscarPrincipal");
+    buscar->setIcon(QIcon::fromTheme("edit-find"));
+    const auto textosBuscar = [this, buscar] {
+        const bool juridica = actuacion_->currentIndex() == 1;
+        buscar->setToolTip(juridica ? "Seleccionar Sociedad Profesional" : "Seleccionar Arquitecto Técnico");
+        buscar->setStatusTip(juridica ? "Buscar en el archivo de Sociedades Profesionales"
+                                      : "Buscar en el archivo de Arquitectos Técnicos");
+    };
+    textosBuscar();
+    connect(actuacion_, &QComboBox::currentIndexChanged, this, textosBuscar);
+    connect(buscar, &QToolButton::clicked, this, [this] {
+        const bool juridica = actuacion_->currentIndex() == 1;
+        QComboBox* lista = juridica ? sociedadPral_ : colegiado_;
+        const QString elegido =
+            this->app.registro.abrir(this->app, pantallas::buscarC,
+                                     {juridica ? "SOCIEDAD" : "COLEGIADO", lista->currentData().toString(),
+                                      juridica ? "VRSOC_PROFLISTA" : "VRPERSONALLISTA", "00001", true});
+        if (elegido.isEmpty())
+            return;
+        const QString codigo = elegido.left(5);
+        const int fila = lista->findData(codigo);
+        if (fila < 0)
+            this->app.dialogos.aviso(juridica ? "Sociedad Profesional no encontrada"
+                                              : "Arquitecto Técnico no encontrado",
+                                     "Busqueda");
+        else
+            lista->setCurrentIndex(fila);
+    });
+    auto* principal = new QHBoxLayout;
+    principal->addWidget(colegiado_, 1);
+    principal->addWidget(sociedadPral_, 1);
+    principal->addWidget(buscar);
+    campos->addRow("Forma de actuación profesional habitual", actuacion_);
+    campos->addRow("Principal", principal);
+    campos->addRow(sesion);
+    connect(password_, &QCheckBox::toggled, this, [this, clave](bool si) {
+        usuario_->setEnabled(si);
+        clave->setEnabled(si);
+    });
+    usuario_->setEnabled(password_->isChecked());
+    clave->setEnabled(password_->isChecked());
+    connect(actuacion_, &QComboBox::activated, this, [this] {
+        if (actuacion_->currentIndex() == 1 && !sociedad_->isChecked()) {
+            this->app.dialogos.informar(
+                "Compruebe sí el Colegio admite la inscripción y actuación de Sociedades Profesionales",
+                "Información");
+            actuacion_->setCurrentIndex(0);
+        }
+    });
+    connect(actuacion_, &QComboBox::currentIndexChanged, this, &Config::reglas);
+    return pagina;
+}
+
+QWidget* Config::paginaContadores()
+{
+    auto* pagina = new QWidget;
+    auto* campos = new QFormLayout(pagina);
+    campos->addRow(new QLabel("<b> TABLAS </b>"), new QLabel("<b> TIPO DE CONTADOR  </b>"));
+    for (const Contador& contador : app.ajustes._acontador) {
+        QCheckBox* automatico = casilla("Automático", contador.automatico, "contador");
+        automatico->setToolTip("Sin marcar: Manual");
+        contadores_.push_back(automatico);
+        campos->addRow(contador.lista, automatico);
+    }
+    return pagina;
+}
+
+QWidget* Config::paginaInternet()
+{
+    auto* pagina = new QWidget;
+    auto* layout = new QVBoxLayout(pagina);
+    const Ajustes& a = app.ajustes;
+    auto* correo = new QGroupBox(" Servidor de Correo (e-mail) ");
+    auto* servicio = new QVBoxLayout;
+    email_ = opciones(this, servicio, {" Programa de correo del escritorio", " Servidor SMTP"});
+    auto* campos = new QFormLayout(correo);
+    campos->addRow(servicio);
+    auto* consulta = new CajaTexto(60);
+    enlazar(vglobal.email_cons, consulta);
+    connect(consulta, &QLineEdit::editingFinished, this, [this, consulta] {
+        const QString texto = consulta->text().trimmed();
+        if (!texto.isEmpty() && !texto.contains('@')) {
+            this->app.dialogos.error("El texto introducido no corresponde a un correo electrónico",
+                                     "e-mail incorrecto");
+            consulta->setFocus();
+        }
+    });
+    campos->addRow("Email Consultas", consulta);
+    emailfrom_ = linea(a._emailfrom, "emailfrom");
+    emaillogin_ = linea(a._emaillogin, "emaillogin");
+    emailpassw_ = linea(a._emailpassw, "emailpassw", true);
+    emailsmtp_ = linea(a._emailsmtp, "emailsmtp");
+    emailpuerto_ = linea(a._emailpuerto, "emailpuerto");
+    emailauten_ = casilla("Requiere autenticacion", a._emailauten, "emailauten");
+    emailssl_ = casilla("Requiere conexión segura (SSL)", a._emailssl, "emailssl");
+    campos->addRow("Dirección correo", emailfrom_);
+    campos->addRow("Usuario correo", emaillogin_);
+    campos->addRow("Contraseña", emailpassw_);
+    campos->addRow("SMTP server", emailsmtp_);
+    campos->addRow("SMTP puerto", emailpuerto_);
+    emailpuerto_->setInputMask("00000");
+    const auto reglaCorreo = [this] {
+        for (QWidget* w : std::initializer_list<QWidget*>{emailfrom_, emaillogin_, emailpassw_, emailsmtp_,
+                                                          emailpuerto_, emailauten_, emailssl_})
+            w->setEnabled(email_->checkedId() == 2);
+    };
+    connect(email_, &QButtonGroup::idClicked, this, reglaCorreo);
+    campos->addRow(emailauten_);
+    campos->addRow(emailssl_);
+    auto* web = new QGroupBox("Páginas web");
+    auto* paginas = new QFormLayout(web);
+    cteweb_ = linea(a._cteweb, "cteweb");
+    paginas->addRow("Web actualizaciones", enlazar(vglobal.web_act, new CajaTexto(80))->widget());
+    auto* mapas = new QGroupBox(" Visualización de emplazamientos en mapas ");
+    auto* vistas = new QFormLayout(mapas);
+    paginas->addRow("Web estadística materiales", cteweb_);
+    vistamaps_ = casilla(" Activar visualización de mapas", a._vistamaps, "vistamaps");
+    clasemaps_ = new QComboBox;
+    clasemaps_->setObjectName("clasemaps");
+    clasemaps_->addItem("Bing Maps", 1);
+    clasemaps_->addItem("Google Maps", 2);
+    clasemaps_->setCurrentIndex(a._clasemaps == 1 ? 0 : 1);
+    vistamapstipo_ = new QComboBox;
+    vistamapstipo_->setObjectName("vistamapstipo");
+    vistamapstipo_->addItem("Mapa", "ROADMAP");
+    vistamapstipo_->addItem("Satelite", "SATELLITE");
+    vistamapstipo_->addItem("Híbrido", "HYBRID");
+    vistamapstipo_->setCurrentIndex(std::max(0, vistamapstipo_->findData(a._vistamapstipo)));
+    clavegoogle_ = linea(a._clavemapsgoogle, "clavemapsgoogle", true);
+    clavebing_ = linea(a._clavemapsbing, "clavemapsbing", true);
+    vistas->addRow(vistamaps_);
+    vistas->addRow("Proveedor", clasemaps_);
+    vistas->addRow("Tipo vista", vistamapstipo_);
+    vistas->addRow("Clave de mapas de Google", clavegoogle_);
+    vistas->addRow("Clave de mapas de Bing", clavebing_);
+    const auto reglaMapas = [this] {
+        clasemaps_->setEnabled(vistamaps_->isChecked());
+        vistamapstipo_->setEnabled(vistamaps_->isChecked() && clasemaps_->currentData().toInt() == 2);
+        if (!vistamaps_->isChecked())
+            clasemaps_->setCurrentIndex(1);
+    };
+    connect(vistamaps_, &QCheckBox::toggled, this, reglaMapas);
+    connect(clasemaps_, &QComboBox::currentIndexChanged, this, reglaMapas);
+    reglaMapas();
+    auto* columnas = new QHBoxLayout;
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(web);
+    derecha->addWidget(mapas);
+    derecha->addStretch();
+    columnas->addWidget(correo, 1);
+    columnas->addLayout(derecha, 1);
+    layout->addLayout(columnas);
+    layout->addStretch();
+    return pagina;
+}
+
+void Config::mostrarFila()
+{
+    const Record& fila = filas_[actual_];
+    for (const Enlace& e : enlaces_)
+        e.control->mostrar(fila.value(*e.campo));
+    codigo_->setText(QString::number(int(fila[vglobal.codigo_col])).rightJustified(2, '0'));
+    if (QAbstractButton* b = cip_->button(int(fila[vglobal.calculocip])))
+        b->setChecked(true);
+    escala_->setCurrentIndex(std::max(0, escala_->findData(QString(fila[vglobal.tablacip]).trimmed())));
+    if (QAbstractButton* b = visados_->button(int(fila[vglobal.derechos_v])))
+        b->setChecked(true);
+    if (QAbstractButton* b = email_->button(int(fila[vglobal.serv_email])))
+        b->setChecked(true);
+    actuacion_->setCurrentIndex(QString(fila[vglobal.actuacion]).trimmed() == "J" ? 1 : 0);
+    colegiado_->setCurrentIndex(colegiado_->findData(QString(fila[vglobal.col_pral])));
+    sociedadPral_->setCurrentIndex(sociedadPral_->findData(QString(fila[vglobal.soc_pral])));
+    sociedad_->setChecked(fila[vglobal.sociedad]);
+    codigobarras_->setChecked(fila[vglobal.cbarras]);
+    minimoOficial_->setVisible(int(fila[vglobal.codigo_col]) == 6);
+    etiquetaMinimo_->setVisible(int(fila[vglobal.codigo_col]) == 6);
+}
+
+void Config::recogerFila()
+{
+    if (filas_.empty())
+        return;
+    Record& fila = filas_[actual_];
+    for (const Enlace& e : enlaces_) {
+        if (auto* caja = dynamic_cast<CajaNumero*>(e.control))
+            caja->leer();
+        fila.setValue(*e.campo, e.control->valor());
+    }
+    fila.set(vglobal.calculocip, std::max(1, cip_->checkedId()));
+    fila.set(vglobal.tablacip, escala_->currentData().toString());
+    fila.set(vglobal.derechos_v, std::max(1, visados_->checkedId()));
+    fila.set(vglobal.serv_email, std::max(1, email_->checkedId()));
+    fila.set(vglobal.actuacion, actuacion_->currentData().toString());
+    if (colegiado_->currentIndex() >= 0)
+        fila.set(vglobal.col_pral, colegiado_->currentData().toString());
+    if (sociedadPral_->currentIndex() >= 0)
+        fila.set(vglobal.soc_pral, sociedadPral_->currentData().toString());
+    fila.set(vglobal.sociedad, sociedad_->isChecked());
+    fila.set(vglobal.cbarras, codigobarras_->isChecked());
+}
+
+void Config::elegirColegio(const QString& nombre)
+{
+    recogerFila();
+    for (std::size_t i = 0; i < filas_.size(); ++i)
+        if (QString(filas_[i][vglobal.colegio]).trimmed().startsWith(nombre.trimmed())) {
+            actual_ = i;
+            mostrarFila();
+            reglas();
+            return;
+        }
+    app.dialogos.error("Se ha producido un error en el ARCHIVO de CONFIGURACION", "Error: Configuración");
+}
+
+void Config::reglas()
+{
+    const auto activar = [this](const FieldBase& campo, bool si) {
+        for (const Enlace& e : enlaces_)
+            if (e.campo == &campo)
+                e.control->widget()->setEnabled(si);
+    };
+    // Which coefficients each method of the quota uses; "none" leaves them as they were.
+    switch (cip_->checkedId()) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+        const int m = cip_->checkedId();
+        activar(vglobal.porc_hono, m == 2 || m == 4);
+        for (const FieldBase* c : {static_cast<const FieldBase*>(&vglobal.factor_cc1),
+                                   static_cast<const FieldBase*>(&vglobal.factor_cc2),
+                                   static_cast<const FieldBase*>(&vglobal.factor_cco)})
+            activar(*c, m == 1 || m == 4);
+        activar(vglobal.factor_fa, m != 3);
+        activar(vglobal.factor_ca, m != 3);
+        activar(vglobal.factor_ref, m != 3);
+        activar(vglobal.factor_ci, true);
+        break;
+    }
+    default: break;
+    }
+    escala_->setEnabled(cip_->checkedId() == 1);
+
+    const int v = visados_->checkedId();
+    activar(vglobal.dere_porc, v == 2);
+    activar(vglobal.dere_v_urg, v >= 2);
+    activar(vglobal.dere_vcurg, v >= 2);
+    activar(vglobal.dere_v_do, v >= 3);
+    activar(vglobal.dere_vcdo, v >= 3);
+    activar(vglobal.moneda, v >= 2);
+    for (const Enlace& e : enlaces_) {
+        if ((e.campo == &vglobal.dere_v_urg && v < 2) || (e.campo == &vglobal.dere_v_do && v < 3))
+            e.control->mostrar(false);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{emailfrom_, emaillogin_, emailpassw_, emailsmtp_,
+                                                      emailpuerto_, emailauten_, emailssl_})
+        w->setEnabled(email_->checkedId() == 2);
+    socporc_->setEnabled(sociedad_->isChecked());
+    pdcppers_->setEnabled(pdcp_->isChecked());
+    pdcppersemail_->setEnabled(pdcp_->isChecked());
+    pdcptexto_->setEnabled(pdcp_->isChecked() && pdcppers_->isChecked());
+    pdcpemail_->setEnabled(pdcp_->isChecked() && pdcppersemail_->isChecked());
+    clausulas();
+    sizefileerror_->setEnabled(fileerror_->isChecked());
+    colegiado_->setVisible(actuacion_->currentIndex() == 0);
+    sociedadPral_->setVisible(actuacion_->currentIndex() == 1);
+}
+
+void Config::clausulas()
+{
+    // The default clauses name whoever acts: the principal company, or the principal member.
+    const bool juridica = actuacion_->currentIndex() == 1;
+    QString titular, correo, direccion;
+    if (juridica) {
+        if (const std::optional<Record> s =
+                app.db.find(soc_prof.codigo, sociedadPral_->currentData().toString())) {
+            titular = QString((*s)[soc_prof.soc_nombre]).trimmed();
+            correo = QString((*s)[soc_prof.email]).trimmed();
+            direccion = QString((*s)[soc_prof.soc_direc]).trimmed() + ' ' +
+                        QString((*s)[soc_prof.soc_local]).trimmed() + QString((*s)[soc_prof.soc_dp]).trimmed() +
+                        ' ' + QString((*s)[soc_prof.soc_prov]).trimmed();
+        }
+    } else if (const std::optional<Record> p =
+                   app.db.find(personal.codigo, colegiado_->currentData().toString())) {
+        titular =
+            QStringList{QString((*p)[personal.nombre]).trimmed(), QString((*p)[personal.apellido1]).trimmed(),
+                        QString((*p)[personal.apellido2]).trimmed()}
+                .join(' ');
+        correo = QString((*p)[personal.email]).trimmed();
+        const QString provincia = QString((*p)[personal.provincia]).trimmed().toLower();
+        direccion =
+            QStringList{QString((*p)[personal.direccion]).trimmed(),
+                        QString((*p)[personal.cod_postal]).trimmed(),
+                        QString((*p)[personal.localidad]).trimmed()}
+                .join(' ') +
+            (provincia.isEmpty() ? QString() : " (" + provincia.left(1).toUpper() + provincia.mid(1) + ')');
+    }
+    if (email_->checkedId() == 2 && !emailfrom_->text().trimmed().isEmpty())
+        correo = emailfrom_->text().trimmed();
+    clausulaFactura_->setPlainText(QStringList{
+        "POLÍTICA DE PRIVACIDAD", "Responsable: " + titular, "Correo electrónico: " + correo,
+        "Dirección postal: " + direccion,
+        "Los datos personales de este documento se tratan para prestar los servicios profesionales "
+        "solicitados y facturarlos, y para la gestión fiscal y contable.",
+        "No se comunican a terceros y se conservan mientras dura la relación contractual y durante los "
+        "años que exige la ley.",
+        "Puede ejercer gratuitamente los derechos de acceso, rectificación, supresión, limitación, "
+        "oposición y portabilidad por correo electrónico o en la dirección postal indicados."}
+                                       .join("\r\n"));
+    clausulaEmail_->setPlainText(QStringList{
+        "Advertencia:",
+        "Este mensaje y sus anexos contienen información reservada, dirigida solo a sus destinatarios. "
+        "Si lo ha recibido por error, bórrelo y comuníquelo al remitente.",
+        "",
+        "De acuerdo con la Ley Orgánica 3/2018, de 5 de diciembre, de Protección de Datos Personales y "
+        "garantía de los derechos digitales, " +
+            titular +
+            " es responsable del fichero cuya finalidad es mantener las relaciones comerciales. Para "
+            "ejercer los derechos de acceso, rectificación, supresión, oposición, limitación y "
+            "portabilidad, o para dejar de recibir información comercial, envíe un correo con el asunto "
+            "\"RGPD\" a " +
+            correo + " o escriba a " + direccion + "."}
+                                     .join("\r\n"));
+}
+
+std::optional<std::pair<QString, QString>> Config::impedimento(const Record& fila)
+{
+    // With the login on and nobody registered, nobody could start the program again.
+    if (password_->isChecked() && app.db.count(users) == 0)
+        return std::pair{
+            QString("No hay ningún USUARIO en el archivo.\nRegistre algún usuario antes de iniciar "
+                    "sesión con contraseña"),
+            QString("Personal")};
+    const bool juridica = QString(fila[vglobal.actuacion]).trimmed() == "J";
+    const QString codigo =
+        juridica ? QString(fila[vglobal.soc_pral]).trimmed()
+                 : (QString(fila[vglobal.col_pral]).trimmed().isEmpty() ? app.ajustes._colpral
+                                                                        : QString(fila[vglobal.col_pral]));
+    const bool existe =
+        juridica ? app.db.exists(soc_prof.codigo, codigo) : app.db.exists(personal.codigo, codigo);
+    if (!existe)
+        return std::pair{
+            QString("Se desconoce asignación como usuario principal\nVerifique la forma de actuación y "
+                    "Colegiado principal"),
+            QString("Personal")};
+    return std::nullopt;
+}
+
+void Config::aceptar()
+{
+    if (filas_.empty()) {
+        terminar();
+        return;
+    }
+    recogerFila();
+    minimoOficial_->leer();
+    Record& fila = filas_[actual_];
+    // Everything is checked first: a refusal leaves the settings, their rows and the principal as they were.
+    if (const auto no = impedimento(fila)) {
+        app.dialogos.aviso(no->first, "Asignación de usuario principal");
+        paginas_->setCurrentIndex(5);
+        actuacion_->setFocus();
+        return;
+    }
+    const Decimal iva = fila[vglobal.civa];
+    const Decimal irpf = fila[vglobal.cirpf];
+    const bool juridica = QString(fila[vglobal.actuacion]).trimmed() == "J";
+    const QString principal = juridica ? QString(fila[vglobal.soc_pral]) : QString(fila[vglobal.col_pral]);
+    const Status guardado = app.db.transaction([&] {
+        for (Record& f : filas_) {
+            f.set(vglobal.acceso, password_->isChecked());
+            f.set(vglobal.civa, iva);
+            f.set(vglobal.cirpf, irpf);
+            if (f.isChanged())
+                app.db.update(vglobal, f);
+        }
+        const FieldBase& marca = juridica ? static_cast<const FieldBase&>(soc_prof.principal)
+                                          : static_cast<const FieldBase&>(personal.principal);
+        const FieldBase& codigo = juridica ? static_cast<const FieldBase&>(soc_prof.codigo)
+                                           : static_cast<const FieldBase&>(personal.codigo);
+        app.db.set(marca, false, {});
+        app.db.set(marca, true, where(codigo, principal));
+    });
+    if (!guardado) {
+        app.dialogos.error(guardado.error().message, "Configuración de la Aplicación: Error");
+        return;
+    }
+
+    Ajustes& a = app.ajustes;
+    a._nombrecol = fila[vglobal.colegio];
+    a._ncolegio = fila[vglobal.codigo_col];
+    a._sociedad = sociedad_->isChecked();
+    a._actuacion = juridica ? "J" : "F";
+    a._colpral = fila[vglobal.col_pral];
+    a._socpral = fila[vglobal.soc_pral];
+    a._logo = fila[vglobal.logotipo];
+    a._tapiz = tapiz_->currentText();
+    a._fondo = fondo_;
+    a._fileerror = fileerror_->isChecked();
+    a._sizefileerror = sizefileerror_->value();
+    a._bigbotonesbarra = grandes_->isChecked();
+    a._etiquetasbarra = etiquetas_->isChecked();
+    a._cip = fila[vglobal.calculocip];
+    a._ciptabla = a._cip == 1 ? QString(fila[vglobal.tablacip]) : QString();
+    a._porc_hon = fila[vglobal.porc_hono];
+    a._cc = fila[vglobal.factor_cc1];
+    a._cc2 = fila[vglobal.factor_cc2];
+    a._ccof = fila[vglobal.factor_cco];
+    a._k_reforma = fila[vglobal.factor_ref];
+    a._k_obra_of = fila[vglobal.factor_oof];
+    a._fa = fila[vglobal.factor_fa];
+    a._ca = fila[vglobal.factor_ca];
+    a._ci = fila[vglobal.factor_ci];
+    a._costemodo = std::max(1, costemodo_->checkedId()) - 1;
+    a._visados = fila[vglobal.derechos_v];
+    a._vis_tab = fila[vglobal.dere_tabla];
+    a._vis_porc = fila[vglobal.dere_porc];
+    a._vis_urg = bool(fila[vglobal.dere_v_urg]) ? Decimal(fila[vglobal.dere_vcurg]) : Decimal(0);
+    a._vis_do = bool(fila[vglobal.dere_v_do]) ? Decimal(fila[vglobal.dere_vcdo]) : Decimal(0);
+    a._vis_moneda = fila[vglobal.moneda];
+    a._fijo = fila[vglobal.fijomusaat];
+    a._s_obra_of = fila[vglobal.oofmusaat];
+    a._cz = fila[vglobal.czmusaat];
+    a._iva = iva;
+    a._irpf = irpf;
+    a._logopersonal = QString(fila[vglobal.logopers]).trimmed();
+    a._cabecera = QString(fila[vglobal.pcabecera]).trimmed();
+    a._piepagina = QString(fila[vglobal.ppiepagina]).trimmed();
+    a._password = password_->isChecked();
+    a._codigobarras = codigobarras_->isChecked();
+    a._soc_porc = socporc_->value();
+    a._ob_of_min = minimoOficial_->numero();
+    a._msgexit = msgexit_->isChecked();
+    a._vistamaps = vistamaps_->isChecked();
+    a._clasemaps = clasemaps_->currentData().toInt();
+    a._vistamapstipo = vistamapstipo_->currentData().toString();
+    a._clavemapsgoogle = clavegoogle_->text().trimmed();
+    a._clavemapsbing = clavebing_->text().trimmed();
+    a._emailconsulta = QString(fila[vglobal.email_cons]).trimmed();
+    a._web = QString(fila[vglobal.web_act]).trimmed();
+    a._cteweb = cteweb_->text().trimmed();
+    a._email = std::max(1, email_->checkedId());
+    a._emailfrom = emailfrom_->text().trimmed();
+    a._emaillogin = emaillogin_->text().trimmed();
+    a._emailpassw = emailpassw_->text().trimmed();
+    a._emailsmtp = emailsmtp_->text().trimmed();
+    a._emailpuerto = emailpuerto_->text();
+    a._emailauten = emailauten_->isChecked();
+    a._emailssl = emailssl_->isChecked();
+    a._pdcp = pdcp_->isChecked();
+    a._pdcppers = a._pdcp && pdcppers_->isChecked();
+    a._pdcptexto = a._pdcppers ? pdcptexto_->toPlainText() : QString();
+    a._pdcppersemail = a._pdcp && pdcppersemail_->isChecked();
+    a._pdcpemail = a._pdcppersemail ? pdcpemail_->toPlainText() : QString();
+    for (std::size_t i = 0; i < contadores_.size(); ++i)
+        a._acontador[i].automatico = contadores_[i]->isChecked();
+    if (Status escrito = ajustes::guardar(app); !escrito)
+        app.dialogos.error(escrito.error().message, "Configuración de la Aplicación: Error");
+    app.alCambiar();
+    terminar();
+}
+
+} // namespace tavorix

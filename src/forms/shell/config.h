@@ -1,0 +1,108 @@
+#pragma once
+
+#include "clases/formulario.h"
+#include "platform/db/record.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+
+namespace tavorix {
+
+class Control;
+class CajaNumero;
+
+/// The settings of the installation and the settings rows of the colleges. Nothing is stored before
+/// Aceptar, and Aceptar stores nothing until every check has passed.
+class Config : public Formulario {
+    Q_OBJECT
+
+public:
+    explicit Config(Contexto& app);
+
+    void aceptar();
+    void elegirColegio(const QString& nombre);
+
+    QTabWidget* paginas() const { return paginas_; }
+
+private:
+    struct Enlace {
+        const FieldBase* campo;
+        Control* control;
+    };
+
+    QWidget* paginaCip();
+    QWidget* paginaImpuestos();
+    QWidget* paginaCostes();
+    QWidget* paginaImagenes();
+    QWidget* paginaOpciones();
+    QWidget* paginaPersonal();
+    QWidget* paginaContadores();
+    QWidget* paginaInternet();
+
+    /// A box of the shown college's row.
+    Control* enlazar(const FieldBase& campo, Control* control);
+    CajaNumero* numero(const FieldBase& campo, int decimales);
+    void mostrarFila();
+    void recogerFila();
+    void reglas();
+    void clausulas();
+    /// Why the settings cannot be stored as they stand, or nothing.
+    std::optional<std::pair<QString, QString>> impedimento(const Record& fila);
+
+    std::vector<Record> filas_;
+    std::size_t actual_ = 0;
+    std::vector<Enlace> enlaces_;
+
+    QTabWidget* paginas_;
+    QComboBox* colegio_;
+    QLineEdit* codigo_;
+    QButtonGroup* cip_;
+    QComboBox* escala_;
+    QButtonGroup* visados_;
+    QButtonGroup* costemodo_;
+    CajaNumero* minimoOficial_;
+    class QLabel* etiquetaMinimo_;
+    QComboBox* tapiz_;
+    int fondo_;
+    QCheckBox* grandes_;
+    QCheckBox* etiquetas_;
+    QCheckBox* sociedad_;
+    QCheckBox* fileerror_;
+    QSpinBox* sizefileerror_;
+    QCheckBox* codigobarras_;
+    QSpinBox* socporc_;
+    QCheckBox* msgexit_;
+    QCheckBox* pdcp_;
+    QCheckBox* pdcppers_;
+    QCheckBox* pdcppersemail_;
+    class QPlainTextEdit* pdcptexto_;
+    class QPlainTextEdit* pdcpemail_;
+    class QPlainTextEdit* clausulaFactura_;
+    class QPlainTextEdit* clausulaEmail_;
+    QComboBox* actuacion_;
+    QComboBox* colegiado_;
+    QComboBox* sociedadPral_;
+    QCheckBox* password_;
+    QComboBox* usuario_;
+    std::vector<QCheckBox*> contadores_;
+    QButtonGroup* email_;
+    QLineEdit* cteweb_;
+    QLineEdit* emailfrom_;
+    QLineEdit* emaillogin_;
+    QLineEdit* emailpassw_;
+    QLineEdit* emailsmtp_;
+    QLineEdit* emailpuerto_;
+    QCheckBox* emailauten_;
+    QCheckBox* emailssl_;
+    QCheckBox* vistamaps_;
+    QComboBox* clasemaps_;
+    QComboBox* vistamapstipo_;
+    QLineEdit* clavegoogle_;
+    QLineEdit* clavebing_;
+};
+
+} // namespace tavorix

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+
+namespace tavorix {
+
+class Entorno;
+
+/// The program's application object: an error that no screen handled is shown and logged, and the
+/// program goes on after the event that raised it.
+class Aplicacion : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    void setEntorno(Entorno* app) { app_ = app; }
+
+    bool notify(QObject* receptor, QEvent* evento) override;
+
+private:
+    Entorno* app_ = nullptr;
+};
+
+} // namespace tavorix

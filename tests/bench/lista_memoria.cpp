@@ -1,0 +1,84 @@
+// Resident memory with the commission list open over 99,999 commissions, against an empty Qt program that
+// shows only a main window. Each is measured in a process of its own, started by this one.
+
+#include "banco.h"
+#include "clases/pantallas/encargos.h"
+#include "lista_comun.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using namespace tavorix;
+
+namespace {
+
+/// Resident memory in kilobytes, from the kernel's count of pages.
+double residente()
+{
+    QFile estado("/proc/self/statm");
+    if (!estado.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> campos = estado.readAll().split(' ');
+    return campos.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+int medirEnEsteProceso(int argc, char** argv, const QString& modo, const QString& carpeta)
+{
+    QApplication aplicacion(argc, argv);
+    QMainWindow ventana;
+    ventana.resize(1200, 700);
+    ventana.show();
+    std::unique_ptr<Formulario> lista;
+    bench::Silencio dialogos;
+    Registro registro;
+    Contexto app(dialogos, registro);
+    if (modo == "--lista") {
+        registrarPantallas(registro);
+        bench::prepararPractica(app, carpeta, false);
+        lista = registro.crear(app, pantallas::buscarEnc);
+        lista->resize(1200, 700);
+        lista->show();
+    }
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    std::printf("%.0f\n", residente());
+    return 0;
+}
+
+double medirEnOtroProceso(const QString& programa, const QStringList& argumentos)
+{
+    QProcess proceso;
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(120'000) || proceso.exitCode() != 0)
+        std::exit(1);
+    return proceso.readAllStandardOutput().trimmed().toDouble();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3)
+        return medirEnEsteProceso(1, argv, QString(argv[1]), QString(argv[2]));
+
+    QTemporaryDir carpeta;
+    {
+        QCoreApplication nucleo(argc, argv);
+        bench::Silencio dialogos;
+        Registro registro;
+        Contexto app(dialogos, registro);
+        bench::prepararPractica(app, carpeta.path(), true);
+        app.db.close();
+        const QString programa = QCoreApplication::applicationFilePath();
+        const double lista = medirEnOtroProceso(programa, {"--lista", carpeta.path()});
+        const double vacio = medirEnOtroProceso(programa, {"--vacio", carpeta.path()});
+        bench::informar("lista_memoria", lista, vacio);
+    }
+}

@@ -1,0 +1,143 @@
+#include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/encargos.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+/// A calculator that answers at once what the test tells it.
+class Contesta : public Formulario {
+public:
+    Contesta(Contexto& app, std::any respuesta) : Formulario(app) { setResultado(std::move(respuesta)); }
+
+protected:
+    void alMostrar() override
+    {
+        QTimer::singleShot(0, this, [this] { terminar(); });
+    }
+};
+
+using honorarios::ResultadoCalculadora;
+
+class EconomicosTest : public ConPantallas {
+protected:
+    EconomicosTest() { cargarReferencia(app); }
+
+    /// The quota calculator answers `cuota`, and the same calculator on the visa tariffs answers `derechos`.
+    void calculadoraCuota(Decimal cuota, Decimal derechos)
+    {
+        registro.registrar(pantallas::calCip, [this, cuota, derechos](Contexto& app,
+                                                                      const pantallas::PeticionCalculadora& p) {
+            pedidas.push_back(p);
+            const bool visado = p.ambito == "T";
+            return new Contesta(
+                app, std::optional<ResultadoCalculadora>({visado ? derechos : cuota, "Euro", visado ? "T" : "C",
+                                                          visado ? "TIP-01" : "TIP-05", "Tarifa"}));
+        });
+    }
+
+    void pulsarCalculadora(FichaEncargo& ficha, const char* nombre)
+    {
+        clic(ficha.findChild<QToolButton*>(nombre));
+    }
+
+    std::vector<pantallas::PeticionCalculadora> pedidas;
+};
+
+TEST_F(EconomicosTest, College42TakesTheRightsOffTheQuotaOnceHoweverOftenTheyAreComputed)
+{
+    app.ajustes._ncolegio = 42;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '05' WHERE codigo = '00001'");
+    calculadoraCuota(500, 80);
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+
+    guion.espera("factura derechos de visado y/o registro colegial", Respuesta::No);
+    pulsarCalculadora(*ficha, "CmdCuota");
+    ASSERT_EQ(pedidas.size(), 1);
+    EXPECT_EQ(pedidas[0].tarifa, "TIP-05");
+    EXPECT_EQ(pedidas[0].ambito, "C");
+    EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 500);
+
+    for (int vez = 0; vez < 2; ++vez) {
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 80) << vez;
+        EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 420) << vez;
+        EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+    }
+    EXPECT_EQ(pedidas.back().ambito, "T");
+}
+
+TEST_F(EconomicosTest, AnAmountInAnotherCurrencyRestatesTheCommissionInItFirst)
+{
+    registro.registrar(pantallas::calHono, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>({50000, "PTA", "A", "H-1", "Honorarios"}));
+    });
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdHonorarios");
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.moneda], "PTA");
+    EXPECT_EQ(e[encargos.honorarios], 50000);
+    EXPECT_EQ(e[encargos.tarifa_hon], "H-1");
+    // 1,250,000 euros in pesetas at the rate of the currency table, which page 3 shows in millions.
+    EXPECT_EQ(e[encargos.pem], 207982502);
+    EXPECT_EQ(e[encargos.material], 208);
+    // The first payment keeps its share of the fees; pesetas show no decimals.
+    EXPECT_EQ(e[encargos.primer_pag], 10000);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ficha->control(encargos.honorarios)->widget())->text(), "50.000");
+}
+
+TEST_F(EconomicosTest, TheCostsFormIsGivenItsValuesByMeaningAndItsTotalsTakeTheQuotasPlace)
+{
+    app.ajustes._costemodo = 1;
+    std::optional<honorarios::ParametrosCostes> dados;
+    registro.registrar(pantallas::formCostes, [&dados](Contexto& app, const honorarios::ParametrosCostes& p) {
+        dados = p;
+        return new Contesta(app, std::optional<honorarios::TotalesCostes>({300, "EURO", 120, 150, 30}));
+    });
+    app.db.execute("UPDATE encargos SET vtarifac = '#', t_interv = '12', t_interv2 = '21', sregistro = 1, "
+                   "tram_col = 3 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    // In the detailed mode only the costs button computes, and the quota is not typed.
+    EXPECT_TRUE(ficha->control(encargos.cuota_i_p)->widget()->parentWidget()->isHidden());
+    EXPECT_TRUE(ficha->findChild<QToolButton*>("CmdCuota")->isHidden());
+    EXPECT_TRUE(ficha->findChild<QToolButton*>("CmdVisados")->isHidden());
+    EXPECT_FALSE(ficha->findChild<QToolButton*>("cmdCostes")->isHidden());
+
+    pulsarCalculadora(*ficha, "cmdCostes");
+    ASSERT_TRUE(dados);
+    EXPECT_EQ(dados->codigo, "00001");
+    EXPECT_EQ(dados->demarcacion, 37);
+    EXPECT_TRUE(dados->soloRegistro);
+    EXPECT_EQ(dados->tramitacion, 3);
+    EXPECT_EQ(dados->tiposIntervencion, (QStringList{"12", "21"}));
+    EXPECT_EQ(dados->presupuesto, 1250000);
+    EXPECT_EQ(dados->superficie, 1800);
+    EXPECT_EQ(dados->volumen, 5400);
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.cuota_vis], 300);
+    EXPECT_EQ(e[encargos.cuota_i_p], 120);
+    EXPECT_TRUE(e[encargos.cip]);
+    EXPECT_TRUE(e[encargos.der_visado]);
+    EXPECT_EQ(e[encargos.tarifa_der], "#");
+}
+
+TEST_F(EconomicosTest, ACommissionOpenedForViewingShowsNoCalculator)
+{
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Ver, "00001"});
+    for (const char* nombre : {"CmdCuota", "CmdVisados", "cmdCostes", "CmdSRC", "CmdHonorarios"})
+        EXPECT_TRUE(ficha->findChild<QToolButton*>(nombre)->isHidden()) << nombre;
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva")->isHidden());
+    EXPECT_FALSE(ficha->control(encargos.titulo)->widget()->isEnabled() &&
+                 !qobject_cast<QLineEdit*>(ficha->control(encargos.titulo)->widget())->isReadOnly());
+}
+
+} // namespace
+} // namespace tavorix::test

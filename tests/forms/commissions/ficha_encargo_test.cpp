@@ -1,0 +1,426 @@
+#include "clases/pantallas/encargos.h"
+#include "clases/pantallas/impresion.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+class FichaEncargoTest : public ConPantallas {
+protected:
+    FichaEncargoTest() { cargarReferencia(app); }
+
+    std::unique_ptr<FichaEncargo> abrirEncargo(Accion accion, const QString& codigo = {})
+    {
+        return abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {accion, codigo});
+    }
+
+    /// Chooses the entry of the main window's menu, as a click on it would.
+    FichaEncargo* desdeMenu(const QString& entrada)
+    {
+        if (!ventana) {
+            ventana = std::make_unique<VentanaPrincipal>(app);
+            ventana->show();
+            QApplication::setActiveWindow(ventana.get());
+        }
+        ventana->actualizar();
+        if (QAction* accion = ventana->accion("Documentos/Encargo de Intervención Profesional/" + entrada))
+            accion->trigger();
+        QApplication::processEvents();
+        for (QWidget* abierta : QApplication::allWidgets())
+            if (auto* ficha = qobject_cast<FichaEncargo*>(abierta); ficha && ficha->isVisible())
+                return ficha;
+        return nullptr;
+    }
+
+    std::unique_ptr<VentanaPrincipal> ventana;
+
+    /// Answers the participant picker: a search in the directory list, `abajo` rows down, and the share.
+    static void elegir(int abajo, const QString& porcentaje = {})
+    {
+        alAbrirse([abajo, porcentaje](QWidget& selector) {
+            alAbrirse([abajo](QWidget&) {
+                for (int i = 0; i < abajo; ++i)
+                    pulsar(Qt::Key_Down);
+                pulsar(Qt::Key_Return);
+            });
+            clic(selector.findChild<QAbstractButton*>("CmdLocate"));
+            if (!porcentaje.isEmpty()) {
+                pulsar(Qt::Key_A, Qt::ControlModifier);
+                teclear(porcentaje);
+            }
+            clic(selector.findChild<QAbstractButton*>("Cmdaceptar1"));
+        });
+    }
+
+    static void escribirEn(QWidget* caja, const QString& texto)
+    {
+        // Without a window manager the card is not made active again when a dialog over it closes.
+        QApplication::setActiveWindow(caja->window());
+        caja->setFocus();
+        QApplication::processEvents();
+        if (qobject_cast<QLineEdit*>(caja))
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    }
+
+    static void elegirEn(QWidget* lista, int abajo)
+    {
+        QApplication::setActiveWindow(lista->window());
+        lista->setFocus();
+        for (int i = 0; i < abajo; ++i)
+            pulsar(Qt::Key_Down);
+        pulsar(Qt::Key_Tab);
+    }
+
+    QWidget* caja(FichaEncargo& ficha, const FieldBase& campo) { return ficha.control(campo)->widget(); }
+
+    void irA(FichaEncargo& ficha, int pagina)
+    {
+        ficha.findChild<QTabWidget*>("Pageframe1")->setCurrentIndex(pagina);
+        QApplication::processEvents();
+    }
+
+    /// Page 1: two clients, 60 and 40, and the principal member for the whole.
+    void participantes(FichaEncargo& ficha)
+    {
+        elegir(0, "60");
+        clic(ficha.botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+        elegir(1);
+        clic(ficha.botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+        elegir(0);
+        clic(ficha.botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    }
+
+    /// What the statistics and the site need for a commission to be stored.
+    void obra(FichaEncargo& ficha)
+    {
+        irA(ficha, 1);
+        escribirEn(caja(ficha, encargos.ob_trabajo), "Dirección de obra de una nave");
+        escribirEn(caja(ficha, encargos.cod_muni), "Salamanca");
+        irA(ficha, 2);
+        escribirEn(caja(ficha, encargos.promotor), "1");
+        irA(ficha, 3);
+        escribirEn(caja(ficha, encargos.pem), "90000");
+    }
+};
+
+TEST_F(FichaEncargoTest, ANewCommissionWithTwoClientsIsStoredFromTheMenuAndReopensAsItWasTyped)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");
+    ASSERT_TRUE(ficha);
+    // A new commission starts with empty lists whatever commission is current, and takes the next code.
+    for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Promotores, FichaEncargo::Colegiados,
+                      FichaEncargo::Autores, FichaEncargo::Directores})
+        EXPECT_TRUE(ficha->lineas(cual).isEmpty()) << cual;
+    EXPECT_EQ(ficha->control(encargos.codigo)->valor().toText(), "00003");
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Encargo  [Nuevo]");
+    // While it is open the menu does not open a second one.
+    EXPECT_EQ(desdeMenu("Editar Encargo actual"), ficha);
+
+    escribirEn(caja(*ficha, encargos.titulo), "Nave agrícola en Doñinos");
+    participantes(*ficha);
+    EXPECT_EQ(ficha->rejilla(FichaEncargo::Clientes)->model()->rowCount(), 2);
+    obra(*ficha);
+
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(!ficha || !ficha->isVisible());
+    EXPECT_EQ(app.encargo.codigo, "00003");
+    EXPECT_EQ(app.encargo.titulo, "Nave agrícola en Doñinos");
+
+    auto otra = abrirEncargo(Accion::Editar);
+    ASSERT_TRUE(otra);
+    EXPECT_EQ(otra->windowTitle(), "Datos del Encargo Nave agrícola en Doñinos");
+    const Record& e = otra->fila();
+    EXPECT_EQ(e[encargos.ob_trabajo], "Dirección de obra de una nave");
+    EXPECT_EQ(e[encargos.cod_muni], "0274");
+    EXPECT_EQ(e[encargos.e_muni], "Salamanca");
+    EXPECT_EQ(e[encargos.pem], Decimal(90000));
+    EXPECT_EQ(e[encargos.material], Decimal(90));
+    EXPECT_EQ(e[encargos.t_cliente], 2);
+    EXPECT_EQ(e[encargos.t_coleg], 1);
+    EXPECT_EQ(e[encargos.anulado], "N");
+    Cursor& clientes = otra->lineas(FichaEncargo::Clientes);
+    ASSERT_EQ(clientes.size(), 2);
+    EXPECT_EQ(clientes.at(0)[enc_clie.p_nombre], "Promociones Peñalba, S.L.");
+    EXPECT_EQ(clientes.at(0)[enc_clie.porc_par], Decimal(60));
+    EXPECT_EQ(clientes.at(1)[enc_clie.cliente_id], "00002");
+    EXPECT_EQ(clientes.at(1)[enc_clie.porc_par], Decimal(40));
+    ASSERT_EQ(otra->lineas(FichaEncargo::Colegiados).size(), 1);
+    EXPECT_EQ(otra->lineas(FichaEncargo::Colegiados).at(0)[enc_apas.col_nombre], "Begoña Núñez Arroyo");
+    EXPECT_EQ(e[encargos.src_c], "MUSAAT");
+    EXPECT_FALSE(otra->campoEditable(encargos.src_c));
+    EXPECT_FALSE(otra->cursor().isModified());
+}
+
+TEST_F(FichaEncargoTest, AFailedSaveStoresNothingKeepsEverythingTypedAndLeavesTheCurrentCommission)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén");
+    participantes(*ficha);
+    obra(*ficha);
+
+    // The clients cannot be written: neither is the commission, nor any other list.
+    estropear(app, enc_clie);
+    guion.espera("Fallo al actualizar la tabla:").espera("Ha ocurrido un error al guardar el encargo actual");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 0);
+    EXPECT_EQ(app.encargo.codigo, "00002");
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    EXPECT_EQ(ficha->fila()[encargos.titulo], "Almacén");
+
+    reparar(app, enc_clie);
+    EXPECT_TRUE(ficha->validar());
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00003")), 2);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 1);
+    EXPECT_EQ(app.encargo.codigo, "00003");
+}
+
+TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    const auto pagina = [&] { return ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(); };
+    const auto refusa = [&](const QString& mensaje, int enPagina, const QString& foco) {
+        guion.espera(mensaje);
+        EXPECT_FALSE(ficha->validar()) << mensaje.toStdString();
+        EXPECT_EQ(pagina(), enPagina) << mensaje.toStdString();
+        EXPECT_EQ(enfocado(), foco) << mensaje.toStdString();
+    };
+    refusa("Titulo del Encargo desconocido", 0, "TituloEncargo");
+    escribirEn(caja(*ficha, encargos.titulo), "Garaje");
+    refusa("Cliente desconocido", 0, "Grid1");
+
+    elegir(0, "33.333");
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    refusa("La suma de/los porcentaje de/los Autor/es del encargo no es 100%", 0, "Grid1");
+    ficha->lineas(FichaEncargo::Clientes).at(0).set(enc_clie.porc_par, 100);
+    refusa("Arquitecto Técnico desconocido", 0, "Grid2");
+
+    elegir(0, "90");
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    // Yes to mending the members' shares goes back to them; No goes on with them as they are.
+    guion.espera("no es 100%", Respuesta::Si);
+    EXPECT_FALSE(ficha->validar());
+    EXPECT_EQ(enfocado(), "Grid2");
+    guion.espera("no es 100%", Respuesta::No);
+    refusa("Tipo Intervención Profesional/Objeto del Encargo desconocido", 1, "ob_trabajo");
+    escribirEn(caja(*ficha, encargos.ob_trabajo), "Garaje");
+    guion.espera("no es 100%", Respuesta::No);
+    refusa("Localidad desconocida o incorrecta", 1, "municipio");
+    escribirEn(caja(*ficha, encargos.cod_muni), "Salamanca");
+    irA(*ficha, 3);
+    escribirEn(caja(*ficha, encargos.pem), "1000");
+    guion.espera("no es 100%", Respuesta::No);
+    refusa("Clase de Promotor desconocido", 2, "Clase_pr");
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
+}
+
+TEST_F(FichaEncargoTest, ChangedParticipantsAreStoredBeforePrintingAndARefusedSavePrintsAndDiscardsNothing)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(ficha->isHidden());
+    // Only a client is added: the row itself is untouched, and still it counts.
+    elegir(0, "10");
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    guion.espera("La suma de/los porcentaje de/los Autor/es del encargo no es 100%")
+        .espera("Ha ocurrido un error en la actualización de los datos del encargo actual");
+    ficha->imprimir();
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+
+    // Closing with the new line asks, as it would lose it.
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    ficha->close();
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00002")), 1);
+}
+
+TEST_F(FichaEncargoTest, TheNoteIsPrintedWithTheCollegesTemplateAlsoWhenTheCommissionIsOnlyShown)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    app.db.execute("UPDATE encargos SET colegio = 47, sregistro = 1 WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Ver, "00002");
+    ficha->imprimir();
+    ASSERT_EQ(pedidas.size(), 1);
+    EXPECT_EQ(pedidas[0].archivo, "i_irip47.FRX");
+    EXPECT_EQ(pedidas[0].condcampo, "00002");
+    EXPECT_EQ(pedidas[0].etiqueta, "Nota-Encargo 00002");
+    EXPECT_EQ(pedidas[0].pctiposalida, "11101100");
+    EXPECT_EQ(pedidas[0].titulos[2], "EJEMPLAR PARA EL COLEGIADO");
+
+    // Nothing typed, nothing stored first: the logo the card puts in is not the user's change.
+    auto editada = abrirEncargo(Accion::Editar, "00001");
+    editada->imprimir();
+    ASSERT_EQ(pedidas.size(), 2);
+    EXPECT_EQ(pedidas[1].archivo, "i_nota37.FRX");
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+TEST_F(FichaEncargoTest, EditingNeedsACommissionButNotACurrentOneWhenItIsGivenOne)
+{
+    // A valid code opens without a current commission.
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Directores).size(), 1);
+
+    // No current commission and no code: it asks, and No leaves the card closed, Yes makes a new one.
+    guion.espera("¿Desea dar de alta un nuevo Encargo?", Respuesta::No);
+    EXPECT_TRUE(abrirEncargo(Accion::Editar)->cerradoAlAbrir());
+    guion.espera("¿Desea dar de alta un nuevo Encargo?", Respuesta::Si);
+    auto nueva = abrirEncargo(Accion::Editar);
+    EXPECT_EQ(nueva->accion(), Accion::Nuevo);
+    EXPECT_EQ(nueva->fila()[encargos.codigo], "00003");
+
+    // A commission removed meanwhile is said to be missing and not taken for a new one.
+    app.encargo = {"00007", "Borrado"};
+    guion.espera("Código desconocido.");
+    auto perdida = abrirEncargo(Accion::Editar);
+    EXPECT_TRUE(perdida->cerradoAlAbrir());
+    EXPECT_EQ(app.db.count(encargos), 2);
+}
+
+TEST_F(FichaEncargoTest, DeletingACommissionRemovesItsParticipantsAndTheCardHandsBackNothing)
+{
+    auto ficha = abrirEncargo(Accion::Borrar, "00001");
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("¿Procede a su eliminación?", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    EXPECT_EQ(ficha->valorSalida(), "");
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00001"));
+    for (const Table* lista :
+         std::initializer_list<const Table*>{&enc_clie, &enc_prom, &enc_apas, &enc_proy, &enc_dire})
+        EXPECT_EQ(app.db.count(*lista, Filter("codigo = ?", {"00001"})), 0) << lista->name().toStdString();
+}
+
+TEST_F(FichaEncargoTest, ClientsMirroredAsPromotersFollowTheirEditsAndDeletions)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    Cursor& promotores = ficha->lineas(FichaEncargo::Promotores);
+    guion.espera("Desea incluir al autor del encargo/cliente como Promotor", Respuesta::Si);
+    clic(qobject_cast<QAbstractButton*>(ficha->control(encargos.clien_prom)->widget()));
+    ASSERT_EQ(promotores.size(), 1);
+    EXPECT_EQ(promotores.at(0)[enc_prom.cliente_id], "00002");
+    EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva")->isEnabled());
+
+    // A new client is added to the promoters as well; deleting one removes both his lines.
+    elegir(2, "0");
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    ASSERT_EQ(promotores.size(), 2);
+    EXPECT_EQ(promotores.at(1)[enc_prom.cliente_id], "00003");
+    ficha->lineas(FichaEncargo::Clientes).moveTo(1);
+    guion.espera("¿Desea suprimir este Cliente?", Respuesta::Si);
+    ficha->borrarLinea(FichaEncargo::Clientes);
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 1);
+    EXPECT_EQ(promotores.size(), 1);
+
+    // Unticked, No removes the promoters.
+    guion.espera("Desea mantener al Promotor como autor del encargo/cliente", Respuesta::No);
+    clic(qobject_cast<QAbstractButton*>(ficha->control(encargos.clien_prom)->widget()));
+    EXPECT_TRUE(promotores.isEmpty());
+}
+
+TEST_F(FichaEncargoTest,
+       AProfessionalCompanyBringsItsMembersWithTheirSharesScaledAndTheClassSwitchKeepsTheOthers)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE soc_apa SET porc_par = 30 WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    ASSERT_EQ(colegiados.size(), 2);
+
+    auto* clase = qobject_cast<QComboBox*>(ficha->control(encargos.apa_soc)->widget());
+    clase->setCurrentIndex(1);
+    emit clase->activated(1);
+    EXPECT_TRUE(colegiados.isEmpty());
+
+    elegir(0);
+    ficha->elegirSociedad();
+    ASSERT_EQ(colegiados.size(), 2);
+    EXPECT_EQ(colegiados.at(0)[enc_apas.porc_par], 66.667_d);
+    EXPECT_EQ(colegiados.at(1)[enc_apas.porc_par], 33.333_d);
+    EXPECT_EQ(colegiados.at(1)[enc_apas.soc_nombre], "Núñez y Ortega, S.L.P.");
+    EXPECT_EQ(ficha->fila()[encargos.src_c], "MUSAAT");
+    EXPECT_EQ(ficha->fila()[encargos.src_c1], "");
+
+    // Back to members as persons: their lines come back as they were.
+    clase->setCurrentIndex(0);
+    emit clase->activated(0);
+    ASSERT_EQ(colegiados.size(), 2);
+    EXPECT_EQ(colegiados.at(0)[enc_apas.porc_par], Decimal(60));
+    EXPECT_EQ(colegiados.at(0)[enc_apas.apa_soc], "F");
+    // A partner of another college is left out, and another member may then be added by hand.
+    clase->setCurrentIndex(1);
+    emit clase->activated(1);
+    app.db.execute("UPDATE soc_apa SET cod_col = 28 WHERE codigo = '00002'");
+    EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+    elegir(0);
+    guion.espera("no puede actuar en la demarcación Colegial seleccionada");
+    ficha->elegirSociedad();
+    ASSERT_EQ(colegiados.size(), 1);
+    EXPECT_EQ(colegiados.at(0)[enc_apas.col_id], "00001");
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+}
+
+TEST_F(FichaEncargoTest, ACopyIntoACommissionAlreadySavedReplacesItsRowAndLinesAndMakesNoSecondOne)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén");
+    participantes(*ficha);
+    obra(*ficha);
+    ASSERT_TRUE(ficha->validar());
+    ASSERT_EQ(app.encargo.codigo, "00003");
+
+    // The list stands on the current commission; the one before it is copied.
+    alAbrirse([](QWidget&) {
+        pulsar(Qt::Key_Up);
+        pulsar(Qt::Key_Return);
+    });
+    clic(ficha->findChild<QToolButton*>("cmdCopia"));
+    EXPECT_FALSE(ficha->findChild<QToolButton*>("cmdCopia")->isEnabled());
+    EXPECT_EQ(ficha->fila()[encargos.codigo], "00003");
+    EXPECT_EQ(ficha->fila()[encargos.titulo], "Reforma de cubierta en Béjar");
+    EXPECT_EQ(ficha->fila()[encargos.ob_trabajo], "");
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 1);
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).at(0)[enc_clie.codigo], "00003");
+    EXPECT_EQ(app.encargo.codigo, "00003");
+
+    irA(*ficha, 1);
+    escribirEn(caja(*ficha, encargos.ob_trabajo), "Cubierta");
+    irA(*ficha, 2);
+    // Typed quickly after the first, a letter would go on the same search: the arrow keys choose.
+    elegirEn(caja(*ficha, encargos.promotor), 1);
+    elegirEn(caja(*ficha, encargos.t_interv), 1);
+    guion.espera("Autor de Proyecto desconocido").espera("Director de Obra desconocido");
+    ASSERT_TRUE(ficha->validar());
+    EXPECT_EQ(app.db.count(encargos, where(encargos.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00002")), 1);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,153 @@
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+class PaginasEncargoTest : public ConPantallas {
+protected:
+    PaginasEncargoTest()
+    {
+        cargarReferencia(app);
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    }
+
+    void escribir(const FieldBase& campo, const QString& texto)
+    {
+        QWidget* caja = ficha->control(campo)->widget();
+        for (int i = 0; i < 6; ++i)
+            if (ficha->findChild<QTabWidget*>("Pageframe1")->widget(i)->isAncestorOf(caja))
+                ficha->findChild<QTabWidget*>("Pageframe1")->setCurrentIndex(i);
+        QApplication::setActiveWindow(ficha.get());
+        caja->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    }
+
+    void marcar(const FieldBase& campo)
+    {
+        QWidget* casilla = ficha->control(campo)->widget();
+        for (int i = 0; i < 6; ++i)
+            if (ficha->findChild<QTabWidget*>("Pageframe1")->widget(i)->isAncestorOf(casilla))
+                ficha->findChild<QTabWidget*>("Pageframe1")->setCurrentIndex(i);
+        clic(qobject_cast<QAbstractButton*>(casilla));
+    }
+
+    void elegir(const FieldBase& campo, const QString& codigo)
+    {
+        auto* lista = qobject_cast<QComboBox*>(ficha->control(campo)->widget());
+        lista->setCurrentIndex(lista->findData(codigo));
+        emit lista->activated(lista->currentIndex());
+    }
+
+    const Record& e() { return ficha->fila(); }
+
+    std::unique_ptr<FichaEncargo> ficha;
+};
+
+TEST_F(PaginasEncargoTest, TheStatisticsAddUpTheirSurfacesAndTheDestinationGivesTheConstructionType)
+{
+    escribir(encargos.s_vivien, "120");
+    escribir(encargos.s_garaje, "30");
+    escribir(encargos.s_otros_u, "0");
+    EXPECT_EQ(e()[encargos.sup_total], 150);
+    EXPECT_FALSE(ficha->campoEditable(encargos.sup_total));
+
+    elegir(encargos.tipo_obra, "11");
+    escribir(encargos.su_s_rasan, "100");
+    EXPECT_EQ(e()[encargos.su_b_rasan], 50);
+
+    elegir(encargos.t_interv, "14");
+    elegir(encargos.destino, "22");
+    EXPECT_EQ(e()[encargos.tipo_const], "61");
+    // Outside interventions 1 to 5 and 14 the construction type and the duration are emptied.
+    escribir(encargos.durac_obra, "12");
+    elegir(encargos.t_interv, "12");
+    elegir(encargos.destino, "12");
+    EXPECT_EQ(e()[encargos.tipo_const], "");
+    EXPECT_EQ(e()[encargos.durac_obra], 0);
+}
+
+TEST_F(PaginasEncargoTest, TheVisaTypeOpensThePreviousFileAndOnlyRegisteredKeepsTheClassAtNone)
+{
+    EXPECT_FALSE(ficha->campoEditable(encargos.exp_anter));
+    elegir(encargos.tipo_visad, "2");
+    EXPECT_TRUE(ficha->campoEditable(encargos.exp_anter));
+    EXPECT_TRUE(ficha->campoEditable(encargos.anulado));
+
+    elegir(encargos.clase_vis, "3");
+    marcar(encargos.sregistro);
+    EXPECT_EQ(e()[encargos.clase_vis], 1);
+    elegir(encargos.clase_vis, "2");
+    EXPECT_EQ(e()[encargos.clase_vis], 1);
+    marcar(encargos.sregistro);
+    EXPECT_EQ(e()[encargos.clase_vis], 1);
+}
+
+TEST_F(PaginasEncargoTest, ACadastralReferenceIsKeptInCapitalsWithoutBlanksAndAWrongOneIsAskedAbout)
+{
+    escribir(encargos.ref_cat, "9872023 vh5797s 0001 wx");
+    EXPECT_EQ(e()[encargos.ref_cat], "9872023VH5797S0001WX");
+
+    // Incomplete: No keeps the user in the box with his text, Yes keeps the text.
+    guion.espera("La referencia catastral introducida es incompleta.", Respuesta::No);
+    escribir(encargos.ref_cat, "9872023VH5797S0001W");
+    EXPECT_EQ(enfocado(), "RefCatastral");
+    guion.espera("La referencia catastral introducida es incompleta.", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "RefCatastral");
+    EXPECT_EQ(e()[encargos.ref_cat], "9872023VH5797S0001W");
+}
+
+TEST_F(PaginasEncargoTest, TheBuilderChosenInTheListIsWrittenByName)
+{
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    clic(ficha->findChild<QToolButton*>("cmdContrata"));
+    EXPECT_EQ(e()[encargos.construc], "Construcciones del Tormes, S.A.");
+}
+
+TEST_F(PaginasEncargoTest, ATechnicianAndAMemberWithTheSameCodeAreDifferentLinesAndEachOpensHisOwnCard)
+{
+    Cursor& autores = ficha->lineas(FichaEncargo::Autores);
+    const auto anadir = [&](bool miembro, const QString& cometido) {
+        Record& linea = autores.append();
+        linea.copyFrom(app.db.newRecord(enc_proy));
+        linea.set(enc_proy.tecnico_id, "00001");
+        linea.set(enc_proy.tabla_apas, miembro);
+        linea.set(enc_proy.cometido, cometido);
+    };
+    anadir(false, "Autor Proyecto");
+    anadir(true, "Autor Proyecto");
+    anadir(false, "Autor Estudio S.S.");
+
+    // The technician's two lines go, the member's stays.
+    autores.moveTo(0);
+    guion.espera("¿Desea suprimir este Autor de Proyecto", Respuesta::Si);
+    ficha->borrarLinea(FichaEncargo::Autores);
+    ASSERT_EQ(autores.size(), 1);
+    EXPECT_TRUE(autores.at(0)[enc_proy.tabla_apas]);
+
+    std::optional<Apertura> abierta;
+    registro.registrar(pantallas::fichaColegiado,
+                       [&abierta](Contexto&, const Apertura& apertura) -> Formulario* {
+                           abierta = apertura;
+                           return nullptr;
+                       });
+    ficha->verLinea(FichaEncargo::Autores);
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(abierta->codigo, "00001");
+    EXPECT_EQ(abierta->opcion, Accion::Ver);
+}
+
+} // namespace
+} // namespace tavorix::test

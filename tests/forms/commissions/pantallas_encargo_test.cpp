@@ -1,0 +1,144 @@
+#include "clases/paginas_encargo.h"
+#include "clases/pantallas/encargos.h"
+#include "forms/commissions/ficha_nueva.h"
+#include "forms/commissions/generar_dec.h"
+#include "forms/commissions/ver_encargo.h"
+#include "prgs/encargos/exportar_dec.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace tavorix::test {
+namespace {
+
+class PantallasEncargoTest : public ConPantallas {
+protected:
+    template <class Screen, class Peticion, class Resultado>
+    std::unique_ptr<Screen> abrirComo(Pantalla<Peticion, Resultado> pantalla, const Peticion& peticion = {})
+    {
+        return std::unique_ptr<Screen>(static_cast<Screen*>(abrir(pantalla, peticion).release()));
+    }
+};
+
+TEST_F(PantallasEncargoTest, TheDecFileGoesIntoTheFolderAsTypedAndItsLinesKeepTheirWidth)
+{
+    // A line break typed in a field must not break a line of the file.
+    app.db.execute("UPDATE encargos SET ob_trabajo = 'Dirección de obra' || char(13, 10) || 'y coordinación' "
+                   "WHERE codigo = '00001'");
+    app.encargo = {"00001", "Edificio"};
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    const QString nombre = nombreFicheroDec(*leerDatosDec(app.db, "00001"));
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TituloEncargo")->text(),
+              "Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    EXPECT_TRUE(dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith(": " + nombre.toUpper()));
+    EXPECT_TRUE(
+        dialogo->findChild<QLineEdit*>("Directorio")->text().endsWith("DEC" + QString(QDir::separator())));
+
+    // Typed without its final separator, the folder is still the one the file goes into.
+    const QString destino = carpeta.path() + "/envios/colegio";
+    dialogo->findChild<QLineEdit*>("Directorio")->setText(destino);
+    guion.espera("La carpeta de ficheros DEC [" + destino + "] no existe", Respuesta::Si);
+    guion.espera("Se ha grabado con éxito el fichero " + nombre);
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    QFile fichero(destino + '/' + nombre);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lineas = fichero.readAll().split('\n');
+    ASSERT_GT(lineas.size(), 5);
+    for (int i = 0; i + 1 < lineas.size(); ++i)
+        EXPECT_EQ(lineas[i].size(), 256) << "line " << i + 1; // 255 and the CR
+    EXPECT_TRUE(lineas.back().isEmpty());
+    EXPECT_FALSE(dialogo->isVisible());
+}
+
+TEST_F(PantallasEncargoTest, TheDecDialogAsksForAFolderAndStaysOpenWithoutOne)
+{
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    EXPECT_TRUE(dialogo->findChild<QLineEdit*>("TextoDato")->text().isEmpty());
+    guion.espera("No se ha seleccionado el destino del fichero a generar");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_TRUE(dialogo->isVisible());
+}
+
+TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
+{
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_nombre = 'Arquitectura Técnica Tormes, S.L.P.' "
+                   "WHERE codigo = '00002'");
+    app.encargo = {"00001", "Edificio"};
+    auto visor = abrirComo<VerEncargo>(pantallas::verEncargo, {"00002"});
+    ASSERT_FALSE(visor->cerradoAlAbrir());
+    EXPECT_EQ(visor->windowTitle(), "Datos del Encargo: Reforma de cubierta en Béjar");
+    PaginasEncargo* paginas = visor->paginas();
+    EXPECT_EQ(paginas->currentIndex(), 2);
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00002");
+    EXPECT_EQ(paginas->tabText(5), "Datos Económicos");
+    EXPECT_EQ(paginas->findChild<QTableView*>("promotores")->model()->rowCount(), 0);
+
+    auto* sociedad = paginas->findChild<QLabel*>("soc_nombre");
+    EXPECT_FALSE(sociedad->isVisible());
+    paginas->setCurrentIndex(1);
+    EXPECT_TRUE(sociedad->isVisible());
+    EXPECT_EQ(sociedad->text(), "Arquitectura Técnica Tormes, S.L.P.");
+
+    // The current commission, when none is given; a pin clicked twice leaves it as it was.
+    auto actual = abrirComo<VerEncargo>(pantallas::verEncargo);
+    EXPECT_EQ(actual->referencia(), "00001");
+    EXPECT_EQ(actual->paginas()->findChild<QTableView*>("promotores")->model()->rowCount(), 1);
+    actual->paginas()->setCurrentIndex(1);
+    EXPECT_FALSE(actual->paginas()->findChild<QLabel*>("soc_nombre")->isVisible());
+    clic(actual->findChild<QToolButton*>("Anclaje1"));
+    EXPECT_TRUE(actual->anclado());
+    clic(actual->findChild<QToolButton*>("Anclaje1"));
+    EXPECT_FALSE(actual->anclado());
+    EXPECT_FALSE(actual->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+
+    app.encargo = {};
+    guion.espera("No hay Encargos registrados");
+    EXPECT_TRUE(abrir(pantallas::verEncargo)->cerradoAlAbrir());
+}
+
+TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder)
+{
+    std::vector<std::pair<std::string, Apertura>> abiertas;
+    for (const char* nombre : {"ficha_encargo", "ficha_contrato"})
+        registro.registrar(Ficha{nombre}, [&abiertas, nombre](Contexto& app, const Apertura& apertura) {
+            abiertas.emplace_back(nombre, apertura);
+            return new Formulario(app);
+        });
+    app.encargo = {"00002", "Reforma"};
+
+    auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
+    clic(lanzador->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_TRUE(abiertas.empty()) << "nothing is chosen when it opens";
+
+    lanzador->setVista(3);
+    auto* detalles = lanzador->findChild<QTreeView*>();
+    emit detalles->header()->sectionClicked(0);
+    detalles->header()->setSortIndicator(0, Qt::DescendingOrder);
+    emit detalles->header()->sectionClicked(0);
+    EXPECT_EQ(lanzador->entradas().front(), "Tecnico y/o Colaborador");
+    lanzador->elegir("Encargo");
+    clic(lanzador->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_EQ(abiertas.size(), 1u);
+    EXPECT_EQ(abiertas[0].first, "ficha_encargo");
+    EXPECT_EQ(abiertas[0].second.opcion, Accion::Nuevo);
+    EXPECT_FALSE(lanzador->isVisible());
+
+    auto otro = abrirComo<FichaNueva>(pantallas::fichaNueva);
+    otro->elegir("Contrato");
+    clic(otro->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_EQ(abiertas.size(), 2u);
+    EXPECT_EQ(abiertas[1].second.encargo, "00002");
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->objectName().isEmpty() && qobject_cast<Formulario*>(ventana))
+            ventana->deleteLater();
+}
+
+} // namespace
+} // namespace tavorix::test

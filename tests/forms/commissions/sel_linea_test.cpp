@@ -1,0 +1,138 @@
+#include "clases/pantallas/participantes.h"
+#include "forms/commissions/sel_linea.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tavorix::test {
+namespace {
+
+using pantallas::ParticipanteElegido;
+
+class SelLineaTest : public ConPantallas {
+protected:
+    std::unique_ptr<Formulario> abrirLinea(const pantallas::PeticionParticipante& peticion,
+                                           bool tecnico = false)
+    {
+        return abrir(tecnico ? pantallas::selTecnico : pantallas::selLinea, peticion);
+    }
+
+    static std::optional<ParticipanteElegido> aceptar(Formulario& selector)
+    {
+        clic(selector.findChild<QAbstractButton*>("Cmdaceptar1"));
+        const auto* elegida = std::any_cast<std::optional<ParticipanteElegido>>(&selector.resultado());
+        return elegida ? *elegida : std::nullopt;
+    }
+};
+
+TEST_F(SelLineaTest, AClientOnTheLineIsHandedBackWithTheShareTypedAndANewLineWithNobody)
+{
+    auto selector = abrirLinea({.opcion = "CLIENTE", .codigo = "00002", .porcentaje = 40});
+    EXPECT_EQ(selector->windowTitle(), "Seleccionar CLIENTE");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Ana Álvarez Muñoz");
+    auto elegida = aceptar(*selector);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00002");
+    EXPECT_EQ(elegida->porcentaje, 40);
+    EXPECT_EQ(elegida->codCol, 37);
+
+    // A new line, or a code that begins with "*", shows nobody and says nothing.
+    for (const char* nueva : {"*", "***", ""}) {
+        auto vacio = abrirLinea({.opcion = "CLIENTE", .codigo = nueva});
+        EXPECT_EQ(aceptar(*vacio)->codigo, "") << nueva;
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+
+    // A code that is not found is told, and nobody is handed back.
+    guion.espera("Código de CLIENTE desconocido");
+    auto perdido = abrirLinea({.opcion = "CLIENTE", .codigo = "00009"});
+    EXPECT_EQ(aceptar(*perdido)->codigo, "");
+}
+
+TEST_F(SelLineaTest, AMemberComesWithHisNumberCollegeAndInsurance)
+{
+    auto selector = abrirLinea({.opcion = "COLEGIADO", .codigo = "00001"});
+    EXPECT_EQ(selector->windowTitle(), "Seleccionar Arquitecto Técnico");
+    const auto elegida = aceptar(*selector);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->nombre, "Begoña");
+    EXPECT_EQ(elegida->apellido2, "Arroyo");
+    EXPECT_EQ(elegida->colegiado, 1204);
+    EXPECT_EQ(elegida->codCol, 37);
+    EXPECT_TRUE(elegida->musaat);
+    EXPECT_EQ(elegida->colegioProfesional,
+              "COLEGIO OFICIAL DE APAREJADORES Y ARQUITECTOS TECNICOS DE SALAMANCA");
+
+    // A member partner of a company, found by the company's code.
+    auto socio = abrirLinea({.opcion = "APA_SOCIEDAD", .codigo = "00002", .sociedad = "00001"});
+    const auto partner = aceptar(*socio);
+    EXPECT_EQ(partner->apellido1, "Ortega");
+    EXPECT_FALSE(partner->musaat);
+}
+
+TEST_F(SelLineaTest, CancellingTheSearchGivesUpThePickerEvenWithSomeoneShown)
+{
+    auto selector = abrirLinea({.opcion = "CLIENTE", .codigo = "00001"});
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Escape); });
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    EXPECT_FALSE(selector->isVisible());
+    EXPECT_FALSE(std::any_cast<std::optional<ParticipanteElegido>>(&selector->resultado()));
+}
+
+TEST_F(SelLineaTest, ATechnicianNeedsARoleAndOneTakenFromTheMembersIsMarkedSo)
+{
+    // A role that the list lacks stands at its top and is proposed.
+    auto selector = abrirLinea(
+        {.opcion = "TECNICO", .codigo = "00001", .funcion = "Director de Obra", .tipoFuncion = "P"}, true);
+    auto* funciones = selector->findChild<QComboBox*>("ComboCometido");
+    EXPECT_EQ(funciones->itemText(0), "Director de Obra");
+    EXPECT_EQ(funciones->currentText(), "Director de Obra");
+    EXPECT_FALSE(selector->findChild<QWidget*>("nPorc")->isVisible());
+
+    funciones->setCurrentIndex(funciones->findText(QString()));
+    guion.espera("No ha seleccionado la función del Técnico interviniente");
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    EXPECT_TRUE(selector->isVisible());
+    funciones->setCurrentText("Coordinador de seguridad y salud de la obra");
+    const auto elegida = aceptar(*selector);
+    EXPECT_EQ(elegida->nombre, "Lucía Sáez Montero");
+    EXPECT_EQ(elegida->funcion, "Coordinador de segur");
+    EXPECT_FALSE(elegida->tablaApas);
+
+    // A blank role proposes the first of the list; a member as technician reads the members.
+    auto miembro =
+        abrirLinea({.opcion = "TECNICO", .codigo = "00002", .tablaApas = true, .tipoFuncion = "D"}, true);
+    EXPECT_EQ(miembro->findChild<QComboBox*>("ComboCometido")->currentText(), "Director de Obra");
+    const auto apa = aceptar(*miembro);
+    EXPECT_EQ(apa->nombre, "Andrés Ortega Peña");
+    EXPECT_TRUE(apa->tablaApas);
+    EXPECT_EQ(apa->titulo, "Arquitecto Técnico");
+}
+
+TEST_F(SelLineaTest, ThePartnerPickerEmptiesAPartnerWhoseKindChangesAndDisablesTheRepresentative)
+{
+    auto selector =
+        abrir(pantallas::selSocio,
+              {.codigo = "00001", .porcentaje = 60, .cargo = "Administradora", .representante = true});
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Begoña");
+    EXPECT_TRUE(selector->findChild<QCheckBox*>("CheckRepresentante")->isChecked());
+
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Escape); });
+    clase->setCurrentIndex(1);
+    emit clase->activated(1);
+    EXPECT_FALSE(selector->findChild<QCheckBox*>("CheckRepresentante")->isEnabled());
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "");
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto socio = std::any_cast<std::optional<pantallas::SocioElegido>>(selector->resultado());
+    ASSERT_TRUE(socio);
+    EXPECT_EQ(socio->codigo, "");
+    EXPECT_EQ(socio->porcentaje, 0);
+    EXPECT_FALSE(socio->apa);
+    EXPECT_FALSE(socio->representante);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,161 @@
+#include "clases/pantallas/directorio.h"
+#include "forms/directory/ficha_colegiado.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QComboBox>
+#include <QFile>
+
+namespace tavorix::test {
+namespace {
+
+class FichaColegiadoTest : public ConPantallas {
+protected:
+    std::unique_ptr<FichaColegiado> abrirColegiado(Apertura apertura)
+    {
+        return abrirFicha<FichaColegiado>(pantallas::fichaColegiado, apertura);
+    }
+
+    void escribir(FichaColegiado& ficha, const FieldBase& campo, const QString& texto)
+    {
+        ficha.control(campo)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    }
+
+    QString archivoAjustes() const
+    {
+        QFile archivo(app.carpetas.ruta(ajustes::archivoAjustes));
+        return archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString();
+    }
+};
+
+TEST_F(FichaColegiadoTest, OnFirstRunThePrincipalIsMadeAndTheSettingsNameHimOnlyOnceHisRowIsStored)
+{
+    app.db.execute("DELETE FROM personal");
+    app.ajustes._colpral = "00009";
+    auto ficha = abrirColegiado({Accion::Editar});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->control(personal.codigo)->valor().toText(), "00001");
+    EXPECT_EQ(ficha->control(personal.colegio)->valor().toText(), app.ajustes._nombrecol);
+    EXPECT_EQ(ficha->control(personal.modo_ejerc)->valor().toText(), "1");
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Colegiado  [Nuevo]");
+
+    escribir(*ficha, personal.nombre, "Íñigo");
+    escribir(*ficha, personal.apellido1, "Peña");
+    guion.espera("Nombre y/o apellidos de Colegiado incompleto");
+    EXPECT_FALSE(ficha->validar());
+    EXPECT_EQ(enfocado(), "nombre");
+    escribir(*ficha, personal.apellido2, "Sáez");
+    escribir(*ficha, personal.dni_nif, "12345678Z");
+    escribir(*ficha, personal.colegiado, "812");
+
+    // Each refused check leaves its correction in the box; the next save passes it.
+    guion.espera("El campo Coeficiente personal no puede quedar vacio");
+    EXPECT_FALSE(ficha->validar());
+    EXPECT_EQ(ficha->control(personal.coef_malus)->valor().toNumber(), Decimal(1));
+    guion.espera("Se desconoce la titulación");
+    EXPECT_FALSE(ficha->validar());
+    EXPECT_EQ(ficha->control(personal.titulacion)->valor().toText(), "Arquitecto Técnico");
+
+    // A failed write leaves the settings as they were.
+    estropear(app, personal);
+    guion.espera("Fallo al actualizar la tabla:");
+    EXPECT_FALSE(ficha->validar());
+    EXPECT_EQ(app.ajustes._colpral, "00009");
+    EXPECT_FALSE(archivoAjustes().contains("_colpral=00001"));
+
+    reparar(app, personal);
+    EXPECT_TRUE(ficha->validar());
+    EXPECT_EQ(app.ajustes._colpral, "00001");
+    EXPECT_TRUE(archivoAjustes().contains("_colpral=00001"));
+    const Record guardado = app.db.find(personal.codigo, "00001").value();
+    EXPECT_TRUE(guardado[personal.principal]);
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Colegiado Íñigo Peña Sáez [" + app.ajustes._nombrecol + "]");
+}
+
+TEST_F(FichaColegiadoTest, WithoutACodeTheCardShowsThePrincipalOrSaysItCannot)
+{
+    auto principal = abrirColegiado({Accion::Editar});
+    ASSERT_TRUE(principal);
+    EXPECT_EQ(principal->windowTitle(), "Datos del Colegiado Begoña Núñez Arroyo [SALAMANCA]");
+
+    // An empty code is a code: the first member in code order.
+    auto primero = abrirColegiado({Accion::Ver, ""});
+    EXPECT_EQ(primero->control(personal.codigo)->valor().toText(), "00001");
+
+    app.db.execute("UPDATE personal SET principal = 0");
+    guion.espera("Parámetro de código desconocido");
+    auto ninguno = abrirColegiado({Accion::Editar});
+    EXPECT_TRUE(ninguno->cerradoAlAbrir());
+}
+
+TEST_F(FichaColegiadoTest, TheGuaranteesAreTheYearsTiersOrTheMembersOwn)
+{
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute(R"(INSERT INTO segurotg (garantia, garan_euro, anualidad) VALUES
+        (50000000, 300506.05, 2024), (25000000, 150253.03, 2024), (10000000, 60101.21, 2023))");
+    app.db.execute("UPDATE personal SET garantia_e = 1234.5, garantia_a = 2024 WHERE codigo = '00002'");
+    auto ficha = abrirColegiado({Accion::Editar, "00002"});
+    QComboBox* garantias = ficha->garantias();
+    ASSERT_EQ(garantias->count(), 2);
+    EXPECT_EQ(garantias->itemText(0), "150,253.03");
+    EXPECT_EQ(garantias->itemText(1), "300,506.05");
+
+    garantias->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(ficha->fila()[personal.garantia], 25000000);
+    EXPECT_EQ(ficha->fila()[personal.garantia_e], *Decimal::parse(std::string_view("150253.03")));
+
+    escribir(*ficha, personal.garantia_a, "2030");
+    ASSERT_EQ(garantias->count(), 1);
+    EXPECT_EQ(garantias->itemText(0), "150,253.03");
+}
+
+TEST_F(FichaColegiadoTest, PrintingWithARefusedSaveShowsTheCheckAndPrintsNothing)
+{
+    auto ficha = abrirColegiado({Accion::Editar, "00002"});
+    escribir(*ficha, personal.dni_nif, "");
+    guion.espera("¿Desea confirmar los datos del Colegiado?", Respuesta::Si);
+    guion.espera("El N.I.F. del Colegiado no puede quedar vacio");
+    bool impreso = false;
+    alAbrirse([&](QWidget& ventana) {
+        impreso = true;
+        ventana.close();
+    });
+    ficha->imprimir();
+    EXPECT_FALSE(impreso);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ficha->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(FichaColegiadoTest, TheQuotaClassShowsForItsOwnCollegeAloneAndTheCodeFollowsTheName)
+{
+    app.db.execute("INSERT INTO colegios (codigo, cod_provin, provincia, rgn) VALUES ('06', 6, 'BADAJOZ', 1)");
+    auto ficha = abrirColegiado({Accion::Editar, "00002"});
+    auto* colegio = qobject_cast<QComboBox*>(ficha->control(personal.colegio)->widget());
+    QWidget* cuota = ficha->control(personal.tipocuota)->widget();
+    ASSERT_TRUE(colegio);
+    const auto elegir = [&](const QString& nombre) {
+        colegio->setCurrentIndex(colegio->findText(nombre));
+        colegio->activated(colegio->currentIndex());
+    };
+    elegir("BADAJOZ");
+    EXPECT_EQ(ficha->fila()[personal.cod_col], 6);
+    EXPECT_FALSE(cuota->isHidden());
+    elegir("TOLEDO");
+    EXPECT_EQ(ficha->fila()[personal.cod_col], 45);
+    EXPECT_TRUE(cuota->isHidden());
+}
+
+} // namespace
+} // namespace tavorix::test

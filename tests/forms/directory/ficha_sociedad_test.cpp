@@ -1,0 +1,151 @@
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/participantes.h"
+#include "forms/directory/ficha_sociedad.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QTableWidget>
+
+namespace tavorix::test {
+namespace {
+
+class FichaSociedadTest : public ConPantallas {
+protected:
+    std::unique_ptr<FichaSociedad> abrirSociedad(Apertura apertura)
+    {
+        return abrirFicha<FichaSociedad>(pantallas::fichaSociedad, apertura);
+    }
+
+    static void socio(FichaSociedad& ficha, const QString& codigo, int porcentaje, bool apa, bool representa)
+    {
+        Record& fila = ficha.cursorSocios().append();
+        fila.set(soc_apa.codigo, codigo);
+        fila.set(soc_apa.nombre, "Socio " + codigo);
+        fila.set(soc_apa.porc_par, porcentaje);
+        fila.set(soc_apa.apa, apa);
+        fila.set(soc_apa.representa, representa);
+    }
+
+    int sociosDe(const QString& sociedad)
+    {
+        return app.db.scalar("SELECT count(*) FROM soc_apa WHERE soc_id = ?", {sociedad}).toText().toInt();
+    }
+};
+
+TEST_F(FichaSociedadTest, TheCompanyAndItsPartnersAreStoredTogetherOrNotAtAll)
+{
+    auto ficha = abrirSociedad({Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Sociedad Profesional  [Nuevo]");
+    ficha->control(soc_prof.soc_nombre)->widget()->setFocus();
+    teclear("Tormes Arquitectura");
+    ficha->control(soc_prof.soc_cif)->widget()->setFocus();
+    teclear("B37000001");
+    guion.espera("El CIF introducido no es correcto");
+    pulsar(Qt::Key_Tab);
+
+    guion.espera("La suma de los porcentajes de participación de los Socios no es 100 %");
+    EXPECT_FALSE(ficha->validar());
+
+    socio(*ficha, "00001", 60, true, true);
+    socio(*ficha, "00003", 40, false, false);
+    // Another workstation takes the proposed code meanwhile: the partners follow the one given instead.
+    const QString propuesto = ficha->fila()[soc_prof.codigo];
+    app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre) VALUES (?, 'Otra')", {propuesto});
+
+    estropear(app, soc_apa);
+    guion.espera("Fallo al actualizar la tabla:");
+    EXPECT_FALSE(ficha->validar());
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(soc_prof), 2); // the sample's and the other workstation's, no more
+
+    reparar(app, soc_apa);
+    ASSERT_TRUE(ficha->validar());
+    const QString codigo = ficha->valorSalida();
+    EXPECT_NE(codigo, propuesto);
+    EXPECT_EQ(sociosDe(codigo), 2);
+    EXPECT_EQ(sociosDe(propuesto), 0);
+    EXPECT_EQ(app.db.find(soc_prof.codigo, codigo).value()[soc_prof.cod_apa], "00001");
+}
+
+TEST_F(FichaSociedadTest, TheRulesOfACompanyRefuseTheSaveAndKeepThePartners)
+{
+    // The menu's entry opens the principal company.
+    app.db.execute("UPDATE soc_prof SET principal = 1");
+    auto ficha = abrirSociedad({Accion::Editar});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Datos de la Sociedad Profesional Núñez y Ortega, S.L.P.");
+    ASSERT_EQ(ficha->socios()->rowCount(), 2);
+
+    ficha->cursorSocios().at(1).set(soc_apa.representa, true);
+    guion.espera("La Sociedad tiene varios Representantes");
+    EXPECT_FALSE(ficha->validar());
+    ficha->cursorSocios().at(0).set(soc_apa.representa, false);
+    ficha->cursorSocios().at(1).set(soc_apa.apa, false);
+    ficha->cursorSocios().at(0).set(soc_apa.porc_par, 40);
+    ficha->cursorSocios().at(1).set(soc_apa.porc_par, 60);
+    guion.espera("no supera el mínimo del 50 %");
+    EXPECT_FALSE(ficha->validar());
+    EXPECT_EQ(ficha->cursorSocios().size(), 2);
+    EXPECT_TRUE(guion.cumplido());
+}
+
+TEST_F(FichaSociedadTest, PrintingAsksForChangedPartnersAndNoPutsThemBack)
+{
+    auto ficha = abrirSociedad({Accion::Editar, "00001"});
+    ficha->socios()->setCurrentCell(1, 0);
+    guion.espera("¿Desea suprimir este Socio?\n\nAndrés Ortega Peña\n\nCARGO: Socio\n", Respuesta::Si);
+    ficha->borrarSocio();
+    EXPECT_EQ(ficha->socios()->rowCount(), 1);
+
+    guion.espera("¿Desea confirmar los datos de la Sociedad Profesional?", Respuesta::No);
+    alAbrirse([](QWidget& ventana) { ventana.close(); });
+    ficha->imprimir();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->socios()->rowCount(), 2);
+    EXPECT_EQ(sociosDe("00001"), 2);
+}
+
+TEST_F(FichaSociedadTest, AnUnknownCodeClosesTheCardAndDeletingTakesThePartnersAlong)
+{
+    guion.espera("Código desconocido");
+    auto ninguna = abrirSociedad({Accion::Editar, "00077"});
+    EXPECT_TRUE(ninguna->cerradoAlAbrir());
+
+    auto ficha = abrirSociedad({Accion::Borrar, "00001"});
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    EXPECT_EQ(app.db.count(soc_prof), 0);
+    EXPECT_EQ(app.db.count(soc_apa), 0);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(FichaSociedadTest, EachNewPartnerIsOfferedWhatTheOthersLeave)
+{
+    std::vector<pantallas::PeticionSocio> pedidos;
+    registro.registrar(pantallas::selSocio, [&](Contexto&, const pantallas::PeticionSocio& p) -> Formulario* {
+        pedidos.push_back(p);
+        return nullptr; // cancelled: nobody is added
+    });
+    auto ficha = abrirSociedad({Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    ficha->nuevoSocio();
+    EXPECT_EQ(ficha->cursorSocios().size(), 0);
+    socio(*ficha, "00001", 60, true, true);
+    ficha->nuevoSocio();
+
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].codigo, "");
+    EXPECT_EQ(pedidos[0].porcentaje, Decimal(100));
+    EXPECT_TRUE(pedidos[0].representante);
+    EXPECT_EQ(pedidos[1].porcentaje, Decimal(40));
+    EXPECT_FALSE(pedidos[1].representante);
+}
+
+} // namespace
+} // namespace tavorix::test

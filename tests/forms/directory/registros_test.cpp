@@ -1,0 +1,278 @@
+// The registers of colleges, professional colleges, municipalities and postal codes.
+#include "clases/controles/imagen.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
+#include "forms/directory/c_postal.h"
+#include "forms/directory/col_profesionales.h"
+#include "forms/directory/colegios.h"
+#include "forms/directory/tablas_directorio.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+class RegistrosTest : public ConPantallas {
+protected:
+    template <class Screen>
+    std::unique_ptr<Screen> abrirRegistro(Pantalla<> pantalla)
+    {
+        auto formulario = abrir(pantalla);
+        return std::unique_ptr<Screen>(dynamic_cast<Screen*>(formulario.release()));
+    }
+
+    void escribir(FormDatos& form, const FieldBase& campo, const QString& texto)
+    {
+        form.control(campo)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    }
+
+    /// What the print dialog was asked, instead of showing it.
+    std::optional<PeticionImpresion> impresion;
+    void capturarImpresion()
+    {
+        registro.registrar(pantallas::imcopias, [this](Contexto&, const PeticionImpresion& p) -> Formulario* {
+            impresion = p;
+            return nullptr;
+        });
+    }
+};
+
+TEST_F(RegistrosTest, AProfessionalCollegeIsNumberedByTheProgramAndItsNameKeptOnOneLine)
+{
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00004', 'AS', 'Arquitectos')");
+    auto registroCol = abrirRegistro<ColProfesionales>(pantallas::colProfesionales);
+    ASSERT_TRUE(registroCol);
+    EXPECT_EQ(registroCol->objectName(), "formCol_profesionales");
+
+    clic(registroCol->boton("cmdAdd"));
+    EXPECT_EQ(registroCol->control(col_prof.codigo)->valor().toText(), "00005");
+    EXPECT_FALSE(registroCol->campoEditable(col_prof.codigo));
+    auto* tipo = qobject_cast<QComboBox*>(registroCol->control(col_prof.tipo)->widget());
+    tipo->setCurrentIndex(tipo->findText("Ingenieros Técnicos"));
+    tipo->activated(tipo->currentIndex());
+    // The register takes a college without a name.
+    clic(registroCol->boton("cmdAdd"));
+    EXPECT_FALSE(registroCol->editable());
+    EXPECT_EQ(app.db.find(col_prof.codigo, "00005").value()[col_prof.tipo], "IT");
+
+    // The card does not, and keeps a name typed on two lines on one.
+    auto ficha = abrirFicha<FichaColProfesional>(pantallas::fichaColProfesional, {Accion::Editar, "00005"});
+    ASSERT_TRUE(ficha);
+    guion.espera("Nombre de Colegio Profesional desconocido");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(enfocado(), "c_nombre");
+    teclear("Colegio de Ingenieros");
+    pulsar(Qt::Key_Return);
+    teclear("Técnicos");
+    pulsar(Qt::Key_Tab);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(col_prof.codigo, "00005").value()[col_prof.c_nombre],
+              "Colegio de Ingenieros Técnicos");
+}
+
+TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
+{
+    app.db.execute("DELETE FROM cciudad");
+    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('01', 'Araba/Álava'), ('37', 'Salamanca')");
+    app.db.execute("DELETE FROM cpostal");
+    app.db.execute(R"(INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES
+        ('01', '01001', 'VITORIA-GASTEIZ', '0059'), ('37', '37800', 'ALBA DE TORMES', '0008'),
+        ('37', '37185', 'VILLAMAYOR', '0354'))");
+    auto registroCp = abrirRegistro<CPostalRegistro>(pantallas::cPostal);
+    ASSERT_TRUE(registroCp);
+    EXPECT_EQ(registroCp->windowTitle(), "Codigos Postales");
+    EXPECT_EQ(registroCp->cursor().size(), 1);
+
+    const int salamanca = registroCp->provincias()->findData("37");
+    ASSERT_GE(salamanca, 0);
+    // Typed and left, a province is chosen.
+    registroCp->provincias()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Sala");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(registroCp->cursor().size(), 2);
+    EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ALBA DE TORMES");
+
+    clic(registroCp->boton("cmdAdd"));
+    EXPECT_FALSE(registroCp->provincias()->isEnabled());
+    EXPECT_EQ(registroCp->fila()[cpostal.provincia], "37");
+    escribir(*registroCp, cpostal.cp, "37900");
+    escribir(*registroCp, cpostal.poblacion, "SANTA MARTA DE TORMES");
+    clic(registroCp->boton("cmdAdd"));
+    EXPECT_TRUE(registroCp->provincias()->isEnabled());
+    EXPECT_EQ(registroCp->cursor().size(), 3);
+
+    // Moved to another province, the row leaves this one's list.
+    clic(registroCp->boton("cmdEdit"));
+    auto* provincia = qobject_cast<QComboBox*>(registroCp->control(cpostal.provincia)->widget());
+    provincia->setCurrentIndex(provincia->findData("01"));
+    provincia->activated(provincia->currentIndex());
+    clic(registroCp->boton("cmdAdd"));
+    registroCp->elegirProvincia(salamanca);
+    EXPECT_EQ(registroCp->cursor().size(), 2);
+}
+
+TEST_F(RegistrosTest, ACollegesCodeGivesItsNumberAndItsCostsDocumentOpensFromCostesByName)
+{
+    auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_TRUE(registroCol);
+    clic(registroCol->boton("cmdAdd"));
+    escribir(*registroCol, colegios.codigo, "07");
+    EXPECT_EQ(registroCol->control(colegios.cod_provin)->valor().toText(), "7");
+    escribir(*registroCol, colegios.provincia, "BALEARES");
+    EXPECT_EQ(registroCol->fila()[colegios.prov_text], "BALEARES");
+
+    // A document from another folder is stored with its path...
+    QDir(carpeta.path()).mkpath("Otros");
+    QFile otro(carpeta.filePath("Otros/tarifas.pdf"));
+    ASSERT_TRUE(otro.open(QIODevice::WriteOnly));
+    otro.close();
+    guion.espera("La carpeta de costes", Respuesta::No);
+    guion.elige({otro.fileName()});
+    registroCol->elegirDocumento();
+    EXPECT_EQ(registroCol->fila()[colegios.info_coste], otro.fileName());
+    clic(registroCol->boton("cmdAdd"));
+    EXPECT_FALSE(registroCol->editable());
+
+    // ...but is looked for in Costes alone.
+    guion.espera("No exite el archivo a visualizar");
+    registroCol->verDocumento();
+    EXPECT_TRUE(guion.cumplido());
+
+    guion.espera("Seleccione una de las opciones AÑADIR o MODIFICAR registro");
+    registroCol->elegirDocumento();
+    EXPECT_TRUE(guion.cumplido());
+}
+
+TEST_F(RegistrosTest, MunicipalitiesBelongToTheCollegesProvinceAndPrintWithItsTwoDigits)
+{
+    app.ajustes._ncolegio = 5;
+    app.ajustes._nombrecol = "ÁVILA";
+    capturarImpresion();
+    auto registroMun = abrirRegistro<MunicipiosRegistro>(pantallas::municip);
+    ASSERT_TRUE(registroMun);
+    EXPECT_EQ(registroMun->windowTitle(), "Municipios de ÁVILA");
+    for (const Record& fila : registroMun->cursor())
+        EXPECT_EQ(fila[munici.provincia], 5);
+
+    clic(registroMun->boton("cmdAdd"));
+    EXPECT_EQ(registroMun->fila()[munici.provincia], 5);
+    escribir(*registroMun, munici.municipio, "12");
+    EXPECT_EQ(registroMun->control(munici.cod_muni)->valor().toText(), "0012");
+    escribir(*registroMun, munici.cod_muni, "7");
+    EXPECT_EQ(registroMun->control(munici.cod_muni)->valor().toText(), "0007");
+    escribir(*registroMun, munici.nombre, "Arévalo");
+    clic(registroMun->boton("cmdAdd"));
+    EXPECT_FALSE(registroMun->editable());
+
+    registroMun->imprimir();
+    ASSERT_TRUE(impresion);
+    EXPECT_EQ(impresion->archivo, "l_munic.FRX");
+    EXPECT_EQ(impresion->campo, "Codigo");
+    EXPECT_EQ(impresion->condcampo, "05");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using TablasTest = RegistrosTest;
+
+TEST_F(TablasTest, TheClientsTableFindsTownsOnlyWhileARowIsTypedAndPrintsItsList)
+{
+    capturarImpresion();
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* buscarCp = tabla->findChild<QToolButton*>("botoncp_p_cod_post");
+    ASSERT_TRUE(buscarCp);
+    EXPECT_FALSE(buscarCp->isEnabled());
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_TRUE(buscarCp->isEnabled());
+    EXPECT_EQ(tabla->control(clientes.codigo)->valor().toText(), "00004");
+    pulsar(Qt::Key_Tab);
+    teclear("Obras del Tormes");
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_FALSE(buscarCp->isEnabled());
+    EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Obras del Tormes");
+
+    tabla->imprimir();
+    ASSERT_TRUE(impresion);
+    EXPECT_EQ(impresion->archivo, "l_client.FRX");
+}
+
+TEST_F(TablasTest, APictureChosenWhileBrowsingIsStoredAtOnce)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    QFile foto(carpeta.filePath("BMPS/fachada.png"));
+    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+    foto.close();
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_FALSE(tabla->editable());
+    auto* imagen = dynamic_cast<CajaImagen*>(tabla->control(clientes.foto));
+    ASSERT_TRUE(imagen);
+    guion.elige({foto.fileName()});
+    imagen->elegir();
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.foto], "fachada.png");
+    EXPECT_FALSE(tabla->cursor().isModified());
+}
+
+TEST_F(TablasTest, TheTechniciansTableTakesDigitsOnlyForTelephones)
+{
+    auto tabla = abrirRegistro<TablaTecnicos>(pantallas::tablaTecnicos);
+    ASSERT_TRUE(tabla);
+    EXPECT_EQ(tabla->windowTitle(), "Técnicos y Colaboradores");
+    clic(tabla->boton("cmdEdit"));
+    escribir(*tabla, tecnicos.telefono, "92-31-2345");
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.telefono], "92312345");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST_F(RegistrosTest, ThePagesOwnMailButtonWritesToTheCollegesAddressUnlessTheDesktopSendsMail)
+{
+    app.db.execute("UPDATE colegios SET email = 'colegio@example.com'");
+    std::optional<PeticionCorreo> correo;
+    registro.registrar(pantallas::correo, [&](Contexto&, const PeticionCorreo& p) -> Formulario* {
+        correo = p;
+        return nullptr;
+    });
+    app.ajustes._email = 1;
+    EXPECT_TRUE(
+        abrirRegistro<ColegiosRegistro>(pantallas::colegios)->findChild<QToolButton*>("cmdenviar")->isHidden());
+
+    app.ajustes._email = 2;
+    auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_GT(registroCol->cursor().size(), 0);
+    clic(registroCol->findChild<QToolButton*>("cmdenviar"));
+    ASSERT_TRUE(correo);
+    EXPECT_EQ(correo->destino, "colegio@example.com");
+
+    // The e-mail box's own button asks the mail form the same.
+    correo.reset();
+    clic(registroCol->findChild<QToolButton*>("cmdemail"));
+    ASSERT_TRUE(correo);
+    EXPECT_EQ(correo->destino, "colegio@example.com");
+}
+
+} // namespace
+} // namespace tavorix::test

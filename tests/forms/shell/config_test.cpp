@@ -1,0 +1,81 @@
+#include "clases/pantallas/shell.h"
+#include "platform/os/paths.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tavorix::test {
+namespace {
+
+class Configuracion : public ConPantallas {
+protected:
+    Configuracion() { app.ajustes._nombrecol = "ALBACETE"; }
+
+    template <class W>
+    W* control(Formulario& f, const char* nombre)
+    {
+        W* w = f.findChild<W*>(nombre);
+        EXPECT_TRUE(w) << nombre;
+        return w;
+    }
+
+    void escribir(Formulario& f, const char* nombre, const QString& texto)
+    {
+        QLineEdit* caja = control<QLineEdit>(f, nombre);
+        caja->setFocus();
+        caja->selectAll();
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    }
+
+    QString ajustesGuardados() { return QString::fromUtf8(*os::readFile(app.carpetas.ruta("vGlobal.var"))); }
+};
+
+// Nothing is stored while a check fails: neither a login that nobody could pass nor a missing principal.
+TEST_F(Configuracion, NothingIsStoredUntilEveryCheckPasses)
+{
+    ASSERT_EQ(app.db.count(users), 0);
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    escribir(*config, "civa", "18");
+    control<QCheckBox>(*config, "password")->setChecked(true);
+    guion.espera("No hay ningún USUARIO en el archivo.");
+    control<QPushButton>(*config, "cmdaceptar")->click();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(app.ajustes._password);
+    EXPECT_EQ(app.ajustes._iva, Decimal(16));
+    EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+    for (const Record& fila : app.db.select(vglobal))
+        EXPECT_FALSE(bool(fila[vglobal.acceso]));
+    EXPECT_EQ(config->findChild<QTabWidget*>()->currentIndex(), 5);
+
+    control<QCheckBox>(*config, "password")->setChecked(false);
+    control<QPushButton>(*config, "cmdaceptar")->click();
+    EXPECT_TRUE(guion.mensajes.size() == 1) << guion.mensajes.back().texto.toStdString();
+    EXPECT_EQ(app.ajustes._iva, Decimal(18));
+    EXPECT_TRUE(ajustesGuardados().contains("_iva=18"));
+    // The VAT goes into every college's row, the rest only into the one shown.
+    for (const Record& fila : app.db.select(vglobal))
+        EXPECT_EQ(Decimal(fila[vglobal.civa]), Decimal(18)) << QString(fila[vglobal.colegio]).toStdString();
+}
+
+TEST_F(Configuracion, TheMapKeysAreSavedWithTheSettings)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    control<QLineEdit>(*config, "clavemapsgoogle")->setText("clave-g");
+    control<QLineEdit>(*config, "clavemapsbing")->setText("clave-b");
+    control<QPushButton>(*config, "cmdaceptar")->click();
+    EXPECT_EQ(app.ajustes._clavemapsgoogle, "clave-g");
+    EXPECT_EQ(app.ajustes._clavemapsbing, "clave-b");
+    ajustes::var_leer(app, false);
+    EXPECT_EQ(app.ajustes._clavemapsbing, "clave-b");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,81 @@
+#include "prgs/encargos/participantes.h"
+
+#include "prgs/database/tablas/encargos.h"
+#include "support/practica/practica.h"
+
+namespace tavorix::test {
+namespace {
+
+TEST(Participantes, ACompanysSharesAreScaledToAHundredAndNothingSharedGivesNothing)
+{
+    EXPECT_EQ(repartoSociedad({60, 30}), (std::vector<Decimal>{66.667_d, 33.333_d}));
+    EXPECT_EQ(repartoSociedad({50, 50}), (std::vector<Decimal>{50, 50}));
+    EXPECT_EQ(repartoSociedad({0, 0}), (std::vector<Decimal>{0, 0}));
+    // Halves go up: 1 of 3 is 33.3333..., 2 of 3 is 66.6666...
+    EXPECT_EQ(repartoSociedad({1, 2}), (std::vector<Decimal>{33.333_d, 66.667_d}));
+}
+
+TEST(Participantes, NamesAndRoles)
+{
+    EXPECT_EQ(nombreCompleto(" Begoña ", "Núñez  ", ""), "Begoña Núñez");
+    EXPECT_EQ(nombreCompleto("Ana", "Ruiz", "Peña"), "Ana Ruiz Peña");
+    EXPECT_EQ(funcionesTecnico("P").size(), 3);
+    EXPECT_EQ(funcionesTecnico("D").first(), "Director de Obra");
+    // The full list writes the project's coordinator in lower case; the project list does not.
+    EXPECT_TRUE(funcionesTecnico("T").contains("Coord. SS. proyecto"));
+    EXPECT_TRUE(funcionesTecnico("P").contains("Coord. SS. Proyecto"));
+}
+
+TEST(Participantes, TheNoteOfCollege47OnlyRegisteredIsTheRegistrationForm)
+{
+    EXPECT_EQ(informeNota(47, true), "i_irip47.FRX");
+    EXPECT_EQ(informeNota(47, false), "i_nota47.FRX");
+    EXPECT_EQ(informeNota(5, true), "i_nota5.FRX");
+}
+
+TEST(Participantes, TheLimitsOfThePrintedNoteWarnAboutWhatItCannotHold)
+{
+    EXPECT_TRUE(limitesNota(40, {.clientes = 3}).empty());
+    const auto cuarenta = limitesNota(40, {.clientes = 4});
+    ASSERT_EQ(cuarenta.size(), 1);
+    EXPECT_TRUE(cuarenta[0].texto.contains("como máximo, tres lineas de Clientes"));
+    const auto otros = limitesNota(37, {.clientes = 3, .colegiados = 5, .autores = 4, .directores = 4});
+    ASSERT_EQ(otros.size(), 4);
+    EXPECT_TRUE(otros[0].texto.contains("como máximo, dos lineas"));
+    EXPECT_EQ(otros[1].titulo, "Nº de Colegiados");
+    EXPECT_EQ(otros[3].titulo, "Nº de Directores de Obra excesivo");
+}
+
+class NuevoEncargo : public ConPractica {};
+
+TEST_F(NuevoEncargo, ANewCommissionTakesTheSettingsAndACopyLosesItsFilesAmountsAndDocuments)
+{
+    app.ajustes._ncolegio = 6;
+    app.ajustes._nombrecol = "BADAJOZ";
+    app.ajustes._actuacion = "J";
+    app.ajustes._iva = 21;
+    Record e = app.db.newRecord(encargos);
+    valoresNuevoEncargo(e, app.ajustes, Date(2024, 3, 15));
+    EXPECT_EQ(e[encargos.colegio], 6);
+    EXPECT_EQ(e[encargos.e_provi], "BADAJOZ");
+    EXPECT_EQ(e[encargos.apa_soc], "J");
+    EXPECT_EQ(e[encargos.iva_porc], 21);
+    EXPECT_EQ(e[encargos.vtarifac], "#");
+    app.ajustes._costemodo = 0;
+    EXPECT_EQ(versionCostes(app.ajustes, Date(2024, 3, 15)), "");
+
+    e.set(encargos.titulo, "Nave");
+    e.set(encargos.expte_col, "24/1");
+    e.set(encargos.cuota_i_p, 300);
+    e.set(encargos.facturado, true);
+    e.set(encargos.f_visado, Date(2024, 2, 1));
+    vaciarCopia(e, app.ajustes, Date(2024, 3, 15));
+    EXPECT_EQ(e[encargos.titulo], "Nave");
+    EXPECT_EQ(e[encargos.expte_col], "");
+    EXPECT_EQ(e[encargos.cuota_i_p], 0);
+    EXPECT_FALSE(e[encargos.facturado]);
+    EXPECT_TRUE(e[encargos.f_visado].isEmpty());
+}
+
+} // namespace
+} // namespace tavorix::test
