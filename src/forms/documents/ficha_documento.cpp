@@ -4,6 +4,7 @@
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/marco.h"
+#include "clases/pantallas/participantes.h"
 #include "clases/registro.h"
 #include "forms/documents/arbol_modelos.h"
 #include "forms/documents/paginas_documento.h"
@@ -560,16 +561,50 @@ void FichaDocumento::elegirColegiado()
 
 void FichaDocumento::elegirTecnico(const FieldBase& campo)
 {
-    // The technicians' register offers its list; a name that matches nobody leaves the box as it is.
-    const QString elegido =
-        app.registro.abrir(app, pantallas::buscarC, {"TECNICO", std::nullopt, {}, {}, true});
-    if (elegido.trimmed().isEmpty())
+    // The picker starts on the technician named in the box, found among all technicians or else among the
+    // commission's members.
+    const QString nombre = fila().value(campo).toText().trimmed().toUpper();
+    pantallas::PeticionParticipante peticion{.opcion = "TECNICO", .codigo = "***", .porcentaje = 0};
+    if (!nombre.isEmpty()) {
+        bool hallado = false;
+        for (const Record& t : app.db.select(tecnicos))
+            if (t[tecnicos.nombre].trimmed().toUpper() == nombre) {
+                peticion.codigo = t[tecnicos.codigo];
+                peticion.titulacion = t[tecnicos.titulo];
+                hallado = true;
+                break;
+            }
+        if (!hallado)
+            for (const Record& m : app.db.select(vrencargo_apas, {encargo_}))
+                if (m[enc_apas.col_nombre].trimmed().toUpper() == nombre) {
+                    peticion.codigo = m[enc_apas.col_id];
+                    peticion.tablaApas = true;
+                    break;
+                }
+    }
+    const std::optional<pantallas::ParticipanteElegido> elegido =
+        app.registro.abrir(app, pantallas::selLinea, peticion);
+    if (!elegido || elegido->codigo.trimmed().isEmpty())
         return;
-    const Records filas = app.db.select(tecnicos, where(tecnicos.codigo, elegido));
-    if (filas.empty())
+    if (!elegido->tablaApas) {
+        const Records filas = app.db.select(tecnicos, where(tecnicos.codigo, elegido->codigo));
+        if (filas.empty())
+            return;
+        fila().setValue(campo, filas.front()[tecnicos.nombre].trimmed().left(campo.width()));
+        refrescar();
         return;
-    fila().setValue(campo, filas.front()[tecnicos.nombre].trimmed().left(campo.width()));
-    refrescar();
+    }
+    for (const Record& m : app.db.select(vrencargo_apas, {encargo_}))
+        if (m[enc_apas.col_id] == elegido->codigo) {
+            fila().setValue(campo, m[enc_apas.col_nombre].trimmed().left(campo.width()));
+            refrescar();
+            return;
+        }
+    const QString nombreElegido =
+        (elegido->nombre + ' ' + elegido->apellido1 + ' ' + elegido->apellido2).simplified();
+    app.dialogos.aviso("El Arquitecto Técnico " + nombreElegido.left(44) + "\n no corresponde al encargo " +
+                           encargo_,
+                       "Seleccionar Arquitecto Técnico");
 }
 
 void FichaDocumento::editarSeccion(const QString& clave, const QString& porDefecto)

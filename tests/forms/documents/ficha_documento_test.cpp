@@ -261,5 +261,17 @@ TEST_F(FichaDocumentoTest, AStudyIsOneACommissionAndValidarMarksTheCommission)
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.estudio]);
 }
 
+TEST_F(FichaDocumentoTest, APrintWhoseSaveIsRefusedPrintsNothingAndKeepsWhatWasTyped)
+{
+    auto ficha = abrir(Accion::Nuevo);
+    ficha->fila().set(documen.sl_lic_exp, "LIC-9");
+    guion.espera("Debe seleccionar un modelo de documento");
+    guion.espera("Ha ocurrido un error en la actualización de los datos del documento actual");
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ficha->fila()[documen.sl_lic_exp], "LIC-9");
+    EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
+}
+
 } // namespace
 } // namespace tavorix::test
