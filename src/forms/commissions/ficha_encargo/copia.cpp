@@ -1,7 +1,7 @@
 // Copying an existing commission into a new one: its works and participants, without its files, amounts and
 // documents.
 
-#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
 #include "clases/registro.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "platform/values/text.h"
@@ -17,13 +17,9 @@ namespace tavorix {
 void FichaEncargo::copiarEncargo()
 {
     const QString codigo = fila()[encargos.codigo];
+    // The list of commissions in pick mode stands on the current one and leaves it current.
     const QString elegido =
-        app.registro
-            .abrir(app, pantallas::buscarC,
-                   {.opcion = "ENCARGO",
-                    .codigo = app.encargo.codigo.isEmpty() ? std::nullopt : std::optional(app.encargo.codigo),
-                    .tabla = "vrEncargosLista",
-                    .seleccion = true})
+        app.registro.abrir(app, pantallas::buscarEnc, {.codigo = std::nullopt, .seleccion = true})
             .left(5)
             .trimmed();
     activateWindow();
