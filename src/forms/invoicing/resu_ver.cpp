@@ -33,11 +33,7 @@ ResuVer::ResuVer(Contexto& app)
     ejercicio_->setObjectName("ejercicio");
     ejercicio_->setRange(1900, 2100);
     ejercicio_->setValue(app.hoy().year());
-    std::vector<NombreColegiado> nombres;
-    for (const Record& p : app.db.select(personal, Filter().orderBy(personal.apellido1)))
-        nombres.push_back(
-            {p[personal.nombre], p[personal.apellido1], p[personal.apellido2], p[personal.principal]});
-    const ListaColegiados lista = listaColegiados(nombres);
+    const ListaColegiados lista = colegiadosDelDespacho(app.db);
     colegiados_->setObjectName("ComboColegiados");
     colegiados_->addItems(lista.nombres);
     colegiados_->setCurrentIndex(lista.porDefecto);

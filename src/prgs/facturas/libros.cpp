@@ -1,6 +1,7 @@
 #include "prgs/facturas/libros.h"
 
 #include "platform/values/text.h"
+#include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
 
 #include <algorithm>
@@ -92,6 +93,15 @@ QString nombreCompleto(const NombreColegiado& c)
         if (!parte.trimmed().isEmpty())
             partes << parte.trimmed();
     return partes.join(' ');
+}
+
+ListaColegiados colegiadosDelDespacho(Database& db)
+{
+    std::vector<NombreColegiado> nombres;
+    for (const Record& p : db.select(personal, Filter().orderBy(personal.apellido1)))
+        nombres.push_back(
+            {p[personal.nombre], p[personal.apellido1], p[personal.apellido2], p[personal.principal]});
+    return listaColegiados(std::move(nombres));
 }
 
 ListaColegiados listaColegiados(std::vector<NombreColegiado> colegiados)

@@ -47,6 +47,9 @@ struct NombreColegiado {
     bool principal = false;
 };
 ListaColegiados listaColegiados(std::vector<NombreColegiado> colegiados);
+
+/// The list of the practice's members, read from their table by first surname.
+ListaColegiados colegiadosDelDespacho(Database& db);
 QString nombreCompleto(const NombreColegiado& colegiado);
 
 inline const QString todosLosColegiados = "TODOS";
