@@ -313,6 +313,9 @@ void FichaEstudio::imprimirEstudio()
 
 void FichaEstudio::convertirWord()
 {
+    const int tipo = fila()[estudio.tipo];
+    if (tipo != 1 && tipo != 2)
+        return;
     const Record& e = encargoCursor_.current();
     CabeceraEstudio datos;
     for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
@@ -335,7 +338,7 @@ void FichaEstudio::convertirWord()
     PeticionDocumento peticion;
     peticion.incluirlogo = "S";
     peticion.docname = "Mi_Estudio [" + encargo_ + "]";
-    peticion.pospagina = fila()[estudio.tipo] == 2 ? 0 : 5;
+    peticion.pospagina = tipo == 2 ? 0 : 5;
     peticion.documento = &doc;
     const std::optional<PersonalizacionDocumento> ajustes =
         app.registro.abrir(app, pantallas::configword, peticion);

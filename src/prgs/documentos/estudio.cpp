@@ -122,11 +122,10 @@ QString valor(const Record& fila, const char* campo)
     return fila.value(QString::fromLatin1(campo)).toText().trimmed();
 }
 
+/// A section title in its shaded band, and the empty paragraph under it.
 void titular(wordproc::Document& doc, const QString& t)
 {
-    doc.paragraphMark();
-    doc.append(t, {.size = 9, .bold = true});
-    doc.paragraphMark();
+    tituloSeccion(doc, t, 9, 16, true);
     doc.paragraphMark();
 }
 
@@ -167,8 +166,8 @@ QString metros(const Record& fila, const char* campo)
            " metros";
 }
 
-/// The checklist of the detailed study, section by section.
-void escribirDetallado(wordproc::Document& doc, const Record& fila)
+/// The checklist of the detailed study, from what was commissioned to the builder's duties.
+void escribirComprobaciones(wordproc::Document& doc, const Record& fila)
 {
     titular(doc, "   Encargo realizado");
     plano(doc, "\t     ");
@@ -372,27 +371,58 @@ void escribirDetallado(wordproc::Document& doc, const Record& fila)
     doc.paragraphMark();
 }
 
-} // namespace
+/// Closes the study: place and date, then the signature, which is the one paragraph centred.
+void firmar(wordproc::Document& doc, const CabeceraEstudio& datos, wordproc::Alignment alineacion)
+{
+    const bool uno = datos.firmantes.size() == 1;
+    doc.append(uno ? "El " + datos.firmantes.front().titulacion.trimmed()
+                   : QString("Los Aparejadores y/o Arquitectos Técnicos"),
+               {.size = 9});
+    doc.current().format.alignment = wordproc::Alignment::Center;
+    doc.paragraphMark();
+    doc.current().format.alignment = alineacion;
+}
 
-void escribirEstudio(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos,
-                     wordproc::Alignment alineacion)
+void escribirDetallado(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos,
+                       wordproc::Alignment alineacion)
+{
+    tavorix::cabecera(doc, "ESTUDIO Y ANALISIS DE PROYECTO", 14, true, true, 1);
+    titular(doc, "   Colegiados");
+    for (const Firmante& f : datos.firmantes)
+        parrafo(doc, "\t\t" + QString::number(f.colegiado) + "\tD. " + f.nombre.trimmed());
+    titular(doc, "   Datos de la Obra");
+    linea(doc, "Denominación", {fila[estudio.denomina].trimmed()});
+    linea(doc, "Promotor", datos.promotores);
+    linea(doc, "Emplazamiento", {datos.emplazamiento});
+    linea(doc, "Localidad", {datos.localidad});
+    linea(doc, "Provincia", {datos.provincia});
+    linea(doc, "Autor Proyecto", datos.autores);
+    linea(doc, "Director Obra", datos.directores);
+    linea(doc, "Constructor", {fila[estudio.construc].trimmed()});
+    linea(doc, "Presupuesto", {"Presupuesto de Ejecución material: " + datos.presupuesto});
+    escribirComprobaciones(doc, fila);
+    titular(doc, "   Observaciones");
+    for (const QString& renglon : fila[estudio.observacio].trimmed().split('\n'))
+        parrafo(doc, renglon);
+    doc.paragraphMark();
+    doc.paragraphMark();
+    // Place and date in bold; like every paragraph but the signature it takes the chosen alignment.
+    doc.append("En " + nombrePropio(datos.localidad.trimmed()) + fechaDeDocumento(fila[estudio.fecha]),
+               {.size = 9, .bold = true});
+    doc.paragraphMark();
+    doc.paragraphMark();
+    firmar(doc, datos, alineacion);
+}
+
+void escribirSimplificado(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos,
+                          wordproc::Alignment alineacion)
 {
     const bool uno = datos.firmantes.size() == 1;
     const QString colegio = nombrePropio(datos.colegio.trimmed());
-    const auto titulo = [&](const QString& t) {
-        doc.paragraphMark();
-        doc.append(t, {.size = 9, .bold = true});
-        doc.paragraphMark();
-        doc.paragraphMark();
-    };
-    doc.current().format.alignment = alineacion;
-    doc.paragraphMark();
     tavorix::cabecera(doc, "ESTUDIO Y ANALISIS DE PROYECTO", 14, true, true, 1);
     doc.paragraphMark();
-    for (const Firmante& f : datos.firmantes) {
-        doc.append("\t");
-        parrafo(doc, "D. " + f.nombre.trimmed() + " Colegiado nº: " + QString::number(f.colegiado));
-    }
+    for (const Firmante& f : datos.firmantes)
+        parrafo(doc, "\tD. " + f.nombre.trimmed() + " Colegiado nº: " + QString::number(f.colegiado));
     doc.paragraphMark();
     doc.paragraphMark();
     const QString grado = uno ? nombrePropio(datos.firmantes.front().titulacion.trimmed())
@@ -403,7 +433,7 @@ void escribirEstudio(wordproc::Document& doc, const Record& fila, const Cabecera
                      colegio + " y antes de iniciarse la ejecución de las mismas, emite" + (uno ? " " : "n ") +
                      "el siguiente");
     tavorix::cabecera(doc, "INFORME", 14, true, true, 1);
-    titulo("   Datos de la Obra");
+    titular(doc, "   Datos de la Obra");
     linea(doc, "Denominación", {fila[estudio.denomina].trimmed()});
     linea(doc, "Promotor", datos.promotores);
     linea(doc, "Emplazamiento", {datos.emplazamiento});
@@ -420,9 +450,7 @@ void escribirEstudio(wordproc::Document& doc, const Record& fila, const Cabecera
         "(MEMORIA, PLANOS, PLIEGO DE CONDICIONES, MEDICIONES Y PRESUPUESTOS) REDACTADO POR SU AUTOR, ASÍ COMO "
         "TODAS LAS CIRCUNSTANCIAS QUE DE ELLOS SE DERIVAN, EFECTUO LAS SIGUIENTES");
     doc.paragraphMark();
-    if (fila[estudio.tipo] != 2)
-        escribirDetallado(doc, fila);
-    titulo("   Observaciones");
+    titular(doc, "   Observaciones");
     for (const QString& renglon : fila[estudio.observacio].trimmed().split('\n'))
         parrafo(doc, renglon);
     doc.paragraphMark();
@@ -434,12 +462,23 @@ void escribirEstudio(wordproc::Document& doc, const Record& fila, const Cabecera
     parrafo(doc, "Y para que surta los efectos oportunos, expido y firmo el presente en " + colegio +
                      fechaDeDocumento(fila[estudio.fecha]));
     doc.paragraphMark();
-    doc.append(uno ? "El " + datos.firmantes.front().titulacion.trimmed()
-                   : QString("Los Aparejadores y/o Arquitectos Técnicos"),
-               {.size = 9});
-    doc.current().format.alignment = wordproc::Alignment::Center;
-    doc.paragraphMark();
+    firmar(doc, datos, alineacion);
+}
+
+} // namespace
+
+void escribirEstudio(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos,
+                     wordproc::Alignment alineacion)
+{
+    const int tipo = fila[estudio.tipo];
+    if (tipo != 1 && tipo != 2)
+        return;
     doc.current().format.alignment = alineacion;
+    doc.paragraphMark();
+    if (tipo == 1)
+        escribirDetallado(doc, fila, datos, alineacion);
+    else
+        escribirSimplificado(doc, fila, datos, alineacion);
 }
 
 } // namespace tavorix

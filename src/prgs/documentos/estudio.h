@@ -38,8 +38,9 @@ struct CabeceraEstudio {
     QString colegio;
 };
 
-/// Writes the study as a report: the members and what they are, the works, what was found (the detailed
-/// study only), the observations, the conclusion, place, date and signature.
+/// Writes the study as a report. The detailed one (type 1) lists the members, the works and the whole
+/// checklist, and closes with place and date; the simplified one (type 2) introduces the members, gives the
+/// works and the observations and closes with the college's formula. Any other type writes nothing.
 void escribirEstudio(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos,
                      wordproc::Alignment alineacion);
 

@@ -7,7 +7,7 @@
 namespace tavorix::test {
 namespace {
 
-TEST(Estudio, TheDetailedDocumentWritesTheWholeChecklistAndTheSimplifiedOneOnlyItsObservations)
+TEST(Estudio, EachTypeWritesItsOwnTextFromHeadingToSignature)
 {
     Record fila(std::make_shared<const Columns>(estudio));
     fila.set(estudio.tipo, 1);
@@ -22,6 +22,10 @@ TEST(Estudio, TheDetailedDocumentWritesTheWholeChecklistAndTheSimplifiedOneOnlyI
     cabecera.promotores = {"Construye, S.A.", "Luis Paz"};
     cabecera.colegio = "SALAMANCA";
 
+    cabecera.localidad = "VILLAR DE LA YEGUA";
+    cabecera.presupuesto = "120.000,00 Euros";
+    fila.set(estudio.construc, "Obras Tormes, S.L.");
+
     wordproc::Document detallado;
     escribirEstudio(detallado, fila, cabecera, wordproc::Alignment::Justify);
     const QString texto = detallado.plainText();
@@ -34,15 +38,22 @@ TEST(Estudio, TheDetailedDocumentWritesTheWholeChecklistAndTheSimplifiedOneOnlyI
     EXPECT_FALSE(texto.contains("Es suficiente: "));
     EXPECT_TRUE(texto.contains("Moldes para probetas de hormigón 12 unidades\n"));
     EXPECT_TRUE(texto.contains(" Se realizan ensayos.\n"));
+    // The members stand in their own section, number first; the builder comes before the budget.
+    EXPECT_TRUE(texto.contains("   Colegiados\n\n\t\t12\tD. Ana Gil\n"));
+    EXPECT_LT(texto.indexOf("Constructor\tObras Tormes"), texto.indexOf("Presupuesto\tPresupuesto de"));
     EXPECT_LT(texto.indexOf("   Encargo realizado"), texto.indexOf("   Solar"));
     EXPECT_LT(texto.indexOf("   Edificación"), texto.indexOf("Replanteo de la obra"));
-    EXPECT_TRUE(texto.contains("Revisar la cimentación."));
-    EXPECT_TRUE(texto.contains("firmo el presente en Salamanca a   5 de marzo de 2024"));
-    EXPECT_TRUE(texto.contains("en calidad de Arquitecto Técnico de la Ejecución Material de las obras que a "
-                               "continuación se detallan, colegiado en el Colegio"));
     EXPECT_TRUE(texto.contains("Promotor\tConstruye, S.A.\n\t\tLuis Paz"));
-    EXPECT_TRUE(texto.contains("desde el punto de vista de mis  competencias"));
-    EXPECT_TRUE(texto.trimmed().endsWith("El arquitecto técnico"));
+    EXPECT_TRUE(texto.contains("   Observaciones\n\nRevisar la cimentación.\n\n\n"));
+    // It closes with the place of the works and the date, in bold, and the signature centred.
+    EXPECT_FALSE(texto.contains("en calidad de"));
+    EXPECT_FALSE(texto.contains("firmo el presente"));
+    const wordproc::Paragraph* lugar = detallado.find("En Villar De La Yegua a   5 de marzo de 2024");
+    ASSERT_NE(lugar, nullptr);
+    EXPECT_TRUE(lugar->runs.front().format.bold);
+    EXPECT_EQ(lugar->format.alignment, wordproc::Alignment::Justify);
+    EXPECT_TRUE(texto.endsWith("de 2024\n\nEl arquitecto técnico"));
+    EXPECT_EQ(detallado.find("El arquitecto técnico")->format.alignment, wordproc::Alignment::Center);
 
     fila.set(estudio.sol_servid, true);
     fila.set(estudio.sol_ser_me, "Apuntalar la medianera");
@@ -55,8 +66,29 @@ TEST(Estudio, TheDetailedDocumentWritesTheWholeChecklistAndTheSimplifiedOneOnlyI
     fila.set(estudio.tipo, 2);
     wordproc::Document simplificado;
     escribirEstudio(simplificado, fila, cabecera, wordproc::Alignment::Justify);
-    EXPECT_FALSE(simplificado.plainText().contains("Acceso rodado"));
-    EXPECT_TRUE(simplificado.plainText().contains("Revisar la cimentación."));
+    const QString simple = simplificado.plainText();
+    EXPECT_FALSE(simple.contains("Acceso rodado"));
+    EXPECT_FALSE(simple.contains("   Colegiados"));
+    EXPECT_TRUE(simple.contains("\tD. Ana Gil Colegiado nº: 12\n"));
+    EXPECT_TRUE(simple.contains("en calidad de Arquitecto Técnico de la Ejecución Material de las obras que a "
+                                "continuación se detallan, colegiado en el Colegio"));
+    EXPECT_LT(simple.indexOf("Presupuesto\tPresupuesto de"), simple.indexOf("Constructor\tObras Tormes"));
+    EXPECT_TRUE(simple.contains("Revisar la cimentación."));
+    EXPECT_TRUE(simple.contains("desde el punto de vista de mis  competencias"));
+    EXPECT_TRUE(simple.contains("firmo el presente en Salamanca a   5 de marzo de 2024"));
+    EXPECT_TRUE(simple.endsWith("El arquitecto técnico"));
+
+    // Two members speak in the plural; a study of no known type writes nothing.
+    cabecera.firmantes.push_back({"Luis Paz", 7, "aparejador"});
+    wordproc::Document plural;
+    escribirEstudio(plural, fila, cabecera, wordproc::Alignment::Justify);
+    EXPECT_TRUE(plural.plainText().contains("colegiados en el Colegio"));
+    EXPECT_TRUE(plural.plainText().contains("emiten el siguiente"));
+    EXPECT_TRUE(plural.plainText().endsWith("Los Aparejadores y/o Arquitectos Técnicos"));
+    fila.set(estudio.tipo, 3);
+    wordproc::Document ninguno;
+    escribirEstudio(ninguno, fila, cabecera, wordproc::Alignment::Justify);
+    EXPECT_TRUE(ninguno.plainText().isEmpty());
 }
 
 } // namespace
