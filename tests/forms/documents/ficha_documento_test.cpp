@@ -1,15 +1,19 @@
 #include "clases/pantallas/documentos.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_estudio.h"
 #include "forms/documents/ficha_finalobra.h"
 #include "forms/documents/ficha_presentacion.h"
+#include "platform/report/engine.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/documentos/catalogo.h"
 #include "prgs/documentos/final_obra.h"
+#include "prgs/output/informe.h"
+#include "prgs/output/peticion.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
@@ -271,6 +275,61 @@ TEST_F(FichaDocumentoTest, APrintWhoseSaveIsRefusedPrintsNothingAndKeepsWhatWasT
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(ficha->fila()[documen.sl_lic_exp], "LIC-9");
     EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
+}
+
+// Each model of the catalogue is made on a new document, stored, opened again just as it was stored and
+// printed over its own row.
+TEST_F(FichaDocumentoTest, EveryModelIsMadeStoredReopenedUnchangedAndPrinted)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    int modelos = 0;
+    for (const Modelo& modelo : leerCatalogo(app.db, "D")) {
+        if (!modelo.opciones)
+            continue;
+        SCOPED_TRACE(modelo.concepto.toStdString());
+        ++modelos;
+        app.db.execute("DELETE FROM documen");
+        {
+            auto ficha = abrir(Accion::Nuevo);
+            ficha->elegirNodo(modelo.key);
+            clic(ficha->boton("Cmdaceptar1"));
+        }
+        const Records guardados = app.db.select(documen, where(documen.cod_expte, "00001"));
+        ASSERT_EQ(guardados.size(), 1u);
+        const Record guardado = guardados.front();
+        EXPECT_EQ(guardado[documen.concepto].trimmed(), modelo.concepto.trimmed());
+        const QString codigo = guardado[documen.cod_hoja];
+
+        auto ficha = abrir(Accion::Editar, "00001", codigo);
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->paginaMostrada(), modelo.pagina);
+        EXPECT_EQ(ficha->fila()[documen.concepto].trimmed(), modelo.concepto.trimmed());
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_FALSE(pedidas.empty());
+        const PeticionImpresion pedida = pedidas.back();
+        EXPECT_EQ(QFileInfo(pedida.archivo).baseName(), modelo.ficheros.trimmed());
+        ficha.reset();
+        // Opening, printing and closing changed nothing that was stored.
+        const Record releido = app.db.select(documen, where(documen.cod_expte, "00001")).front();
+        for (const Columns::Column& columna : guardado.columns())
+            EXPECT_EQ(releido.value(columna.name), guardado.value(columna.name)) << columna.name.toStdString();
+
+        const QString plantilla = report::findTemplate(app.carpetas.trabajo, pedida.archivo);
+        const auto impreso = componerInforme(
+            app, {plantilla, modelo.concepto, {pedida.campo, pedida.condcampo}, {}, pedida.condcampo});
+        ASSERT_TRUE(impreso) << impreso.error().message.toStdString();
+        ASSERT_EQ(impreso->pages.size(), 1u);
+        bool conSuNumero = false;
+        for (const auto& elemento : impreso->pages.front().elements)
+            conSuNumero = conSuNumero || elemento.text() == codigo;
+        EXPECT_TRUE(conSuNumero);
+    }
+    EXPECT_EQ(modelos, 28);
 }
 
 } // namespace
