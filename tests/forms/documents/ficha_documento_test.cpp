@@ -18,6 +18,7 @@
 #include "support/rutas.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -330,6 +331,25 @@ TEST_F(FichaDocumentoTest, EveryModelIsMadeStoredReopenedUnchangedAndPrinted)
         EXPECT_TRUE(conSuNumero);
     }
     EXPECT_EQ(modelos, 28);
+}
+
+// The Word button writes the study of the commission into a document that word processors open.
+TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
+{
+    auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    const QString destino = test::outputFolder("samples") + "/estudio.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    ficha->word();
+    QFile escrito(destino);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    const QByteArray contenido = escrito.readAll();
+    EXPECT_TRUE(contenido.startsWith("{\\rtf"));
+    EXPECT_TRUE(contenido.contains("ESTUDIO Y ANALISIS DE PROYECTO"));
 }
 
 } // namespace
