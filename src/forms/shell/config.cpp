@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <map>
+
 namespace tavorix {
 namespace {
 
@@ -502,14 +504,47 @@ QWidget* Config::paginaPersonal()
 
 QWidget* Config::paginaContadores()
 {
+    // The lists of the numbering settings, under the names the user knows them by.
+    static const std::map<QString, QString> rotulos{
+        {"PERSONAL", "Arquitectos Técnicos"},
+        {"VRCERTIFICADOSLISTA", "Certificados"},
+        {"CLIENTES", "Clientes"},
+        {"CONTRATA", "Constructores / Subcontratistas"},
+        {"VRDOCUMENTOSLISTA", "Documentos"},
+        {"VRENCARGOSLISTA", "Encargos"},
+        {"VRFACTURASEJERCICIO", "Propuestas de Minutas / Facturas"},
+        {"VRPRESENTACIONLISTA", "Hojas de Presentación de Documentos"},
+        {"SOC_PROF", "Sociedades Profesionales"},
+        {"TECNICOS", "Tecnicos y/o Colaboradores"},
+    };
     auto* pagina = new QWidget;
     auto* campos = new QFormLayout(pagina);
     campos->addRow(new QLabel("<b> TABLAS </b>"), new QLabel("<b> TIPO DE CONTADOR  </b>"));
     for (const Contador& contador : app.ajustes._acontador) {
-        QCheckBox* automatico = casilla("Automático", contador.automatico, "contador");
-        automatico->setToolTip("Sin marcar: Manual");
+        auto* automatico = new QPushButton("Automático");
+        auto* manual = new QPushButton("Manual");
+        auto* eleccion = new QButtonGroup(pagina);
+        for (QPushButton* boton : {automatico, manual}) {
+            boton->setCheckable(true);
+            boton->setObjectName("contador");
+            eleccion->addButton(boton);
+        }
+        (contador.automatico ? automatico : manual)->setChecked(true);
+        // The chosen mode stands out, green when automatic and red when manual.
+        const auto marcar = [automatico, manual] {
+            automatico->setStyleSheet(automatico->isChecked() ? "font-weight: bold; color: rgb(0, 128, 0);"
+                                                              : "");
+            manual->setStyleSheet(manual->isChecked() ? "font-weight: bold; color: rgb(255, 0, 0);" : "");
+        };
+        marcar();
+        connect(automatico, &QPushButton::toggled, this, marcar);
+        auto* botones = new QHBoxLayout;
+        botones->addWidget(automatico);
+        botones->addWidget(manual);
+        botones->addStretch();
         contadores_.push_back(automatico);
-        campos->addRow(contador.lista, automatico);
+        const auto rotulo = rotulos.find(contador.lista.toUpper());
+        campos->addRow(rotulo == rotulos.end() ? contador.lista : rotulo->second, botones);
     }
     return pagina;
 }

@@ -3,6 +3,7 @@
 #include "clases/formulario.h"
 #include "platform/db/record.h"
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -88,7 +89,7 @@ private:
     QComboBox* sociedadPral_;
     QCheckBox* password_;
     QComboBox* usuario_;
-    std::vector<QCheckBox*> contadores_;
+    std::vector<QAbstractButton*> contadores_; ///< the "Automático" button of each list
     QButtonGroup* email_;
     QLineEdit* cteweb_;
     QLineEdit* emailfrom_;

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -75,6 +76,38 @@ TEST_F(Configuracion, TheMapKeysAreSavedWithTheSettings)
     EXPECT_EQ(app.ajustes._clavemapsbing, "clave-b");
     ajustes::var_leer(app, false);
     EXPECT_EQ(app.ajustes._clavemapsbing, "clave-b");
+}
+
+// Each list is numbered as its row of the counters page says; the chosen mode is the one in bold.
+TEST_F(Configuracion, TheCountersPageNamesEachListAndKeepsTheModeChosen)
+{
+    app.ajustes._acontador[2].automatico = false; // CLIENTES
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    paginas->setCurrentIndex(6);
+    EXPECT_EQ(paginas->tabText(6), "Contadores");
+    QWidget* pagina = paginas->currentWidget();
+    const QList<QLabel*> rotulos = pagina->findChildren<QLabel*>();
+    const auto nombrada = [&](const QString& texto) {
+        return std::any_of(rotulos.begin(), rotulos.end(), [&](QLabel* l) { return l->text() == texto; });
+    };
+    EXPECT_TRUE(nombrada("Arquitectos Técnicos"));
+    EXPECT_TRUE(nombrada("Tecnicos y/o Colaboradores"));
+    EXPECT_FALSE(nombrada("PERSONAL"));
+
+    const QList<QPushButton*> botones = pagina->findChildren<QPushButton*>("contador");
+    ASSERT_EQ(botones.size(), 20);
+    // Clients start manual: their "Manual" is the chosen, red one.
+    EXPECT_TRUE(botones[5]->isChecked());
+    EXPECT_TRUE(botones[5]->styleSheet().contains("255, 0, 0"));
+    EXPECT_TRUE(botones[0]->styleSheet().contains("0, 128, 0"));
+    clic(botones[4]);
+    clic(botones[1]); // the members' list goes manual
+    EXPECT_TRUE(botones[0]->styleSheet().isEmpty());
+    control<QPushButton>(*config, "cmdaceptar")->click();
+    EXPECT_FALSE(app.ajustes._acontador[0].automatico);
+    EXPECT_TRUE(app.ajustes._acontador[2].automatico);
+    EXPECT_TRUE(app.ajustes._acontador[3].automatico);
 }
 
 } // namespace
