@@ -155,6 +155,7 @@ void FormDatos::refrescar()
         enlace.control->mostrar(fila().value(*enlace.campo));
         enlace.control->setSoloLectura(!campoEditable(*enlace.campo));
     }
+    alRefrescar();
 }
 
 void FormDatos::ordenarTabulacion()

@@ -91,6 +91,9 @@ protected:
     /// Shows the current row in every box, and whether it may be changed.
     void refrescar();
 
+    /// Called after the boxes show the current row, for what a screen shows besides its fields.
+    virtual void alRefrescar() {}
+
     /// Called after the user changed a field.
     virtual void alCambiar(const FieldBase&) {}
 

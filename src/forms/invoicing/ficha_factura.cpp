@@ -1,5 +1,6 @@
 #include "forms/invoicing/ficha_factura.h"
 
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
@@ -261,8 +262,13 @@ void FichaFactura::construir()
     botonesLineas->addSpacing(12);
     botonesLineas->addWidget(pendiente_);
 
-    QWidget* importes = Form{Row{campo("Base", factural.base), campo("Subtotal", factural.subtotal),
-                                 campo("% Retención", factural.irpf), campo("Total", factural.total)}}
+    retencion_ = new CajaNumero(12, 2, app.ajustes.numeros());
+    retencion_->setObjectName("retencion");
+    retencion_->setReadOnly(true);
+    retencion_->setFocusPolicy(Qt::NoFocus);
+    QWidget* importes = Form{Row{campo("Base", factural.base), campo("Suma", factural.subtotal),
+                                 campo("% I.R.P.F.", factural.irpf), Campo{"I.R.P.F.", retencion_},
+                                 campo("Total Factura", factural.total)}}
                             .construir();
 
     auto* arriba = new QWidget;
@@ -458,6 +464,12 @@ void FichaFactura::alCambiarLinea(int fila_, int columna)
     sumar();
 }
 
+void FichaFactura::alRefrescar()
+{
+    if (retencion_)
+        retencion_->mostrar(Decimal(fila()[factural.subtotal]) - Decimal(fila()[factural.total]));
+}
+
 void FichaFactura::sumar()
 {
     ponerTotales(fila(), totalesDeLineas(lineas_, fila()[factural.irpf]));
@@ -468,8 +480,12 @@ void FichaFactura::mostrarFacturado()
 {
     const NumberFormat numeros = app.ajustes.numeros();
     const Facturado hecho = facturadoDelEncargo(app.db, encargo_, encargo_fila_[encargos.honorarios]);
-    facturado_->setText("Facturado: " + numeros.format(hecho.facturado, 2));
-    pendiente_->setText("Pendiente: " + numeros.format(hecho.pendiente, 2));
+    // The commission's amounts are in its own currency, named after them.
+    const std::vector<Divisa> monedas = leerMonedas(app.db);
+    const Divisa* moneda = buscarMoneda(monedas, encargo_fila_[encargos.moneda]);
+    const QString nombre = moneda ? " " + moneda->plural.trimmed() : QString();
+    facturado_->setText("Facturado: " + numeros.format(hecho.facturado, 2) + nombre);
+    pendiente_->setText("Pendiente: " + numeros.format(hecho.pendiente, 2) + nombre);
 }
 
 void FichaFactura::nuevaLinea()

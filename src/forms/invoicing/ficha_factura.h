@@ -37,6 +37,7 @@ protected:
     void descartar() override;
     bool campoEditable(const FieldBase& campo) const override;
     void alCambiar(const FieldBase& campo) override;
+    void alRefrescar() override;
     void alMostrar() override;
 
 private:
@@ -71,6 +72,7 @@ private:
     ModeloCursor* modelo_ = nullptr;
     QTableView* rejilla_ = nullptr;
     QTableView* clientesRejilla_ = nullptr;
+    class CajaNumero* retencion_ = nullptr; ///< the withholding amount, which is not stored
     QLabel* facturado_ = nullptr;
     QLabel* pendiente_ = nullptr;
     QLabel* etiquetaFiscal_ = nullptr;

@@ -195,6 +195,8 @@ TEST_F(FichaFacturaTest, ScreenDatabasePaperAndBookAgreeToTheCent)
     EXPECT_EQ(ficha->lineas().at(1)[facturad.total], *Decimal::parse(std::string_view("366.66")));
     // 1.576,78 less 15 % of 1.333,43, as the box shows it.
     EXPECT_EQ(dynamic_cast<QLineEdit*>(ficha->control(factural.total)->widget())->text(), "1.376,77");
+    // The withholding itself is shown though it is not stored.
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("retencion")->text(), "200,01");
 
     alAbrirse([](QWidget& ventana) {
         auto& dialogo = dynamic_cast<FactAbono&>(ventana);
