@@ -1,4 +1,5 @@
 #include "forms/documents/ficha_estudio.h"
+#include "forms/documents/paginas_estudio.h"
 
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/directorio.h"
