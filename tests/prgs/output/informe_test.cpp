@@ -77,6 +77,23 @@ TEST_F(Informe, ElFiltroYLasVariablesLlegan)
     EXPECT_TRUE(Informe::textos(*ninguna).isEmpty());
 }
 
+// The economic history gives each member his share of each commission once, within the dates asked for.
+TEST_F(Informe, ElHistorialEconomicoDaLaParteDeCadaColegiadoEnLasFechasPedidas)
+{
+    TrabajoInforme trabajo{plantilla("l_res_ec"), "Historial", {}, {}, {}};
+    auto todo = componerInforme(app, trabajo);
+    ASSERT_TRUE(succeeds(todo));
+    const QStringList textos = Informe::textos(*todo);
+    for (const char* esperado : {"14.700,30", "9.800,20", "2.100,00", "26.600,50"})
+        EXPECT_EQ(textos.count(esperado), 1) << esperado;
+
+    trabajo.variables.f_inicio = Date(2024, 2, 1);
+    auto desde = componerInforme(app, trabajo);
+    ASSERT_TRUE(succeeds(desde));
+    EXPECT_FALSE(Informe::textos(*desde).contains("14.700,30"));
+    EXPECT_EQ(Informe::textos(*desde).count("2.100,00"), 2) << "the commission of February and the total";
+}
+
 TEST_F(Informe, LosMunicipiosSeFiltranPorElCodigoDelColegio)
 {
     auto listado = componerInforme(
