@@ -94,6 +94,18 @@ TEST_F(Informe, ElHistorialEconomicoDaLaParteDeCadaColegiadoEnLasFechasPedidas)
     EXPECT_EQ(Informe::textos(*desde).count("2.100,00"), 2) << "the commission of February and the total";
 }
 
+// A document prints the sections of its notes under their own headings, never the section markers.
+TEST_F(Informe, LosDocumentosImprimenLasSeccionesDeSusNotas)
+{
+    for (const char* stem : {"d_mod16", "d_mod21", "d_mod22", "d_mod23", "d_mod25"}) {
+        auto documento = componerInforme(app, {plantilla(stem), stem, {}, {}, {}});
+        ASSERT_TRUE(succeeds(documento)) << stem;
+        const QStringList textos = Informe::textos(*documento);
+        EXPECT_FALSE(textos.join('\n').contains("[#")) << stem;
+        EXPECT_EQ(textos.contains("- Que recibe la obra sin reservas."), QString(stem) == "d_mod25") << stem;
+    }
+}
+
 TEST_F(Informe, LosMunicipiosSeFiltranPorElCodigoDelColegio)
 {
     auto listado = componerInforme(
