@@ -204,7 +204,9 @@ private:
                 return std::nullopt;
             break;
         default: {
-            const QString text = shown(e.value, item.decimals, item.blankZero);
+            QString text = shown(e.value, item.decimals, item.blankZero);
+            // Memos keep the line ends they were typed with: CR LF, or the lone CR of the memo editor.
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
             const Measure& measure = measures_[e.style];
             e.lineHeight = measure.lineHeight();
             e.lines = item.grow ? measure.wrap(text, item.rect.width()) : text.split('\n');

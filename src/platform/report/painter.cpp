@@ -3,6 +3,7 @@
 #include "platform/report/barcode.h"
 #include "platform/report/fonts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <numeric>
@@ -57,12 +58,21 @@ private:
         const double step = std::max(e.lineHeight * scale_, 1.0);
         const int flags =
             int(e.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+        // A text longer than its box ends in an ellipsis rather than running over its neighbour; a number
+        // is never shortened, since a cut amount would read as another amount.
+        const bool shorten = e.value.type() == Value::Type::Text;
+        const QFontMetricsF metrics(fonts_[e.style]);
+        const double room = r.width() + 0.5 * scale_;
         for (int i = 0; i < e.lines.size(); ++i) {
             const double top = r.top() + i * step;
             if (i > 0 && top + step > r.bottom() + 0.5)
                 break;
-            if (!e.lines[i].isEmpty())
-                p_.drawText(QRectF(r.left(), top, r.width(), step), flags, e.lines[i]);
+            if (e.lines[i].isEmpty())
+                continue;
+            const QString line = shorten && metrics.horizontalAdvance(e.lines[i]) > room
+                                     ? metrics.elidedText(e.lines[i], Qt::ElideRight, room)
+                                     : e.lines[i];
+            p_.drawText(QRectF(r.left(), top, r.width(), step), flags, line);
         }
     }
 

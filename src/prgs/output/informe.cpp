@@ -81,8 +81,14 @@ Result<report::Document> componerInforme(Entorno& entorno, const TrabajoInforme&
     if (plantilla->title.isEmpty())
         plantilla->title = trabajo.etiqueta;
 
-    const report::SourceProvider datos =
-        fuentesDe(entorno.db, [&](const QString&) { return Value(trabajo.parametro); });
+    // A view bounded by dates takes the range the print dialog asked for; an open end takes in every date.
+    const report::SourceProvider datos = fuentesDe(entorno.db, [&](const QString& parametro) {
+        if (parametro.compare("f_inicio", Qt::CaseInsensitive) == 0)
+            return Value(trabajo.variables.f_inicio);
+        if (parametro.compare("f_final", Qt::CaseInsensitive) == 0)
+            return Value(trabajo.variables.f_final.isEmpty() ? Date(9999, 12, 31) : trabajo.variables.f_final);
+        return Value(trabajo.parametro);
+    });
     const QString principal = plantilla->source;
     const QString archivo = QFileInfo(trabajo.plantilla).fileName();
     report::Inputs entradas;

@@ -1,4 +1,5 @@
 #include "platform/report/engine.h"
+#include "platform/report/painter.h"
 #include "support/prueba.h"
 
 #include <QDir>
@@ -123,6 +124,44 @@ TEST(Motor, UnTextoLargoCreceYSigueEnLaPaginaSiguiente)
     EXPECT_EQ(printed, QStringList{"Primera"} + words + QStringList{"Última"}) << "every word once, in order";
     EXPECT_EQ(texts(document->pages.back(), Zone::PageHeader),
               QString("Hoja %1/%1").arg(document->pages.size()));
+}
+
+// Memos come with CR LF, or with the lone CR of the memo editor: each line end starts a line.
+TEST(Motor, LosFinesDeLineaDeUnMemoDanLineas)
+{
+    auto rows = std::make_shared<MemorySource>(QStringList{"nota"});
+    rows->add({"uno\r\ndos\rtres\ncuatro"});
+    Informe informe{rows, nullptr};
+    for (const char* opciones : {"", " grow"}) {
+        auto document = informe(QString("source filas\ndetail 30\n  text 0 0 100 5%1 = nota\n").arg(opciones));
+        ASSERT_TRUE(succeeds(document));
+        EXPECT_EQ(document->pages[0].elements.at(0).lines, (QStringList{"uno", "dos", "tres", "cuatro"}))
+            << opciones;
+    }
+}
+
+// A text too long for its box is cut short where it is drawn, so it never runs over the next column; a
+// number is drawn whole, and the element keeps the whole text for the formats that flow.
+TEST(Motor, UnTextoQueNoCabeSeAcortaYUnNumeroNo)
+{
+    auto rows = std::make_shared<MemorySource>(QStringList{"titulo", "importe"});
+    rows->add({"Edificio de doce viviendas y garaje en la calle Peña de Francia", Decimal(123456789)});
+    Informe informe{rows, nullptr};
+    auto document = informe("source filas\ndetail 10\n  text 0 0 30 5 = titulo\n"
+                            "  text 0 5 10 5 dec=2 = importe\n");
+    ASSERT_TRUE(succeeds(document));
+    EXPECT_THAT(document->pages[0].elements.at(0).text(), Contiene("Peña de Francia"));
+    const double dpi = 150, porMm = dpi / 25.4;
+    const QImage imagen = pageImage(*document, 0, dpi);
+    auto tintaDesde = [&](double desdeMm, double arribaMm) {
+        for (int y = int((arribaMm + 0.5) * porMm); y < int((arribaMm + 4.5) * porMm); ++y)
+            for (int x = int(desdeMm * porMm); x < imagen.width(); ++x)
+                if (qGray(imagen.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(tintaDesde(15 + 31, 12)) << "the title stops at its box";
+    EXPECT_TRUE(tintaDesde(15 + 11, 17)) << "the amount is drawn whole";
 }
 
 TEST(Motor, SublistasYElementosCondicionales)

@@ -77,6 +77,35 @@ TEST_F(Informe, ElFiltroYLasVariablesLlegan)
     EXPECT_TRUE(Informe::textos(*ninguna).isEmpty());
 }
 
+// The economic history gives each member his share of each commission once, within the dates asked for.
+TEST_F(Informe, ElHistorialEconomicoDaLaParteDeCadaColegiadoEnLasFechasPedidas)
+{
+    TrabajoInforme trabajo{plantilla("l_res_ec"), "Historial", {}, {}, {}};
+    auto todo = componerInforme(app, trabajo);
+    ASSERT_TRUE(succeeds(todo));
+    const QStringList textos = Informe::textos(*todo);
+    for (const char* esperado : {"14.700,30", "9.800,20", "2.100,00", "26.600,50"})
+        EXPECT_EQ(textos.count(esperado), 1) << esperado;
+
+    trabajo.variables.f_inicio = Date(2024, 2, 1);
+    auto desde = componerInforme(app, trabajo);
+    ASSERT_TRUE(succeeds(desde));
+    EXPECT_FALSE(Informe::textos(*desde).contains("14.700,30"));
+    EXPECT_EQ(Informe::textos(*desde).count("2.100,00"), 2) << "the commission of February and the total";
+}
+
+// A document prints the sections of its notes under their own headings, never the section markers.
+TEST_F(Informe, LosDocumentosImprimenLasSeccionesDeSusNotas)
+{
+    for (const char* stem : {"d_mod16", "d_mod21", "d_mod22", "d_mod23", "d_mod25"}) {
+        auto documento = componerInforme(app, {plantilla(stem), stem, {}, {}, {}});
+        ASSERT_TRUE(succeeds(documento)) << stem;
+        const QStringList textos = Informe::textos(*documento);
+        EXPECT_FALSE(textos.join('\n').contains("[#")) << stem;
+        EXPECT_EQ(textos.contains("- Que recibe la obra sin reservas."), QString(stem) == "d_mod25") << stem;
+    }
+}
+
 TEST_F(Informe, LosMunicipiosSeFiltranPorElCodigoDelColegio)
 {
     auto listado = componerInforme(
