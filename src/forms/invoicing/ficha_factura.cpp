@@ -1,5 +1,6 @@
 #include "forms/invoicing/ficha_factura.h"
 
+#include "clases/controles/botones.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
@@ -230,11 +231,7 @@ void FichaFactura::construir()
 
     auto* botonesLineas = new QHBoxLayout;
     auto herramienta = [&](const QString& nombre, const QString& icono, const QString& ayuda, auto accion) {
-        auto* b = new QToolButton;
-        b->setObjectName(nombre);
-        b->setIcon(QIcon::fromTheme(icono));
-        b->setToolTip(ayuda);
-        b->setAccessibleName(ayuda);
+        auto* b = botonDeIcono(nombre, icono, ayuda);
         connect(b, &QToolButton::clicked, this, accion);
         botonesLineas->addWidget(b);
         return b;
