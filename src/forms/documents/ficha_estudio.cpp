@@ -20,36 +20,23 @@
 
 namespace tavorix {
 
-FichaEstudio::Preparada FichaEstudio::preparar(Contexto& app, Apertura apertura)
+const UnicoDeEncargo& FichaEstudio::clase()
 {
-    Preparada p{apertura, apertura.encargo.isEmpty() ? app.encargo.codigo : apertura.encargo};
-    if (p.encargo.trimmed().isEmpty() || app.db.select(encargos, where(encargos.codigo, p.encargo)).empty()) {
-        app.dialogos.aviso(
-            "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
-        p.abrir = false;
-        return p;
-    }
-    const bool existe = !app.db.select(estudio, where(estudio.cod_expte, p.encargo)).empty();
-    p.apertura.codigo = p.encargo;
-    if (apertura.opcion == Accion::Nuevo && existe) {
-        app.dialogos.aviso(
-            "ADVERTENCIA\nYa existe Estudio y Análisis de Proyecto para el encargo seleccionado: " + p.encargo,
-            "Nuevo Estudio y Análisis de Proyecto");
-        p.apertura.opcion = Accion::Editar;
-    } else if (apertura.opcion == Accion::Editar && !existe)
-        p.apertura.opcion = Accion::Nuevo;
-    else if (!existe && apertura.opcion != Accion::Nuevo) {
-        app.dialogos.aviso("No se ha redactado el ESTUDIO correspondiente",
-                           "Imprimir ESTUDIO Y ANALISIS DE PROYECTO");
-        p.abrir = false;
-    }
-    return p;
+    static const UnicoDeEncargo estudios{
+        estudio,
+        estudio.cod_expte,
+        "ADVERTENCIA\nYa existe Estudio y Análisis de Proyecto para el encargo seleccionado: ",
+        "Nuevo Estudio y Análisis de Proyecto",
+        "No se ha redactado el ESTUDIO correspondiente",
+        "Imprimir ESTUDIO Y ANALISIS DE PROYECTO"};
+    return estudios;
 }
 
-FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura) : FichaEstudio(app, preparar(app, apertura))
+FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura)
+    : FichaEstudio(app, prepararUnico(app, apertura, clase()))
 {}
 
-FichaEstudio::FichaEstudio(Contexto& app, Preparada preparada)
+FichaEstudio::FichaEstudio(Contexto& app, AperturaEncargo preparada)
     : FormPlantilla(app, estudio, preparada.apertura, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte}),
       encargo_(preparada.encargo),
       encargoCursor_(app.db, encargos),

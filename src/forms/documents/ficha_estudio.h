@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/ficha.h"
+#include "forms/documents/apertura_encargo.h"
 
 namespace tavorix {
 
@@ -23,13 +24,8 @@ protected:
     void alCambiar(const FieldBase& campo) override;
 
 private:
-    struct Preparada {
-        Apertura apertura;
-        QString encargo;
-        bool abrir = true;
-    };
-    FichaEstudio(Contexto& app, Preparada preparada);
-    static Preparada preparar(Contexto& app, Apertura apertura);
+    FichaEstudio(Contexto& app, AperturaEncargo preparada);
+    static const UnicoDeEncargo& clase();
     void mostrarTipo();
     void dependencias();
     void imprimirEstudio();

@@ -25,36 +25,23 @@ std::vector<Lista::Opcion> opciones(std::initializer_list<const char*> textos)
 
 } // namespace
 
-FichaFinalObra::Preparada FichaFinalObra::preparar(Contexto& app, Apertura apertura)
+const UnicoDeEncargo& FichaFinalObra::clase()
 {
-    Preparada p{apertura, apertura.encargo.isEmpty() ? app.encargo.codigo : apertura.encargo};
-    if (p.encargo.trimmed().isEmpty() || app.db.select(encargos, where(encargos.codigo, p.encargo)).empty()) {
-        app.dialogos.aviso(
-            "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
-        p.abrir = false;
-        return p;
-    }
-    const bool existe = !app.db.select(final_ob, where(final_ob.cod_expte, p.encargo)).empty();
-    p.apertura.codigo = p.encargo;
-    if (apertura.opcion == Accion::Nuevo && existe) {
-        app.dialogos.aviso("ADVERTENCIA\nYa existe Ficha de estadística F.O. para el encargo seleccionado: " +
-                               p.encargo,
-                           "Nueva Ficha de estadística F.O.");
-        p.apertura.opcion = Accion::Editar;
-    } else if (apertura.opcion == Accion::Editar && !existe)
-        p.apertura.opcion = Accion::Nuevo;
-    else if (!existe && apertura.opcion != Accion::Nuevo) {
-        app.dialogos.aviso("No se han rellenado los datos de Final de Obra", "Impreso Final de Obra");
-        p.abrir = false;
-    }
-    return p;
+    static const UnicoDeEncargo fichas{
+        final_ob,
+        final_ob.cod_expte,
+        "ADVERTENCIA\nYa existe Ficha de estadística F.O. para el encargo seleccionado: ",
+        "Nueva Ficha de estadística F.O.",
+        "No se han rellenado los datos de Final de Obra",
+        "Impreso Final de Obra"};
+    return fichas;
 }
 
 FichaFinalObra::FichaFinalObra(Contexto& app, const Apertura& apertura)
-    : FichaFinalObra(app, preparar(app, apertura))
+    : FichaFinalObra(app, prepararUnico(app, apertura, clase()))
 {}
 
-FichaFinalObra::FichaFinalObra(Contexto& app, Preparada preparada)
+FichaFinalObra::FichaFinalObra(Contexto& app, AperturaEncargo preparada)
     : FormPlantilla(app, final_ob, preparada.apertura, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte}),
       encargo_(preparada.encargo),
       encargoCursor_(app.db, encargos),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/ficha.h"
+#include "forms/documents/apertura_encargo.h"
 
 class QLabel;
 
@@ -21,13 +22,8 @@ protected:
     void alCambiar(const FieldBase& campo) override;
 
 private:
-    struct Preparada {
-        Apertura apertura;
-        QString encargo;
-        bool abrir = true;
-    };
-    FichaFinalObra(Contexto& app, Preparada preparada);
-    static Preparada preparar(Contexto& app, Apertura apertura);
+    FichaFinalObra(Contexto& app, AperturaEncargo preparada);
+    static const UnicoDeEncargo& clase();
     void imprimirFicha();
 
     QString encargo_;
