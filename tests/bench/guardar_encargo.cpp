@@ -5,6 +5,7 @@
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/vistas/encargos.h"
+#include "support/silencio.h"
 
 #include <QTemporaryDir>
 
@@ -15,19 +16,6 @@ using namespace tavorix;
 namespace {
 
 constexpr int porLista = 2;
-
-class Silencio : public Dialogos {
-public:
-    Respuesta mostrar(const Mensaje& mensaje) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(mensaje.texto));
-        std::exit(1);
-    }
-    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
-    std::optional<int> elegirColor(int) override { return {}; }
-    std::unique_ptr<Progreso> progreso(const QString&) override { return {}; }
-    void nota(const QString&, std::chrono::milliseconds) override {}
-};
 
 QString codigoDe(int numero)
 {
@@ -78,7 +66,7 @@ void insertar(sqlite3_stmt* sentencia, const Table& tabla, const QByteArray& cod
 int main()
 {
     const QTemporaryDir carpeta;
-    Silencio silencio;
+    test::Silencio silencio;
     Entorno app(silencio);
     app.carpetas = {carpeta.path(), carpeta.path()};
     QDir(carpeta.path()).mkpath("DATOS");

@@ -6,6 +6,7 @@
 #include "prgs/database/tablas/facturas.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/facturas/libros.h"
+#include "support/silencio.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,19 +20,6 @@ namespace {
 constexpr int facturas = 20'000;
 constexpr int encargosDelAnio = 4'000;
 
-class Silencio : public Dialogos {
-public:
-    Respuesta mostrar(const Mensaje& mensaje) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(mensaje.texto));
-        std::exit(1);
-    }
-    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
-    std::optional<int> elegirColor(int) override { return {}; }
-    std::unique_ptr<Progreso> progreso(const QString&) override { return {}; }
-    void nota(const QString&, std::chrono::milliseconds) override {}
-};
-
 QString codigoDe(int numero)
 {
     return QString::number(numero + 1).rightJustified(5, '0');
@@ -42,7 +30,7 @@ QString codigoDe(int numero)
 int main()
 {
     const QTemporaryDir carpeta;
-    Silencio silencio;
+    test::Silencio silencio;
     Entorno app(silencio);
     app.carpetas = {carpeta.path(), carpeta.path()};
     QDir(carpeta.path()).mkpath("DATOS");
