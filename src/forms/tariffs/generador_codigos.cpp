@@ -3,6 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
+#include "forms/tariffs/marco_generador.h"
 #include "platform/values/text.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -40,25 +41,6 @@ namespace {
 
 const std::vector<GeneradorCodigos::Bandera>* banderasDe(Familia familia);
 
-QComboBox* combo(const QString& nombre, const std::vector<std::pair<QString, QString>>& opciones)
-{
-    auto* lista = new QComboBox;
-    lista->setObjectName(nombre);
-    for (const auto& [texto, codigo] : opciones)
-        lista->addItem(texto, codigo);
-    return lista;
-}
-
-void elegir(QComboBox* lista, const QString& codigo)
-{
-    if (lista)
-        lista->setCurrentIndex(lista->findData(codigo));
-}
-
-} // namespace
-
-namespace {
-
 const std::vector<GeneradorCodigos::Bandera>* banderasDe(Familia familia)
 {
     using B = GeneradorCodigos::Bandera;
@@ -92,9 +74,9 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
 
     auto* identidad = new QFormLayout;
     if (!prima()) {
-        versiones_ = combo("Versiones", {{"Del Colegio actual", "C"},
-                                         {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
-                                         {"NUEVOS BAREMOS", "N"}});
+        versiones_ = listaDeOpciones("Versiones", {{"Del Colegio actual", "C"},
+                                                   {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
+                                                   {"NUEVOS BAREMOS", "N"}});
         connect(versiones_, &QComboBox::activated, this,
                 [this] { elegirVersion(versiones_->currentData().toString()); });
         identidad->addRow("Tipo de Tarifa:", versiones_);
@@ -144,12 +126,14 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     }
 
     auto* opciones = new QFormLayout;
-    valorEuro_ = combo("valor_euro", {{"Ninguno", "1"}, {"C (Dato)", "2"}, {"D (PEM)", "3"}, {"C y D", "4"}});
+    valorEuro_ =
+        listaDeOpciones("valor_euro", {{"Ninguno", "1"}, {"C (Dato)", "2"}, {"D (PEM)", "3"}, {"C y D", "4"}});
     opciones->addRow(prima() ? "Importe Ptas/Euros" : "Datos tipo Importe (Ptas/Euros)", valorEuro_);
     editables_.push_back(valorEuro_);
     if (!prima()) {
-        tablaFa_ = combo("tabla_fa", {{"Fa", "1"}, {"Ca ", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
-        faCa_ = combo("fa_ca", {{"Fa", "1"}, {"Ca", "2"}, {"CI", "3"}, {"Ninguno", "4"}, {"CC", "5"}});
+        tablaFa_ = listaDeOpciones("tabla_fa", {{"Fa", "1"}, {"Ca ", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
+        faCa_ =
+            listaDeOpciones("fa_ca", {{"Fa", "1"}, {"Ca", "2"}, {"CI", "3"}, {"Ninguno", "4"}, {"CC", "5"}});
         opciones->addRow("Coef. Actualización tabla B", tablaFa_);
         opciones->addRow("X", faCa_);
         editables_.insert(editables_.end(), {tablaFa_, faCa_});
@@ -219,23 +203,8 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         poner(texto, bandera.isEmpty() ? texto : "m._" + texto, bandera);
     for (const auto& [texto, insertado] : siempre)
         poner(texto, insertado, {});
-    auto* numero = new CajaNumero(12, 2, app.ajustes.numeros());
-    numero->setObjectName("Numero");
-    auto* insertarNumero = new QPushButton("#");
-    insertarNumero->setObjectName("CmdNumero");
-    connect(insertarNumero, &QPushButton::clicked, this, [this, numero] {
-        numero->leer();
-        formula_->insert(tarifas::textoNumero(numero->numero()));
-    });
-    auto* borrar = new QPushButton("Borrar");
-    borrar->setObjectName("CmdBorrarFormula");
-    connect(borrar, &QPushButton::clicked, formula_, &QLineEdit::clear);
-    editables_.insert(editables_.end(), {numero, insertarNumero, borrar});
-    auto* numeros = new QHBoxLayout;
-    numeros->addWidget(numero);
-    numeros->addWidget(insertarNumero);
-    numeros->addWidget(borrar);
-    numeros->addStretch();
+    QHBoxLayout* numeros = filaDeNumeros(
+        app, *this, formula_, [this](const QString& texto) { formula_->insert(texto); }, editables_);
 
     auto* barra = new QHBoxLayout;
     const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
@@ -253,25 +222,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     barra->addStretch();
     accion("Salir", "Salir", [this] { reject(); });
 
-    auto* marcoParametros = new QGroupBox(" PARAMETROS ");
-    marcoParametros->setLayout(parametros);
-    auto* marcoOpciones = new QGroupBox(" OPCIONES ");
-    marcoOpciones->setLayout(opciones);
-    auto* generador = new QGroupBox(" GENERADOR DE FORMULAS ");
-    auto* capa = new QVBoxLayout(generador);
-    auto* filaFormula = new QFormLayout;
-    filaFormula->addRow("Formula:", formula_);
-    capa->addLayout(filaFormula);
-    capa->addLayout(simbolos);
-    capa->addLayout(numeros);
-    auto* centro = new QHBoxLayout;
-    centro->addWidget(marcoParametros);
-    centro->addWidget(marcoOpciones);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(identidad);
-    todo->addLayout(centro);
-    todo->addWidget(generador);
-    todo->addLayout(barra);
+    montarGenerador(*this, identidad, parametros, opciones, formula_, simbolos, numeros, barra);
 
     elegirVersion(prima() ? QString() : "C");
 }
@@ -311,7 +262,7 @@ void GeneradorCodigos::elegirVersion(const QString& letra)
     if (prima()) {
         maestro_.load();
     } else {
-        elegir(versiones_, letra);
+        elegirOpcion(versiones_, letra);
         Filter filtro = where(t_hono_t.version, letra);
         if (letra == "C")
             filtro = filtro.also(t_hono_t.colegio, app.ajustes._ncolegio);
@@ -330,9 +281,9 @@ void GeneradorCodigos::mostrar()
         c->setChecked(fila.value(campo).toLogical());
     for (const auto& [campo, caja] : titulos_)
         caja->setText(texto(campo));
-    elegir(valorEuro_, texto("valor_euro"));
-    elegir(tablaFa_, prima() ? QString() : texto("tabla_fa"));
-    elegir(faCa_, prima() ? QString() : texto("fa_ca"));
+    elegirOpcion(valorEuro_, texto("valor_euro"));
+    elegirOpcion(tablaFa_, prima() ? QString() : texto("tabla_fa"));
+    elegirOpcion(faCa_, prima() ? QString() : texto("fa_ca"));
     minimo_->mostrar(fila.value(QString("tminimo")));
     formula_->setText(texto(prima() ? "formula1" : "formula"));
     moneda_->setCurrentText(texto("moneda").trimmed());

@@ -3,6 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
+#include "forms/tariffs/marco_generador.h"
 #include "platform/values/text.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -26,20 +27,6 @@ namespace {
 
 using tarifas::Familia;
 
-QComboBox* combo(const QString& nombre, const std::vector<std::pair<QString, QString>>& opciones)
-{
-    auto* lista = new QComboBox;
-    lista->setObjectName(nombre);
-    for (const auto& [texto, codigo] : opciones)
-        lista->addItem(texto, codigo);
-    return lista;
-}
-
-void elegir(QComboBox* lista, const QString& codigo)
-{
-    lista->setCurrentIndex(lista->findData(codigo));
-}
-
 } // namespace
 
 GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
@@ -53,13 +40,13 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
                 "Tramitación"
               : "Generador de fórmulas para el cálculo de estimación de costes profesionales");
 
-    versiones_ = cuota ? combo("Versiones", {{"Costes de tramitación (Desde 2011)", "T"},
-                                             {"Del Colegio actual (Hasta 2010)", "C"},
-                                             {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
-                                             {"NUEVOS BAREMOS 2004", "N"}})
-                       : combo("Versiones", {{"Del Colegio actual", "C"},
-                                             {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
-                                             {"NUEVOS BAREMOS", "N"}});
+    versiones_ = cuota ? listaDeOpciones("Versiones", {{"Costes de tramitación (Desde 2011)", "T"},
+                                                       {"Del Colegio actual (Hasta 2010)", "C"},
+                                                       {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
+                                                       {"NUEVOS BAREMOS 2004", "N"}})
+                       : listaDeOpciones("Versiones", {{"Del Colegio actual", "C"},
+                                                       {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
+                                                       {"NUEVOS BAREMOS", "N"}});
     connect(versiones_, &QComboBox::activated, this,
             [this] { elegirVersion(versiones_->currentData().toString()); });
 
@@ -119,9 +106,10 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
         connect(casilla, &QCheckBox::toggled, this, [this] { ajustarModo(modo_); });
         ++fila;
     }
-    valorEuro_ = combo("valor_euro", {{"Ninguno", "1"}, {"C (Dato)", "2"}, {"D (PEM)", "3"}, {"C y D", "4"}});
-    tablaFa_ = combo("tabla_fa", {{"Fa", "1"}, {"Ca ", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
-    faCa_ = combo("fa_ca", {{"Fa", "1"}, {"Ca", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
+    valorEuro_ =
+        listaDeOpciones("valor_euro", {{"Ninguno", "1"}, {"C (Dato)", "2"}, {"D (PEM)", "3"}, {"C y D", "4"}});
+    tablaFa_ = listaDeOpciones("tabla_fa", {{"Fa", "1"}, {"Ca ", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
+    faCa_ = listaDeOpciones("fa_ca", {{"Fa", "1"}, {"Ca", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
     minimo_ = new CajaNumero(10, 2, app.ajustes.numeros());
     minimo_->setObjectName("minimo");
     minimoReforma_ = new CajaNumero(10, 2, app.ajustes.numeros());
@@ -138,8 +126,8 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
 
     auto* opciones = new QFormLayout;
     if (cuota) {
-        tipo_ =
-            combo("tipo", {{"Cuota Intervención Profesional", "1"}, {"Costes de Tramitación Colegial", "2"}});
+        tipo_ = listaDeOpciones(
+            "tipo", {{"Cuota Intervención Profesional", "1"}, {"Costes de Tramitación Colegial", "2"}});
         opciones->addRow("Clase Tarifa:", tipo_);
         editables_.push_back(tipo_);
     }
@@ -170,23 +158,8 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
         ++lugar;
         operandos_.push_back({simbolo, boton});
     }
-    auto* numero = new CajaNumero(12, 2, app.ajustes.numeros());
-    numero->setObjectName("Numero");
-    auto* insertarNumero = new QPushButton("#");
-    insertarNumero->setObjectName("CmdNumero");
-    connect(insertarNumero, &QPushButton::clicked, this, [this, numero] {
-        numero->leer();
-        insertar(tarifas::textoNumero(numero->numero()));
-    });
-    auto* borrarFormula = new QPushButton("Borrar");
-    borrarFormula->setObjectName("CmdBorrarFormula");
-    connect(borrarFormula, &QPushButton::clicked, formula_, &QLineEdit::clear);
-    auto* numeros = new QHBoxLayout;
-    numeros->addWidget(numero);
-    numeros->addWidget(insertarNumero);
-    numeros->addWidget(borrarFormula);
-    numeros->addStretch();
-    editables_.insert(editables_.end(), {numero, insertarNumero, borrarFormula});
+    QHBoxLayout* numeros = filaDeNumeros(
+        app, *this, formula_, [this](const QString& texto) { insertar(texto); }, editables_);
 
     auto* barra = new QHBoxLayout;
     const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
@@ -224,25 +197,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     identidad->addRow("Tipo de Tarifa:", versiones_);
     identidad->addRow("Tarifa:", tarifa_);
     identidad->addRow("Denominación:", denominacion_);
-    auto* marcoParametros = new QGroupBox(" PARAMETROS ");
-    marcoParametros->setLayout(parametros);
-    auto* marcoOpciones = new QGroupBox(" OPCIONES ");
-    marcoOpciones->setLayout(opciones);
-    auto* generador = new QGroupBox(" GENERADOR DE FORMULAS ");
-    auto* capa = new QVBoxLayout(generador);
-    auto* filaFormula = new QFormLayout;
-    filaFormula->addRow("Formula:", formula_);
-    capa->addLayout(filaFormula);
-    capa->addLayout(simbolos);
-    capa->addLayout(numeros);
-    auto* centro = new QHBoxLayout;
-    centro->addWidget(marcoParametros);
-    centro->addWidget(marcoOpciones);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(identidad);
-    todo->addLayout(centro);
-    todo->addWidget(generador);
-    todo->addLayout(barra);
+    montarGenerador(*this, identidad, parametros, opciones, formula_, simbolos, numeros, barra);
 
     connect(moneda_, &QComboBox::currentTextChanged, this, [this, cuota](const QString& abreviatura) {
         const QString sufijo = abreviatura.trimmed().toUpper().startsWith("EURO") ? "(Euros)" : "(Ptas) ";
@@ -278,7 +233,7 @@ void GeneradorFormulas::elegirVersion(const QString& letra)
     if (modo_ != Modo::Consulta)
         return;
     version_ = letra;
-    elegir(versiones_, letra);
+    elegirOpcion(versiones_, letra);
     const HonoTab& t = tabla();
     Filter filtro = where(t.version, letra);
     if (letra == "C" || letra == "T")
@@ -295,14 +250,14 @@ void GeneradorFormulas::mostrar()
     tarifa_->setText(texto("tarifa"));
     denominacion_->setText(texto("denominacion"));
     if (tipo_)
-        elegir(tipo_, texto("tipo"));
+        elegirOpcion(tipo_, texto("tipo"));
     for (const auto& [campo, casilla] : marcas_)
         casilla->setChecked(fila.value(QString(campo)).toLogical());
     for (const auto& [campo, caja] : textos_)
         caja->setText(texto(campo));
-    elegir(valorEuro_, texto("valor_euro"));
-    elegir(tablaFa_, texto("tabla_fa"));
-    elegir(faCa_, texto("fa_ca"));
+    elegirOpcion(valorEuro_, texto("valor_euro"));
+    elegirOpcion(tablaFa_, texto("tabla_fa"));
+    elegirOpcion(faCa_, texto("fa_ca"));
     minimo_->mostrar(fila.value(QString("minimo")));
     minimoReforma_->mostrar(fila.value(QString("minimo_reforma")));
     bonificacion_->mostrar(fila.value(QString("c_bonificacion")));
