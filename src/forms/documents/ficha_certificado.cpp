@@ -43,19 +43,14 @@ FichaCertificado::FichaCertificado(Contexto& app, const Apertura& apertura)
 {}
 
 FichaCertificado::FichaCertificado(Contexto& app, AperturaEncargo preparada)
-    : FormPlantilla(app, certific, preparada.apertura,
-                    {.lista = "VRCERTIFICADOSLISTA", .campo = &certific.cod_certif}),
-      encargo_(preparada.encargo),
-      encargoCursor_(app.db, encargos),
+    : FichaSobreEncargo(app, certific, preparada,
+                        {.lista = "VRCERTIFICADOSLISTA", .campo = &certific.cod_certif}),
       datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}))
 {
     setObjectName("FormCertificados");
     setAyuda("Certificados e Informes");
-    if (!preparada.abrir || cerradoAlAbrir()) {
-        cerrarAlAbrir();
+    if (!abrirEncargo(preparada))
         return;
-    }
-    encargoCursor_.load(where(encargos.codigo, encargo_));
     datos_->cargar(encargo_);
     const Record& e = encargoCursor_.current();
     if (accion() == Accion::Nuevo) {
@@ -96,11 +91,7 @@ FichaCertificado::FichaCertificado(Contexto& app, AperturaEncargo preparada)
         if (auto* cabecera = qobject_cast<QHBoxLayout*>(marco->itemAt(0)->layout()))
             cabecera->insertWidget(2, otros);
 
-    boton("Cmdsalir1")->disconnect(this);
-    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
-        setResultado(fila()[certific.cod_expte]);
-        terminar();
-    });
+    alSalir(certific.cod_expte);
     if (accion() != Accion::Borrar) {
         alImprimir([this] { imprimirCertificado(); });
         alConvertirWord([this] { convertirWord(); });

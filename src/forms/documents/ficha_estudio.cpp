@@ -37,18 +37,13 @@ FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura)
 {}
 
 FichaEstudio::FichaEstudio(Contexto& app, AperturaEncargo preparada)
-    : FormPlantilla(app, estudio, preparada.apertura, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte}),
-      encargo_(preparada.encargo),
-      encargoCursor_(app.db, encargos),
+    : FichaSobreEncargo(app, estudio, preparada, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte}),
       datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}))
 {
     setObjectName("FormEstudios");
     setAyuda("Estudio y Análisis de Proyecto");
-    if (!preparada.abrir || cerradoAlAbrir()) {
-        cerrarAlAbrir();
+    if (!abrirEncargo(preparada))
         return;
-    }
-    encargoCursor_.load(where(encargos.codigo, encargo_));
     datos_->cargar(encargo_);
     const Record& e = encargoCursor_.current();
     if (editable()) {
@@ -145,13 +140,8 @@ FichaEstudio::FichaEstudio(Contexto& app, AperturaEncargo preparada)
             etiqueta->buddy()->hide();
             etiqueta->hide();
         }
-    boton("Cmdaceptar1")->disconnect(this);
-    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, &FichaEstudio::aceptarYCerrar);
-    boton("Cmdsalir1")->disconnect(this);
-    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
-        setResultado(fila()[estudio.cod_expte]);
-        terminar();
-    });
+    alAceptar([this] { aceptarYCerrar(); });
+    alSalir(estudio.cod_expte);
     if (accion() != Accion::Borrar) {
         alImprimir([this] { imprimirEstudio(); });
         alConvertirWord([this] { convertirWord(); });
@@ -254,10 +244,7 @@ void FichaEstudio::escribir()
 
 void FichaEstudio::aceptarYCerrar()
 {
-    cerrando_ = true;
-    const bool guardado = aceptar();
-    cerrando_ = false;
-    if (guardado && cambiarTitulo_ && app.encargo.codigo == encargo_) {
+    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_) {
         app.encargo.titulo = encargoCursor_.current()[encargos.titulo];
         app.alCambiar();
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "clases/ficha.h"
-#include "forms/documents/apertura_encargo.h"
+#include "forms/documents/ficha_sobre_encargo.h"
 
 namespace tavorix {
 
@@ -9,7 +8,7 @@ class PaginasEncargo;
 
 /// The study and analysis of a commission's project, one a commission: detailed over seven pages, or
 /// simplified to its observations.
-class FichaEstudio : public FormPlantilla {
+class FichaEstudio : public FichaSobreEncargo {
     Q_OBJECT
 
 public:
@@ -31,11 +30,8 @@ private:
     void imprimirEstudio();
     void aceptarYCerrar();
 
-    QString encargo_;
-    Cursor encargoCursor_;
     PaginasEncargo* datos_;
     int paginaSimplificada_ = 0;
-    bool cerrando_ = false;
     bool cambiarTitulo_ = false;
 };
 

@@ -42,18 +42,13 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const Apertura& apertura)
 {}
 
 FichaFinalObra::FichaFinalObra(Contexto& app, AperturaEncargo preparada)
-    : FormPlantilla(app, final_ob, preparada.apertura, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte}),
-      encargo_(preparada.encargo),
-      encargoCursor_(app.db, encargos),
+    : FichaSobreEncargo(app, final_ob, preparada, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte}),
       datos_(new PaginasEncargo(app))
 {
     setObjectName("FormFinalObras");
     setAyuda("Final de Obra");
-    if (!preparada.abrir || cerradoAlAbrir()) {
-        cerrarAlAbrir();
+    if (!abrirEncargo(preparada))
         return;
-    }
-    encargoCursor_.load(where(encargos.codigo, encargo_));
     datos_->cargar(encargo_);
     const Record& e = encargoCursor_.current();
     if (editable()) {
@@ -106,17 +101,8 @@ FichaFinalObra::FichaFinalObra(Contexto& app, AperturaEncargo preparada)
             etiqueta->buddy()->hide();
             etiqueta->hide();
         }
-    boton("Cmdaceptar1")->disconnect(this);
-    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, [this] {
-        cerrando_ = true;
-        aceptar();
-        cerrando_ = false;
-    });
-    boton("Cmdsalir1")->disconnect(this);
-    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
-        setResultado(fila()[final_ob.cod_expte]);
-        terminar();
-    });
+    alAceptar([this] { aceptarCerrando(); });
+    alSalir(final_ob.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirFicha(); });
     mostrarValidar();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "clases/ficha.h"
-#include "forms/documents/apertura_encargo.h"
+#include "forms/documents/ficha_sobre_encargo.h"
 
 class QLabel;
 
@@ -10,7 +9,7 @@ namespace tavorix {
 class PaginasEncargo;
 
 /// The end-of-works statistics sheet of a commission, at most one a commission.
-class FichaFinalObra : public FormPlantilla {
+class FichaFinalObra : public FichaSobreEncargo {
     Q_OBJECT
 
 public:
@@ -26,10 +25,7 @@ private:
     static const UnicoDeEncargo& clase();
     void imprimirFicha();
 
-    QString encargo_;
-    Cursor encargoCursor_;
     PaginasEncargo* datos_;
-    bool cerrando_ = false;
 };
 
 } // namespace tavorix

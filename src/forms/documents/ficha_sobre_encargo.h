@@ -1,0 +1,35 @@
+#pragma once
+
+#include "clases/ficha.h"
+#include "forms/documents/apertura_encargo.h"
+
+#include <functional>
+
+namespace tavorix {
+
+/// The base of the cards of what a commission holds: its documents, presentation sheets, certificates, the
+/// study of its project and its end-of-works sheet. Each is opened on a commission found beforehand and keeps
+/// that commission's row beside its own.
+class FichaSobreEncargo : public FormPlantilla {
+    Q_OBJECT
+
+protected:
+    FichaSobreEncargo(Contexto& app, const Table& tabla, const AperturaEncargo& preparada, Clave clave);
+
+    /// Reads the commission; false, with the card closing as it opens, when there was no commission or no
+    /// record to open.
+    bool abrirEncargo(const AperturaEncargo& preparada);
+
+    /// Accepts with `cerrando_` set, for the questions that are asked only on the way out; whether it stored.
+    bool aceptarCerrando();
+    /// Aceptar does `accion` in place of the card's own.
+    void alAceptar(std::function<void()> accion);
+    /// Salir closes the card and answers the commission's code, as the record holds it in `campo`.
+    void alSalir(const FieldBase& campo);
+
+    QString encargo_;
+    Cursor encargoCursor_;
+    bool cerrando_ = false;
+};
+
+} // namespace tavorix
