@@ -171,9 +171,7 @@ void FichaCertificado::otrosCertificados()
 void FichaCertificado::convertirWord()
 {
     TextoCertificado texto;
-    for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
-        texto.firmantes.push_back(
-            {m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), m.value(u"titulacion").toText()});
+    texto.firmantes = firmantes();
     texto.tipo = fila()[certific.tipo];
     texto.contenido = fila()[certific.contenido];
     texto.efecto = fila()[certific.efecto];
@@ -193,20 +191,7 @@ void FichaCertificado::convertirWord()
     const wordproc::Alignment alineacion =
         static_cast<wordproc::Alignment>(std::clamp(ajustes->alineacion, 0, 3));
     escribirCertificado(doc, texto, alineacion);
-    doc.setFont(ajustes->fuente, ajustes->puntos());
-    doc.pageNumbers = ajustes->numeracion();
-    if (ajustes->logo) {
-        // The logo is a bare file name of the pictures folder: a path typed into the commission stays out.
-        QString nombre = QFileInfo(encargoCursor_.current()[encargos.logotipo].trimmed()).fileName();
-        if (nombre.isEmpty())
-            nombre = QFileInfo(app.ajustes._logo.trimmed()).fileName();
-        const QString archivo = nombre.isEmpty() ? QString() : app.carpetas.ruta("BMPS/" + nombre);
-        if (!archivo.isEmpty() && QFileInfo::exists(archivo))
-            ponerLogotipo(doc, archivo);
-    }
-    const Result<bool> guardado = guardarDocumento(app, doc, *ajustes);
-    if (!guardado)
-        app.dialogos.error(guardado.error().message, "Error");
+    guardarWord(doc, *ajustes);
 }
 
 } // namespace tavorix

@@ -292,9 +292,7 @@ void FichaEstudio::convertirWord()
         return;
     const Record& e = encargoCursor_.current();
     CabeceraEstudio datos;
-    for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
-        datos.firmantes.push_back(
-            {m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), m.value(u"titulacion").toText()});
+    datos.firmantes = firmantes();
     for (const Record& c : app.db.select(vrencargo_clie, {encargo_}))
         datos.promotores << c.value(u"p_nombre").toText().trimmed();
     for (const Record& a : app.db.select(vrencargo_proy, {encargo_}))
@@ -320,20 +318,7 @@ void FichaEstudio::convertirWord()
         return;
     escribirEstudio(doc, fila(), datos,
                     static_cast<wordproc::Alignment>(std::clamp(ajustes->alineacion, 0, 3)));
-    doc.setFont(ajustes->fuente, ajustes->puntos());
-    doc.pageNumbers = ajustes->numeracion();
-    if (ajustes->logo) {
-        // The logo is a bare file name of the pictures folder: a path typed into the commission stays out.
-        QString nombre = QFileInfo(e[encargos.logotipo].trimmed()).fileName();
-        if (nombre.isEmpty())
-            nombre = QFileInfo(app.ajustes._logo.trimmed()).fileName();
-        const QString archivo = nombre.isEmpty() ? QString() : app.carpetas.ruta("BMPS/" + nombre);
-        if (!archivo.isEmpty() && QFileInfo::exists(archivo))
-            ponerLogotipo(doc, archivo);
-    }
-    const Result<bool> guardado = guardarDocumento(app, doc, *ajustes);
-    if (!guardado)
-        app.dialogos.error(guardado.error().message, "Error");
+    guardarWord(doc, *ajustes);
 }
 
 } // namespace tavorix

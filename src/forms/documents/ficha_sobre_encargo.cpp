@@ -1,6 +1,9 @@
 #include "forms/documents/ficha_sobre_encargo.h"
 
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/database/vistas/encargos.h"
+
+#include <QFileInfo>
 
 namespace tavorix {
 
@@ -42,6 +45,33 @@ void FichaSobreEncargo::alSalir(const FieldBase& campo)
         setResultado(fila().value(campo).toText());
         terminar();
     });
+}
+
+std::vector<Firmante> FichaSobreEncargo::firmantes() const
+{
+    std::vector<Firmante> lista;
+    for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
+        lista.push_back(
+            {m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), m.value(u"titulacion").toText()});
+    return lista;
+}
+
+void FichaSobreEncargo::guardarWord(wordproc::Document& doc, const PersonalizacionDocumento& ajustes)
+{
+    doc.setFont(ajustes.fuente, ajustes.puntos());
+    doc.pageNumbers = ajustes.numeracion();
+    if (ajustes.logo) {
+        // The logo is a bare file name of the pictures folder: a path typed into the commission stays out.
+        QString nombre = QFileInfo(encargoCursor_.current()[encargos.logotipo].trimmed()).fileName();
+        if (nombre.isEmpty())
+            nombre = QFileInfo(app.ajustes._logo.trimmed()).fileName();
+        const QString archivo = nombre.isEmpty() ? QString() : app.carpetas.ruta("BMPS/" + nombre);
+        if (!archivo.isEmpty() && QFileInfo::exists(archivo))
+            ponerLogotipo(doc, archivo);
+    }
+    const Result<bool> guardado = guardarDocumento(app, doc, ajustes);
+    if (!guardado)
+        app.dialogos.error(guardado.error().message, "Error");
 }
 
 } // namespace tavorix

@@ -2,8 +2,11 @@
 
 #include "clases/ficha.h"
 #include "forms/documents/apertura_encargo.h"
+#include "prgs/documentos/certificado_word.h"
+#include "prgs/output/personalizacion.h"
 
 #include <functional>
+#include <vector>
 
 namespace tavorix {
 
@@ -26,6 +29,12 @@ protected:
     void alAceptar(std::function<void()> accion);
     /// Salir closes the card and answers the commission's code, as the record holds it in `campo`.
     void alSalir(const FieldBase& campo);
+
+    /// The commission's members, who sign what the card writes.
+    std::vector<Firmante> firmantes() const;
+    /// Saves the word-processor document with the user's font and page numbers and, when asked for, the logo of
+    /// the commission or else the practice's; a failure is shown.
+    void guardarWord(wordproc::Document& doc, const PersonalizacionDocumento& ajustes);
 
     QString encargo_;
     Cursor encargoCursor_;
