@@ -3,7 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
-#include "forms/tariffs/marco_generador.h"
+#include "forms/tariffs/generador_tarifas.h"
 #include "platform/values/text.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -63,9 +63,8 @@ const std::vector<GeneradorCodigos::Bandera>* banderasDe(Familia familia)
 } // namespace
 
 GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
-    : Formulario(app),
-      familia_(familia),
-      maestro_(app.db, familia == Familia::Prima ? static_cast<const Table&>(seguro_t) : t_hono_t)
+    : GeneradorDeTarifas(app, familia == Familia::Prima ? static_cast<const Table&>(seguro_t) : t_hono_t),
+      familia_(familia)
 {
     setObjectName(prima() ? "Formulas_SRC" : "Formulas_CIP_codigos");
     setAyuda(prima() ? "Generador de fórmulas" : "Generador de Fórmulas");
@@ -81,16 +80,10 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
                 [this] { elegirVersion(versiones_->currentData().toString()); });
         identidad->addRow("Tipo de Tarifa:", versiones_);
     }
-    tarifa_ = new QLineEdit;
-    tarifa_->setObjectName("tarifa");
-    tarifa_->setMaxLength(2);
+    cajasDeIdentidad(2, 50);
     connect(tarifa_, &QLineEdit::editingFinished, this, &GeneradorCodigos::codigoEditado);
-    denominacion_ = new QLineEdit;
-    denominacion_->setObjectName("denominacion");
-    denominacion_->setMaxLength(50);
     identidad->addRow("Tarifa:", tarifa_);
     identidad->addRow("Denominación:", denominacion_);
-    editables_ = {tarifa_, denominacion_};
 
     const auto casilla = [&](const QString& campo, const QString& rotulo) {
         auto* c = new QCheckBox(rotulo);
@@ -171,10 +164,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     opciones->addRow("Moneda", moneda_);
     editables_.push_back(moneda_);
 
-    formula_ = new QLineEdit;
-    formula_->setObjectName("formula");
-    formula_->setMaxLength(80);
-    editables_.push_back(formula_);
+    cajaDeFormula();
     auto* simbolos = new QGridLayout;
     std::vector<std::pair<QString, QString>> botones{{"(", ""}, {")", ""}, {"+", ""},
                                                      {"-", ""}, {"*", ""}, {"/", ""}};
@@ -203,8 +193,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         poner(texto, bandera.isEmpty() ? texto : "m._" + texto, bandera);
     for (const auto& [texto, insertado] : siempre)
         poner(texto, insertado, {});
-    QHBoxLayout* numeros = filaDeNumeros(
-        app, *this, formula_, [this](const QString& texto) { formula_->insert(texto); }, editables_);
+    QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { formula_->insert(texto); });
 
     auto* barra = new QHBoxLayout;
     const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
@@ -222,30 +211,14 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     barra->addStretch();
     accion("Salir", "Salir", [this] { reject(); });
 
-    montarGenerador(*this, identidad, parametros, opciones, formula_, simbolos, numeros, barra);
+    montar(identidad, parametros, opciones, simbolos, numeros, barra);
 
     elegirVersion(prima() ? QString() : "C");
-}
-
-GeneradorCodigos::~GeneradorCodigos()
-{
-    // Losing the focus while the window is taken down is no edit of the code.
-    tarifa_->disconnect(this);
 }
 
 const Table& GeneradorCodigos::tabla() const
 {
     return prima() ? static_cast<const Table&>(seguro_t) : t_hono_t;
-}
-
-QPushButton* GeneradorCodigos::boton(const QString& nombre) const
-{
-    return findChild<QPushButton*>(nombre);
-}
-
-QLineEdit* GeneradorCodigos::caja(const QString& nombre) const
-{
-    return findChild<QLineEdit*>(nombre);
 }
 
 QCheckBox* GeneradorCodigos::casilla(const QString& nombre) const
@@ -315,14 +288,8 @@ void GeneradorCodigos::leer()
 
 void GeneradorCodigos::ajustarModo(Modo modo)
 {
-    modo_ = modo;
+    ponerModo(modo);
     const bool editando = modo_ != Modo::Consulta;
-    for (QWidget* control : editables_) {
-        if (auto* caja = qobject_cast<QLineEdit*>(control))
-            caja->setReadOnly(!editando);
-        else
-            control->setEnabled(editando);
-    }
     if (versiones_)
         versiones_->setEnabled(!editando);
     for (const auto& [bandera, boton] : operandos_)
@@ -333,14 +300,6 @@ void GeneradorCodigos::ajustarModo(Modo modo)
     minimo_->setSoloLectura(!editando || casilla("minimo")->isChecked());
     if (tablaFa_)
         tablaFa_->setVisible(casilla("tabla_cc")->isChecked());
-}
-
-void GeneradorCodigos::mover(int fila)
-{
-    if (modo_ != Modo::Consulta || maestro_.isEmpty())
-        return;
-    maestro_.moveTo(fila);
-    mostrar();
 }
 
 void GeneradorCodigos::agregar()
@@ -387,17 +346,10 @@ bool GeneradorCodigos::guardar()
     if (const auto negativa =
             tarifas::comprobarTarifa({familia_, tarifa_->text(), denominacion_->text(), formula_->text()})) {
         app.dialogos.mostrar(negativa->mensaje);
-        (negativa->entrada == tarifas::Entrada::Formula  ? static_cast<QWidget*>(formula_)
-         : negativa->entrada == tarifas::Entrada::Tarifa ? tarifa_
-                                                         : denominacion_)
-            ->setFocus();
+        enfocar(negativa->entrada);
         return false;
     }
-    if (!actualizar::tablaunica(app, maestro_))
-        return false;
-    ajustarModo(Modo::Consulta);
-    mostrar();
-    return true;
+    return escribirMaestro();
 }
 
 void GeneradorCodigos::codigoEditado()
@@ -449,18 +401,6 @@ void GeneradorCodigos::abrirTabla(const Bandera& bandera)
                         .titulo = denominacion_->text(),
                         .nueva = modo_ == Modo::Alta,
                         .ambito = version_});
-}
-
-bool GeneradorCodigos::puedeCerrar()
-{
-    if (modo_ == Modo::Consulta)
-        return true;
-    if (app.dialogos.preguntar("¿Desea grabar los cambios realizados?", "Registro en edición", Icono::Pregunta,
-                               Respuesta::No))
-        return guardar();
-    maestro_.revert();
-    ajustarModo(Modo::Consulta);
-    return true;
 }
 
 } // namespace tavorix

@@ -3,7 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
-#include "forms/tariffs/marco_generador.h"
+#include "forms/tariffs/generador_tarifas.h"
 #include "platform/values/text.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -30,7 +30,8 @@ using tarifas::Familia;
 } // namespace
 
 GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
-    : Formulario(app), clase_(clase), maestro_(app.db, tabla())
+    : GeneradorDeTarifas(app, clase == Clase::Cuota ? static_cast<const HonoTab&>(cuota_ip) : hono_tab),
+      clase_(clase)
 {
     const bool cuota = clase_ == Clase::Cuota;
     setObjectName(cuota ? "Formulas_cip" : "Formulas_honorarios");
@@ -50,14 +51,8 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     connect(versiones_, &QComboBox::activated, this,
             [this] { elegirVersion(versiones_->currentData().toString()); });
 
-    tarifa_ = new QLineEdit;
-    tarifa_->setObjectName("tarifa");
-    tarifa_->setMaxLength(10);
+    cajasDeIdentidad(10, 60);
     connect(tarifa_, &QLineEdit::editingFinished, this, &GeneradorFormulas::codigoEditado);
-    denominacion_ = new QLineEdit;
-    denominacion_->setObjectName("denominacion");
-    denominacion_->setMaxLength(60);
-    editables_ = {tarifa_, denominacion_};
 
     auto* parametros = new QGridLayout;
     const auto marca = [&](const char* campo, const QString& texto) {
@@ -142,10 +137,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     opciones->addRow("% Bonificación", bonificacion_);
     opciones->addRow("Moneda", moneda_);
 
-    formula_ = new QLineEdit;
-    formula_->setObjectName("formula");
-    formula_->setMaxLength(80);
-    editables_.push_back(formula_);
+    cajaDeFormula();
     auto* simbolos = new QGridLayout;
     int lugar = 0;
     for (const QString simbolo : {"(", ")", "+", "-", "*", "/", "A", "B", "C", "D", "E", "Fa", "Ca", "Ci"}) {
@@ -158,8 +150,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
         ++lugar;
         operandos_.push_back({simbolo, boton});
     }
-    QHBoxLayout* numeros = filaDeNumeros(
-        app, *this, formula_, [this](const QString& texto) { insertar(texto); }, editables_);
+    QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { insertar(texto); });
 
     auto* barra = new QHBoxLayout;
     const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
@@ -197,7 +188,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     identidad->addRow("Tipo de Tarifa:", versiones_);
     identidad->addRow("Tarifa:", tarifa_);
     identidad->addRow("Denominación:", denominacion_);
-    montarGenerador(*this, identidad, parametros, opciones, formula_, simbolos, numeros, barra);
+    montar(identidad, parametros, opciones, simbolos, numeros, barra);
 
     connect(moneda_, &QComboBox::currentTextChanged, this, [this, cuota](const QString& abreviatura) {
         const QString sufijo = abreviatura.trimmed().toUpper().startsWith("EURO") ? "(Euros)" : "(Ptas) ";
@@ -207,25 +198,9 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     elegirVersion(cuota ? "T" : "A");
 }
 
-GeneradorFormulas::~GeneradorFormulas()
-{
-    // Losing the focus while the window is taken down is no edit of the code.
-    tarifa_->disconnect(this);
-}
-
 const HonoTab& GeneradorFormulas::tabla() const
 {
     return clase_ == Clase::Cuota ? static_cast<const HonoTab&>(cuota_ip) : hono_tab;
-}
-
-QPushButton* GeneradorFormulas::boton(const QString& nombre) const
-{
-    return findChild<QPushButton*>(nombre);
-}
-
-QLineEdit* GeneradorFormulas::caja(const QString& nombre) const
-{
-    return findChild<QLineEdit*>(nombre);
 }
 
 void GeneradorFormulas::elegirVersion(const QString& letra)
@@ -297,14 +272,8 @@ void GeneradorFormulas::leer()
 
 void GeneradorFormulas::ajustarModo(Modo modo)
 {
-    modo_ = modo;
+    ponerModo(modo);
     const bool editando = modo_ != Modo::Consulta;
-    for (QWidget* control : editables_) {
-        if (auto* caja = qobject_cast<QLineEdit*>(control))
-            caja->setReadOnly(!editando);
-        else
-            control->setEnabled(editando);
-    }
     versiones_->setEnabled(!editando);
     if (descripcion_)
         descripcion_->setEnabled(!editando);
@@ -344,14 +313,6 @@ void GeneradorFormulas::buscar()
             mover(i);
             return;
         }
-}
-
-void GeneradorFormulas::mover(int fila)
-{
-    if (modo_ != Modo::Consulta || maestro_.isEmpty())
-        return;
-    maestro_.moveTo(fila);
-    mostrar();
 }
 
 void GeneradorFormulas::agregar()
@@ -399,19 +360,12 @@ bool GeneradorFormulas::guardar()
                                         fila.value(tabla().tabla_fa).toNumber().toInt()};
     if (const auto negativa = tarifas::comprobarTarifa(datos)) {
         app.dialogos.mostrar(negativa->mensaje);
-        (negativa->entrada == tarifas::Entrada::Formula  ? static_cast<QWidget*>(formula_)
-         : negativa->entrada == tarifas::Entrada::Tarifa ? tarifa_
-                                                         : denominacion_)
-            ->setFocus();
+        enfocar(negativa->entrada);
         return false;
     }
     if (fila.value(tabla().minimo_reforma).toNumber().isZero())
         maestro_.current().setValue(tabla().minimo_reforma, fila.value(tabla().minimo));
-    if (!actualizar::tablaunica(app, maestro_))
-        return false;
-    ajustarModo(Modo::Consulta);
-    mostrar();
-    return true;
+    return escribirMaestro();
 }
 
 void GeneradorFormulas::codigoEditado()
@@ -501,18 +455,6 @@ void GeneradorFormulas::abrirTabla(int numero)
                                                  cuota ? pantallas::tablac2 : pantallas::tablah2,
                                                  cuota ? pantallas::tablac3 : pantallas::tablah3};
     app.registro.abrir(app, editores[numero - 1], peticion);
-}
-
-bool GeneradorFormulas::puedeCerrar()
-{
-    if (modo_ == Modo::Consulta)
-        return true;
-    if (app.dialogos.preguntar("¿Desea grabar los cambios realizados?", "Registro en edición", Icono::Pregunta,
-                               Respuesta::No))
-        return guardar();
-    maestro_.revert();
-    ajustarModo(Modo::Consulta);
-    return true;
 }
 
 } // namespace tavorix
