@@ -1,7 +1,6 @@
 #include "forms/calculators/calculadora_codigos.h"
 
 #include "clases/controles/cajas.h"
-#include "forms/calculators/marco_calculadora.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/honorarios/documento_costes.h"
@@ -20,8 +19,7 @@ namespace tavorix {
 using namespace honorarios;
 
 CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionCalculadora& peticion)
-    : Formulario(app),
-      peticion_(peticion),
+    : CalculadoraTarifas(app, peticion),
       demarcacion_(peticion.colegio ? peticion.colegio : app.ajustes._ncolegio)
 {
     setObjectName("Calculo_CIP_Codigos");
@@ -29,15 +27,13 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     setWindowTitle(peticion.ambito == "T" ? "Cálculo de costes/derechos de visado y/o registro"
                    : peticion.cuota       ? "Cálculo de la Cuota I.P. (por códigos)"
                                           : "Cálculo de la Cuota de Interverción Profesional por Códigos");
-    setResultado(std::optional<ResultadoCalculadora>());
-    monedas_ = tarifas::monedasFijas(app.db);
     const QString nombreColegio = tarifas::nombreDeColegio(app.db, demarcacion_, app.ajustes._nombrecol);
 
-    arbol_ = arbolDeTarifas(*this, 44, [this](const QString& clave) { elegirNodo(clave); });
+    crearArbol(44);
     nombreTarifa_ = rotuloDeTarifa();
-    intervencion_ = listaDeCodigos(app.db, "1", "TipoIntervencion", peticion.tipoIntervencion);
-    obra_ = listaDeCodigos(app.db, "2", "TipoObra", peticion.tipoObra);
-    destino_ = listaDeCodigos(app.db, "3", "Destino", peticion.destino);
+    intervencion_ = listaDeCodigos("1", "TipoIntervencion", peticion.tipoIntervencion);
+    obra_ = listaDeCodigos("2", "TipoObra", peticion.tipoObra);
+    destino_ = listaDeCodigos("3", "Destino", peticion.destino);
     oficial_ = new QComboBox;
     oficial_->setObjectName("ObraOficial");
     oficial_->addItems({"No es obra oficial", "Pago 10 %", "Pago 100 %", "Pago Certificación",
@@ -48,7 +44,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     listaE2_ = new QComboBox;
     listaE2_->setObjectName("ListaE2");
     const auto numero = [&](const char* nombre, bool soloLectura = false) {
-        return cajaNumero(app, nombre, 2, soloLectura);
+        return cajaNumero(nombre, 2, soloLectura);
     };
     presupuesto_ = numero("Presupuesto");
     presupuesto_->mostrar(peticion.presupuesto);
@@ -64,7 +60,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     cuota_ = numero("Cuota", true);
     minimo_ = numero("Minimo", true);
     teoricos_ = numero("Teoricos", true);
-    monedaCombo_ = listaDeMonedas(monedas_);
+    monedaCombo_ = listaDeMonedas();
     if (const tarifas::Moneda* m =
             tarifas::buscarMoneda(monedas_, peticion.moneda.isEmpty() ? "Euro" : peticion.moneda))
         moneda_ = m->abreviado.trimmed();
@@ -122,7 +118,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     });
     auto* botones = new QHBoxLayout;
     botones->addWidget(informacion);
-    montarCalculadora(*this, arbol_, derecha, botones, [this] { aceptar(); });
+    montar(derecha, botones, [this] { aceptar(); });
 
     maestros_ = app.db.select(t_hono_t, Filter().orderBy(t_hono_t.tarifa));
     for (const Record& fila : maestros_)
@@ -134,16 +130,11 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     const QString porDefecto =
         tarifaDeLosCodigos(filasK, peticion.tipoIntervencion, peticion.tipoObra, demarcacion_);
     nodos_ = arbolCodigos(tarifas_, peticion.ambito, demarcacion_, nombreColegio, porDefecto);
-    const std::map<QString, QTreeWidgetItem*> items = llenarArbol(*arbol_, nodos_);
+    const std::map<QString, QTreeWidgetItem*> items = llenarArbol();
     arbol_->setCurrentItem(items.at(nodos_.seleccion));
     elegirNodo(nodos_.seleccion);
     if (actual_ && !isBlank(peticion.tipoIntervencion))
         this->calcular();
-}
-
-CalculadoraCodigos::~CalculadoraCodigos()
-{
-    participacion_->disconnect(this);
 }
 
 void CalculadoraCodigos::elegirNodo(const QString& clave)
@@ -245,12 +236,6 @@ void CalculadoraCodigos::aceptar()
     }
     setResultado(std::optional(resultado));
     terminar();
-}
-
-bool CalculadoraCodigos::puedeCerrar()
-{
-    setResultado(std::optional<ResultadoCalculadora>());
-    return true;
 }
 
 } // namespace tavorix

@@ -1,7 +1,6 @@
 #include "forms/calculators/calculadora_prima.h"
 
 #include "clases/controles/cajas.h"
-#include "forms/calculators/marco_calculadora.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -22,14 +21,12 @@ namespace tavorix {
 using namespace honorarios;
 
 CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalculadora& peticion)
-    : Formulario(app), peticion_(peticion)
+    : CalculadoraTarifas(app, peticion)
 {
     const bool cuota = peticion_.cuota;
     setObjectName("CALCULOPRIMA");
     setAyuda("Cálculo de la Prima regularizable");
     setWindowTitle(cuota ? "Cálculo de la Cuota I.P." : "Cálculo de la Prima complementaria (MUSAAT)");
-    setResultado(std::optional<ResultadoCalculadora>());
-    monedas_ = tarifas::monedasFijas(app.db);
 
     std::vector<Participacion> participaciones;
     for (const auto& [codigo, porcentaje] : peticion_.miembros)
@@ -41,11 +38,11 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     }
     todos_ = !participaciones.empty() && mutualistas_.size() > 1;
 
-    arbol_ = arbolDeTarifas(*this, 40, [this](const QString& clave) { elegirNodo(clave); });
+    crearArbol(40);
     nombreTarifa_ = rotuloDeTarifa();
-    intervencion_ = listaDeCodigos(app.db, "1", "TipoIntervencion", peticion.tipoIntervencion);
-    obra_ = listaDeCodigos(app.db, "2", "TipoObra", peticion.tipoObra);
-    destino_ = listaDeCodigos(app.db, "3", "Destino", peticion.destino);
+    intervencion_ = listaDeCodigos("1", "TipoIntervencion", peticion.tipoIntervencion);
+    obra_ = listaDeCodigos("2", "TipoObra", peticion.tipoObra);
+    destino_ = listaDeCodigos("3", "Destino", peticion.destino);
     miembro_ = new QComboBox;
     miembro_->setObjectName("Miembro");
     if (todos_)
@@ -66,7 +63,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     colindante_ = new QCheckBox("Edificio colindante < 2.00 mts.");
     colindante_->setObjectName("Colindante");
     const auto numero = [&](const char* nombre, int decimales, bool soloLectura = false) {
-        return cajaNumero(app, nombre, decimales, soloLectura);
+        return cajaNumero(nombre, decimales, soloLectura);
     };
     presupuesto_ = numero("Presupuesto", 2);
     presupuesto_->mostrar(peticion.presupuesto);
@@ -80,7 +77,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     zona_->mostrar(cuota ? Decimal(1) : app.ajustes._cz);
     prima_ = numero("Prima", 2, true);
     minimo_ = numero("Minimo", 2, true);
-    monedaCombo_ = listaDeMonedas(monedas_);
+    monedaCombo_ = listaDeMonedas();
     if (const tarifas::Moneda* m =
             tarifas::buscarMoneda(monedas_, peticion.moneda.isEmpty() ? "Euro" : peticion.moneda))
         moneda_ = m->abreviado.trimmed();
@@ -139,7 +136,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     cajas_->setRowVisible(garantia_, !cuota || peticion.garantia);
 
     auto* botones = new QHBoxLayout;
-    montarCalculadora(*this, arbol_, derecha, botones, [this] { aceptar(); });
+    montar(derecha, botones, [this] { aceptar(); });
 
     maestros_ = app.db.select(seguro_t, Filter().orderBy(seguro_t.tarifa));
     for (const Record& fila : maestros_)
@@ -151,17 +148,12 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
             segurot1, where(segurot1.tipo_i, intervencion).also(segurot1.tipo_o, obra).orderBy(segurot1.tabla)))
         porDefecto = (*fila)[segurot1.tabla];
     nodos_ = arbolPrima(tarifas_, porDefecto);
-    const std::map<QString, QTreeWidgetItem*> items = llenarArbol(*arbol_, nodos_);
+    const std::map<QString, QTreeWidgetItem*> items = llenarArbol();
     arbol_->setCurrentItem(items.at(nodos_.seleccion));
     elegirMiembro(0);
     elegirNodo(nodos_.seleccion);
     if (actual_ && !isBlank(peticion.tipoIntervencion) && !peticion.encargo.isEmpty())
         this->calcular();
-}
-
-CalculadoraPrima::~CalculadoraPrima()
-{
-    participacion_->disconnect(this);
 }
 
 void CalculadoraPrima::elegirMiembro(int indice)
@@ -250,12 +242,6 @@ void CalculadoraPrima::aceptar()
     }
     setResultado(std::optional(resultado));
     terminar();
-}
-
-bool CalculadoraPrima::puedeCerrar()
-{
-    setResultado(std::optional<ResultadoCalculadora>());
-    return true;
 }
 
 } // namespace tavorix

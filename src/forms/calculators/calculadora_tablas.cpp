@@ -3,7 +3,6 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
-#include "forms/calculators/marco_calculadora.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/honorarios/documento_costes.h"
@@ -24,27 +23,24 @@ using namespace honorarios;
 using tarifas::Familia;
 
 CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas::PeticionCalculadora& peticion)
-    : Formulario(app),
+    : CalculadoraTarifas(app, peticion),
       clase_(clase),
-      peticion_(peticion),
       colegio_(peticion.colegio ? peticion.colegio : app.ajustes._ncolegio)
 {
     const bool cuota = clase_ == Clase::Cuota;
     setObjectName(cuota ? "CALCULO_CIP" : "CALCULOHONORARIOS");
     setAyuda(cuota ? "Cálculo de la Cuota de Intervención Profesional" : "Cálculo de Honorarios orientativos");
     setWindowTitle(titulo());
-    setResultado(std::optional<ResultadoCalculadora>());
     nombreColegio_ = tarifas::nombreDeColegio(app.db, colegio_, app.ajustes._nombrecol);
-    monedas_ = tarifas::monedasFijas(app.db);
 
-    arbol_ = arbolDeTarifas(*this, 50, [this](const QString& clave) { elegirNodo(clave); });
+    crearArbol(50);
 
     nombreTarifa_ = rotuloDeTarifa();
     // The dialog does not grow for a wrapped label: room for a name of two lines is kept from the start.
     nombreTarifa_->setMinimumHeight(2 * nombreTarifa_->fontMetrics().lineSpacing());
-    presupuesto_ = cajaNumero(app, "Presupuesto", 2);
-    dato_ = cajaNumero(app, "Dato", 2);
-    valorTabla1_ = cajaNumero(app, "ValorTabla1", 2);
+    presupuesto_ = cajaNumero("Presupuesto", 2);
+    dato_ = cajaNumero("Dato", 2);
+    valorTabla1_ = cajaNumero("ValorTabla1", 2);
     tabla2_ = new QComboBox;
     tabla2_->setObjectName("Tabla2");
     tabla3_ = new QComboBox;
@@ -56,18 +52,18 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     oficial_->setChecked(peticion.oficial);
     bonificacion_ = new QCheckBox("Bonificación");
     bonificacion_->setObjectName("Bonificacion");
-    porcBonificacion_ = cajaNumero(app, "PorcBonificacion", 0);
-    participacion_ = cajaNumero(app, "Participacion", 3);
+    porcBonificacion_ = cajaNumero("PorcBonificacion", 0);
+    participacion_ = cajaNumero("Participacion", 3);
     participacion_->mostrar(peticion.participacion);
     cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio_);
     cobroColegio_->setObjectName("PerteneceAlColegio");
     cobroColegio_->setChecked(true);
-    minimoCaja_ = cajaNumero(app, "Minimo", 2, true);
-    importeCaja_ = cajaNumero(app, "Importe", 2, true);
+    minimoCaja_ = cajaNumero("Minimo", 2, true);
+    importeCaja_ = cajaNumero("Importe", 2, true);
     calcular_ = new QPushButton("Calcular");
     calcular_->setObjectName("Calcular");
     calcular_->setToolTip(cuota ? "Calcular costes colegiales" : "Calcular Honorarios");
-    monedaCombo_ = listaDeMonedas(monedas_);
+    monedaCombo_ = listaDeMonedas();
 
     presupuesto_->mostrar(peticion.presupuesto);
     dato_->mostrar(peticion.superficie > 0 ? peticion.superficie : peticion.presupuesto);
@@ -131,7 +127,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     auto* botones = new QHBoxLayout;
     botones->addWidget(descripcion);
     botones->addWidget(informacion);
-    montarCalculadora(*this, arbol_, derecha, botones, [this] { aceptar(); });
+    montar(derecha, botones, [this] { aceptar(); });
 
     connect(calcular_, &QPushButton::clicked, this, [this] { calcular(); });
     connect(participacion_, &QLineEdit::editingFinished, this, [this] {
@@ -173,12 +169,6 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     elegirNodo(nodos_.seleccion);
 }
 
-CalculadoraTablas::~CalculadoraTablas()
-{
-    // Leaving the share box while the window is taken down computes nothing.
-    participacion_->disconnect(this);
-}
-
 QString CalculadoraTablas::titulo() const
 {
     if (clase_ == Clase::Honorarios)
@@ -206,7 +196,7 @@ void CalculadoraTablas::construirArbol()
                  : arbolHonorarios(tarifas_, app.ajustes._ncolegio, codigo, peticion_.ambito);
 
     arbol_->clear();
-    const std::map<QString, QTreeWidgetItem*> items = llenarArbol(*arbol_, nodos_);
+    const std::map<QString, QTreeWidgetItem*> items = llenarArbol();
     if (const auto elegido = items.find(nodos_.seleccion); elegido != items.end()) {
         arbol_->setCurrentItem(elegido->second);
         arbol_->scrollToItem(elegido->second);
@@ -364,12 +354,6 @@ void CalculadoraTablas::aceptar()
     }
     setResultado(std::optional(resultado));
     terminar();
-}
-
-bool CalculadoraTablas::puedeCerrar()
-{
-    setResultado(std::optional<ResultadoCalculadora>());
-    return true;
 }
 
 void CalculadoraTablas::alMostrar()
