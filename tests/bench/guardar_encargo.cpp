@@ -2,10 +2,10 @@
 // against a bare SQLite transaction that inserts the same rows with prepared statements.
 
 #include "banco.h"
+#include "practica_vacia.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/vistas/encargos.h"
-#include "support/silencio.h"
 
 #include <QTemporaryDir>
 
@@ -65,16 +65,8 @@ void insertar(sqlite3_stmt* sentencia, const Table& tabla, const QByteArray& cod
 
 int main()
 {
-    const QTemporaryDir carpeta;
-    test::Silencio silencio;
-    Entorno app(silencio);
-    app.carpetas = {carpeta.path(), carpeta.path()};
-    QDir(carpeta.path()).mkpath("DATOS");
-    app.db.open(app.carpetas.contenedor(), Database::Mode::Create).require();
-    for (const Table* tabla : app.db.schema().tables)
-        app.db.executeScript(tabla->definition());
-    // The disk's flushes would hide what the cursors themselves cost.
-    app.db.executeScript("PRAGMA synchronous = OFF");
+    bench::PracticaVacia practica;
+    Entorno& app = practica.app;
 
     const std::vector<const View*> listas{&vrencargo_apas, &vrencargo_clie, &vrencargo_prom, &vrencargo_dire,
                                           &vrencargo_proy};

@@ -2,11 +2,11 @@
 // against stepping the same rows of the same query with SQLite's C API.
 
 #include "banco.h"
+#include "practica_vacia.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/facturas/libros.h"
-#include "support/silencio.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -29,15 +29,8 @@ QString codigoDe(int numero)
 
 int main()
 {
-    const QTemporaryDir carpeta;
-    test::Silencio silencio;
-    Entorno app(silencio);
-    app.carpetas = {carpeta.path(), carpeta.path()};
-    QDir(carpeta.path()).mkpath("DATOS");
-    app.db.open(app.carpetas.contenedor(), Database::Mode::Create).require();
-    for (const Table* tabla : app.db.schema().tables)
-        app.db.executeScript(tabla->definition());
-    app.db.executeScript("PRAGMA synchronous = OFF");
+    bench::PracticaVacia practica;
+    Entorno& app = practica.app;
 
     app.db
         .transaction([&] {
