@@ -121,14 +121,11 @@ void FichaCertificado::imprimirCertificado()
                            "Informe o Certificado de Encargo");
         return;
     }
-    if (editable() && cursor().isModified()) {
-        if (!app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
-                                    "Registro en edición"))
-            cancelar(true);
-        else if (!validar())
-            return;
-    } else if (!editable())
+    // A card that cannot edit shows its stored row again before printing it.
+    if (!editable())
         cancelar(true);
+    else if (!guardarOSoltarCambios())
+        return;
     const QString codigo = fila()[certific.cod_certif];
     if (codigo.trimmed().isEmpty() || app.db.select(certific, where(certific.cod_certif, codigo)).empty()) {
         app.dialogos.aviso("No se ha redactado el Informe o Certificado correspondiente",

@@ -257,15 +257,8 @@ void FichaEstudio::imprimirEstudio()
                            "Imprimir Estudio y Análisis de Proyecto");
         return;
     }
-    if (editable() && cursor().isModified()) {
-        if (app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
-                                   "Registro en edición")) {
-            // A refused save prints nothing and keeps what was typed.
-            if (!validar())
-                return;
-        } else
-            cancelar(true);
-    }
+    if (!guardarOSoltarCambios())
+        return;
     if (fila().isNew() || fila()[estudio.cod_expte].trimmed().isEmpty()) {
         app.dialogos.aviso("No se ha redactado el ESTUDIO correspondiente",
                            "Imprimir ESTUDIO Y ANALISIS DE PROYECTO");

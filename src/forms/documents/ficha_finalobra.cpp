@@ -150,16 +150,11 @@ void FichaFinalObra::imprimirFicha()
                            "Imprimir Ficha de final de obra");
         return;
     }
-    if (editable() && cursor().isModified()) {
-        if (app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
-                                   "Registro en edición")) {
-            // A refused save prints nothing and keeps what was typed.
-            if (!validar())
-                return;
-        } else
-            cancelar(true);
-    } else if (!editable())
+    // A card that cannot edit shows its stored row again before printing it.
+    if (!editable())
         cancelar(true);
+    else if (!guardarOSoltarCambios())
+        return;
     if (fila()[final_ob.cod_expte].trimmed().isEmpty() || fila().isNew()) {
         app.dialogos.aviso("No se han rellenado los datos de Final de Obra", "Impreso Final de Obra");
         return;

@@ -47,6 +47,17 @@ void FichaSobreEncargo::alSalir(const FieldBase& campo)
     });
 }
 
+bool FichaSobreEncargo::guardarOSoltarCambios()
+{
+    if (!editable() || !cursor().isModified())
+        return true;
+    if (app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
+                               "Registro en edición"))
+        return validar();
+    cancelar(true);
+    return true;
+}
+
 std::vector<Firmante> FichaSobreEncargo::firmantes() const
 {
     std::vector<Firmante> lista;

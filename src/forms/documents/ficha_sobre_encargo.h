@@ -30,6 +30,10 @@ protected:
     /// Salir closes the card and answers the commission's code, as the record holds it in `campo`.
     void alSalir(const FieldBase& campo);
 
+    /// Before the card prints what is stored: changes are saved or dropped, as the user says; false when the
+    /// save was refused, which prints nothing and keeps what was typed.
+    bool guardarOSoltarCambios();
+
     /// The commission's members, who sign what the card writes.
     std::vector<Firmante> firmantes() const;
     /// Saves the word-processor document with the user's font and page numbers and, when asked for, the logo of
