@@ -1,6 +1,5 @@
 #include "forms/invoicing/ficha_factura.h"
 
-#include "clases/controles/botones.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
@@ -231,7 +230,11 @@ void FichaFactura::construir()
 
     auto* botonesLineas = new QHBoxLayout;
     auto herramienta = [&](const QString& nombre, const QString& icono, const QString& ayuda, auto accion) {
-        auto* b = botonDeIcono(nombre, icono, ayuda);
+        auto* b = new QToolButton;
+        b->setObjectName(nombre);
+        b->setIcon(QIcon::fromTheme(icono));
+        b->setToolTip(ayuda);
+        b->setAccessibleName(ayuda);
         connect(b, &QToolButton::clicked, this, accion);
         botonesLineas->addWidget(b);
         return b;
