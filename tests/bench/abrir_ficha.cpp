@@ -6,6 +6,7 @@
 #include "clases/registro.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "prgs/database/tablas/encargos.h"
+#include "support/silencio.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -15,19 +16,6 @@
 using namespace tavorix;
 
 namespace {
-
-class Silencio : public Dialogos {
-public:
-    Respuesta mostrar(const Mensaje& mensaje) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(mensaje.texto));
-        std::exit(1);
-    }
-    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
-    std::optional<int> elegirColor(int) override { return {}; }
-    std::unique_ptr<Progreso> progreso(const QString&) override { return {}; }
-    void nota(const QString&, std::chrono::milliseconds) override {}
-};
 
 void ejecutar(sqlite3* db, const char* sql)
 {
@@ -97,7 +85,7 @@ struct Practica {
     }
 
     QTemporaryDir carpeta;
-    Silencio silencio;
+    test::Silencio silencio;
     Registro registro;
     Contexto app;
 };

@@ -5,6 +5,7 @@
 #include "prgs/database/contenedor.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/settings/archivo_ajustes.h"
+#include "support/silencio.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,31 +22,13 @@ using namespace tavorix;
 
 namespace {
 
-class SinProgreso : public Progreso {
-public:
-    void avanzar(int, const QString&) override {}
-};
-
-class Silencio : public Dialogos {
-public:
-    Respuesta mostrar(const Mensaje& mensaje) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(mensaje.texto));
-        std::exit(1);
-    }
-    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
-    std::optional<int> elegirColor(int) override { return {}; }
-    std::unique_ptr<Progreso> progreso(const QString&) override { return std::make_unique<SinProgreso>(); }
-    void nota(const QString&, std::chrono::milliseconds) override {}
-};
-
 /// The practice: the container with its reference tables, the settings, and the commissions.
 void preparar(const QString& carpeta)
 {
     QDir().mkpath(carpeta + "/datos");
     for (const QFileInfo& csv : QDir(QStringLiteral(SOURCE_DIR "/datos")).entryInfoList({"*.csv"}, QDir::Files))
         QFile::copy(csv.filePath(), carpeta + "/datos/" + csv.fileName());
-    Silencio silencio;
+    test::Silencio silencio;
     Entorno app(silencio);
     app.carpetas = {carpeta, carpeta};
     if (!contenedor::creatablas(app) || !ajustes::guardar(app))

@@ -2,6 +2,7 @@
 // against a bare SQLite transaction that inserts the same rows with prepared statements.
 
 #include "banco.h"
+#include "practica_vacia.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/vistas/encargos.h"
@@ -15,19 +16,6 @@ using namespace tavorix;
 namespace {
 
 constexpr int porLista = 2;
-
-class Silencio : public Dialogos {
-public:
-    Respuesta mostrar(const Mensaje& mensaje) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(mensaje.texto));
-        std::exit(1);
-    }
-    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
-    std::optional<int> elegirColor(int) override { return {}; }
-    std::unique_ptr<Progreso> progreso(const QString&) override { return {}; }
-    void nota(const QString&, std::chrono::milliseconds) override {}
-};
 
 QString codigoDe(int numero)
 {
@@ -77,16 +65,8 @@ void insertar(sqlite3_stmt* sentencia, const Table& tabla, const QByteArray& cod
 
 int main()
 {
-    const QTemporaryDir carpeta;
-    Silencio silencio;
-    Entorno app(silencio);
-    app.carpetas = {carpeta.path(), carpeta.path()};
-    QDir(carpeta.path()).mkpath("DATOS");
-    app.db.open(app.carpetas.contenedor(), Database::Mode::Create).require();
-    for (const Table* tabla : app.db.schema().tables)
-        app.db.executeScript(tabla->definition());
-    // The disk's flushes would hide what the cursors themselves cost.
-    app.db.executeScript("PRAGMA synchronous = OFF");
+    bench::PracticaVacia practica;
+    Entorno& app = practica.app;
 
     const std::vector<const View*> listas{&vrencargo_apas, &vrencargo_clie, &vrencargo_prom, &vrencargo_dire,
                                           &vrencargo_proy};

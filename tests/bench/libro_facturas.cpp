@@ -2,6 +2,7 @@
 // against stepping the same rows of the same query with SQLite's C API.
 
 #include "banco.h"
+#include "practica_vacia.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
 #include "prgs/database/tablas/referencia.h"
@@ -19,19 +20,6 @@ namespace {
 constexpr int facturas = 20'000;
 constexpr int encargosDelAnio = 4'000;
 
-class Silencio : public Dialogos {
-public:
-    Respuesta mostrar(const Mensaje& mensaje) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(mensaje.texto));
-        std::exit(1);
-    }
-    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
-    std::optional<int> elegirColor(int) override { return {}; }
-    std::unique_ptr<Progreso> progreso(const QString&) override { return {}; }
-    void nota(const QString&, std::chrono::milliseconds) override {}
-};
-
 QString codigoDe(int numero)
 {
     return QString::number(numero + 1).rightJustified(5, '0');
@@ -41,15 +29,8 @@ QString codigoDe(int numero)
 
 int main()
 {
-    const QTemporaryDir carpeta;
-    Silencio silencio;
-    Entorno app(silencio);
-    app.carpetas = {carpeta.path(), carpeta.path()};
-    QDir(carpeta.path()).mkpath("DATOS");
-    app.db.open(app.carpetas.contenedor(), Database::Mode::Create).require();
-    for (const Table* tabla : app.db.schema().tables)
-        app.db.executeScript(tabla->definition());
-    app.db.executeScript("PRAGMA synchronous = OFF");
+    bench::PracticaVacia practica;
+    Entorno& app = practica.app;
 
     app.db
         .transaction([&] {

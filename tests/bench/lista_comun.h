@@ -6,6 +6,7 @@
 #include "clases/contexto.h"
 #include "clases/registro.h"
 #include "inicio/pantallas.h"
+#include "support/silencio.h"
 
 #include <QFile>
 
@@ -15,19 +16,6 @@
 namespace tavorix::bench {
 
 inline constexpr int encargosGuardados = 99'999;
-
-class Silencio : public Dialogos {
-public:
-    Respuesta mostrar(const Mensaje& mensaje) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(mensaje.texto));
-        std::exit(1);
-    }
-    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
-    std::optional<int> elegirColor(int) override { return {}; }
-    std::unique_ptr<Progreso> progreso(const QString&) override { return {}; }
-    void nota(const QString&, std::chrono::milliseconds) override {}
-};
 
 /// The columns the program ships for the commission list.
 inline const char* columnasEncargos = "[ENCARGOS]\nnCampos=6\n"

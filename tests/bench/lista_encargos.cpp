@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     QTemporaryDir carpeta;
-    bench::Silencio dialogos;
+    test::Silencio dialogos;
     Registro registro;
     registrarPantallas(registro);
     Contexto app(dialogos, registro);

@@ -34,7 +34,7 @@ int medirEnEsteProceso(int argc, char** argv, const QString& modo, const QString
     ventana.resize(1200, 700);
     ventana.show();
     std::unique_ptr<Formulario> lista;
-    bench::Silencio dialogos;
+    test::Silencio dialogos;
     Registro registro;
     Contexto app(dialogos, registro);
     if (modo == "--lista") {
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     QTemporaryDir carpeta;
     {
         QCoreApplication nucleo(argc, argv);
-        bench::Silencio dialogos;
+        test::Silencio dialogos;
         Registro registro;
         Contexto app(dialogos, registro);
         bench::prepararPractica(app, carpeta.path(), true);

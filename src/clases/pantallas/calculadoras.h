@@ -30,6 +30,25 @@ struct PeticionCalculadora {
     bool garantia = false; ///< the premium calculator in quota mode shows the guarantee
 };
 
+/// What a calculator is opened with when a rule of the practice asks for it.
+inline PeticionCalculadora peticionDe(const honorarios::LlamadaCalculadora& llamada)
+{
+    return {.encargo = llamada.encargo,
+            .moneda = llamada.moneda,
+            .presupuesto = llamada.presupuesto,
+            .superficie = llamada.dato,
+            .oficial = llamada.oficial,
+            .cuota = llamada.modoCuota,
+            .tarifa = llamada.tarifa,
+            .ambito = llamada.version,
+            .colegio = llamada.colegio,
+            .volumen = llamada.superficie,
+            .tipoIntervencion = llamada.tipoIntervencion,
+            .tipoObra = llamada.tipoObra,
+            .destino = llamada.destino,
+            .caso = llamada.oficial ? 2 : 0};
+}
+
 using Calculadora = Pantalla<PeticionCalculadora, std::optional<honorarios::ResultadoCalculadora>>;
 
 inline constexpr Calculadora calHono{"cal_hono_2003"};

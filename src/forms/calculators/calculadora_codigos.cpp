@@ -15,31 +15,11 @@
 #include <QTreeWidget>
 
 namespace tavorix {
-namespace {
 
 using namespace honorarios;
 
-/// A list of the codes of one group of `interven`, showing code and description and holding the code.
-QComboBox* listaDeCodigos(Database& db, const QString& grupo, const QString& nombre, const QString& elegido)
-{
-    auto* lista = new QComboBox;
-    lista->setObjectName(nombre);
-    for (const Record& fila : db.select(interven, where(interven.grupo, grupo).orderBy(interven.codi)))
-        lista->addItem(fila[interven.codi] + "  " + fila[interven.descrip], fila[interven.codi]);
-    lista->setCurrentIndex(lista->findData(elegido.trimmed()));
-    return lista;
-}
-
-QString codigoDe(const QComboBox* lista)
-{
-    return lista->currentIndex() < 0 ? QString() : lista->currentData().toString();
-}
-
-} // namespace
-
 CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionCalculadora& peticion)
-    : Formulario(app),
-      peticion_(peticion),
+    : CalculadoraTarifas(app, peticion),
       demarcacion_(peticion.colegio ? peticion.colegio : app.ajustes._ncolegio)
 {
     setObjectName("Calculo_CIP_Codigos");
@@ -47,22 +27,13 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     setWindowTitle(peticion.ambito == "T" ? "Cálculo de costes/derechos de visado y/o registro"
                    : peticion.cuota       ? "Cálculo de la Cuota I.P. (por códigos)"
                                           : "Cálculo de la Cuota de Interverción Profesional por Códigos");
-    setResultado(std::optional<ResultadoCalculadora>());
-    monedas_ = tarifas::monedasFijas(app.db);
     const QString nombreColegio = tarifas::nombreDeColegio(app.db, demarcacion_, app.ajustes._nombrecol);
 
-    arbol_ = new QTreeWidget;
-    arbol_->setObjectName("Arbol");
-    arbol_->setHeaderHidden(true);
-    arbol_->setMinimumWidth(anchoPara(*arbol_, 44));
-    connect(arbol_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { elegirNodo(item->data(0, Qt::UserRole).toString()); });
-    nombreTarifa_ = new QLabel;
-    nombreTarifa_->setObjectName("Tarifa");
-    nombreTarifa_->setWordWrap(true);
-    intervencion_ = listaDeCodigos(app.db, "1", "TipoIntervencion", peticion.tipoIntervencion);
-    obra_ = listaDeCodigos(app.db, "2", "TipoObra", peticion.tipoObra);
-    destino_ = listaDeCodigos(app.db, "3", "Destino", peticion.destino);
+    crearArbol(44);
+    nombreTarifa_ = rotuloDeTarifa();
+    intervencion_ = listaDeCodigos("1", "TipoIntervencion", peticion.tipoIntervencion);
+    obra_ = listaDeCodigos("2", "TipoObra", peticion.tipoObra);
+    destino_ = listaDeCodigos("3", "Destino", peticion.destino);
     oficial_ = new QComboBox;
     oficial_->setObjectName("ObraOficial");
     oficial_->addItems({"No es obra oficial", "Pago 10 %", "Pago 100 %", "Pago Certificación",
@@ -73,10 +44,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     listaE2_ = new QComboBox;
     listaE2_->setObjectName("ListaE2");
     const auto numero = [&](const char* nombre, bool soloLectura = false) {
-        auto* caja = new CajaNumero(16, 2, app.ajustes.numeros());
-        caja->setObjectName(nombre);
-        caja->setSoloLectura(soloLectura);
-        return caja;
+        return cajaNumero(nombre, 2, soloLectura);
     };
     presupuesto_ = numero("Presupuesto");
     presupuesto_->mostrar(peticion.presupuesto);
@@ -92,10 +60,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     cuota_ = numero("Cuota", true);
     minimo_ = numero("Minimo", true);
     teoricos_ = numero("Teoricos", true);
-    monedaCombo_ = new QComboBox;
-    monedaCombo_->setObjectName("ComboMoneda");
-    for (const tarifas::Moneda& m : monedas_)
-        monedaCombo_->addItem(m.abreviado.trimmed());
+    monedaCombo_ = listaDeMonedas();
     if (const tarifas::Moneda* m =
             tarifas::buscarMoneda(monedas_, peticion.moneda.isEmpty() ? "Euro" : peticion.moneda))
         moneda_ = m->abreviado.trimmed();
@@ -144,12 +109,6 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     cajas_->setRowVisible(obra_, demarcacion_ != 6);
     cajas_->setRowVisible(destino_, demarcacion_ != 6);
 
-    auto* aceptar = new QPushButton("Aceptar");
-    aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton("Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
-    connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
-    connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
     auto* informacion = new QPushButton("Ver información");
     informacion->setObjectName("Cmdinfo1");
     informacion->setToolTip("Ver información sobre costes colegiales");
@@ -159,15 +118,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     });
     auto* botones = new QHBoxLayout;
     botones->addWidget(informacion);
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-    auto* cuerpo = new QHBoxLayout;
-    cuerpo->addWidget(arbol_, 1);
-    cuerpo->addWidget(derecha, 1);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cuerpo);
-    todo->addLayout(botones);
+    montar(derecha, botones, [this] { aceptar(); });
 
     maestros_ = app.db.select(t_hono_t, Filter().orderBy(t_hono_t.tarifa));
     for (const Record& fila : maestros_)
@@ -179,24 +130,11 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     const QString porDefecto =
         tarifaDeLosCodigos(filasK, peticion.tipoIntervencion, peticion.tipoObra, demarcacion_);
     nodos_ = arbolCodigos(tarifas_, peticion.ambito, demarcacion_, nombreColegio, porDefecto);
-    std::map<QString, QTreeWidgetItem*> items;
-    for (const Nodo& nodo : nodos_.nodos) {
-        auto* item =
-            nodo.padre.isEmpty() ? new QTreeWidgetItem(arbol_) : new QTreeWidgetItem(items.at(nodo.padre));
-        item->setText(0, nodo.texto);
-        item->setData(0, Qt::UserRole, nodo.clave);
-        items[nodo.clave] = item;
-    }
-    arbol_->expandItem(items.at("1_"));
+    const std::map<QString, QTreeWidgetItem*> items = llenarArbol();
     arbol_->setCurrentItem(items.at(nodos_.seleccion));
     elegirNodo(nodos_.seleccion);
     if (actual_ && !isBlank(peticion.tipoIntervencion))
         this->calcular();
-}
-
-CalculadoraCodigos::~CalculadoraCodigos()
-{
-    participacion_->disconnect(this);
 }
 
 void CalculadoraCodigos::elegirNodo(const QString& clave)
@@ -258,15 +196,11 @@ bool CalculadoraCodigos::calcular()
         datos.tablaK = tarifas::tablaK(app.db, datos.tarifa);
         datos.tablaC = tarifas::tablaC(app.db, datos.tarifa);
     }
-    const auto elegido = [](QComboBox* lista, const std::vector<Decimal>& valores) {
-        const int i = lista->currentIndex();
-        return i >= 0 && i < static_cast<int>(valores.size()) ? valores[i] : Decimal(0);
-    };
-    datos.valorE1 = elegido(listaE1_, valoresE1_);
-    datos.valorE2 = elegido(listaE2_, valoresE2_);
-    datos.tipoIntervencion = codigoDe(intervencion_);
-    datos.tipoObra = codigoDe(obra_);
-    datos.destino = codigoDe(destino_);
+    datos.valorE1 = valorElegido(*listaE1_, valoresE1_);
+    datos.valorE2 = valorElegido(*listaE2_, valoresE2_);
+    datos.tipoIntervencion = codigoDe(*intervencion_);
+    datos.tipoObra = codigoDe(*obra_);
+    datos.destino = codigoDe(*destino_);
     datos.presupuesto = presupuesto_->numero();
     datos.dato = dato_->numero();
     datos.valorTramo = tramo_->numero();
@@ -302,12 +236,6 @@ void CalculadoraCodigos::aceptar()
     }
     setResultado(std::optional(resultado));
     terminar();
-}
-
-bool CalculadoraCodigos::puedeCerrar()
-{
-    setResultado(std::optional<ResultadoCalculadora>());
-    return true;
 }
 
 } // namespace tavorix

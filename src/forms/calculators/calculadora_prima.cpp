@@ -17,36 +17,16 @@
 #include <QTreeWidget>
 
 namespace tavorix {
-namespace {
 
 using namespace honorarios;
 
-QComboBox* listaDeCodigos(Database& db, const QString& grupo, const QString& nombre, const QString& elegido)
-{
-    auto* lista = new QComboBox;
-    lista->setObjectName(nombre);
-    for (const Record& fila : db.select(interven, where(interven.grupo, grupo).orderBy(interven.codi)))
-        lista->addItem(fila[interven.codi] + "  " + fila[interven.descrip], fila[interven.codi]);
-    lista->setCurrentIndex(lista->findData(elegido.trimmed()));
-    return lista;
-}
-
-QString codigoDe(const QComboBox* lista)
-{
-    return lista->currentIndex() < 0 ? QString() : lista->currentData().toString();
-}
-
-} // namespace
-
 CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalculadora& peticion)
-    : Formulario(app), peticion_(peticion)
+    : CalculadoraTarifas(app, peticion)
 {
     const bool cuota = peticion_.cuota;
     setObjectName("CALCULOPRIMA");
     setAyuda("Cálculo de la Prima regularizable");
     setWindowTitle(cuota ? "Cálculo de la Cuota I.P." : "Cálculo de la Prima complementaria (MUSAAT)");
-    setResultado(std::optional<ResultadoCalculadora>());
-    monedas_ = tarifas::monedasFijas(app.db);
 
     std::vector<Participacion> participaciones;
     for (const auto& [codigo, porcentaje] : peticion_.miembros)
@@ -58,18 +38,11 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     }
     todos_ = !participaciones.empty() && mutualistas_.size() > 1;
 
-    arbol_ = new QTreeWidget;
-    arbol_->setObjectName("Arbol");
-    arbol_->setHeaderHidden(true);
-    arbol_->setMinimumWidth(anchoPara(*arbol_, 40));
-    connect(arbol_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { elegirNodo(item->data(0, Qt::UserRole).toString()); });
-    nombreTarifa_ = new QLabel;
-    nombreTarifa_->setObjectName("Tarifa");
-    nombreTarifa_->setWordWrap(true);
-    intervencion_ = listaDeCodigos(app.db, "1", "TipoIntervencion", peticion.tipoIntervencion);
-    obra_ = listaDeCodigos(app.db, "2", "TipoObra", peticion.tipoObra);
-    destino_ = listaDeCodigos(app.db, "3", "Destino", peticion.destino);
+    crearArbol(40);
+    nombreTarifa_ = rotuloDeTarifa();
+    intervencion_ = listaDeCodigos("1", "TipoIntervencion", peticion.tipoIntervencion);
+    obra_ = listaDeCodigos("2", "TipoObra", peticion.tipoObra);
+    destino_ = listaDeCodigos("3", "Destino", peticion.destino);
     miembro_ = new QComboBox;
     miembro_->setObjectName("Miembro");
     if (todos_)
@@ -90,10 +63,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     colindante_ = new QCheckBox("Edificio colindante < 2.00 mts.");
     colindante_->setObjectName("Colindante");
     const auto numero = [&](const char* nombre, int decimales, bool soloLectura = false) {
-        auto* caja = new CajaNumero(16, decimales, app.ajustes.numeros());
-        caja->setObjectName(nombre);
-        caja->setSoloLectura(soloLectura);
-        return caja;
+        return cajaNumero(nombre, decimales, soloLectura);
     };
     presupuesto_ = numero("Presupuesto", 2);
     presupuesto_->mostrar(peticion.presupuesto);
@@ -107,10 +77,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     zona_->mostrar(cuota ? Decimal(1) : app.ajustes._cz);
     prima_ = numero("Prima", 2, true);
     minimo_ = numero("Minimo", 2, true);
-    monedaCombo_ = new QComboBox;
-    monedaCombo_->setObjectName("ComboMoneda");
-    for (const tarifas::Moneda& m : monedas_)
-        monedaCombo_->addItem(m.abreviado.trimmed());
+    monedaCombo_ = listaDeMonedas();
     if (const tarifas::Moneda* m =
             tarifas::buscarMoneda(monedas_, peticion.moneda.isEmpty() ? "Euro" : peticion.moneda))
         moneda_ = m->abreviado.trimmed();
@@ -168,22 +135,8 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     cajas_->setRowVisible(zona_, !cuota);
     cajas_->setRowVisible(garantia_, !cuota || peticion.garantia);
 
-    auto* aceptar = new QPushButton("Aceptar");
-    aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton("Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
-    connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
-    connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
     auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-    auto* cuerpo = new QHBoxLayout;
-    cuerpo->addWidget(arbol_, 1);
-    cuerpo->addWidget(derecha, 1);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cuerpo);
-    todo->addLayout(botones);
+    montar(derecha, botones, [this] { aceptar(); });
 
     maestros_ = app.db.select(seguro_t, Filter().orderBy(seguro_t.tarifa));
     for (const Record& fila : maestros_)
@@ -195,25 +148,12 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
             segurot1, where(segurot1.tipo_i, intervencion).also(segurot1.tipo_o, obra).orderBy(segurot1.tabla)))
         porDefecto = (*fila)[segurot1.tabla];
     nodos_ = arbolPrima(tarifas_, porDefecto);
-    std::map<QString, QTreeWidgetItem*> items;
-    for (const Nodo& nodo : nodos_.nodos) {
-        auto* item =
-            nodo.padre.isEmpty() ? new QTreeWidgetItem(arbol_) : new QTreeWidgetItem(items.at(nodo.padre));
-        item->setText(0, nodo.texto);
-        item->setData(0, Qt::UserRole, nodo.clave);
-        items[nodo.clave] = item;
-    }
-    arbol_->expandItem(items.at("1_"));
+    const std::map<QString, QTreeWidgetItem*> items = llenarArbol();
     arbol_->setCurrentItem(items.at(nodos_.seleccion));
     elegirMiembro(0);
     elegirNodo(nodos_.seleccion);
     if (actual_ && !isBlank(peticion.tipoIntervencion) && !peticion.encargo.isEmpty())
         this->calcular();
-}
-
-CalculadoraPrima::~CalculadoraPrima()
-{
-    participacion_->disconnect(this);
 }
 
 void CalculadoraPrima::elegirMiembro(int indice)
@@ -270,9 +210,9 @@ bool CalculadoraPrima::calcular()
     datos.plus = plus_->isChecked();
     datos.conEncargo = !peticion_.encargo.isEmpty();
     datos.modoCuota = peticion_.cuota;
-    datos.tipoIntervencion = codigoDe(intervencion_);
-    datos.tipoObra = codigoDe(obra_);
-    datos.destino = codigoDe(destino_);
+    datos.tipoIntervencion = codigoDe(*intervencion_);
+    datos.tipoObra = codigoDe(*obra_);
+    datos.destino = codigoDe(*destino_);
     datos.presupuesto = presupuesto_->numero();
     datos.dato = dato_->numero();
     datos.anio = anio_->value();
@@ -302,12 +242,6 @@ void CalculadoraPrima::aceptar()
     }
     setResultado(std::optional(resultado));
     terminar();
-}
-
-bool CalculadoraPrima::puedeCerrar()
-{
-    setResultado(std::optional<ResultadoCalculadora>());
-    return true;
 }
 
 } // namespace tavorix

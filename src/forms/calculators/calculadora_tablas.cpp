@@ -18,50 +18,29 @@
 #include <QTreeWidget>
 
 namespace tavorix {
-namespace {
 
 using namespace honorarios;
 using tarifas::Familia;
 
-CajaNumero* numero(Contexto& app, const QString& nombre, int decimales, bool soloLectura = false)
-{
-    auto* caja = new CajaNumero(16, decimales, app.ajustes.numeros());
-    caja->setObjectName(nombre);
-    caja->setSoloLectura(soloLectura);
-    return caja;
-}
-
-} // namespace
-
 CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas::PeticionCalculadora& peticion)
-    : Formulario(app),
+    : CalculadoraTarifas(app, peticion),
       clase_(clase),
-      peticion_(peticion),
       colegio_(peticion.colegio ? peticion.colegio : app.ajustes._ncolegio)
 {
     const bool cuota = clase_ == Clase::Cuota;
     setObjectName(cuota ? "CALCULO_CIP" : "CALCULOHONORARIOS");
     setAyuda(cuota ? "Cálculo de la Cuota de Intervención Profesional" : "Cálculo de Honorarios orientativos");
     setWindowTitle(titulo());
-    setResultado(std::optional<ResultadoCalculadora>());
     nombreColegio_ = tarifas::nombreDeColegio(app.db, colegio_, app.ajustes._nombrecol);
-    monedas_ = tarifas::monedasFijas(app.db);
 
-    arbol_ = new QTreeWidget;
-    arbol_->setObjectName("Arbol");
-    arbol_->setHeaderHidden(true);
-    arbol_->setMinimumWidth(anchoPara(*arbol_, 50));
-    connect(arbol_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { elegirNodo(item->data(0, Qt::UserRole).toString()); });
+    crearArbol(50);
 
-    nombreTarifa_ = new QLabel;
-    nombreTarifa_->setObjectName("Tarifa");
-    nombreTarifa_->setWordWrap(true);
+    nombreTarifa_ = rotuloDeTarifa();
     // The dialog does not grow for a wrapped label: room for a name of two lines is kept from the start.
     nombreTarifa_->setMinimumHeight(2 * nombreTarifa_->fontMetrics().lineSpacing());
-    presupuesto_ = numero(app, "Presupuesto", 2);
-    dato_ = numero(app, "Dato", 2);
-    valorTabla1_ = numero(app, "ValorTabla1", 2);
+    presupuesto_ = cajaNumero("Presupuesto", 2);
+    dato_ = cajaNumero("Dato", 2);
+    valorTabla1_ = cajaNumero("ValorTabla1", 2);
     tabla2_ = new QComboBox;
     tabla2_->setObjectName("Tabla2");
     tabla3_ = new QComboBox;
@@ -73,21 +52,18 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     oficial_->setChecked(peticion.oficial);
     bonificacion_ = new QCheckBox("Bonificación");
     bonificacion_->setObjectName("Bonificacion");
-    porcBonificacion_ = numero(app, "PorcBonificacion", 0);
-    participacion_ = numero(app, "Participacion", 3);
+    porcBonificacion_ = cajaNumero("PorcBonificacion", 0);
+    participacion_ = cajaNumero("Participacion", 3);
     participacion_->mostrar(peticion.participacion);
     cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio_);
     cobroColegio_->setObjectName("PerteneceAlColegio");
     cobroColegio_->setChecked(true);
-    minimoCaja_ = numero(app, "Minimo", 2, true);
-    importeCaja_ = numero(app, "Importe", 2, true);
+    minimoCaja_ = cajaNumero("Minimo", 2, true);
+    importeCaja_ = cajaNumero("Importe", 2, true);
     calcular_ = new QPushButton("Calcular");
     calcular_->setObjectName("Calcular");
     calcular_->setToolTip(cuota ? "Calcular costes colegiales" : "Calcular Honorarios");
-    monedaCombo_ = new QComboBox;
-    monedaCombo_->setObjectName("ComboMoneda");
-    for (const tarifas::Moneda& moneda : monedas_)
-        monedaCombo_->addItem(moneda.abreviado.trimmed());
+    monedaCombo_ = listaDeMonedas();
 
     presupuesto_->mostrar(peticion.presupuesto);
     dato_->mostrar(peticion.superficie > 0 ? peticion.superficie : peticion.presupuesto);
@@ -130,10 +106,6 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     cajas_->addRow(calcular_);
     cajas_->addRow("Moneda", monedaCombo_);
 
-    auto* aceptar = new QPushButton("Aceptar");
-    aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton("Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
     auto* descripcion = new QPushButton("Ver descripción");
     descripcion->setObjectName("Cmdhelp1");
     connect(descripcion, &QPushButton::clicked, this, [this] {
@@ -155,24 +127,13 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     auto* botones = new QHBoxLayout;
     botones->addWidget(descripcion);
     botones->addWidget(informacion);
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-
-    auto* cuerpo = new QHBoxLayout;
-    cuerpo->addWidget(arbol_, 1);
-    cuerpo->addWidget(derecha, 1);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cuerpo);
-    todo->addLayout(botones);
+    montar(derecha, botones, [this] { aceptar(); });
 
     connect(calcular_, &QPushButton::clicked, this, [this] { calcular(); });
     connect(participacion_, &QLineEdit::editingFinished, this, [this] {
         if (actual_)
             calcular();
     });
-    connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
-    connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
     connect(bonificacion_, &QCheckBox::toggled, this, [this](bool marcada) {
         porcBonificacion_->setVisible(marcada);
         porcBonificacion_->mostrar(marcada && actual_
@@ -208,12 +169,6 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     elegirNodo(nodos_.seleccion);
 }
 
-CalculadoraTablas::~CalculadoraTablas()
-{
-    // Leaving the share box while the window is taken down computes nothing.
-    participacion_->disconnect(this);
-}
-
 QString CalculadoraTablas::titulo() const
 {
     if (clase_ == Clase::Honorarios)
@@ -241,15 +196,7 @@ void CalculadoraTablas::construirArbol()
                  : arbolHonorarios(tarifas_, app.ajustes._ncolegio, codigo, peticion_.ambito);
 
     arbol_->clear();
-    std::map<QString, QTreeWidgetItem*> items;
-    for (const Nodo& nodo : nodos_.nodos) {
-        auto* item =
-            nodo.padre.isEmpty() ? new QTreeWidgetItem(arbol_) : new QTreeWidgetItem(items.at(nodo.padre));
-        item->setText(0, nodo.texto);
-        item->setData(0, Qt::UserRole, nodo.clave);
-        items[nodo.clave] = item;
-    }
-    arbol_->expandItem(items.at("1_"));
+    const std::map<QString, QTreeWidgetItem*> items = llenarArbol();
     if (const auto elegido = items.find(nodos_.seleccion); elegido != items.end()) {
         arbol_->setCurrentItem(elegido->second);
         arbol_->scrollToItem(elegido->second);
@@ -332,12 +279,8 @@ bool CalculadoraTablas::calcular()
         datos.tarifa = tarifas::tarifaTablas(maestros_[*actual_], cuota ? Familia::Cuota : Familia::Honorarios);
         datos.tabla1 = tarifas::tramos(app.db, cuota ? Familia::Cuota : Familia::Honorarios, datos.tarifa);
     }
-    const auto elegido = [](QComboBox* lista, const std::vector<Decimal>& valores) {
-        const int i = lista->currentIndex();
-        return i >= 0 && i < static_cast<int>(valores.size()) ? valores[i] : Decimal(0);
-    };
-    datos.valorTabla2 = elegido(tabla2_, valores2_);
-    datos.valorTabla3 = elegido(tabla3_, valores3_);
+    datos.valorTabla2 = valorElegido(*tabla2_, valores2_);
+    datos.valorTabla3 = valorElegido(*tabla3_, valores3_);
     datos.presupuesto = presupuesto_->numero();
     datos.dato = dato_->numero();
     datos.valorTabla1 = valorTabla1_->numero();
@@ -411,12 +354,6 @@ void CalculadoraTablas::aceptar()
     }
     setResultado(std::optional(resultado));
     terminar();
-}
-
-bool CalculadoraTablas::puedeCerrar()
-{
-    setResultado(std::optional<ResultadoCalculadora>());
-    return true;
 }
 
 void CalculadoraTablas::alMostrar()

@@ -31,24 +31,6 @@ std::vector<tarifas::Moneda> todasLasMonedas(Database& db)
     return hechas;
 }
 
-pantallas::PeticionCalculadora peticionDe(const LlamadaCalculadora& llamada)
-{
-    return {.encargo = llamada.encargo,
-            .moneda = llamada.moneda,
-            .presupuesto = llamada.presupuesto,
-            .superficie = llamada.dato,
-            .oficial = llamada.oficial,
-            .cuota = llamada.modoCuota,
-            .tarifa = llamada.tarifa,
-            .ambito = llamada.version,
-            .colegio = llamada.colegio,
-            .volumen = llamada.superficie,
-            .tipoIntervencion = llamada.tipoIntervencion,
-            .tipoObra = llamada.tipoObra,
-            .destino = llamada.destino,
-            .caso = llamada.oficial ? 2 : 0};
-}
-
 } // namespace
 
 CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& parametros)
@@ -71,7 +53,7 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
         if (llamada.calculadora == LlamadaCalculadora::Prima ||
             llamada.calculadora == LlamadaCalculadora::Codigos)
             return std::nullopt;
-        return app.registro.abrir(app, pantalla, peticionDe(llamada));
+        return app.registro.abrir(app, pantalla, pantallas::peticionDe(llamada));
     };
     servicios.visado = [&app](int colegio, const QString& tarifa) {
         return app.registro.abrir(app, pantallas::tablaDV,

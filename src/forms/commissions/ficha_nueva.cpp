@@ -1,5 +1,6 @@
 #include "forms/commissions/ficha_nueva.h"
 
+#include "clases/controles/botones.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/registro.h"
 
@@ -118,11 +119,7 @@ FichaNueva::FichaNueva(Contexto& app, const SinDatos&)
         {"Selección modo Tabla", "view-list-details"}};
     int numero = 0;
     for (const auto& [ayuda, icono] : botones) {
-        auto* boton = new QToolButton;
-        boton->setObjectName(QString("opgView%1").arg(numero + 1));
-        boton->setIcon(QIcon::fromTheme(icono));
-        boton->setToolTip(ayuda);
-        boton->setAccessibleName(ayuda);
+        QToolButton* boton = botonDeIcono(QString("opgView%1").arg(numero + 1), icono, ayuda);
         boton->setCheckable(true);
         opciones->addButton(boton, numero++);
         barra->addWidget(boton);

@@ -1,5 +1,6 @@
 #include "forms/commissions/generar_dec.h"
 
+#include "clases/controles/botones.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
 #include "prgs/database/tablas/encargos.h"
@@ -16,19 +17,6 @@
 #include <QVBoxLayout>
 
 namespace tavorix {
-namespace {
-
-QToolButton* botonDe(const QString& nombre, const QString& icono, const QString& ayuda)
-{
-    auto* boton = new QToolButton;
-    boton->setObjectName(nombre);
-    boton->setIcon(QIcon::fromTheme(icono));
-    boton->setToolTip(ayuda);
-    boton->setAccessibleName(ayuda);
-    return boton;
-}
-
-} // namespace
 
 GenerarDec::GenerarDec(Contexto& app, const SinDatos&)
     : Formulario(app),
@@ -57,7 +45,7 @@ GenerarDec::GenerarDec(Contexto& app, const SinDatos&)
     auto* formulario = new QFormLayout;
     auto* filaCodigo = new QHBoxLayout;
     filaCodigo->addWidget(codigo_);
-    QToolButton* localizar = botonDe("CmdLocate", "edit-find", "Buscar");
+    QToolButton* localizar = botonDeIcono("CmdLocate", "edit-find", "Buscar");
     filaCodigo->addWidget(localizar);
     filaCodigo->addStretch(1);
     formulario->addRow("Código de Encargo", filaCodigo);
@@ -65,7 +53,7 @@ GenerarDec::GenerarDec(Contexto& app, const SinDatos&)
     formulario->addRow("Objeto del Encargo", objeto_);
     auto* filaCarpeta = new QHBoxLayout;
     filaCarpeta->addWidget(carpeta_, 1);
-    QToolButton* guardarComo = botonDe("GuardarComo", "folder-open", "Seleccionar Destino");
+    QToolButton* guardarComo = botonDeIcono("GuardarComo", "folder-open", "Seleccionar Destino");
     filaCarpeta->addWidget(guardarComo);
 
     auto* botones = new QDialogButtonBox;

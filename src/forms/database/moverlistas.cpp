@@ -1,23 +1,12 @@
 #include "forms/database/moverlistas.h"
 
+#include "clases/controles/botones.h"
+
 #include <QBoxLayout>
 #include <QListWidget>
 #include <QToolButton>
 
 namespace tavorix {
-namespace {
-
-QToolButton* boton(const QString& nombre, const QString& icono, const QString& ayuda)
-{
-    auto* boton = new QToolButton;
-    boton->setObjectName(nombre);
-    boton->setIcon(QIcon::fromTheme(icono));
-    boton->setToolTip(ayuda);
-    boton->setAccessibleName(ayuda);
-    return boton;
-}
-
-} // namespace
 
 MoverListas::MoverListas(const QString& cosa, const QString& cosas, QWidget* parent)
     : QWidget(parent), izquierda_(new QListWidget), derecha_(new QListWidget)
@@ -28,10 +17,10 @@ MoverListas::MoverListas(const QString& cosa, const QString& cosas, QWidget* par
     izquierda_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     derecha_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    QToolButton* anadir = boton("cmdAnadir", "go-next", "Añadir " + cosa);
-    QToolButton* todos = boton("cmdTodos", "go-last", "Añadir todas las " + cosas);
-    QToolButton* descartar = boton("cmdDescartar", "go-previous", "Descartar " + cosa);
-    QToolButton* ninguno = boton("cmdNinguno", "go-first", "Descartar todas las " + cosas);
+    QToolButton* anadir = botonDeIcono("cmdAnadir", "go-next", "Añadir " + cosa);
+    QToolButton* todos = botonDeIcono("cmdTodos", "go-last", "Añadir todas las " + cosas);
+    QToolButton* descartar = botonDeIcono("cmdDescartar", "go-previous", "Descartar " + cosa);
+    QToolButton* ninguno = botonDeIcono("cmdNinguno", "go-first", "Descartar todas las " + cosas);
     connect(anadir, &QToolButton::clicked, this, [this] { mover(izquierda_, derecha_, false); });
     connect(todos, &QToolButton::clicked, this, [this] { mover(izquierda_, derecha_, true); });
     connect(descartar, &QToolButton::clicked, this, [this] { mover(derecha_, izquierda_, false); });

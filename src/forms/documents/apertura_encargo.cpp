@@ -19,16 +19,27 @@ int contarRegistros(Contexto& app, const RegistrosDeEncargo& clase, const QStrin
     return static_cast<int>(app.db.select(clase.delEncargo, {encargo}).size());
 }
 
-AperturaEncargo prepararApertura(Contexto& app, Apertura apertura, const RegistrosDeEncargo& clase)
+namespace {
+
+/// The commission the card is opened for, the one given or the current one; the user is told when there is
+/// none.
+AperturaEncargo delEncargo(Contexto& app, const Apertura& apertura)
 {
     AperturaEncargo p{apertura, apertura.encargo.isEmpty() ? app.encargo.codigo : apertura.encargo};
     if (p.encargo.trimmed().isEmpty() || app.db.select(encargos, where(encargos.codigo, p.encargo)).empty()) {
         app.dialogos.aviso(
             "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
         p.abrir = false;
-        return p;
     }
-    if (apertura.opcion == Accion::Nuevo)
+    return p;
+}
+
+} // namespace
+
+AperturaEncargo prepararApertura(Contexto& app, Apertura apertura, const RegistrosDeEncargo& clase)
+{
+    AperturaEncargo p = delEncargo(app, apertura);
+    if (!p.abrir || apertura.opcion == Accion::Nuevo)
         return p;
     const bool editar = apertura.opcion == Accion::Editar;
     if (apertura.codigo.trimmed().isEmpty()) {
@@ -52,6 +63,25 @@ AperturaEncargo prepararApertura(Contexto& app, Apertura apertura, const Registr
     }
     if (app.db.select(clase.tabla, where(clase.clave, p.apertura.codigo)).empty()) {
         app.dialogos.aviso(editar ? clase.noEncontradoEditar : clase.noEncontradoVer, clase.tituloNoEncontrado);
+        p.abrir = false;
+    }
+    return p;
+}
+
+AperturaEncargo prepararUnico(Contexto& app, Apertura apertura, const UnicoDeEncargo& clase)
+{
+    AperturaEncargo p = delEncargo(app, apertura);
+    if (!p.abrir)
+        return p;
+    const bool existe = !app.db.select(clase.tabla, where(clase.encargo, p.encargo)).empty();
+    p.apertura.codigo = p.encargo;
+    if (apertura.opcion == Accion::Nuevo && existe) {
+        app.dialogos.aviso(clase.yaExiste + p.encargo, clase.tituloYaExiste);
+        p.apertura.opcion = Accion::Editar;
+    } else if (apertura.opcion == Accion::Editar && !existe)
+        p.apertura.opcion = Accion::Nuevo;
+    else if (!existe && apertura.opcion != Accion::Nuevo) {
+        app.dialogos.aviso(clase.ninguno, clase.tituloNinguno);
         p.abrir = false;
     }
     return p;

@@ -21,6 +21,17 @@ struct RegistrosDeEncargo {
     pantallas::PeticionSeleccion seleccion; ///< the picker; its commission and start are filled in
 };
 
+/// A record of which a commission holds at most one, keyed by the commission's code (the study of its project,
+/// its end-of-works sheet), and the words with which its card warns and refuses.
+struct UnicoDeEncargo {
+    const Table& tabla;
+    const FieldBase& encargo; ///< the commission's code, which is the record's key
+    QString yaExiste;         ///< warned in NUEVO when the commission has one, before its code
+    QString tituloYaExiste;
+    QString ninguno; ///< shown in VER and BORRAR when the commission has none
+    QString tituloNinguno;
+};
+
 /// What a card is opened on once the commission and the record are known.
 struct AperturaEncargo {
     Apertura apertura;
@@ -35,6 +46,10 @@ AperturaEncargo prepararApertura(Contexto& app, Apertura apertura, const Registr
 /// The picker over the commission's records; "" when nothing was picked.
 QString elegirRegistro(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo,
                        const QString& inicio);
+
+/// Finds the commission, the one given or the current one; NUEVO on one that has the record edits it, EDITAR on
+/// one that has none makes it.
+AperturaEncargo prepararUnico(Contexto& app, Apertura apertura, const UnicoDeEncargo& clase);
 
 int contarRegistros(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo);
 

@@ -43,19 +43,14 @@ FichaCertificado::FichaCertificado(Contexto& app, const Apertura& apertura)
 {}
 
 FichaCertificado::FichaCertificado(Contexto& app, AperturaEncargo preparada)
-    : FormPlantilla(app, certific, preparada.apertura,
-                    {.lista = "VRCERTIFICADOSLISTA", .campo = &certific.cod_certif}),
-      encargo_(preparada.encargo),
-      encargoCursor_(app.db, encargos),
+    : FichaSobreEncargo(app, certific, preparada,
+                        {.lista = "VRCERTIFICADOSLISTA", .campo = &certific.cod_certif}),
       datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}))
 {
     setObjectName("FormCertificados");
     setAyuda("Certificados e Informes");
-    if (!preparada.abrir || cerradoAlAbrir()) {
-        cerrarAlAbrir();
+    if (!abrirEncargo(preparada))
         return;
-    }
-    encargoCursor_.load(where(encargos.codigo, encargo_));
     datos_->cargar(encargo_);
     const Record& e = encargoCursor_.current();
     if (accion() == Accion::Nuevo) {
@@ -96,11 +91,7 @@ FichaCertificado::FichaCertificado(Contexto& app, AperturaEncargo preparada)
         if (auto* cabecera = qobject_cast<QHBoxLayout*>(marco->itemAt(0)->layout()))
             cabecera->insertWidget(2, otros);
 
-    boton("Cmdsalir1")->disconnect(this);
-    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
-        setResultado(fila()[certific.cod_expte]);
-        terminar();
-    });
+    alSalir(certific.cod_expte);
     if (accion() != Accion::Borrar) {
         alImprimir([this] { imprimirCertificado(); });
         alConvertirWord([this] { convertirWord(); });
@@ -130,14 +121,11 @@ void FichaCertificado::imprimirCertificado()
                            "Informe o Certificado de Encargo");
         return;
     }
-    if (editable() && cursor().isModified()) {
-        if (!app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
-                                    "Registro en edición"))
-            cancelar(true);
-        else if (!validar())
-            return;
-    } else if (!editable())
+    // A card that cannot edit shows its stored row again before printing it.
+    if (!editable())
         cancelar(true);
+    else if (!guardarOSoltarCambios())
+        return;
     const QString codigo = fila()[certific.cod_certif];
     if (codigo.trimmed().isEmpty() || app.db.select(certific, where(certific.cod_certif, codigo)).empty()) {
         app.dialogos.aviso("No se ha redactado el Informe o Certificado correspondiente",
@@ -180,9 +168,7 @@ void FichaCertificado::otrosCertificados()
 void FichaCertificado::convertirWord()
 {
     TextoCertificado texto;
-    for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
-        texto.firmantes.push_back(
-            {m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), m.value(u"titulacion").toText()});
+    texto.firmantes = firmantes();
     texto.tipo = fila()[certific.tipo];
     texto.contenido = fila()[certific.contenido];
     texto.efecto = fila()[certific.efecto];
@@ -202,20 +188,7 @@ void FichaCertificado::convertirWord()
     const wordproc::Alignment alineacion =
         static_cast<wordproc::Alignment>(std::clamp(ajustes->alineacion, 0, 3));
     escribirCertificado(doc, texto, alineacion);
-    doc.setFont(ajustes->fuente, ajustes->puntos());
-    doc.pageNumbers = ajustes->numeracion();
-    if (ajustes->logo) {
-        // The logo is a bare file name of the pictures folder: a path typed into the commission stays out.
-        QString nombre = QFileInfo(encargoCursor_.current()[encargos.logotipo].trimmed()).fileName();
-        if (nombre.isEmpty())
-            nombre = QFileInfo(app.ajustes._logo.trimmed()).fileName();
-        const QString archivo = nombre.isEmpty() ? QString() : app.carpetas.ruta("BMPS/" + nombre);
-        if (!archivo.isEmpty() && QFileInfo::exists(archivo))
-            ponerLogotipo(doc, archivo);
-    }
-    const Result<bool> guardado = guardarDocumento(app, doc, *ajustes);
-    if (!guardado)
-        app.dialogos.error(guardado.error().message, "Error");
+    guardarWord(doc, *ajustes);
 }
 
 } // namespace tavorix

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "clases/ficha.h"
-#include "forms/documents/apertura_encargo.h"
+#include "forms/documents/ficha_sobre_encargo.h"
 
 namespace tavorix {
 
@@ -9,7 +8,7 @@ class PaginasEncargo;
 
 /// A certificate or report that the member issues about one of his commissions: subject, body, purpose,
 /// place and date. Printed through its template and written as a word-processor document.
-class FichaCertificado : public FormPlantilla {
+class FichaCertificado : public FichaSobreEncargo {
     Q_OBJECT
 
 public:
@@ -27,8 +26,6 @@ private:
     void imprimirCertificado();
     QString clase(const Record& fila) const;
 
-    QString encargo_;
-    Cursor encargoCursor_;
     PaginasEncargo* datos_;
 };
 

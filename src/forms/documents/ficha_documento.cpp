@@ -64,18 +64,12 @@ FichaDocumento::FichaDocumento(Contexto& app, const Apertura& apertura)
 {}
 
 FichaDocumento::FichaDocumento(Contexto& app, AperturaEncargo preparada)
-    : FormPlantilla(app, documen, preparada.apertura,
-                    {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja}),
-      encargo_(preparada.encargo),
-      encargoCursor_(app.db, encargos)
+    : FichaSobreEncargo(app, documen, preparada, {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja})
 {
     setObjectName("FormDocumentos");
     setAyuda("Documentos");
-    if (!preparada.abrir || cerradoAlAbrir()) {
-        cerrarAlAbrir();
+    if (!abrirEncargo(preparada))
         return;
-    }
-    encargoCursor_.load(where(encargos.codigo, encargo_));
     catalogo_ = leerCatalogo(app.db, "D");
     if (accion() == Accion::Nuevo)
         ponerDefectos();
@@ -103,13 +97,8 @@ FichaDocumento::FichaDocumento(Contexto& app, AperturaEncargo preparada)
     otros_->setVisible(accion() != Accion::Nuevo && contarDocumentos() > 1);
     ponerCaption();
 
-    boton("Cmdaceptar1")->disconnect(this);
-    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, &FichaDocumento::aceptarYCerrar);
-    boton("Cmdsalir1")->disconnect(this);
-    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
-        setResultado(fila()[documen.cod_expte]);
-        terminar();
-    });
+    alAceptar([this] { aceptarYCerrar(); });
+    alSalir(documen.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirDocumento(); });
     mostrarValidar();
@@ -444,10 +433,7 @@ void FichaDocumento::escribir()
 
 void FichaDocumento::aceptarYCerrar()
 {
-    cerrando_ = true;
-    const bool titulo = aceptar();
-    cerrando_ = false;
-    if (titulo && cambiarTitulo_ && app.encargo.codigo == encargo_) {
+    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_) {
         app.encargo.titulo = encargoCursor_.current()[encargos.titulo];
         app.alCambiar();
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "clases/ficha.h"
-#include "forms/documents/apertura_encargo.h"
+#include "forms/documents/ficha_sobre_encargo.h"
 #include "prgs/documentos/catalogo.h"
 
 class QLabel;
@@ -13,7 +12,7 @@ class ArbolModelos;
 
 /// The card of one document of a commission. The document's kind is a model of the catalogue, chosen in a
 /// tree; the model names the page of fields that is shown and the template that prints it.
-class FichaDocumento : public FormPlantilla {
+class FichaDocumento : public FichaSobreEncargo {
     Q_OBJECT
 
 public:
@@ -52,8 +51,6 @@ private:
     void editarSeccion(const QString& clave, const QString& porDefecto);
     int contarDocumentos() const;
 
-    QString encargo_;
-    Cursor encargoCursor_;
     std::vector<Modelo> catalogo_;
     std::optional<Modelo> actual_; ///< the catalogue row in force
     ArbolModelos* arbol_ = nullptr;
@@ -62,7 +59,6 @@ private:
     QLabel* cabecera_ = nullptr;
     QPushButton* otros_ = nullptr;
     bool mensaje_ = false;
-    bool cerrando_ = false;
     bool cambiarTitulo_ = false;
 };
 

@@ -21,48 +21,30 @@
 
 namespace tavorix {
 
-FichaEstudio::Preparada FichaEstudio::preparar(Contexto& app, Apertura apertura)
+const UnicoDeEncargo& FichaEstudio::clase()
 {
-    Preparada p{apertura, apertura.encargo.isEmpty() ? app.encargo.codigo : apertura.encargo};
-    if (p.encargo.trimmed().isEmpty() || app.db.select(encargos, where(encargos.codigo, p.encargo)).empty()) {
-        app.dialogos.aviso(
-            "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
-        p.abrir = false;
-        return p;
-    }
-    const bool existe = !app.db.select(estudio, where(estudio.cod_expte, p.encargo)).empty();
-    p.apertura.codigo = p.encargo;
-    if (apertura.opcion == Accion::Nuevo && existe) {
-        app.dialogos.aviso(
-            "ADVERTENCIA\nYa existe Estudio y Análisis de Proyecto para el encargo seleccionado: " + p.encargo,
-            "Nuevo Estudio y Análisis de Proyecto");
-        p.apertura.opcion = Accion::Editar;
-    } else if (apertura.opcion == Accion::Editar && !existe)
-        p.apertura.opcion = Accion::Nuevo;
-    else if (!existe && apertura.opcion != Accion::Nuevo) {
-        app.dialogos.aviso("No se ha redactado el ESTUDIO correspondiente",
-                           "Imprimir ESTUDIO Y ANALISIS DE PROYECTO");
-        p.abrir = false;
-    }
-    return p;
+    static const UnicoDeEncargo estudios{
+        estudio,
+        estudio.cod_expte,
+        "ADVERTENCIA\nYa existe Estudio y Análisis de Proyecto para el encargo seleccionado: ",
+        "Nuevo Estudio y Análisis de Proyecto",
+        "No se ha redactado el ESTUDIO correspondiente",
+        "Imprimir ESTUDIO Y ANALISIS DE PROYECTO"};
+    return estudios;
 }
 
-FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura) : FichaEstudio(app, preparar(app, apertura))
+FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura)
+    : FichaEstudio(app, prepararUnico(app, apertura, clase()))
 {}
 
-FichaEstudio::FichaEstudio(Contexto& app, Preparada preparada)
-    : FormPlantilla(app, estudio, preparada.apertura, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte}),
-      encargo_(preparada.encargo),
-      encargoCursor_(app.db, encargos),
+FichaEstudio::FichaEstudio(Contexto& app, AperturaEncargo preparada)
+    : FichaSobreEncargo(app, estudio, preparada, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte}),
       datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}))
 {
     setObjectName("FormEstudios");
     setAyuda("Estudio y Análisis de Proyecto");
-    if (!preparada.abrir || cerradoAlAbrir()) {
-        cerrarAlAbrir();
+    if (!abrirEncargo(preparada))
         return;
-    }
-    encargoCursor_.load(where(encargos.codigo, encargo_));
     datos_->cargar(encargo_);
     const Record& e = encargoCursor_.current();
     if (editable()) {
@@ -159,13 +141,8 @@ FichaEstudio::FichaEstudio(Contexto& app, Preparada preparada)
             etiqueta->buddy()->hide();
             etiqueta->hide();
         }
-    boton("Cmdaceptar1")->disconnect(this);
-    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, &FichaEstudio::aceptarYCerrar);
-    boton("Cmdsalir1")->disconnect(this);
-    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
-        setResultado(fila()[estudio.cod_expte]);
-        terminar();
-    });
+    alAceptar([this] { aceptarYCerrar(); });
+    alSalir(estudio.cod_expte);
     if (accion() != Accion::Borrar) {
         alImprimir([this] { imprimirEstudio(); });
         alConvertirWord([this] { convertirWord(); });
@@ -268,10 +245,7 @@ void FichaEstudio::escribir()
 
 void FichaEstudio::aceptarYCerrar()
 {
-    cerrando_ = true;
-    const bool guardado = aceptar();
-    cerrando_ = false;
-    if (guardado && cambiarTitulo_ && app.encargo.codigo == encargo_) {
+    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_) {
         app.encargo.titulo = encargoCursor_.current()[encargos.titulo];
         app.alCambiar();
     }
@@ -284,15 +258,8 @@ void FichaEstudio::imprimirEstudio()
                            "Imprimir Estudio y Análisis de Proyecto");
         return;
     }
-    if (editable() && cursor().isModified()) {
-        if (app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
-                                   "Registro en edición")) {
-            // A refused save prints nothing and keeps what was typed.
-            if (!validar())
-                return;
-        } else
-            cancelar(true);
-    }
+    if (!guardarOSoltarCambios())
+        return;
     if (fila().isNew() || fila()[estudio.cod_expte].trimmed().isEmpty()) {
         app.dialogos.aviso("No se ha redactado el ESTUDIO correspondiente",
                            "Imprimir ESTUDIO Y ANALISIS DE PROYECTO");
@@ -319,9 +286,7 @@ void FichaEstudio::convertirWord()
         return;
     const Record& e = encargoCursor_.current();
     CabeceraEstudio datos;
-    for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
-        datos.firmantes.push_back(
-            {m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), m.value(u"titulacion").toText()});
+    datos.firmantes = firmantes();
     for (const Record& c : app.db.select(vrencargo_clie, {encargo_}))
         datos.promotores << c.value(u"p_nombre").toText().trimmed();
     for (const Record& a : app.db.select(vrencargo_proy, {encargo_}))
@@ -347,20 +312,7 @@ void FichaEstudio::convertirWord()
         return;
     escribirEstudio(doc, fila(), datos,
                     static_cast<wordproc::Alignment>(std::clamp(ajustes->alineacion, 0, 3)));
-    doc.setFont(ajustes->fuente, ajustes->puntos());
-    doc.pageNumbers = ajustes->numeracion();
-    if (ajustes->logo) {
-        // The logo is a bare file name of the pictures folder: a path typed into the commission stays out.
-        QString nombre = QFileInfo(e[encargos.logotipo].trimmed()).fileName();
-        if (nombre.isEmpty())
-            nombre = QFileInfo(app.ajustes._logo.trimmed()).fileName();
-        const QString archivo = nombre.isEmpty() ? QString() : app.carpetas.ruta("BMPS/" + nombre);
-        if (!archivo.isEmpty() && QFileInfo::exists(archivo))
-            ponerLogotipo(doc, archivo);
-    }
-    const Result<bool> guardado = guardarDocumento(app, doc, *ajustes);
-    if (!guardado)
-        app.dialogos.error(guardado.error().message, "Error");
+    guardarWord(doc, *ajustes);
 }
 
 } // namespace tavorix

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clases/ficha.h"
+#include "forms/documents/ficha_sobre_encargo.h"
 
 namespace tavorix {
 
@@ -8,7 +8,7 @@ class PaginasEncargo;
 
 /// The study and analysis of a commission's project, one a commission: detailed over seven pages, or
 /// simplified to its observations.
-class FichaEstudio : public FormPlantilla {
+class FichaEstudio : public FichaSobreEncargo {
     Q_OBJECT
 
 public:
@@ -23,23 +23,15 @@ protected:
     void alCambiar(const FieldBase& campo) override;
 
 private:
-    struct Preparada {
-        Apertura apertura;
-        QString encargo;
-        bool abrir = true;
-    };
-    FichaEstudio(Contexto& app, Preparada preparada);
-    static Preparada preparar(Contexto& app, Apertura apertura);
+    FichaEstudio(Contexto& app, AperturaEncargo preparada);
+    static const UnicoDeEncargo& clase();
     void mostrarTipo();
     void dependencias();
     void imprimirEstudio();
     void aceptarYCerrar();
 
-    QString encargo_;
-    Cursor encargoCursor_;
     PaginasEncargo* datos_;
     int paginaSimplificada_ = 0;
-    bool cerrando_ = false;
     bool cambiarTitulo_ = false;
 };
 

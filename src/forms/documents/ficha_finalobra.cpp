@@ -25,48 +25,30 @@ std::vector<Lista::Opcion> opciones(std::initializer_list<const char*> textos)
 
 } // namespace
 
-FichaFinalObra::Preparada FichaFinalObra::preparar(Contexto& app, Apertura apertura)
+const UnicoDeEncargo& FichaFinalObra::clase()
 {
-    Preparada p{apertura, apertura.encargo.isEmpty() ? app.encargo.codigo : apertura.encargo};
-    if (p.encargo.trimmed().isEmpty() || app.db.select(encargos, where(encargos.codigo, p.encargo)).empty()) {
-        app.dialogos.aviso(
-            "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
-        p.abrir = false;
-        return p;
-    }
-    const bool existe = !app.db.select(final_ob, where(final_ob.cod_expte, p.encargo)).empty();
-    p.apertura.codigo = p.encargo;
-    if (apertura.opcion == Accion::Nuevo && existe) {
-        app.dialogos.aviso("ADVERTENCIA\nYa existe Ficha de estadística F.O. para el encargo seleccionado: " +
-                               p.encargo,
-                           "Nueva Ficha de estadística F.O.");
-        p.apertura.opcion = Accion::Editar;
-    } else if (apertura.opcion == Accion::Editar && !existe)
-        p.apertura.opcion = Accion::Nuevo;
-    else if (!existe && apertura.opcion != Accion::Nuevo) {
-        app.dialogos.aviso("No se han rellenado los datos de Final de Obra", "Impreso Final de Obra");
-        p.abrir = false;
-    }
-    return p;
+    static const UnicoDeEncargo fichas{
+        final_ob,
+        final_ob.cod_expte,
+        "ADVERTENCIA\nYa existe Ficha de estadística F.O. para el encargo seleccionado: ",
+        "Nueva Ficha de estadística F.O.",
+        "No se han rellenado los datos de Final de Obra",
+        "Impreso Final de Obra"};
+    return fichas;
 }
 
 FichaFinalObra::FichaFinalObra(Contexto& app, const Apertura& apertura)
-    : FichaFinalObra(app, preparar(app, apertura))
+    : FichaFinalObra(app, prepararUnico(app, apertura, clase()))
 {}
 
-FichaFinalObra::FichaFinalObra(Contexto& app, Preparada preparada)
-    : FormPlantilla(app, final_ob, preparada.apertura, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte}),
-      encargo_(preparada.encargo),
-      encargoCursor_(app.db, encargos),
+FichaFinalObra::FichaFinalObra(Contexto& app, AperturaEncargo preparada)
+    : FichaSobreEncargo(app, final_ob, preparada, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte}),
       datos_(new PaginasEncargo(app))
 {
     setObjectName("FormFinalObras");
     setAyuda("Final de Obra");
-    if (!preparada.abrir || cerradoAlAbrir()) {
-        cerrarAlAbrir();
+    if (!abrirEncargo(preparada))
         return;
-    }
-    encargoCursor_.load(where(encargos.codigo, encargo_));
     datos_->cargar(encargo_);
     const Record& e = encargoCursor_.current();
     if (editable()) {
@@ -119,17 +101,8 @@ FichaFinalObra::FichaFinalObra(Contexto& app, Preparada preparada)
             etiqueta->buddy()->hide();
             etiqueta->hide();
         }
-    boton("Cmdaceptar1")->disconnect(this);
-    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, [this] {
-        cerrando_ = true;
-        aceptar();
-        cerrando_ = false;
-    });
-    boton("Cmdsalir1")->disconnect(this);
-    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this] {
-        setResultado(fila()[final_ob.cod_expte]);
-        terminar();
-    });
+    alAceptar([this] { aceptarCerrando(); });
+    alSalir(final_ob.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirFicha(); });
     mostrarValidar();
@@ -177,16 +150,11 @@ void FichaFinalObra::imprimirFicha()
                            "Imprimir Ficha de final de obra");
         return;
     }
-    if (editable() && cursor().isModified()) {
-        if (app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
-                                   "Registro en edición")) {
-            // A refused save prints nothing and keeps what was typed.
-            if (!validar())
-                return;
-        } else
-            cancelar(true);
-    } else if (!editable())
+    // A card that cannot edit shows its stored row again before printing it.
+    if (!editable())
         cancelar(true);
+    else if (!guardarOSoltarCambios())
+        return;
     if (fila()[final_ob.cod_expte].trimmed().isEmpty() || fila().isNew()) {
         app.dialogos.aviso("No se han rellenado los datos de Final de Obra", "Impreso Final de Obra");
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clases/ficha.h"
+#include "forms/documents/ficha_sobre_encargo.h"
 
 class QLabel;
 
@@ -9,7 +9,7 @@ namespace tavorix {
 class PaginasEncargo;
 
 /// The end-of-works statistics sheet of a commission, at most one a commission.
-class FichaFinalObra : public FormPlantilla {
+class FichaFinalObra : public FichaSobreEncargo {
     Q_OBJECT
 
 public:
@@ -21,19 +21,11 @@ protected:
     void alCambiar(const FieldBase& campo) override;
 
 private:
-    struct Preparada {
-        Apertura apertura;
-        QString encargo;
-        bool abrir = true;
-    };
-    FichaFinalObra(Contexto& app, Preparada preparada);
-    static Preparada preparar(Contexto& app, Apertura apertura);
+    FichaFinalObra(Contexto& app, AperturaEncargo preparada);
+    static const UnicoDeEncargo& clase();
     void imprimirFicha();
 
-    QString encargo_;
-    Cursor encargoCursor_;
     PaginasEncargo* datos_;
-    bool cerrando_ = false;
 };
 
 } // namespace tavorix

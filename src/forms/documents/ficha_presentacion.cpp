@@ -122,18 +122,12 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const Apertura& apertura)
 {}
 
 FichaPresentacion::FichaPresentacion(Contexto& app, AperturaEncargo preparada)
-    : FormPlantilla(app, presenta, preparada.apertura,
-                    {.lista = "VRPRESENTACIONLISTA", .campo = &presenta.cod_hoja}),
-      encargo_(preparada.encargo),
-      encargoCursor_(app.db, encargos)
+    : FichaSobreEncargo(app, presenta, preparada, {.lista = "VRPRESENTACIONLISTA", .campo = &presenta.cod_hoja})
 {
     setObjectName("FormHojas");
     setAyuda("Hojas de Presentación");
-    if (!preparada.abrir || cerradoAlAbrir()) {
-        cerrarAlAbrir();
+    if (!abrirEncargo(preparada))
         return;
-    }
-    encargoCursor_.load(where(encargos.codigo, encargo_));
     const Record& e = encargoCursor_.current();
     catalogo_ = leerCatalogo(app.db, "P");
     if (accion() == Accion::Nuevo) {
@@ -199,12 +193,7 @@ FichaPresentacion::FichaPresentacion(Contexto& app, AperturaEncargo preparada)
     }
     mensaje_ = accion() == Accion::Editar;
 
-    boton("Cmdaceptar1")->disconnect(this);
-    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, [this] {
-        cerrando_ = true;
-        aceptar();
-        cerrando_ = false;
-    });
+    alAceptar([this] { aceptarCerrando(); });
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirHoja(); });
     mostrarValidar();

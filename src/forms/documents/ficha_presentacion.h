@@ -1,7 +1,6 @@
 #pragma once
 
-#include "clases/ficha.h"
-#include "forms/documents/apertura_encargo.h"
+#include "forms/documents/ficha_sobre_encargo.h"
 #include "prgs/documentos/catalogo.h"
 
 namespace tavorix {
@@ -10,7 +9,7 @@ class ArbolModelos;
 
 /// The cover sheet with which the member hands a commission's documents in to the college. Its model, chosen
 /// in a tree, names the page of documents that can be declared and the template that prints it.
-class FichaPresentacion : public FormPlantilla {
+class FichaPresentacion : public FichaSobreEncargo {
     Q_OBJECT
 
 public:
@@ -34,13 +33,10 @@ private:
     void aplicarReglas();
     void imprimirHoja();
 
-    QString encargo_;
-    Cursor encargoCursor_;
     std::vector<Modelo> catalogo_;
     std::optional<Modelo> actual_;
     ArbolModelos* arbol_ = nullptr;
     bool mensaje_ = false;
-    bool cerrando_ = false;
 };
 
 } // namespace tavorix

@@ -3,6 +3,7 @@
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
+#include "forms/invoicing/libro_anual.h"
 #include "prgs/database/tablas/directorio.h"
 
 #include <QHBoxLayout>
@@ -20,21 +21,14 @@ FactBan::FactBan(Contexto& app)
       colegiados_(new QComboBox),
       banco_(new QComboBox),
       moneda_(new QComboBox),
-      rejilla_(new QTableWidget(0, 6)),
-      total_(new QLineEdit)
+      rejilla_(new QTableWidget(0, 6))
 {
     setObjectName("fact_ban");
     setWindowTitle("Estado de Ingresos");
     setAyuda("Control de Ingresos");
     setResultado(SinDatos{});
 
-    ejercicio_->setObjectName("ejercicio");
-    ejercicio_->setRange(1900, 2100);
-    ejercicio_->setValue(app.hoy().year());
-    const ListaColegiados lista = colegiadosDelDespacho(app.db);
-    colegiados_->setObjectName("ComboColegiados");
-    colegiados_->addItems(lista.nombres);
-    colegiados_->setCurrentIndex(lista.porDefecto);
+    prepararFiltros(app, ejercicio_, colegiados_, moneda_, monedas_);
     std::vector<CuentaBanco> cuentas;
     for (const Record& b : app.db.select(bancos, Filter().orderBy(bancos.c_entidad)))
         cuentas.push_back({b[bancos.c_entidad], b[bancos.cc]});
@@ -42,46 +36,23 @@ FactBan::FactBan(Contexto& app)
     banco_->setObjectName("ComboBanco");
     for (const EntradaCobro& e : entradas_)
         banco_->addItem(e.cuenta.isEmpty() ? textoEntrada(e) : textoEntrada(e) + "   " + e.cuenta);
-    moneda_->setObjectName("ComboMoneda");
-    for (const Divisa& d : monedas_)
-        moneda_->addItem(d.abreviado);
-    moneda_->setCurrentText(app.ajustes._monedatxt);
 
-    rejilla_->setObjectName("rejilla");
-    rejilla_->setHorizontalHeaderLabels(
-        {"Orden Factura", "Fecha emisión", "Fecha Valor", "Encargo", "TOTAL", "Entidad Financiera"});
-    rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rejilla_->verticalHeader()->hide();
-    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    rejilla_->setMinimumSize(700, rejilla_->fontMetrics().height() * 18);
-    total_->setObjectName("t_total");
-    total_->setReadOnly(true);
-    total_->setAlignment(Qt::AlignRight);
+    prepararRejilla(rejilla_,
+                    {"Orden Factura", "Fecha emisión", "Fecha Valor", "Encargo", "TOTAL", "Entidad Financiera"},
+                    700);
 
-    auto* filtros = new QHBoxLayout;
-    for (auto [texto, caja] : {std::pair<const char*, QWidget*>{"Ejercicio", ejercicio_},
-                               {"Colegiado", colegiados_},
-                               {"Banco o Caja / Nº cuenta", banco_},
-                               {"Moneda", moneda_}}) {
-        auto* etiqueta = new QLabel(texto);
-        etiqueta->setBuddy(caja);
-        filtros->addWidget(etiqueta);
-        filtros->addWidget(caja);
-    }
+    QHBoxLayout* filtros = filaDeFiltros({{"Ejercicio", ejercicio_},
+                                          {"Colegiado", colegiados_},
+                                          {"Banco o Caja / Nº cuenta", banco_},
+                                          {"Moneda", moneda_}});
     filtros->addStretch(1);
     auto* pie = new QHBoxLayout;
-    auto* ver = new QPushButton(QIcon::fromTheme("document-preview"), "&Ver");
-    ver->setObjectName("CmdExpte");
+    const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
     ver->setToolTip("Ver ");
-    auto* imprimirBoton = new QPushButton(QIcon::fromTheme("document-print"), "&Imprimir");
-    imprimirBoton->setObjectName("Cmdimprimir1");
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("Cmdaceptar1");
     pie->addWidget(ver);
     pie->addStretch(1);
     pie->addWidget(new QLabel("TOTAL"));
-    pie->addWidget(total_);
+    total_ = cajasDeTotales(pie, {"t_total"}).front();
     pie->addWidget(imprimirBoton);
     pie->addWidget(aceptar);
     auto* marco = new QVBoxLayout(this);
@@ -137,13 +108,7 @@ void FactBan::filtrar()
 
 void FactBan::verFactura()
 {
-    const int fila = rejilla_->currentRow();
-    if (fila < 0 || fila >= int(mostradas_.size())) {
-        app.dialogos.mostrar({"No se ha seleccionado Factura", "Ver Encargo", Icono::Pregunta});
-        return;
-    }
-    app.registro.abrir(app, pantallas::fichaFactura,
-                       Apertura{Accion::Ver, mostradas_[fila].orden, mostradas_[fila].cod_expte});
+    verFacturaElegida(app, *rejilla_, mostradas_);
 }
 
 void FactBan::imprimir()

@@ -3,6 +3,7 @@
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
+#include "forms/invoicing/libro_anual.h"
 #include "prgs/database/tablas/directorio.h"
 
 #include <QHBoxLayout>
@@ -27,60 +28,24 @@ FactVer::FactVer(Contexto& app)
     setAyuda("Libro de Facturas y Propuestas de minutas");
     setResultado(SinDatos{});
 
-    ejercicio_->setObjectName("ejercicio");
-    ejercicio_->setRange(1900, 2100);
-    ejercicio_->setValue(app.hoy().year());
-    const ListaColegiados lista = colegiadosDelDespacho(app.db);
-    colegiados_->setObjectName("ComboColegiados");
-    colegiados_->addItems(lista.nombres);
-    colegiados_->setCurrentIndex(lista.porDefecto);
+    prepararFiltros(app, ejercicio_, colegiados_, moneda_, monedas_);
     tipo_->setObjectName("ComboTipo");
     tipo_->addItem("Propuesta Minuta", "1");
     tipo_->addItem("Factura", "2");
     tipo_->addItem("Ambas", "3");
-    moneda_->setObjectName("ComboMoneda");
-    for (const Divisa& d : monedas_)
-        moneda_->addItem(d.abreviado);
-    moneda_->setCurrentText(app.ajustes._monedatxt);
 
-    rejilla_->setObjectName("rejilla");
-    rejilla_->setHorizontalHeaderLabels(
-        {"Orden Factura", "Fecha", "Encargo", "Base", "I.V.A.", "I.R.P.F.", "TOTAL"});
-    rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rejilla_->verticalHeader()->hide();
-    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    rejilla_->setMinimumSize(640, rejilla_->fontMetrics().height() * 18);
+    prepararRejilla(rejilla_, {"Orden Factura", "Fecha", "Encargo", "Base", "I.V.A.", "I.R.P.F.", "TOTAL"},
+                    640);
 
-    auto* filtros = new QHBoxLayout;
-    for (auto [texto, caja] : {std::pair<const char*, QWidget*>{"Ejercicio", ejercicio_},
-                               {"Colegiado", colegiados_},
-                               {"Tipo", tipo_},
-                               {"Moneda", moneda_}}) {
-        auto* etiqueta = new QLabel(texto);
-        etiqueta->setBuddy(caja);
-        filtros->addWidget(etiqueta);
-        filtros->addWidget(caja);
-    }
+    QHBoxLayout* filtros = filaDeFiltros(
+        {{"Ejercicio", ejercicio_}, {"Colegiado", colegiados_}, {"Tipo", tipo_}, {"Moneda", moneda_}});
     filtros->addStretch(1);
     auto* pie = new QHBoxLayout;
     pie->addWidget(new QLabel("TOTALES"));
-    for (const char* nombre : {"t_base", "t_iva", "t_irpf", "t_total"}) {
-        auto* caja = new QLineEdit;
-        caja->setObjectName(nombre);
-        caja->setReadOnly(true);
-        caja->setAlignment(Qt::AlignRight);
-        totales_.push_back(caja);
-        pie->addWidget(caja);
-    }
+    totales_ = cajasDeTotales(pie, {"t_base", "t_iva", "t_irpf", "t_total"});
     auto* botones = new QHBoxLayout;
-    auto* ver = new QPushButton(QIcon::fromTheme("document-preview"), "&Ver");
-    ver->setObjectName("CmdExpte");
+    const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
     ver->setToolTip("Ver ");
-    auto* imprimirBoton = new QPushButton(QIcon::fromTheme("document-print"), "&Imprimir");
-    imprimirBoton->setObjectName("Cmdimprimir1");
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("Cmdaceptar1");
     botones->addWidget(ver);
     botones->addStretch(1);
     botones->addWidget(imprimirBoton);
@@ -141,13 +106,7 @@ void FactVer::filtrar()
 
 void FactVer::verFactura()
 {
-    const int fila = rejilla_->currentRow();
-    if (fila < 0 || fila >= int(mostradas_.size())) {
-        app.dialogos.mostrar({"No se ha seleccionado Factura", "Ver Encargo", Icono::Pregunta});
-        return;
-    }
-    app.registro.abrir(app, pantallas::fichaFactura,
-                       Apertura{Accion::Ver, mostradas_[fila].orden, mostradas_[fila].cod_expte});
+    verFacturaElegida(app, *rejilla_, mostradas_);
 }
 
 void FactVer::imprimir()

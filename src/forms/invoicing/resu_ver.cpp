@@ -4,6 +4,7 @@
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
+#include "forms/invoicing/libro_anual.h"
 #include "prgs/database/tablas/directorio.h"
 
 #include <QHBoxLayout>
@@ -30,17 +31,7 @@ ResuVer::ResuVer(Contexto& app)
     setAyuda("Historial Económico");
     setResultado(SinDatos{});
 
-    ejercicio_->setObjectName("ejercicio");
-    ejercicio_->setRange(1900, 2100);
-    ejercicio_->setValue(app.hoy().year());
-    const ListaColegiados lista = colegiadosDelDespacho(app.db);
-    colegiados_->setObjectName("ComboColegiados");
-    colegiados_->addItems(lista.nombres);
-    colegiados_->setCurrentIndex(lista.porDefecto);
-    moneda_->setObjectName("ComboMoneda");
-    for (const Divisa& d : monedas_)
-        moneda_->addItem(d.abreviado);
-    moneda_->setCurrentText(app.ajustes._monedatxt);
+    prepararFiltros(app, ejercicio_, colegiados_, moneda_, monedas_);
     seleccionar_->setObjectName("expte");
     codigo_->setObjectName("CodExpte");
     codigo_->setMaxLength(5);
@@ -52,45 +43,23 @@ ResuVer::ResuVer(Contexto& app)
     elegir->setToolTip("Seleccionar Encargo");
     elegir->setEnabled(false);
 
-    rejilla_->setObjectName("rejilla");
-    rejilla_->setHorizontalHeaderLabels({"Código", "Honorarios", "Cuota I.P.", "Gastos despl.", "Derec. visado",
-                                         "Prima S.R.C.", "Moneda", "Fecha"});
-    rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rejilla_->verticalHeader()->hide();
-    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    rejilla_->setMinimumSize(760, rejilla_->fontMetrics().height() * 18);
+    prepararRejilla(rejilla_,
+                    {"Código", "Honorarios", "Cuota I.P.", "Gastos despl.", "Derec. visado", "Prima S.R.C.",
+                     "Moneda", "Fecha"},
+                    760);
 
-    auto* filtros = new QHBoxLayout;
-    for (auto [texto, caja] : {std::pair<const char*, QWidget*>{"Ejercicio", ejercicio_},
-                               {"Colegiado", colegiados_},
-                               {"Moneda", moneda_}}) {
-        auto* etiqueta = new QLabel(texto);
-        etiqueta->setBuddy(caja);
-        filtros->addWidget(etiqueta);
-        filtros->addWidget(caja);
-    }
+    QHBoxLayout* filtros =
+        filaDeFiltros({{"Ejercicio", ejercicio_}, {"Colegiado", colegiados_}, {"Moneda", moneda_}});
     filtros->addWidget(seleccionar_);
     filtros->addWidget(codigo_);
     filtros->addWidget(elegir);
     filtros->addStretch(1);
     auto* pie = new QHBoxLayout;
     pie->addWidget(new QLabel("TOTALES"));
-    for (const char* nombre : {"t_honorarios", "t_desplazam", "t_cuota_i_p", "t_cuota_vis", "t_cuota_src"}) {
-        auto* caja = new QLineEdit;
-        caja->setObjectName(nombre);
-        caja->setReadOnly(true);
-        caja->setAlignment(Qt::AlignRight);
-        totales_.push_back(caja);
-        pie->addWidget(caja);
-    }
+    totales_ =
+        cajasDeTotales(pie, {"t_honorarios", "t_desplazam", "t_cuota_i_p", "t_cuota_vis", "t_cuota_src"});
     auto* botones = new QHBoxLayout;
-    auto* ver = new QPushButton(QIcon::fromTheme("document-preview"), "&Ver");
-    ver->setObjectName("CmdExpte");
-    auto* imprimirBoton = new QPushButton(QIcon::fromTheme("document-print"), "&Imprimir");
-    imprimirBoton->setObjectName("Cmdimprimir1");
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("Cmdaceptar1");
+    const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
     botones->addWidget(ver);
     botones->addStretch(1);
     botones->addWidget(imprimirBoton);

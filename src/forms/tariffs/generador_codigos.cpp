@@ -3,6 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
+#include "forms/tariffs/generador_tarifas.h"
 #include "platform/values/text.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -40,25 +41,6 @@ namespace {
 
 const std::vector<GeneradorCodigos::Bandera>* banderasDe(Familia familia);
 
-QComboBox* combo(const QString& nombre, const std::vector<std::pair<QString, QString>>& opciones)
-{
-    auto* lista = new QComboBox;
-    lista->setObjectName(nombre);
-    for (const auto& [texto, codigo] : opciones)
-        lista->addItem(texto, codigo);
-    return lista;
-}
-
-void elegir(QComboBox* lista, const QString& codigo)
-{
-    if (lista)
-        lista->setCurrentIndex(lista->findData(codigo));
-}
-
-} // namespace
-
-namespace {
-
 const std::vector<GeneradorCodigos::Bandera>* banderasDe(Familia familia)
 {
     using B = GeneradorCodigos::Bandera;
@@ -81,9 +63,8 @@ const std::vector<GeneradorCodigos::Bandera>* banderasDe(Familia familia)
 } // namespace
 
 GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
-    : Formulario(app),
-      familia_(familia),
-      maestro_(app.db, familia == Familia::Prima ? static_cast<const Table&>(seguro_t) : t_hono_t)
+    : GeneradorDeTarifas(app, familia == Familia::Prima ? static_cast<const Table&>(seguro_t) : t_hono_t),
+      familia_(familia)
 {
     setObjectName(prima() ? "Formulas_SRC" : "Formulas_CIP_codigos");
     setAyuda(prima() ? "Generador de fórmulas" : "Generador de Fórmulas");
@@ -92,23 +73,17 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
 
     auto* identidad = new QFormLayout;
     if (!prima()) {
-        versiones_ = combo("Versiones", {{"Del Colegio actual", "C"},
-                                         {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
-                                         {"NUEVOS BAREMOS", "N"}});
+        versiones_ = listaDeOpciones("Versiones", {{"Del Colegio actual", "C"},
+                                                   {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
+                                                   {"NUEVOS BAREMOS", "N"}});
         connect(versiones_, &QComboBox::activated, this,
                 [this] { elegirVersion(versiones_->currentData().toString()); });
         identidad->addRow("Tipo de Tarifa:", versiones_);
     }
-    tarifa_ = new QLineEdit;
-    tarifa_->setObjectName("tarifa");
-    tarifa_->setMaxLength(2);
+    cajasDeIdentidad(2, 50);
     connect(tarifa_, &QLineEdit::editingFinished, this, &GeneradorCodigos::codigoEditado);
-    denominacion_ = new QLineEdit;
-    denominacion_->setObjectName("denominacion");
-    denominacion_->setMaxLength(50);
     identidad->addRow("Tarifa:", tarifa_);
     identidad->addRow("Denominación:", denominacion_);
-    editables_ = {tarifa_, denominacion_};
 
     const auto casilla = [&](const QString& campo, const QString& rotulo) {
         auto* c = new QCheckBox(rotulo);
@@ -144,12 +119,14 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     }
 
     auto* opciones = new QFormLayout;
-    valorEuro_ = combo("valor_euro", {{"Ninguno", "1"}, {"C (Dato)", "2"}, {"D (PEM)", "3"}, {"C y D", "4"}});
+    valorEuro_ =
+        listaDeOpciones("valor_euro", {{"Ninguno", "1"}, {"C (Dato)", "2"}, {"D (PEM)", "3"}, {"C y D", "4"}});
     opciones->addRow(prima() ? "Importe Ptas/Euros" : "Datos tipo Importe (Ptas/Euros)", valorEuro_);
     editables_.push_back(valorEuro_);
     if (!prima()) {
-        tablaFa_ = combo("tabla_fa", {{"Fa", "1"}, {"Ca ", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
-        faCa_ = combo("fa_ca", {{"Fa", "1"}, {"Ca", "2"}, {"CI", "3"}, {"Ninguno", "4"}, {"CC", "5"}});
+        tablaFa_ = listaDeOpciones("tabla_fa", {{"Fa", "1"}, {"Ca ", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
+        faCa_ =
+            listaDeOpciones("fa_ca", {{"Fa", "1"}, {"Ca", "2"}, {"CI", "3"}, {"Ninguno", "4"}, {"CC", "5"}});
         opciones->addRow("Coef. Actualización tabla B", tablaFa_);
         opciones->addRow("X", faCa_);
         editables_.insert(editables_.end(), {tablaFa_, faCa_});
@@ -187,10 +164,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     opciones->addRow("Moneda", moneda_);
     editables_.push_back(moneda_);
 
-    formula_ = new QLineEdit;
-    formula_->setObjectName("formula");
-    formula_->setMaxLength(80);
-    editables_.push_back(formula_);
+    cajaDeFormula();
     auto* simbolos = new QGridLayout;
     std::vector<std::pair<QString, QString>> botones{{"(", ""}, {")", ""}, {"+", ""},
                                                      {"-", ""}, {"*", ""}, {"/", ""}};
@@ -219,23 +193,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         poner(texto, bandera.isEmpty() ? texto : "m._" + texto, bandera);
     for (const auto& [texto, insertado] : siempre)
         poner(texto, insertado, {});
-    auto* numero = new CajaNumero(12, 2, app.ajustes.numeros());
-    numero->setObjectName("Numero");
-    auto* insertarNumero = new QPushButton("#");
-    insertarNumero->setObjectName("CmdNumero");
-    connect(insertarNumero, &QPushButton::clicked, this, [this, numero] {
-        numero->leer();
-        formula_->insert(tarifas::textoNumero(numero->numero()));
-    });
-    auto* borrar = new QPushButton("Borrar");
-    borrar->setObjectName("CmdBorrarFormula");
-    connect(borrar, &QPushButton::clicked, formula_, &QLineEdit::clear);
-    editables_.insert(editables_.end(), {numero, insertarNumero, borrar});
-    auto* numeros = new QHBoxLayout;
-    numeros->addWidget(numero);
-    numeros->addWidget(insertarNumero);
-    numeros->addWidget(borrar);
-    numeros->addStretch();
+    QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { formula_->insert(texto); });
 
     auto* barra = new QHBoxLayout;
     const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
@@ -253,48 +211,14 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     barra->addStretch();
     accion("Salir", "Salir", [this] { reject(); });
 
-    auto* marcoParametros = new QGroupBox(" PARAMETROS ");
-    marcoParametros->setLayout(parametros);
-    auto* marcoOpciones = new QGroupBox(" OPCIONES ");
-    marcoOpciones->setLayout(opciones);
-    auto* generador = new QGroupBox(" GENERADOR DE FORMULAS ");
-    auto* capa = new QVBoxLayout(generador);
-    auto* filaFormula = new QFormLayout;
-    filaFormula->addRow("Formula:", formula_);
-    capa->addLayout(filaFormula);
-    capa->addLayout(simbolos);
-    capa->addLayout(numeros);
-    auto* centro = new QHBoxLayout;
-    centro->addWidget(marcoParametros);
-    centro->addWidget(marcoOpciones);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(identidad);
-    todo->addLayout(centro);
-    todo->addWidget(generador);
-    todo->addLayout(barra);
+    montar(identidad, parametros, opciones, simbolos, numeros, barra);
 
     elegirVersion(prima() ? QString() : "C");
-}
-
-GeneradorCodigos::~GeneradorCodigos()
-{
-    // Losing the focus while the window is taken down is no edit of the code.
-    tarifa_->disconnect(this);
 }
 
 const Table& GeneradorCodigos::tabla() const
 {
     return prima() ? static_cast<const Table&>(seguro_t) : t_hono_t;
-}
-
-QPushButton* GeneradorCodigos::boton(const QString& nombre) const
-{
-    return findChild<QPushButton*>(nombre);
-}
-
-QLineEdit* GeneradorCodigos::caja(const QString& nombre) const
-{
-    return findChild<QLineEdit*>(nombre);
 }
 
 QCheckBox* GeneradorCodigos::casilla(const QString& nombre) const
@@ -311,7 +235,7 @@ void GeneradorCodigos::elegirVersion(const QString& letra)
     if (prima()) {
         maestro_.load();
     } else {
-        elegir(versiones_, letra);
+        elegirOpcion(versiones_, letra);
         Filter filtro = where(t_hono_t.version, letra);
         if (letra == "C")
             filtro = filtro.also(t_hono_t.colegio, app.ajustes._ncolegio);
@@ -330,9 +254,9 @@ void GeneradorCodigos::mostrar()
         c->setChecked(fila.value(campo).toLogical());
     for (const auto& [campo, caja] : titulos_)
         caja->setText(texto(campo));
-    elegir(valorEuro_, texto("valor_euro"));
-    elegir(tablaFa_, prima() ? QString() : texto("tabla_fa"));
-    elegir(faCa_, prima() ? QString() : texto("fa_ca"));
+    elegirOpcion(valorEuro_, texto("valor_euro"));
+    elegirOpcion(tablaFa_, prima() ? QString() : texto("tabla_fa"));
+    elegirOpcion(faCa_, prima() ? QString() : texto("fa_ca"));
     minimo_->mostrar(fila.value(QString("tminimo")));
     formula_->setText(texto(prima() ? "formula1" : "formula"));
     moneda_->setCurrentText(texto("moneda").trimmed());
@@ -364,14 +288,8 @@ void GeneradorCodigos::leer()
 
 void GeneradorCodigos::ajustarModo(Modo modo)
 {
-    modo_ = modo;
+    ponerModo(modo);
     const bool editando = modo_ != Modo::Consulta;
-    for (QWidget* control : editables_) {
-        if (auto* caja = qobject_cast<QLineEdit*>(control))
-            caja->setReadOnly(!editando);
-        else
-            control->setEnabled(editando);
-    }
     if (versiones_)
         versiones_->setEnabled(!editando);
     for (const auto& [bandera, boton] : operandos_)
@@ -382,14 +300,6 @@ void GeneradorCodigos::ajustarModo(Modo modo)
     minimo_->setSoloLectura(!editando || casilla("minimo")->isChecked());
     if (tablaFa_)
         tablaFa_->setVisible(casilla("tabla_cc")->isChecked());
-}
-
-void GeneradorCodigos::mover(int fila)
-{
-    if (modo_ != Modo::Consulta || maestro_.isEmpty())
-        return;
-    maestro_.moveTo(fila);
-    mostrar();
 }
 
 void GeneradorCodigos::agregar()
@@ -436,17 +346,10 @@ bool GeneradorCodigos::guardar()
     if (const auto negativa =
             tarifas::comprobarTarifa({familia_, tarifa_->text(), denominacion_->text(), formula_->text()})) {
         app.dialogos.mostrar(negativa->mensaje);
-        (negativa->entrada == tarifas::Entrada::Formula  ? static_cast<QWidget*>(formula_)
-         : negativa->entrada == tarifas::Entrada::Tarifa ? tarifa_
-                                                         : denominacion_)
-            ->setFocus();
+        enfocar(negativa->entrada);
         return false;
     }
-    if (!actualizar::tablaunica(app, maestro_))
-        return false;
-    ajustarModo(Modo::Consulta);
-    mostrar();
-    return true;
+    return escribirMaestro();
 }
 
 void GeneradorCodigos::codigoEditado()
@@ -498,18 +401,6 @@ void GeneradorCodigos::abrirTabla(const Bandera& bandera)
                         .titulo = denominacion_->text(),
                         .nueva = modo_ == Modo::Alta,
                         .ambito = version_});
-}
-
-bool GeneradorCodigos::puedeCerrar()
-{
-    if (modo_ == Modo::Consulta)
-        return true;
-    if (app.dialogos.preguntar("¿Desea grabar los cambios realizados?", "Registro en edición", Icono::Pregunta,
-                               Respuesta::No))
-        return guardar();
-    maestro_.revert();
-    ajustarModo(Modo::Consulta);
-    return true;
 }
 
 } // namespace tavorix

@@ -3,6 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
+#include "forms/tariffs/generador_tarifas.h"
 #include "platform/values/text.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -26,24 +27,11 @@ namespace {
 
 using tarifas::Familia;
 
-QComboBox* combo(const QString& nombre, const std::vector<std::pair<QString, QString>>& opciones)
-{
-    auto* lista = new QComboBox;
-    lista->setObjectName(nombre);
-    for (const auto& [texto, codigo] : opciones)
-        lista->addItem(texto, codigo);
-    return lista;
-}
-
-void elegir(QComboBox* lista, const QString& codigo)
-{
-    lista->setCurrentIndex(lista->findData(codigo));
-}
-
 } // namespace
 
 GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
-    : Formulario(app), clase_(clase), maestro_(app.db, tabla())
+    : GeneradorDeTarifas(app, clase == Clase::Cuota ? static_cast<const HonoTab&>(cuota_ip) : hono_tab),
+      clase_(clase)
 {
     const bool cuota = clase_ == Clase::Cuota;
     setObjectName(cuota ? "Formulas_cip" : "Formulas_honorarios");
@@ -53,24 +41,18 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
                 "Tramitación"
               : "Generador de fórmulas para el cálculo de estimación de costes profesionales");
 
-    versiones_ = cuota ? combo("Versiones", {{"Costes de tramitación (Desde 2011)", "T"},
-                                             {"Del Colegio actual (Hasta 2010)", "C"},
-                                             {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
-                                             {"NUEVOS BAREMOS 2004", "N"}})
-                       : combo("Versiones", {{"Del Colegio actual", "C"},
-                                             {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
-                                             {"NUEVOS BAREMOS", "N"}});
+    versiones_ = cuota ? listaDeOpciones("Versiones", {{"Costes de tramitación (Desde 2011)", "T"},
+                                                       {"Del Colegio actual (Hasta 2010)", "C"},
+                                                       {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
+                                                       {"NUEVOS BAREMOS 2004", "N"}})
+                       : listaDeOpciones("Versiones", {{"Del Colegio actual", "C"},
+                                                       {"Tarifas R.D. 314/1979 - Baremos 1987", "A"},
+                                                       {"NUEVOS BAREMOS", "N"}});
     connect(versiones_, &QComboBox::activated, this,
             [this] { elegirVersion(versiones_->currentData().toString()); });
 
-    tarifa_ = new QLineEdit;
-    tarifa_->setObjectName("tarifa");
-    tarifa_->setMaxLength(10);
+    cajasDeIdentidad(10, 60);
     connect(tarifa_, &QLineEdit::editingFinished, this, &GeneradorFormulas::codigoEditado);
-    denominacion_ = new QLineEdit;
-    denominacion_->setObjectName("denominacion");
-    denominacion_->setMaxLength(60);
-    editables_ = {tarifa_, denominacion_};
 
     auto* parametros = new QGridLayout;
     const auto marca = [&](const char* campo, const QString& texto) {
@@ -119,9 +101,10 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
         connect(casilla, &QCheckBox::toggled, this, [this] { ajustarModo(modo_); });
         ++fila;
     }
-    valorEuro_ = combo("valor_euro", {{"Ninguno", "1"}, {"C (Dato)", "2"}, {"D (PEM)", "3"}, {"C y D", "4"}});
-    tablaFa_ = combo("tabla_fa", {{"Fa", "1"}, {"Ca ", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
-    faCa_ = combo("fa_ca", {{"Fa", "1"}, {"Ca", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
+    valorEuro_ =
+        listaDeOpciones("valor_euro", {{"Ninguno", "1"}, {"C (Dato)", "2"}, {"D (PEM)", "3"}, {"C y D", "4"}});
+    tablaFa_ = listaDeOpciones("tabla_fa", {{"Fa", "1"}, {"Ca ", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
+    faCa_ = listaDeOpciones("fa_ca", {{"Fa", "1"}, {"Ca", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
     minimo_ = new CajaNumero(10, 2, app.ajustes.numeros());
     minimo_->setObjectName("minimo");
     minimoReforma_ = new CajaNumero(10, 2, app.ajustes.numeros());
@@ -138,8 +121,8 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
 
     auto* opciones = new QFormLayout;
     if (cuota) {
-        tipo_ =
-            combo("tipo", {{"Cuota Intervención Profesional", "1"}, {"Costes de Tramitación Colegial", "2"}});
+        tipo_ = listaDeOpciones(
+            "tipo", {{"Cuota Intervención Profesional", "1"}, {"Costes de Tramitación Colegial", "2"}});
         opciones->addRow("Clase Tarifa:", tipo_);
         editables_.push_back(tipo_);
     }
@@ -154,10 +137,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     opciones->addRow("% Bonificación", bonificacion_);
     opciones->addRow("Moneda", moneda_);
 
-    formula_ = new QLineEdit;
-    formula_->setObjectName("formula");
-    formula_->setMaxLength(80);
-    editables_.push_back(formula_);
+    cajaDeFormula();
     auto* simbolos = new QGridLayout;
     int lugar = 0;
     for (const QString simbolo : {"(", ")", "+", "-", "*", "/", "A", "B", "C", "D", "E", "Fa", "Ca", "Ci"}) {
@@ -170,23 +150,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
         ++lugar;
         operandos_.push_back({simbolo, boton});
     }
-    auto* numero = new CajaNumero(12, 2, app.ajustes.numeros());
-    numero->setObjectName("Numero");
-    auto* insertarNumero = new QPushButton("#");
-    insertarNumero->setObjectName("CmdNumero");
-    connect(insertarNumero, &QPushButton::clicked, this, [this, numero] {
-        numero->leer();
-        insertar(tarifas::textoNumero(numero->numero()));
-    });
-    auto* borrarFormula = new QPushButton("Borrar");
-    borrarFormula->setObjectName("CmdBorrarFormula");
-    connect(borrarFormula, &QPushButton::clicked, formula_, &QLineEdit::clear);
-    auto* numeros = new QHBoxLayout;
-    numeros->addWidget(numero);
-    numeros->addWidget(insertarNumero);
-    numeros->addWidget(borrarFormula);
-    numeros->addStretch();
-    editables_.insert(editables_.end(), {numero, insertarNumero, borrarFormula});
+    QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { insertar(texto); });
 
     auto* barra = new QHBoxLayout;
     const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
@@ -224,25 +188,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     identidad->addRow("Tipo de Tarifa:", versiones_);
     identidad->addRow("Tarifa:", tarifa_);
     identidad->addRow("Denominación:", denominacion_);
-    auto* marcoParametros = new QGroupBox(" PARAMETROS ");
-    marcoParametros->setLayout(parametros);
-    auto* marcoOpciones = new QGroupBox(" OPCIONES ");
-    marcoOpciones->setLayout(opciones);
-    auto* generador = new QGroupBox(" GENERADOR DE FORMULAS ");
-    auto* capa = new QVBoxLayout(generador);
-    auto* filaFormula = new QFormLayout;
-    filaFormula->addRow("Formula:", formula_);
-    capa->addLayout(filaFormula);
-    capa->addLayout(simbolos);
-    capa->addLayout(numeros);
-    auto* centro = new QHBoxLayout;
-    centro->addWidget(marcoParametros);
-    centro->addWidget(marcoOpciones);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(identidad);
-    todo->addLayout(centro);
-    todo->addWidget(generador);
-    todo->addLayout(barra);
+    montar(identidad, parametros, opciones, simbolos, numeros, barra);
 
     connect(moneda_, &QComboBox::currentTextChanged, this, [this, cuota](const QString& abreviatura) {
         const QString sufijo = abreviatura.trimmed().toUpper().startsWith("EURO") ? "(Euros)" : "(Ptas) ";
@@ -252,25 +198,9 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     elegirVersion(cuota ? "T" : "A");
 }
 
-GeneradorFormulas::~GeneradorFormulas()
-{
-    // Losing the focus while the window is taken down is no edit of the code.
-    tarifa_->disconnect(this);
-}
-
 const HonoTab& GeneradorFormulas::tabla() const
 {
     return clase_ == Clase::Cuota ? static_cast<const HonoTab&>(cuota_ip) : hono_tab;
-}
-
-QPushButton* GeneradorFormulas::boton(const QString& nombre) const
-{
-    return findChild<QPushButton*>(nombre);
-}
-
-QLineEdit* GeneradorFormulas::caja(const QString& nombre) const
-{
-    return findChild<QLineEdit*>(nombre);
 }
 
 void GeneradorFormulas::elegirVersion(const QString& letra)
@@ -278,7 +208,7 @@ void GeneradorFormulas::elegirVersion(const QString& letra)
     if (modo_ != Modo::Consulta)
         return;
     version_ = letra;
-    elegir(versiones_, letra);
+    elegirOpcion(versiones_, letra);
     const HonoTab& t = tabla();
     Filter filtro = where(t.version, letra);
     if (letra == "C" || letra == "T")
@@ -295,14 +225,14 @@ void GeneradorFormulas::mostrar()
     tarifa_->setText(texto("tarifa"));
     denominacion_->setText(texto("denominacion"));
     if (tipo_)
-        elegir(tipo_, texto("tipo"));
+        elegirOpcion(tipo_, texto("tipo"));
     for (const auto& [campo, casilla] : marcas_)
         casilla->setChecked(fila.value(QString(campo)).toLogical());
     for (const auto& [campo, caja] : textos_)
         caja->setText(texto(campo));
-    elegir(valorEuro_, texto("valor_euro"));
-    elegir(tablaFa_, texto("tabla_fa"));
-    elegir(faCa_, texto("fa_ca"));
+    elegirOpcion(valorEuro_, texto("valor_euro"));
+    elegirOpcion(tablaFa_, texto("tabla_fa"));
+    elegirOpcion(faCa_, texto("fa_ca"));
     minimo_->mostrar(fila.value(QString("minimo")));
     minimoReforma_->mostrar(fila.value(QString("minimo_reforma")));
     bonificacion_->mostrar(fila.value(QString("c_bonificacion")));
@@ -342,14 +272,8 @@ void GeneradorFormulas::leer()
 
 void GeneradorFormulas::ajustarModo(Modo modo)
 {
-    modo_ = modo;
+    ponerModo(modo);
     const bool editando = modo_ != Modo::Consulta;
-    for (QWidget* control : editables_) {
-        if (auto* caja = qobject_cast<QLineEdit*>(control))
-            caja->setReadOnly(!editando);
-        else
-            control->setEnabled(editando);
-    }
     versiones_->setEnabled(!editando);
     if (descripcion_)
         descripcion_->setEnabled(!editando);
@@ -389,14 +313,6 @@ void GeneradorFormulas::buscar()
             mover(i);
             return;
         }
-}
-
-void GeneradorFormulas::mover(int fila)
-{
-    if (modo_ != Modo::Consulta || maestro_.isEmpty())
-        return;
-    maestro_.moveTo(fila);
-    mostrar();
 }
 
 void GeneradorFormulas::agregar()
@@ -444,19 +360,12 @@ bool GeneradorFormulas::guardar()
                                         fila.value(tabla().tabla_fa).toNumber().toInt()};
     if (const auto negativa = tarifas::comprobarTarifa(datos)) {
         app.dialogos.mostrar(negativa->mensaje);
-        (negativa->entrada == tarifas::Entrada::Formula  ? static_cast<QWidget*>(formula_)
-         : negativa->entrada == tarifas::Entrada::Tarifa ? tarifa_
-                                                         : denominacion_)
-            ->setFocus();
+        enfocar(negativa->entrada);
         return false;
     }
     if (fila.value(tabla().minimo_reforma).toNumber().isZero())
         maestro_.current().setValue(tabla().minimo_reforma, fila.value(tabla().minimo));
-    if (!actualizar::tablaunica(app, maestro_))
-        return false;
-    ajustarModo(Modo::Consulta);
-    mostrar();
-    return true;
+    return escribirMaestro();
 }
 
 void GeneradorFormulas::codigoEditado()
@@ -546,18 +455,6 @@ void GeneradorFormulas::abrirTabla(int numero)
                                                  cuota ? pantallas::tablac2 : pantallas::tablah2,
                                                  cuota ? pantallas::tablac3 : pantallas::tablah3};
     app.registro.abrir(app, editores[numero - 1], peticion);
-}
-
-bool GeneradorFormulas::puedeCerrar()
-{
-    if (modo_ == Modo::Consulta)
-        return true;
-    if (app.dialogos.preguntar("¿Desea grabar los cambios realizados?", "Registro en edición", Icono::Pregunta,
-                               Respuesta::No))
-        return guardar();
-    maestro_.revert();
-    ajustarModo(Modo::Consulta);
-    return true;
 }
 
 } // namespace tavorix

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "clases/formulario.h"
-#include "platform/db/cursor.h"
+#include "forms/tariffs/generador_tarifas.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,29 +15,20 @@ struct HonoTab;
 
 /// The formula generator of the fees and the quota tariffs: it browses the tariffs of one version, adds,
 /// edits and deletes them, builds their formula from buttons and opens the editors of their tables.
-class GeneradorFormulas : public Formulario {
+class GeneradorFormulas : public GeneradorDeTarifas {
     Q_OBJECT
 
 public:
     enum class Clase { Honorarios, Cuota };
-    enum class Modo { Consulta, Alta, Edicion };
 
     GeneradorFormulas(Contexto& app, Clase clase);
-    ~GeneradorFormulas() override;
-
-    Modo modo() const { return modo_; }
-    Cursor& maestro() { return maestro_; }
-    QPushButton* boton(const QString& nombre) const;
-    QLineEdit* caja(const QString& nombre) const;
 
     void elegirVersion(const QString& letra);
     void agregar(); ///< Add: a new tariff, or the save of the one being edited
     void editar();  ///< Edit: edit the tariff, or drop the changes
     void borrar();
-    void mover(int fila);
     void buscar(); ///< the tariff picker, which moves to the tariff chosen
     bool guardar() override;
-    bool puedeCerrar() override;
     void insertar(const QString& texto); ///< a button's text at the caret of the formula
     /// The code box was left: offers to carry a changed code to the tariff's lines.
     void codigoEditado();
@@ -46,19 +36,13 @@ public:
 
 private:
     const HonoTab& tabla() const;
-    void mostrar();
+    void mostrar() override;
     void leer();
-    void ajustarModo(Modo modo);
+    void ajustarModo(Modo modo) override;
 
     Clase clase_;
-    Modo modo_ = Modo::Consulta;
-    QString version_;
-    QString codigoAlEntrar_;
-    Cursor maestro_;
 
     QComboBox* versiones_;
-    QLineEdit* tarifa_;
-    QLineEdit* denominacion_;
     QComboBox* tipo_ = nullptr;
     std::vector<std::pair<const char*, QCheckBox*>> marcas_;
     std::vector<std::pair<const char*, QLineEdit*>> textos_;
@@ -68,11 +52,9 @@ private:
     CajaNumero* minimo_;
     CajaNumero* minimoReforma_;
     CajaNumero* bonificacion_;
-    QLineEdit* formula_;
     QComboBox* moneda_;
     QLabel* rotuloMinimo_;
     QPushButton* descripcion_ = nullptr;
-    std::vector<QWidget*> editables_;
     std::vector<std::pair<QString, QPushButton*>> operandos_;
 };
 

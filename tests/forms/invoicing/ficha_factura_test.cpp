@@ -18,18 +18,6 @@
 namespace tavorix::test {
 namespace {
 
-/// A calculator that answers at once what the test tells it.
-class Contesta : public Formulario {
-public:
-    Contesta(Contexto& app, std::any respuesta) : Formulario(app) { setResultado(std::move(respuesta)); }
-
-protected:
-    void alMostrar() override
-    {
-        QTimer::singleShot(0, this, [this] { terminar(); });
-    }
-};
-
 class FichaFacturaTest : public ConPantallas {
 protected:
     std::unique_ptr<FichaFactura> abrirFactura(Accion accion, const QString& codigo, const QString& encargo)

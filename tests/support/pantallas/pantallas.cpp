@@ -26,6 +26,11 @@ void ConPantallas::mostrar(Formulario* formulario)
     QApplication::processEvents();
 }
 
+void Contesta::alMostrar()
+{
+    QTimer::singleShot(0, this, [this] { terminar(); });
+}
+
 namespace {
 
 // Where a key goes: the box with the focus in the window on top. Without a window system the active window

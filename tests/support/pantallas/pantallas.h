@@ -42,6 +42,16 @@ private:
     static void mostrar(Formulario* formulario);
 };
 
+/// A screen that closes as soon as it is shown, answering what the test gave it: it stands in for a
+/// calculator or any other screen whose answer the screen under test uses.
+class Contesta : public Formulario {
+public:
+    Contesta(Contexto& app, std::any respuesta) : Formulario(app) { setResultado(std::move(respuesta)); }
+
+protected:
+    void alMostrar() override;
+};
+
 /// Types the text into whatever has the focus, a key at a time, as a keyboard would.
 void teclear(const QString& texto);
 

@@ -154,24 +154,6 @@ void FichaEncargo::aplicarModoCostes()
 
 namespace {
 
-pantallas::PeticionCalculadora peticionDe(const honorarios::LlamadaCalculadora& llamada)
-{
-    return {.encargo = llamada.encargo,
-            .moneda = llamada.moneda,
-            .presupuesto = llamada.presupuesto,
-            .superficie = llamada.dato,
-            .oficial = llamada.oficial,
-            .cuota = llamada.modoCuota,
-            .tarifa = llamada.tarifa,
-            .ambito = llamada.version,
-            .colegio = llamada.colegio,
-            .volumen = llamada.superficie,
-            .tipoIntervencion = llamada.tipoIntervencion,
-            .tipoObra = llamada.tipoObra,
-            .destino = llamada.destino,
-            .caso = llamada.oficial ? 2 : 0};
-}
-
 pantallas::Calculadora pantallaDe(const honorarios::LlamadaCalculadora& llamada)
 {
     using L = honorarios::LlamadaCalculadora;
@@ -198,7 +180,7 @@ void FichaEncargo::calcularCuota()
     const auto llamada = llamadaCuota(app.ajustes, e);
     if (!llamada)
         return;
-    const auto resultado = app.registro.abrir(app, pantallaDe(*llamada), peticionDe(*llamada));
+    const auto resultado = app.registro.abrir(app, pantallaDe(*llamada), pantallas::peticionDe(*llamada));
     if (!resultado)
         return;
     e.set(encargos.tarifa_cip, resultado->tarifa);
@@ -226,8 +208,8 @@ void FichaEncargo::calcularVisado()
     const EncargoVisado visado = encargoVisado(e, urgenteVisible, derechosRestados_);
     RespuestaVisado respuesta;
     if (visadoPideCalculadora(app.ajustes)) {
-        respuesta.calculo =
-            app.registro.abrir(app, pantallas::calCip, peticionDe(llamadaVisado(e, tarifaVisado(visado))));
+        respuesta.calculo = app.registro.abrir(app, pantallas::calCip,
+                                               pantallas::peticionDe(llamadaVisado(e, tarifaVisado(visado))));
         if (!respuesta.calculo)
             return;
     } else if (visadoPideTabla(app.ajustes)) {
@@ -297,7 +279,7 @@ void FichaEncargo::calcularHonorarios()
     if (const auto aviso = avisoHonorariosDeOtroColegio(app.ajustes, e[encargos.colegio]))
         app.dialogos.mostrar(*aviso);
     const honorarios::LlamadaCalculadora llamada = llamadaHonorarios(e);
-    const auto resultado = app.registro.abrir(app, pantallas::calHono, peticionDe(llamada));
+    const auto resultado = app.registro.abrir(app, pantallas::calHono, pantallas::peticionDe(llamada));
     if (!resultado)
         return;
     e.set(encargos.tarifa_hon, resultado->tarifa);

@@ -8,6 +8,7 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/vistas/directorio.h"
 #include "prgs/database/vistas/encargos.h"
+#include "support/silencio.h"
 
 #include <QCoreApplication>
 
@@ -15,19 +16,6 @@
 
 namespace tavorix {
 namespace {
-
-class Consola : public Dialogos {
-public:
-    Respuesta mostrar(const Mensaje& mensaje) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(mensaje.texto));
-        std::exit(1);
-    }
-    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
-    std::optional<int> elegirColor(int) override { return {}; }
-    std::unique_ptr<Progreso> progreso(const QString&) override { return {}; }
-    void nota(const QString&, std::chrono::milliseconds) override {}
-};
 
 /// The first code comes from the list as the card reads it; each later one is proposed as the one after this
 /// workstation's last, which others will often have taken meanwhile.
@@ -80,7 +68,7 @@ int main(int argc, char* argv[])
     if (argumentos.size() < 3)
         return 2;
 
-    Consola consola;
+    test::Silencio consola;
     Entorno app(consola);
     app.carpetas = {argumentos[1], argumentos[1]};
     if (!app.db.open(app.carpetas.contenedor()))

@@ -1,0 +1,125 @@
+#include "forms/calculators/calculadora_tarifas.h"
+
+#include "clases/controles/cajas.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "prgs/tarifas/lecturas.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace tavorix {
+
+CalculadoraTarifas::CalculadoraTarifas(Contexto& app, const pantallas::PeticionCalculadora& peticion)
+    : Formulario(app), peticion_(peticion)
+{
+    setResultado(std::optional<honorarios::ResultadoCalculadora>());
+    monedas_ = tarifas::monedasFijas(app.db);
+}
+
+CalculadoraTarifas::~CalculadoraTarifas()
+{
+    // Leaving the share box while the window is taken down computes nothing.
+    if (participacion_)
+        participacion_->disconnect(this);
+}
+
+bool CalculadoraTarifas::puedeCerrar()
+{
+    setResultado(std::optional<honorarios::ResultadoCalculadora>());
+    return true;
+}
+
+void CalculadoraTarifas::crearArbol(int caracteres)
+{
+    arbol_ = new QTreeWidget;
+    arbol_->setObjectName("Arbol");
+    arbol_->setHeaderHidden(true);
+    arbol_->setMinimumWidth(anchoPara(*arbol_, caracteres));
+    connect(arbol_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { elegirNodo(item->data(0, Qt::UserRole).toString()); });
+}
+
+std::map<QString, QTreeWidgetItem*> CalculadoraTarifas::llenarArbol()
+{
+    std::map<QString, QTreeWidgetItem*> items;
+    for (const honorarios::Nodo& nodo : nodos_.nodos) {
+        auto* item =
+            nodo.padre.isEmpty() ? new QTreeWidgetItem(arbol_) : new QTreeWidgetItem(items.at(nodo.padre));
+        item->setText(0, nodo.texto);
+        item->setData(0, Qt::UserRole, nodo.clave);
+        items[nodo.clave] = item;
+    }
+    arbol_->expandItem(items.at("1_"));
+    return items;
+}
+
+QLabel* CalculadoraTarifas::rotuloDeTarifa()
+{
+    auto* rotulo = new QLabel;
+    rotulo->setObjectName("Tarifa");
+    rotulo->setWordWrap(true);
+    return rotulo;
+}
+
+CajaNumero* CalculadoraTarifas::cajaNumero(const QString& nombre, int decimales, bool soloLectura)
+{
+    auto* caja = new CajaNumero(16, decimales, app.ajustes.numeros());
+    caja->setObjectName(nombre);
+    caja->setSoloLectura(soloLectura);
+    return caja;
+}
+
+QComboBox* CalculadoraTarifas::listaDeMonedas() const
+{
+    auto* lista = new QComboBox;
+    lista->setObjectName("ComboMoneda");
+    for (const tarifas::Moneda& moneda : monedas_)
+        lista->addItem(moneda.abreviado.trimmed());
+    return lista;
+}
+
+Decimal CalculadoraTarifas::valorElegido(const QComboBox& lista, const std::vector<Decimal>& valores)
+{
+    const int i = lista.currentIndex();
+    return i >= 0 && i < static_cast<int>(valores.size()) ? valores[i] : Decimal(0);
+}
+
+QComboBox* CalculadoraTarifas::listaDeCodigos(const QString& grupo, const QString& nombre,
+                                              const QString& elegido)
+{
+    auto* lista = new QComboBox;
+    lista->setObjectName(nombre);
+    for (const Record& fila : app.db.select(interven, where(interven.grupo, grupo).orderBy(interven.codi)))
+        lista->addItem(fila[interven.codi] + "  " + fila[interven.descrip], fila[interven.codi]);
+    lista->setCurrentIndex(lista->findData(elegido.trimmed()));
+    return lista;
+}
+
+QString CalculadoraTarifas::codigoDe(const QComboBox& lista)
+{
+    return lista.currentIndex() < 0 ? QString() : lista.currentData().toString();
+}
+
+void CalculadoraTarifas::montar(QWidget* derecha, QHBoxLayout* botones, std::function<void()> aceptar)
+{
+    auto* aceptarBoton = new QPushButton("Aceptar");
+    aceptarBoton->setObjectName("Cmdaceptar");
+    auto* cancelar = new QPushButton("Cancelar");
+    cancelar->setObjectName("Cmdcancelar");
+    connect(aceptarBoton, &QPushButton::clicked, this, std::move(aceptar));
+    connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
+    botones->addStretch();
+    botones->addWidget(aceptarBoton);
+    botones->addWidget(cancelar);
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addWidget(arbol_, 1);
+    cuerpo->addWidget(derecha, 1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(cuerpo);
+    todo->addLayout(botones);
+}
+
+} // namespace tavorix

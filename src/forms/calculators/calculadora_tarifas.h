@@ -1,0 +1,78 @@
+#pragma once
+
+#include "clases/formulario.h"
+#include "clases/pantallas/calculadoras.h"
+#include "prgs/honorarios/arbol.h"
+#include "prgs/tarifas/moneda.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tavorix {
+
+class CajaNumero;
+
+/// The base of the calculators by tables, by codes and of the premium: the tree of tariffs on the left, the
+/// boxes the chosen tariff asks for on the right, Aceptar and Cancelar under both, and the amount in the
+/// currency chosen. Closed by any other way than Aceptar, a calculator answers nothing.
+class CalculadoraTarifas : public Formulario {
+    Q_OBJECT
+
+public:
+    ~CalculadoraTarifas() override;
+
+    QTreeWidget* arbol() const { return arbol_; }
+    /// A click on the node of that key, as the tree gives it.
+    virtual void elegirNodo(const QString& clave) = 0;
+    bool puedeCerrar() override;
+
+protected:
+    CalculadoraTarifas(Contexto& app, const pantallas::PeticionCalculadora& peticion);
+
+    /// The tree of tariffs, `caracteres` wide.
+    void crearArbol(int caracteres);
+    /// Fills the tree with `nodos_`, the first branch open; the items by their key.
+    std::map<QString, QTreeWidgetItem*> llenarArbol();
+    /// The name of the tariff chosen, over as many lines as it needs.
+    static QLabel* rotuloDeTarifa();
+    /// A number box of 16 characters.
+    CajaNumero* cajaNumero(const QString& nombre, int decimales, bool soloLectura = false);
+    /// The currencies by their short name.
+    QComboBox* listaDeMonedas() const;
+    /// The value that goes with the entry chosen in a list of a tariff; 0 when none is.
+    static Decimal valorElegido(const QComboBox& lista, const std::vector<Decimal>& valores);
+    /// The codes of one group of `interven`, showing code and description and holding the code.
+    QComboBox* listaDeCodigos(const QString& grupo, const QString& nombre, const QString& elegido);
+    /// The code chosen in a list of codes; "" when none is.
+    static QString codigoDe(const QComboBox& lista);
+    /// The tree and the boxes of `derecha` side by side, and under them the caller's buttons, then Aceptar,
+    /// which calls `aceptar`, and Cancelar.
+    void montar(QWidget* derecha, QHBoxLayout* botones, std::function<void()> aceptar);
+
+    pantallas::PeticionCalculadora peticion_;
+    std::vector<Record> maestros_;
+    std::vector<honorarios::TarifaDelArbol> tarifas_;
+    honorarios::Arbol nodos_;
+    std::optional<int> actual_; ///< the tariff chosen, in `maestros_`
+    std::vector<tarifas::Moneda> monedas_;
+    QString moneda_ = "Euro";
+
+    QTreeWidget* arbol_ = nullptr;
+    QLabel* nombreTarifa_ = nullptr;
+    QFormLayout* cajas_ = nullptr;
+    CajaNumero* presupuesto_ = nullptr;
+    CajaNumero* dato_ = nullptr;
+    CajaNumero* participacion_ = nullptr;
+    QComboBox* monedaCombo_ = nullptr;
+};
+
+} // namespace tavorix

@@ -1,0 +1,88 @@
+#include "forms/documents/ficha_sobre_encargo.h"
+
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/vistas/encargos.h"
+
+#include <QFileInfo>
+
+namespace tavorix {
+
+FichaSobreEncargo::FichaSobreEncargo(Contexto& app, const Table& tabla, const AperturaEncargo& preparada,
+                                     Clave clave)
+    : FormPlantilla(app, tabla, preparada.apertura, std::move(clave)),
+      encargo_(preparada.encargo),
+      encargoCursor_(app.db, encargos)
+{}
+
+bool FichaSobreEncargo::abrirEncargo(const AperturaEncargo& preparada)
+{
+    if (!preparada.abrir || cerradoAlAbrir()) {
+        cerrarAlAbrir();
+        return false;
+    }
+    encargoCursor_.load(where(encargos.codigo, encargo_));
+    return true;
+}
+
+bool FichaSobreEncargo::aceptarCerrando()
+{
+    cerrando_ = true;
+    const bool guardado = aceptar();
+    cerrando_ = false;
+    return guardado;
+}
+
+void FichaSobreEncargo::alAceptar(std::function<void()> accion)
+{
+    boton("Cmdaceptar1")->disconnect(this);
+    connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, std::move(accion));
+}
+
+void FichaSobreEncargo::alSalir(const FieldBase& campo)
+{
+    boton("Cmdsalir1")->disconnect(this);
+    connect(boton("Cmdsalir1"), &QPushButton::clicked, this, [this, &campo] {
+        setResultado(fila().value(campo).toText());
+        terminar();
+    });
+}
+
+bool FichaSobreEncargo::guardarOSoltarCambios()
+{
+    if (!editable() || !cursor().isModified())
+        return true;
+    if (app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
+                               "Registro en edición"))
+        return validar();
+    cancelar(true);
+    return true;
+}
+
+std::vector<Firmante> FichaSobreEncargo::firmantes() const
+{
+    std::vector<Firmante> lista;
+    for (const Record& m : app.db.select(vrencargo_apas_datos, {encargo_}))
+        lista.push_back(
+            {m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), m.value(u"titulacion").toText()});
+    return lista;
+}
+
+void FichaSobreEncargo::guardarWord(wordproc::Document& doc, const PersonalizacionDocumento& ajustes)
+{
+    doc.setFont(ajustes.fuente, ajustes.puntos());
+    doc.pageNumbers = ajustes.numeracion();
+    if (ajustes.logo) {
+        // The logo is a bare file name of the pictures folder: a path typed into the commission stays out.
+        QString nombre = QFileInfo(encargoCursor_.current()[encargos.logotipo].trimmed()).fileName();
+        if (nombre.isEmpty())
+            nombre = QFileInfo(app.ajustes._logo.trimmed()).fileName();
+        const QString archivo = nombre.isEmpty() ? QString() : app.carpetas.ruta("BMPS/" + nombre);
+        if (!archivo.isEmpty() && QFileInfo::exists(archivo))
+            ponerLogotipo(doc, archivo);
+    }
+    const Result<bool> guardado = guardarDocumento(app, doc, ajustes);
+    if (!guardado)
+        app.dialogos.error(guardado.error().message, "Error");
+}
+
+} // namespace tavorix

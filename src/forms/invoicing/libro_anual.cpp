@@ -1,0 +1,92 @@
+#include "forms/invoicing/libro_anual.h"
+
+#include "clases/pantallas/facturas.h"
+#include "clases/registro.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace tavorix {
+
+void prepararFiltros(Contexto& app, QSpinBox* ejercicio, QComboBox* colegiados, QComboBox* moneda,
+                     const std::vector<Divisa>& monedas)
+{
+    ejercicio->setObjectName("ejercicio");
+    ejercicio->setRange(1900, 2100);
+    ejercicio->setValue(app.hoy().year());
+    const ListaColegiados lista = colegiadosDelDespacho(app.db);
+    colegiados->setObjectName("ComboColegiados");
+    colegiados->addItems(lista.nombres);
+    colegiados->setCurrentIndex(lista.porDefecto);
+    moneda->setObjectName("ComboMoneda");
+    for (const Divisa& d : monedas)
+        moneda->addItem(d.abreviado);
+    moneda->setCurrentText(app.ajustes._monedatxt);
+}
+
+void prepararRejilla(QTableWidget* rejilla, const QStringList& cabeceras, int ancho)
+{
+    rejilla->setObjectName("rejilla");
+    rejilla->setHorizontalHeaderLabels(cabeceras);
+    rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rejilla->verticalHeader()->hide();
+    rejilla->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    rejilla->setMinimumSize(ancho, rejilla->fontMetrics().height() * 18);
+}
+
+QHBoxLayout* filaDeFiltros(std::initializer_list<std::pair<const char*, QWidget*>> cajas)
+{
+    auto* fila = new QHBoxLayout;
+    for (auto [texto, caja] : cajas) {
+        auto* etiqueta = new QLabel(texto);
+        etiqueta->setBuddy(caja);
+        fila->addWidget(etiqueta);
+        fila->addWidget(caja);
+    }
+    return fila;
+}
+
+std::vector<QLineEdit*> cajasDeTotales(QHBoxLayout* fila, std::initializer_list<const char*> nombres)
+{
+    std::vector<QLineEdit*> cajas;
+    for (const char* nombre : nombres) {
+        auto* caja = new QLineEdit;
+        caja->setObjectName(nombre);
+        caja->setReadOnly(true);
+        caja->setAlignment(Qt::AlignRight);
+        cajas.push_back(caja);
+        fila->addWidget(caja);
+    }
+    return cajas;
+}
+
+BotonesLibro botonesDelLibro()
+{
+    BotonesLibro botones{new QPushButton(QIcon::fromTheme("document-preview"), "&Ver"),
+                         new QPushButton(QIcon::fromTheme("document-print"), "&Imprimir"),
+                         new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar")};
+    botones.ver->setObjectName("CmdExpte");
+    botones.imprimir->setObjectName("Cmdimprimir1");
+    botones.aceptar->setObjectName("Cmdaceptar1");
+    return botones;
+}
+
+void verFacturaElegida(Contexto& app, const QTableWidget& rejilla, const std::vector<FilaLibro>& filas)
+{
+    const int fila = rejilla.currentRow();
+    if (fila < 0 || fila >= int(filas.size())) {
+        app.dialogos.mostrar({"No se ha seleccionado Factura", "Ver Encargo", Icono::Pregunta});
+        return;
+    }
+    app.registro.abrir(app, pantallas::fichaFactura,
+                       Apertura{Accion::Ver, filas[fila].orden, filas[fila].cod_expte});
+}
+
+} // namespace tavorix

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "clases/contexto.h"
+#include "prgs/facturas/libros.h"
+#include "prgs/facturas/monedas.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QWidget;
+
+namespace tavorix {
+
+// What the books of a year share: the issued documents, the income and the economic history each show a
+// year's rows for a member in a currency, in a grid that nobody edits, with totals and the same buttons.
+
+/// The year on this year, the members on the practice's own member, the currencies on the one in use.
+void prepararFiltros(Contexto& app, QSpinBox* ejercicio, QComboBox* colegiados, QComboBox* moneda,
+                     const std::vector<Divisa>& monedas);
+
+/// A grid of whole rows under these headings, read only, at least `ancho` wide and 18 lines high.
+void prepararRejilla(QTableWidget* rejilla, const QStringList& cabeceras, int ancho);
+
+/// Each box after its label, in one row; the caller adds what follows them.
+QHBoxLayout* filaDeFiltros(std::initializer_list<std::pair<const char*, QWidget*>> cajas);
+
+/// Read-only boxes for amounts, right-aligned, added to `fila` in this order.
+std::vector<QLineEdit*> cajasDeTotales(QHBoxLayout* fila, std::initializer_list<const char*> nombres);
+
+struct BotonesLibro {
+    QPushButton* ver;
+    QPushButton* imprimir;
+    QPushButton* aceptar;
+};
+BotonesLibro botonesDelLibro();
+
+/// The Ver button of a book of invoices: the card of the invoice of the row chosen, only to be read.
+void verFacturaElegida(Contexto& app, const QTableWidget& rejilla, const std::vector<FilaLibro>& filas);
+
+} // namespace tavorix

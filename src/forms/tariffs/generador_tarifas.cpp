@@ -1,0 +1,168 @@
+#include "forms/tariffs/generador_tarifas.h"
+
+#include "clases/controles/cajas.h"
+#include "prgs/database/actualizar.h"
+#include "prgs/tarifas/evaluacion.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tavorix {
+
+GeneradorDeTarifas::GeneradorDeTarifas(Contexto& app, const Table& tabla)
+    : Formulario(app), maestro_(app.db, tabla)
+{}
+
+GeneradorDeTarifas::~GeneradorDeTarifas()
+{
+    // Losing the focus while the window is taken down is no edit of the code.
+    if (tarifa_)
+        tarifa_->disconnect(this);
+}
+
+QPushButton* GeneradorDeTarifas::boton(const QString& nombre) const
+{
+    return findChild<QPushButton*>(nombre);
+}
+
+QLineEdit* GeneradorDeTarifas::caja(const QString& nombre) const
+{
+    return findChild<QLineEdit*>(nombre);
+}
+
+void GeneradorDeTarifas::mover(int fila)
+{
+    if (modo_ != Modo::Consulta || maestro_.isEmpty())
+        return;
+    maestro_.moveTo(fila);
+    mostrar();
+}
+
+bool GeneradorDeTarifas::puedeCerrar()
+{
+    if (modo_ == Modo::Consulta)
+        return true;
+    if (app.dialogos.preguntar("¿Desea grabar los cambios realizados?", "Registro en edición", Icono::Pregunta,
+                               Respuesta::No))
+        return guardar();
+    maestro_.revert();
+    ajustarModo(Modo::Consulta);
+    return true;
+}
+
+void GeneradorDeTarifas::cajasDeIdentidad(int anchoCodigo, int anchoNombre)
+{
+    tarifa_ = new QLineEdit;
+    tarifa_->setObjectName("tarifa");
+    tarifa_->setMaxLength(anchoCodigo);
+    denominacion_ = new QLineEdit;
+    denominacion_->setObjectName("denominacion");
+    denominacion_->setMaxLength(anchoNombre);
+    editables_.insert(editables_.end(), {tarifa_, denominacion_});
+}
+
+void GeneradorDeTarifas::cajaDeFormula()
+{
+    formula_ = new QLineEdit;
+    formula_->setObjectName("formula");
+    formula_->setMaxLength(80);
+    editables_.push_back(formula_);
+}
+
+void GeneradorDeTarifas::ponerModo(Modo modo)
+{
+    modo_ = modo;
+    const bool editando = modo_ != Modo::Consulta;
+    for (QWidget* control : editables_) {
+        if (auto* caja = qobject_cast<QLineEdit*>(control))
+            caja->setReadOnly(!editando);
+        else
+            control->setEnabled(editando);
+    }
+}
+
+void GeneradorDeTarifas::enfocar(tarifas::Entrada entrada)
+{
+    (entrada == tarifas::Entrada::Formula  ? formula_
+     : entrada == tarifas::Entrada::Tarifa ? tarifa_
+                                           : denominacion_)
+        ->setFocus();
+}
+
+bool GeneradorDeTarifas::escribirMaestro()
+{
+    if (!actualizar::tablaunica(app, maestro_))
+        return false;
+    ajustarModo(Modo::Consulta);
+    mostrar();
+    return true;
+}
+
+QComboBox* GeneradorDeTarifas::listaDeOpciones(const QString& nombre,
+                                               const std::vector<std::pair<QString, QString>>& opciones)
+{
+    auto* lista = new QComboBox;
+    lista->setObjectName(nombre);
+    for (const auto& [texto, codigo] : opciones)
+        lista->addItem(texto, codigo);
+    return lista;
+}
+
+void GeneradorDeTarifas::elegirOpcion(QComboBox* lista, const QString& codigo)
+{
+    if (lista)
+        lista->setCurrentIndex(lista->findData(codigo));
+}
+
+QHBoxLayout* GeneradorDeTarifas::filaDeNumeros(std::function<void(const QString&)> insertar)
+{
+    auto* numero = new CajaNumero(12, 2, app.ajustes.numeros());
+    numero->setObjectName("Numero");
+    auto* insertarNumero = new QPushButton("#");
+    insertarNumero->setObjectName("CmdNumero");
+    connect(insertarNumero, &QPushButton::clicked, this, [numero, insertar = std::move(insertar)] {
+        numero->leer();
+        insertar(tarifas::textoNumero(numero->numero()));
+    });
+    auto* borrar = new QPushButton("Borrar");
+    borrar->setObjectName("CmdBorrarFormula");
+    connect(borrar, &QPushButton::clicked, formula_, &QLineEdit::clear);
+    editables_.insert(editables_.end(), {numero, insertarNumero, borrar});
+    auto* numeros = new QHBoxLayout;
+    numeros->addWidget(numero);
+    numeros->addWidget(insertarNumero);
+    numeros->addWidget(borrar);
+    numeros->addStretch();
+    return numeros;
+}
+
+void GeneradorDeTarifas::montar(QLayout* identidad, QLayout* parametros, QLayout* opciones,
+                                QGridLayout* simbolos, QHBoxLayout* numeros, QHBoxLayout* barra)
+{
+    auto* marcoParametros = new QGroupBox(" PARAMETROS ");
+    marcoParametros->setLayout(parametros);
+    auto* marcoOpciones = new QGroupBox(" OPCIONES ");
+    marcoOpciones->setLayout(opciones);
+    auto* marcoFormula = new QGroupBox(" GENERADOR DE FORMULAS ");
+    auto* capa = new QVBoxLayout(marcoFormula);
+    auto* filaFormula = new QFormLayout;
+    filaFormula->addRow("Formula:", formula_);
+    capa->addLayout(filaFormula);
+    capa->addLayout(simbolos);
+    capa->addLayout(numeros);
+    auto* centro = new QHBoxLayout;
+    centro->addWidget(marcoParametros);
+    centro->addWidget(marcoOpciones);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(identidad);
+    todo->addLayout(centro);
+    todo->addWidget(marcoFormula);
+    todo->addLayout(barra);
+}
+
+} // namespace tavorix

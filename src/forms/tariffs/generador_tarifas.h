@@ -1,0 +1,77 @@
+#pragma once
+
+#include "clases/formulario.h"
+#include "platform/db/cursor.h"
+#include "prgs/tarifas/generador.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace tavorix {
+
+/// The base of the formula generators. It browses the tariffs of its table and holds the row being added or
+/// edited, the boxes that only editing opens, and the code the tariff had when the editing began.
+class GeneradorDeTarifas : public Formulario {
+    Q_OBJECT
+
+public:
+    enum class Modo { Consulta, Alta, Edicion };
+
+    ~GeneradorDeTarifas() override;
+
+    Modo modo() const { return modo_; }
+    Cursor& maestro() { return maestro_; }
+    QPushButton* boton(const QString& nombre) const;
+    QLineEdit* caja(const QString& nombre) const;
+
+    void mover(int fila);
+    bool puedeCerrar() override;
+
+protected:
+    GeneradorDeTarifas(Contexto& app, const Table& tabla);
+
+    virtual void mostrar() = 0;
+    virtual void ajustarModo(Modo modo) = 0;
+
+    /// The code box, `anchoCodigo` characters at most, and the name box, `anchoNombre`: both open to editing.
+    void cajasDeIdentidad(int anchoCodigo, int anchoNombre);
+    /// The formula box, open to editing.
+    void cajaDeFormula();
+    /// A list of options, each a text shown and the code it stands for.
+    static QComboBox* listaDeOpciones(const QString& nombre,
+                                      const std::vector<std::pair<QString, QString>>& opciones);
+    /// Shows the option of that code; none when the list holds no such code, or there is no list.
+    static void elegirOpcion(QComboBox* lista, const QString& codigo);
+    /// A number box, "#" that hands its number to `insertar`, and Borrar that empties the formula; the three
+    /// open to editing.
+    QHBoxLayout* filaDeNumeros(std::function<void(const QString&)> insertar);
+    /// The identity of the tariff on top, its parameters and options side by side, the formula with its
+    /// symbols and numbers under them, and the bar of actions at the foot.
+    void montar(QLayout* identidad, QLayout* parametros, QLayout* opciones, QGridLayout* simbolos,
+                QHBoxLayout* numeros, QHBoxLayout* barra);
+    /// Takes the mode, and opens the boxes of `editables_` to editing or closes them.
+    void ponerModo(Modo modo);
+    /// The box that a refused tariff names takes the focus.
+    void enfocar(tarifas::Entrada entrada);
+    /// Stores the table's rows and goes back to browsing; false when the database refused them.
+    bool escribirMaestro();
+
+    Modo modo_ = Modo::Consulta;
+    QString version_;
+    QString codigoAlEntrar_;
+    Cursor maestro_;
+    QLineEdit* tarifa_ = nullptr;
+    QLineEdit* denominacion_ = nullptr;
+    QLineEdit* formula_ = nullptr;
+    std::vector<QWidget*> editables_;
+};
+
+} // namespace tavorix
