@@ -32,10 +32,10 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     for (const auto& [codigo, porcentaje] : peticion_.miembros)
         participaciones.push_back({codigo, porcentaje});
     mutualistas_ = mutualistas(app, participaciones, cuota);
-    if (mutualistas_.empty()) {
+    // Without anybody to insure the screen closes before it is shown; it is still built whole, as every
+    // screen is, so that closing it finds every part in place.
+    if (mutualistas_.empty())
         cerrarAlAbrir();
-        // Nothing else is built: the screen closes before it is shown.
-    }
     todos_ = !participaciones.empty() && mutualistas_.size() > 1;
 
     crearArbol(40);
