@@ -2,6 +2,7 @@
 
 #include "platform/os/paths.h"
 #include "platform/secret/secret.h"
+#include "prgs/settings/variables.h"
 
 #include <QFile>
 #include <QSet>
@@ -97,36 +98,9 @@ const std::array catalogo{
 
 const QString contadorClave = "_acontador.";
 
-// Line breaks and backslashes are escaped, so that a value is always one line; blanks are data.
-QString escapar(const QString& texto)
-{
-    QString escrito;
-    for (const QChar c : texto) {
-        if (c == '\\')
-            escrito += "\\\\";
-        else if (c == '\n')
-            escrito += "\\n";
-        else if (c == '\r')
-            escrito += "\\r";
-        else
-            escrito += c;
-    }
-    return escrito;
-}
-
-QString desescapar(const QString& escrito)
-{
-    QString texto;
-    for (qsizetype i = 0; i < escrito.size(); ++i) {
-        if (escrito[i] == '\\' && i + 1 < escrito.size()) {
-            const QChar siguiente = escrito[++i];
-            texto += siguiente == 'n' ? QChar('\n') : siguiente == 'r' ? QChar('\r') : siguiente;
-        } else {
-            texto += escrito[i];
-        }
-    }
-    return texto;
-}
+// Values are written escaped, so that each is always one line; blanks are data.
+using variables::desescapar;
+using variables::escapar;
 
 QString escribir(const Ajustes& ajustes, const Miembro& miembro)
 {

@@ -3,7 +3,6 @@
 #include "platform/os/paths.h"
 
 namespace tavorix::variables {
-namespace {
 
 QString escapar(const QString& texto)
 {
@@ -29,8 +28,6 @@ QString desescapar(const QString& escrito)
     }
     return texto;
 }
-
-} // namespace
 
 std::optional<Lista> leer(const QString& ruta)
 {

@@ -13,6 +13,11 @@ namespace tavorix::variables {
 
 using Lista = std::vector<std::pair<QString, QString>>;
 
+/// A value as it is written on its line: backslashes, line feeds and carriage returns escaped.
+QString escapar(const QString& texto);
+/// The value a written line holds.
+QString desescapar(const QString& escrito);
+
 /// None when the file is missing or cannot be read.
 std::optional<Lista> leer(const QString& ruta);
 
