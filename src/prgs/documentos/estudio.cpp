@@ -289,6 +289,28 @@ void escribirComprobaciones(wordproc::Document& doc, const Record& fila)
     doc.paragraphMark();
 }
 
+/// The two texts give the builder and the budget in opposite order.
+enum class Orden { ConstructorPrimero, PresupuestoPrimero };
+
+/// The section on the works: what, for whom, where, by whom, and for how much.
+void datosDeLaObra(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos, Orden orden)
+{
+    titular(doc, "   Datos de la Obra");
+    linea(doc, "Denominación", {fila[estudio.denomina].trimmed()});
+    linea(doc, "Promotor", datos.promotores);
+    linea(doc, "Emplazamiento", {datos.emplazamiento});
+    linea(doc, "Localidad", {datos.localidad});
+    linea(doc, "Provincia", {datos.provincia});
+    linea(doc, "Autor Proyecto", datos.autores);
+    linea(doc, "Director Obra", datos.directores);
+    const auto constructor = [&] { linea(doc, "Constructor", {fila[estudio.construc].trimmed()}); };
+    if (orden == Orden::ConstructorPrimero)
+        constructor();
+    linea(doc, "Presupuesto", {"Presupuesto de Ejecución material: " + datos.presupuesto});
+    if (orden == Orden::PresupuestoPrimero)
+        constructor();
+}
+
 /// Closes the study: place and date, then the signature, which is the one paragraph centred.
 void firmar(wordproc::Document& doc, const CabeceraEstudio& datos, wordproc::Alignment alineacion)
 {
@@ -308,16 +330,7 @@ void escribirDetallado(wordproc::Document& doc, const Record& fila, const Cabece
     titular(doc, "   Colegiados");
     for (const Firmante& f : datos.firmantes)
         parrafo(doc, "\t\t" + QString::number(f.colegiado) + "\tD. " + f.nombre.trimmed());
-    titular(doc, "   Datos de la Obra");
-    linea(doc, "Denominación", {fila[estudio.denomina].trimmed()});
-    linea(doc, "Promotor", datos.promotores);
-    linea(doc, "Emplazamiento", {datos.emplazamiento});
-    linea(doc, "Localidad", {datos.localidad});
-    linea(doc, "Provincia", {datos.provincia});
-    linea(doc, "Autor Proyecto", datos.autores);
-    linea(doc, "Director Obra", datos.directores);
-    linea(doc, "Constructor", {fila[estudio.construc].trimmed()});
-    linea(doc, "Presupuesto", {"Presupuesto de Ejecución material: " + datos.presupuesto});
+    datosDeLaObra(doc, fila, datos, Orden::ConstructorPrimero);
     escribirComprobaciones(doc, fila);
     titular(doc, "   Observaciones");
     for (const QString& renglon : fila[estudio.observacio].trimmed().split('\n'))
@@ -351,16 +364,7 @@ void escribirSimplificado(wordproc::Document& doc, const Record& fila, const Cab
                      colegio + " y antes de iniciarse la ejecución de las mismas, emite" + (uno ? " " : "n ") +
                      "el siguiente");
     tavorix::cabecera(doc, "INFORME", 14, true, true, 1);
-    titular(doc, "   Datos de la Obra");
-    linea(doc, "Denominación", {fila[estudio.denomina].trimmed()});
-    linea(doc, "Promotor", datos.promotores);
-    linea(doc, "Emplazamiento", {datos.emplazamiento});
-    linea(doc, "Localidad", {datos.localidad});
-    linea(doc, "Provincia", {datos.provincia});
-    linea(doc, "Autor Proyecto", datos.autores);
-    linea(doc, "Director Obra", datos.directores);
-    linea(doc, "Presupuesto", {"Presupuesto de Ejecución material: " + datos.presupuesto});
-    linea(doc, "Constructor", {fila[estudio.construc].trimmed()});
+    datosDeLaObra(doc, fila, datos, Orden::PresupuestoPrimero);
     doc.paragraphMark();
     parrafo(
         doc,

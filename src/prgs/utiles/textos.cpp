@@ -155,9 +155,9 @@ QString titulo(const QString& campo)
     return campo.mid(punto + 1).trimmed() + ' ' + campo.left(punto);
 }
 
-QString tipoConstruccion(const QString& codigo)
+const std::vector<std::pair<QString, QString>>& tiposDeConstruccion()
 {
-    static const std::pair<const char*, const char*> tipos[] = {
+    static const std::vector<std::pair<QString, QString>> tipos{
         {"1", "Viv. unifamilar aislada"},
         {"2", "Viv. unifamilares aisladas"},
         {"3", "Viv. unifamilares adosadas"},
@@ -168,10 +168,15 @@ QString tipoConstruccion(const QString& codigo)
         {"62", "Edificio público"},
         {"7", "Edificios singulares"},
     };
+    return tipos;
+}
+
+QString tipoConstruccion(const QString& codigo)
+{
     const QString limpio = codigo.trimmed();
-    for (const auto& [clave, descripcion] : tipos)
-        if (!limpio.isEmpty() && limpio.compare(QLatin1String(clave), Qt::CaseInsensitive) == 0)
-            return limpio + '.' + QString::fromUtf8(descripcion);
+    for (const auto& [clave, descripcion] : tiposDeConstruccion())
+        if (!limpio.isEmpty() && limpio.compare(clave, Qt::CaseInsensitive) == 0)
+            return limpio + '.' + descripcion;
     return {};
 }
 

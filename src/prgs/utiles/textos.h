@@ -7,6 +7,8 @@
 #include <QByteArray>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace tavorix {
 
@@ -39,6 +41,9 @@ bool tieneNumeros(QStringView texto);
 
 /// "García;Juan" gives "Juan García". A text without ";" comes back trimmed.
 QString titulo(const QString& campo);
+
+/// The kinds of construction of the statistics, by code: "61" is "Naves".
+const std::vector<std::pair<QString, QString>>& tiposDeConstruccion();
 
 /// "61" gives "61.Naves"; an unknown or empty code gives nothing.
 QString tipoConstruccion(const QString& codigo);

@@ -5,11 +5,22 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/encargos/moneda.h"
+#include "prgs/utiles/textos.h"
 
 #include <QLabel>
 
 namespace tavorix {
 namespace {
+
+/// The kinds of construction, and an empty choice for none.
+std::vector<Lista::Opcion> opcionesDeConstruccion()
+{
+    std::vector<Lista::Opcion> opciones;
+    for (const auto& [codigo, texto] : tiposDeConstruccion())
+        opciones.push_back({codigo, texto});
+    opciones.push_back({"", ""});
+    return opciones;
+}
 
 /// The choices that page 3 writes as one character, and the one it shows for any other value.
 struct Opciones {
@@ -109,17 +120,7 @@ void FichaEncargo::paginaEstadisticas()
                        Row{aseguradora(3, encargos.src_c2), aseguradora(4, encargos.src_c3),
                            aseguradora(5, encargos.src_c4)}}},
             Group{"Tipo de construcción (Solo en tipos de intervención 01 al 05 y 14 y tipo de obra 11)",
-                  Form{Row{lista("Tipo de construcción", encargos.tipo_const,
-                                 {{"1", "Viv. unifamilar aislada"},
-                                  {"2", "Viv. unifamilares aisladas"},
-                                  {"3", "Viv. unifamilares adosadas"},
-                                  {"4", "Viv. unifamilares pareadas"},
-                                  {"5", "Vivienda. Edificio en altura"},
-                                  {"6", "Otras no viviendas"},
-                                  {"61", "Naves"},
-                                  {"62", "Edificio público"},
-                                  {"7", "Edificios singulares"},
-                                  {"", ""}}),
+                  Form{Row{lista("Tipo de construcción", encargos.tipo_const, opcionesDeConstruccion()),
                            campo("Duración de la obra (meses) (*)", encargos.durac_obra)}}},
         });
     control(encargos.tipo_const)->widget()->setObjectName("Combo_TCons");
