@@ -157,6 +157,8 @@ void FichaDocumento::construir()
     }
 
     arbol_ = new ArbolModelos;
+    // Wide enough for the longest model's name, of some sixty characters.
+    arbol_->setMinimumWidth(arbol_->fontMetrics().averageCharWidth() * 66);
     connect(arbol_, &ArbolModelos::elegido, this, &FichaDocumento::elegirNodo);
 
     auto* derecha = new QVBoxLayout;
@@ -171,6 +173,8 @@ void FichaDocumento::construir()
     Campo titulo = campo({}, documen.denomina);
     denomina_ = titulo.control;
     denomina_->setObjectName("TituloEncargo");
+    // The title of the works runs to 125 characters: its box is as wide as the boxes of the pages below.
+    denomina_->setFixedWidth(denomina_->fontMetrics().averageCharWidth() * 90);
     etiquetaDenomina_->setBuddy(denomina_);
     cabecera_ = new QLabel(" DATOS PARA CUMPLIMENTAR EL DOCUMENTO SELECCIONADO ");
     cabecera_->setObjectName("LabelTITULO");
