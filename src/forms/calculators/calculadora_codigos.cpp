@@ -105,7 +105,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
         calcular();
     });
 
-    auto* calcular = new QPushButton("Calcular");
+    auto* calcular = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
     calcular->setObjectName("Calcular");
     calcular->setToolTip("Calcular Cuota I.P.");
     connect(calcular, &QPushButton::clicked, this, [this] { this->calcular(); });
@@ -144,13 +144,13 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     cajas_->setRowVisible(obra_, demarcacion_ != 6);
     cajas_->setRowVisible(destino_, demarcacion_ != 6);
 
-    auto* aceptar = new QPushButton("Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
     aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton("Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar");
     connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
-    auto* informacion = new QPushButton("Ver información");
+    auto* informacion = new QPushButton(QIcon::fromTheme("dialog-information"), "Ver &información");
     informacion->setObjectName("Cmdinfo1");
     informacion->setToolTip("Ver información sobre costes colegiales");
     informacion->setVisible(peticion.ambito == "T");

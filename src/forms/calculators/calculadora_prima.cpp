@@ -135,7 +135,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
             this->calcular();
     });
 
-    auto* calcular = new QPushButton("Calcular");
+    auto* calcular = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
     calcular->setObjectName("Calcular");
     calcular->setToolTip("Calcular");
     connect(calcular, &QPushButton::clicked, this, [this] { this->calcular(); });
@@ -168,9 +168,9 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     cajas_->setRowVisible(zona_, !cuota);
     cajas_->setRowVisible(garantia_, !cuota || peticion.garantia);
 
-    auto* aceptar = new QPushButton("Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
     aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton("Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar");
     connect(aceptar, &QPushButton::clicked, this, [this] { this->aceptar(); });
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });

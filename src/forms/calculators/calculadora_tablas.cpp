@@ -81,7 +81,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     cobroColegio_->setChecked(true);
     minimoCaja_ = numero(app, "Minimo", 2, true);
     importeCaja_ = numero(app, "Importe", 2, true);
-    calcular_ = new QPushButton("Calcular");
+    calcular_ = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
     calcular_->setObjectName("Calcular");
     calcular_->setToolTip(cuota ? "Calcular costes colegiales" : "Calcular Honorarios");
     monedaCombo_ = new QComboBox;
@@ -130,11 +130,11 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     cajas_->addRow(calcular_);
     cajas_->addRow("Moneda", monedaCombo_);
 
-    auto* aceptar = new QPushButton("Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
     aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton("Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar");
-    auto* descripcion = new QPushButton("Ver descripción");
+    auto* descripcion = new QPushButton(QIcon::fromTheme("documentinfo"), "Ver &descripción");
     descripcion->setObjectName("Cmdhelp1");
     connect(descripcion, &QPushButton::clicked, this, [this] {
         const Record& fila = actual_ ? maestros_[*actual_] : Record(std::make_shared<Columns>(hono_tab));
@@ -145,7 +145,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
                                   .tarifa = actual_ ? fila.value(u"tarifa").toText() : QString(" "),
                                   .descripcion = fila.value(u"denominacion").toText()});
     });
-    auto* informacion = new QPushButton("Ver información");
+    auto* informacion = new QPushButton(QIcon::fromTheme("dialog-information"), "Ver &información");
     informacion->setObjectName("Cmdinfo1");
     informacion->setToolTip("Ver información sobre costes colegiales");
     connect(informacion, &QPushButton::clicked, this, [this] { verDocumentoDeCostes(this->app, colegio_); });
