@@ -1,5 +1,6 @@
 #include "forms/documents/ficha_documento.h"
 
+#include "clases/controles/control.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
@@ -297,6 +298,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
                 encargoCursor_.isEmpty() ? QString() : encargoCursor_.current()[encargos.e_provi].trimmed());
             provincia->setReadOnly(true);
             provincia->setEnabled(false);
+            provincia->setFixedWidth(anchoPara(*provincia, encargos.e_provi.width()));
             form.lineas.push_back(Row{{caja.etiqueta, provincia}});
             continue;
         }
