@@ -40,8 +40,8 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     marco->addLayout(barra);
     barra->addWidget(nuevoBoton("cmd_nuevo", "&Nuevo", "document-new"));
     barra->addWidget(nuevoBoton("cmd_editar", "Edi&tar", "document-edit"));
-    barra->addWidget(nuevoBoton("cmd_salir", "Cerrar", "go-jump"));
-    barra->addWidget(nuevoBoton("cmd_ver", "Ver", "document-preview"));
+    barra->addWidget(nuevoBoton("cmd_salir", "Ce&rrar", "go-jump"));
+    barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview"));
     barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete"));
     barra->addWidget(nuevoBoton("cmd_imprimir", "&Imprimir", "document-print"));
     barra->addStretch(1);
