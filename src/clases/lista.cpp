@@ -15,16 +15,8 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     setWindowIcon(QIcon::fromTheme("view-list-details"));
     rejilla_->setModel(&modelo_);
     int ancho = 0;
-    // A column holds its characters as digits, which are wider than the average letter, and its title in
-    // the header's bold letter.
-    const QFontMetrics letra = rejilla_->fontMetrics();
-    const int caracter = std::max(letra.averageCharWidth(), letra.horizontalAdvance(u'0'));
-    QFont negrita = rejilla_->horizontalHeader()->font();
-    negrita.setBold(true);
-    const QFontMetrics cabecera(negrita);
     for (int i = 0; i < int(columnas.size()); ++i) {
-        const int pixeles =
-            std::max(caracter * (columnas[i].ancho + 2), cabecera.horizontalAdvance(columnas[i].titulo) + 16);
+        const int pixeles = rejilla_->anchoDeColumna(columnas[i].titulo, columnas[i].ancho);
         rejilla_->setColumnWidth(i, pixeles);
         rejilla_->setBuscable(i, !columnas[i].texto && !columnas[i].campo.isEmpty());
         ancho += pixeles;
