@@ -132,6 +132,9 @@ QWidget* FichaContrato::honorarios() const
     for (const auto& [etiqueta, valor] : filas) {
         auto* dato = new QLabel(valor);
         dato->setObjectName(QString::fromUtf8(etiqueta));
+        // Figures are read right-aligned in a column of their own, as in the commission's boxes.
+        dato->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        dato->setFixedWidth(dato->fontMetrics().averageCharWidth() * 16);
         rejilla->addRow(QString::fromUtf8(etiqueta), dato);
     }
     return caja;
