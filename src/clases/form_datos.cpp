@@ -37,8 +37,12 @@ Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
         if (campo.isMemo())
             return memo(etiqueta, campo);
         return enlazar(etiqueta, campo, new CajaTexto(campo.width()));
-    case Value::Type::Number:
-        return enlazar(etiqueta, campo, new CajaNumero(campo.width(), campo.decimals(), app.ajustes.numeros()));
+    case Value::Type::Number: {
+        // A whole number of a few digits is a member number, a year, a code or a count: "1204", not "1.204".
+        const bool sinMiles = campo.decimals() == 0 && campo.width() <= 6;
+        const NumberFormat numeros = sinMiles ? app.ajustes.numeros().ungrouped() : app.ajustes.numeros();
+        return enlazar(etiqueta, campo, new CajaNumero(campo.width(), campo.decimals(), numeros));
+    }
     case Value::Type::Date: return enlazar(etiqueta, campo, new CajaFecha);
     case Value::Type::Logical: {
         Campo casilla = enlazar({}, campo, new Casilla(etiqueta));

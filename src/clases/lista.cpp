@@ -16,7 +16,7 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     rejilla_->setModel(&modelo_);
     int ancho = 0;
     for (int i = 0; i < int(columnas.size()); ++i) {
-        const int pixeles = rejilla_->fontMetrics().averageCharWidth() * (columnas[i].ancho + 2);
+        const int pixeles = rejilla_->anchoDeColumna(columnas[i].titulo, columnas[i].ancho);
         rejilla_->setColumnWidth(i, pixeles);
         rejilla_->setBuscable(i, !columnas[i].texto && !columnas[i].campo.isEmpty());
         ancho += pixeles;
@@ -32,8 +32,8 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     marco->addLayout(barra);
     barra->addWidget(nuevoBoton("cmd_nuevo", "&Nuevo", "document-new"));
     barra->addWidget(nuevoBoton("cmd_editar", "Edi&tar", "document-edit"));
-    barra->addWidget(nuevoBoton("cmd_salir", "Cerrar", "go-jump"));
-    barra->addWidget(nuevoBoton("cmd_ver", "Ver", "document-preview"));
+    barra->addWidget(nuevoBoton("cmd_salir", "Ce&rrar", "go-jump"));
+    barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview"));
     barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete"));
     barra->addWidget(nuevoBoton("cmd_imprimir", "&Imprimir", "document-print"));
     barra->addStretch(1);

@@ -49,6 +49,17 @@ Rejilla::Rejilla(Dialogos& dialogos, QWidget* parent) : QTableView(parent), dial
     });
 }
 
+int Rejilla::anchoDeColumna(const QString& titulo, int caracteres) const
+{
+    // Short columns hold codes, numbers and dates, whose digits are wider than the average letter.
+    const QFontMetrics letra = fontMetrics();
+    const int caracter = caracteres <= 12 ? std::max(letra.averageCharWidth(), letra.horizontalAdvance(u'0'))
+                                          : letra.averageCharWidth();
+    QFont negrita = horizontalHeader()->font();
+    negrita.setBold(true);
+    return std::max(caracter * (caracteres + 2), QFontMetrics(negrita).horizontalAdvance(titulo) + 16);
+}
+
 void Rejilla::setBuscable(int columna, bool buscable)
 {
     if (buscable)

@@ -23,6 +23,10 @@ public:
     /// Columns whose text is composed from several fields cannot be searched.
     void setBuscable(int columna, bool buscable);
 
+    /// The width of a column of so many characters, or of its title in the header's bold letter, whichever
+    /// is wider.
+    int anchoDeColumna(const QString& titulo, int caracteres) const;
+
     int filaActual() const;
     void irA(int fila);
 

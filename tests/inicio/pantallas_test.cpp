@@ -16,7 +16,12 @@ QString carpetaDeCapturas()
     return QDir(carpeta).absolutePath();
 }
 
-using Pantallas = ConPantallas;
+// The sample practice over the tables an installation ships with, so that trees, lists and tariffs show
+// what the user sees on a new installation.
+class Pantallas : public ConPantallas {
+protected:
+    Pantallas() { cargarReferencia(app); }
+};
 
 // Each registered screen opens on the sample practice without an error, fits a small laptop's display, and
 // leaves a picture of each of its pages for people to look at.

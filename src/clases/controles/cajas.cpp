@@ -11,8 +11,9 @@
 namespace tavorix {
 namespace {
 
-// Wider boxes only grow the window: beyond this a box scrolls its text.
-constexpr int anchoMaximo = 40;
+// Wider boxes only grow the window: beyond this a box scrolls its text. A name of 45 characters, the
+// directory's width, is read whole even in capitals.
+constexpr int anchoMaximo = 45;
 
 } // namespace
 

@@ -70,7 +70,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
         calcular();
     });
 
-    auto* calcular = new QPushButton("Calcular");
+    auto* calcular = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
     calcular->setObjectName("Calcular");
     calcular->setToolTip("Calcular Cuota I.P.");
     connect(calcular, &QPushButton::clicked, this, [this] { this->calcular(); });
@@ -109,7 +109,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     cajas_->setRowVisible(obra_, demarcacion_ != 6);
     cajas_->setRowVisible(destino_, demarcacion_ != 6);
 
-    auto* informacion = new QPushButton("Ver información");
+    auto* informacion = new QPushButton(QIcon::fromTheme("dialog-information"), "Ver &información");
     informacion->setObjectName("Cmdinfo1");
     informacion->setToolTip("Ver información sobre costes colegiales");
     informacion->setVisible(peticion.ambito == "T");

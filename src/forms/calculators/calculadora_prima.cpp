@@ -102,7 +102,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
             this->calcular();
     });
 
-    auto* calcular = new QPushButton("Calcular");
+    auto* calcular = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
     calcular->setObjectName("Calcular");
     calcular->setToolTip("Calcular");
     connect(calcular, &QPushButton::clicked, this, [this] { this->calcular(); });

@@ -60,7 +60,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     cobroColegio_->setChecked(true);
     minimoCaja_ = cajaNumero("Minimo", 2, true);
     importeCaja_ = cajaNumero("Importe", 2, true);
-    calcular_ = new QPushButton("Calcular");
+    calcular_ = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
     calcular_->setObjectName("Calcular");
     calcular_->setToolTip(cuota ? "Calcular costes colegiales" : "Calcular Honorarios");
     monedaCombo_ = listaDeMonedas();
@@ -106,7 +106,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     cajas_->addRow(calcular_);
     cajas_->addRow("Moneda", monedaCombo_);
 
-    auto* descripcion = new QPushButton("Ver descripción");
+    auto* descripcion = new QPushButton(QIcon::fromTheme("documentinfo"), "Ver &descripción");
     descripcion->setObjectName("Cmdhelp1");
     connect(descripcion, &QPushButton::clicked, this, [this] {
         const Record& fila = actual_ ? maestros_[*actual_] : Record(std::make_shared<Columns>(hono_tab));
@@ -117,7 +117,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
                                   .tarifa = actual_ ? fila.value(u"tarifa").toText() : QString(" "),
                                   .descripcion = fila.value(u"denominacion").toText()});
     });
-    auto* informacion = new QPushButton("Ver información");
+    auto* informacion = new QPushButton(QIcon::fromTheme("dialog-information"), "Ver &información");
     informacion->setObjectName("Cmdinfo1");
     informacion->setToolTip("Ver información sobre costes colegiales");
     connect(informacion, &QPushButton::clicked, this, [this] { verDocumentoDeCostes(this->app, colegio_); });

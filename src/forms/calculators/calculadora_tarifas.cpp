@@ -105,9 +105,9 @@ QString CalculadoraTarifas::codigoDe(const QComboBox& lista)
 
 void CalculadoraTarifas::montar(QWidget* derecha, QHBoxLayout* botones, std::function<void()> aceptar)
 {
-    auto* aceptarBoton = new QPushButton("Aceptar");
+    auto* aceptarBoton = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
     aceptarBoton->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton("Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar");
     connect(aceptarBoton, &QPushButton::clicked, this, std::move(aceptar));
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });

@@ -92,8 +92,8 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
     marco->addLayout(barra);
     barra->addWidget(nuevoBoton("cmd_nuevo", "&Nuevo", "document-new", "Nuevo"));
     barra->addWidget(nuevoBoton("cmd_editar", "Edi&tar", "document-edit", "Editar"));
-    barra->addWidget(nuevoBoton("cmd_salir", "Cerrar", "go-jump", "Salir"));
-    barra->addWidget(nuevoBoton("cmd_ver", "Ver", "document-preview", "Ver"));
+    barra->addWidget(nuevoBoton("cmd_salir", "Ce&rrar", "go-jump", "Salir"));
+    barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview", "Ver"));
     barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete", "Eliminar"));
     barra->addStretch(1);
     barra->addWidget(nuevoBoton("CmdAceptar", "Ace&ptar", "dialog-ok", "Aceptar"));

@@ -40,7 +40,8 @@ Clausula::Clausula(Contexto& app, const pantallas::PeticionClausula& peticion)
     marcas_ = new QComboBox;
     marcas_->setObjectName("marcas");
     marcas_->setEnabled(false);
-    ordenar_ = new QPushButton("Ordenar");
+    ordenar_ = new QPushButton(QIcon::fromTheme("view-sort-ascending"), "&Ordenar");
+    ordenar_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     ordenar_->setObjectName("cmdOrdenar");
     ordenar_->setToolTip("Ordenar");
     ordenar_->setStatusTip("Establecer orden de Cláusulas");

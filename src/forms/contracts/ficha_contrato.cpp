@@ -36,8 +36,7 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
     pagina("Datos Generales",
            Form{
                Row{campo("Codigo del contrato", contrato.cod_orden)},
-               Row{campo("Tipo de Contrato", contrato.tipo_contr)},
-               tipo,
+               Row{campo("Tipo de Contrato", contrato.tipo_contr), {{}, tipo}},
                Row{campo("Denominación de la obra   (Título del Encargo)", contrato.denomina)},
                Row{campo("Ayuntamiento que otorga la Licencia", contrato.ayuntamie)},
                Row{campo("Fecha del Contrato", contrato.fecha_cont),
@@ -78,12 +77,12 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
     auto* marco = new QVBoxLayout(this);
     marco->addWidget(paginas(), 1);
     auto* botones = new QHBoxLayout;
-    botones->addWidget(nuevoBoton("cmdimprimir", "&Imprimir"));
-    botones->addWidget(nuevoBoton("cmdword", "Doc. &Word"));
+    botones->addWidget(nuevoBoton("cmdimprimir", "&Imprimir", "document-print"));
+    botones->addWidget(nuevoBoton("cmdword", "Doc. &Word", "x-office-document"));
     botones->addStretch();
-    botones->addWidget(nuevoBoton("cmdvalidar", "&Validar"));
-    botones->addWidget(nuevoBoton("Cmdaceptar", "&Aceptar"));
-    botones->addWidget(nuevoBoton("Cmdcancelar", "&Cancelar"));
+    botones->addWidget(nuevoBoton("cmdvalidar", "Va&lidar", "document-save"));
+    botones->addWidget(nuevoBoton("Cmdaceptar", "Ace&ptar", "dialog-ok"));
+    botones->addWidget(nuevoBoton("Cmdcancelar", "&Cancelar", "dialog-cancel"));
     marco->addLayout(botones);
     connect(boton("cmdimprimir"), &QPushButton::clicked, this, &FichaContrato::imprimirContrato);
     connect(boton("cmdword"), &QPushButton::clicked, this, &FichaContrato::word);
@@ -100,6 +99,9 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
          {&contrato.cod_orden, &contrato.colegio, &contrato.moneda, &contrato.tipo_contr})
         if (Control* caja = control(*soloLectura))
             caja->widget()->setEnabled(false);
+    // The title of the works runs to 125 characters: its box takes the width of the page.
+    if (Control* titulo = control(contrato.denomina))
+        titulo->widget()->setFixedWidth(titulo->widget()->fontMetrics().averageCharWidth() * 80);
     refrescar();
     ordenarTabulacion();
 }
@@ -130,14 +132,17 @@ QWidget* FichaContrato::honorarios() const
     for (const auto& [etiqueta, valor] : filas) {
         auto* dato = new QLabel(valor);
         dato->setObjectName(QString::fromUtf8(etiqueta));
+        // Figures are read right-aligned in a column of their own, as in the commission's boxes.
+        dato->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        dato->setFixedWidth(dato->fontMetrics().averageCharWidth() * 16);
         rejilla->addRow(QString::fromUtf8(etiqueta), dato);
     }
     return caja;
 }
 
-QPushButton* FichaContrato::nuevoBoton(const QString& nombre, const QString& texto)
+QPushButton* FichaContrato::nuevoBoton(const QString& nombre, const QString& texto, const QString& icono)
 {
-    auto* boton = new QPushButton(texto, this);
+    auto* boton = new QPushButton(QIcon::fromTheme(icono), texto, this);
     boton->setObjectName(nombre);
     return boton;
 }

@@ -37,7 +37,7 @@ private:
     bool abrirContrato(const pantallas::PeticionContrato& peticion);
     bool confirmarNuevo();
     QWidget* honorarios() const;
-    QPushButton* nuevoBoton(const QString& nombre, const QString& texto);
+    QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
 
     QString encargo_;
     QString modelo_;

@@ -19,12 +19,18 @@
 namespace tavorix {
 namespace {
 
-QHBoxLayout* botones(QWidget* padre, std::initializer_list<std::pair<const char*, const char*>> cuales)
+struct Boton {
+    const char* nombre;
+    const char* texto;
+    const char* icono;
+};
+
+QHBoxLayout* botones(QWidget* padre, std::initializer_list<Boton> cuales)
 {
     auto* fila = new QHBoxLayout;
     fila->addStretch();
-    for (const auto& [nombre, texto] : cuales) {
-        auto* boton = new QPushButton(QString::fromUtf8(texto), padre);
+    for (const auto& [nombre, texto, icono] : cuales) {
+        auto* boton = new QPushButton(QIcon::fromTheme(icono), QString::fromUtf8(texto), padre);
         boton->setObjectName(nombre);
         fila->addWidget(boton);
     }
@@ -48,7 +54,8 @@ Ordenar::Ordenar(Contexto& app, const pantallas::PeticionOrdenar& peticion)
         elemento->setData(Qt::UserRole, fila.key());
     }
     capa->addWidget(lista_);
-    capa->addLayout(botones(this, {{"CmdAceptar", "&Aceptar"}, {"CmdCancelar", "&Cancelar"}}));
+    capa->addLayout(botones(
+        this, {{"CmdAceptar", "&Aceptar", "dialog-ok"}, {"CmdCancelar", "&Cancelar", "dialog-cancel"}}));
     connect(findChild<QPushButton*>("CmdAceptar"), &QPushButton::clicked, this, &Ordenar::aceptar);
     connect(findChild<QPushButton*>("CmdCancelar"), &QPushButton::clicked, this, &Formulario::terminar);
 }
@@ -95,7 +102,8 @@ Carpeta::Carpeta(Contexto& app, const SinDatos&) : Formulario(app)
     form->addRow("", copiar_);
     form->addRow("Modelo de Contrato", conBoton);
     capa->addLayout(form);
-    capa->addLayout(botones(this, {{"CmdAceptar", "&Aceptar"}, {"CmdCancelar", "&Cancelar"}}));
+    capa->addLayout(botones(
+        this, {{"CmdAceptar", "&Aceptar", "dialog-ok"}, {"CmdCancelar", "&Cancelar", "dialog-cancel"}}));
     connect(copiar_, &QCheckBox::toggled, this, [this](bool marcado) {
         elegir_->setEnabled(marcado);
         if (!marcado) {

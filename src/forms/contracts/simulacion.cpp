@@ -24,7 +24,7 @@ Simulacion::Simulacion(Contexto& app, const pantallas::PeticionSimulacion& petic
     texto_->setReadOnly(true);
     texto_->setMinimumSize(560, 300);
     capa->addWidget(texto_);
-    auto* aceptar = new QPushButton("&Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     aceptar->setObjectName("CmdAceptar");
     capa->addWidget(aceptar, 0, Qt::AlignRight);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);

@@ -78,10 +78,10 @@ FormBackup::FormBackup(Contexto& app)
     aviso_->setWordWrap(true);
     aviso_->setFrameShape(QFrame::StyledPanel);
 
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     aceptar->setObjectName("CmdAceptar");
     aceptar->setDefault(true);
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("CmdCancelar");
     auto* botones = new QHBoxLayout;
     botones->addStretch();

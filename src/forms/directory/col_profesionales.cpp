@@ -34,6 +34,11 @@ QString direccion(const Record& c)
 
 void limitarColegio(FormDatos& form)
 {
+    // A name of up to 100 characters wants three lines, not the height of a page of notes.
+    if (Control* nombre = form.control(col_prof.c_nombre)) {
+        QWidget* caja = nombre->widget();
+        caja->setFixedHeight(caja->fontMetrics().lineSpacing() * 3 + 12);
+    }
     limitar(form.control(col_prof.domicilio), 50);
     limitar(form.control(col_prof.localidad), 25);
     soloCifras(form.control(col_prof.cod_prov), 2);

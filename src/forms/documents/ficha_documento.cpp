@@ -1,5 +1,6 @@
 #include "forms/documents/ficha_documento.h"
 
+#include "clases/controles/control.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
@@ -146,6 +147,8 @@ void FichaDocumento::construir()
     }
 
     arbol_ = new ArbolModelos;
+    // Wide enough for the longest model's name, of some sixty characters.
+    arbol_->setMinimumWidth(arbol_->fontMetrics().averageCharWidth() * 66);
     connect(arbol_, &ArbolModelos::elegido, this, &FichaDocumento::elegirNodo);
 
     auto* derecha = new QVBoxLayout;
@@ -160,6 +163,8 @@ void FichaDocumento::construir()
     Campo titulo = campo({}, documen.denomina);
     denomina_ = titulo.control;
     denomina_->setObjectName("TituloEncargo");
+    // The title of the works runs to 125 characters: its box is as wide as the boxes of the pages below.
+    denomina_->setFixedWidth(denomina_->fontMetrics().averageCharWidth() * 90);
     etiquetaDenomina_->setBuddy(denomina_);
     cabecera_ = new QLabel(" DATOS PARA CUMPLIMENTAR EL DOCUMENTO SELECCIONADO ");
     cabecera_->setObjectName("LabelTITULO");
@@ -282,6 +287,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
                 encargoCursor_.isEmpty() ? QString() : encargoCursor_.current()[encargos.e_provi].trimmed());
             provincia->setReadOnly(true);
             provincia->setEnabled(false);
+            provincia->setFixedWidth(anchoPara(*provincia, encargos.e_provi.width()));
             form.lineas.push_back(Row{{caja.etiqueta, provincia}});
             continue;
         }

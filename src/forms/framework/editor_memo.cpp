@@ -29,8 +29,12 @@ EditorMemo::EditorMemo(Contexto& app, const pantallas::PeticionMemo& peticion)
     setWindowTitle("Editar " + peticion.clave + (seccion.existe ? QString() : " [NUEVO]"));
 
     auto* botones = new QDialogButtonBox;
-    botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole)->setObjectName("CmdAceptar");
-    botones->addButton("&Cancelar", QDialogButtonBox::RejectRole)->setObjectName("CmdCancelar");
+    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
+    aceptar->setObjectName("CmdAceptar");
+    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
+    QPushButton* cancelar = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
+    cancelar->setObjectName("CmdCancelar");
+    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
     connect(botones, &QDialogButtonBox::accepted, this, &EditorMemo::aceptar);
     connect(botones, &QDialogButtonBox::rejected, this, &EditorMemo::terminar);
     auto* marco = new QVBoxLayout(this);

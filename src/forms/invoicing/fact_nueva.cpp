@@ -40,12 +40,14 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
     auto* codigo = new QLineEdit(encargo);
     codigo->setReadOnly(true);
     codigo->setObjectName("codigo");
+    codigo->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
     auto* objeto = new QLineEdit(e[encargos.ob_trabajo].trimmed());
     objeto->setReadOnly(true);
     objeto->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     ejercicio_->setObjectName("ejercicio");
     ejercicio_->setRange(1998, 2100);
     ejercicio_->setValue(app.hoy().year());
+    ejercicio_->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
     numero_->setObjectName("codigocontador");
     numero_->setMaxLength(5);
     numero_->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
@@ -58,6 +60,7 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
     tipo_->addItem(" Factura", "2");
     tipo_->addItem(" Factura Proforma", "3");
     tipo_->setCurrentIndex(std::max(0, tipo_->findData(tipoPropuesto(documentos))));
+    tipo_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     const EntradaPropuesta propuesta = entradaPropuesta(e[encargos.primer_pag], !documentos.empty());
     for (auto [caja, clase] : {std::pair{primerPago_, 'I'}, {liquidacion_, 'F'}, {pagoUnico_, 'U'}}) {

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,9 +41,24 @@ FactVer::FactVer(Contexto& app)
     QHBoxLayout* filtros = filaDeFiltros(
         {{"Ejercicio", ejercicio_}, {"Colegiado", colegiados_}, {"Tipo", tipo_}, {"Moneda", moneda_}});
     filtros->addStretch(1);
+    // The grid's seven columns share its width equally: the label takes the first three, and each total
+    // stands under its column.
     auto* pie = new QHBoxLayout;
-    pie->addWidget(new QLabel("TOTALES"));
-    totales_ = cajasDeTotales(pie, {"t_base", "t_iva", "t_irpf", "t_total"});
+    pie->setSpacing(2);
+    pie->setContentsMargins(rejilla_->frameWidth(), 0, rejilla_->frameWidth(), 0);
+    auto* rotulo = new QLabel("TOTALES");
+    rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pie->addWidget(rotulo, 3);
+    for (const char* nombre : {"t_base", "t_iva", "t_irpf", "t_total"}) {
+        auto* caja = new QLineEdit;
+        caja->setObjectName(nombre);
+        caja->setReadOnly(true);
+        caja->setAlignment(Qt::AlignRight);
+        caja->setMinimumWidth(0);
+        caja->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        totales_.push_back(caja);
+        pie->addWidget(caja, 1);
+    }
     auto* botones = new QHBoxLayout;
     const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
     ver->setToolTip("Ver ");

@@ -48,10 +48,10 @@ ArchivosCorreo::ArchivosCorreo(Contexto& app, const pantallas::PeticionAdjuntos&
         b->setObjectName(nombre);
         return b;
     };
-    auto* adjuntarBoton = boton("CmdAdjuntar", "list-add", "Adjuntar archivos");
-    eliminar_ = boton("CmdNoarchivos", "list-remove", "Eliminar archivos");
-    ejecutar_ = boton("cmdEjecutar", "document-open", "Ejecutar / Ver archivo adjunto");
-    auto* salir = boton("Salir", "application-exit", "Salir");
+    auto* adjuntarBoton = boton("CmdAdjuntar", "list-add", "&Adjuntar archivos");
+    eliminar_ = boton("CmdNoarchivos", "list-remove", "&Eliminar archivos");
+    ejecutar_ = boton("cmdEjecutar", "document-open", "E&jecutar / Ver archivo adjunto");
+    auto* salir = boton("Salir", "application-exit", "&Salir");
     salir->setToolTip("Cerrar");
     salir->setStatusTip("Cerrar selección de archivos adjuntos");
     connect(adjuntarBoton, &QPushButton::clicked, this, &ArchivosCorreo::adjuntar);

@@ -153,6 +153,9 @@ ConfigWord::ConfigWord(Contexto& app, const PeticionDocumento& peticion) : Formu
     if (tamano_->findText(inicial.tamano) < 0)
         tamano_->addItem(inicial.tamano);
     tamano_->setCurrentText(inicial.tamano);
+    // The sample line is read whole in the letter the document starts with.
+    muestra_->setMinimumWidth(muestra_->fontMetrics().horizontalAdvance(muestra_->text()) + 16);
+    muestra_->setCursorPosition(0);
     alineacion_->button(inicial.alineacion)->setChecked(true);
     numeroPagina_->setChecked(inicial.posicionPagina > 0);
     numerarPaginas(numeroPagina_->isChecked());

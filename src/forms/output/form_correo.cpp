@@ -56,14 +56,14 @@ FormCorreo::FormCorreo(Contexto& app, const PeticionCorreo& peticion, Enviadores
         caja->setEnabled(!correo_.consulta);
 
     auto* enviar =
-        boton("Enviar", "mail-send", "Enviar", correo_.consulta ? "Enviar consulta" : "Enviar e-mail");
-    auto* salir = boton("Salir", "application-exit", "Salir", "Salir");
+        boton("Enviar", "mail-send", "&Enviar", correo_.consulta ? "Enviar consulta" : "Enviar e-mail");
+    auto* salir = boton("Salir", "application-exit", "&Salir", "Salir");
     auto* acciones = new QHBoxLayout;
     if (correo_.consulta) {
         errores_ = new QCheckBox("Incluir archivo de errores");
         errores_->setObjectName("CheckErrores");
         errores_->setChecked(true);
-        auto* verErrores = boton("cmdVerErrores", "document-preview", "Ver archivo", "Ver archivo de errores");
+        auto* verErrores = boton("cmdVerErrores", "document-preview", "&Ver archivo", "Ver archivo de errores");
         auto* info = boton("Cmdhelp1", "help-about", {}, "Ver información adjunta");
         info->setAccessibleName("Información");
         info->setStatusTip("Ver información que se adjunta a la solicitud de asistencia técnica");
@@ -81,8 +81,8 @@ FormCorreo::FormCorreo(Contexto& app, const PeticionCorreo& peticion, Enviadores
         acciones->addWidget(verErrores);
         acciones->addWidget(info);
     } else {
-        auto* adjuntarBoton = boton("CmdAdjuntar", "mail-attachment", "Adjuntar", "Adjuntar archivos");
-        ver_ = boton("CmdVer", "document-preview", "Ver adjuntos", "Ver archivos adjuntos");
+        auto* adjuntarBoton = boton("CmdAdjuntar", "mail-attachment", "&Adjuntar", "Adjuntar archivos");
+        ver_ = boton("CmdVer", "document-preview", "&Ver adjuntos", "Ver archivos adjuntos");
         ver_->setEnabled(!correo_.adjuntos.isEmpty());
         clausula_ = new QCheckBox("Incluir texto proteccion datos");
         clausula_->setObjectName("LPDCP");

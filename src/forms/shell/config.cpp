@@ -1,6 +1,7 @@
 #include "forms/shell/config.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/imagen.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "clases/registro.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -297,15 +299,32 @@ QWidget* Config::paginaImagenes()
     tapiz->addWidget(elegir);
     auto* color = new QPushButton("Color de fondo");
     color->setObjectName("fondo");
-    connect(color, &QPushButton::clicked, this, [this] {
-        if (const std::optional<int> elegido = this->app.dialogos.elegirColor(fondo_))
+    // The button carries a sample of the working colour, painted again when another is chosen.
+    const auto muestra = [color](int rgb) {
+        QPixmap pastilla(16, 16);
+        pastilla.fill(QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF)));
+        QPainter pincel(&pastilla);
+        pincel.setPen(Qt::darkGray);
+        pincel.drawRect(0, 0, 15, 15);
+        pincel.end();
+        color->setIcon(QIcon(pastilla));
+    };
+    muestra(fondo_);
+    connect(color, &QPushButton::clicked, this, [this, muestra] {
+        if (const std::optional<int> elegido = this->app.dialogos.elegirColor(fondo_)) {
             fondo_ = *elegido;
+            muestra(fondo_);
+        }
     });
+    auto* colores = new QHBoxLayout;
+    colores->addWidget(color);
+    colores->addStretch();
     campos->addRow("Tapiz", tapiz);
-    campos->addRow(QString(), color);
-    auto* logo = new QGroupBox(" LOGOTIPO COLEGIAL");
-    auto* logos = new QFormLayout(logo);
-    logos->addRow("Archivo", enlazar(vglobal.logotipo, new CajaTexto(15))->widget());
+    campos->addRow(QString(), colores);
+    // The college's logo is picked and seen like a client's, from the pictures folder.
+    auto* logo = new CajaImagen(app.dialogos, app.carpetas.ruta("BMPS"));
+    logo->setTitle(" LOGOTIPO COLEGIAL");
+    enlazar(vglobal.logotipo, logo);
     auto* barra = new QGroupBox(" BARRA DE HERRAMIENTAS");
     auto* botones = new QVBoxLayout(barra);
     grandes_ = casilla("Botones grandes", app.ajustes._bigbotonesbarra, "chkGrande");

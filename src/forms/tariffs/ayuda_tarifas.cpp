@@ -56,6 +56,9 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
     tamano->setObjectName("Tamano");
     for (const int puntos : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
         tamano->addItem(QString::number(puntos));
+    // The lists start on the text's own letter, before they are connected, so that nothing is changed.
+    fuente->setCurrentFont(texto_->font());
+    tamano->setCurrentText(QString::number(texto_->font().pointSize()));
     connect(fuente, &QFontComboBox::currentFontChanged, this, [this](const QFont& elegida) {
         QTextCharFormat formato;
         formato.setFontFamilies({elegida.family()});
@@ -66,49 +69,73 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
         formato.setFontPointSize(tamano->currentText().toDouble());
         texto_->mergeCurrentCharFormat(formato);
     });
-    const auto conmutador = [&](const QString& texto, const QString& consejo, auto aplicar) {
+    // Bold, italics and underline show their letters in their own style, as word processors do; the
+    // others show their picture where the theme has one.
+    const auto conmutador = [&](const QString& texto, const QString& consejo, auto aplicar,
+                                const QString& icono = {}) {
         auto* boton = new QToolButton;
         boton->setText(texto);
+        if (!icono.isEmpty() && QIcon::hasThemeIcon(icono))
+            boton->setIcon(QIcon::fromTheme(icono));
         boton->setToolTip(consejo);
         boton->setObjectName(consejo);
         connect(boton, &QToolButton::clicked, this, aplicar);
         barra->addWidget(boton);
         return boton;
     };
+    const auto estilo = [](QToolButton* boton, auto cambiar) {
+        QFont letra = boton->font();
+        cambiar(letra);
+        boton->setFont(letra);
+    };
     barra->addWidget(fuente);
     barra->addWidget(tamano);
-    conmutador("N", "Negrita", [this] {
-        QTextCharFormat formato;
-        formato.setFontWeight(texto_->fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
-        texto_->mergeCurrentCharFormat(formato);
-    });
-    conmutador("K", "Cursiva", [this] {
-        QTextCharFormat formato;
-        formato.setFontItalic(!texto_->fontItalic());
-        texto_->mergeCurrentCharFormat(formato);
-    });
-    conmutador("S", "Subrayado", [this] {
-        QTextCharFormat formato;
-        formato.setFontUnderline(!texto_->fontUnderline());
-        texto_->mergeCurrentCharFormat(formato);
-    });
-    conmutador("Color", "Color", [this] {
-        if (const auto elegido =
-                this->app.dialogos.elegirColor(static_cast<int>(texto_->textColor().rgb() & 0xFFFFFF))) {
-            QTextCharFormat formato;
-            formato.setForeground(QColor::fromRgb(static_cast<QRgb>(*elegido)));
-            texto_->mergeCurrentCharFormat(formato);
-        }
-    });
-    conmutador("Copiar", "Copiar al portapeles", [this] { texto_->copy(); });
-    conmutador("Cortar", "Cortar", [this] { texto_->cut(); });
-    conmutador("Pegar", "Pegar", [this] { texto_->insertPlainText(QApplication::clipboard()->text()); });
-    conmutador("Guardar", "Guardar cambios", [this] { grabar(); });
+    estilo(conmutador("N", "Negrita",
+                      [this] {
+                          QTextCharFormat formato;
+                          formato.setFontWeight(texto_->fontWeight() >= QFont::Bold ? QFont::Normal
+                                                                                    : QFont::Bold);
+                          texto_->mergeCurrentCharFormat(formato);
+                      }),
+           [](QFont& letra) { letra.setBold(true); });
+    estilo(conmutador("K", "Cursiva",
+                      [this] {
+                          QTextCharFormat formato;
+                          formato.setFontItalic(!texto_->fontItalic());
+                          texto_->mergeCurrentCharFormat(formato);
+                      }),
+           [](QFont& letra) { letra.setItalic(true); });
+    estilo(conmutador("S", "Subrayado",
+                      [this] {
+                          QTextCharFormat formato;
+                          formato.setFontUnderline(!texto_->fontUnderline());
+                          texto_->mergeCurrentCharFormat(formato);
+                      }),
+           [](QFont& letra) { letra.setUnderline(true); });
+    conmutador(
+        "Color", "Color",
+        [this] {
+            if (const auto elegido =
+                    this->app.dialogos.elegirColor(static_cast<int>(texto_->textColor().rgb() & 0xFFFFFF))) {
+                QTextCharFormat formato;
+                formato.setForeground(QColor::fromRgb(static_cast<QRgb>(*elegido)));
+                texto_->mergeCurrentCharFormat(formato);
+            }
+        },
+        "format-text-color");
+    conmutador(
+        "Copiar", "Copiar al portapeles", [this] { texto_->copy(); }, "edit-copy");
+    conmutador(
+        "Cortar", "Cortar", [this] { texto_->cut(); }, "edit-cut");
+    conmutador(
+        "Pegar", "Pegar", [this] { texto_->insertPlainText(QApplication::clipboard()->text()); }, "edit-paste");
+    conmutador(
+        "Guardar", "Guardar cambios", [this] { grabar(); }, "document-save");
     barra->addStretch();
 
-    auto* aceptar = new QPushButton("Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
     aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton("Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar");
     cancelar->setVisible(peticion_.editar);
     connect(aceptar, &QPushButton::clicked, this, &AyudaTarifas::aceptar);

@@ -45,7 +45,9 @@ BuscarTarifa::BuscarTarifa(Contexto& app, const pantallas::PeticionBuscarTarifa&
     rejilla_->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla_->verticalHeader()->hide();
     rejilla_->horizontalHeader()->setStretchLastSection(true);
-    rejilla_->setMinimumWidth(anchoPara(*rejilla_, 70));
+    // Room for a code and a name of some sixty characters on one line.
+    rejilla_->setColumnWidth(0, anchoPara(*rejilla_, 10));
+    rejilla_->setMinimumWidth(anchoPara(*rejilla_, 10) + rejilla_->fontMetrics().averageCharWidth() * 62);
     int inicial = -1;
     const QString posicion = peticion.posicion.value_or(QString()).trimmed();
     for (int i = 0; i < static_cast<int>(filas_.size()); ++i) {
@@ -58,9 +60,9 @@ BuscarTarifa::BuscarTarifa(Contexto& app, const pantallas::PeticionBuscarTarifa&
     if (inicial >= 0)
         rejilla_->selectRow(inicial);
 
-    auto* aceptar = new QPushButton("Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
     aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton("Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar");
     connect(aceptar, &QPushButton::clicked, this, &BuscarTarifa::aceptar);
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });

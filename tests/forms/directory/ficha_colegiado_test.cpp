@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 
 namespace tavorix::test {
 namespace {
@@ -77,6 +78,20 @@ TEST_F(FichaColegiadoTest, OnFirstRunThePrincipalIsMadeAndTheSettingsNameHimOnly
     // The college he is given comes with its code, which the commissions compare with the current college.
     EXPECT_EQ(guardado[personal.cod_col], app.ajustes._ncolegio);
     EXPECT_EQ(ficha->windowTitle(), "Datos del Colegiado Íñigo Peña Sáez [" + app.ajustes._nombrecol + "]");
+}
+
+// Member and mutual numbers and years are read as they are written on a card: "1204", never "1.204".
+TEST_F(FichaColegiadoTest, NumbersThatNameSomethingShowNoThousandsPoint)
+{
+    auto ficha = abrirColegiado({Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    const auto texto = [&](const FieldBase& campo) {
+        return qobject_cast<QLineEdit*>(ficha->control(campo)->widget())->text();
+    };
+    EXPECT_EQ(texto(personal.colegiado), "1204");
+    EXPECT_EQ(texto(personal.num_mut), "40512");
+    EXPECT_EQ(texto(personal.garantia_a), "2024");
+    EXPECT_EQ(texto(personal.coef_malus), "1,00");
 }
 
 TEST_F(FichaColegiadoTest, WithoutACodeTheCardShowsThePrincipalOrSaysItCannot)
