@@ -196,20 +196,26 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { formula_->insert(texto); });
 
     auto* barra = new QHBoxLayout;
-    const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
-        auto* boton = new QPushButton(texto);
+    // Like the other browse-and-edit bars: the moves are pictures with a tooltip, the rest words with a key.
+    const auto accion = [&](const QString& nombre, const QString& texto, const char* icono, auto metodo) {
+        const bool mover = !texto.contains('&');
+        auto* boton = new QPushButton(QIcon::fromTheme(icono), mover ? QString() : texto);
         boton->setObjectName(nombre);
+        if (mover) {
+            boton->setToolTip(texto);
+            boton->setAccessibleName(texto);
+        }
         connect(boton, &QPushButton::clicked, this, metodo);
         barra->addWidget(boton);
     };
-    accion("Primero", "|<", [this] { mover(0); });
-    accion("Anterior", "<", [this] { mover(maestro_.position() - 1); });
-    accion("Siguiente", ">", [this] { mover(maestro_.position() + 1); });
-    accion("Ultimo", ">|", [this] { mover(maestro_.size() - 1); });
-    accion("Agregar", "Agregar", [this] { agregar(); });
-    accion("Editar", "Editar", [this] { editar(); });
+    accion("Primero", "Primero", "go-first", [this] { mover(0); });
+    accion("Anterior", "Anterior", "go-previous", [this] { mover(maestro_.position() - 1); });
+    accion("Siguiente", "Siguiente", "go-next", [this] { mover(maestro_.position() + 1); });
+    accion("Ultimo", "Último", "go-last", [this] { mover(maestro_.size() - 1); });
+    accion("Agregar", "&Agregar", "list-add", [this] { agregar(); });
+    accion("Editar", "&Editar", "document-edit", [this] { editar(); });
     barra->addStretch();
-    accion("Salir", "Salir", [this] { reject(); });
+    accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 
     montar(identidad, parametros, opciones, simbolos, numeros, barra);
 

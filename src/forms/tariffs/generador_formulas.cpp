@@ -153,23 +153,29 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { insertar(texto); });
 
     auto* barra = new QHBoxLayout;
-    const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
-        auto* boton = new QPushButton(texto);
+    // Like the other browse-and-edit bars: the moves are pictures with a tooltip, the rest words with a key.
+    const auto accion = [&](const QString& nombre, const QString& texto, const char* icono, auto metodo) {
+        const bool mover = !texto.contains('&');
+        auto* boton = new QPushButton(QIcon::fromTheme(icono), mover ? QString() : texto);
         boton->setObjectName(nombre);
+        if (mover) {
+            boton->setToolTip(texto);
+            boton->setAccessibleName(texto);
+        }
         connect(boton, &QPushButton::clicked, this, metodo);
         barra->addWidget(boton);
         return boton;
     };
-    accion("Primero", "|<", [this] { mover(0); });
-    accion("Anterior", "<", [this] { mover(maestro_.position() - 1); });
-    accion("Siguiente", ">", [this] { mover(maestro_.position() + 1); });
-    accion("Ultimo", ">|", [this] { mover(maestro_.size() - 1); });
-    accion("Buscar", "Buscar", [this] { buscar(); });
-    accion("Agregar", "Agregar", [this] { agregar(); });
-    accion("Editar", "Editar", [this] { editar(); });
-    accion("Borrar", "Borrar", [this] { borrar(); });
+    accion("Primero", "Primero", "go-first", [this] { mover(0); });
+    accion("Anterior", "Anterior", "go-previous", [this] { mover(maestro_.position() - 1); });
+    accion("Siguiente", "Siguiente", "go-next", [this] { mover(maestro_.position() + 1); });
+    accion("Ultimo", "Último", "go-last", [this] { mover(maestro_.size() - 1); });
+    accion("Buscar", "&Buscar", "edit-find", [this] { buscar(); });
+    accion("Agregar", "&Agregar", "list-add", [this] { agregar(); });
+    accion("Editar", "&Editar", "document-edit", [this] { editar(); });
+    accion("Borrar", "B&orrar", "edit-delete", [this] { borrar(); });
     barra->addStretch();
-    auto* descripcion = accion("Cmdhelp1", "Ver descripción", [this] {
+    auto* descripcion = accion("Cmdhelp1", "&Ver descripción", "help-about", [this] {
         if (isBlank(tarifa_->text()))
             return;
         const Record& fila = maestro_.current();
@@ -182,7 +188,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
                                   .editar = true});
     });
     descripcion_ = descripcion;
-    accion("Salir", "Salir", [this] { reject(); });
+    accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 
     auto* identidad = new QFormLayout;
     identidad->addRow("Tipo de Tarifa:", versiones_);
