@@ -174,13 +174,6 @@ void FichaNueva::setVista(int vista)
     iconos_->setFocus();
 }
 
-void FichaNueva::alMostrar()
-{
-    // Laid out first at a smaller size, the icons would open scrolled by a few points.
-    iconos_->doItemsLayout();
-    iconos_->scrollToTop();
-}
-
 QModelIndex FichaNueva::elegido() const
 {
     const auto* vista = static_cast<const QAbstractItemView*>(vistas_->currentWidget());

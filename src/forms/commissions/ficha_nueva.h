@@ -29,9 +29,6 @@ public:
     /// The name of the card that an entry opens; empty for a caption it does not offer.
     static QString fichaDe(const QString& titulo);
 
-protected:
-    void alMostrar() override;
-
 private:
     QModelIndex elegido() const;
 

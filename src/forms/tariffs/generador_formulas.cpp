@@ -66,6 +66,8 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
         auto* caja = new QLineEdit;
         caja->setObjectName(campo);
         caja->setMaxLength(25);
+        // A table's label is read, not guessed from its last letters.
+        caja->setMinimumWidth(caja->fontMetrics().averageCharWidth() * 20);
         textos_.push_back({campo, caja});
         editables_.push_back(caja);
         return caja;
@@ -234,8 +236,10 @@ void GeneradorFormulas::mostrar()
         elegirOpcion(tipo_, texto("tipo"));
     for (const auto& [campo, casilla] : marcas_)
         casilla->setChecked(fila.value(QString(campo)).toLogical());
-    for (const auto& [campo, caja] : textos_)
+    for (const auto& [campo, caja] : textos_) {
         caja->setText(texto(campo));
+        caja->setCursorPosition(0);
+    }
     elegirOpcion(valorEuro_, texto("valor_euro"));
     elegirOpcion(tablaFa_, texto("tabla_fa"));
     elegirOpcion(faCa_, texto("fa_ca"));
