@@ -31,10 +31,10 @@ NuevaTarifaDialogo::NuevaTarifaDialogo(Contexto& app, const pantallas::PeticionN
     euros_->setChecked(true);
     euros_->setVisible(peticion.euros);
 
-    auto* aceptar = new QPushButton("Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     aceptar->setObjectName("Cmdaceptar");
     aceptar->setAutoDefault(false);
-    auto* cancelar = new QPushButton("Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar");
     cancelar->setAutoDefault(false);
     connect(aceptar, &QPushButton::clicked, this, &NuevaTarifaDialogo::aceptar);
