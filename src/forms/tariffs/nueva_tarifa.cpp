@@ -20,7 +20,8 @@ NuevaTarifaDialogo::NuevaTarifaDialogo(Contexto& app, const pantallas::PeticionN
     tarifa_ = new QLineEdit;
     tarifa_->setObjectName("Tarifa");
     tarifa_->setMaxLength(std::clamp(peticion.longitud, 1, 10));
-    tarifa_->setMinimumWidth(anchoPara(*tarifa_, 12));
+    // As wide as a code, not as the name below it.
+    tarifa_->setFixedWidth(anchoPara(*tarifa_, 12));
     denominacion_ = new QLineEdit;
     denominacion_->setObjectName("Descripcion");
     denominacion_->setMaxLength(30);
