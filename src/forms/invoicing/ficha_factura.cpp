@@ -231,6 +231,9 @@ void FichaFactura::construir()
     rejilla_->setObjectName("lineas");
     rejilla_->setModel(modelo_);
     rejilla_->verticalHeader()->hide();
+    // Rows as high as those of the other grids of lines; a cell being typed in still fits.
+    rejilla_->verticalHeader()->setDefaultSectionSize(rejilla_->fontMetrics().height() + 8);
+    rejilla_->setAlternatingRowColors(true);
     rejilla_->horizontalHeader()->setSectionResizeMode(Concepto, QHeaderView::Stretch);
     rejilla_->setMinimumHeight(rejilla_->fontMetrics().height() * 8);
     rejilla_->setEditTriggers(editable() ? QAbstractItemView::AllEditTriggers
