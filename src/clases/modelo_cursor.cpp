@@ -32,7 +32,12 @@ QString ModeloCursor::texto(int fila, int columna) const
     case Value::Type::Logical: return valor.toLogical() ? "Sí" : "No";
     case Value::Type::Number: {
         const FieldBase* campo = cursor_.columns()[lugar].field;
-        return numeros_.format(valor.toNumber(), campo ? campo->decimals() : valor.toNumber().decimals());
+        if (!campo)
+            return numeros_.format(valor.toNumber(), valor.toNumber().decimals());
+        // As in the boxes: a whole number of a few digits is a member number or a count, "3310" and not
+        // "3.310".
+        const bool sinMiles = campo->decimals() == 0 && campo->width() <= 6;
+        return (sinMiles ? numeros_.ungrouped() : numeros_).format(valor.toNumber(), campo->decimals());
     }
     case Value::Type::Text: break;
     }

@@ -35,8 +35,8 @@ PaginasEncargo::PaginasEncargo(Contexto& app, VistasEncargo vistas, QWidget* par
       app(app),
       numeros(app.ajustes.numeros()),
       vistas_(std::move(vistas)),
-      modeloClientes_({{"Nombre", "p_nombre", 45}, {"% Partic.", "porc_par", 8}}),
-      modeloColegiados_({{"Nombre y Apellidos", "col_nombre", 45}, {"% Partic.", "porc_par", 8}}),
+      modeloClientes_({{"Nombre", "p_nombre", 45}, participacion(numeros)}),
+      modeloColegiados_({{"Nombre y Apellidos", "col_nombre", 45}, participacion(numeros)}),
       modeloAutores_(columnasTecnicos()),
       modeloDirectores_(columnasTecnicos())
 {
@@ -131,10 +131,18 @@ QTableView* PaginasEncargo::rejillaDe(ModeloLista& modelo)
     rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla->verticalHeader()->hide();
-    rejilla->horizontalHeader()->setStretchLastSection(true);
+    rejilla->verticalHeader()->setDefaultSectionSize(rejilla->fontMetrics().height() + 6);
+    rejilla->setAlternatingRowColors(true);
     for (int i = 0; i < modelo.columnCount(); ++i)
         rejilla->setColumnWidth(i, rejilla->fontMetrics().averageCharWidth() * (modelo.columna(i).ancho + 2));
+    rejilla->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     return rejilla;
+}
+
+Columna PaginasEncargo::participacion(const NumberFormat& numeros)
+{
+    return {"% Partic.", "porc_par", 8,
+            [numeros](const Record& fila) { return numeros.format(fila.value(u"porc_par").toNumber(), 3); }};
 }
 
 QWidget* PaginasEncargo::paginaRejilla(const QString& cabecera, ModeloLista& modelo, QTableView*& rejilla)

@@ -41,8 +41,12 @@ public:
     QTableView* clientes() const { return clientes_; }
     QTableView* colegiados() const { return colegiados_; }
 
-    /// A read-only grid over a view of the commission, for a page that adds one.
+    /// A read-only grid over a view of the commission, for a page that adds one. Its first column, a name,
+    /// takes the width to spare.
     QTableView* rejillaDe(ModeloLista& modelo);
+
+    /// The share column of a participants grid, shown as the commission card shows it: "75,000".
+    static Columna participacion(const NumberFormat& numeros);
 
     /// A box that shows a field of the commission, read-only; it is filled on every load.
     void ligar(const QString& campo, Control* control);

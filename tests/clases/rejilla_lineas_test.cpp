@@ -68,5 +68,16 @@ TEST_F(RejillaLineasTest, CellsAreTypedInOnlyWhenTheGridIsEditableAndTheTextGoes
     EXPECT_EQ(app.db.find(enc_clie.cliente_id, "00001").value()[enc_clie.porc_par], 75);
 }
 
+// Amounts and shares are grouped in thousands; a member number, a whole number of a few digits, is not.
+TEST_F(RejillaLineasTest, AMemberNumberShowsWithoutAThousandsPoint)
+{
+    Cursor autores{app.db, vrencargo_proy};
+    autores.requery({"00001"});
+    RejillaLineas tecnicos{
+        autores, {{"Nombre", "nombre", 30}, {"Nº Col.", "ncolegiado", 7}}, app.ajustes.numeros()};
+    ASSERT_GE(tecnicos.model()->rowCount(), 1);
+    EXPECT_EQ(tecnicos.model()->index(0, 1).data().toString(), "3310");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -81,18 +81,18 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     rejilla_->setMinimumWidth(anchoPara(*rejilla_, 90));
     setMinimumWidth(rejilla_->minimumWidth() + 40);
 
-    const auto accion = [this](const QString& nombre, const QString& texto, const QString& consejo,
-                               auto metodo) {
-        auto* boton = new QPushButton(texto);
+    const auto accion = [this](const QString& nombre, const QString& texto, const char* icono,
+                               const QString& consejo, auto metodo) {
+        auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
         boton->setObjectName(nombre);
         boton->setToolTip(consejo);
         connect(boton, &QPushButton::clicked, this, metodo);
         return boton;
     };
     auto* lineas = new QHBoxLayout;
-    lineas->addWidget(accion("CmdNuevo", "Nuevo", "Nuevo concepto", [this] { nuevo(); }));
-    lineas->addWidget(accion("cmdVer", "Editar", "Editar concepto", [this] { ver(); }));
-    lineas->addWidget(accion("CmdBorrar", "Borrar", "Borrar concepto", [this] { borrar(); }));
+    lineas->addWidget(accion("CmdNuevo", "&Nuevo", "list-add", "Nuevo concepto", [this] { nuevo(); }));
+    lineas->addWidget(accion("cmdVer", "&Editar", "document-edit", "Editar concepto", [this] { ver(); }));
+    lineas->addWidget(accion("CmdBorrar", "&Borrar", "edit-delete", "Borrar concepto", [this] { borrar(); }));
     lineas->addStretch();
 
     moneda_ = new QComboBox;
@@ -124,8 +124,8 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     monedaFila->addRow("Moneda", moneda_);
     pie->addLayout(monedaFila);
     pie->addStretch();
-    pie->addWidget(accion("Cmdaceptar", "Aceptar", "Aceptar", [this] { aceptar(); }));
-    pie->addWidget(accion("Cmdcancelar", "Cancelar", "Cancelar", [this] { cancelar(); }));
+    pie->addWidget(accion("Cmdaceptar", "Ace&ptar", "dialog-ok", "Aceptar", [this] { aceptar(); }));
+    pie->addWidget(accion("Cmdcancelar", "&Cancelar", "dialog-cancel", "Cancelar", [this] { cancelar(); }));
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(rejilla_);

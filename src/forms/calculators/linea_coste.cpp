@@ -90,12 +90,12 @@ LineaDeCoste::LineaDeCoste(Contexto& app, const pantallas::PeticionLinea& petici
     importe_->setObjectName("txtImporte");
     importe_->mostrar(peticion_.importe);
 
-    auto* aceptarBoton = new QPushButton("Aceptar");
+    auto* aceptarBoton = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
     aceptarBoton->setObjectName("Cmdaceptar");
-    auto* eliminarBoton = new QPushButton(" Eliminar");
+    auto* eliminarBoton = new QPushButton(QIcon::fromTheme("edit-delete"), "&Eliminar");
     eliminarBoton->setObjectName("Cmdeliminar1");
     eliminarBoton->setToolTip("Eliminar coste");
-    auto* cancelarBoton = new QPushButton("Cancelar");
+    auto* cancelarBoton = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelarBoton->setObjectName("Cmdcancelar");
     connect(aceptarBoton, &QPushButton::clicked, this, &LineaDeCoste::aceptar);
     connect(eliminarBoton, &QPushButton::clicked, this, &LineaDeCoste::eliminar);

@@ -20,6 +20,10 @@
 namespace tavorix {
 namespace {
 
+// A large icon's cell: the picture and up to three lines of its name.
+constexpr int anchoCelda = 140;
+constexpr int altoCelda = 96;
+
 struct Clase {
     const char* titulo;
     const char* ficha;
@@ -34,14 +38,16 @@ const std::vector<Clase>& clases()
         {"Encargo", "ficha_encargo", "folder-documents", false},
         {"Factura", "ficha_factura", "x-office-spreadsheet", false},
         {"Contrato", "ficha_contrato", "text-x-generic", true},
-        {"Estudio y Análisis de Proyecto", "ficha_estudio", "document-edit", false},
+        {"Estudio y Análisis de Proyecto", "ficha_estudio", "application-vnd.oasis.opendocument.text-master",
+         false},
         {"Certificado", "ficha_certificado", "application-certificate", false},
         {"Documento", "ficha_documento", "x-office-document", false},
-        {"Estadistica Final Obra", "ficha_finalobra", "office-chart-bar", false},
-        {"Hoja de Presentación", "ficha_hoja_presentacion", "document-new", false},
-        {"Cliente", "ficha_cliente", "contact-new", false},
-        {"Tecnico y/o Colaborador", "ficha_tecnico", "user-identity", false},
-        {"Arquitecto Técnico", "ficha_colegiado", "user-info", false},
+        {"Estadistica Final Obra", "ficha_finalobra", "application-vnd.oasis.opendocument.chart", false},
+        {"Hoja de Presentación", "ficha_hoja_presentacion", "application-vnd.oasis.opendocument.text-template",
+         false},
+        {"Cliente", "ficha_cliente", "x-office-contact", false},
+        {"Tecnico y/o Colaborador", "ficha_tecnico", "x-office-address-book", false},
+        {"Arquitecto Técnico", "ficha_colegiado", "preferences-desktop-user", false},
         {"Sociedad Profesional", "ficha_sociedad", "system-users", false},
         {"Constructor Subcontratista", "ficha_contrata", "applications-engineering", false},
     };
@@ -90,7 +96,7 @@ FichaNueva::FichaNueva(Contexto& app, const SinDatos&)
 
     iconos_->setObjectName("ListView1");
     iconos_->setModel(orden_);
-    iconos_->setUniformItemSizes(true);
+    iconos_->setUniformItemSizes(false);
     iconos_->setWordWrap(true);
     iconos_->setResizeMode(QListView::Adjust);
     detalles_->setObjectName("ListView1Detalles");
@@ -107,7 +113,8 @@ FichaNueva::FichaNueva(Contexto& app, const SinDatos&)
         connect(vista, &QAbstractItemView::doubleClicked, this, &FichaNueva::aceptar);
         vistas_->addWidget(vista);
     }
-    vistas_->setMinimumSize(520, 330);
+    // The large icons show every class at once, four to a line.
+    vistas_->setMinimumSize(4 * anchoCelda + 40, 4 * altoCelda + 12);
 
     auto* opciones = new QButtonGroup(this);
     opciones->setObjectName("opgView");
@@ -163,7 +170,7 @@ void FichaNueva::setVista(int vista)
     iconos_->setWrapping(vista != 2);
     const int lado = vista == 0 ? 32 : 16;
     iconos_->setIconSize({lado, lado});
-    iconos_->setGridSize(vista == 0 ? QSize(130, 80) : QSize());
+    iconos_->setGridSize(vista == 0 ? QSize(anchoCelda, altoCelda) : QSize());
     iconos_->setFocus();
 }
 

@@ -108,9 +108,9 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
 
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     aceptar->setObjectName("Cmdaceptar1");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar1");
     aceptar->setDefault(true);
     botones->addWidget(aceptar);

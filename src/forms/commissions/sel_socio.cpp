@@ -67,10 +67,10 @@ SelSocio::SelSocio(Contexto& app, const pantallas::PeticionSocio& peticion)
     marco->addLayout(formulario);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     aceptar->setObjectName("Cmdaceptar1");
     aceptar->setDefault(true);
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar1");
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);

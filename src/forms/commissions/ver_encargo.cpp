@@ -19,7 +19,7 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
     : Formulario(app),
       referencia_(peticion.codigo.value_or(app.encargo.codigo)),
       paginas_(new PaginasEncargo(app)),
-      promotores_({{"Nombre", "p_nombre", 45}, {"% Partic.", "porc_par", 8}}),
+      promotores_({{"Nombre", "p_nombre", 45}, PaginasEncargo::participacion(app.ajustes.numeros())}),
       ancla_(new QToolButton)
 {
     setObjectName("FormVerEncargo");

@@ -22,10 +22,10 @@ QLabel* texto(const QString& contenido)
 
 QHBoxLayout* aceptarCancelar(Formulario* formulario, const std::function<void()>& aceptar)
 {
-    auto* si = new QPushButton(QIcon::fromTheme("dialog-ok"), "Aceptar");
+    auto* si = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     si->setObjectName("CmdAceptar");
     si->setDefault(true);
-    auto* no = new QPushButton(QIcon::fromTheme("dialog-cancel"), "Cancelar");
+    auto* no = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     no->setObjectName("CmdCancelar");
     QObject::connect(si, &QPushButton::clicked, formulario, aceptar);
     QObject::connect(no, &QPushButton::clicked, formulario, &Formulario::terminar);

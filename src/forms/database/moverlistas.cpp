@@ -16,6 +16,9 @@ MoverListas::MoverListas(const QString& cosa, const QString& cosas, QWidget* par
     derecha_->setObjectName("lstDestino");
     izquierda_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     derecha_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Wide and tall enough for a table's whole name and a good part of the list without scrolling.
+    for (QListWidget* lista : {izquierda_, derecha_})
+        lista->setMinimumSize(lista->fontMetrics().averageCharWidth() * 36, lista->fontMetrics().height() * 16);
 
     QToolButton* anadir = botonDeIcono("cmdAnadir", "go-next", "Añadir " + cosa);
     QToolButton* todos = botonDeIcono("cmdTodos", "go-last", "Añadir todas las " + cosas);

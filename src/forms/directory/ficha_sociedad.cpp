@@ -109,9 +109,12 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
     lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
     lista_->verticalHeader()->hide();
+    lista_->verticalHeader()->setDefaultSectionSize(lista_->fontMetrics().height() + 6);
+    lista_->setAlternatingRowColors(true);
     lista_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     lista_->setMinimumHeight(140);
-    auto* botones = new QHBoxLayout;
+    // The partners' buttons stand to the right of their grid, as the commission card's beside its lines.
+    auto* botones = new QVBoxLayout;
     const std::pair<const char*, void (FichaSociedad::*)()> acciones[] = {
         {"Nuevo Socio", &FichaSociedad::nuevoSocio},
         {"Editar Socio", &FichaSociedad::editarSocio},
@@ -130,9 +133,9 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
     }
     botones->addStretch(1);
     auto* marcoSocios = new QWidget;
-    auto* capa = new QVBoxLayout(marcoSocios);
+    auto* capa = new QHBoxLayout(marcoSocios);
     capa->setContentsMargins(0, 0, 0, 0);
-    capa->addWidget(lista_);
+    capa->addWidget(lista_, 1);
     capa->addLayout(botones);
     Campo principal = campo("Sociedad Principal", soc_prof.principal);
     principal.control->setVisible(fila()[soc_prof.principal]);

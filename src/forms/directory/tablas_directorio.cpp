@@ -6,6 +6,8 @@
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/directorio.h"
 
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace tavorix {
@@ -120,7 +122,9 @@ TablaTecnicos::TablaTecnicos(Contexto& app, const SinDatos&)
                     });
     for (const FieldBase* campo : {&tecnicos.titulo, &tecnicos.localidad, &tecnicos.provincia})
         limitar(control(*campo), 20);
-    limitar(control(tecnicos.nif), 9);
+    // Nine characters typed; a stored number stands right-aligned in its ten, and must show with its letter.
+    if (auto* nif = qobject_cast<QLineEdit*>(control(tecnicos.nif)->widget()))
+        nif->setValidator(new QRegularExpressionValidator(QRegularExpression(" *[^ ]{0,9}"), nif));
     soloCifras(control(tecnicos.telefono));
     soloCifras(control(tecnicos.fax));
     alImprimir([this] {

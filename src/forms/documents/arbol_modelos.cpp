@@ -19,6 +19,7 @@ void ArbolModelos::cargar(const std::vector<Modelo>& catalogo, const QString& ra
     const std::function<void(QTreeWidgetItem*, const NodoModelo&)> poner = [&](QTreeWidgetItem* item,
                                                                                const NodoModelo& nodo) {
         item->setText(0, nodo.modelo.concepto);
+        item->setToolTip(0, nodo.modelo.concepto);
         item->setData(0, Qt::UserRole, nodo.modelo.key);
         if (!nodo.modelo.image.isEmpty())
             item->setIcon(0, QIcon::fromTheme(nodo.modelo.opciones ? "text-x-generic" : "folder"));

@@ -64,6 +64,12 @@ FichaEstudio::FichaEstudio(Contexto& app, AperturaEncargo preparada)
     setWindowTitle(titulo.isEmpty() ? "Estudio y Análisis de Proyecto  [Nuevo]"
                                     : "Estudio y Análisis de Proyecto: " + titulo);
 
+    // The title of the works runs to 125 characters: its box takes the width of the page.
+    const auto tituloObra = [this] {
+        Campo titulo = campo("Denominación de la obra   (Título del Encargo)", estudio.denomina);
+        titulo.control->setFixedWidth(titulo.control->fontMetrics().averageCharWidth() * 80);
+        return titulo;
+    };
     const std::vector<QString>& nombres = paginasEstudio();
     for (int n = 1; n <= static_cast<int>(nombres.size()); ++n) {
         Form form{};
@@ -105,8 +111,7 @@ FichaEstudio::FichaEstudio(Contexto& app, AperturaEncargo preparada)
                 form.lineas.push_back(fila);
         }
         if (n == 1)
-            form.lineas.push_back(
-                Row{campo("Denominación de la obra   (Título del Encargo)", estudio.denomina)});
+            form.lineas.push_back(Row{tituloObra()});
         if (n == 6) {
             Campo constructor = campo(" CONSTRUCTOR DE LA OBRA ", estudio.construc);
             QToolButton* elegir = botonDeCampo("cmdconstructor", "edit-find", "Seleccionar Constructor");
@@ -129,7 +134,7 @@ FichaEstudio::FichaEstudio(Contexto& app, AperturaEncargo preparada)
     pagina("Estudio simplificado",
            Form{
                Row{lista("Tipo de Estudio", estudio.tipo, {{"1", "Detallado"}, {"2", "Simplificado"}})},
-               Row{campo("Denominación de la obra   (Título del Encargo)", estudio.denomina)},
+               Row{tituloObra()},
                Row{campo("Fecha estudio", estudio.fecha)},
                Row{memo("Observaciones", estudio.observacio)},
            });

@@ -1,5 +1,6 @@
 #include "forms/documents/ficha_finalobra.h"
 
+#include "clases/controles/control.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
@@ -71,6 +72,7 @@ FichaFinalObra::FichaFinalObra(Contexto& app, AperturaEncargo preparada)
     auto* expediente = new QLineEdit(e[encargos.expte_col].trimmed());
     expediente->setReadOnly(true);
     expediente->setEnabled(false);
+    expediente->setFixedWidth(anchoPara(*expediente, encargos.expte_col.width()));
     pagina(
         "Estadística",
         Form{

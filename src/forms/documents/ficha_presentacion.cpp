@@ -149,8 +149,8 @@ FichaPresentacion::FichaPresentacion(Contexto& app, AperturaEncargo preparada)
         pagina(QString::number(n), form);
     }
     arbol_ = new ArbolModelos;
-    arbol_->setMinimumWidth(220);
-    arbol_->setMaximumWidth(260);
+    // Wide enough for the longest sheet's name: they all begin alike and differ at the end.
+    arbol_->setMinimumWidth(arbol_->fontMetrics().averageCharWidth() * 66);
     connect(arbol_, &ArbolModelos::elegido, this, &FichaPresentacion::elegirNodo);
     Form cabecera{};
     Campo modelo = campo("Clase de Hoja:", presenta.concepto);
@@ -220,6 +220,13 @@ QWidget* FichaPresentacion::construirPagina(int numero)
             Campo texto = campo({}, campoDe(e.texto));
             texto.control->setMaximumWidth(260);
             form.lineas.push_back(Row{campo(QString::fromUtf8(e.etiqueta), c), texto});
+        } else if (c.type() == Value::Type::Number) {
+            // A count stands in the column of the ticks, its long caption after it, so that the ticks do not
+            // move right with the caption and the page keeps to the screen.
+            Campo cuenta = campo({}, c);
+            auto* rotulo = new QLabel(QString::fromUtf8(e.etiqueta));
+            rotulo->setBuddy(cuenta.control);
+            form.lineas.push_back(Row{{{}, junto(cuenta.control, rotulo)}});
         } else
             form.lineas.push_back(Row{campo(QString::fromUtf8(e.etiqueta), c)});
     }

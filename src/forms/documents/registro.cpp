@@ -18,8 +18,19 @@ void registrarDocumentos(Registro& registro)
     registro.registrar<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Nuevo, {}, "00001"});
     registro.registrar<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
     registro.registrar<FichaEstudio>(pantallas::fichaEstudio, {Accion::Nuevo, {}, "00001"});
-    registro.registrar<SeleccionEncargo>(pantallas::listaCertificados, {"vrhoja_documento"});
-    registro.registrar<SeleccionEncargo>(pantallas::listaColegiados, {"vrencargo_apas"});
+    registro.registrar<SeleccionEncargo>(
+        pantallas::listaCertificados,
+        {"vrhoja_documento",
+         {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
+         "00001",
+         {},
+         "Seleccionar Documento Encargo actual"});
+    registro.registrar<SeleccionEncargo>(pantallas::listaColegiados,
+                                         {"vrEncargo_apas",
+                                          {{{"COL_ID", {}}, {"PORC_PAR", {}}, {"COL_NOMBRE", {}}}},
+                                          "00001",
+                                          {},
+                                          "Seleccionar Colegiado"});
 }
 
 } // namespace tavorix

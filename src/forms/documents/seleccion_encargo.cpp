@@ -21,10 +21,12 @@ const View* vistaDe(const QString& nombre)
     return &vrhoja_certificado;
 }
 
-QString mostrado(const Value& valor)
+QString mostrado(const Value& valor, const NumberFormat& numeros)
 {
     if (valor.type() == Value::Type::Date)
         return valor.toDate().isEmpty() ? QString() : valor.toDate().toString();
+    if (valor.type() == Value::Type::Number)
+        return numeros.format(valor.toNumber(), 2);
     return valor.toText().trimmed();
 }
 
@@ -40,18 +42,34 @@ SeleccionEncargo::SeleccionEncargo(Contexto& app, const pantallas::PeticionSelec
     const View* vista = vistaDe(peticion.vista);
     clave_ = vista == &vrhoja_certificado ? "cod_certif" : vista == &vrencargo_apas ? "col_id" : "cod_hoja";
 
+    // A column the caller leaves without a field or a header keeps the picker's own.
+    const std::array<std::pair<QString, QString>, 3> propias =
+        vista == &vrencargo_apas ? std::array<std::pair<QString, QString>, 3>{{{"codigo", "Código"},
+                                                                               {"porc_par", "% Partic."},
+                                                                               {"col_nombre", "Colegiado"}}}
+                                 : std::array<std::pair<QString, QString>, 3>{
+                                       {{"cod_certif", "Nº Orden"}, {"fecha", "Fecha"}, {"asunto", "Asunto"}}};
+    std::array<std::pair<QString, QString>, 3> columnas = peticion.columnas;
+    QStringList cabeceras;
+    for (int c = 0; c < 3; ++c) {
+        if (columnas[c].first.isEmpty())
+            columnas[c].first = propias[c].first;
+        if (columnas[c].second.isEmpty())
+            columnas[c].second = propias[c].second;
+        cabeceras << columnas[c].second;
+    }
+
     rejilla_->setObjectName("Grid1");
     rejilla_->setRootIsDecorated(false);
     rejilla_->setColumnCount(3);
-    rejilla_->setHeaderLabels(
-        {peticion.columnas[0].second, peticion.columnas[1].second, peticion.columnas[2].second});
+    rejilla_->setHeaderLabels(cabeceras);
     rejilla_->header()->setStretchLastSection(true);
     const QString inicio = peticion.posicion.trimmed().toUpper();
     bool situado = false;
     for (const Record& fila : app.db.select(*vista, {peticion.encargo})) {
         auto* item = new QTreeWidgetItem(rejilla_);
         for (int c = 0; c < 3; ++c)
-            item->setText(c, mostrado(fila.value(peticion.columnas[c].first.toLower())));
+            item->setText(c, mostrado(fila.value(columnas[c].first.toLower()), app.ajustes.numeros()));
         item->setData(0, Qt::UserRole, fila.value(clave_).toText());
         if (!situado && item->text(0).toUpper().startsWith(inicio)) {
             rejilla_->setCurrentItem(item);
@@ -65,14 +83,17 @@ SeleccionEncargo::SeleccionEncargo(Contexto& app, const pantallas::PeticionSelec
     auto* botones = new QDialogButtonBox;
     QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
     aceptar->setObjectName("Cmdaceptar");
+    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
     QPushButton* cancelar = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
     cancelar->setObjectName("Cmdcancelar");
+    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
     connect(aceptar, &QPushButton::clicked, this, &SeleccionEncargo::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &SeleccionEncargo::cancelar);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rejilla_, 1);
     layout->addWidget(botones);
+    setMinimumSize(480, 260);
     resize(560, 320);
 }
 

@@ -46,17 +46,26 @@ QLineEdit* fijo(const QString& texto, int ancho, bool derecha = false)
     return caja;
 }
 
-QTableView* rejillaFija(const Records& filas,
-                        const std::vector<std::pair<QString, std::function<QString(const Record&)>>>& columnas)
+/// A column of a fixed grid: its text, and the field it shows, by which a number is aligned to the right.
+struct ColumnaFija {
+    QString titulo;
+    std::function<QString(const Record&)> texto;
+    QString campo = {};
+};
+
+QTableView* rejillaFija(const Records& filas, const std::vector<ColumnaFija>& columnas)
 {
     auto* vista = new QTableView;
     vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vista->setSelectionBehavior(QAbstractItemView::SelectRows);
     vista->setSelectionMode(QAbstractItemView::SingleSelection);
+    vista->setAlternatingRowColors(true);
     vista->verticalHeader()->hide();
+    // Rows as high as those of the card's other grids, so that a commission's people show without scrolling.
+    vista->verticalHeader()->setDefaultSectionSize(vista->fontMetrics().height() + 6);
     std::vector<Columna> cols;
-    for (const auto& [titulo, texto] : columnas)
-        cols.push_back({titulo, {}, 30, texto});
+    for (const ColumnaFija& columna : columnas)
+        cols.push_back({columna.titulo, columna.campo, 30, columna.texto});
     auto* lista = new ModeloLista(std::move(cols), vista);
     lista->asignar(filas);
     vista->setModel(lista);
@@ -222,6 +231,9 @@ void FichaFactura::construir()
     rejilla_->setObjectName("lineas");
     rejilla_->setModel(modelo_);
     rejilla_->verticalHeader()->hide();
+    // Rows as high as those of the other grids of lines; a cell being typed in still fits.
+    rejilla_->verticalHeader()->setDefaultSectionSize(rejilla_->fontMetrics().height() + 8);
+    rejilla_->setAlternatingRowColors(true);
     rejilla_->horizontalHeader()->setSectionResizeMode(Concepto, QHeaderView::Stretch);
     rejilla_->setMinimumHeight(rejilla_->fontMetrics().height() * 8);
     rejilla_->setEditTriggers(editable() ? QAbstractItemView::AllEditTriggers
@@ -302,7 +314,8 @@ QWidget* FichaFactura::paginasDelEncargo()
     clientesRejilla_ = rejillaFija(
         clientesEncargo_,
         {{"Nombre", [](const Record& r) { return r[enc_clie.p_nombre]; }},
-         {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_clie.porc_par], 3); }}});
+         {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_clie.porc_par], 3); },
+          "porc_par"}});
     clientesRejilla_->setObjectName("clientes");
     c->addWidget(clientesRejilla_);
     Campo varias = campo("Facturación individualizada", factural.varias_fac);
@@ -316,7 +329,8 @@ QWidget* FichaFactura::paginasDelEncargo()
     k->addWidget(rejillaFija(
         colegiadosEncargo_,
         {{"Nombre y Apellidos", [](const Record& r) { return r[enc_apas.col_nombre]; }},
-         {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_apas.porc_par], 3); }},
+         {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_apas.porc_par], 3); },
+          "porc_par"},
          {"Sociedad Profesional", [](const Record& r) { return r[enc_apas.soc_nombre]; }}}));
     pagina("Colegiados", Form{Row{{{}, colegiados}}});
 

@@ -54,10 +54,21 @@ ResuVer::ResuVer(Contexto& app)
     filtros->addWidget(codigo_);
     filtros->addWidget(elegir);
     filtros->addStretch(1);
+    // Each total stands under the column it adds up, whatever width the columns take.
     auto* pie = new QHBoxLayout;
-    pie->addWidget(new QLabel("TOTALES"));
+    pie->setSpacing(0);
+    auto* rotulo = new QLabel("TOTALES");
+    pie->addWidget(rotulo);
     totales_ =
-        cajasDeTotales(pie, {"t_honorarios", "t_desplazam", "t_cuota_i_p", "t_cuota_vis", "t_cuota_src"});
+        cajasDeTotales(pie, {"t_honorarios", "t_cuota_i_p", "t_desplazam", "t_cuota_vis", "t_cuota_src"});
+    pie->addStretch(1);
+    const auto alinear = [this, rotulo] {
+        rotulo->setFixedWidth(rejilla_->frameWidth() + rejilla_->columnWidth(0));
+        for (int i = 0; i < int(totales_.size()); ++i)
+            totales_[i]->setFixedWidth(rejilla_->columnWidth(i + 1));
+    };
+    connect(rejilla_->horizontalHeader(), &QHeaderView::sectionResized, this, alinear);
+    alinear();
     auto* botones = new QHBoxLayout;
     const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
     botones->addWidget(ver);
@@ -132,7 +143,8 @@ void ResuVer::filtrar()
     const Divisa* elegida = buscarMoneda(monedas_, moneda_->currentText());
     const int decimales = elegida ? elegida->decimales : 2;
     const TotalesHistorial t = totalesHistorial(mostradas_, monedas_, elegida ? elegida->cambio : Decimal(1));
-    const Decimal importes[] = {t.honorarios, t.desplazam, t.cuota_i_p, t.cuota_vis, t.cuota_src};
+    // In the order of the columns above them.
+    const Decimal importes[] = {t.honorarios, t.cuota_i_p, t.desplazam, t.cuota_vis, t.cuota_src};
     for (int i = 0; i < 5; ++i)
         totales_[i]->setText(numeros.format(importes[i].rounded(decimales), decimales));
 }

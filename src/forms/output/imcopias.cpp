@@ -213,10 +213,12 @@ void Imcopias::construir()
     grupoFechas_->setVisible(peticion_.fechas.has_value());
 
     auto* botones = new QDialogButtonBox(this);
-    aceptar_ = botones->addButton("Aceptar", QDialogButtonBox::AcceptRole);
+    aceptar_ = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
     aceptar_->setObjectName("aceptar");
-    cancelar_ = botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
+    aceptar_->setIcon(QIcon::fromTheme("dialog-ok"));
+    cancelar_ = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
     cancelar_->setObjectName("cancelar");
+    cancelar_->setIcon(QIcon::fromTheme("dialog-cancel"));
     connect(aceptar_, &QPushButton::clicked, this, &Imcopias::aceptar);
     connect(cancelar_, &QPushButton::clicked, this, [this] {
         setResultado(false);

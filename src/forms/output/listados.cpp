@@ -59,9 +59,9 @@ LanzadorListados::LanzadorListados(Contexto& app, const SinDatos&) : Formulario(
             ejecutar();
     });
 
-    auto* continuar = new QPushButton("Continuar", this);
+    auto* continuar = new QPushButton(QIcon::fromTheme("go-next"), "&Continuar", this);
     continuar->setObjectName("cmdcontinuar");
-    auto* salir = new QPushButton("Salir", this);
+    auto* salir = new QPushButton(QIcon::fromTheme("application-exit"), "&Salir", this);
     salir->setObjectName("cmdsalir");
     auto* imprimir = botonConDibujo(this, "ejecutar", "document-print", "Ejecutar impresión");
     auto* salirDibujo = botonConDibujo(this, "salir", "application-exit", "Salir");

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -53,9 +54,14 @@ SelColegio::SelColegio(Contexto& app) : Formulario(app), colegio_(new QComboBox)
 
 void SelColegio::mostrarImagen()
 {
-    const QPixmap imagen(primeraVez::imagenDeProvincia(app, colegio_->currentText()));
-    imagen_->setPixmap(imagen.isNull() ? QPixmap()
-                                       : imagen.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QString archivo = primeraVez::imagenDeProvincia(app, colegio_->currentText());
+    const QPixmap imagen(archivo);
+    // Without a picture of its own the province shows a college building, never a blank square.
+    if (imagen.isNull() || QFileInfo(archivo).fileName().compare("nada.bmp", Qt::CaseInsensitive) == 0) {
+        imagen_->setPixmap(QIcon::fromTheme("view-institution", QIcon::fromTheme("go-home")).pixmap(64, 64));
+        return;
+    }
+    imagen_->setPixmap(imagen.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void SelColegio::aceptar()

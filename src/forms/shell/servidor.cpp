@@ -28,6 +28,7 @@ Servidor::Servidor(Contexto& app) : Formulario(app), carpeta_(new QLineEdit)
     auto* examinar = new QToolButton;
     examinar->setObjectName("CmdBuscarDir");
     examinar->setText("...");
+    examinar->setIcon(QIcon::fromTheme("document-open-folder"));
     examinar->setToolTip("Seleccionar Directorio");
     examinar->setStatusTip("Seleccionar Directorio destino");
     connect(examinar, &QToolButton::clicked, this, &Servidor::buscar);

@@ -349,8 +349,9 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         edicion.tabla = &segurot3;
         edicion.filtro = Filter().orderBy(segurot3.tarifa).orderBy(segurot3.hasta);
         const QString cabecera = tarifa ? tarifa->value(seguro_t.label_tabla3).toText() : QString();
-        edicion.columnas = {
-            {&segurot3.desde, cabecera, 0}, {&segurot3.hasta, "Hasta", 0}, {&segurot3.importe, "Importe", 2}};
+        edicion.columnas = {{&segurot3.desde, cabecera.trimmed().isEmpty() ? "Desde" : cabecera, 0},
+                            {&segurot3.hasta, "Hasta", 0},
+                            {&segurot3.importe, "Importe", 2}};
         edicion.reglas.nueva = [propio](Record& fila) { fila.set(segurot3.tarifa, propio); };
         edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
             if (fila[segurot3.tarifa].isEmpty())

@@ -134,19 +134,19 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     rejilla_->horizontalHeader()->setStretchLastSection(true);
     rejilla_->verticalHeader()->hide();
 
-    auto* nuevo = new QPushButton("Agregar");
+    auto* nuevo = new QPushButton(QIcon::fromTheme("list-add"), "&Agregar");
     nuevo->setObjectName("CmdNuevo");
     nuevo->setToolTip("Agregar registro");
-    auto* borrar = new QPushButton("Borrar");
+    auto* borrar = new QPushButton(QIcon::fromTheme("edit-delete"), "&Borrar");
     borrar->setObjectName("CmdBorrar");
     borrar->setToolTip("Borrar registro");
-    auto* aceptar = new QPushButton("Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
     aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton("Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar");
     nuevo->setVisible(!edicion_.soloLectura);
     borrar->setVisible(!edicion_.soloLectura);
-    auto* nuevaTarifa = new QPushButton("Nueva Tarifa");
+    auto* nuevaTarifa = new QPushButton(QIcon::fromTheme("document-new"), "&Nueva Tarifa");
     nuevaTarifa->setObjectName("CmdNuevaTarifa");
     nuevaTarifa->setToolTip("Nueva Tarifa");
     nuevaTarifa->setVisible(edicion_.alta && edicion_.selector && !edicion_.soloLectura);
@@ -183,8 +183,26 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     }
     todo->addWidget(rejilla_);
     todo->addLayout(botones);
-    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    rejilla_->setMinimumWidth(anchoPara(*rejilla_, 18 * static_cast<int>(edicion_.columnas.size())));
+    // Each column as wide as its field, up to a point, and never narrower than its title; the last one takes
+    // what is left, so that a description reads on one line.
+    int total = 0;
+    const int columnas = static_cast<int>(edicion_.columnas.size());
+    for (int i = 0; i < columnas; ++i) {
+        const ColumnaEditable& columna = edicion_.columnas[i];
+        // A number also shows its thousands points.
+        const int ancho = columna.campo->width();
+        const bool numero = columna.campo->type() == Value::Type::Number;
+        const int caracteres = std::clamp(numero ? ancho + ancho / 3 + 1 : ancho, 6, 40);
+        const int pixeles = std::max(anchoPara(*rejilla_, caracteres),
+                                     rejilla_->fontMetrics().horizontalAdvance(columna.cabecera) + 24);
+        rejilla_->setColumnWidth(i, pixeles);
+        total += pixeles;
+    }
+    rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    rejilla_->verticalHeader()->setDefaultSectionSize(rejilla_->fontMetrics().height() + 8);
+    rejilla_->setWordWrap(false);
+    rejilla_->horizontalHeader()->setStretchLastSection(true);
+    rejilla_->setMinimumWidth(std::max(total + 24, anchoPara(*rejilla_, 18 * columnas)));
     setMinimumSize(rejilla_->minimumWidth() + 40, 360);
 
     if (edicion_.selector)

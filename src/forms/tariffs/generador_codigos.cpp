@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -101,6 +102,8 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
             auto* titulo = new QLineEdit;
             titulo->setObjectName(b.titulo);
             titulo->setMaxLength(25);
+            // A table's label is read, not guessed from its last letters.
+            titulo->setMinimumWidth(titulo->fontMetrics().averageCharWidth() * 20);
             titulos_.push_back({b.titulo, titulo});
             editables_.push_back(titulo);
             parametros->addWidget(titulo, fila, 1);
@@ -196,20 +199,26 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { formula_->insert(texto); });
 
     auto* barra = new QHBoxLayout;
-    const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
-        auto* boton = new QPushButton(texto);
+    // Like the other browse-and-edit bars: the moves are pictures with a tooltip, the rest words with a key.
+    const auto accion = [&](const QString& nombre, const QString& texto, const char* icono, auto metodo) {
+        const bool mover = !texto.contains('&');
+        auto* boton = new QPushButton(QIcon::fromTheme(icono), mover ? QString() : texto);
         boton->setObjectName(nombre);
+        if (mover) {
+            boton->setToolTip(texto);
+            boton->setAccessibleName(texto);
+        }
         connect(boton, &QPushButton::clicked, this, metodo);
         barra->addWidget(boton);
     };
-    accion("Primero", "|<", [this] { mover(0); });
-    accion("Anterior", "<", [this] { mover(maestro_.position() - 1); });
-    accion("Siguiente", ">", [this] { mover(maestro_.position() + 1); });
-    accion("Ultimo", ">|", [this] { mover(maestro_.size() - 1); });
-    accion("Agregar", "Agregar", [this] { agregar(); });
-    accion("Editar", "Editar", [this] { editar(); });
+    accion("Primero", "Primero", "go-first", [this] { mover(0); });
+    accion("Anterior", "Anterior", "go-previous", [this] { mover(maestro_.position() - 1); });
+    accion("Siguiente", "Siguiente", "go-next", [this] { mover(maestro_.position() + 1); });
+    accion("Ultimo", "Último", "go-last", [this] { mover(maestro_.size() - 1); });
+    accion("Agregar", "&Agregar", "list-add", [this] { agregar(); });
+    accion("Editar", "&Editar", "document-edit", [this] { editar(); });
     barra->addStretch();
-    accion("Salir", "Salir", [this] { reject(); });
+    accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 
     montar(identidad, parametros, opciones, simbolos, numeros, barra);
 
@@ -252,8 +261,10 @@ void GeneradorCodigos::mostrar()
     denominacion_->setText(texto("denominacion"));
     for (const auto& [campo, c] : casillas_)
         c->setChecked(fila.value(campo).toLogical());
-    for (const auto& [campo, caja] : titulos_)
+    for (const auto& [campo, caja] : titulos_) {
         caja->setText(texto(campo));
+        caja->setCursorPosition(0);
+    }
     elegirOpcion(valorEuro_, texto("valor_euro"));
     elegirOpcion(tablaFa_, prima() ? QString() : texto("tabla_fa"));
     elegirOpcion(faCa_, prima() ? QString() : texto("fa_ca"));
@@ -298,8 +309,14 @@ void GeneradorCodigos::ajustarModo(Modo modo)
         if (!b.titulo.isEmpty())
             caja(b.titulo)->setVisible(casilla(b.campo)->isChecked());
     minimo_->setSoloLectura(!editando || casilla("minimo")->isChecked());
-    if (tablaFa_)
-        tablaFa_->setVisible(casilla("tabla_cc")->isChecked());
+    if (tablaFa_) {
+        // The caption goes with its list, so that no caption stands alone over an empty place.
+        const bool conTablaB = casilla("tabla_cc")->isChecked();
+        tablaFa_->setVisible(conTablaB);
+        for (QLabel* rotulo : tablaFa_->parentWidget()->findChildren<QLabel*>())
+            if (rotulo->buddy() == tablaFa_)
+                rotulo->setVisible(conTablaB);
+    }
 }
 
 void GeneradorCodigos::agregar()

@@ -66,6 +66,8 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
         auto* caja = new QLineEdit;
         caja->setObjectName(campo);
         caja->setMaxLength(25);
+        // A table's label is read, not guessed from its last letters.
+        caja->setMinimumWidth(caja->fontMetrics().averageCharWidth() * 20);
         textos_.push_back({campo, caja});
         editables_.push_back(caja);
         return caja;
@@ -153,23 +155,29 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { insertar(texto); });
 
     auto* barra = new QHBoxLayout;
-    const auto accion = [&](const QString& nombre, const QString& texto, auto metodo) {
-        auto* boton = new QPushButton(texto);
+    // Like the other browse-and-edit bars: the moves are pictures with a tooltip, the rest words with a key.
+    const auto accion = [&](const QString& nombre, const QString& texto, const char* icono, auto metodo) {
+        const bool mover = !texto.contains('&');
+        auto* boton = new QPushButton(QIcon::fromTheme(icono), mover ? QString() : texto);
         boton->setObjectName(nombre);
+        if (mover) {
+            boton->setToolTip(texto);
+            boton->setAccessibleName(texto);
+        }
         connect(boton, &QPushButton::clicked, this, metodo);
         barra->addWidget(boton);
         return boton;
     };
-    accion("Primero", "|<", [this] { mover(0); });
-    accion("Anterior", "<", [this] { mover(maestro_.position() - 1); });
-    accion("Siguiente", ">", [this] { mover(maestro_.position() + 1); });
-    accion("Ultimo", ">|", [this] { mover(maestro_.size() - 1); });
-    accion("Buscar", "Buscar", [this] { buscar(); });
-    accion("Agregar", "Agregar", [this] { agregar(); });
-    accion("Editar", "Editar", [this] { editar(); });
-    accion("Borrar", "Borrar", [this] { borrar(); });
+    accion("Primero", "Primero", "go-first", [this] { mover(0); });
+    accion("Anterior", "Anterior", "go-previous", [this] { mover(maestro_.position() - 1); });
+    accion("Siguiente", "Siguiente", "go-next", [this] { mover(maestro_.position() + 1); });
+    accion("Ultimo", "Último", "go-last", [this] { mover(maestro_.size() - 1); });
+    accion("Buscar", "&Buscar", "edit-find", [this] { buscar(); });
+    accion("Agregar", "&Agregar", "list-add", [this] { agregar(); });
+    accion("Editar", "&Editar", "document-edit", [this] { editar(); });
+    accion("Borrar", "B&orrar", "edit-delete", [this] { borrar(); });
     barra->addStretch();
-    auto* descripcion = accion("Cmdhelp1", "Ver descripción", [this] {
+    auto* descripcion = accion("Cmdhelp1", "&Ver descripción", "help-about", [this] {
         if (isBlank(tarifa_->text()))
             return;
         const Record& fila = maestro_.current();
@@ -182,7 +190,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
                                   .editar = true});
     });
     descripcion_ = descripcion;
-    accion("Salir", "Salir", [this] { reject(); });
+    accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 
     auto* identidad = new QFormLayout;
     identidad->addRow("Tipo de Tarifa:", versiones_);
@@ -228,8 +236,10 @@ void GeneradorFormulas::mostrar()
         elegirOpcion(tipo_, texto("tipo"));
     for (const auto& [campo, casilla] : marcas_)
         casilla->setChecked(fila.value(QString(campo)).toLogical());
-    for (const auto& [campo, caja] : textos_)
+    for (const auto& [campo, caja] : textos_) {
         caja->setText(texto(campo));
+        caja->setCursorPosition(0);
+    }
     elegirOpcion(valorEuro_, texto("valor_euro"));
     elegirOpcion(tablaFa_, texto("tabla_fa"));
     elegirOpcion(faCa_, texto("fa_ca"));

@@ -20,7 +20,8 @@ NuevaTarifaDialogo::NuevaTarifaDialogo(Contexto& app, const pantallas::PeticionN
     tarifa_ = new QLineEdit;
     tarifa_->setObjectName("Tarifa");
     tarifa_->setMaxLength(std::clamp(peticion.longitud, 1, 10));
-    tarifa_->setMinimumWidth(anchoPara(*tarifa_, 12));
+    // As wide as a code, not as the name below it.
+    tarifa_->setFixedWidth(anchoPara(*tarifa_, 12));
     denominacion_ = new QLineEdit;
     denominacion_->setObjectName("Descripcion");
     denominacion_->setMaxLength(30);
@@ -31,10 +32,10 @@ NuevaTarifaDialogo::NuevaTarifaDialogo(Contexto& app, const pantallas::PeticionN
     euros_->setChecked(true);
     euros_->setVisible(peticion.euros);
 
-    auto* aceptar = new QPushButton("Aceptar");
+    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     aceptar->setObjectName("Cmdaceptar");
     aceptar->setAutoDefault(false);
-    auto* cancelar = new QPushButton("Cancelar");
+    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar");
     cancelar->setAutoDefault(false);
     connect(aceptar, &QPushButton::clicked, this, &NuevaTarifaDialogo::aceptar);

@@ -242,6 +242,27 @@ TEST_F(TablasTest, TheTechniciansTableTakesDigitsOnlyForTelephones)
     EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.telefono], "92312345");
 }
 
+// A tax number corrected on the card stands right-aligned in ten characters; the table's nine-character limit
+// is on what is typed, and must not cut the stored letter.
+TEST_F(TablasTest, TheTechniciansTableShowsAStoredTaxNumberWholeAndTakesNineTypedCharacters)
+{
+    auto tabla = abrirRegistro<TablaTecnicos>(pantallas::tablaTecnicos);
+    ASSERT_TRUE(tabla);
+    auto* nif = qobject_cast<QLineEdit*>(tabla->control(tecnicos.nif)->widget());
+    ASSERT_TRUE(nif);
+    EXPECT_EQ(nif->text(), " 67890123B");
+
+    clic(tabla->boton("cmdEdit"));
+    escribir(*tabla, tecnicos.telefono, "923000000");
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.nif], " 67890123B");
+
+    clic(tabla->boton("cmdEdit"));
+    escribir(*tabla, tecnicos.nif, "123456789012");
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.nif], "123456789");
+}
+
 } // namespace
 } // namespace tavorix::test
 

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -350,6 +351,44 @@ TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
     const QByteArray contenido = escrito.readAll();
     EXPECT_TRUE(contenido.startsWith("{\\rtf"));
     EXPECT_TRUE(contenido.contains("ESTUDIO Y ANALISIS DE PROYECTO"));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using SeleccionTest = ConPantallas;
+
+// The document card asks the members picker for its three columns without headers: the picker's own ones
+// stand, and the shares read as the settings write numbers.
+TEST_F(SeleccionTest, TheMembersPickerKeepsItsOwnHeadersAndAnswersTheChosenMember)
+{
+    const pantallas::PeticionSeleccion peticion{"vrEncargo_apas",
+                                                {{{"COL_ID", {}}, {"PORC_PAR", {}}, {"COL_NOMBRE", {}}}},
+                                                "00001",
+                                                {},
+                                                "Seleccionar Colegiado"};
+    std::unique_ptr<Formulario> picker = ConPantallas::abrir(pantallas::listaColegiados, peticion);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->windowTitle(), "Seleccionar Colegiado");
+    auto* rejilla = picker->findChild<QTreeWidget*>("Grid1");
+    ASSERT_TRUE(rejilla);
+    const QTreeWidgetItem* cabecera = rejilla->headerItem();
+    EXPECT_EQ(cabecera->text(0), "Código");
+    EXPECT_EQ(cabecera->text(1), "% Partic.");
+    EXPECT_EQ(cabecera->text(2), "Colegiado");
+    ASSERT_GE(rejilla->topLevelItemCount(), 1);
+    const QTreeWidgetItem* primero = rejilla->topLevelItem(0);
+    EXPECT_EQ(primero->text(1), "60,00");
+    EXPECT_EQ(primero->text(2), "Begoña Núñez Arroyo");
+
+    const QString codigo = primero->text(0);
+    EXPECT_EQ(codigo, "00001");
+    rejilla->setCurrentItem(rejilla->topLevelItem(0));
+    clic(picker->findChild<QPushButton*>("Cmdaceptar"));
+    EXPECT_EQ(std::any_cast<QString>(picker->resultado()), codigo);
 }
 
 } // namespace
