@@ -38,9 +38,9 @@ Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
             return memo(etiqueta, campo);
         return enlazar(etiqueta, campo, new CajaTexto(campo.width()));
     case Value::Type::Number: {
-        // A whole number of a few digits is a member number, a year, a code or a count: "1204", not "1.204".
-        const bool sinMiles = campo.decimals() == 0 && campo.width() <= 6;
-        const NumberFormat numeros = sinMiles ? app.ajustes.numeros().ungrouped() : app.ajustes.numeros();
+        // A member number, a year or a code: "1204", not "1.204".
+        const NumberFormat numeros =
+            campo.grouped() ? app.ajustes.numeros() : app.ajustes.numeros().ungrouped();
         return enlazar(etiqueta, campo, new CajaNumero(campo.width(), campo.decimals(), numeros));
     }
     case Value::Type::Date: return enlazar(etiqueta, campo, new CajaFecha);

@@ -34,10 +34,8 @@ QString ModeloCursor::texto(int fila, int columna) const
         const FieldBase* campo = cursor_.columns()[lugar].field;
         if (!campo)
             return numeros_.format(valor.toNumber(), valor.toNumber().decimals());
-        // As in the boxes: a whole number of a few digits is a member number or a count, "3310" and not
-        // "3.310".
-        const bool sinMiles = campo->decimals() == 0 && campo->width() <= 6;
-        return (sinMiles ? numeros_.ungrouped() : numeros_).format(valor.toNumber(), campo->decimals());
+        // As in the boxes: a member number is "3310", not "3.310".
+        return (campo->grouped() ? numeros_ : numeros_.ungrouped()).format(valor.toNumber(), campo->decimals());
     }
     case Value::Type::Text: break;
     }

@@ -37,6 +37,7 @@ FieldBase::FieldBase(Table* table, const char* name, Value initial, int width, i
       decimals_(decimals),
       initial_(std::move(initial))
 {
+    grouped_ = !(type_ == Value::Type::Number && decimals == 0 && width > 0 && width <= 5);
     if (table) {
         position_ = static_cast<int>(table->fields_.size());
         table->fields_.push_back(this);
@@ -81,6 +82,11 @@ Integer::Integer(Table* table, const char* name, int width, int initial) : Field
 Integer::Integer(Table* table, const char* name, int width, Variable initial) : Integer(table, name, width)
 {
     variable_ = initial;
+}
+
+Integer::Integer(Table* table, const char* name, int width, Identifier) : Integer(table, name, width)
+{
+    grouped_ = false;
 }
 
 Day::Day(Table* table, const char* name, Variable initial) : Field(table, name, Date(), 10)

@@ -32,6 +32,9 @@ public:
     int decimals() const { return decimals_; }
     bool isMemo() const { return type_ == Value::Type::Text && width_ == 0; }
     bool acceptsNull() const { return acceptsNull_; }
+    /// Whether it is shown with thousands separators. A whole number of up to five digits names or counts
+    /// (a member number, a year, a code) rather than measures, and is not; nor is an identifier.
+    bool grouped() const { return grouped_; }
     const Value& initial() const { return initial_; }
     Variable initialVariable() const { return variable_; }
 
@@ -47,6 +50,7 @@ protected:
 
     Variable variable_;
     bool acceptsNull_ = false;
+    bool grouped_ = true;
 
 private:
     const Table* table_;
@@ -79,8 +83,11 @@ struct Number : Field<Decimal> {
 };
 
 struct Integer : Field<int> {
+    /// A number that identifies, such as a mutual-society number, shown without separators however wide.
+    struct Identifier {};
     Integer(Table* table, const char* name, int width, int initial = 0);
     Integer(Table* table, const char* name, int width, Variable initial);
+    Integer(Table* table, const char* name, int width, Identifier);
 };
 
 struct Day : Field<Date> {

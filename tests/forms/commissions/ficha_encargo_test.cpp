@@ -536,5 +536,19 @@ TEST_F(FichaEncargoTest, ACopyIntoACommissionAlreadySavedReplacesItsRowAndLinesA
     EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00002")), 1);
 }
 
+// Measures keep their thousands point; what names or counts in a few digits shows none.
+TEST_F(FichaEncargoTest, SurfacesAndVolumesAreGroupedAndCountsAreNot)
+{
+    auto ficha = abrirEncargo(Accion::Ver, "00001");
+    ASSERT_TRUE(ficha);
+    const auto texto = [&](const FieldBase& campo) {
+        return qobject_cast<QLineEdit*>(caja(*ficha, campo))->text();
+    };
+    EXPECT_EQ(texto(encargos.sup_total), "1.800");
+    EXPECT_EQ(texto(encargos.volumen), "5.400");
+    EXPECT_EQ(texto(encargos.su_s_rasan), "1.400");
+    EXPECT_EQ(texto(encargos.num_vivie), "12");
+}
+
 } // namespace
 } // namespace tavorix::test

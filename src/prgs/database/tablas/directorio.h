@@ -30,7 +30,7 @@ struct Personal : Table {
     Day fecha_col{this, "fecha_col"};
     Day fecha_alta{this, "fecha_alta"};
     Memo notas{this, "notas"};
-    Integer num_mut{this, "num_mut", 6};
+    Integer num_mut{this, "num_mut", 6, Integer::Identifier{}};
     Integer pref_pol{this, "pref_pol", 2};
     Integer num_pol{this, "num_pol", 5};
     Integer garantia{this, "garantia", 9};        // in pesetas

@@ -165,7 +165,7 @@ struct EncTecnicos : Table {
     Text nombre{this, "nombre", 30};
     Text nif{this, "nif", 10};
     Text titulo{this, "titulo", 20};
-    Integer ncolegiado{this, "ncolegiado", 6};
+    Integer ncolegiado{this, "ncolegiado", 6, Integer::Identifier{}};
     Text col_prof{this, "col_prof", 100};
     Logical tabla_apas{this, "tabla_apas"};
     Text cometido{this, "cometido", 20};
