@@ -55,6 +55,7 @@ private:
     BarraHerramientas* barra_ = nullptr;
     std::vector<Opcion> menu_;
     std::vector<std::pair<QAction*, const Opcion*>> acciones_;
+    std::vector<std::pair<QMenu*, QString>> pads_; ///< each pad of the menu bar with its title as written
     bool saliendo_ = false;
     QString nombreTapiz_ = "?";
     QImage tapiz_;
