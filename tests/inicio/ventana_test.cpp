@@ -1,11 +1,13 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/facturas.h"
+#include "inicio/aplicacion.h"
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTranslator>
 
 namespace tavorix::test {
 namespace {
@@ -97,6 +99,18 @@ TEST_F(MenuDeLaVentana, CtrlCCopiesAndClosesNothing)
     EXPECT_EQ(QApplication::clipboard()->text(), nombre->text());
     EXPECT_FALSE(nombre->text().isEmpty());
     EXPECT_TRUE(ventana.activa() == ficha);
+}
+
+// The file dialogs of the backup and the print dialog speak Spanish like the rest of the program.
+TEST(DialogosEstandar, HablanEspanol)
+{
+    const QString antes = QCoreApplication::translate("QFileDialog", "Look in:");
+    ASSERT_TRUE(traducirDialogosEstandar(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Ver en:") << antes.toStdString();
+    for (QTranslator* traductor : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(traductor);
+        delete traductor;
+    }
 }
 
 } // namespace
