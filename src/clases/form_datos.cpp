@@ -38,7 +38,9 @@ Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
             return memo(etiqueta, campo);
         return enlazar(etiqueta, campo, new CajaTexto(campo.width()));
     case Value::Type::Number:
-        return enlazar(etiqueta, campo, new CajaNumero(campo.width(), campo.decimals(), app.ajustes.numeros()));
+        return enlazar(
+            etiqueta, campo,
+            new CajaNumero(campo.width(), campo.decimals(), formatoPara(campo, app.ajustes.numeros())));
     case Value::Type::Date: return enlazar(etiqueta, campo, new CajaFecha);
     case Value::Type::Logical: {
         Campo casilla = enlazar({}, campo, new Casilla(etiqueta));

@@ -1,5 +1,7 @@
 #include "clases/modelo_cursor.h"
 
+#include "clases/controles/cajas.h"
+
 namespace tavorix {
 
 ModeloCursor::ModeloCursor(Cursor& cursor, std::vector<Columna> columnas, NumberFormat numeros, QObject* parent)
@@ -32,7 +34,9 @@ QString ModeloCursor::texto(int fila, int columna) const
     case Value::Type::Logical: return valor.toLogical() ? "Sí" : "No";
     case Value::Type::Number: {
         const FieldBase* campo = cursor_.columns()[lugar].field;
-        return numeros_.format(valor.toNumber(), campo ? campo->decimals() : valor.toNumber().decimals());
+        if (!campo)
+            return numeros_.format(valor.toNumber(), valor.toNumber().decimals());
+        return formatoPara(*campo, numeros_).format(valor.toNumber(), campo->decimals());
     }
     case Value::Type::Text: break;
     }

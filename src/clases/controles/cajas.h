@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/controles/control.h"
+#include "platform/db/table.h"
 #include "platform/values/number_format.h"
 
 #include <QCheckBox>
@@ -23,6 +24,11 @@ public:
 
 /// A number, right-aligned, in the separators of the settings. Either the decimal separator shown or "." may
 /// be typed, and it never holds more decimals than it shows.
+/// How a field's numbers are shown. A whole number of up to six digits is a code, a member number, a year,
+/// a count or a surface, and reads "1204" or "2026"; amounts, and whole numbers wider than that, keep the
+/// thousands point.
+NumberFormat formatoPara(const FieldBase& campo, const NumberFormat& numeros);
+
 class CajaNumero : public QLineEdit, public Control {
 public:
     CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent = nullptr);
