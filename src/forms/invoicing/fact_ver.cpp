@@ -20,7 +20,7 @@ FactVer::FactVer(Contexto& app)
       colegiados_(new QComboBox),
       tipo_(new QComboBox),
       moneda_(new QComboBox),
-      rejilla_(new QTableWidget(0, 7))
+      rejilla_(new QTableWidget(0, 8))
 {
     setObjectName("fact_ver");
     setWindowTitle("Propuestas de Minutas y Facturas  emitidas");
@@ -45,7 +45,7 @@ FactVer::FactVer(Contexto& app)
 
     rejilla_->setObjectName("rejilla");
     rejilla_->setHorizontalHeaderLabels(
-        {"Orden Factura", "Fecha", "Encargo", "Base", "I.V.A.", "I.R.P.F.", "TOTAL"});
+        {"Orden Factura", "Fecha", "Encargo", "Base", "I.V.A.", "I.R.P.F.", "TOTAL", "Moneda"});
     rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla_->verticalHeader()->hide();
@@ -94,12 +94,22 @@ FactVer::FactVer(Contexto& app)
     connect(ver, &QPushButton::clicked, this, &FactVer::verFactura);
     connect(imprimirBoton, &QPushButton::clicked, this, &FactVer::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
-    connect(ejercicio_, &QSpinBox::valueChanged, this, [this] {
-        delAnio_ = filasLibro(this->app.db, ejercicio_->value());
-        filtrar();
-    });
+    connect(ejercicio_, &QSpinBox::valueChanged, this, &FactVer::releer);
     for (QComboBox* lista : {colegiados_, tipo_, moneda_})
         connect(lista, &QComboBox::currentIndexChanged, this, &FactVer::filtrar);
+    releer();
+}
+
+bool FactVer::event(QEvent* evento)
+{
+    // Coming back from the invoice card or the print dialog shows what was saved meanwhile.
+    if (evento->type() == QEvent::WindowActivate)
+        releer();
+    return Formulario::event(evento);
+}
+
+void FactVer::releer()
+{
     delAnio_ = filasLibro(app.db, ejercicio_->value());
     filtrar();
 }
@@ -122,11 +132,12 @@ void FactVer::filtrar()
                                  numeros.format(parte(f.base, f.porc_par), 2),
                                  numeros.format(parte(f.subtotal - f.base, f.porc_par), 2),
                                  numeros.format(parte(f.subtotal - f.total, f.porc_par), 2),
-                                 numeros.format(parte(f.total, f.porc_par), 2) + ' ' + f.moneda};
+                                 numeros.format(parte(f.total, f.porc_par), 2),
+                                 f.moneda};
         for (int c = 0; c < celdas.size(); ++c) {
             auto* celda = new QTableWidgetItem(celdas[c]);
             celda->setForeground(f.tipo == "1" ? QColor(255, 0, 0) : QColor(0, 0, 128));
-            if (c >= 3)
+            if (c >= 3 && c <= 6)
                 celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rejilla_->setItem(i, c, celda);
         }

@@ -20,8 +20,9 @@ TEST_F(FactVerTest, TheBookListsEachMembersShareAndTotalsThemInTheChosenCurrency
     libro.tipo()->setCurrentIndex(1);
     libro.colegiados()->setCurrentText("TODOS");
     ASSERT_EQ(libro.rejilla()->rowCount(), 2);
-    EXPECT_EQ(libro.rejilla()->item(0, 6)->text(), "921,00 Euro"); // 60 % of 1.535,00
-    EXPECT_EQ(libro.rejilla()->item(1, 6)->text(), "614,00 Euro");
+    EXPECT_EQ(libro.rejilla()->item(0, 6)->text(), "921,00"); // 60 % of 1.535,00
+    EXPECT_EQ(libro.rejilla()->item(1, 6)->text(), "614,00");
+    EXPECT_EQ(libro.rejilla()->item(0, 7)->text(), "Euro");
     EXPECT_EQ(libro.total(0), "1.500,00");
     EXPECT_EQ(libro.total(1), "260,00");
     EXPECT_EQ(libro.total(2), "225,00");
@@ -34,6 +35,23 @@ TEST_F(FactVerTest, TheBookListsEachMembersShareAndTotalsThemInTheChosenCurrency
     libro.ejercicio()->setValue(2023);
     EXPECT_EQ(libro.rejilla()->rowCount(), 0);
     EXPECT_EQ(libro.total(3), "0");
+}
+
+// Coming back to the book, after the invoice card or anything else changed the year's documents, shows them
+// as they now stand.
+TEST_F(FactVerTest, TheBookReadsTheYearAgainWhenTheUserComesBackToIt)
+{
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    libro.tipo()->setCurrentIndex(1);
+    libro.colegiados()->setCurrentText("TODOS");
+    ASSERT_EQ(libro.rejilla()->rowCount(), 2);
+
+    app.db.executeScript("DELETE FROM facturad; DELETE FROM factural");
+    QEvent activacion(QEvent::WindowActivate);
+    QApplication::sendEvent(&libro, &activacion);
+    EXPECT_EQ(libro.rejilla()->rowCount(), 0);
+    EXPECT_EQ(libro.total(3), "0,00");
 }
 
 TEST_F(FactVerTest, TheIncomeListsDocumentsByHowTheyWerePaid)
