@@ -56,6 +56,7 @@ VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new Q
     app.alojar = [this](Formulario& formulario) { alojar(formulario); };
     app.alCambiarPantallas = [this] { actualizar(); };
     connect(escritorio_, &QMdiArea::subWindowActivated, this, [this] { actualizar(); });
+    escritorio_->viewport()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { actualizar(); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { verAyuda(app_, activa() ? activa()->ayuda() : QString()); });
@@ -247,6 +248,19 @@ void VentanaPrincipal::salir()
         return;
     saliendo_ = true;
     close();
+}
+
+bool VentanaPrincipal::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A screen opened while the window was still taking its size was cut to the room there was then.
+    if (objeto == escritorio_->viewport() && evento->type() == QEvent::Resize)
+        for (QMdiSubWindow* ventana : escritorio_->subWindowList())
+            if (!ventana->isMaximized() && !ventana->isMinimized()) {
+                const QSize falta = ventana->sizeHint().boundedTo(escritorio_->viewport()->size());
+                if (ventana->width() < falta.width() || ventana->height() < falta.height())
+                    ventana->resize(ventana->size().expandedTo(falta));
+            }
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 void VentanaPrincipal::alojar(Formulario& formulario)

@@ -115,3 +115,24 @@ TEST(DialogosEstandar, HablanEspanol)
 
 } // namespace
 } // namespace tavorix::test
+namespace tavorix::test {
+namespace {
+
+// A card opened while the window was still taking its size, as the member's card at the first start, gets
+// the room it needs once the window has it, and no page of it is squashed.
+TEST_F(MenuDeLaVentana, ACardCutShortAtTheStartGrowsWithTheWindow)
+{
+    ventana.resize(900, 380);
+    QApplication::processEvents();
+    Formulario* ficha = app.registro.abrirNoModal(app, pantallas::fichaColegiado, Apertura{Accion::Editar});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    ASSERT_LT(ficha->height(), ficha->minimumSizeHint().height());
+
+    ventana.resize(1366, 768);
+    QApplication::processEvents();
+    EXPECT_GE(ficha->height(), ficha->minimumSizeHint().height());
+}
+
+} // namespace
+} // namespace tavorix::test
