@@ -50,7 +50,16 @@ FactVer::FactVer(Contexto& app)
     rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla_->verticalHeader()->hide();
     rejilla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    rejilla_->setMinimumSize(640, rejilla_->fontMetrics().height() * 18);
+    // The columns share the width equally, so each is as wide as the widest heading, which none cuts.
+    QFont negrita = rejilla_->horizontalHeader()->font();
+    negrita.setBold(true);
+    int columna = 0;
+    for (int c = 0; c < rejilla_->columnCount(); ++c)
+        columna = std::max(columna,
+                           QFontMetrics(negrita).horizontalAdvance(rejilla_->horizontalHeaderItem(c)->text()));
+    rejilla_->horizontalHeader()->setMinimumSectionSize(columna + 16);
+    rejilla_->setMinimumSize(std::max(640, (columna + 16) * rejilla_->columnCount() + 4),
+                             rejilla_->fontMetrics().height() * 18);
 
     auto* filtros = new QHBoxLayout;
     for (auto [texto, caja] : {std::pair<const char*, QWidget*>{"Ejercicio", ejercicio_},

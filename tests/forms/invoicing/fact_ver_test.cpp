@@ -4,6 +4,8 @@
 #include "forms/invoicing/resu_ver.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QHeaderView>
+
 namespace tavorix::test {
 namespace {
 
@@ -23,6 +25,13 @@ TEST_F(FactVerTest, TheBookListsEachMembersShareAndTotalsThemInTheChosenCurrency
     EXPECT_EQ(libro.rejilla()->item(0, 6)->text(), "921,00"); // 60 % of 1.535,00
     EXPECT_EQ(libro.rejilla()->item(1, 6)->text(), "614,00");
     EXPECT_EQ(libro.rejilla()->item(0, 7)->text(), "Euro");
+    // No heading is cut.
+    const QHeaderView* cabecera = libro.rejilla()->horizontalHeader();
+    for (int c = 0; c < libro.rejilla()->columnCount(); ++c) {
+        const QString texto = libro.rejilla()->horizontalHeaderItem(c)->text();
+        EXPECT_GE(cabecera->sectionSize(c), cabecera->fontMetrics().horizontalAdvance(texto))
+            << texto.toStdString();
+    }
     EXPECT_EQ(libro.total(0), "1.500,00");
     EXPECT_EQ(libro.total(1), "260,00");
     EXPECT_EQ(libro.total(2), "225,00");
