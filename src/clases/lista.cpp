@@ -152,13 +152,27 @@ bool FormLista::puedeCerrar()
     return true;
 }
 
+void FormLista::apartarse()
+{
+    // A list that makes its caller wait stays on screen under the card: hiding it would end its wait, and the
+    // list would be gone with the caller's answer when the card closes.
+    if (windowModality() == Qt::NonModal)
+        hide();
+}
+
+void FormLista::volver()
+{
+    if (isHidden())
+        show();
+}
+
 void FormLista::nuevo()
 {
     if (!ficha_ || !boton("cmd_nuevo")->isEnabled())
         return;
-    hide();
+    apartarse();
     const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Nuevo, {}));
-    show();
+    volver();
     if (!codigo.isEmpty()) {
         refrescar();
         situar(codigo);
@@ -170,9 +184,9 @@ void FormLista::editar()
 {
     if (!ficha_ || !boton("cmd_editar")->isEnabled() || codigoActual().isEmpty())
         return;
-    hide();
+    apartarse();
     const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha()));
-    show();
+    volver();
     refrescar();
     situar(codigo);
     rejilla_->setFocus();

@@ -87,6 +87,8 @@ CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), 
     calendario_->setFocusPolicy(Qt::TabFocus);
     fila->addWidget(texto_);
     fila->addWidget(calendario_);
+    // Given more room than it needs, as in a form's row, the date and its button stay together on the left.
+    fila->addStretch(1);
     setFocusProxy(texto_);
     connect(texto_, &QLineEdit::textEdited, this, [this] { alEditar(); });
     connect(calendario_, &QToolButton::clicked, this, &CajaFecha::elegir);

@@ -164,6 +164,12 @@ TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
         // Its title, which names the invoice, is not cut, and it is left by its buttons only.
         EXPECT_GT(dialogo.width(), dialogo.fontMetrics().horizontalAdvance(dialogo.windowTitle()));
         EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
+        // The date stands in line with the other boxes.
+        for (const QLineEdit* caja : dialogo.findChildren<QLineEdit*>()) {
+            if (caja->placeholderText() == "dd/mm/aaaa") {
+                EXPECT_EQ(caja->mapTo(&dialogo, QPoint()).x(), dialogo.cuenta()->mapTo(&dialogo, QPoint()).x());
+            }
+        }
         dialogo.efectivo()->click();
         EXPECT_EQ(dialogo.cuenta()->text(), "");
         dialogo.cancelar();
