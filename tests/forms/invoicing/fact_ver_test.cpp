@@ -99,6 +99,13 @@ TEST_F(FactVerTest, TheHistoryPicksOutACommissionAndGoesToItsYear)
     EXPECT_EQ(historial.rejilla()->currentRow(), 0);
     EXPECT_EQ(historial.rejilla()->item(0, 1)->text(), "14.700,30"); // 60 % of 24.500,50
     EXPECT_EQ(historial.total(0), "26.600,50");
+
+    // Coming back to it shows the commissions as they now stand, the selection kept.
+    app.db.executeScript("UPDATE encargos SET honorarios = 0");
+    QEvent activacion(QEvent::WindowActivate);
+    QApplication::sendEvent(&historial, &activacion);
+    EXPECT_EQ(historial.total(0), "0,00");
+    EXPECT_EQ(historial.codigo()->text(), "00001");
 }
 
 } // namespace
