@@ -14,9 +14,15 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     setResultado(QString());
     setWindowIcon(QIcon::fromTheme("view-list-details"));
     rejilla_->setModel(&modelo_);
+    // A column holds its width of digits, which are wider than the average letter, and its heading, in bold.
+    QFont negrita = rejilla_->horizontalHeader()->font();
+    negrita.setBold(true);
+    const QFontMetrics letras = rejilla_->fontMetrics();
     int ancho = 0;
     for (int i = 0; i < int(columnas.size()); ++i) {
-        const int pixeles = rejilla_->fontMetrics().averageCharWidth() * (columnas[i].ancho + 2);
+        const int pixeles = std::max({letras.averageCharWidth() * (columnas[i].ancho + 2),
+                                      letras.horizontalAdvance(QString(columnas[i].ancho, u'0')) + 12,
+                                      QFontMetrics(negrita).horizontalAdvance(columnas[i].titulo) + 16});
         rejilla_->setColumnWidth(i, pixeles);
         rejilla_->setBuscable(i, !columnas[i].texto && !columnas[i].campo.isEmpty());
         ancho += pixeles;
