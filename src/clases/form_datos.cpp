@@ -37,12 +37,10 @@ Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
         if (campo.isMemo())
             return memo(etiqueta, campo);
         return enlazar(etiqueta, campo, new CajaTexto(campo.width()));
-    case Value::Type::Number: {
-        // A member number, a year or a code: "1204", not "1.204".
-        const NumberFormat numeros =
-            campo.grouped() ? app.ajustes.numeros() : app.ajustes.numeros().ungrouped();
-        return enlazar(etiqueta, campo, new CajaNumero(campo.width(), campo.decimals(), numeros));
-    }
+    case Value::Type::Number:
+        return enlazar(
+            etiqueta, campo,
+            new CajaNumero(campo.width(), campo.decimals(), formatoPara(campo, app.ajustes.numeros())));
     case Value::Type::Date: return enlazar(etiqueta, campo, new CajaFecha);
     case Value::Type::Logical: {
         Campo casilla = enlazar({}, campo, new Casilla(etiqueta));

@@ -14,6 +14,10 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     setResultado(QString());
     setWindowIcon(QIcon::fromTheme("view-list-details"));
     rejilla_->setModel(&modelo_);
+    // A column holds its width of digits, which are wider than the average letter, and its heading, in bold.
+    QFont negrita = rejilla_->horizontalHeader()->font();
+    negrita.setBold(true);
+    const QFontMetrics letras = rejilla_->fontMetrics();
     int ancho = 0;
     for (int i = 0; i < int(columnas.size()); ++i) {
         const int pixeles = rejilla_->anchoDeColumna(columnas[i].titulo, columnas[i].ancho);
@@ -152,13 +156,27 @@ bool FormLista::puedeCerrar()
     return true;
 }
 
+void FormLista::apartarse()
+{
+    // A list that makes its caller wait stays on screen under the card: hiding it would end its wait, and the
+    // list would be gone with the caller's answer when the card closes.
+    if (windowModality() == Qt::NonModal)
+        hide();
+}
+
+void FormLista::volver()
+{
+    if (isHidden())
+        show();
+}
+
 void FormLista::nuevo()
 {
     if (!ficha_ || !boton("cmd_nuevo")->isEnabled())
         return;
-    hide();
+    apartarse();
     const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Nuevo, {}));
-    show();
+    volver();
     if (!codigo.isEmpty()) {
         refrescar();
         situar(codigo);
@@ -170,9 +188,9 @@ void FormLista::editar()
 {
     if (!ficha_ || !boton("cmd_editar")->isEnabled() || codigoActual().isEmpty())
         return;
-    hide();
+    apartarse();
     const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha()));
-    show();
+    volver();
     refrescar();
     situar(codigo);
     rejilla_->setFocus();

@@ -1,5 +1,7 @@
 #include "clases/modelo_cursor.h"
 
+#include "clases/controles/cajas.h"
+
 namespace tavorix {
 
 ModeloCursor::ModeloCursor(Cursor& cursor, std::vector<Columna> columnas, NumberFormat numeros, QObject* parent)
@@ -34,8 +36,7 @@ QString ModeloCursor::texto(int fila, int columna) const
         const FieldBase* campo = cursor_.columns()[lugar].field;
         if (!campo)
             return numeros_.format(valor.toNumber(), valor.toNumber().decimals());
-        // As in the boxes: a member number is "3310", not "3.310".
-        return (campo->grouped() ? numeros_ : numeros_.ungrouped()).format(valor.toNumber(), campo->decimals());
+        return formatoPara(*campo, numeros_).format(valor.toNumber(), campo->decimals());
     }
     case Value::Type::Text: break;
     }

@@ -2,6 +2,9 @@
 
 #include "prgs/utiles/errores.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace tavorix {
 
 bool Aplicacion::notify(QObject* receptor, QEvent* evento)
@@ -21,6 +24,17 @@ bool Aplicacion::notify(QObject* receptor, QEvent* evento)
         informar(QString::fromUtf8(fallo.what()));
     }
     return false;
+}
+
+bool traducirDialogosEstandar(QCoreApplication& aplicacion)
+{
+    auto* traductor = new QTranslator(&aplicacion);
+    if (!traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traductor;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traductor);
 }
 
 } // namespace tavorix

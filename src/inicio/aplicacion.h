@@ -20,4 +20,8 @@ private:
     Entorno* app_ = nullptr;
 };
 
+/// Puts the standard dialogs of Qt (files, printing, page set-up) into Spanish, whatever the desktop's
+/// language, as the rest of the program. The translator is a child of the application.
+bool traducirDialogosEstandar(QCoreApplication& aplicacion);
+
 } // namespace tavorix

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Tavorix");
     QApplication::setOrganizationName("Tavorix");
     QApplication::setApplicationVersion("2.00");
+    traducirDialogosEstandar(aplicacion);
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == "hicolor")
         QIcon::setThemeName("breeze");

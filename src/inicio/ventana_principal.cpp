@@ -56,6 +56,7 @@ VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new Q
     app.alojar = [this](Formulario& formulario) { alojar(formulario); };
     app.alCambiarPantallas = [this] { actualizar(); };
     connect(escritorio_, &QMdiArea::subWindowActivated, this, [this] { actualizar(); });
+    escritorio_->viewport()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { actualizar(); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { verAyuda(app_, activa() ? activa()->ayuda() : QString()); });
@@ -68,6 +69,7 @@ VentanaPrincipal::~VentanaPrincipal()
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(escritorio_, nullptr, this, nullptr);
     acciones_.clear();
+    pads_.clear();
     barra_ = nullptr;
     app_.alojar = {};
     app_.alCambiarPantallas = [] {};
@@ -75,29 +77,31 @@ VentanaPrincipal::~VentanaPrincipal()
 
 void VentanaPrincipal::crearMenu()
 {
-    std::map<QString, QMenu*> menus;
-    const auto menuDe = [&](const QString& ruta) {
+    std::map<QStringList, QMenu*> menus;
+    const auto menuDe = [&](const QStringList& ruta) {
         QMenu* padre = nullptr;
-        QString camino;
-        for (const QString& parte : ruta.split('/')) {
-            camino += '/' + parte;
-            QMenu*& menu = menus[camino];
+        for (qsizetype i = 0; i < ruta.size(); ++i) {
+            QMenu*& menu = menus[ruta.first(i + 1)];
             if (!menu) {
-                menu = padre ? padre->addMenu(parte) : menuBar()->addMenu(parte);
-                menu->setObjectName(sinMarcas(parte));
+                menu = padre ? padre->addMenu(ruta[i]) : menuBar()->addMenu(ruta[i]);
+                menu->setObjectName(sinMarcas(ruta[i]));
                 // Entries follow the open screens each time a menu is shown.
                 connect(menu, &QMenu::aboutToShow, this, &VentanaPrincipal::actualizar);
+                if (!padre)
+                    pads_.emplace_back(menu, ruta[i]);
             }
             padre = menu;
         }
         return padre;
     };
+    // The pads in their order; a submenu stands among the entries where its first entry comes.
     for (const Menu& m : tavorix::menus())
-        menuDe(m.ruta)->menuAction()->setStatusTip(m.mensaje);
+        if (const QStringList ruta = partesDeRuta(m.ruta); ruta.size() == 1)
+            menuDe(ruta);
     for (const Opcion& opcion : menu_) {
-        const qsizetype corte = opcion.ruta.lastIndexOf('/');
-        QMenu* menu = menuDe(opcion.ruta.left(corte));
-        const QString texto = opcion.ruta.mid(corte + 1);
+        QStringList ruta = partesDeRuta(opcion.ruta);
+        const QString texto = ruta.takeLast();
+        QMenu* menu = menuDe(ruta);
         if (texto == "-") {
             menu->addSeparator();
             continue;
@@ -116,6 +120,8 @@ void VentanaPrincipal::crearMenu()
         });
         acciones_.emplace_back(accion, &opcion);
     }
+    for (const Menu& m : tavorix::menus())
+        menuDe(partesDeRuta(m.ruta))->menuAction()->setStatusTip(m.mensaje);
 }
 
 QAction* VentanaPrincipal::accion(const QString& ruta) const
@@ -130,6 +136,13 @@ void VentanaPrincipal::actualizar()
 {
     // The screen in front keeps its buttons' keys; the menu entry that shares one waits until it is gone.
     const QList<QKeySequence> propias = teclasDeBotones(escritorio_->currentSubWindow());
+    // So does a pad of the menu bar: Alt+E presses the card's "Aceptar" and not the Edición pad.
+    for (const auto& [pad, texto] : pads_) {
+        const QString titulo =
+            propias.contains(QKeySequence::mnemonic(texto)) ? QString(texto).remove('&') : texto;
+        if (pad->title() != titulo)
+            pad->setTitle(titulo);
+    }
     for (const auto& [accion, opcion] : acciones_) {
         accion->setEnabled(habilitada(*opcion, app_, *this));
         const QKeySequence atajo = propias.contains(opcion->atajo) ? QKeySequence() : opcion->atajo;
@@ -235,6 +248,19 @@ void VentanaPrincipal::salir()
         return;
     saliendo_ = true;
     close();
+}
+
+bool VentanaPrincipal::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A screen opened while the window was still taking its size was cut to the room there was then.
+    if (objeto == escritorio_->viewport() && evento->type() == QEvent::Resize)
+        for (QMdiSubWindow* ventana : escritorio_->subWindowList())
+            if (!ventana->isMaximized() && !ventana->isMinimized()) {
+                const QSize falta = ventana->sizeHint().boundedTo(escritorio_->viewport()->size());
+                if (ventana->width() < falta.width() || ventana->height() < falta.height())
+                    ventana->resize(ventana->size().expandedTo(falta));
+            }
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 void VentanaPrincipal::alojar(Formulario& formulario)

@@ -42,6 +42,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -55,6 +56,7 @@ private:
     BarraHerramientas* barra_ = nullptr;
     std::vector<Opcion> menu_;
     std::vector<std::pair<QAction*, const Opcion*>> acciones_;
+    std::vector<std::pair<QMenu*, QString>> pads_; ///< each pad of the menu bar with its title as written
     bool saliendo_ = false;
     QString nombreTapiz_ = "?";
     QImage tapiz_;

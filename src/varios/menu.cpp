@@ -101,7 +101,7 @@ void archivo(std::vector<Opcion>& m)
                              "listados")
                     .icono("document-print-preview")
                     .derecho(Derecho::Imprimir));
-    m.push_back(bar(a + "/Confi&gurar impresión", "Configurar la impresora.", [](Contexto&, Escritorio&) {
+    m.push_back(bar(a + "/Configurar im&presión", "Configurar la impresora.", [](Contexto&, Escritorio&) {
                     configurarImpresion();
                 }).icono("document-page-setup"));
     m.push_back(separador(a));
@@ -172,17 +172,17 @@ void padMantenimiento(std::vector<Opcion>& m)
                              "Consulta y directorio de Colegios de Aparejadores y Arquitectos Técnicos",
                              "colegios"));
     m.push_back(
-        abreSinDatos(t + "/Colegios Pro&fesionales", "Archivo de Colegios Profesionales", "col_profesionales"));
-    m.push_back(abreSinDatos(t + "/&Municipios",
+        abreSinDatos(t + "/Colegios P&rofesionales", "Archivo de Colegios Profesionales", "col_profesionales"));
+    m.push_back(abreSinDatos(t + "/M&unicipios",
                              "Consulta y Edición de los Municipios de la Provincia del Colegio actual",
                              "municip"));
-    m.push_back(abreSinDatos(t + "/Codigos &Postales", "Consulta y edición de Códigos Postales", "c_postal")
+    m.push_back(abreSinDatos(t + "/Codi&gos Postales", "Consulta y edición de Códigos Postales", "c_postal")
                     .tecla(QKeySequence("Alt+P")));
     m.push_back(separador(t));
     m.push_back(abreSinDatos(t + "/Codificación trabajos profesionales",
                              "Codificación de los trabajos profesionales", "tabla_in"));
     m.push_back(separador(t));
-    const QString h = t + "/Costes pro&fesionales";
+    const QString h = t + "/C&ostes profesionales";
     m.push_back(abreSinDatos(h + "/Generador de formulas",
                              "Generador de fórmulas para la estimacion de costes profesionales", "for_hono")
                     .icono("code-function"));
@@ -267,7 +267,7 @@ void documentos(std::vector<Opcion>& m)
     m.push_back(
         abreSinDatos(d + "/Con&trato de Prestación de Servicios", "Edita CONTRATO", "ficha_contrato", true)
             .icono("document-edit"));
-    const QString est = d + "/&Estudio y Análisis de Proyecto";
+    const QString est = d + "/E&studio y Análisis de Proyecto";
     for (const auto& [texto, mensaje, accion] :
          {std::tuple{"Nuevo Estudio y Análisis de Proyecto", "Nuevo Estudio y Análisis de Proyecto",
                      Accion::Nuevo},
@@ -333,7 +333,7 @@ void documentos(std::vector<Opcion>& m)
                     .icono("applications-internet"));
     m.push_back(separador(d));
     documentosDe(
-        {"&Hoja de Presentación de documentos",
+        {"Hoja de &Presentación de documentos",
          "Gestión de Hojas de Presentación de Documentos",
          "Crear y editar Hojas de Presentación de Documentos",
          "HOJA_PRESENTACION",
@@ -345,7 +345,7 @@ void documentos(std::vector<Opcion>& m)
             "Editar Hoja de Presentación de Documentos del actual Encargo"},
            {"Ver actual Hoja de Presentación", "Ver Hoja de Presentación de Documentos de actual  encargo"}}}});
     m.push_back(separador(d));
-    m.push_back(abreSinDatos(d + "/&Generar fichero de exportación DEC",
+    m.push_back(abreSinDatos(d + "/Ge&nerar fichero de exportación DEC",
                              "Generar fichero de exportación DEC de los datos de la Nota-Encargo",
                              "gen_dec_2007")
                     .icono("document-export"));
@@ -398,11 +398,11 @@ void gestionEconomica(std::vector<Opcion>& m)
                      {.moneda = "Euro", .participacion = 100, .ambito = "T"})
                     .icono("accessories-calculator")
                     .excluye(calculadoras));
-    m.push_back(abre(g + "/Estimación de costes pro&fesionales",
+    m.push_back(abre(g + "/&Estimación de costes profesionales",
                      "Realiza la estimación de costes profesionales", pantallas::calHono)
                     .tecla(QKeySequence("Alt+H"))
                     .icono("accessories-calculator"));
-    m.push_back(abre(g + "/Cálculo de la &Prima Complementaria S.R.C.",
+    m.push_back(abre(g + "/Cálculo de la Prima &Complementaria S.R.C.",
                      "Realiza el Cálculo de la Prima regularizable de Seguro de Responsabilidad Civil "
                      "(M.U.S.A.A.T.)",
                      calSrc)
@@ -441,16 +441,17 @@ void varios(std::vector<Opcion>& m, const Contexto& app)
                 }).icono("accessories-calculator"));
     m.push_back(abreSinDatos(v + "/Calendario", "Calendario", "calendar").icono("view-calendar"));
     m.push_back(abreSinDatos(
-        v + "/Cambio Pesetas/Euros",
+        v + "/Cambio Pesetas\\/Euros",
         "Informa del cambio de moneda Pesetas-Euros o  Euros-Pesetas de un valor introducido", "euros"));
     m.push_back(separador(v));
-    m.push_back(abreSinDatos(v + "/Compactar ficheros",
-                             "Efectua la operación de eliminar definitivamente los registros borrados",
-                             "compactar", true)
+    // Packing and reordering are procedures without a screen: they ask, work and say how many tables.
+    m.push_back(bar(v + "/Compactar ficheros",
+                    "Efectua la operación de eliminar definitivamente los registros borrados",
+                    [](Contexto& a, Escritorio&) { (void)mantenimiento::compactar(a); })
                     .cuando(Cuando::SinFormulario)
                     .icono("archive-remove"));
-    m.push_back(abreSinDatos(v + "/Reordenar ficheros", "Vuelve a reordenar las tablas de la Aplicación",
-                             "reindexar", true)
+    m.push_back(bar(v + "/Reordenar ficheros", "Vuelve a reordenar las tablas de la Aplicación",
+                    [](Contexto& a, Escritorio&) { (void)mantenimiento::reindexar(a); })
                     .cuando(Cuando::SinFormulario)
                     .icono("view-sort"));
     m.push_back(abreSinDatos(v + "/Generar indices",
@@ -509,6 +510,20 @@ void ayuda(std::vector<Opcion>& m)
 
 } // namespace
 
+QStringList partesDeRuta(const QString& ruta)
+{
+    QStringList partes{QString()};
+    for (qsizetype i = 0; i < ruta.size(); ++i) {
+        if (ruta[i] == u'\\' && i + 1 < ruta.size() && ruta[i + 1] == u'/')
+            partes.back() += ruta[++i];
+        else if (ruta[i] == u'/')
+            partes.push_back({});
+        else
+            partes.back() += ruta[i];
+    }
+    return partes;
+}
+
 std::vector<Opcion> menuPrincipal(const Contexto& app)
 {
     std::vector<Opcion> menu;
@@ -535,7 +550,7 @@ const std::vector<Menu>& menus()
         {"&Ventana", "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
         {"Va&rios", "Utilidades "},
         {"Ayuda", {}},
-        {"&Mantenimiento/Costes pro&fesionales",
+        {"&Mantenimiento/C&ostes profesionales",
          "Generador de fórmulas para la estimación de costes profesionales"},
         {"&Mantenimiento/C.I.P. (Tarifas Consejo General)",
          "Generador de fórmulas para el Cálculo de la Cuota de I.P. según tablas del Consejo General"},
@@ -546,14 +561,14 @@ const std::vector<Menu>& menus()
         {"&Mantenimiento/Derechos de visado", "Tabla de derechos de visado"},
         {"&Documentos/&Encargo de Intervención Profesional",
          "Crear y editar  ENCARGOS DE INTERVENCIÓN PROFESIONAL"},
-        {"&Documentos/&Estudio y Análisis de Proyecto", "Crear y editar Estudio y Análisis de Proyecto"},
+        {"&Documentos/E&studio y Análisis de Proyecto", "Crear y editar Estudio y Análisis de Proyecto"},
         {"&Documentos/Ce&rtificados - Informes", "Crear y editar Certificados e Informes"},
         {"&Documentos/&Documentos",
          "Generar y editar Documentos administrativos. Dirección de Obra, Certificado "
          "Final de la Dirección de Obra, ..."},
         {"&Documentos/&Final de Obra",
          "Cumplimentar la Ficha de Estadística de final de obra para el Ministerio de Fomento"},
-        {"&Documentos/&Hoja de Presentación de documentos",
+        {"&Documentos/Hoja de &Presentación de documentos",
          "Cumplimentar  la hoja de presentación de documentos al Colegio"},
         {"&Gestión Ecónomica/&Gestión de Propuestas de Minuta y Facturas",
          "Archivo de Facturas y Propuestas de minutas"},

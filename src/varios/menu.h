@@ -53,6 +53,10 @@ struct Opcion {
     bool unaVez = true;                                   ///< disabled while the screen it opens is open
 };
 
+/// The menus and the entry of a path, split at each "/". A slash that belongs to a text has a backslash before
+/// it, as in "Cambio Pesetas\/Euros".
+QStringList partesDeRuta(const QString& ruta);
+
 /// The main menu, in the order it is shown. Entries that only a user may see are chosen when it is built.
 std::vector<Opcion> menuPrincipal(const Contexto& app);
 

@@ -24,6 +24,11 @@ int anchoPara(const QWidget& caja, int caracteres)
     return metrica.horizontalAdvance(QString(std::clamp(caracteres, 2, anchoMaximo), u'M')) * 3 / 4 + marco;
 }
 
+NumberFormat formatoPara(const FieldBase& campo, const NumberFormat& numeros)
+{
+    return campo.grouped() ? numeros : numeros.ungrouped();
+}
+
 CajaTexto::CajaTexto(int ancho, QWidget* parent) : QLineEdit(parent)
 {
     if (ancho > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/controles/control.h"
+#include "platform/db/table.h"
 #include "platform/values/number_format.h"
 
 #include <QCheckBox>
@@ -23,6 +24,10 @@ public:
 
 /// A number, right-aligned, in the separators of the settings. Either the decimal separator shown or "." may
 /// be typed, and it never holds more decimals than it shows.
+/// How a field's numbers are shown: with the thousands point when the field is grouped (amounts and
+/// measures), without it for codes, member numbers, years and short counts ("1204", "2026").
+NumberFormat formatoPara(const FieldBase& campo, const NumberFormat& numeros);
+
 class CajaNumero : public QLineEdit, public Control {
 public:
     CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent = nullptr);

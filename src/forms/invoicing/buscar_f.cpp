@@ -111,10 +111,10 @@ void BuscarF::nuevaFactura()
         return;
     }
     // A commission without documents yet: the card offers to make its first one.
-    hide();
+    apartarse();
     const QString codigo =
         app.registro.abrir(app, pantallas::fichaFactura, Apertura{Accion::Editar, {}, app.encargo.codigo});
-    show();
+    volver();
     refrescar();
     situar(codigo);
 }

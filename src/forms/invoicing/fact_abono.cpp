@@ -22,6 +22,7 @@ FactAbono::FactAbono(Contexto& app, const pantallas::PeticionPago& peticion)
 {
     setObjectName("fact_abono");
     setWindowTitle("Forma de pago de la Factura  " + peticion.orden);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setAyuda("Forma de pago de la Factura");
     setResultado(std::optional<Pago>());
 
@@ -66,6 +67,9 @@ FactAbono::FactAbono(Contexto& app, const pantallas::PeticionPago& peticion)
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
     marco->addLayout(botones);
+
+    // Wide enough for its title, which names the invoice, beside the buttons of the title bar.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + 120);
 
     mostrar();
     connect(grupo, &QButtonGroup::idClicked, this, [this](int cobro) {

@@ -22,7 +22,7 @@ FactVer::FactVer(Contexto& app)
       colegiados_(new QComboBox),
       tipo_(new QComboBox),
       moneda_(new QComboBox),
-      rejilla_(new QTableWidget(0, 7))
+      rejilla_(new QTableWidget(0, 8))
 {
     setObjectName("fact_ver");
     setWindowTitle("Propuestas de Minutas y Facturas  emitidas");
@@ -35,14 +35,23 @@ FactVer::FactVer(Contexto& app)
     tipo_->addItem("Factura", "2");
     tipo_->addItem("Ambas", "3");
 
-    prepararRejilla(rejilla_, {"Orden Factura", "Fecha", "Encargo", "Base", "I.V.A.", "I.R.P.F.", "TOTAL"},
-                    640);
+    prepararRejilla(
+        rejilla_, {"Orden Factura", "Fecha", "Encargo", "Base", "I.V.A.", "I.R.P.F.", "TOTAL", "Moneda"}, 640);
+    // The columns share the width equally, so each is as wide as the widest heading, which none cuts.
+    QFont negrita = rejilla_->horizontalHeader()->font();
+    negrita.setBold(true);
+    int columna = 0;
+    for (int c = 0; c < rejilla_->columnCount(); ++c)
+        columna = std::max(columna,
+                           QFontMetrics(negrita).horizontalAdvance(rejilla_->horizontalHeaderItem(c)->text()));
+    rejilla_->horizontalHeader()->setMinimumSectionSize(columna + 16);
+    rejilla_->setMinimumWidth(std::max(640, (columna + 16) * rejilla_->columnCount() + 4));
 
     QHBoxLayout* filtros = filaDeFiltros(
         {{"Ejercicio", ejercicio_}, {"Colegiado", colegiados_}, {"Tipo", tipo_}, {"Moneda", moneda_}});
     filtros->addStretch(1);
-    // The grid's seven columns share its width equally: the label takes the first three, and each total
-    // stands under its column.
+    // The grid's eight columns share its width equally: the label takes the first three, each total stands
+    // under its column, and the currency's column has none.
     auto* pie = new QHBoxLayout;
     pie->setSpacing(2);
     pie->setContentsMargins(rejilla_->frameWidth(), 0, rejilla_->frameWidth(), 0);
@@ -59,6 +68,7 @@ FactVer::FactVer(Contexto& app)
         totales_.push_back(caja);
         pie->addWidget(caja, 1);
     }
+    pie->addStretch(1);
     auto* botones = new QHBoxLayout;
     const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
     ver->setToolTip("Ver ");
@@ -75,12 +85,22 @@ FactVer::FactVer(Contexto& app)
     connect(ver, &QPushButton::clicked, this, &FactVer::verFactura);
     connect(imprimirBoton, &QPushButton::clicked, this, &FactVer::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
-    connect(ejercicio_, &QSpinBox::valueChanged, this, [this] {
-        delAnio_ = filasLibro(this->app.db, ejercicio_->value());
-        filtrar();
-    });
+    connect(ejercicio_, &QSpinBox::valueChanged, this, &FactVer::releer);
     for (QComboBox* lista : {colegiados_, tipo_, moneda_})
         connect(lista, &QComboBox::currentIndexChanged, this, &FactVer::filtrar);
+    releer();
+}
+
+bool FactVer::event(QEvent* evento)
+{
+    // Coming back from the invoice card or the print dialog shows what was saved meanwhile.
+    if (evento->type() == QEvent::WindowActivate)
+        releer();
+    return Formulario::event(evento);
+}
+
+void FactVer::releer()
+{
     delAnio_ = filasLibro(app.db, ejercicio_->value());
     filtrar();
 }
@@ -103,11 +123,12 @@ void FactVer::filtrar()
                                  numeros.format(parte(f.base, f.porc_par), 2),
                                  numeros.format(parte(f.subtotal - f.base, f.porc_par), 2),
                                  numeros.format(parte(f.subtotal - f.total, f.porc_par), 2),
-                                 numeros.format(parte(f.total, f.porc_par), 2) + ' ' + f.moneda};
+                                 numeros.format(parte(f.total, f.porc_par), 2),
+                                 f.moneda};
         for (int c = 0; c < celdas.size(); ++c) {
             auto* celda = new QTableWidgetItem(celdas[c]);
             celda->setForeground(f.tipo == "1" ? QColor(255, 0, 0) : QColor(0, 0, 128));
-            if (c >= 3)
+            if (c >= 3 && c <= 6)
                 celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rejilla_->setItem(i, c, celda);
         }

@@ -25,10 +25,14 @@ public:
     QTableWidget* rejilla() const { return rejilla_; }
     QString total(int cual) const { return totales_.at(cual)->text(); } ///< base, VAT, withholding, total
 
+    void releer(); ///< reads the year's documents again, then shows those the choices keep
     void filtrar();
     void verFactura();
     bool puedeImprimir() const override { return true; }
     void imprimir() override;
+
+protected:
+    bool event(QEvent* evento) override;
 
 private:
     std::vector<Divisa> monedas_;

@@ -371,6 +371,9 @@ void FichaFactura::alMostrar()
     }
     aplicarTipo();
     mostrarFacturado();
+    // A document that is only shown can still be printed.
+    if (accion() == Accion::Ver)
+        boton("Cmdimprimir1")->setVisible(app.puede(Derecho::Imprimir));
     // The fiscal number is proposed when the user goes to it, never behind his back.
     rejilla_->setFocus();
     if (lineas_.size() > 0)

@@ -95,12 +95,22 @@ ResuVer::ResuVer(Contexto& app)
     connect(ver, &QPushButton::clicked, this, &ResuVer::verEncargo);
     connect(imprimirBoton, &QPushButton::clicked, this, &ResuVer::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
-    connect(ejercicio_, &QSpinBox::valueChanged, this, [this] {
-        delAnio_ = filasHistorial(this->app.db, ejercicio_->value());
-        filtrar();
-    });
+    connect(ejercicio_, &QSpinBox::valueChanged, this, &ResuVer::releer);
     for (QComboBox* combo : {colegiados_, moneda_})
         connect(combo, &QComboBox::currentIndexChanged, this, &ResuVer::filtrar);
+    releer();
+}
+
+bool ResuVer::event(QEvent* evento)
+{
+    // Coming back from the commission viewer or from any other screen shows the commissions as they now are.
+    if (evento->type() == QEvent::WindowActivate)
+        releer();
+    return Formulario::event(evento);
+}
+
+void ResuVer::releer()
+{
     delAnio_ = filasHistorial(app.db, ejercicio_->value());
     filtrar();
 }

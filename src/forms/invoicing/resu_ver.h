@@ -26,11 +26,15 @@ public:
     QTableWidget* rejilla() const { return rejilla_; }
     QString total(int cual) const { return totales_.at(cual)->text(); }
 
+    void releer(); ///< reads the year's commissions again, then shows those the choices keep
     void filtrar();
     void elegirEncargo(const QString& tecleado);
     void verEncargo();
     bool puedeImprimir() const override { return true; }
     void imprimir() override;
+
+protected:
+    bool event(QEvent* evento) override;
 
 private:
     std::vector<Divisa> monedas_;

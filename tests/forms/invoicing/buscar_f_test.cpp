@@ -5,6 +5,8 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
 
 namespace tavorix::test {
 namespace {
@@ -19,6 +21,17 @@ TEST_F(BuscarFTest, TheFiscalArchiveShowsTheFiscalNumberButAnswersTheOrderNumber
     ASSERT_EQ(buscar.modelo().rowCount(), 1);
     EXPECT_EQ(buscar.modelo().texto(0, 0), "00001-2024");
     EXPECT_EQ(buscar.encargoDeLista(), "00001");
+    // Neither the numbers nor the headings are cut.
+    const auto* rejilla = buscar.findChild<QTableView*>();
+    ASSERT_TRUE(rejilla);
+    for (int c = 0; c < buscar.modelo().columnCount(); ++c) {
+        const QString cabecera = buscar.modelo().columna(c).titulo;
+        EXPECT_GT(rejilla->columnWidth(c),
+                  rejilla->fontMetrics().horizontalAdvance(buscar.modelo().texto(0, c)));
+        EXPECT_GT(rejilla->columnWidth(c),
+                  rejilla->horizontalHeader()->fontMetrics().horizontalAdvance(cabecera))
+            << cabecera.toStdString();
+    }
     buscar.aceptar();
     EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "2024/00001");
 }

@@ -4,6 +4,8 @@
 #include "forms/invoicing/resu_ver.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QHeaderView>
+
 namespace tavorix::test {
 namespace {
 
@@ -20,8 +22,16 @@ TEST_F(FactVerTest, TheBookListsEachMembersShareAndTotalsThemInTheChosenCurrency
     libro.tipo()->setCurrentIndex(1);
     libro.colegiados()->setCurrentText("TODOS");
     ASSERT_EQ(libro.rejilla()->rowCount(), 2);
-    EXPECT_EQ(libro.rejilla()->item(0, 6)->text(), "921,00 Euro"); // 60 % of 1.535,00
-    EXPECT_EQ(libro.rejilla()->item(1, 6)->text(), "614,00 Euro");
+    EXPECT_EQ(libro.rejilla()->item(0, 6)->text(), "921,00"); // 60 % of 1.535,00
+    EXPECT_EQ(libro.rejilla()->item(1, 6)->text(), "614,00");
+    EXPECT_EQ(libro.rejilla()->item(0, 7)->text(), "Euro");
+    // No heading is cut.
+    const QHeaderView* cabecera = libro.rejilla()->horizontalHeader();
+    for (int c = 0; c < libro.rejilla()->columnCount(); ++c) {
+        const QString texto = libro.rejilla()->horizontalHeaderItem(c)->text();
+        EXPECT_GE(cabecera->sectionSize(c), cabecera->fontMetrics().horizontalAdvance(texto))
+            << texto.toStdString();
+    }
     EXPECT_EQ(libro.total(0), "1.500,00");
     EXPECT_EQ(libro.total(1), "260,00");
     EXPECT_EQ(libro.total(2), "225,00");
@@ -34,6 +44,23 @@ TEST_F(FactVerTest, TheBookListsEachMembersShareAndTotalsThemInTheChosenCurrency
     libro.ejercicio()->setValue(2023);
     EXPECT_EQ(libro.rejilla()->rowCount(), 0);
     EXPECT_EQ(libro.total(3), "0");
+}
+
+// Coming back to the book, after the invoice card or anything else changed the year's documents, shows them
+// as they now stand.
+TEST_F(FactVerTest, TheBookReadsTheYearAgainWhenTheUserComesBackToIt)
+{
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    libro.tipo()->setCurrentIndex(1);
+    libro.colegiados()->setCurrentText("TODOS");
+    ASSERT_EQ(libro.rejilla()->rowCount(), 2);
+
+    app.db.executeScript("DELETE FROM facturad; DELETE FROM factural");
+    QEvent activacion(QEvent::WindowActivate);
+    QApplication::sendEvent(&libro, &activacion);
+    EXPECT_EQ(libro.rejilla()->rowCount(), 0);
+    EXPECT_EQ(libro.total(3), "0,00");
 }
 
 TEST_F(FactVerTest, TheIncomeListsDocumentsByHowTheyWerePaid)
@@ -72,6 +99,13 @@ TEST_F(FactVerTest, TheHistoryPicksOutACommissionAndGoesToItsYear)
     EXPECT_EQ(historial.rejilla()->currentRow(), 0);
     EXPECT_EQ(historial.rejilla()->item(0, 1)->text(), "14.700,30"); // 60 % of 24.500,50
     EXPECT_EQ(historial.total(0), "26.600,50");
+
+    // Coming back to it shows the commissions as they now stand, the selection kept.
+    app.db.executeScript("UPDATE encargos SET honorarios = 0");
+    QEvent activacion(QEvent::WindowActivate);
+    QApplication::sendEvent(&historial, &activacion);
+    EXPECT_EQ(historial.total(0), "0,00");
+    EXPECT_EQ(historial.codigo()->text(), "00001");
 }
 
 } // namespace

@@ -124,6 +124,15 @@ TEST_F(FichaFacturaTest, DeletingRemovesTheDocumentWithItsLinesAndAnswersNothing
     EXPECT_EQ(app.db.count(facturad), 0);
 }
 
+TEST_F(FichaFacturaTest, AnInvoiceOnlyShownCanStillBePrinted)
+{
+    auto ficha = abrirFactura(Accion::Ver, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(ficha->boton("Cmdimprimir1")->isVisible());
+    EXPECT_TRUE(ficha->boton("Cmdsalir1")->isVisible());
+    EXPECT_FALSE(ficha->boton("Cmdaceptar1")->isVisible());
+}
+
 TEST_F(FichaFacturaTest, OpeningWithoutADocumentSaysWhy)
 {
     guion.espera("No hay Facturas emitidas para el Encargo seleccionado.");
@@ -140,6 +149,15 @@ TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
     auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
     alAbrirse([](QWidget& ventana) {
         auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        // Its title, which names the invoice, is not cut, and it is left by its buttons only.
+        EXPECT_GT(dialogo.width(), dialogo.fontMetrics().horizontalAdvance(dialogo.windowTitle()));
+        EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
+        // The date stands in line with the other boxes.
+        for (const QLineEdit* caja : dialogo.findChildren<QLineEdit*>()) {
+            if (caja->placeholderText() == "dd/mm/aaaa") {
+                EXPECT_EQ(caja->mapTo(&dialogo, QPoint()).x(), dialogo.cuenta()->mapTo(&dialogo, QPoint()).x());
+            }
+        }
         dialogo.efectivo()->click();
         EXPECT_EQ(dialogo.cuenta()->text(), "");
         dialogo.cancelar();

@@ -1,0 +1,46 @@
+#include "clases/lista.h"
+#include "clases/pantallas/directorio.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace tavorix::test {
+namespace {
+
+using ListaModal = ConPantallas;
+
+// A list that makes its caller wait, as the client list of the participant picker, stays open while a new
+// client is made from it, stands on him afterwards and hands him back.
+TEST_F(ListaModal, ANewRecordMadeFromAWaitingListIsTheOneItHandsBack)
+{
+    bool seguia = false;
+    QString nuevo;
+    alAbrirse([&](QWidget& ventana) {
+        auto& lista = dynamic_cast<FormLista&>(ventana);
+        alAbrirse([&](QWidget& ficha) {
+            teclear("Nueva Clienta");
+            guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+            clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
+        });
+        clic(lista.boton("cmd_nuevo"));
+        // The user goes on in the list once the card is gone, as a later event.
+        QTimer::singleShot(100, &lista, [&] {
+            seguia = lista.isVisible();
+            nuevo = lista.codigoActual();
+            clic(lista.boton("CmdAceptar"));
+        });
+    });
+    const QString elegido = app.registro.abrir(app, pantallas::buscarC,
+                                               pantallas::PeticionDirectorio{"CLIENTE", {}, "vrClientesLista"});
+    EXPECT_TRUE(seguia);
+    ASSERT_FALSE(nuevo.isEmpty());
+    EXPECT_EQ(elegido, nuevo);
+    const std::optional<Record> guardado = app.db.find(clientes.codigo, nuevo);
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[clientes.p_nombre], "Nueva Clienta");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,138 @@
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/facturas.h"
+#include "inicio/aplicacion.h"
+#include "inicio/ventana_principal.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTranslator>
+
+namespace tavorix::test {
+namespace {
+
+class MenuDeLaVentana : public ConPantallas {
+protected:
+    MenuDeLaVentana()
+    {
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        QApplication::processEvents();
+    }
+
+    QMenu* menu(const QString& nombre) { return ventana.findChild<QMenu*>(nombre); }
+
+    static QStringList textos(const QMenu* menu)
+    {
+        QStringList lista;
+        for (const QAction* accion : menu->actions())
+            lista << (accion->isSeparator() ? "-" : accion->text());
+        return lista;
+    }
+
+    VentanaPrincipal ventana{app};
+};
+
+// Each menu shows its entries in the table's order, a submenu where it stands among them, and a slash that
+// belongs to a text stays in it.
+TEST_F(MenuDeLaVentana, EveryMenuShowsItsEntriesInTheTablesOrder)
+{
+    ASSERT_TRUE(menu("Gestión Ecónomica"));
+    const QStringList economica = textos(menu("Gestión Ecónomica"));
+    ASSERT_GE(economica.size(), 4);
+    EXPECT_EQ(economica.mid(0, 4),
+              (QStringList{"&Facturas y propuestas de Minuta", "&Gestión de Propuestas de Minuta y Facturas",
+                           "-", "Libro de Facturas y &Propuestas de Minuta"}));
+    const QStringList documentos = textos(menu("Documentos"));
+    ASSERT_GE(documentos.size(), 4);
+    EXPECT_EQ(documentos.mid(0, 4), (QStringList{"&Encargo de Intervención Profesional", "Ver Encargo &actual",
+                                                 "&Historial Económico", "-"}));
+    EXPECT_TRUE(textos(menu("Varios")).contains("Cambio Pesetas/Euros"));
+
+    // Packing and reordering run their procedures while no screen is open.
+    ventana.actualizar();
+    ASSERT_TRUE(ventana.accion("Varios/Compactar ficheros"));
+    EXPECT_TRUE(ventana.accion("Varios/Compactar ficheros")->isEnabled());
+    EXPECT_TRUE(ventana.accion("Varios/Reordenar ficheros")->isEnabled());
+}
+
+// The screen in front keeps its buttons' keys: while the book is open, Alt+V and Alt+A press its "Ver" and
+// "Aceptar", and the pads Ventana and Archivo give their letters back when it closes.
+TEST_F(MenuDeLaVentana, TheScreenInFrontKeepsItsButtonsAccessKeys)
+{
+    EXPECT_EQ(menu("Ventana")->title(), "&Ventana");
+    Formulario* libro = app.registro.abrirNoModal(app, pantallas::factVer);
+    ASSERT_TRUE(libro);
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_EQ(menu("Ventana")->title(), "Ventana");
+    EXPECT_EQ(menu("Archivo")->title(), "Archivo");
+    EXPECT_EQ(menu("Edición")->title(), "&Edición");
+
+    libro->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_EQ(menu("Ventana")->title(), "&Ventana");
+    EXPECT_EQ(menu("Archivo")->title(), "&Archivo");
+}
+
+// "Cerrar" shows CTRL+C beside it, yet the key stays the copy of the box being typed in, and the card stays.
+TEST_F(MenuDeLaVentana, CtrlCCopiesAndClosesNothing)
+{
+    QAction* cerrar = ventana.accion("Archivo/Cerrar\tCTRL+C");
+    ASSERT_TRUE(cerrar);
+    EXPECT_TRUE(cerrar->shortcut().isEmpty());
+
+    Formulario* ficha =
+        app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    auto* nombre = ficha->findChild<QLineEdit*>("p_nombre");
+    ASSERT_TRUE(nombre);
+    QApplication::setActiveWindow(&ventana);
+    nombre->setFocus();
+    nombre->selectAll();
+    QApplication::clipboard()->clear();
+    pulsar(Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), nombre->text());
+    EXPECT_FALSE(nombre->text().isEmpty());
+    EXPECT_TRUE(ventana.activa() == ficha);
+}
+
+// The file dialogs of the backup and the print dialog speak Spanish like the rest of the program.
+TEST(DialogosEstandar, HablanEspanol)
+{
+    const QString antes = QCoreApplication::translate("QFileDialog", "Look in:");
+    ASSERT_TRUE(traducirDialogosEstandar(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Ver en:") << antes.toStdString();
+    for (QTranslator* traductor : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(traductor);
+        delete traductor;
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+namespace tavorix::test {
+namespace {
+
+// A card opened while the window was still taking its size, as the member's card at the first start, gets
+// the room it needs once the window has it, and no page of it is squashed.
+TEST_F(MenuDeLaVentana, ACardCutShortAtTheStartGrowsWithTheWindow)
+{
+    ventana.resize(900, 380);
+    QApplication::processEvents();
+    Formulario* ficha = app.registro.abrirNoModal(app, pantallas::fichaColegiado, Apertura{Accion::Editar});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    ASSERT_LT(ficha->height(), ficha->minimumSizeHint().height());
+
+    ventana.resize(1366, 768);
+    QApplication::processEvents();
+    EXPECT_GE(ficha->height(), ficha->minimumSizeHint().height());
+}
+
+} // namespace
+} // namespace tavorix::test
