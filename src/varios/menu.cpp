@@ -439,7 +439,7 @@ void varios(std::vector<Opcion>& m, const Contexto& app)
     m.push_back(bar(v + "/Calculadora", {}, [](Contexto&, Escritorio&) {
                     calculadora();
                 }).icono("accessories-calculator"));
-    m.push_back(abreSinDatos(v + "/Calendario", "Calendario", "calendar").icono("view-calendar"));
+    m.push_back(abre(v + "/Calendario", "Calendario", pantallas::calendario).icono("view-calendar"));
     m.push_back(abreSinDatos(
         v + "/Cambio Pesetas\\/Euros",
         "Informa del cambio de moneda Pesetas-Euros o  Euros-Pesetas de un valor introducido", "euros"));

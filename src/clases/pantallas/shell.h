@@ -18,6 +18,7 @@ inline constexpr Pantalla<QString> camlogin{"camlogin"};
 
 inline constexpr Pantalla<> usersLista{"users_lista"};
 inline constexpr Pantalla<> acercaDe{"acerca_de"};
+inline constexpr Pantalla<> calendario{"calendar"};
 inline constexpr Pantalla<> formbarra{"formbarra"};
 inline constexpr Pantalla<> comandos{"comandos"};
 inline constexpr Pantalla<> config{"config"};

@@ -6,6 +6,7 @@
 #include "prgs/settings/primera_vez.h"
 #include "prgs/utiles/errores.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -97,6 +98,25 @@ AcercaDe::AcercaDe(Contexto& app) : Formulario(app)
         layout->addWidget(w);
     layout->addWidget(botones);
     setMinimumWidth(380);
+}
+
+Calendario::Calendario(Contexto& app) : Formulario(app), calendario_(new QCalendarWidget)
+{
+    setObjectName("CALENDARIO");
+    setWindowTitle("CALENDARIO");
+    setWindowIcon(QIcon::fromTheme("view-calendar"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    calendario_->setObjectName("calendario");
+    calendario_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    calendario_->setFirstDayOfWeek(Qt::Monday);
+    calendario_->setGridVisible(true);
+    calendario_->setSelectedDate(app.hoy().toQDate());
+    auto* botones = new QDialogButtonBox;
+    connect(aceptarEn(botones), &QPushButton::clicked, this, &Formulario::terminar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(calendario_);
+    layout->addWidget(botones);
 }
 
 FormBarra::FormBarra(Contexto& app)

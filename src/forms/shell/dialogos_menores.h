@@ -2,6 +2,7 @@
 
 #include "clases/formulario.h"
 
+class QCalendarWidget;
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -19,6 +20,19 @@ public:
 
     /// The scrolling text: the fixed lines, then the province of each member college.
     static QString textoDesplazado(Contexto& app);
+};
+
+/// A month calendar on its own, at today, kept on top while the user works; it reads and writes nothing.
+class Calendario : public Formulario {
+    Q_OBJECT
+
+public:
+    explicit Calendario(Contexto& app);
+
+    QCalendarWidget* calendario() const { return calendario_; }
+
+private:
+    QCalendarWidget* calendario_;
 };
 
 /// Large or small toolbar buttons, and whether it shows its tool tips. Applied and saved on Aceptar.

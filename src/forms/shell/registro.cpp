@@ -26,6 +26,8 @@ void registrarShell(Registro& registro)
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new UsersLista(app); });
     registro.registrar(pantallas::acercaDe,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new AcercaDe(app); });
+    registro.registrar(pantallas::calendario,
+                       [](Contexto& app, const SinDatos&) -> Formulario* { return new Calendario(app); });
     registro.registrar(pantallas::formbarra,
                        [](Contexto& app, const SinDatos&) -> Formulario* { return new FormBarra(app); });
     registro.registrar(pantallas::config,
