@@ -178,7 +178,6 @@ void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
         clientesEncargo_.empty() ? QString() : clientesEncargo_.front()[enc_clie.cliente_id];
     rellenarCabecera(fila(), {nueva, encargo_, clientes_, colegiados_, primerCliente, app.ajustes._monedatxt,
                               razonCambio(tasaEncargo, tasaDe(monedas, app.ajustes._monedatxt)), app.hoy()});
-    fila().set(factural.irpf, app.ajustes._irpf);
     lineas_.requery({nueva.orden});
     const Facturado hecho = facturadoDelEncargo(app.db, encargo_, encargo_fila_[encargos.honorarios]);
     const auto automatica = lineaAutomatica(
@@ -274,13 +273,23 @@ void FichaFactura::construir()
     botonesLineas->addSpacing(12);
     botonesLineas->addWidget(pendiente_);
 
+    // A document holds no withholding until its box is entered, which then proposes the practice's own.
+    auto* porcentaje = new CajaNumero(factural.irpf.width(), 2, app.ajustes.numeros());
+    Campo irpf = enlazar("% I.R.P.F.", factural.irpf, porcentaje,
+                         {[this, porcentaje] {
+                              if (!editable() || Decimal(fila()[factural.irpf]) != 0)
+                                  return;
+                              fila().set(factural.irpf, app.ajustes._irpf);
+                              porcentaje->mostrar(fila().value(factural.irpf));
+                              alCambiar(factural.irpf);
+                          },
+                          {}});
     retencion_ = new CajaNumero(12, 2, app.ajustes.numeros());
     retencion_->setObjectName("retencion");
     retencion_->setReadOnly(true);
     retencion_->setFocusPolicy(Qt::NoFocus);
-    QWidget* importes = Form{Row{campo("Base", factural.base), campo("Suma", factural.subtotal),
-                                 campo("% I.R.P.F.", factural.irpf), Campo{"I.R.P.F.", retencion_},
-                                 campo("Total Factura", factural.total)}}
+    QWidget* importes = Form{Row{campo("Base", factural.base), campo("Suma", factural.subtotal), irpf,
+                                 Campo{"I.R.P.F.", retencion_}, campo("Total Factura", factural.total)}}
                             .construir();
 
     auto* arriba = new QWidget;

@@ -48,6 +48,11 @@ TEST_F(FichaFacturaTest, ANewInvoiceStartsWithItsFeeLineAndIsStoredWithItsFiscal
     EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
     ASSERT_EQ(ficha->lineas().size(), 1);
     EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(2100));
+    // No withholding until its box is entered; entering it proposes the practice's 15 %.
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(2436));
+    ficha->control(factural.irpf)->widget()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ficha->fila()[factural.irpf], Decimal(15));
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(2121)); // 2436 less 15 % of 2100
     EXPECT_EQ(ficha->fila()[factural.cod_prom], "00002");
 
@@ -199,7 +204,9 @@ TEST_F(FichaFacturaTest, ScreenDatabasePaperAndBookAgreeToTheCent)
     linea("Desplazamientos", "333,33", "10");
     EXPECT_EQ(ficha->lineas().at(0)[facturad.total], *Decimal::parse(std::string_view("1210.12")));
     EXPECT_EQ(ficha->lineas().at(1)[facturad.total], *Decimal::parse(std::string_view("366.66")));
-    // 1.576,78 less 15 % of 1.333,43, as the box shows it.
+    // 1.576,78 less 15 % of 1.333,43, as the box shows it once the withholding box has been entered.
+    ficha->control(factural.irpf)->widget()->setFocus();
+    QApplication::processEvents();
     EXPECT_EQ(dynamic_cast<QLineEdit*>(ficha->control(factural.total)->widget())->text(), "1.376,77");
     // The withholding itself is shown though it is not stored.
     EXPECT_EQ(ficha->findChild<QLineEdit*>("retencion")->text(), "200,01");
