@@ -83,6 +83,10 @@ Campo FormDatos::enlazar(const QString& etiqueta, const FieldBase& campo, Contro
 
     // Numbers and dates are read when the box is left; what names none keeps the user there.
     auto leer = [this, &campo, control]() -> bool {
+        // A box switched off as the focus reached it, as a card's code box is before its row is shown, holds
+        // nothing typed: what it shows must not overwrite the row.
+        if (!control->widget()->isEnabled())
+            return true;
         bool leido = true;
         if (auto* numero = dynamic_cast<CajaNumero*>(control))
             leido =
