@@ -155,7 +155,7 @@ void CajaMemo::mostrar(const Value& valor)
     document()->setModified(false);
 }
 
-Lista::Lista(std::vector<Opcion> opciones, QWidget* parent) : QComboBox(parent)
+Lista::Lista(const std::vector<Opcion>& opciones, QWidget* parent) : QComboBox(parent)
 {
     int ancho = 4;
     for (const Opcion& opcion : opciones) {

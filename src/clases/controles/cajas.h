@@ -100,7 +100,7 @@ public:
         QString texto;
     };
 
-    explicit Lista(std::vector<Opcion> opciones, QWidget* parent = nullptr);
+    explicit Lista(const std::vector<Opcion>& opciones, QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
     Value valor() const override;

@@ -236,7 +236,7 @@ QWidget* Config::paginaCostes()
     for (const Record& fila : app.db.select(moneda, Filter().orderBy(moneda.abreviado)))
         monedas.push_back(
             {QString(fila[moneda.abreviado]).trimmed(), QString(fila[moneda.abreviado]).trimmed()});
-    campos->addRow("Moneda", enlazar(vglobal.moneda, new Lista(std::move(monedas)))->widget());
+    campos->addRow("Moneda", enlazar(vglobal.moneda, new Lista(monedas))->widget());
     auto* modo = new QGroupBox("Modo de cálculo de los costes colegiales ");
     auto* modos = new QVBoxLayout(modo);
     costemodo_ =
