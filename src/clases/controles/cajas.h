@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+class QToolButton;
+
 namespace tavorix {
 
 /// One line of text, as wide as the field it edits holds.
@@ -66,7 +68,7 @@ private:
     void elegir();
 
     QLineEdit* texto_;
-    class QToolButton* calendario_;
+    QToolButton* calendario_;
     Date fecha_;
 };
 
