@@ -61,7 +61,7 @@ Selector selectorDe(const QString& vista)
 /// when it is printed, so that the dialog opens for a college that has no layout of its own.
 QString plantillaDisponible(Contexto& app, const QString& nombre)
 {
-    const QString propia = report::findTemplate(app.carpetas.trabajo, nombre);
+    QString propia = report::findTemplate(app.carpetas.trabajo, nombre);
     static const QRegularExpression nota("^i_nota(\\d+)(\\.frx)?$", QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch m = nota.match(nombre); propia.isEmpty() && m.hasMatch())
         return plantillaDeNota(app, m.captured(1).toInt());
