@@ -3,6 +3,7 @@
 #include "platform/os/paths.h"
 #include "prgs/entorno.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>

@@ -3,7 +3,9 @@
 #include "platform/os/paths.h"
 #include "platform/secret/secret.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
 
