@@ -7,8 +7,10 @@
 #include "clases/formulario.h"
 #include "platform/db/cursor.h"
 
+// The buttons it makes are handed to screens, which place them among their fields.
+#include <QToolButton>
+
 class QTabWidget;
-class QToolButton;
 
 namespace tavorix {
 
