@@ -784,6 +784,7 @@ void Config::clausulas()
     clausulaFactura_->setPlainText(QStringList{
         "POLÍTICA DE PRIVACIDAD", "Responsable: " + titular, "Correo electrónico: " + correo,
         "Dirección postal: " + direccion,
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): each paragraph is one string over two lines
         "Los datos personales de este documento se tratan para prestar los servicios profesionales "
         "solicitados y facturarlos, y para la gestión fiscal y contable.",
         "No se comunican a terceros y se conservan mientras dura la relación contractual y durante los "
