@@ -184,8 +184,8 @@ void Lista::mostrar(const Value& valor)
     fuera_ = fila < 0 ? codigo : QString();
 }
 
-ListaBusqueda::ListaBusqueda(std::vector<Opcion> opciones, bool desplegarAlEntrar, QWidget* parent)
-    : Lista(std::move(opciones), parent), desplegarAlEntrar_(desplegarAlEntrar)
+ListaBusqueda::ListaBusqueda(const std::vector<Opcion>& opciones, bool desplegarAlEntrar, QWidget* parent)
+    : Lista(opciones, parent), desplegarAlEntrar_(desplegarAlEntrar)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);

@@ -117,7 +117,7 @@ private:
 /// has been typed, without regard to case, so a code is found by its visible name.
 class ListaBusqueda : public Lista {
 public:
-    explicit ListaBusqueda(std::vector<Opcion> opciones, bool desplegarAlEntrar = false,
+    explicit ListaBusqueda(const std::vector<Opcion>& opciones, bool desplegarAlEntrar = false,
                            QWidget* parent = nullptr);
 
 protected:
