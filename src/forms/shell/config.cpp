@@ -668,6 +668,7 @@ void Config::recogerFila()
     for (const Enlace& e : enlaces_) {
         if (auto* caja = dynamic_cast<CajaNumero*>(e.control))
             caja->leer();
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a cast that fails does not make the control null
         fila.setValue(*e.campo, e.control->valor());
     }
     fila.set(vglobal.calculocip, std::max(1, cip_->checkedId()));
