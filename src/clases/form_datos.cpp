@@ -60,16 +60,17 @@ Campo FormDatos::sigla(const FieldBase& campo)
     std::vector<Lista::Opcion> opciones;
     for (const auto& [codigo, nombre] : tiposDeVia())
         opciones.push_back({codigo, codigo + "  " + nombre});
-    auto* lista = new Lista(std::move(opciones));
+    auto* lista = new Lista(opciones);
     lista->setFixedWidth(anchoPara(*lista, 13));
     Campo tipo = enlazar({}, campo, lista);
     tipo.control->setToolTip("Tipo de vía");
     return tipo;
 }
 
-Campo FormDatos::lista(const QString& etiqueta, const FieldBase& campo, std::vector<Lista::Opcion> opciones)
+Campo FormDatos::lista(const QString& etiqueta, const FieldBase& campo,
+                       const std::vector<Lista::Opcion>& opciones)
 {
-    return enlazar(etiqueta, campo, new Lista(std::move(opciones)));
+    return enlazar(etiqueta, campo, new Lista(opciones));
 }
 
 Campo FormDatos::enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco)

@@ -7,8 +7,10 @@
 #include "clases/formulario.h"
 #include "platform/db/cursor.h"
 
+// The buttons it makes are handed to screens, which place them among their fields.
+#include <QToolButton>
+
 class QTabWidget;
-class QToolButton;
 
 namespace tavorix {
 
@@ -42,7 +44,7 @@ protected:
     Campo campo(const QString& etiqueta, const FieldBase& campo);
     Campo memo(const QString& etiqueta, const FieldBase& campo);
     Campo sigla(const FieldBase& campo); ///< the kind of street
-    Campo lista(const QString& etiqueta, const FieldBase& campo, std::vector<Lista::Opcion> opciones);
+    Campo lista(const QString& etiqueta, const FieldBase& campo, const std::vector<Lista::Opcion>& opciones);
 
     /// A tax number: a person's gets its control letter, a company's code is checked (see corregirNif).
     Campo nif(const QString& etiqueta, const FieldBase& campo, ClaseNif clase = ClaseNif::Personal);

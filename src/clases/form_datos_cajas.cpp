@@ -110,21 +110,23 @@ Campo FormDatos::imagen(const FieldBase& campo)
 
 QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal)
 {
-    return botonMapa([direccion, &postal](const Record& fila) {
+    return botonMapa([direccion = std::move(direccion), &postal](const Record& fila) {
         return std::pair{direccion(fila), fila.value(postal).toText().trimmed()};
     });
 }
 
 QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion)
 {
-    return botonMapa([direccion](const Record& fila) { return std::pair{direccion(fila), QString()}; });
+    return botonMapa([direccion = std::move(direccion)](const Record& fila) {
+        return std::pair{direccion(fila), QString()};
+    });
 }
 
 QToolButton* FormDatos::botonMapa(std::function<std::pair<QString, QString>(const Record&)> lugar)
 {
     QToolButton* mapa = botonDeCampo("cmdmaps", "find-location", "Ver en Google Maps");
     mapa->setVisible(app.ajustes._vistamaps);
-    connect(mapa, &QToolButton::clicked, this, [this, lugar] {
+    connect(mapa, &QToolButton::clicked, this, [this, lugar = std::move(lugar)] {
         if (!completarEdicion())
             return;
         const auto [direccion, postal] = lugar(fila());

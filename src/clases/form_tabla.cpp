@@ -5,6 +5,7 @@
 #include "prgs/database/numeracion.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>

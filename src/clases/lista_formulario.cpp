@@ -30,6 +30,7 @@ void errorDeArchivo(Dialogos& dialogos)
 std::vector<Columna> columnasDeRejilla(const std::vector<ColumnaConsulta>& campos)
 {
     std::vector<Columna> columnas;
+    columnas.reserve(campos.size());
     for (const ColumnaConsulta& campo : campos)
         columnas.push_back({campo.titulo, campo.campo, std::max(campo.ancho / 7, 1)});
     return columnas;
@@ -67,7 +68,7 @@ std::optional<std::vector<ColumnaConsulta>> columnasDeConsulta(Contexto& app, co
     return columnas;
 }
 
-ListaFormulario::ListaFormulario(Contexto& app, ParametrosLista parametros)
+ListaFormulario::ListaFormulario(Contexto& app, const ParametrosLista& parametros)
     : ListaFormulario(app, parametros, prepararCampos(app, parametros))
 {}
 

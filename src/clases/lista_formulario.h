@@ -34,7 +34,7 @@ class ListaFormulario : public FormLista {
     Q_OBJECT
 
 public:
-    ListaFormulario(Contexto& app, ParametrosLista parametros);
+    ListaFormulario(Contexto& app, const ParametrosLista& parametros);
 
     const std::vector<ColumnaConsulta>& campos() const { return campos_; }
 

@@ -38,8 +38,8 @@ QMenu* menuDeEdicion(QWidget* caja)
 {
     auto* menu = new QMenu(caja);
     menu->setObjectName("edtshort");
-    const auto orden = [&](const QString& texto, const QString& mensaje, const char* que, QKeySequence tecla,
-                           const char* icono) {
+    const auto orden = [&](const QString& texto, const QString& mensaje, const char* que,
+                           const QKeySequence& tecla, const char* icono) {
         QAction* accion =
             menu->addAction(QIcon::fromTheme(icono), texto, caja, [caja, que] { ordenDeEdicion(caja, que); });
         accion->setStatusTip(mensaje);

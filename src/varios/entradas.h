@@ -18,7 +18,7 @@ using Accion_ = std::function<void(Contexto&, Escritorio&)>;
 struct E {
     Opcion o;
 
-    E& tecla(QKeySequence atajo) { return o.atajo = atajo, *this; }
+    E& tecla(QKeySequence atajo) { return o.atajo = std::move(atajo), *this; }
     E& icono(QString tema) { return o.icono = std::move(tema), *this; }
     E& cuando(Cuando c) { return o.cuando = c, *this; }
     E& titulo(QString principio) { return o.titulo = std::move(principio), *this; }

@@ -118,7 +118,7 @@ void edicion(std::vector<Opcion>& m)
 {
     const QString e = "&Edición";
     using Ed = Escritorio::Edicion;
-    const auto orden = [&](const QString& texto, const QString& mensaje, Ed que, QKeySequence tecla,
+    const auto orden = [&](const QString& texto, const QString& mensaje, Ed que, const QKeySequence& tecla,
                            const QString& icono) {
         m.push_back(bar(e + '/' + texto, mensaje, [que](Contexto&, Escritorio& x) { x.editar(que); })
                         .tecla(tecla)
@@ -414,7 +414,7 @@ void ventana(std::vector<Opcion>& m)
     const QString v = "&Ventana";
     using V = Escritorio::Ventanas;
     const auto orden = [&](const QString& texto, const QString& mensaje, V que, const QString& icono,
-                           QKeySequence tecla = {}) {
+                           const QKeySequence& tecla = {}) {
         m.push_back(bar(v + '/' + texto, mensaje, [que](Contexto&, Escritorio& e) { e.ventanas(que); })
                         .icono(icono)
                         .tecla(tecla));

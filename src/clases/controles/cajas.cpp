@@ -163,7 +163,7 @@ void CajaMemo::mostrar(const Value& valor)
     document()->setModified(false);
 }
 
-Lista::Lista(std::vector<Opcion> opciones, QWidget* parent) : QComboBox(parent)
+Lista::Lista(const std::vector<Opcion>& opciones, QWidget* parent) : QComboBox(parent)
 {
     int ancho = 4;
     for (const Opcion& opcion : opciones) {
@@ -192,8 +192,8 @@ void Lista::mostrar(const Value& valor)
     fuera_ = fila < 0 ? codigo : QString();
 }
 
-ListaBusqueda::ListaBusqueda(std::vector<Opcion> opciones, bool desplegarAlEntrar, QWidget* parent)
-    : Lista(std::move(opciones), parent), desplegarAlEntrar_(desplegarAlEntrar)
+ListaBusqueda::ListaBusqueda(const std::vector<Opcion>& opciones, bool desplegarAlEntrar, QWidget* parent)
+    : Lista(opciones, parent), desplegarAlEntrar_(desplegarAlEntrar)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+class QToolButton;
+
 namespace tavorix {
 
 /// One line of text, as wide as the field it edits holds.
@@ -71,7 +73,7 @@ private:
     void elegir();
 
     QLineEdit* texto_;
-    class QToolButton* calendario_;
+    QToolButton* calendario_;
     Date fecha_;
 };
 
@@ -105,7 +107,7 @@ public:
         QString texto;
     };
 
-    explicit Lista(std::vector<Opcion> opciones, QWidget* parent = nullptr);
+    explicit Lista(const std::vector<Opcion>& opciones, QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
     Value valor() const override;
@@ -120,7 +122,7 @@ private:
 /// has been typed, without regard to case, so a code is found by its visible name.
 class ListaBusqueda : public Lista {
 public:
-    explicit ListaBusqueda(std::vector<Opcion> opciones, bool desplegarAlEntrar = false,
+    explicit ListaBusqueda(const std::vector<Opcion>& opciones, bool desplegarAlEntrar = false,
                            QWidget* parent = nullptr);
 
 protected:

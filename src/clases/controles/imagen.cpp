@@ -178,7 +178,7 @@ VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWid
     for (const auto& [texto, modo] : modos) {
         auto* opcion = new QRadioButton(texto);
         opcion->setChecked(modo == ajuste);
-        connect(opcion, &QRadioButton::toggled, this, [this, modo](bool elegida) {
+        connect(opcion, &QRadioButton::toggled, this, [this, modo = modo](bool elegida) {
             if (elegida) {
                 ajuste_ = modo;
                 pintar();

@@ -3,6 +3,8 @@
 #include "platform/values/text.h"
 #include "prgs/utiles/identidad.h"
 
+#include <QRegularExpression>
+
 namespace tavorix {
 namespace {
 

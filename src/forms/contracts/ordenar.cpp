@@ -63,6 +63,7 @@ Ordenar::Ordenar(Contexto& app, const pantallas::PeticionOrdenar& peticion)
 void Ordenar::aceptar()
 {
     std::vector<qint64> filas;
+    filas.reserve(lista_->count());
     for (int i = 0; i < lista_->count(); ++i)
         filas.push_back(lista_->item(i)->data(Qt::UserRole).toLongLong());
     if (const Status hecho = reordenarClausulas(app.db, modelo_, clase_, filas); !hecho) {

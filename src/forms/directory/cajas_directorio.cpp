@@ -42,6 +42,7 @@ QToolButton* botonCorreo(FormDatos& form, const FieldBase& campo)
 std::vector<Lista::Opcion> opcionesDeColegios(const std::vector<ColegioOfrecido>& colegios)
 {
     std::vector<Lista::Opcion> opciones;
+    opciones.reserve(colegios.size());
     for (const ColegioOfrecido& c : colegios)
         opciones.push_back({c.nombre, c.nombre});
     return opciones;

@@ -279,7 +279,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
                 const qsizetype igual = opcion.indexOf('=');
                 opciones.push_back({opcion.left(igual), opcion.mid(igual + 1)});
             }
-            form.lineas.push_back(Row{lista(caja.etiqueta, *c, std::move(opciones))});
+            form.lineas.push_back(Row{lista(caja.etiqueta, *c, opciones)});
             continue;
         }
         case TipoCaja::Provincia: {

@@ -14,6 +14,7 @@
 #include "prgs/documentos/estudio.h"
 #include "prgs/utiles/textos.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>

@@ -82,7 +82,7 @@ QTableView* rejillaFija(const Records& filas, const std::vector<ColumnaFija>& co
 
 FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
 {
-    Preparada p{apertura, {}, false};
+    Preparada p{std::move(apertura), {}, false};
     if (p.apertura.encargo.isEmpty())
         p.apertura.encargo = app.encargo.codigo;
     const QString& encargo = p.apertura.encargo;

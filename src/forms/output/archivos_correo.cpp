@@ -2,8 +2,12 @@
 
 #include "platform/os/desktop.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace tavorix {
 

@@ -4,9 +4,15 @@
 #include "prgs/output/configuracion_word.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace tavorix {
 

@@ -15,17 +15,21 @@
 #include "prgs/database/tablas/encargos.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace tavorix {
 namespace {
@@ -61,7 +65,7 @@ Selector selectorDe(const QString& vista)
 /// when it is printed, so that the dialog opens for a college that has no layout of its own.
 QString plantillaDisponible(Contexto& app, const QString& nombre)
 {
-    const QString propia = report::findTemplate(app.carpetas.trabajo, nombre);
+    QString propia = report::findTemplate(app.carpetas.trabajo, nombre);
     static const QRegularExpression nota("^i_nota(\\d+)(\\.frx)?$", QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch m = nota.match(nombre); propia.isEmpty() && m.hasMatch())
         return plantillaDeNota(app, m.captured(1).toInt());

@@ -238,7 +238,7 @@ QWidget* Config::paginaCostes()
     for (const Record& fila : app.db.select(moneda, Filter().orderBy(moneda.abreviado)))
         monedas.push_back(
             {QString(fila[moneda.abreviado]).trimmed(), QString(fila[moneda.abreviado]).trimmed()});
-    campos->addRow("Moneda", enlazar(vglobal.moneda, new Lista(std::move(monedas)))->widget());
+    campos->addRow("Moneda", enlazar(vglobal.moneda, new Lista(monedas))->widget());
     auto* modo = new QGroupBox("Modo de cálculo de los costes colegiales ");
     auto* modos = new QVBoxLayout(modo);
     costemodo_ =
@@ -687,6 +687,7 @@ void Config::recogerFila()
     for (const Enlace& e : enlaces_) {
         if (auto* caja = dynamic_cast<CajaNumero*>(e.control))
             caja->leer();
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a cast that fails does not make the control null
         fila.setValue(*e.campo, e.control->valor());
     }
     fila.set(vglobal.calculocip, std::max(1, cip_->checkedId()));
@@ -803,6 +804,7 @@ void Config::clausulas()
     clausulaFactura_->setPlainText(QStringList{
         "POLÍTICA DE PRIVACIDAD", "Responsable: " + titular, "Correo electrónico: " + correo,
         "Dirección postal: " + direccion,
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): each paragraph is one string over two lines
         "Los datos personales de este documento se tratan para prestar los servicios profesionales "
         "solicitados y facturarlos, y para la gestión fiscal y contable.",
         "No se comunican a terceros y se conservan mientras dura la relación contractual y durante los "

@@ -7,7 +7,9 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QSpinBox;
 class QTabWidget;
 
@@ -66,7 +68,7 @@ private:
     QButtonGroup* visados_;
     QButtonGroup* costemodo_;
     CajaNumero* minimoOficial_;
-    class QLabel* etiquetaMinimo_;
+    QLabel* etiquetaMinimo_;
     QComboBox* tapiz_;
     int fondo_;
     QCheckBox* grandes_;
@@ -80,10 +82,10 @@ private:
     QCheckBox* pdcp_;
     QCheckBox* pdcppers_;
     QCheckBox* pdcppersemail_;
-    class QPlainTextEdit* pdcptexto_;
-    class QPlainTextEdit* pdcpemail_;
-    class QPlainTextEdit* clausulaFactura_;
-    class QPlainTextEdit* clausulaEmail_;
+    QPlainTextEdit* pdcptexto_;
+    QPlainTextEdit* pdcpemail_;
+    QPlainTextEdit* clausulaFactura_;
+    QPlainTextEdit* clausulaEmail_;
     QComboBox* actuacion_;
     QComboBox* colegiado_;
     QComboBox* sociedadPral_;

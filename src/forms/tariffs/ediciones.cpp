@@ -227,7 +227,7 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
     if (!prima && !tarifa && !codigo.isEmpty())
         edicion.titulo = "Nueva tabla para la Tarifa " + codigo;
     // Opened from the menu, the premium editors offer the tariffs to choose from.
-    const auto conLista = [&](Edicion& e, const FieldBase& codigoDe, Filter tarifas) {
+    const auto conLista = [&](Edicion& e, const FieldBase& codigoDe, const Filter& tarifas) {
         if (!prima || !codigo.isEmpty())
             return;
         e.filtro = Filter().orderBy(codigoDe);

@@ -8,6 +8,7 @@
 
 #include <any>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -106,7 +107,7 @@ public:
     tarifas::EditorTabla& editor() { return editor_; }
     QTableView* rejilla() const { return rejilla_; }
     QPushButton* boton(const QString& nombre) const;
-    class QComboBox* selector() const { return selector_; }
+    QComboBox* selector() const { return selector_; }
     void elegir(const QString& valor); ///< the selector's choice
 
     /// Types the value into the cell of a row shown, as the grid does.
@@ -126,7 +127,7 @@ private:
     std::unique_ptr<Cursor> maestro_; ///< the tariffs made here
     ModeloEdicion* modelo_;
     QTableView* rejilla_;
-    class QComboBox* selector_ = nullptr;
+    QComboBox* selector_ = nullptr;
 };
 
 } // namespace tavorix

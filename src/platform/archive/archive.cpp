@@ -141,7 +141,7 @@ Status readOpened(struct archive* reader, const QString& label, const Taker& tak
             piece.truncate(got);
             return piece;
         };
-        if (const Status taken = take(*name, declared, readPiece); !taken)
+        if (Status taken = take(*name, declared, readPiece); !taken)
             return taken;
     }
 }

@@ -92,8 +92,8 @@ void Cursor::revert()
 {
     if (table_)
         std::erase_if(rows_, [](const Record& row) { return row.isNew(); });
-    for (auto& [place, row] : removed_ | std::views::reverse)
-        rows_.insert(rows_.begin() + std::min(place, size()), std::move(row));
+    for (auto removed = removed_.rbegin(); removed != removed_.rend(); ++removed)
+        rows_.insert(rows_.begin() + std::min(removed->first, size()), std::move(removed->second));
     removed_.clear();
     for (Record& row : rows_)
         row.revert();

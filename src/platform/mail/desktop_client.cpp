@@ -46,8 +46,8 @@ Status composeInDesktopClient(const Message& message, const QString& program)
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (process.state() != QProcess::NotRunning) {
-        QObject::connect(&process, &QProcess::finished, &process, &QObject::deleteLater);
-        owned.release();
+        QProcess* left = owned.release();
+        QObject::connect(left, &QProcess::finished, left, &QObject::deleteLater);
         return {};
     }
     switch (process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1) {

@@ -19,11 +19,10 @@ struct Payload {
 size_t readPayload(char* buffer, size_t size, size_t count, void* user)
 {
     auto* payload = static_cast<Payload*>(user);
-    const auto room = static_cast<qsizetype>(size * count);
-    const qsizetype n = std::min(room, payload->data.size() - payload->sent);
-    std::memcpy(buffer, payload->data.constData() + payload->sent, static_cast<size_t>(n));
-    payload->sent += n;
-    return static_cast<size_t>(n);
+    const size_t n = std::min(size * count, static_cast<size_t>(payload->data.size() - payload->sent));
+    std::memcpy(buffer, payload->data.constData() + payload->sent, n);
+    payload->sent += static_cast<qsizetype>(n);
+    return n;
 }
 
 QString explain(CURLcode code, const SmtpServer& server, const char* detail)

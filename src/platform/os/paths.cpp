@@ -41,7 +41,7 @@ QString baseName(const QString& path)
 
 QString privateTemporaryFolder(const QString& name)
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + '/' + name;
+    QString path = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + '/' + name;
     QDir().mkpath(path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;

@@ -45,7 +45,7 @@ Result<QByteArray> compoundFile(const QString& streamName, QByteArray stream)
     if (stream.size() < miniStreamCutoff)
         stream.append(QByteArray(miniStreamCutoff - stream.size(), '\0'));
     const int dataSectors = int((stream.size() + sectorSize - 1) / sectorSize);
-    stream.append(QByteArray(dataSectors * sectorSize - stream.size(), '\0'));
+    stream.append(QByteArray(qsizetype(dataSectors) * sectorSize - stream.size(), '\0'));
     const int entriesPerSector = sectorSize / 4;
     int fatSectors = 1;
     while (fatSectors * entriesPerSector < dataSectors + 1 + fatSectors)
@@ -75,7 +75,7 @@ Result<QByteArray> compoundFile(const QString& streamName, QByteArray stream)
                      entry(streamName, 2, noStream, 0, quint32(stream.size())) + entry({}, 0, noStream, 0, 0) +
                      entry({}, 0, noStream, 0, 0);
 
-    QByteArray fat(fatSectors * sectorSize, '\xFF');
+    QByteArray fat(qsizetype(fatSectors) * sectorSize, '\xFF');
     for (int i = 0; i < dataSectors; ++i)
         put32(fat, i * 4, i + 1 < dataSectors ? quint32(i + 1) : endOfChain);
     put32(fat, int(directory) * 4, endOfChain);

@@ -147,7 +147,8 @@ double Decimal::toDouble() const
 {
     // Both operands are exact doubles for any stored number, so the quotient is the nearest one.
     const int places = decimals();
-    return static_cast<double>(raw_ / stepOf(places)) / static_cast<double>(powersOfTen[places]);
+    const auto digits = raw_ / stepOf(places); // exact: there are no further places
+    return static_cast<double>(digits) / static_cast<double>(powersOfTen[places]);
 }
 
 QString Decimal::toString(int decimals) const

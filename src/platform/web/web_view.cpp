@@ -12,7 +12,7 @@ namespace tavorix::web {
 
 QString viewerProgram()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + "/tavorix-mapa";
+    QString beside = QCoreApplication::applicationDirPath() + "/tavorix-mapa";
     if (QFileInfo(beside).isExecutable())
         return beside;
     return QStandardPaths::findExecutable("tavorix-mapa");

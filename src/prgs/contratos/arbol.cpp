@@ -77,7 +77,7 @@ Result<QString> crearModelo(Database& db, const ModeloNuevo& modelo)
         db.insert(arbol, nodo);
         if (modelo.copiarDe.trimmed().isEmpty())
             return;
-        for (Record clausula :
+        for (const Record& clausula :
              db.select(clausul, where(clausul.contrato, modelo.copiarDe.trimmed()).orderBy(clausul.orden))) {
             Record copia = db.newRecord(clausul);
             copia.copyFrom(clausula);

@@ -102,7 +102,7 @@ Status guardarContrato(Entorno& app, Record& fila, const std::optional<QString>&
 
     const QString nuevoTitulo = titulo ? titulo->trimmed().left(125) : (*expediente)[encargos.titulo].trimmed();
     Record copia = fila;
-    const Status hecho = db.transaction([&] {
+    Status hecho = db.transaction([&] {
         copia.set(contrato.cod_orden, codigoDeOrden(encargo, modelo));
         if (copia.isNew()) {
             const qint64 clave = db.insert(contrato, copia);

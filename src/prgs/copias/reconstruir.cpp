@@ -7,7 +7,7 @@ namespace tavorix::copias {
 
 Status reconstruir(Entorno& app)
 {
-    if (const Status tablas = contenedor::rectablas(app); !tablas)
+    if (Status tablas = contenedor::rectablas(app); !tablas)
         return tablas;
     return recvistas(app);
 }

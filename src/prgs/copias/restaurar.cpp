@@ -38,10 +38,10 @@ QString pregunta(Tipo tipo)
 // The archive's database must be sound and be ours before it may take the place of the present one.
 Status comprobarBaseDeDatos(const QString& ruta)
 {
-    if (const Status sana = checkIntegrity(ruta); !sana)
+    if (Status sana = checkIntegrity(ruta); !sana)
         return sana;
     Database copia(esquema());
-    if (const Status abierta = copia.open(ruta, Database::Mode::ReadOnly); !abierta)
+    if (Status abierta = copia.open(ruta, Database::Mode::ReadOnly); !abierta)
         return abierta;
     if (!tieneTabla(copia, "encargos"))
         return Error{"El archivo no contiene una base de datos de TAVORIX"};

@@ -6,6 +6,7 @@
 #include "prgs/database/referencia.h"
 #include "prgs/database/seguros.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace tavorix::contenedor {

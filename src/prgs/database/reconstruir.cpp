@@ -1,5 +1,6 @@
 #include "prgs/database/reconstruir.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 

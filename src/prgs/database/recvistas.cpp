@@ -250,7 +250,7 @@ Status recvistas(Entorno& app)
     const auto progreso = app.dialogos.progreso("Creando las vistas de la aplicación TAVORIX...");
     progreso->paso(0, totalPasos, "");
 
-    const Status hecho = app.db.transaction([&] {
+    Status hecho = app.db.transaction([&] {
         // The views read the open file itself; no driver is involved. The four columns that older versions
         // widen here need nothing either: widths live in the declarations and the file keeps any text whole.
         progreso->paso(1, totalPasos, "Creando conexión CONEXIONVISTAS");

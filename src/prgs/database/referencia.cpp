@@ -54,7 +54,7 @@ Value leerValor(const FieldBase& campo, const QString& texto)
 /// municipality numbers.
 void cargarPostales(Database& db, const std::vector<QStringList>& filas)
 {
-    const QStringList cabecera = filas.front();
+    const QStringList& cabecera = filas.front();
     const auto columna = [&](const char* nombre) {
         const qsizetype posicion = cabecera.indexOf(nombre);
         if (posicion < 0)

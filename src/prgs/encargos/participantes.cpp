@@ -17,6 +17,7 @@ std::vector<Decimal> repartoSociedad(const std::vector<Decimal>& participaciones
         suma += parte;
     const Decimal divisor = suma > Decimal(0) ? suma : Decimal(100);
     std::vector<Decimal> reparto;
+    reparto.reserve(participaciones.size());
     for (const Decimal& parte : participaciones)
         reparto.push_back((parte * Decimal(100) / divisor).rounded(3));
     return reparto;

@@ -117,7 +117,7 @@ QString genBic(const Value& entidad, Dialogos* dialogos)
         decir("Código de entidad incorrecto", "Código BIC");
         return QString(11, ' ');
     }
-    const QString bic = bicDeEntidad(codigo);
+    QString bic = bicDeEntidad(codigo);
     if (bic.isEmpty()) {
         decir("Código BIC no encontrado o desconocido\nCompruebe si la Entidad tiene asignado el código BIC",
               "ERROR");

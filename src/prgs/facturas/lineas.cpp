@@ -47,6 +47,7 @@ std::vector<IvaPorTipo> ivaPorTipo(const std::vector<LineaImporte>& lineas)
         t.cuota += l.total - l.base;
     }
     std::vector<IvaPorTipo> salida;
+    salida.reserve(porTipo.size());
     for (const auto& [tipo, t] : porTipo)
         salida.push_back(t);
     return salida;

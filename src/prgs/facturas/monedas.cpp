@@ -100,7 +100,7 @@ Status aplicarCambioDeBase(Database& db, const CambioDeBase& cambio, Ajustes& vi
                            const std::function<Status(const Ajustes&)>& guardarAjustes)
 {
     bool ajustesEscritos = false;
-    const Status hecho = db.transaction([&] {
+    Status hecho = db.transaction([&] {
         escribirMonedas(cambio.monedas);
         guardarAjustes(cambio.ajustes).require();
         ajustesEscritos = true;
@@ -126,7 +126,7 @@ Status guardarCambioDeBase(Entorno& app, const CambioDeBase& cambio)
     const auto guardarAjustes = [&](const Ajustes& nuevos) {
         const Ajustes vigentes = app.ajustes;
         app.ajustes = nuevos;
-        const Status guardado = ajustes::guardar(app);
+        Status guardado = ajustes::guardar(app);
         app.ajustes = vigentes;
         return guardado;
     };

@@ -212,9 +212,9 @@ LlamadaCalculadora Costes::llamadaDe(int fila) const
     return llamada;
 }
 
-std::optional<ResultadoCalculadora> Costes::llamar(LlamadaCalculadora llamada, int fila)
+std::optional<ResultadoCalculadora> Costes::llamar(const LlamadaCalculadora& llamada, int fila)
 {
-    const auto resultado = servicios_.calculadora(llamada);
+    auto resultado = servicios_.calculadora(llamada);
     if (!resultado)
         return std::nullopt;
     if (!mismaMoneda(resultado->moneda, moneda_))

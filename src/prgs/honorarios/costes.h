@@ -103,7 +103,7 @@ private:
     bool calcularCuota(int fila, bool seguimiento);
     bool calcularTramitacion(int fila, bool conRegla42);
     bool calcularOtros(int fila);
-    std::optional<ResultadoCalculadora> llamar(LlamadaCalculadora llamada, int fila);
+    std::optional<ResultadoCalculadora> llamar(const LlamadaCalculadora& llamada, int fila);
     void tomarResultado(int fila, const ResultadoCalculadora& resultado);
     LlamadaCalculadora llamadaDe(int fila) const;
     std::optional<Decimal> bandaDeVisado(int fila, Decimal importe);

@@ -29,7 +29,7 @@ bool sinTarifa(const DatosTablas& datos, Dialogos& dialogos)
 }
 
 /// The operands A to E and the constants, converted as the tariff's flags say.
-Operandos operandos(DatosTablas datos, Calculo calculo, Decimal cc, const Ajustes& ajustes)
+Operandos operandos(const DatosTablas& datos, Calculo calculo, Decimal cc, const Ajustes& ajustes)
 {
     const TarifaTablas& t = datos.tarifa;
     const QString monedaTarifa = t.moneda.trimmed().toUpper();

@@ -20,7 +20,8 @@ QStringList FilasDeCursor::columns() const
 
 report::SourceProvider fuentesDe(Database& db, std::function<Value(const QString&)> parametros)
 {
-    return [&db, parametros](const QString& nombre) -> Result<std::shared_ptr<const report::DataSource>> {
+    return [&db, parametros = std::move(parametros)](
+               const QString& nombre) -> Result<std::shared_ptr<const report::DataSource>> {
         try {
             if (const View* vista = db.schema().view(nombre)) {
                 static const QRegularExpression marca(":([A-Za-z_][A-Za-z0-9_]*)");

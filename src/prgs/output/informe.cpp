@@ -132,7 +132,7 @@ Result<report::Document> componerInforme(Entorno& entorno, const TrabajoInforme&
 QString plantillaDeNota(Entorno& entorno, int colegio)
 {
     const QString carpeta = entorno.carpetas.trabajo;
-    const QString propia = report::findTemplate(carpeta, QString("i_nota%1").arg(colegio));
+    QString propia = report::findTemplate(carpeta, QString("i_nota%1").arg(colegio));
     if (!propia.isEmpty() || colegio <= 0 || !entorno.db.find(colegios.cod_provin, colegio))
         return propia;
     return report::findTemplate(carpeta, "i_nota");

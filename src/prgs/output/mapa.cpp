@@ -3,6 +3,7 @@
 #include "platform/os/paths.h"
 #include "prgs/entorno.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -186,7 +187,7 @@ QByteArray paginaMapa(const Ajustes& ajustes, const VisorMapa& visor, const Serv
 
 QString escribirPaginaMapa(Entorno& app, const QByteArray& pagina)
 {
-    const QString ruta = app.carpetas.temporal() + '/' + archivoPagina;
+    QString ruta = app.carpetas.temporal() + '/' + archivoPagina;
     if (Status escrita = os::replaceFile(ruta, pagina); !escrita) {
         app.dialogos.error(escrita.error().message, "Visor");
         return {};

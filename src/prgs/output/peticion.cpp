@@ -40,7 +40,7 @@ std::array<int, 4> copiasDe(const std::optional<QString>& ejemplares)
     QString texto = ejemplares ? ejemplares->trimmed() : QString("01010101");
     texto = texto.size() < 8 ? QString("01010101").left(8 - texto.size()) + texto : texto.left(8);
     std::array<int, 4> copias{};
-    for (int i = 0; i < 4; ++i)
+    for (qsizetype i = 0; i < 4; ++i)
         copias[i] = std::clamp(texto.mid(i * 2, 2).toInt(), 0, 99);
     return copias;
 }

@@ -4,7 +4,9 @@
 #include "platform/secret/secret.h"
 #include "prgs/settings/variables.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -231,7 +233,8 @@ QSet<QString> aplicar(Entorno& app, const std::vector<std::pair<QString, QString
                     valor.sliced(coma + 1).trimmed().toUpper(), valor.first(coma).trimmed() != "2"};
             continue;
         }
-        const auto ajuste = std::ranges::find_if(catalogo, [&](const Ajuste& a) { return nombre == a.nombre; });
+        const auto ajuste =
+            std::ranges::find_if(catalogo, [&nombre = nombre](const Ajuste& a) { return nombre == a.nombre; });
         if (ajuste == catalogo.end())
             continue; // a folder, a right, or a setting of another version
         const QString texto = nombre == "_emailpassw" ? escapar(descifrar(app, desescapar(valor))) : valor;

@@ -80,7 +80,7 @@ QString imagenDeProvincia(Entorno& app, const QString& provincia)
         if (QString(fila[colegios.provincia]).trimmed().compare(buscada, Qt::CaseInsensitive) != 0)
             continue;
         const QString codigo = QString(fila[colegios.codigo]).trimmed().toLower();
-        const QString ruta = app.carpetas.ruta("BMPS/iconprovince" + codigo + ".gif");
+        QString ruta = app.carpetas.ruta("BMPS/iconprovince" + codigo + ".gif");
         if (QFileInfo(ruta).isFile())
             return ruta;
         break;

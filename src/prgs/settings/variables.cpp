@@ -2,6 +2,8 @@
 
 #include "platform/os/paths.h"
 
+#include <QStringList>
+
 namespace tavorix::variables {
 
 QString escapar(const QString& texto)

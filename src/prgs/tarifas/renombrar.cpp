@@ -47,7 +47,7 @@ void renombrarLineas(Database& db, Familia familia, const Record& fila, const QS
                      const QString& nuevo)
 {
     const auto cambiar = [&](const FieldBase& codigo, const FieldBase& version, const FieldBase& colegio,
-                             Filter filtro = {}) {
+                             const Filter& filtro = {}) {
         db.set(codigo, nuevo,
                filtro.also(codigo, anterior)
                    .also(version, fila.value(QString("version")))

@@ -21,7 +21,7 @@ void FichaEncargo::paginaControl()
     std::vector<Lista::Opcion> tipos;
     for (const Record& tipo : app.db.select(tipo_vis, Filter().orderBy(tipo_vis.tipo_visad)))
         tipos.push_back({QString::number(tipo[tipo_vis.tipo_visad]), tipo[tipo_vis.tipo].trimmed()});
-    Campo tipoVisado = lista("Tipo de Visado", encargos.tipo_visad, std::move(tipos));
+    Campo tipoVisado = lista("Tipo de Visado", encargos.tipo_visad, tipos);
     tipoVisado.control->setObjectName("tipo_visado");
     Campo anterior = campo("Nº Expte. anterior", encargos.exp_anter);
     anterior.control->setObjectName("expte_anterior");

@@ -59,7 +59,7 @@ void FichaEncargo::paginaEconomica()
     std::vector<Lista::Opcion> monedas;
     for (const Record& m : app.db.select(moneda, Filter().orderBy(moneda.codigo)))
         monedas.push_back({m[moneda.abreviado].trimmed(), m[moneda.abreviado].trimmed()});
-    Campo monedaCaja = lista("Moneda", encargos.moneda, std::move(monedas));
+    Campo monedaCaja = lista("Moneda", encargos.moneda, monedas);
     monedaCaja.control->setObjectName("ComboMoneda");
 
     const auto calculadora = [this](const char* nombre, const QString& ayuda, const QString& estado,

@@ -86,7 +86,8 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
         return;
 
     if (accion() == Accion::Nuevo) {
-        prepararNuevo();
+        // Named in full: while the card is being built only its own version can run.
+        FichaEncargo::prepararNuevo();
     } else if (accion() == Accion::Editar) {
         const QString logo = fila()[encargos.logotipo].trimmed();
         if (logo.isEmpty() || logo.compare("NADA.BMP", Qt::CaseInsensitive) == 0)

@@ -56,7 +56,7 @@ void FichaEncargo::paginaObjeto()
          app.db.select(munici, where(munici.provincia, int(fila()[encargos.colegio])).orderBy(munici.cod_muni)))
         municipios.push_back(
             {m[munici.cod_muni], m[munici.nombre].trimmed() + "  (" + m[munici.cod_muni] + ')'});
-    Campo localidad = lista("Localidad", encargos.cod_muni, std::move(municipios));
+    Campo localidad = lista("Localidad", encargos.cod_muni, municipios);
     localidad.control->setObjectName("municipio");
     municipio_ = qobject_cast<QComboBox*>(localidad.control);
 
