@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -133,6 +134,28 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     EXPECT_EQ(std::any_cast<QString>(card.resultado()), "00001-0021");
     EXPECT_TRUE(contratoDe(app.db, "00001", modelo));
     EXPECT_TRUE(app.db.exists(arbol.file, modelo));
+}
+
+TEST_F(PantallasContratos, ADateTypedIntoTheEmptyDateBoxReplacesTodaysProposal)
+{
+    const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
+    const QString modelo = codigoDeModelo(clave);
+    auto ficha = abrir(pantallas::fichaContrato,
+                       pantallas::aperturaDeContrato(
+                           {"00001", modelo, 1, 1, QString("Mi modelo").leftJustified(120) + modelo, false}));
+    auto& card = dynamic_cast<FichaContrato&>(*ficha);
+    auto* texto = card.control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>();
+    ASSERT_TRUE(texto);
+    QApplication::setActiveWindow(&card);
+    QTest::mouseClick(texto, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(texto->text(), app.hoy().toString());
+    teclear("15/03/2027");
+    EXPECT_EQ(texto->text(), "15/03/2027");
+    clic(card.boton("cmdvalidar"));
+    const std::optional<Record> guardado = contratoDe(app.db, "00001", modelo);
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[contrato.fecha_cont], Date(2027, 3, 15));
 }
 
 TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsTheExistingOne)
