@@ -280,7 +280,7 @@ void FichaEstudio::imprimirEstudio()
     peticion.condcampo = encargo_;
     peticion.titulos = {"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO", "EJEMPLAR PARA EL CLIENTE"};
     peticion.etiqueta = "Estudio y Análisis de Proyecto";
-    peticion.pctiposalida = "11111100";
+    peticion.pctiposalida = "11100010";
     app.registro.abrir(app, pantallas::imcopias, peticion);
 }
 

@@ -335,6 +335,28 @@ TEST_F(FichaDocumentoTest, EveryModelIsMadeStoredReopenedUnchangedAndPrinted)
 }
 
 // The Word button writes the study of the commission into a document that word processors open.
+TEST_F(FichaDocumentoTest, TheStudyPrintsWithTheTemplateOfItsTypeAndOffersTheOutputsOfAStudy)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    for (const auto& [tipo, plantilla] : {std::pair{1, "i_estudd"}, std::pair{2, "i_estuds"}}) {
+        ficha->fila().set(estudio.tipo, tipo);
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_FALSE(pedidas.empty());
+        EXPECT_EQ(QFileInfo(pedidas.back().archivo).baseName(), plantilla);
+        EXPECT_EQ(pedidas.back().condcampo, "00002");
+        // Preview, printer, PDF and plain text; no HTML, word-processor or spreadsheet file.
+        EXPECT_EQ(pedidas.back().pctiposalida, "11100010");
+        pedidas.clear();
+    }
+}
+
 TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
 {
     auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
