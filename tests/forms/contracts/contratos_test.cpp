@@ -206,6 +206,18 @@ TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
     guion.espera("No es posible eliminar Modelo base de Contrato");
     clic(arbol.boton("cmdEliminarModelo"));
 
+    // The contract reached with the arrow keys has its buttons as a clicked one has.
+    QApplication::setActiveWindow(&arbol);
+    arbol.vista()->setFocus();
+    base->setExpanded(true);
+    ASSERT_EQ(arbol.vista()->currentItem(), base);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(arbol.vista()->currentItem(), base->child(0));
+    EXPECT_TRUE(arbol.boton("cmdEditarContrato")->isEnabled());
+    EXPECT_FALSE(arbol.boton("cmdEliminarModelo")->isEnabled());
+    pulsar(Qt::Key_Up);
+    EXPECT_TRUE(arbol.boton("cmdEliminarModelo")->isEnabled());
+
     // After Expand all the selected contract keeps its own buttons, and deleting it takes its row too.
     emit arbol.vista()->itemClicked(base->child(0), 0);
     clic(arbol.boton("cmdExpandir"));
