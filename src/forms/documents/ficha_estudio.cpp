@@ -307,7 +307,8 @@ void FichaEstudio::convertirWord()
     datos.colegio = app.ajustes._nombrecol;
     wordproc::Document doc;
     PeticionDocumento peticion;
-    peticion.incluirlogo = "S";
+    peticion.alineacion = 4;
+    peticion.incluirlogo = "N";
     peticion.docname = "Mi_Estudio [" + encargo_ + "]";
     peticion.pospagina = tipo == 2 ? 0 : 5;
     peticion.documento = &doc;

@@ -1,5 +1,6 @@
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
 #include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_estudio.h"
@@ -355,6 +356,36 @@ TEST_F(FichaDocumentoTest, TheStudyPrintsWithTheTemplateOfItsTypeAndOffersTheOut
         EXPECT_EQ(pedidas.back().pctiposalida, "11100010");
         pedidas.clear();
     }
+}
+
+TEST_F(FichaDocumentoTest, TheStudiesAndTheCertificateProposeJustifiedTextToTheWordProcessor)
+{
+    std::vector<PeticionDocumento> pedidas;
+    registro.registrar(pantallas::configword,
+                       [&pedidas](Contexto&, const PeticionDocumento& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    for (const auto& [tipo, pagina] : {std::pair{1, 5}, std::pair{2, 0}}) {
+        app.db.execute("UPDATE estudio SET tipo = ? WHERE cod_expte = '00002'", {tipo});
+        auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        ficha->word();
+        ASSERT_EQ(pedidas.size(), 1u);
+        EXPECT_EQ(pedidas.back().alineacion, 4) << "justified";
+        EXPECT_EQ(pedidas.back().pospagina, pagina);
+        EXPECT_EQ(pedidas.back().incluirlogo, "N");
+        EXPECT_EQ(pedidas.back().docname, "Mi_Estudio [00002]");
+        pedidas.clear();
+    }
+
+    auto certificado = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(certificado);
+    certificado->convertirWord();
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas.back().alineacion, 4) << "justified";
+    EXPECT_EQ(pedidas.back().pospagina, 0);
+    EXPECT_EQ(pedidas.back().incluirlogo, "S");
 }
 
 TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
