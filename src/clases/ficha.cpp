@@ -346,6 +346,10 @@ bool FormPlantilla::puedeCerrar()
 
 void FormPlantilla::entrarEnCodigo()
 {
+    // In the main window the code box may take the focus before the card has shown its record: it shows the
+    // record's code first, so that leaving it does not write an empty code over the stored one.
+    if (codigo_->text().isEmpty())
+        codigo_->mostrar(fila().value(*clave_.campo));
     codigoAlEntrar_ = codigo_->text();
     if (accion() != Accion::Nuevo) {
         codigo_->setEnabled(false);

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -70,6 +71,11 @@ ArbolContratos::ArbolContratos(Contexto& app, const SinDatos&) : Formulario(app)
     connect(boton("cmdImprimirContrato"), &QToolButton::clicked, this, &ArbolContratos::imprimirContrato);
     connect(boton("cmdSalir"), &QToolButton::clicked, this, &Formulario::terminar);
     connect(arbol_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* e) { seleccionar(e); });
+    // A node reached with the arrow keys is chosen as a clicked one is, so that its buttons can be used.
+    connect(arbol_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* e) {
+        if (e && arbol_->hasFocus())
+            seleccionar(e);
+    });
     connect(arbol_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* e) {
         seleccionar(e);
         if (boton("cmdEditarContrato")->isEnabled())
@@ -209,12 +215,12 @@ void ArbolContratos::nuevoContrato()
                                     "Nuevo Contrato", Icono::Aviso, Respuesta::No))
             return;
     }
-    hide();
+    mostrarMarco(false);
     const QString hecho = app.registro.abrir(
         app, pantallas::fichaContrato,
         pantallas::aperturaDeContrato(
             {encargo.trimmed(), file, 1, 1, (*modelo)[arbol.text].left(120).leftJustified(120) + file, false}));
-    show();
+    mostrarMarco(true);
     if (hecho.isEmpty())
         return;
     const QString clave = (*modelo)[arbol.key].trimmed();
@@ -227,17 +233,25 @@ void ArbolContratos::nuevoContrato()
         }
 }
 
+void ArbolContratos::mostrarMarco(bool visible)
+{
+    // While a contract card is open the tree steps aside. In the main window it stands in a frame of its own,
+    // and the frame goes with it, so that no empty frame is left behind the card.
+    QWidget* marco = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    marco->setVisible(visible);
+}
+
 void ArbolContratos::editarContrato()
 {
     const std::optional<Record> nodo = filaActual();
     if (!nodo || tipoDeNodo((*nodo)[arbol.key], (*nodo)[arbol.parent]) != TipoNodo::Contrato)
         return;
-    hide();
+    mostrarMarco(false);
     app.registro.abrir(
         app, pantallas::fichaContrato,
         pantallas::aperturaDeContrato(
             {(*nodo)[arbol.cod_expte].trimmed(), (*nodo)[arbol.file].trimmed(), 0, 1, {}, true}));
-    show();
+    mostrarMarco(true);
     const QString clave = (*nodo)[arbol.key].trimmed();
     llenar();
     for (QTreeWidgetItem* e : arbol_->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))

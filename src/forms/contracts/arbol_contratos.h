@@ -33,6 +33,7 @@ public:
 
 private:
     void llenar();
+    void mostrarMarco(bool visible);
     void seleccionar(QTreeWidgetItem* elemento);
     QString clave() const;
     std::optional<Record> filaActual() const;

@@ -14,7 +14,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavorix {
@@ -234,6 +236,10 @@ bool FichaContrato::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::FocusIn && editable_ && fila()[contrato.fecha_cont].isEmpty()) {
         fila().set(contrato.fecha_cont, app.hoy());
         refrescar();
+        // The proposal is selected, so that a date typed at once replaces it instead of running on after it.
+        // It waits for the click that gave the focus, which would otherwise place the cursor and drop it.
+        if (auto* texto = control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>())
+            QTimer::singleShot(0, texto, &QLineEdit::selectAll);
     }
     return FormDatos::eventFilter(objeto, evento);
 }

@@ -178,6 +178,7 @@ void FichaCertificado::convertirWord()
 
     wordproc::Document doc;
     PeticionDocumento peticion;
+    peticion.alineacion = 4;
     peticion.incluirlogo = "S";
     peticion.docname = "Mi Certificado [" + encargo_ + "]";
     peticion.documento = &doc;

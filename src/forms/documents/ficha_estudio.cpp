@@ -281,7 +281,7 @@ void FichaEstudio::imprimirEstudio()
     peticion.condcampo = encargo_;
     peticion.titulos = {"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO", "EJEMPLAR PARA EL CLIENTE"};
     peticion.etiqueta = "Estudio y Análisis de Proyecto";
-    peticion.pctiposalida = "11111100";
+    peticion.pctiposalida = "11100010";
     app.registro.abrir(app, pantallas::imcopias, peticion);
 }
 
@@ -308,7 +308,8 @@ void FichaEstudio::convertirWord()
     datos.colegio = app.ajustes._nombrecol;
     wordproc::Document doc;
     PeticionDocumento peticion;
-    peticion.incluirlogo = "S";
+    peticion.alineacion = 4;
+    peticion.incluirlogo = "N";
     peticion.docname = "Mi_Estudio [" + encargo_ + "]";
     peticion.pospagina = tipo == 2 ? 0 : 5;
     peticion.documento = &doc;

@@ -115,6 +115,11 @@ void Imcopias::construir()
             entrada->setFlags(entrada->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
     }
     salidas_->setMinimumWidth(160);
+    // Every output is in sight, also when the dialog has no copy rows to make it taller.
+    int alto = 2 * salidas_->frameWidth();
+    for (int i = 0; i < numeroDeSalidas; ++i)
+        alto += salidas_->sizeHintForRow(i);
+    salidas_->setMinimumHeight(alto);
     connect(salidas_, &QListWidget::currentRowChanged, this, &Imcopias::alCambiarSalida);
 
     // Copy rows: row 1 rules; without its caption there are none.

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -50,6 +51,15 @@ LanzadorListados::LanzadorListados(Contexto& app, const SinDatos&) : Formulario(
         if (auto it = std::ranges::find(nodos_, nodo); it != nodos_.end())
             actual_ = int(it - nodos_.begin());
     });
+    // Moving to a node with the keys chooses it as a click does, and Return runs it as a double click does,
+    // so that a listing can be printed without the mouse. The node selected on opening is not chosen.
+    connect(arbol_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* nodo) {
+        if (!arbol_->hasFocus())
+            return;
+        if (auto it = std::ranges::find(nodos_, nodo); it != nodos_.end())
+            actual_ = int(it - nodos_.begin());
+    });
+    arbol_->installEventFilter(this);
     connect(arbol_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* nodo) {
         auto it = std::ranges::find(nodos_, nodo);
         if (it == nodos_.end())
@@ -262,6 +272,16 @@ void LanzadorListados::buscarSiguiente()
 
 bool LanzadorListados::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == arbol_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        const auto it = std::ranges::find(nodos_, arbol_->currentItem());
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && it != nodos_.end() &&
+            !texto(int(it - nodos_.begin()), listados.ficheros).isEmpty()) {
+            actual_ = int(it - nodos_.begin());
+            ejecutar();
+            return true;
+        }
+    }
     if (objeto == busqueda_ && evento->type() == QEvent::FocusIn)
         siguienteBoton_->hide();
     if (objeto == busqueda_ && evento->type() == QEvent::FocusOut && isVisible())

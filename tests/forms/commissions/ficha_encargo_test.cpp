@@ -417,6 +417,17 @@ TEST_F(FichaEncargoTest, EditingNeedsACommissionButNotACurrentOneWhenItIsGivenOn
     EXPECT_EQ(app.db.count(encargos), 2);
 }
 
+TEST_F(FichaEncargoTest, TheCurrentCommissionOpensForEditingWithItsCode)
+{
+    // Shown in the main window, the code box takes the focus before the card shows its record; leaving it
+    // then must not blank the code, which the next save or print would store.
+    app.encargo = {"00001", "Reforma"};
+    FichaEncargo* ficha = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[encargos.codigo], "00001");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ficha->control(encargos.codigo)->widget())->text(), "00001");
+}
+
 TEST_F(FichaEncargoTest, DeletingACommissionRemovesItsParticipantsAndTheCardHandsBackNothing)
 {
     auto ficha = abrirEncargo(Accion::Borrar, "00001");

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -135,6 +136,28 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     EXPECT_TRUE(app.db.exists(arbol.file, modelo));
 }
 
+TEST_F(PantallasContratos, ADateTypedIntoTheEmptyDateBoxReplacesTodaysProposal)
+{
+    const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
+    const QString modelo = codigoDeModelo(clave);
+    auto ficha = abrir(pantallas::fichaContrato,
+                       pantallas::aperturaDeContrato(
+                           {"00001", modelo, 1, 1, QString("Mi modelo").leftJustified(120) + modelo, false}));
+    auto& card = dynamic_cast<FichaContrato&>(*ficha);
+    auto* texto = card.control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>();
+    ASSERT_TRUE(texto);
+    QApplication::setActiveWindow(&card);
+    QTest::mouseClick(texto, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(texto->text(), app.hoy().toString());
+    teclear("15/03/2027");
+    EXPECT_EQ(texto->text(), "15/03/2027");
+    clic(card.boton("cmdvalidar"));
+    const std::optional<Record> guardado = contratoDe(app.db, "00001", modelo);
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[contrato.fecha_cont], Date(2027, 3, 15));
+}
+
 TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsTheExistingOne)
 {
     guion.espera(
@@ -182,6 +205,18 @@ TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
     EXPECT_FALSE(arbol.boton("cmdEditarContrato")->isEnabled());
     guion.espera("No es posible eliminar Modelo base de Contrato");
     clic(arbol.boton("cmdEliminarModelo"));
+
+    // The contract reached with the arrow keys has its buttons as a clicked one has.
+    QApplication::setActiveWindow(&arbol);
+    arbol.vista()->setFocus();
+    base->setExpanded(true);
+    ASSERT_EQ(arbol.vista()->currentItem(), base);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(arbol.vista()->currentItem(), base->child(0));
+    EXPECT_TRUE(arbol.boton("cmdEditarContrato")->isEnabled());
+    EXPECT_FALSE(arbol.boton("cmdEliminarModelo")->isEnabled());
+    pulsar(Qt::Key_Up);
+    EXPECT_TRUE(arbol.boton("cmdEliminarModelo")->isEnabled());
 
     // After Expand all the selected contract keeps its own buttons, and deleting it takes its row too.
     emit arbol.vista()->itemClicked(base->child(0), 0);

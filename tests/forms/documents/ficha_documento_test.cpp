@@ -1,5 +1,6 @@
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
 #include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_estudio.h"
@@ -335,6 +336,58 @@ TEST_F(FichaDocumentoTest, EveryModelIsMadeStoredReopenedUnchangedAndPrinted)
 }
 
 // The Word button writes the study of the commission into a document that word processors open.
+TEST_F(FichaDocumentoTest, TheStudyPrintsWithTheTemplateOfItsTypeAndOffersTheOutputsOfAStudy)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    for (const auto& [tipo, plantilla] : {std::pair{1, "i_estudd"}, std::pair{2, "i_estuds"}}) {
+        ficha->fila().set(estudio.tipo, tipo);
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_FALSE(pedidas.empty());
+        EXPECT_EQ(QFileInfo(pedidas.back().archivo).baseName(), plantilla);
+        EXPECT_EQ(pedidas.back().condcampo, "00002");
+        // Preview, printer, PDF and plain text; no HTML, word-processor or spreadsheet file.
+        EXPECT_EQ(pedidas.back().pctiposalida, "11100010");
+        pedidas.clear();
+    }
+}
+
+TEST_F(FichaDocumentoTest, TheStudiesAndTheCertificateProposeJustifiedTextToTheWordProcessor)
+{
+    std::vector<PeticionDocumento> pedidas;
+    registro.registrar(pantallas::configword,
+                       [&pedidas](Contexto&, const PeticionDocumento& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    for (const auto& [tipo, pagina] : {std::pair{1, 5}, std::pair{2, 0}}) {
+        app.db.execute("UPDATE estudio SET tipo = ? WHERE cod_expte = '00002'", {tipo});
+        auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        ficha->word();
+        ASSERT_EQ(pedidas.size(), 1u);
+        EXPECT_EQ(pedidas.back().alineacion, 4) << "justified";
+        EXPECT_EQ(pedidas.back().pospagina, pagina);
+        EXPECT_EQ(pedidas.back().incluirlogo, "N");
+        EXPECT_EQ(pedidas.back().docname, "Mi_Estudio [00002]");
+        pedidas.clear();
+    }
+
+    auto certificado = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(certificado);
+    certificado->convertirWord();
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas.back().alineacion, 4) << "justified";
+    EXPECT_EQ(pedidas.back().pospagina, 0);
+    EXPECT_EQ(pedidas.back().incluirlogo, "S");
+}
+
 TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
 {
     auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -70,6 +71,20 @@ TEST_F(ImcopiasTest, FilasDeEjemplaresYSalidasQueOfrece)
     EXPECT_EQ(hijo<QSpinBox>(*dialogo, "copias1")->value(), 0);
     fila1->setChecked(true);
     EXPECT_EQ(hijo<QSpinBox>(*dialogo, "copias1")->value(), 1);
+}
+
+TEST_F(ImcopiasTest, SinFilasDeEjemplaresSeVenTodasLasSalidas)
+{
+    // A listing has no copy rows, and the dialog is then no taller than its options: the list of outputs still
+    // shows every entry without scrolling.
+    auto dialogo = abrirDialogo(clientes());
+    ASSERT_FALSE(dialogo->cerradoAlAbrir());
+    dialogo->show();
+    QApplication::processEvents();
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    const QRect ultima = salidas->visualItemRect(salidas->item(salidas->count() - 1));
+    EXPECT_LE(ultima.bottom(), salidas->viewport()->height());
+    EXPECT_EQ(salidas->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ImcopiasTest, ExportaAPdfConElNombrePorDefectoYCreaLaCarpeta)

@@ -6,6 +6,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -52,6 +53,32 @@ TEST_F(ListadosTest, SinFilaElegidaOEnUnGrupoNoHayNadaQueImprimir)
     emit arbol->itemClicked(arbol->topLevelItem(0), 0);
     guion.espera("Debe seleccionar una opción");
     clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+}
+
+TEST_F(ListadosTest, ConLasTeclasSeEligeUnListadoYReturnLoLanza)
+{
+    // The first node is selected on opening but not chosen: Continuar still asks for one.
+    QApplication::setActiveWindow(lanzador);
+    arbol->setFocus();
+    guion.espera("Debe seleccionar una opción");
+    clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+
+    QStringList lanzados;
+    const auto cerrar = [&](QWidget& ventana) {
+        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+            lanzados << dialogo->plantilla();
+        ventana.close();
+    };
+    arbol->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(arbol->currentItem()->text(0), "Listado de Clientes");
+    alAbrirse(cerrar);
+    clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+    arbol->setFocus();
+    pulsar(Qt::Key_Down);
+    alAbrirse(cerrar);
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(lanzados, QStringList({"l_client.FRX", "l_tecnic.FRX"}));
 }
 
 TEST_F(ListadosTest, BuscaYLanzaElDialogoConLaPeticionDeLaFila)
