@@ -7,6 +7,7 @@
 #include "prgs/encargos/moneda.h"
 #include "prgs/utiles/textos.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 namespace tavorix {
@@ -123,6 +124,10 @@ void FichaEncargo::paginaEstadisticas()
                   Form{Row{lista("Tipo de construcción", encargos.tipo_const, opcionesDeConstruccion()),
                            campo("Duración de la obra (meses) (*)", encargos.durac_obra)}}},
         });
+    // The fullest page of the card: its frames keep close margins, so that the card fits under the main
+    // window's menu and toolbar on a screen of 768 lines.
+    for (auto* grupo : paginas()->widget(paginas()->count() - 1)->findChildren<QGroupBox*>())
+        grupo->layout()->setContentsMargins(9, 3, 9, 3);
     control(encargos.tipo_const)->widget()->setObjectName("Combo_TCons");
     control(encargos.durac_obra)->widget()->setObjectName("txtDuracion");
     etiquetaPem_->setText(etiquetaPresupuesto(fila()[encargos.moneda]));
