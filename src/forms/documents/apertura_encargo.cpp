@@ -36,7 +36,7 @@ AperturaEncargo delEncargo(Contexto& app, const Apertura& apertura)
 
 } // namespace
 
-AperturaEncargo prepararApertura(Contexto& app, Apertura apertura, const RegistrosDeEncargo& clase)
+AperturaEncargo prepararApertura(Contexto& app, const Apertura& apertura, const RegistrosDeEncargo& clase)
 {
     AperturaEncargo p = delEncargo(app, apertura);
     if (!p.abrir || apertura.opcion == Accion::Nuevo)
@@ -68,7 +68,7 @@ AperturaEncargo prepararApertura(Contexto& app, Apertura apertura, const Registr
     return p;
 }
 
-AperturaEncargo prepararUnico(Contexto& app, Apertura apertura, const UnicoDeEncargo& clase)
+AperturaEncargo prepararUnico(Contexto& app, const Apertura& apertura, const UnicoDeEncargo& clase)
 {
     AperturaEncargo p = delEncargo(app, apertura);
     if (!p.abrir)

@@ -41,7 +41,7 @@ struct AperturaEncargo {
 
 /// Finds the commission (the one given, or the current one), and the record: the one given, the only one,
 /// or the one picked. EDITAR without records turns into NUEVO when the user says so.
-AperturaEncargo prepararApertura(Contexto& app, Apertura apertura, const RegistrosDeEncargo& clase);
+AperturaEncargo prepararApertura(Contexto& app, const Apertura& apertura, const RegistrosDeEncargo& clase);
 
 /// The picker over the commission's records; "" when nothing was picked.
 QString elegirRegistro(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo,
@@ -49,7 +49,7 @@ QString elegirRegistro(Contexto& app, const RegistrosDeEncargo& clase, const QSt
 
 /// Finds the commission, the one given or the current one; NUEVO on one that has the record edits it, EDITAR on
 /// one that has none makes it.
-AperturaEncargo prepararUnico(Contexto& app, Apertura apertura, const UnicoDeEncargo& clase);
+AperturaEncargo prepararUnico(Contexto& app, const Apertura& apertura, const UnicoDeEncargo& clase);
 
 int contarRegistros(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo);
 

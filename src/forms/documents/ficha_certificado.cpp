@@ -42,7 +42,7 @@ FichaCertificado::FichaCertificado(Contexto& app, const Apertura& apertura)
     : FichaCertificado(app, prepararApertura(app, apertura, clase()))
 {}
 
-FichaCertificado::FichaCertificado(Contexto& app, AperturaEncargo preparada)
+FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& preparada)
     : FichaSobreEncargo(app, certific, preparada,
                         {.lista = "VRCERTIFICADOSLISTA", .campo = &certific.cod_certif}),
       datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}))

@@ -21,7 +21,7 @@ protected:
     void escribir() override;
 
 private:
-    FichaCertificado(Contexto& app, AperturaEncargo preparada);
+    FichaCertificado(Contexto& app, const AperturaEncargo& preparada);
     static const RegistrosDeEncargo& clase();
     void imprimirCertificado();
     QString clase(const Record& fila) const;

@@ -64,7 +64,7 @@ FichaDocumento::FichaDocumento(Contexto& app, const Apertura& apertura)
     : FichaDocumento(app, prepararApertura(app, apertura, clase()))
 {}
 
-FichaDocumento::FichaDocumento(Contexto& app, AperturaEncargo preparada)
+FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
     : FichaSobreEncargo(app, documen, preparada, {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja})
 {
     setObjectName("FormDocumentos");

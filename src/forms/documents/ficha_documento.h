@@ -33,7 +33,7 @@ protected:
     void alCambiar(const FieldBase& campo) override;
 
 private:
-    FichaDocumento(Contexto& app, AperturaEncargo preparada);
+    FichaDocumento(Contexto& app, const AperturaEncargo& preparada);
     static const RegistrosDeEncargo& clase();
 
     void construir();

@@ -38,7 +38,7 @@ FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura)
     : FichaEstudio(app, prepararUnico(app, apertura, clase()))
 {}
 
-FichaEstudio::FichaEstudio(Contexto& app, AperturaEncargo preparada)
+FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
     : FichaSobreEncargo(app, estudio, preparada, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte}),
       datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}))
 {

@@ -23,7 +23,7 @@ protected:
     void alCambiar(const FieldBase& campo) override;
 
 private:
-    FichaEstudio(Contexto& app, AperturaEncargo preparada);
+    FichaEstudio(Contexto& app, const AperturaEncargo& preparada);
     static const UnicoDeEncargo& clase();
     void mostrarTipo();
     void dependencias();

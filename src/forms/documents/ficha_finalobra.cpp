@@ -42,7 +42,7 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const Apertura& apertura)
     : FichaFinalObra(app, prepararUnico(app, apertura, clase()))
 {}
 
-FichaFinalObra::FichaFinalObra(Contexto& app, AperturaEncargo preparada)
+FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
     : FichaSobreEncargo(app, final_ob, preparada, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte}),
       datos_(new PaginasEncargo(app))
 {

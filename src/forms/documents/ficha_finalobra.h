@@ -21,7 +21,7 @@ protected:
     void alCambiar(const FieldBase& campo) override;
 
 private:
-    FichaFinalObra(Contexto& app, AperturaEncargo preparada);
+    FichaFinalObra(Contexto& app, const AperturaEncargo& preparada);
     static const UnicoDeEncargo& clase();
     void imprimirFicha();
 

@@ -121,7 +121,7 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const Apertura& apertura)
     : FichaPresentacion(app, prepararApertura(app, apertura, clase()))
 {}
 
-FichaPresentacion::FichaPresentacion(Contexto& app, AperturaEncargo preparada)
+FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& preparada)
     : FichaSobreEncargo(app, presenta, preparada, {.lista = "VRPRESENTACIONLISTA", .campo = &presenta.cod_hoja})
 {
     setObjectName("FormHojas");

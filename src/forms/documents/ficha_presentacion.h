@@ -26,7 +26,7 @@ protected:
     void alCambiar(const FieldBase& campo) override;
 
 private:
-    FichaPresentacion(Contexto& app, AperturaEncargo preparada);
+    FichaPresentacion(Contexto& app, const AperturaEncargo& preparada);
     static const RegistrosDeEncargo& clase();
     QWidget* construirPagina(int numero);
     void mostrarModelo(const std::optional<Modelo>& modelo, bool escribirConcepto);
