@@ -202,7 +202,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
     }
     for (const CajaPagina& caja : pagina->cajas) {
         const FieldBase* c = caja.campo;
-        const auto conBoton = [&](Campo campo, const QString& nombre, const QString& ayuda,
+        const auto conBoton = [&](const Campo& campo, const QString& nombre, const QString& ayuda,
                                   std::function<void()> accion) {
             QToolButton* boton = botonDeCampo(nombre, "edit-find", ayuda);
             connect(boton, &QToolButton::clicked, this, std::move(accion));

@@ -64,6 +64,7 @@ QTableView* rejillaFija(const Records& filas, const std::vector<ColumnaFija>& co
     // Rows as high as those of the card's other grids, so that a commission's people show without scrolling.
     vista->verticalHeader()->setDefaultSectionSize(vista->fontMetrics().height() + 6);
     std::vector<Columna> cols;
+    cols.reserve(columnas.size());
     for (const ColumnaFija& columna : columnas)
         cols.push_back({columna.titulo, columna.campo, 30, columna.texto});
     auto* lista = new ModeloLista(std::move(cols), vista);
