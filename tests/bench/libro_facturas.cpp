@@ -68,15 +68,6 @@ int main()
         .require();
 
     const std::vector<Divisa> monedas = leerMonedas(app.db);
-    TotalesLibro totales;
-    const double nuestro = bench::medir(
-        [&](int) {
-            const std::vector<FilaLibro> filas = filasLibro(app.db, 2024);
-            totales = totalesLibro(filas, monedas, Decimal(1));
-            bench::usar(totales);
-        },
-        1, 5);
-
     sqlite3_stmt* paso = nullptr;
     sqlite3_prepare_v2(
         app.db.handle(),
@@ -85,7 +76,13 @@ int main()
         " FROM factural f JOIN enc_apas a ON a.codigo = f.cod_expte"
         " WHERE f.ejercicio = ? ORDER BY f.orden, f._id, a._id",
         -1, &paso, nullptr);
-    const double suelo = bench::medir(
+    TotalesLibro totales;
+    const auto [nuestro, suelo] = bench::medirEnTurnos(
+        [&](int) {
+            const std::vector<FilaLibro> filas = filasLibro(app.db, 2024);
+            totales = totalesLibro(filas, monedas, Decimal(1));
+            bench::usar(totales);
+        },
         [&](int) {
             sqlite3_bind_text(paso, 1, "2024", -1, SQLITE_STATIC);
             while (sqlite3_step(paso) == SQLITE_ROW)
@@ -95,7 +92,7 @@ int main()
                                     : static_cast<const void*>(nullptr));
             sqlite3_reset(paso);
         },
-        1, 5);
+        1, 11);
     sqlite3_finalize(paso);
     bench::informar("libro_facturas", nuestro, suelo);
 }
