@@ -24,20 +24,6 @@ int main(int argc, char** argv)
     Contexto app(dialogos, registro);
     bench::prepararPractica(app, carpeta.path(), true);
 
-    // Only opening and painting count: each list is closed after its time is taken.
-    std::vector<double> tiempos;
-    for (int vez = 0; vez <= 5; ++vez) {
-        const auto inicio = std::chrono::steady_clock::now();
-        std::unique_ptr<Formulario> lista = registro.crear(app, pantallas::buscarEnc);
-        lista->resize(1200, 700);
-        bench::usar(lista->grab());
-        const std::chrono::duration<double, std::nano> gastado = std::chrono::steady_clock::now() - inicio;
-        if (vez > 0)
-            tiempos.push_back(gastado.count());
-    }
-    std::ranges::nth_element(tiempos, tiempos.begin() + tiempos.size() / 2);
-    const double nuestro = tiempos[tiempos.size() / 2];
-
     // The statement the list runs, as it builds it from the same columns.
     const Table& tabla = *app.db.schema().table(u"encargos");
     const auto columnas = *leerSeccionConsultas(QString(bench::columnasEncargos), u"ENCARGOS");
@@ -46,15 +32,35 @@ int main(int argc, char** argv)
     if (sqlite3_prepare_v2(app.db.handle(), sentencia.sql.toUtf8().constData(), -1, &paso, nullptr) !=
         SQLITE_OK)
         return 1;
-    const double suelo = bench::medir(
-        [&](int) {
-            const int n = sqlite3_column_count(paso);
-            while (sqlite3_step(paso) == SQLITE_ROW)
-                for (int c = 0; c < n; ++c)
-                    bench::usar(sqlite3_column_text(paso, c));
-            sqlite3_reset(paso);
-        },
-        1, 5);
+    // The list and its floor in turns, so that the machine's other work weighs on both. Only opening and
+    // painting count: each list is closed after its time is taken.
+    std::vector<double> nuestros;
+    std::vector<double> suelos;
+    for (int vez = 0; vez <= 7; ++vez) {
+        auto inicio = std::chrono::steady_clock::now();
+        std::unique_ptr<Formulario> lista = registro.crear(app, pantallas::buscarEnc);
+        lista->resize(1200, 700);
+        bench::usar(lista->grab());
+        const std::chrono::duration<double, std::nano> gastado = std::chrono::steady_clock::now() - inicio;
+        lista.reset();
+        inicio = std::chrono::steady_clock::now();
+        const int n = sqlite3_column_count(paso);
+        while (sqlite3_step(paso) == SQLITE_ROW)
+            for (int c = 0; c < n; ++c)
+                bench::usar(sqlite3_column_text(paso, c));
+        sqlite3_reset(paso);
+        const std::chrono::duration<double, std::nano> pasos = std::chrono::steady_clock::now() - inicio;
+        if (vez > 0) {
+            nuestros.push_back(gastado.count());
+            suelos.push_back(pasos.count());
+        }
+    }
+    const auto mediana = [](std::vector<double>& v) {
+        std::ranges::nth_element(v, v.begin() + v.size() / 2);
+        return v[v.size() / 2];
+    };
+    const double nuestro = mediana(nuestros);
+    const double suelo = mediana(suelos);
     sqlite3_finalize(paso);
     bench::informar("lista_encargos", nuestro, suelo);
 }
