@@ -54,24 +54,19 @@ void preparar(const QString& carpeta)
     sqlite3_close(db);
 }
 
-/// Nanoseconds from starting the program to its end, the median of several starts.
-double arrancar(const QString& programa, const QStringList& argumentos)
+/// Starts the program and waits for its end.
+void arrancar(const QString& programa, const QStringList& argumentos)
 {
-    return bench::medir(
-        [&](int) {
-            QProcess proceso;
-            QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-            entorno.insert("QT_QPA_PLATFORM", "offscreen");
-            entorno.insert("TAVORIX_MEDIR_ARRANQUE", "1");
-            proceso.setProcessEnvironment(entorno);
-            proceso.start(programa, argumentos);
-            if (!proceso.waitForFinished(60'000) || proceso.exitCode() != 0) {
-                std::fprintf(stderr, "%s: %s\n", qPrintable(programa),
-                             proceso.readAllStandardError().constData());
-                std::exit(1);
-            }
-        },
-        1, 7);
+    QProcess proceso;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert("QT_QPA_PLATFORM", "offscreen");
+    entorno.insert("TAVORIX_MEDIR_ARRANQUE", "1");
+    proceso.setProcessEnvironment(entorno);
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(60'000) || proceso.exitCode() != 0) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programa), proceso.readAllStandardError().constData());
+        std::exit(1);
+    }
 }
 
 /// The floor: an empty main window, painted once.
@@ -94,8 +89,10 @@ int main(int argc, char** argv)
     QTemporaryDir carpeta;
     preparar(carpeta.path());
     const QString aqui = QCoreApplication::applicationDirPath();
-    const double nuestro = arrancar(aqui + "/../tavorix", {carpeta.path()});
-    const double suelo = arrancar(QCoreApplication::applicationFilePath(), {"--vacia"});
+    // The program and the floor start in turns, so that the machine's other work weighs on both.
+    const auto [nuestro, suelo] = bench::medirEnTurnos(
+        [&](int) { arrancar(aqui + "/../tavorix", {carpeta.path()}); },
+        [&](int) { arrancar(QCoreApplication::applicationFilePath(), {"--vacia"}); }, 1, 7);
     bench::informar("arranque", nuestro, suelo);
     return 0;
 }

@@ -50,15 +50,13 @@ column 30 "Importe" right dec=2 sum = importe
         return std::shared_ptr<const report::DataSource>(rows);
     };
 
-    const double ours = bench::medir(
+    // Ours and the floor in turns, so that the machine's other work weighs on both.
+    const auto [ours, floor] = bench::medirEnTurnos(
         [&](int) {
             auto document = report::run(*plantilla, inputs);
             document.require();
             bench::usar(report::toPdf(*document, "Tavorix"));
         },
-        1, 3);
-
-    const double floor = bench::medir(
         [&](int) {
             QByteArray bytes;
             QBuffer buffer(&bytes);
@@ -94,6 +92,6 @@ column 30 "Importe" right dec=2 sum = importe
             painter.end();
             bench::usar(bytes);
         },
-        1, 3);
+        1, 5);
     bench::informar("informe_pdf", ours, floor);
 }

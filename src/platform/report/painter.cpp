@@ -16,8 +16,10 @@ public:
     PagePainter(QPainter& painter, const Document& document, double dpi)
         : p_(painter), doc_(document), dpi_(dpi), scale_(dpi / mmPerInch)
     {
-        for (const Style& style : document.styles)
+        for (const Style& style : document.styles) {
             fonts_.push_back(fontFor(style, dpi));
+            metrics_.emplace_back(fonts_.back());
+        }
     }
 
     void draw(const Element& e)
@@ -61,15 +63,19 @@ private:
         // A text longer than its box ends in an ellipsis rather than running over its neighbour; a number
         // is never shortened, since a cut amount would read as another amount.
         const bool shorten = e.value.type() == Value::Type::Text;
-        const QFontMetricsF metrics(fonts_[e.style]);
+        const QFontMetricsF& metrics = metrics_[e.style];
         const double room = r.width() + 0.5 * scale_;
+        // Only a line that might not fit is measured: no character is wider than the font's widest.
+        const auto cabe = [&](const QString& line) {
+            return line.size() * metrics.maxWidth() <= room || metrics.horizontalAdvance(line) <= room;
+        };
         for (int i = 0; i < e.lines.size(); ++i) {
             const double top = r.top() + i * step;
             if (i > 0 && top + step > r.bottom() + 0.5)
                 break;
             if (e.lines[i].isEmpty())
                 continue;
-            const QString line = shorten && metrics.horizontalAdvance(e.lines[i]) > room
+            const QString line = shorten && !cabe(e.lines[i])
                                      ? metrics.elidedText(e.lines[i], Qt::ElideRight, room)
                                      : e.lines[i];
             p_.drawText(QRectF(r.left(), top, r.width(), step), flags, line);
@@ -119,6 +125,7 @@ private:
     double dpi_;
     double scale_;
     std::vector<QFont> fonts_;
+    std::vector<QFontMetricsF> metrics_;
 };
 
 } // namespace
