@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <iostream>
 #include <set>
 
 namespace tavorix::test {
@@ -68,7 +67,7 @@ protected:
     }
 
     struct Informe {
-        std::vector<std::string> sinPantalla; ///< screens not in this build: their entries are disabled
+        std::vector<std::string> sinPantalla; ///< entries whose screen is not registered
         std::vector<std::string> fallos;
     };
 
@@ -132,7 +131,7 @@ protected:
     static void contar(const char* que, const Informe& informe)
     {
         for (const std::string& entrada : informe.sinPantalla)
-            std::cout << que << " disabled, its screen is not in this build: " << entrada << '\n';
+            ADD_FAILURE() << que << " entry without its screen: " << entrada;
         for (const std::string& fallo : informe.fallos)
             ADD_FAILURE() << que << ": " << fallo;
     }
