@@ -26,6 +26,16 @@ void Formulario::reject()
         terminar();
 }
 
+void Formulario::apartarseMientras(const std::function<void()>& accion)
+{
+    const bool ocultar = windowModality() == Qt::NonModal && isVisible();
+    if (ocultar)
+        hide();
+    accion();
+    if (ocultar)
+        show();
+}
+
 void Formulario::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

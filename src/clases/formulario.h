@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <any>
+#include <functional>
 
 namespace tavorix {
 
@@ -50,6 +51,11 @@ protected:
     void setAyuda(const QString& tema) { ayuda_ = tema; }
     void setResultado(std::any resultado) { resultado_ = std::move(resultado); }
     void cerrarAlAbrir() { cerrarAlAbrir_ = true; }
+
+    /// Runs `accion`, which opens another screen, with this one out of the way. A screen its caller waits for
+    /// stays on screen under the other: hiding it would end the wait, and it would be gone, with whatever was
+    /// typed in it, when the other closes.
+    void apartarseMientras(const std::function<void()>& accion);
 
     void showEvent(QShowEvent* event) override;
     /// F1 opens the screen's page of help, wherever the focus is inside it.

@@ -156,27 +156,12 @@ bool FormLista::puedeCerrar()
     return true;
 }
 
-void FormLista::apartarse()
-{
-    // A list that makes its caller wait stays on screen under the card: hiding it would end its wait, and the
-    // list would be gone with the caller's answer when the card closes.
-    if (windowModality() == Qt::NonModal)
-        hide();
-}
-
-void FormLista::volver()
-{
-    if (isHidden())
-        show();
-}
-
 void FormLista::nuevo()
 {
     if (!ficha_ || !boton("cmd_nuevo")->isEnabled())
         return;
-    apartarse();
-    const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Nuevo, {}));
-    volver();
+    QString codigo;
+    apartarseMientras([&] { codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Nuevo, {})); });
     if (!codigo.isEmpty()) {
         refrescar();
         situar(codigo);
@@ -188,9 +173,9 @@ void FormLista::editar()
 {
     if (!ficha_ || !boton("cmd_editar")->isEnabled() || codigoActual().isEmpty())
         return;
-    apartarse();
-    const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha()));
-    volver();
+    QString codigo;
+    apartarseMientras(
+        [&] { codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha())); });
     refrescar();
     situar(codigo);
     rejilla_->setFocus();

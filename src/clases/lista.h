@@ -51,10 +51,6 @@ protected:
     /// Only Aceptar and Cancelar.
     void modoSeleccion();
 
-    /// Steps aside while a card opened from the list is at work, and comes back after it.
-    void apartarse();
-    void volver();
-
     /// The column that holds each row's code, when it is not `codigo`.
     void columnaClave(const QString& columna) { clave_ = columna; }
 

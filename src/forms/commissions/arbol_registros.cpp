@@ -248,9 +248,10 @@ void ArbolRegistros::nuevo()
         app.dialogos.error("Ha ocurrido un error y no es posible agregar un nuevo registro");
         return;
     }
-    hide();
-    const QString codigo = app.registro.abrir(app, Ficha{clase_->ficha}, {Accion::Nuevo, {}, encargo});
-    show();
+    QString codigo;
+    apartarseMientras([&] {
+        codigo = app.registro.abrir(app, Ficha{clase_->ficha}, {Accion::Nuevo, {}, encargo});
+    });
     if (!codigo.isEmpty()) {
         cargar();
         if (QTreeWidgetItem* nuevo = nodoDe(codigo); nuevo && nuevo->data(0, esRegistro).toBool()) {
@@ -263,9 +264,10 @@ void ArbolRegistros::nuevo()
 
 void ArbolRegistros::abrirFicha(Accion accion)
 {
-    hide();
-    (void)app.registro.abrir(app, Ficha{clase_->ficha}, {accion, registro_, encargoDe(arbol_->currentItem())});
-    show();
+    apartarseMientras([&] {
+        (void)app.registro.abrir(app, Ficha{clase_->ficha},
+                                 {accion, registro_, encargoDe(arbol_->currentItem())});
+    });
     arbol_->setFocus();
 }
 

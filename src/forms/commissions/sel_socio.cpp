@@ -148,16 +148,17 @@ void SelSocio::cambiarClase()
 
 void SelSocio::buscar()
 {
-    hide();
-    const QString elegido =
-        app.registro
-            .abrir(app, pantallas::buscarC,
-                   {socio_.apa ? QString("COLEGIADO") : QString("SOCIO"),
-                    peticion_.codigo.isEmpty() ? std::nullopt : std::optional<QString>(peticion_.codigo),
-                    socio_.apa ? QString("vrPersonalLista") : QString("vrOtrosSocLista")})
-            .left(5)
-            .trimmed();
-    show();
+    QString elegido;
+    apartarseMientras([&] {
+        elegido =
+            app.registro
+                .abrir(app, pantallas::buscarC,
+                       {socio_.apa ? QString("COLEGIADO") : QString("SOCIO"),
+                        peticion_.codigo.isEmpty() ? std::nullopt : std::optional<QString>(peticion_.codigo),
+                        socio_.apa ? QString("vrPersonalLista") : QString("vrOtrosSocLista")})
+                .left(5)
+                .trimmed();
+    });
     if (!elegido.isEmpty()) {
         const bool existe =
             socio_.apa ? app.db.exists(personal.codigo, elegido) : app.db.exists(otrossoc.codigo, elegido);

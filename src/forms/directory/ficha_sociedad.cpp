@@ -292,9 +292,9 @@ void FichaSociedad::verSocio()
     }
     const Record& s = socios_.at(lista_->currentRow());
     const Apertura ver{Accion::Ver, s[soc_apa.codigo]};
-    hide();
-    app.registro.abrir(app, s[soc_apa.apa] ? pantallas::fichaColegiado : pantallas::fichaSocio, ver);
-    show();
+    apartarseMientras([&] {
+        app.registro.abrir(app, s[soc_apa.apa] ? pantallas::fichaColegiado : pantallas::fichaSocio, ver);
+    });
 }
 
 bool FichaSociedad::reglas()

@@ -111,10 +111,11 @@ void BuscarF::nuevaFactura()
         return;
     }
     // A commission without documents yet: the card offers to make its first one.
-    apartarse();
-    const QString codigo =
-        app.registro.abrir(app, pantallas::fichaFactura, Apertura{Accion::Editar, {}, app.encargo.codigo});
-    volver();
+    QString codigo;
+    apartarseMientras([&] {
+        codigo =
+            app.registro.abrir(app, pantallas::fichaFactura, Apertura{Accion::Editar, {}, app.encargo.codigo});
+    });
     refrescar();
     situar(codigo);
 }

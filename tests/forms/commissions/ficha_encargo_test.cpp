@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -559,6 +560,23 @@ TEST_F(FichaEncargoTest, SurfacesAndVolumesAreGroupedAndCountsAreNot)
     EXPECT_EQ(texto(encargos.volumen), "5.400");
     EXPECT_EQ(texto(encargos.su_s_rasan), "1.400");
     EXPECT_EQ(texto(encargos.num_vivie), "12");
+}
+
+// Seeing a member from a card that makes its caller wait leaves the card open: hiding it would end the wait.
+TEST_F(FichaEncargoTest, SeeingAMemberFromACardTheCallerWaitsForKeepsTheCardOpen)
+{
+    bool cerradaAqui = false;
+    alAbrirse([&](QWidget& ventana) {
+        auto& ficha = dynamic_cast<FichaEncargo&>(ventana);
+        alAbrirse([](QWidget& miembro) { dynamic_cast<Formulario&>(miembro).terminar(); });
+        ficha.verLinea(FichaEncargo::Colegiados);
+        QTimer::singleShot(100, &ficha, [&] {
+            cerradaAqui = true;
+            ficha.terminar();
+        });
+    });
+    app.registro.abrir(app, pantallas::fichaEncargo, Apertura{Accion::Editar, "00001"});
+    EXPECT_TRUE(cerradaAqui);
 }
 
 } // namespace

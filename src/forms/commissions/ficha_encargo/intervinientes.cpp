@@ -332,10 +332,10 @@ void FichaEncargo::lineaColegiado(int operacion)
         }
         const Record& linea = colegiados_.current();
         // The commission card steps aside while the member's or the company's card is open.
-        hide();
-        app.registro.abrir(app, sociedad ? pantallas::fichaSociedad : pantallas::fichaColegiado,
-                           {Accion::Ver, sociedad ? linea[enc_apas.soc_id] : linea[enc_apas.col_id]});
-        show();
+        apartarseMientras([&] {
+            app.registro.abrir(app, sociedad ? pantallas::fichaSociedad : pantallas::fichaColegiado,
+                               {Accion::Ver, sociedad ? linea[enc_apas.soc_id] : linea[enc_apas.col_id]});
+        });
         return;
     }
     rellenarAseguradoras();
