@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -59,6 +60,21 @@ private:
     QProgressDialog ventana_;
 };
 
+/// Swallows Esc, for a question that Esc must not answer.
+class SinEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride) &&
+            static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
 } // namespace
 
 Respuesta DialogosQt::mostrar(const Mensaje& mensaje)
@@ -77,6 +93,13 @@ Respuesta DialogosQt::mostrar(const Mensaje& mensaje)
             caja.setDefaultButton(boton);
         if (respuesta == Respuesta::Cancelar || (respuesta == Respuesta::No && todos.size() == 2))
             caja.setEscapeButton(boton);
+    }
+    // Esc answers "No" only where "No" is the proposed answer. Where "Sí" is, as in "¿Desea grabar los
+    // cambios realizados?", a "No" would throw away the user's work: Esc and the close box do nothing there.
+    const Respuesta propuesta = mensaje.porDefecto.value_or(todos.front().first);
+    if (mensaje.botones == Botones::SiNo && propuesta == Respuesta::Si) {
+        caja.installEventFilter(new SinEscape(&caja));
+        caja.setWindowFlags((caja.windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
     }
     if (todos.size() == 1)
         caja.setEscapeButton(caja.defaultButton());
