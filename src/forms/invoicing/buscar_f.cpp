@@ -17,21 +17,37 @@ const View* vistaDe(const QString& nombre)
     return nullptr;
 }
 
-std::vector<Columna> columnas(Contexto& app, const QString& vista)
+std::vector<Columna> columnas(Contexto& app, const pantallas::PeticionFacturas& peticion)
 {
+    const QString& vista = peticion.vista;
     const bool fiscal = vista.compare("vrfacturasfiscal", Qt::CaseInsensitive) == 0;
     const NumberFormat numeros = app.ajustes.numeros();
+    const auto importe = [numeros](const Record& r) {
+        return numeros.format(r.value(u"total").toNumber(), 2).rightJustified(14);
+    };
+    // The picker of one commission's documents, as the invoice card opens it: each with its type named.
+    if (peticion.seleccion && vista.compare("vrencargo_facturas", Qt::CaseInsensitive) == 0)
+        return {
+            {"Nº de Orden", "orden", 10},
+            {"Total Factura", {}, 14, importe},
+            {"Moneda", "moneda", 6},
+            {"Tipo",
+             {},
+             17,
+             [](const Record& r) {
+                 const QString tipo = r.value(u"tipo").toText().trimmed();
+                 return tipo == "1"   ? QString("Propuesta de minuta")
+                        : tipo == "2" ? QString("Factura")
+                        : tipo == "3" ? QString("Factura proforma")
+                                      : QString();
+             }},
+        };
     auto marca = [](const char* tipo) {
         return [tipo](const Record& r) { return r.value(u"tipo").toText() == tipo ? QString("✔") : QString(); };
     };
     return {
         {fiscal ? "Nº Factura" : "Nº Orden", fiscal ? "ordfiscal" : "orden", 10},
-        {"Importe",
-         {},
-         14,
-         [numeros](const Record& r) {
-             return numeros.format(r.value(u"total").toNumber(), 2).rightJustified(14);
-         }},
+        {"Importe", {}, 14, importe},
         {"Moneda", "moneda", 6},
         {"Propuesta", {}, 9, marca("1")},
         {"Factura", {}, 7, marca("2")},
@@ -54,7 +70,7 @@ QString tituloDe(const pantallas::PeticionFacturas& p)
 } // namespace
 
 BuscarF::BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion)
-    : FormLista(app, columnas(app, peticion.vista)), peticion_(peticion)
+    : FormLista(app, columnas(app, peticion)), peticion_(peticion)
 {
     setObjectName("buscar_f");
     setAyuda("Gestión de Facturas y Minutas");

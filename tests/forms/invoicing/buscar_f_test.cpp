@@ -60,5 +60,20 @@ TEST_F(BuscarFTest, VerLetsAnOpenCardAskAboutItsChanges)
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas], "Pendiente de revisar");
 }
 
+// The invoice card's picker of a commission's documents names each one's type.
+TEST_F(BuscarFTest, ThePickerOfACommissionsDocumentsNamesTheirTypes)
+{
+    auto lista = abrir(pantallas::listaFacturas,
+                       {.encargo = "00001", .titulo = "Seleccionar Factura del Encargo actual"});
+    auto& buscar = dynamic_cast<BuscarF&>(*lista);
+    ASSERT_EQ(buscar.modelo().columnCount(), 4);
+    EXPECT_EQ(buscar.modelo().columna(0).titulo, "Nº de Orden");
+    EXPECT_EQ(buscar.modelo().columna(1).titulo, "Total Factura");
+    ASSERT_GE(buscar.modelo().rowCount(), 1);
+    EXPECT_EQ(buscar.modelo().texto(0, 3), "Factura");
+    buscar.aceptar();
+    EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "2024/00001");
+}
+
 } // namespace
 } // namespace tavorix::test
