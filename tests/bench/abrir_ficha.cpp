@@ -43,8 +43,7 @@ struct Practica {
         for (const char* sql :
              {"INSERT INTO enc_clie (codigo, cliente_id, p_nombre, porc_par) VALUES (?, ?, ?, 50)",
               "INSERT INTO enc_prom (codigo, cliente_id, p_nombre, porc_par) VALUES (?, ?, ?, 50)",
-              "INSERT INTO enc_apas (codigo, col_id, col_nombre, porc_par, apa_soc) "
-              "VALUES (?, ?, ?, 50, 'F')",
+              "INSERT INTO enc_apas (codigo, col_id, col_nombre, porc_par, apa_soc) VALUES (?, ?, ?, 50, 'F')",
               "INSERT INTO enc_proy (codigo, tecnico_id, nombre) VALUES (?, ?, ?)",
               "INSERT INTO enc_dire (codigo, tecnico_id, nombre) VALUES (?, ?, ?)"}) {
             sqlite3_stmt* sentencia = nullptr;

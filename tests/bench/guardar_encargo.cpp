@@ -72,6 +72,7 @@ int main()
                                           &vrencargo_proy};
     Cursor encargo(app.db, vrencargos);
     std::vector<std::unique_ptr<Cursor>> participantes;
+    participantes.reserve(listas.size());
     for (const View* vista : listas)
         participantes.push_back(std::make_unique<Cursor>(app.db, *vista));
 
@@ -101,6 +102,7 @@ int main()
     const std::vector<const Table*> tablas{&enc_apas, &enc_clie, &enc_prom, &enc_dire, &enc_proy};
     sqlite3_stmt* cabecera = insercion(db, encargos);
     std::vector<sqlite3_stmt*> lineas;
+    lineas.reserve(tablas.size());
     for (const Table* tabla : tablas)
         lineas.push_back(insercion(db, *tabla));
     const double floor = bench::medir(

@@ -2,6 +2,8 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
+
 namespace tavorix::test {
 namespace {
 

@@ -2,6 +2,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QTabWidget>
 
 namespace tavorix::test {

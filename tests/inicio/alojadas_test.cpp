@@ -1,6 +1,7 @@
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 

@@ -5,6 +5,7 @@
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QMenuBar>

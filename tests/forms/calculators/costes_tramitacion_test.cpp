@@ -8,6 +8,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 

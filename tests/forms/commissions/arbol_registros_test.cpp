@@ -31,7 +31,7 @@ protected:
         });
     }
 
-    std::unique_ptr<ArbolRegistros> abrirArbol(pantallas::PeticionArbol peticion)
+    std::unique_ptr<ArbolRegistros> abrirArbol(const pantallas::PeticionArbol& peticion)
     {
         return std::unique_ptr<ArbolRegistros>(
             static_cast<ArbolRegistros*>(abrir(pantallas::buscarL, peticion).release()));

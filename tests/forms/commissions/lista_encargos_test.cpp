@@ -37,7 +37,7 @@ protected:
                            });
     }
 
-    std::unique_ptr<ListaEncargos> abrirLista(pantallas::PeticionListaEncargos peticion = {})
+    std::unique_ptr<ListaEncargos> abrirLista(const pantallas::PeticionListaEncargos& peticion = {})
     {
         std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarEnc, peticion);
         return std::unique_ptr<ListaEncargos>(static_cast<ListaEncargos*>(formulario.release()));

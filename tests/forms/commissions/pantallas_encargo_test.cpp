@@ -6,8 +6,10 @@
 #include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -24,7 +24,7 @@ protected:
         app.ajustes._nombrecol = "DORVENTAL";
     }
 
-    std::unique_ptr<BuscarCodigoPostal> buscar(pantallas::PeticionCodigoPostal peticion)
+    std::unique_ptr<BuscarCodigoPostal> buscar(const pantallas::PeticionCodigoPostal& peticion)
     {
         auto formulario = abrir(pantallas::buscarcp, peticion);
         return std::unique_ptr<BuscarCodigoPostal>(dynamic_cast<BuscarCodigoPostal*>(formulario.release()));

@@ -12,7 +12,7 @@ namespace {
 
 class BuscarDirectorioTest : public ConPantallas {
 protected:
-    std::unique_ptr<FormLista> abrirLista(pantallas::PeticionDirectorio peticion)
+    std::unique_ptr<FormLista> abrirLista(const pantallas::PeticionDirectorio& peticion)
     {
         std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarC, peticion);
         return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
@@ -107,7 +107,7 @@ namespace {
 
 class BuscarEncargosTest : public ConPantallas {
 protected:
-    std::unique_ptr<FormLista> abrirLista(pantallas::PeticionDirectorio peticion)
+    std::unique_ptr<FormLista> abrirLista(const pantallas::PeticionDirectorio& peticion)
     {
         std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarC, peticion);
         return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));

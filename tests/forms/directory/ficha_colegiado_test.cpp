@@ -13,7 +13,7 @@ namespace {
 
 class FichaColegiadoTest : public ConPantallas {
 protected:
-    std::unique_ptr<FichaColegiado> abrirColegiado(Apertura apertura)
+    std::unique_ptr<FichaColegiado> abrirColegiado(const Apertura& apertura)
     {
         return abrirFicha<FichaColegiado>(pantallas::fichaColegiado, apertura);
     }

@@ -11,7 +11,7 @@ namespace {
 
 class FichaSociedadTest : public ConPantallas {
 protected:
-    std::unique_ptr<FichaSociedad> abrirSociedad(Apertura apertura)
+    std::unique_ptr<FichaSociedad> abrirSociedad(const Apertura& apertura)
     {
         return abrirFicha<FichaSociedad>(pantallas::fichaSociedad, apertura);
     }

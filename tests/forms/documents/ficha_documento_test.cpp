@@ -304,7 +304,7 @@ TEST_F(FichaDocumentoTest, EveryModelIsMadeStoredReopenedUnchangedAndPrinted)
         }
         const Records guardados = app.db.select(documen, where(documen.cod_expte, "00001"));
         ASSERT_EQ(guardados.size(), 1u);
-        const Record guardado = guardados.front();
+        const Record& guardado = guardados.front();
         EXPECT_EQ(guardado[documen.concepto].trimmed(), modelo.concepto.trimmed());
         const QString codigo = guardado[documen.cod_hoja];
 

@@ -4,6 +4,7 @@
 #include "forms/invoicing/resu_ver.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QHeaderView>
 
 namespace tavorix::test {

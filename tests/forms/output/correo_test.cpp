@@ -4,6 +4,7 @@
 #include "forms/output/form_correo.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,7 +30,7 @@ void marcar(QCheckBox* casilla)
 
 class FormCorreoTest : public ConPantallas {
 protected:
-    std::unique_ptr<FormCorreo> abrirCorreo(const PeticionCorreo& peticion, Status respuesta = {})
+    std::unique_ptr<FormCorreo> abrirCorreo(const PeticionCorreo& peticion, const Status& respuesta = {})
     {
         Enviadores e;
         e.escritorio = [this, respuesta](const mail::Message& m) {

@@ -4,6 +4,7 @@
 #include "platform/report/previewer.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>

@@ -5,6 +5,7 @@
 #include "prgs/database/tablas/catalogos.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QToolButton>

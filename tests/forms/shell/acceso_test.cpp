@@ -7,6 +7,7 @@
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>

@@ -65,7 +65,7 @@ TEST(Ayuda, CadaTemaQueNombraUnaPantallaTieneSuPagina)
 
 /// The practice's folder holds the help pages, as an installed one does.
 class Ayuda_ : public ConPantallas {
-protected:
+public:
     ~Ayuda_() override
     {
         for (QWidget* ventana : QApplication::topLevelWidgets())
@@ -73,6 +73,7 @@ protected:
                 delete ventana;
     }
 
+protected:
     static std::vector<VisorAyuda*> visores()
     {
         std::vector<VisorAyuda*> abiertos;

@@ -23,14 +23,12 @@ protected:
     }
 
     template <class Screen>
-    std::unique_ptr<Screen> abrirFicha(Ficha pantalla, Apertura apertura)
+    std::unique_ptr<Screen> abrirFicha(Ficha pantalla, const Apertura& apertura)
     {
         std::unique_ptr<Formulario> formulario = abrir(pantalla, apertura);
-        auto* ficha = dynamic_cast<Screen*>(formulario.get());
-        if (!ficha)
+        if (!dynamic_cast<Screen*>(formulario.get()))
             return nullptr;
-        formulario.release();
-        return std::unique_ptr<Screen>(ficha);
+        return std::unique_ptr<Screen>(static_cast<Screen*>(formulario.release()));
     }
 
     QTemporaryDir carpeta;
