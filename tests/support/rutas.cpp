@@ -11,7 +11,7 @@ QString sourcePath(const QString& relative)
 
 QString outputFolder(const QString& name)
 {
-    const QString path = sourcePath("build/" + name);
+    QString path = sourcePath("build/" + name);
     QDir().mkpath(path);
     return path;
 }

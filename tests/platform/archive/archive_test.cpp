@@ -48,7 +48,7 @@ protected:
     // Runs python3 to write an archive as a hostile or careless program would.
     QString zipAMano(const QString& nombre, const QString& guion)
     {
-        const QString ruta = carpeta.filePath(nombre);
+        QString ruta = carpeta.filePath(nombre);
         QProcess python;
         python.start("/usr/bin/python3",
                      {"-c",

@@ -9,7 +9,7 @@ namespace {
 /// A stand-in for the desktop's composer that notes its arguments, one a line, and ends with a given code.
 QString standIn(const QTemporaryDir& dir, int code)
 {
-    const QString path = dir.filePath(QString("componer%1").arg(code));
+    QString path = dir.filePath(QString("componer%1").arg(code));
     QFile script(path);
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\nexit %2\n")

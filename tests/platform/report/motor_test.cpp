@@ -3,6 +3,7 @@
 #include "support/prueba.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace tavorix::report {
 namespace {

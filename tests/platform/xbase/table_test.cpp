@@ -71,7 +71,7 @@ TEST_F(TablaXbase, RefusesDamagedAndHostileFilesWithAReason)
     const QString ruta = escribir("vfp");
     const QByteArray tabla = bytes(ruta);
     const QByteArray memo = bytes(QString(ruta).replace(".dbf", ".fpt"));
-    const auto cambiado = [](QByteArray datos, int desde, QByteArray por) {
+    const auto cambiado = [](QByteArray datos, int desde, const QByteArray& por) {
         return datos.replace(desde, por.size(), por);
     };
     const int primerRegistro = uchar(tabla[8]) | uchar(tabla[9]) << 8;

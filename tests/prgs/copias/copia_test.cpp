@@ -10,6 +10,7 @@
 #include "support/rutas.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -50,7 +51,7 @@ protected:
 
     QString copiar(Tipo tipo)
     {
-        const QString ruta = app.carpetas.ruta("Backup/" + copias::nombrePropuesto(app.hoy(), tipo));
+        QString ruta = app.carpetas.ruta("Backup/" + copias::nombrePropuesto(app.hoy(), tipo));
         guion.espera("Copia de seguridad finalizada.");
         EXPECT_TRUE(copias::realizarCopia(app, {ruta, tipo, copias::titulosDeCopia(app)}));
         return ruta;
@@ -173,7 +174,7 @@ TEST_F(Copias, ADamagedOrForeignArchiveChangesNothing)
         std::vector<archive::Entry> entradas;
         for (const QString& archivo : dentro)
             entradas.push_back({archivo, app.carpetas.ruta("otra/" + archivo)});
-        const QString ruta = app.carpetas.ruta("otra/" + nombre);
+        QString ruta = app.carpetas.ruta("otra/" + nombre);
         archive::write(archive::Format::Zip, ruta, entradas).require();
         return ruta;
     };

@@ -7,6 +7,7 @@
 #include "support/tablas_dbf.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 namespace tavorix::test {

@@ -28,6 +28,7 @@ protected:
 TEST_F(Puestos, EightStoringAtOnceNeverShareACode)
 {
     std::vector<std::unique_ptr<QProcess>> puestos;
+    puestos.reserve(8);
     for (int cual = 0; cual < 8; ++cual)
         puestos.push_back(arrancar(250, 1));
     for (const auto& puesto : puestos) {

@@ -20,8 +20,11 @@ protected:
         app.reloj.stopAt({2024, 3, 15});
         qunsetenv("TAVORIX_REFERENCIA");
     }
+
+public:
     ~Referencia() override { qunsetenv("TAVORIX_REFERENCIA"); }
 
+protected:
     void ofrecer(const QString& nombre, const QByteArray& contenido)
     {
         qputenv("TAVORIX_REFERENCIA", externa.path().toUtf8());

@@ -20,7 +20,11 @@ protected:
         CursorRemoto::desconectar();
         cargarMuestra(app);
     }
+
+public:
     ~Remotas() override { CursorRemoto::desconectar(); }
+
+protected:
 };
 
 TEST_F(Remotas, TheLocalEngineReadsTheContainerOverOneSharedConnection)
@@ -129,7 +133,7 @@ private:
         direccion.sin_family = AF_INET;
         direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t largo = sizeof direccion;
-        bind(enchufe, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
+        (void)bind(enchufe, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
         getsockname(enchufe, reinterpret_cast<sockaddr*>(&direccion), &largo);
         close(enchufe);
         return ntohs(direccion.sin_port);

@@ -55,6 +55,7 @@ TEST_F(CodigosPostalesTest, ANameIsFoundByContainmentInCodeOrderAndPercentOrQuot
 {
     const auto halladas = localidadesConNombre(app.db, "AL");
     std::vector<QString> codigos;
+    codigos.reserve(halladas.size());
     for (const auto& l : halladas)
         codigos.push_back(l.cp);
     EXPECT_EQ(codigos, (std::vector<QString>{"37008", "37185", "37800"}));

@@ -2,6 +2,8 @@
 
 #include "support/prueba.h"
 
+#include <QStringList>
+
 namespace tavorix::test {
 namespace {
 

@@ -16,7 +16,7 @@ protected:
     }
 
     /// Stand-ins that keep what they were given.
-    Enviadores enviadores(Status respuesta = {})
+    Enviadores enviadores(const Status& respuesta = {})
     {
         Enviadores e;
         e.smtp = [this, respuesta](const mail::SmtpServer& s, const mail::Message& m) {

@@ -21,7 +21,7 @@ TEST(Peticion, CopiasDeLosCuatroEjemplares)
 
 TEST(Peticion, SalidasQueOfreceLaMascara)
 {
-    auto ofrecidas = [](std::optional<QString> mascara) {
+    auto ofrecidas = [](const std::optional<QString>& mascara) {
         QString texto;
         for (bool s : salidasDe(mascara))
             texto += s ? '1' : '0';

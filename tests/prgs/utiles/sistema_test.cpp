@@ -12,11 +12,11 @@ TEST(Sistema, ReportGivesSizesInTheUnitsItPrints)
     datos.equipo.processor = "x86_64";
     datos.equipo.screenWidth = 1366;
     datos.equipo.screenHeight = 768;
-    datos.equipo.physicalMemory = 8 * 1024 * 1024 * qint64(1024); // 8 GiB
-    datos.equipo.availableMemory = 3 * 1024 * qint64(1024);
+    datos.equipo.physicalMemory = qint64(8) * 1024 * 1024 * 1024; // 8 GiB
+    datos.equipo.availableMemory = qint64(3) * 1024 * 1024;
     datos.unidad.root = "/";
-    datos.unidad.bytesTotal = 100 * 1024 * 1024 * qint64(1024);
-    datos.unidad.bytesFree = 25 * 1024 * 1024 * qint64(1024);
+    datos.unidad.bytesTotal = qint64(100) * 1024 * 1024 * 1024;
+    datos.unidad.bytesFree = qint64(25) * 1024 * 1024 * 1024;
     const NumberFormat numeros{",", "."};
     const QStringList lineas = informeSistema(datos, numeros).split("\r\n");
     EXPECT_EQ(lineas, QStringList({
