@@ -50,25 +50,8 @@ FactVer::FactVer(Contexto& app)
     QHBoxLayout* filtros = filaDeFiltros(
         {{"Ejercicio", ejercicio_}, {"Colegiado", colegiados_}, {"Tipo", tipo_}, {"Moneda", moneda_}});
     filtros->addStretch(1);
-    // The grid's eight columns share its width equally: the label takes the first three, each total stands
-    // under its column, and the currency's column has none.
-    auto* pie = new QHBoxLayout;
-    pie->setSpacing(2);
-    pie->setContentsMargins(rejilla_->frameWidth(), 0, rejilla_->frameWidth(), 0);
-    auto* rotulo = new QLabel("TOTALES");
-    rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    pie->addWidget(rotulo, 3);
-    for (const char* nombre : {"t_base", "t_iva", "t_irpf", "t_total"}) {
-        auto* caja = new QLineEdit;
-        caja->setObjectName(nombre);
-        caja->setReadOnly(true);
-        caja->setAlignment(Qt::AlignRight);
-        caja->setMinimumWidth(0);
-        caja->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        totales_.push_back(caja);
-        pie->addWidget(caja, 1);
-    }
-    pie->addStretch(1);
+    auto [pie, totales] = pieDeTotales(rejilla_, 3, {"t_base", "t_iva", "t_irpf", "t_total"});
+    totales_ = std::move(totales);
     auto* botones = new QHBoxLayout;
     const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
     ver->setToolTip("Ver ");

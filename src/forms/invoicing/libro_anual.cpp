@@ -67,6 +67,27 @@ std::vector<QLineEdit*> cajasDeTotales(QHBoxLayout* fila, std::initializer_list<
     return cajas;
 }
 
+PieDeTotales pieDeTotales(QTableWidget* rejilla, int primera, std::initializer_list<const char*> nombres)
+{
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(0);
+    auto* rotulo = new QLabel("TOTALES");
+    fila->addWidget(rotulo);
+    std::vector<QLineEdit*> cajas = cajasDeTotales(fila, nombres);
+    fila->addStretch(1);
+    const auto alinear = [rejilla, rotulo, primera, cajas] {
+        int antes = rejilla->frameWidth();
+        for (int c = 0; c < primera; ++c)
+            antes += rejilla->columnWidth(c);
+        rotulo->setFixedWidth(antes);
+        for (int i = 0; i < int(cajas.size()); ++i)
+            cajas[i]->setFixedWidth(rejilla->columnWidth(primera + i));
+    };
+    QObject::connect(rejilla->horizontalHeader(), &QHeaderView::sectionResized, rotulo, alinear);
+    alinear();
+    return {fila, std::move(cajas)};
+}
+
 BotonesLibro botonesDelLibro()
 {
     BotonesLibro botones{new QPushButton(QIcon::fromTheme("document-preview"), "&Ver"),

@@ -36,6 +36,14 @@ QHBoxLayout* filaDeFiltros(std::initializer_list<std::pair<const char*, QWidget*
 /// Read-only boxes for amounts, right-aligned, added to `fila` in this order.
 std::vector<QLineEdit*> cajasDeTotales(QHBoxLayout* fila, std::initializer_list<const char*> nombres);
 
+/// "TOTALES" under the grid's first columns and a total box under each of the columns from `primera` on, in
+/// this order, kept under their columns whatever width the columns take.
+struct PieDeTotales {
+    QHBoxLayout* fila;
+    std::vector<QLineEdit*> cajas;
+};
+PieDeTotales pieDeTotales(QTableWidget* rejilla, int primera, std::initializer_list<const char*> nombres);
+
 struct BotonesLibro {
     QPushButton* ver;
     QPushButton* imprimir;

@@ -54,21 +54,9 @@ ResuVer::ResuVer(Contexto& app)
     filtros->addWidget(codigo_);
     filtros->addWidget(elegir);
     filtros->addStretch(1);
-    // Each total stands under the column it adds up, whatever width the columns take.
-    auto* pie = new QHBoxLayout;
-    pie->setSpacing(0);
-    auto* rotulo = new QLabel("TOTALES");
-    pie->addWidget(rotulo);
-    totales_ =
-        cajasDeTotales(pie, {"t_honorarios", "t_cuota_i_p", "t_desplazam", "t_cuota_vis", "t_cuota_src"});
-    pie->addStretch(1);
-    const auto alinear = [this, rotulo] {
-        rotulo->setFixedWidth(rejilla_->frameWidth() + rejilla_->columnWidth(0));
-        for (int i = 0; i < int(totales_.size()); ++i)
-            totales_[i]->setFixedWidth(rejilla_->columnWidth(i + 1));
-    };
-    connect(rejilla_->horizontalHeader(), &QHeaderView::sectionResized, this, alinear);
-    alinear();
+    auto [pie, totales] =
+        pieDeTotales(rejilla_, 1, {"t_honorarios", "t_cuota_i_p", "t_desplazam", "t_cuota_vis", "t_cuota_src"});
+    totales_ = std::move(totales);
     auto* botones = new QHBoxLayout;
     const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
     botones->addWidget(ver);
