@@ -14,21 +14,12 @@
 
 namespace tavorix {
 
-FactBan::FactBan(Contexto& app)
-    : Formulario(app),
-      monedas_(leerMonedas(app.db)),
-      ejercicio_(new QSpinBox),
-      colegiados_(new QComboBox),
-      banco_(new QComboBox),
-      moneda_(new QComboBox),
-      rejilla_(new QTableWidget(0, 6))
+FactBan::FactBan(Contexto& app) : LibroAnual(app, 6), banco_(new QComboBox)
 {
     setObjectName("fact_ban");
     setWindowTitle("Estado de Ingresos");
     setAyuda("Control de Ingresos");
-    setResultado(SinDatos{});
 
-    prepararFiltros(app, ejercicio_, colegiados_, moneda_, monedas_);
     std::vector<CuentaBanco> cuentas;
     for (const Record& b : app.db.select(bancos, Filter().orderBy(bancos.c_entidad)))
         cuentas.push_back({b[bancos.c_entidad], b[bancos.cc]});
@@ -63,12 +54,14 @@ FactBan::FactBan(Contexto& app)
     connect(ver, &QPushButton::clicked, this, &FactBan::verFactura);
     connect(imprimirBoton, &QPushButton::clicked, this, &FactBan::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
-    connect(ejercicio_, &QSpinBox::valueChanged, this, [this] {
-        delAnio_ = filasLibro(this->app.db, ejercicio_->value());
-        filtrar();
-    });
+    connect(ejercicio_, &QSpinBox::valueChanged, this, &FactBan::releer);
     for (QComboBox* combo : {colegiados_, banco_, moneda_})
         connect(combo, &QComboBox::currentIndexChanged, this, &FactBan::filtrar);
+    releer();
+}
+
+void FactBan::releer()
+{
     delAnio_ = filasLibro(app.db, ejercicio_->value());
     filtrar();
 }

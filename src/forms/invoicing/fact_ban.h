@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clases/formulario.h"
+#include "forms/invoicing/libro_anual.h"
 #include "prgs/facturas/libros.h"
 
 #include <QComboBox>
@@ -12,33 +12,25 @@ namespace tavorix {
 
 /// The income of a year: the documents of a member, or of all, by how they were paid and into which
 /// account, with their total in the currency chosen. It writes nothing.
-class FactBan : public Formulario {
+class FactBan : public LibroAnual {
     Q_OBJECT
 
 public:
     explicit FactBan(Contexto& app);
 
-    QSpinBox* ejercicio() const { return ejercicio_; }
-    QComboBox* colegiados() const { return colegiados_; }
     QComboBox* banco() const { return banco_; }
-    QTableWidget* rejilla() const { return rejilla_; }
     QString total() const { return total_->text(); }
 
+    void releer() override;
     void filtrar();
     void verFactura();
-    bool puedeImprimir() const override { return true; }
     void imprimir() override;
 
 private:
-    std::vector<Divisa> monedas_;
     std::vector<EntradaCobro> entradas_;
     std::vector<FilaLibro> delAnio_;
     std::vector<FilaLibro> mostradas_;
-    QSpinBox* ejercicio_;
-    QComboBox* colegiados_;
     QComboBox* banco_;
-    QComboBox* moneda_;
-    QTableWidget* rejilla_;
     QLineEdit* total_;
 };
 

@@ -15,21 +15,12 @@
 
 namespace tavorix {
 
-FactVer::FactVer(Contexto& app)
-    : Formulario(app),
-      monedas_(leerMonedas(app.db)),
-      ejercicio_(new QSpinBox),
-      colegiados_(new QComboBox),
-      tipo_(new QComboBox),
-      moneda_(new QComboBox),
-      rejilla_(new QTableWidget(0, 8))
+FactVer::FactVer(Contexto& app) : LibroAnual(app, 8), tipo_(new QComboBox)
 {
     setObjectName("fact_ver");
     setWindowTitle("Propuestas de Minutas y Facturas  emitidas");
     setAyuda("Libro de Facturas y Propuestas de minutas");
-    setResultado(SinDatos{});
 
-    prepararFiltros(app, ejercicio_, colegiados_, moneda_, monedas_);
     tipo_->setObjectName("ComboTipo");
     tipo_->addItem("Propuesta Minuta", "1");
     tipo_->addItem("Factura", "2");
@@ -72,14 +63,6 @@ FactVer::FactVer(Contexto& app)
     for (QComboBox* lista : {colegiados_, tipo_, moneda_})
         connect(lista, &QComboBox::currentIndexChanged, this, &FactVer::filtrar);
     releer();
-}
-
-bool FactVer::event(QEvent* evento)
-{
-    // Coming back from the invoice card or the print dialog shows what was saved meanwhile.
-    if (evento->type() == QEvent::WindowActivate)
-        releer();
-    return Formulario::event(evento);
 }
 
 void FactVer::releer()

@@ -4,6 +4,7 @@
 #include "clases/registro.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,26 @@
 #include <QTableWidget>
 
 namespace tavorix {
+
+LibroAnual::LibroAnual(Contexto& app, int columnas)
+    : Formulario(app),
+      monedas_(leerMonedas(app.db)),
+      ejercicio_(new QSpinBox),
+      colegiados_(new QComboBox),
+      moneda_(new QComboBox),
+      rejilla_(new QTableWidget(0, columnas))
+{
+    setResultado(SinDatos{});
+    prepararFiltros(app, ejercicio_, colegiados_, moneda_, monedas_);
+}
+
+bool LibroAnual::event(QEvent* evento)
+{
+    // Coming back from a card or the print dialog shows what was saved meanwhile.
+    if (evento->type() == QEvent::WindowActivate)
+        releer();
+    return Formulario::event(evento);
+}
 
 void prepararFiltros(Contexto& app, QSpinBox* ejercicio, QComboBox* colegiados, QComboBox* moneda,
                      const std::vector<Divisa>& monedas)

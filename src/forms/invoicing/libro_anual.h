@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/contexto.h"
+#include "clases/formulario.h"
 #include "prgs/facturas/libros.h"
 #include "prgs/facturas/monedas.h"
 
@@ -22,6 +23,32 @@ namespace tavorix {
 
 // What the books of a year share: the issued documents, the income and the economic history each show a
 // year's rows for a member in a currency, in a grid that nobody edits, with totals and the same buttons.
+
+/// What each book is: the year, member and currency choices over a read-only grid, to print, read again
+/// whenever the user comes back to it from another screen, which may have changed its rows.
+class LibroAnual : public Formulario {
+    Q_OBJECT
+
+public:
+    QSpinBox* ejercicio() const { return ejercicio_; }
+    QComboBox* colegiados() const { return colegiados_; }
+    QComboBox* moneda() const { return moneda_; }
+    QTableWidget* rejilla() const { return rejilla_; }
+    bool puedeImprimir() const override { return true; }
+
+    /// Reads the year's rows again, then shows those the choices keep.
+    virtual void releer() = 0;
+
+protected:
+    LibroAnual(Contexto& app, int columnas);
+    bool event(QEvent* evento) override;
+
+    std::vector<Divisa> monedas_;
+    QSpinBox* ejercicio_;
+    QComboBox* colegiados_;
+    QComboBox* moneda_;
+    QTableWidget* rejilla_;
+};
 
 /// The year on this year, the members on the practice's own member, the currencies on the one in use.
 void prepararFiltros(Contexto& app, QSpinBox* ejercicio, QComboBox* colegiados, QComboBox* moneda,

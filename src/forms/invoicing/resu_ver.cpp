@@ -17,21 +17,12 @@
 namespace tavorix {
 
 ResuVer::ResuVer(Contexto& app)
-    : Formulario(app),
-      monedas_(leerMonedas(app.db)),
-      ejercicio_(new QSpinBox),
-      colegiados_(new QComboBox),
-      moneda_(new QComboBox),
-      seleccionar_(new QCheckBox("Seleccionar encargo")),
-      codigo_(new QLineEdit),
-      rejilla_(new QTableWidget(0, 8))
+    : LibroAnual(app, 8), seleccionar_(new QCheckBox("Seleccionar encargo")), codigo_(new QLineEdit)
 {
     setObjectName("resu_ver");
     setWindowTitle("Historial Económico");
     setAyuda("Historial Económico");
-    setResultado(SinDatos{});
 
-    prepararFiltros(app, ejercicio_, colegiados_, moneda_, monedas_);
     seleccionar_->setObjectName("expte");
     codigo_->setObjectName("CodExpte");
     codigo_->setMaxLength(5);
@@ -87,14 +78,6 @@ ResuVer::ResuVer(Contexto& app)
     for (QComboBox* combo : {colegiados_, moneda_})
         connect(combo, &QComboBox::currentIndexChanged, this, &ResuVer::filtrar);
     releer();
-}
-
-bool ResuVer::event(QEvent* evento)
-{
-    // Coming back from the commission viewer or from any other screen shows the commissions as they now are.
-    if (evento->type() == QEvent::WindowActivate)
-        releer();
-    return Formulario::event(evento);
 }
 
 void ResuVer::releer()
