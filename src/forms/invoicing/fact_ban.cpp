@@ -57,7 +57,8 @@ FactBan::FactBan(Contexto& app) : LibroAnual(app, 6), banco_(new QComboBox)
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactBan::releer);
     for (QComboBox* combo : {colegiados_, banco_, moneda_})
         connect(combo, &QComboBox::currentIndexChanged, this, &FactBan::filtrar);
-    releer();
+    // This class is the most derived one: its own reading is the one meant.
+    FactBan::releer();
 }
 
 void FactBan::releer()

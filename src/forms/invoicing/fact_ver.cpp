@@ -62,7 +62,8 @@ FactVer::FactVer(Contexto& app) : LibroAnual(app, 8), tipo_(new QComboBox)
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactVer::releer);
     for (QComboBox* lista : {colegiados_, tipo_, moneda_})
         connect(lista, &QComboBox::currentIndexChanged, this, &FactVer::filtrar);
-    releer();
+    // This class is the most derived one: its own reading is the one meant.
+    FactVer::releer();
 }
 
 void FactVer::releer()

@@ -77,7 +77,8 @@ ResuVer::ResuVer(Contexto& app)
     connect(ejercicio_, &QSpinBox::valueChanged, this, &ResuVer::releer);
     for (QComboBox* combo : {colegiados_, moneda_})
         connect(combo, &QComboBox::currentIndexChanged, this, &ResuVer::filtrar);
-    releer();
+    // This class is the most derived one: its own reading is the one meant.
+    ResuVer::releer();
 }
 
 void ResuVer::releer()
