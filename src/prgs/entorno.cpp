@@ -30,8 +30,26 @@ Entorno::Entorno(Dialogos& dialogos) : dialogos(dialogos), db(esquema())
     });
 }
 
+QString nombreDeDerecho(Derecho derecho)
+{
+    switch (derecho) {
+    case Derecho::Agregar: return "Añadir registros";
+    case Derecho::Editar: return "Modificar registros";
+    case Derecho::Borrar: return "Borrar registros";
+    case Derecho::Imprimir: return "Imprimir listados e informes";
+    case Derecho::Usuarios: return "Acceso al registro de usuarios";
+    case Derecho::Comandos: return "Ventana de comandos";
+    }
+    return {};
+}
+
 bool Entorno::puede(Derecho derecho) const
 {
+    // The exact name: a guest called after the maintainer with something more is not he.
+    if (derecho == Derecho::Comandos) {
+        const QString mantenedor = ajustes._usuariocomandos.trimmed().toUpper();
+        return !mantenedor.isEmpty() && usuario.identificado && usuario.id.trimmed().toUpper() == mantenedor;
+    }
     if (!ajustes._password)
         return true;
     switch (derecho) {
@@ -39,7 +57,19 @@ bool Entorno::puede(Derecho derecho) const
     case Derecho::Editar: return usuario._user_edit;
     case Derecho::Borrar: return usuario._user_del;
     case Derecho::Imprimir: return usuario._user_print;
+    case Derecho::Usuarios: return usuario.supervisor;
+    case Derecho::Comandos: break;
     }
+    return false;
+}
+
+bool Entorno::autorizar(Derecho derecho)
+{
+    if (puede(derecho))
+        return true;
+    dialogos.mostrar({"No dispone del privilegio de usuario \"" + nombreDeDerecho(derecho) +
+                          "\"\nConsulte con el administrador del Sistema",
+                      "Privilegios del usuario", Icono::Stop});
     return false;
 }
 

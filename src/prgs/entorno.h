@@ -19,7 +19,19 @@ struct Carpetas {
     QString temporal() const;
 };
 
-enum class Derecho { Agregar, Editar, Borrar, Imprimir };
+/// What a user may be allowed to do. The first five are the rights of his account; the command window is for
+/// the maintainer alone.
+enum class Derecho {
+    Agregar,
+    Editar,
+    Borrar,
+    Imprimir,
+    Usuarios, ///< the users register, the login setting, and whatever replaces or rewrites the whole data
+    Comandos, ///< the command window, which runs any SQL
+};
+
+/// The right as the users register names it, as "Modificar registros".
+QString nombreDeDerecho(Derecho derecho);
 
 struct Usuario {
     QString id = "INICIAR";
@@ -58,8 +70,13 @@ public:
 
     Date hoy() const { return reloj.today(); }
 
-    /// Without the login, everyone may do everything.
+    /// Whether the user may do it now. Without the login everyone may do everything, except run the command
+    /// window: that is only for the maintainer, once he has passed the login under his own name.
     bool puede(Derecho derecho) const;
+
+    /// As puede(), and when he may not, tells him which right he lacks. Every operation that needs a right
+    /// asks this before it changes anything, whichever path it was reached by.
+    [[nodiscard]] bool autorizar(Derecho derecho);
 };
 
 } // namespace tavorix

@@ -4,7 +4,6 @@
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/shell.h"
 #include "prgs/database/tablas/referencia.h"
-#include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/colegio.h"
 #include "prgs/utiles/web.h"
 #include "varios/entradas.h"
@@ -218,21 +217,8 @@ void BarraHerramientas::actualizar()
 void BarraHerramientas::cambiarColegio(const QString& nombre)
 {
     const QString actual = app_.ajustes._nombrecol.trimmed().toUpper();
-    std::optional<Record> fila;
-    if (!escritorio_.activa())
-        for (const Record& candidata : app_.db.select(vglobal))
-            if (QString(candidata[vglobal.colegio]).trimmed().toUpper() == nombre.trimmed().toUpper()) {
-                fila = candidata;
-                break;
-            }
-    if (!fila) {
+    if (escritorio_.activa() || !cambiarDeColegio(app_, nombre))
         colegio_->setCurrentIndex(colegio_->findText(actual));
-        return;
-    }
-    cargarColegio(app_.ajustes, *fila, false);
-    if (Status guardado = ajustes::guardar(app_); !guardado)
-        app_.dialogos.error(guardado.error().message);
-    app_.alCambiar();
 }
 
 } // namespace tavorix

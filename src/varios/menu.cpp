@@ -89,7 +89,8 @@ void archivo(std::vector<Opcion>& m)
     m.push_back(abreSinDatos(a + "/Importar datos &versión anterior",
                              "Importación datos de versión anterior de TAVORIX", "importar_datos", true)
                     .cuando(Cuando::SinFormulario)
-                    .icono("document-import"));
+                    .icono("document-import")
+                    .derecho(Derecho::Usuarios));
     m.push_back(separador(a));
     m.push_back(bar(a + "/&Imprimir...", "Imprimir Documento en edición",
                     [](Contexto&, Escritorio& e) { e.enPantalla(Escritorio::Comando::Imprimir); })
@@ -449,20 +450,24 @@ void varios(std::vector<Opcion>& m, const Contexto& app)
                     "Efectua la operación de eliminar definitivamente los registros borrados",
                     [](Contexto& a, Escritorio&) { (void)mantenimiento::compactar(a); })
                     .cuando(Cuando::SinFormulario)
-                    .icono("archive-remove"));
+                    .icono("archive-remove")
+                    .derecho(Derecho::Usuarios));
     m.push_back(bar(v + "/Reordenar ficheros", "Vuelve a reordenar las tablas de la Aplicación",
                     [](Contexto& a, Escritorio&) { (void)mantenimiento::reindexar(a); })
                     .cuando(Cuando::SinFormulario)
-                    .icono("view-sort"));
+                    .icono("view-sort")
+                    .derecho(Derecho::Usuarios));
     m.push_back(abreSinDatos(v + "/Generar indices",
                              "Se generan nuevamente los indices de las tablas de la Aplicación", "genindex",
                              true)
                     .cuando(Cuando::SinFormulario)
-                    .icono("view-refresh"));
+                    .icono("view-refresh")
+                    .derecho(Derecho::Usuarios));
     m.push_back(bar(v + "/Reconstruir Base de datos", "Se reconstruye la base de datos de la Aplicación",
                     [](Contexto& a, Escritorio&) { reconstruir(a); })
                     .cuando(Cuando::SinFormulario)
-                    .icono("tools-wizard"));
+                    .icono("tools-wizard")
+                    .derecho(Derecho::Usuarios));
     m.push_back(separador(v));
     m.push_back(abreSinDatos(v + "/Copias de Seguridad",
                              "Realiza la copia de Seguridad de los datos de la Aplicación", "backup_imagenes")
@@ -474,12 +479,12 @@ void varios(std::vector<Opcion>& m, const Contexto& app)
     m.push_back(abre(s + "/Registro de usuarios",
                      "Altas, modificaciones y bajas de usuarios permitidos para el uso de la Aplicación",
                      pantallas::usersLista, {}, true)
-                    .si([](const Contexto& a) { return !a.ajustes._password || a.usuario.supervisor; }));
-    // The maintainer's command window is for a user who has passed the login under the maintainer's name.
-    const QString mantenedor = app.ajustes._usuariocomandos.trimmed().toUpper();
-    if (!mantenedor.isEmpty() && app.usuario.identificado && app.usuario.id.toUpper().startsWith(mantenedor)) {
+                    .derecho(Derecho::Usuarios));
+    if (app.puede(Derecho::Comandos)) {
         m.push_back(separador(v));
-        m.push_back(abre(v + "/Ventana de comandos", {}, pantallas::comandos).cuando(Cuando::SinFormulario));
+        m.push_back(abre(v + "/Ventana de comandos", {}, pantallas::comandos)
+                        .cuando(Cuando::SinFormulario)
+                        .derecho(Derecho::Comandos));
     }
 }
 
@@ -500,8 +505,9 @@ void ayuda(std::vector<Opcion>& m)
     m.push_back(bar(a + "/Visitar Web del Colegio", {}, [](Contexto& app, Escritorio&) {
                     webCol(app);
                 }).icono("applications-internet"));
-    m.push_back(bar(a + "/Actualizaciones del programa", {},
-                    [](Contexto& app, Escritorio&) { visitaWeb(app, app.ajustes._web.trimmed()); }));
+    m.push_back(bar(a + "/Actualizaciones del programa", {}, [](Contexto& app, Escritorio&) {
+                    paginaDeActualizaciones(app);
+                }).derecho(Derecho::Usuarios));
     m.push_back(separador(a));
     m.push_back(
         abre(a + "/Acerca de ...", "Muestra la información sobre la Aplicación", pantallas::acercaDe, {}, true)

@@ -20,7 +20,12 @@ QString carpetaDeCapturas()
 // what the user sees on a new installation.
 class Pantallas : public ConPantallas {
 protected:
-    Pantallas() { cargarReferencia(app); }
+    Pantallas()
+    {
+        cargarReferencia(app);
+        // The maintainer, whom alone the command window opens for.
+        app.usuario = {.id = app.ajustes._usuariocomandos, .identificado = true};
+    }
 };
 
 // Each registered screen opens on the sample practice without an error, fits a small laptop's display, and

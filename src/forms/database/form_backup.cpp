@@ -107,6 +107,8 @@ FormBackup::FormBackup(Contexto& app)
 
     listas_->ofrecer(copias::titulosDeCopia(app));
     listas_->setEnabled(false); // the selection is not the user's to change
+    // A restore replaces the users as well: it is offered to whoever may keep them.
+    restaurar_->setEnabled(app.puede(Derecho::Usuarios));
     realizar_->setChecked(true);
     zip_->setChecked(true);
     elegirOperacion(false);

@@ -440,6 +440,8 @@ QWidget* Config::paginaPersonal()
                                    QString(fila[soc_prof.soc_nombre]).trimmed(),
                                QString(fila[soc_prof.codigo]));
     password_ = casilla(" Iniciar sesión con contraseña", app.ajustes._password, "password");
+    // While the login is on, only a user who keeps the users may switch it off.
+    password_->setEnabled(app.puede(Derecho::Usuarios));
     usuario_ = new QComboBox;
     usuario_->setObjectName("usuario");
     for (const Record& fila : app.db.select(users, Filter().orderBy(users.userid)))
@@ -853,6 +855,9 @@ std::optional<std::pair<QString, QString>> Config::impedimento(const Record& fil
 
 void Config::aceptar()
 {
+    // Saving changes the settings rows; switching the login off is for whoever keeps the users.
+    if (!app.autorizar(Derecho::Editar) || (!password_->isChecked() && !app.autorizar(Derecho::Usuarios)))
+        return;
     if (filas_.empty()) {
         terminar();
         return;

@@ -182,6 +182,8 @@ Comandos::Comandos(Contexto& app)
 {
     setObjectName("comandos");
     setWindowTitle("Ventana de comandos");
+    if (!app.autorizar(Derecho::Comandos))
+        cerrarAlAbrir();
     setWindowIcon(QIcon::fromTheme("utilities-terminal"));
     orden_->setObjectName("txtCommand");
     orden_->installEventFilter(this);

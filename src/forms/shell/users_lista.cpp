@@ -38,6 +38,8 @@ UsersLista::UsersLista(Contexto& app)
     setWindowTitle("Registro de Usuarios");
     setWindowIcon(QIcon::fromTheme("dialog-password"));
     setAyuda("Registro de usuarios");
+    if (!app.autorizar(Derecho::Usuarios))
+        cerrarAlAbrir();
     pagina("USUARIO",
            Form{Row{enlazar("Usuario", users.userid, new CajaTexto(20),
                             AlFoco{{}, [this] { return alDejarUsuario(); }})},

@@ -25,9 +25,10 @@ struct PeticionCopia {
 /// whole. Tells the user how it went; true when the copy was made.
 [[nodiscard]] bool realizarCopia(Entorno& app, const PeticionCopia& peticion);
 
-/// Puts the database and the pictures of an archive back. It needs sole use of the data, checks the
-/// archive's database before anything is replaced, and replaces the database whole or not at all. Asks
-/// and tells the user; true when the data were restored.
+/// Puts the database and the pictures of an archive back. It replaces the users too, so while the login is on
+/// it is for a user with access to the users register. It needs sole use of the data, checks the archive's
+/// database before anything is replaced, and replaces the database whole or not at all. Asks and tells the
+/// user; true when the data were restored.
 [[nodiscard]] bool restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo);
 
 } // namespace tavorix::copias

@@ -197,6 +197,8 @@ QString carpetaPropuesta(const QString& setup_anterior, const QString& programFi
 
 Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion)
 {
+    if (!app.autorizar(Derecho::Usuarios))
+        return Desde::SinPrivilegio;
     const QString carpeta = conBarra(instalacion);
     const QString datos = os::resolve(carpeta, "DATOS");
     const bool valida = QFileInfo(datos).isDir() ||

@@ -15,10 +15,11 @@ namespace tavorix::copias {
 /// one, or the usual place of the earlier installation.
 QString carpetaPropuesta(const QString& setup_anterior, const QString& programFiles);
 
-enum class Desde { CarpetaNoValida, MismaCarpeta, Hecho };
+enum class Desde { SinPrivilegio, CarpetaNoValida, MismaCarpeta, Hecho };
 
-/// The import form's Aceptar: checks the chosen installation folder and runs the import from its DATOS.
-/// Unless it says Hecho, the folder was refused and the form stays open.
+/// The import form's Aceptar: checks the user's right (while the login is on, access to the users register)
+/// and the chosen installation folder, and runs the import from its DATOS. Unless it says Hecho, nothing was
+/// imported and the form stays open.
 [[nodiscard]] Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion);
 
 } // namespace tavorix::copias

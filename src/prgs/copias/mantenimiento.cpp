@@ -58,6 +58,8 @@ QString conCuenta(const QString& texto, int cuenta)
 
 std::optional<int> compactar(Entorno& app)
 {
+    if (!app.autorizar(Derecho::Usuarios))
+        return std::nullopt;
     // Packing is of the whole file; each table marked for it is announced and counted.
     return recorrer(
         app,
@@ -68,6 +70,8 @@ std::optional<int> compactar(Entorno& app)
 
 std::optional<int> reindexar(Entorno& app)
 {
+    if (!app.autorizar(Derecho::Usuarios))
+        return std::nullopt;
     return recorrer(app,
                     {"Se dispone a reordenar los archivos de la Aplicación", "Reordenar archivos",
                      "Reordenando fichero: ", "Número de archivos reordenados: ",
@@ -85,6 +89,8 @@ QStringList titulosDeTablas(Entorno& app)
 
 std::optional<int> generarIndices(Entorno& app, const QStringList& titulos)
 {
+    if (!app.autorizar(Derecho::Usuarios))
+        return std::nullopt;
     const std::vector<copias::Archivo> filas = copias::leerArchivos(app.db);
     std::vector<std::pair<QString, QString>> indices; // table and tag, in stored order
     for (const Record& fila : app.db.select("SELECT tabla, etiqueta FROM indexar ORDER BY _id"))

@@ -3,7 +3,8 @@
 #include "prgs/entorno.h"
 
 /// The tools that keep the tables in order. Which tables they touch is said by `archivos`, and each name
-/// read there or in `indexar` must be a table or index of the schema; anything else is passed over.
+/// read there or in `indexar` must be a table or index of the schema; anything else is passed over. They
+/// rewrite the whole file, so while the login is on they are for a user with access to the users register.
 namespace tavorix::mantenimiento {
 
 /// Removes for good the room left by deleted rows (VACUUM), after asking. Gives the number of tables packed,

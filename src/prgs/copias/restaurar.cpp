@@ -52,6 +52,8 @@ Status comprobarBaseDeDatos(const QString& ruta)
 
 bool restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
 {
+    if (!app.autorizar(Derecho::Usuarios))
+        return false;
     if (!QFileInfo(app.carpetas.ruta("DATOS")).isDir()) {
         app.dialogos.mostrar({"Ha ocurrido un error\n\nNo se encuentra la carpeta de DATOS de la aplicación "
                               "TAVORIX\ny no se puede restaurar de la copia de seguridad " +

@@ -93,6 +93,8 @@ Status creatablas(Entorno& app)
 
 Status rectablas(Entorno& app, bool preguntar)
 {
+    if (preguntar && !app.autorizar(Derecho::Usuarios))
+        return {};
     if (preguntar && !app.dialogos.preguntar(
                          "Se va a proceder a resconstruir la base de datos TAVORIX.DBC\n¿Desea continuar?",
                          tituloReparacion, Icono::Aviso))

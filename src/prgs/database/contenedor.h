@@ -11,8 +11,9 @@ namespace tavorix::contenedor {
 [[nodiscard]] Status creatablas(Entorno& app);
 
 /// Brings every table of an existing container to its declaration, keeping every value it holds. With
-/// `preguntar`, as from the menu, it asks first (No changes nothing and gives success) and rebuilds the
-/// views afterwards; otherwise the caller does. All or nothing, like creatablas.
+/// `preguntar`, as the user asks it from the menu, it needs his right (while the login is on, access to the
+/// users register), asks first (a refusal or No changes nothing and gives success) and rebuilds the views
+/// afterwards; otherwise, as start-up repairs the tables, the caller does. All or nothing, like creatablas.
 [[nodiscard]] Status rectablas(Entorno& app, bool preguntar = false);
 
 /// Checks the container and writes the engine's report to Tavorix.err beside it.

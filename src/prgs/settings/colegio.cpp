@@ -1,6 +1,7 @@
 #include "prgs/settings/colegio.h"
 
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
 
 namespace tavorix {
 
@@ -45,6 +46,23 @@ void cargarColegio(Ajustes& a, const Record& fila, bool conTablaCip)
     a._piepagina = fila[v.ppiepagina];
     a._password = fila[v.acceso];
     a._codigobarras = fila[v.cbarras];
+}
+
+bool cambiarDeColegio(Entorno& app, const QString& nombre)
+{
+    std::optional<Record> fila;
+    for (const Record& candidata : app.db.select(vglobal))
+        if (QString(candidata[vglobal.colegio]).trimmed().toUpper() == nombre.trimmed().toUpper()) {
+            fila = candidata;
+            break;
+        }
+    if (!fila || (!bool((*fila)[vglobal.acceso]) && !app.autorizar(Derecho::Usuarios)))
+        return false;
+    cargarColegio(app.ajustes, *fila, false);
+    if (Status guardado = ajustes::guardar(app); !guardado)
+        app.dialogos.error(guardado.error().message);
+    app.alCambiar();
+    return true;
 }
 
 } // namespace tavorix

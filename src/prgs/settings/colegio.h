@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/record.h"
+#include "prgs/entorno.h"
 #include "prgs/settings/ajustes.h"
 
 namespace tavorix {
@@ -8,5 +9,11 @@ namespace tavorix {
 /// Copies a college's settings row of `vglobal` into the settings. The first-run college choice and the
 /// toolbar's college switch keep the quota scale the user chose (`conTablaCip` false).
 void cargarColegio(Ajustes& ajustes, const Record& fila, bool conTablaCip);
+
+/// The toolbar's switch to another college: loads the settings row of `vglobal` whose college is `nombre`,
+/// trimmed and in any case, and saves the settings. The row carries the login setting too, so while the login
+/// is on, a row that would switch it off is loaded only for a user with access to the users register; anyone
+/// else is told which right he lacks. False, with nothing changed, when the college was not loaded.
+[[nodiscard]] bool cambiarDeColegio(Entorno& app, const QString& nombre);
 
 } // namespace tavorix

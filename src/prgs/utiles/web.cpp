@@ -44,4 +44,9 @@ bool webCol(Entorno& app)
     return visitaWeb(app, colegio ? QString((*colegio)[colegios.web]) : QString());
 }
 
+bool paginaDeActualizaciones(Entorno& app)
+{
+    return app.autorizar(Derecho::Usuarios) && visitaWeb(app, app.ajustes._web.trimmed());
+}
+
 } // namespace tavorix

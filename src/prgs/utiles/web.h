@@ -14,4 +14,8 @@ bool visitaWeb(Entorno& app, const QString& direccion);
 /// The web page of the member's college.
 bool webCol(Entorno& app);
 
+/// The program's updates page (`_web`). What it offers replaces the program and rewrites its data, so while
+/// the login is on it is for a user with access to the users register.
+bool paginaDeActualizaciones(Entorno& app);
+
 } // namespace tavorix
