@@ -285,4 +285,13 @@ const std::vector<Lista::Opcion>& tiposDeVia()
     return tipos;
 }
 
+void enMayusculas(QLineEdit* caja)
+{
+    QObject::connect(caja, &QLineEdit::textEdited, caja, [caja](const QString& texto) {
+        const int cursor = caja->cursorPosition();
+        caja->setText(texto.toUpper());
+        caja->setCursorPosition(cursor);
+    });
+}
+
 } // namespace tavorix

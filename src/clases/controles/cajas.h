@@ -24,6 +24,9 @@ public:
     void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
 };
 
+/// Letters typed into the box become capitals, the caret staying where it was.
+void enMayusculas(QLineEdit* caja);
+
 /// A number, right-aligned, in the separators of the settings. Either the decimal separator shown or "." may
 /// be typed, and it never holds more decimals than it shows.
 /// How a field's numbers are shown: with the thousands point when the field is grouped (amounts and

@@ -1,11 +1,13 @@
 #include "forms/shell/acceso.h"
 
+#include "clases/controles/cajas.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/utiles/acceso.h"
 
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,7 @@ Acceso::Acceso(Contexto& app)
     nombre_->setMaxLength(20);
     clave_->setObjectName("txtPassword");
     clave_->setEchoMode(QLineEdit::Password);
+    clave_->installEventFilter(this);
     fondo_->setObjectName("Fondo");
     fondo_->setFrameShape(QFrame::Box);
     fondo_->setAutoFillBackground(true);
@@ -51,12 +54,8 @@ Acceso::Acceso(Contexto& app)
     layout->addWidget(fondo_);
     layout->addLayout(botones);
 
-    connect(nombre_, &QLineEdit::textEdited, this, [this](const QString& texto) {
-        const int cursor = nombre_->cursorPosition();
-        nombre_->setText(texto.toUpper());
-        nombre_->setCursorPosition(cursor);
-        alEscribirNombre();
-    });
+    enMayusculas(nombre_);
+    connect(nombre_, &QLineEdit::textEdited, this, &Acceso::alEscribirNombre);
     connect(clave_, &QLineEdit::editingFinished, this, &Acceso::alDejarClave);
     connect(continuar_, &QPushButton::clicked, this, &Acceso::continuar);
     connect(cancelar_, &QPushButton::clicked, this, [this] {
@@ -77,10 +76,23 @@ void Acceso::alMostrar()
     nombre_->setFocus();
 }
 
+bool Acceso::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Enter in the password box only checks it, as leaving it does: the user then goes in with Continuar.
+    if (objeto == clave_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            alDejarClave();
+            return true;
+        }
+    }
+    return Formulario::eventFilter(objeto, evento);
+}
+
 void Acceso::ponerEstado(bool correcto)
 {
     QPalette colores = fondo_->palette();
-    colores.setColor(QPalette::Window, correcto ? QColor(198, 239, 206) : QColor(255, 214, 214));
+    colores.setColor(QPalette::Window, correcto ? QColor(0, 255, 0) : QColor(255, 0, 0));
     fondo_->setPalette(colores);
     continuar_->setVisible(correcto);
     cancelar_->setVisible(!correcto);

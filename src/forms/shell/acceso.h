@@ -21,6 +21,7 @@ public:
 
 protected:
     void alMostrar() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void alEscribirNombre();

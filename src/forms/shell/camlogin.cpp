@@ -1,5 +1,6 @@
 #include "forms/shell/camlogin.h"
 
+#include "clases/controles/cajas.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/utiles/acceso.h"
 #include "prgs/utiles/claves.h"
@@ -34,6 +35,7 @@ Camlogin::Camlogin(Contexto& app, const QString& usuario)
         caja->setEchoMode(QLineEdit::Password);
     for (QLineEdit* caja : {nueva_, confirmar_}) {
         caja->setEnabled(false);
+        enMayusculas(caja);
         connect(caja, &QLineEdit::editingFinished, this, [this, caja] { largaBastante(caja); });
     }
     connect(anterior_, &QLineEdit::textChanged, this, &Camlogin::alEscribirAnterior);
@@ -96,7 +98,8 @@ void Camlogin::aceptar()
     }
     if (!largaBastante(nueva_))
         return;
-    if (confirmar_->text() != nueva_->text()) {
+    // Compared as it is stored: without the surrounding blanks, in capitals.
+    if (confirmar_->text().trimmed().toUpper() != nueva_->text().trimmed().toUpper()) {
         app.dialogos.aviso("No se puede confirmar la nueva contraseña. Inténtelo de nuevo.",
                            "Cambio de contraseña");
         confirmar_->clear();
