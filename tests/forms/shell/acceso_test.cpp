@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -73,6 +74,54 @@ TEST_F(Usuarios, ThreeWrongPasswordsEndTheLoginAndTheRightOneLetsIn)
     EXPECT_TRUE(std::any_cast<bool>(segundo->resultado()));
     EXPECT_EQ(app.usuario.id, "INVITADO1");
     EXPECT_EQ(app.usuario._user_tipo, "Invitado");
+}
+
+// Enter in the password box only checks it, as leaving it does: the frame turns green, Continuar takes the
+// focus, and only a second Enter, on Continuar, lets the user in. A wrong one turns it red and empties the box.
+TEST_F(Usuarios, EnterInThePasswordBoxChecksItAndContinuarLetsIn)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    const auto fondo = [&] { return login->findChild<QFrame*>("Fondo")->palette().color(QPalette::Window); };
+    auto* continuar = login->findChild<QPushButton*>("cmdOk");
+    auto* cancelar = login->findChild<QPushButton*>("cmdCancel");
+    escribir(caja(*login, "txtname"), "tecnica2");
+    EXPECT_EQ(fondo(), QColor(255, 0, 0));
+
+    escribir(caja(*login, "txtPassword"), "tejado");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(fondo(), QColor(255, 0, 0));
+    EXPECT_TRUE(caja(*login, "txtPassword")->text().isEmpty());
+    EXPECT_TRUE(cancelar->isVisible());
+    EXPECT_FALSE(continuar->isVisible());
+
+    escribir(caja(*login, "txtPassword"), "Tejado7");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(fondo(), QColor(0, 255, 0));
+    EXPECT_TRUE(continuar->isVisible());
+    EXPECT_FALSE(cancelar->isVisible());
+    EXPECT_EQ(enfocado(), "cmdOk");
+    EXPECT_FALSE(app.usuario.identificado);
+    EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
+
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(std::any_cast<bool>(login->resultado()));
+    EXPECT_EQ(app.usuario.id, "TECNICA2");
+}
+
+// The new password goes in capitals, and the confirmation is compared as the password is stored: without the
+// surrounding blanks and without regard to case.
+TEST_F(Usuarios, TheNewPasswordIsTakenInCapitalsAndConfirmedAsItIsStored)
+{
+    alta("TECNICA2", "antigua", "3");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    escribir(caja(*cambio, "txtOldPassword"), "antigua");
+    escribir(caja(*cambio, "txtNewPassword"), "tejado7");
+    EXPECT_EQ(caja(*cambio, "txtNewPassword")->text(), "TEJADO7");
+    escribir(caja(*cambio, "txtConfirm"), "Tejado7 ");
+    EXPECT_EQ(caja(*cambio, "txtConfirm")->text(), "TEJADO7 ");
+    clic(cambio->findChild<QPushButton*>("cmdOK"));
+    EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "TEJADO7"));
 }
 
 TEST_F(Usuarios, APasswordChangeNeedsTheOldOneAndStoresAHash)

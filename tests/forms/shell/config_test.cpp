@@ -3,6 +3,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
+#include "prgs/utiles/claves.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QCheckBox>
@@ -64,6 +65,62 @@ TEST_F(Configuracion, NothingIsStoredUntilEveryCheckPasses)
     // The VAT goes into every college's row, the rest only into the one shown.
     for (const Record& fila : app.db.select(vglobal))
         EXPECT_EQ(Decimal(fila[vglobal.civa]), Decimal(18)) << QString(fila[vglobal.colegio]).toStdString();
+}
+
+// While the login is on, saving needs the right to change records, and only a user with access to the users
+// register is offered the box that switches the login off; nobody else can switch it off by saving.
+TEST_F(Configuracion, WhileTheLoginIsOnOnlyWhoKeepsTheUsersMaySwitchItOff)
+{
+    ASSERT_TRUE(app.db.transaction([&] {
+        Record fila = app.db.newRecord(users);
+        fila.set(users.userid, QString("ADMINISTRA"));
+        fila.set(users.password, *huellaDeClave("clave-admin"));
+        app.db.insert(users, fila);
+    }));
+    app.ajustes._password = true;
+    const auto acceso = [&] {
+        bool alguna = false;
+        for (const Record& fila : app.db.select(vglobal))
+            alguna = alguna || bool(fila[vglobal.acceso]);
+        return alguna;
+    };
+
+    app.usuario = {.id = "INVITADO", .identificado = true};
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    EXPECT_FALSE(control<QCheckBox>(*config, "password")->isEnabled());
+    guion.espera("\"Modificar registros\"");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(config->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+
+    // One who may change records but not keep the users saves the rest; the login stays on.
+    app.usuario = {.id = "AVANZADO", .identificado = true, ._user_edit = true};
+    config = abrir(pantallas::config);
+    auto* clave = control<QCheckBox>(*config, "password");
+    EXPECT_FALSE(clave->isEnabled());
+    EXPECT_TRUE(clave->isChecked());
+    clave->setChecked(false); // as no click on the box can
+    guion.espera("\"Acceso al registro de usuarios\"");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(app.ajustes._password);
+    clave->setChecked(true);
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_TRUE(app.ajustes._password);
+    EXPECT_TRUE(acceso());
+
+    app.usuario = {.id = "ADMINISTRA", .identificado = true, .supervisor = true, ._user_edit = true};
+    config = abrir(pantallas::config);
+    clave = control<QCheckBox>(*config, "password");
+    ASSERT_TRUE(clave->isEnabled());
+    config->findChild<QTabWidget*>()->setCurrentIndex(5);
+    clave->setFocus();
+    pulsar(Qt::Key_Space);
+    ASSERT_FALSE(clave->isChecked());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_FALSE(app.ajustes._password);
+    EXPECT_FALSE(acceso());
 }
 
 TEST_F(Configuracion, TheMapKeysAreSavedWithTheSettings)

@@ -1,0 +1,276 @@
+#include "clases/pantallas/shell.h"
+#include "clases/registro.h"
+#include "inicio/pantallas.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/copias/copia.h"
+#include "prgs/copias/importar.h"
+#include "prgs/copias/mantenimiento.h"
+#include "prgs/database/contenedor.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/colegio.h"
+#include "prgs/utiles/web.h"
+#include "support/practica/guion.h"
+#include "support/practica/practica.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace tavorix::test {
+namespace {
+
+/// Answers every question No and every other message with its first button, and keeps them all: whether an
+/// operation was refused is read from what it said.
+class Anotador : public Guion {
+public:
+    Respuesta mostrar(const Mensaje& mensaje) override
+    {
+        mensajes.push_back(mensaje);
+        return mensaje.botones == Botones::SiNo ? Respuesta::No : Respuesta::Aceptar;
+    }
+    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
+
+    bool rehusado() const
+    {
+        return std::ranges::any_of(mensajes, [](const Mensaje& m) { return m.texto.contains("privilegio"); });
+    }
+};
+
+/// The four kinds of user with the rights the users register gives each, and who holds which.
+struct Clase {
+    const char* nombre;
+    Usuario usuario;
+};
+
+const std::vector<Clase>& clases()
+{
+    static const std::vector<Clase> todas{
+        {"Administrador del sistema",
+         {.id = "ADMINISTRA",
+          .identificado = true,
+          .supervisor = true,
+          ._user_add = true,
+          ._user_edit = true,
+          ._user_del = true,
+          ._user_print = true}},
+        {"Usuario avanzado",
+         {.id = "AVANZADO",
+          .identificado = true,
+          ._user_add = true,
+          ._user_edit = true,
+          ._user_del = true,
+          ._user_print = true}},
+        {"Usuario", {.id = "USUARIO", .identificado = true, ._user_print = true}},
+        {"Invitado", {.id = "INVITADO", .identificado = true}},
+    };
+    return todas;
+}
+
+bool tiene(const Usuario& u, Derecho derecho)
+{
+    switch (derecho) {
+    case Derecho::Agregar: return u._user_add;
+    case Derecho::Editar: return u._user_edit;
+    case Derecho::Borrar: return u._user_del;
+    case Derecho::Imprimir: return u._user_print;
+    case Derecho::Usuarios: return u.supervisor;
+    case Derecho::Comandos: return false;
+    }
+    return false;
+}
+
+class Derechos : public testing::Test {
+protected:
+    Derechos()
+    {
+        instalar(app, carpeta.path());
+        cargarMuestra(app);
+        registrarPantallas(registro);
+        app.ajustes._nombrecol = "ALBACETE";
+        app.ajustes._web.clear(); // the updates page, when allowed, says it has no address rather than open
+        // A college whose row would switch the login off.
+        EXPECT_TRUE(app.db.transaction([&] {
+            for (Record fila : app.db.select(vglobal))
+                if (QString(fila[vglobal.colegio]).trimmed() == "TOLEDO") {
+                    fila.set(vglobal.acceso, false);
+                    app.db.update(vglobal, fila);
+                }
+        }));
+    }
+
+    /// Whether the user could do it: the entry enabled, the box offered, or the operation not refused.
+    struct Accion {
+        QString que;
+        Derecho derecho;
+        std::function<bool()> permite;
+    };
+
+    bool enMenu(const QString& ruta) const
+    {
+        QAction* accion = ventana->accion(ruta);
+        EXPECT_TRUE(accion) << ruta.toStdString();
+        return accion && accion->isEnabled();
+    }
+
+    bool enBarra(const char* nombre) const
+    {
+        auto* accion = ventana->findChild<QAction*>(nombre);
+        EXPECT_TRUE(accion) << nombre;
+        return accion && accion->isEnabled();
+    }
+
+    bool operacion(const std::function<void()>& hacer)
+    {
+        dialogos.mensajes.clear();
+        hacer();
+        return !dialogos.rehusado();
+    }
+
+    template <class W>
+    bool ofrece(const char* pantalla, const char* caja)
+    {
+        std::unique_ptr<Formulario> formulario = registro.crearSinDatos(app, pantalla);
+        W* control = formulario ? formulario->findChild<W*>(caja) : nullptr;
+        EXPECT_TRUE(control) << pantalla << " " << caja;
+        return control && control->isEnabled();
+    }
+
+    std::vector<Accion> acciones()
+    {
+        const auto menu = [this](const char* ruta) { return [this, ruta] { return enMenu(ruta); }; };
+        const auto barra = [this](const char* boton) { return [this, boton] { return enBarra(boton); }; };
+        return {
+            {"menu: users register", Derecho::Usuarios, menu("Varios/Seguridad/Registro de usuarios")},
+            {"menu: import", Derecho::Usuarios, menu("Archivo/Importar datos versión anterior")},
+            {"menu: compact", Derecho::Usuarios, menu("Varios/Compactar ficheros")},
+            {"menu: reorder", Derecho::Usuarios, menu("Varios/Reordenar ficheros")},
+            {"menu: indexes", Derecho::Usuarios, menu("Varios/Generar indices")},
+            {"menu: rebuild", Derecho::Usuarios, menu("Varios/Reconstruir Base de datos")},
+            {"menu: updates", Derecho::Usuarios, menu("Ayuda/Actualizaciones del programa")},
+            {"menu: new record", Derecho::Agregar, menu("Archivo/Nuevo...")},
+            {"menu: edit the commission", Derecho::Editar,
+             menu("Documentos/Encargo de Intervención Profesional/Editar Encargo actual")},
+            {"menu: listings", Derecho::Imprimir, menu("Archivo/Imprimir Listados")},
+            {"toolbar: new", Derecho::Agregar, barra("CmdNuevo")},
+            {"toolbar: commission", Derecho::Editar, barra("CmdEncargo")},
+            {"toolbar: listings", Derecho::Imprimir, barra("CmdListados")},
+            {"screen: users register", Derecho::Usuarios,
+             [this] {
+                 return operacion([this] {
+                     const bool cerrada = registro.crearSinDatos(app, "users_lista")->cerradoAlAbrir();
+                     EXPECT_EQ(cerrada, dialogos.rehusado());
+                 });
+             }},
+            {"screen: login box", Derecho::Usuarios,
+             [this] { return ofrece<QCheckBox>("config", "password"); }},
+            {"screen: restore", Derecho::Usuarios,
+             [this] { return ofrece<QRadioButton>("backup_imagenes", "optRestaurar"); }},
+            {"operation: restore", Derecho::Usuarios,
+             [this] {
+                 return operacion([this] {
+                     (void)copias::restaurarCopia(app, carpeta.filePath("copia.zip"), copias::Tipo::Zip);
+                 });
+             }},
+            {"operation: import", Derecho::Usuarios,
+             [this] {
+                 return operacion([this] {
+                     bool importada = false;
+                     (void)copias::importarDesde(app, carpeta.filePath("ninguna"), importada);
+                     EXPECT_FALSE(importada);
+                 });
+             }},
+            {"operation: compact", Derecho::Usuarios,
+             [this] { return operacion([this] { (void)mantenimiento::compactar(app); }); }},
+            {"operation: reorder", Derecho::Usuarios,
+             [this] { return operacion([this] { (void)mantenimiento::reindexar(app); }); }},
+            {"operation: indexes", Derecho::Usuarios,
+             [this] { return operacion([this] { (void)mantenimiento::generarIndices(app, {}); }); }},
+            {"operation: rebuild", Derecho::Usuarios,
+             [this] { return operacion([this] { (void)contenedor::rectablas(app, true); }); }},
+            {"operation: updates", Derecho::Usuarios,
+             [this] { return operacion([this] { (void)paginaDeActualizaciones(app); }); }},
+            {"operation: a college without the login", Derecho::Usuarios,
+             [this] {
+                 return operacion([this] {
+                     const bool cargado = cambiarDeColegio(app, "toledo");
+                     EXPECT_EQ(cargado, !dialogos.rehusado());
+                     EXPECT_EQ(app.ajustes._nombrecol.trimmed(), cargado ? "TOLEDO" : "ALBACETE");
+                 });
+             }},
+        };
+    }
+
+    QTemporaryDir carpeta;
+    Anotador dialogos;
+    Registro registro;
+    Contexto app{dialogos, registro};
+    std::unique_ptr<VentanaPrincipal> ventana;
+};
+
+// Each action that needs a right, as each kind of user, with the login on and off: with the login on it is
+// offered and done only for whoever holds the right; with it off, for everyone.
+TEST_F(Derechos, EachActionFollowsTheRightsOfEachKindOfUser)
+{
+    ventana = std::make_unique<VentanaPrincipal>(app);
+    ventana->show();
+    QApplication::processEvents();
+    for (const bool conClave : {true, false}) {
+        for (const Clase& clase : clases()) {
+            for (const Accion& accion : acciones()) {
+                app.ajustes._password = conClave;
+                app.ajustes._nombrecol = "ALBACETE";
+                app.usuario = conClave ? clase.usuario : Usuario{};
+                ventana->actualizar();
+                const bool debe = !conClave || tiene(clase.usuario, accion.derecho);
+                EXPECT_EQ(accion.permite(), debe) << accion.que.toStdString() << ", " << clase.nombre
+                                                  << ", login " << (conClave ? "on" : "off");
+            }
+        }
+    }
+}
+
+// A refusal names the right in the register's words.
+TEST_F(Derechos, ARefusalNamesTheMissingRight)
+{
+    app.ajustes._password = true;
+    app.usuario = clases().back().usuario;
+    EXPECT_FALSE(mantenimiento::compactar(app));
+    ASSERT_EQ(dialogos.mensajes.size(), 1U);
+    EXPECT_TRUE(dialogos.mensajes.front().texto.contains("\"Acceso al registro de usuarios\""));
+    app.usuario = clases()[2].usuario;
+    bool importada = false;
+    EXPECT_EQ(copias::importarDesde(app, carpeta.path(), importada), copias::Desde::SinPrivilegio);
+    EXPECT_TRUE(dialogos.mensajes.back().texto.contains("\"Acceso al registro de usuarios\""));
+}
+
+// The command window is the maintainer's: offered in the menu and opened only for his exact id, once he has
+// passed the login; never for a guest whose id merely begins with it.
+TEST_F(Derechos, TheCommandWindowIsOnlyForTheMaintainerByHisExactId)
+{
+    app.ajustes._password = true;
+    const QString mantenedor = app.ajustes._usuariocomandos;
+    struct Caso {
+        Usuario usuario;
+        bool suya;
+    };
+    for (const auto& [usuario, suya] : {
+             Caso{{.id = mantenedor, .identificado = true}, true},
+             Caso{{.id = mantenedor.toLower(), .identificado = true}, true},
+             Caso{{.id = mantenedor + "X", .identificado = true, .supervisor = true}, false},
+             Caso{{.id = mantenedor, .identificado = false}, false},
+         }) {
+        SCOPED_TRACE(usuario.id.toStdString());
+        app.usuario = usuario;
+        VentanaPrincipal principal(app);
+        principal.actualizar();
+        QAction* entrada = principal.accion("Varios/Ventana de comandos");
+        EXPECT_EQ(entrada != nullptr, suya);
+        dialogos.mensajes.clear();
+        const std::unique_ptr<Formulario> ventanaDeComandos = registro.crear(app, pantallas::comandos);
+        EXPECT_EQ(ventanaDeComandos->cerradoAlAbrir(), !suya);
+        EXPECT_EQ(dialogos.rehusado(), !suya);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
