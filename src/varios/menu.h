@@ -47,7 +47,7 @@ struct Opcion {
     QString mensaje = {}; ///< for the status bar
     Cuando cuando = Cuando::Siempre;
     QString titulo = {};                 ///< disabled while a screen whose title begins with it is open
-    std::optional<Derecho> derecho = {}; ///< the user's right it needs while the login is on
+    std::optional<Derecho> derecho = {}; ///< the user's right it needs, as Entorno::puede() answers
     std::function<bool(const Contexto&)> disponible = {}; ///< any further condition
     std::vector<std::string> excluyentes = {};            ///< also disabled while one of these is open
     bool unaVez = true;                                   ///< disabled while the screen it opens is open
