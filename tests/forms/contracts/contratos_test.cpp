@@ -237,6 +237,7 @@ TEST_F(PantallasContratos, TheClauseEditorKeepsEachKindApartAndInsertsPlaceholde
     auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección de la ejecución de la obra"});
     auto& editor = dynamic_cast<Clausula&>(*ventana);
     EXPECT_EQ(editor.cursor().size(), 3);
+    EXPECT_EQ(editor.findChild<QTabWidget*>()->tabText(1), "LISTA");
     editor.elegirTipo(1);
     EXPECT_EQ(editor.findChild<QTabWidget*>()->tabText(0), "CONTENIDO ESTIPULACIONES");
     EXPECT_EQ(editor.cursor().size(), int(clausulasDe(app.db, "contrato01", "E").size()));
