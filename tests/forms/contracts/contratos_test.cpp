@@ -121,6 +121,9 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     ASSERT_FALSE(card.cerradoAlAbrir());
     EXPECT_EQ(card.windowTitle(), "[Nuevo Contrato]");
     EXPECT_EQ(card.fila()[contrato.cod_orden], "00001-0021");
+    // The college's number in two digits stands beside its name; the title of the works takes 120.
+    EXPECT_EQ(card.findChild<QLineEdit*>("demarcacion")->text(), "37");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(card.control(contrato.denomina)->widget())->maxLength(), 120);
 
     guion.espera("Fecha del contrato desconocida");
     clic(card.boton("cmdvalidar"));
