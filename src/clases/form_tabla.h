@@ -48,6 +48,8 @@ protected:
     Campo codigo(const QString& etiqueta, const FieldBase& campo);
 
     void alImprimir(std::function<void()> accion);
+    /// The caption of the list page, "Lista" unless the screen names it otherwise.
+    void setTituloLista(const QString& titulo) { tituloLista_ = titulo; }
 
     /// What a new row starts with, beyond the table's defaults.
     virtual void alAgregar(Record&) {}
@@ -77,6 +79,7 @@ private:
     Rejilla* rejilla_;
     Modo modo_ = Modo::Navegando;
     int paginaLista_ = -1;
+    QString tituloLista_ = "Lista";
     bool proponerCodigo_ = false;
     const FieldBase* codigo_ = nullptr;
     std::function<void()> imprimir_;

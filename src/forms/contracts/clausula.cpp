@@ -33,6 +33,7 @@ Clausula::Clausula(Contexto& app, const pantallas::PeticionClausula& peticion)
     setWindowTitle("Editor de Declaraciones y Estipulaciones de CONTRATO");
     setAyuda("Declaraciones y Estipulaciones de Contrato");
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    setTituloLista("LISTA");
     auto* cabecera = new QLineEdit("TIPO CONTRATO: " + titulo_);
     cabecera->setReadOnly(true);
     tipo_ = new QComboBox;

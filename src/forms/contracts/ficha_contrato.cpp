@@ -43,7 +43,7 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
                Row{campo("Ayuntamiento que otorga la Licencia", contrato.ayuntamie)},
                Row{campo("Fecha del Contrato", contrato.fecha_cont),
                    campo("Lugar del Contrato", contrato.lugar_cont)},
-               Row{campo("Demarcación colegial", contrato.colegio)},
+               Row{{"Demarcación colegial", demarcacion()}, campo({}, contrato.colegio)},
                Row{campo("Orden Declar. en letra", contrato.ordd_letra),
                    campo("Orden Estipul. en letra", contrato.orde_letra),
                    campo("Imprimir resumen Estip.", contrato.resumen)},
@@ -101,11 +101,28 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
          {&contrato.cod_orden, &contrato.colegio, &contrato.moneda, &contrato.tipo_contr})
         if (Control* caja = control(*soloLectura))
             caja->widget()->setEnabled(false);
-    // The title of the works runs to 125 characters: its box takes the width of the page.
-    if (Control* titulo = control(contrato.denomina))
+    // The title of the works is typed in up to 120 characters: its box takes the width of the page.
+    if (Control* titulo = control(contrato.denomina)) {
         titulo->widget()->setFixedWidth(titulo->widget()->fontMetrics().averageCharWidth() * 80);
+        if (auto* caja = qobject_cast<QLineEdit*>(titulo->widget()))
+            caja->setMaxLength(120);
+    }
     refrescar();
     ordenarTabulacion();
+}
+
+QWidget* FichaContrato::demarcacion() const
+{
+    // The commission's college number, in two digits, beside the college's name.
+    const std::optional<Record> expediente = app.db.find(encargos.codigo, encargo_);
+    auto* caja = new QLineEdit(
+        expediente ? QString::number((*expediente)[encargos.colegio]).rightJustified(2, '0') : QString());
+    caja->setObjectName("demarcacion");
+    caja->setReadOnly(true);
+    caja->setEnabled(false);
+    caja->setMaxLength(2);
+    caja->setFixedWidth(caja->fontMetrics().horizontalAdvance("000") + 12);
+    return caja;
 }
 
 QWidget* FichaContrato::honorarios() const

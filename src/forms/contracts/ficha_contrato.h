@@ -36,6 +36,7 @@ protected:
 private:
     bool abrirContrato(const pantallas::PeticionContrato& peticion);
     bool confirmarNuevo();
+    QWidget* demarcacion() const;
     QWidget* honorarios() const;
     QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
 

@@ -121,6 +121,9 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     ASSERT_FALSE(card.cerradoAlAbrir());
     EXPECT_EQ(card.windowTitle(), "[Nuevo Contrato]");
     EXPECT_EQ(card.fila()[contrato.cod_orden], "00001-0021");
+    // The college's number in two digits stands beside its name; the title of the works takes 120.
+    EXPECT_EQ(card.findChild<QLineEdit*>("demarcacion")->text(), "37");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(card.control(contrato.denomina)->widget())->maxLength(), 120);
 
     guion.espera("Fecha del contrato desconocida");
     clic(card.boton("cmdvalidar"));
@@ -237,6 +240,7 @@ TEST_F(PantallasContratos, TheClauseEditorKeepsEachKindApartAndInsertsPlaceholde
     auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección de la ejecución de la obra"});
     auto& editor = dynamic_cast<Clausula&>(*ventana);
     EXPECT_EQ(editor.cursor().size(), 3);
+    EXPECT_EQ(editor.findChild<QTabWidget*>()->tabText(1), "LISTA");
     editor.elegirTipo(1);
     EXPECT_EQ(editor.findChild<QTabWidget*>()->tabText(0), "CONTENIDO ESTIPULACIONES");
     EXPECT_EQ(editor.cursor().size(), int(clausulasDe(app.db, "contrato01", "E").size()));
