@@ -238,12 +238,26 @@ TEST(CopiasHijo, DISABLED_Restaura)
         << dialogos.mensajes.join('\n').toStdString();
 }
 
+// Killed at any instant, a restore leaves the old data and pictures or, once the next start has finished
+// it, the new ones: never the database of one copy beside the pictures of another.
 TEST_F(Copias, ARestoreKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
 {
+    constexpr int fotos = 30;
+    const auto fotosCon = [&](const char* edad) {
+        for (int i = 0; i < fotos; ++i)
+            escribir(QString("BMPS/foto%1.jpg").arg(i), edad + QByteArray::number(i));
+    };
+    const auto edadDeLasFotos = [&] {
+        QSet<QByteArray> edades;
+        for (int i = 0; i < fotos; ++i)
+            edades.insert(leer(QString("BMPS/foto%1.jpg").arg(i)).chopped(QByteArray::number(i).size()));
+        return edades;
+    };
+    fotosCon("nueva");
     const QStringList nuevos = volcado(app.db);
     const QString ruta = app.carpetas.ruta("copia.zip");
     guion.espera("finalizada");
-    ASSERT_TRUE(copias::realizarCopia(app, {ruta, Tipo::Zip, {"Encargos"}}));
+    ASSERT_TRUE(copias::realizarCopia(app, {ruta, Tipo::Zip, copias::titulosDeCopia(app)}));
     app.db
         .transaction([&] {
             cambiarDatos();
@@ -256,27 +270,44 @@ TEST_F(Copias, ARestoreKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
     app.db.close();
     const QString contenedor = app.carpetas.contenedor();
     QFile::copy(contenedor, contenedor + ".viejo");
+    const auto comoAntes = [&] {
+        QFile::remove(contenedor);
+        QFile::copy(contenedor + ".viejo", contenedor);
+        fotosCon("vieja");
+    };
 
+    comoAntes();
     QElapsedTimer reloj;
     reloj.start();
     ASSERT_TRUE(hijoHasta("CopiasHijo.DISABLED_Restaura", "TAVORIX_RESTAURAR", app.carpetas.trabajo, 60000));
     const int duracion = int(reloj.elapsed());
     int viejas = 0;
     int nuevas = 0;
-    for (int vez = 0; vez < 12; ++vez) {
-        QFile::remove(contenedor);
-        QFile::copy(contenedor + ".viejo", contenedor);
+    for (int vez = 0; vez < 24; ++vez) {
+        SCOPED_TRACE(vez);
+        comoAntes();
         hijoHasta("CopiasHijo.DISABLED_Restaura", "TAVORIX_RESTAURAR", app.carpetas.trabajo,
                   int(QRandomGenerator::global()->bounded(duracion + 1)));
-        Database db(app.db.schema());
-        ASSERT_TRUE(succeeds(db.open(contenedor)));
-        EXPECT_EQ(db.scalar("PRAGMA integrity_check").toText(), "ok");
-        const QStringList ahora = volcado(db);
-        ASSERT_TRUE(ahora == viejos || ahora == nuevos) << "a mix after " << vez;
+
+        // The next start.
+        SiATodo dialogos;
+        Entorno inicio(dialogos);
+        inicio.carpetas = app.carpetas;
+        ASSERT_TRUE(succeeds(copias::reanudarRestauracion(inicio)));
+        ASSERT_TRUE(succeeds(inicio.db.open(contenedor)));
+        copias::concluirRestauracion(inicio);
+        EXPECT_EQ(inicio.db.scalar("PRAGMA integrity_check").toText(), "ok");
+        const QStringList ahora = volcado(inicio.db);
+        ASSERT_TRUE(ahora == viejos || ahora == nuevos) << "a mix of two databases";
+        EXPECT_EQ(edadDeLasFotos(), QSet<QByteArray>{ahora == viejos ? "vieja" : "nueva"});
+        EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("COPIATEMP")));
+        EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("Restauracion.cfg")));
+        EXPECT_THAT(dialogos.mensajes, testing::Not(testing::Contains(Contiene("error"))));
         (ahora == viejos ? viejas : nuevas)++;
     }
     RecordProperty("viejas", viejas);
     RecordProperty("nuevas", nuevas);
+    EXPECT_GT(nuevas, 0);
 }
 
 } // namespace
