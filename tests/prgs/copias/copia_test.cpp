@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace tavorix::test {
 namespace {
@@ -119,13 +120,14 @@ TEST_F(Copias, BacksUpToZipAndCabThatTheStockToolsReadAndRestoresEveryRow)
 
 TEST_F(Copias, AFailedBackupLeavesTheOlderArchiveAndNoPartOfTheNewOne)
 {
+    // A folder of that name stands in the way of the finished archive.
     const QString ruta = app.carpetas.ruta("Backup/copia.zip");
-    escribir("Backup/copia.zip", "la de ayer");
-    QDir().mkpath(app.carpetas.ruta("Backup/.copia.zip.tmp")); // in the way of the archive being written
+    QDir().mkpath(ruta);
+    escribir("Backup/copia.zip/ayer", "la de ayer");
     guion.espera("Ha ocurrido un error en la creacción de la copia de seguridad");
     EXPECT_FALSE(copias::realizarCopia(app, {ruta, Tipo::Zip, {"Encargos"}}));
-    EXPECT_EQ(leer("Backup/copia.zip"), "la de ayer");
-    EXPECT_EQ(QDir(app.carpetas.ruta("Backup")).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(leer("Backup/copia.zip/ayer"), "la de ayer");
+    EXPECT_EQ(QDir(app.carpetas.ruta("Backup")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"copia.zip"});
 
     guion.espera("No se ha seleccionado ningún archivo");
@@ -222,6 +224,72 @@ TEST_F(Copias, RestoresOverADamagedDatabaseAndLeavesNothingOfAnEarlierAttempt)
     EXPECT_EQ(volcado(app.db), antes);
     EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("BMPS/intrusa.jpg")));
     EXPECT_EQ(app.db.scalar("PRAGMA integrity_check").toText(), "ok");
+}
+
+// In a child process that the next test kills at random: "CAB:" before the folder asks for a cabinet.
+TEST(CopiasHijo, DISABLED_Copia)
+{
+    QString carpeta = qEnvironmentVariable("TAVORIX_COPIAR");
+    if (carpeta.isEmpty())
+        GTEST_SKIP() << "only as a child of the test below";
+    const Tipo tipo = carpeta.startsWith("CAB:") ? Tipo::Cab : Tipo::Zip;
+    carpeta.remove(QRegularExpression("^CAB:"));
+    SiATodo dialogos;
+    Entorno app(dialogos);
+    app.carpetas = {carpeta, carpeta};
+    app.db.open(app.carpetas.contenedor()).require();
+    ASSERT_TRUE(copias::realizarCopia(app, {carpeta + "/Backup/copia." + copias::extension(tipo), tipo,
+                                            copias::titulosDeCopia(app)}))
+        << dialogos.mensajes.join('\n').toStdString();
+}
+
+// Killed at any instant, a backup leaves the older archive or the new one whole, and whatever it had begun
+// is swept by the next backup.
+TEST_F(Copias, ABackupKilledAtRandomLeavesNothingBehindOnceTheNextOneHasRun)
+{
+    app.db
+        .transaction([&] {
+            for (int i = 100; i < 3000; ++i)
+                app.db.execute("INSERT INTO encargos (codigo, titulo) VALUES (?, 'relleno')",
+                               {QString::number(i)});
+        })
+        .require();
+    QRandomGenerator azar(5);
+    for (int i = 0; i < 20; ++i) {
+        QByteArray foto(200000, Qt::Uninitialized);
+        for (char& byte : foto)
+            byte = char(azar.bounded(256));
+        escribir(QString("BMPS/foto%1.jpg").arg(i), foto);
+    }
+    app.db.close();
+    const QDir backup(app.carpetas.ruta("Backup"));
+    const auto todoLoDeBackup = [&] {
+        return backup.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+
+    for (const QString tipo : {"ZIP", "CAB"}) {
+        SCOPED_TRACE(tipo.toStdString());
+        const QString valor = (tipo == "CAB" ? "CAB:" : "") + app.carpetas.trabajo;
+        const QString archivo = "Backup/copia." + tipo;
+        QElapsedTimer reloj;
+        reloj.start();
+        ASSERT_TRUE(hijoHasta("CopiasHijo.DISABLED_Copia", "TAVORIX_COPIAR", valor, 60000));
+        const int duracion = int(reloj.elapsed());
+        int dejados = 0;
+        for (int vez = 0; vez < 12; ++vez) {
+            escribir(archivo, "la de ayer");
+            hijoHasta("CopiasHijo.DISABLED_Copia", "TAVORIX_COPIAR", valor,
+                      int(QRandomGenerator::global()->bounded(duracion + 1)));
+            if (leer(archivo) != "la de ayer") {
+                EXPECT_THAT(nombresDentro(app.carpetas.ruta(archivo)), testing::Contains("tavorix.dbc"));
+            }
+            dejados += int(todoLoDeBackup().size()) - 1;
+        }
+        RecordProperty(("dejados " + tipo).toStdString(), dejados);
+        ASSERT_TRUE(hijoHasta("CopiasHijo.DISABLED_Copia", "TAVORIX_COPIAR", valor, 60000));
+        EXPECT_EQ(todoLoDeBackup(), QStringList{QFileInfo(archivo).fileName()});
+        QFile::remove(app.carpetas.ruta(archivo));
+    }
 }
 
 // In a child process that the next test kills at random.
