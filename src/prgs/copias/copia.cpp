@@ -7,9 +7,9 @@
 #include "platform/values/text.h"
 #include "prgs/copias/archivos.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QTemporaryDir>
 
 namespace tavorix::copias {
@@ -49,7 +49,8 @@ public:
         barrer(carpeta);
         QTemporaryDir lugar(carpeta.filePath(prefijo + "XXXXXX"));
         if (!lugar.isValid())
-            return Error{QString("No se puede trabajar en la carpeta %1: %2").arg(carpeta.path(), lugar.errorString())};
+            return Error{
+                QString("No se puede trabajar en la carpeta %1: %2").arg(carpeta.path(), lugar.errorString())};
         lugar.setAutoRemove(false);
         LugarDeTrabajo abierto(lugar.path());
         Result<std::unique_ptr<os::LockFile>> candado = os::LockFile::open(abierto.ruta(cerrojo));
@@ -83,7 +84,8 @@ private:
              carpeta.entryInfoList({prefijo + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
             const QDir dentro(lugar.filePath());
             if (dentro.exists(cerrojo)) {
-                const Result<std::unique_ptr<os::LockFile>> candado = os::LockFile::open(dentro.filePath(cerrojo));
+                const Result<std::unique_ptr<os::LockFile>> candado =
+                    os::LockFile::open(dentro.filePath(cerrojo));
                 if (!candado || !(*candado)->tryLock(0, 1, os::LockFile::Kind::Exclusive))
                     continue;
             } else if (lugar.lastModified().secsTo(QDateTime::currentDateTime()) < 60) {

@@ -137,18 +137,25 @@ TEST_F(Archivo, RefusesHostileOrDamagedArchivesWholeAndLeavesNothingBehind)
          "sale de su carpeta"},
         {"cab que sube", cabFuera, {}, "sale de su carpeta"},
         {"solo puntos", zipAMano("puntos.zip", "z.writestr('a/..', b'x')"), {}, "sale de su carpeta"},
-        {"nombre absoluto", zipAMano("absoluto.zip", "z.writestr('bien.txt', b'1')\nz.writestr('/tmp/x.jpg', b'x')"),
-         {}, "«/tmp/x.jpg» tiene un nombre absoluto"},
-        {"unidad", zipAMano("unidad.zip", "z.writestr('C:\\\\DATOS\\\\tavorix.dbc', b'db')"), {},
+        {"nombre absoluto",
+         zipAMano("absoluto.zip", "z.writestr('bien.txt', b'1')\nz.writestr('/tmp/x.jpg', b'x')"),
+         {},
+         "«/tmp/x.jpg» tiene un nombre absoluto"},
+        {"unidad",
+         zipAMano("unidad.zip", "z.writestr('C:\\\\DATOS\\\\tavorix.dbc', b'db')"),
+         {},
          "nombra una unidad de disco"},
-        {"control", zipAMano("control.zip", "z.writestr('foto\\x01\\n.jpg', b'x')"), {},
+        {"control",
+         zipAMano("control.zip", "z.writestr('foto\\x01\\n.jpg', b'x')"),
+         {},
          "«foto??.jpg» tiene caracteres de control"},
         {"enlace",
          zipAMano("enlace.zip", "i = zipfile.ZipInfo('logo.bmp')\ni.create_system = 3\n"
                                 "i.external_attr = 0o120777 << 16\nz.writestr(i, '/etc/passwd')"),
          {},
          "«logo.bmp» es un enlace"},
-        {"bomba", zipAMano("bomba.zip", "z.writestr('ceros.bin', bytes(20 << 20), zipfile.ZIP_DEFLATED)"),
+        {"bomba",
+         zipAMano("bomba.zip", "z.writestr('ceros.bin', bytes(20 << 20), zipfile.ZIP_DEFLATED)"),
          {.denseFrom = 1 << 20},
          "su contenido ocuparía 20 MB, más de 100 veces lo que ocupa el archivo"},
         {"entrada enorme", carpeta.filePath("buena.zip"), {.entryBytes = 1000}, "demasiado grande"},
@@ -173,8 +180,9 @@ TEST_F(Archivo, RefusesHostileOrDamagedArchivesWholeAndLeavesNothingBehind)
 TEST_F(Archivo, AnArchiveThatWouldNotFitOnTheDiskIsRefusedBeforeAnythingIsWritten)
 {
     // Each entry's sizes are made to declare 3.75 GiB, in its own header and in the directory at the end.
-    const QString ruta = zipAMano("enorme.zip", "for i in range(200):\n"
-                                                "    z.writestr(f'foto{i}.jpg', b'x' * 100, zipfile.ZIP_DEFLATED)");
+    const QString ruta =
+        zipAMano("enorme.zip", "for i in range(200):\n"
+                               "    z.writestr(f'foto{i}.jpg', b'x' * 100, zipfile.ZIP_DEFLATED)");
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
     QByteArray datos = archivo.readAll();

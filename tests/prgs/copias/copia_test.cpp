@@ -127,8 +127,9 @@ TEST_F(Copias, AFailedBackupLeavesTheOlderArchiveAndNoPartOfTheNewOne)
     guion.espera("Ha ocurrido un error en la creacción de la copia de seguridad");
     EXPECT_FALSE(copias::realizarCopia(app, {ruta, Tipo::Zip, {"Encargos"}}));
     EXPECT_EQ(leer("Backup/copia.zip/ayer"), "la de ayer");
-    EXPECT_EQ(QDir(app.carpetas.ruta("Backup")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"copia.zip"});
+    EXPECT_EQ(
+        QDir(app.carpetas.ruta("Backup")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"copia.zip"});
 
     guion.espera("No se ha seleccionado ningún archivo");
     EXPECT_FALSE(copias::realizarCopia(app, {ruta, Tipo::Zip, {}}));
@@ -238,8 +239,8 @@ TEST(CopiasHijo, DISABLED_Copia)
     Entorno app(dialogos);
     app.carpetas = {carpeta, carpeta};
     app.db.open(app.carpetas.contenedor()).require();
-    ASSERT_TRUE(copias::realizarCopia(app, {carpeta + "/Backup/copia." + copias::extension(tipo), tipo,
-                                            copias::titulosDeCopia(app)}))
+    ASSERT_TRUE(copias::realizarCopia(
+        app, {carpeta + "/Backup/copia." + copias::extension(tipo), tipo, copias::titulosDeCopia(app)}))
         << dialogos.mensajes.join('\n').toStdString();
 }
 
