@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prgs/actualizacion/paquete.h"
 #include "prgs/entorno.h"
 
 namespace tavorix::instalacion {
@@ -35,8 +36,11 @@ bool tieneDatosDelUsuario(Database& db);
 enum class Resultado { NadaPendiente, Instalada, Actualizada, Fallida };
 
 /// Runs what the installer left pending in the working folder, once per start, before the login. The
-/// container stays open in app.db when the result is not Fallida. A failed update is left pending as an
-/// update, never turned into an install.
-[[nodiscard]] Resultado ejecutar(Entorno& app, const QString& version);
+/// container stays open in app.db when the result is not Fallida. An update whose package fails its check
+/// or its scripts is left pending as an update; one without its table is given up, for the install at the
+/// next start; one that was stopped halfway is repeated, or finished when its scripts had been applied.
+/// Packages are checked against `clavePublica`.
+[[nodiscard]] Resultado ejecutar(Entorno& app, const QString& version,
+                                 const QByteArray& clavePublica = paquete::clavePublicaDelPrograma());
 
 } // namespace tavorix::instalacion
