@@ -61,8 +61,9 @@ TEST_F(Arranque, FirstStartInstallsAndChoosesTheCollegeThenASecondStartAsksNothi
         lista->setCurrentIndex(lista->findText("ALBACETE"));
         pulsarEn(ventana, "cmdaceptar");
     });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
     ASSERT_TRUE(arrancar(app, inicio, 1366));
-    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(guion.mensajes.size(), 1) << guion.mensajes.back().texto.toStdString();
     EXPECT_EQ(app.ajustes._nombrecol, "ALBACETE");
     EXPECT_TRUE(app.ajustes._bigbotonesbarra);
     EXPECT_EQ(app.ajustes._tapiz, "");
@@ -86,6 +87,7 @@ TEST_F(Arranque, ASecondInstallationWorksOnTheFirstOnesData)
     QTemporaryDir primera;
     prepararCarpeta(primera.path(), true);
     alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
     ASSERT_TRUE(arrancar(app, primera.path(), 1024));
     ASSERT_TRUE(app.db.transaction([&] {
         Record cliente = app.db.newRecord(clientes);
@@ -125,6 +127,7 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
     const QString inicio = otra.path();
     prepararCarpeta(inicio, true);
     alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
     ASSERT_TRUE(arrancar(app, inicio, 1024));
     app.ajustes._password = true;
     ASSERT_TRUE(ajustes::guardar(app));

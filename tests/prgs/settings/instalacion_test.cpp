@@ -85,7 +85,7 @@ TEST(InstalacionHijo, DISABLED_Actualiza)
     app.carpetas = {carpeta, carpeta};
     app.db.open(app.carpetas.contenedor()).require();
     EXPECT_EQ(
-        instalacion::ejecutar(app, "2.20", QByteArray::fromBase64(*os::readFile(carpeta + "/editor.pub"))),
+        instalacion::ejecutar(app, "2.20", {QByteArray::fromBase64(*os::readFile(carpeta + "/editor.pub"))}),
         instalacion::Resultado::Actualizada)
         << dialogos.mensajes.join('\n').toStdString();
 }
@@ -138,7 +138,7 @@ TEST_F(Instalacion, AnUpdateKilledAtRandomIsAppliedOnceByTheNextStart)
         Entorno inicio(dialogos);
         inicio.carpetas = app.carpetas;
         ASSERT_TRUE(succeeds(inicio.db.open(inicio.carpetas.contenedor())));
-        resultados[instalacion::ejecutar(inicio, "2.20", claves.publicKey)]++;
+        resultados[instalacion::ejecutar(inicio, "2.20", {claves.publicKey})]++;
         EXPECT_EQ(inicio.db.scalar("SELECT count(*) FROM hechos WHERE nombre = 'una vez'").toNumber().toInt(),
                   1);
         EXPECT_EQ(inicio.db.scalar("SELECT count(*) FROM hechos").toNumber().toInt(), 200001);
@@ -162,9 +162,36 @@ TEST_F(Instalacion, AnUpdateWithoutItsTableIsGivenUpForTheInstall)
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Setup.cfg")));
     EXPECT_TRUE(QFileInfo::exists(carpeta.filePath("Asetup.cfg")));
 
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
     EXPECT_EQ(instalacion::ejecutar(app, "2.10"), instalacion::Resultado::Instalada);
     EXPECT_EQ(QDir(carpeta.path()).entryList({"*.cfg"}, QDir::Files), QStringList{"Setup.cfg"});
     EXPECT_EQ(instalacion::leerEstado(carpeta.filePath("Setup.cfg")).setup_act_instaladas, "|2.10|");
+}
+
+// An install with nothing of the user's finds the earlier edition's data, offers them, and imports them on Yes.
+TEST_F(Instalacion, AnInstallOffersTheDataOfTheEarlierEditionItFinds)
+{
+    const QString programas = carpeta.filePath("Archivos de programa");
+    const QString anterior = programas + "/TAVORIX2004/DATOS/";
+    QDir().mkpath(anterior);
+    escribirDbf({QJsonObject{{"ruta", anterior + "ENCARGOS"},
+                             {"campos", "codigo C(5); titulo C(60)"},
+                             {"filas", QJsonArray{QJsonArray{"00001", "Vivienda de la versión anterior"}}}}});
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('encargos', 'Encargos', 1)");
+    pendiente("setup_servidor=.T.\n");
+
+    guion.espera("Se ha detectado una versión anterior de TAVORIX 2004.", Respuesta::Si)
+        .espera("Se va a proceder al traslado de los datos", Respuesta::Si);
+    EXPECT_EQ(instalacion::ejecutar(app, "2.10", {{}, {programas, {}}}), instalacion::Resultado::Instalada);
+    EXPECT_EQ(app.db.scalar("SELECT titulo FROM encargos").toText(), "Vivienda de la versión anterior");
+    const instalacion::Estado estado = instalacion::leerEstado(carpeta.filePath("Setup.cfg"));
+    EXPECT_TRUE(estado.setup_importacion);
+    EXPECT_EQ(QDir::cleanPath(estado.setup_anterior), QDir::cleanPath(anterior));
+
+    // Once imported, a later install does not ask again.
+    pendiente("setup_servidor=.T.\n");
+    EXPECT_EQ(instalacion::ejecutar(app, "2.10", {{}, {programas, {}}}), instalacion::Resultado::Instalada);
 }
 
 TEST_F(Instalacion, FirstRunHelpers)
