@@ -173,14 +173,22 @@ TEST_F(Copias, ADamagedOrForeignArchiveChangesNothing)
     QDir(app.carpetas.trabajo).mkpath("otra");
     escribir("otra/tavorix.dbc", QByteArray("SQLite format 3").append(QByteArray(5000, '\x01')));
     escribir("otra/foto.jpg", "foto");
-    const auto archivoCon = [&](const QString& nombre, const QStringList& dentro) {
+    const auto archivoCon = [&](const QString& nombre, const QStringList& dentro,
+                                const QStringList& nombresDentro = {}) {
         std::vector<archive::Entry> entradas;
-        for (const QString& archivo : dentro)
-            entradas.push_back({archivo, app.carpetas.ruta("otra/" + archivo)});
+        for (qsizetype i = 0; i < dentro.size(); ++i)
+            entradas.push_back({i < nombresDentro.size() ? nombresDentro[i] : dentro[i],
+                                app.carpetas.ruta("otra/" + dentro[i])});
         QString ruta = app.carpetas.ruta("otra/" + nombre);
         archive::write(archive::Format::Zip, ruta, entradas).require();
         return ruta;
     };
+    // A gibibyte of zeros, which packs into about a megabyte.
+    QFile ceros(app.carpetas.ruta("otra/ceros.jpg"));
+    ASSERT_TRUE(ceros.open(QIODevice::WriteOnly) && ceros.resize(qint64(1) << 30));
+    ceros.close();
+    const QString buenaBase = app.carpetas.ruta("otra/buena.dbc");
+    ASSERT_TRUE(QFile::copy(app.carpetas.contenedor(), buenaBase));
     QByteArray cortada = leer(QDir(app.carpetas.trabajo).relativeFilePath(buena));
     escribir("otra/cortada.zip", cortada.left(cortada.size() / 2));
 
@@ -193,6 +201,13 @@ TEST_F(Copias, ADamagedOrForeignArchiveChangesNothing)
          "no es una base de datos válida"},
         {"sin base", archivoCon("sinbase.zip", {"foto.jpg"}), "no contiene la base de datos"},
         {"cortada", app.carpetas.ruta("otra/cortada.zip"), "no es válido"},
+        {"nombre absoluto",
+         archivoCon("absoluto.zip", {"buena.dbc", "foto.jpg"}, {"tavorix.dbc", "/BMPS/foto.jpg"}),
+         "«/BMPS/foto.jpg» tiene un nombre absoluto"},
+        {"unidad", archivoCon("unidad.zip", {"buena.dbc", "foto.jpg"}, {"tavorix.dbc", "C:\\BMPS\\foto.jpg"}),
+         "nombra una unidad de disco"},
+        {"bomba", archivoCon("bomba.zip", {"buena.dbc", "ceros.jpg"}, {"tavorix.dbc", "foto.jpg"}),
+         "más de 100 veces lo que ocupa el archivo"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -201,7 +216,9 @@ TEST_F(Copias, ADamagedOrForeignArchiveChangesNothing)
         EXPECT_EQ(volcado(app.db), cambiados);
         EXPECT_EQ(leer("BMPS/mía.jpg"), "la de hoy");
         EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("BMPS/foto.jpg")));
+        EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("COPIATEMP")));
     }
+    QFile::remove(ceros.fileName());
     escribir("otra/vacia.zip", QByteArray("PK\x05\x06").append(QByteArray(18, '\0')));
     guion.espera("puede perder", Respuesta::Si).espera("El archivo zip esta vacio");
     EXPECT_FALSE(copias::restaurarCopia(app, app.carpetas.ruta("otra/vacia.zip"), Tipo::Zip));
