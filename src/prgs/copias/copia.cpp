@@ -67,7 +67,7 @@ public:
     ~LugarDeTrabajo()
     {
         if (!carpeta_.isEmpty())
-            QDir(carpeta_).removeRecursively();
+            quitar(carpeta_);
     }
 
     QString ruta(const QString& nombre) const { return QDir(carpeta_).filePath(nombre); }
@@ -91,8 +91,25 @@ private:
             } else if (lugar.lastModified().secsTo(QDateTime::currentDateTime()) < 60) {
                 continue; // a backup that is taking its lock just now
             }
-            QDir(lugar.filePath()).removeRecursively();
+            quitar(lugar.filePath());
         }
+    }
+
+    // The lock goes last, so that a sweep that is itself stopped halfway leaves a folder the next one judges.
+    static void quitar(const QString& carpeta)
+    {
+        QDir dentro(carpeta);
+        for (const QFileInfo& entrada :
+             dentro.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (entrada.fileName() == cerrojo)
+                continue;
+            if (entrada.isDir() && !entrada.isSymLink())
+                QDir(entrada.filePath()).removeRecursively();
+            else
+                dentro.remove(entrada.fileName());
+        }
+        dentro.remove(cerrojo);
+        dentro.rmdir(carpeta);
     }
 
     QString carpeta_ = {};

@@ -109,9 +109,8 @@ void avisarFallidos(Entorno& app, const QStringList& fallidos)
             {"No se han podido reemplazar:\n" + fallidos.join('\n'), "ERROR", Icono::Pregunta});
 }
 
-// The database goes first, so when it cannot take its place nothing else has changed either: the restore is
-// given up whole.
-void abandonar(Entorno& app)
+// Nothing is left pending: the list goes, and COPIATEMP with what it still holds.
+void quitarPendiente(Entorno& app)
 {
     QFile::remove(app.carpetas.ruta(diario));
     QDir(carpetaTemporal(app)).removeRecursively();
@@ -123,7 +122,7 @@ void concluir(Entorno& app)
 {
     if (const Status reconstruida = reconstruir(app); !reconstruida)
         errorDeRestauracion(app, reconstruida.error().message);
-    abandonar(app);
+    quitarPendiente(app);
 }
 
 // The archive's database must be sound and be ours before it may take the place of the present one.
@@ -179,10 +178,11 @@ bool restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
             errorDeRestauracion(app, abierta.error().message);
             return false;
         }
+        // The database goes first: when it could not take its place nothing else has changed either.
         if (puestos)
             concluir(app);
         else
-            abandonar(app);
+            quitarPendiente(app);
     }
     const QString temporal = carpetaTemporal(app);
     QDir(temporal).removeRecursively();
@@ -230,7 +230,7 @@ bool restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
         return false;
     }
     if (!puestos) {
-        abandonar(app);
+        quitarPendiente(app); // the database goes first, so nothing has changed
         errorDeRestauracion(app, puestos.error().message);
         return false;
     }
@@ -259,7 +259,7 @@ Status reanudarRestauracion(Entorno& app)
         return exclusivo.error();
     const Result<QStringList> puestos = ponerEnSuSitio(app, nombres, nullptr);
     if (!puestos) {
-        abandonar(app);
+        quitarPendiente(app); // the database goes first, so nothing has changed
         errorDeRestauracion(app, puestos.error().message);
     } else {
         avisarFallidos(app, *puestos);
