@@ -83,11 +83,12 @@ private:
         for (const QFileInfo& lugar :
              carpeta.entryInfoList({prefijo + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
             const QDir dentro(lugar.filePath());
+            std::unique_ptr<os::LockFile> suyo; // held while its folder goes
             if (dentro.exists(cerrojo)) {
-                const Result<std::unique_ptr<os::LockFile>> candado =
-                    os::LockFile::open(dentro.filePath(cerrojo));
+                Result<std::unique_ptr<os::LockFile>> candado = os::LockFile::open(dentro.filePath(cerrojo));
                 if (!candado || !(*candado)->tryLock(0, 1, os::LockFile::Kind::Exclusive))
                     continue;
+                suyo = *std::move(candado);
             } else if (lugar.lastModified().secsTo(QDateTime::currentDateTime()) < 60) {
                 continue; // a backup that is taking its lock just now
             }
