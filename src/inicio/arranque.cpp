@@ -7,6 +7,7 @@
 #include "clases/registro.h"
 #include "platform/os/lock_file.h"
 #include "platform/os/paths.h"
+#include "prgs/copias/copia.h"
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/database/tablas/directorio.h"
@@ -193,6 +194,11 @@ bool arrancar(Contexto& app, const QString& inicioDado, int anchoDePantalla)
     const QString contenedor = app.carpetas.contenedor();
     if (!QFileInfo(contenedor).isWritable() || !QFileInfo(QFileInfo(contenedor).path()).isWritable())
         return carpetaInservible(app, inicio, app.carpetas.trabajo, "no se puede escribir en ella");
+    // A restore that was stopped halfway is finished before anything opens the data.
+    if (Status reanudada = copias::reanudarRestauracion(app); !reanudada) {
+        app.dialogos.error(reanudada.error().message, "Restauración de la copia de seguridad");
+        return false;
+    }
     // Held while the program runs, so that a restore elsewhere knows this workstation has the data open.
     if (Status compartida = use::share(contenedor); !compartida)
         return carpetaInservible(app, inicio, app.carpetas.trabajo, compartida.error().message);
@@ -209,6 +215,8 @@ bool arrancar(Contexto& app, const QString& inicioDado, int anchoDePantalla)
     } else {
         ajustes::var_leer(app, false);
     }
+
+    copias::concluirRestauracion(app);
 
     const QString version =
         QCoreApplication::applicationVersion().isEmpty() ? "2.00" : QCoreApplication::applicationVersion();

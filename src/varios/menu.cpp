@@ -4,6 +4,7 @@
 
 #include "clases/ayuda.h"
 #include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
@@ -15,6 +16,7 @@
 #include "prgs/copias/mantenimiento.h"
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
+#include "prgs/settings/instalacion.h"
 #include "prgs/utiles/web.h"
 
 #include <QPageSetupDialog>
@@ -86,11 +88,15 @@ void archivo(std::vector<Opcion>& m)
                     .cuando(Cuando::SinFormulario)
                     .icono("configure"));
     m.push_back(separador(a));
-    m.push_back(abreSinDatos(a + "/Importar datos &versión anterior",
-                             "Importación datos de versión anterior de TAVORIX", "importar_datos", true)
-                    .cuando(Cuando::SinFormulario)
-                    .icono("document-import")
-                    .derecho(Derecho::Usuarios));
+    // The form proposes the earlier data folder that the install found.
+    E importar = bar(a + "/Importar datos &versión anterior",
+                     "Importación datos de versión anterior de TAVORIX", [](Contexto& app, Escritorio&) {
+                         const QString estado = app.carpetas.ruta(instalacion::archivoEstado);
+                         app.registro.abrir(app, pantallas::importarDatos,
+                                            {instalacion::leerEstado(estado).setup_anterior});
+                     });
+    importar.o.pantalla = pantallas::importarDatos.nombre;
+    m.push_back(importar.cuando(Cuando::SinFormulario).icono("document-import").derecho(Derecho::Usuarios));
     m.push_back(separador(a));
     m.push_back(bar(a + "/&Imprimir...", "Imprimir Documento en edición",
                     [](Contexto&, Escritorio& e) { e.enPantalla(Escritorio::Comando::Imprimir); })

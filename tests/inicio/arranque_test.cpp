@@ -1,6 +1,9 @@
 #include "inicio/arranque.h"
 #include "inicio/ventana_principal.h"
+#include "platform/db/snapshot.h"
+#include "platform/db/sole_use.h"
 #include "platform/os/lock_file.h"
+#include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -61,8 +64,9 @@ TEST_F(Arranque, FirstStartInstallsAndChoosesTheCollegeThenASecondStartAsksNothi
         lista->setCurrentIndex(lista->findText("ALBACETE"));
         pulsarEn(ventana, "cmdaceptar");
     });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
     ASSERT_TRUE(arrancar(app, inicio, 1366));
-    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(guion.mensajes.size(), 1) << guion.mensajes.back().texto.toStdString();
     EXPECT_EQ(app.ajustes._nombrecol, "ALBACETE");
     EXPECT_TRUE(app.ajustes._bigbotonesbarra);
     EXPECT_EQ(app.ajustes._tapiz, "");
@@ -79,6 +83,41 @@ TEST_F(Arranque, FirstStartInstallsAndChoosesTheCollegeThenASecondStartAsksNothi
     EXPECT_EQ(otraVez.ajustes._nombrecol, "ALBACETE");
 }
 
+// A restore that was stopped once the archive had been checked, as it leaves the working folder: the copy's
+// database and picture in COPIATEMP and the list of what is still to take its place. The next start puts
+// them in place before the data open, and rebuilds them.
+TEST_F(Arranque, TheNextStartFinishesARestoreThatWasStoppedHalfway)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    ASSERT_TRUE(app.db.transaction([&] {
+        Record cliente = app.db.newRecord(clientes);
+        cliente.set(clientes.codigo, QString("00001"));
+        app.db.insert(clientes, cliente);
+    }));
+    QDir(inicio).mkpath("COPIATEMP");
+    QDir(inicio).mkpath("BMPS");
+    ASSERT_TRUE(succeeds(snapshot(app.db, inicio + "/COPIATEMP/tavorix.dbc")));
+    app.db.execute("DELETE FROM clientes");
+    ASSERT_TRUE(os::replaceFile(inicio + "/COPIATEMP/foto.jpg", "de la copia"));
+    ASSERT_TRUE(os::replaceFile(inicio + "/BMPS/foto.jpg", "de antes"));
+    ASSERT_TRUE(os::replaceFile(inicio + "/Restauracion.cfg", "tavorix.dbc\nfoto.jpg\n"));
+    app.db.close();
+    use::release(app.carpetas.contenedor());
+
+    Guion segundo;
+    Contexto otraVez(segundo, registro);
+    ASSERT_TRUE(arrancar(otraVez, inicio, 1024));
+    EXPECT_EQ(otraVez.db.count(clientes), 1);
+    EXPECT_EQ(*os::readFile(inicio + "/BMPS/foto.jpg"), "de la copia");
+    EXPECT_FALSE(QFileInfo::exists(inicio + "/COPIATEMP"));
+    EXPECT_FALSE(QFileInfo::exists(inicio + "/Restauracion.cfg"));
+    EXPECT_THAT(segundo.pasos, testing::Contains("Creando las vistas de la aplicación TAVORIX..."));
+}
+
 // A workstation whose folder holds no data is pointed at the folder of the installation that holds them, and
 // from then on starts there without asking.
 TEST_F(Arranque, ASecondInstallationWorksOnTheFirstOnesData)
@@ -86,6 +125,7 @@ TEST_F(Arranque, ASecondInstallationWorksOnTheFirstOnesData)
     QTemporaryDir primera;
     prepararCarpeta(primera.path(), true);
     alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
     ASSERT_TRUE(arrancar(app, primera.path(), 1024));
     ASSERT_TRUE(app.db.transaction([&] {
         Record cliente = app.db.newRecord(clientes);
@@ -125,6 +165,7 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
     const QString inicio = otra.path();
     prepararCarpeta(inicio, true);
     alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
     ASSERT_TRUE(arrancar(app, inicio, 1024));
     app.ajustes._password = true;
     ASSERT_TRUE(ajustes::guardar(app));

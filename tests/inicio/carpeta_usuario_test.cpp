@@ -101,8 +101,9 @@ TEST_F(DesdeLaInstalacion, ElPrimerArranqueTrabajaEnLaCarpetaPreparada)
         lista->setCurrentIndex(lista->findText("ALBACETE"));
         ventana.findChild<QPushButton*>("cmdaceptar")->click();
     });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
     ASSERT_TRUE(arrancar(app, trabajo, 1366));
-    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(guion.mensajes.size(), 1) << guion.mensajes.back().texto.toStdString();
     EXPECT_GT(app.db.count(colegios), 0);
     EXPECT_TRUE(QFileInfo::exists(app.carpetas.ruta("AYUDA/clientes.html")));
     EXPECT_TRUE(QFileInfo::exists(app.carpetas.ruta("REPORTS/l_client.FRX")));

@@ -2,12 +2,14 @@
 #include "inicio/arranque.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/settings/instalacion.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -59,6 +61,7 @@ TEST_F(Jornada, ANewOfficeStoresItsFirstClientFromTheMenu)
         lista->setCurrentIndex(lista->findText("SALAMANCA"));
         colegio.findChild<QPushButton*>("cmdaceptar")->click();
     });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
     ASSERT_TRUE(arrancar(app, carpeta, 1366));
     EXPECT_EQ(app.ajustes._nombrecol, "SALAMANCA");
 
@@ -91,6 +94,28 @@ TEST_F(Jornada, ANewOfficeStoresItsFirstClientFromTheMenu)
     EXPECT_EQ((*guardado)[tavorix::clientes.p_nombre], "Ana Álvarez Muñoz");
     EXPECT_EQ((*guardado)[tavorix::clientes.p_domicili], "Mayor");
     EXPECT_FALSE(QFileInfo::exists(carpeta + "/Error.Txt"));
+}
+
+// The Archivo entry of the import proposes the earlier installation that the install found.
+TEST_F(ConPantallas, TheImportEntryProposesTheEarlierInstallationTheInstallFound)
+{
+    ASSERT_TRUE(
+        instalacion::guardarEstado(app.carpetas.ruta(instalacion::archivoEstado),
+                                   {.setup_servidor = true, .setup_anterior = "/antigua/TAVORIX2004/DATOS/"}));
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::processEvents();
+    QString propuesta;
+    alAbrirse([&](QWidget& formulario) {
+        auto* caja = formulario.findChild<QLineEdit*>("TxtArchivo");
+        ASSERT_TRUE(caja);
+        propuesta = caja->text();
+        clic(formulario.findChild<QPushButton*>("CmdCancelar"));
+    });
+    QAction* importar = entrada(ventana, {"Archivo", "Importar datos versión anterior"});
+    ASSERT_TRUE(importar);
+    importar->trigger();
+    EXPECT_EQ(propuesta, "/antigua/TAVORIX2004");
 }
 
 } // namespace

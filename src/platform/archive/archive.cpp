@@ -1,9 +1,11 @@
 #include "platform/archive/archive.h"
 
 #include "platform/archive/cab_writer.h"
+#include "platform/os/volumes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <archive.h>
@@ -85,24 +87,58 @@ QString message(struct archive* reader)
     return text ? QString::fromUtf8(text) : QString("formato desconocido");
 }
 
-// The file's own name, without folders; nothing for a name that could lead out of a folder.
-std::optional<QString> plainName(const QString& path)
+// How a name read from an archive is shown in a message: control characters as "?".
+QString shown(const QString& name)
 {
+    QString text = name;
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = '?';
+    return text;
+}
+
+// The file's own name, without its folders; or why the name may not be taken. A name that is rooted, names a
+// drive, climbs out with "..", or holds control characters is refused rather than made harmless: such an
+// archive was not written by a backup.
+Result<QString> plainName(const QString& path)
+{
+    const auto refused = [&](const QString& why) -> Result<QString> {
+        return Error{QString("la entrada «%1» %2").arg(shown(path), why)};
+    };
+    if (std::ranges::any_of(path, [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return refused("tiene caracteres de control en el nombre");
     QString name = path;
     name.replace('\\', '/');
+    if (name.startsWith('/'))
+        return refused("tiene un nombre absoluto");
+    if (name.size() >= 2 && name[1] == ':' && name[0].isLetter())
+        return refused("nombra una unidad de disco");
     const QStringList parts = name.split('/', Qt::SkipEmptyParts);
-    if (parts.isEmpty() || parts.contains("..") || parts.last() == "." || parts.last().trimmed().isEmpty())
-        return std::nullopt;
+    if (parts.contains(".."))
+        return refused("sale de su carpeta con «..»");
+    if (parts.isEmpty() || parts.last() == "." || parts.last().trimmed().isEmpty())
+        return refused("tiene un nombre no permitido");
     return parts.last();
 }
 
-Status readOpened(struct archive* reader, const QString& label, const Taker& take, const Limits& limits)
+Status readOpened(struct archive* reader, const QString& label, qint64 packed, const Taker& take,
+                  const Limits& limits)
 {
     Utf8Names utf8;
     const auto refuse = [&](const QString& why) -> Status {
         return Error{QString("El archivo %1 no es válido: %2").arg(label, why)};
     };
-    qint64 total = 0;
+    // Nothing a practice keeps shrinks to a hundredth, but a crafted archive does, so as to fill the disk.
+    const auto tooDense = [&](qint64 expanded) {
+        return expanded > limits.denseFrom && expanded / limits.ratio > packed;
+    };
+    const auto denseWhy = [&](qint64 expanded) {
+        return QString("su contenido ocuparía %1 MB, más de %2 veces lo que ocupa el archivo")
+            .arg(expanded >> 20)
+            .arg(limits.ratio);
+    };
+    qint64 expected = 0; // as the entries declare it
+    qint64 total = 0;    // as read
     int count = 0;
     while (true) {
         archive_entry* entry = nullptr;
@@ -116,17 +152,26 @@ Status readOpened(struct archive* reader, const QString& label, const Taker& tak
         const char* utf8Name = archive_entry_pathname_utf8(entry);
         const char* rawName = utf8Name ? utf8Name : archive_entry_pathname(entry);
         const QString path = rawName ? QString::fromUtf8(rawName) : QString();
-        if (archive_entry_filetype(entry) != AE_IFREG || path.endsWith('/'))
-            continue;
-        const std::optional<QString> name = plainName(path);
+        const Result<QString> name = plainName(path);
         if (!name)
-            return refuse(QString("la entrada «%1» tiene un nombre no permitido").arg(path));
+            return refuse(name.error().message);
+        const auto type = archive_entry_filetype(entry);
+        if (type == AE_IFLNK || archive_entry_hardlink(entry))
+            return refuse(QString("la entrada «%1» es un enlace").arg(shown(path)));
+        if (type == AE_IFDIR || (type == AE_IFREG && path.endsWith('/')))
+            continue;
+        if (type != AE_IFREG)
+            return refuse(QString("la entrada «%1» no es un archivo").arg(shown(path)));
         const qint64 declared = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1;
-        if (declared > limits.entryBytes || declared > limits.totalBytes - total)
+        if (declared > limits.entryBytes || declared > limits.totalBytes - expected)
             return refuse(QString("la entrada %1 es demasiado grande").arg(*name));
+        if (declared > 0) {
+            expected += declared;
+            if (tooDense(expected))
+                return refuse(denseWhy(expected));
+        }
 
         qint64 inEntry = 0;
-        std::optional<Error> overflow;
         const Reader readPiece = [&]() -> Result<QByteArray> {
             QByteArray piece(readBlock, Qt::Uninitialized);
             const la_ssize_t got = archive_read_data(reader, piece.data(), std::size_t(piece.size()));
@@ -138,6 +183,8 @@ Status readOpened(struct archive* reader, const QString& label, const Taker& tak
                 (declared >= 0 && inEntry > declared))
                 return Error{
                     QString("El archivo %1 no es válido: la entrada %2 es demasiado grande").arg(label, *name)};
+            if (tooDense(total))
+                return Error{QString("El archivo %1 no es válido: %2").arg(label, denseWhy(total))};
             piece.truncate(got);
             return piece;
         };
@@ -147,7 +194,7 @@ Status readOpened(struct archive* reader, const QString& label, const Taker& tak
 }
 
 template <class Open>
-Status readWith(const QString& label, const Taker& take, const Limits& limits, Open open)
+Status readWith(const QString& label, qint64 packed, const Taker& take, const Limits& limits, Open open)
 {
     struct archive* reader = archive_read_new();
     const auto release = qScopeGuard([reader] { archive_read_free(reader); });
@@ -155,7 +202,7 @@ Status readWith(const QString& label, const Taker& take, const Limits& limits, O
     archive_read_support_format_cab(reader);
     if (open(reader) != ARCHIVE_OK)
         return Error{QString("No se puede abrir el archivo %1: %2").arg(label, message(reader))};
-    return readOpened(reader, label, take, limits);
+    return readOpened(reader, label, packed, take, limits);
 }
 
 } // namespace
@@ -177,20 +224,39 @@ Status write(Format format, const QString& path, const std::vector<Entry>& entri
 Status read(const QString& path, const Taker& take, const Limits& limits)
 {
     const QByteArray name = QFile::encodeName(path);
-    return readWith(path, take, limits, [&](struct archive* reader) {
+    return readWith(path, QFileInfo(path).size(), take, limits, [&](struct archive* reader) {
         return archive_read_open_filename(reader, name.constData(), readBlock);
     });
 }
 
 Status read(const QByteArray& contents, const Taker& take, const Limits& limits)
 {
-    return readWith("en memoria", take, limits, [&](struct archive* reader) {
+    return readWith("en memoria", contents.size(), take, limits, [&](struct archive* reader) {
         return archive_read_open_memory(reader, contents.constData(), std::size_t(contents.size()));
     });
 }
 
 Result<QStringList> extract(const QString& path, const QString& folder, const Limits& limits)
 {
+    // A first pass over the entries alone refuses a hostile archive, or one the disk cannot hold, before a
+    // byte of it is written.
+    qint64 needed = 0;
+    if (Status looked = read(
+            path,
+            [&](const QString&, qint64 declared, const Reader&) {
+                needed += std::max<qint64>(declared, 0);
+                return Status();
+            },
+            limits);
+        !looked)
+        return looked.error();
+    if (const qint64 free = os::volumeOf(folder).bytesFree; free > 0 && needed > free)
+        return Error{QString("No hay espacio en el disco para descomprimir el archivo %1: necesita %2 MB y "
+                             "quedan %3 MB libres")
+                         .arg(path)
+                         .arg((needed + (1 << 20) - 1) >> 20)
+                         .arg(free >> 20)};
+
     const QDir destination(folder);
     std::set<QString> written;
     const Status read = archive::read(

@@ -27,18 +27,24 @@ struct Limits {
     qint64 entryBytes = qint64(4) << 30;
     qint64 totalBytes = qint64(32) << 30;
     int entries = 200000;
+    /// Contents that expand past `denseFrom` may take at most `ratio` times the archive's own size.
+    qint64 denseFrom = qint64(256) << 20;
+    int ratio = 100;
 };
 
 /// Reads a ZIP or CAB archive and hands each plain file to `take`, by its name without folders, with a
-/// function that reads its contents piece by piece (an empty piece ends them). A name that is empty, "." or
-/// "..", or contents past the limits, refuse the whole archive; folders and links are passed over.
+/// function that reads its contents piece by piece (an empty piece ends them). The whole archive is refused,
+/// saying why, when an entry's name is empty, rooted, names a drive, climbs out with "..", or holds control
+/// characters; when an entry is a link or anything but a file or a folder; or when its contents pass the
+/// limits, as they declare them or as they are read. Folders are passed over.
 using Reader = std::function<Result<QByteArray>()>;
 using Taker = std::function<Status(const QString& name, qint64 declaredSize, const Reader& read)>;
 Status read(const QString& path, const Taker& take, const Limits& limits = {});
 Status read(const QByteArray& contents, const Taker& take, const Limits& limits = {});
 
-/// Extracts every file into `folder`, which must exist, and gives their names. Nothing is left in the
-/// folder by a refused archive.
+/// Extracts every file into `folder`, which must exist, and gives their names. An archive that read()
+/// refuses, or that would not fit in the free space of the folder's disk, is refused before anything is
+/// written; nothing is left in the folder by an archive refused while it is extracted.
 Result<QStringList> extract(const QString& path, const QString& folder, const Limits& limits = {});
 
 } // namespace tavorix::archive

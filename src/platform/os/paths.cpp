@@ -1,7 +1,12 @@
 #include "platform/os/paths.h"
 
+#include "platform/os/move.h"
+
+#include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 namespace tavorix::os {
@@ -21,6 +26,33 @@ QString entryNamed(const QDir& folder, const QString& name)
             return entry;
     }
     return name;
+}
+
+// A file is replaced by writing the new contents beside it under a name of its own and moving that over it.
+// One that a stopped program left there is swept by the next write of the same file; a part that another
+// workstation may be writing at this moment is young, and is left alone.
+const QString partSuffix = ".tmp";
+constexpr int partsLeftForSeconds = 3600;
+
+QString randomLetters(int count)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QChar(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    return text;
+}
+
+void sweepPartsOf(const QString& path)
+{
+    const QFileInfo target(path);
+    const QRegularExpression part('^' + QRegularExpression::escape(target.fileName()) + "\\.[A-Za-z0-9]{6}" +
+                                  QRegularExpression::escape(partSuffix) + '$');
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QFileInfo& file :
+         target.dir().entryInfoList({target.fileName() + ".*"}, QDir::Files | QDir::Hidden))
+        if (part.match(file.fileName()).hasMatch() && file.lastModified().secsTo(now) > partsLeftForSeconds)
+            QFile::remove(file.filePath());
 }
 
 } // namespace
@@ -60,10 +92,28 @@ Result<QByteArray> readFile(const QString& path)
 
 Status replaceFile(const QString& path, const QByteArray& contents)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
+    sweepPartsOf(path);
+    const auto failed = [&](const QFile& file) -> Status {
+        return Error{QString("No se puede escribir el archivo %1: %2").arg(path, file.errorString())};
+    };
+    for (int attempt = 0;; ++attempt) {
+        QFile file(path + '.' + randomLetters(6) + partSuffix);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists() && attempt < 10)
+                continue;
+            return failed(file);
+        }
+        auto removePart = qScopeGuard([&] { file.remove(); });
+        if (file.write(contents) != contents.size() || !file.flush())
+            return failed(file);
+        file.close();
+        if (const QFileInfo old(path); old.isFile())
+            file.setPermissions(old.permissions());
+        if (Status moved = moveOver(file.fileName(), path); !moved)
+            return moved;
+        removePart.dismiss();
         return {};
-    return Error{QString("No se puede escribir el archivo %1: %2").arg(path, file.errorString())};
+    }
 }
 
 } // namespace tavorix::os

@@ -5,8 +5,10 @@
 #include "prgs/actualizacion/paquete.h"
 #include "prgs/copias/reconstruir.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 
 namespace tavorix::actualizacion {
 namespace {
@@ -55,6 +57,32 @@ void borrarPaquete(const QString& carpeta)
     }
 }
 
+// Which package the database has last applied is kept in its header's user version, which is written in the
+// transaction of the scripts: the package is known by its signature.
+std::optional<int> marcaDelPaquete(const QString& carpeta)
+{
+    const Result<QByteArray> firma = os::readFile(os::resolve(carpeta, paquete::firma));
+    if (!firma)
+        return std::nullopt;
+    const QByteArray huella = QCryptographicHash::hash(firma->trimmed(), QCryptographicHash::Sha256);
+    return int(qFromBigEndian<quint32>(huella.constData()) & 0x7fffffff) | 1;
+}
+
+int marcaAplicada(Database& db)
+{
+    return db.scalar("PRAGMA user_version").toNumber().toInt();
+}
+
+// Once the update is done the record goes too, so that the same package copied again later runs its critical
+// rows again, as every package does.
+void olvidar(Database& db, const QString& carpeta)
+{
+    // A record that stays only keeps that package from running a second time.
+    if (db.isOpen())
+        (void)db.transaction([&] { db.executeScript("PRAGMA user_version = 0"); });
+    borrarPaquete(carpeta);
+}
+
 } // namespace
 
 bool instalada(const QString& instaladas, const QString& version)
@@ -74,7 +102,7 @@ QString conVersion(const QString& instaladas, const QString& version)
     return base + version.trimmed() + '|';
 }
 
-bool actualizar(Entorno& app, const QString& carpeta, const QString& version, QString& setup_act_instaladas,
+Paquete aplicar(Entorno& app, const QString& carpeta, const QString& version, QString& setup_act_instaladas,
                 const QByteArray& clavePublica)
 {
     Dialogos& dialogos = app.dialogos;
@@ -84,45 +112,60 @@ bool actualizar(Entorno& app, const QString& carpeta, const QString& version, QS
             "Error:\nAchivos de actualización no encontrado\nCompruebe si ha copiado correctamente los "
             "archivos de actualización",
             titulo);
-        return false;
+        return Paquete::NoEncontrado;
     }
     if (const Status firmada = paquete::comprobar(carpeta, clavePublica); !firmada) {
         dialogos.error("Error:\n" + firmada.error().message + "\nNo se ha aplicado ninguna actualización",
                        titulo);
-        return false;
+        return Paquete::Rechazado;
     }
     Result<std::vector<Guion>> guiones = pendientes(tabla, setup_act_instaladas);
-    if (!guiones) {
-        dialogos.error("Error:\n" + guiones.error().message + "\nNo se ha aplicado ninguna actualización",
+    const std::optional<int> marca = marcaDelPaquete(carpeta);
+    if (!guiones || !marca) {
+        dialogos.error("Error:\n" + (guiones ? QString("No se puede leer la firma") : guiones.error().message) +
+                           "\nNo se ha aplicado ninguna actualización",
                        titulo);
-        return false;
+        return Paquete::Rechazado;
     }
     dialogos.informar("Se va ha proceder la actualización de TAVORIX\na la versión " + version, titulo);
 
-    Status aplicada;
-    {
+    if (marcaAplicada(app.db) != *marca) {
         const std::unique_ptr<Progreso> progreso = dialogos.progreso("Actualizando la aplicación TAVORIX...");
-        aplicada = app.db.transaction([&] {
+        const Status aplicada = app.db.transaction([&] {
             QString anterior;
             for (std::size_t i = 0; i < guiones->size(); ++i) {
                 progreso->paso(int(i + 1), int(guiones->size()), anterior);
                 app.db.executeScript((*guiones)[i].sql);
                 anterior = (*guiones)[i].comentario;
             }
+            app.db.executeScript(QString("PRAGMA user_version = %1").arg(*marca));
         });
-    }
-    if (!aplicada) {
-        dialogos.error("Error:\nLa actualización no se ha podido aplicar: " + aplicada.error().message +
-                           "\nNo se ha aplicado ninguna actualización",
-                       titulo);
-        return false;
+        if (!aplicada) {
+            dialogos.error("Error:\nLa actualización no se ha podido aplicar: " + aplicada.error().message +
+                               "\nNo se ha aplicado ninguna actualización",
+                           titulo);
+            return Paquete::Rechazado;
+        }
     }
     setup_act_instaladas = conVersion(setup_act_instaladas, version);
-    borrarPaquete(carpeta);
     if (const Status reconstruida = copias::reconstruir(app); !reconstruida)
         dialogos.error("Error:\n" + reconstruida.error().message, titulo);
-    dialogos.informar("Se ha efectuado la actualización de TAVORIX\nLa versión actual es: " + version, titulo);
-    return true;
+    return Paquete::Aplicado;
+}
+
+void terminar(Entorno& app, const QString& carpeta, const QString& version)
+{
+    olvidar(app.db, carpeta);
+    app.dialogos.informar("Se ha efectuado la actualización de TAVORIX\nLa versión actual es: " + version,
+                          titulo);
+}
+
+void barrerAplicado(Entorno& app, const QString& carpeta)
+{
+    if (!QFileInfo(os::resolve(carpeta, "actualizacion.dbf")).isFile() || !app.db.isOpen())
+        return;
+    if (const std::optional<int> marca = marcaDelPaquete(carpeta); marca && *marca == marcaAplicada(app.db))
+        olvidar(app.db, carpeta);
 }
 
 } // namespace tavorix::actualizacion

@@ -2,13 +2,15 @@
 
 #include "platform/archive/archive.h"
 #include "platform/db/snapshot.h"
+#include "platform/os/lock_file.h"
 #include "platform/os/move.h"
 #include "platform/values/text.h"
 #include "prgs/copias/archivos.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace tavorix::copias {
 namespace {
@@ -34,6 +36,86 @@ std::vector<archive::Entry> imagenes(Entorno& app, Tipo tipo)
     }
     return entradas;
 }
+
+// A backup works in a hidden folder of its own beside the archive, on the same disk, so that the finished
+// archive takes its place in one step; the copy of the database and the archive library's own temporary files
+// are made there too. While it works it holds a lock in that folder, which dies with its process: a folder
+// whose lock nobody holds was left by a backup that was stopped, and each backup sweeps those before it
+// starts. Its own folder goes on every way out.
+class LugarDeTrabajo {
+public:
+    static Result<LugarDeTrabajo> abrir(const QDir& carpeta)
+    {
+        barrer(carpeta);
+        QTemporaryDir lugar(carpeta.filePath(prefijo + "XXXXXX"));
+        if (!lugar.isValid())
+            return Error{
+                QString("No se puede trabajar en la carpeta %1: %2").arg(carpeta.path(), lugar.errorString())};
+        lugar.setAutoRemove(false);
+        LugarDeTrabajo abierto(lugar.path());
+        Result<std::unique_ptr<os::LockFile>> candado = os::LockFile::open(abierto.ruta(cerrojo));
+        if (!candado)
+            return candado.error();
+        if (!(*candado)->tryLock(0, 1, os::LockFile::Kind::Exclusive))
+            return Error{"No se puede trabajar en la carpeta " + lugar.path()};
+        abierto.candado_ = *std::move(candado);
+        return abierto;
+    }
+
+    LugarDeTrabajo(LugarDeTrabajo&&) = default;
+    LugarDeTrabajo& operator=(LugarDeTrabajo&&) = delete;
+    ~LugarDeTrabajo()
+    {
+        if (!carpeta_.isEmpty())
+            quitar(carpeta_);
+    }
+
+    QString ruta(const QString& nombre) const { return QDir(carpeta_).filePath(nombre); }
+
+private:
+    static inline const QString prefijo = ".copia-";
+    static inline const QString cerrojo = "en-curso";
+
+    explicit LugarDeTrabajo(QString carpeta) : carpeta_(std::move(carpeta)) {}
+
+    static void barrer(const QDir& carpeta)
+    {
+        for (const QFileInfo& lugar :
+             carpeta.entryInfoList({prefijo + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QDir dentro(lugar.filePath());
+            std::unique_ptr<os::LockFile> suyo; // held while its folder goes
+            if (dentro.exists(cerrojo)) {
+                Result<std::unique_ptr<os::LockFile>> candado = os::LockFile::open(dentro.filePath(cerrojo));
+                if (!candado || !(*candado)->tryLock(0, 1, os::LockFile::Kind::Exclusive))
+                    continue;
+                suyo = *std::move(candado);
+            } else if (lugar.lastModified().secsTo(QDateTime::currentDateTime()) < 60) {
+                continue; // a backup that is taking its lock just now
+            }
+            quitar(lugar.filePath());
+        }
+    }
+
+    // The lock goes last, so that a sweep that is itself stopped halfway leaves a folder the next one judges.
+    static void quitar(const QString& carpeta)
+    {
+        QDir dentro(carpeta);
+        for (const QFileInfo& entrada :
+             dentro.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (entrada.fileName() == cerrojo)
+                continue;
+            if (entrada.isDir() && !entrada.isSymLink())
+                QDir(entrada.filePath()).removeRecursively();
+            else
+                dentro.remove(entrada.fileName());
+        }
+        dentro.remove(cerrojo);
+        dentro.rmdir(carpeta);
+    }
+
+    QString carpeta_ = {};
+    std::unique_ptr<os::LockFile> candado_;
+};
 
 } // namespace
 
@@ -81,15 +163,14 @@ bool realizarCopia(Entorno& app, const PeticionCopia& peticion)
     }
 
     std::unique_ptr<Progreso> progreso = app.dialogos.progreso("Realizando copia de seguridad...");
-    // Everything is first written beside the archive under names of its own, so that an older archive
-    // stays until the new one is whole, and nothing is left behind by a failure.
-    const QString base = destino.dir().filePath('.' + destino.fileName());
-    const QString instantanea = base + ".dbc.tmp";
-    const QString parcial = base + ".tmp";
-    const auto limpiar = qScopeGuard([&] {
-        QFile::remove(instantanea);
-        QFile::remove(parcial);
-    });
+    // An older archive stays until the new one is whole, and nothing is left behind by a failure.
+    const Result<LugarDeTrabajo> lugar = LugarDeTrabajo::abrir(destino.dir());
+    if (!lugar) {
+        errorDeCopia(app, lugar.error().message);
+        return false;
+    }
+    const QString instantanea = lugar->ruta("tavorix.dbc");
+    const QString parcial = lugar->ruta(destino.fileName());
 
     std::vector<archive::Entry> entradas;
     const std::vector<Archivo> filas = leerArchivos(app.db);
@@ -120,7 +201,6 @@ bool realizarCopia(Entorno& app, const PeticionCopia& peticion)
         errorDeCopia(app, escrita.error().message);
         return false;
     }
-    QFile::remove(instantanea);
     if (const Status guardada = os::moveOver(parcial, peticion.archivo); !guardada) {
         errorDeCopia(app, guardada.error().message);
         return false;

@@ -26,9 +26,18 @@ struct PeticionCopia {
 [[nodiscard]] bool realizarCopia(Entorno& app, const PeticionCopia& peticion);
 
 /// Puts the database and the pictures of an archive back. It replaces the users too, so while the login is on
-/// it is for a user with access to the users register. It needs sole use of the data, checks the archive's
-/// database before anything is replaced, and replaces the database whole or not at all. Asks and tells the
-/// user; true when the data were restored.
+/// it is for a user with access to the users register. It needs sole use of the data and checks the whole
+/// archive before anything is replaced. From then on it goes through to its end, also when the program is
+/// stopped halfway: the next start finishes it (below), so the data and the pictures are never those of two
+/// copies. Asks and tells the user; true when the data were restored.
 [[nodiscard]] bool restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo);
+
+/// A restore stopped halfway is finished by the next start in two steps: before anything opens the data,
+/// the files it had still to put in place take their place (with sole use of the data, which is refused
+/// while another workstation has them open)...
+[[nodiscard]] Status reanudarRestauracion(Entorno& app);
+/// ... and once the settings are loaded and the data open, the tables and views are rebuilt as the restore
+/// would have done. Either does nothing when no restore is pending.
+void concluirRestauracion(Entorno& app);
 
 } // namespace tavorix::copias

@@ -169,9 +169,7 @@ bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup
             traslados.push_back(*std::move(leido));
         }
     }
-    if (traslados.empty())
-        return false;
-
+    // Even with nothing to move, the import counts as done and the tables and views are rebuilt.
     const Status guardado = app.db.transaction([&] {
         for (const Traslado& traslado : traslados)
             guardar(app.db, traslado);

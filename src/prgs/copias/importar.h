@@ -8,7 +8,8 @@ namespace tavorix::copias {
 /// import, replacing their rows (only those that meet the row's condition, when it has one). Every source
 /// table is read and checked first, and all are stored in one transaction: an unreadable table leaves
 /// every table as it was. `users` is never imported, since its passwords cannot be checked here.
-/// Sets `setup_importacion` only when data were moved. False when nothing was imported.
+/// Then the tables and views are rebuilt and `setup_importacion` is set, also when none of the earlier tables
+/// was found. False when the folder is empty, the user declines, or the import failed.
 [[nodiscard]] bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup_importacion);
 
 /// The folder the import form proposes: the one that holds the earlier data folder when the search found

@@ -3,6 +3,7 @@
 #include "platform/os/paths.h"
 #include "prgs/actualizacion/actualizar_version.h"
 #include "prgs/actualizacion/paquete.h"
+#include "prgs/copias/importar.h"
 #include "prgs/database/contenedor.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/database/tablas/directorio.h"
@@ -58,7 +59,7 @@ void fallo(Entorno& app, const Status& estado, const QString& titulo)
     app.dialogos.error(estado.error().message, titulo);
 }
 
-bool instalar(Entorno& app, Estado& estado, const QString& version)
+bool instalar(Entorno& app, Estado& estado, const QString& version, const copias::Lugares& lugares)
 {
     const QString datos = app.carpetas.ruta("DATOS");
     const QString repuesto = app.carpetas.ruta(copia);
@@ -95,6 +96,17 @@ bool instalar(Entorno& app, Estado& estado, const QString& version)
         if (!copiado)
             fallo(app, copiado, "Instalación de TAVORIX");
     }
+    // An installation that holds nothing of the user's yet is offered the data of the earlier edition.
+    if (!estado.setup_importacion && !tieneDatosDelUsuario(app.db)) {
+        estado.setup_anterior = copias::buscaversion(app, lugares);
+        if (!estado.setup_anterior.isEmpty() &&
+            app.dialogos.preguntar(
+                "Se ha detectado una versión anterior de TAVORIX 2004.\nPuede importar los "
+                "datos desde la opción <Importar datos> del Menú Archivo.\n\n¿Desea trasladar "
+                "ahora los datos a la nueva versión TAVORIX?",
+                "Trasladar datos versión anterior", Icono::Informacion))
+            (void)copias::importarw7(app, estado.setup_anterior, true, estado.setup_importacion);
+    }
     estado.setup_version = version;
     estado.setup_actualizacion = true;
     estado.setup_fecha = app.hoy();
@@ -103,6 +115,11 @@ bool instalar(Entorno& app, Estado& estado, const QString& version)
 }
 
 } // namespace
+
+Sistema delSistema()
+{
+    return {paquete::clavePublicaDelPrograma(), copias::lugaresDelSistema()};
+}
 
 Estado leerEstado(const QString& ruta)
 {
@@ -152,24 +169,29 @@ bool tieneDatosDelUsuario(Database& db)
     return false;
 }
 
-Resultado ejecutar(Entorno& app, const QString& version)
+Resultado ejecutar(Entorno& app, const QString& version, const Sistema& sistema)
 {
     const QString marca = app.carpetas.ruta(marcaActualizacion);
     const QString hecho = app.carpetas.ruta(archivoEstado);
     const QString pendiente = app.carpetas.ruta(archivoPendiente);
     const bool actualizar = QFileInfo(marca).isFile();
-    if (actualizar) {
-        QFile::remove(marca);
-        if (QFileInfo(hecho).isFile()) {
-            QFile::remove(pendiente);
-            QFile::rename(hecho, pendiente);
-        }
+    // The marker stays until the update is done: one that was stopped halfway is repeated, or finished, at the
+    // next start.
+    if (actualizar && QFileInfo(hecho).isFile()) {
+        QFile::remove(pendiente);
+        QFile::rename(hecho, pendiente);
+    } else if (!actualizar) {
+        actualizacion::barrerAplicado(app, app.carpetas.trabajo);
     }
-    if (!QFileInfo(pendiente).isFile())
+    if (!QFileInfo(pendiente).isFile()) {
+        QFile::remove(marca);
         return Resultado::NadaPendiente;
+    }
     Estado estado = leerEstado(QFileInfo(hecho).isFile() ? hecho : pendiente);
-    if (!estado.setup_servidor || estado.setup_cliente)
+    if (!estado.setup_servidor || estado.setup_cliente) {
+        QFile::remove(marca);
         return Resultado::NadaPendiente;
+    }
 
     if (actualizar) {
         if (!app.db.isOpen())
@@ -177,30 +199,37 @@ Resultado ejecutar(Entorno& app, const QString& version)
                 fallo(app, abierta, "Actualización de TAVORIX");
                 return Resultado::Fallida;
             }
-        const bool aplicada =
-            actualizacion::actualizar(app, app.carpetas.trabajo, version, estado.setup_act_instaladas,
-                                      paquete::clavePublicaDelPrograma());
-        if (!aplicada) {
+        switch (actualizacion::aplicar(app, app.carpetas.trabajo, version, estado.setup_act_instaladas,
+                                       sistema.clavePublica)) {
+        case actualizacion::Paquete::NoEncontrado:
+            // Without its table there is nothing to update: the next start takes the install.
+            QFile::remove(marca);
+            return Resultado::Fallida;
+        case actualizacion::Paquete::Rechazado:
             // Left as it was: the next start tries the same update again.
             QFile::remove(hecho);
             QFile::rename(pendiente, hecho);
-            if (!variables::escribir(marca, {}))
-                app.dialogos.error("No se puede dejar pendiente la actualización", "Actualización de TAVORIX");
             return Resultado::Fallida;
+        case actualizacion::Paquete::Aplicado: break;
         }
         estado.setup_version = version;
         estado.setup_actualizacion = true;
         estado.setup_fecha = app.hoy();
-        if (Status vistas = recvistas(app); !vistas)
-            fallo(app, vistas, "Actualización de TAVORIX");
-    } else if (!instalar(app, estado, version)) {
-        return Resultado::Fallida;
+        if (Status guardado = guardarEstado(hecho, estado); !guardado) {
+            fallo(app, guardado, "Actualización de TAVORIX");
+            return Resultado::Fallida;
+        }
+        QFile::remove(pendiente);
+        QFile::remove(marca);
+        actualizacion::terminar(app, app.carpetas.trabajo, version);
+        return Resultado::Actualizada;
     }
-
+    if (!instalar(app, estado, version, sistema.lugares))
+        return Resultado::Fallida;
     QFile::remove(pendiente);
     if (Status guardado = guardarEstado(hecho, estado); !guardado)
         fallo(app, guardado, "Instalación de TAVORIX");
-    return actualizar ? Resultado::Actualizada : Resultado::Instalada;
+    return Resultado::Instalada;
 }
 
 } // namespace tavorix::instalacion

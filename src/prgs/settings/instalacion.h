@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prgs/copias/buscar_version.h"
 #include "prgs/entorno.h"
 
 namespace tavorix::instalacion {
@@ -32,11 +33,22 @@ bool instalacionPendiente(const QString& carpeta);
 /// Whether the container holds what the user has entered, as opposed to the shipped reference rows only.
 bool tieneDatosDelUsuario(Database& db);
 
+/// What the runner takes from the machine: the key that update packages are checked with, and where an earlier
+/// installation may lie.
+struct Sistema {
+    QByteArray clavePublica;
+    copias::Lugares lugares;
+};
+Sistema delSistema();
+
 enum class Resultado { NadaPendiente, Instalada, Actualizada, Fallida };
 
 /// Runs what the installer left pending in the working folder, once per start, before the login. The
-/// container stays open in app.db when the result is not Fallida. A failed update is left pending as an
-/// update, never turned into an install.
-[[nodiscard]] Resultado ejecutar(Entorno& app, const QString& version);
+/// container stays open in app.db when the result is not Fallida. An update whose package fails its check
+/// or its scripts is left pending as an update; one without its table is given up, for the install at the
+/// next start; one that was stopped halfway is repeated, or finished when its scripts had been applied.
+/// An install into a container that holds nothing of the user's looks for the data of the earlier edition
+/// and offers to import them.
+[[nodiscard]] Resultado ejecutar(Entorno& app, const QString& version, const Sistema& sistema = delSistema());
 
 } // namespace tavorix::instalacion

@@ -105,7 +105,7 @@ TEST_F(Archivo, TakesOnlyTheBaseNameOfEachEntryAndPassesOverFolders)
 {
     const QString ruta = zipAMano("carpetas.zip", "z.writestr('BMPS/sub/logo.bmp', b'BM')\n"
                                                   "z.writestr('BMPS/', b'')\n"
-                                                  "z.writestr('C:\\\\DATOS\\\\tavorix.dbc', b'db')");
+                                                  "z.writestr('DATOS\\\\tavorix.dbc', b'db')");
     Result<QStringList> nombres = archive::extract(ruta, carpeta.filePath("destino"));
     ASSERT_TRUE(succeeds(nombres));
     EXPECT_THAT(*nombres, testing::UnorderedElementsAre("logo.bmp", "tavorix.dbc"));
@@ -134,9 +134,30 @@ TEST_F(Archivo, RefusesHostileOrDamagedArchivesWholeAndLeavesNothingBehind)
         {"sube de carpeta",
          zipAMano("fuera.zip", "z.writestr('bien.txt', b'1')\nz.writestr('../../fuera.txt', b'x')"),
          {},
-         "no permitido"},
-        {"cab que sube", cabFuera, {}, "no permitido"},
-        {"solo puntos", zipAMano("puntos.zip", "z.writestr('a/..', b'x')"), {}, "no permitido"},
+         "sale de su carpeta"},
+        {"cab que sube", cabFuera, {}, "sale de su carpeta"},
+        {"solo puntos", zipAMano("puntos.zip", "z.writestr('a/..', b'x')"), {}, "sale de su carpeta"},
+        {"nombre absoluto",
+         zipAMano("absoluto.zip", "z.writestr('bien.txt', b'1')\nz.writestr('/tmp/x.jpg', b'x')"),
+         {},
+         "«/tmp/x.jpg» tiene un nombre absoluto"},
+        {"unidad",
+         zipAMano("unidad.zip", "z.writestr('C:\\\\DATOS\\\\tavorix.dbc', b'db')"),
+         {},
+         "nombra una unidad de disco"},
+        {"control",
+         zipAMano("control.zip", "z.writestr('foto\\x01\\n.jpg', b'x')"),
+         {},
+         "«foto??.jpg» tiene caracteres de control"},
+        {"enlace",
+         zipAMano("enlace.zip", "i = zipfile.ZipInfo('logo.bmp')\ni.create_system = 3\n"
+                                "i.external_attr = 0o120777 << 16\nz.writestr(i, '/etc/passwd')"),
+         {},
+         "«logo.bmp» es un enlace"},
+        {"bomba",
+         zipAMano("bomba.zip", "z.writestr('ceros.bin', bytes(20 << 20), zipfile.ZIP_DEFLATED)"),
+         {.denseFrom = 1 << 20},
+         "su contenido ocuparía 20 MB, más de 100 veces lo que ocupa el archivo"},
         {"entrada enorme", carpeta.filePath("buena.zip"), {.entryBytes = 1000}, "demasiado grande"},
         {"total enorme", carpeta.filePath("buena.zip"), {.totalBytes = 100000}, "demasiado grande"},
         {"demasiadas", carpeta.filePath("buena.zip"), {.entries = 2}, "demasiadas"},
@@ -153,6 +174,32 @@ TEST_F(Archivo, RefusesHostileOrDamagedArchivesWholeAndLeavesNothingBehind)
         EXPECT_THAT(QDir(carpeta.filePath("destino")).entryList(QDir::Files), testing::IsEmpty());
     }
     EXPECT_FALSE(QFile::exists(carpeta.filePath("fuera.txt")));
+}
+
+// Entries that declare more than the disk holds are refused before the first is written.
+TEST_F(Archivo, AnArchiveThatWouldNotFitOnTheDiskIsRefusedBeforeAnythingIsWritten)
+{
+    // Each entry's sizes are made to declare 3.75 GiB, in its own header and in the directory at the end.
+    const QString ruta =
+        zipAMano("enorme.zip", "for i in range(200):\n"
+                               "    z.writestr(f'foto{i}.jpg', b'x' * 100, zipfile.ZIP_DEFLATED)");
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+    QByteArray datos = archivo.readAll();
+    const QByteArray tamano("\x00\x00\x00\xf0", 4);
+    for (const auto& [firma, desplazamiento] : {std::pair{QByteArray("PK\x03\x04"), 22}, {"PK\x01\x02", 24}})
+        for (qsizetype i = datos.indexOf(firma); i >= 0; i = datos.indexOf(firma, i + 4))
+            datos.replace(i + desplazamiento, 4, tamano);
+    archivo.seek(0);
+    archivo.write(datos);
+    archivo.close();
+
+    Result<QStringList> nombres = archive::extract(
+        ruta, carpeta.filePath("destino"), {.totalBytes = qint64(1) << 40, .denseFrom = qint64(1) << 50});
+    ASSERT_FALSE(nombres);
+    EXPECT_THAT(nombres.error().message, Contiene("No hay espacio en el disco"));
+    EXPECT_THAT(nombres.error().message, Contiene("necesita 768000 MB"));
+    EXPECT_THAT(QDir(carpeta.filePath("destino")).entryList(QDir::Files), testing::IsEmpty());
 }
 
 TEST_F(Archivo, AFailedWriteSaysWhy)

@@ -4,6 +4,7 @@
 #include "platform/os/volumes.h"
 #include "support/prueba.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 
 namespace tavorix::os {
@@ -22,6 +23,38 @@ TEST(Ini, FindsKeysOfTheirSectionInAnyCase)
     ASSERT_TRUE(test::succeeds(replaceFile(archivo, "[Sede]\nNombre=Colegio de M\xe1laga\n")));
     EXPECT_EQ(readIni(archivo, "sede", "nombre"), QString::fromUtf8("Colegio de Málaga"));
     EXPECT_EQ(readIni(carpeta.filePath("no.ini"), "sede", "nombre"), std::nullopt);
+}
+
+// The part a stopped write left beside the file goes with the next write of that file; the part another
+// workstation is writing now, and files that are not parts of this one, stay.
+TEST(ReplaceFile, SweepsThePartsAStoppedWriteLeftAndLeavesNoneOfItsOwn)
+{
+    QTemporaryDir carpeta;
+    const QDir dir(carpeta.path());
+    const auto crear = [&](const QString& nombre, int horas) {
+        QFile archivo(dir.filePath(nombre));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write("parte");
+        archivo.flush();
+        archivo.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * horas),
+                            QFileDevice::FileModificationTime);
+    };
+    crear("vGlobal.var.Ab12Cd.tmp", 2);
+    crear("vGlobal.var.Xy98Zw.tmp", 0);
+    crear("vGlobal.var.backup", 2);
+    crear("vGlobal.var.Ab12Cd", 2);
+    crear("vEncargo.var.Ab12Cd.tmp", 2);
+    const QString archivo = dir.filePath("vGlobal.var");
+    ASSERT_TRUE(test::succeeds(replaceFile(archivo, "_iva=21\n")));
+    EXPECT_EQ(*readFile(archivo), "_iva=21\n");
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"vEncargo.var.Ab12Cd.tmp", "vGlobal.var", "vGlobal.var.Ab12Cd",
+                           "vGlobal.var.Xy98Zw.tmp", "vGlobal.var.backup"}));
+
+    // A write that cannot take the file's place leaves no part either.
+    dir.mkpath("ocupado/dentro");
+    EXPECT_FALSE(replaceFile(dir.filePath("ocupado"), "x"));
+    EXPECT_THAT(dir.entryList({"ocupado.*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
 }
 
 TEST(SettingsStore, KeepsWritesAcrossInstancesAndRemovesKeys)

@@ -52,10 +52,15 @@ protected:
 
     void firmar() { paquete::firmar(app.carpetas.trabajo, claves.secretKey).require(); }
 
-    bool actualizar()
+    bool actualizar(const QByteArray& clave)
     {
-        return actualizacion::actualizar(app, app.carpetas.trabajo, "2.20", instaladas, claves.publicKey);
+        if (actualizacion::aplicar(app, app.carpetas.trabajo, "2.20", instaladas, clave) !=
+            actualizacion::Paquete::Aplicado)
+            return false;
+        actualizacion::terminar(app, app.carpetas.trabajo, "2.20");
+        return true;
     }
+    bool actualizar() { return actualizar(claves.publicKey); }
 
     QStringList paquete() const
     {
@@ -150,7 +155,7 @@ TEST_F(Actualizacion, AnAlteredOrUnsignedPackageRunsNothingAndStays)
     EXPECT_THAT(hechos(), testing::IsEmpty());
 
     guion.espera("no tiene la clave");
-    EXPECT_FALSE(actualizacion::actualizar(app, app.carpetas.trabajo, "2.20", instaladas, {}));
+    EXPECT_FALSE(actualizar({}));
 }
 
 TEST_F(Actualizacion, AppliesAllTheScriptsOrNone)
@@ -193,8 +198,7 @@ TEST_F(Actualizacion, ThePublishersToolMakesKeysAndSigns)
     QFile archivo(publica);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     guion.espera("Se va ha proceder").espera("Se ha efectuado");
-    EXPECT_TRUE(actualizacion::actualizar(app, app.carpetas.trabajo, "2.20", instaladas,
-                                          paquete::leerClave(archivo.readAll())));
+    EXPECT_TRUE(actualizar(paquete::leerClave(archivo.readAll())));
     EXPECT_THAT(hechos(), testing::IsEmpty()) << "the table was made, with no rows";
     EXPECT_TRUE(paquete::clavePublicaDelPrograma().isEmpty()) << "this build was given no key";
 }

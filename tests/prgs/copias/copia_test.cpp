@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace tavorix::test {
 namespace {
@@ -119,14 +120,16 @@ TEST_F(Copias, BacksUpToZipAndCabThatTheStockToolsReadAndRestoresEveryRow)
 
 TEST_F(Copias, AFailedBackupLeavesTheOlderArchiveAndNoPartOfTheNewOne)
 {
+    // A folder of that name stands in the way of the finished archive.
     const QString ruta = app.carpetas.ruta("Backup/copia.zip");
-    escribir("Backup/copia.zip", "la de ayer");
-    QDir().mkpath(app.carpetas.ruta("Backup/.copia.zip.tmp")); // in the way of the archive being written
+    QDir().mkpath(ruta);
+    escribir("Backup/copia.zip/ayer", "la de ayer");
     guion.espera("Ha ocurrido un error en la creacción de la copia de seguridad");
     EXPECT_FALSE(copias::realizarCopia(app, {ruta, Tipo::Zip, {"Encargos"}}));
-    EXPECT_EQ(leer("Backup/copia.zip"), "la de ayer");
-    EXPECT_EQ(QDir(app.carpetas.ruta("Backup")).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"copia.zip"});
+    EXPECT_EQ(leer("Backup/copia.zip/ayer"), "la de ayer");
+    EXPECT_EQ(
+        QDir(app.carpetas.ruta("Backup")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"copia.zip"});
 
     guion.espera("No se ha seleccionado ningún archivo");
     EXPECT_FALSE(copias::realizarCopia(app, {ruta, Tipo::Zip, {}}));
@@ -170,14 +173,22 @@ TEST_F(Copias, ADamagedOrForeignArchiveChangesNothing)
     QDir(app.carpetas.trabajo).mkpath("otra");
     escribir("otra/tavorix.dbc", QByteArray("SQLite format 3").append(QByteArray(5000, '\x01')));
     escribir("otra/foto.jpg", "foto");
-    const auto archivoCon = [&](const QString& nombre, const QStringList& dentro) {
+    const auto archivoCon = [&](const QString& nombre, const QStringList& dentro,
+                                const QStringList& nombresDentro = {}) {
         std::vector<archive::Entry> entradas;
-        for (const QString& archivo : dentro)
-            entradas.push_back({archivo, app.carpetas.ruta("otra/" + archivo)});
+        for (qsizetype i = 0; i < dentro.size(); ++i)
+            entradas.push_back({i < nombresDentro.size() ? nombresDentro[i] : dentro[i],
+                                app.carpetas.ruta("otra/" + dentro[i])});
         QString ruta = app.carpetas.ruta("otra/" + nombre);
         archive::write(archive::Format::Zip, ruta, entradas).require();
         return ruta;
     };
+    // A gibibyte of zeros, which packs into about a megabyte.
+    QFile ceros(app.carpetas.ruta("otra/ceros.jpg"));
+    ASSERT_TRUE(ceros.open(QIODevice::WriteOnly) && ceros.resize(qint64(1) << 30));
+    ceros.close();
+    const QString buenaBase = app.carpetas.ruta("otra/buena.dbc");
+    ASSERT_TRUE(QFile::copy(app.carpetas.contenedor(), buenaBase));
     QByteArray cortada = leer(QDir(app.carpetas.trabajo).relativeFilePath(buena));
     escribir("otra/cortada.zip", cortada.left(cortada.size() / 2));
 
@@ -190,6 +201,13 @@ TEST_F(Copias, ADamagedOrForeignArchiveChangesNothing)
          "no es una base de datos válida"},
         {"sin base", archivoCon("sinbase.zip", {"foto.jpg"}), "no contiene la base de datos"},
         {"cortada", app.carpetas.ruta("otra/cortada.zip"), "no es válido"},
+        {"nombre absoluto",
+         archivoCon("absoluto.zip", {"buena.dbc", "foto.jpg"}, {"tavorix.dbc", "/BMPS/foto.jpg"}),
+         "«/BMPS/foto.jpg» tiene un nombre absoluto"},
+        {"unidad", archivoCon("unidad.zip", {"buena.dbc", "foto.jpg"}, {"tavorix.dbc", "C:\\BMPS\\foto.jpg"}),
+         "nombra una unidad de disco"},
+        {"bomba", archivoCon("bomba.zip", {"buena.dbc", "ceros.jpg"}, {"tavorix.dbc", "foto.jpg"}),
+         "más de 100 veces lo que ocupa el archivo"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -198,7 +216,9 @@ TEST_F(Copias, ADamagedOrForeignArchiveChangesNothing)
         EXPECT_EQ(volcado(app.db), cambiados);
         EXPECT_EQ(leer("BMPS/mía.jpg"), "la de hoy");
         EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("BMPS/foto.jpg")));
+        EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("COPIATEMP")));
     }
+    QFile::remove(ceros.fileName());
     escribir("otra/vacia.zip", QByteArray("PK\x05\x06").append(QByteArray(18, '\0')));
     guion.espera("puede perder", Respuesta::Si).espera("El archivo zip esta vacio");
     EXPECT_FALSE(copias::restaurarCopia(app, app.carpetas.ruta("otra/vacia.zip"), Tipo::Zip));
@@ -224,6 +244,72 @@ TEST_F(Copias, RestoresOverADamagedDatabaseAndLeavesNothingOfAnEarlierAttempt)
     EXPECT_EQ(app.db.scalar("PRAGMA integrity_check").toText(), "ok");
 }
 
+// In a child process that the next test kills at random: "CAB:" before the folder asks for a cabinet.
+TEST(CopiasHijo, DISABLED_Copia)
+{
+    QString carpeta = qEnvironmentVariable("TAVORIX_COPIAR");
+    if (carpeta.isEmpty())
+        GTEST_SKIP() << "only as a child of the test below";
+    const Tipo tipo = carpeta.startsWith("CAB:") ? Tipo::Cab : Tipo::Zip;
+    carpeta.remove(QRegularExpression("^CAB:"));
+    SiATodo dialogos;
+    Entorno app(dialogos);
+    app.carpetas = {carpeta, carpeta};
+    app.db.open(app.carpetas.contenedor()).require();
+    ASSERT_TRUE(copias::realizarCopia(
+        app, {carpeta + "/Backup/copia." + copias::extension(tipo), tipo, copias::titulosDeCopia(app)}))
+        << dialogos.mensajes.join('\n').toStdString();
+}
+
+// Killed at any instant, a backup leaves the older archive or the new one whole, and whatever it had begun
+// is swept by the next backup.
+TEST_F(Copias, ABackupKilledAtRandomLeavesNothingBehindOnceTheNextOneHasRun)
+{
+    app.db
+        .transaction([&] {
+            for (int i = 100; i < 3000; ++i)
+                app.db.execute("INSERT INTO encargos (codigo, titulo) VALUES (?, 'relleno')",
+                               {QString::number(i)});
+        })
+        .require();
+    QRandomGenerator azar(5);
+    for (int i = 0; i < 20; ++i) {
+        QByteArray foto(200000, Qt::Uninitialized);
+        for (char& byte : foto)
+            byte = char(azar.bounded(256));
+        escribir(QString("BMPS/foto%1.jpg").arg(i), foto);
+    }
+    app.db.close();
+    const QDir backup(app.carpetas.ruta("Backup"));
+    const auto todoLoDeBackup = [&] {
+        return backup.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+
+    for (const QString tipo : {"ZIP", "CAB"}) {
+        SCOPED_TRACE(tipo.toStdString());
+        const QString valor = (tipo == "CAB" ? "CAB:" : "") + app.carpetas.trabajo;
+        const QString archivo = "Backup/copia." + tipo;
+        QElapsedTimer reloj;
+        reloj.start();
+        ASSERT_TRUE(hijoHasta("CopiasHijo.DISABLED_Copia", "TAVORIX_COPIAR", valor, 60000));
+        const int duracion = int(reloj.elapsed());
+        int dejados = 0;
+        for (int vez = 0; vez < 12; ++vez) {
+            escribir(archivo, "la de ayer");
+            hijoHasta("CopiasHijo.DISABLED_Copia", "TAVORIX_COPIAR", valor,
+                      int(QRandomGenerator::global()->bounded(duracion + 1)));
+            if (leer(archivo) != "la de ayer") {
+                EXPECT_THAT(nombresDentro(app.carpetas.ruta(archivo)), testing::Contains("tavorix.dbc"));
+            }
+            dejados += int(todoLoDeBackup().size()) - 1;
+        }
+        RecordProperty(("dejados " + tipo).toStdString(), dejados);
+        ASSERT_TRUE(hijoHasta("CopiasHijo.DISABLED_Copia", "TAVORIX_COPIAR", valor, 60000));
+        EXPECT_EQ(todoLoDeBackup(), QStringList{QFileInfo(archivo).fileName()});
+        QFile::remove(app.carpetas.ruta(archivo));
+    }
+}
+
 // In a child process that the next test kills at random.
 TEST(CopiasHijo, DISABLED_Restaura)
 {
@@ -238,12 +324,26 @@ TEST(CopiasHijo, DISABLED_Restaura)
         << dialogos.mensajes.join('\n').toStdString();
 }
 
+// Killed at any instant, a restore leaves the old data and pictures or, once the next start has finished
+// it, the new ones: never the database of one copy beside the pictures of another.
 TEST_F(Copias, ARestoreKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
 {
+    constexpr int fotos = 30;
+    const auto fotosCon = [&](const char* edad) {
+        for (int i = 0; i < fotos; ++i)
+            escribir(QString("BMPS/foto%1.jpg").arg(i), edad + QByteArray::number(i));
+    };
+    const auto edadDeLasFotos = [&] {
+        QSet<QByteArray> edades;
+        for (int i = 0; i < fotos; ++i)
+            edades.insert(leer(QString("BMPS/foto%1.jpg").arg(i)).chopped(QByteArray::number(i).size()));
+        return edades;
+    };
+    fotosCon("nueva");
     const QStringList nuevos = volcado(app.db);
     const QString ruta = app.carpetas.ruta("copia.zip");
     guion.espera("finalizada");
-    ASSERT_TRUE(copias::realizarCopia(app, {ruta, Tipo::Zip, {"Encargos"}}));
+    ASSERT_TRUE(copias::realizarCopia(app, {ruta, Tipo::Zip, copias::titulosDeCopia(app)}));
     app.db
         .transaction([&] {
             cambiarDatos();
@@ -256,27 +356,44 @@ TEST_F(Copias, ARestoreKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
     app.db.close();
     const QString contenedor = app.carpetas.contenedor();
     QFile::copy(contenedor, contenedor + ".viejo");
+    const auto comoAntes = [&] {
+        QFile::remove(contenedor);
+        QFile::copy(contenedor + ".viejo", contenedor);
+        fotosCon("vieja");
+    };
 
+    comoAntes();
     QElapsedTimer reloj;
     reloj.start();
     ASSERT_TRUE(hijoHasta("CopiasHijo.DISABLED_Restaura", "TAVORIX_RESTAURAR", app.carpetas.trabajo, 60000));
     const int duracion = int(reloj.elapsed());
     int viejas = 0;
     int nuevas = 0;
-    for (int vez = 0; vez < 12; ++vez) {
-        QFile::remove(contenedor);
-        QFile::copy(contenedor + ".viejo", contenedor);
+    for (int vez = 0; vez < 24; ++vez) {
+        SCOPED_TRACE(vez);
+        comoAntes();
         hijoHasta("CopiasHijo.DISABLED_Restaura", "TAVORIX_RESTAURAR", app.carpetas.trabajo,
                   int(QRandomGenerator::global()->bounded(duracion + 1)));
-        Database db(app.db.schema());
-        ASSERT_TRUE(succeeds(db.open(contenedor)));
-        EXPECT_EQ(db.scalar("PRAGMA integrity_check").toText(), "ok");
-        const QStringList ahora = volcado(db);
-        ASSERT_TRUE(ahora == viejos || ahora == nuevos) << "a mix after " << vez;
+
+        // The next start.
+        SiATodo dialogos;
+        Entorno inicio(dialogos);
+        inicio.carpetas = app.carpetas;
+        ASSERT_TRUE(succeeds(copias::reanudarRestauracion(inicio)));
+        ASSERT_TRUE(succeeds(inicio.db.open(contenedor)));
+        copias::concluirRestauracion(inicio);
+        EXPECT_EQ(inicio.db.scalar("PRAGMA integrity_check").toText(), "ok");
+        const QStringList ahora = volcado(inicio.db);
+        ASSERT_TRUE(ahora == viejos || ahora == nuevos) << "a mix of two databases";
+        EXPECT_EQ(edadDeLasFotos(), QSet<QByteArray>{ahora == viejos ? "vieja" : "nueva"});
+        EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("COPIATEMP")));
+        EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("Restauracion.cfg")));
+        EXPECT_THAT(dialogos.mensajes, testing::Not(testing::Contains(Contiene("error"))));
         (ahora == viejos ? viejas : nuevas)++;
     }
     RecordProperty("viejas", viejas);
     RecordProperty("nuevas", nuevas);
+    EXPECT_GT(nuevas, 0);
 }
 
 } // namespace

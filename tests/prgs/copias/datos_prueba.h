@@ -2,7 +2,7 @@
 
 #include "prgs/entorno.h"
 
-#include <QProcess>
+#include "support/practica/hijo.h"
 
 namespace tavorix::test {
 
@@ -22,20 +22,5 @@ void prepararArchivos(Entorno& app, const std::vector<FilaArchivos>& filas, cons
 /// Every row of every table of the user's own data, written out in stored order: two dumps are equal when
 /// the data are.
 QStringList volcado(Database& db);
-
-/// Says yes to every question, for work done in a process that the test kills.
-class SiATodo : public Dialogos {
-public:
-    Respuesta mostrar(const Mensaje& mensaje) override;
-    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
-    std::optional<int> elegirColor(int) override { return std::nullopt; }
-    std::unique_ptr<Progreso> progreso(const QString&) override;
-    void nota(const QString&, std::chrono::milliseconds) override {}
-    QStringList mensajes;
-};
-
-/// Runs the test `filtro` of this same program in a child process with `variable` set to `valor`, and
-/// kills it after `plazo` unless it has ended by then. Gives whether it ended by itself.
-bool hijoHasta(const QString& filtro, const QString& variable, const QString& valor, int plazoMs);
 
 } // namespace tavorix::test

@@ -105,19 +105,26 @@ TEST_F(Importar, AnUnreadableTableLeavesEveryTableAsItWas)
     EXPECT_EQ(volcado(app.db), antes);
 }
 
-TEST_F(Importar, NothingToMoveIsNoImport)
+// Without a folder, or declined, nothing is imported; a folder with none of the earlier tables is reported
+// table by table and still counts as imported, with both rebuilds.
+TEST_F(Importar, AFolderWithoutTheEarlierTablesStillEndsTheImport)
 {
     guion.espera("Los datos de la aplicación antigua no se han encontrado");
     EXPECT_FALSE(copias::importarw7(app, "", true, importada));
     guion.espera("ESTA OPERACIÓN", Respuesta::No);
     importar(false);
+    EXPECT_FALSE(importada);
 
     const QString vacia = app.carpetas.trabajo + "/vacia";
     QDir().mkpath(vacia);
+    const QStringList antes = volcado(app.db);
     guion.espera("encargos no encontrado").espera("clientes no encontrado").espera("personal no encontrado");
-    EXPECT_FALSE(copias::importarw7(app, vacia, false, importada));
-    EXPECT_FALSE(importada);
-    EXPECT_EQ(app.db.count(encargos), 2);
+    guion.pasos.clear();
+    EXPECT_TRUE(copias::importarw7(app, vacia, false, importada));
+    EXPECT_TRUE(importada);
+    EXPECT_EQ(volcado(app.db), antes);
+    EXPECT_THAT(guion.pasos, testing::Contains("Creando las vistas de la aplicación TAVORIX..."));
+    EXPECT_THAT(guion.pasos, testing::Contains(Contiene("Tabla: ")));
 }
 
 TEST_F(Importar, TheFormRefusesAFolderWithoutAnEarlierInstallationOrThePresentOne)
