@@ -186,10 +186,6 @@ void CalculadoraCodigos::mostrarTarifa()
 
 bool CalculadoraCodigos::calcular()
 {
-    presupuesto_->leer();
-    dato_->leer();
-    tramo_->leer();
-    participacion_->leer();
     DatosCodigos datos;
     if (actual_) {
         datos.tarifa = tarifas::tarifaCodigos(maestros_[*actual_]);

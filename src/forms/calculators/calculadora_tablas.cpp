@@ -269,11 +269,6 @@ void CalculadoraTablas::mostrarTarifa()
 bool CalculadoraTablas::calcular()
 {
     const bool cuota = clase_ == Clase::Cuota;
-    presupuesto_->leer();
-    dato_->leer();
-    valorTabla1_->leer();
-    participacion_->leer();
-    porcBonificacion_->leer();
     DatosTablas datos;
     if (actual_) {
         datos.tarifa = tarifas::tarifaTablas(maestros_[*actual_], cuota ? Familia::Cuota : Familia::Honorarios);
@@ -316,8 +311,6 @@ void CalculadoraTablas::elegirMoneda(const QString& abreviatura)
     const tarifas::Moneda* nueva = tarifas::buscarMoneda(monedas_, abreviatura);
     if (!nueva)
         return;
-    presupuesto_->leer();
-    dato_->leer();
     const Decimal razon = tarifas::razonDeCambio(cambio_, nueva->cambio);
     const auto cambiar = [&](Decimal valor) { return (valor * razon).rounded(nueva->decimales); };
     presupuesto_->mostrar(cambiar(presupuesto_->numero()));

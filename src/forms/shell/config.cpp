@@ -185,7 +185,6 @@ QWidget* Config::paginaCip()
     etiquetaMinimo_ = new QLabel("€.  Importe mínimo por obra oficial");
     campos->addRow(etiquetaMinimo_, minimoOficial_);
     connect(cc1, &QLineEdit::editingFinished, this, [cc1, cc2] {
-        cc1->leer();
         cc2->mostrar(cc1->numero());
     });
     auto* dentro = new QHBoxLayout(marco);
@@ -684,12 +683,8 @@ void Config::recogerFila()
     if (filas_.empty())
         return;
     Record& fila = filas_[actual_];
-    for (const Enlace& e : enlaces_) {
-        if (auto* caja = dynamic_cast<CajaNumero*>(e.control))
-            caja->leer();
-        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a cast that fails does not make the control null
+    for (const Enlace& e : enlaces_)
         fila.setValue(*e.campo, e.control->valor());
-    }
     fila.set(vglobal.calculocip, std::max(1, cip_->checkedId()));
     fila.set(vglobal.tablacip, escala_->currentData().toString());
     fila.set(vglobal.derechos_v, std::max(1, visados_->checkedId()));
@@ -858,7 +853,6 @@ void Config::aceptar()
         return;
     }
     recogerFila();
-    minimoOficial_->leer();
     Record& fila = filas_[actual_];
     // Everything is checked first: a refusal leaves the settings, their rows and the principal as they were.
     if (const auto no = impedimento(fila)) {

@@ -126,7 +126,6 @@ QHBoxLayout* GeneradorDeTarifas::filaDeNumeros(std::function<void(const QString&
     auto* insertarNumero = new QPushButton("#");
     insertarNumero->setObjectName("CmdNumero");
     connect(insertarNumero, &QPushButton::clicked, this, [numero, insertar = std::move(insertar)] {
-        numero->leer();
         insertar(tarifas::textoNumero(numero->numero()));
     });
     auto* borrar = new QPushButton("Borrar");

@@ -67,7 +67,8 @@ TEST_F(Costes, ALineByHandAndTheCloseBoxThatStoresNothing)
     alAbrirse([](QWidget& ventana) {
         auto& linea = dynamic_cast<LineaDeCoste&>(ventana);
         EXPECT_EQ(linea.findChild<QLineEdit*>("txtTarifa")->text(), "Q1");
-        linea.findChild<QLineEdit*>("txtImporte")->setText("2,5");
+        linea.findChild<QLineEdit*>("txtImporte")->setFocus();
+        teclear("2.5");
         linea.aceptar();
     });
     clic(costes.boton("CmdNuevo"));
