@@ -2,6 +2,7 @@
 
 #include "clases/controles/cajas.h"
 #include "clases/controles/imagen.h"
+#include "clases/controles/importes.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "clases/registro.h"
@@ -133,6 +134,8 @@ Config::Config(Contexto& app)
     reglas();
 }
 
+Config::~Config() = default;
+
 Control* Config::enlazar(const FieldBase& campo, Control* control)
 {
     control->widget()->setObjectName(campo.name());
@@ -230,14 +233,21 @@ QWidget* Config::paginaCostes()
     auto* campos = new QFormLayout;
     campos->addRow("%", numero(vglobal.dere_porc, 2));
     campos->addRow(static_cast<Casilla*>(enlazar(vglobal.dere_v_urg, new Casilla("Visado de urgencia"))));
-    campos->addRow("Máximo", numero(vglobal.dere_vcurg, 2));
+    CajaNumero* urgente = numero(vglobal.dere_vcurg, 2);
+    campos->addRow("Máximo", urgente);
     campos->addRow(static_cast<Casilla*>(enlazar(vglobal.dere_v_do, new Casilla("Visado por dirección obra"))));
-    campos->addRow("Cantidad", numero(vglobal.dere_vcdo, 2));
+    CajaNumero* direccion = numero(vglobal.dere_vcdo, 2);
+    campos->addRow("Cantidad", direccion);
+    std::vector<Divisa> divisas = leerMonedas(app.db);
     std::vector<Lista::Opcion> monedas;
-    for (const Record& fila : app.db.select(moneda, Filter().orderBy(moneda.abreviado)))
-        monedas.push_back(
-            {QString(fila[moneda.abreviado]).trimmed(), QString(fila[moneda.abreviado]).trimmed()});
-    campos->addRow("Moneda", enlazar(vglobal.moneda, new Lista(monedas))->widget());
+    for (const Divisa& d : divisas)
+        monedas.push_back({d.abreviado.trimmed(), d.abreviado.trimmed()});
+    // Both amounts are in the currency chosen beside them: choosing another converts them into it.
+    importesVisado_ = std::make_unique<ImportesEnMoneda>(std::move(divisas),
+                                                           std::vector<CajaNumero*>{urgente, direccion});
+    Control* monedaLista = enlazar(vglobal.moneda, new Lista(monedas));
+    monedaLista->alEditar = [this, monedaLista] { importesVisado_->convertirA(monedaLista->valor().toText()); };
+    campos->addRow("Moneda", monedaLista->widget());
     auto* modo = new QGroupBox("Modo de cálculo de los costes colegiales ");
     auto* modos = new QVBoxLayout(modo);
     costemodo_ =
@@ -659,6 +669,7 @@ QWidget* Config::paginaInternet()
 void Config::mostrarFila()
 {
     const Record& fila = filas_[actual_];
+    importesVisado_->mostrarEn(fila[vglobal.moneda]);
     for (const Enlace& e : enlaces_)
         e.control->mostrar(fila.value(*e.campo));
     codigo_->setText(QString::number(int(fila[vglobal.codigo_col])).rightJustified(2, '0'));
