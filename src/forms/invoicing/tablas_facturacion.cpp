@@ -100,7 +100,12 @@ bool FormBancos::reglas()
 
 FormMonedas::FormMonedas(Contexto& app)
     : FormTabla(app, moneda,
-                {{"Moneda", "moneda", 30}, {"Abreviado", "abreviado", 6}, {"Cambio", "cambio", 16}},
+                {{"Cod.", "codigo", 4},
+                 {"Abreviado", "abreviado", 6},
+                 {"Moneda", "moneda", 30},
+                 {"Base", "base", 4},
+                 {"Cambio", "cambio", 16,
+                  [numeros = app.ajustes.numeros()](const Record& r) { return numeros.format(r[moneda.cambio], 8); }}},
                 Filter().orderBy(moneda.abreviado))
 {
     setObjectName("MONEDA");
@@ -136,6 +141,21 @@ void FormMonedas::borrar()
     eliminar();
 }
 
+void FormMonedas::hacerBase()
+{
+    if (editable() || cursor().isEmpty())
+        return;
+    for (const Divisa& d : leerMonedas(app.db))
+        if (d.clave == fila().key())
+            if (const auto impide = impideSerBase(d)) {
+                app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
+                return;
+            }
+    if (const Status hecho = app.db.transaction([this] { rebasar(); }); !hecho)
+        app.dialogos.error(hecho.error().message);
+    refrescar();
+}
+
 bool FormMonedas::reglas()
 {
     // A currency that documents name keeps its abbreviation, or their amounts would lose their currency.
@@ -145,33 +165,36 @@ bool FormMonedas::reglas()
                 app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
                 return false;
             }
+    if (fila()[moneda.base])
+        if (const auto impide = impideSerBase({.abreviado = fila()[moneda.abreviado], .fijo = fila()[moneda.fijo]})) {
+            app.dialogos.mostrar({*impide, "Atención", Icono::Stop});
+            return false;
+        }
     return true;
 }
 
-void FormMonedas::hacerBase()
+void FormMonedas::escribir()
 {
-    if (editable() || cursor().isEmpty())
-        return;
+    // A row saved as the base becomes it, with the rest of the table and the settings, in the same write.
+    cursor().write();
+    if (fila()[moneda.base])
+        rebasar();
+}
+
+void FormMonedas::rebasar()
+{
     const std::vector<Divisa> monedas = leerMonedas(app.db);
-    for (int i = 0; i < int(monedas.size()); ++i) {
-        if (monedas[i].clave != fila().key())
-            continue;
-        if (const auto impide = impideSerBase(monedas[i])) {
-            app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
-            return;
-        }
-        const Result<CambioDeBase> cambio = cambioDeBase(monedas, i, app.ajustes);
-        if (!cambio) {
-            app.dialogos.error(cambio.error().message);
-            return;
-        }
-        if (const Status guardado = guardarCambioDeBase(app, *cambio); !guardado)
-            app.dialogos.error(guardado.error().message);
-        cursor().load(Filter().orderBy(moneda.abreviado));
-        cursor().locate(moneda.abreviado, monedas[i].abreviado);
-        refrescar();
+    const auto actual = std::ranges::find(monedas, fila().key(), &Divisa::clave);
+    if (actual == monedas.end())
         return;
-    }
+    const QString abreviado = actual->abreviado;
+    const Result<CambioDeBase> cambio =
+        cambioDeBase(monedas, int(std::distance(monedas.begin(), actual)), app.ajustes);
+    if (!cambio)
+        throw Failure(cambio.error().message);
+    guardarCambioDeBase(app, *cambio).require();
+    cursor().load(Filter().orderBy(moneda.abreviado));
+    cursor().locate(moneda.abreviado, abreviado);
 }
 
 FormConceptos::FormConceptos(Contexto& app)

@@ -33,8 +33,12 @@ public:
 
 protected:
     bool reglas() override;
+    void escribir() override;
 
 private:
+    /// Makes the current row the base: every rate divided by its own, the settings rewritten from it.
+    void rebasar();
+
     QString abreviadoLeido_;
 };
 
