@@ -165,12 +165,28 @@ bool FormMonedas::reglas()
                 app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
                 return false;
             }
-    if (fila()[moneda.base])
-        if (const auto impide = impideSerBase({.abreviado = fila()[moneda.abreviado], .fijo = fila()[moneda.fijo]})) {
-            app.dialogos.mostrar({*impide, "Atención", Icono::Stop});
-            return false;
-        }
     return true;
+}
+
+bool FormMonedas::campoEditable(const FieldBase& campo) const
+{
+    // The base moves only by ticking another currency: the base row's own box stays as it is.
+    return &campo == &moneda.base ? editable() && !eraBase_ : FormTabla::campoEditable(campo);
+}
+
+void FormMonedas::alCambiarModo()
+{
+    eraBase_ = !cursor().isEmpty() && !agregando() && fila()[moneda.base];
+    control(moneda.base)->setSoloLectura(!campoEditable(moneda.base));
+}
+
+void FormMonedas::alCambiar(const FieldBase& campo)
+{
+    if (&campo != &moneda.base || !fila()[moneda.base] || fila()[moneda.fijo])
+        return;
+    app.dialogos.mostrar({"La aplicación solo admite como moneda base\nla PESETA o el EURO", "Atención", Icono::Stop});
+    fila().set(moneda.base, false);
+    control(moneda.base)->mostrar(false);
 }
 
 void FormMonedas::escribir()

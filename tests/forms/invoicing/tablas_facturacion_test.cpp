@@ -85,6 +85,10 @@ TEST_F(TablasFacturacion, SavingARowTickedAsTheBaseMakesItTheBase)
     clic(monedas.findChild<QCheckBox*>("base"));
     clic(monedas.boton("cmdAdd"));
     ASSERT_FALSE(monedas.editable());
+    // The base row's own box cannot be unticked.
+    clic(monedas.boton("cmdEdit"));
+    EXPECT_FALSE(monedas.findChild<QCheckBox*>("base")->isEnabled());
+    clic(monedas.boton("cmdEdit"));
 
     const std::vector<Divisa> despues = leerMonedas(app.db);
     EXPECT_EQ(buscarMoneda(despues, "PTA")->cambio, Decimal(1));
@@ -109,6 +113,23 @@ TEST_F(TablasFacturacion, SavingARowTickedAsTheBaseMakesItTheBase)
     ASSERT_GE(euro, 0);
     EXPECT_EQ(lista->index(euro, 3).data().toString(), "No");
     EXPECT_EQ(lista->index(euro, 4).data().toString(), "166,38600121");
+}
+
+// Only the peseta and the euro may be the base: ticking another says so and clears the box.
+TEST_F(TablasFacturacion, OnlyAFixedCurrencyMayBeTickedAsTheBase)
+{
+    FormMonedas monedas(app);
+    monedas.show();
+    QApplication::setActiveWindow(&monedas);
+    QApplication::processEvents();
+    clic(monedas.boton("cmdAdd"));
+    auto* base = monedas.findChild<QCheckBox*>("base");
+    ASSERT_TRUE(base->isEnabled());
+    guion.espera("La aplicación solo admite como moneda base\nla PESETA o el EURO");
+    clic(base);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(base->isChecked());
+    EXPECT_FALSE(monedas.fila()[moneda.base]);
 }
 
 } // namespace
