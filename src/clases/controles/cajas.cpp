@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
@@ -146,7 +146,8 @@ void CajaNumero::keyPressEvent(QKeyEvent* evento)
     if (evento->key() == Qt::Key_Delete) {
         empezar();
         poner(Decimal());
-    } else if (const QString tecla = evento->text(); tecla.size() == 1 && QString("0123456789+-.").contains(tecla)) {
+    } else if (const QString tecla = evento->text();
+               tecla.size() == 1 && QString("0123456789+-.").contains(tecla)) {
         teclear(tecla.front());
     } else {
         return;
@@ -159,7 +160,8 @@ void CajaNumero::contextMenuEvent(QContextMenuEvent* evento)
     // The menu may copy what is shown, never change it.
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
     for (QAction* accion : menu->actions())
-        if (!accion->isSeparator() && accion->objectName() != "edit-copy" && accion->objectName() != "select-all")
+        if (!accion->isSeparator() && accion->objectName() != "edit-copy" &&
+            accion->objectName() != "select-all")
             menu->removeAction(accion);
     menu->exec(evento->globalPos());
 }

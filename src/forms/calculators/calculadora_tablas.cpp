@@ -313,8 +313,8 @@ bool CalculadoraTablas::datoEsImporte() const
 {
     if (!actual_)
         return false;
-    const auto t =
-        tarifas::tarifaTablas(maestros_[*actual_], clase_ == Clase::Cuota ? Familia::Cuota : Familia::Honorarios);
+    const auto t = tarifas::tarifaTablas(maestros_[*actual_],
+                                         clase_ == Clase::Cuota ? Familia::Cuota : Familia::Honorarios);
     return t.valor_euro == tarifas::DatoImporte || t.valor_euro == tarifas::AmbosImportes;
 }
 

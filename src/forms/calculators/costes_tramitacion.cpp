@@ -113,8 +113,8 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     cuota_ = total("txtCuota");
     tramitacion_ = total("txtTramitacion");
     otros_ = total("txtOtros");
-    totales_ = std::make_unique<ImportesEnMoneda>(leerMonedas(app.db),
-                                                  std::vector<CajaNumero*>{total_, cuota_, tramitacion_, otros_});
+    totales_ = std::make_unique<ImportesEnMoneda>(
+        leerMonedas(app.db), std::vector<CajaNumero*>{total_, cuota_, tramitacion_, otros_});
     auto* resumen = new QGroupBox("Resumen de costes de tramitación colegial");
     auto* filasResumen = new QFormLayout(resumen);
     filasResumen->addRow("Cuota de Intervención Profesional", cuota_);

@@ -356,13 +356,14 @@ QWidget* FichaFactura::paginasDelEncargo()
                  {"Nº", fijo(e[encargos.e_num], 5)},
                  {"Piso", fijo(e[encargos.e_piso], 3)},
                  {"Puerta", fijo(e[encargos.e_puerta], 3)}}});
-    pagina("Datos Económicos", Form{Row{{"Moneda", fijo(e[encargos.moneda], 5)},
-                                        {"Presupesto E.M./ Importe", importe(encargos.pem, 18)},
-                                        {"Honorarios", importe(encargos.honorarios, 14)}},
-                                    Row{{"% Honorarios", fijo(numeros.format(e[encargos.porc_p_pag], 2), 6, true)},
-                                        {"1ª Cantidad", importe(encargos.primer_pag, 14)},
-                                        {"Desplazamiento. Importe visita", importe(encargos.desplazam, 13)},
-                                        {"Nº Visitas", fijo(QString::number(e[encargos.visitas]), 3, true)}}});
+    pagina("Datos Económicos",
+           Form{Row{{"Moneda", fijo(e[encargos.moneda], 5)},
+                    {"Presupesto E.M./ Importe", importe(encargos.pem, 18)},
+                    {"Honorarios", importe(encargos.honorarios, 14)}},
+                Row{{"% Honorarios", fijo(numeros.format(e[encargos.porc_p_pag], 2), 6, true)},
+                    {"1ª Cantidad", importe(encargos.primer_pag, 14)},
+                    {"Desplazamiento. Importe visita", importe(encargos.desplazam, 13)},
+                    {"Nº Visitas", fijo(QString::number(e[encargos.visitas]), 3, true)}}});
     pagina("Gastos", Form{Row{{{}, new QLabel(" GASTOS COLEGIALES ")}},
                           Row{{"Cuota de Intervención Profesional", importe(encargos.cuota_i_p, 14)}},
                           Row{{"Derechos de Visado", importe(encargos.cuota_vis, 14)}},

@@ -105,7 +105,9 @@ FormMonedas::FormMonedas(Contexto& app)
                  {"Moneda", "moneda", 30},
                  {"Base", "base", 4},
                  {"Cambio", "cambio", 16,
-                  [numeros = app.ajustes.numeros()](const Record& r) { return numeros.format(r[moneda.cambio], 8); }}},
+                  [numeros = app.ajustes.numeros()](const Record& r) {
+                      return numeros.format(r[moneda.cambio], 8);
+                  }}},
                 Filter().orderBy(moneda.abreviado))
 {
     setObjectName("MONEDA");
@@ -184,7 +186,8 @@ void FormMonedas::alCambiar(const FieldBase& campo)
 {
     if (&campo != &moneda.base || !fila()[moneda.base] || fila()[moneda.fijo])
         return;
-    app.dialogos.mostrar({"La aplicación solo admite como moneda base\nla PESETA o el EURO", "Atención", Icono::Stop});
+    app.dialogos.mostrar(
+        {"La aplicación solo admite como moneda base\nla PESETA o el EURO", "Atención", Icono::Stop});
     fila().set(moneda.base, false);
     control(moneda.base)->mostrar(false);
 }

@@ -187,9 +187,7 @@ QWidget* Config::paginaCip()
     minimoOficial_->mostrar(app.ajustes._ob_of_min);
     etiquetaMinimo_ = new QLabel("€.  Importe mínimo por obra oficial");
     campos->addRow(etiquetaMinimo_, minimoOficial_);
-    connect(cc1, &QLineEdit::editingFinished, this, [cc1, cc2] {
-        cc2->mostrar(cc1->numero());
-    });
+    connect(cc1, &QLineEdit::editingFinished, this, [cc1, cc2] { cc2->mostrar(cc1->numero()); });
     auto* dentro = new QHBoxLayout(marco);
     dentro->addWidget(metodo);
     dentro->addLayout(campos, 1);
@@ -243,8 +241,8 @@ QWidget* Config::paginaCostes()
     for (const Divisa& d : divisas)
         monedas.push_back({d.abreviado.trimmed(), d.abreviado.trimmed()});
     // Both amounts are in the currency chosen beside them: choosing another converts them into it.
-    importesVisado_ = std::make_unique<ImportesEnMoneda>(std::move(divisas),
-                                                           std::vector<CajaNumero*>{urgente, direccion});
+    importesVisado_ =
+        std::make_unique<ImportesEnMoneda>(std::move(divisas), std::vector<CajaNumero*>{urgente, direccion});
     Control* monedaLista = enlazar(vglobal.moneda, new Lista(monedas));
     monedaLista->alEditar = [this, monedaLista] { importesVisado_->convertirA(monedaLista->valor().toText()); };
     campos->addRow("Moneda", monedaLista->widget());

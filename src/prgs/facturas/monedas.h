@@ -1,7 +1,7 @@
 #pragma once
 
-#include "prgs/entorno.h"
 #include "platform/values/number_format.h"
+#include "prgs/entorno.h"
 #include "prgs/settings/ajustes.h"
 
 #include <vector>
