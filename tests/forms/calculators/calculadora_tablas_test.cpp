@@ -136,6 +136,14 @@ TEST_F(Calculadoras, ChangingTheCurrencyConvertsWhatIsShown)
     ASSERT_TRUE(calculadora.calcular());
     EXPECT_EQ(calculadora.importe(), 133'108.8_d) << "the bracket is sought with the pesetas shown";
     EXPECT_EQ(caja("Importe"), "133.109");
+
+    // Opened in pesetas, as a commission in pesetas opens it, it shows them so from the start.
+    auto enPesetas = abrir(pantallas::calCip, {.encargo = "00001",
+                                               .moneda = "PTA",
+                                               .presupuesto = 33'277'200,
+                                               .tarifa = "Q5",
+                                               .ambito = "C"});
+    EXPECT_EQ(hijo<QLineEdit>(*enPesetas, "Presupuesto")->text(), "33.277.200");
 }
 
 } // namespace
