@@ -69,8 +69,7 @@ void CajaNumero::mostrar(const Value& valor)
 
 void CajaNumero::setDecimales(int decimales)
 {
-    decimales = std::clamp(decimales, 0, campoDecimales_);
-    decimales_ = decimales;
+    decimales_ = std::clamp(decimales, 0, campoDecimales_);
     if (fraccion_.size() > decimales_)
         fraccion_.truncate(decimales_);
     poner(numero_.rounded(decimales_));
@@ -104,12 +103,12 @@ void CajaNumero::teclear(QChar tecla)
     if (tecla.isDigit()) {
         QString& parte = punto_ ? fraccion_ : digitos_;
         const int sitio = punto_ ? decimales_ : enteros_;
-        if (!punto_ && digitos_.isEmpty() && tecla == u'0')
-            ; // a leading zero takes no place
-        else if (parte.size() < sitio)
-            parte += tecla;
-        else
-            admitida = false;
+        const bool ceroInicial = !punto_ && digitos_.isEmpty() && tecla == u'0'; // takes no place
+        if (!ceroInicial) {
+            admitida = parte.size() < sitio;
+            if (admitida)
+                parte += tecla;
+        }
     } else if (tecla == u'+') {
         negativo_ = false;
     } else if (tecla == u'-') {

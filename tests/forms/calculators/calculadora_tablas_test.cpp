@@ -138,11 +138,9 @@ TEST_F(Calculadoras, ChangingTheCurrencyConvertsWhatIsShown)
     EXPECT_EQ(caja("Importe"), "133.109");
 
     // Opened in pesetas, as a commission in pesetas opens it, it shows them so from the start.
-    auto enPesetas = abrir(pantallas::calCip, {.encargo = "00001",
-                                               .moneda = "PTA",
-                                               .presupuesto = 33'277'200,
-                                               .tarifa = "Q5",
-                                               .ambito = "C"});
+    auto enPesetas =
+        abrir(pantallas::calCip,
+              {.encargo = "00001", .moneda = "PTA", .presupuesto = 33'277'200, .tarifa = "Q5", .ambito = "C"});
     EXPECT_EQ(hijo<QLineEdit>(*enPesetas, "Presupuesto")->text(), "33.277.200");
 }
 
