@@ -143,9 +143,9 @@ Control* Config::enlazar(const FieldBase& campo, Control* control)
     return control;
 }
 
-CajaNumero* Config::numero(const FieldBase& campo, int decimales)
+CajaNumero* Config::numero(const FieldBase& campo, int decimales, int ancho)
 {
-    auto* caja = new CajaNumero(campo.width(), decimales, app.ajustes.numeros());
+    auto* caja = new CajaNumero(ancho > 0 ? ancho : campo.width(), decimales, app.ajustes.numeros());
     enlazar(campo, caja);
     return caja;
 }
@@ -231,10 +231,11 @@ QWidget* Config::paginaCostes()
     auto* campos = new QFormLayout;
     campos->addRow("%", numero(vglobal.dere_porc, 2));
     campos->addRow(static_cast<Casilla*>(enlazar(vglobal.dere_v_urg, new Casilla("Visado de urgencia"))));
-    CajaNumero* urgente = numero(vglobal.dere_vcurg, 2);
+    // Both amounts are typed up to 999.999,99, whatever their fields would hold.
+    CajaNumero* urgente = numero(vglobal.dere_vcurg, 2, 9);
     campos->addRow("Máximo", urgente);
     campos->addRow(static_cast<Casilla*>(enlazar(vglobal.dere_v_do, new Casilla("Visado por dirección obra"))));
-    CajaNumero* direccion = numero(vglobal.dere_vcdo, 2);
+    CajaNumero* direccion = numero(vglobal.dere_vcdo, 2, 9);
     campos->addRow("Cantidad", direccion);
     std::vector<Divisa> divisas = leerMonedas(app.db);
     std::vector<Lista::Opcion> monedas;

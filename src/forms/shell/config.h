@@ -52,7 +52,8 @@ private:
 
     /// A box of the shown college's row.
     Control* enlazar(const FieldBase& campo, Control* control);
-    CajaNumero* numero(const FieldBase& campo, int decimales);
+    /// A number box of the row; `ancho`, when given, is narrower than the field, as the page's mask is.
+    CajaNumero* numero(const FieldBase& campo, int decimales, int ancho = 0);
     void mostrarFila();
     void recogerFila();
     void reglas();

@@ -134,9 +134,11 @@ TEST_F(Configuracion, TheVisaAmountsAreConvertedIntoTheCurrencyChosen)
     ASSERT_EQ(moneda->currentText(), "PTA");
     EXPECT_EQ(urgente->text(), "5.000");
     EXPECT_EQ(direccion->text(), "2.080");
-    // Pesetas take no decimals: the point is refused.
+    // Pesetas take no decimals, and no more than six whole digits: the point and the seventh are refused.
     escribir(*config, "dere_vcdo", "2080.5");
     EXPECT_EQ(direccion->text(), "20.805");
+    escribir(*config, "dere_vcdo", "1234567");
+    EXPECT_EQ(direccion->text(), "123.456");
     escribir(*config, "dere_vcdo", "2080");
 
     moneda->setFocus();
