@@ -82,17 +82,15 @@ Campo FormDatos::enlazar(const QString& etiqueta, const FieldBase& campo, Contro
     enlaces_.push_back({&campo, control});
     control->alEditar = [this, &campo, control] { alEditar(campo, *control); };
 
-    // Numbers and dates are read when the box is left; what names none keeps the user there.
+    // Dates are read when the box is left; what names none keeps the user there, as does a number that its
+    // field cannot hold.
     auto leer = [this, &campo, control]() -> bool {
         // A box switched off as the focus reached it, as a card's code box is before its row is shown, holds
         // nothing typed: what it shows must not overwrite the row.
         if (!control->widget()->isEnabled())
             return true;
         bool leido = true;
-        if (auto* numero = dynamic_cast<CajaNumero*>(control))
-            leido =
-                numero->leer() || (app.dialogos.aviso("El valor introducido no es un número válido"), false);
-        else if (auto* fecha = dynamic_cast<CajaFecha*>(control))
+        if (auto* fecha = dynamic_cast<CajaFecha*>(control))
             leido = fecha->leer() || (app.dialogos.aviso("La fecha introducida no es válida"), false);
         if (leido && campo.type() == Value::Type::Number && !campo.holds(control->valor())) {
             app.dialogos.aviso("El número no cabe en el campo");
@@ -115,6 +113,15 @@ void FormDatos::alEditar(const FieldBase& campo, Control& control)
         return;
     fila().setValue(campo, control.valor());
     alCambiar(campo);
+}
+
+ImportesEnMoneda& FormDatos::enMoneda(const FieldBase& moneda, std::initializer_list<const FieldBase*> importes)
+{
+    ImportesEnMoneda gobierno(leerMonedas(app.db));
+    for (const FieldBase* importe : importes)
+        if (auto* caja = dynamic_cast<CajaNumero*>(control(*importe)))
+            gobierno.gobernar(caja);
+    return monedas_.emplace_back(&moneda, std::move(gobierno)).second;
 }
 
 void FormDatos::exigir(const FieldBase& campo, const QString& mensaje, const QString& tituloMensaje)
@@ -158,6 +165,9 @@ bool FormDatos::comprobar()
 
 void FormDatos::refrescar()
 {
+    // The decimals first: a number shown in fewer would lose the rest.
+    for (auto& [moneda, importes] : monedas_)
+        importes.mostrarEn(fila().value(*moneda).toText());
     for (const Enlace& enlace : enlaces_) {
         enlace.control->mostrar(fila().value(*enlace.campo));
         enlace.control->setSoloLectura(!campoEditable(*enlace.campo));

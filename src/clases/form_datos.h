@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/importes.h"
 #include "clases/controles/nif.h"
 #include "clases/diseno.h"
 #include "clases/foco.h"
@@ -9,6 +10,8 @@
 
 // The buttons it makes are handed to screens, which place them among their fields.
 #include <QToolButton>
+
+#include <deque>
 
 class QTabWidget;
 
@@ -74,6 +77,11 @@ protected:
     QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda);
     QWidget* junto(QWidget* caja, QWidget* boton);
 
+    /// The amounts `importes` are in the currency that the row's field `moneda` names: their boxes show its
+    /// decimals whenever the row is shown, so a screen that converts its amounts only shows the row again.
+    /// Boxes of amounts that are not stored join it through what it returns.
+    ImportesEnMoneda& enMoneda(const FieldBase& moneda, std::initializer_list<const FieldBase*> importes);
+
     /// Refuses to save while the field is empty, and takes the user to it.
     void exigir(const FieldBase& campo, const QString& mensaje, const QString& tituloMensaje = "Faltan datos");
 
@@ -127,6 +135,7 @@ private:
     QTabWidget* paginas_;
     std::vector<Enlace> enlaces_;
     std::vector<Regla> reglas_;
+    std::deque<std::pair<const FieldBase*, ImportesEnMoneda>> monedas_; // handed out by reference
 };
 
 } // namespace tavorix

@@ -1,8 +1,12 @@
 #include "clases/controles/cajas.h"
+#include "clases/controles/importes.h"
 #include "clases/pantallas/directorio.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
 
 namespace tavorix::test {
 namespace {
@@ -35,6 +39,143 @@ TEST_F(Numeros, CodesAndYearsHaveNoThousandsPoint)
     ASSERT_TRUE(anio);
     EXPECT_FALSE(anio->text().contains('.')) << anio->text().toStdString();
     EXPECT_EQ(anio->text().size(), 4);
+}
+
+/// A box on a window of its own, beside another that takes the focus away from it.
+struct CajaEnVentana {
+    explicit CajaEnVentana(int ancho, int decimales, Decimal valor)
+        : caja(new CajaNumero(ancho, decimales, NumberFormat{}))
+    {
+        auto* capa = new QVBoxLayout(&ventana);
+        capa->addWidget(caja);
+        capa->addWidget(otra);
+        caja->mostrar(valor);
+        caja->alEditar = [this] { ++cambios; };
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+    }
+
+    /// Enters the box as the user does, and presses the keys: Del is "⌦", Backspace "⌫", Home "⇤".
+    void escribir(const QString& teclas)
+    {
+        otra->setFocus();
+        caja->setFocus();
+        for (const QChar tecla : teclas) {
+            if (tecla == u'⌦')
+                pulsar(Qt::Key_Delete);
+            else if (tecla == u'⌫')
+                pulsar(Qt::Key_Backspace);
+            else if (tecla == u'⇤')
+                pulsar(Qt::Key_Home);
+            else
+                teclear(tecla);
+        }
+    }
+
+    QWidget ventana;
+    CajaNumero* caja;
+    QLineEdit* otra = new QLineEdit;
+    int cambios = 0;
+};
+
+// Typed as on a calculator: the first key starts a new number, "." starts the decimals, the sign may be set
+// and cleared at any moment, Del starts again, and what the mask has no place for is refused as it is typed.
+TEST_F(Numeros, TheNumberBoxTakesKeysAsACalculator)
+{
+    const struct {
+        int ancho, decimales;
+        Decimal antes;
+        const char* teclas;
+        Decimal despues;
+        const char* visto;
+        int cambios; ///< the handled keys
+    } casos[] = {
+        {12, 2, 1500, "7", 7, "7,00", 1},
+        {12, 2, 1500, "12500.75", 12500.75_d, "12.500,75", 8},
+        {12, 2, 0, "-", 0, "0,00", 1},
+        {12, 2, 0, "-5", -5, "-5,00", 2},
+        {12, 2, 0, "-5+", 5, "5,00", 3},
+        {12, 2, 0, "5-.2", -5.2_d, "-5,20", 4},
+        {12, 2, 0, ".05", 0.05_d, "0,05", 3},
+        {12, 2, 0, "00012", 12, "12,00", 5},
+        // More decimals than shown, a second point, and more whole digits than the mask's are refused.
+        {12, 2, 0, "1.234", 1.23_d, "1,23", 5},
+        {12, 2, 0, "3.1.4", 3.14_d, "3,14", 5},
+        {6, 2, 0, "1234.5", 123.5_d, "123,50", 6},
+        {12, 2, 0, "1234567890", 123456789, "123.456.789,00", 10},
+        // A mask without decimals never takes the point.
+        {5, 0, 0, "1.23", 123, "123", 4},
+        // Backspace, Home, the comma and letters are swallowed; Del clears.
+        {12, 2, 1500, "12⌫⇤,a3", 123, "123,00", 3},
+        {12, 2, 1500, "12⌦4", 4, "4,00", 4},
+        {12, 4, 0, "2.5", 2.5_d, "2,5000", 3},
+    };
+    for (const auto& caso : casos) {
+        CajaEnVentana prueba(caso.ancho, caso.decimales, caso.antes);
+        prueba.escribir(QString::fromUtf8(caso.teclas));
+        EXPECT_EQ(prueba.caja->numero(), caso.despues) << caso.teclas;
+        EXPECT_EQ(prueba.caja->text(), caso.visto) << caso.teclas;
+        EXPECT_EQ(prueba.cambios, caso.cambios) << caso.teclas;
+    }
+}
+
+TEST_F(Numeros, AReadOnlyNumberBoxOnlyLetsTheFocusMoveOn)
+{
+    CajaEnVentana prueba(12, 2, 1500);
+    prueba.caja->setSoloLectura(true);
+    prueba.escribir(QString::fromUtf8("7-.⌦"));
+    EXPECT_EQ(prueba.caja->numero(), Decimal(1500));
+    EXPECT_EQ(prueba.caja->text(), "1.500,00");
+    EXPECT_EQ(prueba.cambios, 0);
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(prueba.otra->hasFocus());
+}
+
+// The amounts that a currency governs show its decimals, and follow it; converting restates them by the
+// ratio of the rates, rounded to the new currency's decimals.
+TEST_F(Numeros, AmountsFollowTheCurrencyThatGovernsThem)
+{
+    const std::vector<Divisa> monedas{{.abreviado = "Euro", .cambio = 1, .decimales = 2},
+                                      {.abreviado = "PTA", .cambio = 0.0060101210_d, .decimales = 0},
+                                      {.abreviado = "DOS", .cambio = 2, .decimales = 4},
+                                      {.abreviado = "CERO", .cambio = 0, .decimales = 2}};
+    const struct {
+        const char* desde;
+        const char* hacia;
+        bool convertir;
+        Decimal importe;
+        Decimal enCuatro, enDos; ///< in a box of four decimals and in one of two
+        const char* vistoEnDos;
+    } casos[] = {
+        {"Euro", "PTA", true, 30.05_d, 5000, 5000, "5.000"},
+        {"Euro", "PTA", true, 12.50_d, 2080, 2080, "2.080"},
+        {"PTA", "Euro", true, 5000, 30.05_d, 30.05_d, "30,05"},
+        {"PTA", "Euro", true, 2080, 12.50_d, 12.50_d, "12,50"},
+        {"Euro", "DOS", true, 12.35_d, 6.175_d, 6.18_d, "6,18"},
+        {"DOS", "Euro", true, 6.175_d, 12.35_d, 12.36_d, "12,36"}, // the box of two held 6,18
+        // A rate of 0 counts as 1, and a currency the table lacks is of rate 1 and 2 decimals.
+        {"CERO", "Euro", true, 7.25_d, 7.25_d, 7.25_d, "7,25"},
+        {"PTA", "XXX", true, 1000, 6.01_d, 6.01_d, "6,01"},
+        // Naming another currency without converting only shows the amounts in its decimals.
+        {"Euro", "PTA", false, 1234.56_d, 1235, 1235, "1.235"},
+        {"PTA", "DOS", false, 1235, 1235, 1235, "1.235,00"},
+    };
+    for (const auto& caso : casos) {
+        CajaNumero cuatro(14, 4, app.ajustes.numeros());
+        CajaNumero dos(12, 2, app.ajustes.numeros());
+        ImportesEnMoneda importes(monedas, {&cuatro, &dos});
+        importes.mostrarEn(caso.desde);
+        cuatro.mostrar(caso.importe);
+        dos.mostrar(caso.importe);
+        if (caso.convertir)
+            importes.convertirA(caso.hacia);
+        else
+            importes.mostrarEn(caso.hacia);
+        const QString paso = QString(caso.desde) + " > " + caso.hacia;
+        EXPECT_EQ(cuatro.numero(), caso.enCuatro) << paso.toStdString();
+        EXPECT_EQ(dos.numero(), caso.enDos) << paso.toStdString();
+        EXPECT_EQ(dos.text(), caso.vistoEnDos) << paso.toStdString();
+    }
 }
 
 } // namespace

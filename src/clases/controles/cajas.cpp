@@ -1,8 +1,11 @@
 #include "clases/controles/cajas.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
@@ -45,35 +48,121 @@ void CajaTexto::mostrar(const Value& valor)
 }
 
 CajaNumero::CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent)
-    : QLineEdit(parent), decimales_(decimales), formato_(std::move(formato))
+    : QLineEdit(parent),
+      enteros_(std::max(1, ancho - (decimales > 0 ? decimales + 1 : 0))),
+      decimales_(decimales),
+      campoDecimales_(decimales),
+      formato_(std::move(formato))
 {
     setAlignment(Qt::AlignRight);
     setFixedWidth(anchoPara(*this, ancho + ancho / 3 + 1));
-    connect(this, &QLineEdit::textEdited, this, [this] { alEditar(); });
-    connect(this, &QLineEdit::editingFinished, this, [this] { leer(); });
+    // Only keys reach the number: nothing is pasted, dropped or composed into it.
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    poner(numero_);
 }
 
 void CajaNumero::mostrar(const Value& valor)
 {
-    numero_ = valor.toNumber().rounded(decimales_);
-    setText(formato_.format(numero_, decimales_));
+    poner(valor.toNumber().rounded(decimales_));
 }
 
 void CajaNumero::setDecimales(int decimales)
 {
-    decimales_ = decimales;
-    numero_ = numero_.rounded(decimales_);
+    decimales_ = std::clamp(decimales, 0, campoDecimales_);
+    if (fraccion_.size() > decimales_)
+        fraccion_.truncate(decimales_);
+    poner(numero_.rounded(decimales_));
+}
+
+void CajaNumero::poner(Decimal numero)
+{
+    numero_ = numero;
     setText(formato_.format(numero_, decimales_));
 }
 
-bool CajaNumero::leer()
+void CajaNumero::empezar()
 {
-    const QString escrito = text().trimmed();
-    const std::optional<Decimal> leido = escrito.isEmpty() ? Decimal() : formato_.parse(escrito);
-    if (leido)
-        numero_ = leido->rounded(decimales_);
-    setText(formato_.format(numero_, decimales_));
-    return leido.has_value();
+    negativo_ = false;
+    punto_ = false;
+    digitos_.clear();
+    fraccion_.clear();
+}
+
+void CajaNumero::focusInEvent(QFocusEvent* evento)
+{
+    QLineEdit::focusInEvent(evento);
+    // The number shown stays until the first key, which starts a new one.
+    empezar();
+    selectAll();
+}
+
+void CajaNumero::teclear(QChar tecla)
+{
+    bool admitida = true;
+    if (tecla.isDigit()) {
+        QString& parte = punto_ ? fraccion_ : digitos_;
+        const int sitio = punto_ ? decimales_ : enteros_;
+        const bool ceroInicial = !punto_ && digitos_.isEmpty() && tecla == u'0'; // takes no place
+        if (!ceroInicial) {
+            admitida = parte.size() < sitio;
+            if (admitida)
+                parte += tecla;
+        }
+    } else if (tecla == u'+') {
+        negativo_ = false;
+    } else if (tecla == u'-') {
+        negativo_ = true;
+    } else if (tecla == u'.') {
+        admitida = !punto_ && decimales_ > 0;
+        punto_ = punto_ || admitida;
+    }
+    if (!admitida)
+        QApplication::beep();
+    const QString escrito = (negativo_ ? "-0" : "0") + digitos_ + "." + fraccion_ + "0";
+    poner(Decimal::parse(escrito).value_or(Decimal()));
+}
+
+void CajaNumero::keyPressEvent(QKeyEvent* evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: QLineEdit::keyPressEvent(evento); return;
+    case Qt::Key_Escape: evento->ignore(); return; // the dialog's
+    default: break;
+    }
+    evento->accept();
+    if (isReadOnly() || (evento->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return;
+    if (evento->key() == Qt::Key_Delete) {
+        empezar();
+        poner(Decimal());
+    } else if (const QString tecla = evento->text();
+               tecla.size() == 1 && QString("0123456789+-.").contains(tecla)) {
+        teclear(tecla.front());
+    } else {
+        return;
+    }
+    alEditar();
+}
+
+void CajaNumero::contextMenuEvent(QContextMenuEvent* evento)
+{
+    // The menu may copy what is shown, never change it.
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* accion : menu->actions())
+        if (!accion->isSeparator() && accion->objectName() != "edit-copy" &&
+            accion->objectName() != "select-all")
+            menu->removeAction(accion);
+    menu->exec(evento->globalPos());
 }
 
 CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), calendario_(new QToolButton)

@@ -27,14 +27,19 @@ public:
 /// Letters typed into the box become capitals, the caret staying where it was.
 void enMayusculas(QLineEdit* caja);
 
-/// A number, right-aligned, in the separators of the settings. Either the decimal separator shown or "." may
-/// be typed, and it never holds more decimals than it shows.
 /// How a field's numbers are shown: with the thousands point when the field is grouped (amounts and
 /// measures), without it for codes, member numbers, years and short counts ("1204", "2026").
 NumberFormat formatoPara(const FieldBase& campo, const NumberFormat& numeros);
 
+/// A number, right-aligned, in the separators of the settings, typed as on a calculator. The first key after
+/// the box receives the focus starts a new number; each digit is appended to it and shown at once through
+/// the box's mask ("12.500,75"); the "." key, whatever the decimal separator, starts the decimals; "-" and
+/// "+" set and clear the sign at any moment; Del starts again from 0. Any other key is swallowed, and a digit
+/// for which the mask has no place is refused with a beep, so the box holds exactly what it shows. Each
+/// handled key, even one that changed nothing, runs the screen's change handler once.
 class CajaNumero : public QLineEdit, public Control {
 public:
+    /// `ancho` counts the field's characters with sign and point, as a numeric field declares them.
     CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
@@ -43,17 +48,33 @@ public:
     void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
 
     Decimal numero() const { return numero_; }
+    int decimales() const { return decimales_; }
 
-    /// Reads what was typed; false, with the previous number back, when it is no number.
-    bool leer();
-
-    /// The decimals it shows and keeps, as an amount in a currency of fewer decimals than its field.
+    /// The decimals it shows and takes, as an amount in a currency of fewer decimals than its field; never
+    /// more than it was made with. The number is kept, rounded to them.
     void setDecimales(int decimales);
 
+protected:
+    void focusInEvent(QFocusEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+
 private:
+    void empezar();
+    void teclear(QChar tecla);
+    void poner(Decimal numero);
+
+    int enteros_; ///< digit places before the point
     int decimales_;
+    int campoDecimales_; ///< the most it may show
     NumberFormat formato_;
     Decimal numero_;
+
+    // What has been typed since the box last received the focus.
+    bool negativo_ = false;
+    bool punto_ = false;
+    QString digitos_;  ///< before the point, without leading zeros
+    QString fraccion_; ///< after it
 };
 
 /// A day typed as 3/7/24 or 03072024 and shown as 03/07/2024, with a calendar to pick it from.

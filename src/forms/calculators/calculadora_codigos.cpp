@@ -65,10 +65,8 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
             tarifas::buscarMoneda(monedas_, peticion.moneda.isEmpty() ? "Euro" : peticion.moneda))
         moneda_ = m->abreviado.trimmed();
     monedaCombo_->setCurrentText(moneda_);
-    connect(monedaCombo_, &QComboBox::activated, this, [this] {
-        moneda_ = monedaCombo_->currentText();
-        calcular();
-    });
+    enMoneda({presupuesto_, cuota_, minimo_, teoricos_});
+    connect(monedaCombo_, &QComboBox::activated, this, [this] { elegirMoneda(monedaCombo_->currentText()); });
 
     auto* calcular = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
     calcular->setObjectName("Calcular");
@@ -186,10 +184,6 @@ void CalculadoraCodigos::mostrarTarifa()
 
 bool CalculadoraCodigos::calcular()
 {
-    presupuesto_->leer();
-    dato_->leer();
-    tramo_->leer();
-    participacion_->leer();
     DatosCodigos datos;
     if (actual_) {
         datos.tarifa = tarifas::tarifaCodigos(maestros_[*actual_]);
@@ -214,10 +208,43 @@ bool CalculadoraCodigos::calcular()
     if (!hecho)
         return false;
     importes_ = *hecho;
+    ponerMascaras();
     cuota_->mostrar(importes_.cuota);
     minimo_->mostrar(importes_.minimo);
     teoricos_->mostrar(importes_.honorariosTeoricos);
     return true;
+}
+
+void CalculadoraCodigos::ponerMascaras()
+{
+    mostrarEnMoneda();
+    const tarifas::Moneda* moneda = tarifas::buscarMoneda(monedas_, moneda_);
+    const bool datoImporte =
+        actual_ && tarifas::tarifaCodigos(maestros_[*actual_]).valor_euro == tarifas::AmbosImportes;
+    dato_->setDecimales(datoImporte && moneda ? moneda->decimales : 2);
+}
+
+void CalculadoraCodigos::elegirMoneda(const QString& nueva)
+{
+    if (!tarifas::mismaMoneda(nueva, moneda_)) {
+        // What was typed in the currency shown until now is restated in the new one before the quota is
+        // worked out again, so a budget in euros is never read as pesetas.
+        const auto cambiar = [&](Decimal valor) { return tarifas::convertirCuatroDecimales(valor, nueva); };
+        const std::optional<tarifas::TarifaCodigos> t =
+            actual_ ? std::optional(tarifas::tarifaCodigos(maestros_[*actual_])) : std::nullopt;
+        const bool datoImporte =
+            t && (t->valor_euro == tarifas::DatoImporte || t->valor_euro == tarifas::AmbosImportes);
+        const bool tramoImporte = t && t->tabla_cc && t->tabla_euro && dato_->numero().isZero();
+        const Decimal presupuesto = cambiar(presupuesto_->numero());
+        const Decimal dato = datoImporte ? cambiar(dato_->numero()) : dato_->numero();
+        const Decimal tramo = tramoImporte ? cambiar(tramo_->numero()) : tramo_->numero();
+        moneda_ = nueva;
+        ponerMascaras();
+        presupuesto_->mostrar(presupuesto);
+        dato_->mostrar(dato);
+        tramo_->mostrar(tramo);
+    }
+    calcular();
 }
 
 void CalculadoraCodigos::aceptar()

@@ -27,6 +27,9 @@ public:
 private:
     void mostrarTarifa();
     void aceptar();
+    /// The amount boxes in the decimals of the currency shown, the datum too when the tariff reads it so.
+    void ponerMascaras();
+    void elegirMoneda(const QString& nueva);
 
     int demarcacion_;
     honorarios::ImportesCodigos importes_;

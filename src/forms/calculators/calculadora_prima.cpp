@@ -190,9 +190,6 @@ void CalculadoraPrima::elegirNodo(const QString& clave)
 
 bool CalculadoraPrima::calcular()
 {
-    presupuesto_->leer();
-    dato_->leer();
-    participacion_->leer();
     DatosPrima datos;
     if (actual_) {
         datos.tarifa = tarifas::tarifaPrima(maestros_[*actual_]);

@@ -60,6 +60,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     cobroColegio_->setChecked(true);
     minimoCaja_ = cajaNumero("Minimo", 2, true);
     importeCaja_ = cajaNumero("Importe", 2, true);
+    enMoneda({presupuesto_, importeCaja_, minimoCaja_});
     calcular_ = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
     calcular_->setObjectName("Calcular");
     calcular_->setToolTip(cuota ? "Calcular costes colegiales" : "Calcular Honorarios");
@@ -165,6 +166,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
         moneda_ = moneda->abreviado.trimmed();
         cambio_ = moneda->cambio;
         monedaCombo_->setCurrentText(moneda_);
+        mostrarImportes();
     }
     elegirNodo(nodos_.seleccion);
 }
@@ -269,11 +271,6 @@ void CalculadoraTablas::mostrarTarifa()
 bool CalculadoraTablas::calcular()
 {
     const bool cuota = clase_ == Clase::Cuota;
-    presupuesto_->leer();
-    dato_->leer();
-    valorTabla1_->leer();
-    participacion_->leer();
-    porcBonificacion_->leer();
     DatosTablas datos;
     if (actual_) {
         datos.tarifa = tarifas::tarifaTablas(maestros_[*actual_], cuota ? Familia::Cuota : Familia::Honorarios);
@@ -303,12 +300,22 @@ bool CalculadoraTablas::calcular()
 
 void CalculadoraTablas::mostrarImportes()
 {
-    const tarifas::Moneda* moneda = tarifas::buscarMoneda(monedas_, moneda_);
-    const int decimales = moneda ? moneda->decimales : 2;
     // The boxes show the currency's decimals; the amounts keep theirs until the answer is given.
-    importeCaja_->mostrar(importes_.importe.rounded(decimales));
-    minimoCaja_->mostrar(importes_.minimo.rounded(decimales));
+    mostrarEnMoneda();
+    const tarifas::Moneda* moneda = tarifas::buscarMoneda(monedas_, moneda_);
+    dato_->setDecimales(datoEsImporte() && moneda ? moneda->decimales : 2);
+    importeCaja_->mostrar(importes_.importe);
+    minimoCaja_->mostrar(importes_.minimo);
     cajas_->setRowVisible(minimoCaja_, !importes_.ocultarMinimo);
+}
+
+bool CalculadoraTablas::datoEsImporte() const
+{
+    if (!actual_)
+        return false;
+    const auto t = tarifas::tarifaTablas(maestros_[*actual_],
+                                         clase_ == Clase::Cuota ? Familia::Cuota : Familia::Honorarios);
+    return t.valor_euro == tarifas::DatoImporte || t.valor_euro == tarifas::AmbosImportes;
 }
 
 void CalculadoraTablas::elegirMoneda(const QString& abreviatura)
@@ -316,23 +323,19 @@ void CalculadoraTablas::elegirMoneda(const QString& abreviatura)
     const tarifas::Moneda* nueva = tarifas::buscarMoneda(monedas_, abreviatura);
     if (!nueva)
         return;
-    presupuesto_->leer();
-    dato_->leer();
     const Decimal razon = tarifas::razonDeCambio(cambio_, nueva->cambio);
     const auto cambiar = [&](Decimal valor) { return (valor * razon).rounded(nueva->decimales); };
-    presupuesto_->mostrar(cambiar(presupuesto_->numero()));
-    if (actual_) {
-        const auto t = tarifas::tarifaTablas(maestros_[*actual_],
-                                             clase_ == Clase::Cuota ? Familia::Cuota : Familia::Honorarios);
-        if (t.valor_euro == tarifas::DatoImporte || t.valor_euro == tarifas::AmbosImportes)
-            dato_->mostrar(cambiar(dato_->numero()));
-    }
+    // Every amount is converted before the boxes take the new decimals, and shown in them after.
+    const Decimal presupuesto = cambiar(presupuesto_->numero());
+    const Decimal dato = datoEsImporte() ? cambiar(dato_->numero()) : dato_->numero();
     importes_.importe = cambiar(importes_.importe);
     importes_.minimo = cambiar(importes_.minimo);
     moneda_ = nueva->abreviado.trimmed();
     cambio_ = nueva->cambio;
     monedaCombo_->setCurrentText(moneda_);
     mostrarImportes();
+    presupuesto_->mostrar(presupuesto);
+    dato_->mostrar(dato);
     arbol_->setFocus();
 }
 

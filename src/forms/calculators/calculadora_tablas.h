@@ -39,6 +39,8 @@ private:
     void mostrarTarifa();
     void aceptar();
     void mostrarImportes();
+    /// Whether the chosen tariff's datum is an amount, which follows the currency.
+    bool datoEsImporte() const;
     QString titulo() const;
 
     Clase clase_;

@@ -1,6 +1,7 @@
 #include "forms/calculators/calculadora_tarifas.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/importes.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/tarifas/lecturas.h"
 
@@ -79,6 +80,22 @@ QComboBox* CalculadoraTarifas::listaDeMonedas() const
     for (const tarifas::Moneda& moneda : monedas_)
         lista->addItem(moneda.abreviado.trimmed());
     return lista;
+}
+
+void CalculadoraTarifas::enMoneda(std::vector<CajaNumero*> cajas)
+{
+    std::vector<Divisa> divisas;
+    divisas.reserve(monedas_.size());
+    for (const tarifas::Moneda& m : monedas_)
+        divisas.push_back({.abreviado = m.abreviado, .cambio = m.cambio, .decimales = m.decimales});
+    importesEnMoneda_ = std::make_unique<ImportesEnMoneda>(std::move(divisas), std::move(cajas));
+    mostrarEnMoneda();
+}
+
+void CalculadoraTarifas::mostrarEnMoneda()
+{
+    if (importesEnMoneda_)
+        importesEnMoneda_->mostrarEn(moneda_);
 }
 
 Decimal CalculadoraTarifas::valorElegido(const QComboBox& lista, const std::vector<Decimal>& valores)

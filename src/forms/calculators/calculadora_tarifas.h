@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,7 @@ class QTreeWidgetItem;
 namespace tavorix {
 
 class CajaNumero;
+class ImportesEnMoneda;
 
 /// The base of the calculators by tables, by codes and of the premium: the tree of tariffs on the left, the
 /// boxes the chosen tariff asks for on the right, Aceptar and Cancelar under both, and the amount in the
@@ -48,6 +50,10 @@ protected:
     CajaNumero* cajaNumero(const QString& nombre, int decimales, bool soloLectura = false);
     /// The currencies by their short name.
     QComboBox* listaDeMonedas() const;
+    /// The boxes of amounts in the currency shown: each time it is named they take its decimals.
+    void enMoneda(std::vector<CajaNumero*> cajas);
+    /// Every amount box in the decimals of `moneda_`; their numbers stay.
+    void mostrarEnMoneda();
     /// The value that goes with the entry chosen in a list of a tariff; 0 when none is.
     static Decimal valorElegido(const QComboBox& lista, const std::vector<Decimal>& valores);
     /// The codes of one group of `interven`, showing code and description and holding the code.
@@ -73,6 +79,9 @@ protected:
     CajaNumero* dato_ = nullptr;
     CajaNumero* participacion_ = nullptr;
     QComboBox* monedaCombo_ = nullptr;
+
+private:
+    std::unique_ptr<ImportesEnMoneda> importesEnMoneda_;
 };
 
 } // namespace tavorix

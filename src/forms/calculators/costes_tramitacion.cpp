@@ -1,6 +1,7 @@
 #include "forms/calculators/costes_tramitacion.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/importes.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "prgs/database/tablas/encargos.h"
@@ -112,6 +113,8 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     cuota_ = total("txtCuota");
     tramitacion_ = total("txtTramitacion");
     otros_ = total("txtOtros");
+    totales_ = std::make_unique<ImportesEnMoneda>(
+        leerMonedas(app.db), std::vector<CajaNumero*>{total_, cuota_, tramitacion_, otros_});
     auto* resumen = new QGroupBox("Resumen de costes de tramitación colegial");
     auto* filasResumen = new QFormLayout(resumen);
     filasResumen->addRow("Cuota de Intervención Profesional", cuota_);
@@ -135,6 +138,8 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     refrescar();
 }
 
+CostesTramitacion::~CostesTramitacion() = default;
+
 QPushButton* CostesTramitacion::boton(const QString& nombre) const
 {
     return findChild<QPushButton*>(nombre);
@@ -150,9 +155,12 @@ void CostesTramitacion::refrescar()
     const int actual = filaActual();
     rejilla_->setRowCount(filas_.size());
     const NumberFormat formato = app.ajustes.numeros();
+    // Every row and total is in the currency chosen, and shown in its decimals.
+    totales_->mostrarEn(costes_->moneda());
     for (int i = 0; i < filas_.size(); ++i) {
         const Record& r = filas_.at(i);
-        const QStringList textos{r[c.tipo_in], r[c.tipo_coste], formato.format(r[c.importe], 2), r[c.concepto],
+        const QStringList textos{r[c.tipo_in], r[c.tipo_coste],
+                                 textoImporte(r[c.importe], &totales_->moneda(), formato), r[c.concepto],
                                  r[c.tarifa]};
         for (int columna = 0; columna < textos.size(); ++columna)
             rejilla_->setItem(i, columna, new QTableWidgetItem(textos[columna]));

@@ -4,6 +4,8 @@
 #include "clases/pantallas/calculadoras.h"
 #include "prgs/honorarios/costes.h"
 
+#include <memory>
+
 class QComboBox;
 class QPushButton;
 class QTableWidget;
@@ -11,6 +13,7 @@ class QTableWidget;
 namespace tavorix {
 
 class CajaNumero;
+class ImportesEnMoneda;
 
 /// The detailed processing costs of a commission: its cost rows, worked out by the calculators or typed
 /// by hand, with their totals in the currency shown.
@@ -19,6 +22,7 @@ class CostesTramitacion : public Formulario {
 
 public:
     CostesTramitacion(Contexto& app, const honorarios::ParametrosCostes& parametros);
+    ~CostesTramitacion() override;
 
     honorarios::Costes& costes() { return *costes_; }
     Cursor& filas() { return filas_; }
@@ -46,6 +50,7 @@ private:
     CajaNumero* cuota_;
     CajaNumero* tramitacion_;
     CajaNumero* otros_;
+    std::unique_ptr<ImportesEnMoneda> totales_;
 };
 
 } // namespace tavorix

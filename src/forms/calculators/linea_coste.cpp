@@ -178,7 +178,6 @@ void LineaDeCoste::aceptar()
             elegirClase(ClaseCoste::Tramitacion);
         return;
     }
-    importe_->leer();
     pantallas::RespuestaLinea respuesta;
     respuesta.linea = LineaCoste{codigoIntervencion_->text(),         letraCoste(clase_),
                                  versionDeLinea(clase_, app.ajustes), concepto_->currentData().toString(),

@@ -280,8 +280,6 @@ void SelLinea::buscar()
 
 void SelLinea::aceptarLinea()
 {
-    if (!porcentaje_->leer())
-        return;
     if (funcion_) {
         const QString funcion = funcion_->currentText().trimmed().left(20);
         if (funcion.isEmpty() && !codigo_.isEmpty()) {

@@ -88,8 +88,6 @@ SelSocio::SelSocio(Contexto& app, const pantallas::PeticionSocio& peticion)
     connect(clase_, &QComboBox::activated, this, &SelSocio::cambiarClase);
     connect(cancelar, &QPushButton::clicked, this, &Formulario::terminar);
     connect(aceptar, &QPushButton::clicked, this, [this] {
-        if (!porcentaje_->leer())
-            return;
         socio_.porcentaje = porcentaje_->numero();
         socio_.cargo = cargo_->text().trimmed();
         socio_.representante = socio_.apa && representante_->isChecked();

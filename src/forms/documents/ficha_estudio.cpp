@@ -306,6 +306,7 @@ void FichaEstudio::convertirWord()
     datos.presupuesto =
         (pem ? *pem : e.value(encargos.pem).toText()) + ' ' + e[encargos.moneda].trimmed() + 's';
     datos.colegio = app.ajustes._nombrecol;
+    datos.numeros = app.ajustes.numeros();
     wordproc::Document doc;
     PeticionDocumento peticion;
     peticion.alineacion = 4;

@@ -31,20 +31,8 @@ CambioEuros::CambioEuros(Contexto& app)
     euros_->mostrar(Decimal(0));
 
     // Each key converts at once: the other box follows what is typed, never the other way round.
-    const auto seguir = [this](CajaNumero* origen, CajaNumero* destino, auto convertir) {
-        connect(origen, &QLineEdit::textEdited, this, [this, origen, destino, convertir] {
-            if (escribiendo_)
-                return;
-            const QString escrito = origen->text();
-            const int cursor = origen->cursorPosition();
-            if (!origen->leer())
-                return;
-            escribiendo_ = true;
-            destino->mostrar(convertir(origen->numero()));
-            origen->setText(escrito);
-            origen->setCursorPosition(cursor);
-            escribiendo_ = false;
-        });
+    const auto seguir = [](CajaNumero* origen, CajaNumero* destino, auto convertir) {
+        origen->alEditar = [origen, destino, convertir] { destino->mostrar(convertir(origen->numero())); };
     };
     seguir(pesetas_, euros_, [](Decimal p) { return pesetasAEuros(p); });
     seguir(euros_, pesetas_, [](Decimal e) { return eurosAPesetas(e); });

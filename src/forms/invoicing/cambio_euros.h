@@ -18,7 +18,6 @@ public:
 private:
     CajaNumero* pesetas_;
     CajaNumero* euros_;
-    bool escribiendo_ = false;
 };
 
 } // namespace tavorix

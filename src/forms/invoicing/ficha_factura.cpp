@@ -292,6 +292,8 @@ void FichaFactura::construir()
     QWidget* importes = Form{Row{campo("Base", factural.base), campo("Suma", factural.subtotal), irpf,
                                  Campo{"I.R.P.F.", retencion_}, campo("Total Factura", factural.total)}}
                             .construir();
+    importes_ = &enMoneda(factural.moneda, {&factural.base, &factural.subtotal, &factural.total});
+    importes_->gobernar(retencion_);
 
     auto* arriba = new QWidget;
     auto* capa = new QVBoxLayout(arriba);
@@ -314,8 +316,10 @@ QWidget* FichaFactura::paginasDelEncargo()
 {
     const Record& e = encargo_fila_;
     const NumberFormat numeros = app.ajustes.numeros();
+    const std::vector<Divisa> monedas = leerMonedas(app.db);
+    const Divisa* moneda = buscarMoneda(monedas, e[encargos.moneda]);
     auto importe = [&](const Field<Decimal>& campo, int ancho) {
-        return fijo(numeros.format(e[campo], 2), ancho, true);
+        return fijo(textoImporte(e[campo], moneda, numeros), ancho, true);
     };
 
     auto* cliente = new QWidget;
@@ -352,13 +356,14 @@ QWidget* FichaFactura::paginasDelEncargo()
                  {"Nº", fijo(e[encargos.e_num], 5)},
                  {"Piso", fijo(e[encargos.e_piso], 3)},
                  {"Puerta", fijo(e[encargos.e_puerta], 3)}}});
-    pagina("Datos Económicos", Form{Row{{"Moneda", fijo(e[encargos.moneda], 5)},
-                                        {"Presupesto E.M./ Importe", importe(encargos.pem, 18)},
-                                        {"Honorarios", importe(encargos.honorarios, 14)}},
-                                    Row{{"% Honorarios", importe(encargos.porc_p_pag, 6)},
-                                        {"1ª Cantidad", importe(encargos.primer_pag, 14)},
-                                        {"Desplazamiento. Importe visita", importe(encargos.desplazam, 13)},
-                                        {"Nº Visitas", fijo(QString::number(e[encargos.visitas]), 3, true)}}});
+    pagina("Datos Económicos",
+           Form{Row{{"Moneda", fijo(e[encargos.moneda], 5)},
+                    {"Presupesto E.M./ Importe", importe(encargos.pem, 18)},
+                    {"Honorarios", importe(encargos.honorarios, 14)}},
+                Row{{"% Honorarios", fijo(numeros.format(e[encargos.porc_p_pag], 2), 6, true)},
+                    {"1ª Cantidad", importe(encargos.primer_pag, 14)},
+                    {"Desplazamiento. Importe visita", importe(encargos.desplazam, 13)},
+                    {"Nº Visitas", fijo(QString::number(e[encargos.visitas]), 3, true)}}});
     pagina("Gastos", Form{Row{{{}, new QLabel(" GASTOS COLEGIALES ")}},
                           Row{{"Cuota de Intervención Profesional", importe(encargos.cuota_i_p, 14)}},
                           Row{{"Derechos de Visado", importe(encargos.cuota_vis, 14)}},
@@ -432,7 +437,8 @@ void FichaFactura::alCambiar(const FieldBase& campo)
         const Divisa* nueva = buscarMoneda(monedas, fila()[factural.moneda]);
         if (!nueva)
             return;
-        convertirDocumento(fila(), lineas_, fila()[factural.cambio], *nueva,
+        // The totals still stand in the currency they were shown in: the document's until now.
+        convertirDocumento(fila(), lineas_, importes_->moneda().cambio, *nueva,
                            tasaDe(monedas, encargo_fila_[encargos.moneda]));
         modelo_->recargar();
         refrescar();
@@ -511,8 +517,8 @@ void FichaFactura::mostrarFacturado()
     const std::vector<Divisa> monedas = leerMonedas(app.db);
     const Divisa* moneda = buscarMoneda(monedas, encargo_fila_[encargos.moneda]);
     const QString nombre = moneda ? " " + moneda->plural.trimmed() : QString();
-    facturado_->setText("Facturado: " + numeros.format(hecho.facturado, 2) + nombre);
-    pendiente_->setText("Pendiente: " + numeros.format(hecho.pendiente, 2) + nombre);
+    facturado_->setText("Facturado: " + textoImporte(hecho.facturado, moneda, numeros) + nombre);
+    pendiente_->setText("Pendiente: " + textoImporte(hecho.pendiente, moneda, numeros) + nombre);
 }
 
 void FichaFactura::nuevaLinea()

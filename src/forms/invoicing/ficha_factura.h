@@ -73,6 +73,7 @@ private:
     QTableView* rejilla_ = nullptr;
     QTableView* clientesRejilla_ = nullptr;
     class CajaNumero* retencion_ = nullptr; ///< the withholding amount, which is not stored
+    ImportesEnMoneda* importes_ = nullptr;  ///< the totals, in the document's currency
     QLabel* facturado_ = nullptr;
     QLabel* pendiente_ = nullptr;
     QLabel* etiquetaFiscal_ = nullptr;

@@ -100,7 +100,14 @@ bool FormBancos::reglas()
 
 FormMonedas::FormMonedas(Contexto& app)
     : FormTabla(app, moneda,
-                {{"Moneda", "moneda", 30}, {"Abreviado", "abreviado", 6}, {"Cambio", "cambio", 16}},
+                {{"Cod.", "codigo", 4},
+                 {"Abreviado", "abreviado", 6},
+                 {"Moneda", "moneda", 30},
+                 {"Base", "base", 4},
+                 {"Cambio", "cambio", 16,
+                  [numeros = app.ajustes.numeros()](const Record& r) {
+                      return numeros.format(r[moneda.cambio], 8);
+                  }}},
                 Filter().orderBy(moneda.abreviado))
 {
     setObjectName("MONEDA");
@@ -136,6 +143,21 @@ void FormMonedas::borrar()
     eliminar();
 }
 
+void FormMonedas::hacerBase()
+{
+    if (editable() || cursor().isEmpty())
+        return;
+    for (const Divisa& d : leerMonedas(app.db))
+        if (d.clave == fila().key())
+            if (const auto impide = impideSerBase(d)) {
+                app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
+                return;
+            }
+    if (const Status hecho = app.db.transaction([this] { rebasar(); }); !hecho)
+        app.dialogos.error(hecho.error().message);
+    refrescar();
+}
+
 bool FormMonedas::reglas()
 {
     // A currency that documents name keeps its abbreviation, or their amounts would lose their currency.
@@ -148,30 +170,50 @@ bool FormMonedas::reglas()
     return true;
 }
 
-void FormMonedas::hacerBase()
+bool FormMonedas::campoEditable(const FieldBase& campo) const
 {
-    if (editable() || cursor().isEmpty())
+    // The base moves only by ticking another currency: the base row's own box stays as it is.
+    return &campo == &moneda.base ? editable() && !eraBase_ : FormTabla::campoEditable(campo);
+}
+
+void FormMonedas::alCambiarModo()
+{
+    eraBase_ = !cursor().isEmpty() && !agregando() && fila()[moneda.base];
+    control(moneda.base)->setSoloLectura(!campoEditable(moneda.base));
+}
+
+void FormMonedas::alCambiar(const FieldBase& campo)
+{
+    if (&campo != &moneda.base || !fila()[moneda.base] || fila()[moneda.fijo])
         return;
+    app.dialogos.mostrar(
+        {"La aplicación solo admite como moneda base\nla PESETA o el EURO", "Atención", Icono::Stop});
+    fila().set(moneda.base, false);
+    control(moneda.base)->mostrar(false);
+}
+
+void FormMonedas::escribir()
+{
+    // A row saved as the base becomes it, with the rest of the table and the settings, in the same write.
+    cursor().write();
+    if (fila()[moneda.base])
+        rebasar();
+}
+
+void FormMonedas::rebasar()
+{
     const std::vector<Divisa> monedas = leerMonedas(app.db);
-    for (int i = 0; i < int(monedas.size()); ++i) {
-        if (monedas[i].clave != fila().key())
-            continue;
-        if (const auto impide = impideSerBase(monedas[i])) {
-            app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
-            return;
-        }
-        const Result<CambioDeBase> cambio = cambioDeBase(monedas, i, app.ajustes);
-        if (!cambio) {
-            app.dialogos.error(cambio.error().message);
-            return;
-        }
-        if (const Status guardado = guardarCambioDeBase(app, *cambio); !guardado)
-            app.dialogos.error(guardado.error().message);
-        cursor().load(Filter().orderBy(moneda.abreviado));
-        cursor().locate(moneda.abreviado, monedas[i].abreviado);
-        refrescar();
+    const auto actual = std::ranges::find(monedas, fila().key(), &Divisa::clave);
+    if (actual == monedas.end())
         return;
-    }
+    const QString abreviado = actual->abreviado;
+    const Result<CambioDeBase> cambio =
+        cambioDeBase(monedas, int(std::distance(monedas.begin(), actual)), app.ajustes);
+    if (!cambio)
+        throw Failure(cambio.error().message);
+    guardarCambioDeBase(app, *cambio).require();
+    cursor().load(Filter().orderBy(moneda.abreviado));
+    cursor().locate(moneda.abreviado, abreviado);
 }
 
 FormConceptos::FormConceptos(Contexto& app)

@@ -33,9 +33,17 @@ public:
 
 protected:
     bool reglas() override;
+    void escribir() override;
+    bool campoEditable(const FieldBase& campo) const override;
+    void alCambiarModo() override;
+    void alCambiar(const FieldBase& campo) override;
 
 private:
+    /// Makes the current row the base: every rate divided by its own, the settings rewritten from it.
+    void rebasar();
+
     QString abreviadoLeido_;
+    bool eraBase_ = false; ///< the row being edited was the base when the editing began
 };
 
 /// The concepts offered for the lines of proposals and invoices.

@@ -2,6 +2,7 @@
 
 #include "clases/controles/cajas.h"
 #include "clases/controles/imagen.h"
+#include "clases/controles/importes.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "clases/registro.h"
@@ -133,6 +134,8 @@ Config::Config(Contexto& app)
     reglas();
 }
 
+Config::~Config() = default;
+
 Control* Config::enlazar(const FieldBase& campo, Control* control)
 {
     control->widget()->setObjectName(campo.name());
@@ -140,9 +143,9 @@ Control* Config::enlazar(const FieldBase& campo, Control* control)
     return control;
 }
 
-CajaNumero* Config::numero(const FieldBase& campo, int decimales)
+CajaNumero* Config::numero(const FieldBase& campo, int decimales, int ancho)
 {
-    auto* caja = new CajaNumero(campo.width(), decimales, app.ajustes.numeros());
+    auto* caja = new CajaNumero(ancho > 0 ? ancho : campo.width(), decimales, app.ajustes.numeros());
     enlazar(campo, caja);
     return caja;
 }
@@ -184,10 +187,7 @@ QWidget* Config::paginaCip()
     minimoOficial_->mostrar(app.ajustes._ob_of_min);
     etiquetaMinimo_ = new QLabel("€.  Importe mínimo por obra oficial");
     campos->addRow(etiquetaMinimo_, minimoOficial_);
-    connect(cc1, &QLineEdit::editingFinished, this, [cc1, cc2] {
-        cc1->leer();
-        cc2->mostrar(cc1->numero());
-    });
+    connect(cc1, &QLineEdit::editingFinished, this, [cc1, cc2] { cc2->mostrar(cc1->numero()); });
     auto* dentro = new QHBoxLayout(marco);
     dentro->addWidget(metodo);
     dentro->addLayout(campos, 1);
@@ -231,14 +231,22 @@ QWidget* Config::paginaCostes()
     auto* campos = new QFormLayout;
     campos->addRow("%", numero(vglobal.dere_porc, 2));
     campos->addRow(static_cast<Casilla*>(enlazar(vglobal.dere_v_urg, new Casilla("Visado de urgencia"))));
-    campos->addRow("Máximo", numero(vglobal.dere_vcurg, 2));
+    // Both amounts are typed up to 999.999,99, whatever their fields would hold.
+    CajaNumero* urgente = numero(vglobal.dere_vcurg, 2, 9);
+    campos->addRow("Máximo", urgente);
     campos->addRow(static_cast<Casilla*>(enlazar(vglobal.dere_v_do, new Casilla("Visado por dirección obra"))));
-    campos->addRow("Cantidad", numero(vglobal.dere_vcdo, 2));
+    CajaNumero* direccion = numero(vglobal.dere_vcdo, 2, 9);
+    campos->addRow("Cantidad", direccion);
+    std::vector<Divisa> divisas = leerMonedas(app.db);
     std::vector<Lista::Opcion> monedas;
-    for (const Record& fila : app.db.select(moneda, Filter().orderBy(moneda.abreviado)))
-        monedas.push_back(
-            {QString(fila[moneda.abreviado]).trimmed(), QString(fila[moneda.abreviado]).trimmed()});
-    campos->addRow("Moneda", enlazar(vglobal.moneda, new Lista(monedas))->widget());
+    for (const Divisa& d : divisas)
+        monedas.push_back({d.abreviado.trimmed(), d.abreviado.trimmed()});
+    // Both amounts are in the currency chosen beside them: choosing another converts them into it.
+    importesVisado_ =
+        std::make_unique<ImportesEnMoneda>(std::move(divisas), std::vector<CajaNumero*>{urgente, direccion});
+    Control* monedaLista = enlazar(vglobal.moneda, new Lista(monedas));
+    monedaLista->alEditar = [this, monedaLista] { importesVisado_->convertirA(monedaLista->valor().toText()); };
+    campos->addRow("Moneda", monedaLista->widget());
     auto* modo = new QGroupBox("Modo de cálculo de los costes colegiales ");
     auto* modos = new QVBoxLayout(modo);
     costemodo_ =
@@ -662,6 +670,7 @@ QWidget* Config::paginaInternet()
 void Config::mostrarFila()
 {
     const Record& fila = filas_[actual_];
+    importesVisado_->mostrarEn(fila[vglobal.moneda]);
     for (const Enlace& e : enlaces_)
         e.control->mostrar(fila.value(*e.campo));
     codigo_->setText(QString::number(int(fila[vglobal.codigo_col])).rightJustified(2, '0'));
@@ -686,12 +695,8 @@ void Config::recogerFila()
     if (filas_.empty())
         return;
     Record& fila = filas_[actual_];
-    for (const Enlace& e : enlaces_) {
-        if (auto* caja = dynamic_cast<CajaNumero*>(e.control))
-            caja->leer();
-        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a cast that fails does not make the control null
+    for (const Enlace& e : enlaces_)
         fila.setValue(*e.campo, e.control->valor());
-    }
     fila.set(vglobal.calculocip, std::max(1, cip_->checkedId()));
     fila.set(vglobal.tablacip, escala_->currentData().toString());
     fila.set(vglobal.derechos_v, std::max(1, visados_->checkedId()));
@@ -863,7 +868,6 @@ void Config::aceptar()
         return;
     }
     recogerFila();
-    minimoOficial_->leer();
     Record& fila = filas_[actual_];
     // Everything is checked first: a refusal leaves the settings, their rows and the principal as they were.
     if (const auto no = impedimento(fila)) {

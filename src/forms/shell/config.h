@@ -3,6 +3,8 @@
 #include "clases/formulario.h"
 #include "platform/db/record.h"
 
+#include <memory>
+
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -17,6 +19,7 @@ namespace tavorix {
 
 class Control;
 class CajaNumero;
+class ImportesEnMoneda;
 
 /// The settings of the installation and the settings rows of the colleges. Nothing is stored before
 /// Aceptar, and Aceptar stores nothing until every check has passed.
@@ -25,6 +28,7 @@ class Config : public Formulario {
 
 public:
     explicit Config(Contexto& app);
+    ~Config() override;
 
     void aceptar();
     void elegirColegio(const QString& nombre);
@@ -48,7 +52,8 @@ private:
 
     /// A box of the shown college's row.
     Control* enlazar(const FieldBase& campo, Control* control);
-    CajaNumero* numero(const FieldBase& campo, int decimales);
+    /// A number box of the row; `ancho`, when given, is narrower than the field, as the page's mask is.
+    CajaNumero* numero(const FieldBase& campo, int decimales, int ancho = 0);
     void mostrarFila();
     void recogerFila();
     void reglas();
@@ -66,6 +71,7 @@ private:
     QButtonGroup* cip_;
     QComboBox* escala_;
     QButtonGroup* visados_;
+    std::unique_ptr<ImportesEnMoneda> importesVisado_; ///< the urgent and the site amounts
     QButtonGroup* costemodo_;
     CajaNumero* minimoOficial_;
     QLabel* etiquetaMinimo_;

@@ -291,7 +291,6 @@ void GeneradorCodigos::leer()
         poner("tabla_fa", tablaFa_->currentData().toString().toInt());
         poner("fa_ca", faCa_->currentData().toString().toInt());
     }
-    minimo_->leer();
     poner("tminimo", minimo_->numero());
     poner(prima() ? "formula1" : "formula", formula_->text());
     poner("moneda", moneda_->currentText());

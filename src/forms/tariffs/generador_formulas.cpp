@@ -269,9 +269,6 @@ void GeneradorFormulas::leer()
     poner("valor_euro", numeroDe(valorEuro_));
     poner("tabla_fa", numeroDe(tablaFa_));
     poner("fa_ca", numeroDe(faCa_));
-    minimo_->leer();
-    minimoReforma_->leer();
-    bonificacion_->leer();
     poner("minimo", minimo_->numero());
     poner("minimo_reforma", minimoReforma_->numero());
     const bool conBonificacion = fila.value(QString("bonificacion")).toLogical();

@@ -125,10 +125,8 @@ QHBoxLayout* GeneradorDeTarifas::filaDeNumeros(std::function<void(const QString&
     numero->setObjectName("Numero");
     auto* insertarNumero = new QPushButton("#");
     insertarNumero->setObjectName("CmdNumero");
-    connect(insertarNumero, &QPushButton::clicked, this, [numero, insertar = std::move(insertar)] {
-        numero->leer();
-        insertar(tarifas::textoNumero(numero->numero()));
-    });
+    connect(insertarNumero, &QPushButton::clicked, this,
+            [numero, insertar = std::move(insertar)] { insertar(tarifas::textoNumero(numero->numero())); });
     auto* borrar = new QPushButton("Borrar");
     borrar->setObjectName("CmdBorrarFormula");
     connect(borrar, &QPushButton::clicked, formula_, &QLineEdit::clear);

@@ -78,14 +78,14 @@ void medio(wordproc::Document& doc, bool marcado, const QString& t)
     doc.paragraphMark();
 }
 
-QString metros(const Record& fila, const char* campo)
+QString metros(const Record& fila, const char* campo, const NumberFormat& numeros)
 {
-    return fila.value(QString::fromLatin1(campo)).toNumber().rounded(2).toString(2).rightJustified(5) +
+    return numeros.ungrouped().format(fila.value(QString::fromLatin1(campo)).toNumber(), 2).rightJustified(5) +
            " metros";
 }
 
 /// The checklist of the detailed study, from what was commissioned to the builder's duties.
-void escribirComprobaciones(wordproc::Document& doc, const Record& fila)
+void escribirComprobaciones(wordproc::Document& doc, const Record& fila, const NumberFormat& numeros)
 {
     titular(doc, "   Encargo realizado");
     plano(doc, "\t     ");
@@ -103,10 +103,10 @@ void escribirComprobaciones(wordproc::Document& doc, const Record& fila)
 
     titular(doc, "   Solar");
     negrita(doc, "Anchura de calle");
-    plano(doc, "\t" + metros(fila, "sol_calle"));
+    plano(doc, "\t" + metros(fila, "sol_calle", numeros));
     doc.paragraphMark();
     negrita(doc, "Anchura de acera");
-    plano(doc, "\t" + metros(fila, "sol_acera"));
+    plano(doc, "\t" + metros(fila, "sol_acera", numeros));
     doc.paragraphMark();
     medio(doc, si(fila, "sol_confor"), "Conforme al Proyecto");
     medio(doc, si(fila, "sol_varia"), "Existen las variaciones siguientes: " + valor(fila, "sol_variat"));
@@ -331,7 +331,7 @@ void escribirDetallado(wordproc::Document& doc, const Record& fila, const Cabece
     for (const Firmante& f : datos.firmantes)
         parrafo(doc, "\t\t" + QString::number(f.colegiado) + "\tD. " + f.nombre.trimmed());
     datosDeLaObra(doc, fila, datos, Orden::ConstructorPrimero);
-    escribirComprobaciones(doc, fila);
+    escribirComprobaciones(doc, fila, datos.numeros);
     titular(doc, "   Observaciones");
     for (const QString& renglon : fila[estudio.observacio].trimmed().split('\n'))
         parrafo(doc, renglon);

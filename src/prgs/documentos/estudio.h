@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/record.h"
+#include "platform/values/number_format.h"
 #include "platform/wordproc/document.h"
 #include "prgs/documentos/certificado_word.h"
 
@@ -21,6 +22,7 @@ struct CabeceraEstudio {
     QString provincia;
     QString presupuesto; ///< the budget of material execution, as it is shown, with its currency
     QString colegio;
+    NumberFormat numeros; ///< the separators of the settings, for the measures of the checklist
 };
 
 /// Writes the study as a report. The detailed one (type 1) lists the members, the works and the whole

@@ -5,6 +5,7 @@
 #include "prgs/database/tablas/facturas.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
+#include "prgs/tarifas/moneda.h"
 
 namespace tavorix {
 namespace {
@@ -54,6 +55,16 @@ Decimal convertir(const std::vector<Divisa>& monedas, Decimal importe, const QSt
     const Divisa* destino = buscarMoneda(monedas, hacia);
     return (importe * tasaDe(monedas, desde) / tasaDe(monedas, hacia))
         .rounded(destino ? destino->decimales : 2);
+}
+
+Decimal cambiarImporte(Decimal importe, const Divisa& desde, const Divisa& hacia)
+{
+    return (importe * tarifas::razonDeCambio(desde.cambio, hacia.cambio)).rounded(hacia.decimales);
+}
+
+QString textoImporte(Decimal importe, const Divisa* moneda, const NumberFormat& numeros)
+{
+    return numeros.format(importe, moneda ? moneda->decimales : 2);
 }
 
 namespace {

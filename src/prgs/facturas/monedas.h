@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/values/number_format.h"
 #include "prgs/entorno.h"
 #include "prgs/settings/ajustes.h"
 
@@ -37,6 +38,14 @@ Decimal tasaDe(const std::vector<Divisa>& monedas, const QString& abreviado);
 /// `importe` in currency `desde`, in currency `hacia`, rounded to the decimals of `hacia`.
 Decimal convertir(const std::vector<Divisa>& monedas, Decimal importe, const QString& desde,
                   const QString& hacia);
+
+/// `importe` in currency `desde`, in currency `hacia`: times the ratio of their rates, rounded to the decimals
+/// of `hacia`.
+Decimal cambiarImporte(Decimal importe, const Divisa& desde, const Divisa& hacia);
+
+/// An amount of that currency as documents, lists and messages write it: in its decimals, 2 when the currency
+/// is unknown, with the separators of the settings.
+QString textoImporte(Decimal importe, const Divisa* moneda, const NumberFormat& numeros);
 
 /// Makes the currency at `indice` the base: every rate is divided by its rate, so that every conversion between
 /// two currencies stays as it was, and the base flag moves to it. The settings take its abbreviation,

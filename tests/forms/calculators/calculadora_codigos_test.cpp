@@ -5,6 +5,8 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -45,6 +47,35 @@ TEST_F(PorCodigos, TheCommissionsCodesChooseTheTariffAndTheQuotaIsShownAtOnce)
     EXPECT_EQ(dada->tarifa, "EC");
     EXPECT_EQ(dada->version, "C");
     EXPECT_EQ(dada->importe, 800);
+}
+
+// Another currency restates the budget before the quota is worked out again, and shows its decimals.
+TEST_F(PorCodigos, ChoosingAnotherCurrencyConvertsTheBudgetFirst)
+{
+    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                              .moneda = "Euro",
+                                              .presupuesto = 150'000,
+                                              .cuota = true,
+                                              .ambito = "C",
+                                              .colegio = 37,
+                                              .tipoIntervencion = "14"});
+    auto& calculadora = dynamic_cast<CalculadoraCodigos&>(*ventana);
+    const auto caja = [&](const char* nombre) { return calculadora.findChild<QLineEdit*>(nombre)->text(); };
+    ASSERT_EQ(calculadora.importes().cuota, 600);
+    auto* moneda = calculadora.findChild<QComboBox*>("ComboMoneda");
+
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(moneda->currentText(), "PTA");
+    EXPECT_EQ(caja("Presupuesto"), "24.957.900");
+    EXPECT_EQ(calculadora.importes().cuota, 99'831.6_d); // 0,4 % of the budget in pesetas
+    EXPECT_EQ(caja("Cuota"), "99.832");
+
+    moneda->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(caja("Presupuesto"), "150.000,00");
+    EXPECT_EQ(calculadora.importes().cuota, 600);
+    EXPECT_EQ(caja("Cuota"), "600,00");
 }
 
 TEST_F(PorCodigos, WithoutAnInterventionTypeNothingIsComputed)

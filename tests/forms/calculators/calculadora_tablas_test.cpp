@@ -5,6 +5,8 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -116,10 +118,30 @@ TEST_F(Calculadoras, ChangingTheCurrencyConvertsWhatIsShown)
         abrir(pantallas::calCip, {.encargo = "00001", .presupuesto = 200'000, .tarifa = "Q5", .ambito = "C"});
     auto& calculadora = dynamic_cast<CalculadoraTablas&>(*ventana);
     ASSERT_TRUE(calculadora.calcular());
-    calculadora.elegirMoneda("PTA");
+    const auto caja = [&](const char* nombre) { return hijo<QLineEdit>(calculadora, nombre)->text(); };
+    EXPECT_EQ(caja("Importe"), "800,00");
+
+    // Pesetas are shown without decimals, and the euro brings the figures back.
+    hijo<QComboBox>(calculadora, "ComboMoneda")->setFocus();
+    pulsar(Qt::Key_Down);
     EXPECT_EQ(calculadora.importe(), 133'109);
+    EXPECT_EQ(caja("Presupuesto"), "33.277.200");
+    EXPECT_EQ(caja("Importe"), "133.109");
+    hijo<QComboBox>(calculadora, "ComboMoneda")->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(caja("Presupuesto"), "200.000,00");
+    EXPECT_EQ(caja("Importe"), "800,00");
+
+    calculadora.elegirMoneda("PTA");
     ASSERT_TRUE(calculadora.calcular());
     EXPECT_EQ(calculadora.importe(), 133'108.8_d) << "the bracket is sought with the pesetas shown";
+    EXPECT_EQ(caja("Importe"), "133.109");
+
+    // Opened in pesetas, as a commission in pesetas opens it, it shows them so from the start.
+    auto enPesetas =
+        abrir(pantallas::calCip,
+              {.encargo = "00001", .moneda = "PTA", .presupuesto = 33'277'200, .tarifa = "Q5", .ambito = "C"});
+    EXPECT_EQ(hijo<QLineEdit>(*enPesetas, "Presupuesto")->text(), "33.277.200");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace tavorix::test {
 namespace {
@@ -60,6 +61,38 @@ TEST_F(Costes, TheQuotaComesFromItsCalculatorAndIsStoredWithTheCommission)
     EXPECT_EQ(app.db.count(costes_col, where(costes_col.codigo, "00001")), 2);
 }
 
+// Another currency converts every row, and the rows and totals are shown in its decimals.
+TEST_F(Costes, RowsAndTotalsShowTheDecimalsOfTheCurrencyChosen)
+{
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    alAbrirse([](QWidget& ventana) {
+        auto& linea = dynamic_cast<LineaDeCoste&>(ventana);
+        linea.findChild<QLineEdit*>("txtImporte")->setFocus();
+        teclear("287");
+        linea.aceptar();
+    });
+    clic(costes.boton("CmdNuevo"));
+    auto* rejilla = costes.findChild<QTableWidget*>();
+    ASSERT_TRUE(rejilla);
+    const auto total = [&] { return costes.findChild<QLineEdit*>("txtTotal")->text(); };
+    EXPECT_EQ(rejilla->item(2, 2)->text(), "287,00");
+    EXPECT_EQ(total(), "287,00");
+
+    auto* moneda = costes.findChild<QComboBox*>("ComboMoneda");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(moneda->currentText(), "PTA");
+    EXPECT_EQ(costes.filas().at(2)[costes_col.importe], 47'753); // 287 euros, to the peseta
+    EXPECT_EQ(rejilla->item(2, 2)->text(), "47.753");
+    EXPECT_EQ(total(), "47.753");
+
+    moneda->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(rejilla->item(2, 2)->text(), "287,00");
+    EXPECT_EQ(total(), "287,00");
+}
+
 TEST_F(Costes, ALineByHandAndTheCloseBoxThatStoresNothing)
 {
     auto ventana = abrir(pantallas::formCostes, parametros);
@@ -67,7 +100,8 @@ TEST_F(Costes, ALineByHandAndTheCloseBoxThatStoresNothing)
     alAbrirse([](QWidget& ventana) {
         auto& linea = dynamic_cast<LineaDeCoste&>(ventana);
         EXPECT_EQ(linea.findChild<QLineEdit*>("txtTarifa")->text(), "Q1");
-        linea.findChild<QLineEdit*>("txtImporte")->setText("2,5");
+        linea.findChild<QLineEdit*>("txtImporte")->setFocus();
+        teclear("2.5");
         linea.aceptar();
     });
     clic(costes.boton("CmdNuevo"));

@@ -7,6 +7,7 @@
 #include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -577,6 +578,19 @@ TEST_F(FichaEncargoTest, SeeingAMemberFromACardTheCallerWaitsForKeepsTheCardOpen
     });
     app.registro.abrir(app, pantallas::fichaEncargo, Apertura{Accion::Editar, "00001"});
     EXPECT_TRUE(cerradaAqui);
+}
+
+// The commission's amounts show the decimals of its currency; the technicians' member numbers their
+// thousands point.
+TEST_F(FichaEncargoTest, AmountsFollowTheCommissionsCurrencyAndMemberNumbersTheirMask)
+{
+    app.db.set(encargos.moneda, "PTA", where(encargos.codigo, "00001"));
+    app.db.set(encargos.honorarios, 499'999, where(encargos.codigo, "00001"));
+    auto ficha = abrirEncargo(Accion::Ver, "00001");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("Honorarios")->text(), "499.999");
+    const QAbstractItemModel* autores = ficha->findChild<QAbstractItemView*>("Grid3")->model();
+    EXPECT_EQ(autores->index(0, 2).data().toString(), "3.310");
 }
 
 } // namespace

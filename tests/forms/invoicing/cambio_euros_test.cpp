@@ -14,18 +14,18 @@ TEST_F(CambioEurosTest, EachKeyConvertsAtTheFixedRate)
     auto pantalla = abrir(pantallas::conversor);
     auto& cambio = dynamic_cast<CambioEuros&>(*pantalla);
 
+    // Entering a box starts a new number; Del starts it again.
     cambio.euros()->setFocus();
-    cambio.euros()->clear();
     teclear("1");
     EXPECT_EQ(cambio.pesetas()->text(), "166");
     teclear("0");
     EXPECT_EQ(cambio.pesetas()->text(), "1.664");
 
     cambio.pesetas()->setFocus();
-    cambio.pesetas()->clear();
     teclear("1000");
     EXPECT_EQ(cambio.euros()->text(), "6,01");
-    cambio.pesetas()->clear();
+    pulsar(Qt::Key_Delete);
+    EXPECT_EQ(cambio.euros()->text(), "0,00");
     teclear("100");
     EXPECT_EQ(cambio.euros()->text(), "0,60");
 }

@@ -308,5 +308,47 @@ TEST_F(FichaFacturaTest, AConceptChosenFromTheListReplacesOnlyTheCurrentLinesTex
     EXPECT_NE(ficha->lineas().at(0)[facturad.concepto], "Dirección de obra");
 }
 
+// The card's amounts show the decimals of their currency: the document's in its totals, the commission's in
+// what it has invoiced and in its own pages.
+TEST_F(FichaFacturaTest, AmountsShowTheDecimalsOfTheirCurrency)
+{
+    app.db.set(encargos.moneda, "PTA", where(encargos.codigo, "00002"));
+    app.db.set(encargos.honorarios, 500'000, where(encargos.codigo, "00002"));
+    numerarComo(1);
+    auto nueva = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(nueva);
+    const QString orden = nueva->fila()[factural.orden];
+    // The single payment, in euros: 500.000 pesetas are 3.005,06.
+    EXPECT_EQ(nueva->fila()[factural.base], 3005.06_d);
+    clic(nueva->boton("Cmdaceptar1"));
+    ASSERT_EQ(nueva->valorSalida(), orden);
+
+    auto ficha = abrirFactura(Accion::Editar, orden, "00002");
+    ASSERT_TRUE(ficha);
+    const auto texto = [&](const char* nombre) { return ficha->findChild<QWidget*>(nombre)->property("text"); };
+    const auto caja = [&](const FieldBase& campo) {
+        return dynamic_cast<QLineEdit*>(ficha->control(campo)->widget())->text();
+    };
+    // 3.005,06 euros are 499.999,92 pesetas, shown as pesetas are.
+    EXPECT_EQ(texto("facturado").toString(), "Facturado: 500.000 Pesetas");
+    EXPECT_EQ(texto("pendiente").toString(), "Pendiente: 0 Pesetas");
+    EXPECT_EQ(caja(factural.base), "3.005,06");
+
+    // Choosing the peseta converts the document and shows it without decimals; the euro brings it back.
+    auto* moneda = ficha->control(factural.moneda)->widget();
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(500'000));
+    EXPECT_EQ(caja(factural.base), "500.000");
+    EXPECT_EQ(caja(factural.subtotal), "580.000"); // with its VAT
+    EXPECT_EQ(caja(factural.total), "580.000");
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("retencion")->text(), "0");
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "Euro");
+    EXPECT_EQ(caja(factural.base), "3.005,06");
+    EXPECT_EQ(caja(factural.total), "3.485,87");
+}
+
 } // namespace
 } // namespace tavorix::test

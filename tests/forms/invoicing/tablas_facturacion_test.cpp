@@ -1,9 +1,12 @@
 #include "forms/invoicing/tablas_facturacion.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/facturas/monedas.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 
 namespace tavorix::test {
 namespace {
@@ -64,6 +67,69 @@ TEST_F(TablasFacturacion, ACurrencyThatDocumentsUseIsNeitherDeletedNorRenamed)
     guion.espera("");
     EXPECT_FALSE(monedas.agregar());
     EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "Euro")), 1);
+}
+
+// Ticking "Moneda BASE" and saving makes the row the base: every rate is divided by its own, one row is the
+// base, and the settings are written from it so that the next start takes it.
+TEST_F(TablasFacturacion, SavingARowTickedAsTheBaseMakesItTheBase)
+{
+    FormMonedas monedas(app);
+    monedas.show();
+    QApplication::setActiveWindow(&monedas);
+    QApplication::processEvents();
+    while (monedas.fila()[moneda.abreviado] != "PTA")
+        clic(monedas.boton("cmdNext"));
+    const Decimal euros = convertir(leerMonedas(app.db), 1000, "PTA", "Euro");
+
+    clic(monedas.boton("cmdEdit"));
+    clic(monedas.findChild<QCheckBox*>("base"));
+    clic(monedas.boton("cmdAdd"));
+    ASSERT_FALSE(monedas.editable());
+    // The base row's own box cannot be unticked.
+    clic(monedas.boton("cmdEdit"));
+    EXPECT_FALSE(monedas.findChild<QCheckBox*>("base")->isEnabled());
+    clic(monedas.boton("cmdEdit"));
+
+    const std::vector<Divisa> despues = leerMonedas(app.db);
+    EXPECT_EQ(buscarMoneda(despues, "PTA")->cambio, Decimal(1));
+    EXPECT_TRUE(buscarMoneda(despues, "PTA")->base);
+    EXPECT_FALSE(buscarMoneda(despues, "Euro")->base);
+    EXPECT_EQ(convertir(despues, 1000, "PTA", "Euro"), euros);
+    EXPECT_EQ(app.ajustes._monedatxt.trimmed(), "PTA");
+    EXPECT_EQ(app.ajustes._monedadec, 0);
+    ajustes::var_leer(app, false);
+    EXPECT_EQ(app.ajustes._monedatxt.trimmed(), "PTA");
+
+    // The list shows each rate to 8 decimals, beside whether it is the base.
+    const QAbstractItemModel* lista = monedas.rejilla()->model();
+    QStringList cabeceras;
+    for (int c = 0; c < lista->columnCount(); ++c)
+        cabeceras << lista->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(cabeceras, QStringList({"Cod.", "Abreviado", "Moneda", "Base", "Cambio"}));
+    int euro = -1;
+    for (int f = 0; f < lista->rowCount(); ++f)
+        if (lista->index(f, 1).data().toString().trimmed() == "Euro")
+            euro = f;
+    ASSERT_GE(euro, 0);
+    EXPECT_EQ(lista->index(euro, 3).data().toString(), "No");
+    EXPECT_EQ(lista->index(euro, 4).data().toString(), "166,38600121");
+}
+
+// Only the peseta and the euro may be the base: ticking another says so and clears the box.
+TEST_F(TablasFacturacion, OnlyAFixedCurrencyMayBeTickedAsTheBase)
+{
+    FormMonedas monedas(app);
+    monedas.show();
+    QApplication::setActiveWindow(&monedas);
+    QApplication::processEvents();
+    clic(monedas.boton("cmdAdd"));
+    auto* base = monedas.findChild<QCheckBox*>("base");
+    ASSERT_TRUE(base->isEnabled());
+    guion.espera("La aplicación solo admite como moneda base\nla PESETA o el EURO");
+    clic(base);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(base->isChecked());
+    EXPECT_FALSE(monedas.fila()[moneda.base]);
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -165,6 +167,51 @@ TEST_F(Configuracion, TheCountersPageNamesEachListAndKeepsTheModeChosen)
     EXPECT_FALSE(app.ajustes._acontador[0].automatico);
     EXPECT_TRUE(app.ajustes._acontador[2].automatico);
     EXPECT_TRUE(app.ajustes._acontador[3].automatico);
+}
+
+// The urgent and the site amounts are in the currency chosen beside them: choosing another converts them,
+// shown in its decimals, and choosing the first again brings them back.
+TEST_F(Configuracion, TheVisaAmountsAreConvertedIntoTheCurrencyChosen)
+{
+    app.db.set(vglobal.derechos_v, 3, {});
+    app.db.set(vglobal.moneda, "Euro", {});
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(2).center());
+    ASSERT_EQ(paginas->currentIndex(), 2);
+    escribir(*config, "dere_vcurg", "30.05");
+    escribir(*config, "dere_vcdo", "12.5");
+    auto* urgente = control<QLineEdit>(*config, "dere_vcurg");
+    auto* direccion = control<QLineEdit>(*config, "dere_vcdo");
+    auto* moneda = control<QComboBox>(*config, "moneda");
+    ASSERT_TRUE(moneda->isEnabled());
+
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(moneda->currentText(), "PTA");
+    EXPECT_EQ(urgente->text(), "5.000");
+    EXPECT_EQ(direccion->text(), "2.080");
+    // Pesetas take no decimals, and no more than six whole digits: the point and the seventh are refused.
+    escribir(*config, "dere_vcdo", "2080.5");
+    EXPECT_EQ(direccion->text(), "20.805");
+    escribir(*config, "dere_vcdo", "1234567");
+    EXPECT_EQ(direccion->text(), "123.456");
+    escribir(*config, "dere_vcdo", "2080");
+
+    moneda->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(urgente->text(), "30,05");
+    EXPECT_EQ(direccion->text(), "12,50");
+
+    pulsar(Qt::Key_Down);
+    control<QPushButton>(*config, "cmdaceptar")->click();
+    EXPECT_EQ(app.ajustes._vis_moneda.trimmed(), "PTA");
+    const Records filas = app.db.select(vglobal);
+    const auto fila = std::ranges::find_if(
+        filas, [](const Record& r) { return QString(r[vglobal.colegio]).startsWith("ALBACETE"); });
+    ASSERT_NE(fila, filas.end());
+    EXPECT_EQ((*fila)[vglobal.dere_vcurg], Decimal(5000));
+    EXPECT_EQ((*fila)[vglobal.dere_vcdo], Decimal(2080));
 }
 
 } // namespace

@@ -38,7 +38,8 @@ TEST_F(GeneradoresPorCodigo, ACodedTariffTypedInWithItsKTableGivesItsQuota)
     generador.casilla("d_pem")->setChecked(true);
     for (const char* boton : {"SimboloA", "Simbolo*", "SimboloPEM", "Simbolo/"})
         clic(generador.boton(boton));
-    generador.findChild<QLineEdit*>("Numero")->setText("100");
+    generador.findChild<QLineEdit*>("Numero")->setFocus();
+    teclear("100");
     clic(generador.boton("CmdNumero"));
     EXPECT_EQ(generador.caja("formula")->text(), "m._A*m._PEM/100");
 

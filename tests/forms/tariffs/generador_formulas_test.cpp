@@ -52,7 +52,8 @@ protected:
         elegir("valor_euro", "3");
         for (const char* boton : {"SimboloD", "Simbolo*", "SimboloA", "Simbolo/"})
             clic(generador->boton(boton));
-        generador->findChild<QLineEdit*>("Numero")->setText("100");
+        generador->findChild<QLineEdit*>("Numero")->setFocus();
+        teclear("100");
         clic(generador->boton("CmdNumero"));
     }
 

@@ -25,6 +25,7 @@ TEST(Estudio, EachTypeWritesItsOwnTextFromHeadingToSignature)
     cabecera.localidad = "VILLAR DE LA YEGUA";
     cabecera.presupuesto = "120.000,00 Euros";
     fila.set(estudio.construc, "Obras Tormes, S.L.");
+    fila.set(estudio.sol_calle, 8.5_d);
 
     wordproc::Document detallado;
     escribirEstudio(detallado, fila, cabecera, wordproc::Alignment::Justify);
@@ -38,6 +39,8 @@ TEST(Estudio, EachTypeWritesItsOwnTextFromHeadingToSignature)
     EXPECT_FALSE(texto.contains("Es suficiente: "));
     EXPECT_TRUE(texto.contains("Moldes para probetas de hormigón 12 unidades\n"));
     EXPECT_TRUE(texto.contains(" Se realizan ensayos.\n"));
+    // Measures are written with the decimal separator of the settings.
+    EXPECT_TRUE(texto.contains("Anchura de calle\t 8,50 metros\n"));
     // The members stand in their own section, number first; the builder comes before the budget.
     EXPECT_TRUE(texto.contains("   Colegiados\n\n\t\t12\tD. Ana Gil\n"));
     EXPECT_LT(texto.indexOf("Constructor\tObras Tormes"), texto.indexOf("Presupuesto\tPresupuesto de"));

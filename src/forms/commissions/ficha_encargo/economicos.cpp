@@ -33,18 +33,7 @@ void FichaEncargo::cambiarMoneda(const QString& nueva)
         return;
     convertirEncargo(fila(), elegida->abreviado, cambioMoneda_, elegida->cambio, elegida->decimales);
     cambioMoneda_ = elegida->cambio.isZero() ? Decimal(1) : elegida->cambio;
-    ponerDecimales(elegida->decimales);
     refrescar();
-}
-
-void FichaEncargo::ponerDecimales(int decimales)
-{
-    // The amounts show as many decimals as their currency has; the fields keep two.
-    for (const Number* importe :
-         {&encargos.honorarios, &encargos.primer_pag, &encargos.pem, &encargos.desplazam, &encargos.cuota_i_p,
-          &encargos.cuota_vis, &encargos.cuota_src})
-        if (auto* caja = dynamic_cast<CajaNumero*>(control(*importe)))
-            caja->setDecimales(std::min(decimales, importe->decimals()));
 }
 
 void FichaEncargo::tomarMonedaDe(const QString& monedaCalculada)
@@ -133,8 +122,8 @@ void FichaEncargo::paginaEconomica()
     control(encargos.cuota_vis)->widget()->setObjectName("DerechosVisado");
     control(encargos.cuota_src)->widget()->setObjectName("Seguro_R_C");
     control(encargos.porc_p_pag)->widget()->setObjectName("porc_hon");
-    if (const auto actual = buscarMoneda(fila()[encargos.moneda]))
-        ponerDecimales(actual->decimales);
+    enMoneda(encargos.moneda, {&encargos.honorarios, &encargos.primer_pag, &encargos.pem, &encargos.desplazam,
+                               &encargos.cuota_i_p, &encargos.cuota_vis, &encargos.cuota_src});
 }
 
 void FichaEncargo::aplicarModoCostes()

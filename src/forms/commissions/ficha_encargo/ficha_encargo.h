@@ -110,7 +110,6 @@ private:
     std::optional<Moneda> buscarMoneda(const QString& abreviado) const;
     void cambiarMoneda(const QString& nueva);
     void tomarMonedaDe(const QString& moneda);
-    void ponerDecimales(int decimales);
     void calcularCuota();
     void calcularVisado();
     void calcularCostes();

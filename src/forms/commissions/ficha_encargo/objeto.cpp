@@ -102,10 +102,13 @@ void FichaEncargo::paginaObjeto()
     });
 
     const NumberFormat numeros = app.ajustes.numeros();
-    const std::vector<Columna> columnas{{"Nombre", "nombre", 30},
-                                        {"Titulación", "titulo", 18},
-                                        {"Nº Col.", "ncolegiado", 7},
-                                        {"Función", "cometido", 18}};
+    const std::vector<Columna> columnas{
+        {"Nombre", "nombre", 30},
+        {"Titulación", "titulo", 18},
+        // The member number reads with its thousands point: 4.321.
+        {"Nº Col.", "ncolegiado", 7,
+         [numeros](const Record& r) { return numeros.format(r.value(u"ncolegiado").toNumber(), 0); }},
+        {"Función", "cometido", 18}};
     rejillas_[Autores] = new RejillaLineas(autores_, columnas, numeros);
     rejillas_[Autores]->setObjectName("Grid3");
     rejillas_[Directores] = new RejillaLineas(directores_, columnas, numeros);
