@@ -3,6 +3,7 @@
 #include "clases/ayuda.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 namespace tavorix {
@@ -24,6 +25,12 @@ void Formulario::reject()
 {
     if (puedeCerrar())
         terminar();
+}
+
+void Formulario::aceptarConIntro(QPushButton* boton)
+{
+    intro_ = boton;
+    boton->setDefault(true);
 }
 
 void Formulario::apartarseMientras(const std::function<void()>& accion)
@@ -52,6 +59,19 @@ void Formulario::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         verAyuda(app, ayuda_);
+        return;
+    }
+    // What reaches here is an Enter that the box itself did not want: a memo or a grid keeps its own.
+    const bool intro = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (intro && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QPushButton* boton = qobject_cast<QPushButton*>(focusWidget());
+        if (!boton && intro_ && intro_->isVisible())
+            boton = intro_;
+        if (boton) {
+            if (boton->isEnabled())
+                boton->click();
+        } else
+            focusNextChild();
         return;
     }
     QDialog::keyPressEvent(event);
