@@ -65,7 +65,8 @@ FichaDocumento::FichaDocumento(Contexto& app, const Apertura& apertura)
 {}
 
 FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, documen, preparada, {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja})
+    : FichaSobreEncargo(app, documen, preparada,
+                        {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja, .huecos = true})
 {
     setObjectName("FormDocumentos");
     setAyuda("Documentos");

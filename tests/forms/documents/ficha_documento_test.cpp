@@ -169,6 +169,46 @@ TEST_F(FichaDocumentoTest, ANewCertificateTakesThePlaceOfTheWorksAndEverySaveMar
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
 }
 
+// A new record of an automatically numbered list is offered each missing code in turn: Sí takes it, No
+// offers the next, Cancelar adds after the highest. The documents, certificates and presentation sheets ask
+// alike.
+TEST_F(FichaDocumentoTest, ANewRecordIsOfferedTheCodesOfDeletedOnes)
+{
+    // Documents 00001 and 00004: 00002 and 00003 are missing.
+    app.db.execute("UPDATE documen SET cod_hoja = '00004' WHERE cod_hoja = '00002'");
+    const struct {
+        std::vector<Respuesta> respuestas;
+        QString codigo;
+    } casos[] = {
+        {{Respuesta::Si}, "00002"},
+        {{Respuesta::No, Respuesta::Si}, "00003"},
+        {{Respuesta::No, Respuesta::No}, "00005"},
+        {{Respuesta::Cancelar}, "00005"},
+    };
+    for (const auto& caso : casos) {
+        for (const Respuesta respuesta : caso.respuestas)
+            guion.espera("Hay registros eliminados.", respuesta);
+        auto ficha = abrir(Accion::Nuevo);
+        ASSERT_TRUE(ficha);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(ficha->fila()[documen.cod_hoja], caso.codigo) << caso.codigo.toStdString();
+    }
+    EXPECT_EQ(guion.mensajes.front().titulo, "Registro vacio: 00002");
+
+    for (const auto* tabla : {"certific", "presenta"}) {
+        const QString clave = QString(tabla) == "certific" ? "cod_certif" : "cod_hoja";
+        app.db.execute(QString("INSERT INTO %1 (%2, cod_expte) VALUES ('00003', '00002')").arg(tabla, clave));
+    }
+    guion.espera("¿Desea agregar con el nº de orden 00002?", Respuesta::Si);
+    auto certificado = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(certificado);
+    EXPECT_EQ(certificado->fila()[certific.cod_certif], "00002");
+    guion.espera("¿Desea agregar con el nº de orden 00002?", Respuesta::Si);
+    auto hoja = abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(hoja);
+    EXPECT_EQ(hoja->fila()[presenta.cod_hoja], "00002");
+}
+
 TEST(FinalObra, TheChecksStopInOrderAndTheLastTwoMayBeAccepted)
 {
     const CifrasFinalObra buena{true, 150, 120, 30, 1, 1, 1, 1, 12};
