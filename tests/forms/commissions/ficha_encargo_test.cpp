@@ -123,6 +123,7 @@ protected:
         escribirEn(caja(ficha, encargos.ob_trabajo), "Dirección de obra de una nave");
         escribirEn(caja(ficha, encargos.cod_muni), "Salamanca");
         irA(ficha, 2);
+        escribirEn(caja(ficha, encargos.t_interv), "31");
         escribirEn(caja(ficha, encargos.promotor), "1");
         irA(ficha, 3);
         escribirEn(caja(ficha, encargos.pem), "90000");
@@ -341,6 +342,9 @@ TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
     escribirEn(caja(*ficha, encargos.cod_muni), "Salamanca");
     irA(*ficha, 3);
     escribirEn(caja(*ficha, encargos.pem), "1000");
+    guion.espera("no es 100%", Respuesta::No);
+    refusa("Tipo de Intervención Profesional desconocido", 2, "TIPO_IN");
+    escribirEn(caja(*ficha, encargos.t_interv), "31");
     guion.espera("no es 100%", Respuesta::No);
     refusa("Clase de Promotor desconocido", 2, "Clase_pr");
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));

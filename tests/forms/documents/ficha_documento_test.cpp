@@ -209,6 +209,31 @@ TEST_F(FichaDocumentoTest, ANewRecordIsOfferedTheCodesOfDeletedOnes)
     EXPECT_EQ(hoja->fila()[presenta.cod_hoja], "00002");
 }
 
+// A new document's site direction date is its commission's date, not the day it is made; a new end-of-works
+// sheet starts with none of its three choices made, and saving it asks for the first.
+TEST_F(FichaDocumentoTest, ANewRecordTakesItsCommissionsValuesAndLeavesItsChoicesBlank)
+{
+    auto documento = abrir(Accion::Nuevo);
+    ASSERT_TRUE(documento);
+    const Record encargo = *app.db.find(encargos.codigo, "00001");
+    ASSERT_NE(encargo[encargos.fecha], app.hoy());
+    EXPECT_EQ(documento->fila()[documen.fecha_do], encargo[encargos.fecha]);
+
+    auto hoja = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(hoja);
+    for (const Integer* eleccion : {&final_ob.tipo_ob, &final_ob.promotor, &final_ob.ejecucion})
+        EXPECT_EQ(hoja->fila()[*eleccion], 0) << eleccion->name().toStdString();
+    QWidget* fin = hoja->control(final_ob.fecha_f_o)->widget();
+    fin->setFocus();
+    teclear("01/05/2024");
+    pulsar(Qt::Key_Tab);
+    hoja->fila().set(final_ob.sup_total, 100);
+    hoja->fila().set(final_ob.s_vivien, 100);
+    guion.espera("Tipo de Obra DESCONOCIDO");
+    clic(hoja->boton("Cmdvalidar1"));
+    EXPECT_TRUE(app.db.select(final_ob, where(final_ob.cod_expte, "00001")).empty());
+}
+
 TEST(FinalObra, TheChecksStopInOrderAndTheLastTwoMayBeAccepted)
 {
     const CifrasFinalObra buena{true, 150, 120, 30, 1, 1, 1, 1, 12};
