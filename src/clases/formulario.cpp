@@ -1,6 +1,7 @@
 #include "clases/formulario.h"
 
 #include "clases/ayuda.h"
+#include "clases/colocacion.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -49,6 +50,10 @@ void Formulario::showEvent(QShowEvent* event)
     if (mostrado_)
         return;
     mostrado_ = true;
+    // A modal screen, a window of its own over the main window, is placed wholly inside the screen's work
+    // area; the modeless ones are placed by the main window that holds them.
+    if (isWindow() && windowModality() != Qt::NonModal && !cerrarAlAbrir_)
+        colocarSobre(*this, parentWidget());
     if (cerrarAlAbrir_)
         QTimer::singleShot(0, this, &Formulario::terminar);
     else
