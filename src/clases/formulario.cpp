@@ -50,6 +50,11 @@ void Formulario::showEvent(QShowEvent* event)
     if (mostrado_)
         return;
     mostrado_ = true;
+    // A button box makes its first button the default as it is shown; only the screen's own Enter button
+    // looks like one, since no other takes Enter.
+    for (QPushButton* boton : findChildren<QPushButton*>())
+        if (boton != intro_ && boton->isDefault())
+            boton->setDefault(false);
     // A modal screen, a window of its own over the main window, is placed wholly inside the screen's work
     // area; the modeless ones are placed by the main window that holds them.
     if (isWindow() && windowModality() != Qt::NonModal && !cerrarAlAbrir_)

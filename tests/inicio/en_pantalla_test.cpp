@@ -95,8 +95,11 @@ TEST(EnPantalla, CadaPantallaDelMenuEnUnServidorX)
     const auto cerrarModeless = [&](const QString& que) {
         QTest::qWait(150);
         for (QMdiSubWindow* sub : escritorio->subWindowList()) {
-            // A screen of the main window lies inside its work area, in the area's own coordinates.
+            // A screen of the main window lies inside its work area, in the area's own coordinates, and
+            // shows its whole title.
             revisar(que, *sub, QRect(QPoint(), escritorio->viewport()->size()));
+            if (sub->width() < sub->fontMetrics().horizontalAdvance(sub->windowTitle()))
+                fallos << que + ": " + sub->windowTitle() + ": narrower than its title";
             if (auto* f = qobject_cast<Formulario*>(sub->widget()))
                 f->terminar();
         }
