@@ -308,6 +308,17 @@ TEST_F(FichaEncargoTest, AFailedSaveStoresNothingKeepsEverythingTypedAndLeavesTh
     EXPECT_EQ(app.encargo.codigo, "00003");
 }
 
+// With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí.
+TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
+{
+    app.db.execute("UPDATE encargos SET codigo = '00003' WHERE codigo = '00002'");
+    guion.espera("¿Desea agregar con el nº de orden 00002?", Respuesta::Si);
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->control(encargos.codigo)->valor().toText(), "00002");
+}
+
 TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
 {
     auto ficha = abrirEncargo(Accion::Nuevo);
