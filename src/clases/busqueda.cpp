@@ -38,22 +38,27 @@ std::optional<int> BusquedaEnColumna::siguiente(int actual) const
     return despues == aciertos_.end() ? aciertos_.front() : *despues;
 }
 
-DialogoBusqueda::DialogoBusqueda(const QString& titulo, const Criterio& anterior, QWidget* parent)
+DialogoBusqueda::DialogoBusqueda(const Criterio& anterior, QWidget* parent)
     : QDialog(parent),
       texto_(new QLineEdit(anterior.texto)),
       mayusculas_(new QCheckBox("M/m Sensible")),
       posicion_(new QCheckBox("En cualquier posición"))
 {
     setObjectName("dlgbusqueda");
-    setWindowTitle("Buscar por: " + titulo);
+    setWindowTitle("Buscar por: Buscador");
     texto_->setObjectName("txtbuscar");
     mayusculas_->setChecked(anterior.distinguirMayusculas);
     mayusculas_->setToolTip("Distingue entre mayúsculas y minúsculas");
     posicion_->setToolTip("Busca en cualquier posición del texto");
     posicion_->setChecked(anterior.enCualquierPosicion);
     auto* botones = new QDialogButtonBox;
-    botones->addButton("Aceptar", QDialogButtonBox::AcceptRole)->setDefault(true);
-    botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
+    QPushButton* buscar = botones->addButton("Buscar", QDialogButtonBox::AcceptRole);
+    buscar->setObjectName("Cmdbuscar1");
+    buscar->setIcon(QIcon::fromTheme("edit-find"));
+    buscar->setDefault(true);
+    QPushButton* cancelar = botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
+    cancelar->setObjectName("Cmdcancelar1");
+    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

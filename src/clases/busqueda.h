@@ -42,10 +42,10 @@ private:
     std::vector<int> aciertos_;
 };
 
-/// The small box in which the user types what to look for in a column.
+/// The small box in which the user types what to look for in a column. Enter runs the search.
 class DialogoBusqueda : public QDialog {
 public:
-    DialogoBusqueda(const QString& titulo, const Criterio& anterior, QWidget* parent = nullptr);
+    explicit DialogoBusqueda(const Criterio& anterior, QWidget* parent = nullptr);
 
     Criterio criterio() const;
     QLineEdit* texto() const { return texto_; }

@@ -2,7 +2,9 @@
 
 #include "platform/values/text.h"
 #include "prgs/database/actualizar.h"
+#include "prgs/database/esquema.h"
 #include "prgs/database/numeracion.h"
+#include "prgs/database/ordenar.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
@@ -357,7 +359,7 @@ void FormPlantilla::entrarEnCodigo()
     }
     automatico_ = app.ajustes._contador && app.ajustes.numeracionAutomatica(clave_.lista);
     if (codigo_->text().isEmpty()) {
-        const Result<QString> siguiente = siguienteCodigo(app.db, *clave_.campo);
+        const Result<QString> siguiente = codigoNuevo();
         if (!siguiente) {
             app.dialogos.error(siguiente.error().message);
             return;
@@ -371,6 +373,17 @@ void FormPlantilla::entrarEnCodigo()
         focusNextChild();
         codigo_->setEnabled(false);
     }
+}
+
+Result<QString> FormPlantilla::codigoNuevo()
+{
+    const View* lista = clave_.huecos && automatico_ ? esquema().view(clave_.lista) : nullptr;
+    if (!lista)
+        return siguienteCodigo(app.db, *clave_.campo);
+    Cursor filas(app.db, *lista);
+    filas.requery();
+    // At the limit the user has been told already; the code stays empty.
+    return ordenar(app, filas, *clave_.campo).toText();
 }
 
 bool FormPlantilla::salirDeCodigo()

@@ -22,6 +22,9 @@ public:
         const FieldBase* campo = nullptr; ///< the key; the table's `codigo` when not given
         bool avisarSiFalta = false;       ///< report a code that is not found
         bool numerar = true; ///< false when the card gives the code itself and escribir() checks it
+        /// With automatic numbering, a new record is offered the codes missing from the list, the view
+        /// named `lista`, before the one after the highest.
+        bool huecos = false;
     };
 
     FormPlantilla(Contexto& app, const Table& tabla, const Apertura& apertura, Clave clave);
@@ -86,6 +89,7 @@ private:
     void mostrarFila();
     void entrarEnCodigo();
     bool salirDeCodigo();
+    Result<QString> codigoNuevo();
     QString claveActual() const;
     QString vecina(const QString& borrada);
 

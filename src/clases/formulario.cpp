@@ -1,8 +1,10 @@
 #include "clases/formulario.h"
 
 #include "clases/ayuda.h"
+#include "clases/colocacion.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 namespace tavorix {
@@ -26,6 +28,12 @@ void Formulario::reject()
         terminar();
 }
 
+void Formulario::aceptarConIntro(QPushButton* boton)
+{
+    intro_ = boton;
+    boton->setDefault(true);
+}
+
 void Formulario::apartarseMientras(const std::function<void()>& accion)
 {
     const bool ocultar = windowModality() == Qt::NonModal && isVisible();
@@ -42,6 +50,15 @@ void Formulario::showEvent(QShowEvent* event)
     if (mostrado_)
         return;
     mostrado_ = true;
+    // A button box makes its first button the default as it is shown; only the screen's own Enter button
+    // looks like one, since no other takes Enter.
+    for (QPushButton* boton : findChildren<QPushButton*>())
+        if (boton != intro_ && boton->isDefault())
+            boton->setDefault(false);
+    // A modal screen, a window of its own over the main window, is placed wholly inside the screen's work
+    // area; the modeless ones are placed by the main window that holds them.
+    if (isWindow() && windowModality() != Qt::NonModal && !cerrarAlAbrir_)
+        colocarSobre(*this, parentWidget());
     if (cerrarAlAbrir_)
         QTimer::singleShot(0, this, &Formulario::terminar);
     else
@@ -52,6 +69,19 @@ void Formulario::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         verAyuda(app, ayuda_);
+        return;
+    }
+    // What reaches here is an Enter that the box itself did not want: a memo or a grid keeps its own.
+    const bool intro = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (intro && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QPushButton* boton = qobject_cast<QPushButton*>(focusWidget());
+        if (!boton && intro_ && intro_->isVisible())
+            boton = intro_;
+        if (boton) {
+            if (boton->isEnabled())
+                boton->click();
+        } else
+            focusNextChild();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -4,14 +4,21 @@
 #include "clases/pantalla.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <any>
 #include <functional>
+
+class QPushButton;
 
 namespace tavorix {
 
 /// A screen. Modal screens make their caller wait; modeless ones live in the main window. The close box and
 /// Escape ask puedeCerrar() first, so a screen with unsaved work can keep itself open.
+///
+/// Enter moves on to the next box, as Tab does, and presses a button that has the focus. Only a screen that
+/// names its button with aceptarConIntro() takes Enter as that button's click; a half-typed form is never
+/// stored because Enter was pressed in one of its boxes.
 class Formulario : public QDialog {
     Q_OBJECT
 
@@ -42,6 +49,10 @@ public:
     /// Whether it may close now. It may ask the user; the default asks nothing.
     virtual bool puedeCerrar() { return true; }
 
+    /// Enter, wherever the focus is but on another button, clicks `boton`: for the few screens whose
+    /// default button is their whole purpose (a picker, a login).
+    void aceptarConIntro(QPushButton* boton);
+
     /// Closes it with the result it holds, asking nothing.
     void terminar();
 
@@ -58,7 +69,7 @@ protected:
     void apartarseMientras(const std::function<void()>& accion);
 
     void showEvent(QShowEvent* event) override;
-    /// F1 opens the screen's page of help, wherever the focus is inside it.
+    /// F1 opens the screen's page of help, wherever the focus is inside it; Enter moves on or accepts.
     void keyPressEvent(QKeyEvent* event) override;
 
     /// Runs once, when it is first shown: the place to put the focus where the user starts.
@@ -66,6 +77,7 @@ protected:
 
 private:
     QString ayuda_;
+    QPointer<QPushButton> intro_;
     std::any resultado_;
     bool cerrarAlAbrir_ = false;
     bool mostrado_ = false;

@@ -171,11 +171,11 @@ void FormLista::nuevo()
 
 void FormLista::editar()
 {
-    if (!ficha_ || !boton("cmd_editar")->isEnabled() || codigoActual().isEmpty())
+    const QString codigo = codigoActual();
+    if (!ficha_ || !boton("cmd_editar")->isEnabled() || codigo.isEmpty())
         return;
-    QString codigo;
-    apartarseMientras(
-        [&] { codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha())); });
+    // Saved or cancelled, the list reads its rows again and stands on the record that was edited.
+    apartarseMientras([&] { app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha())); });
     refrescar();
     situar(codigo);
     rejilla_->setFocus();

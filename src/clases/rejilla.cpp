@@ -116,7 +116,7 @@ void Rejilla::buscar(int columna, const QString& empiezo)
     BusquedaEnColumna& busqueda = busquedas_[columna];
     Criterio anterior = busqueda.criterio();
     anterior.texto = empiezo;
-    DialogoBusqueda dialogo(model()->headerData(columna, Qt::Horizontal).toString(), anterior, this);
+    DialogoBusqueda dialogo(anterior, this);
     dialogo.texto()->setCursorPosition(int(empiezo.size()));
     if (dialogo.exec() != QDialog::Accepted || dialogo.criterio().texto.isEmpty())
         return;

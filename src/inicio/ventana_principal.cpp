@@ -1,6 +1,7 @@
 #include "inicio/ventana_principal.h"
 
 #include "clases/ayuda.h"
+#include "clases/colocacion.h"
 #include "clases/formulario.h"
 #include "clases/registro.h"
 #include "varios/barra.h"
@@ -252,28 +253,47 @@ void VentanaPrincipal::salir()
 
 bool VentanaPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // A screen opened while the window was still taking its size was cut to the room there was then.
+    // A screen opened while the window was still taking its size was placed in the room there was then: it
+    // is placed again. Every other one stays where it is, moved back inside when the room shrinks.
     if (objeto == escritorio_->viewport() && evento->type() == QEvent::Resize)
         for (QMdiSubWindow* ventana : escritorio_->subWindowList())
-            if (!ventana->isMaximized() && !ventana->isMinimized()) {
-                const QSize falta = ventana->sizeHint().boundedTo(escritorio_->viewport()->size());
-                if (ventana->width() < falta.width() || ventana->height() < falta.height())
-                    ventana->resize(ventana->size().expandedTo(falta));
-            }
+            if (!ventana->isMaximized() && !ventana->isMinimized())
+                colocar(*ventana, ventana->property("recortada").toBool());
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+void VentanaPrincipal::colocar(QMdiSubWindow& ventana, bool deNuevo)
+{
+    const QSize sitio = escritorio_->viewport()->size();
+    QWidget* pantalla = ventana.widget();
+    if (sitio.isEmpty() || !pantalla)
+        return;
+    const QVariant dado = ventana.property("tamanoPedido");
+    MedidasVentana medidas = medidasDe(*pantalla, dado.isValid() ? std::optional(dado.toSize()) : std::nullopt,
+                                       ventana.size() - pantalla->size());
+    if (!deNuevo)
+        medidas.pedido = ventana.size();
+    const QRect lugar =
+        colocacion(medidas, QRect(QPoint(), sitio), deNuevo ? std::nullopt : std::optional(ventana.pos()));
+    const QSize pedido = medidas.pedido.expandedTo(medidas.minimo);
+    ventana.setProperty("recortada", lugar.width() < pedido.width() || lugar.height() < pedido.height());
+    ventana.setGeometry(lugar);
 }
 
 void VentanaPrincipal::alojar(Formulario& formulario)
 {
+    // The size a screen gave itself is read before the frame lays it out.
+    const bool dado = formulario.testAttribute(Qt::WA_Resized);
+    const QSize tamano = formulario.size();
     QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setWindowIcon(formulario.windowIcon());
+    if (dado)
+        ventana->setProperty("tamanoPedido", tamano);
     connect(&formulario, &QDialog::finished, ventana, &QMdiSubWindow::close);
     ventana->show();
     ventana->adjustSize();
-    // A tall card would hide its buttons below the window's edge: it takes no more than the desktop offers.
-    if (const QSize sitio = escritorio_->viewport()->size(); !sitio.isEmpty())
-        ventana->resize(ventana->size().boundedTo(sitio));
+    colocar(*ventana, true);
     escritorio_->setActiveSubWindow(ventana);
     actualizar();
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace tavorix {
 
@@ -46,6 +47,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Places a screen in the work area: `deNuevo` as it asks, centred; otherwise where it stands, inside.
+    void colocar(QMdiSubWindow& ventana, bool deNuevo);
     void crearMenu();
     void ponerFondo();
     bool cerrarTodo(bool preguntar);

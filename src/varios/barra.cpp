@@ -198,9 +198,17 @@ void BarraHerramientas::elegirCalculo(std::size_t numero)
 
 void BarraHerramientas::aplicarAjustes()
 {
-    const int lado = app_.ajustes._bigbotonesbarra ? 32 : 20;
+    // The buttons keep the same size whatever the style draws around them: 38 by 38 large, 28 wide by 26
+    // high small. The calculations button also keeps its arrow, so only its height is fixed.
+    const bool grandes = app_.ajustes._bigbotonesbarra;
+    const QSize boton = grandes ? QSize(38, 38) : QSize(28, 26);
+    const int lado = grandes ? 32 : 20;
     setIconSize({lado, lado});
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (auto& [accion, opcion] : acciones_)
+        if (QWidget* widget = widgetForAction(accion))
+            widget->setFixedSize(boton);
+    calcular_->setFixedHeight(boton.height());
     for (auto& [accion, opcion] : acciones_)
         accion->setToolTip(app_.ajustes._etiquetasbarra ? accion->text() : QString());
     const int fila = colegio_->findText(app_.ajustes._nombrecol.trimmed().toUpper());

@@ -3,10 +3,12 @@
 #include "inicio/aplicacion.h"
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QTranslator>
 
 namespace tavorix::test {
@@ -132,6 +134,30 @@ TEST_F(MenuDeLaVentana, ACardCutShortAtTheStartGrowsWithTheWindow)
     ventana.resize(1366, 768);
     QApplication::processEvents();
     EXPECT_GE(ficha->height(), ficha->minimumSizeHint().height());
+}
+
+// The toolbar's buttons are 38 by 38 when large and 28 wide by 26 high when small, whatever the style; the
+// calculations button keeps its arrow beside it and only takes the height.
+TEST_F(MenuDeLaVentana, TheToolbarsButtonsHaveTheirSizeInEitherSetting)
+{
+    for (const bool grandes : {true, false}) {
+        app.ajustes._bigbotonesbarra = grandes;
+        ventana.barra()->aplicarAjustes();
+        QApplication::processEvents();
+        const QSize esperado = grandes ? QSize(38, 38) : QSize(28, 26);
+        int botones = 0;
+        for (QToolButton* boton : ventana.barra()->findChildren<QToolButton*>()) {
+            if (boton->objectName() == "CmdCalcular") {
+                EXPECT_EQ(boton->height(), esperado.height());
+                continue;
+            }
+            if (boton->defaultAction() == nullptr || boton->defaultAction()->objectName().isEmpty())
+                continue;
+            ++botones;
+            EXPECT_EQ(boton->size(), esperado) << boton->defaultAction()->objectName().toStdString();
+        }
+        EXPECT_GT(botones, 20);
+    }
 }
 
 } // namespace

@@ -112,7 +112,7 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
     aceptar->setObjectName("Cmdaceptar1");
     auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar1");
-    aceptar->setDefault(true);
+    aceptarConIntro(aceptar);
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
     marco->addLayout(botones);

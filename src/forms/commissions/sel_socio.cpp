@@ -69,7 +69,7 @@ SelSocio::SelSocio(Contexto& app, const pantallas::PeticionSocio& peticion)
     botones->addStretch(1);
     auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     aceptar->setObjectName("Cmdaceptar1");
-    aceptar->setDefault(true);
+    aceptarConIntro(aceptar);
     auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar1");
     botones->addWidget(aceptar);

@@ -80,7 +80,7 @@ FormBackup::FormBackup(Contexto& app)
 
     auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     aceptar->setObjectName("CmdAceptar");
-    aceptar->setDefault(true);
+    aceptarConIntro(aceptar);
     auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("CmdCancelar");
     auto* botones = new QHBoxLayout;

@@ -24,7 +24,7 @@ QHBoxLayout* aceptarCancelar(Formulario* formulario, const std::function<void()>
 {
     auto* si = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     si->setObjectName("CmdAceptar");
-    si->setDefault(true);
+    formulario->aceptarConIntro(si);
     auto* no = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     no->setObjectName("CmdCancelar");
     QObject::connect(si, &QPushButton::clicked, formulario, aceptar);

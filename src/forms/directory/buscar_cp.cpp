@@ -47,7 +47,7 @@ BuscarCodigoPostal::BuscarCodigoPostal(Contexto& app, const pantallas::PeticionC
     campos->addRow("Código Pos&tal", codigo_);
     auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
     aceptar->setObjectName("cmdaceptar");
-    aceptar->setDefault(true);
+    aceptarConIntro(aceptar);
     auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("cmdcancelar");
     auto* botones = new QHBoxLayout;

@@ -65,7 +65,8 @@ FichaDocumento::FichaDocumento(Contexto& app, const Apertura& apertura)
 {}
 
 FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, documen, preparada, {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja})
+    : FichaSobreEncargo(app, documen, preparada,
+                        {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja, .huecos = true})
 {
     setObjectName("FormDocumentos");
     setAyuda("Documentos");
@@ -108,8 +109,12 @@ FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
 void FichaDocumento::ponerDefectos()
 {
     const Record& e = encargoCursor_.current();
-    const auto poner = [this](const FieldBase& campo, const Value& valor) {
-        if (fila().value(campo).isBlank())
+    // What the table gives every new row (today, the member's college) has not been written by anyone: the
+    // commission's own value takes its place.
+    const Record declarado = app.db.newRecord(documen);
+    const auto poner = [this, &declarado](const FieldBase& campo, const Value& valor) {
+        const Value actual = fila().value(campo);
+        if (actual.isBlank() || (fila().isNew() && actual == declarado.value(campo) && !valor.isBlank()))
             fila().setValue(campo, valor);
     };
     poner(documen.cod_expte, encargo_);

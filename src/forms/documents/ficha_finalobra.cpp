@@ -53,6 +53,10 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
     datos_->cargar(encargo_);
     const Record& e = encargoCursor_.current();
     if (editable()) {
+        // A new sheet starts with none of its choices made, so that their checks ask for each one.
+        if (fila().isNew())
+            for (const Integer* eleccion : {&final_ob.tipo_ob, &final_ob.promotor, &final_ob.ejecucion})
+                fila().set(*eleccion, 0);
         if (!e[encargos.expte_col].trimmed().isEmpty() || fila()[final_ob.expte_col].trimmed().isEmpty())
             fila().set(final_ob.expte_col, e[encargos.expte_col]);
         if (fila()[final_ob.cod_expte].trimmed().isEmpty())

@@ -122,7 +122,8 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const Apertura& apertura)
 {}
 
 FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, presenta, preparada, {.lista = "VRPRESENTACIONLISTA", .campo = &presenta.cod_hoja})
+    : FichaSobreEncargo(app, presenta, preparada,
+                        {.lista = "VRPRESENTACIONLISTA", .campo = &presenta.cod_hoja, .huecos = true})
 {
     setObjectName("FormHojas");
     setAyuda("Hojas de Presentación");

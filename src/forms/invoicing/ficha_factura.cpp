@@ -139,6 +139,13 @@ FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
     return p;
 }
 
+FichaFactura::~FichaFactura()
+{
+    // A line being edited is written back when the card stops being shown: that must happen while its
+    // lines and totals still exist, not in the base's destructor.
+    hide();
+}
+
 FichaFactura::FichaFactura(Contexto& app, const Apertura& apertura) : FichaFactura(app, preparar(app, apertura))
 {}
 

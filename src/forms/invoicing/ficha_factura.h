@@ -17,6 +17,7 @@ class FichaFactura : public FormPlantilla {
 
 public:
     FichaFactura(Contexto& app, const Apertura& apertura);
+    ~FichaFactura() override;
 
     Cursor& lineas() { return lineas_; }
     QTableView* rejillaLineas() const { return rejilla_; }

@@ -97,7 +97,7 @@ void Acceso::ponerEstado(bool correcto)
     continuar_->setVisible(correcto);
     cancelar_->setVisible(!correcto);
     if (correcto)
-        continuar_->setDefault(true);
+        aceptarConIntro(continuar_);
 }
 
 void Acceso::alEscribirNombre()

@@ -3,6 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/controles/imagen.h"
 #include "clases/controles/importes.h"
+#include "clases/foco.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "clases/registro.h"
@@ -469,8 +470,23 @@ QWidget* Config::paginaPersonal()
     fila->addWidget(clave);
     auto* informes = new QGroupBox("Personalización de informes");
     auto* textos = new QFormLayout(informes);
-    textos->addRow("CABECERA", enlazar(vglobal.pcabecera, new CajaTexto(60))->widget());
-    textos->addRow("PIE  DE  PAGINA", enlazar(vglobal.ppiepagina, new CajaTexto(60))->widget());
+    // The header and the footer are texts of several lines; the footer is printed on one, so its line
+    // breaks become blanks once the user leaves it.
+    auto* cabecera = new CajaMemo;
+    auto* pie = new CajaMemo;
+    for (CajaMemo* caja : {cabecera, pie})
+        caja->setFixedHeight(caja->fontMetrics().lineSpacing() * 3 + 2 * caja->frameWidth() + 8);
+    auto* foco = new Foco(*this);
+    foco->vigilar(pie, {.salir = [pie] {
+                      const QString texto = pie->toPlainText();
+                      QString enUna = texto;
+                      enUna.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
+                      if (enUna != texto)
+                          pie->setPlainText(enUna);
+                      return true;
+                  }});
+    textos->addRow("CABECERA", enlazar(vglobal.pcabecera, cabecera)->widget());
+    textos->addRow("PIE  DE  PAGINA", enlazar(vglobal.ppiepagina, pie)->widget());
     textos->addRow(" Logotipo Particular", enlazar(vglobal.logopers, new CajaTexto(50))->widget());
     auto* sesion = new QGroupBox("Inicio de Sesión");
     auto* acceso = new QFormLayout(sesion);

@@ -26,12 +26,12 @@
 namespace tavorix {
 namespace {
 
-QPushButton* aceptarEn(QDialogButtonBox* botones)
+QPushButton* aceptarEn(Formulario* formulario, QDialogButtonBox* botones)
 {
     QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
     aceptar->setObjectName("cmdaceptar");
     aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
-    aceptar->setDefault(true);
+    formulario->aceptarConIntro(aceptar);
     return aceptar;
 }
 
@@ -91,7 +91,7 @@ AcercaDe::AcercaDe(Contexto& app) : Formulario(app)
     reloj->start(50);
 
     auto* botones = new QDialogButtonBox;
-    connect(aceptarEn(botones), &QPushButton::clicked, this, &Formulario::terminar);
+    connect(aceptarEn(this, botones), &QPushButton::clicked, this, &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* w :
          std::initializer_list<QWidget*>{logo, titulo, version, derechos, marco, autorizado, usuario})
@@ -113,7 +113,7 @@ Calendario::Calendario(Contexto& app) : Formulario(app), calendario_(new QCalend
     calendario_->setGridVisible(true);
     calendario_->setSelectedDate(app.hoy().toQDate());
     auto* botones = new QDialogButtonBox;
-    connect(aceptarEn(botones), &QPushButton::clicked, this, &Formulario::terminar);
+    connect(aceptarEn(this, botones), &QPushButton::clicked, this, &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(calendario_);
     layout->addWidget(botones);
@@ -151,7 +151,7 @@ FormBarra::FormBarra(Contexto& app)
     alCambiar();
 
     auto* botones = new QDialogButtonBox;
-    connect(aceptarEn(botones), &QPushButton::clicked, this, &FormBarra::aceptar);
+    connect(aceptarEn(this, botones), &QPushButton::clicked, this, &FormBarra::aceptar);
     auto* muestras = new QHBoxLayout;
     muestras->addWidget(muestraGrande_);
     muestras->addWidget(muestraPequena_);

@@ -41,7 +41,7 @@ SelColegio::SelColegio(Contexto& app) : Formulario(app), colegio_(new QComboBox)
     QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
     aceptar->setObjectName("cmdaceptar");
     aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
-    aceptar->setDefault(true);
+    aceptarConIntro(aceptar);
     connect(aceptar, &QPushButton::clicked, this, &SelColegio::aceptar);
 
     auto* layout = new QVBoxLayout(this);

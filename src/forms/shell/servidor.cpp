@@ -43,7 +43,7 @@ Servidor::Servidor(Contexto& app) : Formulario(app), carpeta_(new QLineEdit)
     QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
     aceptar->setObjectName("Cmdaceptar1");
     aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
-    aceptar->setDefault(true);
+    aceptarConIntro(aceptar);
     connect(aceptar, &QPushButton::clicked, this, &Servidor::aceptar);
 
     auto* layout = new QVBoxLayout(this);

@@ -45,4 +45,9 @@ private:
 /// Opens the source that a template names; an unknown name is refused with a message.
 using SourceProvider = std::function<Result<std::shared_ptr<const DataSource>>(const QString& name)>;
 
+/// The rows of a linked sub-list's source that name one record (`key`, the value the link compares), for a
+/// source that the application reads record by record; null when the whole source, read once, serves.
+using RecordSourceProvider =
+    std::function<Result<std::shared_ptr<const DataSource>>(const QString& name, const QString& key)>;
+
 } // namespace tavorix::report

@@ -327,6 +327,23 @@ private:
         return *source;
     }
 
+    /// The record's own rows of a linked sub-list, when the application reads its source record by record.
+    std::shared_ptr<const DataSource> forRecord(const Band& band, const QString& key)
+    {
+        if (band.linkColumn.isEmpty() || !in_.recordSources)
+            return nullptr;
+        auto source = in_.recordSources(band.source, key);
+        if (!source)
+            throw Failure(band.origin.where() + ": " + source.error().message);
+        return *source;
+    }
+
+    static bool linkMatches(const Band& band, const DataSource& source, int row, const QString& key)
+    {
+        const int column = source.columnIndex(band.linkColumn);
+        return column >= 0 && source.value(row, column).toText().trimmed() == key;
+    }
+
     /// The rows of a sub-list, by the value of its link column.
     const std::vector<int>& linked(const Band& band, const DataSource& source, const QString& key)
     {
@@ -351,15 +368,21 @@ private:
     {
         if (!test(band.condition, band.origin))
             return;
-        auto source = open(band.source, band.origin);
+        const QString key =
+            band.linkColumn.isEmpty() ? QString() : evaluate(band.linkValue, band.origin).toText().trimmed();
+        std::shared_ptr<const DataSource> source = forRecord(band, key);
+        const bool ownRows = source != nullptr;
+        if (!ownRows)
+            source = open(band.source, band.origin);
         const int count = source->rowCount();
         std::vector<int> all;
         const std::vector<int>* rows = &all;
-        if (band.linkColumn.isEmpty()) {
+        if (band.linkColumn.isEmpty() || ownRows) {
             for (int r = 0; r < count; ++r)
-                all.push_back(r);
+                if (!ownRows || linkMatches(band, *source, r, key))
+                    all.push_back(r);
         } else {
-            rows = &linked(band, *source, evaluate(band.linkValue, band.origin).toText().trimmed());
+            rows = &linked(band, *source, key);
         }
         sub_ = source.get();
         Band row = band;

@@ -13,6 +13,7 @@ using ImageLoader = std::function<QImage(const QString& name)>;
 /// What a run reads besides the template.
 struct Inputs {
     SourceProvider sources;
+    RecordSourceProvider recordSources;        ///< may be empty
     FieldCompiler fields = expressionFields(); ///< by default, with the report functions only
     Resolver variables;                        ///< the report variables and settings; may be empty
     ImageLoader images;                        ///< by default, files beside the template

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace tavorix::report {
 namespace {
@@ -28,6 +29,63 @@ QString pagePath(const QString& path, int page)
     const QFileInfo info(path);
     const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
     return info.path() + "/" + info.completeBaseName() + QString("_%1").arg(page + 1) + suffix;
+}
+
+/// A PDF text string: UTF-16 with its byte-order mark, written in hexadecimal, so that no character needs
+/// escaping.
+QByteArray pdfText(const QString& text)
+{
+    QByteArray hex = "<FEFF";
+    for (const QChar c : text)
+        hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return hex + ">";
+}
+
+/// Adds /Author to the document information of a PDF, by an incremental update that restates the
+/// information dictionary: Qt's writer has no way to set it. A file whose trailer is not the plain kind
+/// that Qt writes is given back as it was.
+QByteArray withAuthor(const QByteArray& pdf, const QString& author)
+{
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    const qsizetype startxref = pdf.lastIndexOf("startxref");
+    if (trailer < 0 || startxref < trailer)
+        return pdf;
+    const QString cola = QString::fromLatin1(pdf.mid(trailer));
+    static const QRegularExpression info(R"(/Info\s+(\d+)\s+(\d+)\s+R)");
+    static const QRegularExpression desde(R"(startxref\s+(\d+))");
+    const auto enInfo = info.match(cola);
+    const auto enDesde = desde.match(cola);
+    const qsizetype abre = pdf.indexOf("<<", trailer);
+    const qsizetype cierra = pdf.indexOf(">>", abre);
+    if (!enInfo.hasMatch() || !enDesde.hasMatch() || abre < 0 || cierra < abre || cierra > startxref)
+        return pdf;
+    const QByteArray objeto = enInfo.captured(1).toLatin1() + ' ' + enInfo.captured(2).toLatin1() + " obj";
+    qsizetype inicio = pdf.indexOf("\n" + objeto);
+    if (inicio < 0)
+        return pdf;
+    inicio += 1;
+    const qsizetype dicc = pdf.indexOf("<<", inicio);
+    const qsizetype fin = pdf.indexOf("endobj", inicio);
+    const qsizetype finDicc = fin < 0 ? -1 : pdf.lastIndexOf(">>", fin);
+    if (dicc < 0 || finDicc <= dicc)
+        return pdf;
+
+    QByteArray salida = pdf;
+    if (!salida.endsWith('\n'))
+        salida += '\n';
+    const qsizetype posicion = salida.size();
+    salida += objeto + "\n<<" + pdf.mid(dicc + 2, finDicc - dicc - 2) + "/Author " + pdfText(author) +
+              "\n>>\nendobj\n";
+    const qsizetype tabla = salida.size();
+    salida += "xref\n" + enInfo.captured(1).toLatin1() + " 1\n" +
+              QByteArray::number(posicion).rightJustified(10, '0') + ' ' +
+              enInfo.captured(2).toLatin1().rightJustified(5, '0') + " n \n";
+    static const QRegularExpression previa(R"(/Prev\s+\d+)");
+    QString anterior = QString::fromLatin1(pdf.mid(abre + 2, cierra - abre - 2));
+    anterior.remove(previa);
+    salida += "trailer\n<<" + anterior.toLatin1() + "/Prev " + enDesde.captured(1).toLatin1() +
+              "\n>>\nstartxref\n" + QByteArray::number(tabla) + "\n%%EOF\n";
+    return salida;
 }
 
 } // namespace
@@ -61,7 +119,7 @@ QByteArray toPdf(const Document& document, const QString& author)
             drawPage(painter, document, i, pdfDpi);
         }
     }
-    return bytes;
+    return withAuthor(bytes, author);
 }
 
 QStringList exportedFiles(const Document& document, const QString& path)

@@ -152,7 +152,7 @@ QStringList lineasDec(const DatosDec& d)
     for (const ClienteDec& c : d.clientes) {
         const Record& p = c.ficha;
         lineas << linea("05", "01", ++orden,
-                        numero(c.porc_par, 3, 6) + t(p, clientes.p_nombre, 45) + t(p, clientes.p_domicili, 35) +
+                        numero(c.porc_par, 3, 6) + texto(c.nombre, 45) + t(p, clientes.p_domicili, 35) +
                             t(p, clientes.p_cod_post, 5) + t(p, clientes.p_muni, 25) +
                             t(p, clientes.p_provi, 20) + t(p, clientes.p_nif, 10) +
                             t(p, clientes.telefono_p, 9) + t(p, clientes.fax, 9) + t(p, clientes.p_sigla, 2) +

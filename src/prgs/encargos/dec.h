@@ -10,7 +10,8 @@ namespace tavorix {
 /// A client of the commission, with his share and his record of the directory (blank when it is missing).
 struct ClienteDec {
     Decimal porc_par;
-    Record ficha; ///< of clientes
+    Record ficha;   ///< of clientes: the address and the rest
+    QString nombre; ///< as it stood on the commission's line when the client was chosen
 };
 
 /// A member line of the commission with the member's record and his company's, when there are.

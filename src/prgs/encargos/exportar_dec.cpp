@@ -18,9 +18,10 @@ std::optional<DatosDec> leerDatosDec(Database& db, const QString& codigo)
         return std::nullopt;
     DatosDec d{*encargo, {}, {}, {}, {}};
     for (const Record& linea : db.select(enc_clie, where(enc_clie.codigo, clave)))
-        d.clientes.push_back(
-            {linea[enc_clie.porc_par], db.first(clientes, where(clientes.codigo, linea[enc_clie.cliente_id]))
-                                           .value_or(db.newRecord(clientes))});
+        d.clientes.push_back({linea[enc_clie.porc_par],
+                              db.first(clientes, where(clientes.codigo, linea[enc_clie.cliente_id]))
+                                  .value_or(db.newRecord(clientes)),
+                              linea[enc_clie.p_nombre]});
     for (const Record& linea : db.select(enc_apas, where(enc_apas.codigo, clave))) {
         ColegiadoDec c{linea, db.first(personal, where(personal.codigo, linea[enc_apas.col_id])), std::nullopt};
         if (!linea[enc_apas.soc_id].trimmed().isEmpty())

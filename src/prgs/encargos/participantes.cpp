@@ -59,6 +59,8 @@ void valoresNuevoEncargo(Record& e, const Ajustes& a, Date hoy)
     e.set(encargos.opc_otros, false);
     e.set(encargos.iva_porc, a._iva);
     e.set(encargos.fecha, hoy);
+    // The table's "0" is no intervention type: the user chooses one, and is told when he has not.
+    e.set(encargos.t_interv, "");
 }
 
 void vaciarCopia(Record& e, const Ajustes& a, Date hoy)

@@ -18,19 +18,28 @@ QStringList FilasDeCursor::columns() const
     return nombres;
 }
 
+namespace {
+
+QStringList parametrosDe(const View& vista)
+{
+    static const QRegularExpression marca(":([A-Za-z_][A-Za-z0-9_]*)");
+    QStringList nombres;
+    for (const auto& hallado : marca.globalMatch(QString::fromUtf8(vista.sql)))
+        if (!nombres.contains(hallado.captured(1), Qt::CaseInsensitive))
+            nombres << hallado.captured(1);
+    return nombres;
+}
+
+} // namespace
+
 report::SourceProvider fuentesDe(Database& db, std::function<Value(const QString&)> parametros)
 {
     return [&db, parametros = std::move(parametros)](
                const QString& nombre) -> Result<std::shared_ptr<const report::DataSource>> {
         try {
             if (const View* vista = db.schema().view(nombre)) {
-                static const QRegularExpression marca(":([A-Za-z_][A-Za-z0-9_]*)");
-                QStringList nombres;
-                for (const auto& hallado : marca.globalMatch(QString::fromUtf8(vista->sql)))
-                    if (!nombres.contains(hallado.captured(1), Qt::CaseInsensitive))
-                        nombres << hallado.captured(1);
                 Values valores;
-                for (const QString& parametro : nombres)
+                for (const QString& parametro : parametrosDe(*vista))
                     valores.push_back(parametros ? parametros(parametro) : Value());
                 // A cursor knows its columns even when no row comes, so an empty report still prints.
                 Cursor cursor(db, *vista);
@@ -44,6 +53,30 @@ report::SourceProvider fuentesDe(Database& db, std::function<Value(const QString
             return Error{fallo.message()};
         }
         return Error{"No existe la vista o tabla " + nombre};
+    };
+}
+
+report::RecordSourceProvider fuentesPorRegistro(Database& db, const QStringList& deRegistro)
+{
+    return [&db, deRegistro](const QString& nombre,
+                             const QString& clave) -> Result<std::shared_ptr<const report::DataSource>> {
+        const View* vista = db.schema().view(nombre);
+        if (!vista)
+            return std::shared_ptr<const report::DataSource>();
+        const QStringList nombres = parametrosDe(*vista);
+        if (nombres.isEmpty())
+            return std::shared_ptr<const report::DataSource>();
+        for (const QString& parametro : nombres)
+            if (!deRegistro.contains(parametro, Qt::CaseInsensitive))
+                return std::shared_ptr<const report::DataSource>();
+        try {
+            Cursor cursor(db, *vista);
+            return std::shared_ptr<const report::DataSource>(std::make_shared<FilasLeidas>(
+                cursor.columns(),
+                db.select(*vista, Values(static_cast<std::size_t>(nombres.size()), Value(clave)))));
+        } catch (const Failure& fallo) {
+            return Error{fallo.message()};
+        }
     };
 }
 

@@ -34,4 +34,8 @@ private:
 /// take their values by name from `parametros` (vCodEncargo and the others).
 report::SourceProvider fuentesDe(Database& db, std::function<Value(const QString& parametro)> parametros);
 
+/// For a report printed over many records: a linked sub-list whose view takes nothing but a record's code
+/// (`deRegistro`, as vCodEncargo) reads, under each record, the rows of that record.
+report::RecordSourceProvider fuentesPorRegistro(Database& db, const QStringList& deRegistro);
+
 } // namespace tavorix

@@ -112,6 +112,9 @@ Result<report::Document> componerInforme(Entorno& entorno, const TrabajoInforme&
             return Error{archivo + ": " + filtradas.error().message};
         return filtradas;
     };
+    // One record's report reads its views for that record; over many records, each reads its own rows.
+    if (trabajo.parametro.isEmpty())
+        entradas.recordSources = fuentesPorRegistro(entorno.db, parametrosDeVista());
     entradas.variables = [&](const QString& nombre) { return variableDeInforme(entorno, trabajo, nombre); };
     const QString carpeta = QFileInfo(trabajo.plantilla).absolutePath();
     entradas.images = [&](const QString& nombre) {

@@ -124,6 +124,7 @@ protected:
         escribirEn(caja(ficha, encargos.ob_trabajo), "Dirección de obra de una nave");
         escribirEn(caja(ficha, encargos.cod_muni), "Salamanca");
         irA(ficha, 2);
+        escribirEn(caja(ficha, encargos.t_interv), "31");
         escribirEn(caja(ficha, encargos.promotor), "1");
         irA(ficha, 3);
         escribirEn(caja(ficha, encargos.pem), "90000");
@@ -308,6 +309,17 @@ TEST_F(FichaEncargoTest, AFailedSaveStoresNothingKeepsEverythingTypedAndLeavesTh
     EXPECT_EQ(app.encargo.codigo, "00003");
 }
 
+// With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí.
+TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
+{
+    app.db.execute("UPDATE encargos SET codigo = '00003' WHERE codigo = '00002'");
+    guion.espera("¿Desea agregar con el nº de orden 00002?", Respuesta::Si);
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->control(encargos.codigo)->valor().toText(), "00002");
+}
+
 TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
 {
     auto ficha = abrirEncargo(Accion::Nuevo);
@@ -342,6 +354,9 @@ TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
     escribirEn(caja(*ficha, encargos.cod_muni), "Salamanca");
     irA(*ficha, 3);
     escribirEn(caja(*ficha, encargos.pem), "1000");
+    guion.espera("no es 100%", Respuesta::No);
+    refusa("Tipo de Intervención Profesional desconocido", 2, "TIPO_IN");
+    escribirEn(caja(*ficha, encargos.t_interv), "31");
     guion.espera("no es 100%", Respuesta::No);
     refusa("Clase de Promotor desconocido", 2, "Clase_pr");
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));

@@ -171,6 +171,25 @@ TEST_F(ListaEncargosTest, EditingAfterASearchBringsBackTheOpeningListOnTheSameCo
     EXPECT_EQ(lista->codigoActual(), "00004");
 }
 
+// Editar and then Cancelar on the card: the list reads its rows again, one stored meanwhile among them, and
+// stands on the commission that was edited.
+TEST_F(ListaEncargosTest, CancellingAnEditRequeriesAndStaysOnTheSameCommission)
+{
+    anadirEncargos();
+    app.encargo = {"00003", "Nave en O'Donnell"};
+    auto lista = abrirLista();
+    ASSERT_EQ(lista->codigoActual(), "00003");
+    ficha = [this](const Apertura&) {
+        app.db.execute(
+            "INSERT INTO encargos (codigo, titulo, fecha) VALUES ('00005', 'Almacén', '2024-04-01')");
+        return QString();
+    };
+    clic(lista->boton("cmd_editar"));
+    EXPECT_EQ(aperturas.at(0).opcion, Accion::Editar);
+    EXPECT_EQ(codigos(*lista).size(), 5);
+    EXPECT_EQ(lista->codigoActual(), "00003");
+}
+
 TEST_F(ListaEncargosTest, ABrokenSectionOrAFieldTheTableLacksKeepsTheListClosed)
 {
     for (const char* ini : {"[ENCARGOS]\nnCampos=0\n",

@@ -5,6 +5,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 
 namespace tavorix::test {
@@ -27,7 +28,10 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
 
     lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
     alAbrirse([](QWidget& busqueda) {
-        EXPECT_EQ(busqueda.windowTitle(), "Buscar por: Cliente");
+        EXPECT_EQ(busqueda.windowTitle(), "Buscar por: Buscador");
+        auto* buscar = busqueda.findChild<QPushButton*>("Cmdbuscar1");
+        ASSERT_TRUE(buscar);
+        EXPECT_EQ(buscar->text(), "Buscar");
         teclear("na á");
         pulsar(Qt::Key_Return);
     });

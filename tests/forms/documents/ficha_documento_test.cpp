@@ -169,6 +169,71 @@ TEST_F(FichaDocumentoTest, ANewCertificateTakesThePlaceOfTheWorksAndEverySaveMar
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
 }
 
+// A new record of an automatically numbered list is offered each missing code in turn: Sí takes it, No
+// offers the next, Cancelar adds after the highest. The documents, certificates and presentation sheets ask
+// alike.
+TEST_F(FichaDocumentoTest, ANewRecordIsOfferedTheCodesOfDeletedOnes)
+{
+    // Documents 00001 and 00004: 00002 and 00003 are missing.
+    app.db.execute("UPDATE documen SET cod_hoja = '00004' WHERE cod_hoja = '00002'");
+    const struct {
+        std::vector<Respuesta> respuestas;
+        QString codigo;
+    } casos[] = {
+        {{Respuesta::Si}, "00002"},
+        {{Respuesta::No, Respuesta::Si}, "00003"},
+        {{Respuesta::No, Respuesta::No}, "00005"},
+        {{Respuesta::Cancelar}, "00005"},
+    };
+    for (const auto& caso : casos) {
+        for (const Respuesta respuesta : caso.respuestas)
+            guion.espera("Hay registros eliminados.", respuesta);
+        auto ficha = abrir(Accion::Nuevo);
+        ASSERT_TRUE(ficha);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(ficha->fila()[documen.cod_hoja], caso.codigo) << caso.codigo.toStdString();
+    }
+    EXPECT_EQ(guion.mensajes.front().titulo, "Registro vacio: 00002");
+
+    for (const auto* tabla : {"certific", "presenta"}) {
+        const QString clave = QString(tabla) == "certific" ? "cod_certif" : "cod_hoja";
+        app.db.execute(QString("INSERT INTO %1 (%2, cod_expte) VALUES ('00003', '00002')").arg(tabla, clave));
+    }
+    guion.espera("¿Desea agregar con el nº de orden 00002?", Respuesta::Si);
+    auto certificado = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(certificado);
+    EXPECT_EQ(certificado->fila()[certific.cod_certif], "00002");
+    guion.espera("¿Desea agregar con el nº de orden 00002?", Respuesta::Si);
+    auto hoja = abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(hoja);
+    EXPECT_EQ(hoja->fila()[presenta.cod_hoja], "00002");
+}
+
+// A new document's site direction date is its commission's date, not the day it is made; a new end-of-works
+// sheet starts with none of its three choices made, and saving it asks for the first.
+TEST_F(FichaDocumentoTest, ANewRecordTakesItsCommissionsValuesAndLeavesItsChoicesBlank)
+{
+    auto documento = abrir(Accion::Nuevo);
+    ASSERT_TRUE(documento);
+    const Record encargo = *app.db.find(encargos.codigo, "00001");
+    ASSERT_NE(encargo[encargos.fecha], app.hoy());
+    EXPECT_EQ(documento->fila()[documen.fecha_do], encargo[encargos.fecha]);
+
+    auto hoja = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(hoja);
+    for (const Integer* eleccion : {&final_ob.tipo_ob, &final_ob.promotor, &final_ob.ejecucion})
+        EXPECT_EQ(hoja->fila()[*eleccion], 0) << eleccion->name().toStdString();
+    QWidget* fin = hoja->control(final_ob.fecha_f_o)->widget();
+    fin->setFocus();
+    teclear("01/05/2024");
+    pulsar(Qt::Key_Tab);
+    hoja->fila().set(final_ob.sup_total, 100);
+    hoja->fila().set(final_ob.s_vivien, 100);
+    guion.espera("Tipo de Obra DESCONOCIDO");
+    clic(hoja->boton("Cmdvalidar1"));
+    EXPECT_TRUE(app.db.select(final_ob, where(final_ob.cod_expte, "00001")).empty());
+}
+
 TEST(FinalObra, TheChecksStopInOrderAndTheLastTwoMayBeAccepted)
 {
     const CifrasFinalObra buena{true, 150, 120, 30, 1, 1, 1, 1, 12};

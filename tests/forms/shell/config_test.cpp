@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -212,6 +213,43 @@ TEST_F(Configuracion, TheVisaAmountsAreConvertedIntoTheCurrencyChosen)
     ASSERT_NE(fila, filas.end());
     EXPECT_EQ((*fila)[vglobal.dere_vcurg], Decimal(5000));
     EXPECT_EQ((*fila)[vglobal.dere_vcdo], Decimal(2080));
+}
+
+// Enter moves on as Tab does, on every page: it never stores the form with the other pages half made.
+// The header and the footer are boxes of several lines, and the footer's line breaks become blanks.
+TEST_F(Configuracion, EnterMovesOnAndTheFooterKeepsToOneLine)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    paginas->setCurrentIndex(1);
+    QLineEdit* iva = control<QLineEdit>(*config, "civa");
+    iva->setFocus();
+    iva->selectAll();
+    teclear("18");
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(config->isVisible());
+    EXPECT_NE(enfocado(), "civa");
+    EXPECT_EQ(app.ajustes._iva, Decimal(16));
+    EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+
+    paginas->setCurrentIndex(5);
+    auto* cabecera = control<QPlainTextEdit>(*config, "pcabecera");
+    auto* pie = control<QPlainTextEdit>(*config, "ppiepagina");
+    for (QPlainTextEdit* caja : {cabecera, pie}) {
+        caja->setFocus();
+        caja->selectAll();
+        teclear("Estudio");
+        pulsar(Qt::Key_Return);
+        teclear("Albacete");
+        pulsar(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(config->isVisible());
+    EXPECT_EQ(cabecera->toPlainText(), "Estudio\nAlbacete");
+    EXPECT_EQ(pie->toPlainText(), "Estudio Albacete");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_EQ(app.ajustes._iva, Decimal(18));
+    EXPECT_EQ(app.ajustes._piepagina, "Estudio Albacete");
+    EXPECT_EQ(app.ajustes._cabecera, "Estudio\nAlbacete");
 }
 
 } // namespace

@@ -122,6 +122,11 @@ TEST_F(Salidas, PdfConTextoDeVerdad)
     const Salida info = ejecutar("pdfinfo", {path("l.pdf")});
     EXPECT_THAT(info.text, Contiene("Cuotas de colegiados"));
     EXPECT_THAT(info.text.simplified(), Contiene("Pages: 2"));
+    // The document information names the program as its author and the report's label as its title; the
+    // reader finds nothing amiss in how it was added.
+    EXPECT_THAT(info.text.simplified(), Contiene("Author: Tavorix"));
+    EXPECT_THAT(info.text.simplified(), Contiene("Title: " + document_->title));
+    EXPECT_FALSE(info.text.contains("Error", Qt::CaseInsensitive)) << info.text.toStdString();
 }
 
 TEST_F(Salidas, HtmlTextoPlanoSinMarcas)

@@ -86,6 +86,7 @@ protected:
         l.set(enc_clie.codigo, "00042");
         l.set(enc_clie.cliente_id, codigo);
         l.set(enc_clie.porc_par, parte);
+        l.set(enc_clie.p_nombre, nombre);
         app.db.insert(enc_clie, l);
     }
 
@@ -229,6 +230,20 @@ TEST(CaracterDec, EveryCharacterIsOneByteOfThePage)
     };
     for (const auto& [caracter, byte] : casos)
         EXPECT_EQ(byteDec(caracterDec(caracter)), byte) << static_cast<quint32>(caracter);
+}
+
+// A client renamed in the directory after the commission was made keeps, in the file, the name the commission
+// gave him; his address is the directory's as it stands.
+TEST_F(Dec, TheClientsNameIsTheCommissionsAndHisAddressTheDirectorys)
+{
+    app.db.execute("UPDATE clientes SET p_nombre = 'Luis Gil Martín', p_domicili = 'Calle Mayor 3' "
+                   "WHERE codigo = 'C0002'");
+    guion.espera("Se ha grabado con éxito el fichero");
+    ASSERT_TRUE(exportarDec(app, "00042", carpeta.path()));
+    const QList<QByteArray> lineas = os::readFile(carpeta.path() + "/050120400042.dec")->split('\n');
+    ASSERT_GT(lineas.size(), 5);
+    EXPECT_EQ(en(lineas[5], 13, 57), QByteArray("Luis Gil").leftJustified(45, ' '));
+    EXPECT_EQ(en(lineas[5], 58, 92), QByteArray("Calle Mayor 3").leftJustified(35, ' '));
 }
 
 } // namespace

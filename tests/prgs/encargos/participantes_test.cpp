@@ -1,6 +1,7 @@
 #include "prgs/encargos/participantes.h"
 
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/encargos/registro.h"
 #include "support/practica/practica.h"
 
 namespace tavorix::test {
@@ -75,6 +76,19 @@ TEST_F(NuevoEncargo, ANewCommissionTakesTheSettingsAndACopyLosesItsFilesAmountsA
     EXPECT_EQ(e[encargos.cuota_i_p], 0);
     EXPECT_FALSE(e[encargos.facturado]);
     EXPECT_TRUE(e[encargos.f_visado].isEmpty());
+}
+
+// A new commission has no intervention type until the user picks one, so the statistical check asks for it.
+TEST_F(NuevoEncargo, ANewCommissionIsToldItsInterventionTypeIsMissing)
+{
+    Record e = app.db.newRecord(encargos);
+    valoresNuevoEncargo(e, app.ajustes, Date(2024, 3, 15));
+    e.set(encargos.e_muni, "BÉJAR");
+    e.set(encargos.pem, 38000);
+    const std::vector<Aviso> avisos = avisosEstadisticos(datosAvisos(e));
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos.back().texto, "Tipo de Intervención Profesional desconocido");
+    EXPECT_EQ(avisos.back().pagina, 3);
 }
 
 } // namespace

@@ -77,6 +77,26 @@ TEST_F(Informe, ElFiltroYLasVariablesLlegan)
     EXPECT_TRUE(Informe::textos(*ninguna).isEmpty());
 }
 
+// The commission note and the registration sheet printed over every commission list under each one its own
+// clients and members, as each printed alone does.
+TEST_F(Informe, SobreTodosLosEncargosCadaUnoListaSusClientesYColegiados)
+{
+    for (const char* stem : {"i_nota", "i_irip47"}) {
+        auto todos = componerInforme(app, {plantilla(stem), stem, {}, {}, {}});
+        ASSERT_TRUE(succeeds(todos)) << stem;
+        const QStringList textos = Informe::textos(*todos);
+        EXPECT_EQ(textos.count("Promociones Peñalba, S.L."), 1) << stem;
+        EXPECT_EQ(textos.count("Ana Álvarez Muñoz"), 2) << stem;
+        EXPECT_EQ(textos.filter("Begoña Núñez Arroyo").size(), 2) << stem;
+
+        auto uno = componerInforme(
+            app, {plantilla(stem), stem, FiltroFilas::de("codigo", "00002", {}, {}, {}), {}, "00002"});
+        ASSERT_TRUE(succeeds(uno)) << stem;
+        EXPECT_EQ(Informe::textos(*uno).count("Ana Álvarez Muñoz"), 1) << stem;
+        EXPECT_FALSE(Informe::textos(*uno).contains("Promociones Peñalba, S.L.")) << stem;
+    }
+}
+
 // The economic history gives each member his share of each commission once, within the dates asked for.
 TEST_F(Informe, ElHistorialEconomicoDaLaParteDeCadaColegiadoEnLasFechasPedidas)
 {

@@ -6,7 +6,6 @@
 #include "clases/registro.h"
 #include "platform/values/text.h"
 #include "prgs/database/dependencias.h"
-#include "prgs/database/ordenar.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/vistas/directorio.h"
 #include "prgs/database/vistas/encargos.h"
@@ -60,7 +59,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Apertura& apertura) : FichaEncar
 {}
 
 FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
-    : FormPlantilla(app, encargos, resuelta.apertura, {.lista = "VRENCARGOSLISTA"}),
+    : FormPlantilla(app, encargos, resuelta.apertura, {.lista = "VRENCARGOSLISTA", .huecos = true}),
       clientes_(app.db, vrencargo_clie),
       promotores_(app.db, vrencargo_prom),
       colegiados_(app.db, vrencargo_apas),
@@ -179,19 +178,6 @@ void FichaEncargo::cabecera()
 void FichaEncargo::prepararNuevo()
 {
     valoresNuevoEncargo(fila(), app.ajustes, app.hoy());
-    numerar();
-}
-
-void FichaEncargo::numerar()
-{
-    // With manual numbering the code box proposes the next code and lets the user type another.
-    if (!app.ajustes.numeracionAutomatica("VRENCARGOSLISTA"))
-        return;
-    Cursor lista(app.db, vrencargoslista);
-    lista.requery();
-    const Value codigo = ordenar(app, lista, encargos.codigo);
-    if (!isBlank(codigo.toText()))
-        fila().set(encargos.codigo, codigo.toText());
 }
 
 void FichaEncargo::cargarLineas(const QString& codigo)

@@ -71,7 +71,6 @@ private:
     void cabecera();
     const FieldBase* cajaDelAviso(const DatosAvisos& datos, const VeredictoAvisos& veredicto);
     void mostrarCampos(std::initializer_list<const FieldBase*> campos);
-    void numerar();
     void cargarLineas(const QString& codigo);
     void cargarSocios(const QString& sociedad);
     void refrescarBotones();
