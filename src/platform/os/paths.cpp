@@ -1,8 +1,16 @@
 #include "platform/os/paths.h"
 
+#include "platform/os/move.h"
+
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavorix::os {
 namespace {
@@ -21,6 +29,31 @@ QString entryNamed(const QDir& folder, const QString& name)
             return entry;
     }
     return name;
+}
+
+/// Why a file could not be written, in the words the user is shown.
+QString whyNotWritten(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "no queda espacio en el disco";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "no se tiene permiso para escribir en la carpeta";
+    default: return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+/// The permissions the file has, or those a new file gets.
+mode_t permissionsFor(const QByteArray& path)
+{
+    struct stat existing {};
+    if (::stat(path.constData(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 } // namespace
@@ -60,10 +93,32 @@ Result<QByteArray> readFile(const QString& path)
 
 Status replaceFile(const QString& path, const QByteArray& contents)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
-        return {};
-    return Error{QString("No se puede escribir el archivo %1: %2").arg(path, file.errorString())};
+    // Every byte is checked: a full disk, or a limit on the size of files, may take only part of a write.
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    int error = descriptor < 0 ? errno : 0;
+    for (qsizetype written = 0; error == 0 && written < contents.size();) {
+        const ssize_t wrote =
+            ::write(descriptor, contents.constData() + written, static_cast<size_t>(contents.size() - written));
+        if (wrote > 0)
+            written += wrote;
+        else if (wrote == 0 || errno != EINTR)
+            error = wrote == 0 ? ENOSPC : errno;
+    }
+    if (error == 0 && (::fchmod(descriptor, permissionsFor(target)) != 0 || ::fsync(descriptor) != 0))
+        error = errno;
+    if (descriptor >= 0 && ::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0) {
+        Status moved = moveOver(QFile::decodeName(temporary), path);
+        if (!moved)
+            ::unlink(temporary.constData());
+        return moved;
+    }
+    if (descriptor >= 0)
+        ::unlink(temporary.constData());
+    return Error{QString("No se puede escribir el archivo %1: %2").arg(path, whyNotWritten(error))};
 }
 
 } // namespace tavorix::os

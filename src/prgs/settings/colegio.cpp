@@ -1,6 +1,8 @@
 #include "prgs/settings/colegio.h"
 
+#include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
 
 namespace tavorix {
 
@@ -45,6 +47,27 @@ void cargarColegio(Ajustes& a, const Record& fila, bool conTablaCip)
     a._piepagina = fila[v.ppiepagina];
     a._password = fila[v.acceso];
     a._codigobarras = fila[v.cbarras];
+}
+
+Status guardarConfiguracion(Entorno& app, std::vector<Record>& filas, const QString& principal,
+                            const Ajustes& ajustes)
+{
+    const bool juridica = ajustes._actuacion == "J";
+    return ajustes::guardarJunto(app, ajustes, [&] {
+        for (Record& fila : filas) {
+            fila.set(vglobal.acceso, ajustes._password);
+            fila.set(vglobal.civa, ajustes._iva);
+            fila.set(vglobal.cirpf, ajustes._irpf);
+            if (fila.isChanged())
+                app.db.update(vglobal, fila);
+        }
+        const FieldBase& marca = juridica ? static_cast<const FieldBase&>(soc_prof.principal)
+                                          : static_cast<const FieldBase&>(personal.principal);
+        const FieldBase& codigo = juridica ? static_cast<const FieldBase&>(soc_prof.codigo)
+                                           : static_cast<const FieldBase&>(personal.codigo);
+        app.db.set(marca, false, {});
+        app.db.set(marca, true, where(codigo, principal));
+    });
 }
 
 } // namespace tavorix

@@ -2,8 +2,10 @@
 #include "platform/os/paths.h"
 #include "platform/os/settings_store.h"
 #include "platform/os/volumes.h"
+#include "support/limite_archivos.h"
 #include "support/prueba.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace tavorix::os {
@@ -22,6 +24,22 @@ TEST(Ini, FindsKeysOfTheirSectionInAnyCase)
     ASSERT_TRUE(test::succeeds(replaceFile(archivo, "[Sede]\nNombre=Colegio de M\xe1laga\n")));
     EXPECT_EQ(readIni(archivo, "sede", "nombre"), QString::fromUtf8("Colegio de Málaga"));
     EXPECT_EQ(readIni(carpeta.filePath("no.ini"), "sede", "nombre"), std::nullopt);
+}
+
+// A disk that takes only part of the file leaves the old one whole, nothing beside it, and says why.
+TEST(ReplaceFile, WithoutRoomForAllOfItKeepsTheOldFile)
+{
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("vGlobal.var");
+    ASSERT_TRUE(test::succeeds(replaceFile(archivo, "_iva=21\n")));
+    {
+        const test::LimiteDeArchivos limite(4096);
+        const Status escrito = replaceFile(archivo, QByteArray(10000, 'x'));
+        ASSERT_FALSE(escrito);
+        EXPECT_THAT(escrito.error().message, test::Contiene("no queda espacio en el disco"));
+    }
+    EXPECT_EQ(*readFile(archivo), "_iva=21\n");
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vGlobal.var"});
 }
 
 TEST(SettingsStore, KeepsWritesAcrossInstancesAndRemovesKeys)
