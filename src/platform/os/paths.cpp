@@ -60,10 +60,31 @@ mode_t permissionsFor(const QByteArray& path)
 
 QString resolve(const QString& base, const QString& relative)
 {
+    QStringList parts;
+    for (const QString& part : withForwardSlashes(relative).split('/', Qt::SkipEmptyParts)) {
+        if (part == "..") {
+            if (parts.isEmpty())
+                return {};
+            parts.removeLast();
+        } else if (part != ".") {
+            parts << part;
+        }
+    }
     QString path = base;
-    for (const QString& part : withForwardSlashes(relative).split('/', Qt::SkipEmptyParts))
+    for (const QString& part : parts)
         path = QDir(path).filePath(entryNamed(path, part));
     return path;
+}
+
+std::optional<QString> whyNotAFileName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return "falta el nombre del archivo";
+    if (name == "." || name == "..")
+        return "\"" + name + "\" no es un nombre de archivo";
+    if (std::ranges::any_of(name, [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return "el nombre del archivo lleva caracteres de control";
+    return std::nullopt;
 }
 
 QString baseName(const QString& path)

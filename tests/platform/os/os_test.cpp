@@ -26,6 +26,29 @@ TEST(Ini, FindsKeysOfTheirSectionInAnyCase)
     EXPECT_EQ(readIni(carpeta.filePath("no.ini"), "sede", "nombre"), std::nullopt);
 }
 
+// A path given relative to a folder never leads out of it; a name a user gives is checked before it is used.
+TEST(Paths, ResolveStaysUnderItsBaseAndNamesAreChecked)
+{
+    QTemporaryDir carpeta;
+    QDir(carpeta.path()).mkpath("Datos/Sub");
+    const QString base = carpeta.path();
+    for (const auto& [relativa, esperada] : std::initializer_list<std::pair<const char*, QString>>{
+             {"datos/sub/x.txt", base + "/Datos/Sub/x.txt"},
+             {"DATOS\\Sub\\..\\y.txt", base + "/Datos/y.txt"},
+             {"./datos", base + "/Datos"},
+             {"..", QString()},
+             {"../../etc/passwd", QString()},
+             {"datos/../../fuera", QString()},
+             {"\\..\\fuera", QString()}}) {
+        EXPECT_EQ(resolve(base, relativa), esperada) << relativa;
+    }
+
+    for (const QString& malo : {QString(), QString("  "), QString("."), QString(".."), QString("copia\n.zip"),
+                                QString("co") + QChar(0) + "pia.zip", QString("copia\x1b.zip")})
+        EXPECT_TRUE(whyNotAFileName(malo)) << malo.toStdString();
+    EXPECT_FALSE(whyNotAFileName("Copia Marzo ñ.zip"));
+}
+
 // A disk that takes only part of the file leaves the old one whole, nothing beside it, and says why.
 TEST(ReplaceFile, WithoutRoomForAllOfItKeepsTheOldFile)
 {
