@@ -30,17 +30,27 @@ bool consultaVerdadera(QStringView texto)
     return texto.trimmed().compare(u".F.", Qt::CaseInsensitive) != 0;
 }
 
-std::optional<std::vector<ColumnaConsulta>> leerSeccionConsultas(QStringView texto, QStringView seccion)
+std::optional<std::vector<ColumnaConsulta>> leerSeccionConsultas(QStringView texto, QStringView seccion,
+                                                                 QString* dano)
 {
-    const std::optional<QString> cuantos = os::findInIni(texto, seccion, u"nCampos");
+    const std::optional<QHash<QString, QString>> claves = os::iniSection(texto, seccion);
     bool numero = false;
-    const int n = cuantos ? cuantos->toInt(&numero) : 0;
+    const int n = claves ? claves->value("ncampos").toInt(&numero) : 0;
     if (!numero || n <= 0)
         return std::nullopt;
     std::vector<ColumnaConsulta> columnas;
-    for (int i = 1; i <= n; ++i)
-        columnas.push_back(
-            leerColumnaConsulta(os::findInIni(texto, seccion, QString("campo%1").arg(i)).value_or(QString())));
+    for (int i = 1; i <= n; ++i) {
+        const auto valor = claves->constFind("campo" + QString::number(i));
+        if (valor == claves->cend()) {
+            if (dano)
+                *dano = QString("la sección [%1] cuenta %2 columnas y le falta la columna campo%3")
+                            .arg(seccion)
+                            .arg(n)
+                            .arg(i);
+            return std::nullopt;
+        }
+        columnas.push_back(leerColumnaConsulta(*valor));
+    }
     return columnas;
 }
 

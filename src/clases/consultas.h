@@ -33,8 +33,11 @@ ColumnaConsulta leerColumnaConsulta(QStringView valor);
 /// decide; the text is never evaluated, and anything else counts as true.
 bool consultaVerdadera(QStringView texto);
 
-/// The columns of a section of the file's text; none when the section or its nCampos is missing or 0.
-std::optional<std::vector<ColumnaConsulta>> leerSeccionConsultas(QStringView texto, QStringView seccion);
+/// The columns of a section of the file's text; none when the section or its nCampos is missing or 0. No
+/// more columns are read than the section holds: one that lacks a column its nCampos counts is damaged, gives
+/// none, and says why in `dano` when it is given.
+std::optional<std::vector<ColumnaConsulta>> leerSeccionConsultas(QStringView texto, QStringView seccion,
+                                                                 QString* dano = nullptr);
 
 /// Every column must name a field of the table; the first that does not is the error's text.
 Status comprobarColumnas(const Table& tabla, const std::vector<ColumnaConsulta>& columnas);

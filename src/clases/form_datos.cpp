@@ -9,7 +9,7 @@
 namespace tavorix {
 
 FormDatos::FormDatos(Contexto& app, const Table& tabla)
-    : Formulario(app), cursor_(app.db, tabla), paginas_(new QTabWidget)
+    : Formulario(app), cursor_(app.db, tabla), paginas_(new QTabWidget(this))
 {
     paginas_->setObjectName("Pageframe1");
     paginas_->setDocumentMode(true);

@@ -16,7 +16,7 @@ FormTabla::FormTabla(Contexto& app, const Table& tabla, std::vector<Columna> lis
     : FormDatos(app, tabla),
       filtro_(std::move(filtro)),
       modelo_(cursor(), lista, app.ajustes.numeros()),
-      rejilla_(new Rejilla(app.dialogos))
+      rejilla_(new Rejilla(app.dialogos, this))
 {
     setWindowIcon(QIcon::fromTheme("view-form-table"));
     cursor().load(filtro_);

@@ -3,16 +3,58 @@
 #include "clases/ayuda.h"
 #include "clases/colocacion.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
 namespace tavorix {
+namespace {
+
+/// While it lives, every event meant for the screen or for anything inside it is dropped.
+class Silencio : public QObject {
+public:
+    explicit Silencio(QWidget& pantalla) : pantalla_(pantalla) { qApp->installEventFilter(this); }
+    ~Silencio() override { qApp->removeEventFilter(this); }
+    Silencio(const Silencio&) = delete;
+    Silencio& operator=(const Silencio&) = delete;
+
+protected:
+    bool eventFilter(QObject* destino, QEvent*) override
+    {
+        for (; destino; destino = destino->parent())
+            if (destino == &pantalla_)
+                return true;
+        return false;
+    }
+
+private:
+    QWidget& pantalla_;
+};
+
+} // namespace
 
 Formulario::Formulario(Contexto& app, QWidget* parent) : QDialog(parent), app(app)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+Formulario::~Formulario()
+{
+    // A screen may be destroyed while it is shown, as the program does with those still open when it ends.
+    // By now the members of the screen itself are gone, so nothing that it set up may run while it goes out
+    // of sight: no signal of its parts (an editor that commits, a box that is left), nothing that follows
+    // the focus, no event.
+    for (QObject* parte : findChildren<QObject*>()) {
+        parte->blockSignals(true);
+        QObject::disconnect(qApp, nullptr, parte, nullptr);
+    }
+    blockSignals(true);
+    if (isVisible()) {
+        const Silencio silencio(*this);
+        hide();
+    }
 }
 
 void Formulario::terminar()

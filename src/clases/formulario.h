@@ -24,6 +24,7 @@ class Formulario : public QDialog {
 
 public:
     explicit Formulario(Contexto& app, QWidget* parent = nullptr);
+    ~Formulario() override;
 
     Contexto& app;
 

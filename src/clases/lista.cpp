@@ -9,7 +9,7 @@
 
 namespace tavorix {
 FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
-    : Formulario(app), modelo_(columnas), rejilla_(new Rejilla(app.dialogos))
+    : Formulario(app), modelo_(columnas), rejilla_(new Rejilla(app.dialogos, this))
 {
     setResultado(QString());
     setWindowIcon(QIcon::fromTheme("view-list-details"));

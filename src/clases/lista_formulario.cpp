@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -47,25 +48,36 @@ std::vector<ColumnaConsulta> prepararCampos(Contexto& app, const ParametrosLista
 
 std::optional<std::vector<ColumnaConsulta>> columnasDeConsulta(Contexto& app, const QString& tabla)
 {
-    QString archivo = app.carpetas.ruta(archivoConsultas);
-    if (!QFileInfo::exists(archivo))
-        archivo = os::resolve(app.carpetas.inicio, "datos/" + archivoConsultas);
-    const Result<QByteArray> contenido = os::readFile(archivo);
-    if (!contenido) {
-        app.dialogos.error("No se encuentra el archivo " + archivoConsultas, "Archivo INI [TavorixConsultas]");
-        errorDeArchivo(app.dialogos);
-        return std::nullopt;
+    const QString propio = app.carpetas.ruta(archivoConsultas);
+    const QString deLaAplicacion = os::resolve(app.carpetas.inicio, "datos/" + archivoConsultas);
+    for (const QString& archivo : {propio, deLaAplicacion}) {
+        if (archivo == propio && !QFileInfo::exists(propio))
+            continue;
+        const Result<QByteArray> contenido = os::readFile(archivo);
+        if (!contenido) {
+            app.dialogos.error("No se encuentra el archivo " + archivoConsultas,
+                               "Archivo INI [TavorixConsultas]");
+            break;
+        }
+        QString texto = QString::fromUtf8(*contenido);
+        if (texto.contains(QChar::ReplacementCharacter))
+            texto = QString::fromLatin1(*contenido);
+        QString dano;
+        std::optional<std::vector<ColumnaConsulta>> columnas = leerSeccionConsultas(texto, tabla, &dano);
+        if (!dano.isEmpty() && archivo == propio) {
+            // A damaged file of the data's folder gives way to the one that came with the program.
+            app.dialogos.aviso("El archivo " + QDir::toNativeSeparators(archivo) + " está dañado: " + dano +
+                                   ".\nLa lista se abre con las columnas de la aplicación.",
+                               "Archivo INI [TavorixConsultas]");
+            continue;
+        }
+        const Table* definida = app.db.schema().table(tabla);
+        if (!columnas || (definida && !comprobarColumnas(*definida, *columnas)))
+            break;
+        return columnas;
     }
-    QString texto = QString::fromUtf8(*contenido);
-    if (texto.contains(QChar::ReplacementCharacter))
-        texto = QString::fromLatin1(*contenido);
-    std::optional<std::vector<ColumnaConsulta>> columnas = leerSeccionConsultas(texto, tabla);
-    const Table* definida = app.db.schema().table(tabla);
-    if (!columnas || (definida && !comprobarColumnas(*definida, *columnas))) {
-        errorDeArchivo(app.dialogos);
-        return std::nullopt;
-    }
-    return columnas;
+    errorDeArchivo(app.dialogos);
+    return std::nullopt;
 }
 
 ListaFormulario::ListaFormulario(Contexto& app, const ParametrosLista& parametros)

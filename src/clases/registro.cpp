@@ -45,10 +45,15 @@ std::unique_ptr<Formulario> Registro::crearSinDatos(Contexto& app, std::string_v
 
 std::unique_ptr<Formulario> Registro::crearMuestra(Contexto& app, std::string_view nombre) const
 {
-    const auto entrada = fabricas_.find(nombre);
-    if (entrada == fabricas_.end())
+    if (!existe(nombre))
         return nullptr;
-    return crear(app, nombre, entrada->second.muestra);
+    return crear(app, nombre, muestra(nombre));
+}
+
+std::any Registro::muestra(std::string_view nombre) const
+{
+    const auto entrada = fabricas_.find(nombre);
+    return entrada == fabricas_.end() ? std::any() : entrada->second.muestra;
 }
 
 std::any Registro::ejecutar(std::unique_ptr<Formulario> formulario)

@@ -62,6 +62,8 @@ public:
     }
     std::unique_ptr<Formulario> crear(Contexto& app, std::string_view nombre, const std::any& peticion) const;
     std::unique_ptr<Formulario> crearMuestra(Contexto& app, std::string_view nombre) const;
+    /// What the screen is opened with when every screen is shown in turn; empty when it is not registered.
+    std::any muestra(std::string_view nombre) const;
 
     /// Makes the screen with an empty request of whatever kind it takes, as for a menu entry that opens a
     /// screen without arguments.

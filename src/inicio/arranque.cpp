@@ -207,6 +207,8 @@ bool arrancar(Contexto& app, const QString& inicioDado, int anchoDePantalla)
     if (!tablasLegibles(app))
         return false;
 
+    // A save of the settings cut short ends first, so that the file is there when it was saved.
+    ajustes::asentar(app);
     if (!QFileInfo(app.carpetas.ruta(ajustes::archivoAjustes)).isFile()) {
         primeraVez::cfgfondo(app.ajustes, app.carpetas, anchoDePantalla, "Fondo_Tavorix06");
         app.registro.abrir(app, pantallas::selColegio);

@@ -48,6 +48,11 @@ TEST(Consultas, ASectionNeedsItsCountAndItsNamesMustBeInTheTable)
     EXPECT_FALSE(leerSeccionConsultas(ini, u"falta"));
     EXPECT_FALSE(leerSeccionConsultas(u"[x]\nnCampos=dos\n", u"x"));
 
+    // A count beyond the columns the section holds reads no further than they go.
+    QString dano;
+    EXPECT_FALSE(leerSeccionConsultas(u"[x]\nnCampos=99999999\ncampo1=<A><a>\ncampo3=<C><c>\n", u"x", &dano));
+    EXPECT_THAT(dano, test::Contiene("campo2"));
+
     const Encargos tabla{"encargos"};
     EXPECT_TRUE(comprobarColumnas(tabla, *columnas));
     EXPECT_FALSE(comprobarColumnas(tabla, {{"Mal", "titulo FROM clientes --"}}));

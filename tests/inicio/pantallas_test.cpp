@@ -1,8 +1,10 @@
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -63,6 +65,67 @@ TEST_F(Pantallas, EveryScreenOpensFitsAndIsPhotographed)
         EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
         guion.mensajes.clear();
     }
+}
+
+/// Opens an editor on the first cell that takes one, in the first grid that has such a cell, and types into it.
+bool editarUnaCelda(Formulario& formulario)
+{
+    for (QAbstractItemView* rejilla : formulario.findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* modelo = rejilla->model();
+        if (!rejilla->isVisible() || !modelo)
+            continue;
+        for (int fila = 0; fila < modelo->rowCount(); ++fila)
+            for (int columna = 0; columna < modelo->columnCount(); ++columna) {
+                const QModelIndex celda = modelo->index(fila, columna);
+                rejilla->scrollTo(celda);
+                if (!(modelo->flags(celda) & Qt::ItemIsEditable) || rejilla->visualRect(celda).isEmpty())
+                    continue;
+                const QPoint punto = rejilla->visualRect(celda).center();
+                QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, punto);
+                QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, punto);
+                QApplication::processEvents();
+                const auto editando = [&] {
+                    return rejilla->viewport()->isAncestorOf(QApplication::focusWidget());
+                };
+                if (!editando())
+                    pulsar(Qt::Key_F2);
+                if (!editando())
+                    continue;
+                teclear("7");
+                return true;
+            }
+    }
+    return false;
+}
+
+// A screen may be destroyed while it is shown and a cell or a box is being edited, as the program does with
+// the screens that are still open when it ends: nothing of it runs once its parts have begun to go.
+TEST_F(Pantallas, EveryScreenMayBeDestroyedWhileShownAndEdited)
+{
+    std::vector<std::string> editadas;
+    for (const std::string& nombre : registro.nombres()) {
+        SCOPED_TRACE(nombre);
+        for (const bool conCelda : {true, false}) {
+            // A card opens its sample record for editing, so that its lines take edits.
+            std::any peticion = registro.muestra(nombre);
+            if (auto* apertura = std::any_cast<Apertura>(&peticion);
+                apertura && apertura->opcion == Accion::Ver)
+                apertura->opcion = Accion::Editar;
+            std::unique_ptr<Formulario> formulario = registro.crear(app, nombre, peticion);
+            ASSERT_TRUE(formulario);
+            formulario->show();
+            QApplication::setActiveWindow(formulario.get());
+            QApplication::processEvents();
+            if (conCelda && !editarUnaCelda(*formulario))
+                break;
+            if (conCelda)
+                editadas.push_back(nombre);
+            formulario.reset();
+            QApplication::processEvents();
+        }
+        guion.mensajes.clear();
+    }
+    EXPECT_THAT(editadas, testing::Contains("ficha_factura")) << testing::PrintToString(editadas);
 }
 
 } // namespace

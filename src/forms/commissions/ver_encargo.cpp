@@ -18,7 +18,7 @@ namespace tavorix {
 VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& peticion)
     : Formulario(app),
       referencia_(peticion.codigo.value_or(app.encargo.codigo)),
-      paginas_(new PaginasEncargo(app)),
+      paginas_(new PaginasEncargo(app, {}, this)),
       promotores_({{"Nombre", "p_nombre", 45}, PaginasEncargo::participacion(app.ajustes.numeros())}),
       ancla_(new QToolButton)
 {

@@ -45,7 +45,7 @@ FichaCertificado::FichaCertificado(Contexto& app, const Apertura& apertura)
 FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& preparada)
     : FichaSobreEncargo(app, certific, preparada,
                         {.lista = "VRCERTIFICADOSLISTA", .campo = &certific.cod_certif, .huecos = true}),
-      datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}))
+      datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}, this))
 {
     setObjectName("FormCertificados");
     setAyuda("Certificados e Informes");

@@ -40,7 +40,7 @@ FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura)
 
 FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
     : FichaSobreEncargo(app, estudio, preparada, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte}),
-      datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}))
+      datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}, this))
 {
     setObjectName("FormEstudios");
     setAyuda("Estudio y Análisis de Proyecto");

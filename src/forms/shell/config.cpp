@@ -12,6 +12,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
+#include "prgs/settings/colegio.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -896,27 +897,7 @@ void Config::aceptar()
     const Decimal irpf = fila[vglobal.cirpf];
     const bool juridica = QString(fila[vglobal.actuacion]).trimmed() == "J";
     const QString principal = juridica ? QString(fila[vglobal.soc_pral]) : QString(fila[vglobal.col_pral]);
-    const Status guardado = app.db.transaction([&] {
-        for (Record& f : filas_) {
-            f.set(vglobal.acceso, password_->isChecked());
-            f.set(vglobal.civa, iva);
-            f.set(vglobal.cirpf, irpf);
-            if (f.isChanged())
-                app.db.update(vglobal, f);
-        }
-        const FieldBase& marca = juridica ? static_cast<const FieldBase&>(soc_prof.principal)
-                                          : static_cast<const FieldBase&>(personal.principal);
-        const FieldBase& codigo = juridica ? static_cast<const FieldBase&>(soc_prof.codigo)
-                                           : static_cast<const FieldBase&>(personal.codigo);
-        app.db.set(marca, false, {});
-        app.db.set(marca, true, where(codigo, principal));
-    });
-    if (!guardado) {
-        app.dialogos.error(guardado.error().message, "Configuración de la Aplicación: Error");
-        return;
-    }
-
-    Ajustes& a = app.ajustes;
+    Ajustes a = app.ajustes;
     a._nombrecol = fila[vglobal.colegio];
     a._ncolegio = fila[vglobal.codigo_col];
     a._sociedad = sociedad_->isChecked();
@@ -984,8 +965,11 @@ void Config::aceptar()
     a._pdcpemail = a._pdcppersemail ? pdcpemail_->toPlainText() : QString();
     for (std::size_t i = 0; i < contadores_.size(); ++i)
         a._acontador[i].automatico = contadores_[i]->isChecked();
-    if (Status escrito = ajustes::guardar(app); !escrito)
-        app.dialogos.error(escrito.error().message, "Configuración de la Aplicación: Error");
+    // All or nothing: a failure leaves the form open with what was typed.
+    if (const Status guardado = guardarConfiguracion(app, filas_, principal, a); !guardado) {
+        app.dialogos.error(guardado.error().message, "Configuración de la Aplicación: Error");
+        return;
+    }
     app.alCambiar();
     terminar();
 }

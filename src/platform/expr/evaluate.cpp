@@ -46,13 +46,29 @@ public:
         case Kind::Iif: return (*this)(node.operands[logical((*this)(node.operands[0])) ? 1 : 2]);
         case Kind::Negate: return -number((*this)(node.operands[0]));
         case Kind::Not: return !logical((*this)(node.operands[0]));
-        case Kind::And: return logical((*this)(node.operands[0])) && logical((*this)(node.operands[1]));
-        case Kind::Or: return logical((*this)(node.operands[0])) || logical((*this)(node.operands[1]));
-        default: return binary(node.kind, (*this)(node.operands[0]), (*this)(node.operands[1]));
+        default: return chain(node); // every other operator stands in a chain
         }
     }
 
 private:
+    /// Left to right. AND stops at the first false operand and OR at the first true one, unread the rest.
+    Value chain(const Node& node) const
+    {
+        Value result = (*this)(node.operands[0]);
+        for (std::size_t step = 0; step < node.steps.size(); ++step) {
+            const Kind kind = node.steps[step];
+            if (kind == Kind::And || kind == Kind::Or) {
+                const bool decided = logical(result) == (kind == Kind::Or);
+                if (decided)
+                    return result;
+                result = logical((*this)(node.operands[step + 1]));
+                continue;
+            }
+            result = binary(kind, result, (*this)(node.operands[step + 1]));
+        }
+        return result;
+    }
+
     Value name(const QString& name) const
     {
         if (scope_.variables)

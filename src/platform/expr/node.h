@@ -30,12 +30,14 @@ struct Node {
         Greater,
         GreaterOrEqual,
         Within,
+        Chain, ///< operands of one level of precedence in a row, as a + b - c: a loop, not a depth
     };
 
     Kind kind = Kind::Constant;
     Value constant;
     QString name; ///< of a name or a function, in capitals
     std::vector<Node> operands;
+    std::vector<Kind> steps; ///< of a chain: the operator that joins each operand after the first
     int depth = 1;
 };
 

@@ -15,9 +15,24 @@ bool isNamePart(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
+/// The text with each control character shown by its symbol, so that a message quoting it can be read
+/// and is never cut short by it.
+QString visible(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+        else if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 Error malformed(const QString& detail)
 {
-    return Error{QStringLiteral("Expresión incorrecta: %1").arg(detail)};
+    return Error{QStringLiteral("Expresión incorrecta: %1").arg(visible(detail))};
 }
 
 } // namespace
@@ -102,7 +117,7 @@ private:
 
     Node combine(Node::Kind kind, std::vector<Node> operands) const
     {
-        Node node{kind, {}, {}, std::move(operands), 1};
+        Node node{kind, {}, {}, std::move(operands), {}, 1};
         for (const Node& operand : node.operands)
             node.depth = std::max(node.depth, operand.depth + 1);
         if (node.depth > Expression::maxDepth)
@@ -110,13 +125,31 @@ private:
         return node;
     }
 
-    Node binary(Node::Kind kind, Node left, Node right) const
-    {
-        std::vector<Node> operands;
-        operands.push_back(std::move(left));
-        operands.push_back(std::move(right));
-        return combine(kind, std::move(operands));
-    }
+    /// Operands joined by operators of one level, left to right. However long, it adds one to the depth.
+    class Chain {
+    public:
+        Chain(const Parser& parser, Node first) : parser_(parser) { operands_.push_back(std::move(first)); }
+
+        void add(Node::Kind step, Node operand)
+        {
+            steps_.push_back(step);
+            operands_.push_back(std::move(operand));
+        }
+
+        Node node() &&
+        {
+            if (steps_.empty())
+                return std::move(operands_.front());
+            Node chain = parser_.combine(Node::Kind::Chain, std::move(operands_));
+            chain.steps = std::move(steps_);
+            return chain;
+        }
+
+    private:
+        const Parser& parser_;
+        std::vector<Node> operands_;
+        std::vector<Node::Kind> steps_;
+    };
 
     /// Guards the recursion of nested parentheses and prefixes, which add no depth to the tree.
     struct Nesting {
@@ -135,18 +168,18 @@ private:
 
     Node disjunction()
     {
-        Node left = conjunction();
+        Chain chain(*this, conjunction());
         while (takeWord(u"OR"))
-            left = binary(Node::Kind::Or, std::move(left), conjunction());
-        return left;
+            chain.add(Node::Kind::Or, conjunction());
+        return std::move(chain).node();
     }
 
     Node conjunction()
     {
-        Node left = negation();
+        Chain chain(*this, negation());
         while (takeWord(u"AND"))
-            left = binary(Node::Kind::And, std::move(left), negation());
-        return left;
+            chain.add(Node::Kind::And, negation());
+        return std::move(chain).node();
     }
 
     Node negation()
@@ -171,37 +204,38 @@ private:
             {u"#", Node::Kind::Different},       {u"<", Node::Kind::Less},
             {u">", Node::Kind::Greater},         {u"$", Node::Kind::Within},
         };
+        Chain chain(*this, std::move(left));
         for (;;) {
             const auto found = std::ranges::find_if(operators, [&](const auto& op) { return take(op.first); });
             if (found == std::end(operators))
-                return left;
-            left = binary(found->second, std::move(left), sum());
+                return std::move(chain).node();
+            chain.add(found->second, sum());
         }
     }
 
     Node sum()
     {
-        Node left = product();
+        Chain chain(*this, product());
         for (;;) {
             if (take(u"+"))
-                left = binary(Node::Kind::Add, std::move(left), product());
+                chain.add(Node::Kind::Add, product());
             else if (take(u"-"))
-                left = binary(Node::Kind::Subtract, std::move(left), product());
+                chain.add(Node::Kind::Subtract, product());
             else
-                return left;
+                return std::move(chain).node();
         }
     }
 
     Node product()
     {
-        Node left = factor();
+        Chain chain(*this, factor());
         for (;;) {
             if (take(u"*"))
-                left = binary(Node::Kind::Multiply, std::move(left), factor());
+                chain.add(Node::Kind::Multiply, factor());
             else if (take(u"/"))
-                left = binary(Node::Kind::Divide, std::move(left), factor());
+                chain.add(Node::Kind::Divide, factor());
             else
-                return left;
+                return std::move(chain).node();
         }
     }
 
@@ -247,7 +281,7 @@ private:
         fail(QStringLiteral("no se esperaba \"%1\"").arg(text_.mid(at_, 10)));
     }
 
-    static Node constant(Value value) { return Node{Node::Kind::Constant, std::move(value), {}, {}, 1}; }
+    static Node constant(Value value) { return Node{Node::Kind::Constant, std::move(value), {}, {}, {}, 1}; }
 
     Node number()
     {
@@ -259,9 +293,17 @@ private:
             while (peek().isDigit())
                 ++at_;
         }
-        const auto value = Decimal::parse(text_.mid(start, at_ - start));
+        const QStringView digits = text_.mid(start, at_ - start);
+        // A number is kept to so many decimals: one that needs more cannot be what was written.
+        const qsizetype point = digits.indexOf(u'.');
+        if (point >= 0 && digits.size() - point - 1 > Decimal::maxDecimals &&
+            !std::ranges::all_of(digits.sliced(point + 1 + Decimal::maxDecimals),
+                                 [](QChar c) { return c == u'0'; }))
+            fail(
+                QStringLiteral("el número %1 tiene más de %2 decimales").arg(digits).arg(Decimal::maxDecimals));
+        const auto value = Decimal::parse(digits);
         if (!value)
-            fail(QStringLiteral("número fuera de límites: %1").arg(text_.mid(start, at_ - start)));
+            fail(QStringLiteral("número fuera de límites: %1").arg(digits));
         return constant(*value);
     }
 
@@ -308,7 +350,7 @@ private:
         if (peek() != u'(') {
             if (!names_.contains(name))
                 names_.append(name);
-            return Node{Node::Kind::Name, {}, name, {}, 1};
+            return Node{Node::Kind::Name, {}, name, {}, {}, 1};
         }
         if (!syntax_.calls)
             fail(QStringLiteral("no admite funciones: %1").arg(name));

@@ -22,6 +22,30 @@ std::optional<QString> findInIni(QStringView text, QStringView section, QStringV
     return std::nullopt;
 }
 
+std::optional<QHash<QString, QString>> iniSection(QStringView text, QStringView section)
+{
+    std::optional<QHash<QString, QString>> keys;
+    bool inside = false;
+    for (QStringView line : text.tokenize(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            inside = line.sliced(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            if (inside && !keys)
+                keys.emplace();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inside || equals <= 0)
+            continue;
+        const QString key = line.first(equals).trimmed().toString().toLower();
+        if (!keys->contains(key))
+            keys->insert(key, line.sliced(equals + 1).trimmed().toString());
+    }
+    return keys;
+}
+
 std::optional<QString> readIni(const QString& path, const QString& section, const QString& key)
 {
     const Result<QByteArray> contents = readFile(path);

@@ -2,6 +2,7 @@
 
 #include "platform/values/result.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -14,5 +15,9 @@ std::optional<QString> readIni(const QString& path, const QString& section, cons
 
 /// The same from the text of such a file.
 std::optional<QString> findInIni(QStringView text, QStringView section, QStringView key);
+
+/// Every key of a section of such a text, in lower case, with its value; of a key given twice, the first.
+/// Nothing when the section is missing.
+std::optional<QHash<QString, QString>> iniSection(QStringView text, QStringView section);
 
 } // namespace tavorix::os

@@ -4,10 +4,15 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QRandomGenerator>
+#include <QFile>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavorix::os {
 namespace {
@@ -34,15 +39,6 @@ QString entryNamed(const QDir& folder, const QString& name)
 const QString partSuffix = ".tmp";
 constexpr int partsLeftForSeconds = 3600;
 
-QString randomLetters(int count)
-{
-    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += QChar(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
-    return text;
-}
-
 void sweepPartsOf(const QString& path)
 {
     const QFileInfo target(path);
@@ -55,14 +51,60 @@ void sweepPartsOf(const QString& path)
             QFile::remove(file.filePath());
 }
 
+/// Why a file could not be written, in the words the user is shown.
+QString whyNotWritten(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "no queda espacio en el disco";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "no se tiene permiso para escribir en la carpeta";
+    default: return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+/// The permissions the file has, or those a new file gets.
+mode_t permissionsFor(const QByteArray& path)
+{
+    struct stat existing {};
+    if (::stat(path.constData(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 } // namespace
 
 QString resolve(const QString& base, const QString& relative)
 {
+    QStringList parts;
+    for (const QString& part : withForwardSlashes(relative).split('/', Qt::SkipEmptyParts)) {
+        if (part == "..") {
+            if (parts.isEmpty())
+                return {};
+            parts.removeLast();
+        } else if (part != ".") {
+            parts << part;
+        }
+    }
     QString path = base;
-    for (const QString& part : withForwardSlashes(relative).split('/', Qt::SkipEmptyParts))
+    for (const QString& part : parts)
         path = QDir(path).filePath(entryNamed(path, part));
     return path;
+}
+
+std::optional<QString> whyNotAFileName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return "falta el nombre del archivo";
+    if (name == "." || name == "..")
+        return "\"" + name + "\" no es un nombre de archivo";
+    if (std::ranges::any_of(name, [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return "el nombre del archivo lleva caracteres de control";
+    return std::nullopt;
 }
 
 QString baseName(const QString& path)
@@ -92,28 +134,33 @@ Result<QByteArray> readFile(const QString& path)
 
 Status replaceFile(const QString& path, const QByteArray& contents)
 {
+    // Every byte is checked: a full disk, or a limit on the size of files, may take only part of a write.
     sweepPartsOf(path);
-    const auto failed = [&](const QFile& file) -> Status {
-        return Error{QString("No se puede escribir el archivo %1: %2").arg(path, file.errorString())};
-    };
-    for (int attempt = 0;; ++attempt) {
-        QFile file(path + '.' + randomLetters(6) + partSuffix);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists() && attempt < 10)
-                continue;
-            return failed(file);
-        }
-        auto removePart = qScopeGuard([&] { file.remove(); });
-        if (file.write(contents) != contents.size() || !file.flush())
-            return failed(file);
-        file.close();
-        if (const QFileInfo old(path); old.isFile())
-            file.setPermissions(old.permissions());
-        if (Status moved = moveOver(file.fileName(), path); !moved)
-            return moved;
-        removePart.dismiss();
-        return {};
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX" + QFile::encodeName(partSuffix);
+    const int descriptor = ::mkstemps(temporary.data(), int(partSuffix.size()));
+    int error = descriptor < 0 ? errno : 0;
+    for (qsizetype written = 0; error == 0 && written < contents.size();) {
+        const ssize_t wrote =
+            ::write(descriptor, contents.constData() + written, static_cast<size_t>(contents.size() - written));
+        if (wrote > 0)
+            written += wrote;
+        else if (wrote == 0 || errno != EINTR)
+            error = wrote == 0 ? ENOSPC : errno;
     }
+    if (error == 0 && (::fchmod(descriptor, permissionsFor(target)) != 0 || ::fsync(descriptor) != 0))
+        error = errno;
+    if (descriptor >= 0 && ::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0) {
+        Status moved = moveOver(QFile::decodeName(temporary), path);
+        if (!moved)
+            ::unlink(temporary.constData());
+        return moved;
+    }
+    if (descriptor >= 0)
+        ::unlink(temporary.constData());
+    return Error{QString("No se puede escribir el archivo %1: %2").arg(path, whyNotWritten(error))};
 }
 
 } // namespace tavorix::os

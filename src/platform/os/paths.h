@@ -4,11 +4,18 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 namespace tavorix::os {
 
 /// `relative` under `base`, written with either slash. Each part that exists is found in any letter case;
-/// the rest stay as they were written.
+/// the rest stay as they were written. A path that climbs out of `base` by ".." gives an empty path, which
+/// names no file.
 QString resolve(const QString& base, const QString& relative);
+
+/// Why `name` cannot be the name of a file in a folder (empty, "." or "..", a control character), in words
+/// the user is shown; nothing when it can.
+std::optional<QString> whyNotAFileName(const QString& name);
 
 /// What follows the last slash of either kind. It can name nothing outside the folder it is looked for in.
 QString baseName(const QString& path);

@@ -4,6 +4,7 @@
 #include "platform/db/snapshot.h"
 #include "platform/os/lock_file.h"
 #include "platform/os/move.h"
+#include "platform/os/paths.h"
 #include "platform/values/text.h"
 #include "prgs/copias/archivos.h"
 
@@ -157,6 +158,10 @@ bool realizarCopia(Entorno& app, const PeticionCopia& peticion)
         return false;
     }
     const QFileInfo destino(peticion.archivo);
+    if (const std::optional<QString> motivo = os::whyNotAFileName(destino.fileName())) {
+        errorDeCopia(app, "El archivo de la copia no es válido: " + *motivo);
+        return false;
+    }
     if (!destino.dir().exists()) {
         errorDeCopia(app, "No existe la carpeta " + destino.path());
         return false;

@@ -1,9 +1,11 @@
 #include "prgs/settings/archivo_ajustes.h"
 
+#include "platform/os/move.h"
 #include "platform/os/paths.h"
 #include "platform/secret/secret.h"
 #include "prgs/settings/variables.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -311,6 +313,50 @@ void normalizar(Ajustes& a, const QSet<QString>& leidos, const Carpetas& carpeta
         a._pdcpemail.clear();
 }
 
+/// The settings file's text for these settings.
+Result<QByteArray> contenido(const Entorno& app, const Ajustes& ajustes)
+{
+    QStringList lineas{"# Ajustes de TAVORIX"};
+    for (const Ajuste& ajuste : catalogo) {
+        QString valor = escribir(ajustes, ajuste.miembro);
+        if (ajuste.nombre == QLatin1StringView("_emailpassw") && !ajustes._emailpassw.isEmpty()) {
+            const Result<QByteArray> clave = secret::installationKey(app.carpetas.ruta(archivoClave));
+            if (!clave)
+                return clave.error();
+            valor = secret::seal(*clave, ajustes._emailpassw);
+        }
+        lineas << QString(ajuste.nombre) + '=' + valor;
+    }
+    for (std::size_t fila = 0; fila < ajustes._acontador.size(); ++fila) {
+        const Contador& contador = ajustes._acontador[fila];
+        lineas << contadorClave + QString::number(fila + 1) + '=' + (contador.automatico ? "1," : "2,") +
+                      contador.lista;
+    }
+    return (lineas.join('\n') + '\n').toUtf8();
+}
+
+// A save of the settings together with the database goes first to this file, headed by the mark of what
+// the database holds once that save is committed.
+const QString archivoPendiente = archivoAjustes + ".pendiente";
+const QByteArray marcaDeFilas = "# filas ";
+
+/// A digest of what the settings are loaded from: every settings row and who is principal.
+QByteArray huella(Database& db)
+{
+    QCryptographicHash resumen(QCryptographicHash::Sha256);
+    const auto anadir = [&](const Records& filas) {
+        for (const Record& fila : filas) {
+            for (int i = 0; i < fila.columns().size(); ++i)
+                resumen.addData(fila.value(i).toText().toUtf8().append('\x1f'));
+            resumen.addData("\n");
+        }
+    };
+    anadir(db.select("SELECT * FROM vglobal ORDER BY _id"));
+    anadir(db.select("SELECT codigo FROM personal WHERE principal ORDER BY _id"));
+    anadir(db.select("SELECT codigo FROM soc_prof WHERE principal ORDER BY _id"));
+    return resumen.result().toHex();
+}
+
 Status escribirArchivo(const Entorno& app, const QString& nombre, const QStringList& lineas)
 {
     return os::replaceFile(app.carpetas.ruta(nombre), (lineas.join('\n') + '\n').toUtf8());
@@ -320,6 +366,7 @@ Status escribirArchivo(const Entorno& app, const QString& nombre, const QStringL
 
 bool var_leer(Entorno& app, bool aviso)
 {
+    asentar(app);
     for (std::size_t fila = 0; fila < app.ajustes._acontador.size(); ++fila)
         app.ajustes._acontador[fila] = {Ajustes()._acontador[fila].lista, true};
 
@@ -366,23 +413,63 @@ bool var_leer(Entorno& app, bool aviso)
 
 Status guardar(const Entorno& app)
 {
-    QStringList lineas{"# Ajustes de TAVORIX"};
-    for (const Ajuste& ajuste : catalogo) {
-        QString valor = escribir(app.ajustes, ajuste.miembro);
-        if (ajuste.nombre == QLatin1StringView("_emailpassw") && !app.ajustes._emailpassw.isEmpty()) {
-            const Result<QByteArray> clave = secret::installationKey(app.carpetas.ruta(archivoClave));
-            if (!clave)
-                return clave.error();
-            valor = secret::seal(*clave, app.ajustes._emailpassw);
-        }
-        lineas << QString(ajuste.nombre) + '=' + valor;
+    const Result<QByteArray> texto = contenido(app, app.ajustes);
+    if (!texto)
+        return texto.error();
+    return os::replaceFile(app.carpetas.ruta(archivoAjustes), *texto);
+}
+
+Status guardarJunto(Entorno& app, const Ajustes& ajustes, const std::function<void()>& filas)
+{
+    const Result<QByteArray> texto = contenido(app, ajustes);
+    if (!texto)
+        return texto.error();
+    const QString pendiente = app.carpetas.ruta(archivoPendiente);
+    const Status guardado = app.db.transaction([&] {
+        filas();
+        // Written in full before the commit, so that a disk without room refuses the whole save; the mark
+        // of the rows tells the next start whether the commit that follows took place.
+        const Status escrito = os::replaceFile(pendiente, marcaDeFilas + huella(app.db) + '\n' + *texto);
+        if (!escrito)
+            throw Failure(
+                QString(escrito.error().message).replace(pendiente, app.carpetas.ruta(archivoAjustes)));
+    });
+    if (!guardado) {
+        QFile::remove(pendiente);
+        return guardado;
     }
-    for (std::size_t fila = 0; fila < app.ajustes._acontador.size(); ++fila) {
-        const Contador& contador = app.ajustes._acontador[fila];
-        lineas << contadorClave + QString::number(fila + 1) + '=' + (contador.automatico ? "1," : "2,") +
-                      contador.lista;
-    }
-    return escribirArchivo(app, archivoAjustes, lineas);
+    app.ajustes = ajustes;
+    // The rows are stored; what is left is a rename, which takes no room. Another workstation that starts
+    // meanwhile may have put the file in its place already.
+    if (Status puesto = os::moveOver(pendiente, app.carpetas.ruta(archivoAjustes));
+        !puesto && QFileInfo::exists(pendiente))
+        return puesto;
+    return {};
+}
+
+void asentar(Entorno& app)
+{
+    const QFileInfo pendiente(app.carpetas.ruta(archivoPendiente));
+    const auto rastros = [&] {
+        return pendiente.dir().entryList({pendiente.fileName() + '*'}, QDir::Files | QDir::Hidden);
+    };
+    if (!app.db.isOpen() || rastros().isEmpty())
+        return;
+    // Under the write lock: a save still under way on another workstation is judged once it has ended.
+    (void)app.db.transaction([&] {
+        for (const QString& rastro : rastros())
+            if (rastro != pendiente.fileName()) // a copy that was cut short while it was being written
+                QFile::remove(pendiente.dir().filePath(rastro));
+        const Result<QByteArray> texto = os::readFile(pendiente.filePath());
+        if (!texto)
+            return;
+        const qsizetype fin = texto->indexOf('\n');
+        if (texto->startsWith(marcaDeFilas) && fin > 0 &&
+            texto->first(fin).sliced(marcaDeFilas.size()) == huella(app.db))
+            (void)os::moveOver(pendiente.filePath(), app.carpetas.ruta(archivoAjustes));
+        else
+            QFile::remove(pendiente.filePath());
+    });
 }
 
 Status guardarEncargo(const Entorno& app)

@@ -2,6 +2,8 @@
 
 #include "prgs/entorno.h"
 
+#include <functional>
+
 namespace tavorix::ajustes {
 
 // The settings file vGlobal.var and the current-commission file vEncargo.var of the working folder, one
@@ -19,6 +21,15 @@ bool var_leer(Entorno& app, bool aviso = true);
 
 /// Replaces the settings file whole with the settings in memory; the SMTP password goes enciphered.
 [[nodiscard]] Status guardar(const Entorno& app);
+
+/// Stores what `filas` writes to the settings rows (inside one transaction) and the settings file with
+/// `ajustes`, as one: after a failure nothing has changed, and after the program is stopped at any moment
+/// the next start finds both as they were or both as saved. On success `ajustes` are the settings in force.
+[[nodiscard]] Status guardarJunto(Entorno& app, const Ajustes& ajustes, const std::function<void()>& filas);
+
+/// Ends a save by guardarJunto that was cut short: its file takes its place when its rows were committed,
+/// and is dropped when they were not. The loader runs it first.
+void asentar(Entorno& app);
 
 /// Replaces the current-commission file with app.encargo.
 [[nodiscard]] Status guardarEncargo(const Entorno& app);

@@ -1,5 +1,6 @@
 #include "prgs/settings/colegio.h"
 
+#include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
 
@@ -63,6 +64,27 @@ bool cambiarDeColegio(Entorno& app, const QString& nombre)
         app.dialogos.error(guardado.error().message);
     app.alCambiar();
     return true;
+}
+
+Status guardarConfiguracion(Entorno& app, std::vector<Record>& filas, const QString& principal,
+                            const Ajustes& ajustes)
+{
+    const bool juridica = ajustes._actuacion == "J";
+    return ajustes::guardarJunto(app, ajustes, [&] {
+        for (Record& fila : filas) {
+            fila.set(vglobal.acceso, ajustes._password);
+            fila.set(vglobal.civa, ajustes._iva);
+            fila.set(vglobal.cirpf, ajustes._irpf);
+            if (fila.isChanged())
+                app.db.update(vglobal, fila);
+        }
+        const FieldBase& marca = juridica ? static_cast<const FieldBase&>(soc_prof.principal)
+                                          : static_cast<const FieldBase&>(personal.principal);
+        const FieldBase& codigo = juridica ? static_cast<const FieldBase&>(soc_prof.codigo)
+                                           : static_cast<const FieldBase&>(personal.codigo);
+        app.db.set(marca, false, {});
+        app.db.set(marca, true, where(codigo, principal));
+    });
 }
 
 } // namespace tavorix

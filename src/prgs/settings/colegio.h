@@ -16,4 +16,10 @@ void cargarColegio(Ajustes& ajustes, const Record& fila, bool conTablaCip);
 /// else is told which right he lacks. False, with nothing changed, when the college was not loaded.
 [[nodiscard]] bool cambiarDeColegio(Entorno& app, const QString& nombre);
 
+/// What the configuration stores on acceptance, all of it or nothing: the edited settings rows, every one
+/// with the login, VAT and withholding of `ajustes`; the principal flag on the member, or on the company
+/// when `ajustes._actuacion` is "J", whose code is `principal`; and `ajustes` as the settings in force.
+[[nodiscard]] Status guardarConfiguracion(Entorno& app, std::vector<Record>& filas, const QString& principal,
+                                          const Ajustes& ajustes);
+
 } // namespace tavorix

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTimer>
@@ -201,6 +203,28 @@ TEST_F(ListaEncargosTest, ABrokenSectionOrAFieldTheTableLacksKeepsTheListClosed)
         guion.espera("Se ha producido un error en el archivo de tablas de consultas");
         EXPECT_TRUE(abrirLista()->cerradoAlAbrir()) << ini;
     }
+}
+
+// A count that the section cannot hold is a damaged file: it is said at once, without reading on, and the
+// list opens with the columns that came with the program.
+TEST_F(ListaEncargosTest, ACountOfColumnsTheSectionCannotHoldOpensTheProgramsColumns)
+{
+    QDir(app.carpetas.inicio).mkpath("datos");
+    ASSERT_TRUE(QFile::copy(sourcePath("datos/TavorixConsultas.ini"),
+                            app.carpetas.inicio + "/datos/TavorixConsultas.ini"));
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write(
+        "[ENCARGOS]\nnCampos=99999999\ncampo1=<Código><codigo><C><60>\ncampo2=<Título><titulo><C><300>\n");
+    archivo.close();
+    guion.espera("le falta la columna campo3");
+    QElapsedTimer reloj;
+    reloj.start();
+    auto lista = abrirLista();
+    EXPECT_LT(reloj.elapsed(), 5000);
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    EXPECT_EQ(lista->rejilla()->model()->columnCount(), 6);
 }
 
 } // namespace

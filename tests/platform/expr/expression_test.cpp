@@ -148,11 +148,40 @@ TEST_F(Expresiones, DeepNestingIsRefusedNotFatal)
     const int mucho = 100'000;
     for (const QString& texto :
          {QString(mucho, '(') + "1" + QString(mucho, ')'), QString(mucho, '-') + "1",
-          "1" + QString("+1").repeated(mucho), QString("NOT ").repeated(mucho) + ".T."}) {
+          QString("NOT ").repeated(mucho) + ".T.", QString("(1+").repeated(mucho) + "1"}) {
         EXPECT_THAT(rechazo(texto, scope), Contiene("demasiado anidada"));
     }
     const int bastante = Expression::maxDepth / 2;
     EXPECT_EQ(evaluar(QString(bastante, '(') + "1" + QString(bastante, ')'), scope), Value(1));
+}
+
+// What the program cannot keep exactly is refused, not rounded; what the user typed is quoted readably.
+TEST_F(Expresiones, LiteralsThatCannotBeKeptAreRefusedAndMessagesShowControlCharacters)
+{
+    EXPECT_THAT(rechazo("1/0.0000000000000000000000000001", scope), Contiene("más de 18 decimales"));
+    EXPECT_EQ(evaluar("1.500000000000000000000", scope), Value(Decimal::parse("1.5").value()));
+    EXPECT_EQ(evaluar("0.000000000000000001 * 2", scope),
+              Value(Decimal::parse("0.000000000000000002").value()));
+    for (const QString& texto :
+         {QString("1 +") + QChar(0) + "2", QString("1 + 2\x07\x1b[2J"), QString("(1\x7f")}) {
+        const QString mensaje = rechazo(texto, scope);
+        EXPECT_TRUE(std::ranges::none_of(mensaje, [](QChar c) { return c.category() == QChar::Other_Control; }))
+            << mensaje.toStdString();
+        EXPECT_THAT(mensaje, Contiene("Expresión incorrecta"));
+    }
+}
+
+// Terms in a row are a chain, however many: only what is inside another thing makes it deeper.
+TEST_F(Expresiones, LongChainsAreNotNesting)
+{
+    const int mucho = 100'000;
+    EXPECT_EQ(evaluar("1" + QString("+1").repeated(mucho), scope), Value(Decimal(mucho + 1)));
+    EXPECT_EQ(evaluar("10" + QString("-1*1").repeated(300), scope), Value(Decimal(-290)));
+    EXPECT_EQ(evaluar("1 < 2 = .T.", scope), Value(true));
+    // AND and OR still stop at the operand that decides them.
+    EXPECT_EQ(evaluar(QString("cierto AND ").repeated(300) + ".F. AND 1 / cero = 1", scope), Value(false));
+    EXPECT_EQ(evaluar(".F. OR cierto OR 1 / cero = 1", scope), Value(true));
+    EXPECT_THAT(rechazo("cierto AND 1", scope), Contiene("incompatibles"));
 }
 
 TEST_F(Expresiones, ParsedOnceEvaluatedWithEachScope)

@@ -2,9 +2,11 @@
 #include "platform/os/paths.h"
 #include "platform/os/settings_store.h"
 #include "platform/os/volumes.h"
+#include "support/limite_archivos.h"
 #include "support/prueba.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace tavorix::os {
@@ -55,6 +57,45 @@ TEST(ReplaceFile, SweepsThePartsAStoppedWriteLeftAndLeavesNoneOfItsOwn)
     dir.mkpath("ocupado/dentro");
     EXPECT_FALSE(replaceFile(dir.filePath("ocupado"), "x"));
     EXPECT_THAT(dir.entryList({"ocupado.*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
+}
+
+// A path given relative to a folder never leads out of it; a name a user gives is checked before it is used.
+TEST(Paths, ResolveStaysUnderItsBaseAndNamesAreChecked)
+{
+    QTemporaryDir carpeta;
+    QDir(carpeta.path()).mkpath("Datos/Sub");
+    const QString base = carpeta.path();
+    for (const auto& [relativa, esperada] : std::initializer_list<std::pair<const char*, QString>>{
+             {"datos/sub/x.txt", base + "/Datos/Sub/x.txt"},
+             {"DATOS\\Sub\\..\\y.txt", base + "/Datos/y.txt"},
+             {"./datos", base + "/Datos"},
+             {"..", QString()},
+             {"../../etc/passwd", QString()},
+             {"datos/../../fuera", QString()},
+             {"\\..\\fuera", QString()}}) {
+        EXPECT_EQ(resolve(base, relativa), esperada) << relativa;
+    }
+
+    for (const QString& malo : {QString(), QString("  "), QString("."), QString(".."), QString("copia\n.zip"),
+                                QString("co") + QChar(0) + "pia.zip", QString("copia\x1b.zip")})
+        EXPECT_TRUE(whyNotAFileName(malo)) << malo.toStdString();
+    EXPECT_FALSE(whyNotAFileName("Copia Marzo ñ.zip"));
+}
+
+// A disk that takes only part of the file leaves the old one whole, nothing beside it, and says why.
+TEST(ReplaceFile, WithoutRoomForAllOfItKeepsTheOldFile)
+{
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("vGlobal.var");
+    ASSERT_TRUE(test::succeeds(replaceFile(archivo, "_iva=21\n")));
+    {
+        const test::LimiteDeArchivos limite(4096);
+        const Status escrito = replaceFile(archivo, QByteArray(10000, 'x'));
+        ASSERT_FALSE(escrito);
+        EXPECT_THAT(escrito.error().message, test::Contiene("no queda espacio en el disco"));
+    }
+    EXPECT_EQ(*readFile(archivo), "_iva=21\n");
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vGlobal.var"});
 }
 
 TEST(SettingsStore, KeepsWritesAcrossInstancesAndRemovesKeys)

@@ -137,6 +137,23 @@ TEST_F(Copias, AFailedBackupLeavesTheOlderArchiveAndNoPartOfTheNewOne)
     EXPECT_FALSE(copias::realizarCopia(app, {app.carpetas.ruta("no/hay/copia.zip"), Tipo::Zip, {"Encargos"}}));
 }
 
+// A name that cannot be a file's is refused in the program's words before anything is written.
+TEST_F(Copias, ABackupNameThatCannotBeAFilesIsRefusedBeforeAnythingIsWritten)
+{
+    QDir().mkpath(app.carpetas.ruta("Backup"));
+    for (const QString& nombre :
+         {QString("Backup/"), QString("Backup/."), QString("Backup/.."), QString("Backup/copia\r\n.zip"),
+          QString("Backup/co") + QChar(0) + "pia.zip"}) {
+        SCOPED_TRACE(nombre.toStdString());
+        guion.espera("El archivo de la copia no es válido");
+        EXPECT_FALSE(
+            copias::realizarCopia(app, {app.carpetas.trabajo + '/' + nombre, Tipo::Zip, {"Encargos"}}));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_THAT(QDir(app.carpetas.ruta("Backup")).entryList(QDir::Files | QDir::Hidden),
+                    testing::IsEmpty());
+    }
+}
+
 TEST_F(Copias, ARestoreNeedsSoleUseAndSaysWhenAnotherWorkstationHasTheDataOpen)
 {
     const QString ruta = copiar(Tipo::Zip);
