@@ -118,7 +118,7 @@ struct Index {
 ///     const Things things{"things"};
 class Table {
 public:
-    /// What happens when two workstations change the same row: the last one wins, or it is asked first.
+    /// One of the practice's own, or one of the loose tables that the data folder held beside them.
     enum class Kind { Contained, Free };
 
     explicit Table(const char* name, Kind kind = Kind::Contained);
