@@ -6,6 +6,8 @@
 
 #include <QProcess>
 
+#include <thread>
+
 namespace tavorix::test {
 namespace {
 
@@ -13,8 +15,8 @@ namespace {
 /// told to press Aceptar, so that every one of them has read the data before any of them stores.
 class VariosPuestos : public ConPantallas {
 protected:
-    // The sample commission lacks the class of its promoter, which its card requires.
-    VariosPuestos() { app.db.execute("UPDATE encargos SET promotor = '1' WHERE codigo = '00001'"); }
+    // The sample commissions lack the class of their promoter, which their card requires.
+    VariosPuestos() { app.db.execute("UPDATE encargos SET promotor = '1'"); }
 
     struct Puesto {
         std::unique_ptr<QProcess> proceso = std::make_unique<QProcess>();
@@ -148,28 +150,40 @@ TEST_F(VariosPuestos, TwoUsersSharingOutTheSameListNeverStoreMoreThanItsWhole)
 
 TEST_F(VariosPuestos, ACommissionRemovedMeanwhileIsNotStoredAgainThroughALineAddedToIt)
 {
-    Puesto puesto = abrir({"autor", "00001"});
+    // A promoter's line changes nothing of the commission's own row, which already holds the logo and the
+    // answers that the card would otherwise fill in.
+    app.db.execute("UPDATE encargos SET logotipo = 'LOGO.BMP', anulado = 'N', lads_media = 0, alquiler = 'N', "
+                   "venta = 'S', autouso = 'N', est_geotec = 'N', cont_calid = 'N', niv_cont_c = 0 "
+                   "WHERE codigo = '00002'");
+    Puesto puesto = abrir({"promotor", "00002"});
     for (const Table* tabla : std::initializer_list<const Table*>{&encargos, &enc_clie, &enc_prom, &enc_apas,
                                                                   &enc_proy, &enc_dire})
-        app.db.execute("DELETE FROM " + tabla->name() + " WHERE codigo = '00001'");
+        app.db.execute("DELETE FROM " + tabla->name() + " WHERE codigo = '00002'");
 
     const QStringList salida = guardar(puesto);
     EXPECT_TRUE(salida.contains(
         "mensaje: Imposible forzar actualizaciones de tablas. Otra persona ha eliminado el registro."))
         << salida.join('\n').toStdString();
     EXPECT_EQ(salida.last(), "no guardado");
-    EXPECT_EQ(contar("SELECT count(*) FROM enc_proy WHERE codigo = '00001'"), 0);
-    EXPECT_EQ(contar("SELECT count(*) FROM encargos WHERE codigo = '00001'"), 0);
+    EXPECT_EQ(contar("SELECT count(*) FROM enc_prom WHERE codigo = '00002'"), 0);
+    EXPECT_EQ(contar("SELECT count(*) FROM encargos WHERE codigo = '00002'"), 0);
 }
 
-TEST_F(VariosPuestos, TwoWorkstationsStoringTheSameContractStoreItOnce)
+TEST_F(VariosPuestos, WorkstationsStoringTheSameContractAtOnceStoreItOnce)
 {
     cargarReferencia(app); // the contract models
     std::vector<Puesto> puestos;
-    for (int cual = 0; cual < 3; ++cual)
+    puestos.reserve(8);
+    for (int cual = 0; cual < 8; ++cual)
         puestos.push_back(abrir({"contrato", "00002", "contrato01"}));
-    for (Puesto& puesto : puestos)
-        aceptar(puesto);
+    // While another workstation is writing, each of them reads what is stored and waits for its turn.
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        for (Puesto& puesto : puestos) {
+            aceptar(puesto);
+            puesto.proceso->waitForBytesWritten();
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    })));
     int guardados = 0;
     for (Puesto& puesto : puestos) {
         const QStringList salida = terminar(puesto);

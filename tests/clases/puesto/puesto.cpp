@@ -4,7 +4,7 @@
 // ("si" or "no"), and ends with "guardado CODE" or "no guardado". The orders:
 //   cliente CODE NAME   the client's name becomes NAME
 //   reparto CODE        the commission's first client gives up 25 % of its share to client 00003
-//   autor CODE          the commission gains technician 00001 as an author, and nothing else changes
+//   promotor CODE       the commission gains client 00001 as its only promoter, and nothing else changes
 //   factura CODE        a new fee-note proposal of the commission, numbered as the new-number dialog proposes
 //   contrato CODE MODEL the commission's contract of the model, dated today, stored as the contract card does
 
@@ -89,7 +89,7 @@ std::unique_ptr<FormPlantilla> abrir(Contexto& app, const QStringList& orden)
         escribirEn(tarjeta->control(clientes.p_nombre)->widget(), orden.at(2));
         return std::unique_ptr<FormPlantilla>(tarjeta);
     }
-    if (que == "reparto" || que == "autor") {
+    if (que == "reparto" || que == "promotor") {
         auto ficha = app.registro.crear(app, pantallas::fichaEncargo, Apertura{Accion::Editar, codigo});
         auto* encargo = dynamic_cast<FichaEncargo*>(ficha.release());
         mostrar(*encargo);
@@ -102,9 +102,10 @@ std::unique_ptr<FormPlantilla> abrir(Contexto& app, const QStringList& orden)
             nueva.set(enc_clie.p_nombre, "Comunidad de Propietarios");
             nueva.set(enc_clie.porc_par, 25);
         } else {
-            Record& autor = encargo->lineas(FichaEncargo::Autores).append();
-            autor.set(enc_proy.tecnico_id, "00001");
-            autor.set(enc_proy.nombre, "Lucía Sáez Montero");
+            Record& promotor = encargo->lineas(FichaEncargo::Promotores).append();
+            promotor.set(enc_prom.cliente_id, "00001");
+            promotor.set(enc_prom.p_nombre, "Promociones Peñalba, S.L.");
+            promotor.set(enc_prom.porc_par, 100);
         }
         return std::unique_ptr<FormPlantilla>(encargo);
     }
