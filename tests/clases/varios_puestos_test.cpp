@@ -156,8 +156,8 @@ TEST_F(VariosPuestos, ACommissionRemovedMeanwhileIsNotStoredAgainThroughALineAdd
                    "venta = 'S', autouso = 'N', est_geotec = 'N', cont_calid = 'N', niv_cont_c = 0 "
                    "WHERE codigo = '00002'");
     Puesto puesto = abrir({"promotor", "00002"});
-    for (const Table* tabla : std::initializer_list<const Table*>{&encargos, &enc_clie, &enc_prom, &enc_apas,
-                                                                  &enc_proy, &enc_dire})
+    for (const Table* tabla :
+         std::initializer_list<const Table*>{&encargos, &enc_clie, &enc_prom, &enc_apas, &enc_proy, &enc_dire})
         app.db.execute("DELETE FROM " + tabla->name() + " WHERE codigo = '00002'");
 
     const QStringList salida = guardar(puesto);

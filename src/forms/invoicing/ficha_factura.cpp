@@ -670,8 +670,8 @@ void FichaFactura::alGuardar()
     const QString orden = fila()[factural.orden];
     if (!ordenPedido_.isEmpty() && ordenPedido_ != orden)
         app.dialogos.mostrar({"Otra persona ha emitido entretanto un documento con el nº de orden " +
-                                  ordenPedido_ + ".\nEste documento se ha guardado con el nº de orden " + orden +
-                                  '.',
+                                  ordenPedido_ + ".\nEste documento se ha guardado con el nº de orden " +
+                                  orden + '.',
                               "Nº de orden", Icono::Informacion});
     ordenPedido_.clear();
 }

@@ -221,13 +221,14 @@ void Database::update(const Table& table, const Record& record, bool everyColumn
             values.push_back(checked(*field, record.value(position)));
         }
     }
-    // With nothing to change the row must still be there: its lines are written beside it.
-    const QString sql = assignments.isEmpty()
-                            ? "SELECT count(*) FROM " + quoted(table.name()) + " WHERE " + rowKey + " = ?"
-                            : "UPDATE " + quoted(table.name()) + " SET " + assignments.join(", ") + " WHERE " +
-                                  rowKey + " = ?";
+    const Filter itself(QString(rowKey) + " = ?", {record.key()});
     values.emplace_back(record.key());
-    if (assignments.isEmpty() ? scalar(sql, values).toNumber().isZero() : execute(sql, values) == 0)
+    // With nothing to change the row must still be there all the same: its lines are written beside it.
+    const bool stored = assignments.isEmpty() ? count(table, itself) > 0
+                                              : execute("UPDATE " + quoted(table.name()) + " SET " +
+                                                            assignments.join(", ") + itself.whereClause(),
+                                                        values) > 0;
+    if (!stored)
         throw DbRemoved();
 }
 

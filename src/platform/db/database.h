@@ -44,8 +44,7 @@ inline Filter where(const FieldBase& field, Value equals)
 /// A row that another workstation removed after it was read: it is not written back, whatever changed.
 class DbRemoved : public DbError {
 public:
-    DbRemoved()
-        : DbError("Imposible forzar actualizaciones de tablas.\nOtra persona ha eliminado el registro.")
+    DbRemoved() : DbError("Imposible forzar actualizaciones de tablas.\nOtra persona ha eliminado el registro.")
     {}
 };
 

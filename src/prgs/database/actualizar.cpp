@@ -1,6 +1,5 @@
 #include "prgs/database/actualizar.h"
 
-
 namespace tavorix::actualizar {
 
 Guardado guardar(Entorno& app, const std::function<void()>& trabajo)

@@ -91,10 +91,9 @@ void indexarUnicos(Database& db, const Table& tabla)
         QStringList columnas;
         for (const FieldBase* campo : indice->fields)
             columnas << quoted(campo->name());
-        const bool repetidas =
-            !db.scalar(QString("SELECT 1 FROM %1 GROUP BY %2 HAVING count(*) > 1 LIMIT 1")
-                           .arg(quoted(tabla.name()), columnas.join(", ")))
-                 .isBlank();
+        const bool repetidas = !db.scalar(QString("SELECT 1 FROM %1 GROUP BY %2 HAVING count(*) > 1 LIMIT 1")
+                                              .arg(quoted(tabla.name()), columnas.join(", ")))
+                                    .isBlank();
         db.executeScript(tabla.definition(*indice, !repetidas));
     }
 }

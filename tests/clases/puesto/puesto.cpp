@@ -44,8 +44,9 @@ public:
     Respuesta mostrar(const Mensaje& mensaje) override
     {
         decir("mensaje: " + QString(mensaje.texto).replace('\n', ' '));
-        return mensaje.botones == Botones::SiNo || mensaje.botones == Botones::SiNoCancelar ? respuesta_
-                                                                                          : Respuesta::Aceptar;
+        return mensaje.botones == Botones::SiNo || mensaje.botones == Botones::SiNoCancelar
+                   ? respuesta_
+                   : Respuesta::Aceptar;
     }
     QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
     std::optional<int> elegirColor(int) override { return {}; }

@@ -106,7 +106,8 @@ TEST_F(Factura, ANumberTakenMeanwhileGivesANewDocumentTheNextAndTheFiscalNumberI
     cabecera.set(factural.notas, "Revisada");
     const Status repetido = guardarFactura(cabecera, lineas);
     ASSERT_FALSE(repetido);
-    EXPECT_THAT(repetido.error().message, Contiene("Ya existe otra factura o minuta con el nº de orden 2024/00002"));
+    EXPECT_THAT(repetido.error().message,
+                Contiene("Ya existe otra factura o minuta con el nº de orden 2024/00002"));
 }
 
 TEST_F(Factura, TotalsAndCurrencyOfTheCardsRows)
