@@ -68,7 +68,8 @@ protected:
 TEST_F(VariosPuestos, WorkstationsEnteringInvoicesAtOnceEachStoreTheirsAndAreToldTheNumberTheyGot)
 {
     std::vector<Puesto> puestos;
-    for (int cual = 0; cual < 4; ++cual)
+    puestos.reserve(8);
+    for (int cual = 0; cual < 8; ++cual)
         puestos.push_back(abrir({"factura", "00002"}));
     for (Puesto& puesto : puestos)
         aceptar(puesto);
@@ -89,8 +90,9 @@ TEST_F(VariosPuestos, WorkstationsEnteringInvoicesAtOnceEachStoreTheirsAndAreTol
         }
     }
     numeros.sort();
-    EXPECT_EQ(numeros, QStringList({"2024/00002", "2024/00003", "2024/00004", "2024/00005"}));
-    EXPECT_EQ(avisados, 3);
+    EXPECT_EQ(numeros, QStringList({"2024/00002", "2024/00003", "2024/00004", "2024/00005", "2024/00006",
+                                    "2024/00007", "2024/00008", "2024/00009"}));
+    EXPECT_EQ(avisados, 7);
     EXPECT_EQ(contar("SELECT count(*) FROM factural WHERE n_factura <> substr(orden, 6)"), 0);
     EXPECT_EQ(contar("SELECT count(*) FROM factural f WHERE orden > '2024/00001' AND "
                      "(SELECT count(*) FROM facturad d WHERE d.orden = f.orden) <> 1"),
