@@ -249,7 +249,10 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
 
     const FieldBase& clave = *clave_.campo;
     const bool automatico = !app.ajustes._contador || app.ajustes.numeracionAutomatica(clave_.lista);
-    const bool guardado = actualizar::transaccion(app, [&] {
+    const actualizar::Guardado guardado = actualizar::guardar(app, [&] {
+        // A record removed at another workstation is not stored again through its lines.
+        if (!fila().isNew() && !fila().isChanged())
+            app.db.update(tabla_, fila());
         // Another workstation may have taken the code since it was proposed.
         if (clave_.numerar && fila().isNew()) {
             QString codigo = claveActual();
@@ -262,7 +265,9 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         }
         escribir();
     });
-    if (!guardado) {
+    if (guardado == actualizar::Guardado::Desistido)
+        return false;
+    if (guardado == actualizar::Guardado::Fallido) {
         alFallar();
         return false;
     }

@@ -156,6 +156,8 @@ FichaFactura::FichaFactura(Contexto& app, Preparada p)
 {
     setObjectName("FormFacturas");
     setAyuda("Facturas");
+    // The totals are those of the whole list of lines.
+    lineas_.keepWhole();
     setResultado(QString());
     if (p.cerrar || cerradoAlAbrir()) {
         cerrarAlAbrir();
@@ -187,6 +189,7 @@ void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
     rellenarCabecera(fila(), {nueva, encargo_, clientes_, colegiados_, primerCliente, app.ajustes._monedatxt,
                               razonCambio(tasaEncargo, tasaDe(monedas, app.ajustes._monedatxt)), app.hoy()});
     lineas_.requery({nueva.orden});
+    ordenPedido_ = nueva.orden;
     const Facturado hecho = facturadoDelEncargo(app.db, encargo_, encargo_fila_[encargos.honorarios]);
     const auto automatica = lineaAutomatica(
         nueva.clase, {encargo_fila_[encargos.honorarios], encargo_fila_[encargos.primer_pag], tasaEncargo},
@@ -673,6 +676,17 @@ void FichaFactura::escribir()
     if (motivo.startsWith("Ya existe otra factura") || motivo.startsWith("Existe otra factura"))
         throw actualizar::Rechazo({motivo, "Número de orden duplicado", Icono::Aviso});
     throw Failure(motivo);
+}
+
+void FichaFactura::alGuardar()
+{
+    const QString orden = fila()[factural.orden];
+    if (!ordenPedido_.isEmpty() && ordenPedido_ != orden)
+        app.dialogos.mostrar({"Otra persona ha emitido entretanto un documento con el nº de orden " +
+                                  ordenPedido_ + ".\nEste documento se ha guardado con el nº de orden " +
+                                  orden + '.',
+                              "Nº de orden", Icono::Informacion});
+    ordenPedido_.clear();
 }
 
 bool FichaFactura::modificado()

@@ -34,6 +34,7 @@ public:
 protected:
     bool reglas() override;
     void escribir() override;
+    void alGuardar() override;
     bool modificado() override;
     void descartar() override;
     bool campoEditable(const FieldBase& campo) const override;
@@ -79,6 +80,7 @@ private:
     QLabel* pendiente_ = nullptr;
     QLabel* etiquetaFiscal_ = nullptr;
     bool cambiando_ = false;
+    QString ordenPedido_; ///< the order number a new document was given, until it is stored
 };
 
 } // namespace tavorix

@@ -18,6 +18,7 @@ void Cursor::load(const Filter& filter)
     if (view_)
         throw std::logic_error("a view's rows are read with requery()");
     assign(db_.select(*table_, filter));
+    reread_ = [this, filter] { return db_.select(*table_, filter); };
 }
 
 void Cursor::requery(const Values& parameters)
@@ -25,12 +26,20 @@ void Cursor::requery(const Values& parameters)
     if (!view_)
         throw std::logic_error("a table's rows are read with load()");
     assign(db_.select(*view_, parameters));
+    rebind(parameters);
+}
+
+void Cursor::rebind(const Values& parameters)
+{
+    if (view_)
+        reread_ = [this, parameters] { return db_.select(*view_, parameters); };
 }
 
 void Cursor::assign(Records records)
 {
     rows_.assign(std::move_iterator(records.begin()), std::move_iterator(records.end()));
     removed_.clear();
+    reread_ = {};
     moveTo(0);
 }
 
@@ -100,17 +109,42 @@ void Cursor::revert()
     moveTo(position_);
 }
 
-bool Cursor::hasConflicts() const
+std::vector<qint64> Cursor::keysRead() const
 {
-    return std::ranges::any_of(rows_, [this](const Record& row) {
+    std::vector<qint64> keys;
+    for (const Record& row : rows_)
+        if (!row.isNew())
+            keys.push_back(row.key());
+    for (const auto& [place, row] : removed_)
+        keys.push_back(row.key());
+    std::ranges::sort(keys);
+    return keys;
+}
+
+void Cursor::refuseConflicts() const
+{
+    for (const Record& row : rows_) {
         if (row.isNew() || !row.isChanged())
-            return false;
+            continue;
         const auto stored = db_.first(*table_, Filter(QString(rowKey) + " = ?", {row.key()}));
-        return !stored || std::ranges::any_of(table_->fields(), [&](const FieldBase* field) {
-            const int position = row.columns().find(*field);
-            return position >= 0 && row.original(position) != stored->value(*field);
-        });
-    });
+        if (!stored && whole_)
+            throw DbConflict();
+        if (!stored)
+            throw DbRemoved();
+        for (int position = 0; position < row.columns().size(); ++position) {
+            const FieldBase* field = row.columns()[position].field;
+            if (field && field->table() == table_ && row.original(position) != stored->value(*field))
+                throw DbConflict();
+        }
+    }
+    if (whole_ && reread_) {
+        std::vector<qint64> stored;
+        for (const Record& row : reread_())
+            stored.push_back(row.key());
+        std::ranges::sort(stored);
+        if (stored != keysRead())
+            throw DbConflict();
+    }
 }
 
 void Cursor::write()
@@ -118,15 +152,35 @@ void Cursor::write()
     if (!table_)
         throw DbError(QString("La vista %1 no admite cambios").arg(QString(view_->name).toUpper()));
 
+    const bool overwrite = db_.overwrites();
+    if (!overwrite)
+        refuseConflicts();
+
     for (const auto& [place, row] : removed_)
         db_.remove(*table_, row);
+
+    // Overwriting what is kept whole leaves stored these rows and no others: those that another
+    // workstation added go, and those it removed come back.
+    std::vector<qint64> gone;
+    if (overwrite && whole_ && reread_) {
+        const std::vector<qint64> read = keysRead();
+        std::vector<qint64> stored;
+        for (const Record& row : reread_()) {
+            if (!std::ranges::binary_search(read, row.key()))
+                db_.remove(*table_, row);
+            stored.push_back(row.key());
+        }
+        std::ranges::sort(stored);
+        std::ranges::set_difference(read, stored, std::back_inserter(gone));
+    }
 
     std::vector<qint64> keys;
     keys.reserve(rows_.size());
     for (const Record& row : rows_) {
-        if (!row.isNew() && row.isChanged())
-            db_.update(*table_, row);
-        keys.push_back(row.isNew() ? db_.insert(*table_, row) : row.key());
+        const bool back = !row.isNew() && std::ranges::binary_search(gone, row.key());
+        if (!row.isNew() && !back && (row.isChanged() || (overwrite && whole_)))
+            db_.update(*table_, row, overwrite);
+        keys.push_back(row.isNew() || back ? db_.insert(*table_, row) : row.key());
     }
 
     db_.onCommit([this, alive = std::weak_ptr(alive_), keys = std::move(keys)] {

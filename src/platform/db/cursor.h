@@ -66,16 +66,27 @@ public:
     bool isModified() const; ///< whether write() has anything to do
     void revert();
 
-    /// Whether someone else changed or removed a row that this cursor is about to update.
-    bool hasConflicts() const;
+    /// The rows are the whole of something, as the lines of one header: from here on, a row that another
+    /// workstation added to its reading or removed from it is a conflict too, and overwriting leaves stored
+    /// exactly the rows of this cursor.
+    void keepWhole() { whole_ = true; }
 
-    /// Sends removals, changes and new rows, once, inside the caller's transaction.
+    /// From here on its rows are those that the view gives with these parameters: lines whose header was
+    /// given its code as it was stored.
+    void rebind(const Values& parameters);
+
+    /// Sends removals, changes and new rows, once, inside the caller's transaction. A changed row that
+    /// another workstation changed meanwhile throws DbConflict, unless the transaction overwrites, and one
+    /// that it removed throws DbRemoved.
     void write();
 
     /// write() in a transaction of its own.
     Status commit();
 
 private:
+    void refuseConflicts() const;
+    std::vector<qint64> keysRead() const;
+
     Database& db_;
     const Table* table_;
     const View* view_ = nullptr;
@@ -84,6 +95,8 @@ private:
     std::vector<std::pair<int, Record>> removed_; ///< stored rows, with where they were
     int position_ = -1;
     Record blank_;
+    bool whole_ = false;
+    std::function<Records()> reread_; ///< the reading that gave the rows, when it is known
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(); ///< a cursor may end before its transaction does
 };
 

@@ -210,24 +210,26 @@ qint64 Database::insert(const Table& table, const Record& record)
     return sqlite3_last_insert_rowid(connection_);
 }
 
-void Database::update(const Table& table, const Record& record)
+void Database::update(const Table& table, const Record& record, bool everyColumn)
 {
     QStringList assignments;
     Values values;
     for (int position = 0; position < record.columns().size(); ++position) {
         const FieldBase* field = record.columns()[position].field;
-        if (field && field->table() == &table && record.isChanged(position)) {
+        if (field && field->table() == &table && (everyColumn || record.isChanged(position))) {
             assignments << quoted(field->name()) + " = ?";
             values.push_back(checked(*field, record.value(position)));
         }
     }
-    if (assignments.isEmpty())
-        return;
+    const Filter itself(QString(rowKey) + " = ?", {record.key()});
     values.emplace_back(record.key());
-    const QString sql =
-        "UPDATE " + quoted(table.name()) + " SET " + assignments.join(", ") + " WHERE " + rowKey + " = ?";
-    if (execute(sql, values) == 0)
-        throw DbError("Imposible forzar actualizaciones de tablas.\nOtra persona ha eliminado el registro.");
+    // With nothing to change the row must still be there all the same: its lines are written beside it.
+    const bool stored = assignments.isEmpty() ? count(table, itself) > 0
+                                              : execute("UPDATE " + quoted(table.name()) + " SET " +
+                                                            assignments.join(", ") + itself.whereClause(),
+                                                        values) > 0;
+    if (!stored)
+        throw DbRemoved();
 }
 
 void Database::remove(const Table& table, const Record& record)
@@ -262,13 +264,17 @@ void Database::executeScript(const QString& sql)
         throw DbError::last(connection_);
 }
 
-Status Database::transaction(const std::function<void()>& work)
+Status Database::transaction(const std::function<void()>& work, Conflicts conflicts)
 {
     const bool outermost = depth_ == 0;
     try {
         execute(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
         ++depth_;
-        const auto leave = qScopeGuard([this] { --depth_; });
+        const auto leave = qScopeGuard([this, overwrote = overwrites_] {
+            --depth_;
+            overwrites_ = overwrote;
+        });
+        overwrites_ = overwrites_ || conflicts == Conflicts::Overwritten;
         auto rollback = qScopeGuard([this, pending = onCommit_.size()] { undo(pending); });
         work();
         // Some errors make the engine roll back by itself; work that went on after one is not a success.
@@ -276,6 +282,10 @@ Status Database::transaction(const std::function<void()>& work)
             throw DbError("La operación se ha interrumpido y no se ha guardado");
         execute(outermost ? "COMMIT" : "RELEASE nested");
         rollback.dismiss();
+    } catch (const DbConflict&) {
+        if (!outermost)
+            throw;
+        return Error{DbConflict().message()};
     } catch (const Failure& failure) {
         return Error{failure.message()};
     }

@@ -41,6 +41,20 @@ inline Filter where(const FieldBase& field, Value equals)
     return Filter().also(field, std::move(equals));
 }
 
+/// A row that another workstation removed after it was read: it is not written back, whatever changed.
+class DbRemoved : public DbError {
+public:
+    DbRemoved() : DbError("Imposible forzar actualizaciones de tablas.\nOtra persona ha eliminado el registro.")
+    {}
+};
+
+/// Rows that another workstation changed, added or removed after they were read. Whoever began the
+/// transaction decides, with the user, whether to write again overwriting them.
+class DbConflict : public DbError {
+public:
+    DbConflict() : DbError("Otra persona ha cambiado los datos.") {}
+};
+
 /// One connection to an SQLite file that other workstations may have open too.
 ///
 /// Failures are thrown as DbError, and transaction() turns them into its result. Besides SQLite's own, queries
@@ -84,7 +98,9 @@ public:
     // Writing. Inside transaction(), so that one user action is stored whole or not at all.
     Record newRecord(const Table& table) const;              ///< with the table's defaults; not stored
     qint64 insert(const Table& table, const Record& record); ///< gives the new row's key
-    void update(const Table& table, const Record& record);   ///< only the columns that changed
+    /// Only the columns that changed, or with `everyColumn` all it holds. Refuses a removed row with
+    /// DbRemoved, also when nothing changed.
+    void update(const Table& table, const Record& record, bool everyColumn = false);
     void remove(const Table& table, const Record& record);
     int remove(const Table& table, const Filter& filter); ///< these three give the number of rows touched
     int set(const FieldBase& field, const Value& value, const Filter& filter);
@@ -93,10 +109,15 @@ public:
     /// Several statements without parameters, which may change the schema.
     void executeScript(const QString& sql);
 
+    /// What a write does with rows that another workstation changed after they were read.
+    enum class Conflicts { Refused, Overwritten };
+
     /// Runs `work` holding the write lock; a Failure thrown by it undoes everything and becomes the result.
-    /// Inside another transaction it undoes only its own work. Nothing in `work` may wait for the user.
-    Status transaction(const std::function<void()>& work);
+    /// Inside another transaction it undoes only its own work, and a DbConflict goes on to the outermost one,
+    /// which alone may ask the user. Nothing in `work` may wait for the user.
+    Status transaction(const std::function<void()>& work, Conflicts conflicts = Conflicts::Refused);
     bool inTransaction() const { return depth_ > 0; }
+    bool overwrites() const { return overwrites_; } ///< inside a transaction that overwrites conflicts
 
     /// Runs `action` once the outermost transaction is committed, and never if this work is undone.
     void onCommit(std::function<void()> action);
@@ -115,6 +136,7 @@ private:
     std::function<Value(QStringView)> variables_;
     QHash<QString, std::shared_ptr<Statement>> statements_;
     int depth_ = 0;
+    bool overwrites_ = false;
     std::vector<std::function<void()>> onCommit_;
 };
 

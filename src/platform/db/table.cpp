@@ -107,6 +107,12 @@ Index::Index(Table* table, const char* name, std::initializer_list<const FieldBa
     table->indexes_.push_back(this);
 }
 
+Index::Index(Table* table, const char* name, std::initializer_list<const FieldBase*> fields, Unique)
+    : Index(table, name, fields)
+{
+    unique = true;
+}
+
 Table::Table(const char* name, Kind kind) : name_(name), kind_(kind) {}
 
 Table::~Table() = default;
@@ -123,14 +129,18 @@ QString Table::definition() const
         columns << columnDefinition(*field);
     QString sql = "CREATE TABLE " + quoted(name_) + " (\n    " + columns.join(",\n    ") + "\n);\n";
 
-    for (const Index* index : indexes_) {
-        QStringList names;
-        for (const FieldBase* field : index->fields)
-            names << quoted(field->name());
-        sql += QString("CREATE INDEX %1 ON %2 (%3);\n")
-                   .arg(quoted(name_ + "__" + index->name), quoted(name_), names.join(", "));
-    }
+    for (const Index* index : indexes_)
+        sql += definition(*index, index->unique) + ";\n";
     return sql;
+}
+
+QString Table::definition(const Index& index, bool unique) const
+{
+    QStringList names;
+    for (const FieldBase* field : index.fields)
+        names << quoted(field->name());
+    return QString("CREATE %1INDEX %2 ON %3 (%4)")
+        .arg(unique ? "UNIQUE " : "", quoted(name_ + "__" + index.name), quoted(name_), names.join(", "));
 }
 
 const Table* Schema::table(QStringView name) const

@@ -100,12 +100,16 @@ struct Logical : Field<bool> {
     Logical(Table* table, const char* name, bool initial = false);
 };
 
-/// An index that speeds up searches. It enforces nothing and names no collation.
+/// An index that speeds up searches; a unique one also refuses a second row with the same values. It names
+/// no collation.
 struct Index {
+    struct Unique {};
     Index(Table* table, const char* name, std::initializer_list<const FieldBase*> fields);
+    Index(Table* table, const char* name, std::initializer_list<const FieldBase*> fields, Unique);
 
     QString name;
     std::vector<const FieldBase*> fields;
+    bool unique = false;
 };
 
 /// Declared once, a line a field, a table gives its DDL, its migration and typed access to its rows:
@@ -118,7 +122,7 @@ struct Index {
 ///     const Things things{"things"};
 class Table {
 public:
-    /// What happens when two workstations change the same row: the last one wins, or it is asked first.
+    /// One of the practice's own, or one of the loose tables that the data folder held beside them.
     enum class Kind { Contained, Free };
 
     explicit Table(const char* name, Kind kind = Kind::Contained);
@@ -136,6 +140,8 @@ public:
 
     /// The statements that create the table and its indexes.
     QString definition() const;
+    /// The statement that creates one of its indexes; with `unique` false, without uniqueness.
+    QString definition(const Index& index, bool unique) const;
 
 private:
     friend FieldBase;

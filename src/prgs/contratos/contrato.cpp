@@ -72,9 +72,6 @@ Status guardarContrato(Entorno& app, Record& fila, const std::optional<QString>&
     const std::optional<Record> expediente = db.find(encargos.codigo, encargo);
     if (!expediente)
         return Error{"No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada."};
-    if (const auto otro = contratoDe(db, encargo, modelo); otro && otro->key() != fila.key())
-        return Error{"Ya existe contrato para el encargo actual elaborado con el modelo seleccionado de " +
-                     (*otro)[contrato.tipo_contr].trimmed().toUpper()};
     std::optional<Record> delModelo;
     for (const Record& nodo : db.select(arbol, where(arbol.file, modelo)))
         if (nodo[arbol.parent].trimmed() == claveCarpeta)
@@ -95,14 +92,18 @@ Status guardarContrato(Entorno& app, Record& fila, const std::optional<QString>&
                 return nodo;
         return std::nullopt;
     };
-    if (fila.isNew())
-        if (const auto existente = nodoDe(modelo))
-            return Error{"ADVERTENCIA.\nYa existe Contrato para el encargo seleccionado: " + encargo +
-                         "\nModelo: " + (*existente)[arbol.text].trimmed()};
-
     const QString nuevoTitulo = titulo ? titulo->trimmed().left(125) : (*expediente)[encargos.titulo].trimmed();
     Record copia = fila;
     Status hecho = db.transaction([&] {
+        // Inside the transaction, so that two workstations never both store the commission's contract of a
+        // model; the table's unique index stands behind it.
+        if (const auto otro = contratoDe(db, encargo, modelo); otro && otro->key() != fila.key())
+            throw Failure("Ya existe contrato para el encargo actual elaborado con el modelo seleccionado de " +
+                          (*otro)[contrato.tipo_contr].trimmed().toUpper());
+        if (fila.isNew())
+            if (const auto existente = nodoDe(modelo))
+                throw Failure("ADVERTENCIA.\nYa existe Contrato para el encargo seleccionado: " + encargo +
+                              "\nModelo: " + (*existente)[arbol.text].trimmed());
         copia.set(contrato.cod_orden, codigoDeOrden(encargo, modelo));
         if (copia.isNew()) {
             const qint64 clave = db.insert(contrato, copia);

@@ -6,6 +6,7 @@
 #include "prgs/copias/archivos.h"
 #include "prgs/copias/condicion.h"
 #include "prgs/copias/reconstruir.h"
+#include "prgs/database/reconstruir.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -97,6 +98,9 @@ Result<Traslado> leer(const Table& destino, const QString& ruta, const QString& 
 void guardar(Database& db, const Traslado& traslado)
 {
     const Table& tabla = *traslado.tabla;
+    // The old program's files may hold what a unique index refuses; the rebuild after the import makes the
+    // index again as the rows allow.
+    quitarUnicos(db, tabla);
     if (!traslado.condicion) {
         db.execute("DELETE FROM " + quoted(tabla.name()));
     } else {

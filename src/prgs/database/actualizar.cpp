@@ -1,43 +1,57 @@
 #include "prgs/database/actualizar.h"
 
-#include <algorithm>
-
 namespace tavorix::actualizar {
 
-bool transaccion(Entorno& app, const std::function<void()>& trabajo)
+Guardado guardar(Entorno& app, const std::function<void()>& trabajo)
 {
     std::optional<Mensaje> rechazo;
-    const Status resultado = app.db.transaction([&] {
-        try {
-            trabajo();
-        } catch (const Rechazo& motivo) {
-            rechazo = motivo.mensaje;
-            throw;
-        }
-    });
+    bool conflicto = false;
+    const auto intentar = [&](Database::Conflicts conflictos) {
+        rechazo.reset();
+        conflicto = false;
+        return app.db.transaction(
+            [&] {
+                try {
+                    trabajo();
+                } catch (const Rechazo& motivo) {
+                    rechazo = motivo.mensaje;
+                    throw;
+                } catch (const DbConflict&) {
+                    conflicto = true;
+                    throw;
+                }
+            },
+            conflictos);
+    };
+    Status resultado = intentar(Database::Conflicts::Refused);
+    // The question waits until the transaction is undone: nobody else is kept waiting for the answer.
+    if (!resultado && conflicto) {
+        if (!app.dialogos.preguntar(
+                "Otra persona ha cambiado los datos. ¿Desea sobrescribir los cambios con sus correcciones?",
+                "TAVORIX", Icono::Aviso))
+            return Guardado::Desistido;
+        resultado = intentar(Database::Conflicts::Overwritten);
+    }
     if (!resultado) {
         // A row that another workstation removed cannot be overwritten: that is said as it stands.
         const QString& motivo = resultado.error().message;
         app.dialogos.mostrar(rechazo.value_or(motivo.startsWith("Imposible forzar")
                                                   ? Mensaje{motivo}
                                                   : Mensaje{"Fallo al actualizar la tabla:" + motivo}));
+        return Guardado::Fallido;
     }
-    return static_cast<bool>(resultado);
+    return Guardado::Hecho;
+}
+
+bool transaccion(Entorno& app, const std::function<void()>& trabajo)
+{
+    return guardar(app, trabajo) == Guardado::Hecho;
 }
 
 bool tablas(Entorno& app, std::vector<Cursor*> cursores)
 {
     // A view that sends no updates has nothing to write, as the original tables of a read-only list.
     std::erase_if(cursores, [](const Cursor* cursor) { return !cursor->table(); });
-    const bool conflicto = std::ranges::any_of(cursores, [](const Cursor* cursor) {
-        return cursor->table() && cursor->table()->kind() == Table::Kind::Free && cursor->hasConflicts();
-    });
-    if (conflicto &&
-        !app.dialogos.preguntar(
-            "Otra persona ha cambiado los datos. ¿Desea sobrescribir los cambios con sus correcciones?",
-            "TAVORIX", Icono::Aviso))
-        return false;
-
     return transaccion(app, [&] {
         for (Cursor* cursor : cursores)
             cursor->write();

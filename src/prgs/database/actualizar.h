@@ -7,11 +7,20 @@
 /// nothing is stored and every cursor keeps its edits.
 namespace tavorix::actualizar {
 
-/// Any work: cursors' write() and direct statements. It refuses by throwing Failure, or Rechazo.
+/// How a save ended: stored, refused (and the user told why), or given up by the user, who would not
+/// overwrite what another workstation had stored meanwhile.
+enum class Guardado { Hecho, Fallido, Desistido };
+
+/// Any work: cursors' write() and direct statements. It refuses by throwing Failure, or Rechazo. When the
+/// rows to be written were changed at another workstation after they were read, nothing is stored and the
+/// user is asked whether to overwrite; Yes runs the work again, overwriting.
+[[nodiscard]] Guardado guardar(Entorno& app, const std::function<void()>& trabajo);
+
+/// guardar(), stored or not.
 [[nodiscard]] bool transaccion(Entorno& app, const std::function<void()>& trabajo);
 
-/// Several cursors, a parent before its children. In a free table it asks before overwriting what another
-/// workstation changed; elsewhere the last writer wins.
+/// Several cursors, a parent before its children, asking before overwriting what another workstation
+/// changed.
 /// Every changed, added and removed row of each cursor is written, whichever row is current; cursors that
 /// send no updates are passed over.
 [[nodiscard]] bool tablas(Entorno& app, std::vector<Cursor*> cursores);

@@ -76,6 +76,28 @@ QString valorInicial(const FieldBase& campo)
 
 } // namespace
 
+void quitarUnicos(Database& db, const Table& tabla)
+{
+    for (const Index* indice : tabla.indexes())
+        if (indice->unique)
+            db.executeScript("DROP INDEX IF EXISTS " + quoted(tabla.name() + "__" + indice->name));
+}
+
+void indexarUnicos(Database& db, const Table& tabla)
+{
+    for (const Index* indice : tabla.indexes()) {
+        if (!indice->unique)
+            continue;
+        QStringList columnas;
+        for (const FieldBase* campo : indice->fields)
+            columnas << quoted(campo->name());
+        const bool repetidas = !db.scalar(QString("SELECT 1 FROM %1 GROUP BY %2 HAVING count(*) > 1 LIMIT 1")
+                                              .arg(quoted(tabla.name()), columnas.join(", ")))
+                                    .isBlank();
+        db.executeScript(tabla.definition(*indice, !repetidas));
+    }
+}
+
 bool alDia(Database& db, const Table& tabla)
 {
     return sentenciasGuardadas(db, tabla.name()) == sentenciasDeclaradas(tabla);
@@ -146,6 +168,7 @@ void reconstruir(Database& db, const Table& tabla)
             comprobarValores(db, viejo, *campo);
 
     db.executeScript(tabla.definition());
+    quitarUnicos(db, tabla);
     // The type comes from the file as it was found, so only a plain type name goes into the statement.
     static const QRegularExpression tipoSencillo("^[A-Za-z_ ]*(\\([0-9, ]*\\))?$");
     for (const ColumnaGuardada& sobrante : sobrantes)
@@ -156,6 +179,7 @@ void reconstruir(Database& db, const Table& tabla)
                    .arg(quoted(tabla.name()), destino.join(", "), origen.join(", "), quoted(viejo)));
     if (db.count(tabla) != filas)
         throw Failure(QString("No se han podido copiar las filas de la tabla %1").arg(tabla.name().toUpper()));
+    indexarUnicos(db, tabla);
     db.executeScript("DROP TABLE " + quoted(viejo));
     // A key is never used twice, even that of a row deleted before the rebuild.
     if (!secuencia.isBlank())

@@ -138,18 +138,25 @@ std::optional<RechazoFactura> comprobarFactura(const Record& cabecera, int linea
 Status guardarFactura(Cursor& cabecera, Cursor& lineas)
 {
     Database& db = cabecera.database();
-    const Record& c = cabecera.current();
-    const QString orden = c[factural.orden];
+    Record& c = cabecera.current();
     const QString ordfiscal = c[factural.ordfiscal].trimmed();
     const QString encargo = c[factural.cod_expte];
     return db.transaction([&] {
+        QString orden = c[factural.orden];
         if (isBlank(orden))
             throw Failure("No se ha emitido la minuta/factura correspondiente");
-        const qint64 propio = c.key();
-        const Filter mismoOrden("orden = ? AND _id <> ?", {orden, propio});
-        if (db.count(factural, mismoOrden) > 0)
-            throw Failure("Ya existe otra factura o minuta con el nº de orden " + orden +
-                          ".\nSolicite un nuevo número para el documento.");
+        const Filter mismoOrden("orden = ? AND _id <> ?", {orden, c.key()});
+        if (db.count(factural, mismoOrden) > 0) {
+            // A new document whose number another workstation took meanwhile takes the year's next one.
+            const int anio = anioDeOrden(orden);
+            const QString siguiente = c.isNew() ? numeroPropuesto(documentosDelAnio(db, anio)) : QString();
+            if (siguiente.isEmpty())
+                throw Failure("Ya existe otra factura o minuta con el nº de orden " + orden +
+                              ".\nSolicite un nuevo número para el documento.");
+            orden = ordenFactura(anio, siguiente);
+            c.set(factural.orden, orden);
+            c.set(factural.n_factura, siguiente);
+        }
         if (c[factural.tipo] == "2")
             if (const auto otro = fiscalRepetido(db, ordfiscal, orden))
                 throw Failure(mensajeFiscalRepetido(*otro));
@@ -159,6 +166,7 @@ Status guardarFactura(Cursor& cabecera, Cursor& lineas)
             if (linea[facturad.cod_expte] != encargo)
                 linea.set(facturad.cod_expte, encargo);
         }
+        lineas.rebind({orden});
         cabecera.write();
         lineas.write();
         db.set(encargos.facturado, true, where(encargos.codigo, encargo));

@@ -72,7 +72,8 @@ std::optional<RechazoFactura> comprobarFactura(const Record& cabecera, int linea
 
 /// Stores the header, its lines and the commission's invoiced flag in one transaction, and answers with its
 /// outcome. Inside it the order number is checked again, and an invoice's fiscal number, so that two
-/// workstations never store the same one. Lines are kept by their own row, so equal texts stay apart.
+/// workstations never store the same one: a new document whose order number was taken meanwhile gets the
+/// year's next free one in its header. Lines are kept by their own row, so equal texts stay apart.
 Status guardarFactura(Cursor& cabecera, Cursor& lineas);
 
 /// What the commission's saved documents have invoiced of its fees, and what is pending.

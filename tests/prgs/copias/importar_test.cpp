@@ -1,6 +1,7 @@
 #include "prgs/copias/importar.h"
 
 #include "datos_prueba.h"
+#include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/practica/practica.h"
@@ -87,6 +88,18 @@ TEST_F(Importar, MovesTheEarlierTablesExactlyAndLeavesTheOthersAlone)
     EXPECT_EQ(cliente[0][clientes.p_nombre], "Íñigo Martínez Peña");
     EXPECT_EQ(cliente[0][clientes.notas], "Ático 3º");
     EXPECT_EQ(volcado(app.db).filter(QRegularExpression("^(users|personal|contrata)\\|")), usuarios);
+}
+
+TEST_F(Importar, ContractsTheOldProgramStoredTwiceAreBothBroughtOver)
+{
+    prepararArchivos(app, {{"contrato", "Contratos"}});
+    escribirDbf({QJsonObject{{"ruta", origen + "/contrato"},
+                             {"campos", "contrato C(10); cod_expte C(5); tipo_contr C(120)"},
+                             {"filas", QJsonArray{QJsonArray{"contrato01", "00007", "Primero"},
+                                                  QJsonArray{"contrato01", "00007", "Segundo"}}}}});
+    guion.espera("ESTA OPERACIÓN SUPONE LA ELIMINACIÓN DE LOS DATOS", Respuesta::Si);
+    importar(true);
+    EXPECT_EQ(app.db.count(contrato, where(contrato.cod_expte, "00007")), 2);
 }
 
 TEST_F(Importar, AnUnreadableTableLeavesEveryTableAsItWas)

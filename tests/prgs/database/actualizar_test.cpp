@@ -76,6 +76,49 @@ TEST_F(Actualizar, SaysSoWhenTheRowWasRemovedMeanwhileAndPassesOverReadOnlyViews
     EXPECT_TRUE(actualizar::tablas(app, {&lista}));
 }
 
+TEST_F(Actualizar, AListKeptWholeIsStoredAsTheUserLeftItOnlyWhenHeSaysSo)
+{
+    cargarMuestra(app);
+    Cursor clientes(app.db, vrencargo_clie);
+    clientes.keepWhole();
+    clientes.requery({"00001"}); // 00001 with 75 %, 00002 with 25 %
+    clientes.at(0).set(enc_clie.porc_par, 70);
+    Record& nuevo = clientes.append();
+    nuevo.set(enc_clie.codigo, "00001");
+    nuevo.set(enc_clie.cliente_id, "00003");
+    nuevo.set(enc_clie.porc_par, 5);
+
+    // Meanwhile another workstation takes out the second client and puts in another.
+    app.db.remove(enc_clie, where(enc_clie.codigo, "00001").also(enc_clie.cliente_id, "00002"));
+    Record ajeno = app.db.newRecord(enc_clie);
+    ajeno.set(enc_clie.codigo, "00001");
+    ajeno.set(enc_clie.cliente_id, "00004");
+    ajeno.set(enc_clie.porc_par, 25);
+    app.db.insert(enc_clie, ajeno);
+    const auto guardados = [&] {
+        QStringList filas;
+        for (const Record& fila : app.db.select(enc_clie, where(enc_clie.codigo, "00001")))
+            filas << fila[enc_clie.cliente_id] + ' ' + fila.value(enc_clie.porc_par).toText();
+        filas.sort();
+        return filas;
+    };
+
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    EXPECT_FALSE(actualizar::tablaunica(app, clientes));
+    EXPECT_EQ(guardados(), QStringList({"00001 75", "00004 25"}));
+    EXPECT_EQ(clientes.size(), 3);
+
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::Si);
+    EXPECT_TRUE(actualizar::tablaunica(app, clientes));
+    EXPECT_EQ(guardados(), QStringList({"00001 70", "00002 25", "00003 5"}));
+
+    // What is stored now is what the cursor holds: the next save asks nothing.
+    clientes.at(1).set(enc_clie.porc_par, 20);
+    clientes.at(2).set(enc_clie.porc_par, 10);
+    EXPECT_TRUE(actualizar::tablaunica(app, clientes));
+    EXPECT_EQ(guardados(), QStringList({"00001 70", "00002 20", "00003 10"}));
+}
+
 TEST_F(Actualizar, AFreeTableAsksBeforeOverwritingWhatAnotherWorkstationChanged)
 {
     app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('37', 'Salamanca')");

@@ -2,6 +2,7 @@
 
 #include "platform/os/paths.h"
 #include "prgs/database/esquema.h"
+#include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
@@ -83,6 +84,31 @@ TEST_F(Contenedor, CreatesEveryTableUnderDatosWithAStepForEachOfThePracticesTabl
     app.db.insert(bancos, banco);
     ASSERT_TRUE(succeeds(contenedor::creatablas(app)));
     EXPECT_EQ(app.db.count(bancos), 1);
+}
+
+TEST_F(Contenedor, AContractStoredTwiceBeforeItsUniqueIndexIsKeptUntilOneOfThemGoes)
+{
+    ASSERT_TRUE(succeeds(contenedor::creatablas(app)));
+    app.db.executeScript(R"(
+        DROP INDEX contrato__expte_modelo;
+        INSERT INTO contrato (cod_expte, contrato, tipo_contr) VALUES
+            ('00001', 'contrato01', 'Primero'), ('00001', 'contrato01', 'Segundo'), ('00002', 'contrato01', '');
+    )");
+    const auto unico = [&] {
+        return app.db.scalar("SELECT \"unique\" FROM pragma_index_list('contrato') WHERE name = "
+                             "'contrato__expte_modelo'");
+    };
+
+    ASSERT_TRUE(succeeds(contenedor::creatablas(app)));
+    EXPECT_EQ(app.db.count(contrato), 3);
+    EXPECT_EQ(unico(), Value(0));
+
+    app.db.execute("DELETE FROM contrato WHERE tipo_contr = 'Segundo'");
+    ASSERT_TRUE(succeeds(contenedor::rectablas(app)));
+    EXPECT_EQ(app.db.count(contrato), 2);
+    EXPECT_EQ(unico(), Value(1));
+    EXPECT_THROW(app.db.execute("INSERT INTO contrato (cod_expte, contrato) VALUES ('00001', 'contrato01')"),
+                 DbError);
 }
 
 TEST_F(Contenedor, RebuildingAnOlderLayoutKeepsEveryValueAndEveryKey)

@@ -78,31 +78,36 @@ TEST_F(Factura, AFailedWriteStoresNothingAndKeepsTheEdits)
     EXPECT_EQ(app.db.count(factural), 1);
 }
 
-TEST_F(Factura, TheNumberIsCheckedAgainWhenStoring)
+TEST_F(Factura, ANumberTakenMeanwhileGivesANewDocumentTheNextAndTheFiscalNumberIsCheckedAgain)
 {
     // Another workstation stored the same order number and fiscal number after this one proposed them.
     Database otra(app.db.schema());
     ASSERT_TRUE(succeeds(otra.open(app.db.path())));
     Record ajena = otra.newRecord(factural);
     ajena.set(factural.orden, "2024/00001");
-    ajena.set(factural.tipo, "1");
+    ajena.set(factural.tipo, "2");
+    ajena.set(factural.ordfiscal, "00001-2024");
     otra.insert(factural, ajena);
 
-    const Status repetido = guardarFactura(cabecera, lineas);
-    ASSERT_FALSE(repetido);
-    EXPECT_THAT(repetido.error().message, Contiene("2024/00001"));
-    EXPECT_EQ(app.db.count(facturad), 0);
-
-    cabecera.set(factural.orden, "2024/00002");
-    otra.set(factural.ordfiscal, "00001-2024", where(factural.orden, "2024/00001"));
-    otra.set(factural.tipo, "2", where(factural.orden, "2024/00001"));
     const Status fiscal = guardarFactura(cabecera, lineas);
     ASSERT_FALSE(fiscal);
     EXPECT_THAT(fiscal.error().message, Contiene("Existe otra factura con el mísmo número de orden"));
+    EXPECT_EQ(app.db.count(facturad), 0);
 
     cabecera.set(factural.ordfiscal, "00002-2024");
-    EXPECT_TRUE(succeeds(guardarFactura(cabecera, lineas)));
+    ASSERT_TRUE(succeeds(guardarFactura(cabecera, lineas)));
+    EXPECT_EQ(cabecera[factural.orden], "2024/00002");
+    EXPECT_EQ(cabecera[factural.n_factura], "00002");
     EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), 3);
+    EXPECT_EQ(app.db.count(factural, where(factural.orden, "2024/00001")), 1);
+
+    // A stored document keeps its number: when another has the same one, the save is refused.
+    otra.set(factural.orden, "2024/00002", where(factural.orden, "2024/00001"));
+    cabecera.set(factural.notas, "Revisada");
+    const Status repetido = guardarFactura(cabecera, lineas);
+    ASSERT_FALSE(repetido);
+    EXPECT_THAT(repetido.error().message,
+                Contiene("Ya existe otra factura o minuta con el nº de orden 2024/00002"));
 }
 
 TEST_F(Factura, TotalsAndCurrencyOfTheCardsRows)

@@ -69,6 +69,10 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
 {
     setObjectName("FormEncargos");
     setAyuda("Nota-Encargo de Intervención Profesional");
+    // Shares and counts are the card's rules over each whole list, so a list that another workstation
+    // changed meanwhile is not mixed with this one.
+    for (Cursor* lineas : lineas_)
+        lineas->keepWhole();
     if (resuelta.rechazada) {
         cerrarAlAbrir();
         return;
@@ -462,9 +466,11 @@ void FichaEncargo::escribir()
     // Inside the save's transaction, once the commission's code is settled: every line takes it, so that
     // lines added before a typed code was changed belong to this commission.
     const QString codigo = fila()[encargos.codigo];
-    for (Cursor* lineas : lineas_)
+    for (Cursor* lineas : lineas_) {
         for (Record& linea : *lineas)
             ponerCodigo(linea, codigo);
+        lineas->rebind({codigo});
+    }
     cursor().write();
     for (Cursor* lineas : lineas_)
         lineas->write();

@@ -35,6 +35,7 @@ struct Contrato : Table {
     Index porOrdExpte{this, "ord_expte", {&cod_expte}};
     Index porCliente{this, "cliente", {&cod_prom}};
     Index porContrato{this, "contrato", {&contrato}};
+    Index unoPorModelo{this, "expte_modelo", {&cod_expte, &contrato}, Index::Unique{}};
 };
 extern const Contrato contrato;
 

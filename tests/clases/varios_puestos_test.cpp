@@ -1,0 +1,203 @@
+#include "prgs/database/tablas/contratos.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QProcess>
+
+#include <thread>
+
+namespace tavorix::test {
+namespace {
+
+/// Workstations on the sample practice's folder, each a process of its own that edits a card and waits to be
+/// told to press Aceptar, so that every one of them has read the data before any of them stores.
+class VariosPuestos : public ConPantallas {
+protected:
+    // The sample commissions lack the class of their promoter, which their card requires.
+    VariosPuestos() { app.db.execute("UPDATE encargos SET promotor = '1'"); }
+
+    struct Puesto {
+        std::unique_ptr<QProcess> proceso = std::make_unique<QProcess>();
+        QStringList salida;
+    };
+
+    Puesto abrir(const QStringList& orden, const QString& respuesta = "no")
+    {
+        Puesto puesto;
+        puesto.proceso->start(PUESTO, QStringList{carpeta.path(), respuesta} + orden);
+        EXPECT_TRUE(puesto.proceso->waitForStarted());
+        while (!puesto.salida.contains("listo") &&
+               (puesto.proceso->canReadLine() || puesto.proceso->waitForReadyRead(60'000)))
+            while (puesto.proceso->canReadLine())
+                puesto.salida << QString::fromUtf8(puesto.proceso->readLine()).trimmed();
+        EXPECT_TRUE(puesto.salida.contains("listo")) << puesto.proceso->readAllStandardError().toStdString();
+        puesto.salida.clear();
+        return puesto;
+    }
+
+    static void aceptar(Puesto& puesto) { puesto.proceso->write("\n"); }
+
+    /// What it said once it pressed Aceptar, down to its last line: "guardado CODE" or "no guardado".
+    static QStringList terminar(Puesto& puesto)
+    {
+        EXPECT_TRUE(puesto.proceso->waitForFinished(60'000));
+        EXPECT_EQ(puesto.proceso->exitCode(), 0) << puesto.proceso->readAllStandardError().toStdString();
+        for (const QByteArray& linea : puesto.proceso->readAllStandardOutput().split('\n'))
+            if (!linea.trimmed().isEmpty())
+                puesto.salida << QString::fromUtf8(linea).trimmed();
+        return puesto.salida;
+    }
+
+    static QStringList guardar(Puesto& puesto)
+    {
+        aceptar(puesto);
+        return terminar(puesto);
+    }
+
+    static bool pregunto(const QStringList& salida)
+    {
+        return salida.contains(
+            "mensaje: Otra persona ha cambiado los datos. ¿Desea sobrescribir los cambios con sus correcciones?");
+    }
+
+    qint64 contar(const QString& sql) { return app.db.scalar(sql).toNumber().toInt64(); }
+};
+
+TEST_F(VariosPuestos, WorkstationsEnteringInvoicesAtOnceEachStoreTheirsAndAreToldTheNumberTheyGot)
+{
+    std::vector<Puesto> puestos;
+    puestos.reserve(8);
+    for (int cual = 0; cual < 8; ++cual)
+        puestos.push_back(abrir({"factura", "00002"}));
+    for (Puesto& puesto : puestos)
+        aceptar(puesto);
+
+    QStringList numeros;
+    int avisados = 0;
+    for (Puesto& puesto : puestos) {
+        const QStringList salida = terminar(puesto);
+        ASSERT_TRUE(salida.last().startsWith("guardado 2024/")) << salida.join('\n').toStdString();
+        const QString numero = salida.last().mid(9);
+        numeros << numero;
+        if (numero != "2024/00002") {
+            ++avisados;
+            EXPECT_TRUE(salida.contains("mensaje: Otra persona ha emitido entretanto un documento con el nº de "
+                                        "orden 2024/00002. Este documento se ha guardado con el nº de orden " +
+                                        numero + '.'))
+                << salida.join('\n').toStdString();
+        }
+    }
+    numeros.sort();
+    EXPECT_EQ(numeros, QStringList({"2024/00002", "2024/00003", "2024/00004", "2024/00005", "2024/00006",
+                                    "2024/00007", "2024/00008", "2024/00009"}));
+    EXPECT_EQ(avisados, 7);
+    EXPECT_EQ(contar("SELECT count(*) FROM factural WHERE n_factura <> substr(orden, 6)"), 0);
+    EXPECT_EQ(contar("SELECT count(*) FROM factural f WHERE orden > '2024/00001' AND "
+                     "(SELECT count(*) FROM facturad d WHERE d.orden = f.orden) <> 1"),
+              0);
+}
+
+TEST_F(VariosPuestos, AChangeAnotherUserStoredMeanwhileIsOverwrittenOnlyWhenTheUserSaysSo)
+{
+    Puesto primero = abrir({"cliente", "00002", "Ana Primera"});
+    Puesto conforme = abrir({"cliente", "00002", "Ana Segunda"}, "si");
+    Puesto remiso = abrir({"cliente", "00002", "Ana Tercera"}, "no");
+    const auto nombre = [&] { return app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre]; };
+
+    const QStringList antes = guardar(primero);
+    EXPECT_FALSE(pregunto(antes));
+    EXPECT_EQ(antes.last(), "guardado 00002");
+    EXPECT_EQ(nombre(), "Ana Primera");
+
+    const QStringList despues = guardar(conforme);
+    EXPECT_TRUE(pregunto(despues)) << despues.join('\n').toStdString();
+    EXPECT_EQ(despues.last(), "guardado 00002");
+    EXPECT_EQ(nombre(), "Ana Segunda");
+
+    // No stores nothing and tells nothing more; the card stays open with what was typed.
+    const QStringList rehusado = guardar(remiso);
+    EXPECT_TRUE(pregunto(rehusado));
+    EXPECT_EQ(rehusado.size(), 2) << rehusado.join('\n').toStdString();
+    EXPECT_EQ(rehusado.last(), "no guardado");
+    EXPECT_EQ(nombre(), "Ana Segunda");
+}
+
+TEST_F(VariosPuestos, TwoUsersSharingOutTheSameListNeverStoreMoreThanItsWhole)
+{
+    // Client 00001 holds 75 % and 00002 25 %; each user gives 25 % of the first to client 00003.
+    Puesto primero = abrir({"reparto", "00001"});
+    Puesto remiso = abrir({"reparto", "00001"}, "no");
+    Puesto conforme = abrir({"reparto", "00001"}, "si");
+    const auto comprobar = [&] {
+        EXPECT_EQ(contar("SELECT count(*) FROM enc_clie WHERE codigo = '00001'"), 3);
+        EXPECT_EQ(contar("SELECT sum(porc_par) FROM enc_clie WHERE codigo = '00001'"), 100);
+        EXPECT_EQ(contar("SELECT count(DISTINCT cliente_id) FROM enc_clie WHERE codigo = '00001'"), 3);
+        EXPECT_EQ(contar("SELECT t_cliente FROM encargos WHERE codigo = '00001'"), 3);
+    };
+
+    const QStringList antes = guardar(primero);
+    EXPECT_EQ(antes.last(), "guardado 00001") << antes.join('\n').toStdString();
+    comprobar();
+    const QStringList rehusado = guardar(remiso);
+    EXPECT_TRUE(pregunto(rehusado)) << rehusado.join('\n').toStdString();
+    EXPECT_EQ(rehusado.last(), "no guardado");
+    comprobar();
+    const QStringList sobrescrito = guardar(conforme);
+    EXPECT_TRUE(pregunto(sobrescrito));
+    EXPECT_EQ(sobrescrito.last(), "guardado 00001");
+    comprobar();
+}
+
+TEST_F(VariosPuestos, ACommissionRemovedMeanwhileIsNotStoredAgainThroughALineAddedToIt)
+{
+    // A promoter's line changes nothing of the commission's own row, which already holds the logo and the
+    // answers that the card would otherwise fill in.
+    app.db.execute("UPDATE encargos SET logotipo = 'LOGO.BMP', anulado = 'N', lads_media = 0, alquiler = 'N', "
+                   "venta = 'S', autouso = 'N', est_geotec = 'N', cont_calid = 'N', niv_cont_c = 0 "
+                   "WHERE codigo = '00002'");
+    Puesto puesto = abrir({"promotor", "00002"});
+    for (const Table* tabla :
+         std::initializer_list<const Table*>{&encargos, &enc_clie, &enc_prom, &enc_apas, &enc_proy, &enc_dire})
+        app.db.execute("DELETE FROM " + tabla->name() + " WHERE codigo = '00002'");
+
+    const QStringList salida = guardar(puesto);
+    EXPECT_TRUE(salida.contains(
+        "mensaje: Imposible forzar actualizaciones de tablas. Otra persona ha eliminado el registro."))
+        << salida.join('\n').toStdString();
+    EXPECT_EQ(salida.last(), "no guardado");
+    EXPECT_EQ(contar("SELECT count(*) FROM enc_prom WHERE codigo = '00002'"), 0);
+    EXPECT_EQ(contar("SELECT count(*) FROM encargos WHERE codigo = '00002'"), 0);
+}
+
+TEST_F(VariosPuestos, WorkstationsStoringTheSameContractAtOnceStoreItOnce)
+{
+    cargarReferencia(app); // the contract models
+    std::vector<Puesto> puestos;
+    puestos.reserve(8);
+    for (int cual = 0; cual < 8; ++cual)
+        puestos.push_back(abrir({"contrato", "00002", "contrato01"}));
+    // While another workstation is writing, each of them reads what is stored and waits for its turn.
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        for (Puesto& puesto : puestos) {
+            aceptar(puesto);
+            puesto.proceso->waitForBytesWritten();
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    })));
+    int guardados = 0;
+    for (Puesto& puesto : puestos) {
+        const QStringList salida = terminar(puesto);
+        if (salida.last() == "guardado 00002")
+            ++guardados;
+        else
+            EXPECT_THAT(salida.join('\n'), Contiene("Ya existe contrato para el encargo actual"));
+    }
+    EXPECT_EQ(guardados, 1);
+    EXPECT_EQ(contar("SELECT count(*) FROM contrato WHERE cod_expte = '00002' AND contrato = 'contrato01'"), 1);
+    EXPECT_EQ(contar("SELECT count(*) FROM arbol WHERE cod_expte = '00002'"), 1);
+}
+
+} // namespace
+} // namespace tavorix::test
