@@ -136,6 +136,23 @@ TEST_F(FormCorreoTest, TheAttachmentEditorClosedByItsBoxChangesNothing)
     EXPECT_FALSE(editor.resultado().has_value()) << "the caller keeps its list";
 }
 
+TEST_F(FormCorreoTest, TheMailWindowsShrinkNoFurtherThanTheirSmallestSize)
+{
+    struct Caso {
+        std::unique_ptr<Formulario> ventana;
+        QSize minimo;
+    };
+    Caso casos[] = {{abrir(pantallas::correo, {}), {500, 300}},
+                    {abrir(pantallas::correoadj, {{"/a/uno.zip"}, {}}), {421, 224}}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.ventana->objectName().toStdString());
+        caso.ventana->resize(100, 100);
+        EXPECT_GE(caso.ventana->width(), caso.minimo.width());
+        EXPECT_EQ(caso.ventana->height(), caso.minimo.height());
+        EXPECT_FALSE(caso.ventana->windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
+}
+
 TEST_F(FormCorreoTest, TheSupportRequestGoesToTheSupportMailbox)
 {
     guion.espera("Se desconoce la dirección de correo para consultas");
