@@ -238,6 +238,18 @@ TEST_F(ConfigWordTest, CancellingAnswersTheProposal)
     EXPECT_EQ(p->destino, carpeta.filePath("DOCS/Mi_Estudio [00012].doc"));
 }
 
+TEST_F(ConfigWordTest, APickedFontOrSizeIsTriedOnTheSampleLine)
+{
+    auto dialogo = abrir(pantallas::configword, {.docname = "Mi_Estudio [00001]"});
+    EXPECT_EQ(enfocado(), "destino");
+    for (const char* lista : {"fuente", "tamano"}) {
+        SCOPED_TRACE(lista);
+        hijo<QComboBox>(*dialogo, lista)->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(enfocado(), "muestra");
+    }
+}
+
 TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
 {
     wordproc::Document documento;
