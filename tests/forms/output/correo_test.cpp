@@ -238,7 +238,7 @@ TEST_F(ConfigWordTest, CancellingAnswersTheProposal)
     EXPECT_EQ(p->destino, carpeta.filePath("DOCS/Mi_Estudio [00012].doc"));
 }
 
-TEST_F(ConfigWordTest, APickedFontOrSizeIsTriedOnTheSampleLine)
+TEST_F(ConfigWordTest, APickedFontOrSizeIsTriedOnTheSampleLineAndTheDestinationHasTheFocus)
 {
     auto dialogo = abrir(pantallas::configword, {.docname = "Mi_Estudio [00001]"});
     EXPECT_EQ(enfocado(), "destino");
@@ -248,6 +248,13 @@ TEST_F(ConfigWordTest, APickedFontOrSizeIsTriedOnTheSampleLine)
         pulsar(Qt::Key_Down);
         EXPECT_EQ(enfocado(), "muestra");
     }
+
+    // Coming back to the dialog, from whatever window, puts the user in the destination again.
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::setActiveWindow(dialogo.get());
+    EXPECT_EQ(enfocado(), "destino");
 }
 
 TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
