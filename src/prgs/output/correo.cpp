@@ -241,9 +241,10 @@ Envio enviarCorreo(Entorno& app, const Correo& correo, bool incluirErrores, cons
     }
     if (!enviado) {
         const QString motivo = enviado.error().message;
-        app.dialogos.error("Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo" +
-                               (motivo.isEmpty() ? QString() : "\n\n" + motivo),
-                           "Enviar e-mail");
+        app.dialogos.error(
+            "Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo" +
+                (motivo.isEmpty() ? QString() : "\n\n" + motivo),
+            "Enviar e-mail");
         return Envio::NoEnviado;
     }
     // The desktop's program only prepares the message: the user sends it from there.

@@ -250,7 +250,8 @@ TEST_F(ImcopiasTest, ElBuscadorDeFacturasDaElNumeroDeOrden)
     for (const char* vista : {"vrfacturastodas", "vrminutastodas", "vrfacturasproforma", "vrfacturasfiscal",
                               "vrencargo_facturas"}) {
         SCOPED_TRACE(vista);
-        auto dialogo = abrirDialogo({.archivo = "l_client", .campo = "orden", .dato = "", .vistaremota = vista});
+        auto dialogo =
+            abrirDialogo({.archivo = "l_client", .campo = "orden", .dato = "", .vistaremota = vista});
         QString abierta;
         alAbrirse([&abierta](QWidget& lista) {
             abierta = lista.objectName();
