@@ -107,6 +107,13 @@ void Formulario::showEvent(QShowEvent* event)
         alMostrar();
 }
 
+void Formulario::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && mostrado_ && !cerrarAlAbrir_)
+        alActivarse();
+}
+
 void Formulario::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {

@@ -75,6 +75,10 @@ protected:
 
     /// Runs once, when it is first shown: the place to put the focus where the user starts.
     virtual void alMostrar() {}
+    /// Runs each time the window becomes the active one, as on coming back from a dialog it opened. The focus
+    /// put here wins over the one the window had when it was left.
+    virtual void alActivarse() {}
+    void changeEvent(QEvent* event) override;
 
 private:
     QString ayuda_;

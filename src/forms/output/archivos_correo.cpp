@@ -41,7 +41,8 @@ ArchivosCorreo::ArchivosCorreo(Contexto& app, const pantallas::PeticionAdjuntos&
 {
     setObjectName("FormArchivosCorreo");
     setWindowTitle("E-mail: Archivos adjuntos");
-    // The layout keeps the window at least as large as its buttons need; the list fills the rest.
+    // The window is never shorter than a few rows of the list; the layout keeps it as wide as its buttons need,
+    // and the list fills the rest.
     lista_ = new QListWidget;
     lista_->setObjectName("Lista");
     for (const QString& archivo : peticion.adjuntos)
@@ -78,6 +79,7 @@ ArchivosCorreo::ArchivosCorreo(Contexto& app, const pantallas::PeticionAdjuntos&
     if (lista_->count() > 0)
         lista_->setCurrentRow(0);
     actualizar();
+    setMinimumHeight(224);
     resize(560, 300);
 }
 

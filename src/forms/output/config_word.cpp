@@ -148,6 +148,9 @@ ConfigWord::ConfigWord(Contexto& app, const PeticionDocumento& peticion) : Formu
             f.setPointSizeF(puntos);
         muestra_->setFont(f);
     });
+    // A font or a size the user picks is tried out at once on the sample line.
+    for (QComboBox* lista : {static_cast<QComboBox*>(fuente_), tamano_})
+        connect(lista, &QComboBox::activated, muestra_, [this] { muestra_->setFocus(); });
     connect(numeroPagina_, &QCheckBox::clicked, this, &ConfigWord::numerarPaginas);
     connect(tipo_, &QComboBox::activated, this, &ConfigWord::cambiarTipo);
     connect(archivo, &QToolButton::clicked, this, &ConfigWord::elegirDestino);

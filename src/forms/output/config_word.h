@@ -24,6 +24,7 @@ public:
 
 protected:
     void alMostrar() override;
+    void alActivarse() override { alMostrar(); }
 
 private:
     void elegirFuente(const QString& nombre);

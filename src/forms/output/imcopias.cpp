@@ -3,6 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
 #include "clases/registro.h"
@@ -47,7 +48,7 @@ const char* const iconos[] = {"document-print-preview",
                               "image-png"};
 
 /// The pickers of the code box, by the list view of the request.
-enum class Selector { Ninguno, Directorio, Encargos, Presentacion };
+enum class Selector { Ninguno, Directorio, Encargos, Facturas, Presentacion };
 
 Selector selectorDe(const QString& vista)
 {
@@ -56,6 +57,9 @@ Selector selectorDe(const QString& vista)
         return Selector::Directorio;
     if (v == "vrencargoslista")
         return Selector::Encargos;
+    if (v == "vrencargo_facturas" || v == "vrfacturastodas" || v == "vrminutastodas" ||
+        v == "vrfacturasproforma" || v == "vrfacturasfiscal")
+        return Selector::Facturas;
     if (v == "vrpresentacionlista")
         return Selector::Presentacion;
     return Selector::Ninguno;
@@ -336,6 +340,12 @@ void Imcopias::buscar()
         if (!elegido.isEmpty())
             codigo_->setText(elegido);
     }
+    if (selector == Selector::Facturas) {
+        const QString elegido = app.registro.abrir(
+            app, pantallas::buscarF, {.vista = vista, .ncod = codigo_->text(), .seleccion = true});
+        if (!elegido.isEmpty())
+            codigo_->setText(elegido);
+    }
     static const std::map<QString, std::pair<QString, QString>> arboles{
         {"vrcertificadoslista", {"Seleccionar Certificado/Informe", "CERTIFICADO"}},
         {"vrdocumentoslista", {"Seleccionar Documento", "DOCUMENTO"}},
@@ -514,6 +524,11 @@ bool Imcopias::impresora(TrabajoInforme trabajo)
                 {"Se ha descartado la selección de impresora", "Impresora no definida", Icono::Pregunta});
             return false;
         }
+    }
+    if (configurar_->isChecked()) {
+        // The options of the chosen printer; cancelling them prints with the printer as it stood.
+        QPageSetupDialog opciones(&printer, this);
+        opciones.exec();
     }
     for (const QString& pie :
          piesDeImpresora(ejemplares, otro_->isChecked() ? std::optional(textoOtro_->text()) : std::nullopt)) {

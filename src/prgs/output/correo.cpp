@@ -37,6 +37,27 @@ QString recortarBlancos(const QString& texto)
     return texto.mid(inicio, fin - inicio);
 }
 
+/// What the desktop's mail program is not handed: a message without a body, and attachments that are not
+/// there. Each refusal is told on its own; the count of them is answered, and with any the message is not
+/// prepared at all.
+int rechazosDelEscritorio(Entorno& app, const mail::Message& m)
+{
+    int rechazos = 0;
+    const auto rechazar = [&](const QString& texto) {
+        app.dialogos.mostrar({texto, "Error", Icono::Ninguno});
+        ++rechazos;
+    };
+    // Blanks, tabs and line breaks alone are no body.
+    if (m.body.trimmed().isEmpty())
+        rechazar("Cuerpo de texto no especificado");
+    if (rechazos > 0)
+        return rechazos;
+    for (const QString& adjunto : m.attachments)
+        if (!QFileInfo(adjunto).isFile())
+            rechazar("Archivo/s adjunto/s Invalido/s:\n" + adjunto);
+    return rechazos;
+}
+
 /// The clause of the practice, or none when its holder cannot be found (the message has been shown).
 std::optional<QString> clausula(Entorno& app)
 {
@@ -209,16 +230,20 @@ Envio enviarCorreo(Entorno& app, const Correo& correo, bool incluirErrores, cons
 
     Status enviado = Error{"El modo de envío de correo de la configuración no es válido"};
     if (correo.servidor == 1) {
-        enviado = enviadores.escritorio(m);
+        if (rechazosDelEscritorio(app, m) == 0)
+            enviado = enviadores.escritorio(m);
+        else
+            enviado = Error{QString()};
     } else if (correo.servidor == 2) {
         mail::SmtpServer servidor = servidorDeAjustes(app);
         servidor.caFile = enviadores.certificados;
         enviado = enviadores.smtp(servidor, m);
     }
     if (!enviado) {
+        const QString motivo = enviado.error().message;
         app.dialogos.error(
-            "Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo\n\n" +
-                enviado.error().message,
+            "Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo" +
+                (motivo.isEmpty() ? QString() : "\n\n" + motivo),
             "Enviar e-mail");
         return Envio::NoEnviado;
     }

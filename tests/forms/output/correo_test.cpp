@@ -53,7 +53,9 @@ protected:
 
 TEST_F(FormCorreoTest, AFailedSendKeepsTheFormOpenWithWhatWasTyped)
 {
-    auto form = abrirCorreo({.destino = "cliente@example.test", .archivo = "/datos/Factura 1; 2.pdf"},
+    const QString factura = carpeta.filePath("Factura 1; 2.pdf");
+    QFile(factura).open(QIODevice::WriteOnly);
+    auto form = abrirCorreo({.destino = "cliente@example.test", .archivo = factura},
                             Error{"El servidor de correo ha rechazado el usuario o la contraseña"});
     EXPECT_EQ(form->windowTitle(), "Envio de e-mail [Factura 1; 2.pdf]");
     EXPECT_EQ(enfocado(), "TextAsunto") << "a given address is stepped over";
@@ -68,7 +70,7 @@ TEST_F(FormCorreoTest, AFailedSendKeepsTheFormOpenWithWhatWasTyped)
     EXPECT_TRUE(form->isVisible());
     EXPECT_THAT(mensaje->toPlainText(), Contiene("Le adjunto la factura. Un saludo — Íñigo"));
     ASSERT_EQ(enviados.size(), 1u);
-    EXPECT_EQ(enviados[0].attachments, QStringList{"/datos/Factura 1; 2.pdf"});
+    EXPECT_EQ(enviados[0].attachments, QStringList{factura});
     EXPECT_EQ(enviados[0].subject, "Factura 1; 2.pdf");
 }
 
@@ -103,6 +105,47 @@ TEST_F(FormCorreoTest, SendsAndClosesAndTheClauseBoxTakesTheClauseOutAndBack)
     EXPECT_TRUE(enviados[0].body.startsWith("\r\n\r\nAdvertencia:\r\n")) << "line breaks are not blanks";
 }
 
+TEST_F(FormCorreoTest, TheDesktopPathRefusesAnEmptyBodyAndMissingAttachments)
+{
+    const QString hay = carpeta.filePath("hay.pdf");
+    QFile(hay).open(QIODevice::WriteOnly);
+    const QString falta = carpeta.filePath("falta.pdf");
+    struct Caso {
+        int servidor;
+        QString adjunto;
+        bool conTexto;
+        QStringList avisos; // in order; the last one is the outcome
+    };
+    const Caso casos[] = {
+        {1, hay, false, {"Cuerpo de texto no especificado", "El email no ha sido enviado"}},
+        {1, falta, true, {"Archivo/s adjunto/s Invalido/s:\n" + falta, "El email no ha sido enviado"}},
+        {1, hay, true, {"El mensaje está preparado en el programa de correo"}},
+        {2, hay, false, {"El email ha sido enviado"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.avisos.front().toStdString());
+        enviados.clear();
+        guion.mensajes.clear();
+        app.ajustes._email = caso.servidor;
+        auto form = abrirCorreo({.destino = "ana@example.test", .archivo = caso.adjunto});
+        marcar(hijo<QCheckBox>(*form, "LPDCP")); // only the line breaks stay
+        if (caso.conTexto) {
+            hijo<QPlainTextEdit>(*form, "EditMensaje")->setFocus();
+            teclear("Adjunto el plano");
+        }
+        for (const QString& aviso : caso.avisos)
+            guion.espera(aviso);
+        clic(hijo<QPushButton>(*form, "Enviar"));
+        ASSERT_EQ(guion.mensajes.size(), size_t(caso.avisos.size()));
+        if (caso.avisos.size() > 1) {
+            EXPECT_EQ(guion.mensajes[0].titulo, "Error");
+            EXPECT_EQ(guion.mensajes[0].icono, Icono::Ninguno);
+        }
+        EXPECT_EQ(enviados.size(), caso.avisos.size() == 1 ? 1u : 0u) << "a refused message is not prepared";
+    }
+    EXPECT_EQ(enviados.at(0).body, "\r\n\r\n") << "the server takes the line breaks as they are";
+}
+
 TEST_F(FormCorreoTest, EditsTheAttachmentsInTheirOwnWindow)
 {
     auto form = abrirCorreo({});
@@ -134,6 +177,23 @@ TEST_F(FormCorreoTest, TheAttachmentEditorClosedByItsBoxChangesNothing)
     EXPECT_EQ(editor.archivos(), QStringList{"/a/dos.txt"}) << "the first row stood selected";
     editor.reject();
     EXPECT_FALSE(editor.resultado().has_value()) << "the caller keeps its list";
+}
+
+TEST_F(FormCorreoTest, TheMailWindowsShrinkNoFurtherThanTheirSmallestSize)
+{
+    struct Caso {
+        std::unique_ptr<Formulario> ventana;
+        QSize minimo;
+    };
+    Caso casos[] = {{abrir(pantallas::correo, {}), {500, 300}},
+                    {abrir(pantallas::correoadj, {{"/a/uno.zip"}, {}}), {421, 224}}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.ventana->objectName().toStdString());
+        caso.ventana->resize(100, 100);
+        EXPECT_GE(caso.ventana->width(), caso.minimo.width());
+        EXPECT_EQ(caso.ventana->height(), caso.minimo.height());
+        EXPECT_FALSE(caso.ventana->windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
 }
 
 TEST_F(FormCorreoTest, TheSupportRequestGoesToTheSupportMailbox)
@@ -176,6 +236,25 @@ TEST_F(ConfigWordTest, CancellingAnswersTheProposal)
     EXPECT_TRUE(dialogo.findChild<QToolButton*>("posicion6")->isChecked());
     EXPECT_EQ(p->formato, 0);
     EXPECT_EQ(p->destino, carpeta.filePath("DOCS/Mi_Estudio [00012].doc"));
+}
+
+TEST_F(ConfigWordTest, APickedFontOrSizeIsTriedOnTheSampleLineAndTheDestinationHasTheFocus)
+{
+    auto dialogo = abrir(pantallas::configword, {.docname = "Mi_Estudio [00001]"});
+    EXPECT_EQ(enfocado(), "destino");
+    for (const char* lista : {"fuente", "tamano"}) {
+        SCOPED_TRACE(lista);
+        hijo<QComboBox>(*dialogo, lista)->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(enfocado(), "muestra");
+    }
+
+    // Coming back to the dialog, from whatever window, puts the user in the destination again.
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::setActiveWindow(dialogo.get());
+    EXPECT_EQ(enfocado(), "destino");
 }
 
 TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)

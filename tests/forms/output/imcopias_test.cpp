@@ -244,6 +244,30 @@ TEST_F(ImcopiasTest, ElCodigoSeEligeEnLaListaYFiltraLaFicha)
     EXPECT_THAT(ficha, testing::Not(Contiene("Begoña"))) << "only the member whose code was chosen";
 }
 
+TEST_F(ImcopiasTest, ElBuscadorDeFacturasDaElNumeroDeOrden)
+{
+    cargarFacturas(app);
+    for (const char* vista : {"vrfacturastodas", "vrminutastodas", "vrfacturasproforma", "vrfacturasfiscal",
+                              "vrencargo_facturas"}) {
+        SCOPED_TRACE(vista);
+        auto dialogo =
+            abrirDialogo({.archivo = "l_client", .campo = "orden", .dato = "", .vistaremota = vista});
+        QString abierta;
+        alAbrirse([&abierta](QWidget& lista) {
+            abierta = lista.objectName();
+            QMetaObject::invokeMethod(&lista, "reject");
+        });
+        clic(hijo<QToolButton>(*dialogo, "buscar"));
+        EXPECT_EQ(abierta, "buscar_f");
+        EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "") << "a cancelled pick leaves the box";
+    }
+    auto dialogo =
+        abrirDialogo({.archivo = "l_client", .campo = "orden", .dato = "", .vistaremota = "vrfacturastodas"});
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "2024/00001");
+}
+
 TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)
 {
     QFile(app.carpetas.ruta("REPORTS/i_pres_A.FRX")).open(QIODevice::WriteOnly);
