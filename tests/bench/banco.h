@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -10,25 +11,9 @@
 
 namespace tavorix::bench {
 
-/// Nanoseconds per call of `work`, the median of `runs` runs of `calls` calls each, after one warm-up run.
-template <class Work>
-double medir(Work&& work, int calls = 20'000, int runs = 7)
-{
-    std::vector<double> times;
-    for (int run = 0; run <= runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < calls; ++i)
-            work(i);
-        const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-        if (run > 0)
-            times.push_back(spent.count() / calls);
-    }
-    std::ranges::nth_element(times, times.begin() + times.size() / 2);
-    return times[times.size() / 2];
-}
-
 /// Our work and its floor, measured in turns, run after run, so that whatever else the machine is doing
-/// weighs on both alike: the medians of each, in nanoseconds per call.
+/// weighs on both alike: the medians of each, in nanoseconds per call of `calls` calls, after one run of
+/// each that warms the caches and is not counted.
 template <class Ours, class Floor>
 std::pair<double, double> medirEnTurnos(Ours&& ours, Floor&& floor, int calls, int runs)
 {
@@ -55,6 +40,37 @@ std::pair<double, double> medirEnTurnos(Ours&& ours, Floor&& floor, int calls, i
     };
     return {mediana(nuestros), mediana(suelos)};
 }
+
+/// Made before a benchmark's QApplication: the offscreen platform unless another is chosen, a runtime folder
+/// of its own where the environment names none, and silence about the size limits of windows, which that
+/// platform has no window manager to hand on to. Every other message goes through.
+class SinPantalla {
+public:
+    SinPantalla()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
+        anterior() = qInstallMessageHandler(
+            [](QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje) {
+                if (!mensaje.contains(QLatin1String("propagateSizeHints")))
+                    anterior()(tipo, contexto, mensaje);
+            });
+    }
+    ~SinPantalla() { qInstallMessageHandler(anterior()); }
+    SinPantalla(const SinPantalla&) = delete;
+    SinPantalla& operator=(const SinPantalla&) = delete;
+
+private:
+    static QtMessageHandler& anterior()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+
+    const QTemporaryDir runtime_;
+};
 
 /// The one line that ./bench shows for a benchmark.
 inline void informar(const char* name, double ours, double floor)

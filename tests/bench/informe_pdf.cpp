@@ -31,7 +31,7 @@ std::shared_ptr<report::MemorySource> datos()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::SinPantalla pantalla;
     QGuiApplication application(argc, argv);
     const auto rows = datos();
     auto plantilla = report::Template::parse(R"(title Listado de clientes

@@ -14,8 +14,7 @@ using namespace tavorix;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::SinPantalla pantalla;
     QApplication aplicacion(argc, argv);
     QTemporaryDir carpeta;
     test::Silencio dialogos;
