@@ -92,7 +92,7 @@ int main()
                                     : static_cast<const void*>(nullptr));
             sqlite3_reset(paso);
         },
-        1, 11);
+        2, 21);
     sqlite3_finalize(paso);
     bench::informar("libro_facturas", nuestro, suelo);
 }
