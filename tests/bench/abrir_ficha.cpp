@@ -98,8 +98,8 @@ int main(int argc, char** argv)
     Practica grande(99'999);
     Practica pequena(100);
     // The commissions opened are spread over the whole practice; the two practices take turns.
-    const auto [ours, floor] = bench::medirEnTurnos(
+    const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int i) { grande.abrir(QString::number(i * 7919 % 99'999 + 1).rightJustified(5, '0')); },
         [&](int i) { pequena.abrir(QString::number(i % 100 + 1).rightJustified(5, '0')); }, 20, 11);
-    bench::informar("abrir_ficha", ours, floor);
+    bench::informar("abrir_ficha", turnos);
 }

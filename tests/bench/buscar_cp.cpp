@@ -35,7 +35,7 @@ int main()
     std::size_t halladas = 0;
     sqlite3_stmt* barrido = nullptr;
     sqlite3_prepare_v2(db.handle(), "SELECT poblacion FROM cpostal", -1, &barrido, nullptr);
-    const auto [nuestro, suelo] = bench::medirEnTurnos(
+    const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) {
             const auto l = localidadesConNombre(db, texto);
             halladas = l.size();
@@ -50,5 +50,5 @@ int main()
     sqlite3_finalize(barrido);
     if (halladas == 0)
         return 1;
-    bench::informar("buscar_cp", nuestro, suelo);
+    bench::informar("buscar_cp", turnos);
 }

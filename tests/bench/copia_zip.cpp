@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     for (const QString& foto : QDir(app.carpetas.ruta("BMPS")).entryList(QDir::Files))
         archivos << app.carpetas.ruta("BMPS/" + foto);
     const QString conZip = carpeta.filePath("zip.zip");
-    const auto [ours, floor] = bench::medirEnTurnos(
+    const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) {
             if (!copias::realizarCopia(app, {copia, copias::Tipo::Zip, copias::titulosDeCopia(app)}))
                 std::exit(1);
@@ -100,5 +100,5 @@ int main(int argc, char** argv)
                 std::exit(1);
         },
         1, 5);
-    bench::informar("copia_zip", ours, floor);
+    bench::informar("copia_zip", turnos);
 }

@@ -86,7 +86,7 @@ int main()
 
     // Both write to the same file with the same settings, in turns, each commission under a code of its own.
     int numero = 0;
-    const auto [ours, floor] = bench::medirEnTurnos(
+    const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) {
             const QString codigo = codigoDe(numero++);
             encargo.requery({codigo});
@@ -121,5 +121,5 @@ int main()
     for (sqlite3_stmt* sentencia : lineas)
         sqlite3_finalize(sentencia);
 
-    bench::informar("guardar_encargo", ours, floor);
+    bench::informar("guardar_encargo", turnos);
 }

@@ -51,7 +51,7 @@ column 30 "Importe" right dec=2 sum = importe
     };
 
     // Ours and the floor in turns, so that the machine's other work weighs on both.
-    const auto [ours, floor] = bench::medirEnTurnos(
+    const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) {
             auto document = report::run(*plantilla, inputs);
             document.require();
@@ -93,5 +93,5 @@ column 30 "Importe" right dec=2 sum = importe
             bench::usar(bytes);
         },
         1, 5);
-    bench::informar("informe_pdf", ours, floor);
+    bench::informar("informe_pdf", turnos);
 }

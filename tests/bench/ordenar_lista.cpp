@@ -57,7 +57,7 @@ int main()
     sqlite3_stmt* orden = nullptr;
     sqlite3_prepare_v2(db.handle(), "SELECT codigo, nombre FROM nombres ORDER BY nombre COLLATE spanish", -1,
                        &orden, nullptr);
-    const auto [nuestro, suelo] = bench::medirEnTurnos(
+    const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) { modelo.sort(1, (sentido++ % 2) ? Qt::DescendingOrder : Qt::AscendingOrder); },
         [&](int) {
             while (sqlite3_step(orden) == SQLITE_ROW)
@@ -66,5 +66,5 @@ int main()
         },
         1, 9);
     sqlite3_finalize(orden);
-    bench::informar("ordenar_lista", nuestro, suelo);
+    bench::informar("ordenar_lista", turnos);
 }
