@@ -60,8 +60,8 @@ TEST_F(Escritura, RowsOfDifferentColumnsGoToTheirOwnColumnsWhateverWasInsertedBe
                      "viejas; DROP TABLE viejas;");
     db.insert(partidas, nueva("00004", "Visado"));
 
-    EXPECT_EQ(guardadas(), (QStringList{"00001|Honorarios|0", "00002||7", "00003|Desplazamientos|0",
-                                        "00004|Visado|0"}));
+    EXPECT_EQ(guardadas(),
+              (QStringList{"00001|Honorarios|0", "00002||7", "00003|Desplazamientos|0", "00004|Visado|0"}));
 }
 
 TEST_F(Escritura, AmountsStoredAsFloatingPointComeBackExact)

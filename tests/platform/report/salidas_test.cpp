@@ -130,8 +130,13 @@ TEST_F(Salidas, PdfConTextoDeVerdad)
 TEST_F(Salidas, HtmlImpresoDesdeUnNavegadorDaUnaHojaPorPagina)
 {
     const QTemporaryDir perfil;
-    QStringList argumentos{"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                           "--disable-component-update", "--disable-sync", "--no-pdf-header-footer",
+    QStringList argumentos{"--headless",
+                           "--disable-gpu",
+                           "--no-first-run",
+                           "--disable-background-networking",
+                           "--disable-component-update",
+                           "--disable-sync",
+                           "--no-pdf-header-footer",
                            "--user-data-dir=" + perfil.filePath("perfil"),
                            "--print-to-pdf=" + perfil.filePath("impreso.pdf"),
                            QUrl::fromLocalFile(path("l.htm")).toString()};

@@ -91,7 +91,8 @@ TEST_F(Referencia, ANewInstallationKnowsThePostalCodesOfTheWholeCountry)
     EXPECT_EQ(localidadesDelCodigo(app.db, "01001").front().poblacion, "VITORIA-GASTEIZ");
     EXPECT_TRUE(hayLocalidadConNombre(app.db, "PORT NOU, PORT VERD I POR"));
     // Each municipality takes the first code of its own.
-    const Record penafiel = app.db.first(munici, where(munici.provincia, 47).also(munici.cod_muni, "0114")).value();
+    const Record penafiel =
+        app.db.first(munici, where(munici.provincia, 47).also(munici.cod_muni, "0114")).value();
     EXPECT_EQ(penafiel[munici.cp], "47300");
 }
 
