@@ -92,6 +92,6 @@ column 30 "Importe" right dec=2 sum = importe
             painter.end();
             bench::usar(bytes);
         },
-        1, 5);
+        1, 11);
     bench::informar("informe_pdf", turnos);
 }

@@ -64,7 +64,7 @@ int main()
                 bench::usar(sqlite3_column_text(orden, 1));
             sqlite3_reset(orden);
         },
-        1, 9);
+        1, 15);
     sqlite3_finalize(orden);
     bench::informar("ordenar_lista", turnos);
 }
