@@ -19,6 +19,7 @@ TEST_PACKAGES=(
     python3-aiosmtpd openssl
     python3-dbf zip unzip cabextract
     xvfb xauth openbox xdotool
+    lintian chromium
 )
 
 install_packages() {

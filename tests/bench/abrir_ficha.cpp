@@ -93,15 +93,13 @@ struct Practica {
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::SinPantalla pantalla;
     QApplication aplicacion(argc, argv);
     Practica grande(99'999);
     Practica pequena(100);
-    // The commissions opened are spread over the whole practice.
-    const double ours = bench::medir(
-        [&](int i) { grande.abrir(QString::number(i * 7919 % 99'999 + 1).rightJustified(5, '0')); }, 20, 7);
-    const double floor =
-        bench::medir([&](int i) { pequena.abrir(QString::number(i % 100 + 1).rightJustified(5, '0')); }, 20, 7);
-    bench::informar("abrir_ficha", ours, floor);
+    // The commissions opened are spread over the whole practice; the two practices take turns.
+    const bench::Turnos turnos = bench::medirEnTurnos(
+        [&](int i) { grande.abrir(QString::number(i * 7919 % 99'999 + 1).rightJustified(5, '0')); },
+        [&](int i) { pequena.abrir(QString::number(i % 100 + 1).rightJustified(5, '0')); }, 20, 11);
+    bench::informar("abrir_ficha", turnos);
 }

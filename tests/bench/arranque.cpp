@@ -90,9 +90,9 @@ int main(int argc, char** argv)
     preparar(carpeta.path());
     const QString aqui = QCoreApplication::applicationDirPath();
     // The program and the floor start in turns, so that the machine's other work weighs on both.
-    const auto [nuestro, suelo] = bench::medirEnTurnos(
+    const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) { arrancar(aqui + "/../tavorix", {carpeta.path()}); },
         [&](int) { arrancar(QCoreApplication::applicationFilePath(), {"--vacia"}); }, 1, 7);
-    bench::informar("arranque", nuestro, suelo);
+    bench::informar("arranque", turnos);
     return 0;
 }

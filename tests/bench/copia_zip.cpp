@@ -83,18 +83,15 @@ int main(int argc, char** argv)
     llenar(app);
 
     const QString copia = carpeta.filePath("copia.zip");
-    const double ours = bench::medir(
-        [&](int) {
-            if (!copias::realizarCopia(app, {copia, copias::Tipo::Zip, copias::titulosDeCopia(app)}))
-                std::exit(1);
-        },
-        1, 3);
-
     QStringList archivos{app.carpetas.contenedor()};
     for (const QString& foto : QDir(app.carpetas.ruta("BMPS")).entryList(QDir::Files))
         archivos << app.carpetas.ruta("BMPS/" + foto);
     const QString conZip = carpeta.filePath("zip.zip");
-    const double floor = bench::medir(
+    const bench::Turnos turnos = bench::medirEnTurnos(
+        [&](int) {
+            if (!copias::realizarCopia(app, {copia, copias::Tipo::Zip, copias::titulosDeCopia(app)}))
+                std::exit(1);
+        },
         [&](int) {
             QFile::remove(conZip);
             QProcess zip;
@@ -102,6 +99,6 @@ int main(int argc, char** argv)
             if (!zip.waitForFinished(600'000) || zip.exitCode() != 0)
                 std::exit(1);
         },
-        1, 3);
-    bench::informar("copia_zip", ours, floor);
+        1, 5);
+    bench::informar("copia_zip", turnos);
 }

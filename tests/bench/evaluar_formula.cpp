@@ -13,13 +13,16 @@ int main()
     expr::Variables operandos;
     operandos.set("m._B", 2).set("m._C", 150).set("m._CC", 1.05_d).set("m._FA", 6.78_d);
 
-    const double ours = bench::medir([&](int i) {
-        operandos.set("m._A", i % 100);
-        bench::usar(formula->evaluate(operandos));
-    });
-    const double floor = bench::medir([&](int i) {
-        const Decimal a = i % 100;
-        bench::usar(a * Decimal(2) * Decimal(150) * 1.05_d / Decimal(100) * 0.7_d * 6.78_d);
-    });
-    bench::informar("evaluar_formula", ours, floor);
+    // Parsed once and evaluated many times, in turns with the same arithmetic written in C++.
+    const bench::Turnos turnos = bench::medirEnTurnos(
+        [&](int i) {
+            operandos.set("m._A", i % 100);
+            bench::usar(formula->evaluate(operandos));
+        },
+        [&](int i) {
+            const Decimal a = i % 100;
+            bench::usar(a * Decimal(2) * Decimal(150) * 1.05_d / Decimal(100) * 0.7_d * 6.78_d);
+        },
+        20'000, 11);
+    bench::informar("evaluar_formula", turnos);
 }

@@ -76,8 +76,17 @@ int main()
     for (const View* vista : listas)
         participantes.push_back(std::make_unique<Cursor>(app.db, *vista));
 
+    sqlite3* db = app.db.handle();
+    const std::vector<const Table*> tablas{&enc_apas, &enc_clie, &enc_prom, &enc_dire, &enc_proy};
+    sqlite3_stmt* cabecera = insercion(db, encargos);
+    std::vector<sqlite3_stmt*> lineas;
+    lineas.reserve(tablas.size());
+    for (const Table* tabla : tablas)
+        lineas.push_back(insercion(db, *tabla));
+
+    // Both write to the same file with the same settings, in turns, each commission under a code of its own.
     int numero = 0;
-    const double ours = bench::medir(
+    const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) {
             const QString codigo = codigoDe(numero++);
             encargo.requery({codigo});
@@ -96,16 +105,6 @@ int main()
             if (!actualizar::tablas(app, todos))
                 std::exit(1);
         },
-        300, 7);
-
-    sqlite3* db = app.db.handle();
-    const std::vector<const Table*> tablas{&enc_apas, &enc_clie, &enc_prom, &enc_dire, &enc_proy};
-    sqlite3_stmt* cabecera = insercion(db, encargos);
-    std::vector<sqlite3_stmt*> lineas;
-    lineas.reserve(tablas.size());
-    for (const Table* tabla : tablas)
-        lineas.push_back(insercion(db, *tabla));
-    const double floor = bench::medir(
         [&](int) {
             const QByteArray codigo = codigoDe(numero++).toUtf8();
             ejecutar(db, "BEGIN IMMEDIATE");
@@ -117,10 +116,10 @@ int main()
             }
             ejecutar(db, "COMMIT");
         },
-        300, 7);
+        50, 21);
     sqlite3_finalize(cabecera);
     for (sqlite3_stmt* sentencia : lineas)
         sqlite3_finalize(sentencia);
 
-    bench::informar("guardar_encargo", ours, floor);
+    bench::informar("guardar_encargo", turnos);
 }

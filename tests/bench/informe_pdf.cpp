@@ -31,7 +31,7 @@ std::shared_ptr<report::MemorySource> datos()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::SinPantalla pantalla;
     QGuiApplication application(argc, argv);
     const auto rows = datos();
     auto plantilla = report::Template::parse(R"(title Listado de clientes
@@ -51,7 +51,7 @@ column 30 "Importe" right dec=2 sum = importe
     };
 
     // Ours and the floor in turns, so that the machine's other work weighs on both.
-    const auto [ours, floor] = bench::medirEnTurnos(
+    const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) {
             auto document = report::run(*plantilla, inputs);
             document.require();
@@ -92,6 +92,6 @@ column 30 "Importe" right dec=2 sum = importe
             painter.end();
             bench::usar(bytes);
         },
-        1, 5);
-    bench::informar("informe_pdf", ours, floor);
+        1, 11);
+    bench::informar("informe_pdf", turnos);
 }

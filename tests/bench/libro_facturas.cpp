@@ -77,7 +77,7 @@ int main()
         " WHERE f.ejercicio = ? ORDER BY f.orden, f._id, a._id",
         -1, &paso, nullptr);
     TotalesLibro totales;
-    const auto [nuestro, suelo] = bench::medirEnTurnos(
+    const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) {
             const std::vector<FilaLibro> filas = filasLibro(app.db, 2024);
             totales = totalesLibro(filas, monedas, Decimal(1));
@@ -92,7 +92,7 @@ int main()
                                     : static_cast<const void*>(nullptr));
             sqlite3_reset(paso);
         },
-        1, 11);
+        2, 21);
     sqlite3_finalize(paso);
-    bench::informar("libro_facturas", nuestro, suelo);
+    bench::informar("libro_facturas", turnos);
 }

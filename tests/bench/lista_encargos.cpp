@@ -14,8 +14,7 @@ using namespace tavorix;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::SinPantalla pantalla;
     QApplication aplicacion(argc, argv);
     QTemporaryDir carpeta;
     test::Silencio dialogos;
@@ -34,9 +33,8 @@ int main(int argc, char** argv)
         return 1;
     // The list and its floor in turns, so that the machine's other work weighs on both. Only opening and
     // painting count: each list is closed after its time is taken.
-    std::vector<double> nuestros;
-    std::vector<double> suelos;
-    for (int vez = 0; vez <= 7; ++vez) {
+    bench::Turnos turnos;
+    for (int vez = 0; vez <= 11; ++vez) {
         auto inicio = std::chrono::steady_clock::now();
         std::unique_ptr<Formulario> lista = registro.crear(app, pantallas::buscarEnc);
         lista->resize(1200, 700);
@@ -50,17 +48,9 @@ int main(int argc, char** argv)
                 bench::usar(sqlite3_column_text(paso, c));
         sqlite3_reset(paso);
         const std::chrono::duration<double, std::nano> pasos = std::chrono::steady_clock::now() - inicio;
-        if (vez > 0) {
-            nuestros.push_back(gastado.count());
-            suelos.push_back(pasos.count());
-        }
+        if (vez > 0)
+            turnos.anotar(gastado.count(), pasos.count());
     }
-    const auto mediana = [](std::vector<double>& v) {
-        std::ranges::nth_element(v, v.begin() + v.size() / 2);
-        return v[v.size() / 2];
-    };
-    const double nuestro = mediana(nuestros);
-    const double suelo = mediana(suelos);
     sqlite3_finalize(paso);
-    bench::informar("lista_encargos", nuestro, suelo);
+    bench::informar("lista_encargos", turnos);
 }

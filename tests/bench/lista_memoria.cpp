@@ -63,8 +63,7 @@ double medirEnOtroProceso(const QString& programa, const QStringList& argumentos
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::SinPantalla pantalla;
     if (argc == 3)
         return medirEnEsteProceso(1, argv, QString(argv[1]), QString(argv[2]));
 

@@ -54,19 +54,17 @@ int main()
     ModeloLista modelo({{"Codigo", "codigo", 6}, {"Cliente", "nombre", 45}});
     modelo.asignar(db.select(nombres));
     int sentido = 0;
-    const double nuestro = bench::medir(
-        [&](int) { modelo.sort(1, (sentido++ % 2) ? Qt::DescendingOrder : Qt::AscendingOrder); }, 1, 5);
-
     sqlite3_stmt* orden = nullptr;
     sqlite3_prepare_v2(db.handle(), "SELECT codigo, nombre FROM nombres ORDER BY nombre COLLATE spanish", -1,
                        &orden, nullptr);
-    const double suelo = bench::medir(
+    const bench::Turnos turnos = bench::medirEnTurnos(
+        [&](int) { modelo.sort(1, (sentido++ % 2) ? Qt::DescendingOrder : Qt::AscendingOrder); },
         [&](int) {
             while (sqlite3_step(orden) == SQLITE_ROW)
                 bench::usar(sqlite3_column_text(orden, 1));
             sqlite3_reset(orden);
         },
-        1, 5);
+        1, 15);
     sqlite3_finalize(orden);
-    bench::informar("ordenar_lista", nuestro, suelo);
+    bench::informar("ordenar_lista", turnos);
 }

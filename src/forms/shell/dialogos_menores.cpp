@@ -71,6 +71,12 @@ AcercaDe::AcercaDe(Contexto& app) : Formulario(app)
     auto* autorizado = new QLabel("Este producto esta autorizado para:");
     auto* usuario = new QLabel(qEnvironmentVariable("USER"));
     usuario->setObjectName("usuario");
+    // The terms of the shipped postal codes ask for this credit wherever the program credits its data.
+    auto* creditos = new QLabel("Códigos postales: elaboración propia con datos del INE. Fuente: sitio web del "
+                                "INE: www.ine.es. Contiene datos modificados de GeoNames (www.geonames.org), "
+                                "con licencia CC BY 4.0.");
+    creditos->setObjectName("creditos");
+    creditos->setWordWrap(true);
 
     // The member colleges roll upward through a window of a few lines, and start again from the bottom.
     auto* marco = new QScrollArea;
@@ -94,7 +100,7 @@ AcercaDe::AcercaDe(Contexto& app) : Formulario(app)
     connect(aceptarEn(this, botones), &QPushButton::clicked, this, &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{logo, titulo, version, derechos, marco, autorizado, usuario})
+         std::initializer_list<QWidget*>{logo, titulo, version, derechos, marco, autorizado, usuario, creditos})
         layout->addWidget(w);
     layout->addWidget(botones);
     setMinimumWidth(380);

@@ -4,6 +4,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace tavorix {
@@ -91,7 +93,7 @@ Status Database::open(const QString& path, Mode mode)
 
 void Database::close()
 {
-    statements_.clear();
+    forgetStatements();
     sqlite3_close_v2(std::exchange(connection_, nullptr));
 }
 
@@ -119,6 +121,29 @@ Statement& Database::cached(const QString& sql)
     if (statements_.size() >= mostCachedStatements)
         statements_.clear();
     return **statements_.insert(sql, prepare(sql));
+}
+
+void Database::forgetStatements()
+{
+    insertions_.clear();
+    statements_.clear();
+}
+
+// A wide table's INSERT costs more to spell and to look up than its row costs to store, so each layout of
+// row keeps its statement at hand.
+Statement& Database::insertion(const Table& table, const Columns& columns, const std::vector<int>& positions)
+{
+    std::vector<Insertion>& known = insertions_[&table];
+    if (const auto found = std::ranges::find(known, positions, &Insertion::positions); found != known.end())
+        return *found->statement;
+    QStringList names;
+    for (const int position : positions)
+        names << quoted(columns[position].field->name());
+    const std::shared_ptr<Statement> statement =
+        prepare("INSERT INTO " + quoted(table.name()) + " (" + names.join(", ") + ") VALUES (?" +
+                QString(", ?").repeated(names.size() - 1) + ')');
+    known.push_back({positions, statement});
+    return *statement;
 }
 
 Records Database::read(const QString& sql, const Values& parameters, const Table* keyed)
@@ -196,17 +221,15 @@ Record Database::newRecord(const Table& table) const
 
 qint64 Database::insert(const Table& table, const Record& record)
 {
-    QStringList names;
+    std::vector<int> positions;
     Values values;
     for (int position = 0; position < record.columns().size(); ++position) {
         if (const FieldBase* field = record.columns()[position].field; field && field->table() == &table) {
-            names << quoted(field->name());
+            positions.push_back(position);
             values.push_back(checked(*field, record.value(position)));
         }
     }
-    execute("INSERT INTO " + quoted(table.name()) + " (" + names.join(", ") + ") VALUES (?" +
-                QString(", ?").repeated(names.size() - 1) + ')',
-            values);
+    insertion(table, record.columns(), positions).run(values);
     return sqlite3_last_insert_rowid(connection_);
 }
 
@@ -259,7 +282,7 @@ int Database::execute(const QString& sql, const Values& parameters)
 
 void Database::executeScript(const QString& sql)
 {
-    statements_.clear(); // they know the columns that their tables had
+    forgetStatements(); // they know the columns that their tables had
     if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw DbError::last(connection_);
 }

@@ -126,7 +126,15 @@ public:
     sqlite3* handle() const;
 
 private:
+    /// The insertion of a row whose columns of the table are at these positions.
+    struct Insertion {
+        std::vector<int> positions;
+        std::shared_ptr<Statement> statement;
+    };
+
     Statement& cached(const QString& sql);
+    Statement& insertion(const Table& table, const Columns& columns, const std::vector<int>& positions);
+    void forgetStatements();
     Records read(const QString& sql, const Values& parameters, const Table* keyed);
     void undo(std::size_t pendingActions);
 
@@ -135,6 +143,7 @@ private:
     QString path_;
     std::function<Value(QStringView)> variables_;
     QHash<QString, std::shared_ptr<Statement>> statements_;
+    QHash<const Table*, std::vector<Insertion>> insertions_;
     int depth_ = 0;
     bool overwrites_ = false;
     std::vector<std::function<void()>> onCommit_;

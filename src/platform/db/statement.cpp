@@ -127,8 +127,9 @@ Value Statement::value(int column) const
     case SQLITE_NULL: break;
     default: stored = QString::fromUtf8(QByteArrayView(utf8(column)));
     }
-    const FieldBase* field = (*columns_)[column].field;
-    return field && field->type() != stored.type() ? stored.as(field->type()) : stored;
+    if (const FieldBase* field = (*columns_)[column].field; field && field->type() != stored.type())
+        return stored.as(field->type());
+    return stored; // moved, not copied: a list reads this for every cell of its rows
 }
 
 std::string_view Statement::utf8(int column) const

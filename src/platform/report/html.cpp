@@ -53,7 +53,12 @@ QByteArray toHtml(const Document& document)
         "</title>\n<style>\nbody{background:#888;margin:0}\n.page{position:relative;background:#fff;margin:8mm auto;"
         "overflow:hidden;width:" +
         mm(document.paper.width()) + ";height:" + mm(document.paper.height()) +
-        "}\n.page>*{position:absolute;margin:0;white-space:pre}\n";
+        "}\n.page>*{position:absolute;margin:0;white-space:pre}\n"
+        // Printed, each page is one sheet of its own size, edge to edge, without the screen's grey around it.
+        "@page{size:" +
+        mm(document.paper.width()) + ' ' + mm(document.paper.height()) +
+        ";margin:0}\n@media print{body{background:none}.page{margin:0;break-after:page}"
+        ".page:last-child{break-after:auto}}\n";
     for (size_t i = 0; i < document.styles.size(); ++i)
         out += QString(".s%1{%2}\n").arg(i).arg(css(document.styles[i]));
     out += "</style>\n</head>\n<body>\n";

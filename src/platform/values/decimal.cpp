@@ -105,6 +105,10 @@ Decimal Decimal::fromDouble(double value)
     const int decimals = std::max(std::numeric_limits<double>::digits10 - wholeDigits, 0);
     const long double scaled =
         static_cast<long double>(value) * static_cast<long double>(powersOfTen[decimals]);
+    // Below 10^18 the rounded figure fits a machine integer, which is far quicker to reach than a wide one;
+    // both round halves away from zero. Stored amounts come back through here, cell by cell.
+    if (std::abs(scaled) < 1e18L)
+        return fromRaw(Raw{std::llround(scaled)} * stepOf(decimals));
     return fromRaw(static_cast<Raw>(std::round(scaled)) * stepOf(decimals));
 }
 

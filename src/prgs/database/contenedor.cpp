@@ -61,6 +61,8 @@ Status ajustarTablas(Entorno& app, const QString& titulo, std::span<const char* 
         }
         if (conReferencia)
             referencia::cargar(app.db, referencia::carpetas(app.carpetas));
+        else
+            referencia::cargarCodigosPostales(app.db, referencia::carpetas(app.carpetas));
     });
 }
 

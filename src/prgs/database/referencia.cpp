@@ -80,28 +80,41 @@ void cargarPostales(Database& db, const std::vector<QStringList>& filas)
     }
 }
 
+/// Every row goes through one prepared statement that names all the table's fields, those the file leaves
+/// out with the table's defaults: a file may hold the whole country's postal codes.
 void cargarFilas(Database& db, const Table& tabla, const std::vector<QStringList>& filas)
 {
-    std::vector<const FieldBase*> campos;
+    const Record nueva = db.newRecord(tabla);
+    std::vector<std::pair<const FieldBase*, int>> campos; // each column of the file and its field's position
     for (const QString& nombre : filas.front()) {
         const FieldBase* campo = tabla.field(nombre.trimmed());
         if (!campo)
             throw Failure(QString("La tabla %1 no tiene el campo %2").arg(tabla.name().toUpper(), nombre));
-        campos.push_back(campo);
+        campos.emplace_back(campo, nueva.columns().find(*campo));
     }
-    const Record nueva = db.newRecord(tabla);
+    QStringList nombres;
+    Values valores;
+    for (int posicion = 0; posicion < nueva.columns().size(); ++posicion) {
+        nombres << quoted(nueva.columns()[posicion].name);
+        valores.push_back(nueva.value(posicion));
+    }
+    const std::unique_ptr<Statement> insercion =
+        db.prepare("INSERT INTO " + quoted(tabla.name()) + " (" + nombres.join(", ") + ") VALUES (?" +
+                   QString(", ?").repeated(nombres.size() - 1) + ')');
     for (std::size_t n = 1; n < filas.size(); ++n) {
-        const QStringList& valores = filas[n];
-        if (valores.size() != static_cast<qsizetype>(campos.size()))
+        const QStringList& fila = filas[n];
+        if (fila.size() != static_cast<qsizetype>(campos.size()))
             throw Failure(QString("La línea %1 no tiene %2 columnas").arg(n + 1).arg(campos.size()));
-        Record fila = nueva;
         try {
-            for (std::size_t c = 0; c < campos.size(); ++c)
-                fila.setValue(*campos[c], leerValor(*campos[c], valores[static_cast<qsizetype>(c)]));
+            for (std::size_t c = 0; c < campos.size(); ++c) {
+                const auto& [campo, posicion] = campos[c];
+                valores[static_cast<std::size_t>(posicion)] =
+                    campo->fit(leerValor(*campo, fila[static_cast<qsizetype>(c)]));
+            }
         } catch (const Failure& fallo) {
             throw Failure(QString("Línea %1: %2").arg(n + 1).arg(fallo.message()));
         }
-        db.insert(tabla, fila);
+        insercion->run(valores);
     }
 }
 
@@ -124,13 +137,47 @@ void cargarIndices(Database& db)
 }
 
 /// A municipality without a postal code takes the first of those that name it.
+/// One statement for them all: the whole country's codes would otherwise cost a search of the
+/// municipalities for each.
 void codigosDeMunicipios(Database& db)
 {
-    const Records primeros = db.select("SELECT provincia, c_musaat, min(cp) FROM cpostal WHERE c_musaat <> '' "
-                                       "GROUP BY provincia, c_musaat");
-    for (const Record& fila : primeros)
-        db.execute("UPDATE munici SET cp = ? WHERE cod_muni = ? AND provincia = ? AND cp = ''",
-                   {fila.value(2), fila.value(1), fila.value(0).toNumber()});
+    db.execute("UPDATE munici SET cp = primero.cp FROM "
+               "(SELECT CAST(provincia AS INTEGER) AS provincia, c_musaat, min(cp) AS cp FROM cpostal "
+               "WHERE c_musaat <> '' GROUP BY provincia, c_musaat) AS primero "
+               "WHERE munici.cod_muni = primero.c_musaat AND munici.provincia = primero.provincia "
+               "AND munici.cp = ''");
+}
+
+/// The file for each table, a later folder's taking the place of an earlier one's.
+std::map<const Table*, QString> archivosDe(Database& db, const QStringList& carpetas)
+{
+    std::map<const Table*, QString> archivos;
+    for (const QString& carpeta : carpetas) {
+        for (const QFileInfo& archivo :
+             QDir(carpeta).entryInfoList({"*.csv", "*.CSV"}, QDir::Files, QDir::Name)) {
+            const QString nombre = archivo.completeBaseName();
+            const Table* tabla =
+                nombre.compare(QFileInfo(postalesOficiales).completeBaseName(), Qt::CaseInsensitive) == 0
+                    ? &cpostal
+                    : db.schema().table(nombre);
+            if (tabla)
+                archivos[tabla] = archivo.filePath();
+        }
+    }
+    return archivos;
+}
+
+void cargarVacias(Database& db, const std::map<const Table*, QString>& archivos)
+{
+    bool conPostales = false;
+    for (const auto& [tabla, archivo] : archivos) {
+        if (db.count(*tabla) == 0) {
+            cargarArchivo(db, *tabla, archivo);
+            conPostales = conPostales || tabla == &cpostal;
+        }
+    }
+    if (conPostales)
+        codigosDeMunicipios(db);
 }
 
 } // namespace
@@ -164,30 +211,16 @@ void cargarArchivo(Database& db, const Table& tabla, const QString& archivo)
 
 void cargar(Database& db, const QStringList& carpetas)
 {
-    std::map<const Table*, QString> archivos;
-    for (const QString& carpeta : carpetas) {
-        for (const QFileInfo& archivo :
-             QDir(carpeta).entryInfoList({"*.csv", "*.CSV"}, QDir::Files, QDir::Name)) {
-            const QString nombre = archivo.completeBaseName();
-            const Table* tabla =
-                nombre.compare(QFileInfo(postalesOficiales).completeBaseName(), Qt::CaseInsensitive) == 0
-                    ? &cpostal
-                    : db.schema().table(nombre);
-            if (tabla)
-                archivos[tabla] = archivo.filePath();
-        }
-    }
-    bool conPostales = false;
-    for (const auto& [tabla, archivo] : archivos) {
-        if (db.count(*tabla) == 0) {
-            cargarArchivo(db, *tabla, archivo);
-            conPostales = conPostales || tabla == &cpostal;
-        }
-    }
-    if (conPostales)
-        codigosDeMunicipios(db);
+    cargarVacias(db, archivosDe(db, carpetas));
     if (db.count(indexar) == 0)
         cargarIndices(db);
+}
+
+void cargarCodigosPostales(Database& db, const QStringList& carpetas)
+{
+    std::map<const Table*, QString> archivos = archivosDe(db, carpetas);
+    std::erase_if(archivos, [](const auto& archivo) { return archivo.first != &cpostal; });
+    cargarVacias(db, archivos);
 }
 
 } // namespace tavorix::referencia

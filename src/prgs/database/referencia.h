@@ -18,6 +18,10 @@ QStringList carpetas(const Carpetas& carpetas);
 /// To be run inside a transaction: a faulty file throws a Failure that names it, and loads nothing.
 void cargar(Database& db, const QStringList& carpetas);
 
+/// The postal codes alone, when their table is empty, as cargar() would load them: a rebuilt database of an
+/// installation that had none gets them, and no other list comes back that the user emptied.
+void cargarCodigosPostales(Database& db, const QStringList& carpetas);
+
 /// The rows of one file for the table, in the table's own layout.
 void cargarArchivo(Database& db, const Table& tabla, const QString& archivo);
 

@@ -40,6 +40,8 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio)
             // Stored dates are ISO text, the empty date ''.
             const auto fecha = [&](int columna) {
                 const std::string_view t = r.utf8(columna);
+                if (t.empty())
+                    return Date();
                 if (t.size() != 10)
                     return Date::fromIso(texto(columna));
                 const auto cifras = [&](int desde, int cuantas) {

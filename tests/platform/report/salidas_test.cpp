@@ -8,6 +8,9 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <unistd.h>
 
 namespace tavorix::report {
 namespace {
@@ -127,6 +130,28 @@ TEST_F(Salidas, PdfConTextoDeVerdad)
     EXPECT_THAT(info.text.simplified(), Contiene("Author: Tavorix"));
     EXPECT_THAT(info.text.simplified(), Contiene("Title: " + document_->title));
     EXPECT_FALSE(info.text.contains("Error", Qt::CaseInsensitive)) << info.text.toStdString();
+}
+
+TEST_F(Salidas, HtmlImpresoDesdeUnNavegadorDaUnaHojaPorPagina)
+{
+    const QTemporaryDir perfil;
+    QStringList argumentos{"--headless",
+                           "--disable-gpu",
+                           "--no-first-run",
+                           "--disable-background-networking",
+                           "--disable-component-update",
+                           "--disable-sync",
+                           "--no-pdf-header-footer",
+                           "--user-data-dir=" + perfil.filePath("perfil"),
+                           "--print-to-pdf=" + perfil.filePath("impreso.pdf"),
+                           QUrl::fromLocalFile(path("l.htm")).toString()};
+    if (::geteuid() == 0) // the browser's sandbox refuses to run as root, as in a container
+        argumentos.prepend("--no-sandbox");
+    const Salida navegador = ejecutar("chromium", argumentos);
+    ASSERT_EQ(navegador.code, 0) << navegador.text.toStdString();
+    const Salida info = ejecutar("pdfinfo", {perfil.filePath("impreso.pdf")});
+    EXPECT_THAT(info.text.simplified(), Contiene("Pages: 2"));
+    EXPECT_THAT(info.text, Contiene("(A4)"));
 }
 
 TEST_F(Salidas, HtmlTextoPlanoSinMarcas)

@@ -4,6 +4,7 @@
 #include "prgs/database/contenedor.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
+#include "prgs/directory/codigos_postales.h"
 #include "support/practica/practica.h"
 #include "support/prueba.h"
 
@@ -46,7 +47,7 @@ TEST_F(Referencia, ANewContainerGetsEveryShippedListSoThatWorkCanStartAnywhere)
     EXPECT_EQ(app.db.count(colegios), 50);
     EXPECT_EQ(app.db.count(colegios, where(colegios.rgn, true)), 50);
     EXPECT_EQ(app.db.count(vglobal), 50);
-    EXPECT_EQ(app.db.count(cpostal), 0);
+    EXPECT_EQ(app.db.count(cpostal), 68630);
     EXPECT_EQ(app.db.find(indexar.etiqueta, "visados_e").value()[indexar.clave], "colegio+hastaeuro");
 
     const Record sevilla = app.db.first(munici, where(munici.provincia, 41).also(munici.municipio, 91)).value();
@@ -74,6 +75,38 @@ TEST_F(Referencia, ANewContainerGetsEveryShippedListSoThatWorkCanStartAnywhere)
             EXPECT_TRUE(app.db.first(interven, where(interven.grupo, grupo).also(interven.codi, codigo)))
                 << grupo << ' ' << codigo.toStdString();
     EXPECT_GT(app.db.count(interven, where(interven.grupo, "4")), 0);
+}
+
+TEST_F(Referencia, ANewInstallationKnowsThePostalCodesOfTheWholeCountry)
+{
+    ASSERT_TRUE(succeeds(contenedor::creatablas(app)));
+
+    std::vector<std::pair<QString, QString>> localidades;
+    for (const Localidad& l : localidadesDelCodigo(app.db, "47300"))
+        localidades.emplace_back(l.poblacion, l.musaat);
+    EXPECT_EQ(localidades, (std::vector<std::pair<QString, QString>>{
+                               {"PEÑAFIEL", "0114"}, {"ALDEAYUSO", ""}, {"PADILLA DE DUERO", ""}}));
+    EXPECT_EQ(localidadesDelCodigo(app.db, "47300").front().provincia, "Valladolid");
+    // Codes keep their leading zeros, and a name with a comma arrives whole.
+    EXPECT_EQ(localidadesDelCodigo(app.db, "01001").front().poblacion, "VITORIA-GASTEIZ");
+    EXPECT_TRUE(hayLocalidadConNombre(app.db, "PORT NOU, PORT VERD I POR"));
+    // Each municipality takes the first code of its own.
+    const Record penafiel =
+        app.db.first(munici, where(munici.provincia, 47).also(munici.cod_muni, "0114")).value();
+    EXPECT_EQ(penafiel[munici.cp], "47300");
+}
+
+TEST_F(Referencia, RebuildingADatabaseWithoutPostalCodesBringsThemAndNothingElse)
+{
+    app.carpetas.inicio = trabajo.path(); // an installation made before the codes were shipped
+    ASSERT_TRUE(succeeds(contenedor::creatablas(app)));
+    app.carpetas.inicio = sourcePath("");
+
+    ASSERT_TRUE(succeeds(contenedor::rectablas(app)));
+    EXPECT_EQ(app.db.count(cpostal), 68630);
+    EXPECT_EQ(app.db.count(moneda), 0);
+    ASSERT_TRUE(succeeds(contenedor::rectablas(app)));
+    EXPECT_EQ(app.db.count(cpostal), 68630);
 }
 
 TEST_F(Referencia, AUsersRowsAreNeverOverwritten)

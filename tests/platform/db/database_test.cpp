@@ -1,0 +1,79 @@
+#include "platform/db/database.h"
+
+#include "support/prueba.h"
+
+#include <QTemporaryDir>
+
+namespace tavorix::test {
+namespace {
+
+struct Partidas : Table {
+    using Table::Table;
+    Text codigo{this, "codigo", 5};
+    Text concepto{this, "concepto", 30};
+    Number importe{this, "importe", 20, 2};
+};
+const Partidas partidas{"partidas"};
+const Schema esquema{.tables = {&partidas}};
+
+class Escritura : public testing::Test {
+protected:
+    Escritura()
+    {
+        db.open(carpeta.filePath("datos.dbc"), Database::Mode::Create).require();
+        db.executeScript(partidas.definition());
+    }
+
+    Record nueva(const QString& codigo, const QString& concepto)
+    {
+        Record fila = db.newRecord(partidas);
+        fila.set(partidas.codigo, codigo);
+        fila.set(partidas.concepto, concepto);
+        return fila;
+    }
+
+    QStringList guardadas()
+    {
+        QStringList filas;
+        for (const Record& fila : db.select(partidas))
+            filas << fila[partidas.codigo] + '|' + fila[partidas.concepto] + '|' +
+                         fila[partidas.importe].toString();
+        return filas;
+    }
+
+    QTemporaryDir carpeta;
+    Database db{esquema};
+};
+
+TEST_F(Escritura, RowsOfDifferentColumnsGoToTheirOwnColumnsWhateverWasInsertedBefore)
+{
+    db.insert(partidas, nueva("00001", "Honorarios"));
+    // A row read through a query that names fewer columns, in another order.
+    Record corta = db.select("SELECT importe, codigo FROM partidas").front();
+    corta.setValue(partidas.codigo, "00002");
+    corta.setValue(partidas.importe, Decimal(7));
+    db.insert(partidas, corta);
+    db.insert(partidas, nueva("00003", "Desplazamientos"));
+    // A changed schema leaves no statement behind that knew the old one.
+    db.executeScript("ALTER TABLE partidas RENAME TO viejas; " + partidas.definition() +
+                     " INSERT INTO partidas (codigo, concepto, importe) SELECT codigo, concepto, importe FROM "
+                     "viejas; DROP TABLE viejas;");
+    db.insert(partidas, nueva("00004", "Visado"));
+
+    EXPECT_EQ(guardadas(),
+              (QStringList{"00001|Honorarios|0", "00002||7", "00003|Desplazamientos|0", "00004|Visado|0"}));
+}
+
+TEST_F(Escritura, AmountsStoredAsFloatingPointComeBackExact)
+{
+    for (const char* importe : {"1000.37", "1234.5", "-0.1", "0.05", "-999999.99", "123456789012.34",
+                                "72057594037927936", "5000000000000000000"}) {
+        SCOPED_TRACE(importe);
+        db.execute("DELETE FROM partidas");
+        db.execute("INSERT INTO partidas (importe) VALUES (CAST(? AS REAL))", {QString(importe)});
+        EXPECT_EQ(db.first(partidas).value()[partidas.importe], Decimal::parse(QString(importe)).value());
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
