@@ -48,19 +48,28 @@ public:
     static Result<LugarDeTrabajo> abrir(const QDir& carpeta)
     {
         barrer(carpeta);
-        QTemporaryDir lugar(carpeta.filePath(prefijo + "XXXXXX"));
-        if (!lugar.isValid())
-            return Error{
-                QString("No se puede trabajar en la carpeta %1: %2").arg(carpeta.path(), lugar.errorString())};
-        lugar.setAutoRemove(false);
-        LugarDeTrabajo abierto(lugar.path());
-        Result<std::unique_ptr<os::LockFile>> candado = os::LockFile::open(abierto.ruta(cerrojo));
-        if (!candado)
-            return candado.error();
-        if (!(*candado)->tryLock(0, 1, os::LockFile::Kind::Exclusive))
-            return Error{"No se puede trabajar en la carpeta " + lugar.path()};
-        abierto.candado_ = *std::move(candado);
-        return abierto;
+        // Another backup's sweep takes a folder that is still empty for one that was left; the folder is
+        // then made again.
+        for (int intento = 0;; ++intento) {
+            QTemporaryDir lugar(carpeta.filePath(prefijo + "XXXXXX"));
+            if (!lugar.isValid())
+                return Error{QString("No se puede trabajar en la carpeta %1: %2")
+                                 .arg(carpeta.path(), lugar.errorString())};
+            lugar.setAutoRemove(false);
+            LugarDeTrabajo abierto(lugar.path());
+            Result<std::unique_ptr<os::LockFile>> candado = os::LockFile::open(abierto.ruta(cerrojo));
+            if (!candado) {
+                if (!QFileInfo::exists(lugar.path()) && intento < 5) {
+                    abierto.carpeta_.clear();
+                    continue;
+                }
+                return candado.error();
+            }
+            if (!(*candado)->tryLock(0, 1, os::LockFile::Kind::Exclusive))
+                return Error{"No se puede trabajar en la carpeta " + lugar.path()};
+            abierto.candado_ = *std::move(candado);
+            return abierto;
+        }
     }
 
     LugarDeTrabajo(LugarDeTrabajo&&) = default;
@@ -90,6 +99,8 @@ private:
                 if (!candado || !(*candado)->tryLock(0, 1, os::LockFile::Kind::Exclusive))
                     continue;
                 suyo = *std::move(candado);
+            } else if (QDir().rmdir(lugar.filePath())) {
+                continue; // still empty: its backup was stopped before it took its lock
             } else if (lugar.lastModified().secsTo(QDateTime::currentDateTime()) < 60) {
                 continue; // a backup that is taking its lock just now
             }

@@ -321,6 +321,8 @@ TEST_F(Copias, ABackupKilledAtRandomLeavesNothingBehindOnceTheNextOneHasRun)
             dejados += int(todoLoDeBackup().size()) - 1;
         }
         RecordProperty(("dejados " + tipo).toStdString(), dejados);
+        // A backup stopped between making its folder and taking its lock leaves it empty, however young.
+        ASSERT_TRUE(backup.mkpath(".copia-AbCd12"));
         ASSERT_TRUE(hijoHasta("CopiasHijo.DISABLED_Copia", "TAVORIX_COPIAR", valor, 60000));
         EXPECT_EQ(todoLoDeBackup(), QStringList{QFileInfo(archivo).fileName()});
         QFile::remove(app.carpetas.ruta(archivo));
