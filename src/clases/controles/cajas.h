@@ -53,7 +53,7 @@ private:
     Decimal numero_;
 };
 
-/// A day typed as 3/7/24 or 03072024 and shown as 03/07/2024, with a calendar to pick it from.
+/// A day typed as 3/7/24 or 03072024 and shown as 03-07-2024, with a calendar to pick it from.
 class CajaFecha : public QWidget, public Control {
 public:
     explicit CajaFecha(QWidget* parent = nullptr);
