@@ -72,6 +72,12 @@ protected:
 
     /// A button beside a box, reached by Tab but not taking the focus when clicked.
     QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda);
+
+    /// One that acts on the row: a click first completes the box being edited, which the button did not
+    /// leave, so that what was typed there is neither lost nor shown back as it was; it acts only when
+    /// that box may be left.
+    QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda,
+                              std::function<void()> accion);
     QWidget* junto(QWidget* caja, QWidget* boton);
 
     /// Refuses to save while the field is empty, and takes the user to it.

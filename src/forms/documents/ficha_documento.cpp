@@ -204,8 +204,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
         const FieldBase* c = caja.campo;
         const auto conBoton = [&](const Campo& campo, const QString& nombre, const QString& ayuda,
                                   std::function<void()> accion) {
-            QToolButton* boton = botonDeCampo(nombre, "edit-find", ayuda);
-            connect(boton, &QToolButton::clicked, this, std::move(accion));
+            QToolButton* boton = botonDeCampo(nombre, "edit-find", ayuda, std::move(accion));
             return Campo{campo.etiqueta, junto(campo.control, boton)};
         };
         switch (caja.tipo) {

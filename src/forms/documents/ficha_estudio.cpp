@@ -115,8 +115,7 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
             form.lineas.push_back(Row{tituloObra()});
         if (n == 6) {
             Campo constructor = campo(" CONSTRUCTOR DE LA OBRA ", estudio.construc);
-            QToolButton* elegir = botonDeCampo("cmdconstructor", "edit-find", "Seleccionar Constructor");
-            connect(elegir, &QToolButton::clicked, this, [this] {
+            QToolButton* elegir = botonDeCampo("cmdconstructor", "edit-find", "Seleccionar Constructor", [this] {
                 const QString codigo = this->app.registro.abrir(
                     this->app, pantallas::buscarC, {"CONTRATA", std::nullopt, "VRContratasLista", {}, true});
                 const Records filas = this->app.db.select(contrata, where(contrata.codigo, codigo));

@@ -1,3 +1,4 @@
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -278,6 +281,30 @@ TEST_F(FichaDocumentoTest, APrintWhoseSaveIsRefusedPrintsNothingAndKeepsWhatWasT
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(ficha->fila()[documen.sl_lic_exp], "LIC-9");
     EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
+}
+
+TEST_F(FichaDocumentoTest, ADateTypedIsKeptWhenAPickerFillsAnotherBox)
+{
+    registro.registrar(pantallas::buscarC, [](Contexto& app, const pantallas::PeticionDirectorio&) {
+        return new Contesta(app, QString("00001"));
+    });
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    ficha->elegirNodo(modeloDePagina(13));
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    auto* fecha = pagina->findChild<CajaFecha*>("fecha_fo");
+    ASSERT_TRUE(fecha);
+
+    // Tab from the date reaches its calendar button, still inside the same box.
+    QTest::mouseClick(fecha->texto(), Qt::LeftButton);
+    fecha->texto()->selectAll();
+    teclear("04-07-2009");
+    pulsar(Qt::Key_Tab);
+    clic(pagina->findChild<QToolButton*>("cmdconstructor"));
+
+    EXPECT_EQ(ficha->fila()[documen.construc], "Construcciones del Tormes, S.A.");
+    EXPECT_EQ(fecha->texto()->text(), "04-07-2009");
+    EXPECT_EQ(ficha->fila().value(documen.fecha_fo).toDate(), Date(2009, 7, 4));
 }
 
 // Each model of the catalogue is made on a new document, stored, opened again just as it was stored and

@@ -166,13 +166,9 @@ void FichaEncargo::cabecera()
     etiqueta->setBuddy(titulo);
     filaCabecera->insertWidget(filaCabecera->count() - 1, etiqueta);
     filaCabecera->insertWidget(filaCabecera->count() - 1, titulo, 10);
-    QToolButton* copia = botonDeCampo("cmdCopia", "edit-copy", "Replicar Encargo ");
+    QToolButton* copia = botonDeCampo("cmdCopia", "edit-copy", "Replicar Encargo ", [this] { copiarEncargo(); });
     copia->setStatusTip("Copiar Encargo existente");
     copia->setVisible(accion() == Accion::Nuevo);
-    connect(copia, &QToolButton::clicked, this, [this] {
-        if (completarEdicion())
-            copiarEncargo();
-    });
     filaCabecera->insertWidget(filaCabecera->count() - 1, copia);
 }
 
