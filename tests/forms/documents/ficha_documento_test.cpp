@@ -19,6 +19,7 @@
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,7 +109,8 @@ TEST_F(FichaDocumentoTest, ANewDocumentNeedsAModelAndItsDatesAndSetsTheCommissio
     ficha->fila().setValue(documen.fecha_fo, Date());
     guion.espera("Debe introducir la fecha correspondiente del documento");
     clic(ficha->boton("Cmdvalidar1"));
-    EXPECT_TRUE(ficha->fila()[documen.fecha].isEmpty());
+    EXPECT_EQ(ficha->paginaMostrada(), 25);
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), app.hoy()) << "its empty box, entered, takes today";
     EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
 
     ficha->fila().setValue(documen.fecha, app.hoy());
@@ -305,6 +307,27 @@ TEST_F(FichaDocumentoTest, ADateTypedIsKeptWhenAPickerFillsAnotherBox)
     EXPECT_EQ(ficha->fila()[documen.construc], "Construcciones del Tormes, S.A.");
     EXPECT_EQ(fecha->texto()->text(), "04-07-2009");
     EXPECT_EQ(ficha->fila().value(documen.fecha_fo).toDate(), Date(2009, 7, 4));
+}
+
+TEST_F(FichaDocumentoTest, ARefusedDateIsFocusedOnThePageShownAndTheDateTypedThereIsStored)
+{
+    // The request's date is bound on page 10 too; the user is on page 15.
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    ficha->elegirNodo(modeloDePagina(15));
+    ficha->fila().setValue(documen.sl_fecha, Date());
+    guion.espera("Debe introducir la fecha correspondiente del documento");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(ficha->paginaMostrada(), 15);
+    auto* fecha = ficha->findChild<QTabWidget*>()->currentWidget()->findChild<CajaFecha*>("sl_fecha");
+    ASSERT_TRUE(fecha);
+    EXPECT_TRUE(fecha->isAncestorOf(QApplication::focusWidget()));
+
+    teclear("04-07-2009");
+    clic(ficha->boton("Cmdvalidar1"));
+    const Records guardados = app.db.select(documen, where(documen.cod_expte, "00001"));
+    ASSERT_EQ(guardados.size(), 1u);
+    EXPECT_EQ(guardados.front().value(documen.sl_fecha).toDate(), Date(2009, 7, 4));
 }
 
 // Each model of the catalogue is made on a new document, stored, opened again just as it was stored and
