@@ -260,6 +260,10 @@ QWidget* FichaDocumento::construirPagina(int numero)
             form.lineas.push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
                                                [this, c] { elegirTecnico(*c); })});
             continue;
+        case TipoCaja::TecnicoDirectorio:
+            form.lineas.push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
+                                               [this, c] { elegirDelDirectorio(*c); })});
+            continue;
         case TipoCaja::Seccion: {
             auto* boton = new QToolButton;
             boton->setObjectName("cmdeditmemo");
@@ -548,6 +552,20 @@ void FichaDocumento::elegirColegiado()
             refrescar();
             return;
         }
+}
+
+void FichaDocumento::elegirDelDirectorio(const FieldBase& campo)
+{
+    // The directory's list, where the user may also add or correct a technician before choosing.
+    const QString elegido =
+        app.registro.abrir(app, pantallas::buscarC, {.opcion = "TECNICO", .tabla = "VRTecnicosLista"});
+    if (elegido.trimmed().isEmpty())
+        return;
+    const Records filas = app.db.select(tecnicos, where(tecnicos.codigo, elegido));
+    if (filas.empty())
+        return;
+    fila().setValue(campo, filas.front()[tecnicos.nombre].trimmed().left(campo.width()));
+    refrescar();
 }
 
 void FichaDocumento::elegirTecnico(const FieldBase& campo)

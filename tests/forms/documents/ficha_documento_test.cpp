@@ -10,6 +10,7 @@
 #include "platform/report/engine.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/documentos/catalogo.h"
@@ -328,6 +329,49 @@ TEST_F(FichaDocumentoTest, ARefusedDateIsFocusedOnThePageShownAndTheDateTypedThe
     const Records guardados = app.db.select(documen, where(documen.cod_expte, "00001"));
     ASSERT_EQ(guardados.size(), 1u);
     EXPECT_EQ(guardados.front().value(documen.sl_fecha).toDate(), Date(2009, 7, 4));
+}
+
+// The director of pages 12 and 14 comes from the directory's list of technicians, which the user may also
+// add to; page 16's picker offers the commission's members too.
+TEST_F(FichaDocumentoTest, TheDirectorOfPages12And14IsPickedFromTheDirectorysTechnicians)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC, [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& p) {
+        pedidas.push_back(p);
+        return new Contesta(app, QString("00001"));
+    });
+    const QString nombre = app.db.find(tecnicos.codigo, "00001").value()[tecnicos.nombre].trimmed();
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    for (const int pagina : {12, 14}) {
+        ficha->fila().setValue(documen.vc_dir_eje, QString());
+        ficha->elegirNodo(modeloDePagina(pagina));
+        QWidget* hoja = ficha->findChild<QTabWidget*>()->currentWidget();
+        QToolButton* boton = nullptr;
+        for (QToolButton* b : hoja->findChildren<QToolButton*>("cmdtecnico"))
+            if (b->parentWidget()->isAncestorOf(hoja->findChild<QLineEdit*>("vc_dir_eje")))
+                boton = b;
+        ASSERT_TRUE(boton) << pagina;
+        clic(boton);
+        ASSERT_EQ(pedidas.size(), pagina == 12 ? 1u : 2u);
+        EXPECT_EQ(pedidas.back().opcion, "TECNICO");
+        EXPECT_EQ(pedidas.back().tabla, "VRTecnicosLista");
+        EXPECT_FALSE(pedidas.back().seleccion) << "its own buttons stay";
+        EXPECT_EQ(ficha->fila()[documen.vc_dir_eje], nombre);
+    }
+}
+
+TEST_F(FichaDocumentoTest, TheStatisticsPageHasItsLegalisationBox)
+{
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    ficha->elegirNodo(modeloDePagina(28));
+    auto* legal = ficha->findChild<QTabWidget*>()->currentWidget()->findChild<QCheckBox*>("fo_legal");
+    ASSERT_TRUE(legal);
+    EXPECT_EQ(legal->text(), "Legalización de obra");
+    EXPECT_FALSE(legal->isChecked());
+    QTest::mouseClick(legal, Qt::LeftButton);
+    EXPECT_TRUE(ficha->fila()[documen.fo_legal]);
 }
 
 // Each model of the catalogue is made on a new document, stored, opened again just as it was stored and
