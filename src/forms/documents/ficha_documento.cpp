@@ -18,6 +18,7 @@
 #include "prgs/database/vistas/documentos.h"
 #include "prgs/database/vistas/encargos.h"
 #include "prgs/documentos/impresion_documento.h"
+#include "prgs/settings/archivo_ajustes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -442,10 +443,8 @@ void FichaDocumento::escribir()
 
 void FichaDocumento::aceptarYCerrar()
 {
-    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_) {
-        app.encargo.titulo = encargoCursor_.current()[encargos.titulo];
-        app.alCambiar();
-    }
+    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_)
+        ajustes::hacerActual(app, {encargo_, encargoCursor_.current()[encargos.titulo]});
 }
 
 int FichaDocumento::contarDocumentos() const

@@ -13,6 +13,7 @@
 #include "prgs/documentos/certificado_word.h"
 #include "prgs/documentos/estudio.h"
 #include "prgs/utiles/textos.h"
+#include "prgs/settings/archivo_ajustes.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -250,10 +251,8 @@ void FichaEstudio::escribir()
 
 void FichaEstudio::aceptarYCerrar()
 {
-    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_) {
-        app.encargo.titulo = encargoCursor_.current()[encargos.titulo];
-        app.alCambiar();
-    }
+    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_)
+        ajustes::hacerActual(app, {encargo_, encargoCursor_.current()[encargos.titulo]});
 }
 
 void FichaEstudio::imprimirEstudio()

@@ -17,6 +17,7 @@
 #include "prgs/documentos/final_obra.h"
 #include "prgs/output/informe.h"
 #include "prgs/output/peticion.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
@@ -372,6 +373,34 @@ TEST_F(FichaDocumentoTest, TheStatisticsPageHasItsLegalisationBox)
     EXPECT_FALSE(legal->isChecked());
     QTest::mouseClick(legal, Qt::LeftButton);
     EXPECT_TRUE(ficha->fila()[documen.fo_legal]);
+}
+
+// A title changed on a document and confirmed renames the current commission: the caption follows at once
+// and the next start opens with the new title.
+TEST_F(FichaDocumentoTest, ARenamedCommissionIsTheOneTheNextStartOpensWith)
+{
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    int avisos = 0;
+    app.alCambiar = [&] { ++avisos; };
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    ficha->elegirNodo(modeloDePagina(13));
+    ficha->fila().setValue(documen.fecha_fo, app.hoy());
+    auto* titulo = ficha->findChild<QLineEdit*>("TituloEncargo");
+    ASSERT_TRUE(titulo);
+    QTest::mouseClick(titulo, Qt::LeftButton);
+    titulo->selectAll();
+    teclear("Nave de aperos en Béjar");
+    guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.encargo.titulo, "Nave de aperos en Béjar");
+    EXPECT_GE(avisos, 1);
+
+    Entorno siguiente(guion);
+    siguiente.carpetas = app.carpetas;
+    ajustes::var_leer(siguiente, false);
+    EXPECT_EQ(siguiente.encargo.codigo, "00001");
+    EXPECT_EQ(siguiente.encargo.titulo, "Nave de aperos en Béjar");
 }
 
 // Each model of the catalogue is made on a new document, stored, opened again just as it was stored and

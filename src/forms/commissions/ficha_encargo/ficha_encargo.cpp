@@ -484,10 +484,7 @@ void FichaEncargo::alGuardar()
 {
     // Member lines of the class not chosen went with the save.
     otraClase_.clear();
-    app.encargo = {fila()[encargos.codigo], fila()[encargos.titulo]};
-    if (const Status guardado = ajustes::guardarEncargo(app); !guardado)
-        app.dialogos.error(guardado.error().message);
-    app.alCambiar();
+    ajustes::hacerActual(app, {fila()[encargos.codigo], fila()[encargos.titulo]});
     recargarRejillas();
 }
 
