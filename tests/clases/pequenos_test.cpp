@@ -47,15 +47,15 @@ TEST(Lista, TypingChoosesTheFirstRowFromTheTopThatBeginsWithWhatWasTyped)
         QString teclas;
         QString despues;
     };
-    const std::vector<Lista::Opcion> municipios{{"1", "Babilafuente"}, {"2", "Béjar"}, {"3", "Beleña"},
+    const std::vector<Lista::Opcion> municipios{{"1", "Babilafuente"}, {"2", "Béjar"},  {"3", "Beleña"},
                                                 {"4", "MADRID"},       {"5", "MALAGA"}, {"6", "Peñaranda"}};
     for (const auto& [antes, teclas, despues] : {Caso{"Béjar", "b", "Babilafuente"},
                                                  {"Peñaranda", "be", "Beleña"}, // case alone is ignored
                                                  {"", "m", "MADRID"},
                                                  {"", "ma", "MADRID"},
                                                  {"", "mal", "MALAGA"},
-                                                 {"", "MAx", "MADRID"},       // a key no row continues
-                                                 {"Béjar", "é", "Béjar"},     // accents do not search
+                                                 {"", "MAx", "MADRID"},   // a key no row continues
+                                                 {"Béjar", "é", "Béjar"}, // accents do not search
                                                  {"Babilafuente", "pz", "Peñaranda"}}) {
         QWidget ventana;
         auto* otra = new QLineEdit(&ventana);

@@ -194,7 +194,8 @@ int Lista::filaQueEmpieza(const QString& texto) const
 void Lista::keyPressEvent(QKeyEvent* evento)
 {
     const QString tecla = evento->text();
-    const bool conModificador = evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool conModificador =
+        evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (tecla.size() != 1 || conModificador || !tecla.front().isPrint()) {
         if (evento->key() == Qt::Key_Backspace) {
             escritos_ = std::max(0, escritos_ - 1);
@@ -205,9 +206,8 @@ void Lista::keyPressEvent(QKeyEvent* evento)
     }
     // Only blanks to "z" search: digits, unaccented letters and the common signs.
     const char16_t codigo = tecla.front().unicode();
-    const int fila = codigo >= u' ' && codigo <= u'z'
-                         ? filaQueEmpieza(currentText().left(escritos_) + tecla)
-                         : -1;
+    const int fila =
+        codigo >= u' ' && codigo <= u'z' ? filaQueEmpieza(currentText().left(escritos_) + tecla) : -1;
     if (fila < 0) {
         if (codigo == u' ')
             QComboBox::keyPressEvent(evento); // a blank that continues no row opens the list

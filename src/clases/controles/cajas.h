@@ -127,7 +127,7 @@ private:
     /// The row that the typed text chooses, or -1.
     int filaQueEmpieza(const QString& texto) const;
 
-    QString fuera_;   ///< a stored code that the list lacks
+    QString fuera_;    ///< a stored code that the list lacks
     int escritos_ = 0; ///< how many characters of the current row's text have been typed
     bool tecleando_ = false;
 };

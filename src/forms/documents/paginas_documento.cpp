@@ -44,7 +44,8 @@ std::vector<PaginaDocumento> declarar()
     const CajaPagina autorEstudio{T::Tecnico, "Autor del Estudio de S.S.", &d.vc_aut_ess};
     const CajaPagina autorPlan{T::Tecnico, "Autor/res de Plan del S.S.", &d.vc_aut_pla};
     const CajaPagina directorEjecucion{T::Tecnico, "Director Ejecución de la Obra", &d.vc_dir_eje};
-    const CajaPagina directorDelDirectorio{T::TecnicoDirectorio, "Director Ejecución de la Obra", &d.vc_dir_eje};
+    const CajaPagina directorDelDirectorio{T::TecnicoDirectorio, "Director Ejecución de la Obra",
+                                           &d.vc_dir_eje};
     const CajaPagina coordinador{T::Tecnico, "Coordinador de S.S.", &d.vc_coor_ss};
     const CajaPagina expediente{T::Texto, "Expte. Licencia de obras", &d.sl_lic_exp};
     const CajaPagina licencia{T::FechaPropia, "Fecha Licencia de obras", &d.sl_licenc};

@@ -188,8 +188,9 @@ TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
     dialogo.show();
     auto* destino = dialogo.findChild<QLineEdit*>("destino");
     ASSERT_TRUE(destino);
-    for (const auto& [antes, inicial] : {std::pair{carpeta.filePath("Informe.doc"), carpeta.filePath("Informe.doc")},
-                                         {QString(), QDir::rootPath()}}) {
+    for (const auto& [antes, inicial] :
+         {std::pair{carpeta.filePath("Informe.doc"), carpeta.filePath("Informe.doc")},
+          {QString(), QDir::rootPath()}}) {
         destino->setText(antes);
         guion.elige({carpeta.filePath("Otro.DOC")});
         clic(dialogo.findChild<QToolButton*>("cmdArchivo"));
@@ -199,7 +200,8 @@ TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
         EXPECT_EQ(pedida.titulo, "Guardar archivo");
         EXPECT_EQ(pedida.inicial, inicial);
         EXPECT_EQ(pedida.extension, "DOC");
-        EXPECT_EQ(pedida.filtro, "Archivos *.DOC;*.rtf;*.txt;*.htm (*.DOC *.rtf *.txt *.htm);;Todos los archivos (*.*)");
+        EXPECT_EQ(pedida.filtro,
+                  "Archivos *.DOC;*.rtf;*.txt;*.htm (*.DOC *.rtf *.txt *.htm);;Todos los archivos (*.*)");
         EXPECT_EQ(destino->text(), carpeta.filePath("Otro.DOC"));
     }
 }

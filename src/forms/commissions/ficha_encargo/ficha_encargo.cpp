@@ -166,7 +166,8 @@ void FichaEncargo::cabecera()
     etiqueta->setBuddy(titulo);
     filaCabecera->insertWidget(filaCabecera->count() - 1, etiqueta);
     filaCabecera->insertWidget(filaCabecera->count() - 1, titulo, 10);
-    QToolButton* copia = botonDeCampo("cmdCopia", "edit-copy", "Replicar Encargo ", [this] { copiarEncargo(); });
+    QToolButton* copia =
+        botonDeCampo("cmdCopia", "edit-copy", "Replicar Encargo ", [this] { copiarEncargo(); });
     copia->setStatusTip("Copiar Encargo existente");
     copia->setVisible(accion() == Accion::Nuevo);
     filaCabecera->insertWidget(filaCabecera->count() - 1, copia);
