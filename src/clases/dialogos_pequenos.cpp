@@ -101,14 +101,15 @@ void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeA
         else
             carpeta = QDir::homePath();
     }
-    const QString descripcion =
-        QString("Archivo") + (eleccion.extensiones.count("*.") > 1 ? "s " : " ") + eleccion.extensiones;
+    const QString extensiones = QString(eleccion.extensiones).replace(',', ';');
+    const QString descripcion = QString("Archivo") + (extensiones.count("*.") > 1 ? "s " : " ") + extensiones;
     const QString elegido = dialogos.elegirArchivo(
         {eleccion.guardar ? PeticionDeArchivo::Clase::Guardar : PeticionDeArchivo::Clase::Abrir,
          eleccion.titulo,
-         carpeta,
-         descripcion + " (" + eleccion.extensiones + ");;Todos los archivos (*.*)",
-         {}});
+         eleccion.nombre.isEmpty() ? carpeta : QDir(carpeta).filePath(eleccion.nombre),
+         descripcion + " (" + QString(extensiones).replace(';', ' ') + ");;Todos los archivos (*.*)",
+         {},
+         eleccion.extension});
     destino.setText(elegido);
     if (!elegido.trimmed().isEmpty() && !archivoLibre(elegido.trimmed()))
         dialogos.mostrar(

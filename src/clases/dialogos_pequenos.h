@@ -55,8 +55,10 @@ public:
 struct EleccionDeArchivo {
     QString titulo = "::Tavorix::";
     QString carpeta;
-    QString extensiones = "*.*";
+    QString extensiones = "*.*"; ///< patterns apart by ";"
     bool guardar = true;
+    QString nombre;    ///< the file proposed in the folder
+    QString extension; ///< what a name typed without one is given
 };
 void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeArchivo& eleccion);
 

@@ -52,22 +52,27 @@ FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& 
     marco->addWidget(paginas(), 1);
 
     auto* botones = new QHBoxLayout;
-    botones->addWidget(nuevoBoton("Cmdeliminar1", "Elimi&nar", "edit-delete"));
-    botones->addWidget(nuevoBoton("Cmdimprimir1", "&Imprimir", "document-print"));
+    botones->addWidget(nuevoBoton("Cmdeliminar1", "&Eliminar", "edit-delete"));
+    botones->addWidget(nuevoBoton("Cmdimprimir1", "Imp&rimir", "document-print"));
     botones->addWidget(nuevoBoton("Cmdword1", "Doc. &Word", "x-office-document"));
     botones->addStretch(1);
-    botones->addWidget(nuevoBoton("Cmdvalidar1", "Va&lidar", "document-save"));
-    botones->addWidget(nuevoBoton("Cmdaceptar1", "Ace&ptar", "dialog-ok"));
+    botones->addWidget(nuevoBoton("Cmdvalidar1", "&Validar", "document-save"));
+    botones->addWidget(nuevoBoton("Cmdaceptar1", "&Aceptar", "dialog-ok"));
     botones->addWidget(nuevoBoton("Cmdcancelar1", "&Cancelar", "dialog-cancel"));
     botones->addWidget(nuevoBoton("Cmdsalir1", "&Salir", "application-exit"));
     marco->addLayout(botones);
     for (const char* oculto : {"Cmdeliminar1", "Cmdimprimir1", "Cmdword1", "Cmdvalidar1", "Cmdsalir1"})
         boton(oculto)->hide();
-    boton("Cmdimprimir1")->setToolTip("Vista previa o Imprimir");
-    boton("Cmdword1")->setToolTip("Genera un documento WORD");
-    boton("Cmdword1")->setStatusTip("Genera un documento en Microsoft Word");
-    boton("Cmdvalidar1")->setToolTip("Validar y guardar los cambios realizados");
-    boton("Cmdsalir1")->setToolTip("Salir");
+    const auto ayuda = [this](const char* nombre, const QString& consejo, const QString& estado) {
+        boton(nombre)->setToolTip(consejo);
+        boton(nombre)->setStatusTip(estado);
+    };
+    ayuda("Cmdaceptar1", "Aceptar", {});
+    ayuda("Cmdcancelar1", "Cancelar", {});
+    ayuda("Cmdeliminar1", "Eliminar registro", {});
+    ayuda("Cmdimprimir1", "Vista previa/Imprimir", "Vista previa o Imprimir");
+    ayuda("Cmdword1", "Genera un documento WORD", "Genera un documento en Microsoft Word");
+    ayuda("Cmdvalidar1", "Validar", "Validar y guardar los cambios realizados");
 
     connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, [this] { aceptar(); });
     connect(boton("Cmdvalidar1"), &QPushButton::clicked, this, [this] { validar(); });
@@ -90,9 +95,8 @@ QPushButton* FormPlantilla::nuevoBoton(const QString& nombre, const QString& tex
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
     boton->setObjectName(nombre);
     boton->setAutoDefault(false);
-    // The cards live in the main window beside its menu bar, so no access key here repeats one of the menu's:
-    // a key shared by two does nothing at all. A click leaves the focus where it is, so the box being typed in
-    // is left once, by the button's action.
+    // While the card is in front the main window gives way to its access keys. A click leaves the focus where
+    // it is, so the box being typed in is left once, by the button's action.
     boton->setFocusPolicy(Qt::TabFocus);
     return boton;
 }

@@ -136,7 +136,19 @@ void FormDatos::sugerir(const FieldBase& campo, const QString& pregunta, const Q
 
 void FormDatos::enfocar(const FieldBase& campo)
 {
-    Control* caja = control(campo);
+    // A field bound on several pages is focused on the page shown, where the user is; else on its first.
+    QWidget* mostrada = paginas_->currentWidget();
+    Control* caja = nullptr;
+    for (const Enlace& enlace : enlaces_) {
+        if (enlace.campo != &campo)
+            continue;
+        if (mostrada && mostrada->isAncestorOf(enlace.control->widget())) {
+            caja = enlace.control;
+            break;
+        }
+        if (!caja)
+            caja = enlace.control;
+    }
     if (!caja)
         return;
     for (int i = 0; i < paginas_->count(); ++i)

@@ -75,6 +75,12 @@ protected:
 
     /// A button beside a box, reached by Tab but not taking the focus when clicked.
     QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda);
+
+    /// One that acts on the row: a click first completes the box being edited, which the button did not
+    /// leave, so that what was typed there is neither lost nor shown back as it was; it acts only when
+    /// that box may be left.
+    QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda,
+                              std::function<void()> accion);
     QWidget* junto(QWidget* caja, QWidget* boton);
 
     /// The amounts `importes` are in the currency that the row's field `moneda` names: their boxes show its

@@ -26,6 +26,17 @@ QToolButton* FormDatos::botonDeCampo(const QString& nombre, const QString& icono
     return boton;
 }
 
+QToolButton* FormDatos::botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda,
+                                     std::function<void()> accion)
+{
+    QToolButton* boton = botonDeCampo(nombre, icono, ayuda);
+    connect(boton, &QToolButton::clicked, this, [this, accion = std::move(accion)] {
+        if (completarEdicion())
+            accion();
+    });
+    return boton;
+}
+
 QWidget* FormDatos::junto(QWidget* caja, QWidget* boton)
 {
     auto* par = new QWidget;
@@ -124,15 +135,13 @@ QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccio
 
 QToolButton* FormDatos::botonMapa(std::function<std::pair<QString, QString>(const Record&)> lugar)
 {
-    QToolButton* mapa = botonDeCampo("cmdmaps", "find-location", "Ver en Google Maps");
+    QToolButton* mapa =
+        botonDeCampo("cmdmaps", "find-location", "Ver en Google Maps", [this, lugar = std::move(lugar)] {
+            const auto [direccion, postal] = lugar(fila());
+            const QString texto = direccion.toUpper();
+            verEnMapa(app, {isBlank(texto) ? QString() : texto, postal});
+        });
     mapa->setVisible(app.ajustes._vistamaps);
-    connect(mapa, &QToolButton::clicked, this, [this, lugar = std::move(lugar)] {
-        if (!completarEdicion())
-            return;
-        const auto [direccion, postal] = lugar(fila());
-        const QString texto = direccion.toUpper();
-        verEnMapa(app, {isBlank(texto) ? QString() : texto, postal});
-    });
     return mapa;
 }
 

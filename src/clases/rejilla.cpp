@@ -88,17 +88,23 @@ void Rejilla::ordenar(int columna)
 {
     if (!model())
         return;
-    const QHeaderView* cabecera = horizontalHeader();
-    const Qt::SortOrder orden =
-        cabecera->sortIndicatorSection() == columna && cabecera->sortIndicatorOrder() == Qt::AscendingOrder
-            ? Qt::DescendingOrder
-            : Qt::AscendingOrder;
+    // The header flips its own indicator on a click before it tells us, so the direction is ours to keep:
+    // each column reverses its own last sort, whatever was sorted in between.
+    const auto ultima = ordenes_.find(columna);
+    const Qt::SortOrder orden = ultima != ordenes_.end() && ultima->second == Qt::AscendingOrder
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
     if (model()->rowCount() >= filasQueHacenPreguntar &&
-        !dialogos_.preguntar("Esta operación puede llevar bastante tiempo", "Atención"))
+        !dialogos_.preguntar("Esta operación puede llevar bastante tiempo", "Atención")) {
+        horizontalHeader()->setSortIndicator(columnaOrdenada_, ordenVigente_);
         return;
+    }
     // The model moves the current row with its persistent index.
     const QPersistentModelIndex actual = currentIndex();
     model()->sort(columna, orden);
+    ordenes_[columna] = orden;
+    columnaOrdenada_ = columna;
+    ordenVigente_ = orden;
     horizontalHeader()->setSortIndicator(columna, orden);
     busquedas_.clear();
     if (actual.isValid())

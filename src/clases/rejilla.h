@@ -13,7 +13,8 @@ class Dialogos;
 
 /// The grid of every list: a printable key typed in a column opens the search box on that column, F3 goes
 /// to the next match, a header click sorts by the column and a second one reverses it, keeping the current
-/// row current. Enter and a double click are the form's to act on.
+/// row current; each column remembers the direction of its last sort. Enter and a double click are the
+/// form's to act on.
 class Rejilla : public QTableView {
     Q_OBJECT
 
@@ -45,6 +46,9 @@ private:
     std::map<int, BusquedaEnColumna> busquedas_;
     std::set<int> noBuscables_;
     int columnaBuscada_ = -1;
+    std::map<int, Qt::SortOrder> ordenes_; ///< each column's last sort
+    int columnaOrdenada_ = -1;
+    Qt::SortOrder ordenVigente_ = Qt::AscendingOrder;
 };
 
 } // namespace tavorix

@@ -29,6 +29,7 @@ struct PeticionDeArchivo {
     QString inicial; ///< a folder, or a proposed file
     QString filtro;  ///< "Imágenes (*.png *.jpg)"
     QString boton;
+    QString extension; ///< what a name typed without one is given, "DOC"
 };
 
 /// The window of a long task. It closes when it is destroyed.

@@ -62,7 +62,7 @@ public:
     Carpetas carpetas;
     Ajustes ajustes;
     Usuario usuario;
-    EncargoActual encargo; ///< changed through captionTitulo()
+    EncargoActual encargo; ///< changed through ajustes::hacerActual()
     Clock reloj;
 
     /// Set by the main window, which shows the current commission and some of the settings.

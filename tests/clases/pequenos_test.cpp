@@ -5,6 +5,8 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QStandardItemModel>
 
 namespace tavorix::test {
@@ -30,14 +32,62 @@ TEST(PieTotales, SumsTheChosenColumnsAndFollowsTheirWidths)
     EXPECT_EQ(pie.columnWidth(1), 137);
 }
 
-TEST(ListaBusqueda, ANameTypedFindsItsCode)
+void mostrar(QWidget& ventana)
 {
-    ListaBusqueda lista(provincias());
-    lista.show();
-    lista.setFocus();
-    lista.lineEdit()->setText("SALAMANCA");
-    emit lista.lineEdit()->editingFinished();
-    EXPECT_EQ(lista.valor().toText(), "37");
+    ventana.show();
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+}
+
+TEST(Lista, TypingChoosesTheFirstRowFromTheTopThatBeginsWithWhatWasTyped)
+{
+    struct Caso {
+        QString antes; ///< the row shown when the box is entered
+        QString teclas;
+        QString despues;
+    };
+    const std::vector<Lista::Opcion> municipios{{"1", "Babilafuente"}, {"2", "Béjar"},  {"3", "Beleña"},
+                                                {"4", "MADRID"},       {"5", "MALAGA"}, {"6", "Peñaranda"}};
+    for (const auto& [antes, teclas, despues] : {Caso{"Béjar", "b", "Babilafuente"},
+                                                 {"Peñaranda", "be", "Beleña"}, // case alone is ignored
+                                                 {"", "m", "MADRID"},
+                                                 {"", "ma", "MADRID"},
+                                                 {"", "mal", "MALAGA"},
+                                                 {"", "MAx", "MADRID"},   // a key no row continues
+                                                 {"Béjar", "é", "Béjar"}, // accents do not search
+                                                 {"Babilafuente", "pz", "Peñaranda"}}) {
+        QWidget ventana;
+        auto* otra = new QLineEdit(&ventana);
+        auto* lista = new Lista(municipios, &ventana);
+        lista->setObjectName("municipio");
+        auto* filas = new QHBoxLayout(&ventana);
+        filas->addWidget(otra);
+        filas->addWidget(lista);
+        mostrar(ventana);
+        lista->setCurrentIndex(lista->findText(antes));
+        otra->setFocus();
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(enfocado(), "municipio");
+        teclear(teclas);
+        EXPECT_EQ(lista->currentText(), despues) << teclas.toStdString();
+    }
+
+    // The code stays the value, and entering the box again starts afresh.
+    QWidget ventana;
+    auto* otra = new QLineEdit(&ventana);
+    auto* lista = new Lista(municipios, &ventana);
+    auto* filas = new QHBoxLayout(&ventana);
+    filas->addWidget(otra);
+    filas->addWidget(lista);
+    mostrar(ventana);
+    lista->setFocus();
+    teclear("mal");
+    EXPECT_EQ(lista->valor().toText(), "5");
+    pulsar(Qt::Key_Backtab);
+    pulsar(Qt::Key_Tab);
+    teclear("b");
+    EXPECT_EQ(lista->valor().toText(), "1");
 }
 
 using SelectorFilasTest = ConPantallas;

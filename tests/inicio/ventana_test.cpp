@@ -2,12 +2,15 @@
 #include "clases/pantallas/facturas.h"
 #include "inicio/aplicacion.h"
 #include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -101,6 +104,47 @@ TEST_F(MenuDeLaVentana, CtrlCCopiesAndClosesNothing)
     EXPECT_EQ(QApplication::clipboard()->text(), nombre->text());
     EXPECT_FALSE(nombre->text().isEmpty());
     EXPECT_TRUE(ventana.activa() == ficha);
+}
+
+// A card's buttons carry their own captions, keys and tips, and in the main window its keys come first:
+// Alt+A accepts the card, not the Archivo pad.
+TEST_F(MenuDeLaVentana, ACardsButtonsKeepTheirKeysAndAltAAccepts)
+{
+    Formulario* ficha =
+        app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    struct Boton {
+        const char* nombre;
+        QString texto;
+        QString consejo;
+        QString estado;
+    };
+    for (const auto& [nombre, texto, consejo, estado] :
+         {Boton{"Cmdaceptar1", "&Aceptar", "Aceptar", ""},
+          {"Cmdcancelar1", "&Cancelar", "Cancelar", ""},
+          {"Cmdeliminar1", "&Eliminar", "Eliminar registro", ""},
+          {"Cmdimprimir1", "Imp&rimir", "Vista previa/Imprimir", "Vista previa o Imprimir"},
+          {"Cmdword1", "Doc. &Word", "Genera un documento WORD", "Genera un documento en Microsoft Word"},
+          {"Cmdvalidar1", "&Validar", "Validar", "Validar y guardar los cambios realizados"},
+          {"Cmdsalir1", "&Salir", "", ""}}) {
+        auto* boton = ficha->findChild<QPushButton*>(nombre);
+        ASSERT_TRUE(boton) << nombre;
+        EXPECT_EQ(boton->text(), texto);
+        EXPECT_EQ(boton->toolTip(), consejo) << nombre;
+        EXPECT_EQ(boton->statusTip(), estado) << nombre;
+    }
+
+    auto* nombre = ficha->findChild<QLineEdit*>("p_nombre");
+    ASSERT_TRUE(nombre);
+    QApplication::setActiveWindow(&ventana);
+    nombre->setFocus();
+    nombre->selectAll();
+    teclear("Ana Álvarez Sánchez");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.activa() != ficha; }, 2000));
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre], "Ana Álvarez Sánchez");
+    EXPECT_FALSE(ventana.activa() == ficha);
 }
 
 // The file dialogs of the backup and the print dialog speak Spanish like the rest of the program.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -266,6 +265,53 @@ Lista::Lista(const std::vector<Opcion>& opciones, QWidget* parent) : QComboBox(p
         fuera_.clear();
         alEditar();
     });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!tecleando_)
+            escritos_ = 0;
+    });
+}
+
+int Lista::filaQueEmpieza(const QString& texto) const
+{
+    for (int fila = 0; fila < count(); ++fila)
+        if (itemText(fila).startsWith(texto, Qt::CaseInsensitive))
+            return fila;
+    return -1;
+}
+
+void Lista::keyPressEvent(QKeyEvent* evento)
+{
+    const QString tecla = evento->text();
+    const bool conModificador =
+        evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (tecla.size() != 1 || conModificador || !tecla.front().isPrint()) {
+        if (evento->key() == Qt::Key_Backspace) {
+            escritos_ = std::max(0, escritos_ - 1);
+            return;
+        }
+        QComboBox::keyPressEvent(evento);
+        return;
+    }
+    // Only blanks to "z" search: digits, unaccented letters and the common signs.
+    const char16_t codigo = tecla.front().unicode();
+    const int fila =
+        codigo >= u' ' && codigo <= u'z' ? filaQueEmpieza(currentText().left(escritos_) + tecla) : -1;
+    if (fila < 0) {
+        if (codigo == u' ')
+            QComboBox::keyPressEvent(evento); // a blank that continues no row opens the list
+        return;
+    }
+    tecleando_ = true;
+    setCurrentIndex(fila);
+    tecleando_ = false;
+    ++escritos_;
+    emit activated(fila);
+}
+
+void Lista::focusInEvent(QFocusEvent* evento)
+{
+    escritos_ = 0;
+    QComboBox::focusInEvent(evento);
 }
 
 Value Lista::valor() const
@@ -279,28 +325,6 @@ void Lista::mostrar(const Value& valor)
     const int fila = codigo.isEmpty() ? -1 : findData(codigo);
     setCurrentIndex(fila);
     fuera_ = fila < 0 ? codigo : QString();
-}
-
-ListaBusqueda::ListaBusqueda(const std::vector<Opcion>& opciones, bool desplegarAlEntrar, QWidget* parent)
-    : Lista(opciones, parent), desplegarAlEntrar_(desplegarAlEntrar)
-{
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    completer()->setCompletionMode(QCompleter::InlineCompletion);
-    completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        const int fila = findText(currentText(), Qt::MatchFixedString);
-        if (fila >= 0 && fila != currentIndex())
-            setCurrentIndex(fila);
-        alEditar();
-    });
-}
-
-void ListaBusqueda::focusInEvent(QFocusEvent* evento)
-{
-    Lista::focusInEvent(evento);
-    if (desplegarAlEntrar_)
-        showPopup();
 }
 
 const std::vector<Lista::Opcion>& provincias()

@@ -77,7 +77,7 @@ private:
     QString fraccion_; ///< after it
 };
 
-/// A day typed as 3/7/24 or 03072024 and shown as 03/07/2024, with a calendar to pick it from.
+/// A day typed as 3/7/24 or 03072024 and shown as 03-07-2024, with a calendar to pick it from.
 class CajaFecha : public QWidget, public Control {
 public:
     explicit CajaFecha(QWidget* parent = nullptr);
@@ -124,6 +124,11 @@ public:
 
 /// A list to choose from: each row shows a text and stores a code. A stored code that is not in the list
 /// selects no row and is kept.
+///
+/// Typing finds a row by its visible text: each letter, digit or sign chooses the first row from the top
+/// that begins, without regard to case, with what has been typed so far, so further keys narrow the match.
+/// A key that continues no row, an accented letter or a ñ changes nothing; entering the box or choosing a
+/// row otherwise starts the typing afresh.
 class Lista : public QComboBox, public Control {
 public:
     struct Opcion {
@@ -138,22 +143,17 @@ public:
     void mostrar(const Value& valor) override;
     void setSoloLectura(bool soloLectura) override { setEnabled(!soloLectura); }
 
-private:
-    QString fuera_; ///< a stored code that the list lacks
-};
-
-/// A list that the user may also type in: each key completes the text to the first row that begins with what
-/// has been typed, without regard to case, so a code is found by its visible name.
-class ListaBusqueda : public Lista {
-public:
-    explicit ListaBusqueda(const std::vector<Opcion>& opciones, bool desplegarAlEntrar = false,
-                           QWidget* parent = nullptr);
-
 protected:
+    void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
 
 private:
-    bool desplegarAlEntrar_;
+    /// The row that the typed text chooses, or -1.
+    int filaQueEmpieza(const QString& texto) const;
+
+    QString fuera_;    ///< a stored code that the list lacks
+    int escritos_ = 0; ///< how many characters of the current row's text have been typed
+    bool tecleando_ = false;
 };
 
 /// The Spanish provinces by their statistical codes, "01" to "52".

@@ -31,13 +31,10 @@ ListaEncargos::ListaEncargos(Contexto& app, const pantallas::PeticionListaEncarg
 void ListaEncargos::hacerActual(int fila)
 {
     if (fila < 0 || fila >= modelo().rowCount())
-        app.encargo = {};
+        ajustes::hacerActual(app, {});
     else
-        app.encargo = {modelo().fila(fila).value(u"codigo").toText().left(5),
-                       modelo().fila(fila).value(u"titulo").toText()};
-    if (Status guardado = ajustes::guardarEncargo(app); !guardado)
-        app.dialogos.error(guardado.error().message);
-    app.alCambiar();
+        ajustes::hacerActual(app, {modelo().fila(fila).value(u"codigo").toText().left(5),
+                                   modelo().fila(fila).value(u"titulo").toText()});
 }
 
 void ListaEncargos::alAceptar()

@@ -1,6 +1,7 @@
 #include "forms/commissions/ver_encargo.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/dialogos_pequenos.h"
 #include "clases/paginas_encargo.h"
 #include "prgs/database/tablas/referencia.h"
 
@@ -20,7 +21,7 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
       referencia_(peticion.codigo.value_or(app.encargo.codigo)),
       paginas_(new PaginasEncargo(app, {}, this)),
       promotores_({{"Nombre", "p_nombre", 45}, PaginasEncargo::participacion(app.ajustes.numeros())}),
-      ancla_(new QToolButton)
+      ancla_(new Anclaje)
 {
     setObjectName("FormVerEncargo");
     setAyuda("Ver Encargo Actual");
@@ -67,10 +68,8 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
     }
 
     ancla_->setObjectName("Anclaje1");
-    ancla_->setIcon(QIcon::fromTheme("window-unpin", QIcon::fromTheme("pin")));
-    ancla_->setToolTip("Anclar");
     ancla_->setAccessibleName("Anclar");
-    connect(ancla_, &QToolButton::clicked, this, &VerEncargo::anclar);
+    connect(ancla_, &QToolButton::toggled, this, &VerEncargo::anclar);
 
     auto* botones = new QDialogButtonBox;
     QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
@@ -113,15 +112,16 @@ void VerEncargo::recargarSiCambio()
     }
 }
 
-void VerEncargo::anclar()
+bool VerEncargo::anclado() const
 {
-    anclado_ = !anclado_;
-    ancla_->setIcon(anclado_ ? QIcon::fromTheme("window-pin", QIcon::fromTheme("pin"))
-                             : QIcon::fromTheme("window-unpin", QIcon::fromTheme("pin")));
-    ancla_->setToolTip(anclado_ ? "Desanclar" : "Anclar");
+    return ancla_->anclado();
+}
+
+void VerEncargo::anclar(bool anclado)
+{
     if (isWindow()) {
         const bool visible = isVisible();
-        setWindowFlag(Qt::WindowStaysOnBottomHint, anclado_);
+        setWindowFlag(Qt::WindowStaysOnBottomHint, anclado);
         if (visible)
             show();
     }

@@ -4,10 +4,9 @@
 #include "clases/modelo_lista.h"
 #include "clases/pantallas/encargos.h"
 
-class QToolButton;
-
 namespace tavorix {
 
+class Anclaje;
 class PaginasEncargo;
 
 /// Shows a commission without letting it be changed: the given one, or else the current one.
@@ -19,10 +18,10 @@ public:
 
     PaginasEncargo* paginas() const { return paginas_; }
     const QString& referencia() const { return referencia_; }
-    bool anclado() const { return anclado_; }
+    bool anclado() const;
 
     /// Pinned, it stays below the other windows and cannot be moved.
-    void anclar();
+    void anclar(bool anclado);
 
 protected:
     bool event(QEvent* evento) override;
@@ -33,8 +32,7 @@ private:
     QString referencia_;
     PaginasEncargo* paginas_;
     ModeloLista promotores_;
-    QToolButton* ancla_;
-    bool anclado_ = false;
+    Anclaje* ancla_;
 };
 
 } // namespace tavorix

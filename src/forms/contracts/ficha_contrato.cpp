@@ -32,9 +32,9 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
     }
     setWindowTitle(nuevo_ ? "[Nuevo Contrato]" : "Contrato");
 
-    auto* tipo = botonDeCampo("cmdModelo", "document-open", "Seleccionar modelo de Contrato");
+    auto* tipo = botonDeCampo("cmdModelo", "document-open", "Seleccionar modelo de Contrato",
+                              [this] { cambiarModelo(); });
     tipo->setStatusTip("Seleccionar modelo de Contrato existente");
-    connect(tipo, &QToolButton::clicked, this, &FichaContrato::cambiarModelo);
     pagina("Datos Generales",
            Form{
                Row{campo("Codigo del contrato", contrato.cod_orden)},

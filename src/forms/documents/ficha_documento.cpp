@@ -18,6 +18,7 @@
 #include "prgs/database/vistas/documentos.h"
 #include "prgs/database/vistas/encargos.h"
 #include "prgs/documentos/impresion_documento.h"
+#include "prgs/settings/archivo_ajustes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -209,8 +210,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
         const FieldBase* c = caja.campo;
         const auto conBoton = [&](const Campo& campo, const QString& nombre, const QString& ayuda,
                                   std::function<void()> accion) {
-            QToolButton* boton = botonDeCampo(nombre, "edit-find", ayuda);
-            connect(boton, &QToolButton::clicked, this, std::move(accion));
+            QToolButton* boton = botonDeCampo(nombre, "edit-find", ayuda, std::move(accion));
             return Campo{campo.etiqueta, junto(campo.control, boton)};
         };
         switch (caja.tipo) {
@@ -265,6 +265,10 @@ QWidget* FichaDocumento::construirPagina(int numero)
         case TipoCaja::Tecnico:
             form.lineas.push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
                                                [this, c] { elegirTecnico(*c); })});
+            continue;
+        case TipoCaja::TecnicoDirectorio:
+            form.lineas.push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
+                                               [this, c] { elegirDelDirectorio(*c); })});
             continue;
         case TipoCaja::Seccion: {
             auto* boton = new QToolButton;
@@ -444,10 +448,8 @@ void FichaDocumento::escribir()
 
 void FichaDocumento::aceptarYCerrar()
 {
-    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_) {
-        app.encargo.titulo = encargoCursor_.current()[encargos.titulo];
-        app.alCambiar();
-    }
+    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_)
+        ajustes::hacerActual(app, {encargo_, encargoCursor_.current()[encargos.titulo]});
 }
 
 int FichaDocumento::contarDocumentos() const
@@ -554,6 +556,20 @@ void FichaDocumento::elegirColegiado()
             refrescar();
             return;
         }
+}
+
+void FichaDocumento::elegirDelDirectorio(const FieldBase& campo)
+{
+    // The directory's list, where the user may also add or correct a technician before choosing.
+    const QString elegido =
+        app.registro.abrir(app, pantallas::buscarC, {.opcion = "TECNICO", .tabla = "VRTecnicosLista"});
+    if (elegido.trimmed().isEmpty())
+        return;
+    const Records filas = app.db.select(tecnicos, where(tecnicos.codigo, elegido));
+    if (filas.empty())
+        return;
+    fila().setValue(campo, filas.front()[tecnicos.nombre].trimmed().left(campo.width()));
+    refrescar();
 }
 
 void FichaDocumento::elegirTecnico(const FieldBase& campo)

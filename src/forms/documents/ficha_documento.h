@@ -48,6 +48,7 @@ private:
     void elegirConstructor(const FieldBase* codigo, const FieldBase& destino);
     void elegirColegiado();
     void elegirTecnico(const FieldBase& campo);
+    void elegirDelDirectorio(const FieldBase& campo);
     void editarSeccion(const QString& clave, const QString& porDefecto);
     int contarDocumentos() const;
 

@@ -12,6 +12,7 @@
 #include "prgs/database/vistas/encargos.h"
 #include "prgs/documentos/certificado_word.h"
 #include "prgs/documentos/estudio.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "prgs/utiles/textos.h"
 
 #include <QFileInfo>
@@ -115,16 +116,18 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
             form.lineas.push_back(Row{tituloObra()});
         if (n == 6) {
             Campo constructor = campo(" CONSTRUCTOR DE LA OBRA ", estudio.construc);
-            QToolButton* elegir = botonDeCampo("cmdconstructor", "edit-find", "Seleccionar Constructor");
-            connect(elegir, &QToolButton::clicked, this, [this] {
-                const QString codigo = this->app.registro.abrir(
-                    this->app, pantallas::buscarC, {"CONTRATA", std::nullopt, "VRContratasLista", {}, true});
-                const Records filas = this->app.db.select(contrata, where(contrata.codigo, codigo));
-                if (codigo.trimmed().isEmpty() || filas.empty())
-                    return;
-                fila().set(estudio.construc, filas.front()[contrata.c_nombre].left(estudio.construc.width()));
-                refrescar();
-            });
+            QToolButton* elegir =
+                botonDeCampo("cmdconstructor", "edit-find", "Seleccionar Constructor", [this] {
+                    const QString codigo =
+                        this->app.registro.abrir(this->app, pantallas::buscarC,
+                                                 {"CONTRATA", std::nullopt, "VRContratasLista", {}, true});
+                    const Records filas = this->app.db.select(contrata, where(contrata.codigo, codigo));
+                    if (codigo.trimmed().isEmpty() || filas.empty())
+                        return;
+                    fila().set(estudio.construc,
+                               filas.front()[contrata.c_nombre].left(estudio.construc.width()));
+                    refrescar();
+                });
             form.lineas.insert(form.lineas.begin(),
                                Row{{constructor.etiqueta, junto(constructor.control, elegir)}});
         }
@@ -251,10 +254,8 @@ void FichaEstudio::escribir()
 
 void FichaEstudio::aceptarYCerrar()
 {
-    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_) {
-        app.encargo.titulo = encargoCursor_.current()[encargos.titulo];
-        app.alCambiar();
-    }
+    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_)
+        ajustes::hacerActual(app, {encargo_, encargoCursor_.current()[encargos.titulo]});
 }
 
 void FichaEstudio::imprimirEstudio()

@@ -44,6 +44,8 @@ std::vector<PaginaDocumento> declarar()
     const CajaPagina autorEstudio{T::Tecnico, "Autor del Estudio de S.S.", &d.vc_aut_ess};
     const CajaPagina autorPlan{T::Tecnico, "Autor/res de Plan del S.S.", &d.vc_aut_pla};
     const CajaPagina directorEjecucion{T::Tecnico, "Director Ejecución de la Obra", &d.vc_dir_eje};
+    const CajaPagina directorDelDirectorio{T::TecnicoDirectorio, "Director Ejecución de la Obra",
+                                           &d.vc_dir_eje};
     const CajaPagina coordinador{T::Tecnico, "Coordinador de S.S.", &d.vc_coor_ss};
     const CajaPagina expediente{T::Texto, "Expte. Licencia de obras", &d.sl_lic_exp};
     const CajaPagina licencia{T::FechaPropia, "Fecha Licencia de obras", &d.sl_licenc};
@@ -100,13 +102,13 @@ std::vector<PaginaDocumento> declarar()
           {T::Subcontrata, "Subcontrata/s", &d.vc_subcont},
           autorEstudio,
           autorPlan,
-          directorEjecucion,
+          directorDelDirectorio,
           {T::FechaDocumento, "Fecha Final Coordinación", &d.vc_fecha}}},
         {13, {constructor, {T::FechaDocumento, "Fecha de Finalización Derribo", &d.fecha_fo}}},
         {14,
          {autorEstudio,
           autorPlan,
-          directorEjecucion,
+          directorDelDirectorio,
           constructor,
           {T::FechaDocumento, "Fecha de solicitud", &d.si_fecha},
           {T::FechaDocumento, "Fecha Acta de Aprobacion del Plan", &d.si_f_acta}}},
@@ -177,7 +179,8 @@ std::vector<PaginaDocumento> declarar()
           {T::Numero, "Valor de liquidacion de la ejecución material de las obras", &d.fl_pem, {}, {}, "euros"},
           {T::Lista, "Ejecución  de la obra", &d.fo_ejec,
            "1=Total.Una fase|2=Total. Varias fases|3=Parcialmente"},
-          {T::Lista, "Tipo de obra", &d.fo_tipo_ob, "1=Obra nueva|2=Ampliación|3=Reforma y/o Restauración"}}},
+          {T::Lista, "Tipo de obra", &d.fo_tipo_ob, "1=Obra nueva|2=Ampliación|3=Reforma y/o Restauración"},
+          {T::Casilla, "Legalización de obra", &d.fo_legal}}},
     };
 }
 

@@ -21,7 +21,8 @@ enum class TipoCaja {
     ConstructorCodigo, ///< builder pick, name and code
     Subcontrata,       ///< builder pick into the subcontractor box
     Colegiado,         ///< member pick
-    Tecnico,           ///< technician pick
+    Tecnico,           ///< technician pick, among the directory's and the commission's members
+    TecnicoDirectorio, ///< technician pick from the directory's list alone
     Seccion,           ///< button that edits a titled section of the notes
     Lista,             ///< a fixed list of choices
     Provincia,         ///< the province of the works, shown only

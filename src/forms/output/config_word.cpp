@@ -1,10 +1,13 @@
 #include "forms/output/config_word.h"
 
+#include "clases/dialogos_pequenos.h"
 #include "clases/diseno.h"
 #include "prgs/output/configuracion_word.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -237,12 +240,16 @@ void ConfigWord::cambiarTipo()
 
 void ConfigWord::elegirDestino()
 {
-    const QString elegido = app.dialogos.elegirArchivo({PeticionDeArchivo::Clase::Guardar,
-                                                        "Guardar archivo",
-                                                        destino_->text().trimmed(),
-                                                        "Archivos (*.DOC *.doc *.rtf *.txt *.htm)",
-                                                        {}});
-    destino_->setText(elegido);
+    // Without a destination the dialog starts at the root folder.
+    const QFileInfo destino(destino_->text().trimmed());
+    const bool vacio = destino_->text().trimmed().isEmpty();
+    elegirArchivoPara(*destino_, app.dialogos,
+                      {.titulo = "Guardar archivo",
+                       .carpeta = vacio ? QDir::rootPath() : destino.path(),
+                       .extensiones = "*.DOC;*.rtf;*.txt;*.htm",
+                       .guardar = true,
+                       .nombre = vacio ? QString() : destino.fileName(),
+                       .extension = "DOC"});
 }
 
 void ConfigWord::aceptar()

@@ -196,8 +196,13 @@ Comandos::Comandos(Contexto& app)
     historia_->setObjectName("lstHistory");
     filas_->setObjectName("filas");
     filas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(historia_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { orden_->setPlainText(item->text()); });
+    historia_->installEventFilter(this);
+    // Walking the history brings each command into the box; confirming one goes back to the box with it.
+    connect(historia_, &QListWidget::currentRowChanged, this, [this](int fila) {
+        if (fila >= 0 && historia_->hasFocus())
+            orden_->setPlainText(historia_->item(fila)->text());
+    });
+    connect(historia_, &QListWidget::itemActivated, this, [this] { orden_->setFocus(); });
     auto* divisor = new QSplitter(Qt::Vertical);
     divisor->setObjectName("oSplitter");
     divisor->addWidget(orden_);
@@ -218,6 +223,28 @@ bool Comandos::eventFilter(QObject* objeto, QEvent* evento)
             ejecutar(orden_->toPlainText());
             return true;
         }
+        // In an empty box the arrows, and the 8 and 2 of the numeric pad's arrows, go to the history.
+        const bool haciaHistoria = tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down ||
+                                   tecla->text() == "8" || tecla->text() == "2";
+        if (haciaHistoria && orden_->toPlainText().isEmpty()) {
+            historia_->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    if (objeto == historia_ && evento->type() == QEvent::FocusIn) {
+        if (historia_->count() == 0) {
+            orden_->setFocus();
+            return false;
+        }
+        historia_->setCurrentRow(0);
+        orden_->setPlainText(historia_->item(0)->text());
+    }
+    if (objeto == historia_ && evento->type() == QEvent::FocusOut) {
+        // Back in the box with the command shown, the caret after it; the list starts again at the newest.
+        const QSignalBlocker quieto(historia_);
+        historia_->setCurrentRow(0);
+        historia_->clearSelection();
+        orden_->moveCursor(QTextCursor::End);
     }
     return Formulario::eventFilter(objeto, evento);
 }
@@ -247,7 +274,7 @@ void Comandos::ejecutar(const QString& texto)
                 filas_->setItem(fila, c, new QTableWidgetItem(sentencia->value(c).toText()));
         });
     } catch (const Failure& fallo) {
-        app.dialogos.error(fallo.message(), "Ventana de comandos");
+        app.dialogos.aviso(fallo.message(), "No se pudo ejecutar el comando");
     }
 }
 

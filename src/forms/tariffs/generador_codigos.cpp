@@ -215,8 +215,10 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     accion("Anterior", "Anterior", "go-previous", [this] { mover(maestro_.position() - 1); });
     accion("Siguiente", "Siguiente", "go-next", [this] { mover(maestro_.position() + 1); });
     accion("Ultimo", "Último", "go-last", [this] { mover(maestro_.size() - 1); });
+    accion("Buscar", "&Buscar", "edit-find", [this] { buscar(); });
     accion("Agregar", "&Agregar", "list-add", [this] { agregar(); });
     accion("Editar", "&Editar", "document-edit", [this] { editar(); });
+    accion("Borrar", "B&orrar", "edit-delete", [this] { borrar(); });
     barra->addStretch();
     accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 

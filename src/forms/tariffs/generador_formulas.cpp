@@ -306,22 +306,6 @@ void GeneradorFormulas::ajustarModo(Modo modo)
         opciones->setRowVisible(tablaFa_, marcada("a_tabla1"));
 }
 
-void GeneradorFormulas::buscar()
-{
-    if (modo_ != Modo::Consulta)
-        return;
-    const auto elegida =
-        app.registro.abrir(app, pantallas::buscarTarifa,
-                           {.tabla = tabla().name(), .posicion = tarifa_->text(), .version = version_});
-    if (!elegida)
-        return;
-    for (int i = 0; i < maestro_.size(); ++i)
-        if (maestro_.at(i).value(tabla().tarifa).toText() == elegida->tarifa) {
-            mover(i);
-            return;
-        }
-}
-
 void GeneradorFormulas::agregar()
 {
     if (modo_ != Modo::Consulta) {
@@ -408,18 +392,6 @@ void GeneradorFormulas::codigoEditado()
     }
     codigoAlEntrar_ = tarifa_->text();
     ajustarModo(Modo::Consulta);
-    mostrar();
-}
-
-void GeneradorFormulas::borrar()
-{
-    if (modo_ != Modo::Consulta || maestro_.isEmpty())
-        return;
-    if (!app.dialogos.preguntar("¿Desea eliminar el registro seleccionado?", "Borrar registro", Icono::Aviso))
-        return;
-    maestro_.remove(maestro_.position());
-    if (!actualizar::tablaunica(app, maestro_))
-        maestro_.revert();
     mostrar();
 }
 

@@ -1,6 +1,8 @@
 #include "forms/tariffs/generador_tarifas.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/pantallas/tarifas.h"
+#include "clases/registro.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/tarifas/evaluacion.h"
 
@@ -15,7 +17,7 @@
 namespace tavorix {
 
 GeneradorDeTarifas::GeneradorDeTarifas(Contexto& app, const Table& tabla)
-    : Formulario(app), maestro_(app.db, tabla)
+    : Formulario(app), tablaMaestra_(tabla), maestro_(app.db, tabla)
 {}
 
 GeneradorDeTarifas::~GeneradorDeTarifas()
@@ -40,6 +42,35 @@ void GeneradorDeTarifas::mover(int fila)
     if (modo_ != Modo::Consulta || maestro_.isEmpty())
         return;
     maestro_.moveTo(fila);
+    mostrar();
+}
+
+void GeneradorDeTarifas::buscar()
+{
+    if (modo_ != Modo::Consulta)
+        return;
+    const auto elegida =
+        app.registro.abrir(app, pantallas::buscarTarifa,
+                           {.tabla = tablaMaestra_.name(), .posicion = tarifa_->text(), .version = version_});
+    if (!elegida)
+        return;
+    const FieldBase& codigo = *tablaMaestra_.field(u"tarifa");
+    for (int i = 0; i < maestro_.size(); ++i)
+        if (maestro_.at(i).value(codigo).toText() == elegida->tarifa) {
+            mover(i);
+            return;
+        }
+}
+
+void GeneradorDeTarifas::borrar()
+{
+    if (modo_ != Modo::Consulta || maestro_.isEmpty())
+        return;
+    if (!app.dialogos.preguntar("¿Desea eliminar el registro seleccionado?", "Borrar registro", Icono::Aviso))
+        return;
+    maestro_.remove(maestro_.position());
+    if (!actualizar::tablaunica(app, maestro_))
+        maestro_.revert();
     mostrar();
 }
 

@@ -33,6 +33,8 @@ public:
     QLineEdit* caja(const QString& nombre) const;
 
     void mover(int fila);
+    void buscar(); ///< the tariff picker, which moves to the tariff chosen
+    void borrar(); ///< the current tariff, once the user confirms; its lines and description stay
     bool puedeCerrar() override;
 
 protected:
@@ -67,6 +69,7 @@ protected:
     Modo modo_ = Modo::Consulta;
     QString version_;
     QString codigoAlEntrar_;
+    const Table& tablaMaestra_;
     Cursor maestro_;
     QLineEdit* tarifa_ = nullptr;
     QLineEdit* denominacion_ = nullptr;

@@ -29,7 +29,7 @@ Result<Document> run(const Template& plantilla, const Inputs& inputs);
 Result<std::shared_ptr<const DataSource>> withComputed(std::shared_ptr<const DataSource> source,
                                                        const Template& plantilla, const Inputs& inputs);
 
-/// How a value is shown on paper: dates as 03/07/2024, numbers with the decimal comma.
+/// How a value is shown on paper: dates as 03-07-2024, numbers with the decimal comma.
 QString shown(const Value& value, int decimals = -1, bool blankZero = false);
 
 } // namespace tavorix::report

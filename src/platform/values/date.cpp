@@ -45,7 +45,7 @@ Date Date::fromIso(QStringView text)
 
 QString Date::toString() const
 {
-    return isEmpty() ? QString() : padded(day(), 2) + '/' + padded(month(), 2) + '/' + padded(year(), 4);
+    return isEmpty() ? QString() : padded(day(), 2) + '-' + padded(month(), 2) + '-' + padded(year(), 4);
 }
 
 QString Date::toIso() const

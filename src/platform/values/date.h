@@ -32,7 +32,7 @@ public:
     [[nodiscard]] Date addDays(qint64 days) const { return day_.addDays(days); }
     qint64 daysTo(Date other) const { return day_.daysTo(other.day_); }
 
-    QString toString() const; ///< "03/07/2024", or "" when empty
+    QString toString() const; ///< "03-07-2024", or "" when empty
     QString toIso() const;
 
     friend bool operator==(Date a, Date b) { return a.day_ == b.day_; }

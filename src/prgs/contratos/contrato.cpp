@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/vistas/contratos.h"
 #include "prgs/database/vistas/encargos.h"
+#include "prgs/settings/archivo_ajustes.h"
 
 namespace tavorix {
 
@@ -148,10 +149,8 @@ Status guardarContrato(Entorno& app, Record& fila, const std::optional<QString>&
     if (!hecho)
         return hecho;
     fila = copia;
-    if (titulo && app.encargo.codigo == encargo) {
-        app.encargo.titulo = nuevoTitulo;
-        app.alCambiar();
-    }
+    if (titulo && app.encargo.codigo == encargo)
+        ajustes::hacerActual(app, {encargo, nuevoTitulo});
     return {};
 }
 

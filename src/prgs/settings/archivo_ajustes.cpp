@@ -479,4 +479,12 @@ Status guardarEncargo(const Entorno& app)
         {"encargocodigo=" + escapar(app.encargo.codigo), "encargotitulo=" + escapar(app.encargo.titulo)});
 }
 
+void hacerActual(Entorno& app, const EncargoActual& encargo)
+{
+    app.encargo = encargo;
+    if (const Status guardado = guardarEncargo(app); !guardado)
+        app.dialogos.error(guardado.error().message);
+    app.alCambiar();
+}
+
 } // namespace tavorix::ajustes

@@ -34,4 +34,8 @@ void asentar(Entorno& app);
 /// Replaces the current-commission file with app.encargo.
 [[nodiscard]] Status guardarEncargo(const Entorno& app);
 
+/// Makes the commission current, or renames the current one: the caption shows it at once and the next
+/// start opens with it. A file that cannot be written is reported; the commission stays current.
+void hacerActual(Entorno& app, const EncargoActual& encargo);
+
 } // namespace tavorix::ajustes

@@ -106,6 +106,16 @@ TEST_F(ListaEncargosTest, SearchesBindWhatIsTypedAndRestoreBringsBackEveryRow)
     hasta->setText("10/03/2024");
     emit hasta->editingFinished();
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
+    QAbstractItemModel& filas = *lista->rejilla()->model();
+    int fechas = 0;
+    for (int columna = 0; columna < filas.columnCount(); ++columna)
+        if (filas.headerData(columna, Qt::Horizontal).toString().startsWith("Fecha")) {
+            EXPECT_THAT(filas.index(0, columna).data().toString().toStdString(),
+                        testing::MatchesRegex("[0-9]{2}-[0-9]{2}-[0-9]{4}"))
+                << "the grid shows day-month-year with hyphens";
+            ++fechas;
+        }
+    EXPECT_EQ(fechas, 1);
 
     clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003", "00004"}));

@@ -94,10 +94,14 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     EXPECT_EQ(actual->paginas()->findChild<QTableView*>("promotores")->model()->rowCount(), 1);
     actual->paginas()->setCurrentIndex(1);
     EXPECT_FALSE(actual->paginas()->findChild<QLabel*>("soc_nombre")->isVisible());
-    clic(actual->findChild<QToolButton*>("Anclaje1"));
+    auto* ancla = actual->findChild<QToolButton*>("Anclaje1");
+    EXPECT_EQ(ancla->toolTip(), "Sin anclar en el escritorio");
+    clic(ancla);
     EXPECT_TRUE(actual->anclado());
-    clic(actual->findChild<QToolButton*>("Anclaje1"));
+    EXPECT_EQ(ancla->toolTip(), "Anclado en el escritorio");
+    clic(ancla);
     EXPECT_FALSE(actual->anclado());
+    EXPECT_EQ(ancla->toolTip(), "Sin anclar en el escritorio");
     EXPECT_FALSE(actual->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
 
     app.encargo = {};

@@ -62,12 +62,24 @@ TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndASecondReversesIt
             todos << lista->modelo().texto(fila, 1);
         return todos;
     };
-    emit cabecera->sectionClicked(1);
+    clicCabecera(cabecera, 1);
     EXPECT_EQ(nombres(), QStringList({"Ana Álvarez Muñoz", "Comunidad de Propietarios O'Donnell 12", "Nuevo",
                                       "Nuñez", "Promociones Peñalba, S.L."}));
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
     EXPECT_EQ(lista->codigoActual(), "00001"); // the current row stays current
-    emit cabecera->sectionClicked(1);
+    clicCabecera(cabecera, 1);
     EXPECT_EQ(nombres().front(), "Promociones Peñalba, S.L.");
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(nombres().front(), "Ana Álvarez Muñoz");
+
+    // Each column keeps the direction of its own last sort: sorting by code in between does not reset it.
+    clicCabecera(cabecera, 0);
+    EXPECT_EQ(lista->modelo().texto(0, 0), "00001");
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(nombres().front(), "Promociones Peñalba, S.L.");
+    clicCabecera(cabecera, 0);
+    EXPECT_EQ(lista->modelo().texto(0, 0), "00005");
 }
 
 TEST_F(BuscarDirectorioTest, NewOpensTheCardAndTheListStandsOnWhatItStored)

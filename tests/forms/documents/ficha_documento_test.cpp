@@ -1,3 +1,4 @@
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
@@ -9,19 +10,24 @@
 #include "platform/report/engine.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/documentos/catalogo.h"
 #include "prgs/documentos/final_obra.h"
 #include "prgs/output/informe.h"
 #include "prgs/output/peticion.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -105,7 +111,8 @@ TEST_F(FichaDocumentoTest, ANewDocumentNeedsAModelAndItsDatesAndSetsTheCommissio
     ficha->fila().setValue(documen.fecha_fo, Date());
     guion.espera("Debe introducir la fecha correspondiente del documento");
     clic(ficha->boton("Cmdvalidar1"));
-    EXPECT_TRUE(ficha->fila()[documen.fecha].isEmpty());
+    EXPECT_EQ(ficha->paginaMostrada(), 25);
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), app.hoy()) << "its empty box, entered, takes today";
     EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
 
     ficha->fila().setValue(documen.fecha, app.hoy());
@@ -343,6 +350,122 @@ TEST_F(FichaDocumentoTest, APrintWhoseSaveIsRefusedPrintsNothingAndKeepsWhatWasT
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(ficha->fila()[documen.sl_lic_exp], "LIC-9");
     EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
+}
+
+TEST_F(FichaDocumentoTest, ADateTypedIsKeptWhenAPickerFillsAnotherBox)
+{
+    registro.registrar(pantallas::buscarC, [](Contexto& app, const pantallas::PeticionDirectorio&) {
+        return new Contesta(app, QString("00001"));
+    });
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    ficha->elegirNodo(modeloDePagina(13));
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    auto* fecha = pagina->findChild<CajaFecha*>("fecha_fo");
+    ASSERT_TRUE(fecha);
+
+    // Tab from the date reaches its calendar button, still inside the same box.
+    QTest::mouseClick(fecha->texto(), Qt::LeftButton);
+    fecha->texto()->selectAll();
+    teclear("04-07-2009");
+    pulsar(Qt::Key_Tab);
+    clic(pagina->findChild<QToolButton*>("cmdconstructor"));
+
+    EXPECT_EQ(ficha->fila()[documen.construc], "Construcciones del Tormes, S.A.");
+    EXPECT_EQ(fecha->texto()->text(), "04-07-2009");
+    EXPECT_EQ(ficha->fila().value(documen.fecha_fo).toDate(), Date(2009, 7, 4));
+}
+
+TEST_F(FichaDocumentoTest, ARefusedDateIsFocusedOnThePageShownAndTheDateTypedThereIsStored)
+{
+    // The request's date is bound on page 10 too; the user is on page 15.
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    ficha->elegirNodo(modeloDePagina(15));
+    ficha->fila().setValue(documen.sl_fecha, Date());
+    guion.espera("Debe introducir la fecha correspondiente del documento");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(ficha->paginaMostrada(), 15);
+    auto* fecha = ficha->findChild<QTabWidget*>()->currentWidget()->findChild<CajaFecha*>("sl_fecha");
+    ASSERT_TRUE(fecha);
+    EXPECT_TRUE(fecha->isAncestorOf(QApplication::focusWidget()));
+
+    teclear("04-07-2009");
+    clic(ficha->boton("Cmdvalidar1"));
+    const Records guardados = app.db.select(documen, where(documen.cod_expte, "00001"));
+    ASSERT_EQ(guardados.size(), 1u);
+    EXPECT_EQ(guardados.front().value(documen.sl_fecha).toDate(), Date(2009, 7, 4));
+}
+
+// The director of pages 12 and 14 comes from the directory's list of technicians, which the user may also
+// add to; page 16's picker offers the commission's members too.
+TEST_F(FichaDocumentoTest, TheDirectorOfPages12And14IsPickedFromTheDirectorysTechnicians)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC, [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& p) {
+        pedidas.push_back(p);
+        return new Contesta(app, QString("00001"));
+    });
+    const QString nombre = app.db.find(tecnicos.codigo, "00001").value()[tecnicos.nombre].trimmed();
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    for (const int pagina : {12, 14}) {
+        ficha->fila().setValue(documen.vc_dir_eje, QString());
+        ficha->elegirNodo(modeloDePagina(pagina));
+        QWidget* hoja = ficha->findChild<QTabWidget*>()->currentWidget();
+        QToolButton* boton = nullptr;
+        for (QToolButton* b : hoja->findChildren<QToolButton*>("cmdtecnico"))
+            if (b->parentWidget()->isAncestorOf(hoja->findChild<QLineEdit*>("vc_dir_eje")))
+                boton = b;
+        ASSERT_TRUE(boton) << pagina;
+        clic(boton);
+        ASSERT_EQ(pedidas.size(), pagina == 12 ? 1u : 2u);
+        EXPECT_EQ(pedidas.back().opcion, "TECNICO");
+        EXPECT_EQ(pedidas.back().tabla, "VRTecnicosLista");
+        EXPECT_FALSE(pedidas.back().seleccion) << "its own buttons stay";
+        EXPECT_EQ(ficha->fila()[documen.vc_dir_eje], nombre);
+    }
+}
+
+TEST_F(FichaDocumentoTest, TheStatisticsPageHasItsLegalisationBox)
+{
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    ficha->elegirNodo(modeloDePagina(28));
+    auto* legal = ficha->findChild<QTabWidget*>()->currentWidget()->findChild<QCheckBox*>("fo_legal");
+    ASSERT_TRUE(legal);
+    EXPECT_EQ(legal->text(), "Legalización de obra");
+    EXPECT_FALSE(legal->isChecked());
+    QTest::mouseClick(legal, Qt::LeftButton);
+    EXPECT_TRUE(ficha->fila()[documen.fo_legal]);
+}
+
+// A title changed on a document and confirmed renames the current commission: the caption follows at once
+// and the next start opens with the new title.
+TEST_F(FichaDocumentoTest, ARenamedCommissionIsTheOneTheNextStartOpensWith)
+{
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    int avisos = 0;
+    app.alCambiar = [&] { ++avisos; };
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    ficha->elegirNodo(modeloDePagina(13));
+    ficha->fila().setValue(documen.fecha_fo, app.hoy());
+    auto* titulo = ficha->findChild<QLineEdit*>("TituloEncargo");
+    ASSERT_TRUE(titulo);
+    QTest::mouseClick(titulo, Qt::LeftButton);
+    titulo->selectAll();
+    teclear("Nave de aperos en Béjar");
+    guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.encargo.titulo, "Nave de aperos en Béjar");
+    EXPECT_GE(avisos, 1);
+
+    Entorno siguiente(guion);
+    siguiente.carpetas = app.carpetas;
+    ajustes::var_leer(siguiente, false);
+    EXPECT_EQ(siguiente.encargo.codigo, "00001");
+    EXPECT_EQ(siguiente.encargo.titulo, "Nave de aperos en Béjar");
 }
 
 // Each model of the catalogue is made on a new document, stored, opened again just as it was stored and

@@ -4,7 +4,9 @@
 #include "forms/output/form_correo.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -255,6 +257,32 @@ TEST_F(ConfigWordTest, APickedFontOrSizeIsTriedOnTheSampleLineAndTheDestinationH
     QApplication::setActiveWindow(&otra);
     QApplication::setActiveWindow(dialogo.get());
     EXPECT_EQ(enfocado(), "destino");
+}
+
+// The file button starts in the destination's folder with its name, or at the root folder when the box is
+// empty, and gives a typed name the extension DOC.
+TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
+{
+    ConfigWord dialogo(app, {.docname = "Informe", .docdestino = carpeta.path()});
+    dialogo.show();
+    auto* destino = dialogo.findChild<QLineEdit*>("destino");
+    ASSERT_TRUE(destino);
+    for (const auto& [antes, inicial] :
+         {std::pair{carpeta.filePath("Informe.doc"), carpeta.filePath("Informe.doc")},
+          {QString(), QDir::rootPath()}}) {
+        destino->setText(antes);
+        guion.elige({carpeta.filePath("Otro.DOC")});
+        clic(dialogo.findChild<QToolButton*>("cmdArchivo"));
+        ASSERT_FALSE(guion.peticiones.empty());
+        const PeticionDeArchivo& pedida = guion.peticiones.back();
+        EXPECT_EQ(pedida.clase, PeticionDeArchivo::Clase::Guardar);
+        EXPECT_EQ(pedida.titulo, "Guardar archivo");
+        EXPECT_EQ(pedida.inicial, inicial);
+        EXPECT_EQ(pedida.extension, "DOC");
+        EXPECT_EQ(pedida.filtro,
+                  "Archivos *.DOC;*.rtf;*.txt;*.htm (*.DOC *.rtf *.txt *.htm);;Todos los archivos (*.*)");
+        EXPECT_EQ(destino->text(), carpeta.filePath("Otro.DOC"));
+    }
 }
 
 TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)

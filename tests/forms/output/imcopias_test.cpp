@@ -133,12 +133,12 @@ TEST_F(ImcopiasTest, LaFechaFinalTomaHoySoloCuandoEstaVacia)
     auto* final = hijo<CajaFecha>(*dialogo, "fecha_final");
     final->texto()->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(final->texto()->text(), "15/03/2024");
+    EXPECT_EQ(final->texto()->text(), "15-03-2024");
     final->mostrar(Date(2024, 1, 31));
     hijo<CajaFecha>(*dialogo, "fecha_inicial")->texto()->setFocus();
     final->texto()->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(final->texto()->text(), "31/01/2024");
+    EXPECT_EQ(final->texto()->text(), "31-01-2024");
 }
 
 // A known college without a note of its own opens the dialog on the general note; an unknown one does not.

@@ -1,5 +1,6 @@
 #include "clases/pantallas/tarifas.h"
 #include "forms/calculators/calculadora_codigos.h"
+#include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/editor_lineas.h"
 #include "forms/tariffs/generador_codigos.h"
 #include "prgs/database/referencia.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace tavorix::test {
 namespace {
@@ -58,6 +60,37 @@ TEST_F(GeneradoresPorCodigo, ACodedTariffTypedInWithItsKTableGivesItsQuota)
         pantallas::calCipt,
         {.encargo = "00001", .presupuesto = 100'000, .cuota = true, .ambito = "C", .tipoIntervencion = "14"});
     EXPECT_EQ(dynamic_cast<CalculadoraCodigos&>(*calculo).importes().cuota, 300);
+}
+
+// Like the fee and quota generators, its bar finds a tariff through the picker and deletes the one shown.
+TEST_F(GeneradoresPorCodigo, TheBarFindsATariffAndDeletesTheOneShown)
+{
+    auto ventana = abrir(pantallas::forCipt);
+    auto& generador = dynamic_cast<GeneradorCodigos&>(*ventana);
+    for (const char* codigo : {"Y1", "Y2"}) {
+        clic(generador.boton("Agregar"));
+        generador.caja("tarifa")->setText(codigo);
+        generador.caja("denominacion")->setText(QString("Cuota ") + codigo);
+        generador.caja("formula")->setText("100");
+        clic(generador.boton("Agregar"));
+        ASSERT_EQ(generador.modo(), GeneradorCodigos::Modo::Consulta);
+    }
+    generador.mover(0);
+    alAbrirse([](QWidget& ventana) {
+        auto& picker = dynamic_cast<BuscarTarifa&>(ventana);
+        for (int fila = 0; fila < picker.rejilla()->rowCount(); ++fila)
+            if (picker.rejilla()->item(fila, 0)->text().trimmed() == "Y2")
+                picker.rejilla()->selectRow(fila);
+        picker.aceptar();
+    });
+    clic(generador.boton("Buscar"));
+    EXPECT_EQ(generador.caja("tarifa")->text(), "Y2");
+
+    guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+    clic(generador.boton("Borrar"));
+    EXPECT_EQ(app.db.count(t_hono_t, where(t_hono_t.tarifa, "Y2")), 0);
+    EXPECT_EQ(app.db.count(t_hono_t, where(t_hono_t.tarifa, "Y1")), 1);
+    EXPECT_NE(generador.caja("tarifa")->text(), "Y2");
 }
 
 TEST_F(GeneradoresPorCodigo, ThePremiumGeneratorAddsNoTariffAndRenamesAllItsTables)

@@ -80,7 +80,7 @@ QString leer(const QString& path)
 void contieneLoDelInforme(const QString& text, const char* format)
 {
     for (const char* part : {"Cuotas en €", "Ana Núñez <b>negrita</b>", "=1+1", "Peña {\\b llave}", "1.234,50",
-                             "Total €", "1.265,00", "15/01/2024"})
+                             "Total €", "1.265,00", "15-01-2024"})
         EXPECT_THAT(text, Contiene(QString::fromUtf8(part))) << format;
 }
 
@@ -198,7 +198,7 @@ TEST_F(Salidas, XlsConLosNumerosComoNumeros)
     EXPECT_THAT(xls.text, Contiene("1 'Total €'"));
     EXPECT_THAT(xls.text, Contiene("2 1234.5"));
     EXPECT_THAT(xls.text, Contiene("2 1265.0"));
-    EXPECT_THAT(xls.text, Contiene("3 45306.0")) << "15/01/2024 as a date";
+    EXPECT_THAT(xls.text, Contiene("3 45306.0")) << "15-01-2024 as a date";
     EXPECT_EQ(xls.text.count("Página"), 1) << "the page header once, at the top";
 }
 

@@ -80,6 +80,13 @@ void clic(QAbstractButton* boton)
     QApplication::processEvents();
 }
 
+void clicCabecera(QHeaderView* cabecera, int seccion)
+{
+    const int x = cabecera->sectionViewportPosition(seccion) + cabecera->sectionSize(seccion) / 2;
+    QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {}, QPoint(x, cabecera->height() / 2));
+    QApplication::processEvents();
+}
+
 void alAbrirse(std::function<void(QWidget& ventana)> accion)
 {
     QWidget* antes = QApplication::activeModalWidget();

@@ -5,6 +5,7 @@
 #include "support/practica/practica.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 
 namespace tavorix::test {
 
@@ -58,6 +59,9 @@ void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
 
 /// Clicks the button with the mouse.
 void clic(QAbstractButton* boton);
+
+/// Clicks a section of a list's header with the mouse.
+void clicCabecera(QHeaderView* cabecera, int seccion);
 
 /// Runs `accion` on the next modal window that opens, once it is shown; for dialogs that wait for the user.
 void alAbrirse(std::function<void(QWidget& ventana)> accion);

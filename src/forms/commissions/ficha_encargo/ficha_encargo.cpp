@@ -169,13 +169,10 @@ void FichaEncargo::cabecera()
     etiqueta->setBuddy(titulo);
     filaCabecera->insertWidget(filaCabecera->count() - 1, etiqueta);
     filaCabecera->insertWidget(filaCabecera->count() - 1, titulo, 10);
-    QToolButton* copia = botonDeCampo("cmdCopia", "edit-copy", "Replicar Encargo ");
+    QToolButton* copia =
+        botonDeCampo("cmdCopia", "edit-copy", "Replicar Encargo ", [this] { copiarEncargo(); });
     copia->setStatusTip("Copiar Encargo existente");
     copia->setVisible(accion() == Accion::Nuevo);
-    connect(copia, &QToolButton::clicked, this, [this] {
-        if (completarEdicion())
-            copiarEncargo();
-    });
     filaCabecera->insertWidget(filaCabecera->count() - 1, copia);
 }
 
@@ -480,10 +477,7 @@ void FichaEncargo::alGuardar()
 {
     // Member lines of the class not chosen went with the save.
     otraClase_.clear();
-    app.encargo = {fila()[encargos.codigo], fila()[encargos.titulo]};
-    if (const Status guardado = ajustes::guardarEncargo(app); !guardado)
-        app.dialogos.error(guardado.error().message);
-    app.alCambiar();
+    ajustes::hacerActual(app, {fila()[encargos.codigo], fila()[encargos.titulo]});
     recargarRejillas();
 }
 

@@ -66,12 +66,9 @@ void FichaEncargo::paginaIntervinientes()
     sociedad_->setObjectName("SociedadProfesional");
     sociedad_->setMinimumWidth(anchoPara(*sociedad_, 30));
     sociedad_->setFrameShape(QFrame::StyledPanel);
-    buscarSociedad_ = botonDeCampo("cmdSociedad", "edit-find", "Seleccionar Sociedad Profesional");
+    buscarSociedad_ = botonDeCampo("cmdSociedad", "edit-find", "Seleccionar Sociedad Profesional",
+                                   [this] { elegirSociedad(); });
     buscarSociedad_->setStatusTip("Buscar en el archivo de Sociedades Profesionales");
-    connect(buscarSociedad_, &QToolButton::clicked, this, [this] {
-        if (completarEdicion())
-            elegirSociedad();
-    });
     auto* bloqueSociedad = new QWidget;
     auto* filaSociedad = new QHBoxLayout(bloqueSociedad);
     filaSociedad->setContentsMargins(0, 0, 0, 0);

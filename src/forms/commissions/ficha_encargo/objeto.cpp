@@ -66,12 +66,9 @@ void FichaEncargo::paginaObjeto()
     provincia_->setMinimumWidth(anchoPara(*provincia_, 20));
 
     Campo postal = campo("C. P.", encargos.e_dp);
-    QToolButton* botonCp = botonDeCampo("Botoncp1", "edit-find", "Buscar Código Postal");
+    QToolButton* botonCp =
+        botonDeCampo("Botoncp1", "edit-find", "Buscar Código Postal", [this] { buscarCodigoPostal(); });
     botonCp->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
-    connect(botonCp, &QToolButton::clicked, this, [this] {
-        if (completarEdicion())
-            buscarCodigoPostal();
-    });
     QToolButton* mapa = botonDeCampo("Cmdmaps1", "find-location", "Ver en Google Maps");
     mapa->setVisible(app.ajustes._vistamaps);
     connect(mapa, &QToolButton::clicked, this, [this] {
@@ -95,11 +92,8 @@ void FichaEncargo::paginaObjeto()
     catastro.control->setObjectName("RefCatastral");
 
     Campo constructor = campo("Constructor", encargos.construc);
-    QToolButton* buscarConstructor = botonDeCampo("cmdContrata", "edit-find", "Seleccionar Constructor");
-    connect(buscarConstructor, &QToolButton::clicked, this, [this] {
-        if (completarEdicion())
-            elegirConstructor();
-    });
+    QToolButton* buscarConstructor =
+        botonDeCampo("cmdContrata", "edit-find", "Seleccionar Constructor", [this] { elegirConstructor(); });
 
     const NumberFormat numeros = app.ajustes.numeros();
     const std::vector<Columna> columnas{

@@ -1,0 +1,61 @@
+#include "clases/pantallas/shell.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QPlainTextEdit>
+
+namespace tavorix::test {
+namespace {
+
+using Comandos_ = ConPantallas;
+
+// In an empty box the arrows, 8 and 2 reach the history, whose rows come into the box as they are walked;
+// Enter on one goes back to the box with it, ready to run again.
+TEST_F(Comandos_, TheArrowsAndTheirDigitsBringTheHistoryIntoTheBox)
+{
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
+    auto* orden = ventana->findChild<QPlainTextEdit*>("txtCommand");
+    ASSERT_TRUE(orden);
+    orden->setFocus();
+    for (const char* texto : {"SELECT 1", "SELECT 2"}) {
+        teclear(texto);
+        pulsar(Qt::Key_Return);
+    }
+    EXPECT_TRUE(orden->toPlainText().isEmpty());
+
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(enfocado(), "lstHistory");
+    EXPECT_EQ(orden->toPlainText(), "SELECT 2") << "the newest first";
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(orden->toPlainText(), "SELECT 1");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(enfocado(), "txtCommand");
+    EXPECT_EQ(orden->toPlainText(), "SELECT 1");
+    EXPECT_EQ(orden->textCursor().position(), 8);
+
+    // A digit typed after a command is just a digit; in the empty box it is the way to the history.
+    teclear("2");
+    EXPECT_EQ(orden->toPlainText(), "SELECT 12");
+    orden->clear();
+    teclear("8");
+    EXPECT_EQ(enfocado(), "lstHistory");
+    EXPECT_EQ(orden->toPlainText(), "SELECT 2");
+}
+
+TEST_F(Comandos_, AFailedCommandIsReportedAsSuchAndStaysInTheHistory)
+{
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
+    auto* orden = ventana->findChild<QPlainTextEdit*>("txtCommand");
+    orden->setFocus();
+    guion.espera("syntax error");
+    teclear("SELEC nada");
+    pulsar(Qt::Key_Return);
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.back().titulo, "No se pudo ejecutar el comando");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(orden->toPlainText().isEmpty());
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(orden->toPlainText(), "SELEC nada");
+}
+
+} // namespace
+} // namespace tavorix::test
