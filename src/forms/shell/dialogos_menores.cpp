@@ -231,6 +231,14 @@ bool Comandos::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
     }
+    if (objeto == historia_ && evento->type() == QEvent::KeyPress) {
+        // Enter on a row goes back to the box with it; it must not also move on as Enter elsewhere does.
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            orden_->setFocus();
+            return true;
+        }
+    }
     if (objeto == historia_ && evento->type() == QEvent::FocusIn) {
         if (historia_->count() == 0) {
             orden_->setFocus();

@@ -6,7 +6,11 @@
 namespace tavorix::test {
 namespace {
 
-using Comandos_ = ConPantallas;
+// The window is the maintainer's, once he has passed the login.
+class Comandos_ : public ConPantallas {
+protected:
+    Comandos_() { app.usuario = {.id = app.ajustes._usuariocomandos, .identificado = true}; }
+};
 
 // In an empty box the arrows, 8 and 2 reach the history, whose rows come into the box as they are walked;
 // Enter on one goes back to the box with it, ready to run again.
