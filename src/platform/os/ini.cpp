@@ -4,24 +4,6 @@
 
 namespace tavorix::os {
 
-std::optional<QString> findInIni(QStringView text, QStringView section, QStringView key)
-{
-    bool inside = false;
-    for (QStringView line : text.tokenize(u'\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u';'))
-            continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            inside = line.sliced(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (inside && equals > 0 && line.first(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-            return line.sliced(equals + 1).trimmed().toString();
-    }
-    return std::nullopt;
-}
-
 std::optional<QHash<QString, QString>> iniSection(QStringView text, QStringView section)
 {
     std::optional<QHash<QString, QString>> keys;
@@ -44,6 +26,17 @@ std::optional<QHash<QString, QString>> iniSection(QStringView text, QStringView 
             keys->insert(key, line.sliced(equals + 1).trimmed().toString());
     }
     return keys;
+}
+
+std::optional<QString> findInIni(QStringView text, QStringView section, QStringView key)
+{
+    const std::optional<QHash<QString, QString>> keys = iniSection(text, section);
+    if (!keys)
+        return std::nullopt;
+    const auto found = keys->constFind(key.trimmed().toString().toLower());
+    if (found == keys->constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 std::optional<QString> readIni(const QString& path, const QString& section, const QString& key)
