@@ -290,6 +290,96 @@ TEST_F(Configuracion, EnterMovesOnAndTheFooterKeepsToOneLine)
     EXPECT_EQ(app.ajustes._cabecera, "Estudio\nAlbacete");
 }
 
+// The small print of the pages as the user meets them: the captions of the lists, what each box takes, what
+// is offered and what is not.
+TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    const auto pagina = [&](int n) {
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(n).center());
+        ASSERT_EQ(paginas->currentIndex(), n);
+    };
+    // On the box itself: a box stretched along its row takes no click beyond its caption.
+    const auto marcar = [](QCheckBox* casilla) {
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
+    };
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    auto* sociedad = control<QComboBox>(*config, "soc_pral");
+    EXPECT_EQ(actuacion->itemText(1), "Sociedad Profesional");
+    // The company list names the companies, and stands on one of them.
+    EXPECT_EQ(sociedad->currentText(), "Núñez y Ortega, S.L.P.");
+    EXPECT_EQ(control<QAbstractButton>(*config, "cmdClave")->statusTip(), "Cambiar contraseña");
+
+    const struct {
+        const char* caja;
+        int largo;
+    } largos[] = {{"email_cons", 60}, {"web_act", 254}, {"cteweb", 254}};
+    for (const auto& caso : largos)
+        EXPECT_EQ(control<QLineEdit>(*config, caso.caja)->maxLength(), caso.largo) << caso.caja;
+
+    // The MUSAAT fee is whole euros, up to five digits.
+    pagina(1);
+    auto* fijo = control<QLineEdit>(*config, "fijomusaat");
+    fijo->setFocus();
+    fijo->selectAll();
+    teclear("1234567");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(fijo->text(), "12.345");
+
+    // Leaving C.C.-1, changed or not, gives C.C.-2 its value.
+    pagina(0);
+    auto* cc1 = control<QLineEdit>(*config, "factor_cc1");
+    auto* cc2 = control<QLineEdit>(*config, "factor_cc2");
+    cc2->setFocus();
+    cc2->selectAll();
+    teclear("2");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(cc2->text(), "2,00");
+    QTest::mouseClick(cc1, Qt::LeftButton);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(cc2->text(), cc1->text());
+
+    // The size of the error log is carried, not offered.
+    pagina(4);
+    EXPECT_FALSE(control<QWidget>(*config, "sizefileerror")->isVisible());
+
+    // Without maps there is no provider to choose; switched on again they are Google's, with their views.
+    pagina(7);
+    auto* mapas = control<QCheckBox>(*config, "vistamaps");
+    auto* proveedor = control<QComboBox>(*config, "clasemaps");
+    auto* vista = control<QComboBox>(*config, "vistamapstipo");
+    ASSERT_TRUE(mapas->isChecked());
+    marcar(mapas);
+    EXPECT_FALSE(proveedor->isVisible());
+    EXPECT_FALSE(vista->isVisible());
+    marcar(mapas);
+    EXPECT_EQ(proveedor->currentText(), "Google Maps");
+    EXPECT_TRUE(proveedor->isVisible());
+    EXPECT_TRUE(vista->isVisible());
+    proveedor->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(proveedor->currentText(), "Bing Maps");
+    EXPECT_FALSE(vista->isVisible());
+
+    // A college that stops admitting companies has its members act on their own at the next look.
+    pagina(4);
+    auto* admite = control<QCheckBox>(*config, "sociedad");
+    if (!admite->isChecked())
+        marcar(admite);
+    pagina(5);
+    actuacion->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(actuacion->currentIndex(), 1);
+    EXPECT_TRUE(sociedad->isVisible());
+    pagina(4);
+    marcar(admite);
+    pagina(5);
+    EXPECT_EQ(actuacion->currentIndex(), 0);
+    EXPECT_TRUE(control<QComboBox>(*config, "col_pral")->isVisible());
+}
+
 // A disk without room for the settings file stores nothing at all and says why, in words the user knows;
 // the form stays open with what was typed, and stores it all once there is room.
 TEST_F(Configuracion, ADiskWithoutRoomStoresNothingAndTheFormKeepsWhatWasTyped)
