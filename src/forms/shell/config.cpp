@@ -141,7 +141,10 @@ Config::Config(Contexto& app)
     reglas();
 }
 
-Config::~Config() = default;
+Config::~Config()
+{
+    app.mostrarFondo(app.ajustes._tapiz, app.ajustes._fondo);
+}
 
 Control* Config::enlazar(const FieldBase& campo, Control* control)
 {
@@ -335,9 +338,25 @@ QWidget* Config::paginaImagenes()
             muestra(fondo_);
         }
     });
+    // The working wallpaper and colour are seen on the main window before they are stored; the saved ones
+    // come back with Restaurar, and whenever the form closes.
+    auto* ver = new QPushButton("&Previsualizar");
+    ver->setObjectName("cmdPrevisualizar");
+    connect(ver, &QPushButton::clicked, this,
+            [this] { this->app.mostrarFondo(tapiz_->currentText().trimmed(), fondo_); });
+    auto* restaurar = new QPushButton("&Restaurar");
+    restaurar->setObjectName("cmdRestaurar");
+    connect(restaurar, &QPushButton::clicked, this, [this, muestra] {
+        fondo_ = this->app.ajustes._fondo;
+        muestra(fondo_);
+        tapiz_->setCurrentText(this->app.ajustes._tapiz);
+        this->app.mostrarFondo(this->app.ajustes._tapiz, this->app.ajustes._fondo);
+    });
     auto* colores = new QHBoxLayout;
     colores->addWidget(color);
     colores->addStretch();
+    colores->addWidget(ver);
+    colores->addWidget(restaurar);
     campos->addRow("Tapiz", tapiz);
     campos->addRow(QString(), colores);
     // The college's logo is picked and seen like a client's, from the pictures folder.

@@ -380,6 +380,41 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     EXPECT_TRUE(control<QComboBox>(*config, "col_pral")->isVisible());
 }
 
+// The preview shows the working wallpaper on the main window, or the working colour when it names none;
+// Restaurar and closing the form bring the saved ones back.
+TEST_F(Configuracion, ThePreviewLastsUntilRestoredOrClosed)
+{
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    app.ajustes._fondo = 0x336699;
+    std::vector<std::pair<QString, int>> mostrados;
+    app.mostrarFondo = [&](const QString& tapiz, int fondo) { mostrados.emplace_back(tapiz, fondo); };
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(3).center());
+    auto* tapiz = control<QComboBox>(*config, "tapiz");
+    tapiz->lineEdit()->setFocus();
+    tapiz->lineEdit()->selectAll();
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+    clic(control<QPushButton>(*config, "cmdPrevisualizar"));
+    ASSERT_FALSE(mostrados.empty());
+    EXPECT_EQ(mostrados.back(), (std::pair<QString, int>{"", 0x336699}));
+
+    clic(control<QPushButton>(*config, "cmdRestaurar"));
+    EXPECT_EQ(mostrados.back(), (std::pair<QString, int>{"Fondo_Tavorix06.JPG", 0x336699}));
+    EXPECT_EQ(tapiz->currentText(), "Fondo_Tavorix06.JPG");
+
+    tapiz->lineEdit()->setFocus();
+    tapiz->lineEdit()->selectAll();
+    pulsar(Qt::Key_Delete);
+    clic(control<QPushButton>(*config, "cmdPrevisualizar"));
+    clic(control<QPushButton>(*config, "cmdcancelar"));
+    config.reset();
+    EXPECT_EQ(mostrados.back(), (std::pair<QString, int>{"Fondo_Tavorix06.JPG", 0x336699}));
+    EXPECT_EQ(app.ajustes._tapiz, "Fondo_Tavorix06.JPG");
+}
+
 // A disk without room for the settings file stores nothing at all and says why, in words the user knows;
 // the form stays open with what was typed, and stores it all once there is room.
 TEST_F(Configuracion, ADiskWithoutRoomStoresNothingAndTheFormKeepsWhatWasTyped)
