@@ -520,7 +520,10 @@ QWidget* Config::paginaPersonal()
                    }});
     textos->addRow("CABECERA", enlazar(vglobal.pcabecera, cabecera)->widget());
     textos->addRow("PIE  DE  PAGINA", enlazar(vglobal.ppiepagina, pie)->widget());
-    textos->addRow(" Logotipo Particular", enlazar(vglobal.logopers, new CajaTexto(50))->widget());
+    // The personal logo is picked and seen like the college's.
+    auto* logo = new CajaImagen(app.dialogos, app.carpetas.ruta("BMPS"));
+    logo->setTitle(" Logotipo Particular");
+    textos->addRow(enlazar(vglobal.logopers, logo)->widget());
     auto* sesion = new QGroupBox("Inicio de Sesión");
     auto* acceso = new QFormLayout(sesion);
     acceso->addRow(password_);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -311,6 +312,9 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     // The company list names the companies, and stands on one of them.
     EXPECT_EQ(sociedad->currentText(), "Núñez y Ortega, S.L.P.");
     EXPECT_EQ(control<QAbstractButton>(*config, "cmdClave")->statusTip(), "Cambiar contraseña");
+    // The personal logo is chosen from the pictures, as the college's is.
+    EXPECT_EQ(control<QGroupBox>(*config, "logopers")->title(), " Logotipo Particular");
+    EXPECT_TRUE(control<QGroupBox>(*config, "logopers")->findChild<QAbstractButton*>("CmdBuscarLogo"));
 
     const struct {
         const char* caja;
