@@ -65,6 +65,16 @@ QCheckBox* casilla(const QString& texto, bool marcada, const char* nombre)
     return c;
 }
 
+/// Enables or disables a box of a form layout together with the label that names it.
+void activarConRotulo(QWidget* caja, bool activo)
+{
+    caja->setEnabled(activo);
+    if (auto* filas =
+            caja->parentWidget() ? qobject_cast<QFormLayout*>(caja->parentWidget()->layout()) : nullptr)
+        if (QWidget* rotulo = filas->labelForField(caja))
+            rotulo->setEnabled(activo);
+}
+
 void visitaArchivo(const QString& ruta)
 {
     if (QFileInfo(ruta).isFile())
@@ -667,7 +677,7 @@ QWidget* Config::paginaInternet()
     const auto reglaCorreo = [this] {
         for (QWidget* w : std::initializer_list<QWidget*>{emailfrom_, emaillogin_, emailpassw_, emailsmtp_,
                                                           emailpuerto_, emailauten_, emailssl_})
-            w->setEnabled(email_->checkedId() == 2);
+            activarConRotulo(w, email_->checkedId() == 2);
     };
     connect(email_, &QButtonGroup::idClicked, this, reglaCorreo);
     campos->addRow(emailauten_);
@@ -845,7 +855,7 @@ void Config::reglas()
     }
     for (QWidget* w : std::initializer_list<QWidget*>{emailfrom_, emaillogin_, emailpassw_, emailsmtp_,
                                                       emailpuerto_, emailauten_, emailssl_})
-        w->setEnabled(email_->checkedId() == 2);
+        activarConRotulo(w, email_->checkedId() == 2);
     socporc_->setEnabled(sociedad_->isChecked());
     pdcppers_->setEnabled(pdcp_->isChecked());
     pdcppersemail_->setEnabled(pdcp_->isChecked());

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -349,6 +350,12 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     pagina(4);
     EXPECT_FALSE(control<QWidget>(*config, "sizefileerror")->isVisible());
 
+    // The SMTP account, boxes and labels, is for the SMTP service only.
+    auto* remite = control<QLineEdit>(*config, "emailfrom");
+    auto* rotulo = qobject_cast<QFormLayout*>(remite->parentWidget()->layout())->labelForField(remite);
+    ASSERT_TRUE(rotulo);
+    EXPECT_FALSE(remite->isEnabled());
+    EXPECT_FALSE(rotulo->isEnabled());
     // Without maps there is no provider to choose; switched on again they are Google's, with their views.
     pagina(7);
     auto* mapas = control<QCheckBox>(*config, "vistamaps");
