@@ -652,14 +652,15 @@ QWidget* Config::paginaInternet()
     campos->addRow(servicio);
     auto* consulta = new CajaTexto(60);
     enlazar(vglobal.email_cons, consulta);
-    connect(consulta, &QLineEdit::editingFinished, this, [this, consulta] {
-        const QString texto = consulta->text().trimmed();
-        if (!texto.isEmpty() && !texto.contains('@')) {
-            this->app.dialogos.error("El texto introducido no corresponde a un correo electrónico",
-                                     "e-mail incorrecto");
-            consulta->setFocus();
-        }
-    });
+    // A refused address keeps the user in the box, however often he tries to leave it.
+    foco_->vigilar(consulta, {.salir = [this, consulta] {
+                       const QString texto = consulta->text().trimmed();
+                       if (texto.isEmpty() || texto.contains('@'))
+                           return true;
+                       this->app.dialogos.error("El texto introducido no corresponde a un correo electrónico",
+                                                "e-mail incorrecto");
+                       return false;
+                   }});
     campos->addRow("Email Consultas", consulta);
     emailfrom_ = linea(a._emailfrom, "emailfrom");
     emaillogin_ = linea(a._emaillogin, "emaillogin");

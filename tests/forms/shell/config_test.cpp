@@ -356,6 +356,23 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     ASSERT_TRUE(rotulo);
     EXPECT_FALSE(remite->isEnabled());
     EXPECT_FALSE(rotulo->isEnabled());
+    // A support mailbox without an at sign keeps the focus, also when left a second time unchanged.
+    pagina(7);
+    auto* consulta = control<QLineEdit>(*config, "email_cons");
+    consulta->setFocus();
+    teclear("ab");
+    guion.espera("El texto introducido no corresponde a un correo electrónico")
+        .espera("El texto introducido no corresponde a un correo electrónico");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "email_cons");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "email_cons");
+    EXPECT_TRUE(guion.cumplido());
+    consulta->selectAll();
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "email_cons");
+
     // Without maps there is no provider to choose; switched on again they are Google's, with their views.
     pagina(7);
     auto* mapas = control<QCheckBox>(*config, "vistamaps");
