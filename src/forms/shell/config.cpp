@@ -572,7 +572,10 @@ QWidget* Config::paginaPersonal()
     principal->addWidget(colegiado_, 1);
     principal->addWidget(sociedadPral_, 1);
     principal->addWidget(buscar);
-    campos->addRow("Forma de actuación profesional habitual", actuacion_);
+    auto* forma = new QHBoxLayout;
+    forma->addWidget(actuacion_, 1);
+    forma->addWidget(new QLabel("(Facturas)"));
+    campos->addRow("Forma de actuación profesional habitual", forma);
     campos->addRow("Principal", principal);
     campos->addRow(sesion);
     connect(password_, &QCheckBox::toggled, this, [this, clave](bool si) {
