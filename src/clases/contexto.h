@@ -30,6 +30,10 @@ public:
     /// Called when a screen opens or closes, so the main window can follow which ones are open.
     std::function<void()> alCambiarPantallas = [] {};
 
+    /// Shows this wallpaper of the FONDOS folder over the main window, or, with none, this colour (0xRRGGBB);
+    /// the settings are not changed. The next change of the settings draws theirs again.
+    std::function<void(const QString& tapiz, int fondo)> mostrarFondo = [](const QString&, int) {};
+
     /// The modeless screens that are open, as Registro::mostrar left them.
     std::vector<QPointer<Formulario>> abiertas;
 };

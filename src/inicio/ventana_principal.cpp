@@ -56,6 +56,7 @@ VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new Q
     aplicarAjustes();
     app.alojar = [this](Formulario& formulario) { alojar(formulario); };
     app.alCambiarPantallas = [this] { actualizar(); };
+    app.mostrarFondo = [this](const QString& tapiz, int fondo) { ponerFondo(tapiz, fondo); };
     connect(escritorio_, &QMdiArea::subWindowActivated, this, [this] { actualizar(); });
     escritorio_->viewport()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { actualizar(); });
@@ -74,6 +75,7 @@ VentanaPrincipal::~VentanaPrincipal()
     barra_ = nullptr;
     app_.alojar = {};
     app_.alCambiarPantallas = [] {};
+    app_.mostrarFondo = [](const QString&, int) {};
 }
 
 void VentanaPrincipal::crearMenu()
@@ -315,19 +317,25 @@ void VentanaPrincipal::aplicarAjustes()
 void VentanaPrincipal::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    ponerFondo();
+    ponerFondo(nombreTapiz_, fondo_);
 }
 
 void VentanaPrincipal::ponerFondo()
 {
-    const QString tapiz = app_.ajustes._tapiz.trimmed();
+    ponerFondo(app_.ajustes._tapiz, app_.ajustes._fondo);
+}
+
+void VentanaPrincipal::ponerFondo(const QString& nombre, int fondo)
+{
+    const QString tapiz = nombre.trimmed();
+    fondo_ = fondo;
     if (tapiz != nombreTapiz_) {
         // Read once a wallpaper, not at every resize.
         nombreTapiz_ = tapiz;
         tapiz_ = tapiz.isEmpty() ? QImage() : QImage(app_.carpetas.ruta("FONDOS/" + tapiz));
     }
     if (tapiz_.isNull()) {
-        escritorio_->setBackground(QColor(QRgb(app_.ajustes._fondo)));
+        escritorio_->setBackground(QColor(QRgb(fondo_)));
         return;
     }
     // Stretched over the whole window, without keeping its proportions.

@@ -51,6 +51,7 @@ private:
     void colocar(QMdiSubWindow& ventana, bool deNuevo);
     void crearMenu();
     void ponerFondo();
+    void ponerFondo(const QString& tapiz, int fondo);
     bool cerrarTodo(bool preguntar);
     std::vector<Formulario*> pantallas() const;
 
@@ -61,7 +62,8 @@ private:
     std::vector<std::pair<QAction*, const Opcion*>> acciones_;
     std::vector<std::pair<QMenu*, QString>> pads_; ///< each pad of the menu bar with its title as written
     bool saliendo_ = false;
-    QString nombreTapiz_ = "?";
+    QString nombreTapiz_;  ///< the wallpaper shown, which a preview may have changed
+    int fondo_ = 0xFFFFFF; ///< the colour shown where there is no wallpaper
     QImage tapiz_;
 };
 

@@ -65,6 +65,16 @@ QCheckBox* casilla(const QString& texto, bool marcada, const char* nombre)
     return c;
 }
 
+/// Enables or disables a box of a form layout together with the label that names it.
+void activarConRotulo(QWidget* caja, bool activo)
+{
+    caja->setEnabled(activo);
+    if (auto* filas =
+            caja->parentWidget() ? qobject_cast<QFormLayout*>(caja->parentWidget()->layout()) : nullptr)
+        if (QWidget* rotulo = filas->labelForField(caja))
+            rotulo->setEnabled(activo);
+}
+
 void visitaArchivo(const QString& ruta)
 {
     if (QFileInfo(ruta).isFile())
@@ -74,7 +84,11 @@ void visitaArchivo(const QString& ruta)
 } // namespace
 
 Config::Config(Contexto& app)
-    : Formulario(app), paginas_(new QTabWidget), colegio_(new QComboBox), codigo_(new QLineEdit)
+    : Formulario(app),
+      paginas_(new QTabWidget),
+      foco_(new Foco(*this)),
+      colegio_(new QComboBox),
+      codigo_(new QLineEdit)
 {
     setObjectName("config");
     setWindowTitle("Configuración de la Aplicación");
@@ -130,13 +144,17 @@ Config::Config(Contexto& app)
         shown.set(vglobal.tablacip, app.ajustes._ciptabla.isEmpty() ? QString("N") : app.ajustes._ciptabla);
         colegio_->setCurrentIndex(int(actual_));
         mostrarFila();
+        principalesAlAbrir();
     }
     connect(colegio_, &QComboBox::activated, this, [this] { elegirColegio(colegio_->currentText()); });
     connect(paginas_, &QTabWidget::currentChanged, this, &Config::reglas);
     reglas();
 }
 
-Config::~Config() = default;
+Config::~Config()
+{
+    app.mostrarFondo(app.ajustes._tapiz, app.ajustes._fondo);
+}
 
 Control* Config::enlazar(const FieldBase& campo, Control* control)
 {
@@ -189,7 +207,11 @@ QWidget* Config::paginaCip()
     minimoOficial_->mostrar(app.ajustes._ob_of_min);
     etiquetaMinimo_ = new QLabel("€.  Importe mínimo por obra oficial");
     campos->addRow(etiquetaMinimo_, minimoOficial_);
-    connect(cc1, &QLineEdit::editingFinished, this, [cc1, cc2] { cc2->mostrar(cc1->numero()); });
+    // C.C.-2 follows C.C.-1 whenever the user leaves it, changed or not.
+    foco_->vigilar(cc1, {.salir = [cc1, cc2] {
+                       cc2->mostrar(cc1->numero());
+                       return true;
+                   }});
     auto* dentro = new QHBoxLayout(marco);
     dentro->addWidget(metodo);
     dentro->addLayout(campos, 1);
@@ -210,7 +232,7 @@ QWidget* Config::paginaImpuestos()
             campos->addRow(etiqueta, caja);
         layout->addWidget(grupo);
     };
-    marco("Prima  regularizable MUSAAT", {{"Cuota visado MUSAAT", numero(vglobal.fijomusaat, 2)},
+    marco("Prima  regularizable MUSAAT", {{"Cuota visado MUSAAT", numero(vglobal.fijomusaat, 0, 5)},
                                           {"Factor Obra Oficial", numero(vglobal.oofmusaat, 2)},
                                           {"Coeficiente deducción Zona", numero(vglobal.czmusaat, 2)}});
     marco("Impuesto sobre el valor añadido (IVA)", {{"% I.V.A.", numero(vglobal.civa, 2)}});
@@ -326,9 +348,25 @@ QWidget* Config::paginaImagenes()
             muestra(fondo_);
         }
     });
+    // The working wallpaper and colour are seen on the main window before they are stored; the saved ones
+    // come back with Restaurar, and whenever the form closes.
+    auto* ver = new QPushButton("&Previsualizar");
+    ver->setObjectName("cmdPrevisualizar");
+    connect(ver, &QPushButton::clicked, this,
+            [this] { this->app.mostrarFondo(tapiz_->currentText().trimmed(), fondo_); });
+    auto* restaurar = new QPushButton("&Restaurar");
+    restaurar->setObjectName("cmdRestaurar");
+    connect(restaurar, &QPushButton::clicked, this, [this, muestra] {
+        fondo_ = this->app.ajustes._fondo;
+        muestra(fondo_);
+        tapiz_->setCurrentText(this->app.ajustes._tapiz);
+        this->app.mostrarFondo(this->app.ajustes._tapiz, this->app.ajustes._fondo);
+    });
     auto* colores = new QHBoxLayout;
     colores->addWidget(color);
     colores->addStretch();
+    colores->addWidget(ver);
+    colores->addWidget(restaurar);
     campos->addRow("Tapiz", tapiz);
     campos->addRow(QString(), colores);
     // The college's logo is picked and seen like a client's, from the pictures folder.
@@ -421,6 +459,8 @@ QWidget* Config::paginaOpciones()
     campos->addRow("% mínimo de socios Arquitectos Técnicos de la Sociedad Profesional", socporc_);
     campos->addRow(errores);
     campos->addRow("Tamaño máximo archivo error", sizefileerror_);
+    // The size of the error log is kept as it is: it is not offered here.
+    campos->setRowVisible(sizefileerror_, false);
     campos->addRow(msgexit_);
     campos->addRow(proteccion);
     return pagina;
@@ -433,7 +473,7 @@ QWidget* Config::paginaPersonal()
     actuacion_ = new QComboBox;
     actuacion_->setObjectName("actuacion");
     actuacion_->addItem("Persona Fisica", "F");
-    actuacion_->addItem("Sociedad profesional", "J");
+    actuacion_->addItem("Sociedad Profesional", "J");
     colegiado_ = new QComboBox;
     colegiado_->setObjectName("col_pral");
     for (const Record& fila : app.db.select(personal, Filter().orderBy(personal.codigo)))
@@ -443,12 +483,14 @@ QWidget* Config::paginaPersonal()
                                 .join(' ')
                                 .trimmed(),
                             QString(fila[personal.codigo]));
+    if (colegiado_->count() == 0)
+        colegiado_->addItem(QString(), QString());
     sociedadPral_ = new QComboBox;
     sociedadPral_->setObjectName("soc_pral");
     for (const Record& fila : app.db.select(soc_prof, Filter().orderBy(soc_prof.codigo)))
-        sociedadPral_->addItem(QString(fila[soc_prof.codigo]) + "  " +
-                                   QString(fila[soc_prof.soc_nombre]).trimmed(),
-                               QString(fila[soc_prof.codigo]));
+        sociedadPral_->addItem(QString(fila[soc_prof.soc_nombre]).trimmed(), QString(fila[soc_prof.codigo]));
+    if (sociedadPral_->count() == 0)
+        sociedadPral_->addItem(QString(), QString());
     password_ = casilla(" Iniciar sesión con contraseña", app.ajustes._password, "password");
     // While the login is on, only a user who keeps the users may switch it off.
     password_->setEnabled(app.puede(Derecho::Usuarios));
@@ -461,6 +503,7 @@ QWidget* Config::paginaPersonal()
     clave->setObjectName("cmdClave");
     clave->setIcon(QIcon::fromTheme("dialog-password"));
     clave->setToolTip("Cambiar contraseña");
+    clave->setStatusTip("Cambiar contraseña");
     // The list only says whose password the key button changes; nobody is logged in from here.
     connect(clave, &QToolButton::clicked, this, [this] {
         if (!usuario_->currentText().isEmpty())
@@ -477,18 +520,20 @@ QWidget* Config::paginaPersonal()
     auto* pie = new CajaMemo;
     for (CajaMemo* caja : {cabecera, pie})
         caja->setFixedHeight(caja->fontMetrics().lineSpacing() * 3 + 2 * caja->frameWidth() + 8);
-    auto* foco = new Foco(*this);
-    foco->vigilar(pie, {.salir = [pie] {
-                      const QString texto = pie->toPlainText();
-                      QString enUna = texto;
-                      enUna.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
-                      if (enUna != texto)
-                          pie->setPlainText(enUna);
-                      return true;
-                  }});
+    foco_->vigilar(pie, {.salir = [pie] {
+                       const QString texto = pie->toPlainText();
+                       QString enUna = texto;
+                       enUna.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
+                       if (enUna != texto)
+                           pie->setPlainText(enUna);
+                       return true;
+                   }});
     textos->addRow("CABECERA", enlazar(vglobal.pcabecera, cabecera)->widget());
     textos->addRow("PIE  DE  PAGINA", enlazar(vglobal.ppiepagina, pie)->widget());
-    textos->addRow(" Logotipo Particular", enlazar(vglobal.logopers, new CajaTexto(50))->widget());
+    // The personal logo is picked and seen like the college's.
+    auto* logo = new CajaImagen(app.dialogos, app.carpetas.ruta("BMPS"));
+    logo->setTitle(" Logotipo Particular");
+    textos->addRow(enlazar(vglobal.logopers, logo)->widget());
     auto* sesion = new QGroupBox("Inicio de Sesión");
     auto* acceso = new QFormLayout(sesion);
     acceso->addRow(password_);
@@ -527,7 +572,10 @@ QWidget* Config::paginaPersonal()
     principal->addWidget(colegiado_, 1);
     principal->addWidget(sociedadPral_, 1);
     principal->addWidget(buscar);
-    campos->addRow("Forma de actuación profesional habitual", actuacion_);
+    auto* forma = new QHBoxLayout;
+    forma->addWidget(actuacion_, 1);
+    forma->addWidget(new QLabel("(Facturas)"));
+    campos->addRow("Forma de actuación profesional habitual", forma);
     campos->addRow("Principal", principal);
     campos->addRow(sesion);
     connect(password_, &QCheckBox::toggled, this, [this, clave](bool si) {
@@ -607,14 +655,15 @@ QWidget* Config::paginaInternet()
     campos->addRow(servicio);
     auto* consulta = new CajaTexto(60);
     enlazar(vglobal.email_cons, consulta);
-    connect(consulta, &QLineEdit::editingFinished, this, [this, consulta] {
-        const QString texto = consulta->text().trimmed();
-        if (!texto.isEmpty() && !texto.contains('@')) {
-            this->app.dialogos.error("El texto introducido no corresponde a un correo electrónico",
-                                     "e-mail incorrecto");
-            consulta->setFocus();
-        }
-    });
+    // A refused address keeps the user in the box, however often he tries to leave it.
+    foco_->vigilar(consulta, {.salir = [this, consulta] {
+                       const QString texto = consulta->text().trimmed();
+                       if (texto.isEmpty() || texto.contains('@'))
+                           return true;
+                       this->app.dialogos.error("El texto introducido no corresponde a un correo electrónico",
+                                                "e-mail incorrecto");
+                       return false;
+                   }});
     campos->addRow("Email Consultas", consulta);
     emailfrom_ = linea(a._emailfrom, "emailfrom");
     emaillogin_ = linea(a._emaillogin, "emaillogin");
@@ -632,7 +681,7 @@ QWidget* Config::paginaInternet()
     const auto reglaCorreo = [this] {
         for (QWidget* w : std::initializer_list<QWidget*>{emailfrom_, emaillogin_, emailpassw_, emailsmtp_,
                                                           emailpuerto_, emailauten_, emailssl_})
-            w->setEnabled(email_->checkedId() == 2);
+            activarConRotulo(w, email_->checkedId() == 2);
     };
     connect(email_, &QButtonGroup::idClicked, this, reglaCorreo);
     campos->addRow(emailauten_);
@@ -640,7 +689,8 @@ QWidget* Config::paginaInternet()
     auto* web = new QGroupBox("Páginas web");
     auto* paginas = new QFormLayout(web);
     cteweb_ = linea(a._cteweb, "cteweb");
-    paginas->addRow("Web actualizaciones", enlazar(vglobal.web_act, new CajaTexto(80))->widget());
+    cteweb_->setMaxLength(254);
+    paginas->addRow("Web actualizaciones", enlazar(vglobal.web_act, new CajaTexto(254))->widget());
     auto* mapas = new QGroupBox(" Visualización de emplazamientos en mapas ");
     auto* vistas = new QFormLayout(mapas);
     paginas->addRow("Web estadística materiales", cteweb_);
@@ -663,11 +713,14 @@ QWidget* Config::paginaInternet()
     vistas->addRow("Tipo vista", vistamapstipo_);
     vistas->addRow("Clave de mapas de Google", clavegoogle_);
     vistas->addRow("Clave de mapas de Bing", clavebing_);
-    const auto reglaMapas = [this] {
-        clasemaps_->setEnabled(vistamaps_->isChecked());
-        vistamapstipo_->setEnabled(vistamaps_->isChecked() && clasemaps_->currentData().toInt() == 2);
+    // The provider is offered only while maps are on, and the kind of view only for the one that has it.
+    const auto reglaMapas = [this, vistas] {
         if (!vistamaps_->isChecked())
             clasemaps_->setCurrentIndex(1);
+        const bool google = clasemaps_->currentData().toInt() == 2;
+        vistas->setRowVisible(clasemaps_, vistamaps_->isChecked());
+        vistas->setRowVisible(vistamapstipo_, vistamaps_->isChecked() && google);
+        vistamapstipo_->setEnabled(google);
     };
     connect(vistamaps_, &QCheckBox::toggled, this, reglaMapas);
     connect(clasemaps_, &QComboBox::currentIndexChanged, this, reglaMapas);
@@ -699,12 +752,36 @@ void Config::mostrarFila()
     if (QAbstractButton* b = email_->button(int(fila[vglobal.serv_email])))
         b->setChecked(true);
     actuacion_->setCurrentIndex(QString(fila[vglobal.actuacion]).trimmed() == "J" ? 1 : 0);
-    colegiado_->setCurrentIndex(colegiado_->findData(QString(fila[vglobal.col_pral])));
-    sociedadPral_->setCurrentIndex(sociedadPral_->findData(QString(fila[vglobal.soc_pral])));
+    // A principal that is not in its list leaves the list on its first entry, never on none.
+    colegiado_->setCurrentIndex(std::max(0, colegiado_->findData(QString(fila[vglobal.col_pral]))));
+    sociedadPral_->setCurrentIndex(std::max(0, sociedadPral_->findData(QString(fila[vglobal.soc_pral]))));
     sociedad_->setChecked(fila[vglobal.sociedad]);
     codigobarras_->setChecked(fila[vglobal.cbarras]);
     minimoOficial_->setVisible(int(fila[vglobal.codigo_col]) == 6);
     etiquetaMinimo_->setVisible(int(fila[vglobal.codigo_col]) == 6);
+}
+
+void Config::principalesAlAbrir()
+{
+    const auto marcado = [this](const Table& tabla, const Text& codigo, const Logical& principal) {
+        QString ultimo;
+        for (const Record& fila : app.db.select(tabla, Filter().orderBy(codigo)))
+            if (bool(fila[principal]))
+                ultimo = QString(fila[codigo]).trimmed();
+        return ultimo;
+    };
+    // Each list stands on the flagged one only while it is the one the settings name; else on its first.
+    const QString colegiado = marcado(personal, personal.codigo, personal.principal);
+    colegiado_->setCurrentIndex(
+        !colegiado.isEmpty() && colegiado == app.ajustes._colpral.trimmed()
+            ? std::max(0, colegiado_->findData(colegiado, Qt::UserRole, Qt::MatchFixedString))
+            : 0);
+    const QString sociedad = marcado(soc_prof, soc_prof.codigo, soc_prof.principal);
+    const bool suya = !sociedad.isEmpty() && sociedad == app.ajustes._socpral.trimmed();
+    if (!suya)
+        actuacion_->setCurrentIndex(0);
+    sociedadPral_->setCurrentIndex(
+        suya ? std::max(0, sociedadPral_->findData(sociedad, Qt::UserRole, Qt::MatchFixedString)) : 0);
 }
 
 void Config::recogerFila()
@@ -782,7 +859,7 @@ void Config::reglas()
     }
     for (QWidget* w : std::initializer_list<QWidget*>{emailfrom_, emaillogin_, emailpassw_, emailsmtp_,
                                                       emailpuerto_, emailauten_, emailssl_})
-        w->setEnabled(email_->checkedId() == 2);
+        activarConRotulo(w, email_->checkedId() == 2);
     socporc_->setEnabled(sociedad_->isChecked());
     pdcppers_->setEnabled(pdcp_->isChecked());
     pdcppersemail_->setEnabled(pdcp_->isChecked());
@@ -790,6 +867,9 @@ void Config::reglas()
     pdcpemail_->setEnabled(pdcp_->isChecked() && pdcppersemail_->isChecked());
     clausulas();
     sizefileerror_->setEnabled(fileerror_->isChecked());
+    // Acting as a company needs a college that admits them.
+    if (!sociedad_->isChecked() && actuacion_->currentIndex() == 1)
+        actuacion_->setCurrentIndex(0);
     colegiado_->setVisible(actuacion_->currentIndex() == 0);
     sociedadPral_->setVisible(actuacion_->currentIndex() == 1);
 }

@@ -18,6 +18,7 @@ class QTabWidget;
 namespace tavorix {
 
 class Control;
+class Foco;
 class CajaNumero;
 class ImportesEnMoneda;
 
@@ -55,6 +56,8 @@ private:
     /// A number box of the row; `ancho`, when given, is narrower than the field, as the page's mask is.
     CajaNumero* numero(const FieldBase& campo, int decimales, int ancho = 0);
     void mostrarFila();
+    /// Stands the principal lists on the members and companies flagged as such, as the form opens.
+    void principalesAlAbrir();
     void recogerFila();
     void reglas();
     void clausulas();
@@ -66,6 +69,7 @@ private:
     std::vector<Enlace> enlaces_;
 
     QTabWidget* paginas_;
+    Foco* foco_;
     QComboBox* colegio_;
     QLineEdit* codigo_;
     QButtonGroup* cip_;

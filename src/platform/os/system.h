@@ -28,4 +28,8 @@ struct SystemFacts {
 
 SystemFacts systemFacts();
 
+/// The file version that a Windows program file declares in its version resource, as "3.1.0.0"; empty when
+/// the file cannot be read or declares none.
+QString programFileVersion(const QString& path);
+
 } // namespace tavorix::os

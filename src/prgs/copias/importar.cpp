@@ -2,6 +2,7 @@
 
 #include "platform/db/sole_use.h"
 #include "platform/os/paths.h"
+#include "platform/os/system.h"
 #include "platform/xbase/table.h"
 #include "prgs/copias/archivos.h"
 #include "prgs/copias/condicion.h"
@@ -212,6 +213,14 @@ Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_import
                                   "versión 2.xx",
                               "Carpeta inexistente", Icono::Pregunta});
         return Desde::CarpetaNoValida;
+    }
+    // A program of another edition may still be using that data; one that says nothing of its version passes.
+    if (const QString version = os::programFileVersion(os::resolve(carpeta, "Tavorix.exe"));
+        !version.isEmpty() && !version.startsWith('2')) {
+        app.dialogos.mostrar({"ERROR. Están siendo utilizados los archivos de la carpeta " + instalacion +
+                                  "\n\nLocalice la carpeta de la anterior versión 2.xx",
+                              "Advertencia", Icono::Pregunta});
+        return Desde::OtraVersion;
     }
     if (QFileInfo(datos).canonicalFilePath() == QFileInfo(app.carpetas.ruta("DATOS")).canonicalFilePath()) {
         app.dialogos.mostrar({"ERROR. Las carpetas origen seleccionada y destino de la copia son las mismas",

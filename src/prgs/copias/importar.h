@@ -16,7 +16,7 @@ namespace tavorix::copias {
 /// one, or the usual place of the earlier installation.
 QString carpetaPropuesta(const QString& setup_anterior, const QString& programFiles);
 
-enum class Desde { SinPrivilegio, CarpetaNoValida, MismaCarpeta, Hecho };
+enum class Desde { SinPrivilegio, CarpetaNoValida, OtraVersion, MismaCarpeta, Hecho };
 
 /// The import form's Aceptar: checks the user's right (while the login is on, access to the users register)
 /// and the chosen installation folder, and runs the import from its DATOS. Unless it says Hecho, nothing was

@@ -151,7 +151,7 @@ bool restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
                               "ERROR", Icono::Aviso});
         return false;
     }
-    if (QFile legible(archivo); !legible.open(QIODevice::ReadOnly)) {
+    if (QFile legible(archivo); !legible.open(QIODevice::ReadWrite)) {
         const bool seguir = app.dialogos.preguntar(
             "Error en la apertura del archivo" + archivo +
                 "\n\nVerifique que el referido archivo no tenga marcado el atributo de solo lectura\n"

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -288,6 +290,157 @@ TEST_F(Configuracion, EnterMovesOnAndTheFooterKeepsToOneLine)
     EXPECT_EQ(app.ajustes._iva, Decimal(18));
     EXPECT_EQ(app.ajustes._piepagina, "Estudio Albacete");
     EXPECT_EQ(app.ajustes._cabecera, "Estudio\nAlbacete");
+}
+
+// The small print of the pages as the user meets them: the captions of the lists, what each box takes, what
+// is offered and what is not.
+TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    const auto pagina = [&](int n) {
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(n).center());
+        ASSERT_EQ(paginas->currentIndex(), n);
+    };
+    // On the box itself: a box stretched along its row takes no click beyond its caption.
+    const auto marcar = [](QCheckBox* casilla) {
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
+    };
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    auto* sociedad = control<QComboBox>(*config, "soc_pral");
+    EXPECT_EQ(actuacion->itemText(1), "Sociedad Profesional");
+    // The company list names the companies, and stands on one of them.
+    EXPECT_EQ(sociedad->currentText(), "Núñez y Ortega, S.L.P.");
+    EXPECT_EQ(control<QAbstractButton>(*config, "cmdClave")->statusTip(), "Cambiar contraseña");
+    // The personal logo is chosen from the pictures, as the college's is.
+    EXPECT_EQ(control<QGroupBox>(*config, "logopers")->title(), " Logotipo Particular");
+    EXPECT_TRUE(control<QGroupBox>(*config, "logopers")->findChild<QAbstractButton*>("CmdBuscarLogo"));
+
+    const struct {
+        const char* caja;
+        int largo;
+    } largos[] = {{"email_cons", 60}, {"web_act", 254}, {"cteweb", 254}};
+    for (const auto& caso : largos)
+        EXPECT_EQ(control<QLineEdit>(*config, caso.caja)->maxLength(), caso.largo) << caso.caja;
+
+    // The MUSAAT fee is whole euros, up to five digits.
+    pagina(1);
+    auto* fijo = control<QLineEdit>(*config, "fijomusaat");
+    fijo->setFocus();
+    fijo->selectAll();
+    teclear("1234567");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(fijo->text(), "12.345");
+
+    // Leaving C.C.-1, changed or not, gives C.C.-2 its value.
+    pagina(0);
+    auto* cc1 = control<QLineEdit>(*config, "factor_cc1");
+    auto* cc2 = control<QLineEdit>(*config, "factor_cc2");
+    cc2->setFocus();
+    cc2->selectAll();
+    teclear("2");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(cc2->text(), "2,00");
+    QTest::mouseClick(cc1, Qt::LeftButton);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(cc2->text(), cc1->text());
+
+    // The size of the error log is carried, not offered.
+    pagina(4);
+    EXPECT_FALSE(control<QWidget>(*config, "sizefileerror")->isVisible());
+
+    // The SMTP account, boxes and labels, is for the SMTP service only.
+    auto* remite = control<QLineEdit>(*config, "emailfrom");
+    auto* rotulo = qobject_cast<QFormLayout*>(remite->parentWidget()->layout())->labelForField(remite);
+    ASSERT_TRUE(rotulo);
+    EXPECT_FALSE(remite->isEnabled());
+    EXPECT_FALSE(rotulo->isEnabled());
+    // A support mailbox without an at sign keeps the focus, also when left a second time unchanged.
+    pagina(7);
+    auto* consulta = control<QLineEdit>(*config, "email_cons");
+    consulta->setFocus();
+    teclear("ab");
+    guion.espera("El texto introducido no corresponde a un correo electrónico")
+        .espera("El texto introducido no corresponde a un correo electrónico");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "email_cons");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "email_cons");
+    EXPECT_TRUE(guion.cumplido());
+    consulta->selectAll();
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "email_cons");
+
+    // Without maps there is no provider to choose; switched on again they are Google's, with their views.
+    pagina(7);
+    auto* mapas = control<QCheckBox>(*config, "vistamaps");
+    auto* proveedor = control<QComboBox>(*config, "clasemaps");
+    auto* vista = control<QComboBox>(*config, "vistamapstipo");
+    ASSERT_TRUE(mapas->isChecked());
+    marcar(mapas);
+    EXPECT_FALSE(proveedor->isVisible());
+    EXPECT_FALSE(vista->isVisible());
+    marcar(mapas);
+    EXPECT_EQ(proveedor->currentText(), "Google Maps");
+    EXPECT_TRUE(proveedor->isVisible());
+    EXPECT_TRUE(vista->isVisible());
+    proveedor->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(proveedor->currentText(), "Bing Maps");
+    EXPECT_FALSE(vista->isVisible());
+
+    // A college that stops admitting companies has its members act on their own at the next look.
+    pagina(4);
+    auto* admite = control<QCheckBox>(*config, "sociedad");
+    if (!admite->isChecked())
+        marcar(admite);
+    pagina(5);
+    actuacion->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(actuacion->currentIndex(), 1);
+    EXPECT_TRUE(sociedad->isVisible());
+    pagina(4);
+    marcar(admite);
+    pagina(5);
+    EXPECT_EQ(actuacion->currentIndex(), 0);
+    EXPECT_TRUE(control<QComboBox>(*config, "col_pral")->isVisible());
+}
+
+// The preview shows the working wallpaper on the main window, or the working colour when it names none;
+// Restaurar and closing the form bring the saved ones back.
+TEST_F(Configuracion, ThePreviewLastsUntilRestoredOrClosed)
+{
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    app.ajustes._fondo = 0x336699;
+    std::vector<std::pair<QString, int>> mostrados;
+    app.mostrarFondo = [&](const QString& tapiz, int fondo) { mostrados.emplace_back(tapiz, fondo); };
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(3).center());
+    auto* tapiz = control<QComboBox>(*config, "tapiz");
+    tapiz->lineEdit()->setFocus();
+    tapiz->lineEdit()->selectAll();
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+    clic(control<QPushButton>(*config, "cmdPrevisualizar"));
+    ASSERT_FALSE(mostrados.empty());
+    EXPECT_EQ(mostrados.back(), (std::pair<QString, int>{"", 0x336699}));
+
+    clic(control<QPushButton>(*config, "cmdRestaurar"));
+    EXPECT_EQ(mostrados.back(), (std::pair<QString, int>{"Fondo_Tavorix06.JPG", 0x336699}));
+    EXPECT_EQ(tapiz->currentText(), "Fondo_Tavorix06.JPG");
+
+    tapiz->lineEdit()->setFocus();
+    tapiz->lineEdit()->selectAll();
+    pulsar(Qt::Key_Delete);
+    clic(control<QPushButton>(*config, "cmdPrevisualizar"));
+    clic(control<QPushButton>(*config, "cmdcancelar"));
+    config.reset();
+    EXPECT_EQ(mostrados.back(), (std::pair<QString, int>{"Fondo_Tavorix06.JPG", 0x336699}));
+    EXPECT_EQ(app.ajustes._tapiz, "Fondo_Tavorix06.JPG");
 }
 
 // A disk without room for the settings file stores nothing at all and says why, in words the user knows;

@@ -157,6 +157,53 @@ TEST_F(Importar, TheFormRefusesAFolderWithoutAnEarlierInstallationOrThePresentOn
     EXPECT_TRUE(importada);
 }
 
+// A program file of the earlier installation that declares another edition is refused; one of the earlier
+// edition, or one that declares nothing, lets the import go on to its question.
+TEST_F(Importar, TheFormRefusesTheFolderOfAnotherEdition)
+{
+    const auto programa = [&](const QString& carpeta, std::optional<std::pair<quint16, quint16>> version) {
+        QDir().mkpath(carpeta);
+        QByteArray contenido("MZ");
+        contenido.append(200, '\0');
+        if (version) {
+            const auto palabra = [&](quint32 valor) {
+                for (int i = 0; i < 4; ++i)
+                    contenido.append(char(valor >> (8 * i) & 0xFF));
+            };
+            palabra(0xFEEF04BD);
+            palabra(0x00010000);
+            palabra(quint32(version->first) << 16 | version->second);
+            palabra(0);
+        }
+        contenido.append(64, '\0');
+        QFile archivo(carpeta + "/Tavorix.exe");
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(contenido);
+    };
+    const struct {
+        const char* carpeta;
+        std::optional<std::pair<quint16, quint16>> version;
+        copias::Desde desde;
+    } casos[] = {
+        {"v31", std::pair<quint16, quint16>{3, 1}, copias::Desde::OtraVersion},
+        {"v20", std::pair<quint16, quint16>{2, 0}, copias::Desde::Hecho},
+        {"sin", std::nullopt, copias::Desde::Hecho},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.carpeta);
+        const QString carpeta = app.carpetas.trabajo + "/" + caso.carpeta;
+        programa(carpeta, caso.version);
+        if (caso.desde == copias::Desde::OtraVersion)
+            guion.espera("ERROR. Están siendo utilizados los archivos de la carpeta " + carpeta +
+                         "\n\nLocalice la carpeta de la anterior versión 2.xx");
+        else
+            guion.espera("ESTA OPERACIÓN", Respuesta::No);
+        EXPECT_EQ(copias::importarDesde(app, carpeta, importada), caso.desde);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(importada);
+    }
+}
+
 TEST_F(Importar, WithAConditionReplacesOnlyTheRowsThatMeetItOnBothSides)
 {
     prepararArchivos(app,
