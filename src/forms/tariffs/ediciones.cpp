@@ -113,12 +113,25 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
                              : "Mantenimiento de TABLAS";
     edicion.ayuda = "Mantenimiento de tablas";
     edicion.ambito = ambitoDe(app, version, codigo);
-    QString cabecera = codigo.isEmpty() ? QString("Tramos") : peticion.tituloRejilla;
-    if (!nueva) {
-        cabecera = tarifa->value(QString("label_tabla%1").arg(numero)).toText().trimmed();
-        if (cabecera.isEmpty())
-            cabecera = "Tramos";
-    }
+    // The key column takes the title of this table of the tariff shown; a tariff new to the table, the one its
+    // caller gave. The euro column is the caller's choice, but only a tariff in euros keeps it in step.
+    const QString etiqueta = QString("label_tabla%1").arg(numero);
+    LineasDeTarifa deTarifa{.codigo = codigo, .primeraLinea = nueva && !codigo.isEmpty()};
+    deTarifa.describir = [&app, &maestro, etiqueta, version, colegio, codigo, nueva,
+                          peticion](const QString& elegida) {
+        const auto fila = app.db.first(maestro, where(maestro.tarifa, elegida.trimmed())
+                                                    .also(maestro.version, version)
+                                                    .also(maestro.colegio, colegio));
+        if ((nueva && elegida == codigo) || !fila)
+            return TarifaMostrada{peticion.tituloRejilla, false, peticion.titulo.trimmed()};
+        const QString titulo = fila->value(etiqueta).toText().trimmed();
+        return TarifaMostrada{titulo.isEmpty() ? QString("Tramos") : titulo,
+                              fila->value(maestro.tabla_euro).toLogical(),
+                              fila->value(maestro.denominacion).toText()};
+    };
+    const std::shared_ptr<const TarifaMostrada> actual = deTarifa.actual;
+    edicion.deTarifa = std::move(deTarifa);
+    const QString cabecera = "Tramos";
 
     const Table* lineas = nullptr;
     const FieldBase* coeficiente = nullptr;
@@ -130,9 +143,8 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
         if (peticion.euros)
             edicion.columnas.push_back({&t1.hasta_euro, "Tramos (Euros)", 2});
         edicion.columnas.push_back({&t1.k_tabla1, "Coef. C", 4});
-        const bool tablaEuro = tarifa && tarifa->value(maestro.tabla_euro).toLogical();
         edicion.reglas.pares = {{&t1.hasta, &t1.hasta_euro, Decimal(99'999'999'999), 9'999'999'999.99_d,
-                                 [tablaEuro] { return tablaEuro; }}};
+                                 [actual] { return actual->euros; }}};
     } else if (numero == 2) {
         lineas = cuota ? static_cast<const Table*>(&cuota_t2) : &hono_t2;
         coeficiente = lineas->field(u"k_tabla2");

@@ -18,6 +18,27 @@
 namespace tavorix::test {
 namespace {
 
+/// Types into a cell of the grid as the user does: a click on it, the keys, and Tab to leave it.
+void teclearEnCelda(QTableView& rejilla, int fila, int columna, const QString& texto)
+{
+    const QModelIndex celda = rejilla.model()->index(fila, columna);
+    rejilla.scrollTo(celda);
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(celda).center());
+    teclear(texto);
+    pulsar(Qt::Key_Tab);
+}
+
+QString cabecera(const QTableView& rejilla, int columna)
+{
+    return rejilla.model()->headerData(columna, Qt::Horizontal).toString();
+}
+
+bool conEuros(const QTableView& rejilla)
+{
+    EXPECT_EQ(rejilla.isColumnHidden(2), rejilla.isColumnHidden(3)) << "both euro columns or neither";
+    return !rejilla.isColumnHidden(3);
+}
+
 class EditoresDeTablas : public ConPantallas {
 protected:
     EditoresDeTablas()
@@ -99,6 +120,44 @@ TEST_F(EditoresDeTablas, ClosingAsksForAnyChangeAndAFailedSaveKeepsTheScreenOpen
     EXPECT_EQ(app.db.count(cuota_t1), 0);
 }
 
+TEST_F(EditoresDeTablas, TheKeyColumnAndTheEurosFollowTheTariffChosen)
+{
+    Record pesetas = app.db.first(cuota_ip, where(cuota_ip.tarifa, "Q6")).value();
+    pesetas.set(cuota_ip.tarifa, "Q7");
+    pesetas.set(cuota_ip.denominacion, "EJEMPLO Cuota en pesetas");
+    pesetas.set(cuota_ip.tabla_euro, false);
+    pesetas.set(cuota_ip.label_tabla1, "");
+    ASSERT_TRUE(succeeds(app.db.transaction([&] { app.db.insert(cuota_ip, pesetas); })));
+
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "", .euros = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    const struct {
+        std::optional<Qt::Key> tecla;
+        QString tarifa;
+        QString cabecera;
+        QString descripcion;
+        Decimal eurosDeUnMillon;
+    } casos[] = {
+        {{}, "Q6", "Presupuesto", "EJEMPLO Cuota", 6010.12_d},
+        {Qt::Key_Down, "Q7", "Tramos", "EJEMPLO Cuota en pesetas", Decimal(0)},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tarifa.toStdString());
+        if (caso.tecla) {
+            tabla.selector()->setFocus();
+            pulsar(*caso.tecla);
+        }
+        EXPECT_EQ(tabla.selector()->currentData().toString(), caso.tarifa);
+        EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), caso.cabecera);
+        EXPECT_EQ(tabla.descripcion()->text(), caso.descripcion);
+        EXPECT_FALSE(rejilla.isColumnHidden(1)) << "the caller's euro column, whatever the tariff";
+        clic(tabla.boton("CmdNuevo"));
+        teclearEnCelda(rejilla, rejilla.model()->rowCount() - 1, 0, "1.000.000");
+        EXPECT_EQ(tabla.filas().at(tabla.filas().size() - 1)[cuota_t1.hasta_euro], caso.eurosDeUnMillon);
+    }
+}
+
 TEST_F(EditoresDeTablas, TheRightsByTariffAsAPicker)
 {
     const Status hecho = app.db.transaction([&] {
@@ -155,27 +214,6 @@ TEST_F(EditoresPorCodigo, TheBracketsOfTheCodesKeepTheirPesetasFromTheEuros)
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.hasta], 99'999'999'999) << "the largest the peseta bound holds";
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.version], "A");
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.colegio], 0);
-}
-
-/// Types into a cell of the grid as the user does: a click on it, the keys, and Tab to leave it.
-void teclearEnCelda(QTableView& rejilla, int fila, int columna, const QString& texto)
-{
-    const QModelIndex celda = rejilla.model()->index(fila, columna);
-    rejilla.scrollTo(celda);
-    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(celda).center());
-    teclear(texto);
-    pulsar(Qt::Key_Tab);
-}
-
-QString cabecera(const QTableView& rejilla, int columna)
-{
-    return rejilla.model()->headerData(columna, Qt::Horizontal).toString();
-}
-
-bool conEuros(const QTableView& rejilla)
-{
-    EXPECT_EQ(rejilla.isColumnHidden(2), rejilla.isColumnHidden(3)) << "both euro columns or neither";
-    return !rejilla.isColumnHidden(3);
 }
 
 TEST_F(EditoresPorCodigo, ThePremiumBracketsFollowTheTariffChosenInTheList)
