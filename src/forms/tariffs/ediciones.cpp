@@ -113,12 +113,25 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
                              : "Mantenimiento de TABLAS";
     edicion.ayuda = "Mantenimiento de tablas";
     edicion.ambito = ambitoDe(app, version, codigo);
-    QString cabecera = codigo.isEmpty() ? QString("Tramos") : peticion.tituloRejilla;
-    if (!nueva) {
-        cabecera = tarifa->value(QString("label_tabla%1").arg(numero)).toText().trimmed();
-        if (cabecera.isEmpty())
-            cabecera = "Tramos";
-    }
+    // The key column takes the title of this table of the tariff shown; a tariff new to the table, the one its
+    // caller gave. The euro column is the caller's choice, but only a tariff in euros keeps it in step.
+    const QString etiqueta = QString("label_tabla%1").arg(numero);
+    LineasDeTarifa deTarifa{.codigo = codigo, .primeraLinea = nueva && !codigo.isEmpty()};
+    deTarifa.describir = [&app, &maestro, etiqueta, version, colegio, codigo, nueva,
+                          peticion](const QString& elegida) {
+        const auto fila = app.db.first(maestro, where(maestro.tarifa, elegida.trimmed())
+                                                    .also(maestro.version, version)
+                                                    .also(maestro.colegio, colegio));
+        if ((nueva && elegida == codigo) || !fila)
+            return TarifaMostrada{peticion.tituloRejilla, false, peticion.titulo.trimmed()};
+        const QString titulo = fila->value(etiqueta).toText().trimmed();
+        return TarifaMostrada{titulo.isEmpty() ? QString("Tramos") : titulo,
+                              fila->value(maestro.tabla_euro).toLogical(),
+                              fila->value(maestro.denominacion).toText()};
+    };
+    const std::shared_ptr<const TarifaMostrada> actual = deTarifa.actual;
+    edicion.deTarifa = std::move(deTarifa);
+    const QString cabecera = "Tramos";
 
     const Table* lineas = nullptr;
     const FieldBase* coeficiente = nullptr;
@@ -130,9 +143,8 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
         if (peticion.euros)
             edicion.columnas.push_back({&t1.hasta_euro, "Tramos (Euros)", 2});
         edicion.columnas.push_back({&t1.k_tabla1, "Coef. C", 4});
-        const bool tablaEuro = tarifa && tarifa->value(maestro.tabla_euro).toLogical();
         edicion.reglas.pares = {{&t1.hasta, &t1.hasta_euro, Decimal(99'999'999'999), 9'999'999'999.99_d,
-                                 [tablaEuro] { return tablaEuro; }}};
+                                 [actual] { return actual->euros; }}};
     } else if (numero == 2) {
         lineas = cuota ? static_cast<const Table*>(&cuota_t2) : &hono_t2;
         coeficiente = lineas->field(u"k_tabla2");
@@ -202,7 +214,6 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                              : "Tarifas del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);
     }
     const QString propio = tarifa ? tarifa->value(u"tarifa").toText() : codigo;
-    const bool tablaEuro = tarifa && tarifa->value(u"tabla_euro").toLogical();
     const auto pregunta = [](const FieldBase& tarifaDe, const FieldBase& coeficiente) {
         return [&tarifaDe, &coeficiente](const Record& fila) -> QString {
             const QString tarifa = fila.value(tarifaDe).toText();
@@ -258,13 +269,39 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                 k ? "Actualización de tablas (MUSAAT)" : "Tablas de Coef. C y Mínimos. C.I.P. por códigos";
         edicion.tabla = &lineas;
         edicion.filtro = (k ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe)).orderBy(hasta);
-        const QString primera = k && tarifa ? tarifa->value(seguro_t.label_tabla_k).toText() : QString("Desde");
-        edicion.columnas = {{&desde, primera, 0}, {&hasta, "Hasta ", 0}};
-        if (tablaEuro || (!k && !tarifa))
-            edicion.columnas.insert(edicion.columnas.end(),
-                                    {{&desdeEuro, "Desde (Euros)", 2}, {&hastaEuro, "Hasta (Euros)", 2}});
-        edicion.columnas.push_back({&coeficiente, k ? "Coef. K" : "Coef. C", 3});
-        const auto euros = [tablaEuro] { return tablaEuro; };
+        // The columns follow the tariff chosen: the premium's first column takes its table's title, and the
+        // euro columns show and keep step only while the tariff's brackets carry euros.
+        LineasDeTarifa deTarifa{.codigo = propio};
+        if (k) {
+            deTarifa.describir = [&app](const QString& elegida) {
+                const auto fila = app.db.first(seguro_t, where(seguro_t.tarifa, elegida));
+                if (!fila)
+                    return TarifaMostrada{};
+                return TarifaMostrada{(*fila)[seguro_t.label_tabla_k], (*fila)[seguro_t.tabla_euro],
+                                      (*fila)[seguro_t.denominacion]};
+            };
+        } else {
+            // A code the version does not hold yet is a new tariff, with euros, named by the caller.
+            const QString titulo = peticion.titulo.trimmed();
+            deTarifa.describir = [&app, version, colegio, titulo](const QString& elegida) {
+                const auto fila = app.db.first(t_hono_t, where(t_hono_t.tarifa, elegida.trimmed())
+                                                             .also(t_hono_t.version, version)
+                                                             .also(t_hono_t.colegio, colegio));
+                if (!fila)
+                    return TarifaMostrada{.euros = true, .denominacion = titulo};
+                return TarifaMostrada{.euros = (*fila)[t_hono_t.tabla_euro],
+                                      .denominacion = (*fila)[t_hono_t.denominacion]};
+            };
+            deTarifa.primeraLinea = !tarifa && !codigo.isEmpty();
+        }
+        const std::shared_ptr<const TarifaMostrada> actual = deTarifa.actual;
+        edicion.deTarifa = std::move(deTarifa);
+        edicion.columnas = {{&desde, "Desde", 0},
+                            {&hasta, "Hasta ", 0},
+                            {&desdeEuro, "Desde (Euros)", 2, true},
+                            {&hastaEuro, "Hasta (Euros)", 2, true},
+                            {&coeficiente, k ? "Coef. K" : "Coef. C", 3}};
+        const auto euros = [actual] { return actual->euros; };
         const auto pesetas = k ? std::function<bool()>(euros) : std::function<bool()>([] { return true; });
         const Decimal maximo(99'999'999'999);
         edicion.reglas.pares = {{&desde, &desdeEuro, maximo, 999'999'999.99_d, euros, pesetas},

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -95,6 +96,12 @@ QVariant ModeloEdicion::headerData(int section, Qt::Orientation orientation, int
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+void ModeloEdicion::titular(int columna, const QString& cabecera)
+{
+    columnas_.at(columna).cabecera = cabecera;
+    emit headerDataChanged(Qt::Horizontal, columna, columna);
+}
+
 void ModeloEdicion::refrescar()
 {
     beginResetModel();
@@ -172,8 +179,26 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
         connect(selector_, &QComboBox::activated, this,
                 [this] { elegir(selector_->currentData().toString()); });
         auto* fila = new QHBoxLayout;
-        fila->addWidget(new QLabel(edicion_.selector->rotulo));
+        auto* rotulo = new QLabel(edicion_.selector->rotulo);
+        rotulo->setObjectName("Label1");
+        fila->addWidget(rotulo);
         fila->addWidget(selector_, 1);
+        todo->addLayout(fila);
+    }
+    if (edicion_.deTarifa) {
+        // The tariff's name, never edited here; alone, as wide as the grid, when there is no list.
+        descripcion_ = new QLineEdit;
+        descripcion_->setObjectName("Text1");
+        descripcion_->setReadOnly(true);
+        descripcion_->setFocusPolicy(Qt::NoFocus);
+        auto* fila = new QHBoxLayout;
+        if (selector_) {
+            auto* rotulo = new QLabel("Descripción");
+            rotulo->setObjectName("Label2");
+            rotulo->setBuddy(descripcion_);
+            fila->addWidget(rotulo);
+        }
+        fila->addWidget(descripcion_, 1);
         todo->addLayout(fila);
     }
     if (!edicion_.ambito.isEmpty()) {
@@ -205,8 +230,13 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     rejilla_->setMinimumWidth(std::max(total + 24, anchoPara(*rejilla_, 18 * columnas)));
     setMinimumSize(rejilla_->minimumWidth() + 40, 360);
 
-    if (edicion_.selector)
+    if (edicion_.selector) {
         elegir(edicion_.selector->inicial);
+    } else if (edicion_.deTarifa) {
+        mostrarTarifa(edicion_.deTarifa->codigo);
+        if (edicion_.deTarifa->primeraLinea && filas_.isEmpty())
+            agregar();
+    }
     // `situar` names a place in the cursor; the grid shows only the rows of the choice.
     const int enCursor =
         edicion_.situar ? edicion_.situar(filas_) : (modelo_->rowCount() ? modelo_->enCursor(0) : -1);
@@ -232,12 +262,29 @@ void EditorLineas::elegir(const QString& valor)
     if (!edicion_.selector)
         return;
     selector_->setCurrentIndex(selector_->findData(valor));
+    mostrarTarifa(valor);
     const auto pertenece = edicion_.selector->pertenece;
     modelo_->mostrarSolo([pertenece, valor](const Record& fila) { return pertenece(fila, valor); });
     if (modelo_->rowCount() > 0) {
         rejilla_->setCurrentIndex(modelo_->index(0, 0));
         filas_.moveTo(modelo_->enCursor(0));
     }
+}
+
+void EditorLineas::mostrarTarifa(const QString& codigo)
+{
+    if (!edicion_.deTarifa)
+        return;
+    LineasDeTarifa& deTarifa = *edicion_.deTarifa;
+    const auto hecha = hechas_.find(codigo);
+    *deTarifa.actual = hecha != hechas_.end() ? hecha->second : deTarifa.describir(codigo);
+    const TarifaMostrada& tarifa = *deTarifa.actual;
+    if (!edicion_.columnas.empty())
+        modelo_->titular(0, tarifa.cabecera.value_or(edicion_.columnas.front().cabecera));
+    for (int i = 0; i < static_cast<int>(edicion_.columnas.size()); ++i)
+        if (edicion_.columnas[i].enEuros)
+            rejilla_->setColumnHidden(i, !tarifa.euros);
+    descripcion_->setText(tarifa.denominacion);
 }
 
 bool EditorLineas::escribir(int fila, int columna, const QString& texto)
@@ -276,6 +323,7 @@ void EditorLineas::nuevaTarifa()
     Record& fila = maestro_->append();
     edicion_.alta->llenar(fila, *nueva);
     const QString codigo = nueva->tarifa.trimmed();
+    hechas_[codigo] = {.euros = nueva->columnaEuros, .denominacion = nueva->denominacion.trimmed()};
     selector_->addItem(codigo + "  " + nueva->denominacion.trimmed(), codigo);
     elegir(codigo);
     agregar();

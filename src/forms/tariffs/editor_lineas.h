@@ -7,9 +7,12 @@
 #include <QAbstractTableModel>
 
 #include <any>
+#include <map>
+#include <memory>
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
@@ -20,6 +23,24 @@ struct ColumnaEditable {
     const FieldBase* campo = nullptr;
     QString cabecera;
     int decimales = -1;
+    bool enEuros = false; ///< shown only while the tariff's lines carry euros
+};
+
+/// What the editor shows of the tariff whose lines it edits.
+struct TarifaMostrada {
+    std::optional<QString> cabecera; ///< the first column's title; none keeps the column's own
+    bool euros = false;              ///< its lines carry euros: the euro columns are shown and kept in step
+    QString denominacion;
+};
+
+/// Lines that belong to one tariff at a time. The editor asks `describir` for each tariff it comes to
+/// stand on (at opening, on each choice of its list, and for one made on the screen) and keeps the answer
+/// in `actual`, where the rules that depend on the tariff read it.
+struct LineasDeTarifa {
+    QString codigo; ///< the tariff at opening when there is no list to choose from
+    std::function<TarifaMostrada(const QString& codigo)> describir;
+    std::shared_ptr<TarifaMostrada> actual = std::make_shared<TarifaMostrada>();
+    bool primeraLinea = false; ///< the tariff is new to the table: it opens with its first line
 };
 
 /// A choice over the rows, such as the list of codes or the college, that shows only the rows it holds.
@@ -62,6 +83,7 @@ struct Edicion {
     std::optional<Selector> selector;
     /// Offered, with a selector of tariffs, when the editor is opened without a tariff.
     std::optional<AltaDeTarifa> alta;
+    std::optional<LineasDeTarifa> deTarifa;
 };
 
 /// The rows of the cursor as the grid edits them. Numbers are typed and shown in the settings' separators.
@@ -77,6 +99,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void refrescar();
+    void titular(int columna, const QString& cabecera);
 
     /// The rows shown, as places in the cursor; every row when nothing chooses.
     void mostrarSolo(std::function<bool(const Record&)> visible);
@@ -108,6 +131,7 @@ public:
     QTableView* rejilla() const { return rejilla_; }
     QPushButton* boton(const QString& nombre) const;
     QComboBox* selector() const { return selector_; }
+    QLineEdit* descripcion() const { return descripcion_; }
     void elegir(const QString& valor); ///< the selector's choice
 
     /// Types the value into the cell of a row shown, as the grid does.
@@ -121,6 +145,8 @@ public:
     bool puedeCerrar() override;
 
 private:
+    void mostrarTarifa(const QString& codigo);
+
     Edicion edicion_;
     Cursor filas_;
     tarifas::EditorTabla editor_;
@@ -128,6 +154,8 @@ private:
     ModeloEdicion* modelo_;
     QTableView* rejilla_;
     QComboBox* selector_ = nullptr;
+    QLineEdit* descripcion_ = nullptr;
+    std::map<QString, TarifaMostrada> hechas_; ///< the tariffs made here, not yet stored
 };
 
 } // namespace tavorix

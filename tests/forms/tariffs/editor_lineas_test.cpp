@@ -7,12 +7,37 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
+
+/// Types into a cell of the grid as the user does: a click on it, the keys, and Tab to leave it.
+void teclearEnCelda(QTableView& rejilla, int fila, int columna, const QString& texto)
+{
+    const QModelIndex celda = rejilla.model()->index(fila, columna);
+    rejilla.scrollTo(celda);
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(celda).center());
+    teclear(texto);
+    pulsar(Qt::Key_Tab);
+}
+
+QString cabecera(const QTableView& rejilla, int columna)
+{
+    return rejilla.model()->headerData(columna, Qt::Horizontal).toString();
+}
+
+bool conEuros(const QTableView& rejilla)
+{
+    EXPECT_EQ(rejilla.isColumnHidden(2), rejilla.isColumnHidden(3)) << "both euro columns or neither";
+    return !rejilla.isColumnHidden(3);
+}
 
 class EditoresDeTablas : public ConPantallas {
 protected:
@@ -95,6 +120,44 @@ TEST_F(EditoresDeTablas, ClosingAsksForAnyChangeAndAFailedSaveKeepsTheScreenOpen
     EXPECT_EQ(app.db.count(cuota_t1), 0);
 }
 
+TEST_F(EditoresDeTablas, TheKeyColumnAndTheEurosFollowTheTariffChosen)
+{
+    Record pesetas = app.db.first(cuota_ip, where(cuota_ip.tarifa, "Q6")).value();
+    pesetas.set(cuota_ip.tarifa, "Q7");
+    pesetas.set(cuota_ip.denominacion, "EJEMPLO Cuota en pesetas");
+    pesetas.set(cuota_ip.tabla_euro, false);
+    pesetas.set(cuota_ip.label_tabla1, "");
+    ASSERT_TRUE(succeeds(app.db.transaction([&] { app.db.insert(cuota_ip, pesetas); })));
+
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "", .euros = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    const struct {
+        std::optional<Qt::Key> tecla;
+        QString tarifa;
+        QString cabecera;
+        QString descripcion;
+        Decimal eurosDeUnMillon;
+    } casos[] = {
+        {{}, "Q6", "Presupuesto", "EJEMPLO Cuota", 6010.12_d},
+        {Qt::Key_Down, "Q7", "Tramos", "EJEMPLO Cuota en pesetas", Decimal(0)},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tarifa.toStdString());
+        if (caso.tecla) {
+            tabla.selector()->setFocus();
+            pulsar(*caso.tecla);
+        }
+        EXPECT_EQ(tabla.selector()->currentData().toString(), caso.tarifa);
+        EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), caso.cabecera);
+        EXPECT_EQ(tabla.descripcion()->text(), caso.descripcion);
+        EXPECT_FALSE(rejilla.isColumnHidden(1)) << "the caller's euro column, whatever the tariff";
+        clic(tabla.boton("CmdNuevo"));
+        teclearEnCelda(rejilla, rejilla.model()->rowCount() - 1, 0, "1.000.000");
+        EXPECT_EQ(tabla.filas().at(tabla.filas().size() - 1)[cuota_t1.hasta_euro], caso.eurosDeUnMillon);
+    }
+}
+
 TEST_F(EditoresDeTablas, TheRightsByTariffAsAPicker)
 {
     const Status hecho = app.db.transaction([&] {
@@ -151,6 +214,117 @@ TEST_F(EditoresPorCodigo, TheBracketsOfTheCodesKeepTheirPesetasFromTheEuros)
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.hasta], 99'999'999'999) << "the largest the peseta bound holds";
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.version], "A");
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.colegio], 0);
+}
+
+TEST_F(EditoresPorCodigo, ThePremiumBracketsFollowTheTariffChosenInTheList)
+{
+    // Two premium tariffs by brackets: A's brackets carry euros, C's are in pesetas only; B has none.
+    const Status hecho = app.db.transaction([&] {
+        for (const auto& [codigo, nombre, brackets, euros, titulo] :
+             {std::tuple{"A", "EJEMPLO Prima por presupuesto", true, true, "Presupuesto"},
+              {"B", "EJEMPLO Prima por volumen", false, true, ""},
+              {"C", "EJEMPLO Prima por superficie", true, false, "Superficie"}}) {
+            Record tarifa = app.db.newRecord(seguro_t);
+            tarifa.set(seguro_t.tarifa, codigo);
+            tarifa.set(seguro_t.denominacion, nombre);
+            tarifa.set(seguro_t.tabla_k, brackets);
+            tarifa.set(seguro_t.tabla_euro, euros);
+            tarifa.set(seguro_t.label_tabla_k, titulo);
+            app.db.insert(seguro_t, tarifa);
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+
+    auto ventana = abrir(pantallas::tablasK);
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    EXPECT_EQ(tabla.selector()->count(), 2) << "only the tariffs that have brackets";
+    EXPECT_TRUE(tabla.findChild<QLabel*>("Label2")->isVisible());
+    struct Caso {
+        std::optional<Qt::Key> tecla; ///< how the tariff is chosen in the list; none for the one at opening
+        QString tarifa;
+        QString cabecera;
+        bool euros;
+        QString descripcion;
+        Decimal eurosDeUnMillon; ///< the upper bound in euros once 1.000.000 pesetas are typed
+    };
+    const Caso casos[] = {
+        {{}, "A", "Presupuesto", true, "EJEMPLO Prima por presupuesto", 6010.12_d},
+        {Qt::Key_Down, "C", "Superficie", false, "EJEMPLO Prima por superficie", Decimal(0)},
+        {Qt::Key_Up, "A", "Presupuesto", true, "EJEMPLO Prima por presupuesto", 6010.12_d},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tarifa.toStdString());
+        if (caso.tecla) {
+            tabla.selector()->setFocus();
+            pulsar(*caso.tecla);
+        }
+        EXPECT_EQ(tabla.selector()->currentData().toString(), caso.tarifa);
+        EXPECT_EQ(cabecera(rejilla, 0), caso.cabecera);
+        EXPECT_EQ(conEuros(rejilla), caso.euros);
+        EXPECT_EQ(tabla.descripcion()->text(), caso.descripcion);
+        EXPECT_TRUE(tabla.descripcion()->isVisible());
+
+        clic(tabla.boton("CmdNuevo"));
+        const int nueva = rejilla.model()->rowCount() - 1;
+        teclearEnCelda(rejilla, nueva, 1, "1.000.000");
+        const Record& tramo = tabla.filas().at(tabla.filas().size() - 1);
+        EXPECT_EQ(tramo[segurotk.tarifa], caso.tarifa);
+        EXPECT_EQ(tramo[segurotk.hasta], 1'000'000);
+        EXPECT_EQ(tramo[segurotk.hasta_euro], caso.eurosDeUnMillon);
+    }
+    EXPECT_EQ(rejilla.model()->index(rejilla.model()->rowCount() - 1, 3).data().toString(), "6.010,12");
+}
+
+TEST_F(EditoresPorCodigo, ANewCodeOpensWithItsFirstBracketInEuros)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "ZZ", .titulo = "EJEMPLO Nueva por códigos"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    EXPECT_EQ(tabla.windowTitle(), "Nueva tabla para la Tarifa ZZ");
+    EXPECT_EQ(tabla.selector(), nullptr) << "no list with a tariff given";
+    EXPECT_EQ(tabla.findChild<QLabel*>("Label2"), nullptr);
+    EXPECT_EQ(tabla.descripcion()->text(), "EJEMPLO Nueva por códigos");
+    EXPECT_EQ(cabecera(rejilla, 0), "Desde");
+    EXPECT_TRUE(conEuros(rejilla));
+
+    ASSERT_EQ(rejilla.model()->rowCount(), 1) << "its first bracket";
+    const Record& tramo = tabla.filas().at(0);
+    EXPECT_EQ(tramo[t_honotc.tarifa], "ZZ");
+    EXPECT_EQ(tramo[t_honotc.version], "C");
+    for (const FieldBase* campo : std::initializer_list<const FieldBase*>{
+             &t_honotc.desde, &t_honotc.hasta, &t_honotc.desde_euro, &t_honotc.hasta_euro, &t_honotc.coef_c})
+        EXPECT_TRUE(tramo.value(*campo).toNumber().isZero()) << campo->name().toStdString();
+    teclearEnCelda(rejilla, 0, 1, "1.000.000");
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.hasta_euro], 6010.12_d);
+    EXPECT_EQ(rejilla.model()->index(0, 3).data().toString(), "6.010,12");
+
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_EQ(app.db.count(t_honotc, where(t_honotc.tarifa, "ZZ")), 1);
+    EXPECT_EQ(app.db.count(t_hono_t, where(t_hono_t.tarifa, "ZZ")), 0) << "the caller stores its tariff";
+}
+
+TEST_F(EditoresPorCodigo, ATariffMadeInTheDialogWithoutEurosHidesThem)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    alAbrirse([](QWidget& dialogo) {
+        teclear("PE");
+        pulsar(Qt::Key_Tab);
+        teclear("EJEMPLO en pesetas");
+        pulsar(Qt::Key_Tab);
+        pulsar(Qt::Key_Space);
+        EXPECT_FALSE(dialogo.findChild<QCheckBox*>("Euros")->isChecked());
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(tabla.boton("CmdNuevaTarifa"));
+    QTableView& rejilla = *tabla.rejilla();
+    EXPECT_EQ(tabla.selector()->currentData().toString(), "PE");
+    EXPECT_EQ(tabla.descripcion()->text(), "EJEMPLO en pesetas");
+    EXPECT_FALSE(conEuros(rejilla));
+    ASSERT_EQ(rejilla.model()->rowCount(), 1);
+    teclearEnCelda(rejilla, 0, 1, "1.000.000");
+    EXPECT_EQ(tabla.filas().at(tabla.filas().size() - 1)[t_honotc.hasta_euro], Decimal(0)) << "left as it was";
 }
 
 TEST_F(EditoresPorCodigo, AMinimumOfThePremiumCoefficientsForTheWholeTariff)

@@ -70,7 +70,7 @@ TEST_F(Generador, ATariffTypedInWithItsTableGivesTheHandComputedAmount)
     alAbrirse([](QWidget& ventana) {
         auto& tabla = dynamic_cast<EditorLineas&>(ventana);
         EXPECT_EQ(tabla.windowTitle(), "Nueva tabla para la Tarifa Q4");
-        tabla.agregar();
+        EXPECT_EQ(tabla.rejilla()->model()->rowCount(), 1) << "a new tariff's table opens with its first line";
         EXPECT_TRUE(tabla.escribir(0, 1, "100.000"));
         EXPECT_TRUE(tabla.escribir(0, 2, "0,5"));
         tabla.agregar();

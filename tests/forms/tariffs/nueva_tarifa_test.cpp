@@ -80,7 +80,8 @@ TEST_F(NuevaTarifa, TheTableEditorMakesTheTariffAndStoresItWithItsLines)
 {
     auto conCodigo = abrir(pantallas::tablah1, {.tarifa = "EJ", .ambito = "N"});
     EXPECT_FALSE(boton(*conCodigo, "CmdNuevaTarifa")->isVisible()) << "only without a tariff";
-    conCodigo->reject();
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    conCodigo->reject(); // its first line was added
 
     auto ventana = abrir(pantallas::tablah1, {.tarifa = "", .ambito = "N"});
     auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
