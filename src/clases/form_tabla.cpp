@@ -213,6 +213,24 @@ void FormTabla::alCambiarPagina(int pagina)
         rejilla_->setFocus();
 }
 
+Campo FormTabla::imagenAlElegir(const FieldBase& campo)
+{
+    const Campo caja = imagen(campo);
+    alElegir_.push_back(&campo);
+    Control* foto = control(campo);
+    foto->alEditar = [this, &campo, foto, editar = foto->alEditar] {
+        if (editable()) {
+            editar();
+            return;
+        }
+        fila().setValue(campo, foto->valor());
+        if (!actualizar::transaccion(app, [this] { cursor().write(); }))
+            cursor().revert();
+        refrescar();
+    };
+    return caja;
+}
+
 Campo FormTabla::codigo(const QString& etiqueta, const FieldBase& campo)
 {
     codigo_ = &campo;

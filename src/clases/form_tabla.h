@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tavorix {
 
 /// A screen that keeps one master table: pages of the current record, a page listing every row, and the
@@ -23,7 +25,8 @@ public:
     bool agregando() const { return modo_ == Modo::Agregando; }
     bool campoEditable(const FieldBase& campo) const override
     {
-        return &campo == codigo_ ? agregando() : editable();
+        return &campo == codigo_ ? agregando()
+                                 : editable() || std::ranges::find(alElegir_, &campo) != alElegir_.end();
     }
 
     QPushButton* boton(const QString& nombre) const; ///< cmdTop, cmdPrev, cmdNext, cmdEnd, cmdAdd, cmdEdit...
@@ -46,6 +49,9 @@ public:
 protected:
     /// The record's code: editable only while adding, where it proposes the next one on the first visit.
     Campo codigo(const QString& etiqueta, const FieldBase& campo);
+
+    /// A picture box whose choice, made while browsing, is stored at once; while editing it waits for Save.
+    Campo imagenAlElegir(const FieldBase& campo);
 
     void alImprimir(std::function<void()> accion);
     /// The caption of the list page, "Lista" unless the screen names it otherwise.
@@ -75,6 +81,7 @@ private:
     bool preguntarSiGuardar(const QString& pregunta);
 
     Filter filtro_;
+    std::vector<const FieldBase*> alElegir_; ///< pictures stored as soon as they are chosen
     ModeloCursor modelo_;
     Rejilla* rejilla_;
     Modo modo_ = Modo::Navegando;

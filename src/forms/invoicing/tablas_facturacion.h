@@ -53,6 +53,8 @@ class FormConceptos : public FormTabla {
 public:
     explicit FormConceptos(Contexto& app);
 
+    bool campoEditable(const FieldBase& campo) const override;
+
 protected:
     void alAgregar(Record& fila) override;
     bool reglas() override;
