@@ -183,8 +183,8 @@ void FormTabla::eliminar()
 {
     if (editable() || cursor().isEmpty() || !app.puede(Derecho::Borrar))
         return;
-    if (app.dialogos.mostrar({"¿Confirma la eliminación del registro activo", "Borrar registro",
-                              Icono::Pregunta, Botones::SiNo}) != Respuesta::Si)
+    if (app.dialogos.mostrar({preguntaBorrar_, "Borrar registro", Icono::Pregunta, Botones::SiNo}) !=
+        Respuesta::Si)
         return;
     cursor().remove(cursor().position());
     if (!actualizar::transaccion(app, [this] { escribir(); }))

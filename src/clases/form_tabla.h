@@ -54,6 +54,8 @@ protected:
     Campo imagenAlElegir(const FieldBase& campo);
 
     void alImprimir(std::function<void()> accion);
+    /// The question Eliminar asks before the record goes.
+    void setPreguntaBorrar(const QString& pregunta) { preguntaBorrar_ = pregunta; }
     /// The caption of the list page, "Lista" unless the screen names it otherwise.
     void setTituloLista(const QString& titulo) { tituloLista_ = titulo; }
 
@@ -82,6 +84,7 @@ private:
 
     Filter filtro_;
     std::vector<const FieldBase*> alElegir_; ///< pictures stored as soon as they are chosen
+    QString preguntaBorrar_ = "¿Confirma la eliminación del registro activo";
     ModeloCursor modelo_;
     Rejilla* rejilla_;
     Modo modo_ = Modo::Navegando;

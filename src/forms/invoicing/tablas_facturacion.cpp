@@ -79,6 +79,18 @@ bool FormBancos::campoEditable(const FieldBase& campo) const
     return &campo != &bancos.cc && FormTabla::campoEditable(campo);
 }
 
+void FormBancos::alCambiarModo()
+{
+    // This register names its bar's two changing buttons in its own words.
+    const bool navegando = !editable();
+    boton("cmdAdd")->setToolTip(navegando ? "Añadir registro" : "Guardar registro");
+    boton("cmdAdd")->setStatusTip(navegando ? "Agregar nuevo registro" : "Guardar modificaciones");
+    boton("cmdEdit")->setToolTip(navegando ? "Modificar" : "Revertir registro");
+    boton("cmdEdit")->setStatusTip(navegando ? "Modificar registro actual" : "Revertir modificaciones");
+    if (auto* bic = findChild<QToolButton*>("cmdbic"))
+        bic->setEnabled(!navegando);
+}
+
 void FormBancos::generarBic()
 {
     if (!editable())
@@ -136,6 +148,7 @@ FormMonedas::FormMonedas(Contexto& app)
                 Row{campo("Moneda BASE", moneda.base), {{}, base}}});
     pagina("Imagen", Form{Row{imagenAlElegir(moneda.imagen)}});
     pagina("Notas", Form{Row{memo("Notas", moneda.notas)}});
+    setPreguntaBorrar("¿Desea eliminar este registro?");
     boton("cmdDelete")->disconnect();
     connect(boton("cmdDelete"), &QPushButton::clicked, this, &FormMonedas::borrar);
 }

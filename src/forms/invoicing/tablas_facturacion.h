@@ -16,6 +16,7 @@ public:
 protected:
     bool reglas() override;
     bool campoEditable(const FieldBase& campo) const override;
+    void alCambiarModo() override;
 
 private:
     AlFoco rellenar(const FieldBase& campo, int ancho);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -61,8 +62,17 @@ TEST_F(TablasFacturacion, TheBankBoxesTakeWhatTheirEntriesAllow)
     auto abierta = abrir(pantallas::bancos);
     auto& bancosForm = dynamic_cast<FormBancos&>(*abierta);
     QApplication::setActiveWindow(&bancosForm);
+    QToolButton* bic = bancosForm.findChild<QToolButton*>("cmdbic");
+    ASSERT_TRUE(bic);
+    EXPECT_FALSE(bic->isEnabled());
+    EXPECT_EQ(bancosForm.boton("cmdAdd")->toolTip(), "Añadir registro");
+    EXPECT_EQ(bancosForm.boton("cmdEdit")->statusTip(), "Modificar registro actual");
     clic(bancosForm.boton("cmdEdit"));
     ASSERT_TRUE(bancosForm.editable());
+    EXPECT_TRUE(bic->isEnabled());
+    EXPECT_EQ(bancosForm.boton("cmdAdd")->toolTip(), "Guardar registro");
+    EXPECT_EQ(bancosForm.boton("cmdAdd")->statusTip(), "Guardar modificaciones");
+    EXPECT_EQ(bancosForm.boton("cmdEdit")->toolTip(), "Revertir registro");
     const struct {
         const FieldBase* campo;
         const char* tecleado;
@@ -122,6 +132,22 @@ TEST_F(TablasFacturacion, ACurrencyThatDocumentsUseIsNeitherDeletedNorRenamed)
     guion.espera("");
     EXPECT_FALSE(monedas.agregar());
     EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "Euro")), 1);
+}
+
+// A currency that nothing uses goes after the screen's own question.
+TEST_F(TablasFacturacion, AnUnusedCurrencyIsDeletedAfterItsQuestion)
+{
+    app.db.execute(
+        "INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES (9, 'Dólar', 'USD', 0.9, 2)");
+    auto abierta = abrir(pantallas::monedas);
+    auto& monedas = dynamic_cast<FormMonedas&>(*abierta);
+    QApplication::setActiveWindow(&monedas);
+    for (int i = 0; i < 3 && monedas.fila()[moneda.abreviado] != "USD"; ++i)
+        clic(monedas.boton("cmdNext"));
+    ASSERT_EQ(monedas.fila()[moneda.abreviado], "USD");
+    guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+    clic(monedas.boton("cmdDelete"));
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "USD")), 0);
 }
 
 // The currency screen as the menu opens it: its caption and pages, and a picture chosen while browsing is
