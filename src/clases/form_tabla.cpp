@@ -183,8 +183,8 @@ void FormTabla::eliminar()
 {
     if (editable() || cursor().isEmpty() || !app.puede(Derecho::Borrar))
         return;
-    if (app.dialogos.mostrar({"¿Confirma la eliminación del registro activo", "Borrar registro",
-                              Icono::Pregunta, Botones::SiNo}) != Respuesta::Si)
+    if (app.dialogos.mostrar({preguntaBorrar_, "Borrar registro", Icono::Pregunta, Botones::SiNo}) !=
+        Respuesta::Si)
         return;
     cursor().remove(cursor().position());
     if (!actualizar::transaccion(app, [this] { escribir(); }))
@@ -211,6 +211,24 @@ void FormTabla::alCambiarPagina(int pagina)
     ponerModo(modo_);
     if (pagina == paginaLista_)
         rejilla_->setFocus();
+}
+
+Campo FormTabla::imagenAlElegir(const FieldBase& campo)
+{
+    const Campo caja = imagen(campo);
+    alElegir_.push_back(&campo);
+    Control* foto = control(campo);
+    foto->alEditar = [this, &campo, foto, editar = foto->alEditar] {
+        if (editable()) {
+            editar();
+            return;
+        }
+        fila().setValue(campo, foto->valor());
+        if (!actualizar::transaccion(app, [this] { cursor().write(); }))
+            cursor().revert();
+        refrescar();
+    };
+    return caja;
 }
 
 Campo FormTabla::codigo(const QString& etiqueta, const FieldBase& campo)

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tavorix {
 
 /// A screen that keeps one master table: pages of the current record, a page listing every row, and the
@@ -23,7 +25,8 @@ public:
     bool agregando() const { return modo_ == Modo::Agregando; }
     bool campoEditable(const FieldBase& campo) const override
     {
-        return &campo == codigo_ ? agregando() : editable();
+        return &campo == codigo_ ? agregando()
+                                 : editable() || std::ranges::find(alElegir_, &campo) != alElegir_.end();
     }
 
     QPushButton* boton(const QString& nombre) const; ///< cmdTop, cmdPrev, cmdNext, cmdEnd, cmdAdd, cmdEdit...
@@ -47,7 +50,12 @@ protected:
     /// The record's code: editable only while adding, where it proposes the next one on the first visit.
     Campo codigo(const QString& etiqueta, const FieldBase& campo);
 
+    /// A picture box whose choice, made while browsing, is stored at once; while editing it waits for Save.
+    Campo imagenAlElegir(const FieldBase& campo);
+
     void alImprimir(std::function<void()> accion);
+    /// The question Eliminar asks before the record goes.
+    void setPreguntaBorrar(const QString& pregunta) { preguntaBorrar_ = pregunta; }
     /// The caption of the list page, "Lista" unless the screen names it otherwise.
     void setTituloLista(const QString& titulo) { tituloLista_ = titulo; }
 
@@ -75,6 +83,8 @@ private:
     bool preguntarSiGuardar(const QString& pregunta);
 
     Filter filtro_;
+    std::vector<const FieldBase*> alElegir_; ///< pictures stored as soon as they are chosen
+    QString preguntaBorrar_ = "¿Confirma la eliminación del registro activo";
     ModeloCursor modelo_;
     Rejilla* rejilla_;
     Modo modo_ = Modo::Navegando;

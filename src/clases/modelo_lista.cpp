@@ -30,7 +30,7 @@ QString ModeloLista::texto(int visible, int numero) const
     if (columna.texto)
         return columna.texto(registro);
     const int posicion = posiciones_[numero];
-    if (posicion < 0)
+    if (posicion < 0 || columna.imagen)
         return {};
     const Value& valor = registro.value(posicion);
     switch (valor.type()) {
@@ -62,6 +62,21 @@ QVariant ModeloLista::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return texto(index.row(), index.column());
+    if (role == Qt::DecorationRole && columnas_[index.column()].imagen) {
+        const int posicion = posiciones_[index.column()];
+        if (posicion < 0)
+            return {};
+        const QString codificada = fila(index.row()).value(posicion).toText().trimmed();
+        if (codificada.isEmpty())
+            return {};
+        auto hallada = imagenes_.find(codificada);
+        if (hallada == imagenes_.end()) {
+            QPixmap imagen;
+            imagen.loadFromData(QByteArray::fromBase64(codificada.toLatin1()));
+            hallada = imagenes_.insert(codificada, imagen);
+        }
+        return hallada->isNull() ? QVariant() : QVariant(*hallada);
+    }
     if (role == Qt::TextAlignmentRole) {
         const int posicion = posiciones_[index.column()];
         const bool numero = posicion >= 0 && fila(index.row()).value(posicion).type() == Value::Type::Number;
@@ -99,8 +114,9 @@ void ModeloLista::sort(int numero, Qt::SortOrder order)
         std::vector<std::u32string> claves(filas_.size());
         for (std::size_t i = 0; i < filas_.size(); ++i) {
             const QString texto = columnas_[numero].texto ? columnas_[numero].texto(filas_[i])
-                                  : posicion >= 0         ? filas_[i].value(posicion).toText()
-                                                          : QString();
+                                  : posicion >= 0 && !columnas_[numero].imagen
+                                      ? filas_[i].value(posicion).toText()
+                                      : QString();
             std::u32string& clave = claves[i];
             clave.reserve(texto.size());
             for (const QChar letra : texto)

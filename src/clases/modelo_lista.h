@@ -3,15 +3,18 @@
 #include "platform/db/record.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QPixmap>
 
 namespace tavorix {
 
-/// A column of a list: a column of its rows, or a text composed from the row.
+/// A column of a list: a column of its rows, a text composed from the row, or a picture.
 struct Columna {
     QString titulo;
     QString campo;                                    ///< empty for a composed column
     int ancho = 10;                                   ///< in characters
     std::function<QString(const Record&)> texto = {}; ///< for composed columns
+    bool imagen = false; ///< the field holds a picture encoded as text (base 64): shown, never read as text
 };
 
 /// The rows of a list as the grid shows them. Sorting keeps stored rows untouched: it orders a permutation.
@@ -41,6 +44,7 @@ private:
     std::vector<int> posiciones_; ///< of each column among the rows' columns; -1 when composed
     Records filas_;
     std::vector<int> orden_;
+    mutable QHash<QString, QPixmap> imagenes_; ///< each encoded picture decoded once
 };
 
 } // namespace tavorix

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -405,6 +406,19 @@ void enMayusculas(QLineEdit* caja)
         caja->setText(texto.toUpper());
         caja->setCursorPosition(cursor);
     });
+}
+
+void limitar(Control* control, int ancho)
+{
+    if (auto* caja = qobject_cast<QLineEdit*>(control->widget()))
+        caja->setMaxLength(ancho);
+}
+
+void soloCifras(Control* control, int ancho)
+{
+    if (auto* caja = qobject_cast<QLineEdit*>(control->widget()))
+        caja->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QString("[0-9]{0,%1}").arg(ancho)), caja));
 }
 
 } // namespace tavorix

@@ -27,6 +27,12 @@ public:
 /// Letters typed into the box become capitals, the caret staying where it was.
 void enMayusculas(QLineEdit* caja);
 
+/// A box that takes fewer characters than its field holds.
+void limitar(Control* control, int ancho);
+
+/// A telephone, fax or postal-code box: digits only, at most `ancho` of them.
+void soloCifras(Control* control, int ancho = 9);
+
 /// How a field's numbers are shown: with the thousands point when the field is grouped (amounts and
 /// measures), without it for codes, member numbers, years and short counts ("1204", "2026").
 NumberFormat formatoPara(const FieldBase& campo, const NumberFormat& numeros);

@@ -353,11 +353,18 @@ void FichaContrato::word()
         cerrar = true;
     }
     app.dialogos.nota("Abriendo sesión de Word de Microsoft Office...");
-    const auto ajustes = app.registro.abrir(app, pantallas::configword, peticionDeContrato(encargo_));
-    const PersonalizacionDocumento elegidos =
-        ajustes ? *ajustes : personalizacionInicial(peticionDeContrato(encargo_), app.carpetas.ruta("DOCS"));
-    if (const Result<bool> escrito = escribirContrato(app, fila()[contrato.cod_orden], elegidos); !escrito)
-        app.dialogos.error(escrito.error().message, "Error");
+    if (Result<wordproc::Document> doc = documentoDeContrato(app, fila()[contrato.cod_orden]); !doc) {
+        app.dialogos.error(doc.error().message, "Error");
+    } else {
+        // The dialog gives the document the stored configuration (its author among it) before it is written.
+        PeticionDocumento peticion = peticionDeContrato(encargo_);
+        peticion.documento = &*doc;
+        const auto ajustes = app.registro.abrir(app, pantallas::configword, peticion);
+        const PersonalizacionDocumento elegidos =
+            ajustes ? *ajustes : personalizacionInicial(peticion, app.carpetas.ruta("DOCS"));
+        if (const Result<bool> escrito = escribirContrato(app, *doc, elegidos); !escrito)
+            app.dialogos.error(escrito.error().message, "Error");
+    }
     app.dialogos.nota({});
     if (cerrar)
         terminar();

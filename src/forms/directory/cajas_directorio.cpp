@@ -3,24 +3,9 @@
 #include "clases/pantallas/salida.h"
 #include "clases/registro.h"
 
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace tavorix {
-
-void limitar(Control* control, int ancho)
-{
-    if (auto* caja = qobject_cast<QLineEdit*>(control->widget()))
-        caja->setMaxLength(ancho);
-}
-
-void soloCifras(Control* control, int ancho)
-{
-    if (auto* caja = qobject_cast<QLineEdit*>(control->widget()))
-        caja->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QString("[0-9]{0,%1}").arg(ancho)), caja));
-}
 
 QToolButton* botonCorreo(FormDatos& form, const FieldBase& campo)
 {

@@ -8,12 +8,6 @@ class QToolButton;
 
 namespace tavorix {
 
-/// A box that takes fewer characters than its field holds.
-void limitar(Control* control, int ancho);
-
-/// A telephone or fax box: digits only, as many as the field holds.
-void soloCifras(Control* control, int ancho = 9);
-
 /// The page's own button that writes to the address of `campo` of the current row; hidden when the
 /// settings send mail through the desktop's program.
 QToolButton* botonCorreo(FormDatos& form, const FieldBase& campo);

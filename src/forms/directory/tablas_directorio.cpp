@@ -3,7 +3,6 @@
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
 #include "forms/directory/cajas_directorio.h"
-#include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/directorio.h"
 
 #include <QLineEdit>
@@ -72,19 +71,7 @@ TablaClientes::TablaClientes(Contexto& app, const SinDatos&)
                Row{campo("NIF", clientes.r_nif), campo("Teléfono", clientes.telefono_r)},
            });
     pagina("Notas", Form{Row{memo({}, clientes.notas)}});
-    pagina("Imagen", Form{Row{imagen(clientes.foto)}});
-    // A picture may be chosen while browsing too: it is then stored at once.
-    Control* foto = control(clientes.foto);
-    foto->alEditar = [this, foto, editar = foto->alEditar] {
-        if (editable()) {
-            editar();
-            return;
-        }
-        fila().setValue(clientes.foto, foto->valor());
-        if (!actualizar::transaccion(this->app, [this] { cursor().write(); }))
-            cursor().revert();
-        refrescar();
-    };
+    pagina("Imagen", Form{Row{imagenAlElegir(clientes.foto)}});
     alImprimir([this] {
         this->app.registro.abrir(this->app, pantallas::imcopias,
                                  {.archivo = "l_client.FRX", .etiqueta = QString("Listado de Clientes")});
@@ -94,11 +81,6 @@ TablaClientes::TablaClientes(Contexto& app, const SinDatos&)
 void TablaClientes::alCambiarModo()
 {
     botonesSegunModo(*this);
-}
-
-bool TablaClientes::campoEditable(const FieldBase& campo) const
-{
-    return &campo == &clientes.foto || FormTabla::campoEditable(campo);
 }
 
 TablaTecnicos::TablaTecnicos(Contexto& app, const SinDatos&)

@@ -9,8 +9,6 @@ class TablaClientes : public FormTabla {
 public:
     TablaClientes(Contexto& app, const SinDatos&);
 
-    bool campoEditable(const FieldBase& campo) const override;
-
 protected:
     void alCambiarModo() override;
 };

@@ -25,12 +25,14 @@ std::vector<Columna> columnas(Contexto& app, const pantallas::PeticionFacturas& 
     const auto importe = [numeros](const Record& r) {
         return numeros.format(r.value(u"total").toNumber(), 2).rightJustified(14);
     };
+    const Columna imagen{"Imagen", "bmp", 6, {}, true};
     // The picker of one commission's documents, as the invoice card opens it: each with its type named.
     if (peticion.seleccion && vista.compare("vrencargo_facturas", Qt::CaseInsensitive) == 0)
         return {
             {"Nº de Orden", "orden", 10},
             {"Total Factura", {}, 14, importe},
             {"Moneda", "moneda", 6},
+            imagen,
             {"Tipo",
              {},
              17,
@@ -49,6 +51,7 @@ std::vector<Columna> columnas(Contexto& app, const pantallas::PeticionFacturas& 
         {fiscal ? "Nº Factura" : "Nº Orden", fiscal ? "ordfiscal" : "orden", 10},
         {"Importe", {}, 14, importe},
         {"Moneda", "moneda", 6},
+        imagen,
         {"Propuesta", {}, 9, marca("1")},
         {"Factura", {}, 7, marca("2")},
         {"F. Proforma", {}, 10, marca("3")},

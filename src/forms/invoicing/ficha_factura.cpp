@@ -12,6 +12,7 @@
 #include "prgs/database/vistas/facturas.h"
 #include "prgs/facturas/factura.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,6 +45,15 @@ QLineEdit* fijo(const QString& texto, int ancho, bool derecha = false)
     if (derecha)
         caja->setAlignment(Qt::AlignRight);
     return caja;
+}
+
+/// A tick of the commission that the card shows and never changes.
+QCheckBox* marcaFija(const QString& texto, bool marcada)
+{
+    auto* marca = new QCheckBox(texto);
+    marca->setChecked(marcada);
+    marca->setEnabled(false);
+    return marca;
 }
 
 /// A column of a fixed grid: its text, and the field it shows, by which a number is aligned to the right.
@@ -373,7 +383,10 @@ QWidget* FichaFactura::paginasDelEncargo()
                 Row{{"% Honorarios", fijo(numeros.format(e[encargos.porc_p_pag], 2), 6, true)},
                     {"1ª Cantidad", importe(encargos.primer_pag, 14)},
                     {"Desplazamiento. Importe visita", importe(encargos.desplazam, 13)},
-                    {"Nº Visitas", fijo(QString::number(e[encargos.visitas]), 3, true)}}});
+                    {"Nº Visitas", fijo(QString::number(e[encargos.visitas]), 3, true)}},
+                Row{{{}, marcaFija("Obra Oficial", e[encargos.obra_ofici])},
+                    {{}, marcaFija("Cobro Honorarios por el Colegio", e[encargos.cobro_col])},
+                    {{}, marcaFija("Honorarios Liquidados", e[encargos.liq_honor])}}});
     pagina("Gastos", Form{Row{{{}, new QLabel(" GASTOS COLEGIALES ")}},
                           Row{{"Cuota de Intervención Profesional", importe(encargos.cuota_i_p, 14)}},
                           Row{{"Derechos de Visado", importe(encargos.cuota_vis, 14)}},

@@ -1,5 +1,6 @@
 #include "forms/invoicing/tablas_facturacion.h"
 
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
 #include "platform/values/text.h"
@@ -11,6 +12,7 @@
 #include "prgs/facturas/monedas.h"
 #include "prgs/utiles/identidad.h"
 
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace tavorix {
@@ -42,6 +44,13 @@ FormBancos::FormBancos(Contexto& app)
              Row{campo("Teléfono", bancos.telefono), campo("Fax", bancos.fax)},
              Row{email("E-Mail", bancos.email), web("Página WEB", bancos.web)}});
     pagina("Notas", Form{Row{memo("Notas", bancos.notas)}});
+    limitar(control(bancos.c_entidad), 20);
+    limitar(control(bancos.c_oficina), 20);
+    for (const FieldBase* codigo : {&bancos.iban, &bancos.bic})
+        enMayusculas(qobject_cast<QLineEdit*>(control(*codigo)->widget()));
+    soloCifras(control(bancos.cod_postal), 5);
+    soloCifras(control(bancos.telefono));
+    soloCifras(control(bancos.fax));
     alImprimir([this] {
         PeticionImpresion peticion;
         peticion.archivo = "l_bancos.FRX";
@@ -68,6 +77,18 @@ AlFoco FormBancos::rellenar(const FieldBase& campo, int ancho)
 bool FormBancos::campoEditable(const FieldBase& campo) const
 {
     return &campo != &bancos.cc && FormTabla::campoEditable(campo);
+}
+
+void FormBancos::alCambiarModo()
+{
+    // This register names its bar's two changing buttons in its own words.
+    const bool navegando = !editable();
+    boton("cmdAdd")->setToolTip(navegando ? "Añadir registro" : "Guardar registro");
+    boton("cmdAdd")->setStatusTip(navegando ? "Agregar nuevo registro" : "Guardar modificaciones");
+    boton("cmdEdit")->setToolTip(navegando ? "Modificar" : "Revertir registro");
+    boton("cmdEdit")->setStatusTip(navegando ? "Modificar registro actual" : "Revertir modificaciones");
+    if (auto* bic = findChild<QToolButton*>("cmdbic"))
+        bic->setEnabled(!navegando);
 }
 
 void FormBancos::generarBic()
@@ -111,21 +132,23 @@ FormMonedas::FormMonedas(Contexto& app)
                 Filter().orderBy(moneda.abreviado))
 {
     setObjectName("MONEDA");
-    setWindowTitle("Monedas");
+    setWindowTitle("Moneda");
     setAyuda("Moneda");
     auto* base = new QToolButton;
     base->setObjectName("cmdbase");
     base->setText("Moneda base");
     base->setToolTip("Hacer de esta moneda la moneda base");
     connect(base, &QToolButton::clicked, this, &FormMonedas::hacerBase);
-    pagina("Moneda",
+    pagina("Datos",
            Form{Row{codigo("Código", moneda.codigo)},
                 Row{campo("Moneda", moneda.moneda), campo("Abreviado", moneda.abreviado)},
                 Row{campo("Texto  (en plural)", moneda.plural), campo("Decimales", moneda.decimal)},
                 Row{campo("Cambio", moneda.cambio), campo("Fecha", moneda.fecha)},
                 Row{campo("Separador miles", moneda.sepmiles), campo("Separador decimales", moneda.sepdecimal)},
                 Row{campo("Moneda BASE", moneda.base), {{}, base}}});
+    pagina("Imagen", Form{Row{imagenAlElegir(moneda.imagen)}});
     pagina("Notas", Form{Row{memo("Notas", moneda.notas)}});
+    setPreguntaBorrar("¿Desea eliminar este registro?");
     boton("cmdDelete")->disconnect();
     connect(boton("cmdDelete"), &QPushButton::clicked, this, &FormMonedas::borrar);
 }
@@ -217,18 +240,23 @@ void FormMonedas::rebasar()
 }
 
 FormConceptos::FormConceptos(Contexto& app)
-    : FormTabla(app, concepto,
-                {{"Código", "codigo", 6}, {"Concepto", "concepto", 60}, {"Tipo", "destinado", 4}},
+    : FormTabla(app, concepto, {{"Codigo", "codigo", 6}, {"Concepto", "concepto", 60}},
                 Filter().orderBy(concepto.codigo))
 {
     setObjectName("FormConceptos");
-    setWindowTitle("Conceptos de Facturación");
+    setWindowTitle("Conceptos de facturación");
     setAyuda("Conceptos de facturación");
-    pagina("Concepto",
-           Form{Row{codigo("Código", concepto.codigo)}, Row{campo("Concepto", concepto.concepto)},
-                Row{lista("Tipo", concepto.destinado, {{"H", "Honorarios"}, {"G", "Gastos"}, {"O", "Otros"}}),
-                    campo("% I.V.A.", concepto.iva), campo("Tarifa", concepto.tarifa)}});
-    exigir(concepto.concepto, "El concepto no puede quedar vacio", "Conceptos de Facturación");
+    pagina("Datos", Form{Row{codigo("Código:", concepto.codigo)}, Row{campo("Concepto", concepto.concepto)},
+                         Row{campo("I.V.A.", concepto.iva), campo("Tarifa", concepto.tarifa)},
+                         Row{lista("Tipo de concepto", concepto.destinado,
+                                   {{"H", "Honorarios"}, {"G", "Gastos"}, {"O", "Otros"}})}});
+    exigir(concepto.concepto, "El concepto no puede quedar vacio", "Conceptos de facturación");
+}
+
+bool FormConceptos::campoEditable(const FieldBase& campo) const
+{
+    // The kind is shown, never changed here: a new concept keeps the table's default.
+    return &campo != &concepto.destinado && FormTabla::campoEditable(campo);
 }
 
 void FormConceptos::alAgregar(Record& fila)
@@ -240,7 +268,7 @@ bool FormConceptos::reglas()
 {
     const Result<QString> tipo = tipoConcepto(fila()[concepto.destinado]);
     if (!tipo) {
-        app.dialogos.mostrar({tipo.error().message, "Conceptos de Facturación", Icono::Stop});
+        app.dialogos.mostrar({tipo.error().message, "Conceptos de facturación", Icono::Stop});
         return false;
     }
     return true;

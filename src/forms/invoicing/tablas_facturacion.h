@@ -16,6 +16,7 @@ public:
 protected:
     bool reglas() override;
     bool campoEditable(const FieldBase& campo) const override;
+    void alCambiarModo() override;
 
 private:
     AlFoco rellenar(const FieldBase& campo, int ancho);
@@ -52,6 +53,8 @@ class FormConceptos : public FormTabla {
 
 public:
     explicit FormConceptos(Contexto& app);
+
+    bool campoEditable(const FieldBase& campo) const override;
 
 protected:
     void alAgregar(Record& fila) override;

@@ -235,14 +235,11 @@ PeticionDocumento peticionDeContrato(const QString& encargo)
     return peticion;
 }
 
-Result<bool> escribirContrato(Entorno& app, const QString& codOrden, const PersonalizacionDocumento& ajustes)
+Result<bool> escribirContrato(Entorno& app, wordproc::Document& doc, const PersonalizacionDocumento& ajustes)
 {
-    Result<wordproc::Document> doc = documentoDeContrato(app, codOrden);
-    if (!doc)
-        return doc.error();
-    doc->setFont(wordproc::availableFont(ajustes.fuente.trimmed()), ajustes.puntos());
-    doc->setAlignment(static_cast<wordproc::Alignment>(std::clamp(ajustes.alineacion, 0, 3)));
-    return guardarDocumento(app, *doc, ajustes);
+    doc.setFont(wordproc::availableFont(ajustes.fuente.trimmed()), ajustes.puntos());
+    doc.setAlignment(static_cast<wordproc::Alignment>(std::clamp(ajustes.alineacion, 0, 3)));
+    return guardarDocumento(app, doc, ajustes);
 }
 
 Result<std::shared_ptr<const report::DataSource>> textoDeContrato(Entorno& app, const QString& codOrden)

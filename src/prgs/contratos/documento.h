@@ -21,9 +21,9 @@ enum class RutaContrato { Actual, Antigua };
 /// justified, page numbers at the foot, no logo, saved as a Word document named after the commission.
 PeticionDocumento peticionDeContrato(const QString& encargo);
 
-/// Writes the contract in the chosen font, alignment and page numbers where the settings say. An existing
-/// file is replaced only when the user agrees; false when he kept it.
-[[nodiscard]] Result<bool> escribirContrato(Entorno& app, const QString& codOrden,
+/// Writes the contract built above in the chosen font, alignment and page numbers where the settings say.
+/// An existing file is replaced only when the user agrees; false when he kept it.
+[[nodiscard]] Result<bool> escribirContrato(Entorno& app, wordproc::Document& doc,
                                             const PersonalizacionDocumento& ajustes);
 
 /// The same paragraphs as rows for the printed contract: cod_orden, linea, texto, negrita, cursiva.

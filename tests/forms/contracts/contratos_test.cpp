@@ -13,8 +13,10 @@
 #include "prgs/database/tablas/contratos.h"
 #include "support/pantallas/pantallas.h"
 #include "support/practica/practica.h"
+#include "support/rutas.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,6 +181,31 @@ TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsThe
     EXPECT_EQ(std::any_cast<QString>(card.resultado()), "00001-0002");
     pulsar(Qt::Key_Escape);
     EXPECT_EQ(std::any_cast<QString>(card.resultado()), "");
+}
+
+// The Word button writes the contract with the stored configuration applied, the stored user as its author.
+TEST_F(PantallasContratos, TheWordDocumentCarriesTheStoredConfiguration)
+{
+    app.usuario = {.id = "PEDRO GIL", .identificado = true};
+    guion.espera(
+        "ADVERTENCIA\nYa existe Contrato para el encargo seleccionado basado en el modelo:\nCOORDINACIÓN DE "
+        "SEGURIDAD Y SALUD\n\n¿Desea crear otro contrato para el mismo encargo profesional?",
+        Respuesta::No);
+    auto ficha = abrir(pantallas::fichaContrato,
+                       pantallas::aperturaDeContrato({"00001", "contrato02", 1, 1, {}, false}));
+    auto& card = dynamic_cast<FichaContrato&>(*ficha);
+    const QString destino = test::outputFolder("samples") + "/contrato.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(card.boton("cmdword"));
+    QFile escrito(destino);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    const QByteArray contenido = escrito.readAll();
+    EXPECT_TRUE(contenido.contains("REUNIDOS:"));
+    EXPECT_TRUE(contenido.contains("{\\author PEDRO GIL}"));
 }
 
 TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)

@@ -5,7 +5,10 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QHeaderView>
+#include <QImage>
+#include <QPixmap>
 #include <QTableView>
 
 namespace tavorix::test {
@@ -66,13 +69,47 @@ TEST_F(BuscarFTest, ThePickerOfACommissionsDocumentsNamesTheirTypes)
     auto lista = abrir(pantallas::listaFacturas,
                        {.encargo = "00001", .titulo = "Seleccionar Factura del Encargo actual"});
     auto& buscar = dynamic_cast<BuscarF&>(*lista);
-    ASSERT_EQ(buscar.modelo().columnCount(), 4);
+    ASSERT_EQ(buscar.modelo().columnCount(), 5);
     EXPECT_EQ(buscar.modelo().columna(0).titulo, "Nº de Orden");
     EXPECT_EQ(buscar.modelo().columna(1).titulo, "Total Factura");
     ASSERT_GE(buscar.modelo().rowCount(), 1);
-    EXPECT_EQ(buscar.modelo().texto(0, 3), "Factura");
+    EXPECT_EQ(buscar.modelo().texto(0, 4), "Factura");
     buscar.aceptar();
     EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "2024/00001");
+}
+
+// Every list of documents shows the picture of each document's currency beside its abbreviation.
+TEST_F(BuscarFTest, EveryListShowsTheCurrencyPicture)
+{
+    QImage cuadro(12, 8, QImage::Format_RGB32);
+    cuadro.fill(Qt::blue);
+    QByteArray png;
+    QBuffer salida(&png);
+    salida.open(QIODevice::WriteOnly);
+    cuadro.save(&salida, "PNG");
+    app.db.execute("UPDATE moneda SET bmp = ?", {QString::fromLatin1(png.toBase64())});
+
+    // The archives, a pick from the print dialog, the toolbar's list and the invoice card's picker.
+    const std::pair<Pantalla<pantallas::PeticionFacturas, QString>, pantallas::PeticionFacturas> aperturas[] = {
+        {pantallas::buscarF, {.vista = "vrfacturastodas"}},
+        {pantallas::buscarF, {.vista = "vrfacturasfiscal", .seleccion = true}},
+        {pantallas::buscarF, {.vista = "vrencargo_facturas", .encargo = "00001"}},
+        {pantallas::listaFacturas, {.vista = "vrencargo_facturas", .encargo = "00001"}},
+    };
+    for (const auto& [pantalla, peticion] : aperturas) {
+        auto lista = abrir(pantalla, peticion);
+        auto& buscar = dynamic_cast<BuscarF&>(*lista);
+        SCOPED_TRACE(peticion.vista.toStdString() + (peticion.seleccion ? " pick" : ""));
+        ASSERT_GE(buscar.modelo().rowCount(), 1);
+        ASSERT_GE(buscar.modelo().columnCount(), 5);
+        EXPECT_EQ(buscar.modelo().columna(2).titulo, "Moneda");
+        EXPECT_EQ(buscar.modelo().columna(3).titulo, "Imagen");
+        const QVariant imagen = buscar.modelo().index(0, 3).data(Qt::DecorationRole);
+        ASSERT_TRUE(imagen.canConvert<QPixmap>());
+        EXPECT_EQ(imagen.value<QPixmap>().size(), QSize(12, 8));
+        // The picture is not read as text: its cell is blank.
+        EXPECT_EQ(buscar.modelo().texto(0, 3), "");
+    }
 }
 
 } // namespace

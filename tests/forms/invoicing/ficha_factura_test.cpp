@@ -11,6 +11,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -137,6 +138,26 @@ TEST_F(FichaFacturaTest, AnInvoiceOnlyShownCanStillBePrinted)
     EXPECT_TRUE(ficha->boton("Cmdimprimir1")->isVisible());
     EXPECT_TRUE(ficha->boton("Cmdsalir1")->isVisible());
     EXPECT_FALSE(ficha->boton("Cmdaceptar1")->isVisible());
+}
+
+// The commission's economic page shows its three ticks as they are stored, and none can be changed.
+TEST_F(FichaFacturaTest, TheEconomicPageShowsTheCommissionsTicks)
+{
+    app.db.execute("UPDATE encargos SET obra_ofici = 1, cobro_col = 0, liq_honor = 1 WHERE codigo = '00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    const std::pair<const char*, bool> marcas[] = {
+        {"Obra Oficial", true}, {"Cobro Honorarios por el Colegio", false}, {"Honorarios Liquidados", true}};
+    for (const auto& [texto, marcada] : marcas) {
+        SCOPED_TRACE(texto);
+        const QCheckBox* marca = nullptr;
+        for (const QCheckBox* c : ficha->findChildren<QCheckBox*>())
+            if (c->text() == texto)
+                marca = c;
+        ASSERT_TRUE(marca);
+        EXPECT_EQ(marca->isChecked(), marcada);
+        EXPECT_FALSE(marca->isEnabled());
+    }
 }
 
 TEST_F(FichaFacturaTest, OpeningWithoutADocumentSaysWhy)

@@ -1,4 +1,7 @@
+#include "clases/controles/imagen.h"
+#include "clases/pantallas/facturas.h"
 #include "forms/invoicing/tablas_facturacion.h"
+#include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/facturas/monedas.h"
@@ -7,6 +10,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -48,6 +56,63 @@ TEST_F(TablasFacturacion, AnAccountIsStoredOnlyWithItsControlDigits)
     EXPECT_EQ(app.db.count(bancos), 2); // the sample's account and the one that passed
 }
 
+// What each box of the bank register takes when the user types into it.
+TEST_F(TablasFacturacion, TheBankBoxesTakeWhatTheirEntriesAllow)
+{
+    auto abierta = abrir(pantallas::bancos);
+    auto& bancosForm = dynamic_cast<FormBancos&>(*abierta);
+    QApplication::setActiveWindow(&bancosForm);
+    QToolButton* bic = bancosForm.findChild<QToolButton*>("cmdbic");
+    ASSERT_TRUE(bic);
+    EXPECT_FALSE(bic->isEnabled());
+    EXPECT_EQ(bancosForm.boton("cmdAdd")->toolTip(), "Añadir registro");
+    EXPECT_EQ(bancosForm.boton("cmdEdit")->statusTip(), "Modificar registro actual");
+    clic(bancosForm.boton("cmdEdit"));
+    ASSERT_TRUE(bancosForm.editable());
+    EXPECT_TRUE(bic->isEnabled());
+    EXPECT_EQ(bancosForm.boton("cmdAdd")->toolTip(), "Guardar registro");
+    EXPECT_EQ(bancosForm.boton("cmdAdd")->statusTip(), "Guardar modificaciones");
+    EXPECT_EQ(bancosForm.boton("cmdEdit")->toolTip(), "Revertir registro");
+    const struct {
+        const FieldBase* campo;
+        const char* tecleado;
+        const char* queda;
+    } casos[] = {
+        {&bancos.c_entidad, "Caja Rural de Salamanca y Zamora", "Caja Rural de Salama"},
+        {&bancos.c_oficina, "Oficina principal de la Plaza", "Oficina principal de"},
+        {&bancos.iban, "es91", "ES91"},
+        {&bancos.bic, "caixesbbxxx", "CAIXESBBXXX"},
+        {&bancos.cod_postal, "37a0081", "37008"},
+        {&bancos.telefono, "923-123456", "923123456"},
+        {&bancos.fax, "923 65 43 21", "923654321"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo->name().toStdString());
+        auto* caja = qobject_cast<QLineEdit*>(bancosForm.control(*c.campo)->widget());
+        ASSERT_TRUE(caja);
+        caja->setFocus();
+        caja->selectAll();
+        teclear(c.tecleado);
+        EXPECT_EQ(caja->text(), c.queda);
+    }
+    clic(bancosForm.boton("cmdEdit"));
+}
+
+// The billing concepts show their kind but never change it.
+TEST_F(TablasFacturacion, TheKindOfAConceptIsShownButNotChanged)
+{
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    EXPECT_EQ(conceptos.windowTitle(), "Conceptos de facturación");
+    EXPECT_EQ(conceptos.control(concepto.destinado)->widget()->accessibleName(), "Tipo de concepto");
+    clic(conceptos.boton("cmdAdd"));
+    ASSERT_TRUE(conceptos.agregando());
+    EXPECT_FALSE(conceptos.control(concepto.destinado)->widget()->isEnabled());
+    EXPECT_TRUE(conceptos.control(concepto.concepto)->widget()->isEnabled());
+    clic(conceptos.boton("cmdEdit"));
+}
+
 TEST_F(TablasFacturacion, ACurrencyThatDocumentsUseIsNeitherDeletedNorRenamed)
 {
     FormMonedas monedas(app);
@@ -67,6 +132,51 @@ TEST_F(TablasFacturacion, ACurrencyThatDocumentsUseIsNeitherDeletedNorRenamed)
     guion.espera("");
     EXPECT_FALSE(monedas.agregar());
     EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "Euro")), 1);
+}
+
+// A currency that nothing uses goes after the screen's own question.
+TEST_F(TablasFacturacion, AnUnusedCurrencyIsDeletedAfterItsQuestion)
+{
+    app.db.execute(
+        "INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES (9, 'Dólar', 'USD', 0.9, 2)");
+    auto abierta = abrir(pantallas::monedas);
+    auto& monedas = dynamic_cast<FormMonedas&>(*abierta);
+    QApplication::setActiveWindow(&monedas);
+    for (int i = 0; i < 3 && monedas.fila()[moneda.abreviado] != "USD"; ++i)
+        clic(monedas.boton("cmdNext"));
+    ASSERT_EQ(monedas.fila()[moneda.abreviado], "USD");
+    guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+    clic(monedas.boton("cmdDelete"));
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "USD")), 0);
+}
+
+// The currency screen as the menu opens it: its caption and pages, and a picture chosen while browsing is
+// stored at once.
+TEST_F(TablasFacturacion, TheCurrencyScreenKeepsThePictureOfEachCurrency)
+{
+    auto abierta = abrir(pantallas::monedas);
+    auto& monedas = dynamic_cast<FormMonedas&>(*abierta);
+    EXPECT_EQ(monedas.windowTitle(), "Moneda");
+    const auto* hojas = monedas.findChild<QTabWidget*>();
+    ASSERT_TRUE(hojas);
+    QStringList paginas;
+    for (int i = 0; i < hojas->count(); ++i)
+        paginas << hojas->tabText(i);
+    EXPECT_EQ(paginas.value(0), "Datos");
+    EXPECT_TRUE(paginas.contains("Imagen") && paginas.contains("Notas")) << paginas.join(", ").toStdString();
+
+    QDir(carpeta.path()).mkpath("BMPS");
+    QFile euro(carpeta.filePath("BMPS/euro.png"));
+    ASSERT_TRUE(euro.open(QIODevice::WriteOnly));
+    euro.close();
+    ASSERT_FALSE(monedas.editable());
+    auto* imagen = dynamic_cast<CajaImagen*>(monedas.control(moneda.imagen));
+    ASSERT_TRUE(imagen);
+    const QString abreviado = monedas.fila()[moneda.abreviado];
+    guion.elige({euro.fileName()});
+    imagen->elegir();
+    EXPECT_EQ(app.db.find(moneda.abreviado, abreviado).value()[moneda.imagen], "euro.png");
+    EXPECT_FALSE(monedas.cursor().isModified());
 }
 
 // Ticking "Moneda BASE" and saving makes the row the base: every rate is divided by its own, one row is the

@@ -244,7 +244,7 @@ TEST_F(Contratos, AContractOfThreeClientsPrintsAndWritesTheSameMergedText)
     ASSERT_TRUE(succeeds(reordenarClausulas(app.db, modelo, "E", orden)));
 
     const Record fila = guardado("00001", modelo);
-    const Result<wordproc::Document> doc = documentoDeContrato(app, fila[contrato.cod_orden]);
+    Result<wordproc::Document> doc = documentoDeContrato(app, fila[contrato.cod_orden]);
     ASSERT_TRUE(succeeds(doc));
     const QString texto = doc->plainText();
     EXPECT_FALSE(texto.contains('{')) << texto.toStdString();
@@ -277,13 +277,13 @@ TEST_F(Contratos, AContractOfThreeClientsPrintsAndWritesTheSameMergedText)
     PersonalizacionDocumento ajustes = personalizacionInicial(peticionDeContrato("00001"), carpeta.path());
     ajustes.destino = carpeta.filePath("contrato.txt");
     ajustes.formato = 2;
-    ASSERT_TRUE(succeeds(escribirContrato(app, fila[contrato.cod_orden], ajustes)));
+    ASSERT_TRUE(succeeds(escribirContrato(app, *doc, ajustes)));
     const QByteArray archivo = *os::readFile(ajustes.destino);
     EXPECT_TRUE(archivo.contains("REUNIDOS:"));
     EXPECT_TRUE(archivo.contains("Donnell 12, con N.I.F H12345674"));
     EXPECT_FALSE(archivo.contains('{'));
     guion.espera("El archivo " + ajustes.destino + " ya existe.\n¿Desea reemplazarlo?", Respuesta::No);
-    EXPECT_FALSE(*escribirContrato(app, fila[contrato.cod_orden], ajustes));
+    EXPECT_FALSE(*escribirContrato(app, *doc, ajustes));
 }
 
 TEST_F(Contratos, BracesInTheDataAndUnknownPlaceholdersStayAsWritten)
