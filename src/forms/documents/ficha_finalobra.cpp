@@ -118,6 +118,9 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
     alSalir(final_ob.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirFicha(); });
+    // A reader prints too.
+    for (const char* nombre : {"Cmdimprimir1", "Cmdword1"})
+        conservarAlLeer(boton(nombre));
     mostrarValidar();
 }
 

@@ -201,6 +201,10 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     alAceptar([this] { aceptarCerrando(); });
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirHoja(); });
+    // Shown to a reader too: the print, the Word document and the other records of the commission.
+    for (const char* nombre : {"Cmdimprimir1", "Cmdword1"})
+        conservarAlLeer(boton(nombre));
+    conservarAlLeer(otras);
     mostrarValidar();
     resize(1100, 560);
 }

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -421,6 +422,7 @@ TEST_F(FichaDocumentoTest, TheStudyPrintsWithTheTemplateOfItsTypeAndOffersTheOut
         EXPECT_EQ(pedidas.back().condcampo, "00002");
         // Preview, printer, PDF and plain text; no HTML, word-processor or spreadsheet file.
         EXPECT_EQ(pedidas.back().pctiposalida, "11100010");
+        EXPECT_EQ(pedidas.back().nopciones, 2);
         pedidas.clear();
     }
 }
@@ -533,6 +535,40 @@ TEST_F(FichaDocumentoTest, CountsTakeTheDigitsOfTheirFormAndNoSign)
     QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
     ASSERT_EQ(presentacion->paginaMostrada(), 2);
     comprobar(*presentacion, {{presenta.apejemplar, "-7", 7}, {presenta.apejemplar, "123", 12}});
+}
+
+// A card that only shows its record still prints it, and writes it to Word where it can; in BORRAR only
+// Salir and Eliminar are left. The buttons beside the boxes go in both.
+TEST_F(FichaDocumentoTest, ACardThatOnlyShowsKeepsItsPrintAndWordButtons)
+{
+    const auto visibles = [](const FormPlantilla& ficha) {
+        QStringList nombres;
+        for (const QAbstractButton* b : ficha.findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(&ficha) && !b->objectName().isEmpty() &&
+                (qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b)))
+                nombres << b->objectName();
+        nombres.sort();
+        return nombres.join(' ');
+    };
+    struct Caso {
+        Ficha pantalla;
+        Accion accion;
+        const char* botones;
+    };
+    const Caso casos[]{
+        {pantallas::fichaEstudio, Accion::Ver, "Cmdimprimir1 Cmdsalir1 Cmdword1"},
+        {pantallas::fichaEstudio, Accion::Borrar, "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaFinalObra, Accion::Ver, "Cmdimprimir1 Cmdsalir1"},
+        {pantallas::fichaCertificado, Accion::Ver, "Cmdimprimir1 Cmdsalir1 Cmdword1"},
+        {pantallas::fichaCertificado, Accion::Borrar, "Cmdeliminar1 Cmdsalir1"},
+    };
+    for (const Caso& caso : casos) {
+        std::unique_ptr<Formulario> abierta =
+            ConPantallas::abrir(caso.pantalla, Apertura{caso.accion, {}, "00002"});
+        auto* ficha = dynamic_cast<FormPlantilla*>(abierta.get());
+        ASSERT_TRUE(ficha) << caso.botones;
+        EXPECT_EQ(visibles(*ficha), caso.botones) << ficha->objectName().toStdString();
+    }
 }
 
 // A new sheet opens its first two branches; on page 6 the count of the partial completion goes grey with its
