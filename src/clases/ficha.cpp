@@ -159,9 +159,15 @@ void FormPlantilla::hacerSoloLectura()
 {
     for (auto* vista : findChildren<QAbstractItemView*>())
         vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    std::vector<std::pair<QAbstractButton*, bool>> conservados;
+    for (const QPointer<QAbstractButton>& boton : conservados_)
+        if (boton)
+            conservados.emplace_back(boton, !boton->isHidden());
     for (auto* boton : findChildren<QAbstractButton*>())
         if (qobject_cast<QPushButton*>(boton) || qobject_cast<QToolButton*>(boton))
             boton->hide();
+    for (const auto& [boton, visible] : conservados)
+        boton->setVisible(visible);
     boton("Cmdsalir1")->show();
     if (accion() == Accion::Borrar)
         boton("Cmdeliminar1")->show();

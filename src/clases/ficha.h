@@ -2,6 +2,7 @@
 
 #include "clases/form_datos.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace tavorix {
@@ -63,6 +64,10 @@ protected:
     /// first, as the user says, so the document shows what is stored.
     void alConvertirWord(std::function<void()> convertir);
 
+    /// A button of the card's own that a card which cannot edit keeps as the card set it, where the others
+    /// go: a card that prints, or looks through its other records, while it only shows one.
+    void conservarAlLeer(QAbstractButton* boton) { conservados_.push_back(boton); }
+
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
 
@@ -94,6 +99,7 @@ private:
     QString vecina(const QString& borrada);
 
     const Table& tabla_;
+    std::vector<QPointer<QAbstractButton>> conservados_;
     Apertura apertura_;
     Clave clave_;
     CajaTexto* codigo_;

@@ -112,7 +112,8 @@ void CajaNumero::teclear(QChar tecla)
     } else if (tecla == u'+') {
         negativo_ = false;
     } else if (tecla == u'-') {
-        negativo_ = true;
+        admitida = !sinSigno_;
+        negativo_ = admitida;
     } else if (tecla == u'.') {
         admitida = !punto_ && decimales_ > 0;
         punto_ = punto_ || admitida;

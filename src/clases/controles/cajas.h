@@ -60,6 +60,9 @@ public:
     /// more than it was made with. The number is kept, rounded to them.
     void setDecimales(int decimales);
 
+    /// A box for what cannot be below zero, as a count of copies: "-" is refused like any other key.
+    void setSinSigno(bool sinSigno) { sinSigno_ = sinSigno; }
+
 protected:
     void focusInEvent(QFocusEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
@@ -75,6 +78,7 @@ private:
     int campoDecimales_; ///< the most it may show
     NumberFormat formato_;
     Decimal numero_;
+    bool sinSigno_ = false;
 
     // What has been typed since the box last received the focus.
     bool negativo_ = false;

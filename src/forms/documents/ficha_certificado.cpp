@@ -96,6 +96,10 @@ FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& prepara
         alImprimir([this] { imprimirCertificado(); });
         alConvertirWord([this] { convertirWord(); });
     }
+    // Shown to a reader too: the print, the Word document and the other records of the commission.
+    for (const char* nombre : {"Cmdimprimir1", "Cmdword1"})
+        conservarAlLeer(boton(nombre));
+    conservarAlLeer(otros);
     mostrarValidar();
 }
 

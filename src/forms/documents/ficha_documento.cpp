@@ -104,6 +104,10 @@ FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
     alSalir(documen.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirDocumento(); });
+    // Shown to a reader too: the print, the Word document and the other records of the commission.
+    for (const char* nombre : {"Cmdimprimir1", "Cmdword1"})
+        conservarAlLeer(boton(nombre));
+    conservarAlLeer(otros_);
     mostrarValidar();
 }
 

@@ -156,6 +156,9 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
         alImprimir([this] { imprimirEstudio(); });
         alConvertirWord([this] { convertirWord(); });
     }
+    // A reader prints too.
+    for (const char* nombre : {"Cmdimprimir1", "Cmdword1"})
+        conservarAlLeer(boton(nombre));
     mostrarValidar();
 }
 
@@ -281,6 +284,7 @@ void FichaEstudio::imprimirEstudio()
     peticion.campo = "cod_expte";
     peticion.condcampo = encargo_;
     peticion.titulos = {"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO", "EJEMPLAR PARA EL CLIENTE"};
+    peticion.nopciones = 2;
     peticion.etiqueta = "Estudio y Análisis de Proyecto";
     peticion.pctiposalida = "11100010";
     app.registro.abrir(app, pantallas::imcopias, peticion);

@@ -1,5 +1,6 @@
 #include "forms/documents/ficha_finalobra.h"
 
+#include "clases/controles/cajas.h"
 #include "clases/controles/control.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/impresion.h"
@@ -47,7 +48,7 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
       datos_(new PaginasEncargo(app))
 {
     setObjectName("FormFinalObras");
-    setAyuda("Final de Obra");
+    setAyuda("Ficha de estadística de Final de Obra");
     if (!abrirEncargo(preparada))
         return;
     datos_->cargar(encargo_);
@@ -77,6 +78,12 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
     expediente->setReadOnly(true);
     expediente->setEnabled(false);
     expediente->setFixedWidth(anchoPara(*expediente, encargos.expte_col.width()));
+    // The sheet's counts take fewer digits than their fields hold, as the printed form has room for.
+    const auto cuenta = [this](const QString& etiqueta, const FieldBase& campo, int digitos) {
+        auto* caja = new CajaNumero(digitos, 0, this->app.ajustes.numeros());
+        caja->setSinSigno(true);
+        return enlazar(etiqueta, campo, caja);
+    };
     pagina(
         "Estadística",
         Form{
@@ -91,8 +98,8 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
                 opciones({"1. Pers. Físicas. Comun. Prop.", "2. Sociedades Mercantiles", "3. Cooperativas",
                           "4. Admón. Estado y O.O. A.A.", "5. CC. AA. y Org. Autónomos",
                           "6. Corporaciones Locales", "7. Otros Promotores"}))},
-            Row{campo("Nº Edificios", final_ob.num_edif), campo("Nº Viviendas", final_ob.num_vivie),
-                campo("De ellas son V.P.O.", final_ob.num_vpo)},
+            Row{cuenta("Nº Edificios", final_ob.num_edif, 2), cuenta("Nº Viviendas", final_ob.num_vivie, 3),
+                cuenta("De ellas son V.P.O.", final_ob.num_vpo, 3)},
             Row{campo("SUPERFICIE TOTAL", final_ob.sup_total), campo("Destinado a vivienda", final_ob.s_vivien),
                 campo("Destinado a otros usos", final_ob.s_otros_u)},
             Row{campo("Valor Ejecución Material", final_ob.valor_liq),
@@ -111,6 +118,9 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
     alSalir(final_ob.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirFicha(); });
+    // A reader prints too.
+    for (const char* nombre : {"Cmdimprimir1", "Cmdword1"})
+        conservarAlLeer(boton(nombre));
     mostrarValidar();
 }
 

@@ -1,5 +1,6 @@
 #include "forms/documents/ficha_presentacion.h"
 
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
 #include "forms/documents/arbol_modelos.h"
@@ -126,7 +127,7 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
                         {.lista = "VRPRESENTACIONLISTA", .campo = &presenta.cod_hoja, .huecos = true})
 {
     setObjectName("FormHojas");
-    setAyuda("Hojas de Presentación");
+    setAyuda("Hoja de Presentación");
     if (!abrirEncargo(preparada))
         return;
     const Record& e = encargoCursor_.current();
@@ -182,6 +183,9 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     paginas()->setCurrentIndex(numeroDePaginas - 1);
     const std::optional<Modelo> propio = modeloDe(catalogo_, fila()[presenta.concepto], fila()[presenta.tipo]);
     if (accion() == Accion::Nuevo || fila()[presenta.tipo].trimmed().isEmpty()) {
+        // The first two branches open, so that the user sees where to choose the sheet's model.
+        for (int i = 0; i < std::min(2, arbol_->topLevelItemCount()); ++i)
+            arbol_->topLevelItem(i)->setExpanded(true);
         if (QTreeWidgetItem* primero = arbol_->topLevelItem(0)) {
             arbol_->setCurrentItem(primero);
             mostrarModelo(modeloPorClave(catalogo_, arbol_->clave(primero)), false);
@@ -197,6 +201,10 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     alAceptar([this] { aceptarCerrando(); });
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirHoja(); });
+    // Shown to a reader too: the print, the Word document and the other records of the commission.
+    for (const char* nombre : {"Cmdimprimir1", "Cmdword1"})
+        conservarAlLeer(boton(nombre));
+    conservarAlLeer(otras);
     mostrarValidar();
     resize(1100, 560);
 }
@@ -225,6 +233,8 @@ QWidget* FichaPresentacion::construirPagina(int numero)
             // A count stands in the column of the ticks, its long caption after it, so that the ticks do not
             // move right with the caption and the page keeps to the screen.
             Campo cuenta = campo({}, c);
+            if (auto* caja = dynamic_cast<CajaNumero*>(cuenta.control))
+                caja->setSinSigno(true);
             auto* rotulo = new QLabel(QString::fromUtf8(e.etiqueta));
             rotulo->setBuddy(cuenta.control);
             form.lineas.push_back(Row{{{}, junto(cuenta.control, rotulo)}});
@@ -251,6 +261,8 @@ void FichaPresentacion::mostrarModelo(const std::optional<Modelo>& modelo, bool 
     }
     if (modelo && modelo->pagina >= 1 && modelo->pagina < numeroDePaginas)
         paginas()->setCurrentIndex(modelo->pagina - 1);
+    if (accion() == Accion::Ver && esModelo)
+        paginas()->currentWidget()->setEnabled(false);
     refrescar();
     aplicarReglas();
 }
@@ -289,8 +301,13 @@ void FichaPresentacion::aplicarReglas()
                 caja->setEnabled(fila().value(campoDe(e.campo)).toLogical());
     const bool parcial = fila()[presenta.eefinalp];
     for (const char* nombre : dependientes)
-        for (QWidget* caja : findChildren<QWidget*>(QString::fromLatin1(nombre)))
+        for (QWidget* caja : findChildren<QWidget*>(QString::fromLatin1(nombre))) {
             caja->setEnabled(parcial);
+            // A count's caption stands apart from its box, and goes grey with it.
+            for (QLabel* rotulo : findChildren<QLabel*>())
+                if (rotulo->buddy() == caja)
+                    rotulo->setEnabled(parcial);
+        }
 }
 
 void FichaPresentacion::alMostrar()

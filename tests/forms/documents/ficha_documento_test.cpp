@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -542,6 +543,7 @@ TEST_F(FichaDocumentoTest, TheStudyPrintsWithTheTemplateOfItsTypeAndOffersTheOut
         EXPECT_EQ(pedidas.back().condcampo, "00002");
         // Preview, printer, PDF and plain text; no HTML, word-processor or spreadsheet file.
         EXPECT_EQ(pedidas.back().pctiposalida, "11100010");
+        EXPECT_EQ(pedidas.back().nopciones, 2);
         pedidas.clear();
     }
 }
@@ -592,6 +594,144 @@ TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
     const QByteArray contenido = escrito.readAll();
     EXPECT_TRUE(contenido.startsWith("{\\rtf"));
     EXPECT_TRUE(contenido.contains("ESTUDIO Y ANALISIS DE PROYECTO"));
+}
+
+// F1 on each card opens the topic of that card, and the help folder has a page for it.
+TEST_F(FichaDocumentoTest, EachCardOfACommissionsPapersOpensItsOwnHelpTopic)
+{
+    const std::vector<std::pair<Ficha, QString>> casos{
+        {pantallas::fichaDocumento, "Documentos"},
+        {pantallas::fichaHojaPresentacion, "Hoja de Presentación"},
+        {pantallas::fichaCertificado, "Certificados e Informes"},
+        {pantallas::fichaEstudio, "Estudio y Análisis de Proyecto"},
+        {pantallas::fichaFinalObra, "Ficha de estadística de Final de Obra"},
+    };
+    for (const auto& [pantalla, tema] : casos) {
+        std::unique_ptr<Formulario> ficha = ConPantallas::abrir(pantalla, Apertura{Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(ficha) << tema.toStdString();
+        EXPECT_EQ(ficha->ayuda(), tema);
+    }
+}
+
+// A count of buildings, dwellings or copies takes the digits its form has room for, and no sign.
+TEST_F(FichaDocumentoTest, CountsTakeTheDigitsOfTheirFormAndNoSign)
+{
+    struct Caso {
+        const Integer& campo;
+        const char* tecleado;
+        int guardado;
+    };
+    const auto comprobar = [](FormPlantilla& ficha, std::initializer_list<Caso> casos) {
+        for (const Caso& caso : casos) {
+            ficha.control(caso.campo)->widget()->setFocus();
+            teclear(QString::fromLatin1(caso.tecleado));
+            pulsar(Qt::Key_Tab);
+            EXPECT_EQ(ficha.fila()[caso.campo], caso.guardado)
+                << caso.campo.name().toStdString() << " " << caso.tecleado;
+        }
+    };
+    auto hoja = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(hoja);
+    comprobar(
+        *hoja,
+        {{final_ob.num_edif, "123", 12}, {final_ob.num_vivie, "1234", 123}, {final_ob.num_vpo, "-45", 45}});
+    hoja.reset();
+
+    auto presentacion =
+        abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(presentacion);
+    QString segunda;
+    for (const Modelo& m : leerCatalogo(app.db, "P"))
+        if (m.opciones && m.pagina == 2 && segunda.isEmpty())
+            segunda = m.key;
+    auto* arbol = presentacion->findChild<QTreeWidget*>();
+    ASSERT_TRUE(arbol);
+    QTreeWidgetItem* nodo = nullptr;
+    for (QTreeWidgetItem* i : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (i->data(0, Qt::UserRole).toString() == segunda)
+            nodo = i;
+    ASSERT_TRUE(nodo);
+    arbol->expandAll();
+    arbol->scrollToItem(nodo);
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
+    ASSERT_EQ(presentacion->paginaMostrada(), 2);
+    comprobar(*presentacion, {{presenta.apejemplar, "-7", 7}, {presenta.apejemplar, "123", 12}});
+}
+
+// A card that only shows its record still prints it, and writes it to Word where it can; in BORRAR only
+// Salir and Eliminar are left. The buttons beside the boxes go in both.
+TEST_F(FichaDocumentoTest, ACardThatOnlyShowsKeepsItsPrintAndWordButtons)
+{
+    const auto visibles = [](const FormPlantilla& ficha) {
+        QStringList nombres;
+        for (const QAbstractButton* b : ficha.findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(&ficha) && !b->objectName().isEmpty() &&
+                (qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b)))
+                nombres << b->objectName();
+        nombres.sort();
+        return nombres.join(' ');
+    };
+    struct Caso {
+        Ficha pantalla;
+        Accion accion;
+        const char* botones;
+    };
+    const Caso casos[]{
+        {pantallas::fichaEstudio, Accion::Ver, "Cmdimprimir1 Cmdsalir1 Cmdword1"},
+        {pantallas::fichaEstudio, Accion::Borrar, "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaFinalObra, Accion::Ver, "Cmdimprimir1 Cmdsalir1"},
+        {pantallas::fichaCertificado, Accion::Ver, "Cmdimprimir1 Cmdsalir1 Cmdword1"},
+        {pantallas::fichaCertificado, Accion::Borrar, "Cmdeliminar1 Cmdsalir1"},
+    };
+    for (const Caso& caso : casos) {
+        std::unique_ptr<Formulario> abierta =
+            ConPantallas::abrir(caso.pantalla, Apertura{caso.accion, {}, "00002"});
+        auto* ficha = dynamic_cast<FormPlantilla*>(abierta.get());
+        ASSERT_TRUE(ficha) << caso.botones;
+        EXPECT_EQ(visibles(*ficha), caso.botones) << ficha->objectName().toStdString();
+    }
+}
+
+// A new sheet opens its first two branches; on page 6 the count of the partial completion goes grey with its
+// caption; a sheet on show in VER greys its page.
+TEST_F(FichaDocumentoTest, APresentationSheetShowsItsTreeAndPageAsItsStateSays)
+{
+    auto ficha = abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(ficha);
+    auto* arbol = ficha->findChild<QTreeWidget*>();
+    ASSERT_GE(arbol->topLevelItemCount(), 3);
+    EXPECT_TRUE(arbol->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(arbol->topLevelItem(1)->isExpanded());
+    EXPECT_FALSE(arbol->topLevelItem(2)->isExpanded());
+
+    QString sexta;
+    for (const Modelo& m : leerCatalogo(app.db, "P"))
+        if (m.opciones && m.pagina == 6 && sexta.isEmpty())
+            sexta = m.key;
+    ficha->elegirNodo(sexta);
+    QWidget* copias = ficha->control(presenta.eefejempla)->widget();
+    QLabel* rotulo = nullptr;
+    for (QLabel* l : ficha->findChildren<QLabel*>())
+        if (l->buddy() == copias)
+            rotulo = l;
+    ASSERT_TRUE(rotulo);
+    EXPECT_FALSE(rotulo->isEnabled());
+    QAbstractButton* parcial = ficha->findChild<QAbstractButton*>("eefinalp");
+    ASSERT_TRUE(parcial);
+    QTest::mouseClick(parcial, Qt::LeftButton, {}, QPoint(8, parcial->height() / 2));
+    EXPECT_TRUE(copias->isEnabled());
+    EXPECT_TRUE(rotulo->isEnabled());
+    clic(ficha->boton("Cmdaceptar1"));
+
+    auto ver = abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Ver, {}, "00001"});
+    ASSERT_TRUE(ver);
+    EXPECT_EQ(ver->paginaMostrada(), 6);
+    QWidget* guardadas = ver->control(presenta.eefejempla)->widget();
+    for (QLabel* l : ver->findChildren<QLabel*>()) {
+        if (l->buddy() == guardadas) {
+            EXPECT_FALSE(l->isEnabled());
+        }
+    }
 }
 
 } // namespace
