@@ -3,9 +3,12 @@
 #include "forms/commissions/ficha_nueva.h"
 #include "forms/commissions/generar_dec.h"
 #include "forms/commissions/ver_encargo.h"
+#include "inicio/ventana_principal.h"
+#include "varios/barra.h"
 #include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -140,6 +143,36 @@ TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder
     for (QWidget* ventana : QApplication::topLevelWidgets())
         if (ventana->objectName().isEmpty() && qobject_cast<Formulario*>(ventana))
             ventana->deleteLater();
+}
+
+TEST_F(PantallasEncargoTest, TheLauncherMakesTheMainWindowWaitFromTheMenuAndFromTheToolbar)
+{
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    auto* nuevo = qobject_cast<QToolButton*>(
+        ventana.barra()->widgetForAction(ventana.barra()->findChild<QAction*>("CmdNuevo")));
+    ASSERT_TRUE(nuevo);
+    const std::vector<std::pair<const char*, std::function<void()>>> desde{
+        {"menu", [&] { ventana.accion("Archivo/Nuevo...")->trigger(); }},
+        {"toolbar", [&] { clic(nuevo); }}};
+    for (const auto& [donde, abrirlo] : desde) {
+        SCOPED_TRACE(donde);
+        bool esperaba = false;
+        bool botonApagado = false;
+        alAbrirse([&](QWidget& abierta) {
+            esperaba = abierta.objectName() == "FormNuevo" && abierta.isModal();
+            botonApagado = !nuevo->isEnabled();
+            clic(abierta.findChild<QPushButton*>("CmdCancelar"));
+        });
+        abrirlo();
+        QApplication::processEvents();
+        EXPECT_TRUE(esperaba);
+        EXPECT_TRUE(botonApagado);
+        ventana.actualizar();
+        EXPECT_TRUE(nuevo->isEnabled());
+    }
 }
 
 } // namespace
