@@ -75,6 +75,9 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
 {
     app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_nombre = 'Arquitectura Técnica Tormes, S.L.P.' "
                    "WHERE codigo = '00002'");
+    const QString objeto = "Dirección de la ejecución material y coordinación de seguridad y salud de la "
+                           "reforma de cubierta";
+    app.db.execute("UPDATE encargos SET ob_trabajo = ? WHERE codigo = '00002'", {objeto});
     app.encargo = {"00001", "Edificio"};
     auto visor = abrirComo<VerEncargo>(pantallas::verEncargo, {"00002"});
     ASSERT_FALSE(visor->cerradoAlAbrir());
@@ -82,6 +85,7 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     PaginasEncargo* paginas = visor->paginas();
     EXPECT_EQ(paginas->currentIndex(), 2);
     EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00002");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("ob_trabajo")->text(), objeto) << "shown whole";
     EXPECT_EQ(paginas->tabText(5), "Datos Económicos");
     EXPECT_EQ(paginas->findChild<QTableView*>("promotores")->model()->rowCount(), 0);
 
