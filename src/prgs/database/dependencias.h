@@ -30,6 +30,6 @@ enum class Eliminacion { Hecha, Rehusada, Fallida };
 
 /// The commission itself with its participants and all that del_dependencias() removes.
 [[nodiscard]] Eliminacion borrarEncargo(Entorno& app, const QString& codigo, Dependencias marcas,
-                                 const CerrarFicha& cerrar = {});
+                                        const CerrarFicha& cerrar = {});
 
 } // namespace tavorix

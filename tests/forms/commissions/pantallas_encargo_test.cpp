@@ -4,9 +4,9 @@
 #include "forms/commissions/generar_dec.h"
 #include "forms/commissions/ver_encargo.h"
 #include "inicio/ventana_principal.h"
-#include "varios/barra.h"
 #include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,8 +159,7 @@ TEST_F(PantallasEncargoTest, TheLauncherMakesTheMainWindowWaitFromTheMenuAndFrom
         ventana.barra()->widgetForAction(ventana.barra()->findChild<QAction*>("CmdNuevo")));
     ASSERT_TRUE(nuevo);
     const std::vector<std::pair<const char*, std::function<void()>>> desde{
-        {"menu", [&] { ventana.accion("Archivo/Nuevo...")->trigger(); }},
-        {"toolbar", [&] { clic(nuevo); }}};
+        {"menu", [&] { ventana.accion("Archivo/Nuevo...")->trigger(); }}, {"toolbar", [&] { clic(nuevo); }}};
     for (const auto& [donde, abrirlo] : desde) {
         SCOPED_TRACE(donde);
         bool esperaba = false;

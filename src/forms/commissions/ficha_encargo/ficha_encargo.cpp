@@ -134,8 +134,8 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
             // A refusal to remove its documents leaves it stored without a word; a failed removal also
             // leaves it, and says so after the commit routine's own reason.
             if (borrarEncargo(app, codigo, marcas) == Eliminacion::Fallida)
-                app.dialogos.error("Ha ocurrido un error y no ha sido posible eliminar el registro seleccionado",
-                                   "Error");
+                app.dialogos.error(
+                    "Ha ocurrido un error y no ha sido posible eliminar el registro seleccionado", "Error");
         }
         setResultado(QString());
         terminar();
