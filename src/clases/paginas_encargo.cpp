@@ -1,6 +1,7 @@
 #include "clases/paginas_encargo.h"
 
 #include "clases/controles/cajas.h"
+#include "prgs/database/tablas/encargos.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -81,7 +82,9 @@ PaginasEncargo::PaginasEncargo(Contexto& app, VistasEncargo vistas, QWidget* par
     fila->addWidget(puerta);
     fila->addStretch(1);
     formulario->addRow("Emplazamiento", fila);
+    // As wide as the usual object of the work, and holding all of it.
     auto* objeto = new CajaTexto(60);
+    objeto->setMaxLength(encargos.ob_trabajo.width());
     objeto->setObjectName("ob_trabajo");
     formulario->addRow("Intervención Prof.", objeto);
     for (const auto& [campo, caja] :

@@ -39,7 +39,7 @@ const std::vector<Boton>& botonesDeLaBarra()
         boton("CmdEncargos", "view-list-details", "Nota-Encargo de Intervención Profesional",
               abre({}, "Nota-Encargo de Intervención Profesional", buscarEnc, {}, true)),
         boton("CmdNuevo", "document-new", "Nuevo",
-              abreSinDatos({}, "Nuevo", "ficha_nueva").derecho(Derecho::Agregar), {"ficha_nueva"}),
+              abreSinDatos({}, "Nuevo", "ficha_nueva", true).derecho(Derecho::Agregar), {"ficha_nueva"}),
         boton("CmdImprimir", "document-print", "Imprimir",
               bar({}, "Imprimir. Vista previa y salida por impresora", en(Escritorio::Comando::Imprimir))
                   .derecho(Derecho::Imprimir),

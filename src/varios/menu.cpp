@@ -64,7 +64,7 @@ void reconstruir(Contexto& app)
 void archivo(std::vector<Opcion>& m)
 {
     const QString a = "&Archivo";
-    m.push_back(abreSinDatos(a + "/&Nuevo...", "Crea un nuevo documento", "ficha_nueva")
+    m.push_back(abreSinDatos(a + "/&Nuevo...", "Crea un nuevo documento", "ficha_nueva", true)
                     .tecla(QKeySequence("Ctrl+N"))
                     .icono("document-new")
                     .derecho(Derecho::Agregar));

@@ -150,6 +150,8 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
     boton("cmd_nuevo")->setEnabled(app.puede(Derecho::Agregar));
     boton("cmd_editar")->setEnabled(app.puede(Derecho::Editar));
     boton("cmd_eliminar")->setEnabled(app.puede(Derecho::Borrar));
+    // Long commission titles may need the whole screen.
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(500, 390);
     cargar();
     registro_ = peticion_.seleccion ? QString() : peticion_.codigo.value_or(QString());

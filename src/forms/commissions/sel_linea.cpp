@@ -4,6 +4,7 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
 #include "platform/values/text.h"
+#include "prgs/database/tablas/encargos.h"
 #include "prgs/database/vistas/directorio.h"
 #include "prgs/encargos/participantes.h"
 
@@ -91,6 +92,8 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
         funcion_->setObjectName("ComboCometido");
         funcion_->setEditable(true);
         funcion_->setInsertPolicy(QComboBox::NoInsert);
+        // A role typed by hand takes no more than the line holds.
+        funcion_->lineEdit()->setMaxLength(enc_proy.cometido.width());
         funcion_->setMinimumWidth(anchoPara(*funcion_, 22));
         QStringList funciones =
             funcionesTecnico(peticion.tipoFuncion.trimmed().isEmpty() ? "T" : peticion.tipoFuncion);

@@ -69,10 +69,8 @@ void quitar(Database& db, const QString& codigo)
     db.remove(dec, where(dec.cod_expte, codigo));
 }
 
-} // namespace
-
-bool del_dependencias(Entorno& app, const QString& codencargo, Dependencias marcas,
-                      const std::function<void()>& ademas, const CerrarFicha& cerrar)
+Eliminacion eliminar(Entorno& app, const QString& codencargo, Dependencias marcas,
+                     const std::function<void()>& ademas, const CerrarFicha& cerrar)
 {
     // A model's own node in the contract tree carries no commission: an empty code must reach none of them.
     const QString codigo = codencargo.trimmed().isEmpty() ? "*" : codencargo;
@@ -89,7 +87,7 @@ bool del_dependencias(Entorno& app, const QString& codencargo, Dependencias marc
         const QString texto = "Existen los siguientes documentos creados para el encargo " + codigo + "\n\n" +
                               lineas.join('\n') + "\n\n¿Procede a su eliminación?";
         if (!app.dialogos.preguntar(texto, "Documentos dependientes del Encargo " + codigo))
-            return false;
+            return Eliminacion::Rehusada;
         for (const Clase& clase : clases()) {
             for (const auto& [formulario, tipo] : clase.fichas) {
                 if (marcas.*clase.marca && cerrar)
@@ -98,16 +96,25 @@ bool del_dependencias(Entorno& app, const QString& codencargo, Dependencias marc
         }
     }
 
-    return actualizar::transaccion(app, [&] {
+    const bool hecha = actualizar::transaccion(app, [&] {
         quitar(app.db, codigo);
         if (ademas)
             ademas();
     });
+    return hecha ? Eliminacion::Hecha : Eliminacion::Fallida;
 }
 
-bool borrarEncargo(Entorno& app, const QString& codigo, Dependencias marcas, const CerrarFicha& cerrar)
+} // namespace
+
+bool del_dependencias(Entorno& app, const QString& codencargo, Dependencias marcas,
+                      const std::function<void()>& ademas, const CerrarFicha& cerrar)
 {
-    return del_dependencias(
+    return eliminar(app, codencargo, marcas, ademas, cerrar) == Eliminacion::Hecha;
+}
+
+Eliminacion borrarEncargo(Entorno& app, const QString& codigo, Dependencias marcas, const CerrarFicha& cerrar)
+{
+    return eliminar(
         app, codigo, marcas,
         [&] {
             for (const FieldBase* campo :

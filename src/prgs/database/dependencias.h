@@ -25,8 +25,11 @@ using CerrarFicha = std::function<void(const QString& formulario, const QString&
 [[nodiscard]] bool del_dependencias(Entorno& app, const QString& codencargo, Dependencias marcas,
                                     const std::function<void()>& ademas = {}, const CerrarFicha& cerrar = {});
 
+/// How a removal ended: done, refused by the user, or failed (the user has been told why).
+enum class Eliminacion { Hecha, Rehusada, Fallida };
+
 /// The commission itself with its participants and all that del_dependencias() removes.
-[[nodiscard]] bool borrarEncargo(Entorno& app, const QString& codigo, Dependencias marcas,
-                                 const CerrarFicha& cerrar = {});
+[[nodiscard]] Eliminacion borrarEncargo(Entorno& app, const QString& codigo, Dependencias marcas,
+                                        const CerrarFicha& cerrar = {});
 
 } // namespace tavorix

@@ -76,6 +76,7 @@ TEST_F(ArbolRegistrosTest, OnlyCommissionsFlaggedForTheKindAreShownWithTheirReco
 TEST_F(ArbolRegistrosTest, ACommissionNodeChoosesNoRecord)
 {
     auto arbol = abrirArbol({"CERTIFICADO", {}, "vrcertificadoslista", true});
+    EXPECT_TRUE(arbol->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(arbol->boton("CmdAceptar")->isVisible());
     EXPECT_FALSE(arbol->boton("cmd_editar")->isVisible());
     // The commission's code is also a certificate's code; it must not be taken for it.

@@ -456,6 +456,19 @@ TEST_F(FichaEncargoTest, DeletingACommissionRemovesItsParticipantsAndTheCardHand
     for (const Table* lista :
          std::initializer_list<const Table*>{&enc_clie, &enc_prom, &enc_apas, &enc_proy, &enc_dire})
         EXPECT_EQ(app.db.count(*lista, Filter("codigo = ?", {"00001"})), 0) << lista->name().toStdString();
+
+    // A removal that fails is told as such, after the reason, and leaves the commission and its people.
+    estropear(app, enc_clie);
+    auto otra = abrirEncargo(Accion::Borrar, "00002");
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("Fallo al actualizar la tabla:")
+        .espera("Ha ocurrido un error y no ha sido posible eliminar el registro seleccionado");
+    clic(otra->boton("Cmdeliminar1"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(otra->valorSalida(), "");
+    EXPECT_TRUE(app.db.exists(encargos.codigo, "00002"));
+    EXPECT_GT(app.db.count(enc_clie, Filter("codigo = ?", {"00002"})), 0);
 }
 
 TEST_F(FichaEncargoTest, ClientsMirroredAsPromotersFollowTheirEditsAndDeletions)

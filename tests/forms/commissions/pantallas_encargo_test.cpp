@@ -3,9 +3,12 @@
 #include "forms/commissions/ficha_nueva.h"
 #include "forms/commissions/generar_dec.h"
 #include "forms/commissions/ver_encargo.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -72,6 +75,9 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
 {
     app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_nombre = 'Arquitectura Técnica Tormes, S.L.P.' "
                    "WHERE codigo = '00002'");
+    const QString objeto = "Dirección de la ejecución material y coordinación de seguridad y salud de la "
+                           "reforma de cubierta";
+    app.db.execute("UPDATE encargos SET ob_trabajo = ? WHERE codigo = '00002'", {objeto});
     app.encargo = {"00001", "Edificio"};
     auto visor = abrirComo<VerEncargo>(pantallas::verEncargo, {"00002"});
     ASSERT_FALSE(visor->cerradoAlAbrir());
@@ -79,6 +85,7 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     PaginasEncargo* paginas = visor->paginas();
     EXPECT_EQ(paginas->currentIndex(), 2);
     EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00002");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("ob_trabajo")->text(), objeto) << "shown whole";
     EXPECT_EQ(paginas->tabText(5), "Datos Económicos");
     EXPECT_EQ(paginas->findChild<QTableView*>("promotores")->model()->rowCount(), 0);
 
@@ -144,6 +151,35 @@ TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder
     for (QWidget* ventana : QApplication::topLevelWidgets())
         if (ventana->objectName().isEmpty() && qobject_cast<Formulario*>(ventana))
             ventana->deleteLater();
+}
+
+TEST_F(PantallasEncargoTest, TheLauncherMakesTheMainWindowWaitFromTheMenuAndFromTheToolbar)
+{
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    auto* nuevo = qobject_cast<QToolButton*>(
+        ventana.barra()->widgetForAction(ventana.barra()->findChild<QAction*>("CmdNuevo")));
+    ASSERT_TRUE(nuevo);
+    const std::vector<std::pair<const char*, std::function<void()>>> desde{
+        {"menu", [&] { ventana.accion("Archivo/Nuevo...")->trigger(); }}, {"toolbar", [&] { clic(nuevo); }}};
+    for (const auto& [donde, abrirlo] : desde) {
+        SCOPED_TRACE(donde);
+        bool esperaba = false;
+        bool botonApagado = false;
+        alAbrirse([&](QWidget& abierta) {
+            esperaba = abierta.objectName() == "FormNuevo" && abierta.isModal();
+            botonApagado = !nuevo->isEnabled();
+            clic(abierta.findChild<QPushButton*>("CmdCancelar"));
+        });
+        abrirlo();
+        QApplication::processEvents();
+        EXPECT_TRUE(esperaba);
+        EXPECT_TRUE(botonApagado);
+        ventana.actualizar();
+        EXPECT_TRUE(nuevo->isEnabled());
+    }
 }
 
 } // namespace

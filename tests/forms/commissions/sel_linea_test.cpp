@@ -95,7 +95,10 @@ TEST_F(SelLineaTest, ATechnicianNeedsARoleAndOneTakenFromTheMembersIsMarkedSo)
     guion.espera("No ha seleccionado la función del Técnico interviniente");
     clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
     EXPECT_TRUE(selector->isVisible());
-    funciones->setCurrentText("Coordinador de seguridad y salud de la obra");
+    funciones->lineEdit()->clear();
+    funciones->lineEdit()->setFocus();
+    teclear("Coordinador de seguridad y salud de la obra");
+    EXPECT_EQ(funciones->currentText(), "Coordinador de segur") << "the box takes what the line holds";
     const auto elegida = aceptar(*selector);
     EXPECT_EQ(elegida->nombre, "Lucía Sáez Montero");
     EXPECT_EQ(elegida->funcion, "Coordinador de segur");

@@ -53,7 +53,7 @@ TEST_F(Dependientes, GoWithTheirCommissionInOneStepByTheRowsThatExist)
                  "DOCUMENTO\nFACTURA y/o PROPUESTA DE MINUTA\nCONTRATO\nESTUDIO Y ANALISIS DE PROYECTO\n\n"
                  "¿Procede a su eliminación?",
                  Respuesta::Si);
-    ASSERT_TRUE(borrarEncargo(app, "00001", {.factura = true}, cerrar));
+    ASSERT_EQ(borrarEncargo(app, "00001", {.factura = true}, cerrar), Eliminacion::Hecha);
     EXPECT_EQ(guion.mensajes[0].titulo, "Documentos dependientes del Encargo 00001");
     EXPECT_EQ(cerradas.size(), 6u);
     EXPECT_EQ(cerradas[3].first, "GeneradorContratos");
@@ -74,12 +74,12 @@ TEST_F(Dependientes, StayWhenTheUserRefusesOrTheRemovalFails)
 {
     const qint64 antes = filas("facturad") + filas("arbol") + filas("encargos");
     guion.espera("¿Procede a su eliminación?", Respuesta::No);
-    EXPECT_FALSE(borrarEncargo(app, "00001", {}, cerrar));
+    EXPECT_EQ(borrarEncargo(app, "00001", {}, cerrar), Eliminacion::Rehusada);
     EXPECT_TRUE(cerradas.empty());
 
     estropear(app, contrato);
     guion.espera("¿Procede a su eliminación?", Respuesta::Si).espera("Fallo al actualizar la tabla:");
-    EXPECT_FALSE(borrarEncargo(app, "00001", {}));
+    EXPECT_EQ(borrarEncargo(app, "00001", {}), Eliminacion::Fallida);
     EXPECT_EQ(filas("facturad") + filas("arbol") + filas("encargos"), antes);
     EXPECT_EQ(filas("certific"), 2);
 }
@@ -89,7 +89,7 @@ TEST_F(Dependientes, ACommissionWithoutDocumentsGoesWithoutAQuestion)
     app.db.executeScript(
         "DELETE FROM certific WHERE cod_expte = '00002'; DELETE FROM factural WHERE cod_expte = "
         "'00002'; DELETE FROM facturad WHERE cod_expte = '00002'");
-    EXPECT_TRUE(borrarEncargo(app, "00002", {}));
+    EXPECT_EQ(borrarEncargo(app, "00002", {}), Eliminacion::Hecha);
     EXPECT_EQ(filas("encargos"), 1);
     EXPECT_EQ(filas("costes_col"), 1);
     guion.espera("para el encargo *", Respuesta::Si);

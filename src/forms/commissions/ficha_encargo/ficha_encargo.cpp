@@ -131,9 +131,11 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
                                       e[encargos.hoja_pres],           e[encargos.facturado],
                                       !isBlank(e[encargos.mcontrato]), e[encargos.estudio],
                                       e[encargos.f_o_estadi]};
-            // A refusal to remove its documents and a failed removal both leave it stored; the failure has
-            // been told by the commit routine.
-            static_cast<void>(borrarEncargo(app, codigo, marcas));
+            // A refusal to remove its documents leaves it stored without a word; a failed removal also
+            // leaves it, and says so after the commit routine's own reason.
+            if (borrarEncargo(app, codigo, marcas) == Eliminacion::Fallida)
+                app.dialogos.error(
+                    "Ha ocurrido un error y no ha sido posible eliminar el registro seleccionado", "Error");
         }
         setResultado(QString());
         terminar();
