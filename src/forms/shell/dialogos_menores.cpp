@@ -136,6 +136,7 @@ FormBarra::FormBarra(Contexto& app)
 {
     setObjectName("formbarra");
     setWindowTitle("Barra de Botones");
+    setWindowIcon(QIcon::fromTheme("configure-toolbars"));
     setAyuda("Configuración de la barra de herramientas");
     grande_->setObjectName("chkGrande");
     etiquetas_->setObjectName("ChkEtiqueta");

@@ -67,6 +67,7 @@ UsersLista::UsersLista(Contexto& app)
                 Row{campo("Modificar registros", users.user_edit), campo("Borrar registros", users.user_del)},
                 Row{campo("Cambiar contraseña periódicamente", users.user_pasw)},
                 Row{campo("Validez de la contraseña", users.user_caduc), campo("desde", users.fecha_pass)}});
+    rejilla()->setShowGrid(false);
     exigir(users.userid, "El nombre de Usuario no puede quedar vacio", "Registro de Usuarios");
     exigir(users.user_tipo, "Deben asignarse los priviliegios de Usuario", "Registro de Usuarios");
 }

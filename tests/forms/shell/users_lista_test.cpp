@@ -51,7 +51,7 @@ TEST_F(Registro_, ANewUserLogsInWithHisIdAndAnIdInUseIsRefused)
 }
 
 // The id is typed in capitals; the data page shows the password under it, only as asterisks, following the
-// id as it is typed, and Tab goes past it.
+// id as it is typed, and Tab goes past it. The list page draws no grid lines.
 TEST_F(Registro_, TheIdTakesCapitalsAndThePasswordUnderItFollowsItAsAsterisks)
 {
     std::unique_ptr<Formulario> pantalla = abrir(pantallas::usersLista);
@@ -61,6 +61,7 @@ TEST_F(Registro_, TheIdTakesCapitalsAndThePasswordUnderItFollowsItAsAsterisks)
     ASSERT_TRUE(clave);
     EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(clave->isVisibleTo(tabla));
+    EXPECT_FALSE(tabla->rejilla()->showGrid()) << "the list page has no grid lines";
     clic(tabla->boton("cmdAdd"));
     teclear("tecnico1");
     EXPECT_EQ(clave->text(), "TECNICO1");
