@@ -99,9 +99,10 @@ TEST_F(BotonesDeCampo, CarryTheirTipsAndStatusTexts)
     public:
         explicit Ficha(Contexto& app) : FormTabla(app, clientes, {{"Codigo", "codigo", 6}})
         {
-            pagina("Datos", Form{Row{codigoPostal("C.P.", clientes.p_cod_post, clientes.p_muni, clientes.p_provi),
-                                     {{}, botonMapa([](const Record&) { return QString(); })}},
-                                 Row{email("E-mail", clientes.e_mail)}});
+            pagina("Datos",
+                   Form{Row{codigoPostal("C.P.", clientes.p_cod_post, clientes.p_muni, clientes.p_provi),
+                            {{}, botonMapa([](const Record&) { return QString(); })}},
+                        Row{email("E-mail", clientes.e_mail)}});
         }
     } ficha(app);
     const struct {

@@ -50,10 +50,8 @@ UsersLista::UsersLista(Contexto& app)
     auto* usuario = new CajaTexto(users.userid.width());
     enMayusculas(usuario);
     pagina("USUARIO",
-           Form{Row{enlazar("Usuario", users.userid, usuario,
-                            AlFoco{{}, [this] { return alDejarUsuario(); }})},
-                Row{{"Password", clave_}},
-                Row{campo("Nombre", users.nombre)}, Row{campo("Cargo", users.cargo)},
+           Form{Row{enlazar("Usuario", users.userid, usuario, AlFoco{{}, [this] { return alDejarUsuario(); }})},
+                Row{{"Password", clave_}}, Row{campo("Nombre", users.nombre)}, Row{campo("Cargo", users.cargo)},
                 Row{campo("Dirección", users.direccion)}, Row{campo("Telefono", users.telefono)},
                 Row{campo("Acceso al registro de usuarios", users.super)},
                 new QLabel(" PRIVILEGIOS DEL USUARIO "),

@@ -31,7 +31,9 @@ TEST_F(Ventanas, EachDialogShowsTheTitleBarAndButtonTipsOfItsKind)
         {"calendar", [&] { return abrir(pantallas::calendario); }, true, true, {{"cmdaceptar", "Aceptar"}}},
         {"acerca_de", [&] { return abrir(pantallas::acercaDe); }, false, true, {{"cmdaceptar", ""}}},
         {"editmemo",
-         [&] { return abrir(pantallas::editmemo, {"", "CLAVE", ""}); },
+         [&] {
+             return abrir(pantallas::editmemo, {"", "CLAVE", ""});
+         },
          true,
          true,
          {{"CmdAceptar", ""}, {"CmdCancelar", ""}}},
