@@ -150,6 +150,7 @@ Campo FormDatos::codigoPostal(const QString& etiqueta, const FieldBase& codigo, 
 {
     Campo caja = campo(etiqueta, codigo);
     QToolButton* buscar = botonDeCampo("botoncp_" + codigo.name(), "edit-find", "Buscar Código Postal");
+    buscar->setStatusTip("Realiza la búsqueda de localidad y/o código postal");
     buscar->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
     connect(buscar, &QToolButton::clicked, this, [this, &codigo, &municipio, &provincia] {
         if (!completarEdicion())

@@ -92,6 +92,8 @@ ListaFormulario::ListaFormulario(Contexto& app, ParametrosLista parametros, std:
 {
     setObjectName("lista_formulario");
     setWindowTitle("Seleccionar");
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setMinimumSize(450, 235);
     setSizeGripEnabled(true);
     // The first column's type has no meaning of its own; it only needs to be a column there is.
     parametros_.campoClave = std::clamp(parametros_.campoClave, 1, std::max(int(campos_.size()), 1));
@@ -124,6 +126,8 @@ ListaFormulario::ListaFormulario(Contexto& app, ParametrosLista parametros, std:
     setWindowTitle(parametros_.titulo);
     ficha(parametros_.ficha);
     construirPanel();
+    boton("CmdAceptar")->setToolTip("Aceptar");
+    boton("CmdCancelar")->setToolTip("Cancelar");
     if (parametros_.seleccion) {
         modoSeleccion();
         findChild<QToolButton*>("CmdRestaurarLista")->hide();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -87,6 +88,39 @@ TEST_F(FormTablaTest, TurningToTheListWhileEditingAsksAndTheListOnlyDeletes)
     clic(tabla.boton("cmdDelete"));
     EXPECT_FALSE(app.db.exists(clientes.codigo, "00003"));
     EXPECT_EQ(tabla.cursor().size(), 2);
+}
+
+using BotonesDeCampo = ConPantallas;
+
+// The buttons beside a box say what they do, in their tooltip and in the status bar.
+TEST_F(BotonesDeCampo, CarryTheirTipsAndStatusTexts)
+{
+    class Ficha : public FormTabla {
+    public:
+        explicit Ficha(Contexto& app) : FormTabla(app, clientes, {{"Codigo", "codigo", 6}})
+        {
+            pagina("Datos",
+                   Form{Row{codigoPostal("C.P.", clientes.p_cod_post, clientes.p_muni, clientes.p_provi),
+                            {{}, botonMapa([](const Record&) { return QString(); })}},
+                        Row{email("E-mail", clientes.e_mail)}});
+        }
+    } ficha(app);
+    const struct {
+        const char* boton;
+        const char* consejo;
+        const char* estado;
+    } casos[] = {
+        {"botoncp_p_cod_post", "Buscar Código Postal", "Realiza la búsqueda de localidad y/o código postal"},
+        {"cmdmaps", "Ver en Google Maps", "Ver en Google Maps"},
+        {"cmdemail", "Enviar e-mail", "Enviar e-mail"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        auto* boton = ficha.findChild<QToolButton*>(caso.boton);
+        ASSERT_TRUE(boton);
+        EXPECT_EQ(boton->toolTip(), caso.consejo);
+        EXPECT_EQ(boton->statusTip(), caso.estado);
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "clases/controles/imagen.h"
+#include "support/pantallas/pantallas.h"
 #include "support/practica/guion.h"
 #include "support/prueba.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace tavorix::test {
@@ -44,6 +46,23 @@ TEST(CajaImagen, KeepsTheNameOfAPictureOfItsFolderAndRefusesOthers)
     caja.elegir();
     EXPECT_EQ(caja.valor().toText(), "");
     EXPECT_EQ(ediciones, 2);
+}
+
+// The enlarged view is captioned with the picture's name and closed by the standard Aceptar button.
+TEST(VisorImagen, IsCaptionedWithThePictureAndClosesWithAceptar)
+{
+    const QTemporaryDir raiz;
+    QImage(8, 8, QImage::Format_RGB32).save(raiz.filePath("logo.png"));
+    VisorImagen visor(raiz.filePath("logo.png"), {400, 220}, VisorImagen::Ajuste::Isometrico);
+    visor.show();
+    EXPECT_EQ(visor.windowTitle(), "Imagen  [logo.png]");
+    EXPECT_EQ(visor.size(), QSize(501, 226));
+    auto* aceptar = visor.findChild<QPushButton*>("cmdaceptar");
+    ASSERT_TRUE(aceptar);
+    EXPECT_EQ(aceptar->text(), "&Aceptar");
+    EXPECT_EQ(aceptar->toolTip(), "Aceptar");
+    clic(aceptar);
+    EXPECT_FALSE(visor.isVisible());
 }
 
 } // namespace

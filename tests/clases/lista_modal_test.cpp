@@ -1,5 +1,6 @@
 #include "clases/lista.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
@@ -40,6 +41,19 @@ TEST_F(ListaModal, ANewRecordMadeFromAWaitingListIsTheOneItHandsBack)
     const std::optional<Record> guardado = app.db.find(clientes.codigo, nuevo);
     ASSERT_TRUE(guardado);
     EXPECT_EQ((*guardado)[clientes.p_nombre], "Nueva Clienta");
+}
+
+// The configurable list may be maximised, and in pick mode its two buttons say what they do.
+TEST_F(ListaModal, TheConfigurableListMayBeMaximisedAndTipsItsPickButtons)
+{
+    std::unique_ptr<Formulario> lista = abrir(pantallas::buscarEnc, {.seleccion = true});
+    auto* formulario = dynamic_cast<FormLista*>(lista.get());
+    ASSERT_TRUE(formulario);
+    EXPECT_TRUE(formulario->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(formulario->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(formulario->boton("CmdAceptar")->isVisible());
+    EXPECT_EQ(formulario->boton("CmdAceptar")->toolTip(), "Aceptar");
+    EXPECT_EQ(formulario->boton("CmdCancelar")->toolTip(), "Cancelar");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "clases/controles/botones.h"
 
 #include <QIcon>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace tavorix {
@@ -13,6 +14,29 @@ QToolButton* botonDeIcono(const QString& nombre, const QString& icono, const QSt
     boton->setToolTip(ayuda);
     boton->setAccessibleName(ayuda);
     return boton;
+}
+
+namespace {
+
+QPushButton* botonDeDialogo(const QString& nombre, const QString& texto, const QString& icono,
+                            const QString& ayuda)
+{
+    auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
+    boton->setObjectName(nombre);
+    boton->setToolTip(ayuda);
+    return boton;
+}
+
+} // namespace
+
+QPushButton* botonAceptar(const QString& nombre)
+{
+    return botonDeDialogo(nombre, "&Aceptar", "dialog-ok", "Aceptar");
+}
+
+QPushButton* botonCancelar(const QString& nombre)
+{
+    return botonDeDialogo(nombre, "&Cancelar", "dialog-cancel", "Cancelar");
 }
 
 } // namespace tavorix

@@ -1,9 +1,9 @@
 #include "clases/controles/imagen.h"
 
+#include "clases/controles/botones.h"
 #include "platform/os/paths.h"
 #include "prgs/dialogos.h"
 
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -187,9 +188,10 @@ VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWid
         tira->addWidget(opcion);
     }
     tira->addStretch(1);
-    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok);
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    tira->addWidget(botones);
+    QPushButton* aceptar = botonAceptar();
+    aceptar->setDefault(true);
+    connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
+    tira->addWidget(aceptar);
 
     auto* marco = new QHBoxLayout(this);
     marco->addWidget(imagen_, 1);

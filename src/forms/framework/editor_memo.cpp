@@ -14,6 +14,7 @@ EditorMemo::EditorMemo(Contexto& app, const pantallas::PeticionMemo& peticion)
     : Formulario(app), peticion_(peticion), texto_(new QPlainTextEdit)
 {
     setObjectName("editmemo");
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setResultado(QString());
     if (peticion.clave.isEmpty()) {
         app.dialogos.mostrar({"Clave desconocida [#   ]", "Procedure: INIT", Icono::Stop});

@@ -25,6 +25,7 @@ Acceso::Acceso(Contexto& app)
 {
     setObjectName("acceso");
     setWindowTitle("Acceso a la aplicación");
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowIcon(QIcon::fromTheme("dialog-password"));
     setAyuda("Acceso a la aplicación");
     nombre_->setObjectName("txtname");

@@ -1,5 +1,6 @@
 #include "forms/shell/camlogin.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/utiles/acceso.h"
@@ -21,6 +22,8 @@ Camlogin::Camlogin(Contexto& app, const QString& usuario)
 {
     setObjectName("Cambiar_Password");
     setWindowTitle("Cambiar contraseña");
+    // No close box and no window menu: the dialog is left by its own two buttons, or Esc.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAyuda("Cambiar Contraseña");
     if (const std::optional<Record> fila = acceso::cuenta(app.db, id_))
         huella_ = QString((*fila)[users.password]).trimmed();
@@ -46,12 +49,10 @@ Camlogin::Camlogin(Contexto& app, const QString& usuario)
     campos->addRow("Nueva contraseña", nueva_);
     campos->addRow("Confirmar nueva contraseña", confirmar_);
     auto* botones = new QDialogButtonBox;
-    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("cmdOK");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
-    QPushButton* cancelar = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
-    cancelar->setObjectName("cmdCancel");
-    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
+    QPushButton* aceptar = botonAceptar("cmdOK");
+    QPushButton* cancelar = botonCancelar("cmdCancel");
+    botones->addButton(aceptar, QDialogButtonBox::AcceptRole);
+    botones->addButton(cancelar, QDialogButtonBox::RejectRole);
     connect(aceptar, &QPushButton::clicked, this, &Camlogin::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);

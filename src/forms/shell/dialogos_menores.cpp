@@ -1,5 +1,6 @@
 #include "forms/shell/dialogos_menores.h"
 
+#include "clases/controles/botones.h"
 #include "platform/db/statement.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -26,11 +27,9 @@
 namespace tavorix {
 namespace {
 
-QPushButton* aceptarEn(Formulario* formulario, QDialogButtonBox* botones)
+QPushButton* aceptarEn(Formulario* formulario, QDialogButtonBox* botones, QPushButton* aceptar)
 {
-    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("cmdaceptar");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
+    botones->addButton(aceptar, QDialogButtonBox::AcceptRole);
     formulario->aceptarConIntro(aceptar);
     return aceptar;
 }
@@ -97,7 +96,10 @@ AcercaDe::AcercaDe(Contexto& app) : Formulario(app)
     reloj->start(50);
 
     auto* botones = new QDialogButtonBox;
-    connect(aceptarEn(this, botones), &QPushButton::clicked, this, &Formulario::terminar);
+    // The about box's OK button is the platform dialog's own: caption and picture, no tooltip.
+    auto* ok = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
+    ok->setObjectName("cmdaceptar");
+    connect(aceptarEn(this, botones, ok), &QPushButton::clicked, this, &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* w :
          std::initializer_list<QWidget*>{logo, titulo, version, derechos, marco, autorizado, usuario, creditos})
@@ -119,7 +121,7 @@ Calendario::Calendario(Contexto& app) : Formulario(app), calendario_(new QCalend
     calendario_->setGridVisible(true);
     calendario_->setSelectedDate(app.hoy().toQDate());
     auto* botones = new QDialogButtonBox;
-    connect(aceptarEn(this, botones), &QPushButton::clicked, this, &Formulario::terminar);
+    connect(aceptarEn(this, botones, botonAceptar()), &QPushButton::clicked, this, &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(calendario_);
     layout->addWidget(botones);
@@ -134,6 +136,7 @@ FormBarra::FormBarra(Contexto& app)
 {
     setObjectName("formbarra");
     setWindowTitle("Barra de Botones");
+    setWindowIcon(QIcon::fromTheme("configure-toolbars"));
     setAyuda("Configuración de la barra de herramientas");
     grande_->setObjectName("chkGrande");
     etiquetas_->setObjectName("ChkEtiqueta");
@@ -157,7 +160,7 @@ FormBarra::FormBarra(Contexto& app)
     alCambiar();
 
     auto* botones = new QDialogButtonBox;
-    connect(aceptarEn(this, botones), &QPushButton::clicked, this, &FormBarra::aceptar);
+    connect(aceptarEn(this, botones, botonAceptar()), &QPushButton::clicked, this, &FormBarra::aceptar);
     auto* muestras = new QHBoxLayout;
     muestras->addWidget(muestraGrande_);
     muestras->addWidget(muestraPequena_);

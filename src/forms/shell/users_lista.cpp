@@ -6,6 +6,7 @@
 #include "prgs/utiles/claves.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace tavorix {
 namespace {
@@ -32,7 +33,8 @@ Presets presetsDe(const QString& tipo)
 
 UsersLista::UsersLista(Contexto& app)
     : FormTabla(app, users, {{"Usuario", "userid", 20}, {"Nombre", "nombre", 30}, {"Cargo", "cargo", 30}},
-                Filter().orderBy(users.userid))
+                Filter().orderBy(users.userid)),
+      clave_(new CajaTexto(users.userid.width()))
 {
     setObjectName("users_lista");
     setWindowTitle("Registro de Usuarios");
@@ -40,10 +42,16 @@ UsersLista::UsersLista(Contexto& app)
     setAyuda("Registro de usuarios");
     if (!app.autorizar(Derecho::Usuarios))
         cerrarAlAbrir();
+    clave_->setObjectName("password");
+    clave_->setAccessibleName("Password");
+    clave_->setEchoMode(QLineEdit::Password);
+    clave_->setReadOnly(true);
+    clave_->setFocusPolicy(Qt::NoFocus);
+    auto* usuario = new CajaTexto(users.userid.width());
+    enMayusculas(usuario);
     pagina("USUARIO",
-           Form{Row{enlazar("Usuario", users.userid, new CajaTexto(20),
-                            AlFoco{{}, [this] { return alDejarUsuario(); }})},
-                Row{campo("Nombre", users.nombre)}, Row{campo("Cargo", users.cargo)},
+           Form{Row{enlazar("Usuario", users.userid, usuario, AlFoco{{}, [this] { return alDejarUsuario(); }})},
+                Row{{"Password", clave_}}, Row{campo("Nombre", users.nombre)}, Row{campo("Cargo", users.cargo)},
                 Row{campo("Dirección", users.direccion)}, Row{campo("Telefono", users.telefono)},
                 Row{campo("Acceso al registro de usuarios", users.super)},
                 new QLabel(" PRIVILEGIOS DEL USUARIO "),
@@ -57,6 +65,7 @@ UsersLista::UsersLista(Contexto& app)
                 Row{campo("Modificar registros", users.user_edit), campo("Borrar registros", users.user_del)},
                 Row{campo("Cambiar contraseña periódicamente", users.user_pasw)},
                 Row{campo("Validez de la contraseña", users.user_caduc), campo("desde", users.fecha_pass)}});
+    rejilla()->setShowGrid(false);
     exigir(users.userid, "El nombre de Usuario no puede quedar vacio", "Registro de Usuarios");
     exigir(users.user_tipo, "Deben asignarse los priviliegios de Usuario", "Registro de Usuarios");
 }
@@ -96,8 +105,18 @@ void UsersLista::alAgregar(Record& f)
     reiniciarClave_ = true;
 }
 
+void UsersLista::alRefrescar()
+{
+    clave_->setText(QString(fila()[users.password]).trimmed());
+}
+
 void UsersLista::alCambiar(const FieldBase& campo)
 {
+    // A new user's password is his id, and a reset one too: the password follows the id as it is typed.
+    if (&campo == &users.userid) {
+        clave_->setText(QString(fila()[users.userid]));
+        return;
+    }
     if (&campo == &users.user_tipo) {
         aplicarTipo(fila());
         if (QString(fila()[users.user_tipo]).trimmed() != "1")

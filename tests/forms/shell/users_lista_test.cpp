@@ -5,6 +5,8 @@
 #include "prgs/utiles/claves.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QLineEdit>
+
 namespace tavorix::test {
 namespace {
 
@@ -46,6 +48,26 @@ TEST_F(Registro_, ANewUserLogsInWithHisIdAndAnIdInUseIsRefused)
     EXPECT_TRUE(guion.cumplido());
     EXPECT_EQ(acceso::comprobar(*acceso::cuenta(app.db, "TECNICO1"), "propia-clave", app.hoy()),
               acceso::Veredicto::Entra);
+}
+
+// The id is typed in capitals; the data page shows the password under it, only as asterisks, following the
+// id as it is typed, and Tab goes past it. The list page draws no grid lines.
+TEST_F(Registro_, TheIdTakesCapitalsAndThePasswordUnderItFollowsItAsAsterisks)
+{
+    std::unique_ptr<Formulario> pantalla = abrir(pantallas::usersLista);
+    auto* tabla = dynamic_cast<FormTabla*>(pantalla.get());
+    ASSERT_TRUE(tabla);
+    auto* clave = tabla->findChild<QLineEdit*>("password");
+    ASSERT_TRUE(clave);
+    EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(clave->isVisibleTo(tabla));
+    EXPECT_FALSE(tabla->rejilla()->showGrid()) << "the list page has no grid lines";
+    clic(tabla->boton("cmdAdd"));
+    teclear("tecnico1");
+    EXPECT_EQ(clave->text(), "TECNICO1");
+    EXPECT_TRUE(clave->isReadOnly());
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "password") << "the password cannot be typed";
 }
 
 } // namespace
