@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -40,7 +41,10 @@ void CalculadoraTarifas::crearArbol(int caracteres)
     arbol_->setHeaderHidden(true);
     arbol_->setMinimumWidth(anchoPara(*arbol_, caracteres));
     connect(arbol_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { elegirNodo(item->data(0, Qt::UserRole).toString()); });
+            [this](QTreeWidgetItem* item) {
+                elegirNodo(item->data(0, Qt::UserRole).toString());
+                mostrarCalculo(true);
+            });
 }
 
 std::map<QString, QTreeWidgetItem*> CalculadoraTarifas::llenarArbol()
@@ -63,6 +67,30 @@ QLabel* CalculadoraTarifas::rotuloDeTarifa()
     rotulo->setObjectName("Tarifa");
     rotulo->setWordWrap(true);
     return rotulo;
+}
+
+QPushButton* CalculadoraTarifas::botonCalcular(const QString& consejo, const QString& estado, Calculo cuando)
+{
+    botonCalcular_ = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
+    botonCalcular_->setObjectName("Calcular");
+    botonCalcular_->setToolTip(consejo);
+    botonCalcular_->setStatusTip(estado);
+    calculo_ = cuando;
+    return botonCalcular_;
+}
+
+void CalculadoraTarifas::elegirAlAbrir()
+{
+    if (botonCalcular_ && calculo_ != Calculo::Siempre)
+        cajas_->setRowVisible(botonCalcular_, false);
+    elegirNodo(nodos_.seleccion);
+    mostrarCalculo(false);
+}
+
+void CalculadoraTarifas::mostrarCalculo(bool clic)
+{
+    if (botonCalcular_ && (actual_ || (clic && calculo_ == Calculo::TrasClic)))
+        cajas_->setRowVisible(botonCalcular_, true);
 }
 
 CajaNumero* CalculadoraTarifas::cajaNumero(const QString& nombre, int decimales, bool soloLectura)
@@ -124,8 +152,10 @@ void CalculadoraTarifas::montar(QWidget* derecha, QHBoxLayout* botones, std::fun
 {
     auto* aceptarBoton = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
     aceptarBoton->setObjectName("Cmdaceptar");
+    aceptarBoton->setToolTip("Aceptar");
     auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
     cancelar->setObjectName("Cmdcancelar");
+    cancelar->setToolTip("Cancelar");
     connect(aceptarBoton, &QPushButton::clicked, this, std::move(aceptar));
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
     botones->addStretch();
