@@ -1,5 +1,6 @@
 #include "forms/calculators/calculadora_tarifas.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/importes.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -40,11 +41,10 @@ void CalculadoraTarifas::crearArbol(int caracteres)
     arbol_->setObjectName("Arbol");
     arbol_->setHeaderHidden(true);
     arbol_->setMinimumWidth(anchoPara(*arbol_, caracteres));
-    connect(arbol_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) {
-                elegirNodo(item->data(0, Qt::UserRole).toString());
-                mostrarCalculo(true);
-            });
+    connect(arbol_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        elegirNodo(item->data(0, Qt::UserRole).toString());
+        mostrarCalculo(true);
+    });
 }
 
 std::map<QString, QTreeWidgetItem*> CalculadoraTarifas::llenarArbol()
@@ -150,12 +150,8 @@ QString CalculadoraTarifas::codigoDe(const QComboBox& lista)
 
 void CalculadoraTarifas::montar(QWidget* derecha, QHBoxLayout* botones, std::function<void()> aceptar)
 {
-    auto* aceptarBoton = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
-    aceptarBoton->setObjectName("Cmdaceptar");
-    aceptarBoton->setToolTip("Aceptar");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
-    cancelar->setToolTip("Cancelar");
+    QPushButton* aceptarBoton = botonAceptar();
+    QPushButton* cancelar = botonCancelar();
     connect(aceptarBoton, &QPushButton::clicked, this, std::move(aceptar));
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
     botones->addStretch();
