@@ -131,5 +131,21 @@ TEST_F(Costes, TheLineEditorWithoutTariffsOfItsKind)
     EXPECT_FALSE(std::any_cast<pantallas::RespuestaLinea>(borrar->resultado()).borrar);
 }
 
+// The line buttons name their action under the mouse and say more of it in the status bar.
+TEST_F(Costes, TheLineButtonsTellWhatTheyDo)
+{
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    for (const auto& [nombre, consejo, estado] : {
+             std::tuple{"CmdNuevo", "Nuevo concepto", "Nuevo coste colegial (Concepto)"},
+             std::tuple{"cmdVer", "Editar concepto", "Editar concepto"},
+             std::tuple{"CmdBorrar", "Borrar concepto", "Borrar concepto"},
+         }) {
+        SCOPED_TRACE(nombre);
+        EXPECT_EQ(costes.boton(nombre)->toolTip(), consejo);
+        EXPECT_EQ(costes.boton(nombre)->statusTip(), estado);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
