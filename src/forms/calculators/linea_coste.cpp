@@ -43,6 +43,8 @@ LineaDeCoste::LineaDeCoste(Contexto& app, const pantallas::PeticionLinea& petici
 {
     setObjectName("formcostes_linea");
     setWindowTitle("Costes de tramitación colegial");
+    // On top and without a close box: it ends only through its buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setAyuda("Cálculo de costes de tramitación colegial");
     setResultado(pantallas::RespuestaLinea{});
     if (peticion_.colegio == 0)

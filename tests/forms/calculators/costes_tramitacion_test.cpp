@@ -119,6 +119,8 @@ TEST_F(Costes, TheLineEditorWithoutTariffsOfItsKind)
     app.ajustes._cip = 5;
     auto ventana = abrir(pantallas::formCostesLinea, {.opcion = "NUEVO", .tipoCoste = "CT", .colegio = 37});
     auto& linea = dynamic_cast<LineaDeCoste&>(*ventana);
+    EXPECT_FALSE(linea.windowFlags() & Qt::WindowCloseButtonHint) << "it ends only through its buttons";
+    EXPECT_TRUE(linea.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_THAT(linea.findChild<QLabel*>("SinTarifas")->text(), Contiene("no factura por C.I.P."));
     guion.espera("Seleccione un concepto de tarifación colegial");
     linea.aceptar();
