@@ -22,6 +22,7 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
     setObjectName("ayuda_tarifas");
     setAyuda("Descripción de Tarifas");
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const int colegio = peticion_.colegio.value_or(app.ajustes._ncolegio);
     fila_.load(where(help_tar.tipo, peticion_.tipo)
                    .also(help_tar.version, peticion_.version.trimmed())
