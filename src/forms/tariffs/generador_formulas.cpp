@@ -134,7 +134,8 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     opciones->addRow("X", faCa_);
     opciones->addRow(marca("obra_oficial", "Obra Oficial"));
     opciones->addRow(marca("obra_reforma", cuota ? "Obra Reforma:" : "Obra Reforma"));
-    opciones->addRow("Mínimo Reforma", minimoReforma_);
+    auto* rotuloReforma = new QLabel;
+    opciones->addRow(rotuloReforma, minimoReforma_);
     opciones->addRow(marca("bonificacion", "Bonificación"));
     opciones->addRow("% Bonificación", bonificacion_);
     opciones->addRow("Moneda", moneda_);
@@ -198,11 +199,15 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     identidad->addRow("Denominación:", denominacion_);
     montar(identidad, parametros, opciones, simbolos, numeros, barra);
 
-    connect(moneda_, &QComboBox::currentTextChanged, this, [this, cuota](const QString& abreviatura) {
-        const QString sufijo = abreviatura.trimmed().toUpper().startsWith("EURO") ? "(Euros)" : "(Ptas) ";
-        rotuloMinimo_->setText((cuota ? " Cuantía Mínima C.I.P. " : " Cuantía Mínima Honorarios ") + sufijo);
-    });
-    rotuloMinimo_->setText(cuota ? " Cuantía Mínima C.I.P. (Euros)" : " Cuantía Mínima Honorarios (Euros)");
+    // Both minimums say the currency they are in.
+    const auto rotular = [this, cuota, rotuloReforma](const QString& abreviatura) {
+        const bool euros = abreviatura.trimmed().toUpper().startsWith("EURO");
+        rotuloMinimo_->setText(QString(cuota ? " Cuantía Mínima C.I.P. " : " Cuantía Mínima Honorarios ") +
+                               (euros ? "(Euros)" : "(Ptas) "));
+        rotuloReforma->setText(QString("Mínimo Reforma ") + (euros ? "(Euros)" : "(Ptas)"));
+    };
+    connect(moneda_, &QComboBox::currentTextChanged, this, rotular);
+    rotular(moneda_->currentText());
     elegirVersion(cuota ? "T" : "A");
 }
 
