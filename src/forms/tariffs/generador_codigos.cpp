@@ -210,14 +210,18 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         }
         connect(boton, &QPushButton::clicked, this, metodo);
         barra->addWidget(boton);
+        return boton;
     };
     accion("Primero", "Primero", "go-first", [this] { mover(0); });
     accion("Anterior", "Anterior", "go-previous", [this] { mover(maestro_.position() - 1); });
     accion("Siguiente", "Siguiente", "go-next", [this] { mover(maestro_.position() + 1); });
     accion("Ultimo", "Último", "go-last", [this] { mover(maestro_.size() - 1); });
+    buscar_ = accion("Buscar", "&Buscar", "edit-find", [this] { buscar(); });
     accion("Agregar", "&Agregar", "list-add", [this] { agregar(); });
     accion("Editar", "&Editar", "document-edit", [this] { editar(); });
     barra->addStretch();
+    descripcion_ =
+        accion("Cmdhelp1", "&Ver descripción", "help-about", [this] { verDescripcion(prima() ? "4" : "3"); });
     accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 
     montar(identidad, parametros, opciones, simbolos, numeros, barra);
@@ -302,6 +306,9 @@ void GeneradorCodigos::ajustarModo(Modo modo)
     const bool editando = modo_ != Modo::Consulta;
     if (versiones_)
         versiones_->setEnabled(!editando);
+    for (QPushButton* alConsultar : {buscar_, descripcion_})
+        if (alConsultar)
+            alConsultar->setEnabled(!editando);
     for (const auto& [bandera, boton] : operandos_)
         boton->setEnabled(editando && (bandera.isEmpty() || casilla(bandera)->isChecked()));
     for (const Bandera& b : *banderasDe(familia_))

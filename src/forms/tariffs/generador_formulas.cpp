@@ -178,18 +178,8 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     accion("Editar", "&Editar", "document-edit", [this] { editar(); });
     accion("Borrar", "B&orrar", "edit-delete", [this] { borrar(); });
     barra->addStretch();
-    auto* descripcion = accion("Cmdhelp1", "&Ver descripción", "help-about", [this] {
-        if (isBlank(tarifa_->text()))
-            return;
-        const Record& fila = maestro_.current();
-        this->app.registro.abrir(this->app, pantallas::ayudaTarifas,
-                                 {.tipo = clase_ == Clase::Cuota ? "2" : "1",
-                                  .version = fila.value(tabla().version).toText(),
-                                  .colegio = fila.value(tabla().colegio).toNumber().toInt(),
-                                  .tarifa = fila.value(tabla().tarifa).toText(),
-                                  .descripcion = fila.value(tabla().denominacion).toText(),
-                                  .editar = true});
-    });
+    auto* descripcion = accion("Cmdhelp1", "&Ver descripción", "help-about",
+                               [this] { verDescripcion(clase_ == Clase::Cuota ? "2" : "1"); });
     descripcion_ = descripcion;
     accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 
@@ -309,22 +299,6 @@ void GeneradorFormulas::ajustarModo(Modo modo)
     }
     if (auto* opciones = qobject_cast<QFormLayout*>(tablaFa_->parentWidget()->layout()))
         opciones->setRowVisible(tablaFa_, marcada("a_tabla1"));
-}
-
-void GeneradorFormulas::buscar()
-{
-    if (modo_ != Modo::Consulta)
-        return;
-    const auto elegida =
-        app.registro.abrir(app, pantallas::buscarTarifa,
-                           {.tabla = tabla().name(), .posicion = tarifa_->text(), .version = version_});
-    if (!elegida)
-        return;
-    for (int i = 0; i < maestro_.size(); ++i)
-        if (maestro_.at(i).value(tabla().tarifa).toText() == elegida->tarifa) {
-            mover(i);
-            return;
-        }
 }
 
 void GeneradorFormulas::agregar()

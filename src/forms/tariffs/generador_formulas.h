@@ -27,7 +27,6 @@ public:
     void agregar(); ///< Add: a new tariff, or the save of the one being edited
     void editar();  ///< Edit: edit the tariff, or drop the changes
     void borrar();
-    void buscar(); ///< the tariff picker, which moves to the tariff chosen
     bool guardar() override;
     void insertar(const QString& texto); ///< a button's text at the caret of the formula
     /// The code box was left: offers to carry a changed code to the tariff's lines.

@@ -1,6 +1,9 @@
 #include "forms/tariffs/generador_tarifas.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/pantallas/tarifas.h"
+#include "clases/registro.h"
+#include "platform/values/text.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/tarifas/evaluacion.h"
 
@@ -17,6 +20,41 @@ namespace tavorix {
 GeneradorDeTarifas::GeneradorDeTarifas(Contexto& app, const Table& tabla)
     : Formulario(app), maestro_(app.db, tabla)
 {}
+
+void GeneradorDeTarifas::buscar()
+{
+    if (modo_ != Modo::Consulta)
+        return;
+    const Table& tabla = *maestro_.table();
+    const auto elegida =
+        app.registro.abrir(app, pantallas::buscarTarifa,
+                           {.tabla = tabla.name(), .posicion = tarifa_->text(), .version = version_});
+    if (!elegida)
+        return;
+    const FieldBase& codigo = *tabla.field(u"tarifa");
+    for (int i = 0; i < maestro_.size(); ++i)
+        if (maestro_.at(i).value(codigo).toText() == elegida->tarifa) {
+            mover(i);
+            return;
+        }
+}
+
+void GeneradorDeTarifas::verDescripcion(const QString& tipo)
+{
+    if (isBlank(tarifa_->text()))
+        return;
+    const Table& tabla = *maestro_.table();
+    const Record& fila = maestro_.current();
+    const FieldBase* version = tabla.field(u"version");
+    const FieldBase* colegio = tabla.field(u"colegio");
+    app.registro.abrir(app, pantallas::ayudaTarifas,
+                       {.tipo = tipo,
+                        .version = version ? fila.value(*version).toText() : QString(" "),
+                        .colegio = colegio ? fila.value(*colegio).toNumber().toInt() : 0,
+                        .tarifa = fila.value(*tabla.field(u"tarifa")).toText(),
+                        .descripcion = fila.value(*tabla.field(u"denominacion")).toText(),
+                        .editar = true});
+}
 
 GeneradorDeTarifas::~GeneradorDeTarifas()
 {
