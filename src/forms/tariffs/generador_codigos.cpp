@@ -156,8 +156,17 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     opciones->addRow(casilla("minimo", prima() ? "Según tabla" : "S/ Tabla"));
     minimo_ = new CajaNumero(12, 2, app.ajustes.numeros());
     minimo_->setObjectName("tminimo");
-    opciones->addRow(prima() ? " Cuantía Mínima (Euro) " : " Cuantía Minima Honorarios (Euro) ", minimo_);
+    auto* rotuloMinimo = new QLabel;
+    opciones->addRow(rotuloMinimo, minimo_);
     editables_.push_back(minimo_);
+    if (!prima()) {
+        // The share of the theoretical fees that the quota takes, as the settings give it: shown, never edited.
+        auto* porcentaje = new CajaNumero(6, 2, app.ajustes.numeros());
+        porcentaje->setObjectName("PorcHonorarios");
+        porcentaje->setSoloLectura(true);
+        porcentaje->mostrar(app.ajustes._porc_hon);
+        opciones->addRow("% Sobre Honorarios teóricos", porcentaje);
+    }
     if (!prima())
         opciones->addRow(casilla("obra_oficial", "Obra Oficial"));
     moneda_ = new QComboBox;
@@ -166,6 +175,14 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         moneda_->addItem(m.abreviado.trimmed());
     opciones->addRow("Moneda", moneda_);
     editables_.push_back(moneda_);
+    // The minimum says the currency it is in.
+    const auto rotular = [this, rotuloMinimo](const QString& abreviatura) {
+        const bool euros = abreviatura.trimmed().toUpper().startsWith("EURO");
+        rotuloMinimo->setText(QString(prima() ? " Cuantía Mínima " : " Cuantía Minima Honorarios ") +
+                              (euros ? "(Euro) " : "(Ptas) "));
+    };
+    connect(moneda_, &QComboBox::currentTextChanged, this, rotular);
+    rotular(moneda_->currentText());
 
     cajaDeFormula();
     auto* simbolos = new QGridLayout;

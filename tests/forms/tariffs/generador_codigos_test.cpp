@@ -10,6 +10,9 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -136,6 +139,37 @@ TEST_F(GeneradoresPorCodigo, FindAndTheDescriptionWorkOnBothGenerators)
         clic(generador.boton("Editar"));
         EXPECT_FALSE(generador.boton("Buscar")->isEnabled());
         EXPECT_FALSE(generador.boton("Cmdhelp1")->isEnabled());
+    }
+}
+
+// The minimum's caption says the currency of the tariff, and follows it when the user picks another.
+TEST_F(GeneradoresPorCodigo, TheMinimumSaysItsCurrency)
+{
+    Record prima = app.db.newRecord(seguro_t);
+    prima.setValue(seguro_t.tarifa, QString("P1"));
+    prima.setValue(seguro_t.denominacion, QString("EJEMPLO Prima"));
+    prima.setValue(seguro_t.moneda, QString("Euro"));
+    app.db.insert(seguro_t, prima);
+    // The premium generator adds no tariff: its caption is seen on the one that is there.
+    for (const auto& [pantalla, cambiar, euros, pesetas] :
+         {std::tuple{pantallas::forCipt, "Agregar", " Cuantía Minima Honorarios (Euro) ",
+                     " Cuantía Minima Honorarios (Ptas) "},
+          std::tuple{pantallas::forSegu, "Editar", " Cuantía Mínima (Euro) ", " Cuantía Mínima (Ptas) "}}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana = abrir(pantalla);
+        auto& generador = dynamic_cast<GeneradorCodigos&>(*ventana);
+        const auto rotulo = [&generador] {
+            QWidget* campo = generador.findChild<QWidget*>("tminimo");
+            for (auto* filas : generador.findChildren<QFormLayout*>())
+                if (auto* etiqueta = qobject_cast<QLabel*>(filas->labelForField(campo)))
+                    return etiqueta->text();
+            return QString();
+        };
+        EXPECT_EQ(rotulo(), euros);
+        clic(generador.boton(cambiar));
+        generador.findChild<QComboBox*>("moneda")->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(rotulo(), pesetas);
     }
 }
 
