@@ -150,6 +150,7 @@ TEST_F(GeneradoresPorCodigo, TheMinimumSaysItsCurrency)
     prima.setValue(seguro_t.denominacion, QString("EJEMPLO Prima"));
     prima.setValue(seguro_t.moneda, QString("Euro"));
     app.db.insert(seguro_t, prima);
+    app.ajustes._porc_hon = 5;
     // The premium generator adds no tariff: its caption is seen on the one that is there.
     for (const auto& [pantalla, cambiar, euros, pesetas] :
          {std::tuple{pantallas::forCipt, "Agregar", " Cuantía Minima Honorarios (Euro) ",
@@ -166,6 +167,13 @@ TEST_F(GeneradoresPorCodigo, TheMinimumSaysItsCurrency)
             return QString();
         };
         EXPECT_EQ(rotulo(), euros);
+        if (auto* porcentaje = generador.findChild<QLineEdit*>("PorcHonorarios");
+            std::string_view(pantalla.nombre) == "for_cipt") {
+            ASSERT_TRUE(porcentaje);
+            EXPECT_TRUE(porcentaje->isReadOnly());
+            EXPECT_EQ(porcentaje->text(), "5,00")
+                << "the share of the theoretical fees, as the settings give it";
+        }
         clic(generador.boton(cambiar));
         generador.findChild<QComboBox*>("moneda")->setFocus();
         pulsar(Qt::Key_Down);
