@@ -29,9 +29,9 @@ QPushButton* botonDeDialogo(const QString& nombre, const QString& texto, const Q
 
 } // namespace
 
-QPushButton* botonAceptar(const QString& nombre)
+QPushButton* botonAceptar(const QString& nombre, const QString& texto)
 {
-    return botonDeDialogo(nombre, "&Aceptar", "dialog-ok", "Aceptar");
+    return botonDeDialogo(nombre, texto, "dialog-ok", "Aceptar");
 }
 
 QPushButton* botonCancelar(const QString& nombre)

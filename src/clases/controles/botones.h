@@ -12,8 +12,10 @@ namespace tavorix {
 QToolButton* botonDeIcono(const QString& nombre, const QString& icono, const QString& ayuda);
 
 /// The accept and cancel buttons that the dialogs share: the same caption, access key, picture and tooltip
-/// wherever they stand, under the name by which the screen addresses them.
-QPushButton* botonAceptar(const QString& nombre = "cmdaceptar");
-QPushButton* botonCancelar(const QString& nombre = "cmdcancelar");
+/// wherever they stand, under the name by which the screen addresses them. A card's or a dialog's own keys
+/// come before the main window's while it has the focus, so Aceptar keeps its A.
+QPushButton* botonAceptar(const QString& nombre = QStringLiteral("Cmdaceptar"),
+                          const QString& texto = QStringLiteral("&Aceptar"));
+QPushButton* botonCancelar(const QString& nombre = QStringLiteral("Cmdcancelar"));
 
 } // namespace tavorix

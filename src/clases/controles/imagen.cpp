@@ -188,7 +188,7 @@ VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWid
         tira->addWidget(opcion);
     }
     tira->addStretch(1);
-    QPushButton* aceptar = botonAceptar();
+    QPushButton* aceptar = botonAceptar("cmdaceptar");
     aceptar->setDefault(true);
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
     tira->addWidget(aceptar);

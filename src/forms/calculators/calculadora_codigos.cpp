@@ -68,9 +68,9 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     enMoneda({presupuesto_, cuota_, minimo_, teoricos_});
     connect(monedaCombo_, &QComboBox::activated, this, [this] { elegirMoneda(monedaCombo_->currentText()); });
 
-    auto* calcular = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
-    calcular->setObjectName("Calcular");
-    calcular->setToolTip("Calcular Cuota I.P.");
+    auto* calcular = botonCalcular("Calcular Cuota I.P.",
+                                   "Efectua el cálculo automático de la Cuota de Intervención Profesional",
+                                   Calculo::TrasClic);
     connect(calcular, &QPushButton::clicked, this, [this] { this->calcular(); });
     // Leaving the share, or changing who collects, works the quota out again once a tariff is chosen.
     connect(participacion_, &QLineEdit::editingFinished, this, [this] {
@@ -130,7 +130,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     nodos_ = arbolCodigos(tarifas_, peticion.ambito, demarcacion_, nombreColegio, porDefecto);
     const std::map<QString, QTreeWidgetItem*> items = llenarArbol();
     arbol_->setCurrentItem(items.at(nodos_.seleccion));
-    elegirNodo(nodos_.seleccion);
+    elegirAlAbrir();
     if (actual_ && !isBlank(peticion.tipoIntervencion))
         this->calcular();
 }

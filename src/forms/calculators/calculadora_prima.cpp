@@ -102,9 +102,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
             this->calcular();
     });
 
-    auto* calcular = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
-    calcular->setObjectName("Calcular");
-    calcular->setToolTip("Calcular");
+    auto* calcular = botonCalcular("Calcular", "Efectua el cálculo automático", Calculo::TrasClic);
     connect(calcular, &QPushButton::clicked, this, [this] { this->calcular(); });
 
     auto* derecha = new QWidget;
@@ -151,7 +149,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     const std::map<QString, QTreeWidgetItem*> items = llenarArbol();
     arbol_->setCurrentItem(items.at(nodos_.seleccion));
     elegirMiembro(0);
-    elegirNodo(nodos_.seleccion);
+    elegirAlAbrir();
     if (actual_ && !isBlank(peticion.tipoIntervencion) && !peticion.encargo.isEmpty())
         this->calcular();
 }

@@ -61,9 +61,11 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     minimoCaja_ = cajaNumero("Minimo", 2, true);
     importeCaja_ = cajaNumero("Importe", 2, true);
     enMoneda({presupuesto_, importeCaja_, minimoCaja_});
-    calcular_ = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
-    calcular_->setObjectName("Calcular");
-    calcular_->setToolTip(cuota ? "Calcular costes colegiales" : "Calcular Honorarios");
+    calcular_ =
+        cuota ? botonCalcular("Calcular costes colegiales",
+                              "Efectua el cálculo automático de costes colegiales", Calculo::ConTarifa)
+              : botonCalcular("Calcular Honorarios", "Efectua el cálculo automático de Honorarios orientativos",
+                              Calculo::Siempre);
     monedaCombo_ = listaDeMonedas();
 
     presupuesto_->mostrar(peticion.presupuesto);
@@ -168,7 +170,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
         monedaCombo_->setCurrentText(moneda_);
         mostrarImportes();
     }
-    elegirNodo(nodos_.seleccion);
+    elegirAlAbrir();
 }
 
 QString CalculadoraTablas::titulo() const

@@ -1,5 +1,6 @@
 #include "forms/calculators/calculadora_tarifas.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/importes.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -7,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -39,8 +41,10 @@ void CalculadoraTarifas::crearArbol(int caracteres)
     arbol_->setObjectName("Arbol");
     arbol_->setHeaderHidden(true);
     arbol_->setMinimumWidth(anchoPara(*arbol_, caracteres));
-    connect(arbol_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { elegirNodo(item->data(0, Qt::UserRole).toString()); });
+    connect(arbol_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        elegirNodo(item->data(0, Qt::UserRole).toString());
+        mostrarCalculo(true);
+    });
 }
 
 std::map<QString, QTreeWidgetItem*> CalculadoraTarifas::llenarArbol()
@@ -63,6 +67,30 @@ QLabel* CalculadoraTarifas::rotuloDeTarifa()
     rotulo->setObjectName("Tarifa");
     rotulo->setWordWrap(true);
     return rotulo;
+}
+
+QPushButton* CalculadoraTarifas::botonCalcular(const QString& consejo, const QString& estado, Calculo cuando)
+{
+    botonCalcular_ = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
+    botonCalcular_->setObjectName("Calcular");
+    botonCalcular_->setToolTip(consejo);
+    botonCalcular_->setStatusTip(estado);
+    calculo_ = cuando;
+    return botonCalcular_;
+}
+
+void CalculadoraTarifas::elegirAlAbrir()
+{
+    if (botonCalcular_ && calculo_ != Calculo::Siempre)
+        cajas_->setRowVisible(botonCalcular_, false);
+    elegirNodo(nodos_.seleccion);
+    mostrarCalculo(false);
+}
+
+void CalculadoraTarifas::mostrarCalculo(bool clic)
+{
+    if (botonCalcular_ && (actual_ || (clic && calculo_ == Calculo::TrasClic)))
+        cajas_->setRowVisible(botonCalcular_, true);
 }
 
 CajaNumero* CalculadoraTarifas::cajaNumero(const QString& nombre, int decimales, bool soloLectura)
@@ -122,10 +150,8 @@ QString CalculadoraTarifas::codigoDe(const QComboBox& lista)
 
 void CalculadoraTarifas::montar(QWidget* derecha, QHBoxLayout* botones, std::function<void()> aceptar)
 {
-    auto* aceptarBoton = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
-    aceptarBoton->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
+    QPushButton* aceptarBoton = botonAceptar();
+    QPushButton* cancelar = botonCancelar();
     connect(aceptarBoton, &QPushButton::clicked, this, std::move(aceptar));
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
     botones->addStretch();

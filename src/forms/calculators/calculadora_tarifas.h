@@ -15,6 +15,7 @@ class QComboBox;
 class QFormLayout;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -46,6 +47,14 @@ protected:
     std::map<QString, QTreeWidgetItem*> llenarArbol();
     /// The name of the tariff chosen, over as many lines as it needs.
     static QLabel* rotuloDeTarifa();
+    /// When the calculate button shows: from the opening on; once a tariff has been chosen; or once the user
+    /// has clicked any node of the tree, or the window opened on a tariff.
+    enum class Calculo { Siempre, ConTarifa, TrasClic };
+    /// The calculate button, with its tip and the text the status bar shows while the mouse is over it.
+    /// Once shown it stays.
+    QPushButton* botonCalcular(const QString& consejo, const QString& estado, Calculo cuando);
+    /// Chooses the node the window opens on, as a click would but for the calculate button.
+    void elegirAlAbrir();
     /// A number box of 16 characters.
     CajaNumero* cajaNumero(const QString& nombre, int decimales, bool soloLectura = false);
     /// The currencies by their short name.
@@ -81,7 +90,12 @@ protected:
     QComboBox* monedaCombo_ = nullptr;
 
 private:
+    /// Shows the calculate button when the choice just made calls for it.
+    void mostrarCalculo(bool clic);
+
     std::unique_ptr<ImportesEnMoneda> importesEnMoneda_;
+    QPushButton* botonCalcular_ = nullptr;
+    Calculo calculo_ = Calculo::Siempre;
 };
 
 } // namespace tavorix

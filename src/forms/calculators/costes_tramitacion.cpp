@@ -1,5 +1,6 @@
 #include "forms/calculators/costes_tramitacion.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/importes.h"
 #include "clases/pantallas/tarifas.h"
@@ -82,18 +83,23 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     rejilla_->setMinimumWidth(anchoPara(*rejilla_, 90));
     setMinimumWidth(rejilla_->minimumWidth() + 40);
 
+    // A line button: its tip under the mouse, and the longer text the status bar shows meanwhile.
     const auto accion = [this](const QString& nombre, const QString& texto, const char* icono,
-                               const QString& consejo, auto metodo) {
+                               const QString& consejo, const QString& estado, auto metodo) {
         auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
         boton->setObjectName(nombre);
         boton->setToolTip(consejo);
+        boton->setStatusTip(estado);
         connect(boton, &QPushButton::clicked, this, metodo);
         return boton;
     };
     auto* lineas = new QHBoxLayout;
-    lineas->addWidget(accion("CmdNuevo", "&Nuevo", "list-add", "Nuevo concepto", [this] { nuevo(); }));
-    lineas->addWidget(accion("cmdVer", "&Editar", "document-edit", "Editar concepto", [this] { ver(); }));
-    lineas->addWidget(accion("CmdBorrar", "&Borrar", "edit-delete", "Borrar concepto", [this] { borrar(); }));
+    lineas->addWidget(accion("CmdNuevo", "&Nuevo", "list-add", "Nuevo concepto",
+                             "Nuevo coste colegial (Concepto)", [this] { nuevo(); }));
+    lineas->addWidget(
+        accion("cmdVer", "&Editar", "document-edit", "Editar concepto", "Editar concepto", [this] { ver(); }));
+    lineas->addWidget(accion("CmdBorrar", "&Borrar", "edit-delete", "Borrar concepto", "Borrar concepto",
+                             [this] { borrar(); }));
     lineas->addStretch();
 
     moneda_ = new QComboBox;
@@ -127,8 +133,12 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     monedaFila->addRow("Moneda", moneda_);
     pie->addLayout(monedaFila);
     pie->addStretch();
-    pie->addWidget(accion("Cmdaceptar", "Ace&ptar", "dialog-ok", "Aceptar", [this] { aceptar(); }));
-    pie->addWidget(accion("Cmdcancelar", "&Cancelar", "dialog-cancel", "Cancelar", [this] { cancelar(); }));
+    QPushButton* aceptarBoton = botonAceptar();
+    connect(aceptarBoton, &QPushButton::clicked, this, [this] { aceptar(); });
+    QPushButton* cancelarBoton = botonCancelar();
+    connect(cancelarBoton, &QPushButton::clicked, this, [this] { cancelar(); });
+    pie->addWidget(aceptarBoton);
+    pie->addWidget(cancelarBoton);
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(rejilla_);

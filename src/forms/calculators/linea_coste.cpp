@@ -1,5 +1,6 @@
 #include "forms/calculators/linea_coste.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/tarifas/lecturas.h"
@@ -42,6 +43,8 @@ LineaDeCoste::LineaDeCoste(Contexto& app, const pantallas::PeticionLinea& petici
 {
     setObjectName("formcostes_linea");
     setWindowTitle("Costes de tramitación colegial");
+    // On top and without a close box: it ends only through its buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setAyuda("Cálculo de costes de tramitación colegial");
     setResultado(pantallas::RespuestaLinea{});
     if (peticion_.colegio == 0)
@@ -90,13 +93,11 @@ LineaDeCoste::LineaDeCoste(Contexto& app, const pantallas::PeticionLinea& petici
     importe_->setObjectName("txtImporte");
     importe_->mostrar(peticion_.importe);
 
-    auto* aceptarBoton = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
-    aceptarBoton->setObjectName("Cmdaceptar");
+    QPushButton* aceptarBoton = botonAceptar();
     auto* eliminarBoton = new QPushButton(QIcon::fromTheme("edit-delete"), "&Eliminar");
     eliminarBoton->setObjectName("Cmdeliminar1");
     eliminarBoton->setToolTip("Eliminar coste");
-    auto* cancelarBoton = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelarBoton->setObjectName("Cmdcancelar");
+    QPushButton* cancelarBoton = botonCancelar();
     connect(aceptarBoton, &QPushButton::clicked, this, &LineaDeCoste::aceptar);
     connect(eliminarBoton, &QPushButton::clicked, this, &LineaDeCoste::eliminar);
     connect(cancelarBoton, &QPushButton::clicked, this, [this] { terminar(); });

@@ -1,5 +1,6 @@
 #include "forms/tariffs/ayuda_tarifas.h"
 
+#include "clases/controles/botones.h"
 #include "platform/wordproc/rtf_texto.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -21,6 +22,7 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
     setObjectName("ayuda_tarifas");
     setAyuda("Descripción de Tarifas");
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const int colegio = peticion_.colegio.value_or(app.ajustes._ncolegio);
     fila_.load(where(help_tar.tipo, peticion_.tipo)
                    .also(help_tar.version, peticion_.version.trimmed())
@@ -133,10 +135,8 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
         "Guardar", "Guardar cambios", [this] { grabar(); }, "document-save");
     barra->addStretch();
 
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
-    aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
+    QPushButton* aceptar = botonAceptar();
+    QPushButton* cancelar = botonCancelar();
     cancelar->setVisible(peticion_.editar);
     connect(aceptar, &QPushButton::clicked, this, &AyudaTarifas::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &AyudaTarifas::cancelar);

@@ -1,5 +1,6 @@
 #include "forms/tariffs/buscar_tarifa.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/control.h"
 #include "prgs/database/esquema.h"
 
@@ -60,10 +61,8 @@ BuscarTarifa::BuscarTarifa(Contexto& app, const pantallas::PeticionBuscarTarifa&
     if (inicial >= 0)
         rejilla_->selectRow(inicial);
 
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
-    aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
+    QPushButton* aceptar = botonAceptar();
+    QPushButton* cancelar = botonCancelar();
     connect(aceptar, &QPushButton::clicked, this, &BuscarTarifa::aceptar);
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });
     auto* botones = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "forms/tariffs/editor_lineas.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/control.h"
 #include "clases/registro.h"
 
@@ -147,10 +148,8 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     auto* borrar = new QPushButton(QIcon::fromTheme("edit-delete"), "&Borrar");
     borrar->setObjectName("CmdBorrar");
     borrar->setToolTip("Borrar registro");
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "Ace&ptar");
-    aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
+    QPushButton* aceptar = botonAceptar();
+    QPushButton* cancelar = botonCancelar();
     nuevo->setVisible(!edicion_.soloLectura);
     borrar->setVisible(!edicion_.soloLectura);
     auto* nuevaTarifa = new QPushButton(QIcon::fromTheme("document-new"), "&Nueva Tarifa");

@@ -156,8 +156,17 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     opciones->addRow(casilla("minimo", prima() ? "Según tabla" : "S/ Tabla"));
     minimo_ = new CajaNumero(12, 2, app.ajustes.numeros());
     minimo_->setObjectName("tminimo");
-    opciones->addRow(prima() ? " Cuantía Mínima (Euro) " : " Cuantía Minima Honorarios (Euro) ", minimo_);
+    auto* rotuloMinimo = new QLabel;
+    opciones->addRow(rotuloMinimo, minimo_);
     editables_.push_back(minimo_);
+    if (!prima()) {
+        // The share of the theoretical fees that the quota takes, as the settings give it: shown, never edited.
+        auto* porcentaje = new CajaNumero(6, 2, app.ajustes.numeros());
+        porcentaje->setObjectName("PorcHonorarios");
+        porcentaje->setSoloLectura(true);
+        porcentaje->mostrar(app.ajustes._porc_hon);
+        opciones->addRow("% Sobre Honorarios teóricos", porcentaje);
+    }
     if (!prima())
         opciones->addRow(casilla("obra_oficial", "Obra Oficial"));
     moneda_ = new QComboBox;
@@ -166,6 +175,14 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         moneda_->addItem(m.abreviado.trimmed());
     opciones->addRow("Moneda", moneda_);
     editables_.push_back(moneda_);
+    // The minimum says the currency it is in.
+    const auto rotular = [this, rotuloMinimo](const QString& abreviatura) {
+        const bool euros = abreviatura.trimmed().toUpper().startsWith("EURO");
+        rotuloMinimo->setText(QString(prima() ? " Cuantía Mínima " : " Cuantía Minima Honorarios ") +
+                              (euros ? "(Euro) " : "(Ptas) "));
+    };
+    connect(moneda_, &QComboBox::currentTextChanged, this, rotular);
+    rotular(moneda_->currentText());
 
     cajaDeFormula();
     auto* simbolos = new QGridLayout;
@@ -210,16 +227,19 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         }
         connect(boton, &QPushButton::clicked, this, metodo);
         barra->addWidget(boton);
+        return boton;
     };
     accion("Primero", "Primero", "go-first", [this] { mover(0); });
     accion("Anterior", "Anterior", "go-previous", [this] { mover(maestro_.position() - 1); });
     accion("Siguiente", "Siguiente", "go-next", [this] { mover(maestro_.position() + 1); });
     accion("Ultimo", "Último", "go-last", [this] { mover(maestro_.size() - 1); });
-    accion("Buscar", "&Buscar", "edit-find", [this] { buscar(); });
+    buscar_ = accion("Buscar", "&Buscar", "edit-find", [this] { buscar(); });
     accion("Agregar", "&Agregar", "list-add", [this] { agregar(); });
     accion("Editar", "&Editar", "document-edit", [this] { editar(); });
     accion("Borrar", "B&orrar", "edit-delete", [this] { borrar(); });
     barra->addStretch();
+    descripcion_ =
+        accion("Cmdhelp1", "&Ver descripción", "help-about", [this] { verDescripcion(prima() ? "4" : "3"); });
     accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 
     montar(identidad, parametros, opciones, simbolos, numeros, barra);
@@ -304,6 +324,9 @@ void GeneradorCodigos::ajustarModo(Modo modo)
     const bool editando = modo_ != Modo::Consulta;
     if (versiones_)
         versiones_->setEnabled(!editando);
+    for (QPushButton* alConsultar : {buscar_, descripcion_})
+        if (alConsultar)
+            alConsultar->setEnabled(!editando);
     for (const auto& [bandera, boton] : operandos_)
         boton->setEnabled(editando && (bandera.isEmpty() || casilla(bandera)->isChecked()));
     for (const Bandera& b : *banderasDe(familia_))

@@ -47,6 +47,8 @@ private:
     QComboBox* moneda_;
     std::vector<std::pair<QString, QCheckBox*>> casillas_;
     std::vector<std::pair<QString, QLineEdit*>> titulos_;
+    QPushButton* buscar_ = nullptr;                           ///< only while browsing
+    QPushButton* descripcion_ = nullptr;                      ///< only while browsing
     std::vector<std::pair<QString, QPushButton*>> operandos_; ///< with the switch that enables them
 };
 

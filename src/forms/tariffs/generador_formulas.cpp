@@ -134,7 +134,8 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     opciones->addRow("X", faCa_);
     opciones->addRow(marca("obra_oficial", "Obra Oficial"));
     opciones->addRow(marca("obra_reforma", cuota ? "Obra Reforma:" : "Obra Reforma"));
-    opciones->addRow("Mínimo Reforma", minimoReforma_);
+    auto* rotuloReforma = new QLabel;
+    opciones->addRow(rotuloReforma, minimoReforma_);
     opciones->addRow(marca("bonificacion", "Bonificación"));
     opciones->addRow("% Bonificación", bonificacion_);
     opciones->addRow("Moneda", moneda_);
@@ -177,18 +178,8 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     accion("Editar", "&Editar", "document-edit", [this] { editar(); });
     accion("Borrar", "B&orrar", "edit-delete", [this] { borrar(); });
     barra->addStretch();
-    auto* descripcion = accion("Cmdhelp1", "&Ver descripción", "help-about", [this] {
-        if (isBlank(tarifa_->text()))
-            return;
-        const Record& fila = maestro_.current();
-        this->app.registro.abrir(this->app, pantallas::ayudaTarifas,
-                                 {.tipo = clase_ == Clase::Cuota ? "2" : "1",
-                                  .version = fila.value(tabla().version).toText(),
-                                  .colegio = fila.value(tabla().colegio).toNumber().toInt(),
-                                  .tarifa = fila.value(tabla().tarifa).toText(),
-                                  .descripcion = fila.value(tabla().denominacion).toText(),
-                                  .editar = true});
-    });
+    auto* descripcion = accion("Cmdhelp1", "&Ver descripción", "help-about",
+                               [this] { verDescripcion(clase_ == Clase::Cuota ? "2" : "1"); });
     descripcion_ = descripcion;
     accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 
@@ -198,11 +189,15 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     identidad->addRow("Denominación:", denominacion_);
     montar(identidad, parametros, opciones, simbolos, numeros, barra);
 
-    connect(moneda_, &QComboBox::currentTextChanged, this, [this, cuota](const QString& abreviatura) {
-        const QString sufijo = abreviatura.trimmed().toUpper().startsWith("EURO") ? "(Euros)" : "(Ptas) ";
-        rotuloMinimo_->setText((cuota ? " Cuantía Mínima C.I.P. " : " Cuantía Mínima Honorarios ") + sufijo);
-    });
-    rotuloMinimo_->setText(cuota ? " Cuantía Mínima C.I.P. (Euros)" : " Cuantía Mínima Honorarios (Euros)");
+    // Both minimums say the currency they are in.
+    const auto rotular = [this, cuota, rotuloReforma](const QString& abreviatura) {
+        const bool euros = abreviatura.trimmed().toUpper().startsWith("EURO");
+        rotuloMinimo_->setText(QString(cuota ? " Cuantía Mínima C.I.P. " : " Cuantía Mínima Honorarios ") +
+                               (euros ? "(Euros)" : "(Ptas) "));
+        rotuloReforma->setText(QString("Mínimo Reforma ") + (euros ? "(Euros)" : "(Ptas)"));
+    };
+    connect(moneda_, &QComboBox::currentTextChanged, this, rotular);
+    rotular(moneda_->currentText());
     elegirVersion(cuota ? "T" : "A");
 }
 

@@ -3,6 +3,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
+#include "platform/values/text.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/tarifas/evaluacion.h"
 
@@ -19,6 +20,23 @@ namespace tavorix {
 GeneradorDeTarifas::GeneradorDeTarifas(Contexto& app, const Table& tabla)
     : Formulario(app), tablaMaestra_(tabla), maestro_(app.db, tabla)
 {}
+
+void GeneradorDeTarifas::verDescripcion(const QString& tipo)
+{
+    if (isBlank(tarifa_->text()))
+        return;
+    const Table& tabla = tablaMaestra_;
+    const Record& fila = maestro_.current();
+    const FieldBase* version = tabla.field(u"version");
+    const FieldBase* colegio = tabla.field(u"colegio");
+    app.registro.abrir(app, pantallas::ayudaTarifas,
+                       {.tipo = tipo,
+                        .version = version ? fila.value(*version).toText() : QString(" "),
+                        .colegio = colegio ? fila.value(*colegio).toNumber().toInt() : 0,
+                        .tarifa = fila.value(*tabla.field(u"tarifa")).toText(),
+                        .descripcion = fila.value(*tabla.field(u"denominacion")).toText(),
+                        .editar = true});
+}
 
 GeneradorDeTarifas::~GeneradorDeTarifas()
 {

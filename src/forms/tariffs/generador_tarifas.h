@@ -33,7 +33,9 @@ public:
     QLineEdit* caja(const QString& nombre) const;
 
     void mover(int fila);
-    void buscar(); ///< the tariff picker, which moves to the tariff chosen
+    /// The tariff picker over the table, from the code shown and in the version shown; it moves to the tariff
+    /// chosen. Only while browsing.
+    void buscar();
     void borrar(); ///< the current tariff, once the user confirms; its lines and description stay
     bool puedeCerrar() override;
 
@@ -63,6 +65,9 @@ protected:
     void ponerModo(Modo modo);
     /// The box that a refused tariff names takes the focus.
     void enfocar(tarifas::Entrada entrada);
+    /// The description of the tariff shown, of the family `tipo`, open to editing; nothing while the code box
+    /// is empty. The premium tariffs have neither version nor college.
+    void verDescripcion(const QString& tipo);
     /// Stores the table's rows and goes back to browsing; false when the database refused them.
     bool escribirMaestro();
 

@@ -1,5 +1,6 @@
 #include "forms/tariffs/nueva_tarifa.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/control.h"
 
 #include <QBoxLayout>
@@ -32,11 +33,9 @@ NuevaTarifaDialogo::NuevaTarifaDialogo(Contexto& app, const pantallas::PeticionN
     euros_->setChecked(true);
     euros_->setVisible(peticion.euros);
 
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("Cmdaceptar");
+    QPushButton* aceptar = botonAceptar();
     aceptar->setAutoDefault(false);
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
+    QPushButton* cancelar = botonCancelar();
     cancelar->setAutoDefault(false);
     connect(aceptar, &QPushButton::clicked, this, &NuevaTarifaDialogo::aceptar);
     connect(cancelar, &QPushButton::clicked, this, [this] { terminar(); });

@@ -144,5 +144,49 @@ TEST_F(Calculadoras, ChangingTheCurrencyConvertsWhatIsShown)
     EXPECT_EQ(hijo<QLineEdit>(*enPesetas, "Presupuesto")->text(), "33.277.200");
 }
 
+// The calculate button says what it does in the status bar, and shows only when the calculator has something
+// to work on: the fees calculator from the start, the quota calculator once a tariff is chosen, the ones by
+// codes and of the premium once the user has clicked the tree.
+TEST_F(Calculadoras, TheCalculateButtonShowsWhenThereIsSomethingToCompute)
+{
+    const auto clicEnNodo = [](QTreeWidget& arbol, const QString& texto) {
+        const QList<QTreeWidgetItem*> items = arbol.findItems(texto, Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_FALSE(items.isEmpty()) << texto.toStdString();
+        arbol.scrollToItem(items.first());
+        QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(items.first()).center());
+    };
+    struct Caso {
+        pantallas::Calculadora calculadora;
+        QString estado;
+        bool alAbrir, trasClicEnLaRaiz;
+    };
+    for (const auto& [calculadora, estado, alAbrir, trasClicEnLaRaiz] : {
+             Caso{pantallas::calHono, "Efectua el cálculo automático de Honorarios orientativos", true, true},
+             Caso{pantallas::calCip, "Efectua el cálculo automático de costes colegiales", false, false},
+             Caso{pantallas::calCipt, "Efectua el cálculo automático de la Cuota de Intervención Profesional",
+                  false, true},
+             Caso{pantallas::calSrc, "Efectua el cálculo automático", false, true},
+         }) {
+        SCOPED_TRACE(calculadora.nombre);
+        auto ventana = abrir(calculadora, {.encargo = "00001"});
+        auto& marco = dynamic_cast<CalculadoraTarifas&>(*ventana);
+        auto* calcular = hijo(marco, "Calcular");
+        EXPECT_EQ(calcular->statusTip(), estado);
+        EXPECT_EQ(calcular->isVisible(), alAbrir);
+        clicEnNodo(*marco.arbol(), marco.arbol()->topLevelItem(0)->text(0));
+        EXPECT_EQ(calcular->isVisible(), trasClicEnLaRaiz);
+    }
+
+    // Once a tariff has made it show, the quota calculator's button stays, and answers for the root.
+    auto ventana = abrir(pantallas::calCip, {.ambito = "C"});
+    auto& marco = dynamic_cast<CalculadoraTarifas&>(*ventana);
+    clicEnNodo(*marco.arbol(), "Q5");
+    EXPECT_TRUE(hijo(marco, "Calcular")->isVisible());
+    clicEnNodo(*marco.arbol(), "Archivo de tablas");
+    ASSERT_TRUE(hijo(marco, "Calcular")->isVisible());
+    clic(hijo(marco, "Calcular"));
+    EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -119,6 +119,8 @@ TEST_F(Costes, TheLineEditorWithoutTariffsOfItsKind)
     app.ajustes._cip = 5;
     auto ventana = abrir(pantallas::formCostesLinea, {.opcion = "NUEVO", .tipoCoste = "CT", .colegio = 37});
     auto& linea = dynamic_cast<LineaDeCoste&>(*ventana);
+    EXPECT_FALSE(linea.windowFlags() & Qt::WindowCloseButtonHint) << "it ends only through its buttons";
+    EXPECT_TRUE(linea.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_THAT(linea.findChild<QLabel*>("SinTarifas")->text(), Contiene("no factura por C.I.P."));
     guion.espera("Seleccione un concepto de tarifación colegial");
     linea.aceptar();
@@ -129,6 +131,22 @@ TEST_F(Costes, TheLineEditorWithoutTariffsOfItsKind)
     guion.espera("¿Confirma la eliminación del coste de tramitación seleccionado?", Respuesta::No);
     clic(dynamic_cast<LineaDeCoste&>(*borrar).boton("Cmdeliminar1"));
     EXPECT_FALSE(std::any_cast<pantallas::RespuestaLinea>(borrar->resultado()).borrar);
+}
+
+// The line buttons name their action under the mouse and say more of it in the status bar.
+TEST_F(Costes, TheLineButtonsTellWhatTheyDo)
+{
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    for (const auto& [nombre, consejo, estado] : {
+             std::tuple{"CmdNuevo", "Nuevo concepto", "Nuevo coste colegial (Concepto)"},
+             std::tuple{"cmdVer", "Editar concepto", "Editar concepto"},
+             std::tuple{"CmdBorrar", "Borrar concepto", "Borrar concepto"},
+         }) {
+        SCOPED_TRACE(nombre);
+        EXPECT_EQ(costes.boton(nombre)->toolTip(), consejo);
+        EXPECT_EQ(costes.boton(nombre)->statusTip(), estado);
+    }
 }
 
 } // namespace

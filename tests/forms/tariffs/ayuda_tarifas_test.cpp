@@ -23,6 +23,8 @@ TEST_F(Descripcion, ANewDescriptionIsStoredAsRtfOnlyWhenSaved)
     auto ventana = abrir(pantallas::ayudaTarifas, peticion);
     auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
     EXPECT_EQ(ayuda.windowTitle(), "Descripción de la Tarifa: Q9 [EJEMPLO Cuota]");
+    EXPECT_TRUE(ayuda.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(ayuda.windowFlags() & Qt::WindowMaximizeButtonHint);
 
     guion.espera("Se han realizado cambios", Respuesta::No);
     ayuda.reject();

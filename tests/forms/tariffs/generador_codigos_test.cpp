@@ -1,5 +1,6 @@
 #include "clases/pantallas/tarifas.h"
 #include "forms/calculators/calculadora_codigos.h"
+#include "forms/tariffs/ayuda_tarifas.h"
 #include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/editor_lineas.h"
 #include "forms/tariffs/generador_codigos.h"
@@ -9,6 +10,9 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -119,6 +123,93 @@ TEST_F(GeneradoresPorCodigo, ThePremiumGeneratorAddsNoTariffAndRenamesAllItsTabl
     generador.codigoEditado();
     EXPECT_TRUE(app.db.exists(seguro_t.tarifa, "Z"));
     EXPECT_TRUE(app.db.exists(segurotk.tarifa, "Z"));
+}
+
+// The generators by codes and of the premium find a tariff with the picker and open its description, as the
+// other generators do: the codes in their version, the premium tariffs in every one.
+TEST_F(GeneradoresPorCodigo, FindAndTheDescriptionWorkOnBothGenerators)
+{
+    const Status hecho = app.db.transaction([&] {
+        for (const char* codigo : {"C1", "C2"}) {
+            Record fila = app.db.newRecord(t_hono_t);
+            fila.setValue(t_hono_t.tarifa, QString(codigo));
+            fila.setValue(t_hono_t.version, QString("C"));
+            fila.setValue(t_hono_t.colegio, app.ajustes._ncolegio);
+            fila.setValue(t_hono_t.denominacion, QString("EJEMPLO Codigos ") + codigo);
+            app.db.insert(t_hono_t, fila);
+            Record prima = app.db.newRecord(seguro_t);
+            prima.setValue(seguro_t.tarifa, QString(codigo));
+            prima.setValue(seguro_t.denominacion, QString("EJEMPLO Prima ") + codigo);
+            app.db.insert(seguro_t, prima);
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    for (const auto& [pantalla, descripcion] :
+         {std::pair{pantallas::forCipt, "Descripción de la Tarifa: C2 [EJEMPLO Codigos C2]"},
+          std::pair{pantallas::forSegu, "Descripción de la Tarifa: C2 [EJEMPLO Prima C2]"}}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana = abrir(pantalla);
+        auto& generador = dynamic_cast<GeneradorCodigos&>(*ventana);
+        alAbrirse([](QWidget& ventana) {
+            auto& picker = dynamic_cast<BuscarTarifa&>(ventana);
+            EXPECT_EQ(picker.rejilla()->rowCount(), 2);
+            picker.rejilla()->selectRow(1);
+            picker.aceptar();
+        });
+        clic(generador.boton("Buscar"));
+        EXPECT_EQ(generador.caja("tarifa")->text().trimmed(), "C2");
+
+        QString titulo;
+        alAbrirse([&titulo](QWidget& ventana) {
+            titulo = ventana.windowTitle();
+            dynamic_cast<AyudaTarifas&>(ventana).cancelar();
+        });
+        clic(generador.boton("Cmdhelp1"));
+        EXPECT_EQ(titulo, descripcion);
+
+        clic(generador.boton("Editar"));
+        EXPECT_FALSE(generador.boton("Buscar")->isEnabled());
+        EXPECT_FALSE(generador.boton("Cmdhelp1")->isEnabled());
+    }
+}
+
+// The minimum's caption says the currency of the tariff, and follows it when the user picks another.
+TEST_F(GeneradoresPorCodigo, TheMinimumSaysItsCurrency)
+{
+    Record prima = app.db.newRecord(seguro_t);
+    prima.setValue(seguro_t.tarifa, QString("P1"));
+    prima.setValue(seguro_t.denominacion, QString("EJEMPLO Prima"));
+    prima.setValue(seguro_t.moneda, QString("Euro"));
+    app.db.insert(seguro_t, prima);
+    app.ajustes._porc_hon = 5;
+    // The premium generator adds no tariff: its caption is seen on the one that is there.
+    for (const auto& [pantalla, cambiar, euros, pesetas] :
+         {std::tuple{pantallas::forCipt, "Agregar", " Cuantía Minima Honorarios (Euro) ",
+                     " Cuantía Minima Honorarios (Ptas) "},
+          std::tuple{pantallas::forSegu, "Editar", " Cuantía Mínima (Euro) ", " Cuantía Mínima (Ptas) "}}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana = abrir(pantalla);
+        auto& generador = dynamic_cast<GeneradorCodigos&>(*ventana);
+        const auto rotulo = [&generador] {
+            QWidget* campo = generador.findChild<QWidget*>("tminimo");
+            for (auto* filas : generador.findChildren<QFormLayout*>())
+                if (auto* etiqueta = qobject_cast<QLabel*>(filas->labelForField(campo)))
+                    return etiqueta->text();
+            return QString();
+        };
+        EXPECT_EQ(rotulo(), euros);
+        if (auto* porcentaje = generador.findChild<QLineEdit*>("PorcHonorarios");
+            std::string_view(pantalla.nombre) == "for_cipt") {
+            ASSERT_TRUE(porcentaje);
+            EXPECT_TRUE(porcentaje->isReadOnly());
+            EXPECT_EQ(porcentaje->text(), "5,00")
+                << "the share of the theoretical fees, as the settings give it";
+        }
+        clic(generador.boton(cambiar));
+        generador.findChild<QComboBox*>("moneda")->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(rotulo(), pesetas);
+    }
 }
 
 } // namespace

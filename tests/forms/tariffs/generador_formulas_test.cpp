@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -165,6 +167,28 @@ TEST_F(Generador, FindMovesToThePickedTariffOfTheVersionShown)
     generador->elegirVersion("N");
     guion.espera("No hay registros");
     clic(generador->boton("Buscar"));
+}
+
+// Both minimums are captioned with the currency of the tariff, and follow it when the user picks another.
+TEST_F(Generador, TheMinimumsSayTheirCurrency)
+{
+    const auto rotulo = [this](const char* caja) {
+        QWidget* campo = generador->findChild<QWidget*>(caja);
+        for (auto* filas : generador->findChildren<QFormLayout*>())
+            if (auto* etiqueta = qobject_cast<QLabel*>(filas->labelForField(campo)))
+                return etiqueta->text();
+        return QString();
+    };
+    EXPECT_EQ(rotulo("minimo"), " Cuantía Mínima C.I.P. (Euros)");
+    EXPECT_EQ(rotulo("minimo_reforma"), "Mínimo Reforma (Euros)");
+
+    generador->elegirVersion("C");
+    clic(generador->boton("Agregar"));
+    generador->findChild<QComboBox*>("moneda")->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(generador->findChild<QComboBox*>("moneda")->currentText(), "PTA");
+    EXPECT_EQ(rotulo("minimo"), " Cuantía Mínima C.I.P. (Ptas) ");
+    EXPECT_EQ(rotulo("minimo_reforma"), "Mínimo Reforma (Ptas)");
 }
 
 } // namespace
