@@ -215,6 +215,34 @@ TEST_F(TablasTest, TheClientsTableFindsTownsOnlyWhileARowIsTypedAndPrintsItsList
     EXPECT_EQ(impresion->archivo, "l_client.FRX");
 }
 
+// Which mail button a client's address offers follows the mail setting; either acts on a stored address only.
+TEST_F(TablasTest, TheClientsTableOffersTheMailButtonOfTheChosenMailService)
+{
+    struct Caso {
+        int servicio;
+        bool formulario;
+        bool escritorio;
+    };
+    for (const Caso c : {Caso{1, false, true}, Caso{2, true, false}}) {
+        SCOPED_TRACE(c.servicio);
+        app.ajustes._email = c.servicio;
+        auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+        ASSERT_TRUE(tabla);
+        auto* formulario = tabla->findChild<QToolButton*>("cmdemail");
+        auto* escritorio = tabla->findChild<QToolButton*>("cmdescritorio");
+        ASSERT_TRUE(formulario && escritorio);
+        EXPECT_EQ(formulario->isVisible(), c.formulario);
+        EXPECT_EQ(escritorio->isVisible(), c.escritorio);
+        EXPECT_EQ(escritorio->toolTip(), "Enviar e-mail");
+        EXPECT_EQ(escritorio->statusTip(), "Enviar e-mail por Outlook Express");
+        EXPECT_TRUE(escritorio->isEnabled());
+        clic(tabla->boton("cmdEdit"));
+        EXPECT_FALSE(escritorio->isEnabled());
+        clic(tabla->boton("cmdEdit"));
+        EXPECT_TRUE(escritorio->isEnabled());
+    }
+}
+
 TEST_F(TablasTest, APictureChosenWhileBrowsingIsStoredAtOnce)
 {
     QDir(carpeta.path()).mkpath("BMPS");
