@@ -38,6 +38,13 @@ void botonesSegunModo(FormTabla& tabla)
     }
 }
 
+/// A field repeated on another page for reference: it shows the row's value and never takes one.
+class CajaDeReferencia : public CajaTexto {
+public:
+    using CajaTexto::CajaTexto;
+    void setSoloLectura(bool) override { setReadOnly(true); }
+};
+
 /// With the desktop's mail client chosen in the settings, the address goes to it instead of the mail form.
 QToolButton* botonCorreoEscritorio(FormDatos& form, const FieldBase& campo)
 {
@@ -83,6 +90,7 @@ TablaClientes::TablaClientes(Contexto& app, const SinDatos&)
     QToolButton* mapa = botonMapa(direccionRepresentante);
     pagina("Representante",
            Form{
+               Row{enlazar("Codigo:", clientes.codigo, new CajaDeReferencia(clientes.codigo.width()))},
                Row{campo("Nombre y apellidos", clientes.r_nombre), campo("Cargo", clientes.r_cargo)},
                Row{campo("Domicilio", clientes.r_domicili), {{}, mapa}},
                Row{codigoPostal("C. Postal", clientes.r_cod_post, clientes.r_muni, clientes.r_provi),

@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -241,6 +243,28 @@ TEST_F(TablasTest, TheClientsTableOffersTheMailButtonOfTheChosenMailService)
         clic(tabla->boton("cmdEdit"));
         EXPECT_TRUE(escritorio->isEnabled());
     }
+}
+
+TEST_F(TablasTest, TheRepresentativesPageShowsTheClientsCodeReadOnlyEvenWhileAdding)
+{
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* paginas = tabla->findChild<QTabWidget*>();
+    QWidget* representante = paginas->widget(1);
+    QLineEdit* codigo = nullptr;
+    for (auto* caja : representante->findChildren<QLineEdit*>("codigo"))
+        codigo = caja;
+    ASSERT_TRUE(codigo);
+    EXPECT_EQ(codigo->text(), "00001");
+    EXPECT_TRUE(codigo->isReadOnly());
+
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(tabla->control(clientes.codigo)->widget())->isReadOnly());
+    EXPECT_TRUE(codigo->isReadOnly());
+    clic(tabla->boton("cmdEdit"));
+    clic(tabla->boton("cmdTop"));
+    clic(tabla->boton("cmdNext"));
+    EXPECT_EQ(codigo->text(), "00002");
 }
 
 TEST_F(TablasTest, APictureChosenWhileBrowsingIsStoredAtOnce)
