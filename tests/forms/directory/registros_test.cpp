@@ -172,6 +172,9 @@ TEST_F(RegistrosTest, MunicipalitiesBelongToTheCollegesProvinceAndPrintWithItsTw
 
     clic(registroMun->boton("cmdAdd"));
     EXPECT_EQ(registroMun->fila()[munici.provincia], 5);
+    auto* provincia = qobject_cast<QLineEdit*>(registroMun->control(munici.provincia)->widget());
+    ASSERT_TRUE(provincia);
+    EXPECT_TRUE(provincia->isReadOnly()); // the college's, even while a row is typed
     escribir(*registroMun, munici.municipio, "12");
     EXPECT_EQ(registroMun->control(munici.cod_muni)->valor().toText(), "0012");
     escribir(*registroMun, munici.cod_muni, "7");
