@@ -83,7 +83,8 @@ TablaClientes::TablaClientes(Contexto& app, const SinDatos&)
                             campo("Población", clientes.p_muni), campo("Provincia", clientes.p_provi)},
                         Row{campo("NIF/CIF", clientes.p_nif), campo("Telefono", clientes.telefono_p),
                             campo("Fax:", clientes.fax)},
-                        Row{email("E-Mail:", clientes.e_mail), {{}, botonCorreoEscritorio(*this, clientes.e_mail)},
+                        Row{email("E-Mail:", clientes.e_mail),
+                            {{}, botonCorreoEscritorio(*this, clientes.e_mail)},
                             web("Web:", clientes.web)},
                     });
     // The representative's map has no postal code of its own.
