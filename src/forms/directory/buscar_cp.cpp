@@ -1,5 +1,7 @@
 #include "forms/directory/buscar_cp.h"
 
+#include "clases/controles/botones.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,11 +47,9 @@ BuscarCodigoPostal::BuscarCodigoPostal(Contexto& app, const pantallas::PeticionC
     campos->addRow("&Localidad", localidades_);
     campos->addRow("&Provincia", provincia_);
     campos->addRow("Código Pos&tal", codigo_);
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("cmdaceptar");
+    QPushButton* aceptar = botonAceptar("cmdaceptar");
     aceptarConIntro(aceptar);
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("cmdcancelar");
+    QPushButton* cancelar = botonCancelar("cmdcancelar");
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     botones->addWidget(aceptar);

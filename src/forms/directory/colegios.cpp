@@ -155,7 +155,6 @@ MunicipiosRegistro::MunicipiosRegistro(Contexto& app, const SinDatos&)
            });
     soloCifras(control(munici.cp), 5);
     soloCifras(control(munici.cod_muni), 4);
-    control(munici.provincia)->setSoloLectura(true);
     alImprimir([this] {
         this->app.registro.abrir(this->app, pantallas::imcopias,
                                  {.archivo = "l_munic.FRX",
@@ -163,6 +162,12 @@ MunicipiosRegistro::MunicipiosRegistro(Contexto& app, const SinDatos&)
                                   .condcampo = dosCifras(this->app.ajustes._ncolegio),
                                   .etiqueta = QString("Listado de Municipios")});
     });
+}
+
+bool MunicipiosRegistro::campoEditable(const FieldBase& campo) const
+{
+    // The province is the current college's, never typed: a row moved elsewhere would leave this register.
+    return &campo != &munici.provincia && FormTabla::campoEditable(campo);
 }
 
 void MunicipiosRegistro::alAgregar(Record& fila)

@@ -23,6 +23,7 @@ public:
     MunicipiosRegistro(Contexto& app, const SinDatos&);
 
 protected:
+    bool campoEditable(const FieldBase& campo) const override;
     void alAgregar(Record& fila) override;
     void alCambiar(const FieldBase& campo) override;
 

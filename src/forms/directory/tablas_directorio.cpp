@@ -1,8 +1,10 @@
 #include "forms/directory/tablas_directorio.h"
 
+#include "clases/controles/botones.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
 #include "forms/directory/cajas_directorio.h"
+#include "platform/os/desktop.h"
 #include "prgs/database/tablas/directorio.h"
 
 #include <QLineEdit>
@@ -31,9 +33,32 @@ void botonesSegunModo(FormTabla& tabla)
         const QString nombre = boton->objectName();
         if (nombre.startsWith("botoncp_"))
             boton->setEnabled(tabla.editable());
-        else if (nombre == "cmdemail" || nombre == "cmdir")
+        else if (nombre == "cmdemail" || nombre == "cmdir" || nombre == "cmdescritorio")
             boton->setEnabled(!tabla.editable());
     }
+}
+
+/// A field repeated on another page for reference: it shows the row's value and never takes one.
+class CajaDeReferencia : public CajaTexto {
+public:
+    using CajaTexto::CajaTexto;
+    void setSoloLectura(bool) override { setReadOnly(true); }
+};
+
+/// With the desktop's mail client chosen in the settings, the address goes to it instead of the mail form.
+QToolButton* botonCorreoEscritorio(FormDatos& form, const FieldBase& campo)
+{
+    QToolButton* boton = botonDeIcono("cmdescritorio", "mail-message-new", "Enviar e-mail");
+    boton->setStatusTip("Enviar e-mail por Outlook Express");
+    boton->setVisible(form.app.ajustes._email == 1);
+    QObject::connect(boton, &QToolButton::clicked, &form, [&form, &campo] {
+        const QString destino = form.fila().value(campo).toText().trimmed();
+        if (destino.isEmpty())
+            return;
+        if (Status abierto = os::openWithDesktop("mailto:" + destino); !abierto)
+            form.app.dialogos.aviso(abierto.error().message, "Enviar e-mail");
+    });
+    return boton;
 }
 
 } // namespace
@@ -58,12 +83,15 @@ TablaClientes::TablaClientes(Contexto& app, const SinDatos&)
                             campo("Población", clientes.p_muni), campo("Provincia", clientes.p_provi)},
                         Row{campo("NIF/CIF", clientes.p_nif), campo("Telefono", clientes.telefono_p),
                             campo("Fax:", clientes.fax)},
-                        Row{email("E-Mail:", clientes.e_mail), web("Web:", clientes.web)},
+                        Row{email("E-Mail:", clientes.e_mail),
+                            {{}, botonCorreoEscritorio(*this, clientes.e_mail)},
+                            web("Web:", clientes.web)},
                     });
     // The representative's map has no postal code of its own.
     QToolButton* mapa = botonMapa(direccionRepresentante);
     pagina("Representante",
            Form{
+               Row{enlazar("Codigo:", clientes.codigo, new CajaDeReferencia(clientes.codigo.width()))},
                Row{campo("Nombre y apellidos", clientes.r_nombre), campo("Cargo", clientes.r_cargo)},
                Row{campo("Domicilio", clientes.r_domicili), {{}, mapa}},
                Row{codigoPostal("C. Postal", clientes.r_cod_post, clientes.r_muni, clientes.r_provi),

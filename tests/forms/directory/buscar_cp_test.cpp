@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace tavorix::test {
 namespace {
@@ -71,6 +72,16 @@ TEST_F(BuscarCpTest, UnknownCodesAndCancellingGiveNothing)
     EXPECT_EQ(cancelado->localidades()->currentText(), "ALBA DE TORMES");
     pulsar(Qt::Key_Escape);
     EXPECT_FALSE(lugar(*cancelado));
+
+    // The dialog's buttons are the shared accept and cancel ones, with their tooltips.
+    auto conBoton = buscar({"37800", ""});
+    auto* aceptar = conBoton->findChild<QPushButton*>("cmdaceptar");
+    auto* cancelar = conBoton->findChild<QPushButton*>("cmdcancelar");
+    ASSERT_TRUE(aceptar && cancelar);
+    EXPECT_EQ(aceptar->toolTip(), "Aceptar");
+    EXPECT_EQ(cancelar->toolTip(), "Cancelar");
+    clic(cancelar);
+    EXPECT_FALSE(lugar(*conBoton));
 }
 
 TEST_F(BuscarCpTest, ForACommissionTheCodeIsIgnoredAndOnlyTheCollegesProvinceCounts)

@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -170,6 +172,9 @@ TEST_F(RegistrosTest, MunicipalitiesBelongToTheCollegesProvinceAndPrintWithItsTw
 
     clic(registroMun->boton("cmdAdd"));
     EXPECT_EQ(registroMun->fila()[munici.provincia], 5);
+    auto* provincia = qobject_cast<QLineEdit*>(registroMun->control(munici.provincia)->widget());
+    ASSERT_TRUE(provincia);
+    EXPECT_TRUE(provincia->isReadOnly()); // the college's, even while a row is typed
     escribir(*registroMun, munici.municipio, "12");
     EXPECT_EQ(registroMun->control(munici.cod_muni)->valor().toText(), "0012");
     escribir(*registroMun, munici.cod_muni, "7");
@@ -213,6 +218,56 @@ TEST_F(TablasTest, TheClientsTableFindsTownsOnlyWhileARowIsTypedAndPrintsItsList
     tabla->imprimir();
     ASSERT_TRUE(impresion);
     EXPECT_EQ(impresion->archivo, "l_client.FRX");
+}
+
+// Which mail button a client's address offers follows the mail setting; either acts on a stored address only.
+TEST_F(TablasTest, TheClientsTableOffersTheMailButtonOfTheChosenMailService)
+{
+    struct Caso {
+        int servicio;
+        bool formulario;
+        bool escritorio;
+    };
+    for (const Caso c : {Caso{1, false, true}, Caso{2, true, false}}) {
+        SCOPED_TRACE(c.servicio);
+        app.ajustes._email = c.servicio;
+        auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+        ASSERT_TRUE(tabla);
+        auto* formulario = tabla->findChild<QToolButton*>("cmdemail");
+        auto* escritorio = tabla->findChild<QToolButton*>("cmdescritorio");
+        ASSERT_TRUE(formulario && escritorio);
+        EXPECT_EQ(formulario->isVisible(), c.formulario);
+        EXPECT_EQ(escritorio->isVisible(), c.escritorio);
+        EXPECT_EQ(escritorio->toolTip(), "Enviar e-mail");
+        EXPECT_EQ(escritorio->statusTip(), "Enviar e-mail por Outlook Express");
+        EXPECT_TRUE(escritorio->isEnabled());
+        clic(tabla->boton("cmdEdit"));
+        EXPECT_FALSE(escritorio->isEnabled());
+        clic(tabla->boton("cmdEdit"));
+        EXPECT_TRUE(escritorio->isEnabled());
+    }
+}
+
+TEST_F(TablasTest, TheRepresentativesPageShowsTheClientsCodeReadOnlyEvenWhileAdding)
+{
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* paginas = tabla->findChild<QTabWidget*>();
+    QWidget* representante = paginas->widget(1);
+    QLineEdit* codigo = nullptr;
+    for (auto* caja : representante->findChildren<QLineEdit*>("codigo"))
+        codigo = caja;
+    ASSERT_TRUE(codigo);
+    EXPECT_EQ(codigo->text(), "00001");
+    EXPECT_TRUE(codigo->isReadOnly());
+
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(tabla->control(clientes.codigo)->widget())->isReadOnly());
+    EXPECT_TRUE(codigo->isReadOnly());
+    clic(tabla->boton("cmdEdit"));
+    clic(tabla->boton("cmdTop"));
+    clic(tabla->boton("cmdNext"));
+    EXPECT_EQ(codigo->text(), "00002");
 }
 
 TEST_F(TablasTest, APictureChosenWhileBrowsingIsStoredAtOnce)
