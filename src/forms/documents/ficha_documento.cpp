@@ -122,6 +122,14 @@ void FichaDocumento::ponerDefectos()
         if (actual.isBlank() || (fila().isNew() && actual == declarado.value(campo) && !valor.isBlank()))
             fila().setValue(campo, valor);
     };
+    // The pages' own dates start empty, for the user to enter; today, which the table gives every new row, is
+    // nobody's date. The direction date takes the commission's.
+    if (fila().isNew())
+        for (const Day* fecha :
+             {&documen.fecha, &documen.fecha_fo, &documen.fecha_do, &documen.fecha_arq, &documen.vc_fecha,
+              &documen.sl_fecha, &documen.sl_licenc, &documen.sr_fecha, &documen.si_fecha, &documen.si_f_acta})
+            if (fila().value(*fecha) == declarado.value(*fecha))
+                fila().setValue(*fecha, Value(Date()));
     poner(documen.cod_expte, encargo_);
     poner(documen.colegio, e.value(encargos.colegio));
     poner(documen.denomina, e.value(encargos.titulo));

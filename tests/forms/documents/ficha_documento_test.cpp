@@ -7,6 +7,7 @@
 #include "forms/documents/ficha_estudio.h"
 #include "forms/documents/ficha_finalobra.h"
 #include "forms/documents/ficha_presentacion.h"
+#include "forms/documents/paginas_documento.h"
 #include "platform/report/engine.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -118,6 +119,7 @@ TEST_F(FichaDocumentoTest, ANewDocumentNeedsAModelAndItsDatesAndSetsTheCommissio
 
     ficha->fila().setValue(documen.fecha, app.hoy());
     ficha->fila().setValue(documen.fecha_fo, app.hoy());
+    ficha->fila().setValue(documen.sl_licenc, app.hoy());
     clic(ficha->boton("Cmdvalidar1"));
     const Records guardados = app.db.select(documen, where(documen.cod_expte, "00001"));
     ASSERT_EQ(guardados.size(), 1u);
@@ -126,12 +128,44 @@ TEST_F(FichaDocumentoTest, ANewDocumentNeedsAModelAndItsDatesAndSetsTheCommissio
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.documentos]);
 }
 
+// A new document brings none of the page's own dates: a certificate or a request is not dated today behind
+// the user's back, and Aceptar waits until they are entered.
+TEST_F(FichaDocumentoTest, ANewDocumentLeavesThePagesDatesForTheUserToEnter)
+{
+    struct Caso {
+        int pagina;
+        std::vector<const FieldBase*> fechas;
+    };
+    const Caso casos[]{
+        {5, {&documen.fecha_fo}},
+        {7, {&documen.fecha, &documen.fecha_fo, &documen.fecha_arq}},
+        {9, {&documen.fecha_fo, &documen.fecha_arq}},
+        {10, {&documen.sl_fecha, &documen.sl_licenc}},
+        {11, {&documen.sr_fecha}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pagina);
+        auto ficha = abrir(Accion::Nuevo);
+        ASSERT_TRUE(ficha);
+        ficha->elegirNodo(modeloDePagina(caso.pagina));
+        ASSERT_EQ(ficha->paginaMostrada(), caso.pagina);
+        for (const FieldBase* fecha : caso.fechas) {
+            EXPECT_TRUE(ficha->fila().value(*fecha).toDate().isEmpty()) << fecha->name().toStdString();
+        }
+        guion.espera("Debe introducir la fecha correspondiente del documento");
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
+    }
+}
+
 TEST_F(FichaDocumentoTest, ASavedDocumentReopensOnItsModelAndAChangeOfModelIsAskedFirst)
 {
     {
         auto ficha = abrir(Accion::Nuevo);
         ficha->elegirNodo(modeloDePagina(10));
         ficha->fila().set(documen.sl_lic_exp, "LIC-7");
+        ficha->fila().setValue(documen.sl_fecha, app.hoy());
+        ficha->fila().setValue(documen.sl_licenc, app.hoy());
         clic(ficha->boton("Cmdaceptar1"));
     }
     auto ficha = abrir(Accion::Editar);
@@ -489,6 +523,11 @@ TEST_F(FichaDocumentoTest, EveryModelIsMadeStoredReopenedUnchangedAndPrinted)
         {
             auto ficha = abrir(Accion::Nuevo);
             ficha->elegirNodo(modelo.key);
+            // A new document brings no dates of its own: the user enters those of the page.
+            if (const PaginaDocumento* pagina = paginaDocumento(modelo.pagina))
+                for (const CajaPagina& caja : pagina->cajas)
+                    if (esFecha(caja.tipo) && ficha->fila().value(*caja.campo).toDate().isEmpty())
+                        ficha->fila().setValue(*caja.campo, app.hoy());
             clic(ficha->boton("Cmdaceptar1"));
         }
         const Records guardados = app.db.select(documen, where(documen.cod_expte, "00001"));
