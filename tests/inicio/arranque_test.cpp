@@ -140,6 +140,9 @@ TEST_F(Arranque, ASecondInstallationWorksOnTheFirstOnesData)
         auto* carpeta = ventana.findChild<QLineEdit*>("servidor");
         ASSERT_TRUE(carpeta);
         carpeta->setText(primera.path());
+        auto* aceptar = ventana.findChild<QPushButton*>("Cmdaceptar1");
+        ASSERT_TRUE(aceptar);
+        EXPECT_EQ(aceptar->toolTip(), "Aceptar") << "the accept button every dialog shares";
         pulsarEn(ventana, "Cmdaceptar1");
     });
     Guion segundo;

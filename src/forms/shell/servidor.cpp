@@ -1,5 +1,6 @@
 #include "forms/shell/servidor.h"
 
+#include "clases/controles/botones.h"
 #include "prgs/settings/servidor.h"
 
 #include <QDialogButtonBox>
@@ -40,9 +41,8 @@ Servidor::Servidor(Contexto& app) : Formulario(app), carpeta_(new QLineEdit)
     campos->addRow("Directorio", fila);
 
     auto* botones = new QDialogButtonBox;
-    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("Cmdaceptar1");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
+    QPushButton* aceptar = botonAceptar("Cmdaceptar1");
+    botones->addButton(aceptar, QDialogButtonBox::AcceptRole);
     aceptarConIntro(aceptar);
     connect(aceptar, &QPushButton::clicked, this, &Servidor::aceptar);
 

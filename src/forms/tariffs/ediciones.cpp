@@ -456,7 +456,8 @@ Edicion codigos(Contexto&, const pantallas::PeticionReferencia& peticion)
                  [](Record& fila, const QString& valor) { fila.set(interven.grupo, valor); }};
     for (int i = 0; i < listas.size(); ++i)
         edicion.selector->opciones.push_back({listas[i], QString::number(i + 1)});
-    edicion.columnas = {{&interven.codi, "Código"}, {&interven.descrip, "Descripción"}};
+    // The field holds three characters, but a code is typed as two at most.
+    edicion.columnas = {{&interven.codi, "Código", -1, false, 2}, {&interven.descrip, "Descripción"}};
     edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
         if (fila[interven.grupo].isEmpty())
             return {};

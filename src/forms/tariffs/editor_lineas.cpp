@@ -10,9 +10,40 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace tavorix {
+
+namespace {
+
+/// A text cell takes, as it is typed, no more characters than its column allows.
+class DelegadoEdicion : public QStyledItemDelegate {
+public:
+    DelegadoEdicion(const ModeloEdicion& modelo, QObject* parent) : QStyledItemDelegate(parent), modelo_(modelo)
+    {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* caja = qobject_cast<QLineEdit*>(editor);
+        if (!caja)
+            return editor;
+        const ColumnaEditable& columna = modelo_.columna(index.column());
+        if (columna.decimales < 0 && columna.campo->type() == Value::Type::Text) {
+            const int ancho = columna.tecleo > 0 ? columna.tecleo : columna.campo->width();
+            if (ancho > 0)
+                caja->setMaxLength(ancho);
+        }
+        return editor;
+    }
+
+private:
+    const ModeloEdicion& modelo_;
+};
+
+} // namespace
 
 ModeloEdicion::ModeloEdicion(Cursor& filas, tarifas::EditorTabla& editor, std::vector<ColumnaEditable> columnas,
                              NumberFormat formato, bool soloLectura, QObject* parent)
@@ -137,6 +168,7 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     rejilla_ = new QTableView;
     rejilla_->setObjectName("Grid1");
     rejilla_->setModel(modelo_);
+    rejilla_->setItemDelegate(new DelegadoEdicion(*modelo_, rejilla_));
     rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla_->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla_->horizontalHeader()->setStretchLastSection(true);

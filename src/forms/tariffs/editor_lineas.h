@@ -24,6 +24,7 @@ struct ColumnaEditable {
     QString cabecera;
     int decimales = -1;
     bool enEuros = false; ///< shown only while the tariff's lines carry euros
+    int tecleo = 0;       ///< characters a text cell takes when typed; 0 for the field's width
 };
 
 /// What the editor shows of the tariff whose lines it edits.
@@ -105,6 +106,7 @@ public:
     void mostrarSolo(std::function<bool(const Record&)> visible);
     int enCursor(int fila) const { return visibles_.at(fila); }
     int visible(int enCursor) const;
+    const ColumnaEditable& columna(int numero) const { return columnas_.at(numero); }
 
     std::function<void(int fila, const FieldBase& campo)> alEditar = [](int, const FieldBase&) {};
 

@@ -361,5 +361,16 @@ TEST_F(EditoresPorCodigo, CodesOfSeveralListsAreStoredTogether)
     EXPECT_TRUE(app.db.first(interven, where(interven.grupo, "4").also(interven.codi, "8")));
 }
 
+TEST_F(EditoresPorCodigo, ACodeIsTypedAsTwoCharactersAtMost)
+{
+    auto ventana = abrir(pantallas::tablaIn, {});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    clic(tabla.boton("CmdNuevo"));
+    QTableView& rejilla = *tabla.rejilla();
+    teclearEnCelda(rejilla, rejilla.model()->rowCount() - 1, 0, "123");
+    EXPECT_EQ(tabla.filas().at(tabla.filas().size() - 1)[interven.codi], "12")
+        << "though the field holds three";
+}
+
 } // namespace
 } // namespace tavorix::test
