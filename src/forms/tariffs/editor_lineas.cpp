@@ -94,7 +94,9 @@ QVariant ModeloEdicion::data(const QModelIndex& index, int role) const
 
 bool ModeloEdicion::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || soloLectura_)
+    // A cell editor still open as its window goes hands its text back after the lines were stored or dropped.
+    if (role != Qt::EditRole || soloLectura_ || !index.isValid() || index.row() >= rowCount({}) ||
+        enCursor(index.row()) >= filas_.size())
         return false;
     const ColumnaEditable& columna = columnas_.at(index.column());
     Value valor = value.toString();

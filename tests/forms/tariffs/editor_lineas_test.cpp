@@ -374,3 +374,26 @@ TEST_F(EditoresPorCodigo, ACodeIsTypedAsTwoCharactersAtMost)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Closed by its close box while a cell is being typed into, and its changes dropped, the editor goes without
+// writing the open cell into a line that is no longer there.
+TEST_F(EditoresPorCodigo, ClosedWhileACellIsTypedIntoItDropsTheLineWhole)
+{
+    auto ventana = abrir(pantallas::tablaIn, {});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    const int antes = app.db.count(interven);
+    clic(tabla.boton("CmdNuevo"));
+    QTableView& rejilla = *tabla.rejilla();
+    const QModelIndex celda = rejilla.model()->index(rejilla.model()->rowCount() - 1, 0);
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(celda).center());
+    teclear("9");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    EXPECT_TRUE(tabla.close());
+    EXPECT_EQ(app.db.count(interven), antes);
+}
+
+} // namespace
+} // namespace tavorix::test
