@@ -1,4 +1,5 @@
 #include "clases/controles/cajas.h"
+#include "clases/dialogos_pequenos.h"
 #include "clases/modelo_lista.h"
 #include "clases/pie_totales.h"
 #include "clases/selector_filas.h"
@@ -11,6 +12,34 @@
 
 namespace tavorix::test {
 namespace {
+
+TEST(DialogosPequenos, AreModalOnTopAndOfferNoMinimizeOrMaximize)
+{
+    Acerca::Datos conTitulo;
+    conTitulo.titulo = "Tavorix";
+    Acerca sinTitulo({}), conSuTitulo(conTitulo);
+    AvisoImpresion aviso;
+    const struct {
+        QDialog* ventana;
+        const char* titulo;
+        bool cerrar;
+    } casos[] = {
+        {&sinTitulo, "Acerca de la aplicación", true},
+        {&conSuTitulo, "Acerca de Tavorix", true},
+        {&aviso, "Enviando a impresora", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        const Qt::WindowFlags marcas = caso.ventana->windowFlags();
+        EXPECT_EQ(caso.ventana->windowTitle(), QString(caso.titulo));
+        EXPECT_TRUE(caso.ventana->isModal());
+        EXPECT_TRUE(marcas.testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(marcas.testFlag(Qt::WindowTitleHint));
+        EXPECT_FALSE(marcas.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(marcas.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(marcas.testFlag(Qt::WindowCloseButtonHint), caso.cerrar);
+    }
+}
 
 TEST(PieTotales, SumsTheChosenColumnsAndFollowsTheirWidths)
 {
