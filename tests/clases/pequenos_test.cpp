@@ -59,6 +59,13 @@ TEST(PieTotales, SumsTheChosenColumnsAndFollowsTheirWidths)
     EXPECT_EQ(pie.total(1), "1.334,75");
     rejilla.setColumnWidth(1, 137);
     EXPECT_EQ(pie.columnWidth(1), 137);
+
+    // A sum stands right-aligned even under the first column, which then holds no label.
+    PieTotales todos(rejilla, {0, 1}, NumberFormat{});
+    const QModelIndex primera = todos.model()->index(0, 0);
+    EXPECT_EQ(todos.model()->data(primera, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              int(Qt::AlignRight));
+    EXPECT_NE(todos.total(0), "TOTAL");
 }
 
 void mostrar(QWidget& ventana)
