@@ -95,6 +95,18 @@ bool archivoLibre(const QString& ruta)
     return archivo.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
+QToolButton* botonSeleccionar()
+{
+    auto* boton = new QToolButton;
+    boton->setObjectName("cmdArchivo");
+    boton->setIcon(QIcon::fromTheme("folder-open"));
+    boton->setCursor(Qt::PointingHandCursor);
+    boton->setStatusTip("Seleccionar destino");
+    boton->setToolTip("Selecionar destino");
+    boton->setAccessibleName("Seleccionar destino");
+    return boton;
+}
+
 void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeArchivo& eleccion)
 {
     QString carpeta = eleccion.carpeta.isEmpty() ? QDir::homePath() : eleccion.carpeta;
