@@ -13,10 +13,13 @@
 
 namespace tavorix {
 
-Acerca::Acerca(const Datos& datos, QWidget* parent) : QDialog(parent)
+Acerca::Acerca(const Datos& datos, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint)
 {
     setObjectName("acerca");
-    setWindowTitle("Acerca de " + datos.titulo);
+    setModal(true);
+    setWindowTitle(datos.titulo.isEmpty() ? QString("Acerca de la aplicación") : "Acerca de " + datos.titulo);
     auto* marco = new QHBoxLayout(this);
     auto* logo = new QLabel;
     logo->setPixmap(QPixmap(datos.logo).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -44,9 +47,11 @@ Acerca::Acerca(const Datos& datos, QWidget* parent) : QDialog(parent)
     textos->addWidget(botones);
 }
 
-AvisoImpresion::AvisoImpresion(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+AvisoImpresion::AvisoImpresion(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName("formaviso");
+    setModal(true);
     setWindowTitle("Enviando a impresora");
     auto* marco = new QHBoxLayout(this);
     auto* dibujo = new QLabel;
@@ -88,6 +93,18 @@ bool archivoLibre(const QString& ruta)
         return true;
     QFile archivo(ruta);
     return archivo.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+}
+
+QToolButton* botonSeleccionar()
+{
+    auto* boton = new QToolButton;
+    boton->setObjectName("cmdArchivo");
+    boton->setIcon(QIcon::fromTheme("folder-open"));
+    boton->setCursor(Qt::PointingHandCursor);
+    boton->setStatusTip("Seleccionar destino");
+    boton->setToolTip("Selecionar destino");
+    boton->setAccessibleName("Seleccionar destino");
+    return boton;
 }
 
 void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeArchivo& eleccion)

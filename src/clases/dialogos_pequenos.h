@@ -62,6 +62,9 @@ struct EleccionDeArchivo {
 };
 void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeArchivo& eleccion);
 
+/// The folder button that goes beside such a box; its click is the form's, which calls elegirArchivoPara.
+QToolButton* botonSeleccionar();
+
 /// Whether a file that exists can be opened for writing now.
 bool archivoLibre(const QString& ruta);
 

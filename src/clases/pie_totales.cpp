@@ -33,7 +33,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role == Qt::TextAlignmentRole)
-            return int((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            return int((columnas_.contains(index.column()) ? Qt::AlignRight : Qt::AlignLeft) |
+                       Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
         if (index.column() == 0 && !columnas_.contains(0))

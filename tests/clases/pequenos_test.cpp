@@ -1,4 +1,5 @@
 #include "clases/controles/cajas.h"
+#include "clases/dialogos_pequenos.h"
 #include "clases/modelo_lista.h"
 #include "clases/pie_totales.h"
 #include "clases/selector_filas.h"
@@ -11,6 +12,34 @@
 
 namespace tavorix::test {
 namespace {
+
+TEST(DialogosPequenos, AreModalOnTopAndOfferNoMinimizeOrMaximize)
+{
+    Acerca::Datos conTitulo;
+    conTitulo.titulo = "Tavorix";
+    Acerca sinTitulo({}), conSuTitulo(conTitulo);
+    AvisoImpresion aviso;
+    const struct {
+        QDialog* ventana;
+        const char* titulo;
+        bool cerrar;
+    } casos[] = {
+        {&sinTitulo, "Acerca de la aplicación", true},
+        {&conSuTitulo, "Acerca de Tavorix", true},
+        {&aviso, "Enviando a impresora", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        const Qt::WindowFlags marcas = caso.ventana->windowFlags();
+        EXPECT_EQ(caso.ventana->windowTitle(), QString(caso.titulo));
+        EXPECT_TRUE(caso.ventana->isModal());
+        EXPECT_TRUE(marcas.testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(marcas.testFlag(Qt::WindowTitleHint));
+        EXPECT_FALSE(marcas.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(marcas.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(marcas.testFlag(Qt::WindowCloseButtonHint), caso.cerrar);
+    }
+}
 
 TEST(PieTotales, SumsTheChosenColumnsAndFollowsTheirWidths)
 {
@@ -30,6 +59,13 @@ TEST(PieTotales, SumsTheChosenColumnsAndFollowsTheirWidths)
     EXPECT_EQ(pie.total(1), "1.334,75");
     rejilla.setColumnWidth(1, 137);
     EXPECT_EQ(pie.columnWidth(1), 137);
+
+    // A sum stands right-aligned even under the first column, which then holds no label.
+    PieTotales todos(rejilla, {0, 1}, NumberFormat{});
+    const QModelIndex primera = todos.model()->index(0, 0);
+    EXPECT_EQ(todos.model()->data(primera, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              int(Qt::AlignRight));
+    EXPECT_NE(todos.total(0), "TOTAL");
 }
 
 void mostrar(QWidget& ventana)

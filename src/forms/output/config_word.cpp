@@ -106,11 +106,7 @@ ConfigWord::ConfigWord(Contexto& app, const PeticionDocumento& peticion) : Formu
     destino_ = new QLineEdit;
     destino_->setObjectName("destino");
     destino_->setMinimumWidth(360);
-    auto* archivo = new QToolButton;
-    archivo->setObjectName("cmdArchivo");
-    archivo->setIcon(QIcon::fromTheme("document-save-as"));
-    archivo->setToolTip("Guardar archivo");
-    archivo->setAccessibleName("Guardar archivo");
+    QToolButton* archivo = botonSeleccionar();
 
     auto* formato = new QGroupBox(" Opciones de formato ");
     auto* dentro = new QVBoxLayout(formato);

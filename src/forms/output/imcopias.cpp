@@ -1,6 +1,7 @@
 #include "forms/output/imcopias.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/dialogos_pequenos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
@@ -189,10 +190,7 @@ void Imcopias::construir()
     auto* filaArchivo = new QHBoxLayout(grupoArchivo_);
     archivo_ = new QLineEdit(grupoArchivo_);
     archivo_->setObjectName("archivo");
-    elegir_ = new QToolButton(grupoArchivo_);
-    elegir_->setObjectName("elegir_archivo");
-    elegir_->setText("...");
-    elegir_->setToolTip("Guardar archivo");
+    elegir_ = botonSeleccionar();
     filaArchivo->addWidget(archivo_, 1);
     filaArchivo->addWidget(elegir_);
     connect(elegir_, &QToolButton::clicked, this, &Imcopias::elegirArchivo);

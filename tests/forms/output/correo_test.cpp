@@ -267,6 +267,10 @@ TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
     dialogo.show();
     auto* destino = dialogo.findChild<QLineEdit*>("destino");
     ASSERT_TRUE(destino);
+    auto* boton = dialogo.findChild<QToolButton*>("cmdArchivo");
+    ASSERT_TRUE(boton);
+    EXPECT_EQ(boton->toolTip(), "Selecionar destino");
+    EXPECT_EQ(boton->statusTip(), "Seleccionar destino");
     for (const auto& [antes, inicial] :
          {std::pair{carpeta.filePath("Informe.doc"), carpeta.filePath("Informe.doc")},
           {QString(), QDir::rootPath()}}) {

@@ -58,6 +58,9 @@ TEST_F(ImcopiasTest, FilasDeEjemplaresYSalidasQueOfrece)
     EXPECT_EQ(hijo<QSpinBox>(*dialogo, "copias3")->value(), 3);
     EXPECT_EQ(dialogo->salida(), Salida::VistaPrevia);
     EXPECT_FALSE(hijo<QCheckBox>(*dialogo, "ejemplar1")->isEnabled()) << "the preview prints no copies";
+    auto* carpeta = hijo<QToolButton>(*dialogo, "cmdArchivo");
+    EXPECT_EQ(carpeta->text(), "") << "the folder button shows its picture alone";
+    EXPECT_EQ(carpeta->toolTip(), "Selecionar destino");
 
     auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
     QString ofrecidas;
