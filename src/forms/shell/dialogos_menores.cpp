@@ -121,7 +121,8 @@ Calendario::Calendario(Contexto& app) : Formulario(app), calendario_(new QCalend
     calendario_->setGridVisible(true);
     calendario_->setSelectedDate(app.hoy().toQDate());
     auto* botones = new QDialogButtonBox;
-    connect(aceptarEn(this, botones, botonAceptar("cmdaceptar")), &QPushButton::clicked, this, &Formulario::terminar);
+    connect(aceptarEn(this, botones, botonAceptar("cmdaceptar")), &QPushButton::clicked, this,
+            &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(calendario_);
     layout->addWidget(botones);
@@ -160,7 +161,8 @@ FormBarra::FormBarra(Contexto& app)
     alCambiar();
 
     auto* botones = new QDialogButtonBox;
-    connect(aceptarEn(this, botones, botonAceptar("cmdaceptar")), &QPushButton::clicked, this, &FormBarra::aceptar);
+    connect(aceptarEn(this, botones, botonAceptar("cmdaceptar")), &QPushButton::clicked, this,
+            &FormBarra::aceptar);
     auto* muestras = new QHBoxLayout;
     muestras->addWidget(muestraGrande_);
     muestras->addWidget(muestraPequena_);
