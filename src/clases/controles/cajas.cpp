@@ -418,8 +418,13 @@ void limitar(Control* control, int ancho)
 void soloCifras(Control* control, int ancho)
 {
     if (auto* caja = qobject_cast<QLineEdit*>(control->widget()))
-        caja->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QString("[0-9]{0,%1}").arg(ancho)), caja));
+        soloCifras(caja, ancho);
+}
+
+void soloCifras(QLineEdit* caja, int ancho)
+{
+    caja->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QString("[0-9]{0,%1}").arg(ancho)), caja));
 }
 
 } // namespace tavorix

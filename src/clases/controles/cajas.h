@@ -32,6 +32,8 @@ void limitar(Control* control, int ancho);
 
 /// A telephone, fax or postal-code box: digits only, at most `ancho` of them.
 void soloCifras(Control* control, int ancho = 9);
+/// A number typed by hand into a plain box: digits only, at most `ancho` of them.
+void soloCifras(QLineEdit* caja, int ancho);
 
 /// How a field's numbers are shown: with the thousands point when the field is grouped (amounts and
 /// measures), without it for codes, member numbers, years and short counts ("1204", "2026").

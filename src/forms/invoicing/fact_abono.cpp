@@ -1,5 +1,6 @@
 #include "forms/invoicing/fact_abono.h"
 
+#include "clases/controles/botones.h"
 #include "prgs/database/tablas/directorio.h"
 
 #include <QButtonGroup>
@@ -60,10 +61,8 @@ FactAbono::FactAbono(Contexto& app, const pantallas::PeticionPago& peticion)
     marco->addLayout(datos);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
+    auto* aceptar = botonAceptar();
+    auto* cancelar = botonCancelar();
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
     marco->addLayout(botones);

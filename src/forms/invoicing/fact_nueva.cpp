@@ -1,5 +1,7 @@
 #include "forms/invoicing/fact_nueva.h"
 
+#include "clases/controles/botones.h"
+#include "clases/controles/cajas.h"
 #include "clases/diseno.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/encargos.h"
@@ -23,6 +25,7 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
 {
     setObjectName("fact_nueva");
     setWindowTitle("Nueva Propuesta  de Minuta - Factura");
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setAyuda("nueva factura");
     setResultado(std::optional<NuevaFactura>());
 
@@ -50,6 +53,7 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
     ejercicio_->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
     numero_->setObjectName("codigocontador");
     numero_->setMaxLength(5);
+    soloCifras(numero_, 5);
     numero_->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
     numero_->setAlignment(Qt::AlignRight);
     orden_->setObjectName("orden");
@@ -82,10 +86,8 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
         marco->addWidget(caja);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("Cmdaceptar");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("Cmdcancelar");
+    auto* aceptar = botonAceptar();
+    auto* cancelar = botonCancelar();
     for (QPushButton* b : {aceptar, cancelar}) {
         b->setAutoDefault(false);
         botones->addWidget(b);
