@@ -1,5 +1,7 @@
 #include "clases/colocacion.h"
 
+#include <QFontMetrics>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -22,11 +24,18 @@ QRect colocacion(const MedidasVentana& medidas, const QRect& area, std::optional
     return {esquina, tamano};
 }
 
+int anchoDeTitulo(const QWidget& ventana)
+{
+    // Window managers write the title in bold, beside the icon and three buttons, with room on either side.
+    QFont negrita = ventana.font();
+    negrita.setBold(true);
+    const int barra = ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &ventana);
+    return QFontMetrics(negrita).horizontalAdvance(ventana.windowTitle()) + 6 * barra;
+}
+
 MedidasVentana medidasDe(const QWidget& pantalla, std::optional<QSize> dado, QSize marco)
 {
-    // The title bar holds the icon and three buttons beside the text.
-    const int barra = pantalla.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &pantalla);
-    const int titulo = pantalla.fontMetrics().horizontalAdvance(pantalla.windowTitle()) + 5 * barra;
+    const int titulo = anchoDeTitulo(pantalla);
     const QSize minimo = pantalla.minimumSizeHint().expandedTo(pantalla.minimumSize());
     return {dado.value_or(pantalla.sizeHint()) + marco, minimo + marco, titulo};
 }

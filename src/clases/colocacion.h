@@ -21,6 +21,9 @@ struct MedidasVentana {
 /// inside it. A window that has a place keeps it when it fits there; a new one is centred.
 QRect colocacion(const MedidasVentana& medidas, const QRect& area, std::optional<QPoint> lugar = std::nullopt);
 
+/// The width a window needs for its whole title to be read in the frame the window manager draws.
+int anchoDeTitulo(const QWidget& ventana);
+
 /// What a screen asks for inside a frame that adds `marco` around it: the size it was given before it was
 /// shown (`dado`), else the one its layout would take.
 MedidasVentana medidasDe(const QWidget& pantalla, std::optional<QSize> dado, QSize marco);

@@ -172,7 +172,7 @@ CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), 
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(2);
     texto_->setFixedWidth(anchoPara(*texto_, 11));
-    texto_->setPlaceholderText("dd/mm/aaaa");
+    texto_->setPlaceholderText("dd-mm-aaaa");
     calendario_->setIcon(QIcon::fromTheme("view-calendar", QIcon::fromTheme("x-office-calendar")));
     calendario_->setToolTip("Calendario");
     calendario_->setFocusPolicy(Qt::TabFocus);

@@ -1,5 +1,7 @@
 #include "forms/shell/sel_colegio.h"
 
+#include "clases/colocacion.h"
+
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/primera_vez.h"
 
@@ -17,7 +19,7 @@ SelColegio::SelColegio(Contexto& app) : Formulario(app), colegio_(new QComboBox)
     setObjectName("sel_colegio");
     setWindowTitle("Selección de la Demarcación colegial");
     // Wide enough for its title to be read whole in the window's frame.
-    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
+    setMinimumWidth(anchoDeTitulo(*this));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     colegio_->setObjectName("_vcolegio");
     colegio_->setMaxVisibleItems(12);

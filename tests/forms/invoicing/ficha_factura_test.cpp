@@ -181,7 +181,7 @@ TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
         EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
         // The date stands in line with the other boxes.
         for (const QLineEdit* caja : dialogo.findChildren<QLineEdit*>()) {
-            if (caja->placeholderText() == "dd/mm/aaaa") {
+            if (caja->placeholderText() == "dd-mm-aaaa") {
                 EXPECT_EQ(caja->mapTo(&dialogo, QPoint()).x(), dialogo.cuenta()->mapTo(&dialogo, QPoint()).x());
             }
         }
