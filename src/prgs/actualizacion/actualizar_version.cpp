@@ -48,13 +48,21 @@ Result<std::vector<Guion>> pendientes(const QString& ruta, const QString& instal
     return guiones;
 }
 
+// The signature and then the table go last: a package that is still being erased when the program is stopped
+// keeps its table, and the next start knows it for one already applied and finishes erasing it.
 void borrarPaquete(const QString& carpeta)
 {
     QDir dir(carpeta);
-    for (const QString& nombre : dir.entryList(QDir::Files)) {
-        if (QFileInfo(nombre).completeBaseName().compare("actualizacion", Qt::CaseInsensitive) == 0)
-            dir.remove(nombre);
-    }
+    const auto orden = [](const QString& nombre) {
+        const QString tipo = QFileInfo(nombre).suffix().toLower();
+        return tipo == "dbf" ? 2 : tipo == "sig" ? 1 : 0;
+    };
+    for (int paso = 0; paso <= 2; ++paso)
+        for (const QString& nombre : dir.entryList(QDir::Files)) {
+            if (QFileInfo(nombre).completeBaseName().compare("actualizacion", Qt::CaseInsensitive) == 0 &&
+                orden(nombre) == paso)
+                dir.remove(nombre);
+        }
 }
 
 // Which package the database has last applied is kept in its header's user version, which is written in the
@@ -77,10 +85,11 @@ int marcaAplicada(Database& db)
 // rows again, as every package does.
 void olvidar(Database& db, const QString& carpeta)
 {
-    // A record that stays only keeps that package from running a second time.
+    // The package goes before its record: a record that stays only keeps that package from running a second
+    // time.
+    borrarPaquete(carpeta);
     if (db.isOpen())
         (void)db.transaction([&] { db.executeScript("PRAGMA user_version = 0"); });
-    borrarPaquete(carpeta);
 }
 
 } // namespace
@@ -162,9 +171,18 @@ void terminar(Entorno& app, const QString& carpeta, const QString& version)
 
 void barrerAplicado(Entorno& app, const QString& carpeta)
 {
-    if (!QFileInfo(os::resolve(carpeta, "actualizacion.dbf")).isFile() || !app.db.isOpen())
+    if (!app.db.isOpen())
         return;
-    if (const std::optional<int> marca = marcaDelPaquete(carpeta); marca && *marca == marcaAplicada(app.db))
+    if (!QFileInfo(os::resolve(carpeta, "actualizacion.dbf")).isFile()) {
+        // The package was erased, and the stop came before its record went.
+        if (marcaAplicada(app.db) != 0)
+            olvidar(app.db, carpeta);
+        return;
+    }
+    // Without its signature it is the rest of a package whose erasing was stopped: no package is applied
+    // unsigned.
+    const std::optional<int> marca = marcaDelPaquete(carpeta);
+    if (!marca || *marca == marcaAplicada(app.db))
         olvidar(app.db, carpeta);
 }
 
