@@ -109,7 +109,11 @@ void VentanaPrincipal::crearMenu()
             menu->addSeparator();
             continue;
         }
-        QAction* accion = menu->addAction(QIcon::fromTheme(opcion.icono), texto);
+        // What follows a tab is what the menu shows beside the entry in place of its key's name.
+        const QString etiqueta = opcion.etiqueta.value_or(opcion.atajo.toString(QKeySequence::PortableText));
+        QAction* accion =
+            menu->addAction(QIcon::fromTheme(opcion.icono),
+                            etiqueta.isEmpty() && opcion.atajo.isEmpty() ? texto : texto + '\t' + etiqueta);
         accion->setObjectName(sinMarcas(texto));
         accion->setShortcut(opcion.atajo);
         accion->setStatusTip(opcion.mensaje);

@@ -19,6 +19,10 @@ struct E {
     Opcion o;
 
     E& tecla(QKeySequence atajo) { return o.atajo = std::move(atajo), *this; }
+    /// A key that works with nothing shown beside the entry.
+    E& teclaOculta(QKeySequence atajo) { return o.etiqueta = QString(), tecla(std::move(atajo)); }
+    /// What is shown beside the entry for its key, when it is not the key's own name.
+    E& etiqueta(QString texto) { return o.etiqueta = std::move(texto), *this; }
     E& icono(QString tema) { return o.icono = std::move(tema), *this; }
     E& cuando(Cuando c) { return o.cuando = c, *this; }
     E& titulo(QString principio) { return o.titulo = std::move(principio), *this; }

@@ -72,13 +72,15 @@ void archivo(std::vector<Opcion>& m)
                     .no(pantallas::fichaEncargo.nombre)
                     .tecla(QKeySequence("Ctrl+O"))
                     .icono("document-open"));
-    m.push_back(bar(a + "/&Cerrar\tCTRL+C", "Guarda y cierra el documento actual",
+    m.push_back(bar(a + "/&Cerrar", "Guarda y cierra el documento actual",
                     [](Contexto&, Escritorio& e) { e.enPantalla(Escritorio::Comando::Cerrar); })
+                    .etiqueta("CTRL+C")
                     .cuando(Cuando::ConFormulario)
                     .icono("document-close"));
     m.push_back(bar(a + "/&Guardar", "Guarda los cambios del documento actual",
                     [](Contexto&, Escritorio& e) { e.enPantalla(Escritorio::Comando::Guardar); })
                     .tecla(QKeySequence("Ctrl+G"))
+                    .etiqueta("CTRL+G")
                     .cuando(Cuando::ConFormulario)
                     .icono("document-save"));
     m.push_back(separador(a));
@@ -101,6 +103,7 @@ void archivo(std::vector<Opcion>& m)
     m.push_back(bar(a + "/&Imprimir...", "Imprimir Documento en edición",
                     [](Contexto&, Escritorio& e) { e.enPantalla(Escritorio::Comando::Imprimir); })
                     .tecla(QKeySequence("Ctrl+I"))
+                    .etiqueta("CTRL+I")
                     .cuando(Cuando::ConFormulario)
                     .icono("document-print")
                     .derecho(Derecho::Imprimir));
@@ -114,6 +117,7 @@ void archivo(std::vector<Opcion>& m)
     m.push_back(separador(a));
     m.push_back(abreSinDatos(a + "/&Enviar e-mail", "Enviar correo electrónico", "correo")
                     .tecla(QKeySequence("Ctrl+E"))
+                    .etiqueta("CTRL+E")
                     .icono("mail-message-new"));
     m.push_back(separador(a));
     m.push_back(bar(a + "/&Salir", "Salir de TAVORIX", [](Contexto&, Escritorio& e) { e.salir(); })
@@ -161,19 +165,18 @@ void padMantenimiento(std::vector<Opcion>& m)
     m.push_back(directorio(t + "/Téc&nicos y colaboradores", "Abre el archivo de técnicos y colaboradores",
                            "TECNICO", "vrTecnicosLista", "Técnicos y Colaboradores"));
     m.push_back(separador(t));
-    m.push_back(directorio(t + "/&Clientes", "Archivo de Clientes", "CLIENTE", "vrClientesLista", "Clientes")
-                    .icono("system-users"));
+    m.push_back(directorio(t + "/&Clientes", "Archivo de Clientes", "CLIENTE", "vrClientesLista", "Clientes"));
     m.push_back(directorio(t + "/Cons&tructores y Subcontratas",
                            "Archivo de Constructores, Contratistas y Subcontratas", "CONTRATA",
                            "vrContratasLista", "Constructores y Subcontratas"));
     m.push_back(separador(t));
     m.push_back(abreSinDatos(t + "/&Moneda", "Selecionar la moneda de trabajo", "moneda")
-                    .tecla(QKeySequence("Ctrl+M")));
+                    .teclaOculta(QKeySequence("Ctrl+M")));
     m.push_back(abreSinDatos(t + "/&Bancos", "Consulta y edición de lista de Bancos, Cajas y otros ", "bancos")
-                    .tecla(QKeySequence("Alt+B")));
+                    .teclaOculta(QKeySequence("Alt+B")));
     m.push_back(abreSinDatos(t + "/Conceptos de &Facturación",
                              "Permite la definición de Conceptos a utilizar en  Facturas y Minutas", "concepto")
-                    .tecla(QKeySequence("Alt+F")));
+                    .teclaOculta(QKeySequence("Alt+F")));
     m.push_back(separador(t));
     m.push_back(abreSinDatos(t + "/Co&legios de Aparejadores y A.T.",
                              "Consulta y directorio de Colegios de Aparejadores y Arquitectos Técnicos",
@@ -184,7 +187,7 @@ void padMantenimiento(std::vector<Opcion>& m)
                              "Consulta y Edición de los Municipios de la Provincia del Colegio actual",
                              "municip"));
     m.push_back(abreSinDatos(t + "/Codi&gos Postales", "Consulta y edición de Códigos Postales", "c_postal")
-                    .tecla(QKeySequence("Alt+P")));
+                    .teclaOculta(QKeySequence("Alt+P")));
     m.push_back(separador(t));
     m.push_back(abreSinDatos(t + "/Codificación trabajos profesionales",
                              "Codificación de los trabajos profesionales", "tabla_in"));
@@ -217,32 +220,38 @@ void padMantenimiento(std::vector<Opcion>& m)
                      "Mantenimiento de la tabla de coef. Ck  para el cálculo de la Prima regularizable o "
                      "C.I.P.",
                      "tablas_k")
-            .variasVeces());
+            .variasVeces()
+            .icono("x-office-spreadsheet"));
     m.push_back(
         abreSinDatos(p + "/Tabla B. Coef. Cc",
                      "Mantenimiento de la tabla de coef. Cc  para el cálculo de la Prima regularizable o "
                      "C.I.P.",
                      "tablas_c")
-            .variasVeces());
+            .variasVeces()
+            .icono("x-office-spreadsheet"));
     m.push_back(abreSinDatos(p + "/Tabla E",
                              "Mantenimiento de la tabla E  para el cálculo de la Prima regularizable o C.I.P.",
                              "tablas_e")
-                    .variasVeces());
+                    .variasVeces()
+                    .icono("x-office-spreadsheet"));
     m.push_back(abreSinDatos(p + "/Tabla G -Garantias-",
                              "Mantenimiento de la tabla de coef. G -Garantias-  para el cálculo de la Prima "
                              "regularizable del Seguro de Responsabilidad Civil (M.U.S.A.A.T.)",
                              "tablas_g")
-                    .variasVeces());
+                    .variasVeces()
+                    .icono("x-office-spreadsheet"));
     m.push_back(separador(t));
     const QString d = t + "/Derechos de visado";
     m.push_back(bar(d + "/Tabla para importes C.I.P. o Costes profesionales",
                     "Tablas para el cálculo de  los derechos de visado según importe de la C.I.P.",
                     [](Contexto& app, Escritorio&) { tablaDerechosPorImporte(app); })
-                    .no("tablad_i"));
+                    .no("tablad_i")
+                    .icono("x-office-spreadsheet"));
     m.push_back(bar(d + "/Tabla para tipo intervención profesional",
                     "Tablas para el cálculo de los derechos de visado según intervención profesional",
                     [](Contexto& app, Escritorio&) { tablaDerechosPorIntervencion(app); })
-                    .no("tablad_v"));
+                    .no("tablad_v")
+                    .icono("x-office-spreadsheet"));
 }
 
 void documentos(std::vector<Opcion>& m)
@@ -269,7 +278,7 @@ void documentos(std::vector<Opcion>& m)
                     .icono("view-history"));
     m.push_back(separador(d));
     m.push_back(abreSinDatos(d + "/&Gestión de Contratos", "Abre el examinador de CONTRATOS", "arbolcon")
-                    .tecla(QKeySequence("Alt+T"))
+                    .teclaOculta(QKeySequence("Alt+T"))
                     .icono("view-list-tree"));
     m.push_back(
         abreSinDatos(d + "/Con&trato de Prestación de Servicios", "Edita CONTRATO", "ficha_contrato", true)
@@ -388,7 +397,7 @@ void gestionEconomica(std::vector<Opcion>& m)
                              "Abre el Libro de Facturas y Propuestas de Minuta", "fact_ver")
                     .icono("x-office-address-book"));
     m.push_back(abreSinDatos(g + "/Libro de &Ingresos", "Abre el Libro de Control de Ingresos", "fact_ban")
-                    .tecla(QKeySequence("Alt+I"))
+                    .teclaOculta(QKeySequence("Alt+I"))
                     .icono("wallet-open"));
     m.push_back(separador(g));
     const std::vector<std::string> calculadoras{pantallas::calCip.nombre, calCipt.nombre,
@@ -397,7 +406,7 @@ void gestionEconomica(std::vector<Opcion>& m)
                     "Realiza el cálculo de la Cuota de Intevención Profesional (C.I.P.)",
                     [](Contexto& app, Escritorio&) { calcularCuota(app); })
                     .no(pantallas::calCip.nombre)
-                    .tecla(QKeySequence("Alt+U"))
+                    .teclaOculta(QKeySequence("Alt+U"))
                     .icono("accessories-calculator")
                     .excluye(calculadoras));
     m.push_back(abre(g + "/Cálculo de los costes de tramitación colegial",
@@ -407,7 +416,7 @@ void gestionEconomica(std::vector<Opcion>& m)
                     .excluye(calculadoras));
     m.push_back(abre(g + "/&Estimación de costes profesionales",
                      "Realiza la estimación de costes profesionales", pantallas::calHono)
-                    .tecla(QKeySequence("Alt+H"))
+                    .teclaOculta(QKeySequence("Alt+H"))
                     .icono("accessories-calculator"));
     m.push_back(abre(g + "/Cálculo de la Prima &Complementaria S.R.C.",
                      "Realiza el Cálculo de la Prima regularizable de Seguro de Responsabilidad Civil "

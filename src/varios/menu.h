@@ -43,8 +43,9 @@ struct Opcion {
     std::string pantalla = {}; ///< it is disabled while this screen is open, or while it is not registered
     std::function<void(Contexto&, Escritorio&)> abrir = {};
     QKeySequence atajo = {};
-    QString icono = {};   ///< a theme icon
-    QString mensaje = {}; ///< for the status bar
+    std::optional<QString> etiqueta = {}; ///< shown beside the entry for its key; by default the key itself
+    QString icono = {};                   ///< a theme icon
+    QString mensaje = {};                 ///< for the status bar
     Cuando cuando = Cuando::Siempre;
     QString titulo = {};                 ///< disabled while a screen whose title begins with it is open
     std::optional<Derecho> derecho = {}; ///< the user's right it needs, as Entorno::puede() answers

@@ -82,10 +82,54 @@ TEST_F(MenuDeLaVentana, TheScreenInFrontKeepsItsButtonsAccessKeys)
     EXPECT_EQ(menu("Archivo")->title(), "&Archivo");
 }
 
+// Beside each entry stands the label its key is given, written as the menu writes it, or nothing where the
+// key is meant to work unseen; Mantenimiento shows no pictures of its own.
+TEST_F(MenuDeLaVentana, EachEntryShowsTheLabelOfItsKeyOrNone)
+{
+    const struct {
+        const char* ruta;
+        const char* etiqueta;
+        QKeySequence tecla;
+    } casos[] = {
+        {"Archivo/Nuevo...", "Ctrl+N", QKeySequence("Ctrl+N")},
+        {"Archivo/Cerrar", "CTRL+C", {}},
+        {"Archivo/Guardar", "CTRL+G", QKeySequence("Ctrl+G")},
+        {"Archivo/Imprimir...", "CTRL+I", QKeySequence("Ctrl+I")},
+        {"Archivo/Enviar e-mail", "CTRL+E", QKeySequence("Ctrl+E")},
+        {"Edición/Deshacer", "Ctrl+Z", QKeySequence("Ctrl+Z")},
+        {"Mantenimiento/Moneda", "", QKeySequence("Ctrl+M")},
+        {"Mantenimiento/Bancos", "", QKeySequence("Alt+B")},
+        {"Mantenimiento/Codigos Postales", "", QKeySequence("Alt+P")},
+        {"Documentos/Gestión de Contratos", "", QKeySequence("Alt+T")},
+        {"Gestión Ecónomica/Libro de Ingresos", "", QKeySequence("Alt+I")},
+        {"Gestión Ecónomica/Estimación de costes profesionales", "", QKeySequence("Alt+H")},
+        {"Ventana/Recorrer", "Ctrl+F1", QKeySequence("Ctrl+F1")},
+    };
+    ventana.actualizar();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ruta);
+        const QAction* accion = ventana.accion(caso.ruta);
+        ASSERT_TRUE(accion);
+        // As the menu draws it: what follows a tab in the text, else the name of the key.
+        const QString texto = accion->text();
+        const QString mostrado = texto.contains('\t') ? texto.section('\t', 1)
+                                                      : accion->shortcut().toString(QKeySequence::NativeText);
+        EXPECT_EQ(mostrado, QString(caso.etiqueta));
+        EXPECT_EQ(accion->shortcut(), caso.tecla);
+    }
+    for (const QAction* accion : menu("Mantenimiento")->actions())
+        EXPECT_TRUE(accion->menu() || accion->icon().isNull()) << accion->text().toStdString();
+
+    // A key without a label still opens its screen.
+    QTest::keyClick(&ventana, Qt::Key_B, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(ventana.abierta("bancos"));
+}
+
 // "Cerrar" shows CTRL+C beside it, yet the key stays the copy of the box being typed in, and the card stays.
 TEST_F(MenuDeLaVentana, CtrlCCopiesAndClosesNothing)
 {
-    QAction* cerrar = ventana.accion("Archivo/Cerrar\tCTRL+C");
+    QAction* cerrar = ventana.accion("Archivo/Cerrar");
     ASSERT_TRUE(cerrar);
     EXPECT_TRUE(cerrar->shortcut().isEmpty());
 
