@@ -173,6 +173,19 @@ void FormPlantilla::hacerSoloLectura()
         boton("Cmdeliminar1")->show();
 }
 
+void FormPlantilla::soloVer()
+{
+    descartar();
+    apertura_.opcion = Accion::Ver;
+    // The record was never made: there is nothing to print or write either.
+    conservados_.clear();
+    imprimir_ = nullptr;
+    convertirWord_ = nullptr;
+    mostrarFila();
+    hacerSoloLectura();
+    codigo_->setEnabled(false);
+}
+
 void FormPlantilla::mostrarFila()
 {
     refrescar();
@@ -377,6 +390,10 @@ void FormPlantilla::entrarEnCodigo()
         const Result<QString> siguiente = codigoNuevo();
         if (!siguiente) {
             app.dialogos.error(siguiente.error().message);
+            return;
+        }
+        if (siguiente->isEmpty() && clave_.verSinCodigo) {
+            soloVer();
             return;
         }
         codigo_->setText(*siguiente);

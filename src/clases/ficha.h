@@ -26,6 +26,8 @@ public:
         /// With automatic numbering, a new record is offered the codes missing from the list, the view
         /// named `lista`, before the one after the highest.
         bool huecos = false;
+        /// A new record that gets no code, because its list is full, is dropped and the card only shows.
+        bool verSinCodigo = false;
     };
 
     FormPlantilla(Contexto& app, const Table& tabla, const Apertura& apertura, Clave clave);
@@ -89,6 +91,7 @@ protected:
 private:
     void abrir();
     void hacerSoloLectura();
+    void soloVer();
     QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
     void ponerTitulo();
     void mostrarFila();

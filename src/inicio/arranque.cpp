@@ -37,12 +37,18 @@ void errorDeConexion(Contexto& app, const QString& inicio, int linea, const QStr
     errores::verError(app, {5000, "INICIO.PRG", linea, {"INICIO_VISTA"}, mensaje}, inicio);
 }
 
-/// The working folder is unreachable, or not one the program can work in.
-bool carpetaInservible(Contexto& app, const QString& inicio, const QString& trabajo, const QString& detalle)
+/// The saved working folder cannot be reached: the user is told, and the next start asks for it again.
+void carpetaInalcanzable(Contexto& app, const QString& inicio)
 {
     app.dialogos.error(sinConexion + "\nCompruebe si está conectado el Servidor de Datos", "Error");
-    errorDeConexion(app, inicio, 0, "No se puede trabajar en la carpeta de datos " + trabajo + ": " + detalle);
     servidor::borrar(inicio);
+}
+
+/// The working folder is reached but is not one the program can work in: why goes to the log as well.
+bool carpetaInservible(Contexto& app, const QString& inicio, const QString& trabajo, const QString& detalle)
+{
+    carpetaInalcanzable(app, inicio);
+    errorDeConexion(app, inicio, 0, "No se puede trabajar en la carpeta de datos " + trabajo + ": " + detalle);
     return false;
 }
 
@@ -91,7 +97,7 @@ std::optional<QString> carpetaDeTrabajo(Contexto& app, const QString& inicio)
                                                           : std::optional<QString>();
     const QString trabajo = guardados->trabajo();
     if (!QFileInfo(trabajo).isDir()) {
-        carpetaInservible(app, inicio, trabajo, "la carpeta no existe o no se puede alcanzar");
+        carpetaInalcanzable(app, inicio);
         return std::nullopt;
     }
     if (!servidor::tieneContenedor(trabajo)) {

@@ -210,22 +210,21 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
     EXPECT_TRUE(conUsuario.usuario.identificado);
 }
 
-// A saved folder that can no longer be reached ends the start with the message, an entry in the start
-// folder's log, and no saved folder, so that the next start asks again.
-TEST_F(Arranque, AnUnreachableDataFolderIsReportedLoggedAndForgotten)
+// A saved folder that can no longer be reached ends the start with one message and no saved folder, so that
+// the next start asks again; nothing is logged.
+TEST_F(Arranque, AnUnreachableDataFolderIsReportedAndForgotten)
 {
     const QString inicio = otra.path();
     ASSERT_TRUE(servidor::guardar(inicio, {"", "/no/existe/tavorix/", inicio + '/'}));
-    guion.espera("No es posible conectar con la BASE DE DATOS");
-    guion.espera("Error 5000");
+    guion.espera("No es posible conectar con la BASE DE DATOS de la Aplicación\nCompruebe si está conectado el "
+                 "Servidor de Datos");
     EXPECT_FALSE(arrancar(app, inicio, 1024));
     EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_FALSE(QFileInfo::exists(inicio + "/servidor.cfg"));
-    QFile log(inicio + "/Error.Txt");
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromUtf8(log.readAll());
-    EXPECT_TRUE(texto.contains("* Error(5000): ")) << texto.toStdString();
-    EXPECT_TRUE(texto.contains("/no/existe/tavorix/"));
+    EXPECT_FALSE(QFileInfo::exists(inicio + "/Error.Txt"));
 }
 
 } // namespace

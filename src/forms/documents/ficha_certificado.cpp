@@ -44,7 +44,10 @@ FichaCertificado::FichaCertificado(Contexto& app, const Apertura& apertura)
 
 FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& preparada)
     : FichaSobreEncargo(app, certific, preparada,
-                        {.lista = "VRCERTIFICADOSLISTA", .campo = &certific.cod_certif, .huecos = true}),
+                        {.lista = "VRCERTIFICADOSLISTA",
+                         .campo = &certific.cod_certif,
+                         .huecos = true,
+                         .verSinCodigo = true}),
       datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}, this))
 {
     setObjectName("FormCertificados");

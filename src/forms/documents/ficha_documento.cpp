@@ -66,8 +66,9 @@ FichaDocumento::FichaDocumento(Contexto& app, const Apertura& apertura)
 {}
 
 FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, documen, preparada,
-                        {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja, .huecos = true})
+    : FichaSobreEncargo(
+          app, documen, preparada,
+          {.lista = "VRDOCUMENTOSLISTA", .campo = &documen.cod_hoja, .huecos = true, .verSinCodigo = true})
 {
     setObjectName("FormDocumentos");
     setAyuda("Documentos");

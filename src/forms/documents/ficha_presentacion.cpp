@@ -123,8 +123,9 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const Apertura& apertura)
 {}
 
 FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, presenta, preparada,
-                        {.lista = "VRPRESENTACIONLISTA", .campo = &presenta.cod_hoja, .huecos = true})
+    : FichaSobreEncargo(
+          app, presenta, preparada,
+          {.lista = "VRPRESENTACIONLISTA", .campo = &presenta.cod_hoja, .huecos = true, .verSinCodigo = true})
 {
     setObjectName("FormHojas");
     setAyuda("Hoja de Presentación");

@@ -59,8 +59,10 @@ void valoresNuevoEncargo(Record& e, const Ajustes& a, Date hoy)
     e.set(encargos.opc_otros, false);
     e.set(encargos.iva_porc, a._iva);
     e.set(encargos.fecha, hoy);
-    // The table's "0" is no intervention type: the user chooses one, and is told when he has not.
-    e.set(encargos.t_interv, "");
+    // The table's "0" is no code of the classification lists: a new commission has its intervention type,
+    // works type and main use unchosen, and the user is told of each until he chooses it.
+    for (const Text* clase : {&encargos.t_interv, &encargos.tipo_obra, &encargos.destino})
+        e.set(*clase, "");
 }
 
 void vaciarCopia(Record& e, const Ajustes& a, Date hoy)

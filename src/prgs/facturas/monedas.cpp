@@ -146,7 +146,8 @@ Status guardarCambioDeBase(Entorno& app, const CambioDeBase& cambio)
 
 bool ofrecerEuro(const Ajustes& ajustes, Date hoy)
 {
-    return hoy >= Date(2002, 1, 1) && clave(ajustes._monedatxt) != "EURO";
+    // "EUROS" is the euro too: only a currency whose name does not begin so is offered the change.
+    return hoy >= Date(2002, 1, 1) && !clave(ajustes._monedatxt).startsWith(u"EURO");
 }
 
 bool cambiarAlEuro(Entorno& app)

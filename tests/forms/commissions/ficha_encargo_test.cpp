@@ -355,9 +355,22 @@ TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
     irA(*ficha, 3);
     escribirEn(caja(*ficha, encargos.pem), "1000");
     guion.espera("no es 100%", Respuesta::No);
+    // A new commission has none of its classification chosen: for a building each is asked in its turn, after
+    // the warnings that it has no author or director yet.
     refusa("Tipo de Intervención Profesional desconocido", 2, "TIPO_IN");
-    escribirEn(caja(*ficha, encargos.t_interv), "31");
-    guion.espera("no es 100%", Respuesta::No);
+    const auto sinTecnicos = [&] {
+        guion.espera("no es 100%", Respuesta::No);
+        guion.espera("Autor de Proyecto desconocido", Respuesta::Aceptar);
+        guion.espera("Director de Obra desconocido", Respuesta::Aceptar);
+    };
+    escribirEn(caja(*ficha, encargos.t_interv), "11");
+    sinTecnicos();
+    refusa("Tipo de Obra desconocido", 2, "Tipo_ob");
+    escribirEn(caja(*ficha, encargos.tipo_obra), "21");
+    sinTecnicos();
+    refusa("Destino Principal de la obra desconocido", 2, "destino");
+    escribirEn(caja(*ficha, encargos.destino), "11");
+    sinTecnicos();
     refusa("Clase de Promotor desconocido", 2, "Clase_pr");
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
 }

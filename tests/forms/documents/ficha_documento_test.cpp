@@ -251,6 +251,43 @@ TEST_F(FichaDocumentoTest, ANewRecordIsOfferedTheCodesOfDeletedOnes)
     EXPECT_EQ(hoja->fila()[presenta.cod_hoja], "00002");
 }
 
+// A list that has reached its last code gives a new record none: the record is dropped, and the card only
+// shows, with nothing to store, print or write, and hands back nothing.
+TEST_F(FichaDocumentoTest, ANewRecordOfAFullListIsDroppedAndTheCardOnlyShows)
+{
+    const struct {
+        const char* tabla;
+        const char* clave;
+        Ficha pantalla;
+    } casos[] = {
+        {"documen", "cod_hoja", pantallas::fichaDocumento},
+        {"certific", "cod_certif", pantallas::fichaCertificado},
+        {"presenta", "cod_hoja", pantallas::fichaHojaPresentacion},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tabla);
+        app.db.execute(QString("DELETE FROM %1").arg(caso.tabla));
+        app.db.execute(
+            QString("INSERT INTO %1 (%2, cod_expte) VALUES ('99999', '00002')").arg(caso.tabla, caso.clave));
+        guion.espera("Se ha alcanzado el límite de admitido de 99999 registros");
+        const std::size_t avisos = guion.mensajes.size() + 1;
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(ficha);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(ficha->accion(), Accion::Ver);
+        EXPECT_TRUE(ficha->cursor().isEmpty());
+        for (const char* oculto : {"Cmdaceptar1", "Cmdvalidar1", "Cmdcancelar1", "Cmdimprimir1", "Cmdword1"})
+            EXPECT_TRUE(ficha->boton(oculto)->isHidden()) << oculto;
+        auto* codigo = ficha->findChild<QLineEdit*>(caso.clave);
+        ASSERT_TRUE(codigo);
+        EXPECT_FALSE(codigo->isEnabled());
+        clic(ficha->boton("Cmdsalir1"));
+        EXPECT_EQ(ficha->valorSalida(), "");
+        EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM %1").arg(caso.tabla)).toNumber(), 1);
+        EXPECT_EQ(guion.mensajes.size(), avisos) << guion.mensajes.back().texto.toStdString();
+    }
+}
+
 // A new document's site direction date is its commission's date, not the day it is made; a new end-of-works
 // sheet starts with none of its three choices made, and saving it asks for the first.
 TEST_F(FichaDocumentoTest, ANewRecordTakesItsCommissionsValuesAndLeavesItsChoicesBlank)

@@ -78,17 +78,26 @@ TEST_F(NuevoEncargo, ANewCommissionTakesTheSettingsAndACopyLosesItsFilesAmountsA
     EXPECT_TRUE(e[encargos.f_visado].isEmpty());
 }
 
-// A new commission has no intervention type until the user picks one, so the statistical check asks for it.
-TEST_F(NuevoEncargo, ANewCommissionIsToldItsInterventionTypeIsMissing)
+// A new commission has its classification unchosen, so the statistical check asks for each in its turn.
+TEST_F(NuevoEncargo, ANewCommissionIsToldOfEachClassificationItLacks)
 {
     Record e = app.db.newRecord(encargos);
     valoresNuevoEncargo(e, app.ajustes, Date(2024, 3, 15));
     e.set(encargos.e_muni, "BÉJAR");
     e.set(encargos.pem, 38000);
-    const std::vector<Aviso> avisos = avisosEstadisticos(datosAvisos(e));
-    ASSERT_FALSE(avisos.empty());
-    EXPECT_EQ(avisos.back().texto, "Tipo de Intervención Profesional desconocido");
-    EXPECT_EQ(avisos.back().pagina, 3);
+    const std::vector<std::tuple<const Text*, QString, QString>> pasos{
+        {&encargos.t_interv, "Tipo de Intervención Profesional desconocido", "11"},
+        {&encargos.tipo_obra, "Tipo de Obra desconocido", "21"},
+        {&encargos.destino, "Destino Principal de la obra desconocido", "11"},
+        {&encargos.promotor, "Clase de Promotor desconocido", "1"}};
+    for (const auto& [campo, texto, elegido] : pasos) {
+        EXPECT_EQ(e[*campo], "") << campo->name().toStdString();
+        const std::vector<Aviso> avisos = avisosEstadisticos(datosAvisos(e));
+        ASSERT_FALSE(avisos.empty()) << texto.toStdString();
+        EXPECT_EQ(avisos.back().texto, texto);
+        EXPECT_EQ(avisos.back().pagina, 3);
+        e.set(*campo, elegido);
+    }
 }
 
 } // namespace

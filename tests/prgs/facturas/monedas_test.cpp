@@ -160,6 +160,13 @@ TEST_F(MonedasEnUso, TheChangeOfBaseReachesTheTableAndTheSettingsFile)
     guion.espera("La moneda base de trabajo es el EURO");
     EXPECT_TRUE(cambiarAlEuro(app));
     EXPECT_FALSE(ofrecerEuro(app.ajustes, app.hoy()));
+    // Any base whose name begins with the euro's is the euro.
+    for (const auto& [base, ofrece] : std::vector<std::pair<QString, bool>>{
+             {" euros ", false}, {"EURO", false}, {"PTA", true}, {"", true}}) {
+        Ajustes otra = app.ajustes;
+        otra._monedatxt = base;
+        EXPECT_EQ(ofrecerEuro(otra, app.hoy()), ofrece) << base.toStdString();
+    }
     EXPECT_EQ(buscarMoneda(leerMonedas(app.db), "PTA")->cambio, 0.0060101210_d);
     app.db.remove(moneda, Filter());
     EXPECT_FALSE(cambiarAlEuro(app));
