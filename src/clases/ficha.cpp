@@ -151,7 +151,10 @@ void FormPlantilla::alMostrar()
         foco().enfocar(codigo_);
     } else {
         codigo_->setEnabled(false);
-        focusNextChild();
+        // The keyboard goes to the first box the user may change, not to whatever button was built first.
+        enfocarPrimero();
+        if (!isAncestorOf(focusWidget()))
+            focusNextChild();
     }
 }
 

@@ -203,8 +203,25 @@ void FormDatos::ordenarTabulacion()
 
 void FormDatos::enfocarPrimero()
 {
+    const auto editable = [this](const Enlace& enlace) {
+        return campoEditable(*enlace.campo) && enlace.control->widget()->isEnabled();
+    };
+    // In the order the Tab key follows, the first box of the page in view that may be changed.
+    QWidget* pagina = paginas_->currentWidget();
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled())
+            continue;
+        for (const Enlace& enlace : enlaces_) {
+            QWidget* control = enlace.control->widget();
+            const bool enPagina = !pagina || pagina->isAncestorOf(control) || !paginas_->isAncestorOf(control);
+            if ((control == widget || control->isAncestorOf(widget)) && enPagina && editable(enlace)) {
+                foco_.enfocar(control);
+                return;
+            }
+        }
+    }
     for (const Enlace& enlace : enlaces_)
-        if (campoEditable(*enlace.campo) && enlace.control->widget()->isEnabled()) {
+        if (editable(enlace)) {
             for (int i = 0; i < paginas_->count(); ++i)
                 if (paginas_->widget(i)->isAncestorOf(enlace.control->widget()))
                     paginas_->setCurrentIndex(i);

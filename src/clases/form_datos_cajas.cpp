@@ -1,6 +1,7 @@
 // The compound boxes of the record cards: addresses, e-mail and web.
 
 #include "clases/controles/imagen.h"
+#include "clases/controles/visible.h"
 #include "clases/form_datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/salida.h"
@@ -62,7 +63,7 @@ Campo FormDatos::email(const QString& etiqueta, const FieldBase& campo)
     };
     Campo enlazado = enlazar(etiqueta, campo, caja, {{}, comprobar});
     QToolButton* enviar = botonDeCampo("cmdemail", "mail-send", "Enviar e-mail");
-    enviar->setVisible(app.ajustes._email != 1);
+    mostrarSi(enviar, app.ajustes._email != 1);
     connect(enviar, &QToolButton::clicked, this, [this, caja] {
         if (!caja->text().trimmed().isEmpty() && app.registro.existe(pantallas::correo.nombre))
             app.registro.abrirNoModal(app, pantallas::correo, {.destino = caja->text().trimmed()});
@@ -141,7 +142,7 @@ QToolButton* FormDatos::botonMapa(std::function<std::pair<QString, QString>(cons
             const QString texto = direccion.toUpper();
             verEnMapa(app, {isBlank(texto) ? QString() : texto, postal});
         });
-    mapa->setVisible(app.ajustes._vistamaps);
+    mostrarSi(mapa, app.ajustes._vistamaps);
     return mapa;
 }
 

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
@@ -77,11 +79,17 @@ TEST(EnPantalla, CadaPantallaDelMenuEnUnServidorX)
 
     VentanaPrincipal ventana(app);
     ventana.showMaximized();
-    // The first member card of a new office opens before the window manager has maximised the window.
-    app.registro.abrirNoModal(app, pantallas::fichaColegiado, Apertura{Accion::Editar});
+    // The first member card of a new office opens before the window manager has maximised the window, and
+    // the keyboard is in its first box, not on a button.
+    QPointer<Formulario> primera =
+        app.registro.abrirNoModal(app, pantallas::fichaColegiado, Apertura{Accion::Editar});
     const QRect pantalla = QApplication::primaryScreen()->geometry();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ventana.width() > pantalla.width() * 9 / 10; }, 5000));
     QTest::qWait(300);
+    ASSERT_TRUE(primera);
+    QWidget* foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco && primera->isAncestorOf(foco) && !qobject_cast<QPushButton*>(foco))
+        << "the keyboard is at " << (foco ? foco->objectName() : QString("none")).toStdString();
 
     QStringList fallos;
     int revisadas = 0;

@@ -126,6 +126,26 @@ TEST_F(MenuDeLaVentana, EachEntryShowsTheLabelOfItsKeyOrNone)
     EXPECT_TRUE(ventana.abierta("bancos"));
 }
 
+// A card opened in the main window takes the keyboard in the first box of its page that may be changed, in
+// the order Tab follows: what the user types goes there, not to a button or nowhere.
+TEST_F(MenuDeLaVentana, ACardOpenedInTheWindowHasTheKeyboardInItsFirstBox)
+{
+    app.ajustes._vistamaps = true;
+    app.ajustes._email = 2;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    Formulario* ficha =
+        app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    QTest::qWait(50);
+    ASSERT_TRUE(ventana.isActiveWindow());
+    auto* nombre = ficha->findChild<QLineEdit*>("p_nombre");
+    ASSERT_TRUE(nombre);
+    EXPECT_EQ(QApplication::focusWidget(), nombre);
+    nombre->selectAll();
+    teclear("ANA");
+    EXPECT_EQ(nombre->text(), "ANA");
+}
+
 // "Cerrar" shows CTRL+C beside it, yet the key stays the copy of the box being typed in, and the card stays.
 TEST_F(MenuDeLaVentana, CtrlCCopiesAndClosesNothing)
 {

@@ -1,6 +1,7 @@
 #include "forms/calculators/calculadora_tablas.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/visible.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "platform/values/text.h"
@@ -125,8 +126,8 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     informacion->setToolTip("Ver información sobre costes colegiales");
     connect(informacion, &QPushButton::clicked, this, [this] { verDocumentoDeCostes(this->app, colegio_); });
     const bool costes = cuota && (peticion.ambito == "T" || peticion.ambito == "G");
-    descripcion->setVisible(!costes);
-    informacion->setVisible(costes);
+    mostrarSi(descripcion, !costes);
+    mostrarSi(informacion, costes);
     auto* botones = new QHBoxLayout;
     botones->addWidget(descripcion);
     botones->addWidget(informacion);

@@ -1,5 +1,6 @@
 #include "forms/directory/cajas_directorio.h"
 
+#include "clases/controles/visible.h"
 #include "clases/pantallas/salida.h"
 #include "clases/registro.h"
 
@@ -15,7 +16,7 @@ QToolButton* botonCorreo(FormDatos& form, const FieldBase& campo)
     boton->setText("Enviar e-mail");
     boton->setToolTip("Enviar e-mail");
     boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    boton->setVisible(form.app.ajustes._email != 1);
+    mostrarSi(boton, form.app.ajustes._email != 1);
     QObject::connect(boton, &QToolButton::clicked, &form, [&form, &campo] {
         const QString destino = form.fila().value(campo).toText().trimmed();
         if (!destino.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
+#include "clases/controles/visible.h"
 #include "clases/diseno.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/encargos.h"
@@ -69,7 +70,7 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
     const EntradaPropuesta propuesta = entradaPropuesta(e[encargos.primer_pag], !documentos.empty());
     for (auto [caja, clase] : {std::pair{primerPago_, 'I'}, {liquidacion_, 'F'}, {pagoUnico_, 'U'}}) {
         caja->setObjectName(QString("entrada") + clase);
-        caja->setVisible(propuesta.clase == QChar(clase));
+        mostrarSi(caja, propuesta.clase == QChar(clase));
         caja->setChecked(propuesta.clase == QChar(clase) && propuesta.marcada);
     }
 

@@ -1,6 +1,7 @@
 #include "forms/invoicing/ficha_factura.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/visible.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
@@ -353,7 +354,7 @@ QWidget* FichaFactura::paginasDelEncargo()
     clientesRejilla_->setObjectName("clientes");
     c->addWidget(clientesRejilla_);
     Campo varias = campo("Facturación individualizada", factural.varias_fac);
-    varias.control->setVisible(clientes_ > 1);
+    mostrarSi(varias.control, clientes_ > 1);
     c->addWidget(varias.control);
     c->addWidget(campo("Enviar comunicación de la propuesta de minuta al Cliente", factural.comunicar).control);
     pagina("Cliente", Form{Row{{{}, cliente}}});

@@ -1,6 +1,7 @@
 #include "forms/shell/dialogos_menores.h"
 
 #include "clases/controles/botones.h"
+#include "clases/controles/visible.h"
 #include "platform/db/statement.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -151,8 +152,8 @@ FormBarra::FormBarra(Contexto& app)
     for (QLabel* m : {muestraGrande_, muestraPequena_})
         m->setToolTip("Etiqueta botón");
     const auto alCambiar = [this] {
-        muestraGrande_->setVisible(grande_->isChecked());
-        muestraPequena_->setVisible(!grande_->isChecked());
+        mostrarSi(muestraGrande_, grande_->isChecked());
+        mostrarSi(muestraPequena_, !grande_->isChecked());
         for (QLabel* m : {muestraGrande_, muestraPequena_})
             m->setToolTip(etiquetas_->isChecked() ? "Etiqueta botón" : QString());
     };

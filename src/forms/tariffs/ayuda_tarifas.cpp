@@ -1,6 +1,7 @@
 #include "forms/tariffs/ayuda_tarifas.h"
 
 #include "clases/controles/botones.h"
+#include "clases/controles/visible.h"
 #include "platform/wordproc/rtf_texto.h"
 #include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -137,7 +138,7 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
 
     QPushButton* aceptar = botonAceptar();
     QPushButton* cancelar = botonCancelar();
-    cancelar->setVisible(peticion_.editar);
+    mostrarSi(cancelar, peticion_.editar);
     connect(aceptar, &QPushButton::clicked, this, &AyudaTarifas::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &AyudaTarifas::cancelar);
     auto* botones = new QHBoxLayout;

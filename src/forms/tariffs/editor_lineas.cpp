@@ -2,6 +2,7 @@
 
 #include "clases/controles/botones.h"
 #include "clases/controles/control.h"
+#include "clases/controles/visible.h"
 #include "clases/registro.h"
 
 #include <QBoxLayout>
@@ -184,12 +185,12 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     borrar->setToolTip("Borrar registro");
     QPushButton* aceptar = botonAceptar();
     QPushButton* cancelar = botonCancelar();
-    nuevo->setVisible(!edicion_.soloLectura);
-    borrar->setVisible(!edicion_.soloLectura);
+    mostrarSi(nuevo, !edicion_.soloLectura);
+    mostrarSi(borrar, !edicion_.soloLectura);
     auto* nuevaTarifa = new QPushButton(QIcon::fromTheme("document-new"), "&Nueva Tarifa");
     nuevaTarifa->setObjectName("CmdNuevaTarifa");
     nuevaTarifa->setToolTip("Nueva Tarifa");
-    nuevaTarifa->setVisible(edicion_.alta && edicion_.selector && !edicion_.soloLectura);
+    mostrarSi(nuevaTarifa, edicion_.alta && edicion_.selector && !edicion_.soloLectura);
     connect(nuevaTarifa, &QPushButton::clicked, this, &EditorLineas::nuevaTarifa);
     connect(nuevo, &QPushButton::clicked, this, &EditorLineas::agregar);
     connect(borrar, &QPushButton::clicked, this, &EditorLineas::borrar);

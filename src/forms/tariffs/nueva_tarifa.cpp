@@ -2,6 +2,7 @@
 
 #include "clases/controles/botones.h"
 #include "clases/controles/control.h"
+#include "clases/controles/visible.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -31,7 +32,7 @@ NuevaTarifaDialogo::NuevaTarifaDialogo(Contexto& app, const pantallas::PeticionN
     euros_ = new QCheckBox("Columna Euros");
     euros_->setObjectName("Euros");
     euros_->setChecked(true);
-    euros_->setVisible(peticion.euros);
+    mostrarSi(euros_, peticion.euros);
 
     QPushButton* aceptar = botonAceptar();
     aceptar->setAutoDefault(false);

@@ -1,6 +1,7 @@
 // Page 2 of the commission card: the object of the works, their site, the builder, the project's authors
 // and the site directors.
 
+#include "clases/controles/visible.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/participantes.h"
 #include "clases/registro.h"
@@ -70,7 +71,7 @@ void FichaEncargo::paginaObjeto()
         botonDeCampo("Botoncp1", "edit-find", "Buscar Código Postal", [this] { buscarCodigoPostal(); });
     botonCp->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
     QToolButton* mapa = botonDeCampo("Cmdmaps1", "find-location", "Ver en Google Maps");
-    mapa->setVisible(app.ajustes._vistamaps);
+    mostrarSi(mapa, app.ajustes._vistamaps);
     connect(mapa, &QToolButton::clicked, this, [this] {
         const Record& e = fila();
         const QString direccion = e[encargos.e_sigla] + ' ' + e[encargos.emplazam].trimmed() + ", " +
