@@ -99,6 +99,7 @@ QPushButton* FormPlantilla::nuevoBoton(const QString& nombre, const QString& tex
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
     boton->setObjectName(nombre);
     boton->setAutoDefault(false);
+    boton->setCursor(Qt::PointingHandCursor);
     // While the card is in front the main window gives way to its access keys. A click leaves the focus where
     // it is, so the box being typed in is left once, by the button's action.
     boton->setFocusPolicy(Qt::TabFocus);

@@ -70,6 +70,7 @@ QPushButton* FormLista::nuevoBoton(const QString& nombre, const QString& texto, 
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
     boton->setObjectName(nombre);
     boton->setAutoDefault(false);
+    boton->setCursor(Qt::PointingHandCursor);
     return boton;
 }
 

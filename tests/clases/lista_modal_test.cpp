@@ -45,7 +45,8 @@ TEST_F(ListaModal, ANewRecordMadeFromAWaitingListIsTheOneItHandsBack)
     EXPECT_EQ((*guardado)[clientes.p_nombre], "Nueva Clienta");
 }
 
-// Alt+A is the Aceptar of a list, as of every other dialog, whatever the menu bar holds under the same letter.
+// Alt+A is the Aceptar of a list, as of every other dialog, whatever the menu bar holds under the same letter;
+// the hand over a list's buttons says they can be pressed.
 TEST_F(ListaModal, AltAAcceptsAListAsEveryDialog)
 {
     struct Caso {
@@ -73,6 +74,8 @@ TEST_F(ListaModal, AltAAcceptsAListAsEveryDialog)
         SCOPED_TRACE(caso.que);
         bool seguia = true;
         alAbrirse([&](QWidget& lista) {
+            for (const QPushButton* boton : lista.findChildren<QPushButton*>())
+                EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << boton->objectName().toStdString();
             pulsar(Qt::Key_A, Qt::AltModifier);
             // An access key presses its button as a click would, a moment later.
             seguia = !QTest::qWaitFor([&] { return !lista.isVisible(); }, 1000);

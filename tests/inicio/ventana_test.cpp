@@ -138,6 +138,7 @@ TEST_F(MenuDeLaVentana, ACardsButtonsKeepTheirKeysAndAltAAccepts)
         EXPECT_EQ(boton->text(), texto);
         EXPECT_EQ(boton->toolTip(), consejo) << nombre;
         EXPECT_EQ(boton->statusTip(), estado) << nombre;
+        EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << nombre;
     }
 
     auto* nombre = ficha->findChild<QLineEdit*>("p_nombre");

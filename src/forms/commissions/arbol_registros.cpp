@@ -62,6 +62,7 @@ QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QStri
     boton->setObjectName(nombre);
     boton->setToolTip(ayuda);
     boton->setAutoDefault(false);
+    boton->setCursor(Qt::PointingHandCursor);
     return boton;
 }
 

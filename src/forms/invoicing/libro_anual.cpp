@@ -124,6 +124,8 @@ BotonesLibro botonesDelLibro()
     botones.imprimir->setObjectName("Cmdimprimir1");
     botones.imprimir->setToolTip("Vista previa/Imprimir");
     botones.imprimir->setStatusTip("Vista previa o Imprimir");
+    for (QPushButton* boton : {botones.ver, botones.imprimir, botones.aceptar})
+        boton->setCursor(Qt::PointingHandCursor);
     return botones;
 }
 

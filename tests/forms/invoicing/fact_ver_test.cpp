@@ -13,8 +13,8 @@ namespace {
 
 using FactVerTest = ConPantallas;
 
-// The three books share their buttons: what each says, under the mouse and in the status bar, and that the
-// book may be minimised but not maximised.
+// The three books share their buttons: what each says, under the mouse and in the status bar, the hand over
+// them, and that the book may be minimised but not maximised.
 TEST_F(FactVerTest, EachBookShowsTheSameButtonsAndTitleBar)
 {
     struct Boton {
@@ -38,6 +38,7 @@ TEST_F(FactVerTest, EachBookShowsTheSameButtonsAndTitleBar)
             EXPECT_EQ(boton->text(), texto) << nombre;
             EXPECT_EQ(boton->toolTip(), consejo) << nombre;
             EXPECT_EQ(boton->statusTip(), estado) << nombre;
+            EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << nombre;
         }
     }
 }
