@@ -39,6 +39,9 @@ FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& 
     clave_.campo = &campoClave(tabla, clave_);
     setResultado(QString());
     setWindowIcon(QIcon::fromTheme("document-edit"));
+    // A card is neither minimised nor maximised, in a window of its own or inside the main window.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
 
     auto* marco = new QVBoxLayout(this);
     auto* cabecera = new QHBoxLayout;
@@ -69,10 +72,11 @@ FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& 
     };
     ayuda("Cmdaceptar1", "Aceptar", {});
     ayuda("Cmdcancelar1", "Cancelar", {});
-    ayuda("Cmdeliminar1", "Eliminar registro", {});
+    ayuda("Cmdeliminar1", "Eliminar registro ", {});
     ayuda("Cmdimprimir1", "Vista previa/Imprimir", "Vista previa o Imprimir");
     ayuda("Cmdword1", "Genera un documento WORD", "Genera un documento en Microsoft Word");
     ayuda("Cmdvalidar1", "Validar", "Validar y guardar los cambios realizados");
+    ayuda("Cmdsalir1", "Salir", {});
 
     connect(boton("Cmdaceptar1"), &QPushButton::clicked, this, [this] { aceptar(); });
     connect(boton("Cmdvalidar1"), &QPushButton::clicked, this, [this] { validar(); });
@@ -95,6 +99,7 @@ QPushButton* FormPlantilla::nuevoBoton(const QString& nombre, const QString& tex
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
     boton->setObjectName(nombre);
     boton->setAutoDefault(false);
+    boton->setCursor(Qt::PointingHandCursor);
     // While the card is in front the main window gives way to its access keys. A click leaves the focus where
     // it is, so the box being typed in is left once, by the button's action.
     boton->setFocusPolicy(Qt::TabFocus);

@@ -86,6 +86,13 @@ void Formulario::apartarseMientras(const std::function<void()>& accion)
         show();
 }
 
+bool Formulario::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip && isWindow() && parentWidget())
+        return QCoreApplication::sendEvent(parentWidget(), event);
+    return QDialog::event(event);
+}
+
 void Formulario::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

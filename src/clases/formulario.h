@@ -69,6 +69,9 @@ protected:
     /// typed in it, when the other closes.
     void apartarseMientras(const std::function<void()>& accion);
 
+    /// The status texts of a screen in a window of its own go to the window it was opened over, so that the
+    /// main window's status bar shows them as it does for the screens inside it.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     /// F1 opens the screen's page of help, wherever the focus is inside it; Enter moves on or accepts.
     void keyPressEvent(QKeyEvent* event) override;

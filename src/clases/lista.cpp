@@ -13,6 +13,9 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
 {
     setResultado(QString());
     setWindowIcon(QIcon::fromTheme("view-list-details"));
+    // Neither minimised nor maximised, unless a list says it may be.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     rejilla_->setModel(&modelo_);
     // A column holds its width of digits, which are wider than the average letter, and its heading, in bold.
     QFont negrita = rejilla_->horizontalHeader()->font();
@@ -41,7 +44,7 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete"));
     barra->addWidget(nuevoBoton("cmd_imprimir", "&Imprimir", "document-print"));
     barra->addStretch(1);
-    barra->addWidget(nuevoBoton("CmdAceptar", "Ace&ptar", "dialog-ok"));
+    barra->addWidget(nuevoBoton("CmdAceptar", "&Aceptar", "dialog-ok"));
     barra->addWidget(nuevoBoton("CmdCancelar", "&Cancelar", "dialog-cancel"));
     boton("cmd_nuevo")->setToolTip("Nuevo");
     boton("cmd_editar")->setToolTip("Editar");
@@ -67,6 +70,7 @@ QPushButton* FormLista::nuevoBoton(const QString& nombre, const QString& texto, 
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
     boton->setObjectName(nombre);
     boton->setAutoDefault(false);
+    boton->setCursor(Qt::PointingHandCursor);
     return boton;
 }
 

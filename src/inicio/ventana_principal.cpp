@@ -291,7 +291,14 @@ void VentanaPrincipal::alojar(Formulario& formulario)
     // The size a screen gave itself is read before the frame lays it out.
     const bool dado = formulario.testAttribute(Qt::WA_Resized);
     const QSize tamano = formulario.size();
-    QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario);
+    // A screen that lays down the buttons of its title bar gets those in its frame, as a window of its own
+    // would (a card is neither minimised nor maximised); the others get the frame's usual ones.
+    Qt::WindowFlags marco = Qt::SubWindow;
+    if (formulario.windowFlags().testFlag(Qt::CustomizeWindowHint))
+        marco |= formulario.windowFlags() &
+                 (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario, marco);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setWindowIcon(formulario.windowIcon());
     if (dado)

@@ -4,7 +4,9 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace tavorix::test {
@@ -41,6 +43,48 @@ TEST_F(ListaModal, ANewRecordMadeFromAWaitingListIsTheOneItHandsBack)
     const std::optional<Record> guardado = app.db.find(clientes.codigo, nuevo);
     ASSERT_TRUE(guardado);
     EXPECT_EQ((*guardado)[clientes.p_nombre], "Nueva Clienta");
+}
+
+// Alt+A is the Aceptar of a list, as of every other dialog, whatever the menu bar holds under the same letter;
+// the hand over a list's buttons says they can be pressed.
+TEST_F(ListaModal, AltAAcceptsAListAsEveryDialog)
+{
+    struct Caso {
+        const char* que;
+        std::function<QString()> abrir; ///< what the list handed back
+        QString elegido;
+    };
+    const std::vector<Caso> casos{
+        {"directory list",
+         [&] {
+             return registro.abrir(app, pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE", "00002"});
+         },
+         "00002"},
+        {"commission list",
+         [&] { return registro.abrir(app, pantallas::buscarEnc, {.codigo = "00002", .seleccion = true}); },
+         "00002"},
+        {"tree list",
+         [&] {
+             return registro.abrir(app, pantallas::buscarL, {"CERTIFICADO", {}, "vrcertificadoslista", true})
+                 .codigo;
+         },
+         ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        bool seguia = true;
+        alAbrirse([&](QWidget& lista) {
+            for (const QPushButton* boton : lista.findChildren<QPushButton*>())
+                EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << boton->objectName().toStdString();
+            pulsar(Qt::Key_A, Qt::AltModifier);
+            // An access key presses its button as a click would, a moment later.
+            seguia = !QTest::qWaitFor([&] { return !lista.isVisible(); }, 1000);
+            if (seguia)
+                clic(lista.findChild<QPushButton*>("CmdCancelar"));
+        });
+        EXPECT_EQ(caso.abrir(), caso.elegido);
+        EXPECT_FALSE(seguia) << "Alt+A left the list open";
+    }
 }
 
 // The configurable list may be maximised, and in pick mode its two buttons say what they do.

@@ -1,5 +1,7 @@
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
+#include "clases/pantallas/impresion.h"
 #include "inicio/aplicacion.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/directorio.h"
@@ -8,8 +10,11 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -187,16 +192,17 @@ TEST_F(MenuDeLaVentana, ACardsButtonsKeepTheirKeysAndAltAAccepts)
     for (const auto& [nombre, texto, consejo, estado] :
          {Boton{"Cmdaceptar1", "&Aceptar", "Aceptar", ""},
           {"Cmdcancelar1", "&Cancelar", "Cancelar", ""},
-          {"Cmdeliminar1", "&Eliminar", "Eliminar registro", ""},
+          {"Cmdeliminar1", "&Eliminar", "Eliminar registro ", ""},
           {"Cmdimprimir1", "Imp&rimir", "Vista previa/Imprimir", "Vista previa o Imprimir"},
           {"Cmdword1", "Doc. &Word", "Genera un documento WORD", "Genera un documento en Microsoft Word"},
           {"Cmdvalidar1", "&Validar", "Validar", "Validar y guardar los cambios realizados"},
-          {"Cmdsalir1", "&Salir", "", ""}}) {
+          {"Cmdsalir1", "&Salir", "Salir", ""}}) {
         auto* boton = ficha->findChild<QPushButton*>(nombre);
         ASSERT_TRUE(boton) << nombre;
         EXPECT_EQ(boton->text(), texto);
         EXPECT_EQ(boton->toolTip(), consejo) << nombre;
         EXPECT_EQ(boton->statusTip(), estado) << nombre;
+        EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << nombre;
     }
 
     auto* nombre = ficha->findChild<QLineEdit*>("p_nombre");
@@ -209,6 +215,75 @@ TEST_F(MenuDeLaVentana, ACardsButtonsKeepTheirKeysAndAltAAccepts)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.activa() != ficha; }, 2000));
     EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre], "Ana Álvarez Sánchez");
     EXPECT_FALSE(ventana.activa() == ficha);
+}
+
+// Inside the main window a screen's frame offers the title-bar buttons of its kind: a card only closes, a
+// list closes and, where it says so, maximises, a year's book may be minimised; a screen that lays down none
+// of its own keeps the frame's usual ones.
+TEST_F(MenuDeLaVentana, AScreenInsideTheWindowOffersTheTitleBarButtonsOfItsKind)
+{
+    struct Caso {
+        const char* que;
+        std::function<Formulario*()> abrir;
+        bool minimizar;
+        bool maximizar;
+    };
+    const std::vector<Caso> casos{
+        {"card",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaCliente, {Accion::Editar, "00001"});
+         },
+         false, false},
+        {"directory list",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::buscarC,
+                                              pantallas::PeticionDirectorio{"CLIENTE"});
+         },
+         false, false},
+        {"configurable list", [&] { return app.registro.abrirNoModal(app, pantallas::buscarEnc); }, false,
+         true},
+        {"year's book", [&] { return app.registro.abrirNoModal(app, pantallas::factVer); }, true, false},
+        {"listings", [&] { return app.registro.abrirNoModal(app, pantallas::listados); }, true, true},
+    };
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        Formulario* pantalla = caso.abrir();
+        ASSERT_TRUE(pantalla);
+        QApplication::processEvents();
+        auto* marco = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
+        ASSERT_TRUE(marco);
+        EXPECT_EQ(marco->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), caso.minimizar);
+        EXPECT_EQ(marco->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), caso.maximizar);
+        EXPECT_TRUE(marco->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        pantalla->terminar();
+        QApplication::processEvents();
+    }
+}
+
+// A card opened from a list, each a window of its own, still tells the main window's status bar what the
+// button under the mouse does, as a card inside the window does.
+TEST_F(MenuDeLaVentana, AModalCardsButtonsShowTheirStatusTextsInTheMainWindow)
+{
+    QString validar;
+    QString aceptar;
+    alAbrirse([&](QWidget& lista) {
+        alAbrirse([&](QWidget& ficha) {
+            QTest::mouseMove(ficha.findChild<QPushButton*>("Cmdvalidar1"));
+            QTest::qWait(50);
+            validar = ventana.statusBar()->currentMessage();
+            QTest::mouseMove(ficha.findChild<QPushButton*>("Cmdaceptar1"));
+            QTest::qWait(50);
+            aceptar = ventana.statusBar()->currentMessage();
+            clic(ficha.findChild<QPushButton*>("Cmdcancelar1"));
+        });
+        clic(lista.findChild<QPushButton*>("cmd_editar"));
+        clic(lista.findChild<QPushButton*>("CmdCancelar"));
+    });
+    app.registro.abrir(app, pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
+    EXPECT_EQ(validar, "Validar y guardar los cambios realizados");
+    EXPECT_EQ(aceptar, "") << "a button without a status text clears it";
 }
 
 // The file dialogs of the backup and the print dialog speak Spanish like the rest of the program.

@@ -62,6 +62,7 @@ QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QStri
     boton->setObjectName(nombre);
     boton->setToolTip(ayuda);
     boton->setAutoDefault(false);
+    boton->setCursor(Qt::PointingHandCursor);
     return boton;
 }
 
@@ -96,7 +97,7 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
     barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview", "Ver"));
     barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete", "Eliminar"));
     barra->addStretch(1);
-    barra->addWidget(nuevoBoton("CmdAceptar", "Ace&ptar", "dialog-ok", "Aceptar"));
+    barra->addWidget(nuevoBoton("CmdAceptar", "&Aceptar", "dialog-ok", "Aceptar"));
     barra->addWidget(nuevoBoton("CmdCancelar", "&Cancelar", "dialog-cancel", "Cancelar"));
 
     connect(boton("cmd_nuevo"), &QPushButton::clicked, this, &ArbolRegistros::nuevo);

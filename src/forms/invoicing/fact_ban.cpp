@@ -39,7 +39,6 @@ FactBan::FactBan(Contexto& app) : LibroAnual(app, 6), banco_(new QComboBox)
     filtros->addStretch(1);
     auto* pie = new QHBoxLayout;
     const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
-    ver->setToolTip("Ver ");
     pie->addWidget(ver);
     pie->addStretch(1);
     pie->addWidget(new QLabel("TOTAL"));

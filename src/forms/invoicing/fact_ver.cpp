@@ -45,7 +45,6 @@ FactVer::FactVer(Contexto& app) : LibroAnual(app, 8), tipo_(new QComboBox)
     totales_ = std::move(totales);
     auto* botones = new QHBoxLayout;
     const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
-    ver->setToolTip("Ver ");
     botones->addWidget(ver);
     botones->addStretch(1);
     botones->addWidget(imprimirBoton);

@@ -1,5 +1,6 @@
 #include "forms/invoicing/libro_anual.h"
 
+#include "clases/controles/botones.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/registro.h"
 
@@ -24,6 +25,9 @@ LibroAnual::LibroAnual(Contexto& app, int columnas)
       rejilla_(new QTableWidget(0, columnas))
 {
     setResultado(SinDatos{});
+    // It may be minimised out of the way while the user works elsewhere, but not maximised.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     prepararFiltros(app, ejercicio_, colegiados_, moneda_, monedas_);
 }
 
@@ -112,11 +116,16 @@ PieDeTotales pieDeTotales(QTableWidget* rejilla, int primera, std::initializer_l
 BotonesLibro botonesDelLibro()
 {
     BotonesLibro botones{new QPushButton(QIcon::fromTheme("document-preview"), "&Ver"),
-                         new QPushButton(QIcon::fromTheme("document-print"), "&Imprimir"),
-                         new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar")};
+                         new QPushButton(QIcon::fromTheme("document-print"), "Imp&rimir"),
+                         botonAceptar("Cmdaceptar1")};
     botones.ver->setObjectName("CmdExpte");
+    botones.ver->setToolTip("Ver ");
+    botones.ver->setStatusTip("Ver detalle");
     botones.imprimir->setObjectName("Cmdimprimir1");
-    botones.aceptar->setObjectName("Cmdaceptar1");
+    botones.imprimir->setToolTip("Vista previa/Imprimir");
+    botones.imprimir->setStatusTip("Vista previa o Imprimir");
+    for (QPushButton* boton : {botones.ver, botones.imprimir, botones.aceptar})
+        boton->setCursor(Qt::PointingHandCursor);
     return botones;
 }
 

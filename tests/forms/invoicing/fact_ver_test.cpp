@@ -6,11 +6,42 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 
 namespace tavorix::test {
 namespace {
 
 using FactVerTest = ConPantallas;
+
+// The three books share their buttons: what each says, under the mouse and in the status bar, the hand over
+// them, and that the book may be minimised but not maximised.
+TEST_F(FactVerTest, EachBookShowsTheSameButtonsAndTitleBar)
+{
+    struct Boton {
+        const char* nombre;
+        QString texto;
+        QString consejo;
+        QString estado;
+    };
+    const std::vector<Boton> botones{
+        {"CmdExpte", "&Ver", "Ver ", "Ver detalle"},
+        {"Cmdimprimir1", "Imp&rimir", "Vista previa/Imprimir", "Vista previa o Imprimir"},
+        {"Cmdaceptar1", "&Aceptar", "Aceptar", ""}};
+    for (const Pantalla<> libro : {pantallas::factVer, pantallas::factBan, pantallas::resuVer}) {
+        SCOPED_TRACE(libro.nombre);
+        auto pantalla = abrir(libro);
+        EXPECT_TRUE(pantalla->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(pantalla->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        for (const auto& [nombre, texto, consejo, estado] : botones) {
+            auto* boton = pantalla->findChild<QPushButton*>(nombre);
+            ASSERT_TRUE(boton) << nombre;
+            EXPECT_EQ(boton->text(), texto) << nombre;
+            EXPECT_EQ(boton->toolTip(), consejo) << nombre;
+            EXPECT_EQ(boton->statusTip(), estado) << nombre;
+            EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << nombre;
+        }
+    }
+}
 
 TEST_F(FactVerTest, TheBookListsEachMembersShareAndTotalsThemInTheChosenCurrency)
 {
