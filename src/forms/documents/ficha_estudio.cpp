@@ -174,12 +174,14 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
 void FichaEstudio::mostrarTipo()
 {
     const bool simplificado = fila()[estudio.tipo] == 2;
+    // Read before the pages change: hiding the page shown moves the tabs on to the commission's data.
+    const bool desdeSimplificado = paginas()->currentIndex() == paginaSimplificada_;
     for (int i = 0; i < paginaSimplificada_; ++i)
         paginas()->setTabVisible(i, !simplificado);
     paginas()->setTabVisible(paginaSimplificada_, simplificado);
     if (simplificado)
         paginas()->setCurrentIndex(paginaSimplificada_);
-    else if (paginas()->currentIndex() == paginaSimplificada_)
+    else if (desdeSimplificado)
         paginas()->setCurrentIndex(0);
 }
 

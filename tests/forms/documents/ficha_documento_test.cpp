@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -429,6 +430,30 @@ TEST_F(FichaDocumentoTest, TheStudysSentencesRunOverSeveralLinesAndAreStoredOnOn
     const Record guardado = app.db.select(estudio, where(estudio.cod_expte, "00002")).front();
     EXPECT_EQ(guardado[estudio.denomina], enUna.left(125));
     EXPECT_EQ(guardado[estudio.ser_agua_p], enUna.left(100));
+}
+
+TEST_F(FichaDocumentoTest, SwitchingTheStudysTypeAndBackReturnsToTheFirstPageWithEveryAnswerKept)
+{
+    auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const auto tipo = [&] {
+        for (QComboBox* lista : ficha->findChildren<QComboBox*>("tipo"))
+            if (lista->isVisible())
+                return lista;
+        return static_cast<QComboBox*>(nullptr);
+    };
+    ASSERT_TRUE(tipo());
+    QTest::keyClick(tipo(), Qt::Key_Down);
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Estudio simplificado");
+    auto* titulo = paginas->currentWidget()->findChild<QPlainTextEdit*>("denomina");
+    ASSERT_TRUE(titulo);
+    EXPECT_EQ(titulo->toPlainText(), ficha->fila()[estudio.denomina]);
+    QTest::keyClick(tipo(), Qt::Key_Up);
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Encargo-Fecha");
+    EXPECT_EQ(ficha->fila()[estudio.tipo], 1);
+    EXPECT_TRUE(ficha->fila()[estudio.ser_acceno]);
+    EXPECT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-08");
 }
 
 TEST_F(FichaDocumentoTest, APrintWhoseSaveIsRefusedPrintsNothingAndKeepsWhatWasTyped)
