@@ -330,8 +330,7 @@ void FichaEstudio::convertirWord()
     peticion.docname = "Mi_Estudio [" + encargo_ + "]";
     peticion.pospagina = tipo == 2 ? 0 : 5;
     peticion.documento = &doc;
-    const std::optional<PersonalizacionDocumento> ajustes =
-        app.registro.abrir(app, pantallas::configword, peticion);
+    const std::optional<PersonalizacionDocumento> ajustes = ajustesWord(peticion);
     if (!ajustes)
         return;
     escribirEstudio(doc, fila(), datos,

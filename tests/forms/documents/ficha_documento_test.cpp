@@ -686,7 +686,9 @@ TEST_F(FichaDocumentoTest, TheStudiesAndTheCertificateProposeJustifiedTextToTheW
         EXPECT_EQ(pedidas.back().pospagina, pagina);
         EXPECT_EQ(pedidas.back().incluirlogo, "N");
         EXPECT_EQ(pedidas.back().docname, "Mi_Estudio [00002]");
+        EXPECT_EQ(guion.notas.count("Abriendo sesión de Word de Microsoft Office..."), 1);
         pedidas.clear();
+        guion.notas.clear();
     }
 
     auto certificado = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Nuevo, {}, "00001"});
@@ -696,6 +698,7 @@ TEST_F(FichaDocumentoTest, TheStudiesAndTheCertificateProposeJustifiedTextToTheW
     EXPECT_EQ(pedidas.back().alineacion, 4) << "justified";
     EXPECT_EQ(pedidas.back().pospagina, 0);
     EXPECT_EQ(pedidas.back().incluirlogo, "S");
+    EXPECT_TRUE(guion.notas.contains("Abriendo sesión de Word de Microsoft Office..."));
 }
 
 TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
