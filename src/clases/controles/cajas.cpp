@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -251,6 +253,83 @@ void CajaMemo::mostrar(const Value& valor)
 {
     setPlainText(valor.toText());
     document()->setModified(false);
+}
+
+CajaRenglones::CajaRenglones(int ancho, QWidget* parent) : QPlainTextEdit(parent), ancho_(ancho)
+{
+    setTabChangesFocus(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedWidth(anchoPara(*this, ancho));
+    ajustarAlto();
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!document()->isModified())
+            return;
+        // What is typed or pasted beyond the field's width is dropped from its end, as a one-line box does.
+        if (const qsizetype sobra = toPlainText().size() - ancho_; ancho_ > 0 && sobra > 0) {
+            QTextCursor cursor = textCursor();
+            const int fin = cursor.position();
+            cursor.setPosition(std::max<int>(0, fin - int(sobra)));
+            cursor.setPosition(fin, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            return;
+        }
+        alEditar();
+    });
+}
+
+Value CajaRenglones::valor() const
+{
+    return toPlainText().replace(u'\n', u' ');
+}
+
+void CajaRenglones::mostrar(const Value& valor)
+{
+    setPlainText(valor.toText());
+    document()->setModified(false);
+}
+
+void CajaRenglones::keyPressEvent(QKeyEvent* evento)
+{
+    // The form takes Enter, as it does from a one-line box.
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        evento->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(evento);
+}
+
+void CajaRenglones::focusOutEvent(QFocusEvent* evento)
+{
+    if (toPlainText().contains(u'\n')) {
+        // The field already holds the blanks; the box shows them now, keeping the caret where it was.
+        const int posicion = textCursor().position();
+        const bool modificado = document()->isModified();
+        const QSignalBlocker bloqueo(this);
+        setPlainText(valor().toText());
+        document()->setModified(modificado);
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(posicion);
+        setTextCursor(cursor);
+    }
+    QPlainTextEdit::focusOutEvent(evento);
+}
+
+void CajaRenglones::resizeEvent(QResizeEvent* evento)
+{
+    QPlainTextEdit::resizeEvent(evento);
+    ajustarAlto();
+}
+
+void CajaRenglones::ajustarAlto()
+{
+    // As tall as the field needs when it is full, at the width the box was given.
+    const QFontMetrics metrica = fontMetrics();
+    const int margen = 2 * (frameWidth() + int(document()->documentMargin()));
+    const int porRenglon = std::max(1, (width() - margen) / std::max(1, metrica.averageCharWidth()));
+    const int renglones = std::max(2, (ancho_ + porRenglon - 1) / porRenglon);
+    const int alto = metrica.lineSpacing() * renglones + margen;
+    if (height() != alto)
+        setFixedHeight(alto);
 }
 
 Lista::Lista(const std::vector<Opcion>& opciones, QWidget* parent) : QComboBox(parent)

@@ -134,6 +134,30 @@ public:
     void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
 };
 
+/// A text field long enough to be a sentence, as the title of the works, shown over as many lines as it
+/// needs. It takes no more characters than its field holds, and keeps the field on one line: Enter goes on
+/// to the next box, and each line break pasted into it is a blank in the field, and in the box once the user
+/// leaves it.
+class CajaRenglones : public QPlainTextEdit, public Control {
+public:
+    explicit CajaRenglones(int ancho, QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    Value valor() const override;
+    void mostrar(const Value& valor) override;
+    void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void ajustarAlto();
+
+    int ancho_;
+};
+
 /// A list to choose from: each row shows a text and stores a code. A stored code that is not in the list
 /// selects no row and is kept.
 ///

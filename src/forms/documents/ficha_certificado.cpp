@@ -189,8 +189,7 @@ void FichaCertificado::convertirWord()
     peticion.incluirlogo = "S";
     peticion.docname = "Mi Certificado [" + encargo_ + "]";
     peticion.documento = &doc;
-    const std::optional<PersonalizacionDocumento> ajustes =
-        app.registro.abrir(app, pantallas::configword, peticion);
+    const std::optional<PersonalizacionDocumento> ajustes = ajustesWord(peticion);
     if (!ajustes)
         return;
     const wordproc::Alignment alineacion =

@@ -66,11 +66,16 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
     setWindowTitle(titulo.isEmpty() ? "Estudio y Análisis de Proyecto  [Nuevo]"
                                     : "Estudio y Análisis de Proyecto: " + titulo);
 
-    // The title of the works runs to 125 characters: its box takes the width of the page.
+    // The title of the works runs to 125 characters: its box takes the width of the page, over two lines.
     const auto tituloObra = [this] {
-        Campo titulo = campo("Denominación de la obra   (Título del Encargo)", estudio.denomina);
-        titulo.control->setFixedWidth(titulo.control->fontMetrics().averageCharWidth() * 80);
-        return titulo;
+        auto* caja = new CajaRenglones(estudio.denomina.width());
+        caja->setFixedWidth(caja->fontMetrics().averageCharWidth() * 80);
+        return enlazar("Denominación de la obra   (Título del Encargo)", estudio.denomina, caja);
+    };
+    // The findings and proposals are sentences, wider than the name of an "Otros".
+    const auto textoDe = [this](const EntradaEstudio& entrada) {
+        const FieldBase& texto = *estudio.field(QString::fromLatin1(entrada.texto));
+        return texto.width() > 25 ? enlazar({}, texto, new CajaRenglones(texto.width())) : campo({}, texto);
     };
     const std::vector<QString>& nombres = paginasEstudio();
     for (int n = 1; n <= static_cast<int>(nombres.size()); ++n) {
@@ -102,8 +107,12 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
                                     },
                                     {}})
                          : campo(QString::fromUtf8(entrada.etiqueta), c)};
-            if (entrada.texto)
-                fila.campos.push_back(campo({}, *estudio.field(QString::fromLatin1(entrada.texto))));
+            // The checks to make on the work already done go in the box under their tick box.
+            if (entrada.texto && n == 1) {
+                form.lineas.push_back(fila);
+                fila = Row{textoDe(entrada)};
+            } else if (entrada.texto)
+                fila.campos.push_back(textoDe(entrada));
             // The long lists of tick boxes go three to a line, so the page fits a small screen.
             Row* anterior = form.lineas.empty() ? nullptr : std::get_if<Row>(&form.lineas.back());
             if (n == 5 && !entrada.texto && c.type() == Value::Type::Logical && anterior &&
@@ -165,12 +174,14 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
 void FichaEstudio::mostrarTipo()
 {
     const bool simplificado = fila()[estudio.tipo] == 2;
+    // Read before the pages change: hiding the page shown moves the tabs on to the commission's data.
+    const bool desdeSimplificado = paginas()->currentIndex() == paginaSimplificada_;
     for (int i = 0; i < paginaSimplificada_; ++i)
         paginas()->setTabVisible(i, !simplificado);
     paginas()->setTabVisible(paginaSimplificada_, simplificado);
     if (simplificado)
         paginas()->setCurrentIndex(paginaSimplificada_);
-    else if (paginas()->currentIndex() == paginaSimplificada_)
+    else if (desdeSimplificado)
         paginas()->setCurrentIndex(0);
 }
 
@@ -319,8 +330,7 @@ void FichaEstudio::convertirWord()
     peticion.docname = "Mi_Estudio [" + encargo_ + "]";
     peticion.pospagina = tipo == 2 ? 0 : 5;
     peticion.documento = &doc;
-    const std::optional<PersonalizacionDocumento> ajustes =
-        app.registro.abrir(app, pantallas::configword, peticion);
+    const std::optional<PersonalizacionDocumento> ajustes = ajustesWord(peticion);
     if (!ajustes)
         return;
     escribirEstudio(doc, fila(), datos,

@@ -1,5 +1,8 @@
 #include "forms/documents/ficha_sobre_encargo.h"
 
+#include "clases/pantallas/salida.h"
+#include "clases/registro.h"
+
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/vistas/encargos.h"
 
@@ -65,6 +68,12 @@ std::vector<Firmante> FichaSobreEncargo::firmantes() const
         lista.push_back(
             {m[enc_apas.col_nombre], static_cast<int>(m[enc_apas.colegiado]), m.value(u"titulacion").toText()});
     return lista;
+}
+
+std::optional<PersonalizacionDocumento> FichaSobreEncargo::ajustesWord(const PeticionDocumento& peticion)
+{
+    app.dialogos.nota("Abriendo sesión de Word de Microsoft Office...");
+    return app.registro.abrir(app, pantallas::configword, peticion);
 }
 
 void FichaSobreEncargo::guardarWord(wordproc::Document& doc, const PersonalizacionDocumento& ajustes)

@@ -6,6 +6,7 @@
 #include "prgs/output/personalizacion.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tavorix {
@@ -36,6 +37,9 @@ protected:
 
     /// The commission's members, who sign what the card writes.
     std::vector<Firmante> firmantes() const;
+    /// Tells the user the document is being prepared and asks the settings dialog how it is to be written;
+    /// none when the dialog could not open.
+    std::optional<PersonalizacionDocumento> ajustesWord(const PeticionDocumento& peticion);
     /// Saves the word-processor document with the user's font and page numbers and, when asked for, the logo of
     /// the commission or else the practice's; a failure is shown.
     void guardarWord(wordproc::Document& doc, const PersonalizacionDocumento& ajustes);

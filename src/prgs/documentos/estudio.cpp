@@ -311,20 +311,17 @@ void datosDeLaObra(wordproc::Document& doc, const Record& fila, const CabeceraEs
         constructor();
 }
 
-/// Closes the study: place and date, then the signature, which is the one paragraph centred.
-void firmar(wordproc::Document& doc, const CabeceraEstudio& datos, wordproc::Alignment alineacion)
+/// The signature, under the text of either type.
+void firmar(wordproc::Document& doc, const CabeceraEstudio& datos)
 {
     const bool uno = datos.firmantes.size() == 1;
     doc.append(uno ? "El " + datos.firmantes.front().titulacion.trimmed()
                    : QString("Los Aparejadores y/o Arquitectos Técnicos"),
                {.size = 9});
-    doc.current().format.alignment = wordproc::Alignment::Center;
     doc.paragraphMark();
-    doc.current().format.alignment = alineacion;
 }
 
-void escribirDetallado(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos,
-                       wordproc::Alignment alineacion)
+void escribirDetallado(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos)
 {
     tavorix::cabecera(doc, "ESTUDIO Y ANALISIS DE PROYECTO", 14, true, true, 1);
     titular(doc, "   Colegiados");
@@ -342,11 +339,10 @@ void escribirDetallado(wordproc::Document& doc, const Record& fila, const Cabece
                {.size = 9, .bold = true});
     doc.paragraphMark();
     doc.paragraphMark();
-    firmar(doc, datos, alineacion);
+    firmar(doc, datos);
 }
 
-void escribirSimplificado(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos,
-                          wordproc::Alignment alineacion)
+void escribirSimplificado(wordproc::Document& doc, const Record& fila, const CabeceraEstudio& datos)
 {
     const bool uno = datos.firmantes.size() == 1;
     const QString colegio = nombrePropio(datos.colegio.trimmed());
@@ -384,7 +380,7 @@ void escribirSimplificado(wordproc::Document& doc, const Record& fila, const Cab
     parrafo(doc, "Y para que surta los efectos oportunos, expido y firmo el presente en " + colegio +
                      fechaDeDocumento(fila[estudio.fecha]));
     doc.paragraphMark();
-    firmar(doc, datos, alineacion);
+    firmar(doc, datos);
 }
 
 } // namespace
@@ -398,9 +394,18 @@ void escribirEstudio(wordproc::Document& doc, const Record& fila, const Cabecera
     doc.current().format.alignment = alineacion;
     doc.paragraphMark();
     if (tipo == 1)
-        escribirDetallado(doc, fila, datos, alineacion);
+        escribirDetallado(doc, fila, datos);
     else
-        escribirSimplificado(doc, fila, datos, alineacion);
+        escribirSimplificado(doc, fila, datos);
+    // The headings were centred as they were written; in the end every paragraph takes the alignment the
+    // user chose, and the signature alone is centred.
+    doc.setAlignment(alineacion);
+    const auto firma = std::find_if(doc.blocks.rbegin(), doc.blocks.rend(), [](const wordproc::Block& b) {
+        const auto* parrafo = std::get_if<wordproc::Paragraph>(&b);
+        return parrafo && !parrafo->runs.empty();
+    });
+    if (firma != doc.blocks.rend())
+        std::get<wordproc::Paragraph>(*firma).format.alignment = wordproc::Alignment::Center;
 }
 
 } // namespace tavorix

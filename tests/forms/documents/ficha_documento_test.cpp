@@ -24,8 +24,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -412,6 +415,84 @@ TEST_F(FichaDocumentoTest, AStudyIsOneACommissionAndValidarMarksTheCommission)
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.estudio]);
 }
 
+TEST_F(FichaDocumentoTest, TheStudysSentencesRunOverSeveralLinesAndAreStoredOnOneWithinTheirWidth)
+{
+    auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const auto pegar = [&](int pagina, const char* nombre, const QString& texto) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        // The title and the observations stand in the simplified set too: the box is the one on the page.
+        QPlainTextEdit* caja = nullptr;
+        for (QPlainTextEdit* una : ficha->findChildren<QPlainTextEdit*>(nombre))
+            if (una->isVisible())
+                caja = una;
+        EXPECT_TRUE(caja && caja->isEnabled()) << nombre;
+        if (!caja)
+            return caja;
+        QTest::mouseClick(caja->viewport(), Qt::LeftButton);
+        QApplication::clipboard()->setText(texto);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_V, Qt::ControlModifier);
+        return caja;
+    };
+    const QString pegado = "Apuntalar\r\nla\nmedianera " + QString(150, 'x');
+    const QString enUna = "Apuntalar la medianera " + QString(150, 'x');
+    // Page, the tick box that opens the text (none for the title of the works), and the text.
+    const std::tuple<int, const char*, const FieldBase*> casos[] = {
+        {0, nullptr, &estudio.denomina},        {0, "enc_post", &estudio.enc_postt},
+        {1, "sol_servid", &estudio.sol_ser_me}, {1, "sol_varia", &estudio.sol_variat},
+        {3, "ser_aguano", &estudio.ser_agua_p},
+    };
+    for (const auto& [pagina, casilla, campo] : casos) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        if (casilla)
+            clic(ficha->findChild<QCheckBox*>(casilla));
+        QPlainTextEdit* caja = pegar(pagina, qPrintable(campo->name()), pegado);
+        if (!caja)
+            continue;
+        // Enter goes on to the next box, as from a one-line box, and breaks nothing.
+        pulsar(Qt::Key_Return);
+        EXPECT_NE(enfocado(), campo->name());
+        EXPECT_EQ(ficha->fila().value(*campo).toText(), enUna.left(campo->width()))
+            << qPrintable(campo->name());
+        EXPECT_EQ(caja->toPlainText(), enUna.left(campo->width())) << qPrintable(campo->name());
+    }
+    // The observations are free text, and keep their breaks.
+    pegar(6, "observacio", "Primera\r\nSegunda");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[estudio.observacio], "Primera\nSegunda");
+
+    clic(ficha->boton("Cmdvalidar1"));
+    const Record guardado = app.db.select(estudio, where(estudio.cod_expte, "00002")).front();
+    EXPECT_EQ(guardado[estudio.denomina], enUna.left(125));
+    EXPECT_EQ(guardado[estudio.ser_agua_p], enUna.left(100));
+}
+
+TEST_F(FichaDocumentoTest, SwitchingTheStudysTypeAndBackReturnsToTheFirstPageWithEveryAnswerKept)
+{
+    auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const auto tipo = [&] {
+        for (QComboBox* lista : ficha->findChildren<QComboBox*>("tipo"))
+            if (lista->isVisible())
+                return lista;
+        return static_cast<QComboBox*>(nullptr);
+    };
+    ASSERT_TRUE(tipo());
+    QTest::keyClick(tipo(), Qt::Key_Down);
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Estudio simplificado");
+    auto* titulo = paginas->currentWidget()->findChild<QPlainTextEdit*>("denomina");
+    ASSERT_TRUE(titulo);
+    EXPECT_EQ(titulo->toPlainText(), ficha->fila()[estudio.denomina]);
+    QTest::keyClick(tipo(), Qt::Key_Up);
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Encargo-Fecha");
+    EXPECT_EQ(ficha->fila()[estudio.tipo], 1);
+    EXPECT_TRUE(ficha->fila()[estudio.ser_acceno]);
+    EXPECT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-08");
+}
+
 TEST_F(FichaDocumentoTest, APrintWhoseSaveIsRefusedPrintsNothingAndKeepsWhatWasTyped)
 {
     auto ficha = abrir(Accion::Nuevo);
@@ -642,7 +723,9 @@ TEST_F(FichaDocumentoTest, TheStudiesAndTheCertificateProposeJustifiedTextToTheW
         EXPECT_EQ(pedidas.back().pospagina, pagina);
         EXPECT_EQ(pedidas.back().incluirlogo, "N");
         EXPECT_EQ(pedidas.back().docname, "Mi_Estudio [00002]");
+        EXPECT_EQ(guion.notas.count("Abriendo sesión de Word de Microsoft Office..."), 1);
         pedidas.clear();
+        guion.notas.clear();
     }
 
     auto certificado = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Nuevo, {}, "00001"});
@@ -652,6 +735,7 @@ TEST_F(FichaDocumentoTest, TheStudiesAndTheCertificateProposeJustifiedTextToTheW
     EXPECT_EQ(pedidas.back().alineacion, 4) << "justified";
     EXPECT_EQ(pedidas.back().pospagina, 0);
     EXPECT_EQ(pedidas.back().incluirlogo, "S");
+    EXPECT_TRUE(guion.notas.contains("Abriendo sesión de Word de Microsoft Office..."));
 }
 
 TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)

@@ -94,5 +94,32 @@ TEST(Estudio, EachTypeWritesItsOwnTextFromHeadingToSignature)
     EXPECT_TRUE(ninguno.plainText().isEmpty());
 }
 
+TEST(Estudio, TheChosenAlignmentHoldsForEveryParagraphButTheCentredSignature)
+{
+    Record fila(std::make_shared<const Columns>(estudio));
+    fila.set(estudio.fecha, Date(2024, 3, 5));
+    CabeceraEstudio cabecera;
+    cabecera.firmantes = {{"Ana Gil", 12, "arquitecto técnico"}};
+    using wordproc::Alignment;
+    for (const int tipo : {1, 2})
+        for (const Alignment elegida : {Alignment::Left, Alignment::Right, Alignment::Justify}) {
+            fila.set(estudio.tipo, tipo);
+            wordproc::Document doc;
+            escribirEstudio(doc, fila, cabecera, elegida);
+            int parrafos = 0;
+            for (const wordproc::Block& bloque : doc.blocks) {
+                const auto* parrafo = std::get_if<wordproc::Paragraph>(&bloque);
+                if (!parrafo || parrafo->runs.empty())
+                    continue;
+                ++parrafos;
+                const bool firma = parrafo->plainText() == "El arquitecto técnico";
+                EXPECT_EQ(parrafo->format.alignment, firma ? Alignment::Center : elegida)
+                    << "type " << tipo << ": " << qPrintable(parrafo->plainText());
+            }
+            EXPECT_GT(parrafos, 10);
+            EXPECT_EQ(doc.find("ESTUDIO Y ANALISIS DE PROYECTO")->format.alignment, elegida);
+        }
+}
+
 } // namespace
 } // namespace tavorix::test
