@@ -134,18 +134,24 @@ FormMonedas::FormMonedas(Contexto& app)
     setObjectName("MONEDA");
     setWindowTitle("Moneda");
     setAyuda("Moneda");
-    auto* base = new QToolButton;
-    base->setObjectName("cmdbase");
-    base->setText("Moneda base");
-    base->setToolTip("Hacer de esta moneda la moneda base");
-    connect(base, &QToolButton::clicked, this, &FormMonedas::hacerBase);
+    // The rate's date is the day it is looked at: entering its box while editing dates it today.
+    auto* fecha = new CajaFecha;
+    const AlFoco fechar{[this, fecha] {
+                            if (!editable())
+                                return;
+                            fila().set(moneda.fecha, this->app.hoy());
+                            fecha->mostrar(this->app.hoy());
+                        },
+                        {}};
     pagina("Datos",
            Form{Row{codigo("Código", moneda.codigo)},
                 Row{campo("Moneda", moneda.moneda), campo("Abreviado", moneda.abreviado)},
-                Row{campo("Texto  (en plural)", moneda.plural), campo("Decimales", moneda.decimal)},
-                Row{campo("Cambio", moneda.cambio), campo("Fecha", moneda.fecha)},
-                Row{campo("Separador miles", moneda.sepmiles), campo("Separador decimales", moneda.sepdecimal)},
-                Row{campo("Moneda BASE", moneda.base), {{}, base}}});
+                Row{campo("Decimales", moneda.decimal)}, Row{campo("Cambio", moneda.cambio)},
+                Row{campo("Moneda BASE", moneda.base)}, Row{enlazar("Fecha", moneda.fecha, fecha, fechar)},
+                Row{campo("Texto  (en plural)", moneda.plural)},
+                Row{campo("Separador decimales", moneda.sepdecimal)},
+                Row{campo("Separador miles", moneda.sepmiles)}});
+    setLugarLista(1);
     pagina("Imagen", Form{Row{imagenAlElegir(moneda.imagen)}});
     pagina("Notas", Form{Row{memo("Notas", moneda.notas)}});
     setPreguntaBorrar("¿Desea eliminar este registro?");
@@ -164,21 +170,6 @@ void FormMonedas::borrar()
                 return;
             }
     eliminar();
-}
-
-void FormMonedas::hacerBase()
-{
-    if (editable() || cursor().isEmpty())
-        return;
-    for (const Divisa& d : leerMonedas(app.db))
-        if (d.clave == fila().key())
-            if (const auto impide = impideSerBase(d)) {
-                app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
-                return;
-            }
-    if (const Status hecho = app.db.transaction([this] { rebasar(); }); !hecho)
-        app.dialogos.error(hecho.error().message);
-    refrescar();
 }
 
 bool FormMonedas::reglas()
