@@ -1,6 +1,7 @@
 #include "forms/invoicing/resu_ver.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
@@ -77,8 +78,9 @@ ResuVer::ResuVer(Contexto& app)
     });
     codigo_->installEventFilter(this);
     connect(elegir_, &QToolButton::clicked, this, [this] {
-        const QString elegido = this->app.registro.abrir(this->app, pantallas::buscarEnc,
-                                                         {.codigo = codigo_->text(), .seleccion = true});
+        // The commission picked here is not made the current one.
+        const QString elegido = this->app.registro.abrir(
+            this->app, pantallas::buscarC, {"ENCARGO", codigo_->text(), "vrencargoslista", {}, true});
         if (elegido.isEmpty())
             alMostrarFilas();
         else

@@ -203,7 +203,17 @@ TEST_F(FactVerTest, TheHistoryDropsThePickedCommissionWhenTheUserLetsItGo)
     clic(historial.seleccionar());
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(historial.rejilla()->currentRow(), -1);
+    // The commission list, cancelled, leaves the current commission and stands on the first row.
+    const QString actual = app.encargo.codigo;
+    alAbrirse([](QWidget& lista) {
+        EXPECT_EQ(lista.objectName(), "buscar_c");
+        lista.close();
+    });
+    clic(lista);
+    EXPECT_EQ(historial.rejilla()->currentRow(), 0);
+    EXPECT_EQ(app.encargo.codigo, actual);
 
+    QApplication::setActiveWindow(&historial);
     historial.codigo()->setFocus();
     teclear("1");
     pulsar(Qt::Key_Tab);
