@@ -149,12 +149,12 @@ public:
         if (auto* lista = qobject_cast<QComboBox*>(editor))
             model->setData(index, lista->currentData(), Qt::EditRole);
         else if (auto* caja = dynamic_cast<CajaNumero*>(editor))
-            model->setData(index, numeros_.format(caja->numero(), 2), Qt::EditRole);
+            model->setData(index, numeros_.ungrouped().format(caja->numero(), 2), Qt::EditRole);
         else if (auto* giro = qobject_cast<QDoubleSpinBox*>(editor)) {
             // The box holds two decimals: its text is the percentage, without the rounding of a double.
             const Decimal iva = Decimal::parse(QString::number(giro->value(), 'f', 2)).value_or(Decimal{});
             if (iva != Decimal(lineas_.at(index.row())[facturad.iva]))
-                model->setData(index, numeros_.format(iva, 2), Qt::EditRole);
+                model->setData(index, numeros_.ungrouped().format(iva, 2), Qt::EditRole);
         } else
             QStyledItemDelegate::setModelData(editor, model, index);
     }

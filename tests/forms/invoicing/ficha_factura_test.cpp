@@ -1,3 +1,4 @@
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/fact_abono.h"
@@ -402,6 +403,13 @@ TEST_F(FichaFacturaTest, TheCellsOfALineTakeWhatTheirFieldsAllow)
     auto* concepto = qobject_cast<QLineEdit*>(entrar(0, 0));
     ASSERT_TRUE(concepto);
     EXPECT_EQ(concepto->maxLength(), 100);
+    pulsar(Qt::Key_Escape);
+
+    ASSERT_TRUE(dynamic_cast<CajaNumero*>(entrar(0, 2)));
+    teclear("1250");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(1250));
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.total], totalLinea(1250, 21));
     pulsar(Qt::Key_Escape);
 
     auto* iva = qobject_cast<QDoubleSpinBox*>(entrar(1, 3));
