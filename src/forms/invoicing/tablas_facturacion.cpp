@@ -12,10 +12,38 @@
 #include "prgs/facturas/monedas.h"
 #include "prgs/utiles/identidad.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 namespace tavorix {
+namespace {
+
+/// A column of ticks that are shown and never changed: the list of currencies marks its base so.
+class CasillaFija : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem fondo(option);
+        initStyleOption(&fondo, index);
+        const bool marcada = fondo.text == "Sí";
+        fondo.text.clear();
+        QStyle* estilo = option.widget ? option.widget->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &fondo, pintor, option.widget);
+        QStyleOptionButton casilla;
+        casilla.state = marcada ? QStyle::State_On : QStyle::State_Off;
+        const QSize marca(estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget),
+                          estilo->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, option.widget));
+        casilla.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter, marca, option.rect);
+        estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &casilla, pintor, option.widget);
+    }
+};
+
+} // namespace
 
 FormBancos::FormBancos(Contexto& app)
     : FormTabla(app, bancos, {{"C_entidad", "c_entidad", 25}, {"C_oficina", "c_oficina", 25}, {"Cc", "cc", 23}},
@@ -152,6 +180,7 @@ FormMonedas::FormMonedas(Contexto& app)
                 Row{campo("Separador decimales", moneda.sepdecimal)},
                 Row{campo("Separador miles", moneda.sepmiles)}});
     setLugarLista(1);
+    rejilla()->setItemDelegateForColumn(3, new CasillaFija(rejilla()));
     pagina("Imagen", Form{Row{imagenAlElegir(moneda.imagen)}});
     pagina("Notas", Form{Row{memo("Notas", moneda.notas)}});
     setPreguntaBorrar("¿Desea eliminar este registro?");
