@@ -646,9 +646,10 @@ void FichaFactura::alCambiarLinea(int fila_, int columna)
 
 void FichaFactura::rechazarTipo(int fila_)
 {
-    app.dialogos.mostrar({tipoConcepto({}).error().message, "Carácter no permitido", Icono::Pregunta});
-    // The kind stays a list to choose from.
+    // Said once the key has been dealt with: the message takes the focus, which closes the list, and the
+    // kind is then offered as a list again.
     QTimer::singleShot(0, rejilla_, [this, fila_] {
+        app.dialogos.mostrar({tipoConcepto({}).error().message, "Carácter no permitido", Icono::Pregunta});
         if (fila_ < lineas_.size())
             rejilla_->edit(modelo_->index(fila_, Tipo));
     });
