@@ -119,6 +119,8 @@ public:
             giro->setSingleStep(0.1);
             giro->setDecimals(2);
             giro->setAlignment(Qt::AlignRight);
+            // With the decimal point of the settings, as every other amount of the card.
+            giro->setLocale(numeros_.point == "," ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
             // Each step of the box is the line's VAT at once, with its total and the document's.
             connect(giro, &QDoubleSpinBox::valueChanged, this,
                     [this, giro] { emit const_cast<DelegadoLineas*>(this)->commitData(giro); });

@@ -28,6 +28,7 @@ namespace tavorix {
 // What the books of a year share: the issued documents, the income and the economic history each show a
 // year's rows for a member in a currency, in a grid that nobody edits, with totals and the same buttons.
 
+/// The buttons of every book: Ver the row's record, Imprimir the book, Aceptar to close it.
 struct BotonesLibro {
     QPushButton* ver;
     QPushButton* imprimir;

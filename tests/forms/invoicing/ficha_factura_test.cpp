@@ -416,6 +416,7 @@ TEST_F(FichaFacturaTest, TheCellsOfALineTakeWhatTheirFieldsAllow)
     ASSERT_TRUE(iva);
     EXPECT_EQ(iva->value(), app.ajustes._iva.toString().toDouble());
     EXPECT_EQ(iva->maximum(), 50);
+    EXPECT_EQ(iva->text(), app.ajustes.numeros().format(app.ajustes._iva, 2));
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(viaje[facturad.iva], app.ajustes._iva);
     EXPECT_EQ(viaje[facturad.total], totalLinea(500, app.ajustes._iva));
