@@ -90,7 +90,7 @@ void FormTabla::alMostrar()
         auto* lista = new QWidget;
         auto* marco = new QVBoxLayout(lista);
         marco->addWidget(rejilla_);
-        paginaLista_ = paginas()->addTab(lista, tituloLista_);
+        paginaLista_ = paginas()->insertTab(lugarLista_, lista, tituloLista_);
         paginas()->tabBar()->show();
         ordenarTabulacion();
     }

@@ -58,6 +58,9 @@ protected:
     void setPreguntaBorrar(const QString& pregunta) { preguntaBorrar_ = pregunta; }
     /// The caption of the list page, "Lista" unless the screen names it otherwise.
     void setTituloLista(const QString& titulo) { tituloLista_ = titulo; }
+    /// Where the list page stands among the pages, counted from 0; after all of them unless the screen
+    /// places it.
+    void setLugarLista(int lugar) { lugarLista_ = lugar; }
 
     /// What a new row starts with, beyond the table's defaults.
     virtual void alAgregar(Record&) {}
@@ -89,6 +92,7 @@ private:
     Rejilla* rejilla_;
     Modo modo_ = Modo::Navegando;
     int paginaLista_ = -1;
+    int lugarLista_ = -1;
     QString tituloLista_ = "Lista";
     bool proponerCodigo_ = false;
     const FieldBase* codigo_ = nullptr;

@@ -108,7 +108,7 @@ void FactAbono::aceptar()
 {
     leer();
     if (const auto falta = edicion_.aceptar()) {
-        app.dialogos.mostrar({falta->texto, falta->titulo, Icono::Aviso});
+        app.dialogos.mostrar({falta->texto, falta->titulo, Icono::Pregunta});
         if (falta->enFecha)
             fecha_->texto()->setFocus();
         else

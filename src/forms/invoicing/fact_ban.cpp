@@ -14,7 +14,7 @@
 
 namespace tavorix {
 
-FactBan::FactBan(Contexto& app) : LibroAnual(app, 6), banco_(new QComboBox)
+FactBan::FactBan(Contexto& app) : LibroAnual(app, 7, AlVolver::Quieto), banco_(new QComboBox)
 {
     setObjectName("fact_ban");
     setWindowTitle("Estado de Ingresos");
@@ -28,21 +28,23 @@ FactBan::FactBan(Contexto& app) : LibroAnual(app, 6), banco_(new QComboBox)
     for (const EntradaCobro& e : entradas_)
         banco_->addItem(e.cuenta.isEmpty() ? textoEntrada(e) : textoEntrada(e) + "   " + e.cuenta);
 
-    prepararRejilla(rejilla_,
-                    {"Orden Factura", "Fecha emisión", "Fecha Valor", "Encargo", "TOTAL", "Entidad Financiera"},
-                    700);
+    prepararRejilla(
+        rejilla_,
+        {"Orden Factura", "Fecha emisión", "Fecha Valor", "Encargo", "TOTAL", "Moneda", "Entidad Financiera"},
+        700);
 
     QHBoxLayout* filtros = filaDeFiltros({{"Ejercicio", ejercicio_},
                                           {"Colegiado", colegiados_},
                                           {"Banco o Caja / Nº cuenta", banco_},
                                           {"Moneda", moneda_}});
+    filtros->addWidget(imagenMoneda_);
     filtros->addStretch(1);
     auto* pie = new QHBoxLayout;
-    const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
+    const auto [ver, imprimirBoton, aceptar] = botones_;
     pie->addWidget(ver);
     pie->addStretch(1);
     pie->addWidget(new QLabel("TOTAL"));
-    total_ = cajasDeTotales(pie, {"t_total"}).front();
+    total_ = cajasDeTotales(pie, {"TotalFactura"}).front();
     pie->addWidget(imprimirBoton);
     pie->addWidget(aceptar);
     auto* marco = new QVBoxLayout(this);
@@ -54,8 +56,8 @@ FactBan::FactBan(Contexto& app) : LibroAnual(app, 6), banco_(new QComboBox)
     connect(imprimirBoton, &QPushButton::clicked, this, &FactBan::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactBan::releer);
-    for (QComboBox* combo : {colegiados_, banco_, moneda_})
-        connect(combo, &QComboBox::currentIndexChanged, this, &FactBan::filtrar);
+    for (QComboBox* combo : {colegiados_, banco_})
+        connect(combo, &QComboBox::currentIndexChanged, this, &FactBan::releer);
     // This class is the most derived one: its own reading is the one meant.
     FactBan::releer();
 }
@@ -82,20 +84,27 @@ void FactBan::filtrar()
                                  f.f_factura.isEmpty() ? QString() : f.f_factura.toString(),
                                  f.fechacobro.isEmpty() ? QString() : f.fechacobro.toString(),
                                  f.cod_expte,
-                                 numeros.format(parte(f.total, f.porc_par), 2) + ' ' + f.moneda,
+                                 numeros.format(parte(f.total, f.porc_par), 2),
+                                 {},
                                  entidadFinanciera(f)};
         for (int c = 0; c < celdas.size(); ++c) {
-            auto* celda = new QTableWidgetItem(celdas[c]);
+            auto* celda = c == 5 ? celdaMoneda(f.moneda) : new QTableWidgetItem(celdas[c]);
             celda->setForeground(f.cobro == 0 ? QColor(255, 0, 0) : QColor(0, 0, 128));
             if (c == 4)
                 celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rejilla_->setItem(i, c, celda);
         }
     }
-    const Divisa* elegida = buscarMoneda(monedas_, moneda_->currentText());
-    const int decimales = elegida ? elegida->decimales : 2;
-    total_->setText(numeros.format(
-        totalIngresos(mostradas_, monedas_, elegida ? elegida->cambio : Decimal(1)).rounded(decimales),
+    totalizar();
+    alMostrarFilas();
+}
+
+void FactBan::totalizar()
+{
+    const Divisa* divisa = elegida();
+    const int decimales = divisa ? divisa->decimales : 2;
+    total_->setText(app.ajustes.numeros().format(
+        totalIngresos(mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1)).rounded(decimales),
         decimales));
 }
 

@@ -26,6 +26,9 @@ public:
     void verFactura();
     void imprimir() override;
 
+protected:
+    void totalizar() override;
+
 private:
     std::vector<EntradaCobro> entradas_;
     std::vector<FilaLibro> delAnio_;

@@ -40,11 +40,12 @@ FactVer::FactVer(Contexto& app) : LibroAnual(app, 8), tipo_(new QComboBox)
 
     QHBoxLayout* filtros = filaDeFiltros(
         {{"Ejercicio", ejercicio_}, {"Colegiado", colegiados_}, {"Tipo", tipo_}, {"Moneda", moneda_}});
+    filtros->addWidget(imagenMoneda_);
     filtros->addStretch(1);
     auto [pie, totales] = pieDeTotales(rejilla_, 3, {"t_base", "t_iva", "t_irpf", "t_total"});
     totales_ = std::move(totales);
     auto* botones = new QHBoxLayout;
-    const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
+    const auto [ver, imprimirBoton, aceptar] = botones_;
     botones->addWidget(ver);
     botones->addStretch(1);
     botones->addWidget(imprimirBoton);
@@ -59,8 +60,11 @@ FactVer::FactVer(Contexto& app) : LibroAnual(app, 8), tipo_(new QComboBox)
     connect(imprimirBoton, &QPushButton::clicked, this, &FactVer::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactVer::releer);
-    for (QComboBox* lista : {colegiados_, tipo_, moneda_})
-        connect(lista, &QComboBox::currentIndexChanged, this, &FactVer::filtrar);
+    connect(colegiados_, &QComboBox::currentIndexChanged, this, &FactVer::releer);
+    connect(tipo_, &QComboBox::currentIndexChanged, this, [this] {
+        releer();
+        botones_.ver->setFocus();
+    });
     // This class is the most derived one: its own reading is the one meant.
     FactVer::releer();
 }
@@ -89,19 +93,25 @@ void FactVer::filtrar()
                                  numeros.format(parte(f.base, f.porc_par), 2),
                                  numeros.format(parte(f.subtotal - f.base, f.porc_par), 2),
                                  numeros.format(parte(f.subtotal - f.total, f.porc_par), 2),
-                                 numeros.format(parte(f.total, f.porc_par), 2),
-                                 f.moneda};
-        for (int c = 0; c < celdas.size(); ++c) {
-            auto* celda = new QTableWidgetItem(celdas[c]);
+                                 numeros.format(parte(f.total, f.porc_par), 2)};
+        for (int c = 0; c <= celdas.size(); ++c) {
+            auto* celda = c < celdas.size() ? new QTableWidgetItem(celdas[c]) : celdaMoneda(f.moneda);
             celda->setForeground(f.tipo == "1" ? QColor(255, 0, 0) : QColor(0, 0, 128));
             if (c >= 3 && c <= 6)
                 celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rejilla_->setItem(i, c, celda);
         }
     }
-    const Divisa* elegida = buscarMoneda(monedas_, moneda_->currentText());
-    const TotalesLibro t = totalesLibro(mostradas_, monedas_, elegida ? elegida->cambio : Decimal(1));
-    const int decimales = elegida ? elegida->decimales : 2;
+    totalizar();
+    alMostrarFilas();
+}
+
+void FactVer::totalizar()
+{
+    const NumberFormat numeros = app.ajustes.numeros();
+    const Divisa* divisa = elegida();
+    const TotalesLibro t = totalesLibro(mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1));
+    const int decimales = divisa ? divisa->decimales : 2;
     const Decimal importes[] = {t.base, t.iva, t.retencion, t.total};
     for (int i = 0; i < 4; ++i)
         totales_[i]->setText(numeros.format(importes[i].rounded(decimales), decimales));

@@ -26,6 +26,9 @@ public:
     void verFactura();
     void imprimir() override;
 
+protected:
+    void totalizar() override;
+
 private:
     std::vector<FilaLibro> delAnio_;
     std::vector<FilaLibro> mostradas_;

@@ -14,12 +14,17 @@
 #include "prgs/facturas/factura.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,6 +67,125 @@ struct ColumnaFija {
     QString titulo;
     std::function<QString(const Record&)> texto;
     QString campo = {};
+};
+
+/// The lines as the grid shows them: the total is the base with its VAT, worked out and never typed.
+class ModeloLineas : public ModeloCursor {
+public:
+    using ModeloCursor::ModeloCursor;
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const Qt::ItemFlags banderas = ModeloCursor::flags(index);
+        return index.column() == Total ? banderas & ~Qt::ItemIsEditable : banderas;
+    }
+};
+
+/// How each cell of a line is typed: the concept up to its field's width, the kind from its list, the base
+/// like a calculator, and the VAT on a spin box that proposes the practice's own when the line has none.
+class DelegadoLineas : public QStyledItemDelegate {
+public:
+    DelegadoLineas(Cursor& lineas, Decimal ivaPropuesto, NumberFormat numeros,
+                   std::function<void(int fila)> tipoRechazado, QObject* parent)
+        : QStyledItemDelegate(parent),
+          lineas_(lineas),
+          ivaPropuesto_(ivaPropuesto),
+          numeros_(std::move(numeros)),
+          tipoRechazado_(std::move(tipoRechazado))
+    {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        switch (index.column()) {
+        case Concepto: {
+            auto* caja = new QLineEdit(parent);
+            caja->setMaxLength(facturad.concepto.width());
+            return caja;
+        }
+        case Tipo: {
+            auto* lista = new QComboBox(parent);
+            lista->setObjectName("t_concepto");
+            lista->addItem("Honorarios", "H");
+            lista->addItem("Gastos", "G");
+            lista->addItem("Otros", "O");
+            lista->setProperty("fila", index.row());
+            return lista;
+        }
+        case Base: return new CajaNumero(facturad.base.width(), facturad.base.decimals(), numeros_, parent);
+        case Iva: {
+            auto* giro = new QDoubleSpinBox(parent);
+            giro->setObjectName("iva");
+            giro->setRange(0, 50);
+            giro->setSingleStep(0.1);
+            giro->setDecimals(2);
+            giro->setAlignment(Qt::AlignRight);
+            // With the decimal point of the settings, as every other amount of the card.
+            giro->setLocale(numeros_.point == "," ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
+            // Each step of the box is the line's VAT at once, with its total and the document's.
+            connect(giro, &QDoubleSpinBox::valueChanged, this,
+                    [this, giro] { emit const_cast<DelegadoLineas*>(this)->commitData(giro); });
+            return giro;
+        }
+        default: return QStyledItemDelegate::createEditor(parent, option, index);
+        }
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const Record& linea = lineas_.at(index.row());
+        if (auto* lista = qobject_cast<QComboBox*>(editor))
+            lista->setCurrentIndex(
+                std::max(0, lista->findData(linea[facturad.t_concepto].trimmed().toUpper())));
+        else if (auto* caja = dynamic_cast<CajaNumero*>(editor))
+            caja->mostrar(linea.value(facturad.base));
+        else if (auto* giro = qobject_cast<QDoubleSpinBox*>(editor)) {
+            const QSignalBlocker quieto(giro);
+            const Decimal iva = linea[facturad.iva];
+            giro->setValue((iva.isZero() ? ivaPropuesto_ : iva).toString().toDouble());
+        } else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* lista = qobject_cast<QComboBox*>(editor))
+            model->setData(index, lista->currentData(), Qt::EditRole);
+        else if (auto* caja = dynamic_cast<CajaNumero*>(editor))
+            model->setData(index, numeros_.ungrouped().format(caja->numero(), 2), Qt::EditRole);
+        else if (auto* giro = qobject_cast<QDoubleSpinBox*>(editor)) {
+            // The box holds two decimals: its text is the percentage, without the rounding of a double.
+            const Decimal iva = Decimal::parse(QString::number(giro->value(), 'f', 2)).value_or(Decimal{});
+            if (iva != Decimal(lineas_.at(index.row())[facturad.iva]))
+                model->setData(index, numeros_.ungrouped().format(iva, 2), Qt::EditRole);
+        } else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        // A letter typed on the kind picks its entry; any other is refused, with the list left open.
+        auto* lista = qobject_cast<QComboBox*>(objeto);
+        if (lista && evento->type() == QEvent::KeyPress) {
+            const QString letra = static_cast<QKeyEvent*>(evento)->text().toUpper();
+            if (letra.size() == 1 && letra.front().isPrint() && !letra.front().isSpace()) {
+                const int entrada = lista->findData(letra);
+                if (entrada >= 0)
+                    lista->setCurrentIndex(entrada);
+                else
+                    tipoRechazado_(lista->property("fila").toInt());
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(objeto, evento);
+    }
+
+private:
+    Cursor& lineas_;
+    Decimal ivaPropuesto_;
+    NumberFormat numeros_;
+    std::function<void(int fila)> tipoRechazado_;
 };
 
 QTableView* rejillaFija(const Records& filas, const std::vector<ColumnaFija>& columnas)
@@ -240,17 +364,19 @@ void FichaFactura::construir()
         if (etiqueta->buddy() == fiscal.control || etiqueta->text() == "Orden Factura")
             etiquetaFiscal_ = etiqueta;
 
-    modelo_ = new ModeloCursor(lineas_,
+    modelo_ = new ModeloLineas(lineas_,
                                {{"Concepto", "concepto", 50},
                                 {"Tipo", "t_concepto", 3},
                                 {"Base", "base", 12},
-                                {"% I.V.A.", "iva", 6},
+                                {"Iva", "iva", 6},
                                 {"Total", "total", 12}},
                                app.ajustes.numeros(), this);
     modelo_->setEditable(editable());
     rejilla_ = new QTableView;
     rejilla_->setObjectName("lineas");
     rejilla_->setModel(modelo_);
+    rejilla_->setItemDelegate(new DelegadoLineas(
+        lineas_, app.ajustes._iva, app.ajustes.numeros(), [this](int fila) { rechazarTipo(fila); }, rejilla_));
     rejilla_->verticalHeader()->hide();
     // Rows as high as those of the other grids of lines; a cell being typed in still fits.
     rejilla_->verticalHeader()->setDefaultSectionSize(rejilla_->fontMetrics().height() + 8);
@@ -508,7 +634,7 @@ void FichaFactura::alCambiarLinea(int fila_, int columna)
     if (columna == Tipo) {
         const Result<QString> tipo = tipoConcepto(linea[facturad.t_concepto]);
         if (!tipo) {
-            app.dialogos.mostrar({tipo.error().message, "Carácter no permitido", Icono::Aviso});
+            app.dialogos.mostrar({tipo.error().message, "Carácter no permitido", Icono::Pregunta});
             linea.set(facturad.t_concepto, "H");
         } else
             linea.set(facturad.t_concepto, *tipo);
@@ -519,6 +645,17 @@ void FichaFactura::alCambiarLinea(int fila_, int columna)
     }
     cambiando_ = false;
     sumar();
+}
+
+void FichaFactura::rechazarTipo(int fila_)
+{
+    // Said once the key has been dealt with: the message takes the focus, which closes the list, and the
+    // kind is then offered as a list again.
+    QTimer::singleShot(0, rejilla_, [this, fila_] {
+        app.dialogos.mostrar({tipoConcepto({}).error().message, "Carácter no permitido", Icono::Pregunta});
+        if (fila_ < lineas_.size())
+            rejilla_->edit(modelo_->index(fila_, Tipo));
+    });
 }
 
 void FichaFactura::alRefrescar()
@@ -601,13 +738,13 @@ void FichaFactura::borrarLinea()
         return;
     if (actual < 0 || actual >= lineas_.size()) {
         app.dialogos.mostrar(
-            {"No se ha seleccionado concepto a eliminar", "ERROR: Concepto inexistente", Icono::Aviso});
+            {"No se ha seleccionado concepto a eliminar", "ERROR: Concepto inexistente", Icono::Pregunta});
         return;
     }
     const Record& linea = lineas_.at(actual);
     if (app.dialogos.mostrar(
             {preguntaBorrarConcepto(linea[facturad.concepto], linea[facturad.total], app.ajustes.numeros()),
-             "Borrar concepto", Icono::Pregunta, Botones::SiNo}) != Respuesta::Si)
+             "Suprimir concepto", Icono::Aviso, Botones::SiNo}) != Respuesta::Si)
         return;
     lineas_.remove(actual);
     modelo_->recargar();

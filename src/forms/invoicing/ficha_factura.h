@@ -58,6 +58,7 @@ private:
     QWidget* paginasDelEncargo();
     void aplicarTipo();
     void alCambiarLinea(int fila, int columna);
+    void rechazarTipo(int fila);
     void sumar();
     void mostrarFacturado();
     void entrarEnFiscal();

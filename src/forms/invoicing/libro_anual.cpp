@@ -3,6 +3,8 @@
 #include "clases/controles/botones.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/registro.h"
+#include "platform/os/paths.h"
+#include "prgs/database/tablas/referencia.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,35 +17,125 @@
 #include <QTableWidget>
 
 namespace tavorix {
+namespace {
 
-LibroAnual::LibroAnual(Contexto& app, int columnas)
+/// The year of a book: its arrows run from 1900 to 2100, while a year typed must be from 1990 on.
+class CajaEjercicio : public QSpinBox {
+public:
+    CajaEjercicio() { setRange(1900, 2100); }
+
+protected:
+    QValidator::State validate(QString& texto, int& posicion) const override
+    {
+        const QValidator::State estado = QSpinBox::validate(texto, posicion);
+        const int anio = valueFromText(texto);
+        // What the arrows reached is shown, and stands, even below the first year that may be typed.
+        if (estado == QValidator::Acceptable && anio < 1990 && anio != value())
+            return QValidator::Intermediate;
+        return estado;
+    }
+};
+
+BotonesLibro botonesDelLibro()
+{
+    BotonesLibro botones{new QPushButton(QIcon::fromTheme("document-preview"), "&Ver"),
+                         new QPushButton(QIcon::fromTheme("document-print"), "Imp&rimir"),
+                         botonAceptar("Cmdaceptar1")};
+    botones.ver->setObjectName("CmdExpte");
+    botones.ver->setToolTip("Ver ");
+    botones.ver->setStatusTip("Ver detalle");
+    botones.imprimir->setObjectName("Cmdimprimir1");
+    botones.imprimir->setToolTip("Vista previa/Imprimir");
+    botones.imprimir->setStatusTip("Vista previa o Imprimir");
+    for (QPushButton* boton : {botones.ver, botones.imprimir, botones.aceptar})
+        boton->setCursor(Qt::PointingHandCursor);
+    return botones;
+}
+
+} // namespace
+
+LibroAnual::LibroAnual(Contexto& app, int columnas, AlVolver alVolver)
     : Formulario(app),
       monedas_(leerMonedas(app.db)),
-      ejercicio_(new QSpinBox),
+      ejercicio_(new CajaEjercicio),
       colegiados_(new QComboBox),
       moneda_(new QComboBox),
-      rejilla_(new QTableWidget(0, columnas))
+      imagenMoneda_(new QLabel),
+      rejilla_(new QTableWidget(0, columnas)),
+      botones_(botonesDelLibro()),
+      alVolver_(alVolver)
 {
     setResultado(SinDatos{});
     // It may be minimised out of the way while the user works elsewhere, but not maximised.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    const Monedas& tabla = tavorix::moneda;
+    for (const Record& fila : app.db.select(tabla)) {
+        const QString abreviado = fila[tabla.abreviado].trimmed().toUpper();
+        imagenes_.insert(abreviado, fila[tabla.imagen].trimmed());
+        QPixmap dibujo;
+        if (const QString codificado = fila[tabla.bmp].trimmed(); !codificado.isEmpty())
+            dibujo.loadFromData(QByteArray::fromBase64(codificado.toLatin1()));
+        if (!dibujo.isNull())
+            dibujos_.insert(abreviado, dibujo);
+    }
+    imagenMoneda_->setObjectName("imagenMoneda");
     prepararFiltros(app, ejercicio_, colegiados_, moneda_, monedas_);
+    mostrarImagenMoneda();
+    connect(moneda_, &QComboBox::currentIndexChanged, this, [this] {
+        mostrarImagenMoneda();
+        totalizar();
+        botones_.ver->setFocus();
+    });
 }
 
 bool LibroAnual::event(QEvent* evento)
 {
     // Coming back from a card or the print dialog shows what was saved meanwhile.
-    if (evento->type() == QEvent::WindowActivate)
+    if (evento->type() == QEvent::WindowActivate && alVolver_ == AlVolver::Releer)
         releer();
     return Formulario::event(evento);
+}
+
+const Divisa* LibroAnual::elegida() const
+{
+    return buscarMoneda(monedas_, moneda_->currentText());
+}
+
+void LibroAnual::alMostrarFilas()
+{
+    rejilla_->setCurrentCell(rejilla_->rowCount() > 0 ? 0 : -1, rejilla_->rowCount() > 0 ? 0 : -1);
+    // A year being typed or stepped through keeps its box.
+    if (!ejercicio_->hasFocus())
+        rejilla_->setFocus();
+}
+
+QTableWidgetItem* LibroAnual::celdaMoneda(const QString& abreviado) const
+{
+    auto* celda = new QTableWidgetItem;
+    const auto dibujo = dibujos_.constFind(abreviado.trimmed().toUpper());
+    if (dibujo == dibujos_.cend())
+        celda->setText(abreviado);
+    else {
+        celda->setData(Qt::DecorationRole, *dibujo);
+        celda->setToolTip(abreviado.trimmed());
+    }
+    return celda;
+}
+
+void LibroAnual::mostrarImagenMoneda()
+{
+    const QString archivo = imagenes_.value(moneda_->currentText().trimmed().toUpper());
+    QPixmap imagen;
+    if (!archivo.isEmpty())
+        imagen.load(os::resolve(app.carpetas.ruta("BMPS"), archivo));
+    imagenMoneda_->setPixmap(imagen);
 }
 
 void prepararFiltros(Contexto& app, QSpinBox* ejercicio, QComboBox* colegiados, QComboBox* moneda,
                      const std::vector<Divisa>& monedas)
 {
     ejercicio->setObjectName("ejercicio");
-    ejercicio->setRange(1900, 2100);
     ejercicio->setValue(app.hoy().year());
     const ListaColegiados lista = colegiadosDelDespacho(app.db);
     colegiados->setObjectName("ComboColegiados");
@@ -111,22 +203,6 @@ PieDeTotales pieDeTotales(QTableWidget* rejilla, int primera, std::initializer_l
     QObject::connect(rejilla->horizontalHeader(), &QHeaderView::sectionResized, rotulo, alinear);
     alinear();
     return {fila, std::move(cajas)};
-}
-
-BotonesLibro botonesDelLibro()
-{
-    BotonesLibro botones{new QPushButton(QIcon::fromTheme("document-preview"), "&Ver"),
-                         new QPushButton(QIcon::fromTheme("document-print"), "Imp&rimir"),
-                         botonAceptar("Cmdaceptar1")};
-    botones.ver->setObjectName("CmdExpte");
-    botones.ver->setToolTip("Ver ");
-    botones.ver->setStatusTip("Ver detalle");
-    botones.imprimir->setObjectName("Cmdimprimir1");
-    botones.imprimir->setToolTip("Vista previa/Imprimir");
-    botones.imprimir->setStatusTip("Vista previa o Imprimir");
-    for (QPushButton* boton : {botones.ver, botones.imprimir, botones.aceptar})
-        boton->setCursor(Qt::PointingHandCursor);
-    return botones;
 }
 
 void verFacturaElegida(Contexto& app, const QTableWidget& rejilla, const std::vector<FilaLibro>& filas)

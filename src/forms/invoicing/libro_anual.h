@@ -5,6 +5,8 @@
 #include "prgs/facturas/libros.h"
 #include "prgs/facturas/monedas.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QStringList>
 
 #include <initializer_list>
@@ -13,10 +15,12 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 
 namespace tavorix {
@@ -24,8 +28,16 @@ namespace tavorix {
 // What the books of a year share: the issued documents, the income and the economic history each show a
 // year's rows for a member in a currency, in a grid that nobody edits, with totals and the same buttons.
 
-/// What each book is: the year, member and currency choices over a read-only grid, to print, read again
-/// whenever the user comes back to it from another screen, which may have changed its rows.
+/// The buttons of every book: Ver the row's record, Imprimir the book, Aceptar to close it.
+struct BotonesLibro {
+    QPushButton* ver;
+    QPushButton* imprimir;
+    QPushButton* aceptar;
+};
+
+/// What each book is: the year, member and currency choices over a read-only grid, to print. The rows are
+/// read again when a choice changes and, unless the book says otherwise, whenever the user comes back to it
+/// from another screen, which may have changed them.
 class LibroAnual : public Formulario {
     Q_OBJECT
 
@@ -33,21 +45,47 @@ public:
     QSpinBox* ejercicio() const { return ejercicio_; }
     QComboBox* colegiados() const { return colegiados_; }
     QComboBox* moneda() const { return moneda_; }
+    QLabel* imagenMoneda() const { return imagenMoneda_; }
     QTableWidget* rejilla() const { return rejilla_; }
+    QPushButton* ver() const { return botones_.ver; }
     bool puedeImprimir() const override { return true; }
 
     /// Reads the year's rows again, then shows those the choices keep.
     virtual void releer() = 0;
 
 protected:
-    LibroAnual(Contexto& app, int columnas);
+    enum class AlVolver { Releer, Quieto };
+    LibroAnual(Contexto& app, int columnas, AlVolver alVolver = AlVolver::Releer);
     bool event(QEvent* evento) override;
+
+    /// The totals of the rows shown, in the currency chosen. Choosing another one shows them again and
+    /// leaves the rows, and the current one, as they were.
+    virtual void totalizar() = 0;
+
+    /// The currency chosen; null when the list names none of the table.
+    const Divisa* elegida() const;
+
+    /// After the rows are shown again: the first is the current one, and the grid has the focus unless the
+    /// user is still choosing the year.
+    void alMostrarFilas();
+
+    /// A row's currency as the grid shows it: its picture, or its abbreviation when it has none.
+    QTableWidgetItem* celdaMoneda(const QString& abreviado) const;
 
     std::vector<Divisa> monedas_;
     QSpinBox* ejercicio_;
     QComboBox* colegiados_;
     QComboBox* moneda_;
+    QLabel* imagenMoneda_;
     QTableWidget* rejilla_;
+    BotonesLibro botones_;
+
+private:
+    void mostrarImagenMoneda();
+
+    AlVolver alVolver_;
+    QHash<QString, QPixmap> dibujos_;  ///< the small picture of each currency, by abbreviation
+    QHash<QString, QString> imagenes_; ///< the file of each currency's picture, by abbreviation
 };
 
 /// The year on this year, the members on the practice's own member, the currencies on the one in use.
@@ -70,13 +108,6 @@ struct PieDeTotales {
     std::vector<QLineEdit*> cajas;
 };
 PieDeTotales pieDeTotales(QTableWidget* rejilla, int primera, std::initializer_list<const char*> nombres);
-
-struct BotonesLibro {
-    QPushButton* ver;
-    QPushButton* imprimir;
-    QPushButton* aceptar;
-};
-BotonesLibro botonesDelLibro();
 
 /// The Ver button of a book of invoices: the card of the invoice of the row chosen, only to be read.
 void verFacturaElegida(Contexto& app, const QTableWidget& rejilla, const std::vector<FilaLibro>& filas);

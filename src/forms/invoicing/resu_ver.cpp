@@ -1,5 +1,7 @@
 #include "forms/invoicing/resu_ver.h"
 
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
@@ -7,6 +9,7 @@
 #include "forms/invoicing/libro_anual.h"
 #include "prgs/database/tablas/directorio.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,22 +20,24 @@
 namespace tavorix {
 
 ResuVer::ResuVer(Contexto& app)
-    : LibroAnual(app, 8), seleccionar_(new QCheckBox("Seleccionar encargo")), codigo_(new QLineEdit)
+    : LibroAnual(app, 8),
+      seleccionar_(new QCheckBox("Seleccionar encargo")),
+      codigo_(new QLineEdit),
+      elegir_(new QToolButton)
 {
     setObjectName("resu_ver");
     setWindowTitle("Historial Económico");
-    setAyuda("Historial Económico");
+    setAyuda("Historial económico");
 
     seleccionar_->setObjectName("expte");
     codigo_->setObjectName("CodExpte");
-    codigo_->setMaxLength(5);
+    soloCifras(codigo_, 5);
     codigo_->setMaximumWidth(codigo_->fontMetrics().averageCharWidth() * 8);
     codigo_->setEnabled(false);
-    auto* elegir = new QToolButton;
-    elegir->setObjectName("ListaEncargos");
-    elegir->setIcon(QIcon::fromTheme("view-list-details"));
-    elegir->setToolTip("Seleccionar Encargo");
-    elegir->setEnabled(false);
+    elegir_->setObjectName("ListaEncargos");
+    elegir_->setIcon(QIcon::fromTheme("view-list-details"));
+    elegir_->setToolTip("Seleccionar Encargo");
+    elegir_->setEnabled(false);
 
     prepararRejilla(rejilla_,
                     {"Código", "Honorarios", "Cuota I.P.", "Gastos despl.", "Derec. visado", "Prima S.R.C.",
@@ -41,15 +46,16 @@ ResuVer::ResuVer(Contexto& app)
 
     QHBoxLayout* filtros =
         filaDeFiltros({{"Ejercicio", ejercicio_}, {"Colegiado", colegiados_}, {"Moneda", moneda_}});
+    filtros->addWidget(imagenMoneda_);
     filtros->addWidget(seleccionar_);
     filtros->addWidget(codigo_);
-    filtros->addWidget(elegir);
+    filtros->addWidget(elegir_);
     filtros->addStretch(1);
     auto [pie, totales] =
         pieDeTotales(rejilla_, 1, {"t_honorarios", "t_cuota_i_p", "t_desplazam", "t_cuota_vis", "t_cuota_src"});
     totales_ = std::move(totales);
     auto* botones = new QHBoxLayout;
-    const auto [ver, imprimirBoton, aceptar] = botonesDelLibro();
+    const auto [ver, imprimirBoton, aceptar] = botones_;
     botones->addWidget(ver);
     botones->addStretch(1);
     botones->addWidget(imprimirBoton);
@@ -60,25 +66,54 @@ ResuVer::ResuVer(Contexto& app)
     marco->addLayout(pie);
     marco->addLayout(botones);
 
-    connect(seleccionar_, &QCheckBox::toggled, this, [this, elegir](bool activo) {
+    connect(seleccionar_, &QCheckBox::toggled, this, [this](bool activo) {
         codigo_->setEnabled(activo);
-        elegir->setEnabled(activo);
+        elegir_->setEnabled(activo);
+        if (activo)
+            codigo_->setFocus();
+        else {
+            codigo_->clear();
+            releer();
+        }
     });
-    connect(codigo_, &QLineEdit::editingFinished, this, [this] { elegirEncargo(codigo_->text()); });
-    connect(elegir, &QToolButton::clicked, this, [this] {
-        const QString elegido = this->app.registro.abrir(this->app, pantallas::buscarEnc,
-                                                         {.codigo = codigo_->text(), .seleccion = true});
-        if (!elegido.isEmpty())
+    codigo_->installEventFilter(this);
+    connect(elegir_, &QToolButton::clicked, this, [this] {
+        // The commission picked here is not made the current one.
+        const QString elegido = this->app.registro.abrir(
+            this->app, pantallas::buscarC, {"ENCARGO", codigo_->text(), "vrencargoslista", {}, true});
+        if (elegido.isEmpty())
+            alMostrarFilas();
+        else
             elegirEncargo(elegido);
     });
     connect(ver, &QPushButton::clicked, this, &ResuVer::verEncargo);
     connect(imprimirBoton, &QPushButton::clicked, this, &ResuVer::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
-    connect(ejercicio_, &QSpinBox::valueChanged, this, &ResuVer::releer);
-    for (QComboBox* combo : {colegiados_, moneda_})
-        connect(combo, &QComboBox::currentIndexChanged, this, &ResuVer::filtrar);
+    // A year the user chooses drops the commission picked out; the one a selection moves to keeps it.
+    connect(ejercicio_, &QSpinBox::valueChanged, this, [this] {
+        if (moviendo_)
+            return;
+        soltarEncargo();
+        releer();
+    });
+    connect(colegiados_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!moviendo_)
+            releer();
+    });
     // This class is the most derived one: its own reading is the one meant.
     ResuVer::releer();
+}
+
+bool ResuVer::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Leaving the code box selects what it holds, an empty box included; a message or another window taking
+    // the focus for a while is not leaving it.
+    if (objeto == codigo_ && evento->type() == QEvent::FocusOut && codigo_->isEnabled()) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            elegirEncargo(codigo_->text());
+    }
+    return LibroAnual::eventFilter(objeto, evento);
 }
 
 void ResuVer::releer()
@@ -95,24 +130,21 @@ void ResuVer::filtrar()
         if (enHistorial(f, colegiado))
             mostradas_.push_back(f);
     const NumberFormat numeros = app.ajustes.numeros();
-    const QString elegido = seleccionar_->isChecked() ? codigo_->text() : QString();
+    const QString elegido = codigo_->text();
     rejilla_->setRowCount(int(mostradas_.size()));
-    int actual = -1;
     for (int i = 0; i < int(mostradas_.size()); ++i) {
         const FilaHistorial& f = mostradas_[i];
         const bool marcada = !elegido.isEmpty() && f.codigo == elegido;
-        if (marcada && actual < 0)
-            actual = i;
         const QStringList celdas{f.codigo,
                                  numeros.format(parte(f.honorarios, f.porc_par), 2),
                                  numeros.format(parte(f.cuota_i_p, f.porc_par), 2),
                                  numeros.format(parte(f.desplazam, f.porc_par), 2),
                                  numeros.format(parte(f.cuota_vis, f.porc_par), 2),
                                  numeros.format(parte(f.cuota_src, f.porc_par), 2),
-                                 f.moneda,
+                                 {},
                                  f.fecha.isEmpty() ? QString() : f.fecha.toString()};
         for (int c = 0; c < celdas.size(); ++c) {
-            auto* celda = new QTableWidgetItem(celdas[c]);
+            auto* celda = c == 6 ? celdaMoneda(f.moneda) : new QTableWidgetItem(celdas[c]);
             celda->setForeground(marcada ? QColor(0, 0, 128) : QColor(255, 0, 0));
             celda->setBackground(marcada ? QColor(255, 255, 128) : QColor(255, 255, 255));
             if (c >= 1 && c <= 5)
@@ -120,11 +152,16 @@ void ResuVer::filtrar()
             rejilla_->setItem(i, c, celda);
         }
     }
-    if (actual >= 0)
-        rejilla_->setCurrentCell(actual, 0);
-    const Divisa* elegida = buscarMoneda(monedas_, moneda_->currentText());
-    const int decimales = elegida ? elegida->decimales : 2;
-    const TotalesHistorial t = totalesHistorial(mostradas_, monedas_, elegida ? elegida->cambio : Decimal(1));
+    totalizar();
+    alMostrarFilas();
+}
+
+void ResuVer::totalizar()
+{
+    const NumberFormat numeros = app.ajustes.numeros();
+    const Divisa* divisa = elegida();
+    const int decimales = divisa ? divisa->decimales : 2;
+    const TotalesHistorial t = totalesHistorial(mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1));
     // In the order of the columns above them.
     const Decimal importes[] = {t.honorarios, t.cuota_i_p, t.desplazam, t.cuota_vis, t.cuota_src};
     for (int i = 0; i < 5; ++i)
@@ -136,11 +173,28 @@ void ResuVer::elegirEncargo(const QString& tecleado)
     const QString codigo = codigoHistorial(tecleado);
     if (const auto anio = anioDelEncargo(app.db, codigo)) {
         codigo_->setText(codigo);
+        moviendo_ = true;
         colegiados_->setCurrentText(todosLosColegiados);
-        if (ejercicio_->value() != *anio)
-            ejercicio_->setValue(*anio);
-    }
-    filtrar();
+        ejercicio_->setValue(*anio);
+        moviendo_ = false;
+        releer();
+    } else
+        filtrar();
+    // The commission's first row is the current one, or none when it is not listed.
+    int actual = -1;
+    for (int i = 0; i < int(mostradas_.size()) && actual < 0; ++i)
+        if (mostradas_[i].codigo == codigo)
+            actual = i;
+    rejilla_->setCurrentCell(actual, actual < 0 ? -1 : 0);
+}
+
+void ResuVer::soltarEncargo()
+{
+    const QSignalBlocker quieto(seleccionar_);
+    codigo_->clear();
+    seleccionar_->setChecked(false);
+    codigo_->setEnabled(false);
+    elegir_->setEnabled(false);
 }
 
 void ResuVer::verEncargo()

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace tavorix {
 
@@ -29,11 +30,20 @@ public:
     void verEncargo();
     void imprimir() override;
 
+protected:
+    void totalizar() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    /// The year changed by hand: no commission is picked out any longer.
+    void soltarEncargo();
+
     std::vector<FilaHistorial> delAnio_;
     std::vector<FilaHistorial> mostradas_;
     QCheckBox* seleccionar_;
     QLineEdit* codigo_;
+    QToolButton* elegir_;
+    bool moviendo_ = false; ///< a selection is moving the year and the member: one reading at the end
     std::vector<QLineEdit*> totales_;
 };
 

@@ -12,10 +12,38 @@
 #include "prgs/facturas/monedas.h"
 #include "prgs/utiles/identidad.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 namespace tavorix {
+namespace {
+
+/// A column of ticks that are shown and never changed: the list of currencies marks its base so.
+class CasillaFija : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem fondo(option);
+        initStyleOption(&fondo, index);
+        const bool marcada = fondo.text == "Sí";
+        fondo.text.clear();
+        QStyle* estilo = option.widget ? option.widget->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &fondo, pintor, option.widget);
+        QStyleOptionButton casilla;
+        casilla.state = marcada ? QStyle::State_On : QStyle::State_Off;
+        const QSize marca(estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget),
+                          estilo->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, option.widget));
+        casilla.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter, marca, option.rect);
+        estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &casilla, pintor, option.widget);
+    }
+};
+
+} // namespace
 
 FormBancos::FormBancos(Contexto& app)
     : FormTabla(app, bancos, {{"C_entidad", "c_entidad", 25}, {"C_oficina", "c_oficina", 25}, {"Cc", "cc", 23}},
@@ -134,18 +162,25 @@ FormMonedas::FormMonedas(Contexto& app)
     setObjectName("MONEDA");
     setWindowTitle("Moneda");
     setAyuda("Moneda");
-    auto* base = new QToolButton;
-    base->setObjectName("cmdbase");
-    base->setText("Moneda base");
-    base->setToolTip("Hacer de esta moneda la moneda base");
-    connect(base, &QToolButton::clicked, this, &FormMonedas::hacerBase);
+    // The rate's date is the day it is looked at: entering its box while editing dates it today.
+    auto* fecha = new CajaFecha;
+    const AlFoco fechar{[this, fecha] {
+                            if (!editable())
+                                return;
+                            fila().set(moneda.fecha, this->app.hoy());
+                            fecha->mostrar(this->app.hoy());
+                        },
+                        {}};
     pagina("Datos",
            Form{Row{codigo("Código", moneda.codigo)},
                 Row{campo("Moneda", moneda.moneda), campo("Abreviado", moneda.abreviado)},
-                Row{campo("Texto  (en plural)", moneda.plural), campo("Decimales", moneda.decimal)},
-                Row{campo("Cambio", moneda.cambio), campo("Fecha", moneda.fecha)},
-                Row{campo("Separador miles", moneda.sepmiles), campo("Separador decimales", moneda.sepdecimal)},
-                Row{campo("Moneda BASE", moneda.base), {{}, base}}});
+                Row{campo("Decimales", moneda.decimal)}, Row{campo("Cambio", moneda.cambio)},
+                Row{campo("Moneda BASE", moneda.base)}, Row{enlazar("Fecha", moneda.fecha, fecha, fechar)},
+                Row{campo("Texto  (en plural)", moneda.plural)},
+                Row{campo("Separador decimales", moneda.sepdecimal)},
+                Row{campo("Separador miles", moneda.sepmiles)}});
+    setLugarLista(1);
+    rejilla()->setItemDelegateForColumn(3, new CasillaFija(rejilla()));
     pagina("Imagen", Form{Row{imagenAlElegir(moneda.imagen)}});
     pagina("Notas", Form{Row{memo("Notas", moneda.notas)}});
     setPreguntaBorrar("¿Desea eliminar este registro?");
@@ -164,21 +199,6 @@ void FormMonedas::borrar()
                 return;
             }
     eliminar();
-}
-
-void FormMonedas::hacerBase()
-{
-    if (editable() || cursor().isEmpty())
-        return;
-    for (const Divisa& d : leerMonedas(app.db))
-        if (d.clave == fila().key())
-            if (const auto impide = impideSerBase(d)) {
-                app.dialogos.mostrar({*impide, "Monedas", Icono::Stop});
-                return;
-            }
-    if (const Status hecho = app.db.transaction([this] { rebasar(); }); !hecho)
-        app.dialogos.error(hecho.error().message);
-    refrescar();
 }
 
 bool FormMonedas::reglas()

@@ -30,7 +30,6 @@ public:
     explicit FormMonedas(Contexto& app);
 
     void borrar();
-    void hacerBase();
 
 protected:
     bool reglas() override;

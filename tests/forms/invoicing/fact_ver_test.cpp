@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -95,6 +96,58 @@ TEST_F(FactVerTest, TheBookReadsTheYearAgainWhenTheUserComesBackToIt)
     EXPECT_EQ(libro.total(3), "0,00");
 }
 
+void clicEnFila(QTableWidget* rejilla, int fila)
+{
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualItemRect(rejilla->item(fila, 0)).center());
+    QApplication::processEvents();
+}
+
+// A new type reads the rows again and stands on the first; a new currency only converts the totals, and keeps
+// the row the user was on. Both leave the user on Ver.
+TEST_F(FactVerTest, TheTypeReadsTheRowsAgainWhileTheCurrencyOnlyConvertsTheTotals)
+{
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    QTest::keyClick(libro.colegiados(), Qt::Key_End);
+    EXPECT_EQ(libro.colegiados()->currentText(), "TODOS");
+    QTest::keyClick(libro.tipo(), Qt::Key_Down);
+    ASSERT_EQ(libro.rejilla()->rowCount(), 2);
+    EXPECT_EQ(libro.rejilla()->currentRow(), 0);
+    EXPECT_EQ(enfocado(), "CmdExpte");
+
+    clicEnFila(libro.rejilla(), 1);
+    QTest::keyClick(libro.moneda(), Qt::Key_Down);
+    EXPECT_EQ(libro.total(3), "255.403");
+    EXPECT_EQ(libro.rejilla()->currentRow(), 1);
+    EXPECT_EQ(enfocado(), "CmdExpte");
+
+    QTest::keyClick(libro.colegiados(), Qt::Key_Home);
+    EXPECT_EQ(libro.rejilla()->currentRow(), 0);
+    EXPECT_EQ(libro.ver()->toolTip(), "Ver ");
+}
+
+// The arrows run from 1900 to 2100, but a year typed must be from 1990 on.
+TEST_F(FactVerTest, AYearTypedBefore1990IsRefusedWhileTheArrowsReachIt)
+{
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    libro.ejercicio()->setFocus();
+    libro.ejercicio()->selectAll();
+    teclear("1950");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(libro.ejercicio()->value(), 2024);
+
+    libro.ejercicio()->setFocus();
+    libro.ejercicio()->selectAll();
+    teclear("1990");
+    EXPECT_EQ(enfocado(), "ejercicio");
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(libro.ejercicio()->value(), 1989);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(libro.ejercicio()->value(), 1989);
+}
+
 TEST_F(FactVerTest, TheIncomeListsDocumentsByHowTheyWerePaid)
 {
     auto pantalla = abrir(pantallas::factBan);
@@ -102,7 +155,9 @@ TEST_F(FactVerTest, TheIncomeListsDocumentsByHowTheyWerePaid)
     ingresos.colegiados()->setCurrentText("TODOS");
     // Transfers into any bank come first: the sample invoice was paid so.
     ASSERT_EQ(ingresos.rejilla()->rowCount(), 2);
-    EXPECT_EQ(ingresos.rejilla()->item(0, 5)->text(), "Banco del Tormes");
+    EXPECT_EQ(ingresos.rejilla()->item(0, 4)->text(), "921,00");
+    EXPECT_EQ(ingresos.rejilla()->item(0, 5)->text(), "Euro");
+    EXPECT_EQ(ingresos.rejilla()->item(0, 6)->text(), "Banco del Tormes");
     EXPECT_EQ(ingresos.total(), "1.535,00");
 
     ingresos.banco()->setCurrentText("En efectivo (Cheque)");
@@ -112,6 +167,14 @@ TEST_F(FactVerTest, TheIncomeListsDocumentsByHowTheyWerePaid)
     // The register's own account, by name and number.
     ingresos.banco()->setCurrentIndex(4);
     EXPECT_EQ(ingresos.rejilla()->rowCount(), 2);
+
+    // Unlike the book, the income is read again only when a choice changes, not on coming back to it.
+    app.db.executeScript("DELETE FROM facturad; DELETE FROM factural");
+    QEvent activacion(QEvent::WindowActivate);
+    QApplication::sendEvent(&ingresos, &activacion);
+    EXPECT_EQ(ingresos.rejilla()->rowCount(), 2);
+    QTest::keyClick(ingresos.banco(), Qt::Key_Up);
+    EXPECT_EQ(ingresos.rejilla()->rowCount(), 0);
 }
 
 TEST_F(FactVerTest, TheHistoryPicksOutACommissionAndGoesToItsYear)
@@ -138,6 +201,60 @@ TEST_F(FactVerTest, TheHistoryPicksOutACommissionAndGoesToItsYear)
     QApplication::sendEvent(&historial, &activacion);
     EXPECT_EQ(historial.total(0), "0,00");
     EXPECT_EQ(historial.codigo()->text(), "00001");
+}
+
+// The commission picked out holds while the year follows it; the user's own change of year, or unticking the
+// box, lets it go.
+TEST_F(FactVerTest, TheHistoryDropsThePickedCommissionWhenTheUserLetsItGo)
+{
+    auto pantalla = abrir(pantallas::resuVer);
+    auto& historial = dynamic_cast<ResuVer&>(*pantalla);
+    auto* lista = historial.findChild<QAbstractButton*>("ListaEncargos");
+    EXPECT_EQ(historial.ver()->toolTip(), "Ver ");
+    clic(historial.seleccionar());
+    EXPECT_TRUE(historial.codigo()->isEnabled());
+    EXPECT_TRUE(lista->isEnabled());
+    EXPECT_EQ(enfocado(), "CodExpte");
+    teclear("a2");
+    EXPECT_EQ(historial.codigo()->text(), "2");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(historial.codigo()->text(), "00002");
+    ASSERT_EQ(historial.rejilla()->rowCount(), 3);
+    EXPECT_EQ(historial.rejilla()->item(historial.rejilla()->currentRow(), 0)->text(), "00002");
+    EXPECT_EQ(historial.rejilla()->item(2, 0)->background().color(), QColor(255, 255, 128));
+
+    clic(historial.seleccionar());
+    EXPECT_EQ(historial.codigo()->text(), "");
+    EXPECT_FALSE(historial.codigo()->isEnabled());
+    EXPECT_FALSE(lista->isEnabled());
+    EXPECT_EQ(historial.rejilla()->item(2, 0)->background().color(), QColor(255, 255, 255));
+    EXPECT_EQ(historial.rejilla()->currentRow(), 0);
+
+    // An empty box looks for "00000", which is no commission: no row is current.
+    clic(historial.seleccionar());
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(historial.rejilla()->currentRow(), -1);
+    // The commission list, cancelled, leaves the current commission and stands on the first row.
+    const QString actual = app.encargo.codigo;
+    alAbrirse([](QWidget& lista) {
+        EXPECT_EQ(lista.objectName(), "buscar_c");
+        lista.close();
+    });
+    clic(lista);
+    EXPECT_EQ(historial.rejilla()->currentRow(), 0);
+    EXPECT_EQ(app.encargo.codigo, actual);
+
+    QApplication::setActiveWindow(&historial);
+    historial.codigo()->setFocus();
+    teclear("1");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(historial.codigo()->text(), "00001");
+    historial.ejercicio()->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(historial.ejercicio()->value(), 2025);
+    EXPECT_FALSE(historial.seleccionar()->isChecked());
+    EXPECT_EQ(historial.codigo()->text(), "");
+    EXPECT_FALSE(lista->isEnabled());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/fact_abono.h"
@@ -7,11 +8,14 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
 #include "prgs/facturas/libros.h"
+#include "prgs/facturas/lineas.h"
 #include "prgs/output/informe.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -196,10 +200,14 @@ TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
     alAbrirse([](QWidget& ventana) {
         auto& dialogo = dynamic_cast<FactAbono&>(ventana);
         dialogo.efectivo()->click();
+        dialogo.aceptar();
         dialogo.cuenta()->setText("Talón 44");
         dialogo.aceptar();
     });
+    guion.espera("Introduzca el nº de Cuenta");
     clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Cuenta desconocida");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
     EXPECT_EQ(ficha->fila()[factural.cobro], 1);
     EXPECT_EQ(ficha->fila()[factural.cc_banco], "Talón 44");
 }
@@ -369,6 +377,73 @@ TEST_F(FichaFacturaTest, AmountsShowTheDecimalsOfTheirCurrency)
     ASSERT_EQ(ficha->fila()[factural.moneda], "Euro");
     EXPECT_EQ(caja(factural.base), "3.005,06");
     EXPECT_EQ(caja(factural.total), "3.485,87");
+}
+
+// Each cell of a line takes what its field allows: the total is worked out and never typed, a line without VAT
+// is offered the practice's own, and the kind is chosen from its list, where a letter that is no kind is
+// refused.
+TEST_F(FichaFacturaTest, TheCellsOfALineTakeWhatTheirFieldsAllow)
+{
+    app.db.executeScript("UPDATE facturad SET iva = 0, total = base WHERE concepto = 'Desplazamientos'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    QTableView* rejilla = ficha->rejillaLineas();
+    const QAbstractItemModel* modelo = rejilla->model();
+    const auto entrar = [&](int fila, int columna) -> QWidget* {
+        const QModelIndex celda = modelo->index(fila, columna);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+        QApplication::processEvents();
+        return rejilla->indexWidget(celda);
+    };
+    const Record& viaje = ficha->lineas().at(1);
+
+    EXPECT_EQ(entrar(0, 4), nullptr);
+    teclear("9");
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.total], Decimal(1210));
+
+    auto* concepto = qobject_cast<QLineEdit*>(entrar(0, 0));
+    ASSERT_TRUE(concepto);
+    EXPECT_EQ(concepto->maxLength(), 100);
+    pulsar(Qt::Key_Escape);
+
+    ASSERT_TRUE(dynamic_cast<CajaNumero*>(entrar(0, 2)));
+    teclear("1250");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(1250));
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.total], totalLinea(1250, 21));
+    pulsar(Qt::Key_Escape);
+
+    auto* iva = qobject_cast<QDoubleSpinBox*>(entrar(1, 3));
+    ASSERT_TRUE(iva);
+    EXPECT_EQ(iva->value(), app.ajustes._iva.toString().toDouble());
+    EXPECT_EQ(iva->maximum(), 50);
+    EXPECT_EQ(iva->text(), app.ajustes.numeros().format(app.ajustes._iva, 2));
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(viaje[facturad.iva], app.ajustes._iva);
+    EXPECT_EQ(viaje[facturad.total], totalLinea(500, app.ajustes._iva));
+    // Each step of the box is the line's VAT at once.
+    entrar(1, 3);
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(viaje[facturad.iva], app.ajustes._iva + Decimal::parse(u"0.1").value());
+    pulsar(Qt::Key_Escape);
+
+    auto* tipo = qobject_cast<QComboBox*>(entrar(1, 1));
+    ASSERT_TRUE(tipo);
+    EXPECT_EQ(tipo->currentText(), "Gastos");
+    guion.espera("Los valores permitidos son:\n[H]onorarios\n[G]astos\n[O]tros");
+    teclear("x");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Carácter no permitido");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    ASSERT_TRUE(rejilla->indexWidget(modelo->index(1, 1)));
+    teclear("o");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(viaje[facturad.t_concepto], "O");
+
+    rejilla->setCurrentIndex(modelo->index(1, 0));
+    guion.espera("¿Confirma la eliminación del concepto siguiente?", Respuesta::No);
+    clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Suprimir concepto");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(ficha->lineas().size(), 2);
 }
 
 } // namespace

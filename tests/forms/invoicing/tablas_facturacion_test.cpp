@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -162,8 +163,8 @@ TEST_F(TablasFacturacion, TheCurrencyScreenKeepsThePictureOfEachCurrency)
     QStringList paginas;
     for (int i = 0; i < hojas->count(); ++i)
         paginas << hojas->tabText(i);
-    EXPECT_EQ(paginas.value(0), "Datos");
-    EXPECT_TRUE(paginas.contains("Imagen") && paginas.contains("Notas")) << paginas.join(", ").toStdString();
+    // The list of currencies comes right after the current one's data.
+    EXPECT_EQ(paginas, QStringList({"Datos", "Lista", "Imagen", "Notas"}));
 
     QDir(carpeta.path()).mkpath("BMPS");
     QFile euro(carpeta.filePath("BMPS/euro.png"));
@@ -240,6 +241,23 @@ TEST_F(TablasFacturacion, OnlyAFixedCurrencyMayBeTickedAsTheBase)
     EXPECT_TRUE(guion.cumplido());
     EXPECT_FALSE(base->isChecked());
     EXPECT_FALSE(monedas.fila()[moneda.base]);
+}
+
+// The date of a rate is the day it was looked at: entering its box while editing dates it today.
+TEST_F(TablasFacturacion, TheDateOfARateBecomesTodayWhenItsBoxIsEntered)
+{
+    auto abierta = abrir(pantallas::monedas);
+    auto& monedas = dynamic_cast<FormMonedas&>(*abierta);
+    auto* fecha = dynamic_cast<CajaFecha*>(monedas.control(moneda.fecha));
+    ASSERT_TRUE(fecha);
+    ASSERT_NE(monedas.fila()[moneda.fecha], app.hoy());
+    QTest::mouseClick(fecha->texto(), Qt::LeftButton);
+    EXPECT_NE(monedas.fila()[moneda.fecha], app.hoy());
+
+    clic(monedas.boton("cmdEdit"));
+    QTest::mouseClick(fecha->texto(), Qt::LeftButton);
+    EXPECT_EQ(monedas.fila()[moneda.fecha], app.hoy());
+    EXPECT_EQ(fecha->texto()->text(), app.hoy().toString());
 }
 
 } // namespace
