@@ -38,7 +38,7 @@ void configurarImpresion()
 void tablaDerechosPorImporte(Contexto& app)
 {
     if (app.ajustes._visados == 3 || app.ajustes._visados == 4)
-        app.registro.abrirNoModal(app, pantallas::tablaDI, {.colegio = app.ajustes._ncolegio});
+        app.registro.abrir(app, pantallas::tablaDI, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado aplicados a la C.I.P. o a honorarios orientativos");
@@ -47,7 +47,7 @@ void tablaDerechosPorImporte(Contexto& app)
 void tablaDerechosPorIntervencion(Contexto& app)
 {
     if (app.ajustes._visados == 5)
-        app.registro.abrirNoModal(app, pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
+        (void)app.registro.abrir(app, pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado según tipo de intervención profesional");
@@ -222,12 +222,10 @@ void padMantenimiento(std::vector<Opcion>& m)
         abreSinDatos(p + "/Tabla B. Coef. Cc",
                      "Mantenimiento de la tabla de coef. Cc  para el cálculo de la Prima regularizable o "
                      "C.I.P.",
-                     "tablas_c")
-            .variasVeces());
+                     "tablas_c", true));
     m.push_back(abreSinDatos(p + "/Tabla E",
                              "Mantenimiento de la tabla E  para el cálculo de la Prima regularizable o C.I.P.",
-                             "tablas_e")
-                    .variasVeces());
+                             "tablas_e", true));
     m.push_back(abreSinDatos(p + "/Tabla G -Garantias-",
                              "Mantenimiento de la tabla de coef. G -Garantias-  para el cálculo de la Prima "
                              "regularizable del Seguro de Responsabilidad Civil (M.U.S.A.A.T.)",
