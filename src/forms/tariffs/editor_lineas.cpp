@@ -10,8 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTreeView>
 
 namespace tavorix {
 
@@ -26,6 +29,31 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
+        const ColumnaEditable& deLista = modelo_.columna(index.column());
+        if (!deLista.codigos.empty()) {
+            // The box shows the code, which may also be typed (as 0, for any type); the list shows each code
+            // with its description.
+            auto* lista = new QComboBox(parent);
+            auto* entradas = new QStandardItemModel(0, 2, lista);
+            for (const auto& [codigo, descripcion] : deLista.codigos)
+                entradas->appendRow({new QStandardItem(codigo), new QStandardItem(descripcion)});
+            auto* vista = new QTreeView;
+            vista->setRootIsDecorated(false);
+            vista->setHeaderHidden(true);
+            vista->setAllColumnsShowFocus(true);
+            lista->setModel(entradas);
+            lista->setView(vista);
+            lista->setModelColumn(0);
+            lista->setMaxVisibleItems(deLista.lineasDeLista);
+            lista->setEditable(true);
+            lista->setInsertPolicy(QComboBox::NoInsert);
+            lista->lineEdit()->setValidator(
+                new QRegularExpressionValidator(QRegularExpression("\\d{0,2}"), lista->lineEdit()));
+            vista->resizeColumnToContents(0);
+            vista->resizeColumnToContents(1);
+            vista->setMinimumWidth(vista->columnWidth(0) + vista->columnWidth(1) + 24);
+            return lista;
+        }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto* caja = qobject_cast<QLineEdit*>(editor);
         if (!caja)
@@ -37,6 +65,31 @@ public:
                 caja->setMaxLength(ancho);
         }
         return editor;
+    }
+
+    /// A code from a list stands on its entry, compared by value, so that a stored 1 finds the code "01".
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* lista = qobject_cast<QComboBox*>(editor);
+        if (!lista)
+            return QStyledItemDelegate::setEditorData(editor, index);
+        const QString actual = index.data(Qt::EditRole).toString().trimmed();
+        lista->setCurrentIndex(-1);
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->itemText(i).trimmed().toInt() == actual.toInt())
+                lista->setCurrentIndex(i);
+        if (lista->currentIndex() < 0)
+            lista->setEditText(actual);
+        lista->lineEdit()->selectAll(); // what is typed replaces the code, as in any other cell
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* lista = qobject_cast<QComboBox*>(editor);
+        if (!lista)
+            return QStyledItemDelegate::setModelData(editor, model, index);
+        if (!lista->currentText().isEmpty())
+            model->setData(index, lista->currentText(), Qt::EditRole);
     }
 
 private:
@@ -207,6 +260,7 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     if (edicion_.selector) {
         selector_ = new QComboBox;
         selector_->setObjectName("Selector");
+        selector_->setMaxVisibleItems(15);
         for (const auto& [texto, valor] : edicion_.selector->opciones)
             selector_->addItem(texto, valor);
         connect(selector_, &QComboBox::activated, this,
@@ -214,8 +268,25 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
         auto* fila = new QHBoxLayout;
         auto* rotulo = new QLabel(edicion_.selector->rotulo);
         rotulo->setObjectName("Label1");
+        rotulo->setBuddy(selector_);
         fila->addWidget(rotulo);
         fila->addWidget(selector_, 1);
+        if (edicion_.selector->oculta) {
+            selector_->setEnabled(false);
+            selector_->hide();
+        }
+        if (edicion_.selector->detalle) {
+            // Beside the list, or in its place when the caller fixed the choice, and labelled by it then.
+            detalle_ = new QLineEdit;
+            detalle_->setObjectName("Detalle");
+            detalle_->setReadOnly(true);
+            detalle_->setFocusPolicy(Qt::NoFocus);
+            fila->addWidget(detalle_, 1);
+            if (edicion_.selector->oculta)
+                rotulo->setBuddy(detalle_);
+        } else if (edicion_.selector->oculta) {
+            rotulo->hide();
+        }
         todo->addLayout(fila);
     }
     if (edicion_.deTarifa) {
@@ -295,6 +366,8 @@ void EditorLineas::elegir(const QString& valor)
     if (!edicion_.selector)
         return;
     selector_->setCurrentIndex(selector_->findData(valor));
+    if (detalle_)
+        detalle_->setText(edicion_.selector->detalle(valor));
     mostrarTarifa(valor);
     const auto pertenece = edicion_.selector->pertenece;
     modelo_->mostrarSolo([pertenece, valor](const Record& fila) { return pertenece(fila, valor); });

@@ -25,6 +25,9 @@ struct ColumnaEditable {
     int decimales = -1;
     bool enEuros = false; ///< shown only while the tariff's lines carry euros
     int tecleo = 0;       ///< characters a text cell takes when typed; 0 for the field's width
+    /// A code chosen from a list (the code and its description) instead of typed; none to type it.
+    std::vector<std::pair<QString, QString>> codigos;
+    int lineasDeLista = 15; ///< the lines the list of codes shows at once
 };
 
 /// What the editor shows of the tariff whose lines it edits.
@@ -52,6 +55,9 @@ struct Selector {
     QString inicial;
     std::function<bool(const Record&, const QString& valor)> pertenece;
     std::function<void(Record&, const QString& valor)> nueva; ///< what a new row takes of the choice
+    bool oculta = false; ///< fixed by the caller: the list is neither shown nor used
+    /// What a read-only box beside the list says of the choice, as a college's province; none for no box.
+    std::function<QString(const QString& valor)> detalle;
 };
 
 /// A tariff made on the editor from the new-tariff dialog's answer: its master row is stored with the lines
@@ -157,6 +163,7 @@ private:
     QTableView* rejilla_;
     QComboBox* selector_ = nullptr;
     QLineEdit* descripcion_ = nullptr;
+    QLineEdit* detalle_ = nullptr;
     std::map<QString, TarifaMostrada> hechas_; ///< the tariffs made here, not yet stored
 };
 

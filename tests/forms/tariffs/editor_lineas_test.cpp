@@ -158,6 +158,16 @@ TEST_F(EditoresDeTablas, TheKeyColumnAndTheEurosFollowTheTariffChosen)
     }
 }
 
+// A tariff its generator has not stored yet takes the euros it shows: its brackets keep both bounds in step.
+TEST_F(EditoresDeTablas, ATariffNotStoredYetKeepsItsEurosInStep)
+{
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q9", .euros = true, .nueva = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 1) << "its first bracket";
+    teclearEnCelda(*tabla.rejilla(), 0, 0, "1.000.000");
+    EXPECT_EQ(tabla.filas().at(0)[cuota_t1.hasta_euro], 6010.12_d);
+}
+
 TEST_F(EditoresDeTablas, TheRightsByTariffAsAPicker)
 {
     const Status hecho = app.db.transaction([&] {
@@ -393,6 +403,160 @@ TEST_F(EditoresPorCodigo, ClosedWhileACellIsTypedIntoItDropsTheLineWhole)
     guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
     EXPECT_TRUE(tabla.close());
     EXPECT_EQ(app.db.count(interven), antes);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// The editors over the tariffs delivered with the installation.
+class EditoresSobreLaReferencia : public ConPantallas {
+protected:
+    EditoresSobreLaReferencia() { cargarReferencia(app); }
+};
+
+// Each editor by codes names the tariff whose lines it shows, as stored or as its caller named a tariff not
+// stored yet, which opens with its first line; table E stands on a tariff that has it.
+TEST_F(EditoresSobreLaReferencia, EachEditorByCodesNamesItsTariffAndANewOneOpensWithItsFirstLine)
+{
+    struct Caso {
+        const char* como;
+        pantallas::EditorDeTabla pantalla;
+        pantallas::PeticionTabla peticion;
+        QString titulo;
+        QString descripcion;
+        QString cabecera; ///< of the key column
+        const FieldBase* codigoDe;
+        QString tarifaNueva;      ///< the code a line added now carries
+        std::optional<int> filas; ///< none: whatever the table holds
+    };
+    const Caso casos[] = {
+        {"premium Cc from the menu",
+         pantallas::tablasC,
+         {},
+         "Tablas MUSAAT - Coef. Cc y Minimos -",
+         "EJEMPLO Prima por presupuesto (muestra)",
+         "Tipo Interv. P.",
+         &segurot1.tabla,
+         "A",
+         {}},
+        {"premium Cc of B",
+         pantallas::tablasC,
+         {.tarifa = "B"},
+         "Tablas MUSAAT - Coef. Cc y Minimos -",
+         "EJEMPLO Prima por volumen (muestra)",
+         "Tipo Interv. P.",
+         &segurot1.tabla,
+         "B",
+         {}},
+        {"table E from the menu",
+         pantallas::tablasE,
+         {},
+         "MUSAAT Tabla E",
+         "EJEMPLO Prima por volumen (muestra)",
+         "Volumen",
+         &segurot3.tarifa,
+         "B",
+         {}},
+        {"table E of a tariff without it",
+         pantallas::tablasE,
+         {.tarifa = "A"},
+         "MUSAAT Tabla E",
+         "* ",
+         "",
+         &segurot3.tarifa,
+         "A",
+         {}},
+        {"K of a stored tariff",
+         pantallas::tablatK,
+         {.tarifa = "EA", .ambito = "A"},
+         "Tablas Coef. K. Cálculo C.I.P. por códigos",
+         "EJEMPLO Cuota por códigos y tramos (muestra)",
+         "Tipo Interv. P.",
+         &t_honot1.tabla,
+         "EA",
+         {}},
+        {"K of a new tariff",
+         pantallas::tablatK,
+         {.tarifa = "ZZ", .titulo = "EJEMPLO Nueva", .ambito = "C"},
+         "Nueva tabla para la Tarifa ZZ",
+         "EJEMPLO Nueva",
+         "Tipo Interv. P.",
+         &t_honot1.tabla,
+         "ZZ",
+         1},
+        {"list E2 of a new tariff",
+         pantallas::tablatD,
+         {.tarifa = "ZZ", .tabla = 2, .titulo = "EJEMPLO Nueva", .ambito = "A"},
+         "Nueva tabla para la Tarifa ZZ",
+         "EJEMPLO Nueva",
+         "Tramos",
+         &t_honot2.tarifa,
+         "ZZ",
+         1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        auto ventana = abrir(caso.pantalla, caso.peticion);
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        QTableView& rejilla = *tabla.rejilla();
+        EXPECT_EQ(tabla.windowTitle(), caso.titulo);
+        ASSERT_TRUE(tabla.descripcion());
+        EXPECT_TRUE(tabla.descripcion()->isVisible());
+        EXPECT_TRUE(tabla.descripcion()->isReadOnly());
+        EXPECT_EQ(tabla.descripcion()->text(), caso.descripcion);
+        EXPECT_EQ(cabecera(rejilla, 0), caso.cabecera);
+        if (caso.filas) {
+            EXPECT_EQ(rejilla.model()->rowCount(), *caso.filas);
+        }
+        clic(tabla.boton("CmdNuevo"));
+        const Record& nueva = tabla.filas().at(tabla.filas().size() - 1);
+        EXPECT_EQ(nueva.value(*caso.codigoDe).toText(), caso.tarifaNueva);
+    }
+}
+
+// The intervention and works types are chosen from their lists, or typed, as 0 for any works type.
+TEST_F(EditoresSobreLaReferencia, TheTypesOfACoefficientRowComeFromTheirLists)
+{
+    auto ventana = abrir(pantallas::tablatK, {.tarifa = "EA", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    const QModelIndex obra = rejilla.model()->index(0, 1);
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(obra).center());
+    QTest::mouseDClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(obra).center());
+    auto* lista = rejilla.viewport()->findChild<QComboBox*>();
+    ASSERT_TRUE(lista) << "a list of the works types";
+    EXPECT_EQ(lista->count(), app.db.count(interven, where(interven.grupo, "2")));
+    EXPECT_EQ(lista->maxVisibleItems(), 12);
+    EXPECT_EQ(lista->model()->index(1, 0).data().toString(), "12");
+    EXPECT_EQ(lista->model()->index(1, 1).data().toString(), "Ampliación");
+    teclear("12");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(tabla.filas().at(tabla.filas().position())[t_honot1.tipo_o], 12);
+
+    teclearEnCelda(rejilla, 0, 1, "0");
+    EXPECT_EQ(tabla.filas().at(tabla.filas().position())[t_honot1.tipo_o], 0) << "any works type";
+}
+
+// The visa rights of the college given name its province in a box of their own; the list is not offered.
+TEST_F(EditoresSobreLaReferencia, TheVisaRightsNameTheCollegeShown)
+{
+    const QString provincia =
+        app.db.first(colegios, where(colegios.cod_provin, app.ajustes._ncolegio)).value()[colegios.provincia];
+    const auto nombraSuColegio = [&](const Formulario& ventana) {
+        SCOPED_TRACE(ventana.objectName().toStdString());
+        auto* caja = ventana.findChild<QLineEdit*>("Detalle");
+        ASSERT_TRUE(caja);
+        EXPECT_EQ(caja->text(), provincia);
+        EXPECT_TRUE(caja->isReadOnly());
+        auto* lista = ventana.findChild<QComboBox*>("Selector");
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_FALSE(lista->isEnabled());
+    };
+    nombraSuColegio(*abrir(pantallas::tablaDI, {.colegio = app.ajustes._ncolegio}));
+    nombraSuColegio(*abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio}));
 }
 
 } // namespace
