@@ -263,8 +263,11 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
         selector_->setMaxVisibleItems(15);
         for (const auto& [texto, valor] : edicion_.selector->opciones)
             selector_->addItem(texto, valor);
-        connect(selector_, &QComboBox::activated, this,
-                [this] { elegir(selector_->currentData().toString()); });
+        // The user's choice takes him on to its rows.
+        connect(selector_, &QComboBox::activated, this, [this] {
+            elegir(selector_->currentData().toString());
+            rejilla_->setFocus();
+        });
         auto* fila = new QHBoxLayout;
         auto* rotulo = new QLabel(edicion_.selector->rotulo);
         rotulo->setObjectName("Label1");
@@ -281,9 +284,12 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
             detalle_->setObjectName("Detalle");
             detalle_->setReadOnly(true);
             detalle_->setFocusPolicy(Qt::NoFocus);
-            fila->addWidget(detalle_, 1);
-            if (edicion_.selector->oculta)
+            detalle_->setFixedWidth(anchoPara(*detalle_, 20));
+            fila->addWidget(detalle_);
+            if (edicion_.selector->oculta) {
                 rotulo->setBuddy(detalle_);
+                fila->addStretch();
+            }
         } else if (edicion_.selector->oculta) {
             rotulo->hide();
         }

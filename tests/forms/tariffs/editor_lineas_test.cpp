@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -147,6 +148,7 @@ TEST_F(EditoresDeTablas, TheKeyColumnAndTheEurosFollowTheTariffChosen)
         if (caso.tecla) {
             tabla.selector()->setFocus();
             pulsar(*caso.tecla);
+            EXPECT_EQ(QApplication::focusWidget(), &rejilla) << "on to the tariff's lines";
         }
         EXPECT_EQ(tabla.selector()->currentData().toString(), caso.tarifa);
         EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), caso.cabecera);
