@@ -402,16 +402,17 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         if (c)
             edicion.alEditar = [](Contexto& app, Cursor& filas, int fila, const FieldBase& campo) {
                 if (&campo != &segurot1.minimo)
-                    return;
+                    return false;
                 const Decimal minimo = filas.at(fila)[segurot1.minimo];
                 const QString tarifa = filas.at(fila)[segurot1.tabla].trimmed();
                 if (!app.dialogos.preguntar("¿Desea aplicar la cuantía mínima de " + minimo.toString(0) +
                                                 " a la Tarifa  " + tarifa + " ?",
                                             "Aplicar Tarifa Mínima Global", Icono::Informacion))
-                    return;
+                    return false;
                 for (Record& otra : filas)
                     if (otra[segurot1.tabla].trimmed() == tarifa)
                         otra.set(segurot1.minimo, minimo);
+                return true;
             };
         edicion.reglas.preguntaBorrar = [&codigoDe, &coeficiente, &lineas](const Record& fila) -> QString {
             if (fila.value(codigoDe).toText().isEmpty())

@@ -218,12 +218,26 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
                                 this);
     if (edicion_.alEditar)
         modelo_->alEditar = [this](int fila, const FieldBase& campo) {
-            edicion_.alEditar(this->app, filas_, fila, campo);
+            if (!edicion_.alEditar(this->app, filas_, fila, campo))
+                return;
+            // A cell left with its editor open goes back once the grid has moved on from it.
+            if (rejilla_->indexWidget(rejilla_->currentIndex()))
+                volverA_ = fila;
+            else
+                volverAlPrincipio(fila);
         };
     rejilla_ = new QTableView;
     rejilla_->setObjectName("Grid1");
     rejilla_->setModel(modelo_);
-    rejilla_->setItemDelegate(new DelegadoEdicion(*modelo_, rejilla_));
+    auto* delegado = new DelegadoEdicion(*modelo_, rejilla_);
+    rejilla_->setItemDelegate(delegado);
+    connect(
+        delegado, &QAbstractItemDelegate::closeEditor, this,
+        [this] {
+            if (volverA_ >= 0)
+                volverAlPrincipio(std::exchange(volverA_, -1));
+        },
+        Qt::QueuedConnection);
     rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla_->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla_->horizontalHeader()->setStretchLastSection(true);
@@ -360,6 +374,12 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
                 if (actual.isValid())
                     filas_.moveTo(modelo_->enCursor(actual.row()));
             });
+}
+
+void EditorLineas::volverAlPrincipio(int fila)
+{
+    rejilla_->setCurrentIndex(modelo_->index(modelo_->visible(fila), 0));
+    rejilla_->setFocus();
 }
 
 QPushButton* EditorLineas::boton(const QString& nombre) const

@@ -85,8 +85,9 @@ struct Edicion {
     std::function<void(Contexto&)> despues;
     /// The row to stand on at opening; the first by default.
     std::function<int(const Cursor&)> situar;
-    /// What follows the edit of a cell, beyond keeping both currencies in step.
-    std::function<void(Contexto&, Cursor&, int fila, const FieldBase& campo)> alEditar;
+    /// What follows the edit of a cell, beyond keeping both currencies in step; true when it changed other
+    /// rows too, and the cursor goes back to the first cell of the row edited.
+    std::function<bool(Contexto&, Cursor&, int fila, const FieldBase& campo)> alEditar;
     std::optional<Selector> selector;
     /// Offered, with a selector of tariffs, when the editor is opened without a tariff.
     std::optional<AltaDeTarifa> alta;
@@ -154,6 +155,7 @@ public:
 
 private:
     void mostrarTarifa(const QString& codigo);
+    void volverAlPrincipio(int fila); ///< the first cell of a row, as after a change to other rows
 
     Edicion edicion_;
     Cursor filas_;
@@ -164,6 +166,7 @@ private:
     QComboBox* selector_ = nullptr;
     QLineEdit* descripcion_ = nullptr;
     QLineEdit* detalle_ = nullptr;
+    int volverA_ = -1;                         ///< the row to go back to once its cell's editor has closed
     std::map<QString, TarifaMostrada> hechas_; ///< the tariffs made here, not yet stored
 };
 

@@ -352,6 +352,13 @@ TEST_F(EditoresPorCodigo, AMinimumOfThePremiumCoefficientsForTheWholeTariff)
     guion.espera("¿Desea aplicar la cuantía mínima de 40 a la Tarifa  A ?", Respuesta::Si);
     ASSERT_TRUE(tabla.escribir(0, 3, "40"));
     EXPECT_EQ(tabla.filas().at(1)[segurot1.minimo], 40);
+
+    QTableView& rejilla = *tabla.rejilla();
+    guion.espera("¿Desea aplicar la cuantía mínima de 50 a la Tarifa  A ?", Respuesta::Si);
+    teclearEnCelda(rejilla, 1, 3, "50");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabla.filas().at(0)[segurot1.minimo], 50);
+    EXPECT_EQ(rejilla.currentIndex(), rejilla.model()->index(1, 0)) << "back on the row's intervention type";
 }
 
 TEST_F(EditoresPorCodigo, CodesOfSeveralListsAreStoredTogether)
