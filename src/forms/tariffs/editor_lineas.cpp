@@ -368,6 +368,9 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     if (inicial >= 0) {
         filas_.moveTo(enCursor);
         rejilla_->setCurrentIndex(modelo_->index(inicial, 0));
+    } else if (edicion_.situar) {
+        // The row sought is not there: none is current until the user picks one.
+        rejilla_->setCurrentIndex({});
     }
     connect(rejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) {
@@ -468,7 +471,7 @@ void EditorLineas::aceptar()
     if (edicion_.despues)
         edicion_.despues(app);
     if (edicion_.respuesta)
-        setResultado(edicion_.respuesta(filas_.isEmpty() ? nullptr : &filas_.current()));
+        setResultado(edicion_.respuesta(rejilla_->currentIndex().isValid() ? &filas_.current() : nullptr));
     terminar();
 }
 

@@ -182,15 +182,24 @@ TEST_F(EditoresDeTablas, TheRightsByTariffAsAPicker)
         }
     });
     ASSERT_TRUE(succeeds(hecho));
-    auto ventana = abrir(pantallas::tablaDV, {.colegio = 37, .tarifa = "VIP-14", .lectura = true});
-    EditorLineas& tabla = editor(*ventana);
-    EXPECT_FALSE(tabla.boton("CmdNuevo")->isVisible());
-    EXPECT_FALSE(tabla.escribir(0, 2, "5"));
-    clic(tabla.boton("Cmdaceptar"));
-    const auto elegida = std::any_cast<std::optional<tarifas::SeleccionVisado>>(tabla.resultado());
-    ASSERT_TRUE(elegida);
-    EXPECT_EQ(elegida->tarifa, "VIP-14");
-    EXPECT_EQ(elegida->importeEuro, 60.10_d);
+    // The code given is sought as a prefix; when no row begins with it, none is current and none is picked.
+    const struct {
+        QString buscada;
+        QString tarifa;
+        Decimal euros;
+    } casos[] = {{"VIP-14", "VIP-14", 60.10_d}, {"VIP-1", "VIP-11", 30.05_d}, {"RIP", "", Decimal(0)}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.buscada.toStdString());
+        auto ventana = abrir(pantallas::tablaDV, {.colegio = 37, .tarifa = caso.buscada, .lectura = true});
+        EditorLineas& tabla = editor(*ventana);
+        EXPECT_FALSE(tabla.boton("CmdNuevo")->isVisible());
+        EXPECT_FALSE(tabla.escribir(0, 2, "5"));
+        clic(tabla.boton("Cmdaceptar"));
+        const auto elegida = std::any_cast<std::optional<tarifas::SeleccionVisado>>(tabla.resultado());
+        ASSERT_TRUE(elegida);
+        EXPECT_EQ(elegida->tarifa, caso.tarifa);
+        EXPECT_EQ(elegida->importeEuro, caso.euros);
+    }
 }
 
 } // namespace
