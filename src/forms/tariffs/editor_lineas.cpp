@@ -444,6 +444,8 @@ void EditorLineas::borrar()
     if (editor_.borrar(fila)) {
         modelo_->refrescar();
         rejilla_->setCurrentIndex(modelo_->index(0, 0));
+    } else if (rejilla_->currentIndex().isValid()) {
+        rejilla_->setCurrentIndex(modelo_->index(rejilla_->currentIndex().row(), 0)); // back on its key
     }
     rejilla_->setFocus();
 }
