@@ -397,6 +397,8 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
         else
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        if (!c)
+            edicion.releerCadaMs = 5000;
         if (c)
             conLista(edicion, codigoDe, Filter());
         if (c)

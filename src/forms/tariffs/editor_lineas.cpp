@@ -14,6 +14,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 
 namespace tavorix {
@@ -372,6 +373,11 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
         // The row sought is not there: none is current until the user picks one.
         rejilla_->setCurrentIndex({});
     }
+    if (edicion_.releerCadaMs > 0) {
+        auto* reloj = new QTimer(this);
+        connect(reloj, &QTimer::timeout, this, &EditorLineas::releer);
+        reloj->start(edicion_.releerCadaMs);
+    }
     connect(rejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) {
                 if (actual.isValid())
@@ -383,6 +389,23 @@ void EditorLineas::volverAlPrincipio(int fila)
 {
     rejilla_->setCurrentIndex(modelo_->index(modelo_->visible(fila), 0));
     rejilla_->setFocus();
+}
+
+void EditorLineas::releer()
+{
+    // What is being typed or is waiting to be stored here is never replaced by another workstation's rows.
+    if (filas_.isModified() || rejilla_->indexWidget(rejilla_->currentIndex()))
+        return;
+    const QModelIndex actual = rejilla_->currentIndex();
+    const qint64 clave = actual.isValid() ? filas_.at(modelo_->enCursor(actual.row())).key() : 0;
+    filas_.load(edicion_.filtro);
+    modelo_->refrescar();
+    for (int i = 0; i < filas_.size(); ++i) {
+        if (clave != 0 && filas_.at(i).key() == clave && modelo_->visible(i) >= 0) {
+            filas_.moveTo(i);
+            rejilla_->setCurrentIndex(modelo_->index(modelo_->visible(i), actual.column()));
+        }
+    }
 }
 
 QPushButton* EditorLineas::boton(const QString& nombre) const

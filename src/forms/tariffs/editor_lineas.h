@@ -89,6 +89,9 @@ struct Edicion {
     /// rows too, and the cursor goes back to the first cell of the row edited.
     std::function<bool(Contexto&, Cursor&, int fila, const FieldBase& campo)> alEditar;
     std::optional<Selector> selector;
+    /// How often the rows are read again, to show what other workstations stored, while none is changed
+    /// here; 0 for never.
+    int releerCadaMs = 0;
     /// Offered, with a selector of tariffs, when the editor is opened without a tariff.
     std::optional<AltaDeTarifa> alta;
     std::optional<LineasDeTarifa> deTarifa;
@@ -156,6 +159,7 @@ public:
 private:
     void mostrarTarifa(const QString& codigo);
     void volverAlPrincipio(int fila); ///< the first cell of a row, as after a change to other rows
+    void releer();
 
     Edicion edicion_;
     Cursor filas_;

@@ -535,6 +535,34 @@ TEST_F(EditoresSobreLaReferencia, EachEditorByCodesNamesItsTariffAndANewOneOpens
     }
 }
 
+// The coefficients of a coded tariff show every few seconds what another workstation stored, but never over
+// what is being changed here.
+TEST_F(EditoresSobreLaReferencia, TheCoefficientsByCodesShowWhatAnotherWorkstationStored)
+{
+    auto ventana = abrir(pantallas::tablatK, {.tarifa = "EA", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    const int antes = rejilla.model()->rowCount();
+    const auto otroPuesto = [&](int tipo) {
+        const Status hecho = app.db.transaction([&] {
+            Record fila = app.db.newRecord(t_honot1);
+            fila.set(t_honot1.tabla, "EA");
+            fila.set(t_honot1.version, "A");
+            fila.set(t_honot1.tipo_i, tipo);
+            app.db.insert(t_honot1, fila);
+        });
+        ASSERT_TRUE(succeeds(hecho));
+    };
+    otroPuesto(98);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rejilla.model()->rowCount() == antes + 1; }, 6000));
+
+    teclearEnCelda(rejilla, 0, 2, "0,9");
+    otroPuesto(99);
+    QTest::qWait(6000);
+    EXPECT_EQ(rejilla.model()->rowCount(), antes + 1) << "the rows being changed stay as they are";
+    EXPECT_EQ(tabla.filas().at(0)[t_honot1.coef_k], 0.9_d);
+}
+
 // The intervention and works types are chosen from their lists, or typed, as 0 for any works type.
 TEST_F(EditoresSobreLaReferencia, TheTypesOfACoefficientRowComeFromTheirLists)
 {
