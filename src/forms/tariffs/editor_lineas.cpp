@@ -491,13 +491,19 @@ void EditorLineas::nuevaTarifa()
 
 void EditorLineas::aceptar()
 {
+    if (almacenar())
+        terminar();
+}
+
+bool EditorLineas::almacenar()
+{
     if (!edicion_.soloLectura && !editor_.aceptar())
-        return;
+        return false;
     if (edicion_.despues)
         edicion_.despues(app);
     if (edicion_.respuesta)
         setResultado(edicion_.respuesta(rejilla_->currentIndex().isValid() ? &filas_.current() : nullptr));
-    terminar();
+    return true;
 }
 
 void EditorLineas::cancelar()
@@ -510,7 +516,8 @@ bool EditorLineas::puedeCerrar()
 {
     if (edicion_.soloLectura)
         return true;
-    return editor_.cerrar();
+    // Storing from the close box is Aceptar, with all that follows it.
+    return editor_.cerrar([this] { return almacenar(); });
 }
 
 } // namespace tavorix

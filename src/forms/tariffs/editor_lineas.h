@@ -160,6 +160,7 @@ private:
     void mostrarTarifa(const QString& codigo);
     void volverAlPrincipio(int fila); ///< the first cell of a row, as after a change to other rows
     void releer();
+    bool almacenar(); ///< what Aceptar does before it closes; false, with the screen kept, when storing fails
 
     Edicion edicion_;
     Cursor filas_;

@@ -586,6 +586,23 @@ TEST_F(EditoresSobreLaReferencia, TheTypesOfACoefficientRowComeFromTheirLists)
     EXPECT_EQ(tabla.filas().at(tabla.filas().position())[t_honot1.tipo_o], 0) << "any works type";
 }
 
+// Storing from the close box is Aceptar: the rights by tariff then answer the row they stand on.
+TEST_F(EditoresSobreLaReferencia, StoringFromTheCloseBoxAnswersAsAceptar)
+{
+    auto ventana = abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    teclearEnCelda(*tabla.rejilla(), 0, 2, "6.656"); // pesetas, worth 40 euros
+    const QString tarifa = tabla.filas().at(0)[dtvisado.tarifa];
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    EXPECT_TRUE(tabla.close());
+    const auto elegida = std::any_cast<std::optional<tarifas::SeleccionVisado>>(tabla.resultado());
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->tarifa, tarifa);
+    EXPECT_EQ(elegida->importeEuro, 40);
+    const Filter suya = where(dtvisado.colegio, app.ajustes._ncolegio).also(dtvisado.tarifa, tarifa);
+    EXPECT_EQ(app.db.first(dtvisado, suya).value()[dtvisado.importeeuro], 40);
+}
+
 // The visa rights of the college given name its province in a box of their own; the list is not offered.
 TEST_F(EditoresSobreLaReferencia, TheVisaRightsNameTheCollegeShown)
 {
