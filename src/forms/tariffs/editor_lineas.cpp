@@ -4,6 +4,7 @@
 #include "clases/controles/control.h"
 #include "clases/registro.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
@@ -393,8 +394,10 @@ void EditorLineas::volverAlPrincipio(int fila)
 
 void EditorLineas::releer()
 {
-    // What is being typed or is waiting to be stored here is never replaced by another workstation's rows.
-    if (filas_.isModified() || rejilla_->indexWidget(rejilla_->currentIndex()))
+    // What is being typed or is waiting to be stored here is never replaced by another workstation's rows,
+    // nor are the rows while a question about one of them waits for its answer.
+    const QWidget* encima = QApplication::activeModalWidget();
+    if (filas_.isModified() || rejilla_->indexWidget(rejilla_->currentIndex()) || (encima && encima != this))
         return;
     const QModelIndex actual = rejilla_->currentIndex();
     const qint64 clave = actual.isValid() ? filas_.at(modelo_->enCursor(actual.row())).key() : 0;
