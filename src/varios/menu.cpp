@@ -38,7 +38,7 @@ void configurarImpresion()
 void tablaDerechosPorImporte(Contexto& app)
 {
     if (app.ajustes._visados == 3 || app.ajustes._visados == 4)
-        app.registro.abrirNoModal(app, pantallas::tablaDI, {.colegio = app.ajustes._ncolegio});
+        app.registro.abrir(app, pantallas::tablaDI, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado aplicados a la C.I.P. o a honorarios orientativos");
@@ -47,7 +47,7 @@ void tablaDerechosPorImporte(Contexto& app)
 void tablaDerechosPorIntervencion(Contexto& app)
 {
     if (app.ajustes._visados == 5)
-        app.registro.abrirNoModal(app, pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
+        (void)app.registro.abrir(app, pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
     else
         app.dialogos.aviso("El Colegio de " + app.ajustes._nombrecol.trimmed() + " no factura derechos de\n" +
                            "visado según tipo de intervención profesional");
@@ -190,7 +190,7 @@ void padMantenimiento(std::vector<Opcion>& m)
                     .teclaOculta(QKeySequence("Alt+P")));
     m.push_back(separador(t));
     m.push_back(abreSinDatos(t + "/Codificación trabajos profesionales",
-                             "Codificación de los trabajos profesionales", "tabla_in"));
+                             "Codificación de los trabajos profesionales", "tabla_in", true));
     m.push_back(separador(t));
     const QString h = t + "/C&ostes profesionales";
     m.push_back(abreSinDatos(h + "/Generador de formulas",
@@ -219,26 +219,22 @@ void padMantenimiento(std::vector<Opcion>& m)
         abreSinDatos(p + "/Tabla A. Coef. Ck",
                      "Mantenimiento de la tabla de coef. Ck  para el cálculo de la Prima regularizable o "
                      "C.I.P.",
-                     "tablas_k")
-            .variasVeces()
+                     "tablas_k", true)
             .icono("x-office-spreadsheet"));
     m.push_back(
         abreSinDatos(p + "/Tabla B. Coef. Cc",
                      "Mantenimiento de la tabla de coef. Cc  para el cálculo de la Prima regularizable o "
                      "C.I.P.",
-                     "tablas_c")
-            .variasVeces()
+                     "tablas_c", true)
             .icono("x-office-spreadsheet"));
     m.push_back(abreSinDatos(p + "/Tabla E",
                              "Mantenimiento de la tabla E  para el cálculo de la Prima regularizable o C.I.P.",
-                             "tablas_e")
-                    .variasVeces()
+                             "tablas_e", true)
                     .icono("x-office-spreadsheet"));
     m.push_back(abreSinDatos(p + "/Tabla G -Garantias-",
                              "Mantenimiento de la tabla de coef. G -Garantias-  para el cálculo de la Prima "
                              "regularizable del Seguro de Responsabilidad Civil (M.U.S.A.A.T.)",
-                             "tablas_g")
-                    .variasVeces()
+                             "tablas_g", true)
                     .icono("x-office-spreadsheet"));
     m.push_back(separador(t));
     const QString d = t + "/Derechos de visado";

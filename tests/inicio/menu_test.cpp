@@ -1,5 +1,9 @@
 #include "support/pantallas/pantallas.h"
+#include "support/practica/practica.h"
 #include "varios/menu.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace tavorix::test {
 namespace {
@@ -48,6 +52,52 @@ TEST_F(Menu_, EachMenuGivesEachAccessLetterToOneEntry)
             anotar(ruta.first(i));
     }
     EXPECT_EQ(partesDeRuta("Va&rios/Cambio Pesetas\\/Euros"), (QStringList{"Va&rios", "Cambio Pesetas/Euros"}));
+}
+
+class SinVentanas : public Escritorio {
+public:
+    Formulario* activa() const override { return nullptr; }
+    bool abierta(std::string_view) const override { return false; }
+    bool conTitulo(const QString&) const override { return false; }
+    void enPantalla(Comando) override {}
+    void editar(Edicion) override {}
+    void ventanas(Ventanas) override {}
+    void salir() override {}
+};
+
+// The editors of the premium tables and of the visa rights make the user finish with them before he goes on,
+// as the menu opens them.
+TEST_F(Menu_, TheReferenceTableEditorsAreModal)
+{
+    cargarReferencia(app);
+    const struct {
+        const char* pantalla;
+        int visados; ///< the college's kind of visa rights, which decides the rights' entries
+    } casos[] = {{"tablas_k", 0}, {"tablas_c", 0}, {"tablas_e", 0}, {"tablas_g", 0},
+                 {"tabla_in", 0},  {"tablad_i", 4}, {"tablad_v", 5}};
+    const std::vector<Opcion> opciones = menuPrincipal(app);
+    SinVentanas escritorio;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        const auto opcion = std::ranges::find(opciones, std::string(caso.pantalla), &Opcion::pantalla);
+        ASSERT_NE(opcion, opciones.end());
+        app.ajustes._visados = caso.visados;
+        QString modal;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (auto* ventana = qobject_cast<Formulario*>(QApplication::activeModalWidget())) {
+                modal = ventana->property("pantalla").toString();
+                ventana->terminar();
+            }
+        });
+        vigia.start(20);
+        opcion->abrir(app, escritorio);
+        vigia.stop();
+        for (const QPointer<Formulario>& abierta : app.abiertas)
+            delete abierta.data();
+        app.abiertas.clear();
+        EXPECT_EQ(modal, QString(caso.pantalla));
+    }
 }
 
 } // namespace

@@ -29,8 +29,9 @@ QString ambitoDe(const Contexto& app, const QString& version, const QString& tar
     return "Tarifa " + tarifa.trimmed() + " del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);
 }
 
-/// The colleges of `colegios` in the order of `orden`, each shown by its province.
-Selector selectorDeColegios(Contexto& app, const FieldBase& orden, const QString& inicial,
+/// The colleges of `colegios` in the order of `orden`, with the province of the one shown beside the list.
+/// A college given by the caller is the only one shown, and the list is hidden.
+Selector selectorDeColegios(Contexto& app, const FieldBase& orden, const QString& inicial, bool fijo,
                             const FieldBase& colegioDe)
 {
     Selector selector{
@@ -41,11 +42,19 @@ Selector selectorDeColegios(Contexto& app, const FieldBase& orden, const QString
             return QString::number(fila.value(colegioDe).toNumber().toInt()) == valor;
         },
         [&colegioDe](Record& fila, const QString& valor) { fila.setValue(colegioDe, valor.toInt()); }};
-    for (const Record& fila : app.db.select(colegios, Filter().orderBy(orden)))
-        selector.opciones.push_back(
-            {honorarios::nombrePropio(fila[colegios.provincia]), QString::number(fila[colegios.cod_provin])});
+    auto provincias = std::make_shared<std::map<QString, QString>>();
+    for (const Record& fila : app.db.select(colegios, Filter().orderBy(orden))) {
+        const QString codigo = QString::number(fila[colegios.cod_provin]);
+        selector.opciones.push_back({fila[colegios.nombre_c].trimmed(), codigo});
+        provincias->emplace(codigo, fila[colegios.provincia]);
+    }
     if (selector.inicial.isEmpty() && !selector.opciones.empty())
         selector.inicial = selector.opciones.front().second;
+    selector.oculta = fijo;
+    selector.detalle = [provincias](const QString& valor) {
+        const auto provincia = provincias->find(valor);
+        return provincia == provincias->end() ? QString() : provincia->second;
+    };
     return selector;
 }
 
@@ -114,7 +123,8 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
     edicion.ayuda = "Mantenimiento de tablas";
     edicion.ambito = ambitoDe(app, version, codigo);
     // The key column takes the title of this table of the tariff shown; a tariff new to the table, the one its
-    // caller gave. The euro column is the caller's choice, but only a tariff in euros keeps it in step.
+    // caller gave. The euro column is the caller's choice, but only a tariff in euros keeps it in step: one
+    // the caller has not stored yet is in euros when the caller shows them.
     const QString etiqueta = QString("label_tabla%1").arg(numero);
     LineasDeTarifa deTarifa{.codigo = codigo, .primeraLinea = nueva && !codigo.isEmpty()};
     deTarifa.describir = [&app, &maestro, etiqueta, version, colegio, codigo, nueva,
@@ -123,7 +133,7 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
                                                     .also(maestro.version, version)
                                                     .also(maestro.colegio, colegio));
         if ((nueva && elegida == codigo) || !fila)
-            return TarifaMostrada{peticion.tituloRejilla, false, peticion.titulo.trimmed()};
+            return TarifaMostrada{peticion.tituloRejilla, peticion.euros, peticion.titulo.trimmed()};
         const QString titulo = fila->value(etiqueta).toText().trimmed();
         return TarifaMostrada{titulo.isEmpty() ? QString("Tramos") : titulo,
                               fila->value(maestro.tabla_euro).toLogical(),
@@ -201,9 +211,16 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                         : "Mantenimiento de tablas";
     std::optional<Record> tarifa;
     if (prima) {
-        tarifa = codigo.isEmpty()
-                     ? app.db.first(seguro_t, where(seguro_t.tabla_k, true).orderBy(seguro_t.tarifa))
-                     : app.db.first(seguro_t, where(seguro_t.tarifa, codigo));
+        // Each premium table lists the tariffs that have it; table E also looks for a given code among them.
+        const Filter conTabla = nombre == "tablas_k"   ? where(seguro_t.tabla_k, true)
+                                : nombre == "tablas_e" ? where(seguro_t.e_tabla3, true)
+                                                       : Filter();
+        if (codigo.isEmpty())
+            tarifa = app.db.first(seguro_t, conTabla.orderBy(seguro_t.tarifa));
+        else if (nombre == "tablas_e" && !peticion.nueva)
+            tarifa = app.db.first(seguro_t, conTabla.also(seguro_t.tarifa, codigo));
+        else if (nombre != "tablas_e")
+            tarifa = app.db.first(seguro_t, where(seguro_t.tarifa, codigo));
     } else {
         tarifa = app.db.first(
             t_hono_t,
@@ -214,6 +231,26 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                              : "Tarifas del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);
     }
     const QString propio = tarifa ? tarifa->value(u"tarifa").toText() : codigo;
+    // A tariff by codes as the editor shows it; a code the version does not hold yet is a new tariff, with
+    // euros, named by the caller. With `etiqueta`, the key column takes that title of the tariff's.
+    const auto porCodigos = [&app, version, colegio,
+                             titulo = peticion.titulo.trimmed()](const FieldBase* etiqueta) {
+        return [&app, version, colegio, titulo, etiqueta](const QString& elegida) {
+            const auto fila = app.db.first(t_hono_t, where(t_hono_t.tarifa, elegida.trimmed())
+                                                         .also(t_hono_t.version, version)
+                                                         .also(t_hono_t.colegio, colegio));
+            TarifaMostrada mostrada{.euros = true, .denominacion = titulo};
+            if (fila) {
+                mostrada.euros = (*fila)[t_hono_t.tabla_euro];
+                mostrada.denominacion = (*fila)[t_hono_t.denominacion];
+            }
+            if (etiqueta) {
+                const QString propia = fila ? fila->value(*etiqueta).toText().trimmed() : QString();
+                mostrada.cabecera = propia.isEmpty() ? QString("Tramos") : propia;
+            }
+            return mostrada;
+        };
+    };
     const auto pregunta = [](const FieldBase& tarifaDe, const FieldBase& coeficiente) {
         return [&tarifaDe, &coeficiente](const Record& fila) -> QString {
             const QString tarifa = fila.value(tarifaDe).toText();
@@ -281,17 +318,7 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                                       (*fila)[seguro_t.denominacion]};
             };
         } else {
-            // A code the version does not hold yet is a new tariff, with euros, named by the caller.
-            const QString titulo = peticion.titulo.trimmed();
-            deTarifa.describir = [&app, version, colegio, titulo](const QString& elegida) {
-                const auto fila = app.db.first(t_hono_t, where(t_hono_t.tarifa, elegida.trimmed())
-                                                             .also(t_hono_t.version, version)
-                                                             .also(t_hono_t.colegio, colegio));
-                if (!fila)
-                    return TarifaMostrada{.euros = true, .denominacion = titulo};
-                return TarifaMostrada{.euros = (*fila)[t_hono_t.tabla_euro],
-                                      .denominacion = (*fila)[t_hono_t.denominacion]};
-            };
+            deTarifa.describir = porCodigos(nullptr);
             deTarifa.primeraLinea = !tarifa && !codigo.isEmpty();
         }
         const std::shared_ptr<const TarifaMostrada> actual = deTarifa.actual;
@@ -333,29 +360,61 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         edicion.filtro = (c ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe))
                              .orderBy(*lineas.field(u"tipo_i"))
                              .orderBy(*lineas.field(u"tipo_o"));
-        edicion.columnas = {{lineas.field(u"tipo_i"), "Tipo Interv. P.", 0},
-                            {lineas.field(u"tipo_o"), "Tipo Obra", 0},
+        // The two types are chosen from their lists of codes.
+        const auto lista = [&app](const char* grupo) {
+            std::vector<std::pair<QString, QString>> codigos;
+            for (const Record& fila :
+                 app.db.select(interven, where(interven.grupo, grupo).orderBy(interven.codi)))
+                codigos.emplace_back(fila[interven.codi], fila[interven.descrip]);
+            return codigos;
+        };
+        const int lineasDeLista = c ? 15 : 12;
+        edicion.columnas = {{.campo = lineas.field(u"tipo_i"),
+                             .cabecera = "Tipo Interv. P.",
+                             .decimales = 0,
+                             .codigos = lista("1"),
+                             .lineasDeLista = lineasDeLista},
+                            {.campo = lineas.field(u"tipo_o"),
+                             .cabecera = "Tipo Obra",
+                             .decimales = 0,
+                             .codigos = lista("2"),
+                             .lineasDeLista = lineasDeLista},
                             {&coeficiente, c ? "Coef. Cc" : "Coef. Ck", 3},
                             {lineas.field(u"minimo"), "Mínimo", 2}};
+        // The tariff's name over the grid; a code the version does not hold yet opens with its first row.
+        LineasDeTarifa deTarifa{.codigo = propio};
+        if (c) {
+            deTarifa.describir = [&app](const QString& elegida) {
+                const auto fila = app.db.first(seguro_t, where(seguro_t.tarifa, elegida));
+                return TarifaMostrada{.denominacion = fila ? (*fila)[seguro_t.denominacion] : QString()};
+            };
+        } else {
+            deTarifa.describir = porCodigos(nullptr);
+            deTarifa.primeraLinea = !tarifa && !codigo.isEmpty();
+        }
+        edicion.deTarifa = std::move(deTarifa);
         if (c)
             edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
         else
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
+        if (!c)
+            edicion.releerCadaMs = 5000;
         if (c)
             conLista(edicion, codigoDe, Filter());
         if (c)
             edicion.alEditar = [](Contexto& app, Cursor& filas, int fila, const FieldBase& campo) {
                 if (&campo != &segurot1.minimo)
-                    return;
+                    return false;
                 const Decimal minimo = filas.at(fila)[segurot1.minimo];
                 const QString tarifa = filas.at(fila)[segurot1.tabla].trimmed();
                 if (!app.dialogos.preguntar("¿Desea aplicar la cuantía mínima de " + minimo.toString(0) +
                                                 " a la Tarifa  " + tarifa + " ?",
                                             "Aplicar Tarifa Mínima Global", Icono::Informacion))
-                    return;
+                    return false;
                 for (Record& otra : filas)
                     if (otra[segurot1.tabla].trimmed() == tarifa)
                         otra.set(segurot1.minimo, minimo);
+                return true;
             };
         edicion.reglas.preguntaBorrar = [&codigoDe, &coeficiente, &lineas](const Record& fila) -> QString {
             if (fila.value(codigoDe).toText().isEmpty())
@@ -368,13 +427,13 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
     } else if (nombre == "tablat_d") {
         const int subtabla = std::clamp(peticion.tabla, 1, 2);
         const FieldBase& etiqueta = subtabla == 1 ? t_hono_t.label_t_e1 : t_hono_t.label_t_e2;
-        QString cabecera = tarifa ? tarifa->value(etiqueta).toText().trimmed() : QString();
         if (edicion.titulo.isEmpty())
             edicion.titulo = "Tablas de Coef. D. Cálculo C.I.P por Códigos";
         edicion.tabla = &t_honot2;
         edicion.filtro = deLaVersion(t_honot2, t_honot2.tarifa).also(t_honot2.subtabla, subtabla);
-        edicion.columnas = {{&t_honot2.tipo, cabecera.isEmpty() ? "Tramos" : cabecera},
-                            {&t_honot2.k_tipo, "Coef. E", 2}};
+        edicion.deTarifa = LineasDeTarifa{
+            .codigo = propio, .describir = porCodigos(&etiqueta), .primeraLinea = !tarifa && !codigo.isEmpty()};
+        edicion.columnas = {{&t_honot2.tipo, "Límite (Ptas.)"}, {&t_honot2.k_tipo, "Coef. E", 2}};
         const auto base = conVersion(t_honot2, t_honot2.tarifa);
         edicion.reglas.nueva = [base, subtabla](Record& fila) {
             base(fila);
@@ -385,10 +444,24 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         edicion.titulo = "MUSAAT Tabla E";
         edicion.tabla = &segurot3;
         edicion.filtro = Filter().orderBy(segurot3.tarifa).orderBy(segurot3.hasta);
-        const QString cabecera = tarifa ? tarifa->value(seguro_t.label_tabla3).toText() : QString();
-        edicion.columnas = {{&segurot3.desde, cabecera.trimmed().isEmpty() ? "Desde" : cabecera, 0},
+        // Every line of every tariff is listed, from the first of the tariff shown. The key column takes the
+        // title of its table; a tariff not stored yet is shown as "* ".
+        edicion.deTarifa =
+            LineasDeTarifa{.codigo = propio, .describir = [tarifa](const QString&) {
+                               if (!tarifa)
+                                   return TarifaMostrada{.cabecera = QString(), .denominacion = "* "};
+                               return TarifaMostrada{.cabecera = (*tarifa)[seguro_t.label_tabla3],
+                                                     .denominacion = (*tarifa)[seguro_t.denominacion]};
+                           }};
+        edicion.situar = [propio](const Cursor& filas) {
+            for (int i = 0; i < filas.size(); ++i)
+                if (filas.at(i)[segurot3.tarifa] == propio)
+                    return i;
+            return filas.isEmpty() ? -1 : 0;
+        };
+        edicion.columnas = {{&segurot3.desde, "Límite (Ptas.)", 0},
                             {&segurot3.hasta, "Hasta", 0},
-                            {&segurot3.importe, "Importe", 2}};
+                            {&segurot3.importe, "Coef. C", 2}};
         edicion.reglas.nueva = [propio](Record& fila) { fila.set(segurot3.tarifa, propio); };
         edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
             if (fila[segurot3.tarifa].isEmpty())
@@ -476,10 +549,11 @@ Edicion visadoPorImporte(Contexto& app, const pantallas::PeticionReferencia& pet
                                                : "Tablas. Derechos de Visado (por IMPORTE C.I.P.)";
     edicion.tabla = &d_visado;
     edicion.filtro = where(d_visado.colegio, colegio).orderBy(d_visado.hastaptas);
-    if (peticion.elegirColegio) {
+    if (peticion.elegirColegio)
         edicion.filtro = Filter().orderBy(d_visado.hastaptas);
-        edicion.selector = selectorDeColegios(app, colegios.nombre_c, {}, d_visado.colegio);
-    }
+    edicion.selector = selectorDeColegios(app, colegios.nombre_c,
+                                          peticion.elegirColegio ? QString() : QString::number(colegio),
+                                          !peticion.elegirColegio, d_visado.colegio);
     edicion.columnas = {{&d_visado.hastaptas, "Hasta (Ptas.)", 0},
                         {&d_visado.importeptas, "Importe (Ptas.)", 0},
                         {&d_visado.hastaeuro, "Hasta (Euros)", 2},
@@ -487,8 +561,6 @@ Edicion visadoPorImporte(Contexto& app, const pantallas::PeticionReferencia& pet
     const Decimal maximo(999'999'999'999);
     edicion.reglas.pares = {{&d_visado.hastaptas, &d_visado.hastaeuro, maximo, tarifas::maximoEurosVisado},
                             {&d_visado.importeptas, &d_visado.importeeuro, maximo, tarifas::maximoEurosVisado}};
-    if (!peticion.elegirColegio)
-        edicion.reglas.nueva = [colegio](Record& fila) { fila.set(d_visado.colegio, colegio); };
     edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
         if (fila[d_visado.hastaptas].isZero())
             return {};
@@ -507,11 +579,10 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
     edicion.ayuda = "Mantenimiento de tablas de cálculo de derechos de visado";
     edicion.tabla = &dtvisado;
     edicion.filtro = where(dtvisado.colegio, colegio).orderBy(dtvisado.tarifa);
-    if (peticion.elegirColegio) {
+    if (peticion.elegirColegio)
         edicion.filtro = Filter().orderBy(dtvisado.tarifa);
-        edicion.selector =
-            selectorDeColegios(app, colegios.cod_provin, QString::number(colegio), dtvisado.colegio);
-    }
+    edicion.selector = selectorDeColegios(app, colegios.cod_provin, QString::number(colegio),
+                                          !peticion.elegirColegio, dtvisado.colegio);
     edicion.soloLectura = peticion.lectura;
     edicion.columnas = {{&dtvisado.tarifa, "Tarifa"},
                         {&dtvisado.denominacion, "Denominación"},
@@ -519,8 +590,6 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
                         {&dtvisado.importeeuro, "Importe (Euros)", 2}};
     edicion.reglas.pares = {
         {&dtvisado.importeptas, &dtvisado.importeeuro, Decimal(999'999'999'999), tarifas::maximoEurosVisado}};
-    if (!peticion.elegirColegio)
-        edicion.reglas.nueva = [colegio](Record& fila) { fila.set(dtvisado.colegio, colegio); };
     edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
         if (fila[dtvisado.tarifa].isEmpty())
             return {};

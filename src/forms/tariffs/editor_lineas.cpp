@@ -5,14 +5,19 @@
 #include "clases/controles/visible.h"
 #include "clases/registro.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
+#include <QTreeView>
 
 namespace tavorix {
 
@@ -27,6 +32,31 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
+        const ColumnaEditable& deLista = modelo_.columna(index.column());
+        if (!deLista.codigos.empty()) {
+            // The box shows the code, which may also be typed (as 0, for any type); the list shows each code
+            // with its description.
+            auto* lista = new QComboBox(parent);
+            auto* entradas = new QStandardItemModel(0, 2, lista);
+            for (const auto& [codigo, descripcion] : deLista.codigos)
+                entradas->appendRow({new QStandardItem(codigo), new QStandardItem(descripcion)});
+            auto* vista = new QTreeView;
+            vista->setRootIsDecorated(false);
+            vista->setHeaderHidden(true);
+            vista->setAllColumnsShowFocus(true);
+            lista->setModel(entradas);
+            lista->setView(vista);
+            lista->setModelColumn(0);
+            lista->setMaxVisibleItems(deLista.lineasDeLista);
+            lista->setEditable(true);
+            lista->setInsertPolicy(QComboBox::NoInsert);
+            lista->lineEdit()->setValidator(
+                new QRegularExpressionValidator(QRegularExpression("\\d{0,2}"), lista->lineEdit()));
+            vista->resizeColumnToContents(0);
+            vista->resizeColumnToContents(1);
+            vista->setMinimumWidth(vista->columnWidth(0) + vista->columnWidth(1) + 24);
+            return lista;
+        }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto* caja = qobject_cast<QLineEdit*>(editor);
         if (!caja)
@@ -38,6 +68,31 @@ public:
                 caja->setMaxLength(ancho);
         }
         return editor;
+    }
+
+    /// A code from a list stands on its entry, compared by value, so that a stored 1 finds the code "01".
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* lista = qobject_cast<QComboBox*>(editor);
+        if (!lista)
+            return QStyledItemDelegate::setEditorData(editor, index);
+        const QString actual = index.data(Qt::EditRole).toString().trimmed();
+        lista->setCurrentIndex(-1);
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->itemText(i).trimmed().toInt() == actual.toInt())
+                lista->setCurrentIndex(i);
+        if (lista->currentIndex() < 0)
+            lista->setEditText(actual);
+        lista->lineEdit()->selectAll(); // what is typed replaces the code, as in any other cell
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* lista = qobject_cast<QComboBox*>(editor);
+        if (!lista)
+            return QStyledItemDelegate::setModelData(editor, model, index);
+        if (!lista->currentText().isEmpty())
+            model->setData(index, lista->currentText(), Qt::EditRole);
     }
 
 private:
@@ -166,12 +221,26 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
                                 this);
     if (edicion_.alEditar)
         modelo_->alEditar = [this](int fila, const FieldBase& campo) {
-            edicion_.alEditar(this->app, filas_, fila, campo);
+            if (!edicion_.alEditar(this->app, filas_, fila, campo))
+                return;
+            // A cell left with its editor open goes back once the grid has moved on from it.
+            if (rejilla_->indexWidget(rejilla_->currentIndex()))
+                volverA_ = fila;
+            else
+                volverAlPrincipio(fila);
         };
     rejilla_ = new QTableView;
     rejilla_->setObjectName("Grid1");
     rejilla_->setModel(modelo_);
-    rejilla_->setItemDelegate(new DelegadoEdicion(*modelo_, rejilla_));
+    auto* delegado = new DelegadoEdicion(*modelo_, rejilla_);
+    rejilla_->setItemDelegate(delegado);
+    connect(
+        delegado, &QAbstractItemDelegate::closeEditor, this,
+        [this] {
+            if (volverA_ >= 0)
+                volverAlPrincipio(std::exchange(volverA_, -1));
+        },
+        Qt::QueuedConnection);
     rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rejilla_->setSelectionMode(QAbstractItemView::SingleSelection);
     rejilla_->horizontalHeader()->setStretchLastSection(true);
@@ -208,15 +277,39 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     if (edicion_.selector) {
         selector_ = new QComboBox;
         selector_->setObjectName("Selector");
+        selector_->setMaxVisibleItems(15);
         for (const auto& [texto, valor] : edicion_.selector->opciones)
             selector_->addItem(texto, valor);
-        connect(selector_, &QComboBox::activated, this,
-                [this] { elegir(selector_->currentData().toString()); });
+        // The user's choice takes him on to its rows.
+        connect(selector_, &QComboBox::activated, this, [this] {
+            elegir(selector_->currentData().toString());
+            rejilla_->setFocus();
+        });
         auto* fila = new QHBoxLayout;
         auto* rotulo = new QLabel(edicion_.selector->rotulo);
         rotulo->setObjectName("Label1");
+        rotulo->setBuddy(selector_);
         fila->addWidget(rotulo);
         fila->addWidget(selector_, 1);
+        if (edicion_.selector->oculta) {
+            selector_->setEnabled(false);
+            selector_->hide();
+        }
+        if (edicion_.selector->detalle) {
+            // Beside the list, or in its place when the caller fixed the choice, and labelled by it then.
+            detalle_ = new QLineEdit;
+            detalle_->setObjectName("Detalle");
+            detalle_->setReadOnly(true);
+            detalle_->setFocusPolicy(Qt::NoFocus);
+            detalle_->setFixedWidth(anchoPara(*detalle_, 20));
+            fila->addWidget(detalle_);
+            if (edicion_.selector->oculta) {
+                rotulo->setBuddy(detalle_);
+                fila->addStretch();
+            }
+        } else if (edicion_.selector->oculta) {
+            rotulo->hide();
+        }
         todo->addLayout(fila);
     }
     if (edicion_.deTarifa) {
@@ -278,12 +371,45 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     if (inicial >= 0) {
         filas_.moveTo(enCursor);
         rejilla_->setCurrentIndex(modelo_->index(inicial, 0));
+    } else if (edicion_.situar) {
+        // The row sought is not there: none is current until the user picks one.
+        rejilla_->setCurrentIndex({});
+    }
+    if (edicion_.releerCadaMs > 0) {
+        auto* reloj = new QTimer(this);
+        connect(reloj, &QTimer::timeout, this, &EditorLineas::releer);
+        reloj->start(edicion_.releerCadaMs);
     }
     connect(rejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) {
                 if (actual.isValid())
                     filas_.moveTo(modelo_->enCursor(actual.row()));
             });
+}
+
+void EditorLineas::volverAlPrincipio(int fila)
+{
+    rejilla_->setCurrentIndex(modelo_->index(modelo_->visible(fila), 0));
+    rejilla_->setFocus();
+}
+
+void EditorLineas::releer()
+{
+    // What is being typed or is waiting to be stored here is never replaced by another workstation's rows,
+    // nor are the rows while a question about one of them waits for its answer.
+    const QWidget* encima = QApplication::activeModalWidget();
+    if (filas_.isModified() || rejilla_->indexWidget(rejilla_->currentIndex()) || (encima && encima != this))
+        return;
+    const QModelIndex actual = rejilla_->currentIndex();
+    const qint64 clave = actual.isValid() ? filas_.at(modelo_->enCursor(actual.row())).key() : 0;
+    filas_.load(edicion_.filtro);
+    modelo_->refrescar();
+    for (int i = 0; i < filas_.size(); ++i) {
+        if (clave != 0 && filas_.at(i).key() == clave && modelo_->visible(i) >= 0) {
+            filas_.moveTo(i);
+            rejilla_->setCurrentIndex(modelo_->index(modelo_->visible(i), actual.column()));
+        }
+    }
 }
 
 QPushButton* EditorLineas::boton(const QString& nombre) const
@@ -296,6 +422,8 @@ void EditorLineas::elegir(const QString& valor)
     if (!edicion_.selector)
         return;
     selector_->setCurrentIndex(selector_->findData(valor));
+    if (detalle_)
+        detalle_->setText(edicion_.selector->detalle(valor));
     mostrarTarifa(valor);
     const auto pertenece = edicion_.selector->pertenece;
     modelo_->mostrarSolo([pertenece, valor](const Record& fila) { return pertenece(fila, valor); });
@@ -343,6 +471,8 @@ void EditorLineas::borrar()
     if (editor_.borrar(fila)) {
         modelo_->refrescar();
         rejilla_->setCurrentIndex(modelo_->index(0, 0));
+    } else if (rejilla_->currentIndex().isValid()) {
+        rejilla_->setCurrentIndex(modelo_->index(rejilla_->currentIndex().row(), 0)); // back on its key
     }
     rejilla_->setFocus();
 }
@@ -365,13 +495,19 @@ void EditorLineas::nuevaTarifa()
 
 void EditorLineas::aceptar()
 {
+    if (almacenar())
+        terminar();
+}
+
+bool EditorLineas::almacenar()
+{
     if (!edicion_.soloLectura && !editor_.aceptar())
-        return;
+        return false;
     if (edicion_.despues)
         edicion_.despues(app);
     if (edicion_.respuesta)
-        setResultado(edicion_.respuesta(filas_.isEmpty() ? nullptr : &filas_.current()));
-    terminar();
+        setResultado(edicion_.respuesta(rejilla_->currentIndex().isValid() ? &filas_.current() : nullptr));
+    return true;
 }
 
 void EditorLineas::cancelar()
@@ -384,7 +520,8 @@ bool EditorLineas::puedeCerrar()
 {
     if (edicion_.soloLectura)
         return true;
-    return editor_.cerrar();
+    // Storing from the close box is Aceptar, with all that follows it.
+    return editor_.cerrar([this] { return almacenar(); });
 }
 
 } // namespace tavorix

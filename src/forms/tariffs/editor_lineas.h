@@ -25,6 +25,9 @@ struct ColumnaEditable {
     int decimales = -1;
     bool enEuros = false; ///< shown only while the tariff's lines carry euros
     int tecleo = 0;       ///< characters a text cell takes when typed; 0 for the field's width
+    /// A code chosen from a list (the code and its description) instead of typed; none to type it.
+    std::vector<std::pair<QString, QString>> codigos;
+    int lineasDeLista = 15; ///< the lines the list of codes shows at once
 };
 
 /// What the editor shows of the tariff whose lines it edits.
@@ -52,6 +55,9 @@ struct Selector {
     QString inicial;
     std::function<bool(const Record&, const QString& valor)> pertenece;
     std::function<void(Record&, const QString& valor)> nueva; ///< what a new row takes of the choice
+    bool oculta = false; ///< fixed by the caller: the list is neither shown nor used
+    /// What a read-only box beside the list says of the choice, as a college's province; none for no box.
+    std::function<QString(const QString& valor)> detalle;
 };
 
 /// A tariff made on the editor from the new-tariff dialog's answer: its master row is stored with the lines
@@ -79,9 +85,13 @@ struct Edicion {
     std::function<void(Contexto&)> despues;
     /// The row to stand on at opening; the first by default.
     std::function<int(const Cursor&)> situar;
-    /// What follows the edit of a cell, beyond keeping both currencies in step.
-    std::function<void(Contexto&, Cursor&, int fila, const FieldBase& campo)> alEditar;
+    /// What follows the edit of a cell, beyond keeping both currencies in step; true when it changed other
+    /// rows too, and the cursor goes back to the first cell of the row edited.
+    std::function<bool(Contexto&, Cursor&, int fila, const FieldBase& campo)> alEditar;
     std::optional<Selector> selector;
+    /// How often the rows are read again, to show what other workstations stored, while none is changed
+    /// here; 0 for never.
+    int releerCadaMs = 0;
     /// Offered, with a selector of tariffs, when the editor is opened without a tariff.
     std::optional<AltaDeTarifa> alta;
     std::optional<LineasDeTarifa> deTarifa;
@@ -148,6 +158,9 @@ public:
 
 private:
     void mostrarTarifa(const QString& codigo);
+    void volverAlPrincipio(int fila); ///< the first cell of a row, as after a change to other rows
+    void releer();
+    bool almacenar(); ///< what Aceptar does before it closes; false, with the screen kept, when storing fails
 
     Edicion edicion_;
     Cursor filas_;
@@ -157,6 +170,8 @@ private:
     QTableView* rejilla_;
     QComboBox* selector_ = nullptr;
     QLineEdit* descripcion_ = nullptr;
+    QLineEdit* detalle_ = nullptr;
+    int volverA_ = -1;                         ///< the row to go back to once its cell's editor has closed
     std::map<QString, TarifaMostrada> hechas_; ///< the tariffs made here, not yet stored
 };
 

@@ -436,12 +436,16 @@ void GeneradorCodigos::abrirTabla(const Bandera& bandera)
         tarifa_->setFocus();
         return;
     }
-    app.registro.abrir(app, bandera.editor,
-                       {.tarifa = tarifa_->text().trimmed(),
-                        .tabla = bandera.subtabla,
-                        .titulo = denominacion_->text(),
-                        .nueva = modo_ == Modo::Alta,
-                        .ambito = version_});
+    const pantallas::PeticionTabla peticion{.tarifa = tarifa_->text().trimmed(),
+                                            .tabla = bandera.subtabla,
+                                            .titulo = denominacion_->text(),
+                                            .nueva = modo_ == Modo::Alta,
+                                            .ambito = version_};
+    // The lists E1 and E2 are kept beside the generator, which stays usable; the other tables wait for it.
+    if (std::string_view(bandera.editor.nombre) == pantallas::tablatD.nombre)
+        app.registro.abrirNoModal(app, bandera.editor, peticion);
+    else
+        app.registro.abrir(app, bandera.editor, peticion);
 }
 
 } // namespace tavorix

@@ -67,13 +67,13 @@ void EditorTabla::cancelar()
         maestro->revert();
 }
 
-bool EditorTabla::cerrar()
+bool EditorTabla::cerrar(const std::function<bool()>& aceptar)
 {
     if (!filas_.isModified() && !algunoCambiado(maestros_))
         return true;
     if (app_.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
                                 "Registro en edición"))
-        return aceptar();
+        return aceptar ? aceptar() : this->aceptar();
     cancelar();
     return true;
 }

@@ -43,8 +43,9 @@ public:
     bool aceptar();
     void cancelar();
 
-    /// The close box: asks whether to store when any row changed. False when the screen stays open.
-    bool cerrar();
+    /// The close box: asks whether to store when any row changed, and stores with `aceptar` (by default,
+    /// aceptar() alone), which says whether it did. False when the screen stays open.
+    bool cerrar(const std::function<bool()>& aceptar = {});
 
 private:
     Entorno& app_;

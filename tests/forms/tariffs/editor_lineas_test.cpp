@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -147,6 +148,7 @@ TEST_F(EditoresDeTablas, TheKeyColumnAndTheEurosFollowTheTariffChosen)
         if (caso.tecla) {
             tabla.selector()->setFocus();
             pulsar(*caso.tecla);
+            EXPECT_EQ(QApplication::focusWidget(), &rejilla) << "on to the tariff's lines";
         }
         EXPECT_EQ(tabla.selector()->currentData().toString(), caso.tarifa);
         EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), caso.cabecera);
@@ -156,6 +158,16 @@ TEST_F(EditoresDeTablas, TheKeyColumnAndTheEurosFollowTheTariffChosen)
         teclearEnCelda(rejilla, rejilla.model()->rowCount() - 1, 0, "1.000.000");
         EXPECT_EQ(tabla.filas().at(tabla.filas().size() - 1)[cuota_t1.hasta_euro], caso.eurosDeUnMillon);
     }
+}
+
+// A tariff its generator has not stored yet takes the euros it shows: its brackets keep both bounds in step.
+TEST_F(EditoresDeTablas, ATariffNotStoredYetKeepsItsEurosInStep)
+{
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q9", .euros = true, .nueva = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 1) << "its first bracket";
+    teclearEnCelda(*tabla.rejilla(), 0, 0, "1.000.000");
+    EXPECT_EQ(tabla.filas().at(0)[cuota_t1.hasta_euro], 6010.12_d);
 }
 
 TEST_F(EditoresDeTablas, TheRightsByTariffAsAPicker)
@@ -170,15 +182,24 @@ TEST_F(EditoresDeTablas, TheRightsByTariffAsAPicker)
         }
     });
     ASSERT_TRUE(succeeds(hecho));
-    auto ventana = abrir(pantallas::tablaDV, {.colegio = 37, .tarifa = "VIP-14", .lectura = true});
-    EditorLineas& tabla = editor(*ventana);
-    EXPECT_FALSE(tabla.boton("CmdNuevo")->isVisible());
-    EXPECT_FALSE(tabla.escribir(0, 2, "5"));
-    clic(tabla.boton("Cmdaceptar"));
-    const auto elegida = std::any_cast<std::optional<tarifas::SeleccionVisado>>(tabla.resultado());
-    ASSERT_TRUE(elegida);
-    EXPECT_EQ(elegida->tarifa, "VIP-14");
-    EXPECT_EQ(elegida->importeEuro, 60.10_d);
+    // The code given is sought as a prefix; when no row begins with it, none is current and none is picked.
+    const struct {
+        QString buscada;
+        QString tarifa;
+        Decimal euros;
+    } casos[] = {{"VIP-14", "VIP-14", 60.10_d}, {"VIP-1", "VIP-11", 30.05_d}, {"RIP", "", Decimal(0)}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.buscada.toStdString());
+        auto ventana = abrir(pantallas::tablaDV, {.colegio = 37, .tarifa = caso.buscada, .lectura = true});
+        EditorLineas& tabla = editor(*ventana);
+        EXPECT_FALSE(tabla.boton("CmdNuevo")->isVisible());
+        EXPECT_FALSE(tabla.escribir(0, 2, "5"));
+        clic(tabla.boton("Cmdaceptar"));
+        const auto elegida = std::any_cast<std::optional<tarifas::SeleccionVisado>>(tabla.resultado());
+        ASSERT_TRUE(elegida);
+        EXPECT_EQ(elegida->tarifa, caso.tarifa);
+        EXPECT_EQ(elegida->importeEuro, caso.euros);
+    }
 }
 
 } // namespace
@@ -340,6 +361,13 @@ TEST_F(EditoresPorCodigo, AMinimumOfThePremiumCoefficientsForTheWholeTariff)
     guion.espera("¿Desea aplicar la cuantía mínima de 40 a la Tarifa  A ?", Respuesta::Si);
     ASSERT_TRUE(tabla.escribir(0, 3, "40"));
     EXPECT_EQ(tabla.filas().at(1)[segurot1.minimo], 40);
+
+    QTableView& rejilla = *tabla.rejilla();
+    guion.espera("¿Desea aplicar la cuantía mínima de 50 a la Tarifa  A ?", Respuesta::Si);
+    teclearEnCelda(rejilla, 1, 3, "50");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabla.filas().at(0)[segurot1.minimo], 50);
+    EXPECT_EQ(rejilla.currentIndex(), rejilla.model()->index(1, 0)) << "back on the row's intervention type";
 }
 
 TEST_F(EditoresPorCodigo, CodesOfSeveralListsAreStoredTogether)
@@ -393,6 +421,205 @@ TEST_F(EditoresPorCodigo, ClosedWhileACellIsTypedIntoItDropsTheLineWhole)
     guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
     EXPECT_TRUE(tabla.close());
     EXPECT_EQ(app.db.count(interven), antes);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// The editors over the tariffs delivered with the installation.
+class EditoresSobreLaReferencia : public ConPantallas {
+protected:
+    EditoresSobreLaReferencia() { cargarReferencia(app); }
+};
+
+// Each editor by codes names the tariff whose lines it shows, as stored or as its caller named a tariff not
+// stored yet, which opens with its first line; table E stands on a tariff that has it.
+TEST_F(EditoresSobreLaReferencia, EachEditorByCodesNamesItsTariffAndANewOneOpensWithItsFirstLine)
+{
+    struct Caso {
+        const char* como;
+        pantallas::EditorDeTabla pantalla;
+        pantallas::PeticionTabla peticion;
+        QString titulo;
+        QString descripcion;
+        QString cabecera; ///< of the key column
+        const FieldBase* codigoDe;
+        QString tarifaNueva;      ///< the code a line added now carries
+        std::optional<int> filas; ///< none: whatever the table holds
+    };
+    const Caso casos[] = {
+        {"premium Cc from the menu",
+         pantallas::tablasC,
+         {},
+         "Tablas MUSAAT - Coef. Cc y Minimos -",
+         "EJEMPLO Prima por presupuesto (muestra)",
+         "Tipo Interv. P.",
+         &segurot1.tabla,
+         "A",
+         {}},
+        {"premium Cc of B",
+         pantallas::tablasC,
+         {.tarifa = "B"},
+         "Tablas MUSAAT - Coef. Cc y Minimos -",
+         "EJEMPLO Prima por volumen (muestra)",
+         "Tipo Interv. P.",
+         &segurot1.tabla,
+         "B",
+         {}},
+        {"table E from the menu",
+         pantallas::tablasE,
+         {},
+         "MUSAAT Tabla E",
+         "EJEMPLO Prima por volumen (muestra)",
+         "Volumen",
+         &segurot3.tarifa,
+         "B",
+         {}},
+        {"table E of a tariff without it",
+         pantallas::tablasE,
+         {.tarifa = "A"},
+         "MUSAAT Tabla E",
+         "* ",
+         "",
+         &segurot3.tarifa,
+         "A",
+         {}},
+        {"K of a stored tariff",
+         pantallas::tablatK,
+         {.tarifa = "EA", .ambito = "A"},
+         "Tablas Coef. K. Cálculo C.I.P. por códigos",
+         "EJEMPLO Cuota por códigos y tramos (muestra)",
+         "Tipo Interv. P.",
+         &t_honot1.tabla,
+         "EA",
+         {}},
+        {"K of a new tariff",
+         pantallas::tablatK,
+         {.tarifa = "ZZ", .titulo = "EJEMPLO Nueva", .ambito = "C"},
+         "Nueva tabla para la Tarifa ZZ",
+         "EJEMPLO Nueva",
+         "Tipo Interv. P.",
+         &t_honot1.tabla,
+         "ZZ",
+         1},
+        {"list E2 of a new tariff",
+         pantallas::tablatD,
+         {.tarifa = "ZZ", .tabla = 2, .titulo = "EJEMPLO Nueva", .ambito = "A"},
+         "Nueva tabla para la Tarifa ZZ",
+         "EJEMPLO Nueva",
+         "Tramos",
+         &t_honot2.tarifa,
+         "ZZ",
+         1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        auto ventana = abrir(caso.pantalla, caso.peticion);
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        QTableView& rejilla = *tabla.rejilla();
+        EXPECT_EQ(tabla.windowTitle(), caso.titulo);
+        ASSERT_TRUE(tabla.descripcion());
+        EXPECT_TRUE(tabla.descripcion()->isVisible());
+        EXPECT_TRUE(tabla.descripcion()->isReadOnly());
+        EXPECT_EQ(tabla.descripcion()->text(), caso.descripcion);
+        EXPECT_EQ(cabecera(rejilla, 0), caso.cabecera);
+        if (caso.filas) {
+            EXPECT_EQ(rejilla.model()->rowCount(), *caso.filas);
+        }
+        clic(tabla.boton("CmdNuevo"));
+        const Record& nueva = tabla.filas().at(tabla.filas().size() - 1);
+        EXPECT_EQ(nueva.value(*caso.codigoDe).toText(), caso.tarifaNueva);
+    }
+}
+
+// The coefficients of a coded tariff show every few seconds what another workstation stored, but never over
+// what is being changed here.
+TEST_F(EditoresSobreLaReferencia, TheCoefficientsByCodesShowWhatAnotherWorkstationStored)
+{
+    auto ventana = abrir(pantallas::tablatK, {.tarifa = "EA", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    const int antes = rejilla.model()->rowCount();
+    const auto otroPuesto = [&](int tipo) {
+        const Status hecho = app.db.transaction([&] {
+            Record fila = app.db.newRecord(t_honot1);
+            fila.set(t_honot1.tabla, "EA");
+            fila.set(t_honot1.version, "A");
+            fila.set(t_honot1.tipo_i, tipo);
+            app.db.insert(t_honot1, fila);
+        });
+        ASSERT_TRUE(succeeds(hecho));
+    };
+    otroPuesto(98);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rejilla.model()->rowCount() == antes + 1; }, 6000));
+
+    teclearEnCelda(rejilla, 0, 2, "0,9");
+    otroPuesto(99);
+    QTest::qWait(6000);
+    EXPECT_EQ(rejilla.model()->rowCount(), antes + 1) << "the rows being changed stay as they are";
+    EXPECT_EQ(tabla.filas().at(0)[t_honot1.coef_k], 0.9_d);
+}
+
+// The intervention and works types are chosen from their lists, or typed, as 0 for any works type.
+TEST_F(EditoresSobreLaReferencia, TheTypesOfACoefficientRowComeFromTheirLists)
+{
+    auto ventana = abrir(pantallas::tablatK, {.tarifa = "EA", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    const QModelIndex obra = rejilla.model()->index(0, 1);
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(obra).center());
+    QTest::mouseDClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(obra).center());
+    auto* lista = rejilla.viewport()->findChild<QComboBox*>();
+    ASSERT_TRUE(lista) << "a list of the works types";
+    EXPECT_EQ(lista->count(), app.db.count(interven, where(interven.grupo, "2")));
+    EXPECT_EQ(lista->maxVisibleItems(), 12);
+    EXPECT_EQ(lista->model()->index(1, 0).data().toString(), "12");
+    EXPECT_EQ(lista->model()->index(1, 1).data().toString(), "Ampliación");
+    teclear("12");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(tabla.filas().at(tabla.filas().position())[t_honot1.tipo_o], 12);
+
+    teclearEnCelda(rejilla, 0, 1, "0");
+    EXPECT_EQ(tabla.filas().at(tabla.filas().position())[t_honot1.tipo_o], 0) << "any works type";
+}
+
+// Storing from the close box is Aceptar: the rights by tariff then answer the row they stand on.
+TEST_F(EditoresSobreLaReferencia, StoringFromTheCloseBoxAnswersAsAceptar)
+{
+    auto ventana = abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    teclearEnCelda(*tabla.rejilla(), 0, 2, "6.656"); // pesetas, worth 40 euros
+    const QString tarifa = tabla.filas().at(0)[dtvisado.tarifa];
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    EXPECT_TRUE(tabla.close());
+    const auto elegida = std::any_cast<std::optional<tarifas::SeleccionVisado>>(tabla.resultado());
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->tarifa, tarifa);
+    EXPECT_EQ(elegida->importeEuro, 40);
+    const Filter suya = where(dtvisado.colegio, app.ajustes._ncolegio).also(dtvisado.tarifa, tarifa);
+    EXPECT_EQ(app.db.first(dtvisado, suya).value()[dtvisado.importeeuro], 40);
+}
+
+// The visa rights of the college given name its province in a box of their own; the list is not offered.
+TEST_F(EditoresSobreLaReferencia, TheVisaRightsNameTheCollegeShown)
+{
+    const QString provincia =
+        app.db.first(colegios, where(colegios.cod_provin, app.ajustes._ncolegio)).value()[colegios.provincia];
+    const auto nombraSuColegio = [&](const Formulario& ventana) {
+        SCOPED_TRACE(ventana.objectName().toStdString());
+        auto* caja = ventana.findChild<QLineEdit*>("Detalle");
+        ASSERT_TRUE(caja);
+        EXPECT_EQ(caja->text(), provincia);
+        EXPECT_TRUE(caja->isReadOnly());
+        auto* lista = ventana.findChild<QComboBox*>("Selector");
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_FALSE(lista->isEnabled());
+    };
+    nombraSuColegio(*abrir(pantallas::tablaDI, {.colegio = app.ajustes._ncolegio}));
+    nombraSuColegio(*abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio}));
 }
 
 } // namespace

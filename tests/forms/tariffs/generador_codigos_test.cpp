@@ -9,6 +9,7 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -64,6 +65,29 @@ TEST_F(GeneradoresPorCodigo, ACodedTariffTypedInWithItsKTableGivesItsQuota)
         pantallas::calCipt,
         {.encargo = "00001", .presupuesto = 100'000, .cuota = true, .ambito = "C", .tipoIntervencion = "14"});
     EXPECT_EQ(dynamic_cast<CalculadoraCodigos&>(*calculo).importes().cuota, 300);
+}
+
+// The lists E1 and E2 open beside the generator, which stays usable while they are filled in.
+TEST_F(GeneradoresPorCodigo, TheListsEOpenBesideTheGenerator)
+{
+    auto ventana = abrir(pantallas::forCipt);
+    auto& generador = dynamic_cast<GeneradorCodigos&>(*ventana);
+    clic(generador.boton("Agregar"));
+    generador.caja("tarifa")->setText("EZ");
+    generador.caja("denominacion")->setText("EJEMPLO Cuota por códigos");
+    generador.casilla("e_tabla_1")->setChecked(true);
+    clic(generador.boton("CmdTabla_e_tabla_1"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_FALSE(app.abiertas.empty());
+    QPointer<Formulario> lista = app.abiertas.back();
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->objectName(), "tablat_d");
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->windowTitle(), "Nueva tabla para la Tarifa EZ");
+    EXPECT_TRUE(generador.caja("formula")->isEnabled());
+    clic(lista->findChild<QPushButton*>("Cmdcancelar"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lista.isNull());
 }
 
 // Like the fee and quota generators, its bar finds a tariff through the picker and deletes the one shown.
