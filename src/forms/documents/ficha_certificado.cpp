@@ -180,6 +180,7 @@ void FichaCertificado::convertirWord()
     texto.fecha = fila()[certific.fecha];
     texto.colegio = app.ajustes._nombrecol;
 
+    app.dialogos.nota("Abriendo sesión de Word de Microsoft Office...");
     wordproc::Document doc;
     PeticionDocumento peticion;
     peticion.alineacion = 4;
@@ -188,6 +189,7 @@ void FichaCertificado::convertirWord()
     peticion.documento = &doc;
     const std::optional<PersonalizacionDocumento> ajustes =
         app.registro.abrir(app, pantallas::configword, peticion);
+    app.dialogos.nota({});
     if (!ajustes)
         return;
     const wordproc::Alignment alineacion =
