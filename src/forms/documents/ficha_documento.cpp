@@ -236,6 +236,9 @@ QWidget* FichaDocumento::construirPagina(int numero)
         case TipoCaja::Fecha: form.lineas.push_back(Row{campo(caja.etiqueta, *c)}); continue;
         case TipoCaja::Numero: {
             Row fila{caja.porDefecto.isEmpty() ? campo(caja.etiqueta, *c) : numeroPropuesto(caja)};
+            // Percentages and days take no sign, as their forms have none; amounts keep theirs.
+            if (auto* numero = dynamic_cast<CajaNumero*>(fila.campos.front().control))
+                numero->setSinSigno(!caja.unidad.startsWith("euro", Qt::CaseInsensitive));
             if (!caja.unidad.isEmpty())
                 fila.campos.push_back({{}, new QLabel(caja.unidad)});
             form.lineas.push_back(fila);

@@ -571,8 +571,8 @@ TEST_F(FichaDocumentoTest, ANewDocumentsListsAndTicksStartUnchosen)
 }
 
 // The days of notice of a stoppage propose fifteen when the box is entered holding none; what the user typed
-// stays on the next visit.
-TEST_F(FichaDocumentoTest, AStoppagesNoticeProposesFifteenDaysOnEntry)
+// stays on the next visit. Neither the days nor the share of the works executed take a sign.
+TEST_F(FichaDocumentoTest, AStoppagesNoticeProposesFifteenDaysOnEntryAndItsFiguresTakeNoSign)
 {
     for (const int numero : {22, 23}) {
         SCOPED_TRACE(numero);
@@ -594,6 +594,11 @@ TEST_F(FichaDocumentoTest, AStoppagesNoticeProposesFifteenDaysOnEntry)
         EXPECT_EQ(ficha->fila()[documen.pr_notif], 0);
         QTest::mouseClick(dias, Qt::LeftButton);
         EXPECT_EQ(dias->text(), "15");
+        teclear("-7");
+        escribirEn(pagina, "pr_porc_ob", "-12.5");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[documen.pr_notif], 7);
+        EXPECT_EQ(ficha->fila()[documen.pr_porc_ob], *Decimal::parse(u"12.5"));
     }
 }
 
