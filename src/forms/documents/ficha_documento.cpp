@@ -115,22 +115,21 @@ FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
 void FichaDocumento::ponerDefectos()
 {
     const Record& e = encargoCursor_.current();
-    // What the table gives every new row (today, the member's college) has not been written by anyone: the
-    // commission's own value takes its place.
-    const Record declarado = app.db.newRecord(documen);
-    const auto poner = [this, &declarado](const FieldBase& campo, const Value& valor) {
-        const Value actual = fila().value(campo);
-        if (actual.isBlank() || (fila().isNew() && actual == declarado.value(campo) && !valor.isBlank()))
+    // A new document starts blank but for what it takes below: the table's defaults for any new row (today in
+    // every date, the member's college, a normal study, the first kind and way of works, the list of controls
+    // ticked) are nobody's choice, so the pages' dates wait for the user and their lists show no row until he
+    // picks one.
+    if (fila().isNew()) {
+        const Record declarado = app.db.newRecord(documen);
+        const Record blanco(std::make_shared<const Columns>(documen));
+        for (const FieldBase* campo : documen.fields())
+            if (fila().value(*campo) == declarado.value(*campo))
+                fila().setValue(*campo, blanco.value(*campo));
+    }
+    const auto poner = [this](const FieldBase& campo, const Value& valor) {
+        if (fila().value(campo).isBlank())
             fila().setValue(campo, valor);
     };
-    // The pages' own dates start empty, for the user to enter; today, which the table gives every new row, is
-    // nobody's date. The direction date takes the commission's.
-    if (fila().isNew())
-        for (const Day* fecha :
-             {&documen.fecha, &documen.fecha_fo, &documen.fecha_do, &documen.fecha_arq, &documen.vc_fecha,
-              &documen.sl_fecha, &documen.sl_licenc, &documen.sr_fecha, &documen.si_fecha, &documen.si_f_acta})
-            if (fila().value(*fecha) == declarado.value(*fecha))
-                fila().setValue(*fecha, Value(Date()));
     poner(documen.cod_expte, encargo_);
     poner(documen.colegio, e.value(encargos.colegio));
     poner(documen.denomina, e.value(encargos.titulo));
@@ -237,7 +236,10 @@ QWidget* FichaDocumento::construirPagina(int numero)
         case TipoCaja::Casilla:
         case TipoCaja::Fecha: form.lineas.push_back(Row{campo(caja.etiqueta, *c)}); continue;
         case TipoCaja::Numero: {
-            Row fila{campo(caja.etiqueta, *c)};
+            Row fila{caja.porDefecto.isEmpty() ? campo(caja.etiqueta, *c) : numeroPropuesto(caja)};
+            // Percentages and days take no sign, as their forms have none; amounts keep theirs.
+            if (auto* numero = dynamic_cast<CajaNumero*>(fila.campos.front().control))
+                numero->setSinSigno(!caja.unidad.startsWith("euro", Qt::CaseInsensitive));
             if (!caja.unidad.isEmpty())
                 fila.campos.push_back({{}, new QLabel(caja.unidad)});
             form.lineas.push_back(fila);
@@ -256,9 +258,14 @@ QWidget* FichaDocumento::construirPagina(int numero)
                                                                                  }})});
             continue;
         case TipoCaja::FechaHoy:
-            // Only an empty box takes today: tabbing through a stored act keeps its date.
-            form.lineas.push_back(
-                Row{enlazar(caja.etiqueta, *c, new CajaFecha, {[this, c] { hoySiVacia(*c, false); }, {}})});
+            // Only an empty box takes today: tabbing through a stored act keeps its date. Leaving it dates the
+            // document, as the other document dates do.
+            form.lineas.push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha,
+                                              {[this, c] { hoySiVacia(*c, false); },
+                                               [this, c] {
+                                                   hoySiVacia(*c, true);
+                                                   return true;
+                                               }})});
             continue;
         case TipoCaja::Constructor:
         case TipoCaja::ConstructorCodigo:
@@ -316,6 +323,24 @@ QWidget* FichaDocumento::construirPagina(int numero)
         }
     }
     return form.construir();
+}
+
+Campo FichaDocumento::numeroPropuesto(const CajaPagina& caja)
+{
+    // The box starts a new number on entry, as every number box does, and then proposes its value when it
+    // holds none; what the user typed stays.
+    const FieldBase& c = *caja.campo;
+    const Decimal propuesto = *Decimal::parse(caja.porDefecto);
+    auto* numero = new CajaNumero(c.width(), c.decimals(), formatoPara(c, app.ajustes.numeros()));
+    return enlazar(caja.etiqueta, c, numero,
+                   {[this, &c, numero, propuesto] {
+                        if (!editable() || !fila().value(c).toNumber().isZero())
+                            return;
+                        fila().setValue(c, propuesto);
+                        refrescar();
+                        numero->selectAll();
+                    },
+                    {}});
 }
 
 QTreeWidget* FichaDocumento::arbol() const
@@ -535,8 +560,9 @@ void FichaDocumento::imprimirDocumento()
 
 void FichaDocumento::elegirConstructor(const FieldBase* codigo, const FieldBase& destino)
 {
+    // The builders' list with its own buttons, so that the user may add or correct a builder before choosing.
     const QString elegido =
-        app.registro.abrir(app, pantallas::buscarC, {"CONTRATA", std::nullopt, "VRContratasLista", {}, true});
+        app.registro.abrir(app, pantallas::buscarC, {.opcion = "CONTRATA", .tabla = "VRContratasLista"});
     if (elegido.trimmed().isEmpty())
         return;
     const Records filas = app.db.select(contrata, where(contrata.codigo, elegido));

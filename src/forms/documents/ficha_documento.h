@@ -9,6 +9,7 @@ class QTreeWidget;
 namespace tavorix {
 
 class ArbolModelos;
+struct CajaPagina;
 
 /// The card of one document of a commission. The document's kind is a model of the catalogue, chosen in a
 /// tree; the model names the page of fields that is shown and the template that prints it.
@@ -38,6 +39,7 @@ private:
 
     void construir();
     QWidget* construirPagina(int numero);
+    Campo numeroPropuesto(const CajaPagina& caja);
     void ponerDefectos();
     void mostrarModelo(const std::optional<Modelo>& modelo, bool escribirConcepto);
     void ponerCaption();

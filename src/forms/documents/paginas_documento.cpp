@@ -61,7 +61,7 @@ std::vector<PaginaDocumento> declarar()
         licencia,
         {T::FechaHoy, "Fecha Acta", &d.fecha},
         {T::Numero, "% Obra ejecutada", &d.pr_porc_ob},
-        {T::Numero, "Preaviso reanudacion obra", &d.pr_notif, {}, {}, "días"},
+        {T::Numero, "Preaviso reanudacion obra", &d.pr_notif, {}, "15", "días"},
     };
 
     return {

@@ -34,7 +34,7 @@ struct CajaPagina {
     QString etiqueta;
     const FieldBase* campo = nullptr;
     QString clave;       ///< the notes section; the texts of a list, separated by "|"
-    QString porDefecto;  ///< a new section's text
+    QString porDefecto;  ///< a new section's text; the number that a box holding none proposes on entry
     QString unidad = {}; ///< shown after a number
 };
 

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -60,6 +61,40 @@ protected:
             if (m.opciones && m.pagina == pagina)
                 return m.key;
         return {};
+    }
+
+    /// A new document of the current commission, as the Documentos menu opens it, on the first model of the
+    /// page, chosen with the mouse in the tree; the page it shows.
+    QWidget* nuevoEnPagina(std::unique_ptr<FichaDocumento>& ficha, int pagina)
+    {
+        app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+        ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {Accion::Nuevo, {}, {}});
+        if (!ficha)
+            return nullptr;
+        QTreeWidget* arbol = ficha->arbol();
+        arbol->expandAll();
+        for (QTreeWidgetItem* nodo : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+            if (nodo->data(0, Qt::UserRole).toString() == modeloDePagina(pagina)) {
+                arbol->scrollToItem(nodo);
+                QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
+                break;
+            }
+        if (ficha->paginaMostrada() != pagina)
+            return nullptr;
+        return ficha->findChild<QTabWidget*>()->currentWidget();
+    }
+
+    /// Clicks into a box of the page and types the text over what it holds.
+    static void escribirEn(QWidget* pagina, const char* nombre, const QString& texto)
+    {
+        QWidget* caja = pagina->findChild<QWidget*>(nombre);
+        if (auto* fecha = dynamic_cast<CajaFecha*>(caja))
+            caja = fecha->texto();
+        ASSERT_TRUE(caja) << nombre;
+        QTest::mouseClick(caja, Qt::LeftButton);
+        if (auto* linea = qobject_cast<QLineEdit*>(caja))
+            linea->selectAll();
+        teclear(texto);
     }
 };
 
@@ -593,6 +628,147 @@ TEST_F(FichaDocumentoTest, TheStatisticsPageHasItsLegalisationBox)
     EXPECT_TRUE(ficha->fila()[documen.fo_legal]);
 }
 
+// A new document's lists and ticks are nobody's choice until the user makes one: none of the table's defaults
+// for a new row shows, and a list left alone stores none and prints none.
+TEST_F(FichaDocumentoTest, ANewDocumentsListsAndTicksStartUnchosen)
+{
+    struct Caso {
+        int pagina;
+        const char* caja;
+        const char* tecleado; ///< typed into the list, choosing the row it begins
+        QString guardado;
+    };
+    const Caso casos[]{
+        {16, "est_ss_tip", "N", "N"},     {28, "fo_tipo_ob", "R", "3"},   {28, "fo_ejec", "P", "3"},
+        {20, "fl_rel_ctl", nullptr, "0"}, {28, "fo_legal", nullptr, "0"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caja);
+        app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, caso.pagina);
+        ASSERT_TRUE(pagina);
+        QWidget* caja = pagina->findChild<QWidget*>(caso.caja);
+        if (auto* lista = qobject_cast<QComboBox*>(caja)) {
+            EXPECT_EQ(lista->currentIndex(), -1);
+            lista->setFocus(Qt::TabFocusReason);
+            teclear(caso.tecleado);
+        } else {
+            auto* casilla = qobject_cast<QCheckBox*>(caja);
+            ASSERT_TRUE(casilla);
+            EXPECT_FALSE(casilla->isChecked());
+        }
+        for (const CajaPagina& otra : paginaDocumento(caso.pagina)->cajas)
+            if (esFecha(otra.tipo))
+                escribirEn(pagina, qPrintable(otra.campo->name()), "04-07-2009");
+        pulsar(Qt::Key_Tab);
+        clic(ficha->boton("Cmdaceptar1"));
+        const Records guardados = app.db.select(documen, where(documen.cod_expte, "00001"));
+        ASSERT_EQ(guardados.size(), 1u);
+        EXPECT_EQ(guardados.front().value(QString(caso.caja)).toText(), caso.guardado);
+        if (caso.pagina == 28) {
+            // A list left alone is stored as none, and printed as none.
+            const Record& hoja = guardados.front();
+            const int elegidas = caso.tecleado ? 1 : 0;
+            EXPECT_EQ((hoja[documen.fo_ejec] != 0) + (hoja[documen.fo_tipo_ob] != 0), elegidas);
+            const QString codigo = hoja[documen.cod_hoja];
+            const auto impreso = componerInforme(
+                app,
+                {report::findTemplate(app.carpetas.trabajo, "d_mod28"), "", {"cod_hoja", codigo}, {}, codigo});
+            ASSERT_TRUE(impreso) << impreso.error().message.toStdString();
+            QStringList textos;
+            for (const auto& elemento : impreso->pages.front().elements)
+                textos << elemento.text();
+            EXPECT_EQ(
+                textos.filter(QRegularExpression("Total|Parcialmente|Obra nueva|Ampliación|Reforma")).size(),
+                elegidas)
+                << textos.join('|').toStdString();
+        }
+    }
+}
+
+// The days of notice of a stoppage propose fifteen when the box is entered holding none; what the user typed
+// stays on the next visit. Neither the days nor the share of the works executed take a sign.
+TEST_F(FichaDocumentoTest, AStoppagesNoticeProposesFifteenDaysOnEntryAndItsFiguresTakeNoSign)
+{
+    for (const int numero : {22, 23}) {
+        SCOPED_TRACE(numero);
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, numero);
+        ASSERT_TRUE(pagina);
+        auto* dias = pagina->findChild<QLineEdit*>("pr_notif");
+        ASSERT_TRUE(dias);
+        EXPECT_EQ(dias->text(), "0");
+        QTest::mouseClick(dias, Qt::LeftButton);
+        EXPECT_EQ(dias->text(), "15");
+        EXPECT_EQ(ficha->fila()[documen.pr_notif], 15);
+        teclear("30");
+        pulsar(Qt::Key_Tab);
+        QTest::mouseClick(dias, Qt::LeftButton);
+        EXPECT_EQ(dias->text(), "30");
+        pulsar(Qt::Key_Delete);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[documen.pr_notif], 0);
+        QTest::mouseClick(dias, Qt::LeftButton);
+        EXPECT_EQ(dias->text(), "15");
+        teclear("-7");
+        escribirEn(pagina, "pr_porc_ob", "-12.5");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[documen.pr_notif], 7);
+        EXPECT_EQ(ficha->fila()[documen.pr_porc_ob], *Decimal::parse(u"12.5"));
+    }
+}
+
+// The act date of a stoppage, start or reception, left with a year before 1900, dates the act today, as every
+// document date does; an act's stored date is not changed by tabbing through it.
+TEST_F(FichaDocumentoTest, AnActDateBefore1900BecomesTodayOnLeavingAndAStoredOneStays)
+{
+    for (const int numero : {21, 24}) {
+        SCOPED_TRACE(numero);
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, numero);
+        ASSERT_TRUE(pagina);
+        escribirEn(pagina, "fecha", "01-01-1850");
+        EXPECT_EQ(pagina->findChild<CajaFecha*>("fecha")->texto()->text(), "01-01-1850");
+        pulsar(Qt::Key_Tab); // to its calendar
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), app.hoy());
+    }
+    auto acta = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(acta);
+    ASSERT_EQ(acta->paginaMostrada(), 25);
+    QWidget* fecha = acta->findChild<QTabWidget*>()->currentWidget()->findChild<CajaFecha*>("fecha")->texto();
+    QTest::mouseClick(fecha, Qt::LeftButton);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(acta->fila().value(documen.fecha).toDate(), Date(2024, 3, 1));
+}
+
+// The builder is chosen from the builders' list with its own buttons, so that one may be added first; his name
+// is cut to the document's box, and on the acts and notices his code is kept too.
+TEST_F(FichaDocumentoTest, TheBuilderIsPickedFromTheFullListAndFitsTheBox)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC, [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& p) {
+        pedidas.push_back(p);
+        return new Contesta(app, QString("00001"));
+    });
+    const QString largo = "Construcciones y Reformas del Alto Tormes, S.A.";
+    app.db.execute("UPDATE contrata SET c_nombre = ? WHERE codigo = '00001'", {largo});
+    for (const auto& [numero, codigo] : {std::pair{26, "00001"}, std::pair{27, ""}}) {
+        SCOPED_TRACE(numero);
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, numero);
+        ASSERT_TRUE(pagina);
+        clic(pagina->findChild<QToolButton*>("cmdconstructor"));
+        ASSERT_FALSE(pedidas.empty());
+        EXPECT_EQ(pedidas.back().opcion, "CONTRATA");
+        EXPECT_EQ(pedidas.back().tabla, "VRContratasLista");
+        EXPECT_FALSE(pedidas.back().seleccion) << "its own buttons stay";
+        EXPECT_EQ(ficha->fila()[documen.construc], largo.left(35).trimmed());
+        EXPECT_EQ(ficha->fila()[documen.constr_cod], codigo);
+    }
+}
+
 // A title changed on a document and confirmed renames the current commission: the caption follows at once
 // and the next start opens with the new title.
 TEST_F(FichaDocumentoTest, ARenamedCommissionIsTheOneTheNextStartOpensWith)
@@ -731,6 +907,7 @@ TEST_F(FichaDocumentoTest, TheStudiesAndTheCertificateProposeJustifiedTextToTheW
     auto certificado = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Nuevo, {}, "00001"});
     ASSERT_TRUE(certificado);
     certificado->convertirWord();
+    EXPECT_TRUE(guion.notas.contains("Abriendo sesión de Word de Microsoft Office..."));
     ASSERT_EQ(pedidas.size(), 1u);
     EXPECT_EQ(pedidas.back().alineacion, 4) << "justified";
     EXPECT_EQ(pedidas.back().pospagina, 0);
