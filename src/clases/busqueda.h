@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/values/value.h"
+
+#include <QDialog>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
 class QAbstractItemModel;
-
-#include <QDialog>
-
 class QCheckBox;
 class QLineEdit;
 
@@ -22,6 +22,22 @@ struct Criterio {
     bool distinguirMayusculas = false;
     bool enCualquierPosicion = false;
 };
+
+/// What a column holds, as its search takes it: a text is sought by its beginning (or anywhere), any other
+/// value by equality, and the box takes no more characters than the field holds.
+struct TipoDeColumna {
+    Value::Type tipo = Value::Type::Text;
+    int ancho = 0;     ///< characters of the field; 0 when not known or without limit
+    bool memo = false; ///< a memo field: sought as a text, never sorted
+    bool esTexto() const { return tipo == Value::Type::Text; }
+};
+
+/// The column's kind, from the field that its model names for it, else from the value of its first row.
+TipoDeColumna tipoDeColumna(const QAbstractItemModel& modelo, int columna);
+
+/// What the text typed in the box seeks in a column of that kind: the text without its surrounding blanks,
+/// a whole number, a day or a logical value. A blank one ("", 0, the empty date, false) seeks nothing.
+Value valorBuscado(const TipoDeColumna& tipo, const QString& texto);
 
 /// Whether the text shown in a cell matches. Without case, accents are ignored too.
 bool coincide(const QString& celda, const Criterio& criterio);
@@ -42,10 +58,11 @@ private:
     std::vector<int> aciertos_;
 };
 
-/// The small box in which the user types what to look for in a column. Enter runs the search.
+/// The small box in which the user types what to look for in a column. Enter runs the search. It takes what
+/// the column's field can hold, and its two options only for texts.
 class DialogoBusqueda : public QDialog {
 public:
-    explicit DialogoBusqueda(const Criterio& anterior, QWidget* parent = nullptr);
+    DialogoBusqueda(const Criterio& anterior, const TipoDeColumna& tipo, QWidget* parent = nullptr);
 
     Criterio criterio() const;
     QLineEdit* texto() const { return texto_; }

@@ -5,6 +5,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -29,9 +30,22 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
     alAbrirse([](QWidget& busqueda) {
         EXPECT_EQ(busqueda.windowTitle(), "Buscar por: Buscador");
-        auto* buscar = busqueda.findChild<QPushButton*>("Cmdbuscar1");
-        ASSERT_TRUE(buscar);
-        EXPECT_EQ(buscar->text(), "Buscar");
+        // A box that waits for its answer: it stays on top and offers no close box.
+        EXPECT_TRUE(busqueda.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(busqueda.windowFlags() & Qt::WindowCloseButtonHint);
+        const std::vector<std::pair<QString, QString>> botones{{"Cmdbuscar1", "&Buscar"},
+                                                               {"Cmdcancelar1", "&Cancelar"},
+                                                               {"chkCase", "&M/m Sensible"},
+                                                               {"chkPosicion", "&En cualquier posición"}};
+        for (const auto& [nombre, texto] : botones) {
+            auto* boton = busqueda.findChild<QAbstractButton*>(nombre);
+            ASSERT_TRUE(boton) << nombre.toStdString();
+            EXPECT_EQ(boton->text(), texto);
+            EXPECT_TRUE(boton->isEnabled()) << nombre.toStdString();
+        }
+        EXPECT_EQ(busqueda.findChild<QPushButton*>("Cmdbuscar1")->toolTip(), "Buscar");
+        EXPECT_EQ(busqueda.findChild<QPushButton*>("Cmdcancelar1")->toolTip(), "Cancelar");
+        EXPECT_EQ(busqueda.findChild<QLineEdit*>("txtBusqueda")->maxLength(), 45);
         teclear("na á");
         pulsar(Qt::Key_Return);
     });
@@ -47,11 +61,35 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     teclear("O");
     EXPECT_EQ(lista->codigoActual(), "00002");
 
+    // Blanks alone seek nothing and tell nothing.
+    alAbrirse([](QWidget& busqueda) {
+        busqueda.findChild<QLineEdit*>("txtBusqueda")->setText("   ");
+        pulsar(Qt::Key_Return);
+    });
+    teclear(" ");
+    EXPECT_EQ(lista->codigoActual(), "00002");
+
+    // The code column takes no more characters than the code holds.
+    lista->rejilla()->setCurrentIndex(lista->modelo().index(1, 0));
+    alAbrirse([](QWidget& busqueda) {
+        EXPECT_EQ(busqueda.findChild<QLineEdit*>("txtBusqueda")->maxLength(), 5);
+        teclear("00000003");
+        EXPECT_EQ(busqueda.findChild<QLineEdit*>("txtBusqueda")->text(), "00000");
+        busqueda.findChild<QLineEdit*>("txtBusqueda")->setText("00003");
+        pulsar(Qt::Key_Return);
+    });
+    teclear("0");
+    EXPECT_EQ(lista->codigoActual(), "00003");
+
+    // Tab moves between the columns, Ctrl+Tab leaves the grid.
+    pulsar(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(enfocado(), "Grid1");
+    lista->rejilla()->setFocus();
     pulsar(Qt::Key_Return);
-    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00002");
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00003");
 }
 
-TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndASecondReversesIt)
+TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndReversesOnlyTheColumnInForce)
 {
     app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00004', 'Nuñez'), ('00005', 'Nuevo')");
     auto lista = abrirLista({"CLIENTE"});
@@ -62,22 +100,36 @@ TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndASecondReversesIt
             todos << lista->modelo().texto(fila, 1);
         return todos;
     };
+    const auto fondo = [&](int columna) {
+        return lista->modelo().headerData(columna, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color();
+    };
+    const QColor ascendente(255, 128, 64), descendente(55, 255, 55);
+    EXPECT_FALSE(lista->modelo().headerData(1, Qt::Horizontal, Qt::BackgroundRole).isValid());
+
     clicCabecera(cabecera, 1);
     EXPECT_EQ(nombres(), QStringList({"Ana Álvarez Muñoz", "Comunidad de Propietarios O'Donnell 12", "Nuevo",
                                       "Nuñez", "Promociones Peñalba, S.L."}));
     EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(fondo(1), ascendente);
     EXPECT_EQ(lista->codigoActual(), "00001"); // the current row stays current
     clicCabecera(cabecera, 1);
     EXPECT_EQ(nombres().front(), "Promociones Peñalba, S.L.");
     EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
-    clicCabecera(cabecera, 1);
-    EXPECT_EQ(nombres().front(), "Ana Álvarez Muñoz");
+    EXPECT_EQ(fondo(1), descendente);
 
-    // Each column keeps the direction of its own last sort: sorting by code in between does not reset it.
+    // Back on a column sorted before, the sort starts again ascending; the header sorted earlier keeps its
+    // colour.
     clicCabecera(cabecera, 0);
     EXPECT_EQ(lista->modelo().texto(0, 0), "00001");
+    EXPECT_EQ(fondo(0), ascendente);
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(nombres().front(), "Ana Álvarez Muñoz");
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(fondo(0), ascendente);
     clicCabecera(cabecera, 1);
     EXPECT_EQ(nombres().front(), "Promociones Peñalba, S.L.");
+    clicCabecera(cabecera, 0);
+    EXPECT_EQ(lista->modelo().texto(0, 0), "00001");
     clicCabecera(cabecera, 0);
     EXPECT_EQ(lista->modelo().texto(0, 0), "00005");
 }
