@@ -2,6 +2,7 @@
 
 #include "prgs/dialogos.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -177,6 +178,7 @@ void Rejilla::buscar(int columna, const QString& empiezo)
     const std::vector<int> aciertos = busqueda.buscar(*model(), columna, dialogo.criterio());
     columnaBuscada_ = columna;
     if (aciertos.empty()) {
+        QApplication::beep();
         dialogos_.informar(" No se encontró : " + nombreDelBuscado(buscado), "Aviso");
         return;
     }
