@@ -176,7 +176,6 @@ void Rejilla::buscar(int columna, const QString& empiezo)
     if (buscado.isBlank())
         return;
     const std::vector<int> aciertos = busqueda.buscar(*model(), columna, dialogo.criterio());
-    columnaBuscada_ = columna;
     if (aciertos.empty()) {
         QApplication::beep();
         dialogos_.informar(" No se encontró : " + nombreDelBuscado(buscado), "Aviso");
@@ -187,7 +186,8 @@ void Rejilla::buscar(int columna, const QString& empiezo)
 
 void Rejilla::buscarSiguiente()
 {
-    const auto busqueda = busquedas_.find(columnaBuscada_);
+    // F3 steps through the matches of the search last run in the column that has the focus.
+    const auto busqueda = busquedas_.find(currentIndex().column());
     if (busqueda == busquedas_.end())
         return;
     if (const std::optional<int> siguiente = busqueda->second.siguiente(filaActual()))

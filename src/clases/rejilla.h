@@ -55,7 +55,6 @@ private:
     Dialogos& dialogos_;
     std::map<int, BusquedaEnColumna> busquedas_;
     std::set<int> noBuscables_;
-    int columnaBuscada_ = -1;
     Orden modoOrden_ = Orden::CadaColumna;
     std::map<int, Qt::SortOrder> ordenes_; ///< each column's last sort
     int columnaOrdenada_ = -1;

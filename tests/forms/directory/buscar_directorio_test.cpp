@@ -4,6 +4,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,32 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     lista->rejilla()->setFocus();
     pulsar(Qt::Key_Return);
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00003");
+}
+
+TEST_F(BuscarDirectorioTest, F3StepsThroughTheMatchesOfTheColumnItIsPressedIn)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
+    pulsar(Qt::Key_F3); // nothing sought yet
+    EXPECT_EQ(lista->codigoActual(), "00001");
+    alAbrirse([](QWidget& busqueda) {
+        clic(busqueda.findChild<QCheckBox*>("chkPosicion"));
+        pulsar(Qt::Key_Return);
+    });
+    teclear("o");
+    QStringList vistos{lista->codigoActual()};
+    for (int vez = 0; vez < 3; ++vez) {
+        pulsar(Qt::Key_F3);
+        vistos << lista->codigoActual();
+    }
+    EXPECT_EQ(vistos, QStringList({"00001", "00002", "00003", "00001"}));
+    pulsar(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(lista->codigoActual(), "00001");
+
+    // The code column has searched nothing: F3 there stays put.
+    lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 0));
+    pulsar(Qt::Key_F3);
+    EXPECT_EQ(lista->codigoActual(), "00001");
 }
 
 TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndReversesOnlyTheColumnInForce)
