@@ -4,6 +4,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -82,7 +83,10 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     teclear("0");
     EXPECT_EQ(lista->codigoActual(), "00003");
 
-    // Tab moves between the columns, Ctrl+Tab leaves the grid.
+    // Ctrl+Tab leaves the grid.
+    QApplication::setActiveWindow(lista.get());
+    lista->rejilla()->setFocus();
+    ASSERT_EQ(enfocado(), "Grid1");
     pulsar(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_NE(enfocado(), "Grid1");
     lista->rejilla()->setFocus();
