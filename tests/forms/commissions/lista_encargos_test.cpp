@@ -374,6 +374,16 @@ TEST_F(ListaEncargosTest, ANumberOrADateIsSoughtByItsValueAndAMemoIsNotSorted)
     clicCabecera(cabecera, 3);
     EXPECT_EQ(codigos(*lista).front(), "00004");
     EXPECT_EQ(cabecera->sortIndicatorSection(), -1);
+
+    // Each column keeps its own direction: the dates sorted ascending, then the codes, then the dates again
+    // go descending.
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(codigos(*lista).front(), "00004");
+    clicCabecera(cabecera, 0);
+    EXPECT_EQ(codigos(*lista).front(), "00001");
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(codigos(*lista).front(), "00003");
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 } // namespace
