@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tavorix {
@@ -141,6 +142,14 @@ DialogoBusqueda::DialogoBusqueda(const Criterio& anterior, const TipoDeColumna& 
     marco->addWidget(nota);
     marco->addWidget(botones);
     setMinimumWidth(360);
+}
+
+void DialogoBusqueda::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : screen();
+    if (pantalla)
+        move(pantalla->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 Criterio DialogoBusqueda::criterio() const

@@ -58,14 +58,17 @@ private:
     std::vector<int> aciertos_;
 };
 
-/// The small box in which the user types what to look for in a column. Enter runs the search. It takes what
-/// the column's field can hold, and its two options only for texts.
+/// The small box in which the user types what to look for in a column, centred on the screen. Enter runs the
+/// search. It takes what the column's field can hold, and its two options only for texts.
 class DialogoBusqueda : public QDialog {
 public:
     DialogoBusqueda(const Criterio& anterior, const TipoDeColumna& tipo, QWidget* parent = nullptr);
 
     Criterio criterio() const;
     QLineEdit* texto() const { return texto_; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
     QLineEdit* texto_;

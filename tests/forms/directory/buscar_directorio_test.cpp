@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 
 namespace tavorix::test {
@@ -32,7 +33,9 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
     alAbrirse([](QWidget& busqueda) {
         EXPECT_EQ(busqueda.windowTitle(), "Buscar por: Buscador");
-        // A box that waits for its answer: it stays on top and offers no close box.
+        // A box that waits for its answer, centred on the screen: it stays on top and offers no close box.
+        const QPoint centro = busqueda.screen()->availableGeometry().center();
+        EXPECT_LE((busqueda.geometry().center() - centro).manhattanLength(), 2);
         EXPECT_TRUE(busqueda.windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(busqueda.windowFlags() & Qt::WindowCloseButtonHint);
         const std::vector<std::pair<QString, QString>> botones{{"Cmdbuscar1", "&Buscar"},
