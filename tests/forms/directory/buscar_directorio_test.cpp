@@ -168,6 +168,37 @@ TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndReversesOnlyTheCo
     EXPECT_EQ(lista->modelo().texto(0, 0), "00005");
 }
 
+// Sorting a column of 25000 rows or more is asked first, once; No leaves the list as it was.
+TEST_F(BuscarDirectorioTest, TheFirstSortOfALongListIsAskedFirst)
+{
+    const auto hasta = [this](int ultimo) {
+        app.db.execute(QString("WITH RECURSIVE n(i) AS (SELECT (SELECT COUNT(*) + 1 FROM clientes) UNION ALL "
+                               "SELECT i + 1 FROM n WHERE i < %1) INSERT INTO clientes (codigo, p_nombre) "
+                               "SELECT printf('%05d', i), 'Cliente ' || i FROM n")
+                           .arg(ultimo));
+    };
+    hasta(24999);
+    {
+        auto lista = abrirLista({"CLIENTE"});
+        ASSERT_EQ(lista->modelo().rowCount(), 24999);
+        clicCabecera(lista->rejilla()->horizontalHeader(), 1);
+        EXPECT_EQ(lista->modelo().texto(0, 1), "Ana Álvarez Muñoz");
+    }
+    hasta(25000);
+    auto lista = abrirLista({"CLIENTE"});
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    guion.espera("Esta operación puede llevar bastante tiempo", Respuesta::No);
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(lista->modelo().texto(0, 1), "Promociones Peñalba, S.L.");
+    EXPECT_EQ(cabecera->sortIndicatorSection(), -1);
+    guion.espera("Esta operación puede llevar bastante tiempo", Respuesta::Si);
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(lista->modelo().texto(0, 1), "Ana Álvarez Muñoz");
+    clicCabecera(cabecera, 1); // sorted before: reversed without a question
+    EXPECT_EQ(lista->modelo().texto(0, 1), "Promociones Peñalba, S.L.");
+    EXPECT_TRUE(guion.cumplido());
+}
+
 TEST_F(BuscarDirectorioTest, NewOpensTheCardAndTheListStandsOnWhatItStored)
 {
     auto lista = abrirLista({"CLIENTE"});
