@@ -91,7 +91,7 @@ TEST_F(FormTablaTest, TurningToTheListWhileEditingAsksAndTheListOnlyDeletes)
     EXPECT_EQ(tabla.cursor().size(), 2);
 }
 
-TEST_F(FormTablaTest, TheListsSearchBoxTakesNoMoreThanTheFieldHolds)
+TEST_F(FormTablaTest, TheListsSearchBoxTakesNoMoreThanTheFieldHoldsAndADoubleClickOnlyChooses)
 {
     tabla.findChild<QTabWidget*>()->setCurrentIndex(1);
     tabla.rejilla()->setFocus();
@@ -105,6 +105,14 @@ TEST_F(FormTablaTest, TheListsSearchBoxTakesNoMoreThanTheFieldHolds)
     });
     teclear("0");
     EXPECT_EQ(tabla.rejilla()->filaActual(), 2);
+
+    // A double click only chooses the row: the list stays in front.
+    QApplication::setActiveWindow(&tabla);
+    const QRect celda = tabla.rejilla()->visualRect(tabla.rejilla()->model()->index(1, 1));
+    QTest::mouseClick(tabla.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(tabla.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+    EXPECT_EQ(tabla.findChild<QTabWidget*>()->currentIndex(), 1);
 }
 
 using BotonesDeCampo = ConPantallas;
