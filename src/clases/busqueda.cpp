@@ -45,12 +45,27 @@ Value valorBuscado(const TipoDeColumna& tipo, const QString& texto)
     return {};
 }
 
-bool coincide(const QString& celda, const Criterio& criterio)
+Patron::Patron(const Criterio& criterio)
+    : mayusculas_(criterio.distinguirMayusculas), enCualquierPosicion_(criterio.enCualquierPosicion)
 {
     const QString patron = criterio.texto.trimmed();
-    const QString buscado = criterio.distinguirMayusculas ? patron : folded(patron);
-    const QString valor = criterio.distinguirMayusculas ? celda : folded(celda);
-    return criterio.enCualquierPosicion ? valor.contains(buscado) : valor.startsWith(buscado);
+    texto_ = mayusculas_ ? patron : folded(patron);
+    if (!texto_.contains(u'%') && !texto_.contains(u'_'))
+        return;
+    QString expresion = enCualquierPosicion_ ? QString() : QStringLiteral("\\A");
+    for (const QChar letra : texto_)
+        expresion += letra == u'%'   ? QStringLiteral(".*")
+                     : letra == u'_' ? QStringLiteral(".")
+                                     : QRegularExpression::escape(QString(letra));
+    comodin_ = QRegularExpression(expresion, QRegularExpression::DotMatchesEverythingOption);
+}
+
+bool Patron::coincide(const QString& celda) const
+{
+    const QString valor = mayusculas_ ? celda : folded(celda);
+    if (comodin_.pattern().isEmpty())
+        return enCualquierPosicion_ ? valor.contains(texto_) : valor.startsWith(texto_);
+    return comodin_.match(valor).hasMatch();
 }
 
 std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int columna,
@@ -60,9 +75,10 @@ std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int
     aciertos_.clear();
     const TipoDeColumna tipo = tipoDeColumna(modelo, columna);
     const Value buscado = valorBuscado(tipo, criterio.texto);
+    const Patron patron(criterio);
     for (int fila = 0; fila < modelo.rowCount(); ++fila) {
         const QModelIndex celda = modelo.index(fila, columna);
-        const bool acierto = tipo.esTexto() ? coincide(celda.data().toString(), criterio)
+        const bool acierto = tipo.esTexto() ? patron.coincide(celda.data().toString())
                                             : celda.data(rolValor).value<Value>() == buscado;
         if (acierto)
             aciertos_.push_back(fila);

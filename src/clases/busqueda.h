@@ -3,6 +3,7 @@
 #include "platform/values/value.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 #include <QString>
 
 #include <optional>
@@ -39,8 +40,21 @@ TipoDeColumna tipoDeColumna(const QAbstractItemModel& modelo, int columna);
 /// a whole number, a day or a logical value. A blank one ("", 0, the empty date, false) seeks nothing.
 Value valorBuscado(const TipoDeColumna& tipo, const QString& texto);
 
-/// Whether the text shown in a cell matches. Without case, accents are ignored too.
-bool coincide(const QString& celda, const Criterio& criterio);
+/// How the cells of a text column are matched: from their beginning, or anywhere with the position option;
+/// "%" in the text stands for any run of characters and "_" for any one. Without case, accents are ignored
+/// too.
+class Patron {
+public:
+    explicit Patron(const Criterio& criterio);
+
+    bool coincide(const QString& celda) const;
+
+private:
+    bool mayusculas_;
+    bool enCualquierPosicion_;
+    QString texto_;              ///< without wildcards, matched as it stands
+    QRegularExpression comodin_; ///< with them
+};
 
 /// Each column of a grid keeps its own search: its last text, its options and its matches, so F3 steps on.
 class BusquedaEnColumna {

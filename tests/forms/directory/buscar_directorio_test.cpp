@@ -97,6 +97,40 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00003");
 }
 
+// "%" stands for any run of characters and "_" for any one, as the search has always taken them.
+TEST_F(BuscarDirectorioTest, PercentAndUnderscoreAreWildcardsOfTheSearch)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    const struct {
+        const char* texto;
+        bool enCualquierPosicion;
+        const char* codigo;
+    } casos[] = {
+        {"c_m", false, "00003"},        {"a%muñoz", false, "00002"},
+        {"%o'donnell", false, "00003"}, {"p_ñ", true, "00001"}, // "Peñalba", within the name
+        {"100%", true, "00001"},                                // nothing has it: the row stays where it was
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
+        alAbrirse([&caso](QWidget& busqueda) {
+            auto* posicion = busqueda.findChild<QCheckBox*>("chkPosicion");
+            if (posicion->isChecked() != caso.enCualquierPosicion)
+                clic(posicion);
+            auto* texto = busqueda.findChild<QLineEdit*>("txtBusqueda");
+            texto->clear();
+            texto->setFocus();
+            teclear(QString::fromUtf8(caso.texto));
+            ASSERT_EQ(texto->text(), QString::fromUtf8(caso.texto));
+            pulsar(Qt::Key_Return);
+        });
+        if (QString(caso.texto) == "100%")
+            guion.espera(" No se encontró : 100%");
+        teclear("x");
+        EXPECT_EQ(lista->codigoActual(), caso.codigo);
+    }
+}
+
 TEST_F(BuscarDirectorioTest, F3StepsThroughTheMatchesOfTheColumnItIsPressedIn)
 {
     auto lista = abrirLista({"CLIENTE"});
