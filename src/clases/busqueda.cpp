@@ -1,5 +1,7 @@
 #include "clases/busqueda.h"
 
+#include "clases/controles/botones.h"
+#include "clases/modelo_lista.h"
 #include "platform/values/text.h"
 
 #include <QAbstractItemModel>
@@ -8,15 +10,62 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tavorix {
+namespace {
 
-bool coincide(const QString& celda, const Criterio& criterio)
+/// The widest whole number that a number column without a known field is sought by.
+constexpr int cifrasSinCampo = 18;
+
+} // namespace
+
+TipoDeColumna tipoDeColumna(const QAbstractItemModel& modelo, int columna)
 {
-    const QString buscado = criterio.distinguirMayusculas ? criterio.texto : folded(criterio.texto);
-    const QString valor = criterio.distinguirMayusculas ? celda : folded(celda);
-    return criterio.enCualquierPosicion ? valor.contains(buscado) : valor.startsWith(buscado);
+    const QVariant nombrado = modelo.headerData(columna, Qt::Horizontal, rolCampo);
+    if (const FieldBase* campo = nombrado.value<const FieldBase*>())
+        return {campo->type(), campo->width(), campo->isMemo()};
+    if (modelo.rowCount() == 0)
+        return {};
+    const QVariant primero = modelo.index(0, columna).data(rolValor);
+    return {primero.canConvert<Value>() ? primero.value<Value>().type() : Value::Type::Text};
+}
+
+Value valorBuscado(const TipoDeColumna& tipo, const QString& texto)
+{
+    const QString escrito = texto.trimmed();
+    switch (tipo.tipo) {
+    case Value::Type::Text: return escrito;
+    case Value::Type::Number: return Decimal::parse(escrito).value_or(Decimal());
+    case Value::Type::Date: return Date::parse(escrito).value_or(Date());
+    case Value::Type::Logical: return !escrito.isEmpty() && QString("SsTtYy").contains(escrito.front());
+    }
+    return {};
+}
+
+Patron::Patron(const Criterio& criterio)
+    : mayusculas_(criterio.distinguirMayusculas), enCualquierPosicion_(criterio.enCualquierPosicion)
+{
+    const QString patron = criterio.texto.trimmed();
+    texto_ = mayusculas_ ? patron : folded(patron);
+    if (!texto_.contains(u'%') && !texto_.contains(u'_'))
+        return;
+    QString expresion = enCualquierPosicion_ ? QString() : QStringLiteral("\\A");
+    for (const QChar letra : texto_)
+        expresion += letra == u'%'   ? QStringLiteral(".*")
+                     : letra == u'_' ? QStringLiteral(".")
+                                     : QRegularExpression::escape(QString(letra));
+    comodin_ = QRegularExpression(expresion, QRegularExpression::DotMatchesEverythingOption);
+}
+
+bool Patron::coincide(const QString& celda) const
+{
+    const QString valor = mayusculas_ ? celda : folded(celda);
+    if (comodin_.pattern().isEmpty())
+        return enCualquierPosicion_ ? valor.contains(texto_) : valor.startsWith(texto_);
+    return comodin_.match(valor).hasMatch();
 }
 
 std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int columna,
@@ -24,9 +73,16 @@ std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int
 {
     criterio_ = criterio;
     aciertos_.clear();
-    for (int fila = 0; fila < modelo.rowCount(); ++fila)
-        if (coincide(modelo.data(modelo.index(fila, columna)).toString(), criterio))
+    const TipoDeColumna tipo = tipoDeColumna(modelo, columna);
+    const Value buscado = valorBuscado(tipo, criterio.texto);
+    const Patron patron(criterio);
+    for (int fila = 0; fila < modelo.rowCount(); ++fila) {
+        const QModelIndex celda = modelo.index(fila, columna);
+        const bool acierto = tipo.esTexto() ? patron.coincide(celda.data().toString())
+                                            : celda.data(rolValor).value<Value>() == buscado;
+        if (acierto)
             aciertos_.push_back(fila);
+    }
     return aciertos_;
 }
 
@@ -38,27 +94,55 @@ std::optional<int> BusquedaEnColumna::siguiente(int actual) const
     return despues == aciertos_.end() ? aciertos_.front() : *despues;
 }
 
-DialogoBusqueda::DialogoBusqueda(const Criterio& anterior, QWidget* parent)
-    : QDialog(parent),
-      texto_(new QLineEdit(anterior.texto)),
-      mayusculas_(new QCheckBox("M/m Sensible")),
-      posicion_(new QCheckBox("En cualquier posición"))
+DialogoBusqueda::DialogoBusqueda(const Criterio& anterior, const TipoDeColumna& tipo, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      texto_(new QLineEdit),
+      mayusculas_(new QCheckBox("&M/m Sensible")),
+      posicion_(new QCheckBox("&En cualquier posición"))
 {
     setObjectName("dlgbusqueda");
     setWindowTitle("Buscar por: Buscador");
-    texto_->setObjectName("txtbuscar");
+    texto_->setObjectName("txtBusqueda");
+    mayusculas_->setObjectName("chkCase");
+    posicion_->setObjectName("chkPosicion");
+    // The box takes what the field can hold: so many characters of a text, so many digits of a number.
+    switch (tipo.tipo) {
+    case Value::Type::Text:
+        if (tipo.ancho > 0 && !tipo.memo)
+            texto_->setMaxLength(tipo.ancho);
+        break;
+    case Value::Type::Number: {
+        const int cifras = tipo.ancho > 0 ? tipo.ancho : cifrasSinCampo;
+        texto_->setMaxLength(cifras);
+        texto_->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QString("\\d{0,%1}").arg(cifras)), texto_));
+        break;
+    }
+    case Value::Type::Date:
+        texto_->setMaxLength(10);
+        texto_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9/.-]{0,10}"), texto_));
+        break;
+    case Value::Type::Logical:
+        texto_->setValidator(new QRegularExpressionValidator(QRegularExpression("[SsNnTtFfYy]?"), texto_));
+        break;
+    }
+    // The key that opened the box is its first character, unless the field cannot hold it.
+    texto_->insert(anterior.texto);
     mayusculas_->setChecked(anterior.distinguirMayusculas);
     mayusculas_->setToolTip("Distingue entre mayúsculas y minúsculas");
-    posicion_->setToolTip("Busca en cualquier posición del texto");
+    mayusculas_->setEnabled(tipo.esTexto());
     posicion_->setChecked(anterior.enCualquierPosicion);
+    posicion_->setToolTip("Busca en cualquier posición del texto");
+    posicion_->setEnabled(tipo.esTexto());
+
     auto* botones = new QDialogButtonBox;
-    QPushButton* buscar = botones->addButton("Buscar", QDialogButtonBox::AcceptRole);
+    auto* buscar = new QPushButton(QIcon::fromTheme("edit-find"), "&Buscar");
     buscar->setObjectName("Cmdbuscar1");
-    buscar->setIcon(QIcon::fromTheme("edit-find"));
+    buscar->setToolTip("Buscar");
+    buscar->setStatusTip("Buscar");
     buscar->setDefault(true);
-    QPushButton* cancelar = botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
-    cancelar->setObjectName("Cmdcancelar1");
-    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
+    botones->addButton(buscar, QDialogButtonBox::AcceptRole);
+    botones->addButton(botonCancelar("Cmdcancelar1"), QDialogButtonBox::RejectRole);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -69,10 +153,19 @@ DialogoBusqueda::DialogoBusqueda(const Criterio& anterior, QWidget* parent)
     opciones->addWidget(posicion_);
     marco->addLayout(opciones);
     auto* nota = new QLabel("( F3  - Busca siguiente coincidencia )");
+    nota->setObjectName("Fplabel1");
     nota->setEnabled(false);
     marco->addWidget(nota);
     marco->addWidget(botones);
     setMinimumWidth(360);
+}
+
+void DialogoBusqueda::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : screen();
+    if (pantalla)
+        move(pantalla->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 Criterio DialogoBusqueda::criterio() const

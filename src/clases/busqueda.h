@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/values/value.h"
+
+#include <QDialog>
+#include <QRegularExpression>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
 class QAbstractItemModel;
-
-#include <QDialog>
-
 class QCheckBox;
 class QLineEdit;
 
@@ -23,8 +24,37 @@ struct Criterio {
     bool enCualquierPosicion = false;
 };
 
-/// Whether the text shown in a cell matches. Without case, accents are ignored too.
-bool coincide(const QString& celda, const Criterio& criterio);
+/// What a column holds, as its search takes it: a text is sought by its beginning (or anywhere), any other
+/// value by equality, and the box takes no more characters than the field holds.
+struct TipoDeColumna {
+    Value::Type tipo = Value::Type::Text;
+    int ancho = 0;     ///< characters of the field; 0 when not known or without limit
+    bool memo = false; ///< a memo field: sought as a text, never sorted
+    bool esTexto() const { return tipo == Value::Type::Text; }
+};
+
+/// The column's kind, from the field that its model names for it, else from the value of its first row.
+TipoDeColumna tipoDeColumna(const QAbstractItemModel& modelo, int columna);
+
+/// What the text typed in the box seeks in a column of that kind: the text without its surrounding blanks,
+/// a whole number, a day or a logical value. A blank one ("", 0, the empty date, false) seeks nothing.
+Value valorBuscado(const TipoDeColumna& tipo, const QString& texto);
+
+/// How the cells of a text column are matched: from their beginning, or anywhere with the position option;
+/// "%" in the text stands for any run of characters and "_" for any one. Without case, accents are ignored
+/// too.
+class Patron {
+public:
+    explicit Patron(const Criterio& criterio);
+
+    bool coincide(const QString& celda) const;
+
+private:
+    bool mayusculas_;
+    bool enCualquierPosicion_;
+    QString texto_;              ///< without wildcards, matched as it stands
+    QRegularExpression comodin_; ///< with them
+};
 
 /// Each column of a grid keeps its own search: its last text, its options and its matches, so F3 steps on.
 class BusquedaEnColumna {
@@ -42,13 +72,17 @@ private:
     std::vector<int> aciertos_;
 };
 
-/// The small box in which the user types what to look for in a column. Enter runs the search.
+/// The small box in which the user types what to look for in a column, centred on the screen. Enter runs the
+/// search. It takes what the column's field can hold, and its two options only for texts.
 class DialogoBusqueda : public QDialog {
 public:
-    explicit DialogoBusqueda(const Criterio& anterior, QWidget* parent = nullptr);
+    DialogoBusqueda(const Criterio& anterior, const TipoDeColumna& tipo, QWidget* parent = nullptr);
 
     Criterio criterio() const;
     QLineEdit* texto() const { return texto_; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
     QLineEdit* texto_;

@@ -1,5 +1,6 @@
 #include "clases/lista.h"
 
+#include "clases/controles/botones.h"
 #include "clases/registro.h"
 
 #include <QHBoxLayout>
@@ -44,8 +45,11 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete"));
     barra->addWidget(nuevoBoton("cmd_imprimir", "&Imprimir", "document-print"));
     barra->addStretch(1);
-    barra->addWidget(nuevoBoton("CmdAceptar", "&Aceptar", "dialog-ok"));
-    barra->addWidget(nuevoBoton("CmdCancelar", "&Cancelar", "dialog-cancel"));
+    for (QPushButton* boton : {botonAceptar("CmdAceptar"), botonCancelar("CmdCancelar")}) {
+        boton->setAutoDefault(false);
+        boton->setCursor(Qt::PointingHandCursor);
+        barra->addWidget(boton);
+    }
     boton("cmd_nuevo")->setToolTip("Nuevo");
     boton("cmd_editar")->setToolTip("Editar");
     boton("cmd_salir")->setToolTip("Cerrar");

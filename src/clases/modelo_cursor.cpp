@@ -59,6 +59,12 @@ QVariant ModeloCursor::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return texto(index.row(), index.column());
+    if (role == rolValor) {
+        const int lugar = posicion(index.column());
+        if (lugar < 0 || columnas_[index.column()].texto)
+            return {};
+        return QVariant::fromValue(cursor_.at(index.row()).value(lugar));
+    }
     if (role == Qt::TextAlignmentRole) {
         const int lugar = posicion(index.column());
         const bool numero = lugar >= 0 && cursor_.at(index.row()).value(lugar).type() == Value::Type::Number;
@@ -108,6 +114,12 @@ QVariant ModeloCursor::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return columnas_.at(section).titulo;
+    if (orientation == Qt::Horizontal && role == rolCampo) {
+        const int lugar = posicion(section);
+        if (lugar < 0 || columnas_.at(section).texto)
+            return {};
+        return QVariant::fromValue(cursor_.columns()[lugar].field);
+    }
     return {};
 }
 

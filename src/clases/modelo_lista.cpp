@@ -62,6 +62,12 @@ QVariant ModeloLista::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return texto(index.row(), index.column());
+    if (role == rolValor) {
+        const int posicion = posiciones_[index.column()];
+        if (posicion < 0 || columnas_[index.column()].texto || columnas_[index.column()].imagen)
+            return {};
+        return QVariant::fromValue(fila(index.row()).value(posicion));
+    }
     if (role == Qt::DecorationRole && columnas_[index.column()].imagen) {
         const int posicion = posiciones_[index.column()];
         if (posicion < 0)
@@ -89,7 +95,24 @@ QVariant ModeloLista::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return columnas_.at(section).titulo;
+    if (orientation == Qt::Horizontal && role == rolCampo) {
+        const int posicion = posiciones_.empty() ? -1 : posiciones_.at(section);
+        if (posicion < 0 || columnas_.at(section).texto)
+            return {};
+        return QVariant::fromValue(filas_.front().columns()[posicion].field);
+    }
+    if (orientation == Qt::Horizontal && role == Qt::BackgroundRole)
+        return fondos_.value(section);
     return {};
+}
+
+bool ModeloLista::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || role != Qt::BackgroundRole || section < 0 || section >= columnCount())
+        return false;
+    fondos_[section] = value;
+    emit headerDataChanged(orientation, section, section);
+    return true;
 }
 
 void ModeloLista::sort(int numero, Qt::SortOrder order)

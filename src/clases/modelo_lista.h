@@ -6,7 +6,16 @@
 #include <QHash>
 #include <QPixmap>
 
+Q_DECLARE_METATYPE(const tavorix::FieldBase*)
+Q_DECLARE_METATYPE(tavorix::Value)
+
 namespace tavorix {
+
+/// What the models of the lists give besides the text they show, for the grid's search: the field a column
+/// shows, under this role of the horizontal header (a `const FieldBase*`, none for a composed column), and
+/// the stored value of a cell under `rolValor` (a `Value`), since numbers and dates are sought by value.
+inline constexpr int rolCampo = Qt::UserRole + 1;
+inline constexpr int rolValor = Qt::UserRole + 2;
 
 /// A column of a list: a column of its rows, a text composed from the row, or a picture.
 struct Columna {
@@ -37,6 +46,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    /// Only a header's background colour can be set.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) override;
     void sort(int column, Qt::SortOrder order) override;
 
 private:
@@ -45,6 +56,7 @@ private:
     Records filas_;
     std::vector<int> orden_;
     mutable QHash<QString, QPixmap> imagenes_; ///< each encoded picture decoded once
+    QHash<int, QVariant> fondos_;              ///< the background of each header given one
 };
 
 } // namespace tavorix

@@ -2,6 +2,7 @@
 
 #include "prgs/dialogos.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +12,23 @@ namespace tavorix {
 namespace {
 
 constexpr int filasQueHacenPreguntar = 25000;
+
+// The header of the column just sorted, in a grid that colours it, while ascending and while descending.
+const QColor cabeceraAscendente(255, 128, 64);
+const QColor cabeceraDescendente(55, 255, 55);
+
+/// How the message that nothing was found names what was sought: a text without its blanks, a number in
+/// twenty characters, a day as dates are shown; a logical value is not named.
+QString nombreDelBuscado(const Value& buscado)
+{
+    switch (buscado.type()) {
+    case Value::Type::Text: return buscado.toText().trimmed();
+    case Value::Type::Number: return buscado.toNumber().toString().leftJustified(20);
+    case Value::Type::Date: return buscado.toDate().toString();
+    case Value::Type::Logical: return {};
+    }
+    return {};
+}
 
 } // namespace
 
@@ -88,16 +106,35 @@ void Rejilla::ordenar(int columna)
 {
     if (!model())
         return;
-    // The header flips its own indicator on a click before it tells us, so the direction is ours to keep:
-    // each column reverses its own last sort, whatever was sorted in between.
-    const auto ultima = ordenes_.find(columna);
-    const Qt::SortOrder orden = ultima != ordenes_.end() && ultima->second == Qt::AscendingOrder
-                                    ? Qt::DescendingOrder
-                                    : Qt::AscendingOrder;
-    if (model()->rowCount() >= filasQueHacenPreguntar &&
-        !dialogos_.preguntar("Esta operación puede llevar bastante tiempo", "Atención")) {
+    const auto restaurarIndicador = [this] {
         horizontalHeader()->setSortIndicator(columnaOrdenada_, ordenVigente_);
+    };
+    // A memo is not sorted: the headers lose their marks and the rows keep their order.
+    if (tipoDeColumna(*model(), columna).memo) {
+        columnaOrdenada_ = -1;
+        restaurarIndicador();
         return;
+    }
+    // The header flips its own indicator on a click before it tells us, so the direction is ours to keep.
+    const auto ultima = ordenes_.find(columna);
+    const bool ordenadaAntes = ultima != ordenes_.end();
+    Qt::SortOrder orden = Qt::AscendingOrder;
+    if (modoOrden_ == Orden::CadaColumna) {
+        if (ordenadaAntes && ultima->second == Qt::AscendingOrder)
+            orden = Qt::DescendingOrder;
+    } else {
+        if (model()->rowCount() == 0) {
+            restaurarIndicador();
+            return;
+        }
+        if (columna == columnaOrdenada_ && ordenVigente_ == Qt::AscendingOrder)
+            orden = Qt::DescendingOrder;
+        // A column sorted before keeps what it was sorted by: only a first sort takes the time.
+        if (!ordenadaAntes && model()->rowCount() >= filasQueHacenPreguntar &&
+            !dialogos_.preguntar("Esta operación puede llevar bastante tiempo", "Atención")) {
+            restaurarIndicador();
+            return;
+        }
     }
     // The model moves the current row with its persistent index.
     const QPersistentModelIndex actual = currentIndex();
@@ -106,7 +143,15 @@ void Rejilla::ordenar(int columna)
     columnaOrdenada_ = columna;
     ordenVigente_ = orden;
     horizontalHeader()->setSortIndicator(columna, orden);
-    busquedas_.clear();
+    // Only the header just sorted changes colour; those sorted earlier keep theirs.
+    if (modoOrden_ == Orden::ColumnaVigente)
+        model()->setHeaderData(columna, Qt::Horizontal,
+                               QBrush(orden == Qt::AscendingOrder ? cabeceraAscendente : cabeceraDescendente),
+                               Qt::BackgroundRole);
+    // The matches of each column's last search are found again in the new order, for F3 to step through.
+    for (auto& [numero, busqueda] : busquedas_)
+        if (!busqueda.criterio().texto.trimmed().isEmpty())
+            busqueda.buscar(*model(), numero, busqueda.criterio());
     if (actual.isValid())
         irA(actual.row());
 }
@@ -122,14 +167,18 @@ void Rejilla::buscar(int columna, const QString& empiezo)
     BusquedaEnColumna& busqueda = busquedas_[columna];
     Criterio anterior = busqueda.criterio();
     anterior.texto = empiezo;
-    DialogoBusqueda dialogo(anterior, this);
-    dialogo.texto()->setCursorPosition(int(empiezo.size()));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.criterio().texto.isEmpty())
+    const TipoDeColumna tipo = tipoDeColumna(*model(), columna);
+    DialogoBusqueda dialogo(anterior, tipo, this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    // Nothing is sought for a blank text, 0, the empty date or false.
+    const Value buscado = valorBuscado(tipo, dialogo.criterio().texto);
+    if (buscado.isBlank())
         return;
     const std::vector<int> aciertos = busqueda.buscar(*model(), columna, dialogo.criterio());
-    columnaBuscada_ = columna;
     if (aciertos.empty()) {
-        dialogos_.informar(" No se encontró : " + dialogo.criterio().texto, "Aviso");
+        QApplication::beep();
+        dialogos_.informar(" No se encontró : " + nombreDelBuscado(buscado), "Aviso");
         return;
     }
     irA(aciertos.front());
@@ -137,7 +186,8 @@ void Rejilla::buscar(int columna, const QString& empiezo)
 
 void Rejilla::buscarSiguiente()
 {
-    const auto busqueda = busquedas_.find(columnaBuscada_);
+    // F3 steps through the matches of the search last run in the column that has the focus.
+    const auto busqueda = busquedas_.find(currentIndex().column());
     if (busqueda == busquedas_.end())
         return;
     if (const std::optional<int> siguiente = busqueda->second.siguiente(filaActual()))
@@ -146,17 +196,30 @@ void Rejilla::buscarSiguiente()
 
 void Rejilla::keyPressEvent(QKeyEvent* tecla)
 {
+    const Qt::KeyboardModifiers modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
     switch (tecla->key()) {
-    case Qt::Key_F3: buscarSiguiente(); return;
+    case Qt::Key_F3:
+        if (modificadores == Qt::NoModifier)
+            buscarSiguiente();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter: emit aceptada(); return;
     case Qt::Key_Delete:
     case Qt::Key_Backspace: return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Tab moves between the columns; with Ctrl it leaves the grid.
+        if (modificadores & Qt::ControlModifier) {
+            QWidget::focusNextPrevChild(tecla->key() == Qt::Key_Tab && !(modificadores & Qt::ShiftModifier));
+            return;
+        }
+        break;
     default: break;
     }
+    // Any printable key but "{" opens the search box with it.
     const QString texto = tecla->text();
-    if (!texto.isEmpty() && texto.front().isPrint() &&
-        !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!texto.isEmpty() && texto.front().isPrint() && texto.front() != u'{' &&
+        !(modificadores & (Qt::ControlModifier | Qt::AltModifier))) {
         buscar(currentIndex().column(), texto);
         return;
     }

@@ -13,13 +13,23 @@ class Dialogos;
 
 /// The grid of every list: a printable key typed in a column opens the search box on that column, F3 goes
 /// to the next match, a header click sorts by the column and a second one reverses it, keeping the current
-/// row current; each column remembers the direction of its last sort. Enter and a double click are the
-/// form's to act on.
+/// row current. Enter and a double click are the form's to act on; Ctrl+Tab leaves the grid.
 class Rejilla : public QTableView {
     Q_OBJECT
 
 public:
+    /// How a header click chooses the direction.
+    enum class Orden {
+        /// Each column reverses its own last sort, whatever was sorted in between.
+        CadaColumna,
+        /// Only the column in force is reversed; any other is sorted ascending. The header just sorted is
+        /// coloured by its direction, and the first sort of a column of many rows is asked first.
+        ColumnaVigente,
+    };
+
     explicit Rejilla(Dialogos& dialogos, QWidget* parent = nullptr);
+
+    void setOrden(Orden orden) { modoOrden_ = orden; }
 
     /// Columns whose text is composed from several fields cannot be searched.
     void setBuscable(int columna, bool buscable);
@@ -45,7 +55,7 @@ private:
     Dialogos& dialogos_;
     std::map<int, BusquedaEnColumna> busquedas_;
     std::set<int> noBuscables_;
-    int columnaBuscada_ = -1;
+    Orden modoOrden_ = Orden::CadaColumna;
     std::map<int, Qt::SortOrder> ordenes_; ///< each column's last sort
     int columnaOrdenada_ = -1;
     Qt::SortOrder ordenVigente_ = Qt::AscendingOrder;

@@ -11,10 +11,11 @@ SelectorFilas::SelectorFilas(Contexto& app, Peticion peticion)
       peticion_(std::move(peticion))
 {
     setObjectName("seleccionar");
+    // A small window that waits for its answer: no close box, nor buttons to maximise or minimise it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setResultado(qint64(0));
     modoSeleccion();
-    if (!peticion_.titulo.isEmpty())
-        setWindowTitle(peticion_.titulo);
+    setWindowTitle(peticion_.titulo.isEmpty() ? QStringLiteral("Seleccionar") : peticion_.titulo);
     if (!peticion_.tabla)
         return;
     consulta([this] {

@@ -3,6 +3,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -88,6 +89,30 @@ TEST_F(FormTablaTest, TurningToTheListWhileEditingAsksAndTheListOnlyDeletes)
     clic(tabla.boton("cmdDelete"));
     EXPECT_FALSE(app.db.exists(clientes.codigo, "00003"));
     EXPECT_EQ(tabla.cursor().size(), 2);
+}
+
+TEST_F(FormTablaTest, TheListsSearchBoxTakesNoMoreThanTheFieldHoldsAndADoubleClickOnlyChooses)
+{
+    tabla.findChild<QTabWidget*>()->setCurrentIndex(1);
+    tabla.rejilla()->setFocus();
+    tabla.rejilla()->setCurrentIndex(tabla.rejilla()->model()->index(0, 0));
+    alAbrirse([](QWidget& busqueda) {
+        auto* texto = busqueda.findChild<QLineEdit*>("txtBusqueda");
+        EXPECT_EQ(texto->maxLength(), 5);
+        teclear("00039");
+        EXPECT_EQ(texto->text(), "00003");
+        pulsar(Qt::Key_Return);
+    });
+    teclear("0");
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 2);
+
+    // A double click only chooses the row: the list stays in front.
+    QApplication::setActiveWindow(&tabla);
+    const QRect celda = tabla.rejilla()->visualRect(tabla.rejilla()->model()->index(1, 1));
+    QTest::mouseClick(tabla.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(tabla.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+    EXPECT_EQ(tabla.findChild<QTabWidget*>()->currentIndex(), 1);
 }
 
 using BotonesDeCampo = ConPantallas;

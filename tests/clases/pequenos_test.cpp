@@ -142,5 +142,23 @@ TEST_F(SelectorFilasTest, StandsOnTheFirstRowThatBeginsSoAndHandsBackItsKey)
     EXPECT_EQ(selector.fila(), app.db.find(clientes.codigo, "00003")->key());
 }
 
+TEST_F(SelectorFilasTest, WithoutATitleItIsSeleccionarAndAnEmptyListHandsBackNothing)
+{
+    SelectorFilas selector(app, {&clientes, {{"Cliente", "p_nombre", 40}}, &clientes.codigo, "99999"});
+    selector.show();
+    EXPECT_EQ(selector.windowTitle(), "Seleccionar");
+    EXPECT_FALSE(selector.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(selector.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    for (const auto& [nombre, texto] : {std::pair{"CmdAceptar", "&Aceptar"}, {"CmdCancelar", "&Cancelar"}}) {
+        QPushButton* boton = selector.boton(nombre);
+        EXPECT_EQ(boton->text(), texto);
+        EXPECT_EQ(boton->toolTip(), QString(texto).remove('&'));
+        EXPECT_TRUE(boton->isVisible());
+    }
+    EXPECT_EQ(selector.modelo().rowCount(), 0);
+    clic(selector.boton("CmdAceptar"));
+    EXPECT_EQ(selector.fila(), 0);
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -109,6 +109,7 @@ BuscarDirectorio::BuscarDirectorio(Contexto& app, const pantallas::PeticionDirec
       peticion_(peticion)
 {
     setObjectName("buscar_c");
+    rejilla()->setOrden(Rejilla::Orden::ColumnaVigente);
     const Clase* clase = claseDe(peticion.opcion);
     if (!clase) {
         app.dialogos.mostrar(

@@ -299,3 +299,92 @@ TEST_F(ListaEncargosTest, ThePrintDialogPicksTheCommissionFromTheListAndKeepsThe
 
 } // namespace
 } // namespace tavorix::test
+
+#include <QHeaderView>
+
+namespace tavorix::test {
+namespace {
+
+/// A key typed in a column of the grid, what the search box that it opens offers, and what is sought there.
+struct CasoDeBusqueda {
+    int columna;
+    QString tecla;
+    QString empieza; ///< what the box shows once opened
+    bool opciones;   ///< whether the two text options are offered
+    QString buscado;
+};
+
+TEST_F(ListaEncargosTest, ANumberOrADateIsSoughtByItsValueAndAMemoIsNotSorted)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("[encargos]\nnCampos=4\ncampo1=<Código><codigo><C><60>\ncampo2=<Fecha><fecha><D><80>\n"
+                  "campo3=<P.E.M.><pem><N><100>\ncampo4=<Notas><notas><M><200>\n");
+    archivo.close();
+    anadirEncargos();
+    app.db.execute("UPDATE encargos SET pem = 1500, notas = 'Z' WHERE codigo = '00002'");
+    app.db.execute("UPDATE encargos SET pem = 15000, notas = 'A' WHERE codigo = '00003'");
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+
+    const std::vector<CasoDeBusqueda> casos{
+        {1, "2", "2", false, "10-03-2024"},
+        {1, "x", "", false, "29/02/2024"}, // a letter has no place in a date
+        {2, "1", "1", false, "1500"},      // the value itself, not a number that begins so
+        {2, "7", "7", false, "15000"},
+        {3, "z", "z", true, "z"},
+    };
+    const QStringList hallados{"00003", "00002", "00002", "00003", "00002"};
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        const CasoDeBusqueda& caso = casos[i];
+        SCOPED_TRACE(caso.buscado.toStdString());
+        lista->rejilla()->setCurrentIndex(lista->modelo().index(0, caso.columna));
+        alAbrirse([&caso](QWidget& busqueda) {
+            auto* texto = busqueda.findChild<QLineEdit*>("txtBusqueda");
+            EXPECT_EQ(texto->text(), caso.empieza);
+            EXPECT_EQ(busqueda.findChild<QCheckBox*>("chkCase")->isEnabled(), caso.opciones);
+            EXPECT_EQ(busqueda.findChild<QCheckBox*>("chkPosicion")->isEnabled(), caso.opciones);
+            texto->clear();
+            teclear(caso.buscado);
+            EXPECT_EQ(texto->text(), caso.buscado);
+            pulsar(Qt::Key_Return);
+        });
+        teclear(caso.tecla);
+        EXPECT_EQ(lista->codigoActual(), hallados[int(i)]);
+    }
+
+    // 0 seeks nothing; a number that no commission holds is told in twenty characters.
+    lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 2));
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    teclear("0");
+    EXPECT_TRUE(guion.mensajes.empty());
+    guion.espera(" No se encontró : 150                 ");
+    alAbrirse([](QWidget&) {
+        teclear("50");
+        pulsar(Qt::Key_Return);
+    });
+    teclear("1");
+    EXPECT_TRUE(guion.cumplido());
+
+    // A header click on the notes neither sorts nor leaves a mark in the headers.
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    clicCabecera(cabecera, 0);
+    clicCabecera(cabecera, 0);
+    EXPECT_EQ(codigos(*lista).front(), "00004");
+    clicCabecera(cabecera, 3);
+    EXPECT_EQ(codigos(*lista).front(), "00004");
+    EXPECT_EQ(cabecera->sortIndicatorSection(), -1);
+
+    // Each column keeps its own direction: the dates sorted ascending, then the codes, then the dates again
+    // go descending.
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(codigos(*lista).front(), "00004");
+    clicCabecera(cabecera, 0);
+    EXPECT_EQ(codigos(*lista).front(), "00001");
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(codigos(*lista).front(), "00003");
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -4,8 +4,12 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 
 namespace tavorix::test {
@@ -29,9 +33,24 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
     alAbrirse([](QWidget& busqueda) {
         EXPECT_EQ(busqueda.windowTitle(), "Buscar por: Buscador");
-        auto* buscar = busqueda.findChild<QPushButton*>("Cmdbuscar1");
-        ASSERT_TRUE(buscar);
-        EXPECT_EQ(buscar->text(), "Buscar");
+        // A box that waits for its answer, centred on the screen: it stays on top and offers no close box.
+        const QPoint centro = busqueda.screen()->availableGeometry().center();
+        EXPECT_LE((busqueda.geometry().center() - centro).manhattanLength(), 2);
+        EXPECT_TRUE(busqueda.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(busqueda.windowFlags() & Qt::WindowCloseButtonHint);
+        const std::vector<std::pair<QString, QString>> botones{{"Cmdbuscar1", "&Buscar"},
+                                                               {"Cmdcancelar1", "&Cancelar"},
+                                                               {"chkCase", "&M/m Sensible"},
+                                                               {"chkPosicion", "&En cualquier posición"}};
+        for (const auto& [nombre, texto] : botones) {
+            auto* boton = busqueda.findChild<QAbstractButton*>(nombre);
+            ASSERT_TRUE(boton) << nombre.toStdString();
+            EXPECT_EQ(boton->text(), texto);
+            EXPECT_TRUE(boton->isEnabled()) << nombre.toStdString();
+        }
+        EXPECT_EQ(busqueda.findChild<QPushButton*>("Cmdbuscar1")->toolTip(), "Buscar");
+        EXPECT_EQ(busqueda.findChild<QPushButton*>("Cmdcancelar1")->toolTip(), "Cancelar");
+        EXPECT_EQ(busqueda.findChild<QLineEdit*>("txtBusqueda")->maxLength(), 45);
         teclear("na á");
         pulsar(Qt::Key_Return);
     });
@@ -47,11 +66,98 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     teclear("O");
     EXPECT_EQ(lista->codigoActual(), "00002");
 
+    // Blanks alone seek nothing and tell nothing.
+    alAbrirse([](QWidget& busqueda) {
+        busqueda.findChild<QLineEdit*>("txtBusqueda")->setText("   ");
+        pulsar(Qt::Key_Return);
+    });
+    teclear(" ");
+    EXPECT_EQ(lista->codigoActual(), "00002");
+
+    // The code column takes no more characters than the code holds.
+    lista->rejilla()->setCurrentIndex(lista->modelo().index(1, 0));
+    alAbrirse([](QWidget& busqueda) {
+        EXPECT_EQ(busqueda.findChild<QLineEdit*>("txtBusqueda")->maxLength(), 5);
+        teclear("00000003");
+        EXPECT_EQ(busqueda.findChild<QLineEdit*>("txtBusqueda")->text(), "00000");
+        busqueda.findChild<QLineEdit*>("txtBusqueda")->setText("00003");
+        pulsar(Qt::Key_Return);
+    });
+    teclear("0");
+    EXPECT_EQ(lista->codigoActual(), "00003");
+
+    // Ctrl+Tab leaves the grid.
+    QApplication::setActiveWindow(lista.get());
+    lista->rejilla()->setFocus();
+    ASSERT_EQ(enfocado(), "Grid1");
+    pulsar(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(enfocado(), "Grid1");
+    lista->rejilla()->setFocus();
     pulsar(Qt::Key_Return);
-    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00002");
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00003");
 }
 
-TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndASecondReversesIt)
+// "%" stands for any run of characters and "_" for any one, as the search has always taken them.
+TEST_F(BuscarDirectorioTest, PercentAndUnderscoreAreWildcardsOfTheSearch)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    const struct {
+        const char* texto;
+        bool enCualquierPosicion;
+        const char* codigo;
+    } casos[] = {
+        {"c_m", false, "00003"},        {"a%muñoz", false, "00002"},
+        {"%o'donnell", false, "00003"}, {"p_ñ", true, "00001"}, // "Peñalba", within the name
+        {"100%", true, "00001"},                                // nothing has it: the row stays where it was
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
+        alAbrirse([&caso](QWidget& busqueda) {
+            auto* posicion = busqueda.findChild<QCheckBox*>("chkPosicion");
+            if (posicion->isChecked() != caso.enCualquierPosicion)
+                clic(posicion);
+            auto* texto = busqueda.findChild<QLineEdit*>("txtBusqueda");
+            texto->clear();
+            texto->setFocus();
+            teclear(QString::fromUtf8(caso.texto));
+            ASSERT_EQ(texto->text(), QString::fromUtf8(caso.texto));
+            pulsar(Qt::Key_Return);
+        });
+        if (QString(caso.texto) == "100%")
+            guion.espera(" No se encontró : 100%");
+        teclear("x");
+        EXPECT_EQ(lista->codigoActual(), caso.codigo);
+    }
+}
+
+TEST_F(BuscarDirectorioTest, F3StepsThroughTheMatchesOfTheColumnItIsPressedIn)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
+    pulsar(Qt::Key_F3); // nothing sought yet
+    EXPECT_EQ(lista->codigoActual(), "00001");
+    alAbrirse([](QWidget& busqueda) {
+        clic(busqueda.findChild<QCheckBox*>("chkPosicion"));
+        pulsar(Qt::Key_Return);
+    });
+    teclear("o");
+    QStringList vistos{lista->codigoActual()};
+    for (int vez = 0; vez < 3; ++vez) {
+        pulsar(Qt::Key_F3);
+        vistos << lista->codigoActual();
+    }
+    EXPECT_EQ(vistos, QStringList({"00001", "00002", "00003", "00001"}));
+    pulsar(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(lista->codigoActual(), "00001");
+
+    // The code column has searched nothing: F3 there stays put.
+    lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 0));
+    pulsar(Qt::Key_F3);
+    EXPECT_EQ(lista->codigoActual(), "00001");
+}
+
+TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndReversesOnlyTheColumnInForce)
 {
     app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00004', 'Nuñez'), ('00005', 'Nuevo')");
     auto lista = abrirLista({"CLIENTE"});
@@ -62,24 +168,69 @@ TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndASecondReversesIt
             todos << lista->modelo().texto(fila, 1);
         return todos;
     };
+    const auto fondo = [&](int columna) {
+        return lista->modelo().headerData(columna, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color();
+    };
+    const QColor ascendente(255, 128, 64), descendente(55, 255, 55);
+    EXPECT_FALSE(lista->modelo().headerData(1, Qt::Horizontal, Qt::BackgroundRole).isValid());
+
     clicCabecera(cabecera, 1);
     EXPECT_EQ(nombres(), QStringList({"Ana Álvarez Muñoz", "Comunidad de Propietarios O'Donnell 12", "Nuevo",
                                       "Nuñez", "Promociones Peñalba, S.L."}));
     EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(fondo(1), ascendente);
     EXPECT_EQ(lista->codigoActual(), "00001"); // the current row stays current
     clicCabecera(cabecera, 1);
     EXPECT_EQ(nombres().front(), "Promociones Peñalba, S.L.");
     EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
-    clicCabecera(cabecera, 1);
-    EXPECT_EQ(nombres().front(), "Ana Álvarez Muñoz");
+    EXPECT_EQ(fondo(1), descendente);
 
-    // Each column keeps the direction of its own last sort: sorting by code in between does not reset it.
+    // Back on a column sorted before, the sort starts again ascending; the header sorted earlier keeps its
+    // colour.
     clicCabecera(cabecera, 0);
     EXPECT_EQ(lista->modelo().texto(0, 0), "00001");
+    EXPECT_EQ(fondo(0), ascendente);
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(nombres().front(), "Ana Álvarez Muñoz");
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(fondo(0), ascendente);
     clicCabecera(cabecera, 1);
     EXPECT_EQ(nombres().front(), "Promociones Peñalba, S.L.");
     clicCabecera(cabecera, 0);
+    EXPECT_EQ(lista->modelo().texto(0, 0), "00001");
+    clicCabecera(cabecera, 0);
     EXPECT_EQ(lista->modelo().texto(0, 0), "00005");
+}
+
+// Sorting a column of 25000 rows or more is asked first, once; No leaves the list as it was.
+TEST_F(BuscarDirectorioTest, TheFirstSortOfALongListIsAskedFirst)
+{
+    const auto hasta = [this](int ultimo) {
+        app.db.execute(QString("WITH RECURSIVE n(i) AS (SELECT (SELECT COUNT(*) + 1 FROM clientes) UNION ALL "
+                               "SELECT i + 1 FROM n WHERE i < %1) INSERT INTO clientes (codigo, p_nombre) "
+                               "SELECT printf('%05d', i), 'Cliente ' || i FROM n")
+                           .arg(ultimo));
+    };
+    hasta(24999);
+    {
+        auto lista = abrirLista({"CLIENTE"});
+        ASSERT_EQ(lista->modelo().rowCount(), 24999);
+        clicCabecera(lista->rejilla()->horizontalHeader(), 1);
+        EXPECT_EQ(lista->modelo().texto(0, 1), "Ana Álvarez Muñoz");
+    }
+    hasta(25000);
+    auto lista = abrirLista({"CLIENTE"});
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    guion.espera("Esta operación puede llevar bastante tiempo", Respuesta::No);
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(lista->modelo().texto(0, 1), "Promociones Peñalba, S.L.");
+    EXPECT_EQ(cabecera->sortIndicatorSection(), -1);
+    guion.espera("Esta operación puede llevar bastante tiempo", Respuesta::Si);
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(lista->modelo().texto(0, 1), "Ana Álvarez Muñoz");
+    clicCabecera(cabecera, 1); // sorted before: reversed without a question
+    EXPECT_EQ(lista->modelo().texto(0, 1), "Promociones Peñalba, S.L.");
+    EXPECT_TRUE(guion.cumplido());
 }
 
 TEST_F(BuscarDirectorioTest, NewOpensTheCardAndTheListStandsOnWhatItStored)
