@@ -287,7 +287,14 @@ void VentanaPrincipal::alojar(Formulario& formulario)
     // The size a screen gave itself is read before the frame lays it out.
     const bool dado = formulario.testAttribute(Qt::WA_Resized);
     const QSize tamano = formulario.size();
-    QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario);
+    // Its frame offers what the screen's own title bar declares: the buttons, and whether it stays above or
+    // below the others. The screen stops being a window of its own as it goes in, so this is read first.
+    constexpr Qt::WindowFlags barra = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                      Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
+                                      Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;
+    const Qt::WindowFlags declarada = formulario.windowFlags() & barra;
+    QMdiSubWindow* ventana = escritorio_->addSubWindow(
+        &formulario, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | declarada);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setWindowIcon(formulario.windowIcon());
     if (dado)
