@@ -6,9 +6,13 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QCalendarWidget>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTimer>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -124,6 +128,87 @@ TEST(Lista, TypingChoosesTheFirstRowFromTheTopThatBeginsWithWhatWasTyped)
     pulsar(Qt::Key_Tab);
     teclear("b");
     EXPECT_EQ(lista->valor().toText(), "1");
+}
+
+/// Runs `accion` on the calendar that the date box's button drops, once it is shown and has the keys.
+void enCalendario(std::function<void(QCalendarWidget&, QAbstractItemView& dias)> accion)
+{
+    auto* reloj = new QTimer(qApp);
+    reloj->setInterval(5);
+    QElapsedTimer espera;
+    espera.start();
+    QObject::connect(reloj, &QTimer::timeout, [reloj, espera, accion = std::move(accion)] {
+        QWidget* abierto = QApplication::activePopupWidget();
+        auto* calendario = abierto ? abierto->findChild<QCalendarWidget*>() : nullptr;
+        auto* dias = calendario ? calendario->findChild<QAbstractItemView*>("qt_calendar_calendarview") : nullptr;
+        if (!dias || !dias->hasFocus()) {
+            if (espera.elapsed() < 2000)
+                return;
+            ADD_FAILURE() << "no calendar with the keys";
+            reloj->stop();
+            reloj->deleteLater();
+            if (abierto)
+                abierto->close();
+            return;
+        }
+        reloj->stop();
+        reloj->deleteLater();
+        accion(*calendario, *dias);
+        if (QWidget* sigue = QApplication::activePopupWidget())
+            sigue->close();
+    });
+    reloj->start();
+}
+
+QPoint centroDelDia(QAbstractItemView& dias, int dia)
+{
+    QAbstractItemModel* modelo = dias.model();
+    // Day numbers from the first week on; the first row and column name the weekdays and the weeks.
+    for (int fila = 1; fila < modelo->rowCount(); ++fila)
+        for (int columna = 1; columna < modelo->columnCount(); ++columna)
+            if (modelo->index(fila, columna).data().toInt() == dia)
+                return dias.visualRect(modelo->index(fila, columna)).center();
+    return {};
+}
+
+// The calendar beside a date box speaks Spanish and starts its weeks on Monday. A click walks it; a double
+// click or Enter picks the day into the box, and Esc leaves the box as it was.
+TEST(CajaFecha, TheCalendarPicksADayOnADoubleClickOrEnterAndEscLeavesTheBox)
+{
+    QWidget ventana;
+    auto* fecha = new CajaFecha(&ventana);
+    auto* filas = new QHBoxLayout(&ventana);
+    filas->addWidget(fecha);
+    mostrar(ventana);
+    fecha->mostrar(Date(2024, 3, 1));
+    auto* boton = fecha->findChild<QToolButton*>();
+    ASSERT_TRUE(boton);
+
+    enCalendario([&](QCalendarWidget& calendario, QAbstractItemView& dias) {
+        EXPECT_EQ(calendario.locale().language(), QLocale::Spanish);
+        EXPECT_EQ(calendario.firstDayOfWeek(), Qt::Monday);
+        EXPECT_EQ(calendario.selectedDate(), QDate(2024, 3, 1));
+        QTest::mouseClick(dias.viewport(), Qt::LeftButton, {}, centroDelDia(dias, 15));
+        EXPECT_TRUE(QApplication::activePopupWidget()) << "a click does not pick";
+        EXPECT_EQ(fecha->texto()->text(), "01-03-2024");
+        QTest::mouseDClick(dias.viewport(), Qt::LeftButton, {}, centroDelDia(dias, 15));
+    });
+    clic(boton);
+    EXPECT_EQ(fecha->fecha(), Date(2024, 3, 15));
+
+    enCalendario([](QCalendarWidget&, QAbstractItemView& dias) {
+        QTest::keyClick(&dias, Qt::Key_Right);
+        QTest::keyClick(&dias, Qt::Key_Return);
+    });
+    clic(boton);
+    EXPECT_EQ(fecha->fecha(), Date(2024, 3, 16));
+
+    enCalendario([](QCalendarWidget&, QAbstractItemView& dias) {
+        QTest::keyClick(&dias, Qt::Key_Right);
+        QTest::keyClick(&dias, Qt::Key_Escape);
+    });
+    clic(boton);
+    EXPECT_EQ(fecha->fecha(), Date(2024, 3, 16));
 }
 
 using SelectorFilasTest = ConPantallas;

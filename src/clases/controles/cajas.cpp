@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -211,20 +212,29 @@ void CajaFecha::elegir()
     QMenu menu(this);
     auto* accion = new QWidgetAction(&menu);
     auto* calendario = new QCalendarWidget;
-    calendario->setGridVisible(true);
+    enEspanol(*calendario);
     if (!fecha_.isEmpty())
         calendario->setSelectedDate(fecha_.toQDate());
     accion->setDefaultWidget(calendario);
     menu.addAction(accion);
+    // A click only walks the month; a double click or Enter picks the day, and Esc leaves the box as it was.
     connect(calendario, &QCalendarWidget::activated, &menu, [&](QDate dia) {
         fecha_ = Date(dia);
         texto_->setText(fecha_.toString());
         menu.close();
         alEditar();
     });
-    connect(calendario, &QCalendarWidget::clicked, calendario, &QCalendarWidget::activated);
+    // The keys are the calendar's as soon as it drops: the arrows walk the days.
+    QTimer::singleShot(0, calendario, [calendario] { calendario->setFocus(Qt::PopupFocusReason); });
     menu.exec(texto_->mapToGlobal(QPoint(0, texto_->height())));
     texto_->setFocus();
+}
+
+void enEspanol(QCalendarWidget& calendario)
+{
+    calendario.setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    calendario.setFirstDayOfWeek(Qt::Monday);
+    calendario.setGridVisible(true);
 }
 
 Casilla::Casilla(const QString& etiqueta, QWidget* parent) : QCheckBox(etiqueta, parent)

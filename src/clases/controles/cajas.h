@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+class QCalendarWidget;
 class QToolButton;
 
 namespace tavorix {
@@ -112,6 +113,9 @@ private:
     QToolButton* calendario_;
     Date fecha_;
 };
+
+/// A month calendar as every calendar of the program shows it: Spanish names, weeks from Monday, a grid.
+void enEspanol(QCalendarWidget& calendario);
 
 class Casilla : public QCheckBox, public Control {
 public:

@@ -1,6 +1,7 @@
 #include "forms/shell/dialogos_menores.h"
 
 #include "clases/controles/botones.h"
+#include "clases/controles/cajas.h"
 #include "platform/db/statement.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -116,9 +117,7 @@ Calendario::Calendario(Contexto& app) : Formulario(app), calendario_(new QCalend
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     calendario_->setObjectName("calendario");
-    calendario_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-    calendario_->setFirstDayOfWeek(Qt::Monday);
-    calendario_->setGridVisible(true);
+    enEspanol(*calendario_);
     calendario_->setSelectedDate(app.hoy().toQDate());
     auto* botones = new QDialogButtonBox;
     connect(aceptarEn(this, botones, botonAceptar("cmdaceptar")), &QPushButton::clicked, this,
