@@ -57,14 +57,7 @@ Campo FormDatos::memo(const QString& etiqueta, const FieldBase& campo)
 
 Campo FormDatos::sigla(const FieldBase& campo)
 {
-    std::vector<Lista::Opcion> opciones;
-    for (const auto& [codigo, nombre] : tiposDeVia())
-        opciones.push_back({codigo, codigo + "  " + nombre});
-    auto* lista = new Lista(opciones);
-    lista->setFixedWidth(anchoPara(*lista, 13));
-    Campo tipo = enlazar({}, campo, lista);
-    tipo.control->setToolTip("Tipo de vía");
-    return tipo;
+    return enlazar({}, campo, new ListaSiglas);
 }
 
 Campo FormDatos::lista(const QString& etiqueta, const FieldBase& campo,

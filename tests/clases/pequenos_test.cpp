@@ -130,6 +130,40 @@ TEST(Lista, TypingChoosesTheFirstRowFromTheTopThatBeginsWithWhatWasTyped)
     EXPECT_EQ(lista->valor().toText(), "1");
 }
 
+// The kind of street shows the abbreviation it stores, so a "MN" reads "MN" whichever of its two names was
+// meant; a code the list lacks, or none, shows nothing and is kept.
+TEST(ListaSiglas, ShowsTheStoredAbbreviationAndEitherMnStoresMn)
+{
+    QWidget ventana;
+    auto* otra = new QLineEdit(&ventana);
+    auto* sigla = new ListaSiglas(&ventana);
+    sigla->setObjectName("sigla");
+    auto* filas = new QHBoxLayout(&ventana);
+    filas->addWidget(otra);
+    filas->addWidget(sigla);
+    mostrar(ventana);
+    ASSERT_EQ(sigla->count(), 31);
+    EXPECT_EQ(sigla->itemText(19), "MN  Municipio");
+
+    for (const auto& [guardado, mostrado] :
+         {std::pair{"MN", "MN"}, {"CL", "CL"}, {"XX", ""}, {"", ""}}) {
+        sigla->mostrar(QString(guardado));
+        EXPECT_EQ(sigla->mostrado(), mostrado) << guardado;
+        EXPECT_EQ(sigla->valor().toText(), guardado);
+    }
+
+    for (const char* nombre : {"MN  Manzana", "MN  Municipio"}) {
+        sigla->setCurrentIndex(sigla->findText(nombre));
+        EXPECT_EQ(sigla->valor().toText(), "MN") << nombre;
+        EXPECT_EQ(sigla->mostrado(), "MN") << nombre;
+    }
+    otra->setFocus();
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(enfocado(), "sigla");
+    teclear("av");
+    EXPECT_EQ(sigla->mostrado(), "AV");
+}
+
 /// Runs `accion` on the calendar that the date box's button drops, once it is shown and has the keys.
 void enCalendario(std::function<void(QCalendarWidget&, QAbstractItemView& dias)> accion)
 {

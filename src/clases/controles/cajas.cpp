@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -337,6 +338,40 @@ void Lista::mostrar(const Value& valor)
     const int fila = codigo.isEmpty() ? -1 : findData(codigo);
     setCurrentIndex(fila);
     fuera_ = fila < 0 ? codigo : QString();
+}
+
+namespace {
+
+std::vector<Lista::Opcion> siglasConSuNombre()
+{
+    std::vector<Lista::Opcion> opciones;
+    for (const auto& [codigo, nombre] : tiposDeVia())
+        opciones.push_back({codigo, codigo + "  " + nombre});
+    return opciones;
+}
+
+} // namespace
+
+ListaSiglas::ListaSiglas(QWidget* parent) : Lista(siglasConSuNombre(), parent)
+{
+    setToolTip("Tipo de vía");
+    setFixedWidth(anchoPara(*this, 6));
+    view()->setMinimumWidth(anchoPara(*this, 17));
+}
+
+QString ListaSiglas::mostrado() const
+{
+    return currentIndex() < 0 ? QString() : currentData().toString();
+}
+
+void ListaSiglas::paintEvent(QPaintEvent*)
+{
+    QStylePainter pintor(this);
+    QStyleOptionComboBox opcion;
+    initStyleOption(&opcion);
+    opcion.currentText = mostrado();
+    pintor.drawComplexControl(QStyle::CC_ComboBox, opcion);
+    pintor.drawControl(QStyle::CE_ComboBoxLabel, opcion);
 }
 
 const std::vector<Lista::Opcion>& provincias()

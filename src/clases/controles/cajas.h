@@ -172,6 +172,19 @@ private:
     bool tecleando_ = false;
 };
 
+/// The kind of street of an address: its list reads each abbreviation with its name, in the usual order and
+/// not sorted, and the box shows the abbreviation it stores. Two kinds share "MN", so either stores it.
+class ListaSiglas : public Lista {
+public:
+    explicit ListaSiglas(QWidget* parent = nullptr);
+
+    /// What the closed box reads: the abbreviation of the chosen kind, or nothing.
+    QString mostrado() const;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+};
+
 /// The Spanish provinces by their statistical codes, "01" to "52".
 const std::vector<Lista::Opcion>& provincias();
 
