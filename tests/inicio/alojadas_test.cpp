@@ -1,10 +1,15 @@
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -82,6 +87,64 @@ TEST_F(Alojadas, TheFrameOfAHostedScreenOffersTheButtonsOfItsOwnTitleBar)
         pantalla->terminar();
         QApplication::processEvents();
     }
+}
+
+// The viewer pinned inside the main window stays under the other screens, also once the user works in it,
+// and its title bar no longer drags it; unpinned, it moves again.
+TEST_F(Alojadas, ThePinnedViewerStaysUnderTheOtherScreensAndInItsPlace)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    ventana.resize(1200, 760);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    buscarEntrada(ventana.menuBar()->actions(), "Ver Encargo actual", "Visualiza los datos del Encargo Actual")
+        ->trigger();
+    QApplication::processEvents();
+    Formulario* visor = app.abiertas.back();
+    auto* marco = qobject_cast<QMdiSubWindow*>(visor->parentWidget());
+    ASSERT_TRUE(marco);
+    buscarEntrada(ventana.menuBar()->actions(), "Editar Encargo actual")->trigger();
+    QApplication::processEvents();
+    auto* escritorio = marco->mdiArea();
+    const auto debajo = [&] { return escritorio->subWindowList(QMdiArea::StackingOrder).front(); };
+    const QPoint barra(marco->width() / 2, visor->geometry().top() / 2);
+    // The mouse on the frame's title bar, as the window system hands it over.
+    const auto raton = [&](QEvent::Type tipo, QPoint donde, Qt::MouseButtons botones) {
+        QMouseEvent evento(tipo, donde, marco->mapToGlobal(donde),
+                           tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botones, {});
+        QApplication::sendEvent(marco, &evento);
+    };
+    const auto arrastrar = [&] {
+        raton(QEvent::MouseMove, barra, Qt::NoButton);
+        raton(QEvent::MouseButtonPress, barra, Qt::LeftButton);
+        raton(QEvent::MouseMove, barra + QPoint(40, 30), Qt::LeftButton);
+        raton(QEvent::MouseMove, barra + QPoint(80, 60), Qt::LeftButton);
+        raton(QEvent::MouseButtonRelease, barra + QPoint(80, 60), Qt::NoButton);
+        QApplication::processEvents();
+    };
+
+    // Working in it, as by turning one of its pages, makes it the active screen.
+    const auto trabajarEn = [&] {
+        QApplication::setActiveWindow(&ventana);
+        auto* pestanas = visor->findChild<QTabBar*>();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+        QApplication::processEvents();
+    };
+
+    clic(visor->findChild<QAbstractButton*>("Anclaje1"));
+    EXPECT_EQ(debajo(), marco);
+    const QPoint sitio = marco->pos();
+    trabajarEn();
+    EXPECT_EQ(escritorio->activeSubWindow(), marco);
+    EXPECT_EQ(debajo(), marco) << "working in it does not bring it forward";
+    arrastrar();
+    EXPECT_EQ(marco->pos(), sitio);
+
+    clic(visor->findChild<QAbstractButton*>("Anclaje1"));
+    arrastrar();
+    EXPECT_NE(marco->pos(), sitio);
 }
 
 } // namespace
