@@ -362,6 +362,13 @@ bool VentanaPrincipal::cerrarTodo(bool preguntar)
             formulario->terminar();
         ventana->close();
     }
+    // And those that stand beside it as windows of their own, which would keep the program running.
+    for (const QPointer<Formulario>& formulario : std::vector(app_.abiertas.begin(), app_.abiertas.end()))
+        if (formulario && formulario->isWindow() && formulario->isVisible()) {
+            if (preguntar && !formulario->puedeCerrar())
+                return false;
+            formulario->terminar();
+        }
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMdiArea>
@@ -145,6 +146,35 @@ TEST_F(Alojadas, ThePinnedViewerStaysUnderTheOtherScreensAndInItsPlace)
     clic(visor->findChild<QAbstractButton*>("Anclaje1"));
     arrastrar();
     EXPECT_NE(marco->pos(), sitio);
+}
+
+// The command window is a window of its own beside the main window, centred on the screen.
+TEST_F(Alojadas, TheCommandWindowStandsBesideTheMainWindow)
+{
+    app.usuario = {.id = app.ajustes._usuariocomandos, .identificado = true};
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    QAction* entrada = buscarEntrada(ventana.menuBar()->actions(), "Ventana de comandos");
+    ASSERT_TRUE(entrada);
+    entrada->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(app.abiertas.empty());
+    Formulario* comandos = app.abiertas.back();
+    EXPECT_EQ(comandos->windowTitle(), "Ventana de comandos");
+    EXPECT_TRUE(comandos->isWindow());
+    EXPECT_TRUE(comandos->isVisible());
+    EXPECT_EQ(comandos->windowModality(), Qt::NonModal);
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((comandos->frameGeometry().center() - pantalla.center()).manhattanLength(), 40);
+
+    // Leaving the program closes it with the rest, or it would keep the program running.
+    app.ajustes._msgexit = false;
+    const QPointer<Formulario> abierta(comandos);
+    buscarEntrada(ventana.menuBar()->actions(), "Salir")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(!abierta || !abierta->isVisible());
 }
 
 } // namespace

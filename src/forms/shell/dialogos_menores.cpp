@@ -192,6 +192,7 @@ Comandos::Comandos(Contexto& app)
 {
     setObjectName("comandos");
     setWindowTitle("Ventana de comandos");
+    setVentanaPropia();
     if (!app.autorizar(Derecho::Comandos))
         cerrarAlAbrir();
     setWindowIcon(QIcon::fromTheme("utilities-terminal"));
@@ -213,8 +214,13 @@ Comandos::Comandos(Contexto& app)
     divisor->addWidget(filas_);
     divisor->addWidget(historia_);
     divisor->setStretchFactor(1, 1);
+    // The bar is never dragged so far that the box or the history vanish.
+    divisor->setChildrenCollapsible(false);
+    orden_->setMinimumHeight(23);
+    historia_->setMinimumHeight(60);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(divisor);
+    setMinimumSize(50, 150);
     resize(900, 560);
 }
 
