@@ -228,8 +228,8 @@ bool Comandos::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == orden_ && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
-            !(tecla->modifiers() & Qt::ShiftModifier)) {
+        // Enter runs what was typed and never breaks the line, with Shift neither.
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
             ejecutar(orden_->toPlainText());
             return true;
         }
