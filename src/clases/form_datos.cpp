@@ -74,6 +74,8 @@ Campo FormDatos::enlazar(const QString& etiqueta, const FieldBase& campo, Contro
         widget->setAccessibleName(etiqueta);
     enlaces_.push_back({&campo, control});
     control->alEditar = [this, &campo, control] { alEditar(campo, *control); };
+    if (auto* fecha = dynamic_cast<CajaFecha*>(control))
+        fecha->setReloj(&app.reloj);
 
     // Dates are read when the box is left; what names none keeps the user there, as does a number that its
     // field cannot hold.

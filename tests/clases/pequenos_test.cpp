@@ -205,8 +205,8 @@ QPoint centroDelDia(QAbstractItemView& dias, int dia)
     return {};
 }
 
-// The calendar beside a date box speaks Spanish and starts its weeks on Monday. A click walks it; a double
-// click or Enter picks the day into the box, and Esc leaves the box as it was.
+// The calendar beside a date box speaks Spanish, starts its weeks on Monday and opens at the box's day, or
+// today. A click walks it; a double click or Enter picks the day into the box, and Esc leaves the box as it was.
 TEST(CajaFecha, TheCalendarPicksADayOnADoubleClickOrEnterAndEscLeavesTheBox)
 {
     QWidget ventana;
@@ -214,9 +214,21 @@ TEST(CajaFecha, TheCalendarPicksADayOnADoubleClickOrEnterAndEscLeavesTheBox)
     auto* filas = new QHBoxLayout(&ventana);
     filas->addWidget(fecha);
     mostrar(ventana);
-    fecha->mostrar(Date(2024, 3, 1));
     auto* boton = fecha->findChild<QToolButton*>();
     ASSERT_TRUE(boton);
+
+    // Empty, it opens at the program's today, and Esc leaves it empty.
+    Clock reloj;
+    reloj.stopAt(Date(2026, 12, 28));
+    fecha->setReloj(&reloj);
+    enCalendario([](QCalendarWidget& calendario, QAbstractItemView& dias) {
+        EXPECT_EQ(calendario.selectedDate(), QDate(2026, 12, 28));
+        QTest::keyClick(&dias, Qt::Key_Escape);
+    });
+    clic(boton);
+    EXPECT_TRUE(fecha->fecha().isEmpty());
+
+    fecha->mostrar(Date(2024, 3, 1));
 
     enCalendario([&](QCalendarWidget& calendario, QAbstractItemView& dias) {
         EXPECT_EQ(calendario.locale().language(), QLocale::Spanish);

@@ -177,6 +177,7 @@ CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), 
     texto_->setPlaceholderText("dd-mm-aaaa");
     calendario_->setIcon(QIcon::fromTheme("view-calendar", QIcon::fromTheme("x-office-calendar")));
     calendario_->setToolTip("Calendario");
+    calendario_->setCursor(Qt::PointingHandCursor);
     calendario_->setFocusPolicy(Qt::TabFocus);
     fila->addWidget(texto_);
     fila->addWidget(calendario_);
@@ -214,8 +215,7 @@ void CajaFecha::elegir()
     auto* accion = new QWidgetAction(&menu);
     auto* calendario = new QCalendarWidget;
     enEspanol(*calendario);
-    if (!fecha_.isEmpty())
-        calendario->setSelectedDate(fecha_.toQDate());
+    calendario->setSelectedDate((fecha_.isEmpty() ? (reloj_ ? *reloj_ : Clock()).today() : fecha_).toQDate());
     accion->setDefaultWidget(calendario);
     menu.addAction(accion);
     // A click only walks the month; a double click or Enter picks the day, and Esc leaves the box as it was.

@@ -106,12 +106,16 @@ public:
     /// Reads what was typed; false, with the previous day back, when it names no day.
     bool leer();
 
+    /// Whose today the calendar opens at while the box is empty; the computer's when none is given.
+    void setReloj(const Clock* reloj) { reloj_ = reloj; }
+
 private:
     void elegir();
 
     QLineEdit* texto_;
     QToolButton* calendario_;
     Date fecha_;
+    const Clock* reloj_ = nullptr;
 };
 
 /// A month calendar as every calendar of the program shows it: Spanish names, weeks from Monday, a grid.
