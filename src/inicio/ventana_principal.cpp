@@ -293,8 +293,8 @@ void VentanaPrincipal::alojar(Formulario& formulario)
                                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                                       Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;
     const Qt::WindowFlags declarada = formulario.windowFlags() & barra;
-    QMdiSubWindow* ventana = escritorio_->addSubWindow(
-        &formulario, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | declarada);
+    QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                                        Qt::WindowTitleHint | declarada);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setWindowIcon(formulario.windowIcon());
     if (dado)

@@ -145,8 +145,7 @@ TEST(ListaSiglas, ShowsTheStoredAbbreviationAndEitherMnStoresMn)
     ASSERT_EQ(sigla->count(), 31);
     EXPECT_EQ(sigla->itemText(19), "MN  Municipio");
 
-    for (const auto& [guardado, mostrado] :
-         {std::pair{"MN", "MN"}, {"CL", "CL"}, {"XX", ""}, {"", ""}}) {
+    for (const auto& [guardado, mostrado] : {std::pair{"MN", "MN"}, {"CL", "CL"}, {"XX", ""}, {"", ""}}) {
         sigla->mostrar(QString(guardado));
         EXPECT_EQ(sigla->mostrado(), mostrado) << guardado;
         EXPECT_EQ(sigla->valor().toText(), guardado);
@@ -174,7 +173,8 @@ void enCalendario(std::function<void(QCalendarWidget&, QAbstractItemView& dias)>
     QObject::connect(reloj, &QTimer::timeout, [reloj, espera, accion = std::move(accion)] {
         QWidget* abierto = QApplication::activePopupWidget();
         auto* calendario = abierto ? abierto->findChild<QCalendarWidget*>() : nullptr;
-        auto* dias = calendario ? calendario->findChild<QAbstractItemView*>("qt_calendar_calendarview") : nullptr;
+        auto* dias =
+            calendario ? calendario->findChild<QAbstractItemView*>("qt_calendar_calendarview") : nullptr;
         if (!dias || !dias->hasFocus()) {
             if (espera.elapsed() < 2000)
                 return;
@@ -206,7 +206,8 @@ QPoint centroDelDia(QAbstractItemView& dias, int dia)
 }
 
 // The calendar beside a date box speaks Spanish, starts its weeks on Monday and opens at the box's day, or
-// today. A click walks it; a double click or Enter picks the day into the box, and Esc leaves the box as it was.
+// today. A click walks it; a double click or Enter picks the day into the box, and Esc leaves the box as it
+// was.
 TEST(CajaFecha, TheCalendarPicksADayOnADoubleClickOrEnterAndEscLeavesTheBox)
 {
     QWidget ventana;

@@ -3,12 +3,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QScreen>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 

@@ -34,7 +34,7 @@ private:
     PaginasEncargo* paginas_;
     ModeloLista promotores_;
     Anclaje* ancla_;
-    bool bajando_ = false;   ///< sending its frame under the others
+    bool bajando_ = false;     ///< sending its frame under the others
     bool arrastrando_ = false; ///< the mouse was pressed on its frame's title bar
 };
 

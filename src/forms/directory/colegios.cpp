@@ -40,7 +40,8 @@ ColegiosRegistro::ColegiosRegistro(Contexto& app, const SinDatos&)
 
     QToolButton* carpeta =
         botonDeCampo("cmdcarpeta", "folder-open", "Selecionar carpeta", [this] { elegirDocumento(); });
-    QToolButton* ver = botonDeCampo("cmdver", "document-preview", "Ver información", [this] { verDocumento(); });
+    QToolButton* ver =
+        botonDeCampo("cmdver", "document-preview", "Ver información", [this] { verDocumento(); });
     Campo costes = campo("Costes colegiales:", colegios.info_coste);
 
     pagina("Datos",
