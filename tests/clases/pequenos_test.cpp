@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QToolButton>
@@ -256,6 +257,43 @@ TEST(CajaFecha, TheCalendarPicksADayOnADoubleClickOrEnterAndEscLeavesTheBox)
     });
     clic(boton);
     EXPECT_EQ(fecha->fecha(), Date(2024, 3, 16));
+}
+
+// The calendar drops under its box; near the bottom it stands to the right of the box with its bottom on the
+// bottom edge, and near the right edge to the left, its right edge 4 pixels past the box's left edge.
+TEST(CajaFecha, TheCalendarStaysInsideTheWindowBesideItsBox)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    enum Borde { Ninguno, Abajo, Derecha, Ambos };
+    for (const Borde borde : {Ninguno, Abajo, Derecha, Ambos}) {
+        SCOPED_TRACE(int(borde));
+        QWidget ventana(nullptr, Qt::FramelessWindowHint);
+        auto* fecha = new CajaFecha(&ventana);
+        auto* filas = new QHBoxLayout(&ventana);
+        filas->setContentsMargins(0, 0, 0, 0);
+        filas->addWidget(fecha);
+        ventana.adjustSize();
+        const bool abajo = borde == Abajo || borde == Ambos;
+        const bool derecha = borde == Derecha || borde == Ambos;
+        ventana.move(derecha ? area.right() - ventana.width() - 20 : area.left() + 100,
+                     abajo ? area.bottom() - ventana.height() - 20 : area.top() + 100);
+        mostrar(ventana);
+        const QRect caja(fecha->texto()->mapToGlobal(QPoint()), fecha->texto()->size());
+        QRect visto;
+        enCalendario([&](QCalendarWidget&, QAbstractItemView&) {
+            visto = QApplication::activePopupWidget()->geometry();
+        });
+        clic(fecha->findChild<QToolButton*>());
+        ASSERT_FALSE(visto.isEmpty());
+        if (abajo)
+            EXPECT_EQ(visto.bottom(), area.bottom());
+        else
+            EXPECT_EQ(visto.top(), caja.bottom() + 3);
+        if (derecha)
+            EXPECT_EQ(visto.right() + 1, caja.left() + 4);
+        else
+            EXPECT_EQ(visto.left(), abajo ? caja.right() + 1 : caja.left());
+    }
 }
 
 using SelectorFilasTest = ConPantallas;

@@ -5,8 +5,10 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QStyle>
 #include <QStylePainter>
 #include <QTimer>
@@ -19,6 +21,26 @@ namespace {
 // Wider boxes only grow the window: beyond this a box scrolls its text. A name of 45 characters, the
 // directory's width, is read whole even in capitals.
 constexpr int anchoMaximo = 45;
+
+/// Where a date box's calendar drops: under the box, inside the main window. Where it would pass the window's
+/// bottom it stands to the right of the box, its bottom on the window's; where it would then pass the right
+/// edge, it stands to the left, its right edge just past the box's left edge.
+QPoint lugarDelCalendario(const QWidget& caja, QSize tamano)
+{
+    QRect area = caja.screen()->availableGeometry();
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(ventana) && ventana->isVisible())
+            area = ventana->geometry();
+    const QRect donde(caja.mapToGlobal(QPoint()), caja.size());
+    QPoint lugar(donde.left(), donde.bottom() + 3);
+    if (lugar.y() + tamano.height() > area.bottom() + 1) {
+        lugar.setY(area.bottom() + 1 - tamano.height());
+        lugar.setX(donde.right() + 1);
+    }
+    if (lugar.x() + tamano.width() > area.right() + 1)
+        lugar.setX(donde.left() + 4 - tamano.width());
+    return lugar;
+}
 
 } // namespace
 
@@ -227,7 +249,7 @@ void CajaFecha::elegir()
     });
     // The keys are the calendar's as soon as it drops: the arrows walk the days.
     QTimer::singleShot(0, calendario, [calendario] { calendario->setFocus(Qt::PopupFocusReason); });
-    menu.exec(texto_->mapToGlobal(QPoint(0, texto_->height())));
+    menu.exec(lugarDelCalendario(*texto_, menu.sizeHint()));
     texto_->setFocus();
 }
 
