@@ -78,6 +78,7 @@ Anclaje::Anclaje(QWidget* parent) : QToolButton(parent)
     setObjectName("anclaje");
     setCheckable(true);
     setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
     const auto pintar = [this](bool anclado) {
         setIcon(QIcon::fromTheme(anclado ? "window-pin" : "window-unpin",
                                  QIcon::fromTheme(anclado ? "object-locked" : "object-unlocked")));

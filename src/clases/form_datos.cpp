@@ -57,14 +57,7 @@ Campo FormDatos::memo(const QString& etiqueta, const FieldBase& campo)
 
 Campo FormDatos::sigla(const FieldBase& campo)
 {
-    std::vector<Lista::Opcion> opciones;
-    for (const auto& [codigo, nombre] : tiposDeVia())
-        opciones.push_back({codigo, codigo + "  " + nombre});
-    auto* lista = new Lista(opciones);
-    lista->setFixedWidth(anchoPara(*lista, 13));
-    Campo tipo = enlazar({}, campo, lista);
-    tipo.control->setToolTip("Tipo de vía");
-    return tipo;
+    return enlazar({}, campo, new ListaSiglas);
 }
 
 Campo FormDatos::lista(const QString& etiqueta, const FieldBase& campo,
@@ -81,6 +74,8 @@ Campo FormDatos::enlazar(const QString& etiqueta, const FieldBase& campo, Contro
         widget->setAccessibleName(etiqueta);
     enlaces_.push_back({&campo, control});
     control->alEditar = [this, &campo, control] { alEditar(campo, *control); };
+    if (auto* fecha = dynamic_cast<CajaFecha*>(control))
+        fecha->setReloj(&app.reloj);
 
     // Dates are read when the box is left; what names none keeps the user there, as does a number that its
     // field cannot hold.

@@ -62,12 +62,11 @@ Campo FormDatos::email(const QString& etiqueta, const FieldBase& campo)
         return false;
     };
     Campo enlazado = enlazar(etiqueta, campo, caja, {{}, comprobar});
-    QToolButton* enviar = botonDeCampo("cmdemail", "mail-send", "Enviar e-mail");
-    mostrarSi(enviar, app.ajustes._email != 1);
-    connect(enviar, &QToolButton::clicked, this, [this, caja] {
+    QToolButton* enviar = botonDeCampo("cmdemail", "mail-send", "Enviar e-mail", [this, caja] {
         if (!caja->text().trimmed().isEmpty() && app.registro.existe(pantallas::correo.nombre))
             app.registro.abrirNoModal(app, pantallas::correo, {.destino = caja->text().trimmed()});
     });
+    mostrarSi(enviar, app.ajustes._email != 1);
     return {etiqueta, junto(enlazado.control, enviar)};
 }
 
@@ -84,8 +83,7 @@ Campo FormDatos::web(const QString& etiqueta, const FieldBase& campo)
         return true;
     };
     Campo enlazado = enlazar(etiqueta, campo, caja, {{}, completar});
-    QToolButton* ir = botonDeCampo("cmdir", "internet-web-browser", "Ir ");
-    connect(ir, &QToolButton::clicked, this, [this, caja] {
+    QToolButton* ir = botonDeCampo("cmdir", "internet-web-browser", "Ir ", [this, caja] {
         const QString texto = caja->text().trimmed();
         if (texto.isEmpty())
             return;

@@ -19,6 +19,8 @@ FormTabla::FormTabla(Contexto& app, const Table& tabla, std::vector<Columna> lis
       rejilla_(new Rejilla(app.dialogos, this))
 {
     setWindowIcon(QIcon::fromTheme("view-form-table"));
+    // It may be set aside, not maximised.
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
     cursor().load(filtro_);
     rejilla_->setModel(&modelo_);
     for (int i = 0; i < int(lista.size()); ++i) {

@@ -105,8 +105,9 @@ void Formulario::showEvent(QShowEvent* event)
         if (boton != intro_ && boton->isDefault())
             boton->setDefault(false);
     // A modal screen, a window of its own over the main window, is placed wholly inside the screen's work
-    // area; the modeless ones are placed by the main window that holds them.
-    if (isWindow() && windowModality() != Qt::NonModal && !cerrarAlAbrir_)
+    // area, as is a modeless one that stands beside it; the others are placed by the main window that holds
+    // them.
+    if (isWindow() && (windowModality() != Qt::NonModal || ventanaPropia_) && !cerrarAlAbrir_)
         colocarSobre(*this, parentWidget());
     if (cerrarAlAbrir_)
         QTimer::singleShot(0, this, &Formulario::terminar);

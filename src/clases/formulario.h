@@ -47,6 +47,9 @@ public:
     virtual bool puedeGuardar() const { return false; }
     virtual bool guardar() { return false; }
 
+    /// A modeless screen that stands beside the main window, as a window of its own, rather than inside it.
+    bool ventanaPropia() const { return ventanaPropia_; }
+
     /// Whether it may close now. It may ask the user; the default asks nothing.
     virtual bool puedeCerrar() { return true; }
 
@@ -63,6 +66,7 @@ protected:
     void setAyuda(const QString& tema) { ayuda_ = tema; }
     void setResultado(std::any resultado) { resultado_ = std::move(resultado); }
     void cerrarAlAbrir() { cerrarAlAbrir_ = true; }
+    void setVentanaPropia() { ventanaPropia_ = true; }
 
     /// Runs `accion`, which opens another screen, with this one out of the way. A screen its caller waits for
     /// stays on screen under the other: hiding it would end the wait, and it would be gone, with whatever was
@@ -88,6 +92,7 @@ private:
     QPointer<QPushButton> intro_;
     std::any resultado_;
     bool cerrarAlAbrir_ = false;
+    bool ventanaPropia_ = false;
     bool mostrado_ = false;
     bool terminando_ = false;
 };

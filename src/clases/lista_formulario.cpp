@@ -165,6 +165,8 @@ void ListaFormulario::construirPanel()
     fecha1_->setObjectName("Fecha1");
     fecha2_ = new CajaFecha;
     fecha2_->setObjectName("Fecha2");
+    for (CajaFecha* fecha : {fecha1_, fecha2_})
+        fecha->setReloj(&app.reloj);
     etiquetaFecha1_ = new QLabel("Entre el");
     etiquetaFecha2_ = new QLabel("y el");
     fechas->addRow(etiquetaFecha1_, fecha1_);

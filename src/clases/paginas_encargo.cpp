@@ -61,7 +61,7 @@ PaginasEncargo::PaginasEncargo(Contexto& app, VistasEncargo vistas, QWidget* par
     codigo->setObjectName("codigo");
     formulario->addRow("Código Encargo", codigo);
     ligar("codigo", codigo);
-    auto* sigla = new Lista(tiposDeVia());
+    auto* sigla = new ListaSiglas;
     sigla->setObjectName("e_sigla");
     auto* calle = new CajaTexto(29);
     calle->setObjectName("emplazam");

@@ -81,7 +81,7 @@ Formulario* Registro::mostrar(Contexto& app, std::unique_ptr<Formulario> formula
     QObject::connect(abierto, &QObject::destroyed, &app.registro.vigia(), [&app] { app.alCambiarPantallas(); });
     std::erase_if(app.abiertas, [](const QPointer<Formulario>& f) { return f.isNull(); });
     app.abiertas.emplace_back(abierto);
-    if (app.alojar)
+    if (app.alojar && !abierto->ventanaPropia())
         app.alojar(*abierto);
     else
         abierto->show();

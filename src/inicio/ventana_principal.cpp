@@ -291,13 +291,16 @@ void VentanaPrincipal::alojar(Formulario& formulario)
     // The size a screen gave itself is read before the frame lays it out.
     const bool dado = formulario.testAttribute(Qt::WA_Resized);
     const QSize tamano = formulario.size();
-    // A screen that lays down the buttons of its title bar gets those in its frame, as a window of its own
-    // would (a card is neither minimised nor maximised); the others get the frame's usual ones.
-    Qt::WindowFlags marco = Qt::SubWindow;
-    if (formulario.windowFlags().testFlag(Qt::CustomizeWindowHint))
-        marco |= formulario.windowFlags() &
-                 (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // A screen that lays down its title bar (it customises it, or asks for a minimise or maximise button, which
+    // a dialog has not by itself) gets those buttons in its frame, as a window of its own would; the others get
+    // the frame's usual ones. Whether it stays above or below the others goes with it either way. The screen
+    // stops being a window of its own as it goes in, so this is read first.
+    const Qt::WindowFlags propias = formulario.windowFlags();
+    Qt::WindowFlags marco =
+        Qt::SubWindow | (propias & (Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint));
+    if (propias.testAnyFlags(Qt::CustomizeWindowHint | Qt::WindowMinMaxButtonsHint))
+        marco |= Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 (propias & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
     QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario, marco);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setWindowIcon(formulario.windowIcon());
@@ -366,6 +369,13 @@ bool VentanaPrincipal::cerrarTodo(bool preguntar)
             formulario->terminar();
         ventana->close();
     }
+    // And those that stand beside it as windows of their own, which would keep the program running.
+    for (const QPointer<Formulario>& formulario : std::vector(app_.abiertas.begin(), app_.abiertas.end()))
+        if (formulario && formulario->isWindow() && formulario->isVisible()) {
+            if (preguntar && !formulario->puedeCerrar())
+                return false;
+            formulario->terminar();
+        }
     return true;
 }
 

@@ -6,9 +6,14 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QCalendarWidget>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStandardItemModel>
+#include <QTimer>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -124,6 +129,171 @@ TEST(Lista, TypingChoosesTheFirstRowFromTheTopThatBeginsWithWhatWasTyped)
     pulsar(Qt::Key_Tab);
     teclear("b");
     EXPECT_EQ(lista->valor().toText(), "1");
+}
+
+// The kind of street shows the abbreviation it stores, so a "MN" reads "MN" whichever of its two names was
+// meant; a code the list lacks, or none, shows nothing and is kept.
+TEST(ListaSiglas, ShowsTheStoredAbbreviationAndEitherMnStoresMn)
+{
+    QWidget ventana;
+    auto* otra = new QLineEdit(&ventana);
+    auto* sigla = new ListaSiglas(&ventana);
+    sigla->setObjectName("sigla");
+    auto* filas = new QHBoxLayout(&ventana);
+    filas->addWidget(otra);
+    filas->addWidget(sigla);
+    mostrar(ventana);
+    ASSERT_EQ(sigla->count(), 31);
+    EXPECT_EQ(sigla->itemText(19), "MN  Municipio");
+
+    for (const auto& [guardado, mostrado] : {std::pair{"MN", "MN"}, {"CL", "CL"}, {"XX", ""}, {"", ""}}) {
+        sigla->mostrar(QString(guardado));
+        EXPECT_EQ(sigla->mostrado(), mostrado) << guardado;
+        EXPECT_EQ(sigla->valor().toText(), guardado);
+    }
+
+    for (const char* nombre : {"MN  Manzana", "MN  Municipio"}) {
+        sigla->setCurrentIndex(sigla->findText(nombre));
+        EXPECT_EQ(sigla->valor().toText(), "MN") << nombre;
+        EXPECT_EQ(sigla->mostrado(), "MN") << nombre;
+    }
+    otra->setFocus();
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(enfocado(), "sigla");
+    teclear("av");
+    EXPECT_EQ(sigla->mostrado(), "AV");
+}
+
+/// Runs `accion` on the calendar that the date box's button drops, once it is shown and has the keys.
+void enCalendario(std::function<void(QCalendarWidget&, QAbstractItemView& dias)> accion)
+{
+    auto* reloj = new QTimer(qApp);
+    reloj->setInterval(5);
+    QElapsedTimer espera;
+    espera.start();
+    QObject::connect(reloj, &QTimer::timeout, [reloj, espera, accion = std::move(accion)] {
+        QWidget* abierto = QApplication::activePopupWidget();
+        auto* calendario = abierto ? abierto->findChild<QCalendarWidget*>() : nullptr;
+        auto* dias =
+            calendario ? calendario->findChild<QAbstractItemView*>("qt_calendar_calendarview") : nullptr;
+        if (!dias || !dias->hasFocus()) {
+            if (espera.elapsed() < 2000)
+                return;
+            ADD_FAILURE() << "no calendar with the keys";
+            reloj->stop();
+            reloj->deleteLater();
+            if (abierto)
+                abierto->close();
+            return;
+        }
+        reloj->stop();
+        reloj->deleteLater();
+        accion(*calendario, *dias);
+        if (QWidget* sigue = QApplication::activePopupWidget())
+            sigue->close();
+    });
+    reloj->start();
+}
+
+QPoint centroDelDia(QAbstractItemView& dias, int dia)
+{
+    QAbstractItemModel* modelo = dias.model();
+    // Day numbers from the first week on; the first row and column name the weekdays and the weeks.
+    for (int fila = 1; fila < modelo->rowCount(); ++fila)
+        for (int columna = 1; columna < modelo->columnCount(); ++columna)
+            if (modelo->index(fila, columna).data().toInt() == dia)
+                return dias.visualRect(modelo->index(fila, columna)).center();
+    return {};
+}
+
+// The calendar beside a date box speaks Spanish, starts its weeks on Monday and opens at the box's day, or
+// today. A click walks it; a double click or Enter picks the day into the box, and Esc leaves the box as it
+// was.
+TEST(CajaFecha, TheCalendarPicksADayOnADoubleClickOrEnterAndEscLeavesTheBox)
+{
+    QWidget ventana;
+    auto* fecha = new CajaFecha(&ventana);
+    auto* filas = new QHBoxLayout(&ventana);
+    filas->addWidget(fecha);
+    mostrar(ventana);
+    auto* boton = fecha->findChild<QToolButton*>();
+    ASSERT_TRUE(boton);
+
+    // Empty, it opens at the program's today, and Esc leaves it empty.
+    Clock reloj;
+    reloj.stopAt(Date(2026, 12, 28));
+    fecha->setReloj(&reloj);
+    enCalendario([](QCalendarWidget& calendario, QAbstractItemView& dias) {
+        EXPECT_EQ(calendario.selectedDate(), QDate(2026, 12, 28));
+        QTest::keyClick(&dias, Qt::Key_Escape);
+    });
+    clic(boton);
+    EXPECT_TRUE(fecha->fecha().isEmpty());
+
+    fecha->mostrar(Date(2024, 3, 1));
+
+    enCalendario([&](QCalendarWidget& calendario, QAbstractItemView& dias) {
+        EXPECT_EQ(calendario.locale().language(), QLocale::Spanish);
+        EXPECT_EQ(calendario.firstDayOfWeek(), Qt::Monday);
+        EXPECT_EQ(calendario.selectedDate(), QDate(2024, 3, 1));
+        QTest::mouseClick(dias.viewport(), Qt::LeftButton, {}, centroDelDia(dias, 15));
+        EXPECT_TRUE(QApplication::activePopupWidget()) << "a click does not pick";
+        EXPECT_EQ(fecha->texto()->text(), "01-03-2024");
+        QTest::mouseDClick(dias.viewport(), Qt::LeftButton, {}, centroDelDia(dias, 15));
+    });
+    clic(boton);
+    EXPECT_EQ(fecha->fecha(), Date(2024, 3, 15));
+
+    enCalendario([](QCalendarWidget&, QAbstractItemView& dias) {
+        QTest::keyClick(&dias, Qt::Key_Right);
+        QTest::keyClick(&dias, Qt::Key_Return);
+    });
+    clic(boton);
+    EXPECT_EQ(fecha->fecha(), Date(2024, 3, 16));
+
+    enCalendario([](QCalendarWidget&, QAbstractItemView& dias) {
+        QTest::keyClick(&dias, Qt::Key_Right);
+        QTest::keyClick(&dias, Qt::Key_Escape);
+    });
+    clic(boton);
+    EXPECT_EQ(fecha->fecha(), Date(2024, 3, 16));
+}
+
+// The calendar drops under its box; near the bottom it stands to the right of the box with its bottom on the
+// bottom edge, and near the right edge to the left, its right edge 4 pixels past the box's left edge.
+TEST(CajaFecha, TheCalendarStaysInsideTheWindowBesideItsBox)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    enum Borde { Ninguno, Abajo, Derecha, Ambos };
+    for (const Borde borde : {Ninguno, Abajo, Derecha, Ambos}) {
+        SCOPED_TRACE(int(borde));
+        QWidget ventana(nullptr, Qt::FramelessWindowHint);
+        auto* fecha = new CajaFecha(&ventana);
+        auto* filas = new QHBoxLayout(&ventana);
+        filas->setContentsMargins(0, 0, 0, 0);
+        filas->addWidget(fecha);
+        ventana.adjustSize();
+        const bool abajo = borde == Abajo || borde == Ambos;
+        const bool derecha = borde == Derecha || borde == Ambos;
+        ventana.move(derecha ? area.right() - ventana.width() - 20 : area.left() + 100,
+                     abajo ? area.bottom() - ventana.height() - 20 : area.top() + 100);
+        mostrar(ventana);
+        const QRect caja(fecha->texto()->mapToGlobal(QPoint()), fecha->texto()->size());
+        QRect visto;
+        enCalendario([&](QCalendarWidget&, QAbstractItemView&) {
+            visto = QApplication::activePopupWidget()->geometry();
+        });
+        clic(fecha->findChild<QToolButton*>());
+        ASSERT_FALSE(visto.isEmpty());
+        if (abajo)
+            EXPECT_EQ(visto.bottom(), area.bottom());
+        else
+            EXPECT_EQ(visto.top(), caja.bottom() + 3);
+        if (derecha)
+            EXPECT_EQ(visto.right() + 1, caja.left() + 4);
+        else
+            EXPECT_EQ(visto.left(), abajo ? caja.right() + 1 : caja.left());
+    }
 }
 
 using SelectorFilasTest = ConPantallas;

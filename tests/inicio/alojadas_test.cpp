@@ -1,22 +1,30 @@
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
 
 using Alojadas = ConPantallas;
 
-QAction* buscarEntrada(const QList<QAction*>& acciones, const QString& texto)
+/// The entry of that text and, where two read alike, of that status message.
+QAction* buscarEntrada(const QList<QAction*>& acciones, const QString& texto, const QString& mensaje = {})
 {
     for (QAction* accion : acciones) {
-        if (accion->text().remove('&') == texto)
+        if (accion->text().remove('&') == texto && (mensaje.isEmpty() || accion->statusTip() == mensaje))
             return accion;
         if (accion->menu())
-            if (QAction* hallada = buscarEntrada(accion->menu()->actions(), texto))
+            if (QAction* hallada = buscarEntrada(accion->menu()->actions(), texto, mensaje))
                 return hallada;
     }
     return nullptr;
@@ -40,6 +48,135 @@ TEST_F(Alojadas, EditingTheCurrentCommissionFromTheMenuShowsAndKeepsItsCode)
     ASSERT_TRUE(codigo);
     EXPECT_EQ(codigo->text(), "00001");
     EXPECT_FALSE(codigo->isEnabled());
+}
+
+// A screen inside the main window shows in its frame the title bar it declares: a card neither minimises
+// nor maximises, the viewer and a table's browse form only minimise, and the calendar offers neither and
+// stays above the others.
+TEST_F(Alojadas, TheFrameOfAHostedScreenOffersTheButtonsOfItsOwnTitleBar)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    const struct {
+        const char* entrada;
+        const char* mensaje;
+        bool minimizar;
+        bool maximizar;
+        bool encima;
+    } casos[] = {
+        {"Editar Encargo actual", "", false, false, false},
+        {"Ver Encargo actual", "Visualiza los datos del Encargo Actual", true, false, false},
+        {"Calendario", "", false, false, true},
+        {"Colegios de Aparejadores y A.T.", "", true, false, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        QAction* entrada = buscarEntrada(ventana.menuBar()->actions(), caso.entrada, caso.mensaje);
+        ASSERT_TRUE(entrada);
+        entrada->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(app.abiertas.empty());
+        Formulario* pantalla = app.abiertas.back();
+        auto* marco = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
+        ASSERT_TRUE(marco);
+        const Qt::WindowFlags barra = marco->windowFlags();
+        EXPECT_EQ(barra.testFlag(Qt::WindowMinimizeButtonHint), caso.minimizar);
+        EXPECT_EQ(barra.testFlag(Qt::WindowMaximizeButtonHint), caso.maximizar);
+        EXPECT_EQ(barra.testFlag(Qt::WindowStaysOnTopHint), caso.encima);
+        EXPECT_TRUE(barra.testFlag(Qt::WindowCloseButtonHint));
+        pantalla->terminar();
+        QApplication::processEvents();
+    }
+}
+
+// The viewer pinned inside the main window stays under the other screens, also once the user works in it,
+// and its title bar no longer drags it; unpinned, it moves again.
+TEST_F(Alojadas, ThePinnedViewerStaysUnderTheOtherScreensAndInItsPlace)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    ventana.resize(1200, 760);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    buscarEntrada(ventana.menuBar()->actions(), "Ver Encargo actual", "Visualiza los datos del Encargo Actual")
+        ->trigger();
+    QApplication::processEvents();
+    Formulario* visor = app.abiertas.back();
+    auto* marco = qobject_cast<QMdiSubWindow*>(visor->parentWidget());
+    ASSERT_TRUE(marco);
+    buscarEntrada(ventana.menuBar()->actions(), "Editar Encargo actual")->trigger();
+    QApplication::processEvents();
+    auto* escritorio = marco->mdiArea();
+    const auto debajo = [&] { return escritorio->subWindowList(QMdiArea::StackingOrder).front(); };
+    const QPoint barra(marco->width() / 2, visor->geometry().top() / 2);
+    // The mouse on the frame's title bar, as the window system hands it over.
+    const auto raton = [&](QEvent::Type tipo, QPoint donde, Qt::MouseButtons botones) {
+        QMouseEvent evento(tipo, donde, marco->mapToGlobal(donde),
+                           tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botones, {});
+        QApplication::sendEvent(marco, &evento);
+    };
+    const auto arrastrar = [&] {
+        raton(QEvent::MouseMove, barra, Qt::NoButton);
+        raton(QEvent::MouseButtonPress, barra, Qt::LeftButton);
+        raton(QEvent::MouseMove, barra + QPoint(40, 30), Qt::LeftButton);
+        raton(QEvent::MouseMove, barra + QPoint(80, 60), Qt::LeftButton);
+        raton(QEvent::MouseButtonRelease, barra + QPoint(80, 60), Qt::NoButton);
+        QApplication::processEvents();
+    };
+
+    // Working in it, as by turning one of its pages, makes it the active screen.
+    const auto trabajarEn = [&] {
+        QApplication::setActiveWindow(&ventana);
+        auto* pestanas = visor->findChild<QTabBar*>();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+        QApplication::processEvents();
+    };
+
+    clic(visor->findChild<QAbstractButton*>("Anclaje1"));
+    EXPECT_EQ(debajo(), marco);
+    const QPoint sitio = marco->pos();
+    trabajarEn();
+    EXPECT_EQ(escritorio->activeSubWindow(), marco);
+    EXPECT_EQ(debajo(), marco) << "working in it does not bring it forward";
+    arrastrar();
+    EXPECT_EQ(marco->pos(), sitio);
+
+    clic(visor->findChild<QAbstractButton*>("Anclaje1"));
+    arrastrar();
+    EXPECT_NE(marco->pos(), sitio);
+}
+
+// The command window is a window of its own beside the main window, centred on the screen.
+TEST_F(Alojadas, TheCommandWindowStandsBesideTheMainWindow)
+{
+    app.usuario = {.id = app.ajustes._usuariocomandos, .identificado = true};
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    QAction* entrada = buscarEntrada(ventana.menuBar()->actions(), "Ventana de comandos");
+    ASSERT_TRUE(entrada);
+    entrada->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(app.abiertas.empty());
+    Formulario* comandos = app.abiertas.back();
+    EXPECT_EQ(comandos->windowTitle(), "Ventana de comandos");
+    EXPECT_TRUE(comandos->isWindow());
+    EXPECT_TRUE(comandos->isVisible());
+    EXPECT_EQ(comandos->windowModality(), Qt::NonModal);
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((comandos->frameGeometry().center() - pantalla.center()).manhattanLength(), 40);
+
+    // Leaving the program closes it with the rest, or it would keep the program running.
+    app.ajustes._msgexit = false;
+    const QPointer<Formulario> abierta(comandos);
+    buscarEntrada(ventana.menuBar()->actions(), "Salir")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(!abierta || !abierta->isVisible());
 }
 
 } // namespace

@@ -5,11 +5,15 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStylePainter>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -19,6 +23,26 @@ namespace {
 // Wider boxes only grow the window: beyond this a box scrolls its text. A name of 45 characters, the
 // directory's width, is read whole even in capitals.
 constexpr int anchoMaximo = 45;
+
+/// Where a date box's calendar drops: under the box, inside the main window. Where it would pass the window's
+/// bottom it stands to the right of the box, its bottom on the window's; where it would then pass the right
+/// edge, it stands to the left, its right edge just past the box's left edge.
+QPoint lugarDelCalendario(const QWidget& caja, QSize tamano)
+{
+    QRect area = caja.screen()->availableGeometry();
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(ventana) && ventana->isVisible())
+            area = ventana->geometry();
+    const QRect donde(caja.mapToGlobal(QPoint()), caja.size());
+    QPoint lugar(donde.left(), donde.bottom() + 3);
+    if (lugar.y() + tamano.height() > area.bottom() + 1) {
+        lugar.setY(area.bottom() + 1 - tamano.height());
+        lugar.setX(donde.right() + 1);
+    }
+    if (lugar.x() + tamano.width() > area.right() + 1)
+        lugar.setX(donde.left() + 4 - tamano.width());
+    return lugar;
+}
 
 } // namespace
 
@@ -177,6 +201,7 @@ CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), 
     texto_->setPlaceholderText("dd-mm-aaaa");
     calendario_->setIcon(QIcon::fromTheme("view-calendar", QIcon::fromTheme("x-office-calendar")));
     calendario_->setToolTip("Calendario");
+    calendario_->setCursor(Qt::PointingHandCursor);
     calendario_->setFocusPolicy(Qt::TabFocus);
     fila->addWidget(texto_);
     fila->addWidget(calendario_);
@@ -213,20 +238,28 @@ void CajaFecha::elegir()
     QMenu menu(this);
     auto* accion = new QWidgetAction(&menu);
     auto* calendario = new QCalendarWidget;
-    calendario->setGridVisible(true);
-    if (!fecha_.isEmpty())
-        calendario->setSelectedDate(fecha_.toQDate());
+    enEspanol(*calendario);
+    calendario->setSelectedDate((fecha_.isEmpty() ? (reloj_ ? *reloj_ : Clock()).today() : fecha_).toQDate());
     accion->setDefaultWidget(calendario);
     menu.addAction(accion);
+    // A click only walks the month; a double click or Enter picks the day, and Esc leaves the box as it was.
     connect(calendario, &QCalendarWidget::activated, &menu, [&](QDate dia) {
         fecha_ = Date(dia);
         texto_->setText(fecha_.toString());
         menu.close();
         alEditar();
     });
-    connect(calendario, &QCalendarWidget::clicked, calendario, &QCalendarWidget::activated);
-    menu.exec(texto_->mapToGlobal(QPoint(0, texto_->height())));
+    // The keys are the calendar's as soon as it drops: the arrows walk the days.
+    QTimer::singleShot(0, calendario, [calendario] { calendario->setFocus(Qt::PopupFocusReason); });
+    menu.exec(lugarDelCalendario(*texto_, menu.sizeHint()));
     texto_->setFocus();
+}
+
+void enEspanol(QCalendarWidget& calendario)
+{
+    calendario.setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    calendario.setFirstDayOfWeek(Qt::Monday);
+    calendario.setGridVisible(true);
 }
 
 Casilla::Casilla(const QString& etiqueta, QWidget* parent) : QCheckBox(etiqueta, parent)
@@ -406,6 +439,40 @@ void Lista::mostrar(const Value& valor)
     const int fila = codigo.isEmpty() ? -1 : findData(codigo);
     setCurrentIndex(fila);
     fuera_ = fila < 0 ? codigo : QString();
+}
+
+namespace {
+
+std::vector<Lista::Opcion> siglasConSuNombre()
+{
+    std::vector<Lista::Opcion> opciones;
+    for (const auto& [codigo, nombre] : tiposDeVia())
+        opciones.push_back({codigo, codigo + "  " + nombre});
+    return opciones;
+}
+
+} // namespace
+
+ListaSiglas::ListaSiglas(QWidget* parent) : Lista(siglasConSuNombre(), parent)
+{
+    setToolTip("Tipo de vía");
+    setFixedWidth(anchoPara(*this, 6));
+    view()->setMinimumWidth(anchoPara(*this, 17));
+}
+
+QString ListaSiglas::mostrado() const
+{
+    return currentIndex() < 0 ? QString() : currentData().toString();
+}
+
+void ListaSiglas::paintEvent(QPaintEvent*)
+{
+    QStylePainter pintor(this);
+    QStyleOptionComboBox opcion;
+    initStyleOption(&opcion);
+    opcion.currentText = mostrado();
+    pintor.drawComplexControl(QStyle::CC_ComboBox, opcion);
+    pintor.drawControl(QStyle::CE_ComboBoxLabel, opcion);
 }
 
 const std::vector<Lista::Opcion>& provincias()

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+class QCalendarWidget;
 class QToolButton;
 
 namespace tavorix {
@@ -105,13 +106,20 @@ public:
     /// Reads what was typed; false, with the previous day back, when it names no day.
     bool leer();
 
+    /// Whose today the calendar opens at while the box is empty; the computer's when none is given.
+    void setReloj(const Clock* reloj) { reloj_ = reloj; }
+
 private:
     void elegir();
 
     QLineEdit* texto_;
     QToolButton* calendario_;
     Date fecha_;
+    const Clock* reloj_ = nullptr;
 };
+
+/// A month calendar as every calendar of the program shows it: Spanish names, weeks from Monday, a grid.
+void enEspanol(QCalendarWidget& calendario);
 
 class Casilla : public QCheckBox, public Control {
 public:
@@ -190,6 +198,19 @@ private:
     QString fuera_;    ///< a stored code that the list lacks
     int escritos_ = 0; ///< how many characters of the current row's text have been typed
     bool tecleando_ = false;
+};
+
+/// The kind of street of an address: its list reads each abbreviation with its name, in the usual order and
+/// not sorted, and the box shows the abbreviation it stores. Two kinds share "MN", so either stores it.
+class ListaSiglas : public Lista {
+public:
+    explicit ListaSiglas(QWidget* parent = nullptr);
+
+    /// What the closed box reads: the abbreviation of the chosen kind, or nothing.
+    QString mostrado() const;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
 };
 
 /// The Spanish provinces by their statistical codes, "01" to "52".

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -124,7 +126,42 @@ void VerEncargo::anclar(bool anclado)
         setWindowFlag(Qt::WindowStaysOnBottomHint, anclado);
         if (visible)
             show();
+        return;
     }
+    // Inside the main window it is its frame that stays under the other screens and keeps its place.
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        marco->removeEventFilter(this);
+        marco->installEventFilter(this);
+        if (anclado)
+            marco->lower();
+    }
+}
+
+bool VerEncargo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (objeto != marco || !anclado())
+        return Formulario::eventFilter(objeto, evento);
+    switch (evento->type()) {
+    case QEvent::ZOrderChange:
+        // Brought forward, as when the user works in it, it goes back under the others.
+        if (!bajando_) {
+            bajando_ = true;
+            marco->lower();
+            bajando_ = false;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        arrastrando_ = static_cast<QMouseEvent*>(evento)->position().y() < geometry().top();
+        break;
+    case QEvent::MouseMove:
+        // Dragged by its title bar it does not move; its buttons there still answer.
+        if (arrastrando_ && (static_cast<QMouseEvent*>(evento)->buttons() & Qt::LeftButton))
+            return true;
+        break;
+    default: break;
+    }
+    return Formulario::eventFilter(objeto, evento);
 }
 
 } // namespace tavorix

@@ -25,6 +25,7 @@ public:
 
 protected:
     bool event(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void recargarSiCambio();
@@ -33,6 +34,8 @@ private:
     PaginasEncargo* paginas_;
     ModeloLista promotores_;
     Anclaje* ancla_;
+    bool bajando_ = false;     ///< sending its frame under the others
+    bool arrastrando_ = false; ///< the mouse was pressed on its frame's title bar
 };
 
 } // namespace tavorix

@@ -38,10 +38,10 @@ ColegiosRegistro::ColegiosRegistro(Contexto& app, const SinDatos&)
     setWindowTitle("Colegios de Arquitectos Técnicos y otros Organismos afines");
     setAyuda("Colegios");
 
-    QToolButton* carpeta = botonDeCampo("cmdcarpeta", "folder-open", "Selecionar carpeta");
-    connect(carpeta, &QToolButton::clicked, this, &ColegiosRegistro::elegirDocumento);
-    QToolButton* ver = botonDeCampo("cmdver", "document-preview", "Ver información");
-    connect(ver, &QToolButton::clicked, this, &ColegiosRegistro::verDocumento);
+    QToolButton* carpeta =
+        botonDeCampo("cmdcarpeta", "folder-open", "Selecionar carpeta", [this] { elegirDocumento(); });
+    QToolButton* ver =
+        botonDeCampo("cmdver", "document-preview", "Ver información", [this] { verDocumento(); });
     Campo costes = campo("Costes colegiales:", colegios.info_coste);
 
     pagina("Datos",

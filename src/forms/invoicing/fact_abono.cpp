@@ -22,6 +22,7 @@ FactAbono::FactAbono(Contexto& app, const pantallas::PeticionPago& peticion)
       fecha_(new CajaFecha)
 {
     setObjectName("fact_abono");
+    fecha_->setReloj(&app.reloj);
     setWindowTitle("Forma de pago de la Factura  " + peticion.orden);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setAyuda("Forma de pago de la Factura");

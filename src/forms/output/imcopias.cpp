@@ -216,6 +216,8 @@ void Imcopias::construir()
     desde_->setObjectName("fecha_inicial");
     hasta_ = new CajaFecha(grupoFechas_);
     hasta_->setObjectName("fecha_final");
+    for (CajaFecha* fecha : {desde_, hasta_})
+        fecha->setReloj(&app.reloj);
     filaFechas->addWidget(new QLabel("Fecha inicial", grupoFechas_));
     filaFechas->addWidget(desde_);
     filaFechas->addWidget(new QLabel("Fecha final", grupoFechas_));

@@ -2,6 +2,7 @@
 
 #include "clases/controles/botones.h"
 #include "clases/controles/visible.h"
+#include "clases/controles/cajas.h"
 #include "platform/db/statement.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -117,9 +118,7 @@ Calendario::Calendario(Contexto& app) : Formulario(app), calendario_(new QCalend
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     calendario_->setObjectName("calendario");
-    calendario_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-    calendario_->setFirstDayOfWeek(Qt::Monday);
-    calendario_->setGridVisible(true);
+    enEspanol(*calendario_);
     calendario_->setSelectedDate(app.hoy().toQDate());
     auto* botones = new QDialogButtonBox;
     connect(aceptarEn(this, botones, botonAceptar("cmdaceptar")), &QPushButton::clicked, this,
@@ -194,6 +193,7 @@ Comandos::Comandos(Contexto& app)
 {
     setObjectName("comandos");
     setWindowTitle("Ventana de comandos");
+    setVentanaPropia();
     if (!app.autorizar(Derecho::Comandos))
         cerrarAlAbrir();
     setWindowIcon(QIcon::fromTheme("utilities-terminal"));
@@ -215,8 +215,13 @@ Comandos::Comandos(Contexto& app)
     divisor->addWidget(filas_);
     divisor->addWidget(historia_);
     divisor->setStretchFactor(1, 1);
+    // The bar is never dragged so far that the box or the history vanish.
+    divisor->setChildrenCollapsible(false);
+    orden_->setMinimumHeight(23);
+    historia_->setMinimumHeight(60);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(divisor);
+    setMinimumSize(50, 150);
     resize(900, 560);
 }
 
@@ -224,8 +229,8 @@ bool Comandos::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == orden_ && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
-            !(tecla->modifiers() & Qt::ShiftModifier)) {
+        // Enter runs what was typed and never breaks the line, with Shift neither.
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
             ejecutar(orden_->toPlainText());
             return true;
         }

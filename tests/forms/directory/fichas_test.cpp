@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -67,6 +68,25 @@ TEST_F(FichasTest, ATechnicianTakesHisCollegesNameFromTheListAndDigitsOnlyForTel
     const Record guardado = app.db.find(tecnicos.codigo, "00001").value();
     EXPECT_EQ(guardado[tecnicos.col_prof], nombre);
     EXPECT_EQ(guardado[tecnicos.telefono], "923123456");
+}
+
+// The send button beside the e-mail box takes no focus: what was typed is checked as on leaving the box
+// before anything is sent to it.
+TEST_F(FichasTest, TheMailButtonChecksTheAddressBeingTypedBeforeWritingToIt)
+{
+    app.ajustes._email = 2;
+    auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    QWidget* correo = ficha->control(tecnicos.e_mail)->widget();
+    correo->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("lucia.saez");
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    const std::size_t abiertas = app.abiertas.size();
+    clic(ficha->findChild<QToolButton*>("cmdemail"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.abiertas.size(), abiertas) << "no message is written to a wrong address";
+    EXPECT_EQ(enfocado(), "e_mail");
 }
 
 } // namespace

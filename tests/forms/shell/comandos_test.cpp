@@ -25,6 +25,11 @@ TEST_F(Comandos_, TheArrowsAndTheirDigitsBringTheHistoryIntoTheBox)
         pulsar(Qt::Key_Return);
     }
     EXPECT_TRUE(orden->toPlainText().isEmpty());
+    // Enter breaks no line, not even with Shift or in an empty box.
+    for (const Qt::KeyboardModifiers modificadores : {Qt::NoModifier, Qt::ShiftModifier}) {
+        pulsar(Qt::Key_Return, modificadores);
+        EXPECT_TRUE(orden->toPlainText().isEmpty());
+    }
 
     pulsar(Qt::Key_Up);
     EXPECT_EQ(enfocado(), "lstHistory");

@@ -90,9 +90,17 @@ void clicCabecera(QHeaderView* cabecera, int seccion)
 void alAbrirse(std::function<void(QWidget& ventana)> accion)
 {
     QWidget* antes = QApplication::activeModalWidget();
-    auto* reloj = new QTimer(qApp); // freed with the application when no window ever opens
+    // The wait is the test's that set it: a window the test expected and that never came must not be answered
+    // in a later test, by an answer that writes into variables long gone.
+    const testing::TestInfo* prueba = testing::UnitTest::GetInstance()->current_test_info();
+    auto* reloj = new QTimer(qApp);
     reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, antes, accion = std::move(accion)] {
+    QObject::connect(reloj, &QTimer::timeout, [reloj, antes, prueba, accion = std::move(accion)] {
+        if (testing::UnitTest::GetInstance()->current_test_info() != prueba) {
+            reloj->stop();
+            reloj->deleteLater();
+            return;
+        }
         QWidget* ventana = QApplication::activeModalWidget();
         if (!ventana || ventana == antes || !ventana->isVisible())
             return;

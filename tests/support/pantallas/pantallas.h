@@ -64,6 +64,7 @@ void clic(QAbstractButton* boton);
 void clicCabecera(QHeaderView* cabecera, int seccion);
 
 /// Runs `accion` on the next modal window that opens, once it is shown; for dialogs that wait for the user.
+/// A window that opens only after the test has ended is left alone.
 void alAbrirse(std::function<void(QWidget& ventana)> accion);
 
 /// Where the focus is: its objectName, or that of the nearest parent that has one.

@@ -74,8 +74,8 @@ void FichaEncargo::paginaEconomica()
                                      &FichaEncargo::calcularPrima);
     QToolButton* honorarios = calculadora("CmdHonorarios", "Cálculo de costes profesionales",
                                           "Cálculo de costes profesionales", &FichaEncargo::calcularHonorarios);
-    QToolButton* info = botonDeCampo("Cmdinfo1", "help-about", "Ver información sobre costes colegiales");
-    connect(info, &QToolButton::clicked, this, &FichaEncargo::verCostesColegio);
+    QToolButton* info = botonDeCampo("Cmdinfo1", "help-about", "Ver información sobre costes colegiales",
+                                     [this] { verCostesColegio(); });
 
     Campo cuotaCaja = campo("Cuota de Intervención Profesional", encargos.cuota_i_p);
     Campo visadoCaja = campo("Costes y/o derechos de visado y/o registro", encargos.cuota_vis);

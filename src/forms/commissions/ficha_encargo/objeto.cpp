@@ -70,15 +70,14 @@ void FichaEncargo::paginaObjeto()
     QToolButton* botonCp =
         botonDeCampo("Botoncp1", "edit-find", "Buscar Código Postal", [this] { buscarCodigoPostal(); });
     botonCp->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
-    QToolButton* mapa = botonDeCampo("Cmdmaps1", "find-location", "Ver en Google Maps");
-    mostrarSi(mapa, app.ajustes._vistamaps);
-    connect(mapa, &QToolButton::clicked, this, [this] {
+    QToolButton* mapa = botonDeCampo("Cmdmaps1", "find-location", "Ver en Google Maps", [this] {
         const Record& e = fila();
         const QString direccion = e[encargos.e_sigla] + ' ' + e[encargos.emplazam].trimmed() + ", " +
                                   e[encargos.e_num].trimmed() + ", " + e[encargos.e_muni].trimmed() + ", " +
                                   provincia_->text().trimmed() + ", España";
         verEnMapa(app, {direccion.toUpper(), e[encargos.e_dp]});
     });
+    mostrarSi(mapa, app.ajustes._vistamaps);
 
     // The groups of a reference may be typed apart; it is kept without the blanks.
     auto* referencia = new CajaTexto(20);
