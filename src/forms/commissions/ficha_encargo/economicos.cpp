@@ -8,12 +8,10 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/encargos/registro.h"
+#include "prgs/honorarios/documento_costes.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
-#include <QUrl>
 
 namespace tavorix {
 
@@ -75,7 +73,8 @@ void FichaEncargo::paginaEconomica()
     QToolButton* honorarios = calculadora("CmdHonorarios", "Cálculo de costes profesionales",
                                           "Cálculo de costes profesionales", &FichaEncargo::calcularHonorarios);
     QToolButton* info = botonDeCampo("Cmdinfo1", "help-about", "Ver información sobre costes colegiales");
-    connect(info, &QToolButton::clicked, this, &FichaEncargo::verCostesColegio);
+    connect(info, &QToolButton::clicked, this,
+            [this] { honorarios::verDocumentoDeCostes(app, fila()[encargos.colegio]); });
 
     Campo cuotaCaja = campo("Cuota de Intervención Profesional", encargos.cuota_i_p);
     Campo visadoCaja = campo("Costes y/o derechos de visado y/o registro", encargos.cuota_vis);
@@ -280,18 +279,6 @@ void FichaEncargo::calcularHonorarios()
         e.set(encargos.primer_pag, primerPago(e[encargos.honorarios], e[encargos.porc_p_pag]));
     }
     refrescar();
-}
-
-void FichaEncargo::verCostesColegio()
-{
-    const auto colegio = app.db.first(colegios, where(colegios.cod_provin, int(fila()[encargos.colegio])));
-    const QString nombre =
-        colegio ? QFileInfo((*colegio)[colegios.info_coste].trimmed().replace('\\', '/')).fileName()
-                : QString();
-    const QString ruta = nombre.isEmpty() ? QString() : app.carpetas.ruta("Costes/" + nombre);
-    if (nombre.isEmpty() || !QFileInfo::exists(ruta) || !QDesktopServices::openUrl(QUrl::fromLocalFile(ruta)))
-        app.dialogos.mostrar(
-            {"No exite el archivo a visualizar", "Información sobre costes colegiales", Icono::Pregunta});
 }
 
 } // namespace tavorix
