@@ -27,6 +27,8 @@ void FichaEncargo::paginaControl()
     anterior.control->setObjectName("expte_anterior");
     Campo anulado = lista("¿Anulado?", encargos.anulado, {{"N", "No"}, {"S", "Si"}});
     anulado.control->setObjectName("Opanulacion");
+    // Only "S" is cancelled: anything else is shown, and saved, as "No".
+    static_cast<Lista*>(anulado.control)->usual("N");
 
     // At most 100 characters are typed, and the user goes on at their end.
     auto* textoObservaciones = new CajaTexto(100);
