@@ -11,9 +11,35 @@
 #include "prgs/honorarios/documento_costes.h"
 
 #include <QLabel>
+#include <QSpinBox>
 #include <QToolButton>
 
 namespace tavorix {
+namespace {
+
+/// A count stepped with its arrows or typed, from 0 to its highest.
+class CajaCuenta : public QSpinBox, public Control {
+public:
+    explicit CajaCuenta(int maximo)
+    {
+        setRange(0, maximo);
+        setAlignment(Qt::AlignRight);
+        // Room for the highest count beside the arrows.
+        setFixedWidth(anchoPara(*this, int(QString::number(maximo).size()) + 4));
+        connect(this, &QSpinBox::valueChanged, this, [this] { alEditar(); });
+    }
+
+    QWidget* widget() override { return this; }
+    Value valor() const override { return value(); }
+    void mostrar(const Value& valor) override
+    {
+        const QSignalBlocker callado(this);
+        setValue(valor.toNumber().toInt());
+    }
+    void setSoloLectura(bool soloLectura) override { setEnabled(!soloLectura); }
+};
+
+} // namespace
 
 std::optional<FichaEncargo::Moneda> FichaEncargo::buscarMoneda(const QString& abreviado) const
 {
@@ -90,6 +116,9 @@ void FichaEncargo::paginaEconomica()
     Campo certificado = campo("Visado del Certificado Final de DO/Coordinador ", encargos.cfdo_vis);
     certificado.control->setVisible(app.ajustes._ncolegio != 37);
 
+    Campo visitas = enlazar("Nº Visitas", encargos.visitas, new CajaCuenta(999));
+    visitas.control->setObjectName("SVisitas");
+
     pagina(
         "Datos Económicos",
         Form{
@@ -99,8 +128,7 @@ void FichaEncargo::paginaEconomica()
                   Form{Row{{"Honorarios", junto(campo({}, encargos.honorarios).control, honorarios)},
                            campo("% Honorarios", encargos.porc_p_pag),
                            campo("1ª Cantidad ", encargos.primer_pag)},
-                       Row{campo("Desplazamiento. Importe visita", encargos.desplazam),
-                           campo("Nº Visitas", encargos.visitas)},
+                       Row{campo("Desplazamiento. Importe visita", encargos.desplazam), visitas},
                        Row{campo("Cobro Honorarios por el Colegio", encargos.cobro_col),
                            campo("Honorarios Liquidados", encargos.liq_honor)}}},
             Group{"GASTOS DE TRAMITACIÓN", Form{Row{{cuotaCaja.etiqueta, junto(cuotaCaja.control, cuota)},
