@@ -129,10 +129,15 @@ TEST_F(PaginasEncargoTest, ChoicesShowTheirUsualOptionAndAnEmptyClassificationTa
 
 TEST_F(PaginasEncargoTest, TheVisaTypeOpensThePreviousFileAndOnlyRegisteredKeepsTheClassAtNone)
 {
-    EXPECT_FALSE(ficha->campoEditable(encargos.exp_anter));
+    // Both boxes are switched off, not only closed to typing, while the visa type does not ask for them.
+    const auto encendidas = [&] {
+        return ficha->control(encargos.exp_anter)->widget()->isEnabled() &&
+               ficha->control(encargos.anulado)->widget()->isEnabled();
+    };
+    EXPECT_FALSE(ficha->control(encargos.exp_anter)->widget()->isEnabled());
+    EXPECT_FALSE(ficha->control(encargos.anulado)->widget()->isEnabled());
     elegir(encargos.tipo_visad, "2");
-    EXPECT_TRUE(ficha->campoEditable(encargos.exp_anter));
-    EXPECT_TRUE(ficha->campoEditable(encargos.anulado));
+    EXPECT_TRUE(encendidas());
 
     elegir(encargos.clase_vis, "3");
     marcar(encargos.sregistro);

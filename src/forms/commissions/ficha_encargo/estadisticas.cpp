@@ -90,7 +90,9 @@ void FichaEncargo::paginaEstadisticas()
         return lista(etiqueta, campo, {});
     };
     const auto aseguradora = [&](int i, const Text& campo) {
-        return this->campo("Coleg. " + QString::number(i), campo);
+        Campo caja = this->campo("Coleg. " + QString::number(i), campo);
+        caja.control->setObjectName("COL" + QString::number(i) + "_SRC");
+        return caja;
     };
 
     etiquetaPem_ = new QLabel;
