@@ -163,6 +163,12 @@ TEST_F(PaginasEncargoTest, ACadastralReferenceIsKeptInCapitalsWithoutBlanksAndAW
     EXPECT_EQ(e()[encargos.ref_cat], "9872023VH5797S0001W");
 }
 
+TEST_F(PaginasEncargoTest, TheSitesPostalCodeTakesFiveDigitsAndNothingElse)
+{
+    escribir(encargos.e_dp, "37a7-0099");
+    EXPECT_EQ(e()[encargos.e_dp], "37700");
+}
+
 TEST_F(PaginasEncargoTest, TheBuilderChosenInTheListIsWrittenByName)
 {
     alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
