@@ -436,7 +436,9 @@ Value Lista::valor() const
 void Lista::mostrar(const Value& valor)
 {
     const QString codigo = valor.toText();
-    const int fila = codigo.isEmpty() ? -1 : findData(codigo);
+    int fila = codigo.isEmpty() ? -1 : findData(codigo);
+    if (fila < 0 && !usual_.isEmpty())
+        fila = findData(usual_);
     setCurrentIndex(fila);
     fuera_ = fila < 0 ? codigo : QString();
 }

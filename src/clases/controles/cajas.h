@@ -167,7 +167,7 @@ private:
 };
 
 /// A list to choose from: each row shows a text and stores a code. A stored code that is not in the list
-/// selects no row and is kept.
+/// selects no row, or the usual one, and is kept.
 ///
 /// Typing finds a row by its visible text: each letter, digit or sign chooses the first row from the top
 /// that begins, without regard to case, with what has been typed so far, so further keys narrow the match.
@@ -187,6 +187,10 @@ public:
     void mostrar(const Value& valor) override;
     void setSoloLectura(bool soloLectura) override { setEnabled(!soloLectura); }
 
+    /// Any value that the list lacks, an empty one too, shows the row of this code instead, as a group of
+    /// options shows its usual choice; leaving the box then stores it.
+    void usual(const QString& codigo) { usual_ = codigo; }
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
@@ -196,6 +200,7 @@ private:
     int filaQueEmpieza(const QString& texto) const;
 
     QString fuera_;    ///< a stored code that the list lacks
+    QString usual_;    ///< what such a code shows, when the list has one
     int escritos_ = 0; ///< how many characters of the current row's text have been typed
     bool tecleando_ = false;
 };

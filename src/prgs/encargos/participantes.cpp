@@ -45,6 +45,12 @@ QString versionCostes(const Ajustes& ajustes, Date hoy)
 
 void valoresNuevoEncargo(Record& e, const Ajustes& a, Date hoy)
 {
+    // A new commission is a row of its record view, which gives nothing of its own: not the table's date of
+    // today, its visa type or its "0" classification codes, which no list offers. Every column starts blank
+    // and takes only what follows.
+    for (int i = 0; i < e.columns().size(); ++i)
+        if (const FieldBase* campo = e.columns()[i].field)
+            e.setValue(i, Value::blank(campo->type()));
     e.set(encargos.colegio, a._ncolegio);
     e.set(encargos.e_provi, a._nombrecol);
     e.set(encargos.apa_soc, a._actuacion == "J" ? "J" : "F");
@@ -58,11 +64,6 @@ void valoresNuevoEncargo(Record& e, const Ajustes& a, Date hoy)
     e.set(encargos.dom_banco, true);
     e.set(encargos.opc_otros, false);
     e.set(encargos.iva_porc, a._iva);
-    e.set(encargos.fecha, hoy);
-    // The table's "0" is no code of the classification lists: a new commission has its intervention type,
-    // works type and main use unchosen, and the user is told of each until he chooses it.
-    for (const Text* clase : {&encargos.t_interv, &encargos.tipo_obra, &encargos.destino})
-        e.set(*clase, "");
 }
 
 void vaciarCopia(Record& e, const Ajustes& a, Date hoy)

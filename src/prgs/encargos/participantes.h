@@ -23,7 +23,8 @@ QStringList funcionesTecnico(const QString& tipo);
 /// How a member's professional college is named on his lines.
 QString colegioProfesionalApa(const QString& colegio);
 
-/// What a new commission starts with, in the order the settings give it.
+/// What a new commission starts with: the college, class, currency, logo, visa and cost settings, and
+/// nothing else, its date and visa type included.
 void valoresNuevoEncargo(Record& encargo, const Ajustes& ajustes, Date hoy);
 
 /// Whether a new commission keeps its processing costs in detail.

@@ -4,7 +4,10 @@
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -125,6 +128,29 @@ TEST_F(EconomicosTest, ACommissionOpenedForViewingShowsNoCalculator)
     EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva")->isHidden());
     EXPECT_FALSE(ficha->control(encargos.titulo)->widget()->isEnabled() &&
                  !qobject_cast<QLineEdit*>(ficha->control(encargos.titulo)->widget())->isReadOnly());
+}
+
+// The visits are a count that the arrows step, from 0 to 999, and that a card opened for viewing only shows.
+TEST_F(EconomicosTest, TheVisitsAreSteppedWithinTheirRange)
+{
+    app.db.execute("UPDATE encargos SET visitas = 998 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    ficha->findChild<QTabWidget*>("Pageframe1")->setCurrentIndex(3);
+    auto* visitas = ficha->findChild<QSpinBox*>("SVisitas");
+    ASSERT_TRUE(visitas);
+    QApplication::setActiveWindow(ficha.get());
+    visitas->setFocus();
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(ficha->fila()[encargos.visitas], 999);
+    for (int i = 0; i < 3; ++i)
+        pulsar(Qt::Key_Down);
+    EXPECT_EQ(ficha->fila()[encargos.visitas], 996);
+    ficha.reset();
+
+    auto vista = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Ver, "00001"});
+    EXPECT_EQ(vista->findChild<QSpinBox*>("SVisitas")->value(), 998);
+    EXPECT_FALSE(vista->findChild<QSpinBox*>("SVisitas")->isEnabled());
 }
 
 } // namespace

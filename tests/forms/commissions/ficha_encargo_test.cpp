@@ -127,6 +127,7 @@ protected:
         escribirEn(caja(ficha, encargos.t_interv), "31");
         escribirEn(caja(ficha, encargos.promotor), "1");
         irA(ficha, 3);
+        escribirEn(static_cast<CajaFecha*>(caja(ficha, encargos.fecha))->texto(), "15-03-2024");
         escribirEn(caja(ficha, encargos.pem), "90000");
     }
 };
@@ -354,10 +355,15 @@ TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
     escribirEn(caja(*ficha, encargos.cod_muni), "Salamanca");
     irA(*ficha, 3);
     escribirEn(caja(*ficha, encargos.pem), "1000");
+    // A new commission has no date until the user gives it one.
     guion.espera("no es 100%", Respuesta::No);
-    // A new commission has none of its classification chosen: for a building each is asked in its turn, after
-    // the warnings that it has no author or director yet.
+    refusa("Fecha del encargo desconocida", 3, "fecha");
+    escribirEn(static_cast<CajaFecha*>(caja(*ficha, encargos.fecha))->texto(), "15-03-2024");
+    guion.espera("no es 100%", Respuesta::No);
+    // Nor any of its classification chosen: for a building each is asked in its turn, after the warnings that
+    // it has no author or director yet. A classification reached empty takes the first code of its list.
     refusa("Tipo de Intervención Profesional desconocido", 2, "TIPO_IN");
+    EXPECT_EQ(ficha->fila()[encargos.t_interv], "01");
     const auto sinTecnicos = [&] {
         guion.espera("no es 100%", Respuesta::No);
         guion.espera("Autor de Proyecto desconocido", Respuesta::Aceptar);
@@ -367,11 +373,13 @@ TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
     sinTecnicos();
     refusa("Tipo de Obra desconocido", 2, "Tipo_ob");
     escribirEn(caja(*ficha, encargos.tipo_obra), "21");
-    sinTecnicos();
-    refusa("Destino Principal de la obra desconocido", 2, "destino");
-    escribirEn(caja(*ficha, encargos.destino), "11");
+    // Tab went on to the main use, which took the first code of its list; the second intervention type, passed
+    // on the way, may stay empty.
+    EXPECT_EQ(ficha->fila()[encargos.destino], "11");
+    EXPECT_EQ(ficha->fila()[encargos.t_interv2], "");
     sinTecnicos();
     refusa("Clase de Promotor desconocido", 2, "Clase_pr");
+    EXPECT_EQ(ficha->fila()[encargos.promotor], "1");
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
 }
 

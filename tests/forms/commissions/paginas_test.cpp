@@ -78,12 +78,66 @@ TEST_F(PaginasEncargoTest, TheStatisticsAddUpTheirSurfacesAndTheDestinationGives
     EXPECT_EQ(e()[encargos.durac_obra], 0);
 }
 
+// A choice shows its usual option for any value it lacks and stores what it shows; a classification reached
+// empty takes the first code of its list, except the secondary intervention, which may stay empty.
+TEST_F(PaginasEncargoTest, ChoicesShowTheirUsualOptionAndAnEmptyClassificationTakesItsFirstCode)
+{
+    app.db.execute(
+        "UPDATE encargos SET venta = '', alquiler = 'X', anulado = '', t_interv = '', t_interv2 = '', "
+        "tipo_obra = '21', destino = '11', promotor = '1' WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    const auto muestra = [&](const FieldBase& campo) {
+        return qobject_cast<QComboBox*>(ficha->control(campo)->widget())->currentText();
+    };
+    const std::vector<std::pair<const FieldBase*, QString>> usuales{{&encargos.venta, "SI"},
+                                                                    {&encargos.alquiler, "No"},
+                                                                    {&encargos.autouso, "No"},
+                                                                    {&encargos.cont_calid, "No"},
+                                                                    {&encargos.est_geotec, "No"},
+                                                                    {&encargos.niv_cont_c, "No tiene"},
+                                                                    {&encargos.lads_media, "No tiene"},
+                                                                    {&encargos.anulado, "No"}};
+    for (const auto& [campo, texto] : usuales)
+        EXPECT_EQ(muestra(*campo), texto) << campo->name().toStdString();
+    EXPECT_EQ(e()[encargos.alquiler], "X") << "nothing is changed by only showing it";
+
+    ficha->findChild<QTabWidget*>("Pageframe1")->setCurrentIndex(2);
+    QApplication::setActiveWindow(ficha.get());
+    ficha->control(encargos.t_interv)->widget()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(e()[encargos.t_interv], "01");
+    EXPECT_EQ(muestra(encargos.t_interv), "01  Estudio de seguridad y salud");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "TIPO_IN2");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(e()[encargos.t_interv2], "");
+    EXPECT_EQ(e()[encargos.tipo_obra], "21") << "a chosen code is kept";
+
+    guion.espera("Autor de Proyecto desconocido", Respuesta::Aceptar)
+        .espera("Director de Obra desconocido", Respuesta::Aceptar);
+    ASSERT_TRUE(ficha->validar());
+    const auto guardado = app.db.find(encargos.codigo, "00002");
+    ASSERT_TRUE(guardado);
+    for (const auto& [campo, valor] : std::vector<std::pair<const Text*, QString>>{{&encargos.venta, "S"},
+                                                                                   {&encargos.alquiler, "N"},
+                                                                                   {&encargos.autouso, "N"},
+                                                                                   {&encargos.anulado, "N"},
+                                                                                   {&encargos.t_interv, "01"},
+                                                                                   {&encargos.t_interv2, ""}})
+        EXPECT_EQ((*guardado)[*campo], valor) << campo->name().toStdString();
+}
+
 TEST_F(PaginasEncargoTest, TheVisaTypeOpensThePreviousFileAndOnlyRegisteredKeepsTheClassAtNone)
 {
-    EXPECT_FALSE(ficha->campoEditable(encargos.exp_anter));
+    // Both boxes are switched off, not only closed to typing, while the visa type does not ask for them.
+    const auto encendidas = [&] {
+        return ficha->control(encargos.exp_anter)->widget()->isEnabled() &&
+               ficha->control(encargos.anulado)->widget()->isEnabled();
+    };
+    EXPECT_FALSE(ficha->control(encargos.exp_anter)->widget()->isEnabled());
+    EXPECT_FALSE(ficha->control(encargos.anulado)->widget()->isEnabled());
     elegir(encargos.tipo_visad, "2");
-    EXPECT_TRUE(ficha->campoEditable(encargos.exp_anter));
-    EXPECT_TRUE(ficha->campoEditable(encargos.anulado));
+    EXPECT_TRUE(encendidas());
 
     elegir(encargos.clase_vis, "3");
     marcar(encargos.sregistro);
@@ -107,6 +161,12 @@ TEST_F(PaginasEncargoTest, ACadastralReferenceIsKeptInCapitalsWithoutBlanksAndAW
     pulsar(Qt::Key_Tab);
     EXPECT_NE(enfocado(), "RefCatastral");
     EXPECT_EQ(e()[encargos.ref_cat], "9872023VH5797S0001W");
+}
+
+TEST_F(PaginasEncargoTest, TheSitesPostalCodeTakesFiveDigitsAndNothingElse)
+{
+    escribir(encargos.e_dp, "37a7-0099");
+    EXPECT_EQ(e()[encargos.e_dp], "37700");
 }
 
 TEST_F(PaginasEncargoTest, TheBuilderChosenInTheListIsWrittenByName)

@@ -62,6 +62,16 @@ TEST_F(NuevoEncargo, ANewCommissionTakesTheSettingsAndACopyLosesItsFilesAmountsA
     EXPECT_EQ(e[encargos.apa_soc], "J");
     EXPECT_EQ(e[encargos.iva_porc], 21);
     EXPECT_EQ(e[encargos.vtarifac], "#");
+    // What the card gives, over the table's own defaults.
+    EXPECT_EQ(e[encargos.moneda], "Euro");
+    EXPECT_TRUE(e[encargos.cobro_col]);
+    EXPECT_TRUE(e[encargos.comp_decl]);
+    EXPECT_TRUE(e[encargos.dom_banco]);
+    EXPECT_EQ(e[encargos.clase_vis], 1);
+    EXPECT_EQ(e[encargos.tram_col], 1);
+    // What only the table would give is left for the user: the date and the type of visa.
+    EXPECT_TRUE(e[encargos.fecha].isEmpty());
+    EXPECT_EQ(e[encargos.tipo_visad], 0);
     app.ajustes._costemodo = 0;
     EXPECT_EQ(versionCostes(app.ajustes, Date(2024, 3, 15)), "");
 

@@ -14,6 +14,13 @@ public:
     void setSoloLectura(bool) override { setReadOnly(true); }
 };
 
+/// A box that the visa type switches off altogether while it does not apply, as it does the cancelled choice.
+class CajaApagada : public CajaTexto {
+public:
+    using CajaTexto::CajaTexto;
+    void setSoloLectura(bool soloLectura) override { setEnabled(!soloLectura); }
+};
+
 } // namespace
 
 void FichaEncargo::paginaControl()
@@ -23,10 +30,13 @@ void FichaEncargo::paginaControl()
         tipos.push_back({QString::number(tipo[tipo_vis.tipo_visad]), tipo[tipo_vis.tipo].trimmed()});
     Campo tipoVisado = lista("Tipo de Visado", encargos.tipo_visad, tipos);
     tipoVisado.control->setObjectName("tipo_visado");
-    Campo anterior = campo("Nº Expte. anterior", encargos.exp_anter);
+    Campo anterior =
+        enlazar("Nº Expte. anterior", encargos.exp_anter, new CajaApagada(encargos.exp_anter.width()));
     anterior.control->setObjectName("expte_anterior");
     Campo anulado = lista("¿Anulado?", encargos.anulado, {{"N", "No"}, {"S", "Si"}});
     anulado.control->setObjectName("Opanulacion");
+    // Only "S" is cancelled: anything else is shown, and saved, as "No".
+    static_cast<Lista*>(anulado.control)->usual("N");
 
     // At most 100 characters are typed, and the user goes on at their end.
     auto* textoObservaciones = new CajaTexto(100);

@@ -8,14 +8,38 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/encargos/registro.h"
+#include "prgs/honorarios/documento_costes.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
+#include <QSpinBox>
 #include <QToolButton>
-#include <QUrl>
 
 namespace tavorix {
+namespace {
+
+/// A count stepped with its arrows or typed, from 0 to its highest.
+class CajaCuenta : public QSpinBox, public Control {
+public:
+    explicit CajaCuenta(int maximo)
+    {
+        setRange(0, maximo);
+        setAlignment(Qt::AlignRight);
+        // Room for the highest count beside the arrows.
+        setFixedWidth(anchoPara(*this, int(QString::number(maximo).size()) + 4));
+        connect(this, &QSpinBox::valueChanged, this, [this] { alEditar(); });
+    }
+
+    QWidget* widget() override { return this; }
+    Value valor() const override { return value(); }
+    void mostrar(const Value& valor) override
+    {
+        const QSignalBlocker callado(this);
+        setValue(valor.toNumber().toInt());
+    }
+    void setSoloLectura(bool soloLectura) override { setEnabled(!soloLectura); }
+};
+
+} // namespace
 
 std::optional<FichaEncargo::Moneda> FichaEncargo::buscarMoneda(const QString& abreviado) const
 {
@@ -75,7 +99,7 @@ void FichaEncargo::paginaEconomica()
     QToolButton* honorarios = calculadora("CmdHonorarios", "Cálculo de costes profesionales",
                                           "Cálculo de costes profesionales", &FichaEncargo::calcularHonorarios);
     QToolButton* info = botonDeCampo("Cmdinfo1", "help-about", "Ver información sobre costes colegiales",
-                                     [this] { verCostesColegio(); });
+                                     [this] { honorarios::verDocumentoDeCostes(app, fila()[encargos.colegio]); });
 
     Campo cuotaCaja = campo("Cuota de Intervención Profesional", encargos.cuota_i_p);
     Campo visadoCaja = campo("Costes y/o derechos de visado y/o registro", encargos.cuota_vis);
@@ -91,6 +115,9 @@ void FichaEncargo::paginaEconomica()
     Campo certificado = campo("Visado del Certificado Final de DO/Coordinador ", encargos.cfdo_vis);
     certificado.control->setVisible(app.ajustes._ncolegio != 37);
 
+    Campo visitas = enlazar("Nº Visitas", encargos.visitas, new CajaCuenta(999));
+    visitas.control->setObjectName("SVisitas");
+
     pagina(
         "Datos Económicos",
         Form{
@@ -100,8 +127,7 @@ void FichaEncargo::paginaEconomica()
                   Form{Row{{"Honorarios", junto(campo({}, encargos.honorarios).control, honorarios)},
                            campo("% Honorarios", encargos.porc_p_pag),
                            campo("1ª Cantidad ", encargos.primer_pag)},
-                       Row{campo("Desplazamiento. Importe visita", encargos.desplazam),
-                           campo("Nº Visitas", encargos.visitas)},
+                       Row{campo("Desplazamiento. Importe visita", encargos.desplazam), visitas},
                        Row{campo("Cobro Honorarios por el Colegio", encargos.cobro_col),
                            campo("Honorarios Liquidados", encargos.liq_honor)}}},
             Group{"GASTOS DE TRAMITACIÓN", Form{Row{{cuotaCaja.etiqueta, junto(cuotaCaja.control, cuota)},
@@ -280,18 +306,6 @@ void FichaEncargo::calcularHonorarios()
         e.set(encargos.primer_pag, primerPago(e[encargos.honorarios], e[encargos.porc_p_pag]));
     }
     refrescar();
-}
-
-void FichaEncargo::verCostesColegio()
-{
-    const auto colegio = app.db.first(colegios, where(colegios.cod_provin, int(fila()[encargos.colegio])));
-    const QString nombre =
-        colegio ? QFileInfo((*colegio)[colegios.info_coste].trimmed().replace('\\', '/')).fileName()
-                : QString();
-    const QString ruta = nombre.isEmpty() ? QString() : app.carpetas.ruta("Costes/" + nombre);
-    if (nombre.isEmpty() || !QFileInfo::exists(ruta) || !QDesktopServices::openUrl(QUrl::fromLocalFile(ruta)))
-        app.dialogos.mostrar(
-            {"No exite el archivo a visualizar", "Información sobre costes colegiales", Icono::Pregunta});
 }
 
 } // namespace tavorix

@@ -63,19 +63,36 @@ void FichaEncargo::paginaEstadisticas()
     };
     const auto clasificacion = [&](const QString& etiqueta, const Text& campo, const char* grupo,
                                    const char* nombre) {
-        Campo lista = this->lista(etiqueta, campo, codigos(grupo));
-        lista.control->setObjectName(nombre);
-        lista.control->setFixedWidth(anchoPara(*lista.control, 34));
+        auto* caja = new Lista(codigos(grupo));
+        // An unchosen classification takes the first code of its list as soon as the user reaches it. Not
+        // the secondary intervention, which may stay empty: a list without an empty row could never give
+        // it back, and the costs would count an intervention that nobody chose.
+        AlFoco alFoco;
+        if (&campo != &encargos.t_interv2)
+            alFoco.entrar = [this, caja, campo = &campo] {
+                if (editable() && isBlank(fila()[*campo]) && caja->count() > 0) {
+                    caja->setCurrentIndex(0);
+                    fila().set(*campo, caja->valor().toText());
+                }
+            };
+        Campo lista = enlazar(etiqueta, campo, caja, alFoco);
+        caja->setObjectName(nombre);
+        caja->setFixedWidth(anchoPara(*caja, 34));
         return lista;
     };
     const auto opcion = [&](const QString& etiqueta, const Text& campo) {
         for (const Opciones& grupo : gruposDeOpciones())
-            if (grupo.campo == &campo)
-                return lista(etiqueta, campo, grupo.opciones);
+            if (grupo.campo == &campo) {
+                Campo eleccion = lista(etiqueta, campo, grupo.opciones);
+                static_cast<Lista*>(eleccion.control)->usual(grupo.porDefecto);
+                return eleccion;
+            }
         return lista(etiqueta, campo, {});
     };
     const auto aseguradora = [&](int i, const Text& campo) {
-        return this->campo("Coleg. " + QString::number(i), campo);
+        Campo caja = this->campo("Coleg. " + QString::number(i), campo);
+        caja.control->setObjectName("COL" + QString::number(i) + "_SRC");
+        return caja;
     };
 
     etiquetaPem_ = new QLabel;
@@ -133,10 +150,6 @@ void FichaEncargo::paginaEstadisticas()
     etiquetaPem_->setText(etiquetaPresupuesto(fila()[encargos.moneda]));
     connect(paginas(), &QTabWidget::currentChanged, this,
             [this] { etiquetaPem_->setText(etiquetaPresupuesto(fila()[encargos.moneda])); });
-    if (accion() == Accion::Nuevo)
-        for (const Opciones& grupo : gruposDeOpciones())
-            if (isBlank(fila()[*grupo.campo]))
-                fila().set(*grupo.campo, grupo.porDefecto);
 }
 
 void FichaEncargo::grabarBotones()

@@ -436,8 +436,10 @@ bool FichaEncargo::reglas()
     if (veredicto.vaciarConstruccion)
         vaciarConstruccion(e);
     if (veredicto.pagina > 0) {
+        // The box is named before the page turns: the box that the page gives the focus to may fill itself.
+        const FieldBase* caja = cajaDelAviso(datosAvisos(e), veredicto);
         paginas()->setCurrentIndex(veredicto.pagina > 5 ? 0 : veredicto.pagina - 1);
-        if (const FieldBase* caja = cajaDelAviso(datosAvisos(e), veredicto))
+        if (caja)
             enfocar(*caja);
         refrescar();
         return false;

@@ -114,7 +114,6 @@ private:
     void calcularCostes();
     void calcularPrima();
     void calcularHonorarios();
-    void verCostesColegio();
     void aplicarModoCostes();
 
     void imprimirNota();

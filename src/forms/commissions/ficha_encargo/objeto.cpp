@@ -67,6 +67,7 @@ void FichaEncargo::paginaObjeto()
     provincia_->setMinimumWidth(anchoPara(*provincia_, 20));
 
     Campo postal = campo("C. P.", encargos.e_dp);
+    soloCifras(control(encargos.e_dp), 5);
     QToolButton* botonCp =
         botonDeCampo("Botoncp1", "edit-find", "Buscar Código Postal", [this] { buscarCodigoPostal(); });
     botonCp->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
