@@ -4,6 +4,8 @@
 #include "clases/pantallas/impresion.h"
 #include "inicio/aplicacion.h"
 #include "inicio/ventana_principal.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidget>
 
 namespace tavorix::test {
 namespace {
@@ -260,6 +263,41 @@ TEST_F(MenuDeLaVentana, AScreenInsideTheWindowOffersTheTitleBarButtonsOfItsKind)
         pantalla->terminar();
         QApplication::processEvents();
     }
+}
+
+// While the listings launcher is open its menu entry and toolbar button are off; "Expandir todo" takes its
+// frame to the top of the main window's room and makes it as tall as that room.
+TEST_F(MenuDeLaVentana, TheListingsLauncherHoldsItsEntriesAndStretchesWithinTheMainWindow)
+{
+    app.db.transaction([&] { referencia::cargarArchivo(app.db, listados, sourcePath("datos/listados.csv")); })
+        .require();
+    ventana.resize(1200, 800);
+    QApplication::processEvents();
+    QAction* entrada = ventana.accion("Archivo/Imprimir Listados");
+    auto* boton = ventana.findChild<QAction*>("CmdListados");
+    ASSERT_TRUE(entrada && boton);
+    entrada->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(app.abiertas.empty());
+    Formulario* lanzador = app.abiertas.back();
+    ASSERT_EQ(lanzador->objectName(), "listados");
+    EXPECT_FALSE(entrada->isEnabled());
+    EXPECT_FALSE(boton->isEnabled());
+
+    auto* marco = qobject_cast<QMdiSubWindow*>(lanzador->parentWidget());
+    ASSERT_TRUE(marco);
+    marco->move(marco->x(), 40);
+    clic(lanzador->findChild<QToolButton*>("expandir"));
+    QApplication::processEvents();
+    EXPECT_EQ(marco->geometry().top(), 0);
+    EXPECT_EQ(marco->height(), marco->parentWidget()->height());
+    EXPECT_EQ(lanzador->window(), &ventana) << "the launcher stays inside its frame";
+    EXPECT_EQ(enfocado(), "arbol");
+
+    clic(lanzador->findChild<QPushButton*>("cmdsalir"));
+    QApplication::processEvents();
+    EXPECT_TRUE(entrada->isEnabled());
+    EXPECT_TRUE(boton->isEnabled());
 }
 
 // A card opened from a list, each a window of its own, still tells the main window's status bar what the

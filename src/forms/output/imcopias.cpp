@@ -366,11 +366,12 @@ void Imcopias::buscar()
             codigo_->setText(elegido.codigo);
     }
     if (selector == Selector::Presentacion) {
-        // The template follows the sheet whose code is in the box, whatever the picker did.
+        // The template follows the sheet whose code is in the box, whatever the picker did: the first letter
+        // of its kind, so that the models of one letter share their report.
         QString tipo = "A";
         if (auto hoja = app.db.find(presenta.cod_hoja, codigo_->text().trimmed()))
             if (const QString t = (*hoja)[presenta.tipo].trimmed(); !t.isEmpty())
-                tipo = t;
+                tipo = t.left(1);
         nombre_ = "i_pres_" + tipo + ".FRX";
     }
 }

@@ -69,7 +69,7 @@ LanzadorListados::LanzadorListados(Contexto& app, const SinDatos&) : Formulario(
             ejecutar();
     });
 
-    auto* continuar = new QPushButton(QIcon::fromTheme("go-next"), "&Continuar", this);
+    auto* continuar = new QPushButton(QIcon::fromTheme("go-next"), "Con&tinuar", this);
     continuar->setObjectName("cmdcontinuar");
     auto* salir = new QPushButton(QIcon::fromTheme("application-exit"), "&Salir", this);
     salir->setObjectName("cmdsalir");
@@ -91,10 +91,15 @@ LanzadorListados::LanzadorListados(Contexto& app, const SinDatos&) : Formulario(
     connect(salirDibujo, &QToolButton::clicked, this, &Formulario::terminar);
     connect(expandir, &QToolButton::clicked, this, [this] {
         arbol_->expandAll();
-        // As tall as the main window allows, from its top.
-        if (QWidget* ventana = parentWidget()) {
-            move(x(), 0);
-            resize(width(), ventana->height());
+        // As tall as the main window allows, from its top. Inside the main window it is the frame holding
+        // the launcher that moves; a launcher in a window of its own moves over the window it came from.
+        QWidget* marco = isWindow() ? this : parentWidget();
+        if (QWidget* sitio = marco->parentWidget(); sitio && !marco->isWindow()) {
+            marco->setGeometry(marco->x(), 0, marco->width(), sitio->height());
+        } else if (sitio) {
+            const QRect principal = sitio->window()->frameGeometry();
+            marco->move(marco->x(), principal.top());
+            marco->resize(marco->width(), principal.height() - (frameGeometry().height() - height()));
         }
         arbol_->setFocus();
     });
@@ -217,6 +222,7 @@ void LanzadorListados::ejecutar()
     peticion.pctiposalida = texto(fila, listados.tiposalida);
     app.registro.abrir(app, pantallas::imcopias, peticion);
     setAyuda("Listados");
+    arbol_->setFocus();
 }
 
 void LanzadorListados::buscar()

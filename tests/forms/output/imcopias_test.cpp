@@ -274,7 +274,7 @@ TEST_F(ImcopiasTest, ElBuscadorDeFacturasDaElNumeroDeOrden)
 TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)
 {
     QFile(app.carpetas.ruta("REPORTS/i_pres_A.FRX")).open(QIODevice::WriteOnly);
-    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, tipo) VALUES ('00007', '00001', 'B')");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, tipo) VALUES ('00007', '00001', 'B2')");
     auto dialogo = abrirDialogo({.archivo = "i_pres_A", .dato = "", .vistaremota = "vrpresentacionlista"});
     auto* codigo = hijo<QLineEdit>(*dialogo, "codigo");
     EXPECT_TRUE(codigo->isReadOnly()) << "the code comes from the search, which fixes the kind";
@@ -287,7 +287,7 @@ TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)
     codigo->setText("00007");
     cancelarArbol();
     clic(hijo<QToolButton>(*dialogo, "buscar"));
-    EXPECT_EQ(dialogo->plantilla(), "i_pres_B.FRX");
+    EXPECT_EQ(dialogo->plantilla(), "i_pres_B.FRX") << "the first letter of the sheet's kind";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -62,7 +63,8 @@ TEST_F(ListadosTest, ConLasTeclasSeEligeUnListadoYReturnLoLanza)
     QApplication::setActiveWindow(lanzador);
     arbol->setFocus();
     guion.espera("Debe seleccionar una opción");
-    clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+    pulsar(Qt::Key_T, Qt::AltModifier); // Con&tinuar
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guion.cumplido(); }, 1000)) << "pressed a moment later";
 
     QStringList lanzados;
     const auto cerrar = [&](QWidget& ventana) {
@@ -75,7 +77,7 @@ TEST_F(ListadosTest, ConLasTeclasSeEligeUnListadoYReturnLoLanza)
     ASSERT_EQ(arbol->currentItem()->text(0), "Listado de Clientes");
     alAbrirse(cerrar);
     clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
-    arbol->setFocus();
+    EXPECT_EQ(lanzador->focusWidget(), arbol) << "back from the print dialog";
     pulsar(Qt::Key_Down);
     alAbrirse(cerrar);
     pulsar(Qt::Key_Return);
