@@ -148,7 +148,7 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
                      Form{
                          Row{campo("Nº mutualista", personal.num_mut), campo("Nº Póliza", personal.pref_pol),
                              campo({}, personal.num_pol), campo("Coeficiente personal", personal.coef_malus)},
-                         Row{campo("Ejercicio", personal.garantia_a),
+                         Row{enlazar("Ejercicio", personal.garantia_a, new CajaAnio),
                              {"Garantía", garantias_},
                              {{}, new QLabel("Euros")},
                              campo("Póliza PLUS", personal.polizaplus)},

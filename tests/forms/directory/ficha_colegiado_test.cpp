@@ -4,6 +4,7 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -90,7 +91,7 @@ TEST_F(FichaColegiadoTest, NumbersThatNameSomethingShowNoThousandsPoint)
     };
     EXPECT_EQ(texto(personal.colegiado), "1204");
     EXPECT_EQ(texto(personal.num_mut), "40512");
-    EXPECT_EQ(texto(personal.garantia_a), "2024");
+    EXPECT_EQ(qobject_cast<QAbstractSpinBox*>(ficha->control(personal.garantia_a)->widget())->text(), "2024");
     EXPECT_EQ(texto(personal.coef_malus), "1,00");
 }
 
@@ -127,7 +128,11 @@ TEST_F(FichaColegiadoTest, TheGuaranteesAreTheYearsTiersOrTheMembersOwn)
     EXPECT_EQ(ficha->fila()[personal.garantia], 25000000);
     EXPECT_EQ(ficha->fila()[personal.garantia_e], *Decimal::parse(std::string_view("150253.03")));
 
+    // The year is spun between 2000 and 2050: a year outside them cannot be typed.
+    escribir(*ficha, personal.garantia_a, "1850");
+    EXPECT_EQ(ficha->fila()[personal.garantia_a], 2024);
     escribir(*ficha, personal.garantia_a, "2030");
+    EXPECT_EQ(ficha->fila()[personal.garantia_a], 2030);
     ASSERT_EQ(garantias->count(), 1);
     EXPECT_EQ(garantias->itemText(0), "150,253.03");
 }
