@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTabWidget>
 
 namespace tavorix {
 namespace {
@@ -21,8 +22,10 @@ QString direccion(const Record& c)
            c[personal.provincia].trimmed() + ", España";
 }
 
-// The special quota classes belong to one college alone.
+// The special quota classes belong to one college alone: its name decides while the user chooses, and a
+// member already stored under its code shows them whenever the card comes to the front.
 constexpr int colegioConClasesDeCuota = 6;
+const QString nombreConClasesDeCuota = "VILTANO";
 
 /// The year of the guarantee, typed or spun, written without a thousands separator.
 class CajaAnio : public QSpinBox, public Control {
@@ -167,6 +170,10 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
     soloCifras(control(personal.cod_postal), 5);
     limitar(control(personal.provincia), 15);
     limitar(control(personal.nomb_segur), 20);
+    connect(paginas(), &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (cuota_ && paginas()->tabText(pagina) == "Datos Colegiales")
+            mostrarCuota(colegioConCuotas());
+    });
     alImprimir([this] { imprimirFicha(); });
     mostrarValidar();
     ponerTitulo();
@@ -232,7 +239,7 @@ void FichaColegiado::alCambiar(const FieldBase& campo)
     if (&campo == &personal.colegio) {
         if (const auto codigo = codigoDeColegio(colegios_, fila()[personal.colegio]))
             fila().set(personal.cod_col, *codigo);
-        mostrarCuota();
+        mostrarCuota(colegioConCuotas());
     } else if (&campo == &personal.garantia_a)
         llenarGarantias();
     else if (&campo == &personal.n_premaat)
@@ -256,13 +263,24 @@ void FichaColegiado::alMostrar()
     garantias_->setEnabled(editable());
     control(personal.nomb_segur)->setSoloLectura(!editable() || !fila()[personal.otro_segur]);
     principal_->setVisible(esPrincipal());
-    mostrarCuota();
+    mostrarCuota(colegioConCuotas());
+    alActivarse();
     ponerTitulo();
 }
 
-void FichaColegiado::mostrarCuota()
+void FichaColegiado::alActivarse()
 {
-    const bool visible = fila()[personal.cod_col] == colegioConClasesDeCuota;
+    if (cuota_ && fila()[personal.cod_col] == colegioConClasesDeCuota)
+        mostrarCuota(true);
+}
+
+bool FichaColegiado::colegioConCuotas() const
+{
+    return fila()[personal.colegio].trimmed().toUpper() == nombreConClasesDeCuota;
+}
+
+void FichaColegiado::mostrarCuota(bool visible)
+{
     cuota_->setVisible(visible);
     for (auto* etiqueta : findChildren<QLabel*>())
         if (etiqueta->buddy() == cuota_)

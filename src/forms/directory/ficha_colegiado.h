@@ -22,6 +22,7 @@ protected:
     void alGuardar() override;
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;
+    void alActivarse() override;
 
 private:
     struct Inicio {
@@ -35,7 +36,8 @@ private:
     void ponerTitulo();
     void llenarGarantias();
     void elegirGarantia(int fila);
-    void mostrarCuota();
+    void mostrarCuota(bool visible);
+    bool colegioConCuotas() const;
     void imprimirFicha();
     bool esPrincipal() const;
 

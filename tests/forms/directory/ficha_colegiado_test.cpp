@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace tavorix::test {
 namespace {
@@ -162,17 +164,22 @@ namespace {
 
 TEST_F(FichaColegiadoTest, TheQuotaClassShowsForItsOwnCollegeAloneAndTheCodeFollowsTheName)
 {
-    app.db.execute("INSERT INTO colegios (codigo, cod_provin, provincia, rgn) VALUES ('06', 6, 'BADAJOZ', 1)");
+    // Chosen in the box, the college is known by its name, whatever code the installation gives it.
+    app.db.execute("INSERT INTO colegios (codigo, cod_provin, provincia, rgn) VALUES ('08', 8, 'VILTANO', 1)");
     auto ficha = abrirColegiado({Accion::Editar, "00002"});
     auto* colegio = qobject_cast<QComboBox*>(ficha->control(personal.colegio)->widget());
     QWidget* cuota = ficha->control(personal.tipocuota)->widget();
     ASSERT_TRUE(colegio);
+    QTabBar* pestanas = ficha->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
     const auto elegir = [&](const QString& nombre) {
-        colegio->setCurrentIndex(colegio->findText(nombre));
-        colegio->activated(colegio->currentIndex());
+        colegio->setFocus();
+        teclear(nombre);
+        EXPECT_EQ(colegio->currentText(), nombre);
+        pulsar(Qt::Key_Tab);
     };
-    elegir("BADAJOZ");
-    EXPECT_EQ(ficha->fila()[personal.cod_col], 6);
+    elegir("VILTANO");
+    EXPECT_EQ(ficha->fila()[personal.cod_col], 8);
     EXPECT_FALSE(cuota->isHidden());
     elegir("TOLEDO");
     EXPECT_EQ(ficha->fila()[personal.cod_col], 45);
