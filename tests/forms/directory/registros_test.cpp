@@ -83,6 +83,14 @@ TEST_F(RegistrosTest, AProfessionalCollegeIsNumberedByTheProgramAndItsNameKeptOn
     clic(ficha->boton("Cmdaceptar1"));
     EXPECT_EQ(app.db.find(col_prof.codigo, "00005").value()[col_prof.c_nombre],
               "Colegio de Ingenieros Técnicos");
+
+    // A name takes no more characters than the table keeps.
+    auto otra = abrirFicha<FichaColProfesional>(pantallas::fichaColProfesional, {Accion::Editar, "00005"});
+    auto* nombre = qobject_cast<QPlainTextEdit*>(otra->control(col_prof.c_nombre)->widget());
+    nombre->setFocus();
+    pulsar(Qt::Key_End, Qt::ControlModifier);
+    teclear(QString(90, 'x'));
+    EXPECT_EQ(nombre->toPlainText().size(), col_prof.c_nombre.width());
 }
 
 TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
