@@ -92,7 +92,7 @@ void ColProfesionales::alCambiarModo()
 }
 
 FichaColProfesional::FichaColProfesional(Contexto& app, const Apertura& apertura)
-    : FormPlantilla(app, col_prof, apertura, {.lista = "COL_PROF"})
+    : FormPlantilla(app, col_prof, apertura, {.lista = "COL_PROF", .etiqueta = "Código:"})
 {
     setObjectName("FormColProfesional");
     setAyuda("Colegios Profesionales");
