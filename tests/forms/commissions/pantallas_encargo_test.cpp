@@ -69,6 +69,17 @@ TEST_F(PantallasEncargoTest, TheDecDialogAsksForAFolderAndStaysOpenWithoutOne)
     guion.espera("No se ha seleccionado el destino del fichero a generar");
     clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
     EXPECT_TRUE(dialogo->isVisible());
+
+    // The folder browser says what the folder is for, and starts at the folder DEC of the data.
+    QDir().mkpath(carpetaDecPorDefecto(app.carpetas));
+    guion.elige({carpeta.path()});
+    clic(dialogo->findChild<QToolButton*>("GuardarComo"));
+    ASSERT_FALSE(guion.peticiones.empty());
+    EXPECT_EQ(guion.peticiones.back().titulo, "Seleccione el directorio");
+    EXPECT_EQ(guion.peticiones.back().texto, "Carpeta de ficheros DEC");
+    EXPECT_EQ(guion.peticiones.back().inicial, carpetaDecPorDefecto(app.carpetas));
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("Directorio")->text(),
+              QDir::toNativeSeparators(carpeta.path() + '/'));
 }
 
 TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
