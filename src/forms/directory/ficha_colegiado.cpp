@@ -184,6 +184,11 @@ bool FichaColegiado::esPrincipal() const
     return fila()[personal.principal];
 }
 
+bool FichaColegiado::campoEditable(const FieldBase& campo) const
+{
+    return &campo != &personal.principal && FormPlantilla::campoEditable(campo);
+}
+
 bool FichaColegiado::reglas()
 {
     struct Regla {

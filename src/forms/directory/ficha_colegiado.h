@@ -15,6 +15,9 @@ class FichaColegiado : public FormPlantilla {
 public:
     FichaColegiado(Contexto& app, const Apertura& apertura);
 
+    /// The principal flag is shown and never changed here: the settings say who the principal is.
+    bool campoEditable(const FieldBase& campo) const override;
+
     QComboBox* garantias() const { return garantias_; }
 
 protected:

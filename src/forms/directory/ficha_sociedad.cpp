@@ -297,6 +297,11 @@ void FichaSociedad::verSocio()
     });
 }
 
+bool FichaSociedad::campoEditable(const FieldBase& campo) const
+{
+    return &campo != &soc_prof.principal && FormPlantilla::campoEditable(campo);
+}
+
 bool FichaSociedad::reglas()
 {
     const Record& s = fila();
