@@ -91,7 +91,7 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
     setObjectName("FormColegiados");
     setAyuda("DATOS DEL COLEGIADO");
     if (inicio.sinPrincipal) {
-        app.dialogos.mostrar({"Parámetro de código desconocido", "TAVORIX", Icono::Stop});
+        app.dialogos.mostrar({"Parámetro de código desconocido", "Error", Icono::Stop});
         return;
     }
     if (cerradoAlAbrir())

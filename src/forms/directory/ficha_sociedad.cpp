@@ -93,7 +93,7 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
     setObjectName("FormSociedad");
     setAyuda("Sociedad Profesional");
     if (inicio.sinPrincipal)
-        app.dialogos.mostrar({"Parámetro de código desconocido", "TAVORIX", Icono::Stop});
+        app.dialogos.mostrar({"Parámetro de código desconocido", "Error", Icono::Stop});
     if (cerradoAlAbrir())
         return;
     if (inicio.primeraSociedad) {

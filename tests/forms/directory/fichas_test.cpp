@@ -124,5 +124,19 @@ TEST_F(FichasTest, ThePrincipalsTickBoxIsShownAndCannotBeChanged)
     }
 }
 
+TEST_F(FichasTest, WithoutACodeAndWithoutAPrincipalTheCardsSaySoAsAnError)
+{
+    app.db.execute("UPDATE personal SET principal = 0");
+    app.db.execute("UPDATE soc_prof SET principal = 0");
+    for (const Ficha ficha : {pantallas::fichaColegiado, pantallas::fichaSociedad}) {
+        SCOPED_TRACE(ficha.nombre);
+        guion.espera("Parámetro de código desconocido");
+        auto abierta = abrir(ficha, Apertura{Accion::Editar});
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Error");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
