@@ -193,5 +193,39 @@ TEST_F(PantallasEncargoTest, TheLauncherMakesTheMainWindowWaitFromTheMenuAndFrom
     }
 }
 
+TEST_F(PantallasEncargoTest, TheRegisterOfCommissionsOpensOverTheWholeScreenAndOpeningOneDoesNot)
+{
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    auto* encargos = qobject_cast<QToolButton*>(
+        ventana.barra()->widgetForAction(ventana.barra()->findChild<QAction*>("CmdEncargos")));
+    ASSERT_TRUE(encargos);
+    const struct {
+        const char* desde;
+        std::function<void()> abrirla;
+        bool maximizada;
+    } casos[] = {
+        {"menu", [&] { ventana.accion("Documentos/Encargo de Intervención Profesional/Gestión de Encargos")->trigger(); },
+         true},
+        {"toolbar", [&] { clic(encargos); }, true},
+        {"Abrir...", [&] { ventana.accion("Archivo/Abrir...")->trigger(); }, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.desde);
+        std::optional<bool> maximizada;
+        alAbrirse([&](QWidget& lista) {
+            maximizada = lista.windowState().testFlag(Qt::WindowMaximized);
+            clic(lista.findChild<QPushButton*>("CmdCancelar"));
+        });
+        caso.abrirla();
+        QApplication::processEvents();
+        ASSERT_TRUE(maximizada);
+        EXPECT_EQ(*maximizada, caso.maximizada);
+        ventana.actualizar();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
