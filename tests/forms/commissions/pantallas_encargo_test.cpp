@@ -207,7 +207,10 @@ TEST_F(PantallasEncargoTest, TheRegisterOfCommissionsOpensOverTheWholeScreenAndO
         std::function<void()> abrirla;
         bool maximizada;
     } casos[] = {
-        {"menu", [&] { ventana.accion("Documentos/Encargo de Intervención Profesional/Gestión de Encargos")->trigger(); },
+        {"menu",
+         [&] {
+             ventana.accion("Documentos/Encargo de Intervención Profesional/Gestión de Encargos")->trigger();
+         },
          true},
         {"toolbar", [&] { clic(encargos); }, true},
         {"Abrir...", [&] { ventana.accion("Archivo/Abrir...")->trigger(); }, false},

@@ -1,5 +1,5 @@
-#include "clases/pantallas/participantes.h"
 #include "clases/lista.h"
+#include "clases/pantallas/participantes.h"
 #include "forms/commissions/sel_linea.h"
 #include "support/pantallas/pantallas.h"
 

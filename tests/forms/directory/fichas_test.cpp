@@ -110,7 +110,8 @@ TEST_F(FichasTest, ThePrincipalsTickBoxIsShownAndCannotBeChanged)
     const struct {
         Ficha ficha;
         const FieldBase& campo;
-    } casos[] = {{pantallas::fichaColegiado, personal.principal}, {pantallas::fichaSociedad, soc_prof.principal}};
+    } casos[] = {{pantallas::fichaColegiado, personal.principal},
+                 {pantallas::fichaSociedad, soc_prof.principal}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.ficha.nombre);
         auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Editar, "00001"});
