@@ -501,8 +501,9 @@ void enMayusculas(QLineEdit* caja)
 
 void limitar(Control* control, int ancho)
 {
+    // Never wider than its field: what the field cannot keep would be lost on saving.
     if (auto* caja = qobject_cast<QLineEdit*>(control->widget()))
-        caja->setMaxLength(ancho);
+        caja->setMaxLength(std::min(ancho, caja->maxLength()));
 }
 
 void soloCifras(Control* control, int ancho)

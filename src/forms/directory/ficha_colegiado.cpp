@@ -169,7 +169,6 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
            });
     soloCifras(control(personal.cod_postal), 5);
     limitar(control(personal.provincia), 15);
-    limitar(control(personal.nomb_segur), 20);
     connect(paginas(), &QTabWidget::currentChanged, this, [this](int pagina) {
         if (cuota_ && paginas()->tabText(pagina) == "Datos Colegiales")
             mostrarCuota(colegioConCuotas());

@@ -186,5 +186,20 @@ TEST_F(FichaColegiadoTest, TheQuotaClassShowsForItsOwnCollegeAloneAndTheCodeFoll
     EXPECT_TRUE(cuota->isHidden());
 }
 
+TEST_F(FichaColegiadoTest, TheOtherInsurersNameTakesNoMoreThanTheRecordKeeps)
+{
+    auto ficha = abrirColegiado({Accion::Editar, "00002"});
+    QTabBar* pestanas = ficha->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+    clic(qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget()));
+    auto* aseguradora = qobject_cast<QLineEdit*>(ficha->control(personal.nomb_segur)->widget());
+    ASSERT_FALSE(aseguradora->isReadOnly());
+    aseguradora->setFocus();
+    teclear("Mutua de Previsiones Sociales");
+    EXPECT_EQ(aseguradora->text(), QString("Mutua de Previsiones Sociales").left(personal.nomb_segur.width()));
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[personal.nomb_segur], aseguradora->text());
+}
+
 } // namespace
 } // namespace tavorix::test
