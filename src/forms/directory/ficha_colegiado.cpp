@@ -25,7 +25,7 @@ QString direccion(const Record& c)
 // The special quota classes belong to one college alone: its name decides while the user chooses, and a
 // member already stored under its code shows them whenever the card comes to the front.
 constexpr int colegioConClasesDeCuota = 6;
-const QString nombreConClasesDeCuota = "VILTANO";
+constexpr QStringView nombreConClasesDeCuota = u"VILTANO";
 
 /// The year of the guarantee, typed or spun, written without a thousands separator.
 class CajaAnio : public QSpinBox, public Control {
