@@ -131,8 +131,8 @@ void CajaImagen::elegir()
     }
     const QString nombre = QFileInfo(elegido).fileName();
     if (valida && ancho_ > 0 && nombre.size() > ancho_) {
-        dialogos_.mostrar({"El nombre de la imagen seleccionada no puede tener más de " + QString::number(ancho_) +
-                               " caracteres",
+        dialogos_.mostrar({"El nombre de la imagen seleccionada no puede tener más de " +
+                               QString::number(ancho_) + " caracteres",
                            "Aviso", Icono::Aviso});
         valida = false;
     }
