@@ -129,6 +129,8 @@ QStringList DialogosQt::elegirArchivos(const PeticionDeArchivo& peticion)
         dialogo.setLabelText(QFileDialog::Accept, peticion.boton);
     if (!peticion.extension.isEmpty())
         dialogo.setDefaultSuffix(peticion.extension);
+    if (!peticion.texto.isEmpty())
+        dialogo.setLabelText(QFileDialog::LookIn, peticion.texto);
     return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles() : QStringList();
 }
 

@@ -45,7 +45,7 @@ FormPlantilla::FormPlantilla(Contexto& app, const Table& tabla, const Apertura& 
 
     auto* marco = new QVBoxLayout(this);
     auto* cabecera = new QHBoxLayout;
-    auto* etiqueta = new QLabel("Código");
+    auto* etiqueta = new QLabel(clave_.etiqueta);
     etiqueta->setBuddy(codigo_);
     codigo_->setObjectName("Codigocontador1");
     cabecera->addWidget(etiqueta);

@@ -28,6 +28,7 @@ public:
         bool huecos = false;
         /// A new record that gets no code, because its list is full, is dropped and the card only shows.
         bool verSinCodigo = false;
+        QString etiqueta = "Código"; ///< the code box's label
     };
 
     FormPlantilla(Contexto& app, const Table& tabla, const Apertura& apertura, Clave clave);

@@ -115,7 +115,7 @@ Campo FormDatos::nif(const QString& etiqueta, const FieldBase& campo, ClaseNif c
 
 Campo FormDatos::imagen(const FieldBase& campo)
 {
-    return enlazar({}, campo, new CajaImagen(app.dialogos, app.carpetas.ruta("BMPS")));
+    return enlazar({}, campo, new CajaImagen(app.dialogos, app.carpetas.ruta("BMPS"), campo.width()));
 }
 
 QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal)

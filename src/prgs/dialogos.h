@@ -30,6 +30,7 @@ struct PeticionDeArchivo {
     QString filtro;  ///< "Imágenes (*.png *.jpg)"
     QString boton;
     QString extension; ///< what a name typed without one is given, "DOC"
+    QString texto;     ///< what a folder is chosen for, shown above the folders
 };
 
 /// The window of a long task. It closes when it is destroyed.

@@ -37,7 +37,7 @@ const std::vector<Boton>& botonesDeLaBarra()
     using pantallas::PeticionDirectorio;
     static const std::vector<Boton> botones{
         boton("CmdEncargos", "view-list-details", "Nota-Encargo de Intervención Profesional",
-              abre({}, "Nota-Encargo de Intervención Profesional", buscarEnc, {}, true)),
+              abre({}, "Nota-Encargo de Intervención Profesional", buscarEnc, {.maximizada = true}, true)),
         boton("CmdNuevo", "document-new", "Nuevo",
               abreSinDatos({}, "Nuevo", "ficha_nueva", true).derecho(Derecho::Agregar), {"ficha_nueva"}),
         boton("CmdImprimir", "document-print", "Imprimir",

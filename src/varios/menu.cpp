@@ -256,7 +256,7 @@ void documentos(std::vector<Opcion>& m)
     const QString enc = d + "/&Encargo de Intervención Profesional";
     m.push_back(abre(enc + "/Gestión de Encargos",
                      "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-", buscarEnc,
-                     {}, true)
+                     {.maximizada = true}, true)
                     .variasVeces()
                     .titulo("Encargos de Intervención Profesional")
                     .icono("view-list-details"));

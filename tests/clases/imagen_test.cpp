@@ -46,6 +46,16 @@ TEST(CajaImagen, KeepsTheNameOfAPictureOfItsFolderAndRefusesOthers)
     caja.elegir();
     EXPECT_EQ(caja.valor().toText(), "");
     EXPECT_EQ(ediciones, 2);
+
+    // A name longer than the field that keeps it would be stored cut, naming no file: it is refused.
+    CajaImagen corta(guion, carpeta, 8);
+    QImage(8, 8, QImage::Format_RGB32).save(carpeta + "/logotipo.png");
+    guion.elige({carpeta + "/logotipo.png"}).espera("no puede tener más de 8 caracteres");
+    corta.elegir();
+    EXPECT_EQ(corta.valor().toText(), "");
+    guion.elige({carpeta + "/logo.png"});
+    corta.elegir();
+    EXPECT_EQ(corta.valor().toText(), "logo.png");
 }
 
 // The enlarged view is captioned with the picture's name and closed by the standard Aceptar button.

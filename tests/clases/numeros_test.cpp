@@ -5,6 +5,7 @@
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QVBoxLayout>
 
@@ -35,7 +36,7 @@ TEST_F(Numeros, CodesAndYearsHaveNoThousandsPoint)
 
     // The member card shows its year box so, and reads back what it shows.
     auto ficha = abrir(pantallas::fichaColegiado, Apertura{Accion::Editar});
-    auto* anio = ficha->findChild<QLineEdit*>("garantia_a");
+    auto* anio = ficha->findChild<QAbstractSpinBox*>("garantia_a");
     ASSERT_TRUE(anio);
     EXPECT_FALSE(anio->text().contains('.')) << anio->text().toStdString();
     EXPECT_EQ(anio->text().size(), 4);

@@ -272,12 +272,31 @@ void Casilla::mostrar(const Value& valor)
     setChecked(valor.toLogical());
 }
 
-CajaMemo::CajaMemo(QWidget* parent) : QPlainTextEdit(parent)
+namespace {
+
+/// Drops what was typed or pasted beyond `ancho` characters from where it went in, as a one-line box does.
+/// True when it dropped something: the change it makes reports itself.
+bool recortar(QPlainTextEdit& caja, int ancho)
+{
+    const qsizetype sobra = caja.toPlainText().size() - ancho;
+    if (ancho <= 0 || sobra <= 0)
+        return false;
+    QTextCursor cursor = caja.textCursor();
+    const int fin = cursor.position();
+    cursor.setPosition(std::max<int>(0, fin - int(sobra)));
+    cursor.setPosition(fin, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    return true;
+}
+
+} // namespace
+
+CajaMemo::CajaMemo(int ancho, QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setMinimumHeight(fontMetrics().lineSpacing() * 5);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (document()->isModified())
+    connect(this, &QPlainTextEdit::textChanged, this, [this, ancho] {
+        if (document()->isModified() && !recortar(*this, ancho))
             alEditar();
     });
 }
@@ -297,16 +316,8 @@ CajaRenglones::CajaRenglones(int ancho, QWidget* parent) : QPlainTextEdit(parent
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!document()->isModified())
             return;
-        // What is typed or pasted beyond the field's width is dropped from its end, as a one-line box does.
-        if (const qsizetype sobra = toPlainText().size() - ancho_; ancho_ > 0 && sobra > 0) {
-            QTextCursor cursor = textCursor();
-            const int fin = cursor.position();
-            cursor.setPosition(std::max<int>(0, fin - int(sobra)));
-            cursor.setPosition(fin, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-            return;
-        }
-        alEditar();
+        if (!recortar(*this, ancho_))
+            alEditar();
     });
 }
 
@@ -559,8 +570,9 @@ void enMayusculas(QLineEdit* caja)
 
 void limitar(Control* control, int ancho)
 {
+    // Never wider than its field: what the field cannot keep would be lost on saving.
     if (auto* caja = qobject_cast<QLineEdit*>(control->widget()))
-        caja->setMaxLength(ancho);
+        caja->setMaxLength(std::min(ancho, caja->maxLength()));
 }
 
 void soloCifras(Control* control, int ancho)

@@ -134,7 +134,8 @@ public:
 /// Free text of many lines.
 class CajaMemo : public QPlainTextEdit, public Control {
 public:
-    explicit CajaMemo(QWidget* parent = nullptr);
+    /// A text field kept in a memo box takes no more than its `ancho` characters; 0 for a memo field.
+    explicit CajaMemo(int ancho = 0, QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
     Value valor() const override { return toPlainText(); }

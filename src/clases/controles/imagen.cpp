@@ -41,10 +41,11 @@ QPixmap cargar(const QString& carpeta, const QString& archivo)
 
 } // namespace
 
-CajaImagen::CajaImagen(Dialogos& dialogos, QString carpeta, QWidget* parent)
+CajaImagen::CajaImagen(Dialogos& dialogos, QString carpeta, int ancho, QWidget* parent)
     : QGroupBox(" Logotipo ", parent),
       dialogos_(dialogos),
       carpeta_(std::move(carpeta)),
+      ancho_(ancho),
       archivo_(new QLineEdit),
       imagen_(new QLabel),
       buscar_(new QToolButton),
@@ -52,7 +53,7 @@ CajaImagen::CajaImagen(Dialogos& dialogos, QString carpeta, QWidget* parent)
 {
     archivo_->setObjectName("ArchivoLogo");
     archivo_->setReadOnly(true);
-    archivo_->setMaxLength(50);
+    archivo_->setMaxLength(ancho > 0 ? ancho : 50);
     buscar_->setObjectName("CmdBuscarLogo");
     buscar_->setIcon(QIcon::fromTheme("document-open"));
     buscar_->setToolTip("Selecionar Imagen");
@@ -128,8 +129,15 @@ void CajaImagen::elegir()
             {"La imagen seleccionada debe estar en la carpeta " + enCarpeta, "Aviso", Icono::Pregunta});
         valida = false;
     }
+    const QString nombre = QFileInfo(elegido).fileName();
+    if (valida && ancho_ > 0 && nombre.size() > ancho_) {
+        dialogos_.mostrar({"El nombre de la imagen seleccionada no puede tener más de " +
+                               QString::number(ancho_) + " caracteres",
+                           "Aviso", Icono::Aviso});
+        valida = false;
+    }
     if (valida) {
-        archivo_->setText(QFileInfo(elegido).fileName());
+        archivo_->setText(nombre);
         alEditar();
     }
     pintar();

@@ -13,10 +13,11 @@ namespace tavorix {
 
 class Dialogos;
 
-/// A record's picture: it keeps the file's name only, and the file must lie in the pictures folder.
+/// A record's picture: it keeps the file's name only, and the file must lie in the pictures folder. With a
+/// width, a name longer than the field that keeps it is refused: cut, it would name no file.
 class CajaImagen : public QGroupBox, public Control {
 public:
-    CajaImagen(Dialogos& dialogos, QString carpeta, QWidget* parent = nullptr);
+    CajaImagen(Dialogos& dialogos, QString carpeta, int ancho = 0, QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
     Value valor() const override;
@@ -35,6 +36,7 @@ private:
 
     Dialogos& dialogos_;
     QString carpeta_;
+    int ancho_;
     QLineEdit* archivo_;
     QLabel* imagen_;
     QToolButton* buscar_;

@@ -116,8 +116,10 @@ void GenerarDec::elegirCarpeta()
                                    "] no existe\n¿Permite que TAVORIX cree dicha carpeta?",
                                "Carpeta DEC inexistente", Icono::Aviso))
         QDir().mkpath(carpeta);
-    const QString elegida =
-        app.dialogos.elegirArchivo({PeticionDeArchivo::Clase::Carpeta, "Seleccione el directorio", carpeta});
+    const QString elegida = app.dialogos.elegirArchivo({.clase = PeticionDeArchivo::Clase::Carpeta,
+                                                        .titulo = "Seleccione el directorio",
+                                                        .inicial = carpeta,
+                                                        .texto = "Carpeta de ficheros DEC"});
     if (!elegida.isEmpty())
         carpeta_->setText(QDir::toNativeSeparators(elegida + (elegida.endsWith('/') ? "" : "/")));
 }

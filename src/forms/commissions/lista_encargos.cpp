@@ -21,11 +21,21 @@ ParametrosLista parametrosDe(const Contexto& app, const pantallas::PeticionLista
 } // namespace
 
 ListaEncargos::ListaEncargos(Contexto& app, const pantallas::PeticionListaEncargos& peticion)
-    : ListaFormulario(app, parametrosDe(app, peticion)), seleccion_(peticion.seleccion)
+    : ListaFormulario(app, parametrosDe(app, peticion)),
+      seleccion_(peticion.seleccion),
+      maximizada_(peticion.maximizada)
 {
     setObjectName("lista_encargos");
     setAyuda("Lista de Encargos de Intervención Profesional");
     boton("cmd_salir")->setToolTip("Salir seleccionando Encargo");
+}
+
+void ListaEncargos::alMostrar()
+{
+    ListaFormulario::alMostrar();
+    // Once placed: the whole screen is the list's.
+    if (maximizada_)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void ListaEncargos::hacerActual(int fila)

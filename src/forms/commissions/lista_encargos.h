@@ -17,10 +17,12 @@ public:
 
 protected:
     void alAceptar() override;
+    void alMostrar() override;
 
 private:
     void hacerActual(int fila);
     bool seleccion_;
+    bool maximizada_;
 };
 
 } // namespace tavorix

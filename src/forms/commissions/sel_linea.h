@@ -63,6 +63,7 @@ public:
 private:
     void cargar(const QString& codigo);
     void cambiarClase();
+    void buscarDesde(const QString& codigo);
 
     pantallas::PeticionSocio peticion_;
     pantallas::SocioElegido socio_;

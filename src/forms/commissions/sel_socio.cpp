@@ -140,22 +140,25 @@ void SelSocio::cambiarClase()
         porcentaje_->mostrar(Decimal());
         cargar({});
     }
-    peticion_.codigo = antes;
-    buscar();
+    buscarDesde(antes);
 }
 
 void SelSocio::buscar()
 {
+    buscarDesde(socio_.codigo);
+}
+
+void SelSocio::buscarDesde(const QString& codigo)
+{
+    // The list stands on the partner shown; a code, even an empty one, hides its Eliminar.
     QString elegido;
     apartarseMientras([&] {
-        elegido =
-            app.registro
-                .abrir(app, pantallas::buscarC,
-                       {socio_.apa ? QString("COLEGIADO") : QString("SOCIO"),
-                        peticion_.codigo.isEmpty() ? std::nullopt : std::optional<QString>(peticion_.codigo),
-                        socio_.apa ? QString("vrPersonalLista") : QString("vrOtrosSocLista")})
-                .left(5)
-                .trimmed();
+        elegido = app.registro
+                      .abrir(app, pantallas::buscarC,
+                             {socio_.apa ? QString("COLEGIADO") : QString("SOCIO"), codigo,
+                              socio_.apa ? QString("vrPersonalLista") : QString("vrOtrosSocLista")})
+                      .left(5)
+                      .trimmed();
     });
     if (!elegido.isEmpty()) {
         const bool existe =

@@ -1,6 +1,7 @@
 #include "forms/directory/buscar_directorio.h"
 
 #include "clases/pantallas/encargos.h"
+#include "prgs/settings/archivo_ajustes.h"
 
 namespace tavorix {
 namespace {
@@ -165,8 +166,7 @@ void BuscarDirectorio::hacerActual()
     if (!cambiaEncargoActual() || codigo.isEmpty())
         return;
     const int fila = rejilla()->currentIndex().row();
-    app.encargo = {codigo, modelo().fila(fila).value(u"titulo").toText()};
-    app.alCambiar();
+    ajustes::hacerActual(app, {codigo, modelo().fila(fila).value(u"titulo").toText()});
 }
 
 void BuscarDirectorio::alAceptar()

@@ -59,7 +59,7 @@ ColProfesionales::ColProfesionales(Contexto& app, const SinDatos&)
     pagina("Datos",
            Form{
                Row{campo("Código:", col_prof.codigo), lista("Tipo de Colegio:", col_prof.tipo, tipos)},
-               Row{enlazar("Colegio / Entidad:", col_prof.c_nombre, new CajaMemo,
+               Row{enlazar("Colegio / Entidad:", col_prof.c_nombre, new CajaMemo(col_prof.c_nombre.width()),
                            {{}, [this] { return unaLinea(*this); }})},
                Row{campo("Código Prov.:", col_prof.cod_prov), campo("Provincia:", col_prof.provincia)},
                Row{campo("Domicilio:", col_prof.domicilio), {{}, botonMapa(direccion)}},
@@ -92,7 +92,7 @@ void ColProfesionales::alCambiarModo()
 }
 
 FichaColProfesional::FichaColProfesional(Contexto& app, const Apertura& apertura)
-    : FormPlantilla(app, col_prof, apertura, {.lista = "COL_PROF"})
+    : FormPlantilla(app, col_prof, apertura, {.lista = "COL_PROF", .etiqueta = "Código:"})
 {
     setObjectName("FormColProfesional");
     setAyuda("Colegios Profesionales");
@@ -100,7 +100,7 @@ FichaColProfesional::FichaColProfesional(Contexto& app, const Apertura& apertura
     pagina("Datos",
            Form{
                Row{lista("Tipo de Colegio:", col_prof.tipo, tipos)},
-               Row{enlazar("Colegio / Entidad:", col_prof.c_nombre, new CajaMemo,
+               Row{enlazar("Colegio / Entidad:", col_prof.c_nombre, new CajaMemo(col_prof.c_nombre.width()),
                            {{}, [this] { return unaLinea(*this); }})},
                Row{campo("Código Prov.:", col_prof.cod_prov), campo("Provincia:", col_prof.provincia)},
                Row{campo("Domicilio:", col_prof.domicilio)},

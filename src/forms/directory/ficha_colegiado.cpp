@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTabWidget>
 
 namespace tavorix {
 namespace {
@@ -21,8 +22,10 @@ QString direccion(const Record& c)
            c[personal.provincia].trimmed() + ", España";
 }
 
-// The special quota classes belong to one college alone.
+// The special quota classes belong to one college alone: its name decides while the user chooses, and a
+// member already stored under its code shows them whenever the card comes to the front.
 constexpr int colegioConClasesDeCuota = 6;
+constexpr QStringView nombreConClasesDeCuota = u"VILTANO";
 
 /// The year of the guarantee, typed or spun, written without a thousands separator.
 class CajaAnio : public QSpinBox, public Control {
@@ -88,7 +91,7 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
     setObjectName("FormColegiados");
     setAyuda("DATOS DEL COLEGIADO");
     if (inicio.sinPrincipal) {
-        app.dialogos.mostrar({"Parámetro de código desconocido", "TAVORIX", Icono::Stop});
+        app.dialogos.mostrar({"Parámetro de código desconocido", "Error", Icono::Stop});
         return;
     }
     if (cerradoAlAbrir())
@@ -148,7 +151,7 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
                      Form{
                          Row{campo("Nº mutualista", personal.num_mut), campo("Nº Póliza", personal.pref_pol),
                              campo({}, personal.num_pol), campo("Coeficiente personal", personal.coef_malus)},
-                         Row{campo("Ejercicio", personal.garantia_a),
+                         Row{enlazar("Ejercicio", personal.garantia_a, new CajaAnio),
                              {"Garantía", garantias_},
                              {{}, new QLabel("Euros")},
                              campo("Póliza PLUS", personal.polizaplus)},
@@ -166,7 +169,10 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
            });
     soloCifras(control(personal.cod_postal), 5);
     limitar(control(personal.provincia), 15);
-    limitar(control(personal.nomb_segur), 20);
+    connect(paginas(), &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (cuota_ && paginas()->tabText(pagina) == "Datos Colegiales")
+            mostrarCuota(colegioConCuotas());
+    });
     alImprimir([this] { imprimirFicha(); });
     mostrarValidar();
     ponerTitulo();
@@ -175,6 +181,11 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
 bool FichaColegiado::esPrincipal() const
 {
     return fila()[personal.principal];
+}
+
+bool FichaColegiado::campoEditable(const FieldBase& campo) const
+{
+    return &campo != &personal.principal && FormPlantilla::campoEditable(campo);
 }
 
 bool FichaColegiado::reglas()
@@ -232,7 +243,7 @@ void FichaColegiado::alCambiar(const FieldBase& campo)
     if (&campo == &personal.colegio) {
         if (const auto codigo = codigoDeColegio(colegios_, fila()[personal.colegio]))
             fila().set(personal.cod_col, *codigo);
-        mostrarCuota();
+        mostrarCuota(colegioConCuotas());
     } else if (&campo == &personal.garantia_a)
         llenarGarantias();
     else if (&campo == &personal.n_premaat)
@@ -256,13 +267,24 @@ void FichaColegiado::alMostrar()
     garantias_->setEnabled(editable());
     control(personal.nomb_segur)->setSoloLectura(!editable() || !fila()[personal.otro_segur]);
     principal_->setVisible(esPrincipal());
-    mostrarCuota();
+    mostrarCuota(colegioConCuotas());
+    alActivarse();
     ponerTitulo();
 }
 
-void FichaColegiado::mostrarCuota()
+void FichaColegiado::alActivarse()
 {
-    const bool visible = fila()[personal.cod_col] == colegioConClasesDeCuota;
+    if (cuota_ && fila()[personal.cod_col] == colegioConClasesDeCuota)
+        mostrarCuota(true);
+}
+
+bool FichaColegiado::colegioConCuotas() const
+{
+    return fila()[personal.colegio].trimmed().toUpper() == nombreConClasesDeCuota;
+}
+
+void FichaColegiado::mostrarCuota(bool visible)
+{
     cuota_->setVisible(visible);
     for (auto* etiqueta : findChildren<QLabel*>())
         if (etiqueta->buddy() == cuota_)

@@ -15,6 +15,9 @@ class FichaColegiado : public FormPlantilla {
 public:
     FichaColegiado(Contexto& app, const Apertura& apertura);
 
+    /// The principal flag is shown and never changed here: the settings say who the principal is.
+    bool campoEditable(const FieldBase& campo) const override;
+
     QComboBox* garantias() const { return garantias_; }
 
 protected:
@@ -22,6 +25,7 @@ protected:
     void alGuardar() override;
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;
+    void alActivarse() override;
 
 private:
     struct Inicio {
@@ -35,7 +39,8 @@ private:
     void ponerTitulo();
     void llenarGarantias();
     void elegirGarantia(int fila);
-    void mostrarCuota();
+    void mostrarCuota(bool visible);
+    bool colegioConCuotas() const;
     void imprimirFicha();
     bool esPrincipal() const;
 

@@ -93,7 +93,7 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
     setObjectName("FormSociedad");
     setAyuda("Sociedad Profesional");
     if (inicio.sinPrincipal)
-        app.dialogos.mostrar({"Parámetro de código desconocido", "TAVORIX", Icono::Stop});
+        app.dialogos.mostrar({"Parámetro de código desconocido", "Error", Icono::Stop});
     if (cerradoAlAbrir())
         return;
     if (inicio.primeraSociedad) {
@@ -295,6 +295,11 @@ void FichaSociedad::verSocio()
     apartarseMientras([&] {
         app.registro.abrir(app, s[soc_apa.apa] ? pantallas::fichaColegiado : pantallas::fichaSocio, ver);
     });
+}
+
+bool FichaSociedad::campoEditable(const FieldBase& campo) const
+{
+    return &campo != &soc_prof.principal && FormPlantilla::campoEditable(campo);
 }
 
 bool FichaSociedad::reglas()

@@ -13,6 +13,9 @@ class FichaSociedad : public FormPlantilla {
 public:
     FichaSociedad(Contexto& app, const Apertura& apertura);
 
+    /// The principal flag is shown and never changed here: the settings say who the principal is.
+    bool campoEditable(const FieldBase& campo) const override;
+
     QTableWidget* socios() const { return lista_; }
     Cursor& cursorSocios() { return socios_; }
 

@@ -69,6 +69,17 @@ TEST_F(PantallasEncargoTest, TheDecDialogAsksForAFolderAndStaysOpenWithoutOne)
     guion.espera("No se ha seleccionado el destino del fichero a generar");
     clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
     EXPECT_TRUE(dialogo->isVisible());
+
+    // The folder browser says what the folder is for, and starts at the folder DEC of the data.
+    QDir().mkpath(carpetaDecPorDefecto(app.carpetas));
+    guion.elige({carpeta.path()});
+    clic(dialogo->findChild<QToolButton*>("GuardarComo"));
+    ASSERT_FALSE(guion.peticiones.empty());
+    EXPECT_EQ(guion.peticiones.back().titulo, "Seleccione el directorio");
+    EXPECT_EQ(guion.peticiones.back().texto, "Carpeta de ficheros DEC");
+    EXPECT_EQ(guion.peticiones.back().inicial, carpetaDecPorDefecto(app.carpetas));
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("Directorio")->text(),
+              QDir::toNativeSeparators(carpeta.path() + '/'));
 }
 
 TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
@@ -179,6 +190,43 @@ TEST_F(PantallasEncargoTest, TheLauncherMakesTheMainWindowWaitFromTheMenuAndFrom
         EXPECT_TRUE(botonApagado);
         ventana.actualizar();
         EXPECT_TRUE(nuevo->isEnabled());
+    }
+}
+
+TEST_F(PantallasEncargoTest, TheRegisterOfCommissionsOpensOverTheWholeScreenAndOpeningOneDoesNot)
+{
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    auto* encargos = qobject_cast<QToolButton*>(
+        ventana.barra()->widgetForAction(ventana.barra()->findChild<QAction*>("CmdEncargos")));
+    ASSERT_TRUE(encargos);
+    const struct {
+        const char* desde;
+        std::function<void()> abrirla;
+        bool maximizada;
+    } casos[] = {
+        {"menu",
+         [&] {
+             ventana.accion("Documentos/Encargo de Intervención Profesional/Gestión de Encargos")->trigger();
+         },
+         true},
+        {"toolbar", [&] { clic(encargos); }, true},
+        {"Abrir...", [&] { ventana.accion("Archivo/Abrir...")->trigger(); }, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.desde);
+        std::optional<bool> maximizada;
+        alAbrirse([&](QWidget& lista) {
+            maximizada = lista.windowState().testFlag(Qt::WindowMaximized);
+            clic(lista.findChild<QPushButton*>("CmdCancelar"));
+        });
+        caso.abrirla();
+        QApplication::processEvents();
+        ASSERT_TRUE(maximizada);
+        EXPECT_EQ(*maximizada, caso.maximizada);
+        ventana.actualizar();
     }
 }
 

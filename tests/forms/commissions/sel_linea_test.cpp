@@ -1,3 +1,4 @@
+#include "clases/lista.h"
 #include "clases/pantallas/participantes.h"
 #include "forms/commissions/sel_linea.h"
 #include "support/pantallas/pantallas.h"
@@ -124,8 +125,9 @@ TEST_F(SelLineaTest, ThePartnerPickerEmptiesAPartnerWhoseKindChangesAndDisablesT
 
     auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
     alAbrirse([](QWidget&) { pulsar(Qt::Key_Escape); });
-    clase->setCurrentIndex(1);
-    emit clase->activated(1);
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(clase->currentIndex(), 1);
     EXPECT_FALSE(selector->findChild<QCheckBox*>("CheckRepresentante")->isEnabled());
     EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "");
     clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
@@ -135,6 +137,29 @@ TEST_F(SelLineaTest, ThePartnerPickerEmptiesAPartnerWhoseKindChangesAndDisablesT
     EXPECT_EQ(socio->porcentaje, 0);
     EXPECT_FALSE(socio->apa);
     EXPECT_FALSE(socio->representante);
+}
+
+TEST_F(SelLineaTest, ThePartnerPickersSearchStandsOnThePartnerShown)
+{
+    auto selector = abrir(pantallas::selSocio, {.codigo = "00001"});
+    QStringList vistos;
+    const auto enLaLista = [&](bool siguiente) {
+        return [&vistos, siguiente](QWidget& ventana) {
+            auto& lista = dynamic_cast<FormLista&>(ventana);
+            vistos << lista.codigoActual();
+            EXPECT_TRUE(lista.boton("cmd_eliminar")->isHidden());
+            if (siguiente)
+                pulsar(Qt::Key_Down);
+            pulsar(Qt::Key_Return);
+        };
+    };
+    auto* localizar = selector->findChild<QAbstractButton*>("CmdLocate");
+    alAbrirse(enLaLista(true));
+    clic(localizar);
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Andrés");
+    alAbrirse(enLaLista(false));
+    clic(localizar);
+    EXPECT_EQ(vistos, QStringList({"00001", "00002"}));
 }
 
 } // namespace

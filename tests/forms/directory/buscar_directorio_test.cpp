@@ -2,6 +2,7 @@
 #include "clases/pantallas/encargos.h"
 #include "forms/directory/buscar_directorio.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
@@ -310,6 +311,24 @@ TEST_F(BuscarEncargosTest, OnlyADeletionThatTookPlaceChangesTheCurrentCommission
     lista->eliminar();
     EXPECT_EQ(app.encargo.codigo, lista->codigoActual());
     EXPECT_NE(app.encargo.codigo, "00001");
+}
+
+TEST_F(BuscarEncargosTest, AnAcceptedCommissionIsCurrentAlsoAtTheNextStart)
+{
+    app.encargo = {};
+    auto lista = abrirLista({"ENCARGO"});
+    lista->rejilla()->setFocus();
+    pulsar(Qt::Key_Down);
+    const QString elegido = lista->codigoActual();
+    pulsar(Qt::Key_Return);
+    ASSERT_EQ(std::any_cast<QString>(lista->resultado()), elegido);
+    EXPECT_EQ(app.encargo.codigo, elegido);
+
+    // What the next start reads back is the current-commission file.
+    app.encargo = {};
+    ajustes::var_leer(app, false);
+    EXPECT_EQ(app.encargo.codigo, elegido);
+    EXPECT_FALSE(app.encargo.titulo.isEmpty());
 }
 
 TEST_F(BuscarEncargosTest, TheCompanysArchitectsAreEditedInTheCompanyCard)

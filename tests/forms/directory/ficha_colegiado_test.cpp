@@ -4,9 +4,12 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace tavorix::test {
 namespace {
@@ -90,7 +93,7 @@ TEST_F(FichaColegiadoTest, NumbersThatNameSomethingShowNoThousandsPoint)
     };
     EXPECT_EQ(texto(personal.colegiado), "1204");
     EXPECT_EQ(texto(personal.num_mut), "40512");
-    EXPECT_EQ(texto(personal.garantia_a), "2024");
+    EXPECT_EQ(qobject_cast<QAbstractSpinBox*>(ficha->control(personal.garantia_a)->widget())->text(), "2024");
     EXPECT_EQ(texto(personal.coef_malus), "1,00");
 }
 
@@ -127,7 +130,11 @@ TEST_F(FichaColegiadoTest, TheGuaranteesAreTheYearsTiersOrTheMembersOwn)
     EXPECT_EQ(ficha->fila()[personal.garantia], 25000000);
     EXPECT_EQ(ficha->fila()[personal.garantia_e], *Decimal::parse(std::string_view("150253.03")));
 
+    // The year is spun between 2000 and 2050: a year outside them cannot be typed.
+    escribir(*ficha, personal.garantia_a, "1850");
+    EXPECT_EQ(ficha->fila()[personal.garantia_a], 2024);
     escribir(*ficha, personal.garantia_a, "2030");
+    EXPECT_EQ(ficha->fila()[personal.garantia_a], 2030);
     ASSERT_EQ(garantias->count(), 1);
     EXPECT_EQ(garantias->itemText(0), "150,253.03");
 }
@@ -157,21 +164,41 @@ namespace {
 
 TEST_F(FichaColegiadoTest, TheQuotaClassShowsForItsOwnCollegeAloneAndTheCodeFollowsTheName)
 {
-    app.db.execute("INSERT INTO colegios (codigo, cod_provin, provincia, rgn) VALUES ('06', 6, 'BADAJOZ', 1)");
+    // Chosen in the box, the college is known by its name, whatever code the installation gives it.
+    app.db.execute("INSERT INTO colegios (codigo, cod_provin, provincia, rgn) VALUES ('08', 8, 'VILTANO', 1)");
     auto ficha = abrirColegiado({Accion::Editar, "00002"});
     auto* colegio = qobject_cast<QComboBox*>(ficha->control(personal.colegio)->widget());
     QWidget* cuota = ficha->control(personal.tipocuota)->widget();
     ASSERT_TRUE(colegio);
+    QTabBar* pestanas = ficha->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
     const auto elegir = [&](const QString& nombre) {
-        colegio->setCurrentIndex(colegio->findText(nombre));
-        colegio->activated(colegio->currentIndex());
+        colegio->setFocus();
+        teclear(nombre);
+        EXPECT_EQ(colegio->currentText(), nombre);
+        pulsar(Qt::Key_Tab);
     };
-    elegir("BADAJOZ");
-    EXPECT_EQ(ficha->fila()[personal.cod_col], 6);
+    elegir("VILTANO");
+    EXPECT_EQ(ficha->fila()[personal.cod_col], 8);
     EXPECT_FALSE(cuota->isHidden());
     elegir("TOLEDO");
     EXPECT_EQ(ficha->fila()[personal.cod_col], 45);
     EXPECT_TRUE(cuota->isHidden());
+}
+
+TEST_F(FichaColegiadoTest, TheOtherInsurersNameTakesNoMoreThanTheRecordKeeps)
+{
+    auto ficha = abrirColegiado({Accion::Editar, "00002"});
+    QTabBar* pestanas = ficha->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+    clic(qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget()));
+    auto* aseguradora = qobject_cast<QLineEdit*>(ficha->control(personal.nomb_segur)->widget());
+    ASSERT_FALSE(aseguradora->isReadOnly());
+    aseguradora->setFocus();
+    teclear("Mutua de Previsiones Sociales");
+    EXPECT_EQ(aseguradora->text(), QString("Mutua de Previsiones Sociales").left(personal.nomb_segur.width()));
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[personal.nomb_segur], aseguradora->text());
 }
 
 } // namespace

@@ -123,5 +123,41 @@ TEST_F(FichasTest, APartnerNeedsHisWholeNameAndIsNumberedByItself)
     EXPECT_EQ(guardado[otrossoc.dni_nif], "");
 }
 
+// The member and company cards show who the principal is; only the settings change it.
+TEST_F(FichasTest, ThePrincipalsTickBoxIsShownAndCannotBeChanged)
+{
+    app.db.execute("UPDATE soc_prof SET principal = 1 WHERE codigo = '00001'");
+    const struct {
+        Ficha ficha;
+        const FieldBase& campo;
+    } casos[] = {{pantallas::fichaColegiado, personal.principal},
+                 {pantallas::fichaSociedad, soc_prof.principal}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ficha.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        auto* principal = qobject_cast<QAbstractButton*>(ficha->control(caso.campo)->widget());
+        ASSERT_TRUE(principal);
+        EXPECT_TRUE(principal->isVisible());
+        clic(principal);
+        EXPECT_TRUE(principal->isChecked());
+        EXPECT_TRUE(ficha->fila().value(caso.campo).toLogical());
+    }
+}
+
+TEST_F(FichasTest, WithoutACodeAndWithoutAPrincipalTheCardsSaySoAsAnError)
+{
+    app.db.execute("UPDATE personal SET principal = 0");
+    app.db.execute("UPDATE soc_prof SET principal = 0");
+    for (const Ficha ficha : {pantallas::fichaColegiado, pantallas::fichaSociedad}) {
+        SCOPED_TRACE(ficha.nombre);
+        guion.espera("Parámetro de código desconocido");
+        auto abierta = abrir(ficha, Apertura{Accion::Editar});
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Error");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

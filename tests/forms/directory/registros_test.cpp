@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -70,9 +71,16 @@ TEST_F(RegistrosTest, AProfessionalCollegeIsNumberedByTheProgramAndItsNameKeptOn
     EXPECT_FALSE(registroCol->editable());
     EXPECT_EQ(app.db.find(col_prof.codigo, "00005").value()[col_prof.tipo], "IT");
 
-    // The card does not, and keeps a name typed on two lines on one.
+    // The card does not, and keeps a name typed on two lines on one. Its boxes read as the register's.
     auto ficha = abrirFicha<FichaColProfesional>(pantallas::fichaColProfesional, {Accion::Editar, "00005"});
     ASSERT_TRUE(ficha);
+    const auto etiquetaDe = [](QWidget& pantalla, QWidget* caja) {
+        for (auto* etiqueta : pantalla.findChildren<QLabel*>())
+            if (etiqueta->buddy() == caja)
+                return etiqueta->text();
+        return QString();
+    };
+    EXPECT_EQ(etiquetaDe(*ficha, ficha->findChild<QLineEdit*>("codigo")), "Código:");
     guion.espera("Nombre de Colegio Profesional desconocido");
     clic(ficha->boton("Cmdaceptar1"));
     EXPECT_EQ(enfocado(), "c_nombre");
@@ -83,6 +91,14 @@ TEST_F(RegistrosTest, AProfessionalCollegeIsNumberedByTheProgramAndItsNameKeptOn
     clic(ficha->boton("Cmdaceptar1"));
     EXPECT_EQ(app.db.find(col_prof.codigo, "00005").value()[col_prof.c_nombre],
               "Colegio de Ingenieros Técnicos");
+
+    // A name takes no more characters than the table keeps.
+    auto otra = abrirFicha<FichaColProfesional>(pantallas::fichaColProfesional, {Accion::Editar, "00005"});
+    auto* nombre = qobject_cast<QPlainTextEdit*>(otra->control(col_prof.c_nombre)->widget());
+    nombre->setFocus();
+    pulsar(Qt::Key_End, Qt::ControlModifier);
+    teclear(QString(90, 'x'));
+    EXPECT_EQ(nombre->toPlainText().size(), col_prof.c_nombre.width());
 }
 
 TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
