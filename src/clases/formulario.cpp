@@ -105,8 +105,8 @@ void Formulario::showEvent(QShowEvent* event)
         if (boton != intro_ && boton->isDefault())
             boton->setDefault(false);
     // A modal screen, a window of its own over the main window, is placed wholly inside the screen's work
-    // area; the modeless ones are placed by the main window that holds them.
-    if (isWindow() && windowModality() != Qt::NonModal && !cerrarAlAbrir_)
+    // area; the modeless ones are placed by the main window that holds them. One shown maximised stays so.
+    if (isWindow() && windowModality() != Qt::NonModal && !cerrarAlAbrir_ && !isMaximized())
         colocarSobre(*this, parentWidget());
     if (cerrarAlAbrir_)
         QTimer::singleShot(0, this, &Formulario::terminar);

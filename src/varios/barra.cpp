@@ -37,7 +37,7 @@ const std::vector<Boton>& botonesDeLaBarra()
     using pantallas::PeticionDirectorio;
     static const std::vector<Boton> botones{
         boton("CmdEncargos", "view-list-details", "Nota-Encargo de Intervención Profesional",
-              abre({}, "Nota-Encargo de Intervención Profesional", buscarEnc, {}, true)),
+              abre({}, "Nota-Encargo de Intervención Profesional", buscarEnc, {.maximizada = true}, true)),
         boton("CmdNuevo", "document-new", "Nuevo",
               abreSinDatos({}, "Nuevo", "ficha_nueva", true).derecho(Derecho::Agregar), {"ficha_nueva"}),
         boton("CmdImprimir", "document-print", "Imprimir",
@@ -155,6 +155,7 @@ BarraHerramientas::BarraHerramientas(Contexto& app, Escritorio& escritorio)
         QAction* accion = addAction(QIcon::fromTheme(b.icono), b.ayuda);
         accion->setObjectName(b.nombre);
         accion->setStatusTip(b.opcion.mensaje);
+        widgetForAction(accion)->setCursor(Qt::PointingHandCursor);
         connect(accion, &QAction::triggered, this, [this, &b] {
             if (habilitada(b.opcion, app_, escritorio_))
                 b.opcion.abrir(app_, escritorio_);
@@ -167,6 +168,7 @@ BarraHerramientas::BarraHerramientas(Contexto& app, Escritorio& escritorio)
         if (i == 3) {
             // The calculations button runs the calculator chosen last from its list.
             calcular_->setObjectName("CmdCalcular");
+            calcular_->setCursor(Qt::PointingHandCursor);
             calcular_->setIcon(QIcon::fromTheme("accessories-calculator"));
             calcular_->setToolTip("Cálculos");
             calcular_->setStatusTip("Realizar cálculos de la C.I.P., Honorarios orientativos y S.R.C.");

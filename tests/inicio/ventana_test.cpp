@@ -2,6 +2,7 @@
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/shell.h"
 #include "inicio/aplicacion.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/directorio.h"
@@ -32,6 +33,49 @@ protected:
     }
 
     QMenu* menu(const QString& nombre) { return ventana.findChild<QMenu*>(nombre); }
+
+    /// The entry or submenu of the path, its texts as shown without their access marks.
+    QAction* entrada(const QStringList& ruta)
+    {
+        QList<QAction*> acciones = ventana.menuBar()->actions();
+        QAction* hallada = nullptr;
+        for (const QString& parte : ruta) {
+            hallada = nullptr;
+            for (QAction* accion : acciones)
+                if (QString(accion->text()).remove('&').section('\t', 0, 0) == parte)
+                    hallada = accion;
+            if (!hallada)
+                return nullptr;
+            acciones = hallada->menu() ? hallada->menu()->actions() : QList<QAction*>();
+        }
+        return hallada;
+    }
+
+    /// Opens the menus of the path with the mouse, as far as they open; the last menu shown.
+    QMenu* abrirMenus(const QStringList& ruta)
+    {
+        QAction* pad = entrada(ruta.first(1));
+        QTest::mouseClick(ventana.menuBar(), Qt::LeftButton, {},
+                          ventana.menuBar()->actionGeometry(pad).center());
+        QMenu* abierto = pad->menu();
+        if (!QTest::qWaitFor([&] { return abierto->isVisible(); }, 1000))
+            return nullptr;
+        for (qsizetype i = 2; i <= ruta.size(); ++i) {
+            QAction* accion = entrada(ruta.first(i));
+            QTest::mouseMove(abierto, abierto->actionGeometry(accion).center());
+            QTest::mouseClick(abierto, Qt::LeftButton, {}, abierto->actionGeometry(accion).center());
+            if (!accion->menu() || !QTest::qWaitFor([&] { return accion->menu()->isVisible(); }, 300))
+                break;
+            abierto = accion->menu();
+        }
+        return abierto;
+    }
+
+    void cerrarMenus()
+    {
+        while (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    }
 
     static QStringList textos(const QMenu* menu)
     {
@@ -129,6 +173,72 @@ TEST_F(MenuDeLaVentana, EachEntryShowsTheLabelOfItsKeyOrNone)
     QTest::keyClick(&ventana, Qt::Key_B, Qt::AltModifier);
     QApplication::processEvents();
     EXPECT_TRUE(ventana.abierta("bancos"));
+}
+
+// A submenu whose screen is open is disabled and does not open, as its entries would make no sense then; it
+// opens again once the screen is closed. The documents' submenus show the pictures of their kind.
+TEST_F(MenuDeLaVentana, ASubmenuIsDisabledWhileItsScreenIsOpenAndShowsItsPicture)
+{
+    const struct {
+        const char* pantalla;
+        QStringList ruta;
+    } casos[] = {
+        {"for_hono", {"Mantenimiento", "Costes profesionales"}},
+        {"for_segu", {"Mantenimiento", "Prima Regularizable S.R.C."}},
+        {"for_cipt", {"Mantenimiento", "C.I.P. (Códigos)"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        Formulario* pantalla = Registro::mostrar(app, app.registro.crearSinDatos(app, caso.pantalla));
+        ASSERT_TRUE(pantalla);
+        QApplication::processEvents();
+        QAction* submenu = entrada(caso.ruta);
+        ASSERT_TRUE(submenu && submenu->menu());
+        EXPECT_EQ(abrirMenus(caso.ruta), menu("Mantenimiento"));
+        EXPECT_FALSE(submenu->isEnabled());
+        EXPECT_FALSE(submenu->menu()->isVisible());
+        cerrarMenus();
+
+        pantalla->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(abrirMenus(caso.ruta), submenu->menu());
+        EXPECT_TRUE(submenu->isEnabled());
+        cerrarMenus();
+    }
+
+    const struct {
+        QStringList ruta;
+        bool dibujo;
+    } dibujos[] = {
+        {{"Documentos", "Encargo de Intervención Profesional"}, true},
+        {{"Documentos", "Estudio y Análisis de Proyecto"}, true},
+        {{"Documentos", "Certificados - Informes"}, true},
+        {{"Documentos", "Documentos"}, true},
+        {{"Documentos", "Final de Obra"}, true},
+        {{"Documentos", "Hoja de Presentación de documentos"}, true},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas"}, false},
+        {{"Archivo", "Configurar impresión"}, true},
+        {{"Ayuda", "Acerca de ..."}, false},
+    };
+    for (const auto& [ruta, dibujo] : dibujos) {
+        QAction* accion = entrada(ruta);
+        ASSERT_TRUE(accion) << ruta.join('/').toStdString();
+        EXPECT_EQ(!accion->icon().isNull(), dibujo) << ruta.join('/').toStdString();
+    }
+}
+
+// The register of commissions fills the screen when it is opened from the toolbar or from Documentos.
+TEST_F(MenuDeLaVentana, TheCommissionsRegisterOpensMaximisedFromTheToolbar)
+{
+    QAction* encargos = ventana.barra()->findChild<QAction*>("CmdEncargos");
+    ASSERT_TRUE(encargos);
+    bool maximizada = false;
+    alAbrirse([&](QWidget& lista) {
+        maximizada = lista.isMaximized();
+        pulsar(Qt::Key_Escape);
+    });
+    clic(qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(encargos)));
+    EXPECT_TRUE(maximizada);
 }
 
 // A card opened in the main window takes the keyboard in the first box of its page that may be changed, in
@@ -244,6 +354,11 @@ TEST_F(MenuDeLaVentana, AScreenInsideTheWindowOffersTheTitleBarButtonsOfItsKind)
          true},
         {"year's book", [&] { return app.registro.abrirNoModal(app, pantallas::factVer); }, true, false},
         {"listings", [&] { return app.registro.abrirNoModal(app, pantallas::listados); }, true, true},
+        {"browse-and-edit form",
+         [&] { return Registro::mostrar(app, app.registro.crearSinDatos(app, "bancos")); }, true, false},
+        {"peseta converter", [&] { return Registro::mostrar(app, app.registro.crearSinDatos(app, "euros")); },
+         true, false},
+        {"toolbar settings", [&] { return app.registro.abrirNoModal(app, pantallas::formbarra); }, true, false},
     };
     auto* escritorio = ventana.findChild<QMdiArea*>();
     ASSERT_TRUE(escritorio);
@@ -319,8 +434,8 @@ TEST_F(MenuDeLaVentana, ACardCutShortAtTheStartGrowsWithTheWindow)
     EXPECT_GE(ficha->height(), ficha->minimumSizeHint().height());
 }
 
-// The toolbar's buttons are 38 by 38 when large and 28 wide by 26 high when small, whatever the style; the
-// calculations button keeps its arrow beside it and only takes the height.
+// The toolbar's buttons are 38 by 38 when large and 28 wide by 26 high when small, whatever the style, and
+// show the hand under the mouse; the calculations button keeps its arrow beside it and only takes the height.
 TEST_F(MenuDeLaVentana, TheToolbarsButtonsHaveTheirSizeInEitherSetting)
 {
     for (const bool grandes : {true, false}) {
@@ -332,12 +447,15 @@ TEST_F(MenuDeLaVentana, TheToolbarsButtonsHaveTheirSizeInEitherSetting)
         for (QToolButton* boton : ventana.barra()->findChildren<QToolButton*>()) {
             if (boton->objectName() == "CmdCalcular") {
                 EXPECT_EQ(boton->height(), esperado.height());
+                EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor);
                 continue;
             }
             if (boton->defaultAction() == nullptr || boton->defaultAction()->objectName().isEmpty())
                 continue;
             ++botones;
             EXPECT_EQ(boton->size(), esperado) << boton->defaultAction()->objectName().toStdString();
+            EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor)
+                << boton->defaultAction()->objectName().toStdString();
         }
         EXPECT_GT(botones, 20);
     }

@@ -10,6 +10,7 @@ namespace tavorix::pantallas {
 struct PeticionListaEncargos {
     std::optional<QString> codigo; ///< the row to stand on; the current commission when not given
     bool seleccion = false;        ///< only Aceptar and Cancelar, and the current commission stays
+    bool maximizada = false;       ///< over the whole screen, as the register of commissions is opened
 };
 inline constexpr Pantalla<PeticionListaEncargos, QString> buscarEnc{"buscar_enc"};
 

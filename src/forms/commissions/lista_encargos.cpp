@@ -26,6 +26,8 @@ ListaEncargos::ListaEncargos(Contexto& app, const pantallas::PeticionListaEncarg
     setObjectName("lista_encargos");
     setAyuda("Lista de Encargos de Intervención Profesional");
     boton("cmd_salir")->setToolTip("Salir seleccionando Encargo");
+    if (peticion.maximizada)
+        setWindowState(Qt::WindowMaximized);
 }
 
 void ListaEncargos::hacerActual(int fila)
