@@ -1,3 +1,4 @@
+#include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
@@ -17,7 +18,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 
 namespace tavorix::test {
@@ -239,6 +242,64 @@ TEST_F(MenuDeLaVentana, TheCommissionsRegisterOpensMaximisedFromTheToolbar)
     });
     clic(qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(encargos)));
     EXPECT_TRUE(maximizada);
+}
+
+// The toolbar shows its tips only while the settings say so, the calculations button too: "Cálculos" until a
+// calculator is chosen from its list, then that calculator's, which a click on the button runs again.
+TEST_F(MenuDeLaVentana, TheToolbarShowsItsTipsOnlyWhenAskedAndTheCalculationsTipFollowsTheChoice)
+{
+    auto* calcular = ventana.barra()->findChild<QToolButton*>("CmdCalcular");
+    ASSERT_TRUE(calcular && calcular->menu());
+    // The tip that the mouse resting on a button brings up, if any.
+    const auto consejo = [](QWidget* boton) {
+        const QPoint centro = boton->rect().center();
+        QToolTip::showText(boton->mapToGlobal(centro), "-");
+        QHelpEvent reposo(QEvent::ToolTip, centro, boton->mapToGlobal(centro));
+        QApplication::sendEvent(boton, &reposo);
+        return QToolTip::text() == "-" ? QString() : QToolTip::text();
+    };
+    const auto consejos = [&] {
+        QStringList lista{consejo(calcular)};
+        for (QToolButton* boton : ventana.barra()->findChildren<QToolButton*>())
+            if (boton->defaultAction() && !boton->defaultAction()->objectName().isEmpty())
+                lista << consejo(boton);
+        lista.removeDuplicates();
+        return lista;
+    };
+    app.ajustes._etiquetasbarra = true;
+    ventana.barra()->aplicarAjustes();
+    EXPECT_EQ(consejo(calcular), "Cálculos");
+    EXPECT_EQ(consejo(ventana.barra()->widgetForAction(ventana.barra()->findChild<QAction*>("CmdSalir"))),
+              "Salir de TAVORIX");
+
+    // The arrow beside the button opens the list, which waits for a choice: its fourth entry is the premium
+    // calculator.
+    QMenu* lista = calcular->menu();
+    QAction* prima = lista->actions().value(3);
+    ASSERT_TRUE(prima);
+    QTimer reloj;
+    reloj.setInterval(5);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (!lista->isVisible())
+            return;
+        reloj.stop();
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(prima).center());
+    });
+    reloj.start();
+    QTimer::singleShot(3000, lista, &QMenu::close);
+    QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(calcular->width() - 4, calcular->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(ventana.abierta(pantallas::calSrc.nombre));
+    EXPECT_EQ(consejo(calcular), "Cálculo del Seguro R.C.");
+    EXPECT_EQ(calcular->statusTip(),
+              "Realiza el cálculo de la prima regularizable del Seguro de Responsabilidad Civil");
+
+    app.ajustes._etiquetasbarra = false;
+    ventana.barra()->aplicarAjustes();
+    EXPECT_EQ(consejos(), QStringList{QString()});
+    app.ajustes._etiquetasbarra = true;
+    ventana.barra()->aplicarAjustes();
+    EXPECT_EQ(consejo(calcular), "Cálculo del Seguro R.C.");
 }
 
 // A card opened in the main window takes the keyboard in the first box of its page that may be changed, in
