@@ -19,8 +19,9 @@ FormTabla::FormTabla(Contexto& app, const Table& tabla, std::vector<Columna> lis
       rejilla_(new Rejilla(app.dialogos, this))
 {
     setWindowIcon(QIcon::fromTheme("view-form-table"));
-    // It may be set aside, not maximised.
-    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    // It may be minimised while the user works elsewhere, but not maximised, in the main window as well.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     cursor().load(filtro_);
     rejilla_->setModel(&modelo_);
     for (int i = 0; i < int(lista.size()); ++i) {

@@ -106,8 +106,8 @@ void Formulario::showEvent(QShowEvent* event)
             boton->setDefault(false);
     // A modal screen, a window of its own over the main window, is placed wholly inside the screen's work
     // area, as is a modeless one that stands beside it; the others are placed by the main window that holds
-    // them.
-    if (isWindow() && (windowModality() != Qt::NonModal || ventanaPropia_) && !cerrarAlAbrir_)
+    // them. One shown maximised stays so.
+    if (isWindow() && (windowModality() != Qt::NonModal || ventanaPropia_) && !cerrarAlAbrir_ && !isMaximized())
         colocarSobre(*this, parentWidget());
     if (cerrarAlAbrir_)
         QTimer::singleShot(0, this, &Formulario::terminar);

@@ -72,6 +72,7 @@ VentanaPrincipal::~VentanaPrincipal()
     disconnect(escritorio_, nullptr, this, nullptr);
     acciones_.clear();
     pads_.clear();
+    submenus_.clear();
     barra_ = nullptr;
     app_.alojar = {};
     app_.alCambiarPantallas = [] {};
@@ -127,8 +128,14 @@ void VentanaPrincipal::crearMenu()
         });
         acciones_.emplace_back(accion, &opcion);
     }
-    for (const Menu& m : tavorix::menus())
-        menuDe(partesDeRuta(m.ruta))->menuAction()->setStatusTip(m.mensaje);
+    for (const Menu& m : tavorix::menus()) {
+        QMenu* menu = menuDe(partesDeRuta(m.ruta));
+        menu->menuAction()->setStatusTip(m.mensaje);
+        if (!m.icono.isEmpty())
+            menu->setIcon(QIcon::fromTheme(m.icono));
+        if (!m.pantalla.empty())
+            submenus_.emplace_back(menu, m.pantalla);
+    }
 }
 
 QAction* VentanaPrincipal::accion(const QString& ruta) const
@@ -150,6 +157,8 @@ void VentanaPrincipal::actualizar()
         if (pad->title() != titulo)
             pad->setTitle(titulo);
     }
+    for (const auto& [menu, pantalla] : submenus_)
+        menu->menuAction()->setEnabled(!abierta(pantalla));
     for (const auto& [accion, opcion] : acciones_) {
         accion->setEnabled(habilitada(*opcion, app_, *this));
         const QKeySequence atajo = propias.contains(opcion->atajo) ? QKeySequence() : opcion->atajo;

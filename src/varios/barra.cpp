@@ -155,6 +155,8 @@ BarraHerramientas::BarraHerramientas(Contexto& app, Escritorio& escritorio)
         QAction* accion = addAction(QIcon::fromTheme(b.icono), b.ayuda);
         accion->setObjectName(b.nombre);
         accion->setStatusTip(b.opcion.mensaje);
+        widgetForAction(accion)->setCursor(Qt::PointingHandCursor);
+        widgetForAction(accion)->installEventFilter(this);
         connect(accion, &QAction::triggered, this, [this, &b] {
             if (habilitada(b.opcion, app_, escritorio_))
                 b.opcion.abrir(app_, escritorio_);
@@ -167,8 +169,10 @@ BarraHerramientas::BarraHerramientas(Contexto& app, Escritorio& escritorio)
         if (i == 3) {
             // The calculations button runs the calculator chosen last from its list.
             calcular_->setObjectName("CmdCalcular");
-            calcular_->setIcon(QIcon::fromTheme("accessories-calculator"));
+            calcular_->setCursor(Qt::PointingHandCursor);
+            calcular_->installEventFilter(this);
             calcular_->setToolTip("Cálculos");
+            calcular_->setIcon(QIcon::fromTheme("accessories-calculator"));
             calcular_->setStatusTip("Realizar cálculos de la C.I.P., Honorarios orientativos y S.R.C.");
             calcular_->setPopupMode(QToolButton::MenuButtonPopup);
             auto* lista = new QMenu(calcular_);
@@ -209,11 +213,17 @@ void BarraHerramientas::aplicarAjustes()
         if (QWidget* widget = widgetForAction(accion))
             widget->setFixedSize(boton);
     calcular_->setFixedHeight(boton.height());
-    for (auto& [accion, opcion] : acciones_)
-        accion->setToolTip(app_.ajustes._etiquetasbarra ? accion->text() : QString());
     const int fila = colegio_->findText(app_.ajustes._nombrecol.trimmed().toUpper());
     colegio_->setCurrentIndex(fila);
     actualizar();
+}
+
+bool BarraHerramientas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // An action without a tip of its own would show its text, so the tips are kept from showing at all.
+    if (evento->type() == QEvent::ToolTip && !app_.ajustes._etiquetasbarra)
+        return true;
+    return QToolBar::eventFilter(objeto, evento);
 }
 
 void BarraHerramientas::actualizar()

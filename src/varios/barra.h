@@ -42,6 +42,10 @@ public:
 
     QComboBox* colegio() const { return colegio_; }
 
+protected:
+    /// Keeps the buttons' tips hidden while the settings say so.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void elegirCalculo(std::size_t numero);
 

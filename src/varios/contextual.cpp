@@ -50,7 +50,7 @@ QMenu* menuDeEdicion(QWidget* caja)
     orden("&Copiar", "Copia la selección en el Portapapeles", "copy", QKeySequence("Ctrl+C"), "edit-copy");
     orden("&Pegar", "Pega el contenido del Portapapeles", "paste", QKeySequence("Ctrl+V"), "edit-paste");
     orden("&Seleccionar todo", "Selecciona todos los elementos o texto de la ventana actual", "selectAll",
-          QKeySequence("Ctrl+A"), "edit-select-all");
+          QKeySequence("Ctrl+A"), "");
     menu->addSeparator();
     orden("&Borrar", "Elimina la selección y no la coloca en el Portapapeles", "del", {}, "edit-clear");
     return menu;

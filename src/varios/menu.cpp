@@ -113,7 +113,7 @@ void archivo(std::vector<Opcion>& m)
                     .derecho(Derecho::Imprimir));
     m.push_back(bar(a + "/Configurar im&presión", "Configurar la impresora.", [](Contexto&, Escritorio&) {
                     configurarImpresion();
-                }).icono("document-page-setup"));
+                }).icono("page-simple"));
     m.push_back(separador(a));
     m.push_back(abreSinDatos(a + "/&Enviar e-mail", "Enviar correo electrónico", "correo")
                     .tecla(QKeySequence("Ctrl+E"))
@@ -520,9 +520,8 @@ void ayuda(std::vector<Opcion>& m)
                     paginaDeActualizaciones(app);
                 }).derecho(Derecho::Usuarios));
     m.push_back(separador(a));
-    m.push_back(
-        abre(a + "/Acerca de ...", "Muestra la información sobre la Aplicación", pantallas::acercaDe, {}, true)
-            .icono("help-about"));
+    m.push_back(abre(a + "/Acerca de ...", "Muestra la información sobre la Aplicación", pantallas::acercaDe,
+                     {}, true));
 }
 
 } // namespace
@@ -567,28 +566,47 @@ const std::vector<Menu>& menus()
         {"&Ventana", "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
         {"Va&rios", "Utilidades "},
         {"Ayuda", {}},
-        {"&Mantenimiento/C&ostes profesionales",
-         "Generador de fórmulas para la estimación de costes profesionales"},
-        {"&Mantenimiento/C.I.P. (Tarifas Consejo General)",
-         "Generador de fórmulas para el Cálculo de la Cuota de I.P. según tablas del Consejo General"},
-        {"&Mantenimiento/C.I.P. (Códigos)", "Generador de fórmulas para el cálculo de la Cuota de I. P. según "
-                                            "codificación tipos intervención y obra"},
-        {"&Mantenimiento/Prima Regularizable S.R.C.",
-         "Generador de fórmulas para el cálculo de la prima regularizable (M.U.S.A.A.T)"},
-        {"&Mantenimiento/Derechos de visado", "Tabla de derechos de visado"},
-        {"&Documentos/&Encargo de Intervención Profesional",
-         "Crear y editar  ENCARGOS DE INTERVENCIÓN PROFESIONAL"},
-        {"&Documentos/E&studio y Análisis de Proyecto", "Crear y editar Estudio y Análisis de Proyecto"},
-        {"&Documentos/Ce&rtificados - Informes", "Crear y editar Certificados e Informes"},
-        {"&Documentos/&Documentos",
-         "Generar y editar Documentos administrativos. Dirección de Obra, Certificado "
-         "Final de la Dirección de Obra, ..."},
-        {"&Documentos/&Final de Obra",
-         "Cumplimentar la Ficha de Estadística de final de obra para el Ministerio de Fomento"},
-        {"&Documentos/Hoja de &Presentación de documentos",
-         "Cumplimentar  la hoja de presentación de documentos al Colegio"},
-        {"&Gestión Ecónomica/&Gestión de Propuestas de Minuta y Facturas",
-         "Archivo de Facturas y Propuestas de minutas"},
+        {.ruta = "&Mantenimiento/C&ostes profesionales",
+         .mensaje = "Generador de fórmulas para la estimación de costes profesionales",
+         .pantalla = "for_hono"},
+        {.ruta = "&Mantenimiento/C.I.P. (Tarifas Consejo General)",
+         .mensaje =
+             "Generador de fórmulas para el Cálculo de la Cuota de I.P. según tablas del Consejo General",
+         .pantalla = "for_cuota"},
+        {.ruta = "&Mantenimiento/C.I.P. (Códigos)",
+         .mensaje = "Generador de fórmulas para el cálculo de la Cuota de I. P. según codificación tipos "
+                    "intervención y obra",
+         .pantalla = "for_cipt"},
+        {.ruta = "&Mantenimiento/Prima Regularizable S.R.C.",
+         .mensaje = "Generador de fórmulas para el cálculo de la prima regularizable (M.U.S.A.A.T)",
+         .pantalla = "for_segu"},
+        {.ruta = "&Mantenimiento/Derechos de visado",
+         .mensaje = "Tabla de derechos de visado",
+         .pantalla = "tablad_i"},
+        {.ruta = "&Documentos/&Encargo de Intervención Profesional",
+         .mensaje = "Crear y editar  ENCARGOS DE INTERVENCIÓN PROFESIONAL",
+         .icono = "document-new-from-template"},
+        {.ruta = "&Documentos/E&studio y Análisis de Proyecto",
+         .mensaje = "Crear y editar Estudio y Análisis de Proyecto",
+         .pantalla = "ficha_estudio",
+         .icono = "document-properties"},
+        {.ruta = "&Documentos/Ce&rtificados - Informes",
+         .mensaje = "Crear y editar Certificados e Informes",
+         .icono = "application-certificate"},
+        {.ruta = "&Documentos/&Documentos",
+         .mensaje = "Generar y editar Documentos administrativos. Dirección de Obra, Certificado Final de la "
+                    "Dirección de Obra, ...",
+         .pantalla = "ficha_documento",
+         .icono = "folder-documents"},
+        {.ruta = "&Documentos/&Final de Obra",
+         .mensaje = "Cumplimentar la Ficha de Estadística de final de obra para el Ministerio de Fomento",
+         .pantalla = "ficha_finalobra",
+         .icono = "view-statistics"},
+        {.ruta = "&Documentos/Hoja de &Presentación de documentos",
+         .mensaje = "Cumplimentar  la hoja de presentación de documentos al Colegio",
+         .icono = "document-send"},
+        {.ruta = "&Gestión Ecónomica/&Gestión de Propuestas de Minuta y Facturas",
+         .mensaje = "Archivo de Facturas y Propuestas de minutas"},
     };
     return lista;
 }

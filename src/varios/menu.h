@@ -61,10 +61,13 @@ QStringList partesDeRuta(const QString& ruta);
 /// The main menu, in the order it is shown. Entries that only a user may see are chosen when it is built.
 std::vector<Opcion> menuPrincipal(const Contexto& app);
 
-/// The menus' own key and status message, by their path.
+/// The menus' own key, status message and picture, by their path. A submenu is disabled, and does not open,
+/// while the screen it names is open.
 struct Menu {
     QString ruta;
     QString mensaje;
+    std::string pantalla = {};
+    QString icono = {}; ///< a theme icon
 };
 const std::vector<Menu>& menus();
 

@@ -24,6 +24,10 @@ TEST_F(Contextual, TheEditMenuActsOnItsBoxAndClearLeavesTheClipboardAlone)
     for (QAction* accion : menu->actions())
         textos << accion->text();
     EXPECT_EQ(textos, (QStringList{"Cor&tar", "&Copiar", "&Pegar", "&Seleccionar todo", "", "&Borrar"}));
+    // Only Seleccionar todo has no picture.
+    for (QAction* accion : menu->actions())
+        EXPECT_EQ(accion->icon().isNull(), accion->isSeparator() || accion->text() == "&Seleccionar todo")
+            << accion->text().toStdString();
     caja.setSelection(0, 6);
     menu->actions().back()->trigger();
     EXPECT_EQ(caja.text(), "Mayor 5");

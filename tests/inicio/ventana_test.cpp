@@ -1,7 +1,9 @@
+#include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/shell.h"
 #include "inicio/aplicacion.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/referencia.h"
@@ -18,7 +20,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -35,6 +39,49 @@ protected:
     }
 
     QMenu* menu(const QString& nombre) { return ventana.findChild<QMenu*>(nombre); }
+
+    /// The entry or submenu of the path, its texts as shown without their access marks.
+    QAction* entrada(const QStringList& ruta)
+    {
+        QList<QAction*> acciones = ventana.menuBar()->actions();
+        QAction* hallada = nullptr;
+        for (const QString& parte : ruta) {
+            hallada = nullptr;
+            for (QAction* accion : acciones)
+                if (QString(accion->text()).remove('&').section('\t', 0, 0) == parte)
+                    hallada = accion;
+            if (!hallada)
+                return nullptr;
+            acciones = hallada->menu() ? hallada->menu()->actions() : QList<QAction*>();
+        }
+        return hallada;
+    }
+
+    /// Opens the menus of the path with the mouse, as far as they open; the last menu shown.
+    QMenu* abrirMenus(const QStringList& ruta)
+    {
+        QAction* pad = entrada(ruta.first(1));
+        QTest::mouseClick(ventana.menuBar(), Qt::LeftButton, {},
+                          ventana.menuBar()->actionGeometry(pad).center());
+        QMenu* abierto = pad->menu();
+        if (!QTest::qWaitFor([&] { return abierto->isVisible(); }, 1000))
+            return nullptr;
+        for (qsizetype i = 2; i <= ruta.size(); ++i) {
+            QAction* accion = entrada(ruta.first(i));
+            QTest::mouseMove(abierto, abierto->actionGeometry(accion).center());
+            QTest::mouseClick(abierto, Qt::LeftButton, {}, abierto->actionGeometry(accion).center());
+            if (!accion->menu() || !QTest::qWaitFor([&] { return accion->menu()->isVisible(); }, 300))
+                break;
+            abierto = accion->menu();
+        }
+        return abierto;
+    }
+
+    void cerrarMenus()
+    {
+        while (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    }
 
     static QStringList textos(const QMenu* menu)
     {
@@ -132,6 +179,130 @@ TEST_F(MenuDeLaVentana, EachEntryShowsTheLabelOfItsKeyOrNone)
     QTest::keyClick(&ventana, Qt::Key_B, Qt::AltModifier);
     QApplication::processEvents();
     EXPECT_TRUE(ventana.abierta("bancos"));
+}
+
+// A submenu whose screen is open is disabled and does not open, as its entries would make no sense then; it
+// opens again once the screen is closed. The documents' submenus show the pictures of their kind.
+TEST_F(MenuDeLaVentana, ASubmenuIsDisabledWhileItsScreenIsOpenAndShowsItsPicture)
+{
+    const struct {
+        const char* pantalla;
+        QStringList ruta;
+    } casos[] = {
+        {"for_hono", {"Mantenimiento", "Costes profesionales"}},
+        {"for_segu", {"Mantenimiento", "Prima Regularizable S.R.C."}},
+        {"for_cipt", {"Mantenimiento", "C.I.P. (Códigos)"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        Formulario* pantalla = Registro::mostrar(app, app.registro.crearSinDatos(app, caso.pantalla));
+        ASSERT_TRUE(pantalla);
+        QApplication::processEvents();
+        QAction* submenu = entrada(caso.ruta);
+        ASSERT_TRUE(submenu && submenu->menu());
+        EXPECT_EQ(abrirMenus(caso.ruta), menu("Mantenimiento"));
+        EXPECT_FALSE(submenu->isEnabled());
+        EXPECT_FALSE(submenu->menu()->isVisible());
+        cerrarMenus();
+
+        pantalla->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(abrirMenus(caso.ruta), submenu->menu());
+        EXPECT_TRUE(submenu->isEnabled());
+        cerrarMenus();
+    }
+
+    const struct {
+        QStringList ruta;
+        bool dibujo;
+    } dibujos[] = {
+        {{"Documentos", "Encargo de Intervención Profesional"}, true},
+        {{"Documentos", "Estudio y Análisis de Proyecto"}, true},
+        {{"Documentos", "Certificados - Informes"}, true},
+        {{"Documentos", "Documentos"}, true},
+        {{"Documentos", "Final de Obra"}, true},
+        {{"Documentos", "Hoja de Presentación de documentos"}, true},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas"}, false},
+        {{"Archivo", "Configurar impresión"}, true},
+        {{"Ayuda", "Acerca de ..."}, false},
+    };
+    for (const auto& [ruta, dibujo] : dibujos) {
+        QAction* accion = entrada(ruta);
+        ASSERT_TRUE(accion) << ruta.join('/').toStdString();
+        EXPECT_EQ(!accion->icon().isNull(), dibujo) << ruta.join('/').toStdString();
+    }
+}
+
+// The register of commissions fills the screen when it is opened from the toolbar or from Documentos.
+TEST_F(MenuDeLaVentana, TheCommissionsRegisterOpensMaximisedFromTheToolbar)
+{
+    QAction* encargos = ventana.barra()->findChild<QAction*>("CmdEncargos");
+    ASSERT_TRUE(encargos);
+    bool maximizada = false;
+    alAbrirse([&](QWidget& lista) {
+        maximizada = lista.isMaximized();
+        pulsar(Qt::Key_Escape);
+    });
+    clic(qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(encargos)));
+    EXPECT_TRUE(maximizada);
+}
+
+// The toolbar shows its tips only while the settings say so, the calculations button too: "Cálculos" until a
+// calculator is chosen from its list, then that calculator's, which a click on the button runs again.
+TEST_F(MenuDeLaVentana, TheToolbarShowsItsTipsOnlyWhenAskedAndTheCalculationsTipFollowsTheChoice)
+{
+    auto* calcular = ventana.barra()->findChild<QToolButton*>("CmdCalcular");
+    ASSERT_TRUE(calcular && calcular->menu());
+    // The tip that the mouse resting on a button brings up, if any.
+    const auto consejo = [](QWidget* boton) {
+        const QPoint centro = boton->rect().center();
+        QToolTip::showText(boton->mapToGlobal(centro), "-");
+        QHelpEvent reposo(QEvent::ToolTip, centro, boton->mapToGlobal(centro));
+        QApplication::sendEvent(boton, &reposo);
+        return QToolTip::text() == "-" ? QString() : QToolTip::text();
+    };
+    const auto consejos = [&] {
+        QStringList lista{consejo(calcular)};
+        for (QToolButton* boton : ventana.barra()->findChildren<QToolButton*>())
+            if (boton->defaultAction() && !boton->defaultAction()->objectName().isEmpty())
+                lista << consejo(boton);
+        lista.removeDuplicates();
+        return lista;
+    };
+    app.ajustes._etiquetasbarra = true;
+    ventana.barra()->aplicarAjustes();
+    EXPECT_EQ(consejo(calcular), "Cálculos");
+    EXPECT_EQ(consejo(ventana.barra()->widgetForAction(ventana.barra()->findChild<QAction*>("CmdSalir"))),
+              "Salir de TAVORIX");
+
+    // The arrow beside the button opens the list, which waits for a choice: its fourth entry is the premium
+    // calculator.
+    QMenu* lista = calcular->menu();
+    QAction* prima = lista->actions().value(3);
+    ASSERT_TRUE(prima);
+    QTimer reloj;
+    reloj.setInterval(5);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (!lista->isVisible())
+            return;
+        reloj.stop();
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(prima).center());
+    });
+    reloj.start();
+    QTimer::singleShot(3000, lista, &QMenu::close);
+    QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(calcular->width() - 4, calcular->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(ventana.abierta(pantallas::calSrc.nombre));
+    EXPECT_EQ(consejo(calcular), "Cálculo del Seguro R.C.");
+    EXPECT_EQ(calcular->statusTip(),
+              "Realiza el cálculo de la prima regularizable del Seguro de Responsabilidad Civil");
+
+    app.ajustes._etiquetasbarra = false;
+    ventana.barra()->aplicarAjustes();
+    EXPECT_EQ(consejos(), QStringList{QString()});
+    app.ajustes._etiquetasbarra = true;
+    ventana.barra()->aplicarAjustes();
+    EXPECT_EQ(consejo(calcular), "Cálculo del Seguro R.C.");
 }
 
 // A card opened in the main window takes the keyboard in the first box of its page that may be changed, in
@@ -247,6 +418,11 @@ TEST_F(MenuDeLaVentana, AScreenInsideTheWindowOffersTheTitleBarButtonsOfItsKind)
          true},
         {"year's book", [&] { return app.registro.abrirNoModal(app, pantallas::factVer); }, true, false},
         {"listings", [&] { return app.registro.abrirNoModal(app, pantallas::listados); }, true, true},
+        {"browse-and-edit form",
+         [&] { return Registro::mostrar(app, app.registro.crearSinDatos(app, "bancos")); }, true, false},
+        {"peseta converter", [&] { return Registro::mostrar(app, app.registro.crearSinDatos(app, "euros")); },
+         true, false},
+        {"toolbar settings", [&] { return app.registro.abrirNoModal(app, pantallas::formbarra); }, true, false},
     };
     auto* escritorio = ventana.findChild<QMdiArea*>();
     ASSERT_TRUE(escritorio);
@@ -357,8 +533,8 @@ TEST_F(MenuDeLaVentana, ACardCutShortAtTheStartGrowsWithTheWindow)
     EXPECT_GE(ficha->height(), ficha->minimumSizeHint().height());
 }
 
-// The toolbar's buttons are 38 by 38 when large and 28 wide by 26 high when small, whatever the style; the
-// calculations button keeps its arrow beside it and only takes the height.
+// The toolbar's buttons are 38 by 38 when large and 28 wide by 26 high when small, whatever the style, and
+// show the hand under the mouse; the calculations button keeps its arrow beside it and only takes the height.
 TEST_F(MenuDeLaVentana, TheToolbarsButtonsHaveTheirSizeInEitherSetting)
 {
     for (const bool grandes : {true, false}) {
@@ -370,12 +546,15 @@ TEST_F(MenuDeLaVentana, TheToolbarsButtonsHaveTheirSizeInEitherSetting)
         for (QToolButton* boton : ventana.barra()->findChildren<QToolButton*>()) {
             if (boton->objectName() == "CmdCalcular") {
                 EXPECT_EQ(boton->height(), esperado.height());
+                EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor);
                 continue;
             }
             if (boton->defaultAction() == nullptr || boton->defaultAction()->objectName().isEmpty())
                 continue;
             ++botones;
             EXPECT_EQ(boton->size(), esperado) << boton->defaultAction()->objectName().toStdString();
+            EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor)
+                << boton->defaultAction()->objectName().toStdString();
         }
         EXPECT_GT(botones, 20);
     }

@@ -16,7 +16,8 @@ CambioEuros::CambioEuros(Contexto& app)
     setObjectName("CambioEuros");
     setWindowTitle("Cambio Pesetas / Euros");
     setWindowIcon(QIcon::fromTheme("accessories-calculator"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     pesetas_->setObjectName("pesetas");
     euros_->setObjectName("euros");
     auto* marco = new QVBoxLayout(this);

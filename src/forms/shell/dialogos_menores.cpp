@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -138,12 +139,15 @@ FormBarra::FormBarra(Contexto& app)
     setObjectName("formbarra");
     setWindowTitle("Barra de Botones");
     setWindowIcon(QIcon::fromTheme("configure-toolbars"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAyuda("Configuración de la barra de herramientas");
     grande_->setObjectName("chkGrande");
     etiquetas_->setObjectName("ChkEtiqueta");
     grande_->setChecked(app.ajustes._bigbotonesbarra);
     etiquetas_->setChecked(app.ajustes._etiquetasbarra);
-    const QIcon muestra = QIcon::fromTheme("document-properties");
+    // The samples are the certificates button of the toolbar, in either size.
+    const QIcon muestra = QIcon::fromTheme("application-certificate");
     muestraGrande_->setObjectName("ContainerBig");
     muestraGrande_->setPixmap(muestra.pixmap(32));
     muestraPequena_->setObjectName("ContainerSmall");
@@ -167,11 +171,16 @@ FormBarra::FormBarra(Contexto& app)
     muestras->addWidget(muestraGrande_);
     muestras->addWidget(muestraPequena_);
     muestras->addStretch();
+    auto* marco = new QFrame;
+    marco->setObjectName("marco");
+    marco->setFrameShape(QFrame::StyledPanel);
+    auto* enMarco = new QVBoxLayout(marco);
+    enMarco->addWidget(new QLabel("Mostrar tamaño de los botones y etiquetas"));
+    enMarco->addWidget(grande_);
+    enMarco->addWidget(etiquetas_);
+    enMarco->addLayout(muestras);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Mostrar tamaño de los botones y etiquetas"));
-    layout->addWidget(grande_);
-    layout->addWidget(etiquetas_);
-    layout->addLayout(muestras);
+    layout->addWidget(marco);
     layout->addWidget(botones);
 }
 

@@ -39,6 +39,8 @@ UsersLista::UsersLista(Contexto& app)
     setObjectName("users_lista");
     setWindowTitle("Registro de Usuarios");
     setWindowIcon(QIcon::fromTheme("dialog-password"));
+    // The register is modal: the program waits for it, so it is not minimised out of sight either.
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setAyuda("Registro de usuarios");
     if (!app.autorizar(Derecho::Usuarios))
         cerrarAlAbrir();

@@ -9,8 +9,8 @@ namespace {
 
 using Ventanas = ConPantallas;
 
-// What the title bar of each small dialog offers, and the tooltips of its standard buttons, as the screen
-// shows them when the menu opens it.
+// What the title bar of each small dialog offers (none is maximised; the toolbar settings may be minimised),
+// and the tooltips of its standard buttons, as the screen shows them when the menu opens it.
 TEST_F(Ventanas, EachDialogShowsTheTitleBarAndButtonTipsOfItsKind)
 {
     struct Caso {
@@ -18,24 +18,37 @@ TEST_F(Ventanas, EachDialogShowsTheTitleBarAndButtonTipsOfItsKind)
         std::function<std::unique_ptr<Formulario>()> abrir;
         bool encima;
         bool cierre;
+        bool minimizar;
         std::vector<std::pair<const char*, const char*>> consejos; // button, tooltip ("" for none)
     };
     const std::vector<Caso> casos{
-        {"acceso", [&] { return abrir(pantallas::acceso); }, true, true, {}},
+        {"acceso", [&] { return abrir(pantallas::acceso); }, true, true, false, {}},
         {"camlogin",
          [&] { return abrir(pantallas::camlogin, QString("ADMIN")); },
          false,
          false,
+         false,
          {{"cmdOK", "Aceptar"}, {"cmdCancel", "Cancelar"}}},
-        {"formbarra", [&] { return abrir(pantallas::formbarra); }, false, true, {{"cmdaceptar", "Aceptar"}}},
-        {"calendar", [&] { return abrir(pantallas::calendario); }, true, true, {{"cmdaceptar", "Aceptar"}}},
-        {"acerca_de", [&] { return abrir(pantallas::acercaDe); }, false, true, {{"cmdaceptar", ""}}},
+        {"formbarra",
+         [&] { return abrir(pantallas::formbarra); },
+         false,
+         true,
+         true,
+         {{"cmdaceptar", "Aceptar"}}},
+        {"calendar",
+         [&] { return abrir(pantallas::calendario); },
+         true,
+         true,
+         false,
+         {{"cmdaceptar", "Aceptar"}}},
+        {"acerca_de", [&] { return abrir(pantallas::acercaDe); }, false, true, false, {{"cmdaceptar", ""}}},
         {"editmemo",
          [&] {
              return abrir(pantallas::editmemo, {"", "CLAVE", ""});
          },
          true,
          true,
+         false,
          {{"CmdAceptar", ""}, {"CmdCancelar", ""}}},
     };
     for (const Caso& caso : casos) {
@@ -46,7 +59,8 @@ TEST_F(Ventanas, EachDialogShowsTheTitleBarAndButtonTipsOfItsKind)
         EXPECT_EQ(bool(marco & Qt::WindowStaysOnTopHint), caso.encima);
         EXPECT_EQ(bool(marco & Qt::WindowCloseButtonHint), caso.cierre);
         EXPECT_EQ(bool(marco & Qt::WindowSystemMenuHint), caso.cierre);
-        EXPECT_FALSE(marco & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(marco & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(bool(marco & Qt::WindowMinimizeButtonHint), caso.minimizar);
         for (const auto& [nombre, consejo] : caso.consejos) {
             auto* boton = ventana->findChild<QPushButton*>(nombre);
             ASSERT_TRUE(boton) << nombre;
