@@ -56,6 +56,19 @@ inline constexpr Calculadora calCip{"cal_cip_2003"};
 inline constexpr Calculadora calCipt{"cal_cipt_2003"};
 inline constexpr Calculadora calSrc{"cal_src_2003"};
 
+/// The calculator that a rule of the practice asks for.
+inline Calculadora calculadoraDe(const honorarios::LlamadaCalculadora& llamada)
+{
+    using L = honorarios::LlamadaCalculadora;
+    switch (llamada.calculadora) {
+    case L::Honorarios: return calHono;
+    case L::Prima: return calSrc;
+    case L::Codigos: return calCipt;
+    case L::Cuota: break;
+    }
+    return calCip;
+}
+
 } // namespace tavorix::pantallas
 
 #include "prgs/honorarios/costes.h"

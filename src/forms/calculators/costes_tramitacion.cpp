@@ -50,12 +50,7 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
 
     ServiciosCostes servicios;
     servicios.calculadora = [&app](const LlamadaCalculadora& llamada) -> std::optional<ResultadoCalculadora> {
-        const pantallas::Calculadora pantalla =
-            llamada.calculadora == LlamadaCalculadora::Honorarios ? pantallas::calHono : pantallas::calCip;
-        if (llamada.calculadora == LlamadaCalculadora::Prima ||
-            llamada.calculadora == LlamadaCalculadora::Codigos)
-            return std::nullopt;
-        return app.registro.abrir(app, pantalla, pantallas::peticionDe(llamada));
+        return app.registro.abrir(app, pantallas::calculadoraDe(llamada), pantallas::peticionDe(llamada));
     };
     servicios.visado = [&app](int colegio, const QString& tarifa) {
         return app.registro.abrir(app, pantallas::tablaDV,

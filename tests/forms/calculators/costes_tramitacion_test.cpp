@@ -62,6 +62,27 @@ TEST_F(Costes, TheQuotaComesFromItsCalculatorAndIsStoredWithTheCommission)
 }
 
 // Another currency converts every row, and the rows and totals are shown in its decimals.
+// Each method of the quota opens its own calculator for a row of the quota, in quota mode.
+TEST_F(Costes, EachQuotaMethodOpensItsCalculator)
+{
+    for (const auto& [metodo, ventanaEsperada] :
+         {std::pair{1, "CALCULO_CIP"}, std::pair{2, "CALCULOHONORARIOS"}, std::pair{3, "CALCULOPRIMA"},
+          std::pair{4, "Calculo_CIP_Codigos"}}) {
+        SCOPED_TRACE(metodo);
+        app.ajustes._cip = metodo;
+        auto ventana = abrir(pantallas::formCostes, parametros);
+        auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+        QString abierta;
+        alAbrirse([&abierta](QWidget& calculadora) {
+            abierta = calculadora.objectName();
+            calculadora.findChild<QPushButton*>("Cmdcancelar")->click();
+        });
+        clic(costes.findChild<QPushButton*>("cmdCalcula0"));
+        EXPECT_EQ(abierta, ventanaEsperada);
+        EXPECT_EQ(costes.filas().at(0)[costes_col.concepto], "Sin Calcular") << "cancelled: the row stays";
+    }
+}
+
 TEST_F(Costes, RowsAndTotalsShowTheDecimalsOfTheCurrencyChosen)
 {
     auto ventana = abrir(pantallas::formCostes, parametros);
