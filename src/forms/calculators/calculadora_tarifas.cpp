@@ -3,6 +3,8 @@
 #include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/importes.h"
+#include "clases/pantallas/tarifas.h"
+#include "clases/registro.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/tarifas/lecturas.h"
 
@@ -91,6 +93,27 @@ void CalculadoraTarifas::mostrarCalculo(bool clic)
 {
     if (botonCalcular_ && (actual_ || (clic && calculo_ == Calculo::TrasClic)))
         cajas_->setRowVisible(botonCalcular_, true);
+}
+
+QPushButton* CalculadoraTarifas::botonDescripcion(const QString& tipo)
+{
+    auto* boton = new QPushButton(QIcon::fromTheme("documentinfo"), "Ver &descripción");
+    boton->setObjectName("Cmdhelp1");
+    connect(boton, &QPushButton::clicked, this, [this, tipo] {
+        // The premium tariffs have neither version nor college: their descriptions stand under a blank and 0.
+        const Record* fila = actual_ ? &maestros_[*actual_] : nullptr;
+        const auto campo = [&](const char16_t* nombre) {
+            return fila && fila->columns().find(nombre) >= 0 ? fila->value(nombre) : Value();
+        };
+        const bool conVersion = tipo != "4";
+        app.registro.abrir(app, pantallas::ayudaTarifas,
+                           {.tipo = tipo,
+                            .version = conVersion ? campo(u"version").toText() : QString(" "),
+                            .colegio = conVersion ? campo(u"colegio").toNumber().toInt() : 0,
+                            .tarifa = fila ? campo(u"tarifa").toText() : QString(" "),
+                            .descripcion = campo(u"denominacion").toText()});
+    });
+    return boton;
 }
 
 CajaNumero* CalculadoraTarifas::cajaNumero(const QString& nombre, int decimales, bool soloLectura)

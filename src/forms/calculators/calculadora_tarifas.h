@@ -55,6 +55,8 @@ protected:
     QPushButton* botonCalcular(const QString& consejo, const QString& estado, Calculo cuando);
     /// Chooses the node the window opens on, as a click would but for the calculate button.
     void elegirAlAbrir();
+    /// "Ver descripción": the description of the chosen tariff of family `tipo`, only to be read.
+    QPushButton* botonDescripcion(const QString& tipo);
     /// A number box of 16 characters.
     CajaNumero* cajaNumero(const QString& nombre, int decimales, bool soloLectura = false);
     /// The currencies by their short name.
