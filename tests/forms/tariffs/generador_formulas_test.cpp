@@ -1,5 +1,6 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/tarifas.h"
+#include "clases/rejilla.h"
 #include "forms/calculators/calculadora_tablas.h"
 #include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/editor_lineas.h"
@@ -156,9 +157,9 @@ TEST_F(Generador, FindMovesToThePickedTariffOfTheVersionShown)
     generador->mover(0);
     alAbrirse([](QWidget& ventana) {
         auto& picker = dynamic_cast<BuscarTarifa&>(ventana);
-        EXPECT_EQ(picker.rejilla()->rowCount(), 2);
-        EXPECT_EQ(picker.rejilla()->currentRow(), 0) << "it starts on the code in the box";
-        picker.rejilla()->selectRow(1);
+        EXPECT_EQ(picker.rejilla()->model()->rowCount(), 2);
+        EXPECT_EQ(picker.rejilla()->filaActual(), 0) << "it starts on the code in the box";
+        picker.rejilla()->irA(1);
         picker.aceptar();
     });
     clic(generador->boton("Buscar"));
