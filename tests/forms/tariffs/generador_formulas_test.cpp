@@ -192,5 +192,37 @@ TEST_F(Generador, TheMinimumsSayTheirCurrency)
     EXPECT_EQ(rotulo("minimo_reforma"), "Mínimo Reforma (Ptas)");
 }
 
+// Ticking a table's flag shows what belongs to it; the reform and bonus ticks carry the minimums with them.
+TEST_F(Generador, TheFlagsShowTheirBoxesAndCarryTheMinimums)
+{
+    generador->elegirVersion("C");
+    clic(generador->boton("Agregar"));
+    const auto casilla = [this](const char* nombre) { return generador->findChild<QCheckBox*>(nombre); };
+    for (const auto& [bandera, titulo, importe] : {std::tuple{"a_tabla1", "label_tabla1", "tabla_euro"},
+                                                   std::tuple{"b_tabla2", "label_tabla2", "tab_b_euro"},
+                                                   std::tuple{"e_tabla3", "label_tabla3", "tab_e_euro"}}) {
+        SCOPED_TRACE(bandera);
+        EXPECT_FALSE(generador->caja(titulo)->isVisible());
+        EXPECT_FALSE(casilla(importe)->isVisible());
+        clic(casilla(bandera));
+        EXPECT_TRUE(generador->caja(titulo)->isVisible());
+        EXPECT_TRUE(casilla(importe)->isVisible());
+    }
+
+    const auto numero = [this](const char* caja) { return generador->caja(caja)->text(); };
+    generador->caja("minimo")->setFocus();
+    teclear("250");
+    clic(casilla("obra_reforma"));
+    EXPECT_EQ(numero("minimo_reforma"), "250,00") << "an empty reform minimum takes the minimum";
+    clic(casilla("obra_reforma"));
+    EXPECT_EQ(numero("minimo_reforma"), "0,00");
+
+    clic(casilla("bonificacion"));
+    generador->caja("c_bonificacion")->setFocus();
+    teclear("15");
+    clic(casilla("bonificacion"));
+    EXPECT_EQ(numero("c_bonificacion"), "0");
+}
+
 } // namespace
 } // namespace tavorix::test
