@@ -222,6 +222,14 @@ TEST_F(Generador, TheFlagsShowTheirBoxesAndCarryTheMinimums)
     teclear("15");
     clic(casilla("bonificacion"));
     EXPECT_EQ(numero("c_bonificacion"), "0");
+
+    // The number for the formula starts from 0 on each visit, so "#" hands over only what was typed in it.
+    generador->caja("Numero")->setFocus();
+    teclear("12.5");
+    generador->caja("formula")->setFocus();
+    generador->caja("Numero")->setFocus();
+    clic(generador->boton("CmdNumero"));
+    EXPECT_EQ(generador->caja("formula")->text(), "0");
 }
 
 } // namespace
