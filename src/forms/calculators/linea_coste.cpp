@@ -175,8 +175,12 @@ void LineaDeCoste::aceptar()
     if (listadas_.empty() || concepto_->currentIndex() < 0) {
         app.dialogos.mostrar({"Seleccione un concepto de tarifación colegial", "Concepto desconocido",
                               Icono::Pregunta, Botones::Aceptar, std::nullopt, std::chrono::seconds(5)});
-        if (listadas_.empty())
+        if (listadas_.empty()) {
             elegirClase(ClaseCoste::Tramitacion);
+            clases_[static_cast<int>(ClaseCoste::Tramitacion)]->setFocus();
+        } else {
+            concepto_->setFocus();
+        }
         return;
     }
     pantallas::RespuestaLinea respuesta;

@@ -147,6 +147,7 @@ TEST_F(Costes, TheLineEditorWithoutTariffsOfItsKind)
     linea.aceptar();
     EXPECT_TRUE(linea.isVisible());
     EXPECT_THAT(linea.conceptos()->currentText(), Contiene("EJEMPLO Tramitación"));
+    EXPECT_EQ(enfocado(), "Opciones") << "on the kind of cost it moved to";
 
     auto borrar = abrir(pantallas::formCostesLinea, {.opcion = "BORRAR", .tipoCoste = "T", .colegio = 37});
     guion.espera("¿Confirma la eliminación del coste de tramitación seleccionado?", Respuesta::No);
