@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -88,8 +89,9 @@ void BuscarTarifa::alMostrar()
 
 void BuscarTarifa::aceptar()
 {
-    if (const int actual = rejilla_->filaActual(); actual >= 0) {
-        const Record& fila = filas_.at(actual);
+    // Only a highlighted row is picked: the grid's focus alone puts its cursor on the first row unmarked.
+    if (const auto marcadas = rejilla_->selectionModel()->selectedRows(); !marcadas.isEmpty()) {
+        const Record& fila = filas_.at(marcadas.first().row());
         if (!fila.value(u"tarifa").toText().trimmed().isEmpty()) {
             const bool conVersion = fila.columns().find(u"version") >= 0;
             setResultado(std::optional(pantallas::TarifaElegida{

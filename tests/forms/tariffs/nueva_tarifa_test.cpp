@@ -191,6 +191,11 @@ TEST_F(NuevaTarifa, ThePickerStartsOnTheCodeAndSearchesTheColumnTypedIn)
     const auto elegida = std::any_cast<std::optional<pantallas::TarifaElegida>>(ventana->resultado());
     ASSERT_TRUE(elegida);
     EXPECT_EQ(elegida->tarifa, "TIP-14");
+
+    // On a code that no row begins with there is no row to pick until the user marks one.
+    auto otra = abrir(pantallas::buscarTarifa, {.tabla = "cuota_ip", .posicion = "ZZ", .version = "T"});
+    clic(boton(*otra, "Cmdaceptar"));
+    EXPECT_FALSE(std::any_cast<std::optional<pantallas::TarifaElegida>>(otra->resultado()));
 }
 
 } // namespace
