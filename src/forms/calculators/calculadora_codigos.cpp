@@ -126,6 +126,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     auto* botones = new QHBoxLayout;
     botones->addWidget(descripcion);
     botones->addWidget(informacion);
+    conElCalculo({cuota_, minimo_});
     montar(derecha, botones, [this] { aceptar(); });
 
     maestros_ = app.db.select(t_hono_t, Filter().orderBy(t_hono_t.tarifa));

@@ -132,6 +132,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
 
     auto* botones = new QHBoxLayout;
     botones->addWidget(botonDescripcion("4"));
+    conElCalculo({prima_, minimo_});
     montar(derecha, botones, [this] { aceptar(); });
 
     maestros_ = app.db.select(seguro_t, Filter().orderBy(seguro_t.tarifa));

@@ -83,16 +83,22 @@ QPushButton* CalculadoraTarifas::botonCalcular(const QString& consejo, const QSt
 
 void CalculadoraTarifas::elegirAlAbrir()
 {
-    if (botonCalcular_ && calculo_ != Calculo::Siempre)
+    if (botonCalcular_ && calculo_ != Calculo::Siempre) {
         cajas_->setRowVisible(botonCalcular_, false);
+        for (QWidget* caja : conCalculo_)
+            cajas_->setRowVisible(caja, false);
+    }
     elegirNodo(nodos_.seleccion);
     mostrarCalculo(false);
 }
 
 void CalculadoraTarifas::mostrarCalculo(bool clic)
 {
-    if (botonCalcular_ && (actual_ || (clic && calculo_ == Calculo::TrasClic)))
+    if (botonCalcular_ && (actual_ || (clic && calculo_ == Calculo::TrasClic))) {
         cajas_->setRowVisible(botonCalcular_, true);
+        for (QWidget* caja : conCalculo_)
+            cajas_->setRowVisible(caja, true);
+    }
 }
 
 QPushButton* CalculadoraTarifas::botonDescripcion(const QString& tipo)

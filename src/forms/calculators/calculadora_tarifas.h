@@ -53,6 +53,8 @@ protected:
     /// The calculate button, with its tip and the text the status bar shows while the mouse is over it.
     /// Once shown it stays.
     QPushButton* botonCalcular(const QString& consejo, const QString& estado, Calculo cuando);
+    /// Boxes that stand hidden with the calculate button and show with it.
+    void conElCalculo(std::vector<QWidget*> cajas) { conCalculo_ = std::move(cajas); }
     /// Chooses the node the window opens on, as a click would but for the calculate button.
     void elegirAlAbrir();
     /// "Ver descripción": the description of the chosen tariff of family `tipo`, only to be read.
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<ImportesEnMoneda> importesEnMoneda_;
     QPushButton* botonCalcular_ = nullptr;
     Calculo calculo_ = Calculo::Siempre;
+    std::vector<QWidget*> conCalculo_;
 };
 
 } // namespace tavorix

@@ -85,6 +85,8 @@ TEST_F(PorCodigos, WithoutAnInterventionTypeNothingIsComputed)
     auto ventana = abrir(pantallas::calCipt, {.cuota = true});
     auto& calculadora = dynamic_cast<CalculadoraCodigos&>(*ventana);
     EXPECT_EQ(calculadora.arbol()->currentItem()->text(0), "Archivo de tablas");
+    for (const char* caja : {"Cuota", "Minimo"})
+        EXPECT_FALSE(calculadora.findChild<QLineEdit*>(caja)->isVisible()) << caja << ": shown with the button";
     guion.espera("Se desconoce Tipo de Intervención profesional");
     EXPECT_FALSE(calculadora.calcular());
 
@@ -142,6 +144,7 @@ TEST_F(PorCodigos, TheDescriptionOfTheTariffChosen)
         ASSERT_TRUE(nodo);
         arbol->scrollToItem(nodo);
         QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
+        EXPECT_TRUE(ventana->findChild<QLineEdit*>("Minimo")->isVisible());
         QString titulo;
         alAbrirse([&titulo](QWidget& descripcion) {
             titulo = descripcion.windowTitle();
