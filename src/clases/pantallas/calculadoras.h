@@ -27,7 +27,8 @@ struct PeticionCalculadora {
     QString destino;
     int caso = 0;                                      ///< the official-work case, counted from 0
     std::vector<std::pair<QString, Decimal>> miembros; ///< the members' codes and shares; empty for all
-    bool garantia = false; ///< the premium calculator in quota mode shows the guarantee
+    bool garantia = false;   ///< the premium calculator in quota mode shows the guarantee
+    bool colindante = false; ///< the premium's works stand less than 2 m from another building
 };
 
 /// What a calculator is opened with when a rule of the practice asks for it.

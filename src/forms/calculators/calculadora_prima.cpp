@@ -93,7 +93,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
         if (actual_)
             calcular();
     });
-    colindante_->setChecked(false);
+    colindante_->setChecked(peticion.colindante);
     connect(participacion_, &QLineEdit::editingFinished, this, [this] {
         if (actual_)
             this->calcular();

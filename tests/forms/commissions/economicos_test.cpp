@@ -2,6 +2,7 @@
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/encargos/calculadoras.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QLineEdit>
@@ -125,6 +126,23 @@ TEST_F(EconomicosTest, ACommissionOpenedForViewingShowsNoCalculator)
     EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva")->isHidden());
     EXPECT_FALSE(ficha->control(encargos.titulo)->widget()->isEnabled() &&
                  !qobject_cast<QLineEdit*>(ficha->control(encargos.titulo)->widget())->isReadOnly());
+}
+
+// The premium calculator is told what the commission says of the building beside the works.
+TEST_F(EconomicosTest, ThePremiumIsAskedWithTheAdjoiningBuilding)
+{
+    std::optional<pantallas::PeticionCalculadora> pedida;
+    registro.registrar(pantallas::calSrc, [&pedida](Contexto& app, const pantallas::PeticionCalculadora& p) {
+        pedida = p;
+        return new Contesta(app, std::optional<ResultadoCalculadora>());
+    });
+    app.db.execute("UPDATE encargos SET ecolindante = 1 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    if (preguntaPrimaComplementaria(app.hoy()))
+        guion.espera("la PRIMA COMPLEMENTARIA se ha", Respuesta::Si);
+    pulsarCalculadora(*ficha, "CmdSRC");
+    ASSERT_TRUE(pedida);
+    EXPECT_TRUE(pedida->colindante);
 }
 
 } // namespace

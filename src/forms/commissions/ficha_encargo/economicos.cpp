@@ -234,7 +234,8 @@ void FichaEncargo::calcularPrima()
                                             .tipoObra = e[encargos.tipo_obra],
                                             .destino = e[encargos.destino],
                                             .caso = e[encargos.obra_ofici] ? 2 : 0,
-                                            .garantia = true};
+                                            .garantia = true,
+                                            .colindante = e[encargos.ecolindante]};
     for (const honorarios::Participacion& p :
          participaciones(std::vector<Record>(colegiados_.begin(), colegiados_.end())))
         peticion.miembros.emplace_back(p.codigo, p.porcentaje);
