@@ -129,6 +129,17 @@ TEST_F(Costes, ALineByHandAndTheCloseBoxThatStoresNothing)
     ASSERT_EQ(costes.filas().size(), 3);
     EXPECT_EQ(costes.filas().at(2)[costes_col.importe], 2.5_d);
     EXPECT_EQ(costes.filas().at(2)[costes_col.concepto], "EJEMPLO Cuota por tramos del presupuesto (muestra)");
+    auto* rejilla = costes.findChild<QTableWidget*>("Grid1");
+    EXPECT_EQ(rejilla->currentRow(), 2) << "the new line is the current one";
+    EXPECT_EQ(costes.focusWidget(), rejilla);
+
+    // Deleting a line goes back to the first one.
+    guion.espera("¿Confirma la eliminación del coste de tramitación seleccionado?", Respuesta::Si);
+    alAbrirse([](QWidget& linea) { clic(linea.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(costes.boton("CmdBorrar"));
+    ASSERT_EQ(costes.filas().size(), 2);
+    EXPECT_EQ(rejilla->currentRow(), 0);
+    EXPECT_EQ(costes.focusWidget(), rejilla);
 
     costes.reject();
     EXPECT_FALSE(std::any_cast<std::optional<honorarios::TotalesCostes>>(costes.resultado()));
