@@ -62,18 +62,18 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     plus_->setObjectName("PolizaPlus");
     colindante_ = new QCheckBox("Edificio colindante < 2.00 mts.");
     colindante_->setObjectName("Colindante");
-    const auto numero = [&](const char* nombre, int decimales, bool soloLectura = false) {
-        return cajaNumero(nombre, decimales, soloLectura);
+    const auto numero = [&](const char* nombre, int decimales, bool soloLectura = false, int ancho = 16) {
+        return cajaNumero(nombre, decimales, soloLectura, ancho);
     };
     presupuesto_ = numero("Presupuesto", 2);
     presupuesto_->mostrar(peticion.presupuesto);
     dato_ = numero("Dato", 2);
     dato_->mostrar(peticion.volumen > 0 ? peticion.volumen : peticion.superficie);
-    participacion_ = numero("Participacion", 3);
+    participacion_ = numero("Participacion", 3, false, 7);
     participacion_->mostrar(peticion.participacion);
-    garantia_ = numero("Garantia", 2, true);
-    coeficiente_ = numero("CoefPersonal", 2, true);
-    zona_ = numero("Zona", 2, true);
+    garantia_ = numero("Garantia", 2, true, 12);
+    coeficiente_ = numero("CoefPersonal", 2, true, 4);
+    zona_ = numero("Zona", 2, true, 4);
     zona_->mostrar(cuota ? Decimal(1) : app.ajustes._cz);
     prima_ = numero("Prima", 2, true);
     minimo_ = numero("Minimo", 2, true);

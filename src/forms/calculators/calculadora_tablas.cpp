@@ -51,8 +51,9 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     oficial_->setChecked(peticion.oficial);
     bonificacion_ = new QCheckBox("Bonificación");
     bonificacion_->setObjectName("Bonificacion");
-    porcBonificacion_ = cajaNumero("PorcBonificacion", 0);
-    participacion_ = cajaNumero("Participacion", 3);
+    // A percentage takes "9999" for the bonus and "999.999" for the member's share.
+    porcBonificacion_ = cajaNumero("PorcBonificacion", 0, false, 4);
+    participacion_ = cajaNumero("Participacion", 3, false, 7);
     participacion_->mostrar(peticion.participacion);
     cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio_);
     cobroColegio_->setObjectName("PerteneceAlColegio");

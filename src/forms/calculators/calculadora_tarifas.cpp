@@ -122,9 +122,9 @@ QPushButton* CalculadoraTarifas::botonDescripcion(const QString& tipo)
     return boton;
 }
 
-CajaNumero* CalculadoraTarifas::cajaNumero(const QString& nombre, int decimales, bool soloLectura)
+CajaNumero* CalculadoraTarifas::cajaNumero(const QString& nombre, int decimales, bool soloLectura, int ancho)
 {
-    auto* caja = new CajaNumero(16, decimales, app.ajustes.numeros());
+    auto* caja = new CajaNumero(ancho, decimales, app.ajustes.numeros());
     caja->setObjectName(nombre);
     caja->setSoloLectura(soloLectura);
     return caja;

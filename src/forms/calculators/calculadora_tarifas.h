@@ -59,8 +59,8 @@ protected:
     void elegirAlAbrir();
     /// "Ver descripción": the description of the chosen tariff of family `tipo`, only to be read.
     QPushButton* botonDescripcion(const QString& tipo);
-    /// A number box of 16 characters.
-    CajaNumero* cajaNumero(const QString& nombre, int decimales, bool soloLectura = false);
+    /// A number box of `ancho` characters with sign and point: 16, unless the box's mask holds fewer.
+    CajaNumero* cajaNumero(const QString& nombre, int decimales, bool soloLectura = false, int ancho = 16);
     /// The currencies by their short name.
     QComboBox* listaDeMonedas() const;
     /// The boxes of amounts in the currency shown: each time it is named they take its decimals.
