@@ -27,7 +27,8 @@ struct PeticionCalculadora {
     QString destino;
     int caso = 0;                                      ///< the official-work case, counted from 0
     std::vector<std::pair<QString, Decimal>> miembros; ///< the members' codes and shares; empty for all
-    bool garantia = false; ///< the premium calculator in quota mode shows the guarantee
+    bool garantia = false;   ///< the premium calculator in quota mode shows the guarantee
+    bool colindante = false; ///< the premium's works stand less than 2 m from another building
 };
 
 /// What a calculator is opened with when a rule of the practice asks for it.
@@ -55,6 +56,19 @@ inline constexpr Calculadora calHono{"cal_hono_2003"};
 inline constexpr Calculadora calCip{"cal_cip_2003"};
 inline constexpr Calculadora calCipt{"cal_cipt_2003"};
 inline constexpr Calculadora calSrc{"cal_src_2003"};
+
+/// The calculator that a rule of the practice asks for.
+inline Calculadora calculadoraDe(const honorarios::LlamadaCalculadora& llamada)
+{
+    using L = honorarios::LlamadaCalculadora;
+    switch (llamada.calculadora) {
+    case L::Honorarios: return calHono;
+    case L::Prima: return calSrc;
+    case L::Codigos: return calCipt;
+    case L::Cuota: break;
+    }
+    return calCip;
+}
 
 } // namespace tavorix::pantallas
 

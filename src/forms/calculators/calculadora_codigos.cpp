@@ -1,6 +1,7 @@
 #include "forms/calculators/calculadora_codigos.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/visible.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/honorarios/documento_costes.h"
@@ -27,7 +28,10 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     setWindowTitle(peticion.ambito == "T" ? "Cálculo de costes/derechos de visado y/o registro"
                    : peticion.cuota       ? "Cálculo de la Cuota I.P. (por códigos)"
                                           : "Cálculo de la Cuota de Interverción Profesional por Códigos");
-    const QString nombreColegio = tarifas::nombreDeColegio(app.db, demarcacion_, app.ajustes._nombrecol);
+    // The college named on the screen is the member's, whose own tariffs are taken; the commission's
+    // demarcation decides which rows are read and the college rules.
+    const QString nombreColegio =
+        tarifas::nombreDeColegio(app.db, app.ajustes._ncolegio, app.ajustes._nombrecol);
 
     crearArbol(44);
     nombreTarifa_ = rotuloDeTarifa();
@@ -72,6 +76,9 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
                                    "Efectua el cálculo automático de la Cuota de Intervención Profesional",
                                    Calculo::TrasClic);
     connect(calcular, &QPushButton::clicked, this, [this] { this->calcular(); });
+    // A pick in a list of the tariff leaves the computing to the button.
+    for (QComboBox* lista : {listaE1_, listaE2_})
+        connect(lista, &QComboBox::activated, calcular, qOverload<>(&QWidget::setFocus));
     // Leaving the share, or changing who collects, works the quota out again once a tariff is chosen.
     connect(participacion_, &QLineEdit::editingFinished, this, [this] {
         if (actual_)
@@ -107,15 +114,19 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     cajas_->setRowVisible(obra_, demarcacion_ != 6);
     cajas_->setRowVisible(destino_, demarcacion_ != 6);
 
+    // The processing costs have their college's document in place of a description.
+    QPushButton* descripcion = botonDescripcion("3");
+    mostrarSi(descripcion, peticion.ambito != "T");
     auto* informacion = new QPushButton(QIcon::fromTheme("dialog-information"), "Ver &información");
     informacion->setObjectName("Cmdinfo1");
     informacion->setToolTip("Ver información sobre costes colegiales");
-    informacion->setVisible(peticion.ambito == "T");
-    connect(informacion, &QPushButton::clicked, this, [this] {
-        verDocumentoDeCostes(this->app, peticion_.colegio ? peticion_.colegio : this->app.ajustes._ncolegio);
-    });
+    mostrarSi(informacion, peticion.ambito == "T");
+    connect(informacion, &QPushButton::clicked, this,
+            [this] { verDocumentoDeCostes(this->app, this->app.ajustes._ncolegio); });
     auto* botones = new QHBoxLayout;
+    botones->addWidget(descripcion);
     botones->addWidget(informacion);
+    conElCalculo({cuota_, minimo_});
     montar(derecha, botones, [this] { aceptar(); });
 
     maestros_ = app.db.select(t_hono_t, Filter().orderBy(t_hono_t.tarifa));
@@ -227,8 +238,8 @@ void CalculadoraCodigos::ponerMascaras()
 void CalculadoraCodigos::elegirMoneda(const QString& nueva)
 {
     if (!tarifas::mismaMoneda(nueva, moneda_)) {
-        // What was typed in the currency shown until now is restated in the new one before the quota is
-        // worked out again, so a budget in euros is never read as pesetas.
+        // Every amount shown, typed or worked out, is restated in the new currency; nothing is worked out
+        // again.
         const auto cambiar = [&](Decimal valor) { return tarifas::convertirCuatroDecimales(valor, nueva); };
         const std::optional<tarifas::TarifaCodigos> t =
             actual_ ? std::optional(tarifas::tarifaCodigos(maestros_[*actual_])) : std::nullopt;
@@ -238,13 +249,19 @@ void CalculadoraCodigos::elegirMoneda(const QString& nueva)
         const Decimal presupuesto = cambiar(presupuesto_->numero());
         const Decimal dato = datoImporte ? cambiar(dato_->numero()) : dato_->numero();
         const Decimal tramo = tramoImporte ? cambiar(tramo_->numero()) : tramo_->numero();
+        importes_.cuota = cambiar(importes_.cuota);
+        importes_.minimo = cambiar(importes_.minimo);
+        importes_.honorariosTeoricos = cambiar(importes_.honorariosTeoricos);
         moneda_ = nueva;
         ponerMascaras();
         presupuesto_->mostrar(presupuesto);
         dato_->mostrar(dato);
         tramo_->mostrar(tramo);
+        cuota_->mostrar(importes_.cuota);
+        minimo_->mostrar(importes_.minimo);
+        teoricos_->mostrar(importes_.honorariosTeoricos);
     }
-    calcular();
+    arbol_->setFocus();
 }
 
 void CalculadoraCodigos::aceptar()

@@ -62,18 +62,18 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     plus_->setObjectName("PolizaPlus");
     colindante_ = new QCheckBox("Edificio colindante < 2.00 mts.");
     colindante_->setObjectName("Colindante");
-    const auto numero = [&](const char* nombre, int decimales, bool soloLectura = false) {
-        return cajaNumero(nombre, decimales, soloLectura);
+    const auto numero = [&](const char* nombre, int decimales, bool soloLectura = false, int ancho = 16) {
+        return cajaNumero(nombre, decimales, soloLectura, ancho);
     };
     presupuesto_ = numero("Presupuesto", 2);
     presupuesto_->mostrar(peticion.presupuesto);
     dato_ = numero("Dato", 2);
     dato_->mostrar(peticion.volumen > 0 ? peticion.volumen : peticion.superficie);
-    participacion_ = numero("Participacion", 3);
+    participacion_ = numero("Participacion", 3, false, 7);
     participacion_->mostrar(peticion.participacion);
-    garantia_ = numero("Garantia", 2, true);
-    coeficiente_ = numero("CoefPersonal", 2, true);
-    zona_ = numero("Zona", 2, true);
+    garantia_ = numero("Garantia", 2, true, 12);
+    coeficiente_ = numero("CoefPersonal", 2, true, 4);
+    zona_ = numero("Zona", 2, true, 4);
     zona_->mostrar(cuota ? Decimal(1) : app.ajustes._cz);
     prima_ = numero("Prima", 2, true);
     minimo_ = numero("Minimo", 2, true);
@@ -82,11 +82,8 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
             tarifas::buscarMoneda(monedas_, peticion.moneda.isEmpty() ? "Euro" : peticion.moneda))
         moneda_ = m->abreviado.trimmed();
     monedaCombo_->setCurrentText(moneda_);
-    connect(monedaCombo_, &QComboBox::activated, this, [this] {
-        moneda_ = monedaCombo_->currentText();
-        if (actual_ && intervencion_->currentIndex() >= 0)
-            calcular();
-    });
+    enMoneda({presupuesto_, prima_, minimo_});
+    connect(monedaCombo_, &QComboBox::activated, this, [this] { elegirMoneda(monedaCombo_->currentText()); });
     connect(miembro_, &QComboBox::activated, this, [this](int i) { elegirMiembro(i); });
     connect(plus_, &QCheckBox::clicked, this, [this] {
         if (actual_)
@@ -96,7 +93,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
         if (actual_)
             calcular();
     });
-    colindante_->setChecked(false);
+    colindante_->setChecked(peticion.colindante);
     connect(participacion_, &QLineEdit::editingFinished, this, [this] {
         if (actual_)
             this->calcular();
@@ -134,6 +131,8 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     cajas_->setRowVisible(garantia_, !cuota || peticion.garantia);
 
     auto* botones = new QHBoxLayout;
+    botones->addWidget(botonDescripcion("4"));
+    conElCalculo({prima_, minimo_});
     montar(derecha, botones, [this] { aceptar(); });
 
     maestros_ = app.db.select(seguro_t, Filter().orderBy(seguro_t.tarifa));
@@ -222,6 +221,32 @@ bool CalculadoraPrima::calcular()
     prima_->mostrar(importes_.prima);
     minimo_->mostrar(importes_.minimo);
     return true;
+}
+
+void CalculadoraPrima::elegirMoneda(const QString& abreviatura)
+{
+    const tarifas::Moneda* anterior = tarifas::buscarMoneda(monedas_, moneda_);
+    const tarifas::Moneda* nueva = tarifas::buscarMoneda(monedas_, abreviatura);
+    if (!nueva)
+        return;
+    if (anterior && !tarifas::mismaMoneda(anterior->abreviado, nueva->abreviado)) {
+        const Decimal razon = tarifas::razonDeCambio(anterior->cambio, nueva->cambio);
+        const auto cambiar = [&](Decimal valor) { return (valor * razon).rounded(nueva->decimales); };
+        const int valorEuro = actual_ ? tarifas::tarifaPrima(maestros_[*actual_]).valor_euro : 0;
+        const bool datoImporte = valorEuro == tarifas::DatoImporte || valorEuro == tarifas::AmbosImportes;
+        const Decimal presupuesto = cambiar(presupuesto_->numero());
+        const Decimal dato = datoImporte ? cambiar(dato_->numero()) : dato_->numero();
+        importes_.prima = cambiar(importes_.prima);
+        importes_.minimo = cambiar(importes_.minimo);
+        moneda_ = nueva->abreviado.trimmed();
+        mostrarEnMoneda();
+        presupuesto_->mostrar(presupuesto);
+        dato_->mostrar(dato);
+        prima_->mostrar(importes_.prima);
+        minimo_->mostrar(importes_.minimo);
+    }
+    if (actual_ && intervencion_->currentIndex() >= 0)
+        calcular();
 }
 
 void CalculadoraPrima::aceptar()

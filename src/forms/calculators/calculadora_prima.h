@@ -30,6 +30,8 @@ public:
 
 private:
     void aceptar();
+    /// Restates the amounts shown in the currency chosen, then works the premium out again.
+    void elegirMoneda(const QString& abreviatura);
 
     std::vector<honorarios::Mutualista> mutualistas_;
     bool todos_ = false; ///< the list begins with the row of all of them

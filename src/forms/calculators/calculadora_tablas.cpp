@@ -2,8 +2,6 @@
 
 #include "clases/controles/cajas.h"
 #include "clases/controles/visible.h"
-#include "clases/pantallas/tarifas.h"
-#include "clases/registro.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/honorarios/documento_costes.h"
@@ -53,8 +51,9 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     oficial_->setChecked(peticion.oficial);
     bonificacion_ = new QCheckBox("Bonificación");
     bonificacion_->setObjectName("Bonificacion");
-    porcBonificacion_ = cajaNumero("PorcBonificacion", 0);
-    participacion_ = cajaNumero("Participacion", 3);
+    // A percentage takes "9999" for the bonus and "999.999" for the member's share.
+    porcBonificacion_ = cajaNumero("PorcBonificacion", 0, false, 4);
+    participacion_ = cajaNumero("Participacion", 3, false, 7);
     participacion_->mostrar(peticion.participacion);
     cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio_);
     cobroColegio_->setObjectName("PerteneceAlColegio");
@@ -110,17 +109,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     cajas_->addRow(calcular_);
     cajas_->addRow("Moneda", monedaCombo_);
 
-    auto* descripcion = new QPushButton(QIcon::fromTheme("documentinfo"), "Ver &descripción");
-    descripcion->setObjectName("Cmdhelp1");
-    connect(descripcion, &QPushButton::clicked, this, [this] {
-        const Record& fila = actual_ ? maestros_[*actual_] : Record(std::make_shared<Columns>(hono_tab));
-        this->app.registro.abrir(this->app, pantallas::ayudaTarifas,
-                                 {.tipo = clase_ == Clase::Cuota ? "2" : "1",
-                                  .version = fila.value(u"version").toText(),
-                                  .colegio = fila.value(u"colegio").toNumber().toInt(),
-                                  .tarifa = actual_ ? fila.value(u"tarifa").toText() : QString(" "),
-                                  .descripcion = fila.value(u"denominacion").toText()});
-    });
+    QPushButton* descripcion = botonDescripcion(clase_ == Clase::Cuota ? "2" : "1");
     auto* informacion = new QPushButton(QIcon::fromTheme("dialog-information"), "Ver &información");
     informacion->setObjectName("Cmdinfo1");
     informacion->setToolTip("Ver información sobre costes colegiales");

@@ -3,6 +3,8 @@
 #include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/importes.h"
+#include "clases/pantallas/tarifas.h"
+#include "clases/registro.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "prgs/tarifas/lecturas.h"
 
@@ -81,21 +83,48 @@ QPushButton* CalculadoraTarifas::botonCalcular(const QString& consejo, const QSt
 
 void CalculadoraTarifas::elegirAlAbrir()
 {
-    if (botonCalcular_ && calculo_ != Calculo::Siempre)
+    if (botonCalcular_ && calculo_ != Calculo::Siempre) {
         cajas_->setRowVisible(botonCalcular_, false);
+        for (QWidget* caja : conCalculo_)
+            cajas_->setRowVisible(caja, false);
+    }
     elegirNodo(nodos_.seleccion);
     mostrarCalculo(false);
 }
 
 void CalculadoraTarifas::mostrarCalculo(bool clic)
 {
-    if (botonCalcular_ && (actual_ || (clic && calculo_ == Calculo::TrasClic)))
+    if (botonCalcular_ && (actual_ || (clic && calculo_ == Calculo::TrasClic))) {
         cajas_->setRowVisible(botonCalcular_, true);
+        for (QWidget* caja : conCalculo_)
+            cajas_->setRowVisible(caja, true);
+    }
 }
 
-CajaNumero* CalculadoraTarifas::cajaNumero(const QString& nombre, int decimales, bool soloLectura)
+QPushButton* CalculadoraTarifas::botonDescripcion(const QString& tipo)
 {
-    auto* caja = new CajaNumero(16, decimales, app.ajustes.numeros());
+    auto* boton = new QPushButton(QIcon::fromTheme("documentinfo"), "Ver &descripción");
+    boton->setObjectName("Cmdhelp1");
+    connect(boton, &QPushButton::clicked, this, [this, tipo] {
+        // The premium tariffs have neither version nor college: their descriptions stand under a blank and 0.
+        const Record* fila = actual_ ? &maestros_[*actual_] : nullptr;
+        const auto campo = [&](const char16_t* nombre) {
+            return fila && fila->columns().find(nombre) >= 0 ? fila->value(nombre) : Value();
+        };
+        const bool conVersion = tipo != "4";
+        app.registro.abrir(app, pantallas::ayudaTarifas,
+                           {.tipo = tipo,
+                            .version = conVersion ? campo(u"version").toText() : QString(" "),
+                            .colegio = conVersion ? campo(u"colegio").toNumber().toInt() : 0,
+                            .tarifa = fila ? campo(u"tarifa").toText() : QString(" "),
+                            .descripcion = campo(u"denominacion").toText()});
+    });
+    return boton;
+}
+
+CajaNumero* CalculadoraTarifas::cajaNumero(const QString& nombre, int decimales, bool soloLectura, int ancho)
+{
+    auto* caja = new CajaNumero(ancho, decimales, app.ajustes.numeros());
     caja->setObjectName(nombre);
     caja->setSoloLectura(soloLectura);
     return caja;

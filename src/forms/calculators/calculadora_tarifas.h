@@ -53,10 +53,14 @@ protected:
     /// The calculate button, with its tip and the text the status bar shows while the mouse is over it.
     /// Once shown it stays.
     QPushButton* botonCalcular(const QString& consejo, const QString& estado, Calculo cuando);
+    /// Boxes that stand hidden with the calculate button and show with it.
+    void conElCalculo(std::vector<QWidget*> cajas) { conCalculo_ = std::move(cajas); }
     /// Chooses the node the window opens on, as a click would but for the calculate button.
     void elegirAlAbrir();
-    /// A number box of 16 characters.
-    CajaNumero* cajaNumero(const QString& nombre, int decimales, bool soloLectura = false);
+    /// "Ver descripción": the description of the chosen tariff of family `tipo`, only to be read.
+    QPushButton* botonDescripcion(const QString& tipo);
+    /// A number box of `ancho` characters with sign and point: 16, unless the box's mask holds fewer.
+    CajaNumero* cajaNumero(const QString& nombre, int decimales, bool soloLectura = false, int ancho = 16);
     /// The currencies by their short name.
     QComboBox* listaDeMonedas() const;
     /// The boxes of amounts in the currency shown: each time it is named they take its decimals.
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<ImportesEnMoneda> importesEnMoneda_;
     QPushButton* botonCalcular_ = nullptr;
     Calculo calculo_ = Calculo::Siempre;
+    std::vector<QWidget*> conCalculo_;
 };
 
 } // namespace tavorix

@@ -50,12 +50,7 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
 
     ServiciosCostes servicios;
     servicios.calculadora = [&app](const LlamadaCalculadora& llamada) -> std::optional<ResultadoCalculadora> {
-        const pantallas::Calculadora pantalla =
-            llamada.calculadora == LlamadaCalculadora::Honorarios ? pantallas::calHono : pantallas::calCip;
-        if (llamada.calculadora == LlamadaCalculadora::Prima ||
-            llamada.calculadora == LlamadaCalculadora::Codigos)
-            return std::nullopt;
-        return app.registro.abrir(app, pantalla, pantallas::peticionDe(llamada));
+        return app.registro.abrir(app, pantallas::calculadoraDe(llamada), pantallas::peticionDe(llamada));
     };
     servicios.visado = [&app](int colegio, const QString& tarifa) {
         return app.registro.abrir(app, pantallas::tablaDV,
@@ -150,6 +145,11 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
 
 CostesTramitacion::~CostesTramitacion() = default;
 
+void CostesTramitacion::alMostrar()
+{
+    rejilla_->setFocus();
+}
+
 QPushButton* CostesTramitacion::boton(const QString& nombre) const
 {
     return findChild<QPushButton*>(nombre);
@@ -212,9 +212,16 @@ void CostesTramitacion::nuevo()
                                                .colegio = parametros_.demarcacion,
                                                .tarifa = parametros_.tarifa,
                                                .tipoIntervencion = parametros_.tiposIntervencion.value(0)});
-    if (respuesta.linea)
-        costes_->agregar(*respuesta.linea);
+    if (!respuesta.linea) {
+        rejilla_->setFocus();
+        return;
+    }
+    costes_->agregar(*respuesta.linea);
+    // The new line becomes the current one.
+    rejilla_->setRowCount(filas_.size());
+    rejilla_->setCurrentCell(filas_.size() - 1, 0);
     refrescar();
+    rejilla_->setFocus();
 }
 
 void CostesTramitacion::ver()
@@ -236,6 +243,7 @@ void CostesTramitacion::ver()
     if (respuesta.linea)
         costes_->modificar(fila, *respuesta.linea);
     refrescar();
+    rejilla_->setFocus();
 }
 
 void CostesTramitacion::borrar()
@@ -254,9 +262,13 @@ void CostesTramitacion::borrar()
                                                .colegio = r[c.colegio],
                                                .tarifa = r[c.tarifa],
                                                .tipoIntervencion = r[c.tipo_in]});
-    if (respuesta.borrar)
+    if (respuesta.borrar) {
         costes_->borrar(fila);
+        // The grid goes back to its first row.
+        rejilla_->setCurrentCell(0, 0);
+    }
     refrescar();
+    rejilla_->setFocus();
 }
 
 void CostesTramitacion::aceptar()

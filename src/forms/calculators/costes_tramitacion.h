@@ -37,6 +37,9 @@ public:
     void elegirMoneda(const QString& abreviatura);
     bool puedeCerrar() override;
 
+protected:
+    void alMostrar() override;
+
 private:
     void refrescar();
     int filaActual() const;

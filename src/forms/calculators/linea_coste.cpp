@@ -9,10 +9,14 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
 
 namespace tavorix {
 namespace {
@@ -81,6 +85,15 @@ LineaDeCoste::LineaDeCoste(Contexto& app, const pantallas::PeticionLinea& petici
     concepto_ = new QComboBox;
     concepto_->setObjectName("ComboConcepto");
     concepto_->setMaxVisibleItems(15);
+    // The list unfolds the name and the code of each tariff side by side; the box shows the name.
+    concepto_->setModel(new QStandardItemModel(0, 2, concepto_));
+    auto* columnas = new QTableView;
+    columnas->horizontalHeader()->hide();
+    columnas->verticalHeader()->hide();
+    columnas->setShowGrid(false);
+    columnas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    columnas->horizontalHeader()->setStretchLastSection(true);
+    concepto_->setView(columnas);
     tarifa_ = new QLineEdit;
     tarifa_->setObjectName("txtTarifa");
     tarifa_->setReadOnly(true);
@@ -152,8 +165,17 @@ void LineaDeCoste::llenarConceptos()
 {
     listadas_ = tarifasDeLinea(clase_, peticion_.colegio, app.ajustes, maestros_);
     concepto_->clear();
-    for (const TarifaListada& t : listadas_)
-        concepto_->addItem(t.denominacion.trimmed(), t.tarifa.trimmed());
+    auto* modelo = static_cast<QStandardItemModel*>(concepto_->model());
+    for (const TarifaListada& t : listadas_) {
+        auto* nombre = new QStandardItem(t.denominacion.trimmed());
+        nombre->setData(t.tarifa.trimmed(), Qt::UserRole);
+        modelo->appendRow({nombre, new QStandardItem(t.tarifa.trimmed())});
+    }
+    if (auto* columnas = qobject_cast<QTableView*>(concepto_->view())) {
+        columnas->resizeColumnsToContents();
+        columnas->setMinimumWidth(columnas->horizontalHeader()->length() +
+                                  columnas->verticalScrollBar()->sizeHint().width());
+    }
     const bool sinNinguna = listadas_.empty();
     concepto_->setVisible(!sinNinguna);
     tarifa_->setVisible(!sinNinguna);
@@ -175,8 +197,12 @@ void LineaDeCoste::aceptar()
     if (listadas_.empty() || concepto_->currentIndex() < 0) {
         app.dialogos.mostrar({"Seleccione un concepto de tarifación colegial", "Concepto desconocido",
                               Icono::Pregunta, Botones::Aceptar, std::nullopt, std::chrono::seconds(5)});
-        if (listadas_.empty())
+        if (listadas_.empty()) {
             elegirClase(ClaseCoste::Tramitacion);
+            clases_[static_cast<int>(ClaseCoste::Tramitacion)]->setFocus();
+        } else {
+            concepto_->setFocus();
+        }
         return;
     }
     pantallas::RespuestaLinea respuesta;

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -49,6 +50,7 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
     texto_->setObjectName("Texto");
     wordproc::leerRtf(fila_[help_tar.notas].toUtf8(), *texto_->document());
     texto_->document()->setModified(false);
+    // Only to be read, the text stays enabled: a disabled box could not be scrolled through a long one.
     texto_->setReadOnly(!peticion_.editar);
 
     auto* barra = new QHBoxLayout;
@@ -57,12 +59,23 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
     fuente->setToolTip("Fuente");
     auto* tamano = new QComboBox;
     tamano->setObjectName("Tamano");
-    for (const int puntos : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
-        tamano->addItem(QString::number(puntos));
+    // The sizes offered are those of the letter chosen.
+    const auto tamanos = [tamano](const QFont& letra) {
+        const QString antes = tamano->currentText();
+        QList<int> puntos = QFontDatabase::pointSizes(letra.family());
+        if (puntos.isEmpty())
+            puntos = QFontDatabase::standardSizes();
+        tamano->clear();
+        for (const int p : puntos)
+            tamano->addItem(QString::number(p));
+        tamano->setCurrentText(antes.isEmpty() ? QString::number(letra.pointSize()) : antes);
+    };
     // The lists start on the text's own letter, before they are connected, so that nothing is changed.
     fuente->setCurrentFont(texto_->font());
+    tamanos(texto_->font());
     tamano->setCurrentText(QString::number(texto_->font().pointSize()));
-    connect(fuente, &QFontComboBox::currentFontChanged, this, [this](const QFont& elegida) {
+    connect(fuente, &QFontComboBox::currentFontChanged, this, [this, tamanos](const QFont& elegida) {
+        tamanos(elegida);
         QTextCharFormat formato;
         formato.setFontFamilies({elegida.family()});
         texto_->mergeCurrentCharFormat(formato);
@@ -81,6 +94,7 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
         if (!icono.isEmpty() && QIcon::hasThemeIcon(icono))
             boton->setIcon(QIcon::fromTheme(icono));
         boton->setToolTip(consejo);
+        boton->setStatusTip(consejo);
         boton->setObjectName(consejo);
         connect(boton, &QToolButton::clicked, this, aplicar);
         barra->addWidget(boton);
@@ -160,6 +174,11 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
     todo->addWidget(texto_);
     todo->addLayout(botones);
     resize(640, 400);
+}
+
+void AyudaTarifas::alMostrar()
+{
+    texto_->setFocus();
 }
 
 QPushButton* AyudaTarifas::boton(const QString& nombre) const

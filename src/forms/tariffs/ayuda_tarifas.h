@@ -25,6 +25,9 @@ public:
     void cancelar();
     bool puedeCerrar() override;
 
+protected:
+    void alMostrar() override;
+
 private:
     bool cambiada() const;
 

@@ -2,12 +2,15 @@
 
 #include "clases/controles/botones.h"
 #include "clases/controles/control.h"
+#include "clases/modelo_lista.h"
+#include "clases/rejilla.h"
 #include "prgs/database/esquema.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 
 namespace tavorix {
 
@@ -36,30 +39,35 @@ BuscarTarifa::BuscarTarifa(Contexto& app, const pantallas::PeticionBuscarTarifa&
         cerrarAlAbrir();
     }
 
-    rejilla_ = new QTableWidget(static_cast<int>(filas_.size()), 2);
-    rejilla_->setObjectName("Grid1");
+    // The picker's cells search as every list's do: a key typed in a column opens the search on its field,
+    // F3 goes on to the next match. Neither Enter nor a double click picks, and the order is the master's.
+    auto* modelo = new QStandardItemModel(static_cast<int>(filas_.size()), 2, this);
     const bool mayusculas = tabla && (tabla->name() == "t_hono_t" || tabla->name() == "seguro_t");
-    rejilla_->setHorizontalHeaderLabels(
+    modelo->setHorizontalHeaderLabels(
         {mayusculas ? "Tarifa" : "tarifa", mayusculas ? "Denominación" : "denominación"});
-    rejilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rejilla_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rejilla_->setSelectionMode(QAbstractItemView::SingleSelection);
-    rejilla_->verticalHeader()->hide();
-    rejilla_->horizontalHeader()->setStretchLastSection(true);
-    // Room for a code and a name of some sixty characters on one line.
-    rejilla_->setColumnWidth(0, anchoPara(*rejilla_, 10));
-    rejilla_->setMinimumWidth(anchoPara(*rejilla_, 10) + rejilla_->fontMetrics().averageCharWidth() * 62);
+    if (tabla)
+        for (const auto& [columna, campo] : {std::pair{0, u"tarifa"}, std::pair{1, u"denominacion"}})
+            modelo->setHeaderData(columna, Qt::Horizontal, QVariant::fromValue(tabla->field(campo)), rolCampo);
     int inicial = -1;
     const QString posicion = peticion.posicion.value_or(QString()).trimmed();
     for (int i = 0; i < static_cast<int>(filas_.size()); ++i) {
         const QString codigo = filas_[i].value(u"tarifa").toText().trimmed();
-        rejilla_->setItem(i, 0, new QTableWidgetItem(codigo));
-        rejilla_->setItem(i, 1, new QTableWidgetItem(filas_[i].value(u"denominacion").toText()));
+        modelo->setItem(i, 0, new QStandardItem(codigo));
+        modelo->setItem(i, 1, new QStandardItem(filas_[i].value(u"denominacion").toText()));
         if (inicial < 0 && codigo.startsWith(posicion, Qt::CaseInsensitive))
             inicial = i;
     }
+    rejilla_ = new Rejilla(app.dialogos);
+    rejilla_->setModel(modelo);
+    rejilla_->horizontalHeader()->setSectionsClickable(false);
+    rejilla_->horizontalHeader()->setSortIndicatorShown(false);
+    rejilla_->setAlternatingRowColors(false);
+    rejilla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for a code and a name of some sixty characters on one line.
+    rejilla_->setColumnWidth(0, anchoPara(*rejilla_, 10));
+    rejilla_->setMinimumWidth(anchoPara(*rejilla_, 10) + rejilla_->fontMetrics().averageCharWidth() * 62);
     if (inicial >= 0)
-        rejilla_->selectRow(inicial);
+        rejilla_->irA(inicial);
 
     QPushButton* aceptar = botonAceptar();
     QPushButton* cancelar = botonCancelar();
@@ -74,11 +82,16 @@ BuscarTarifa::BuscarTarifa(Contexto& app, const pantallas::PeticionBuscarTarifa&
     todo->addLayout(botones);
 }
 
+void BuscarTarifa::alMostrar()
+{
+    rejilla_->setFocus();
+}
+
 void BuscarTarifa::aceptar()
 {
-    const auto seleccion = rejilla_->selectionModel()->selectedRows();
-    if (!seleccion.isEmpty()) {
-        const Record& fila = filas_.at(seleccion.first().row());
+    // Only a highlighted row is picked: the grid's focus alone puts its cursor on the first row unmarked.
+    if (const auto marcadas = rejilla_->selectionModel()->selectedRows(); !marcadas.isEmpty()) {
+        const Record& fila = filas_.at(marcadas.first().row());
         if (!fila.value(u"tarifa").toText().trimmed().isEmpty()) {
             const bool conVersion = fila.columns().find(u"version") >= 0;
             setResultado(std::optional(pantallas::TarifaElegida{

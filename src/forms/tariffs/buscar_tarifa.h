@@ -3,9 +3,9 @@
 #include "clases/formulario.h"
 #include "clases/pantallas/tarifas.h"
 
-class QTableWidget;
-
 namespace tavorix {
+
+class Rejilla;
 
 /// Picks a tariff of one master table.
 class BuscarTarifa : public Formulario {
@@ -14,12 +14,15 @@ class BuscarTarifa : public Formulario {
 public:
     BuscarTarifa(Contexto& app, const pantallas::PeticionBuscarTarifa& peticion);
 
-    QTableWidget* rejilla() const { return rejilla_; }
+    Rejilla* rejilla() const { return rejilla_; }
     void aceptar();
+
+protected:
+    void alMostrar() override;
 
 private:
     Records filas_;
-    QTableWidget* rejilla_;
+    Rejilla* rejilla_;
 };
 
 } // namespace tavorix

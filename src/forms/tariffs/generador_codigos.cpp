@@ -329,9 +329,14 @@ void GeneradorCodigos::ajustarModo(Modo modo)
             alConsultar->setEnabled(!editando);
     for (const auto& [bandera, boton] : operandos_)
         boton->setEnabled(editando && (bandera.isEmpty() || casilla(bandera)->isChecked()));
-    for (const Bandera& b : *banderasDe(familia_))
+    // A table's title and its "Importe" box show only while the tariff uses the table.
+    for (const Bandera& b : *banderasDe(familia_)) {
+        const bool usada = casilla(b.campo)->isChecked();
         if (!b.titulo.isEmpty())
-            caja(b.titulo)->setVisible(casilla(b.campo)->isChecked());
+            caja(b.titulo)->setVisible(usada);
+        if (!b.importe.isEmpty())
+            casilla(b.importe)->setVisible(usada);
+    }
     minimo_->setSoloLectura(!editando || casilla("minimo")->isChecked());
     if (tablaFa_) {
         // The caption goes with its list, so that no caption stands alone over an empty place.

@@ -140,6 +140,29 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     opciones->addRow("% Bonificación", bonificacion_);
     opciones->addRow("Moneda", moneda_);
 
+    // The user's tick on the reform works proposes the minimum as the reform's, and his untick clears it; an
+    // untick of the bonus clears its percentage, which stays 0 while the bonus is off.
+    const auto casilla = [this](const char* campo) {
+        return std::ranges::find_if(marcas_, [&](const auto& par) { return QString(par.first) == campo; })
+            ->second;
+    };
+    QCheckBox* reforma = casilla("obra_reforma");
+    connect(reforma, &QCheckBox::clicked, this, [this](bool marcada) {
+        if (!marcada)
+            minimoReforma_->mostrar(0);
+        else if (minimoReforma_->numero().isZero())
+            minimoReforma_->mostrar(minimo_->numero());
+    });
+    QCheckBox* bonificada = casilla("bonificacion");
+    connect(bonificada, &QCheckBox::clicked, this, [this](bool marcada) {
+        if (!marcada)
+            bonificacion_->mostrar(0);
+    });
+    connect(bonificacion_, &QLineEdit::editingFinished, this, [this, bonificada] {
+        if (!bonificada->isChecked())
+            bonificacion_->mostrar(0);
+    });
+
     cajaDeFormula();
     auto* simbolos = new QGridLayout;
     int lugar = 0;
@@ -297,6 +320,13 @@ void GeneradorFormulas::ajustarModo(Modo modo)
                                                                    : "e_tabla3";
         caja->setVisible(marcada(bandera.toLatin1().constData()));
     }
+    // Whether a table is by amounts is asked only of a table the tariff uses.
+    for (const auto& [importe, bandera] :
+         {std::pair{"tabla_euro", "a_tabla1"}, std::pair{"tab_b_euro", "b_tabla2"},
+          std::pair{"tab_e_euro", "e_tabla3"}})
+        for (const auto& [campo, casilla] : marcas_)
+            if (QString(campo) == importe)
+                casilla->setVisible(marcada(bandera));
     if (auto* opciones = qobject_cast<QFormLayout*>(tablaFa_->parentWidget()->layout()))
         opciones->setRowVisible(tablaFa_, marcada("a_tabla1"));
 }

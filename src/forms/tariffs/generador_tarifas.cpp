@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,8 +124,18 @@ void GeneradorDeTarifas::cajaDeFormula()
     editables_.push_back(formula_);
 }
 
+bool GeneradorDeTarifas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == numero_ && evento->type() == QEvent::FocusIn)
+        numero_->mostrar(0);
+    return Formulario::eventFilter(objeto, evento);
+}
+
 void GeneradorDeTarifas::ponerModo(Modo modo)
 {
+    if (numero_ && modo != modoPuesto_)
+        numero_->mostrar(0);
+    modoPuesto_ = modo;
     modo_ = modo;
     const bool editando = modo_ != Modo::Consulta;
     for (QWidget* control : editables_) {
@@ -172,6 +183,9 @@ QHBoxLayout* GeneradorDeTarifas::filaDeNumeros(std::function<void(const QString&
 {
     auto* numero = new CajaNumero(12, 2, app.ajustes.numeros());
     numero->setObjectName("Numero");
+    // Each visit to the number starts from 0, so "#" never hands over a number typed for an earlier one.
+    numero->installEventFilter(this);
+    numero_ = numero;
     auto* insertarNumero = new QPushButton("#");
     insertarNumero->setObjectName("CmdNumero");
     connect(insertarNumero, &QPushButton::clicked, this,

@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace tavorix {
 
+class CajaNumero;
+
 /// The base of the formula generators. It browses the tariffs of its table and holds the row being added or
 /// edited, the boxes that only editing opens, and the code the tariff had when the editing began.
 class GeneradorDeTarifas : public Formulario {
@@ -38,6 +40,7 @@ public:
     void buscar();
     void borrar(); ///< the current tariff, once the user confirms; its lines and description stay
     bool puedeCerrar() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 protected:
     GeneradorDeTarifas(Contexto& app, const Table& tabla);
@@ -79,6 +82,8 @@ protected:
     QLineEdit* tarifa_ = nullptr;
     QLineEdit* denominacion_ = nullptr;
     QLineEdit* formula_ = nullptr;
+    CajaNumero* numero_ = nullptr;     ///< the number that "#" puts into the formula
+    Modo modoPuesto_ = Modo::Consulta; ///< the mode whose layout the boxes show
     std::vector<QWidget*> editables_;
 };
 

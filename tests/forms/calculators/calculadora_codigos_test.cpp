@@ -1,5 +1,6 @@
 #include "forms/calculators/calculadora_codigos.h"
 
+#include "platform/db/cursor.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace tavorix::test {
 namespace {
@@ -49,8 +51,8 @@ TEST_F(PorCodigos, TheCommissionsCodesChooseTheTariffAndTheQuotaIsShownAtOnce)
     EXPECT_EQ(dada->importe, 800);
 }
 
-// Another currency restates the budget before the quota is worked out again, and shows its decimals.
-TEST_F(PorCodigos, ChoosingAnotherCurrencyConvertsTheBudgetFirst)
+// Another currency restates every amount shown, typed or worked out, in its decimals.
+TEST_F(PorCodigos, ChoosingAnotherCurrencyConvertsWhatIsShown)
 {
     auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
                                               .moneda = "Euro",
@@ -83,8 +85,74 @@ TEST_F(PorCodigos, WithoutAnInterventionTypeNothingIsComputed)
     auto ventana = abrir(pantallas::calCipt, {.cuota = true});
     auto& calculadora = dynamic_cast<CalculadoraCodigos&>(*ventana);
     EXPECT_EQ(calculadora.arbol()->currentItem()->text(0), "Archivo de tablas");
+    for (const char* caja : {"Cuota", "Minimo"})
+        EXPECT_FALSE(calculadora.findChild<QLineEdit*>(caja)->isVisible()) << caja << ": shown with the button";
     guion.espera("Se desconoce Tipo de Intervención profesional");
     EXPECT_FALSE(calculadora.calcular());
+
+    // A change of currency restates what is shown and computes nothing, so it asks for nothing either.
+    auto* moneda = calculadora.findChild<QComboBox*>("ComboMoneda");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(moneda->currentText(), "PTA");
+}
+
+// Each calculator shows the description of the tariff chosen, of its own family; the premium tariffs'
+// stand under a blank version and college 0.
+TEST_F(PorCodigos, TheDescriptionOfTheTariffChosen)
+{
+    const Status hecho = app.db.transaction([&] {
+        for (const Table* tabla : std::initializer_list<const Table*>{&seguro_t, &segurot1})
+            if (app.db.count(*tabla) == 0)
+                referencia::cargarArchivo(app.db, *tabla, sourcePath("datos/" + tabla->name() + ".csv"));
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    const Record prima = app.db.first(seguro_t, Filter().orderBy(seguro_t.tarifa)).value();
+    const auto describir = [&](const QString& tipo, const QString& version, int colegio,
+                               const QString& tarifa) {
+        Cursor fila(app.db, help_tar);
+        Record& nueva = fila.append();
+        nueva.set(help_tar.tipo, tipo);
+        nueva.set(help_tar.version, version);
+        nueva.set(help_tar.colegio, colegio);
+        nueva.set(help_tar.tarifa, tarifa);
+        nueva.set(help_tar.descripc, "Descrita " + tipo);
+        ASSERT_TRUE(succeeds(app.db.transaction([&] { fila.write(); })));
+    };
+    describir("3", "C", 37, "EC"); // the commission's college's own
+    describir("4", "", 0, prima[seguro_t.tarifa]);
+
+    struct Caso {
+        pantallas::PeticionCalculadora peticion;
+        QString tarifa;
+        QString descrita;
+    };
+    for (const Caso& caso :
+         {Caso{{.encargo = "00001", .cuota = true, .ambito = "C", .colegio = 37, .tipoIntervencion = "14"},
+               "EC",
+               "Descrita 3"},
+          Caso{{.miembros = {}}, prima[seguro_t.tarifa].trimmed(), "Descrita 4"}}) {
+        SCOPED_TRACE(caso.descrita.toStdString());
+        auto ventana = caso.descrita.endsWith('3') ? abrir(pantallas::calCipt, caso.peticion)
+                                                   : abrir(pantallas::calSrc, caso.peticion);
+        auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+        // The tariff chosen by a click on its node.
+        QTreeWidgetItem* nodo = nullptr;
+        for (QTreeWidgetItemIterator it(arbol); *it; ++it)
+            if ((*it)->text(0).startsWith(caso.tarifa))
+                nodo = *it;
+        ASSERT_TRUE(nodo);
+        arbol->scrollToItem(nodo);
+        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
+        EXPECT_TRUE(ventana->findChild<QLineEdit*>("Minimo")->isVisible());
+        QString titulo;
+        alAbrirse([&titulo](QWidget& descripcion) {
+            titulo = descripcion.windowTitle();
+            descripcion.findChild<QPushButton*>("Cmdaceptar")->click();
+        });
+        clic(ventana->findChild<QPushButton*>("Cmdhelp1"));
+        EXPECT_EQ(titulo, "Descripción de la Tarifa: " + caso.tarifa + " [" + caso.descrita + "]");
+    }
 }
 
 } // namespace

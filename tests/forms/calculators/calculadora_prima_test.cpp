@@ -7,6 +7,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tavorix::test {
@@ -44,6 +45,23 @@ TEST_F(Prima, TheCommissionsMembersAndTheirPremium)
     calculadora.elegirNodo("2_");
     ASSERT_TRUE(calculadora.calcular());
     EXPECT_GT(calculadora.importes().prima, 0);
+
+    // Another currency restates the budget typed and the premium shown, then works the premium out again
+    // in it: the same premium, in pesetas.
+    const Decimal enEuros = calculadora.importes().prima;
+    auto* moneda = calculadora.findChild<QComboBox*>("ComboMoneda");
+    if (!primero[personal.num_mut])
+        guion.espera("no es mutualista de MUSAAT");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(moneda->currentText(), "PTA");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Presupuesto")->text(), "16.638.600");
+    EXPECT_EQ(calculadora.importes().prima.rounded(0), (enEuros * 166.386_d).rounded(0));
+    if (!primero[personal.num_mut])
+        guion.espera("no es mutualista de MUSAAT");
+    moneda->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Presupuesto")->text(), "100.000,00");
 
     calculadora.findChild<QPushButton*>("Cmdaceptar")->click();
     const auto dada = std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(calculadora.resultado());

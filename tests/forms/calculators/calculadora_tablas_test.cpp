@@ -188,5 +188,19 @@ TEST_F(Calculadoras, TheCalculateButtonShowsWhenThereIsSomethingToCompute)
     EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
 }
 
+// The share takes what its mask "999.999" holds, and no more.
+TEST_F(Calculadoras, TheShareTakesThreeFiguresAndThreeDecimals)
+{
+    for (const pantallas::Calculadora calculadora :
+         {pantallas::calHono, pantallas::calCip, pantallas::calSrc}) {
+        SCOPED_TRACE(calculadora.nombre);
+        auto ventana = abrir(calculadora, {});
+        auto* participacion = hijo<QLineEdit>(*ventana, "Participacion");
+        participacion->setFocus();
+        teclear("12345.6789");
+        EXPECT_EQ(participacion->text(), "123,678");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -62,6 +62,27 @@ TEST_F(Costes, TheQuotaComesFromItsCalculatorAndIsStoredWithTheCommission)
 }
 
 // Another currency converts every row, and the rows and totals are shown in its decimals.
+// Each method of the quota opens its own calculator for a row of the quota, in quota mode.
+TEST_F(Costes, EachQuotaMethodOpensItsCalculator)
+{
+    for (const auto& [metodo, ventanaEsperada] :
+         {std::pair{1, "CALCULO_CIP"}, std::pair{2, "CALCULOHONORARIOS"}, std::pair{3, "CALCULOPRIMA"},
+          std::pair{4, "Calculo_CIP_Codigos"}}) {
+        SCOPED_TRACE(metodo);
+        app.ajustes._cip = metodo;
+        auto ventana = abrir(pantallas::formCostes, parametros);
+        auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+        QString abierta;
+        alAbrirse([&abierta](QWidget& calculadora) {
+            abierta = calculadora.objectName();
+            calculadora.findChild<QPushButton*>("Cmdcancelar")->click();
+        });
+        clic(costes.findChild<QPushButton*>("cmdCalcula0"));
+        EXPECT_EQ(abierta, ventanaEsperada);
+        EXPECT_EQ(costes.filas().at(0)[costes_col.concepto], "Sin Calcular") << "cancelled: the row stays";
+    }
+}
+
 TEST_F(Costes, RowsAndTotalsShowTheDecimalsOfTheCurrencyChosen)
 {
     auto ventana = abrir(pantallas::formCostes, parametros);
@@ -108,6 +129,17 @@ TEST_F(Costes, ALineByHandAndTheCloseBoxThatStoresNothing)
     ASSERT_EQ(costes.filas().size(), 3);
     EXPECT_EQ(costes.filas().at(2)[costes_col.importe], 2.5_d);
     EXPECT_EQ(costes.filas().at(2)[costes_col.concepto], "EJEMPLO Cuota por tramos del presupuesto (muestra)");
+    auto* rejilla = costes.findChild<QTableWidget*>("Grid1");
+    EXPECT_EQ(rejilla->currentRow(), 2) << "the new line is the current one";
+    EXPECT_EQ(costes.focusWidget(), rejilla);
+
+    // Deleting a line goes back to the first one.
+    guion.espera("¿Confirma la eliminación del coste de tramitación seleccionado?", Respuesta::Si);
+    alAbrirse([](QWidget& linea) { clic(linea.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(costes.boton("CmdBorrar"));
+    ASSERT_EQ(costes.filas().size(), 2);
+    EXPECT_EQ(rejilla->currentRow(), 0);
+    EXPECT_EQ(costes.focusWidget(), rejilla);
 
     costes.reject();
     EXPECT_FALSE(std::any_cast<std::optional<honorarios::TotalesCostes>>(costes.resultado()));
@@ -126,6 +158,7 @@ TEST_F(Costes, TheLineEditorWithoutTariffsOfItsKind)
     linea.aceptar();
     EXPECT_TRUE(linea.isVisible());
     EXPECT_THAT(linea.conceptos()->currentText(), Contiene("EJEMPLO Tramitación"));
+    EXPECT_EQ(enfocado(), "Opciones") << "on the kind of cost it moved to";
 
     auto borrar = abrir(pantallas::formCostesLinea, {.opcion = "BORRAR", .tipoCoste = "T", .colegio = 37});
     guion.espera("¿Confirma la eliminación del coste de tramitación seleccionado?", Respuesta::No);

@@ -2,6 +2,7 @@
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/encargos/calculadoras.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
@@ -151,6 +152,23 @@ TEST_F(EconomicosTest, TheVisitsAreSteppedWithinTheirRange)
     auto vista = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Ver, "00001"});
     EXPECT_EQ(vista->findChild<QSpinBox*>("SVisitas")->value(), 998);
     EXPECT_FALSE(vista->findChild<QSpinBox*>("SVisitas")->isEnabled());
+}
+
+// The premium calculator is told what the commission says of the building beside the works.
+TEST_F(EconomicosTest, ThePremiumIsAskedWithTheAdjoiningBuilding)
+{
+    std::optional<pantallas::PeticionCalculadora> pedida;
+    registro.registrar(pantallas::calSrc, [&pedida](Contexto& app, const pantallas::PeticionCalculadora& p) {
+        pedida = p;
+        return new Contesta(app, std::optional<ResultadoCalculadora>());
+    });
+    app.db.execute("UPDATE encargos SET ecolindante = 1 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    if (preguntaPrimaComplementaria(app.hoy()))
+        guion.espera("la PRIMA COMPLEMENTARIA se ha", Respuesta::Si);
+    pulsarCalculadora(*ficha, "CmdSRC");
+    ASSERT_TRUE(pedida);
+    EXPECT_TRUE(pedida->colindante);
 }
 
 } // namespace

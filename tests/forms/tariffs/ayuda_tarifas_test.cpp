@@ -4,6 +4,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -25,6 +26,9 @@ TEST_F(Descripcion, ANewDescriptionIsStoredAsRtfOnlyWhenSaved)
     EXPECT_EQ(ayuda.windowTitle(), "Descripción de la Tarifa: Q9 [EJEMPLO Cuota]");
     EXPECT_TRUE(ayuda.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(ayuda.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(enfocado(), "Texto");
+    for (const char* boton : {"Negrita", "Cursiva", "Color"})
+        EXPECT_EQ(ayuda.findChild<QToolButton*>(boton)->statusTip(), boton);
 
     guion.espera("Se han realizado cambios", Respuesta::No);
     ayuda.reject();
@@ -47,6 +51,7 @@ TEST_F(Descripcion, ANewDescriptionIsStoredAsRtfOnlyWhenSaved)
     auto& leida = dynamic_cast<AyudaTarifas&>(*lectura);
     EXPECT_EQ(leida.texto()->toPlainText(), "Tarifa de muestra");
     EXPECT_TRUE(leida.texto()->isReadOnly());
+    EXPECT_TRUE(leida.texto()->verticalScrollBar()->isEnabled()) << "a long one can be read through";
     EXPECT_FALSE(leida.boton("Cmdcancelar")->isVisible());
 }
 

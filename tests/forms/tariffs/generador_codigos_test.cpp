@@ -1,4 +1,5 @@
 #include "clases/pantallas/tarifas.h"
+#include "clases/rejilla.h"
 #include "forms/calculators/calculadora_codigos.h"
 #include "forms/tariffs/ayuda_tarifas.h"
 #include "forms/tariffs/buscar_tarifa.h"
@@ -106,9 +107,9 @@ TEST_F(GeneradoresPorCodigo, TheBarFindsATariffAndDeletesTheOneShown)
     generador.mover(0);
     alAbrirse([](QWidget& ventana) {
         auto& picker = dynamic_cast<BuscarTarifa&>(ventana);
-        for (int fila = 0; fila < picker.rejilla()->rowCount(); ++fila)
-            if (picker.rejilla()->item(fila, 0)->text().trimmed() == "Y2")
-                picker.rejilla()->selectRow(fila);
+        for (int fila = 0; fila < picker.rejilla()->model()->rowCount(); ++fila)
+            if (picker.rejilla()->model()->index(fila, 0).data().toString().trimmed() == "Y2")
+                picker.rejilla()->irA(fila);
         picker.aceptar();
     });
     clic(generador.boton("Buscar"));
@@ -176,8 +177,8 @@ TEST_F(GeneradoresPorCodigo, FindAndTheDescriptionWorkOnBothGenerators)
         auto& generador = dynamic_cast<GeneradorCodigos&>(*ventana);
         alAbrirse([](QWidget& ventana) {
             auto& picker = dynamic_cast<BuscarTarifa&>(ventana);
-            EXPECT_EQ(picker.rejilla()->rowCount(), 2);
-            picker.rejilla()->selectRow(1);
+            EXPECT_EQ(picker.rejilla()->model()->rowCount(), 2);
+            picker.rejilla()->irA(1);
             picker.aceptar();
         });
         clic(generador.boton("Buscar"));

@@ -1,5 +1,6 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/tarifas.h"
+#include "clases/rejilla.h"
 #include "forms/calculators/calculadora_tablas.h"
 #include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/editor_lineas.h"
@@ -156,9 +157,9 @@ TEST_F(Generador, FindMovesToThePickedTariffOfTheVersionShown)
     generador->mover(0);
     alAbrirse([](QWidget& ventana) {
         auto& picker = dynamic_cast<BuscarTarifa&>(ventana);
-        EXPECT_EQ(picker.rejilla()->rowCount(), 2);
-        EXPECT_EQ(picker.rejilla()->currentRow(), 0) << "it starts on the code in the box";
-        picker.rejilla()->selectRow(1);
+        EXPECT_EQ(picker.rejilla()->model()->rowCount(), 2);
+        EXPECT_EQ(picker.rejilla()->filaActual(), 0) << "it starts on the code in the box";
+        picker.rejilla()->irA(1);
         picker.aceptar();
     });
     clic(generador->boton("Buscar"));
@@ -189,6 +190,46 @@ TEST_F(Generador, TheMinimumsSayTheirCurrency)
     ASSERT_EQ(generador->findChild<QComboBox*>("moneda")->currentText(), "PTA");
     EXPECT_EQ(rotulo("minimo"), " Cuantía Mínima C.I.P. (Ptas) ");
     EXPECT_EQ(rotulo("minimo_reforma"), "Mínimo Reforma (Ptas)");
+}
+
+// Ticking a table's flag shows what belongs to it; the reform and bonus ticks carry the minimums with them.
+TEST_F(Generador, TheFlagsShowTheirBoxesAndCarryTheMinimums)
+{
+    generador->elegirVersion("C");
+    clic(generador->boton("Agregar"));
+    const auto casilla = [this](const char* nombre) { return generador->findChild<QCheckBox*>(nombre); };
+    for (const auto& [bandera, titulo, importe] : {std::tuple{"a_tabla1", "label_tabla1", "tabla_euro"},
+                                                   std::tuple{"b_tabla2", "label_tabla2", "tab_b_euro"},
+                                                   std::tuple{"e_tabla3", "label_tabla3", "tab_e_euro"}}) {
+        SCOPED_TRACE(bandera);
+        EXPECT_FALSE(generador->caja(titulo)->isVisible());
+        EXPECT_FALSE(casilla(importe)->isVisible());
+        clic(casilla(bandera));
+        EXPECT_TRUE(generador->caja(titulo)->isVisible());
+        EXPECT_TRUE(casilla(importe)->isVisible());
+    }
+
+    const auto numero = [this](const char* caja) { return generador->caja(caja)->text(); };
+    generador->caja("minimo")->setFocus();
+    teclear("250");
+    clic(casilla("obra_reforma"));
+    EXPECT_EQ(numero("minimo_reforma"), "250,00") << "an empty reform minimum takes the minimum";
+    clic(casilla("obra_reforma"));
+    EXPECT_EQ(numero("minimo_reforma"), "0,00");
+
+    clic(casilla("bonificacion"));
+    generador->caja("c_bonificacion")->setFocus();
+    teclear("15");
+    clic(casilla("bonificacion"));
+    EXPECT_EQ(numero("c_bonificacion"), "0");
+
+    // The number for the formula starts from 0 on each visit, so "#" hands over only what was typed in it.
+    generador->caja("Numero")->setFocus();
+    teclear("12.5");
+    generador->caja("formula")->setFocus();
+    generador->caja("Numero")->setFocus();
+    clic(generador->boton("CmdNumero"));
+    EXPECT_EQ(generador->caja("formula")->text(), "0");
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "clases/pantallas/tarifas.h"
+#include "clases/rejilla.h"
+#include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/editor_lineas.h"
+#include "prgs/database/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -150,6 +154,48 @@ TEST_F(NuevaTarifa, ATariffMadeAndThenDroppedIsNotStored)
     EXPECT_FALSE(tabla.isVisible());
     EXPECT_TRUE(guion.cumplido());
     EXPECT_FALSE(app.db.first(cuota_ip, where(cuota_ip.tarifa, "EJ-2")));
+}
+
+// The picker lists the college's own tariffs of the version asked for, starts on the code given, and its
+// cells search their column as every list's do; the order is the master's whatever header is clicked.
+TEST_F(NuevaTarifa, ThePickerStartsOnTheCodeAndSearchesTheColumnTypedIn)
+{
+    if (app.db.count(cuota_ip) == 0) {
+        ASSERT_TRUE(succeeds(app.db.transaction(
+            [&] { referencia::cargarArchivo(app.db, cuota_ip, sourcePath("datos/cuota_ip.csv")); })));
+    }
+    app.ajustes._ncolegio = 1;
+    auto ventana = abrir(pantallas::buscarTarifa, {.tabla = "cuota_ip", .posicion = "tip-1", .version = "T"});
+    auto& picker = dynamic_cast<BuscarTarifa&>(*ventana);
+    Rejilla& rejilla = *picker.rejilla();
+    const auto codigo = [&](int fila) { return rejilla.model()->index(fila, 0).data().toString(); };
+    EXPECT_EQ(enfocado(), "Grid1");
+    ASSERT_GE(rejilla.filaActual(), 0);
+    EXPECT_EQ(codigo(rejilla.filaActual()), "TIP-11") << "the first code that begins with the one given";
+    EXPECT_EQ(rejilla.model()->rowCount(),
+              app.db.count(cuota_ip, where(cuota_ip.version, "T").also(cuota_ip.colegio, 1)));
+
+    const QString primero = codigo(0);
+    clicCabecera(rejilla.horizontalHeader(), 0);
+    EXPECT_EQ(codigo(0), primero);
+
+    alAbrirse([](QWidget& busqueda) {
+        auto* texto = busqueda.findChild<QLineEdit*>("txtBusqueda");
+        texto->setCursorPosition(texto->text().size());
+        teclear("IP-14");
+        pulsar(Qt::Key_Return);
+    });
+    teclear("T");
+    EXPECT_EQ(codigo(rejilla.filaActual()), "TIP-14");
+    clic(boton(*ventana, "Cmdaceptar"));
+    const auto elegida = std::any_cast<std::optional<pantallas::TarifaElegida>>(ventana->resultado());
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->tarifa, "TIP-14");
+
+    // On a code that no row begins with there is no row to pick until the user marks one.
+    auto otra = abrir(pantallas::buscarTarifa, {.tabla = "cuota_ip", .posicion = "ZZ", .version = "T"});
+    clic(boton(*otra, "Cmdaceptar"));
+    EXPECT_FALSE(std::any_cast<std::optional<pantallas::TarifaElegida>>(otra->resultado()));
 }
 
 } // namespace

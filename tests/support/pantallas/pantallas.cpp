@@ -3,6 +3,8 @@
 #include "inicio/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -76,7 +78,11 @@ void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
 
 void clic(QAbstractButton* boton)
 {
-    QTest::mouseClick(boton, Qt::LeftButton);
+    // A tick box or an option answers only on its mark and its text, which a wide row leaves at its left.
+    const bool marca = qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton);
+    const QPoint donde =
+        marca ? QPoint(std::min(8, boton->width() / 2), boton->height() / 2) : boton->rect().center();
+    QTest::mouseClick(boton, Qt::LeftButton, {}, donde);
     QApplication::processEvents();
 }
 

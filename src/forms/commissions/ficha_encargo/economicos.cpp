@@ -168,21 +168,6 @@ void FichaEncargo::aplicarModoCostes()
     findChild<QToolButton*>("cmdCostes")->setVisible(detallado);
 }
 
-namespace {
-
-pantallas::Calculadora pantallaDe(const honorarios::LlamadaCalculadora& llamada)
-{
-    using L = honorarios::LlamadaCalculadora;
-    switch (llamada.calculadora) {
-    case L::Honorarios: return pantallas::calHono;
-    case L::Prima: return pantallas::calSrc;
-    case L::Codigos: return pantallas::calCipt;
-    default: return pantallas::calCip;
-    }
-}
-
-} // namespace
-
 void FichaEncargo::calcularCuota()
 {
     Record& e = fila();
@@ -196,7 +181,8 @@ void FichaEncargo::calcularCuota()
     const auto llamada = llamadaCuota(app.ajustes, e);
     if (!llamada)
         return;
-    const auto resultado = app.registro.abrir(app, pantallaDe(*llamada), pantallas::peticionDe(*llamada));
+    const auto resultado =
+        app.registro.abrir(app, pantallas::calculadoraDe(*llamada), pantallas::peticionDe(*llamada));
     if (!resultado)
         return;
     e.set(encargos.tarifa_cip, resultado->tarifa);
@@ -275,7 +261,8 @@ void FichaEncargo::calcularPrima()
                                             .tipoObra = e[encargos.tipo_obra],
                                             .destino = e[encargos.destino],
                                             .caso = e[encargos.obra_ofici] ? 2 : 0,
-                                            .garantia = true};
+                                            .garantia = true,
+                                            .colindante = e[encargos.ecolindante]};
     for (const honorarios::Participacion& p :
          participaciones(std::vector<Record>(colegiados_.begin(), colegiados_.end())))
         peticion.miembros.emplace_back(p.codigo, p.porcentaje);
