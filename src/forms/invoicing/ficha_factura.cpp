@@ -228,7 +228,7 @@ FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
         p.nueva = app.registro.abrir(app, pantallas::factNueva, encargo);
         if (!p.nueva) {
             app.dialogos.mostrar(
-                {"Ha cancelado la emisión de una nueva factura", "Nueva factura", Icono::Aviso});
+                {"Ha cancelado la emisión de una nueva factura", "Nueva factura", Icono::Pregunta});
             p.cerrar = true;
         }
     };
@@ -241,7 +241,7 @@ FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
         if (documentos.empty()) {
             if (p.apertura.opcion != Accion::Editar) {
                 app.dialogos.mostrar({"No hay Facturas emitidas para el Encargo seleccionado.",
-                                      "Encargo sin facturas", Icono::Stop});
+                                      "Encargo sin facturas", Icono::Aviso});
                 p.cerrar = true;
             } else if (app.dialogos.mostrar({"No hay Facturas emitidas para el Encargo seleccionado\n"
                                              "¿Desea realizar una nueva factura o minuta?",
@@ -268,7 +268,7 @@ FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
         }
     }
     if (app.db.count(factural, where(factural.orden, p.apertura.codigo)) == 0) {
-        app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Stop});
+        app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Aviso});
         p.cerrar = true;
     }
     return p;
@@ -619,7 +619,7 @@ bool FichaFactura::salirDeFiscal()
     if (!editable() || leadingNumber(fiscal) <= 0)
         return true;
     if (const auto otro = fiscalRepetido(app.db, fiscal, fila()[factural.orden])) {
-        app.dialogos.mostrar({mensajeFiscalRepetido(*otro), "Número de orden duplicado", Icono::Aviso});
+        app.dialogos.mostrar({mensajeFiscalRepetido(*otro), "Número de orden duplicado", Icono::Pregunta});
         return false;
     }
     return true;
@@ -787,7 +787,7 @@ void FichaFactura::otrasFacturas()
     if (elegida.isEmpty())
         return;
     if (app.db.count(factural, where(factural.orden, elegida)) == 0) {
-        app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Stop});
+        app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Aviso});
         return;
     }
     cargar(elegida);
@@ -808,7 +808,7 @@ bool FichaFactura::reglas()
     const auto rechazo = comprobarFactura(fila(), lineas_.size());
     if (!rechazo)
         return true;
-    app.dialogos.mostrar({rechazo->texto, rechazo->titulo, Icono::Stop});
+    app.dialogos.mostrar({rechazo->texto, rechazo->titulo, Icono::Aviso});
     switch (rechazo->foco) {
     case RechazoFactura::Foco::Fiscal: enfocar(factural.ordfiscal); break;
     case RechazoFactura::Foco::Fecha: enfocar(factural.f_factura); break;
@@ -878,12 +878,12 @@ void FichaFactura::imprimirFactura()
     const QString orden = fila()[factural.orden];
     if (isBlank(orden)) {
         app.dialogos.mostrar(
-            {"No se ha emitido la minuta/factura correspondiente", "Impreso FACTURA", Icono::Stop});
+            {"No se ha emitido la minuta/factura correspondiente", "Impreso FACTURA", Icono::Aviso});
         return;
     }
     const ImpresoFactura impreso = impresoFactura(fila()[factural.tipo], orden);
     if (!impreso.aviso.isEmpty())
-        app.dialogos.mostrar({impreso.aviso, "Advertencia", Icono::Aviso});
+        app.dialogos.mostrar({impreso.aviso, "Advertencia", Icono::Pregunta});
     PeticionImpresion peticion;
     peticion.archivo = impreso.informe + ".FRX";
     peticion.logoyes = true;

@@ -89,6 +89,8 @@ TEST_F(FichaFacturaTest, AFiscalNumberThatAnotherInvoiceHoldsKeepsTheUserInItsBo
     guion.espera("Existe otra factura con el mísmo número de orden\n\nNº de orden de factura: 2024/00001");
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(enfocado(), "ordfiscal");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Número de orden duplicado");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
 }
 
 TEST_F(FichaFacturaTest, EditingALineSumsTheDocumentAgainAndCancelStoresNothing)
@@ -164,15 +166,50 @@ TEST_F(FichaFacturaTest, TheEconomicPageShowsTheCommissionsTicks)
     }
 }
 
-TEST_F(FichaFacturaTest, OpeningWithoutADocumentSaysWhy)
+// Each refusal of the card says so under its own title and with its own icon: a warning where the user must
+// mend something, a question where he is only told.
+TEST_F(FichaFacturaTest, EveryRefusalSpeaksWithItsOwnTitleAndIcon)
 {
     guion.espera("No hay Facturas emitidas para el Encargo seleccionado.");
     EXPECT_TRUE(abrirFactura(Accion::Ver, {}, "00002")->cerradoAlAbrir());
+
+    guion.espera("No se ha encontrado la factura o minuta solicitada");
+    EXPECT_TRUE(abrirFactura(Accion::Ver, "2024/09999", "00001")->cerradoAlAbrir());
 
     guion.espera("No hay Facturas emitidas para el Encargo seleccionado\n¿Desea realizar", Respuesta::Si);
     guion.espera("No hay ningún encargo seleccionado");
     guion.espera("Ha cancelado la emisión de una nueva factura");
     EXPECT_TRUE(abrirFactura(Accion::Editar, {}, "")->cerradoAlAbrir());
+
+    // An invoice whose fiscal number the user has emptied is not stored.
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ficha->control(factural.ordfiscal)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    guion.espera("El número de orden de la factura no puede quedar vacio");
+    clic(ficha->boton("Cmdvalidar1"));
+
+    struct Caso {
+        const char* texto;
+        const char* titulo;
+        Icono icono;
+    };
+    const Caso casos[] = {
+        {"No hay Facturas emitidas para el Encargo seleccionado.", "Encargo sin facturas", Icono::Aviso},
+        {"ERROR\nNo se ha encontrado la factura o minuta solicitada", "Factura no encontrada", Icono::Aviso},
+        {"No hay Facturas emitidas para el Encargo seleccionado\n", "Encargo sin facturar", Icono::Aviso},
+        {"No hay ningún encargo seleccionado", "ENCARGO desconocido", Icono::Aviso},
+        {"Ha cancelado la emisión de una nueva factura", "Nueva factura", Icono::Pregunta},
+        {"El número de orden de la factura no puede quedar vacio", "Número de orden vacio", Icono::Aviso},
+    };
+    ASSERT_EQ(guion.mensajes.size(), std::size(casos));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].texto);
+        EXPECT_TRUE(guion.mensajes[i].texto.startsWith(QString::fromUtf8(casos[i].texto)));
+        EXPECT_EQ(guion.mensajes[i].titulo, QString::fromUtf8(casos[i].titulo));
+        EXPECT_EQ(guion.mensajes[i].icono, casos[i].icono);
+    }
+    EXPECT_EQ(guion.mensajes[2].botones, Botones::SiNo);
 }
 
 TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
