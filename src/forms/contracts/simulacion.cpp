@@ -1,5 +1,6 @@
 #include "forms/contracts/simulacion.h"
 
+#include "clases/controles/botones.h"
 #include "prgs/contratos/clausulas.h"
 
 #include <QLabel>
@@ -24,8 +25,7 @@ Simulacion::Simulacion(Contexto& app, const pantallas::PeticionSimulacion& petic
     texto_->setReadOnly(true);
     texto_->setMinimumSize(560, 300);
     capa->addWidget(texto_);
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("CmdAceptar");
+    QPushButton* aceptar = botonAceptar("CmdAceptar");
     capa->addWidget(aceptar, 0, Qt::AlignRight);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
 }

@@ -141,6 +141,27 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     EXPECT_TRUE(app.db.exists(arbol.file, modelo));
 }
 
+// A commission that already has a node of the model in the tree gets no second one: the card warns, under the
+// title of a new contract, and stays open with what was typed.
+TEST_F(PantallasContratos, ASecondNodeOfTheSameModelIsAWarningAboutTheNewContract)
+{
+    const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
+    const QString modelo = codigoDeModelo(clave);
+    app.db.execute("INSERT INTO arbol (key, parent, text, file, cod_expte, image) VALUES (?, ?, ?, ?, ?, ?)",
+                   {"99_", clave, "Encargo: 00001 huérfano", modelo, "00001", "dot"});
+    auto ficha = abrir(pantallas::fichaContrato,
+                       pantallas::aperturaDeContrato(
+                           {"00001", modelo, 1, 1, QString("Mi modelo").leftJustified(120) + modelo, false}));
+    auto& card = dynamic_cast<FichaContrato&>(*ficha);
+    ASSERT_FALSE(card.cerradoAlAbrir());
+    card.fila().set(contrato.fecha_cont, app.hoy());
+    guion.espera("ADVERTENCIA.\nYa existe Contrato para el encargo seleccionado: 00001\nModelo: Encargo: 00001");
+    clic(card.boton("cmdvalidar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Nuevo Contrato");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(card.isVisible());
+}
+
 TEST_F(PantallasContratos, ADateTypedIntoTheEmptyDateBoxReplacesTodaysProposal)
 {
     const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
