@@ -150,6 +150,12 @@ void BuscarF::verFactura()
     ver();
 }
 
+void BuscarF::comoSelectorDelEncargo()
+{
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    disconnect(rejilla(), &QTableView::doubleClicked, this, nullptr);
+}
+
 void BuscarF::alAceptar()
 {
     setResultado(codigoActual());
