@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyledItemDelegate>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -61,6 +62,31 @@ QCheckBox* marcaFija(const QString& texto, bool marcada)
     marca->setEnabled(false);
     return marca;
 }
+
+/// The fiscal year of a document, from 1965 to 2100, kept in its field as four characters. A header without one
+/// shows the year given, the current one.
+class CajaEjercicio : public QSpinBox, public Control {
+public:
+    explicit CajaEjercicio(int anioSinDato) : anioSinDato_(anioSinDato)
+    {
+        setRange(1965, 2100);
+        setAlignment(Qt::AlignRight);
+        setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        setMaximumWidth(anchoPara(*this, 8));
+    }
+
+    QWidget* widget() override { return this; }
+    Value valor() const override { return QString::number(value()).rightJustified(4, '0'); }
+    void mostrar(const Value& dato) override
+    {
+        const int anio = static_cast<int>(leadingNumber(dato.toText()));
+        setValue(anio > 0 ? anio : anioSinDato_);
+    }
+    void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
+
+private:
+    int anioSinDato_;
+};
 
 /// A column of a fixed grid: its text, and the field it shows, by which a number is aligned to the right.
 struct ColumnaFija {
@@ -354,7 +380,8 @@ void FichaFactura::construir()
         Form{
             Row{lista("Tipo", factural.tipo,
                       {{"1", " Propuesta de Minuta"}, {"2", " Factura"}, {"3", " Factura Proforma"}}),
-                campo("Nº Orden", factural.orden), campo("Ejercicio", factural.ejercicio), fiscal,
+                campo("Nº Orden", factural.orden),
+                enlazar("Ejercicio", factural.ejercicio, new CajaEjercicio(app.hoy().year())), fiscal,
                 campo("Fecha", factural.f_factura)},
             Row{lista("Moneda", factural.moneda, divisas), campo("Observaciones", factural.notas)},
             Row{campo("Emitida por la Sociedad Profesional", factural.emitido_sp)},

@@ -18,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -210,6 +211,28 @@ TEST_F(FichaFacturaTest, EveryRefusalSpeaksWithItsOwnTitleAndIcon)
         EXPECT_EQ(guion.mensajes[i].icono, casos[i].icono);
     }
     EXPECT_EQ(guion.mensajes[2].botones, Botones::SiNo);
+}
+
+// The fiscal year is a year box from 1965 to 2100: letters and years outside it never reach the document, and
+// the year left in the box is stored in four characters.
+TEST_F(FichaFacturaTest, TheFiscalYearIsAYearBox)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+    ASSERT_TRUE(anio);
+    EXPECT_EQ(anio->minimum(), 1965);
+    EXPECT_EQ(anio->maximum(), 2100);
+    EXPECT_EQ(anio->value(), 2024);
+    const std::pair<const char*, const char*> casos[] = {{"abcd", "2024"}, {"1900", "2024"}, {"2023", "2023"}};
+    for (const auto& [tecleado, guardado] : casos) {
+        SCOPED_TRACE(tecleado);
+        anio->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(tecleado);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[factural.ejercicio], guardado);
+    }
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
 }
 
 TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
