@@ -514,12 +514,32 @@ QWidget* FichaFactura::paginasDelEncargo()
 
     auto* colegiados = new QWidget;
     auto* k = new QVBoxLayout(colegiados);
-    k->addWidget(rejillaFija(
+    QTableView* rejillaColegiados = rejillaFija(
         colegiadosEncargo_,
         {{"Nombre y Apellidos", [](const Record& r) { return r[enc_apas.col_nombre]; }},
          {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_apas.porc_par], 3); },
-          "porc_par"},
-         {"Sociedad Profesional", [](const Record& r) { return r[enc_apas.soc_nombre]; }}}));
+          "porc_par"}});
+    rejillaColegiados->setObjectName("colegiados");
+    k->addWidget(rejillaColegiados);
+    // The professional company of the member row chosen in the grid.
+    sociedad_ = fijo({}, 30);
+    sociedad_->setObjectName("soc_nombre");
+    auto* conSociedad = new QHBoxLayout;
+    etiquetaSociedad_ = new QLabel("Sociedad Profesional");
+    etiquetaSociedad_->setBuddy(sociedad_);
+    conSociedad->addWidget(etiquetaSociedad_);
+    conSociedad->addWidget(sociedad_, 1);
+    k->addLayout(conSociedad);
+    const auto seguirColegiado = [this](const QModelIndex& actual) {
+        const int fila = actual.isValid() ? actual.row() : 0;
+        sociedad_->setText(fila < int(colegiadosEncargo_.size())
+                               ? colegiadosEncargo_.at(fila)[enc_apas.soc_nombre].trimmed()
+                               : QString());
+    };
+    connect(rejillaColegiados->selectionModel(), &QItemSelectionModel::currentRowChanged, this, seguirColegiado);
+    if (!colegiadosEncargo_.empty())
+        rejillaColegiados->setCurrentIndex(rejillaColegiados->model()->index(0, 0));
+    seguirColegiado(rejillaColegiados->currentIndex());
     pagina("Colegiados", Form{Row{{{}, colegiados}}});
 
     pagina(
@@ -554,6 +574,8 @@ void FichaFactura::alMostrar()
     FormPlantilla::alMostrar();
     // The company rule is applied on every opening: a professional company issues, a person never does.
     const ReglaSociedad regla = reglaSociedad(encargo_fila_[encargos.apa_soc]);
+    sociedad_->setVisible(regla.mostrarSociedad);
+    etiquetaSociedad_->setVisible(regla.mostrarSociedad);
     if (Control* caja = control(factural.emitido_sp)) {
         caja->widget()->setVisible(regla.mostrarCaja);
         if (regla.emitido && editable() && fila()[factural.emitido_sp] != *regla.emitido) {

@@ -6,6 +6,7 @@
 #include "prgs/facturas/numeros.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace tavorix {
@@ -80,6 +81,8 @@ private:
     QLabel* facturado_ = nullptr;
     QLabel* pendiente_ = nullptr;
     QLabel* etiquetaFiscal_ = nullptr;
+    QLineEdit* sociedad_ = nullptr; ///< the company of the member chosen on the members' page
+    QLabel* etiquetaSociedad_ = nullptr;
     bool cambiando_ = false;
     QString ordenPedido_; ///< the order number a new document was given, until it is stored
 };

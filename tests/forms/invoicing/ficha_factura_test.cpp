@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTabBar>
+#include <QTableView>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace tavorix::test {
@@ -233,6 +236,40 @@ TEST_F(FichaFacturaTest, TheFiscalYearIsAYearBox)
         EXPECT_EQ(ficha->fila()[factural.ejercicio], guardado);
     }
     EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
+}
+
+// The members' page names the professional company of the member row chosen, and only for a commission of a
+// company; for members in person neither the company nor its label shows.
+TEST_F(FichaFacturaTest, TheMembersPageShowsTheCompanyOfTheChosenMemberOnlyForACompany)
+{
+    app.db.execute("UPDATE enc_apas SET soc_nombre = CASE col_id WHEN '00001' THEN 'Arquitectura Técnica Tormes' "
+                   "ELSE 'Ortega y Asociados' END WHERE codigo = '00001'");
+    for (const char* apaSoc : {"F", "J"}) {
+        SCOPED_TRACE(apaSoc);
+        app.db.execute("UPDATE encargos SET apa_soc = ? WHERE codigo = '00001'", {QString(apaSoc)});
+        auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+        auto* paginas = ficha->findChild<QTabWidget*>();
+        const int pagina = [&] {
+            for (int i = 0; i < paginas->count(); ++i)
+                if (paginas->tabText(i) == "Colegiados")
+                    return i;
+            return -1;
+        }();
+        ASSERT_GE(pagina, 0);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        auto* sociedad = ficha->findChild<QLineEdit*>("soc_nombre");
+        ASSERT_TRUE(sociedad);
+        auto* rejilla = ficha->findChild<QTableView*>("colegiados");
+        ASSERT_EQ(rejilla->model()->columnCount(), 2);
+        const bool empresa = QString(apaSoc) == "J";
+        EXPECT_EQ(sociedad->isVisible(), empresa);
+        if (!empresa)
+            continue;
+        EXPECT_EQ(sociedad->text(), "Arquitectura Técnica Tormes");
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+        EXPECT_EQ(sociedad->text(), "Ortega y Asociados");
+    }
 }
 
 TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
