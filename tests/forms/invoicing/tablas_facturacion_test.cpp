@@ -96,7 +96,19 @@ TEST_F(TablasFacturacion, TheBankBoxesTakeWhatTheirEntriesAllow)
         teclear(c.tecleado);
         EXPECT_EQ(caja->text(), c.queda);
     }
+    // The IBAN is repeated, read-only, before the account once its box has been left.
+    auto* repetido = bancosForm.findChild<QLineEdit*>("iban_cc");
+    ASSERT_TRUE(repetido);
+    EXPECT_TRUE(repetido->isReadOnly());
+    EXPECT_EQ(repetido->text(), "ES91");
+    bancosForm.control(bancos.iban)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("es12");
+    EXPECT_EQ(repetido->text(), "ES91");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(repetido->text(), "ES12");
     clic(bancosForm.boton("cmdEdit"));
+    EXPECT_EQ(repetido->text(), "ES91");
 }
 
 // The billing concepts show their kind but never change it.
