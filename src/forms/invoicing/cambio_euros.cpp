@@ -10,12 +10,13 @@ namespace tavorix {
 
 CambioEuros::CambioEuros(Contexto& app)
     : Formulario(app),
-      pesetas_(new CajaNumero(15, 0, app.ajustes.numeros())),
+      pesetas_(new CajaNumero(12, 0, app.ajustes.numeros())),
       euros_(new CajaNumero(15, 2, app.ajustes.numeros()))
 {
     setObjectName("CambioEuros");
     setWindowTitle("Cambio Pesetas / Euros");
     setWindowIcon(QIcon::fromTheme("accessories-calculator"));
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     pesetas_->setObjectName("pesetas");
     euros_->setObjectName("euros");
