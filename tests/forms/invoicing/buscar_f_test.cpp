@@ -45,6 +45,11 @@ TEST_F(BuscarFTest, NewWithoutAnyCommissionSaysSoAndAnEmptyListAnswersNothing)
     app.encargo = {};
     auto lista = abrir(pantallas::buscarF, {});
     auto& buscar = dynamic_cast<BuscarF&>(*lista);
+    // As a register it offers its own buttons and Cerrar, without the pair of a picker.
+    for (const char* boton : {"cmd_nuevo", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_eliminar"})
+        EXPECT_TRUE(buscar.boton(boton)->isVisible()) << boton;
+    for (const char* boton : {"cmd_imprimir", "CmdAceptar", "CmdCancelar"})
+        EXPECT_FALSE(buscar.boton(boton)->isVisible()) << boton;
     EXPECT_EQ(buscar.modelo().rowCount(), 0);
     guion.espera("No hay seleccionado ningún Encargo");
     buscar.nuevaFactura();
