@@ -514,13 +514,13 @@ QWidget* FichaFactura::paginasDelEncargo()
 
     auto* colegiados = new QWidget;
     auto* k = new QVBoxLayout(colegiados);
-    QTableView* rejillaColegiados = rejillaFija(
+    colegiadosRejilla_ = rejillaFija(
         colegiadosEncargo_,
         {{"Nombre y Apellidos", [](const Record& r) { return r[enc_apas.col_nombre]; }},
          {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_apas.porc_par], 3); },
           "porc_par"}});
-    rejillaColegiados->setObjectName("colegiados");
-    k->addWidget(rejillaColegiados);
+    colegiadosRejilla_->setObjectName("colegiados");
+    k->addWidget(colegiadosRejilla_);
     // The professional company of the member row chosen in the grid.
     sociedad_ = fijo({}, 30);
     sociedad_->setObjectName("soc_nombre");
@@ -536,10 +536,10 @@ QWidget* FichaFactura::paginasDelEncargo()
                                ? colegiadosEncargo_.at(fila)[enc_apas.soc_nombre].trimmed()
                                : QString());
     };
-    connect(rejillaColegiados->selectionModel(), &QItemSelectionModel::currentRowChanged, this, seguirColegiado);
+    connect(colegiadosRejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, seguirColegiado);
     if (!colegiadosEncargo_.empty())
-        rejillaColegiados->setCurrentIndex(rejillaColegiados->model()->index(0, 0));
-    seguirColegiado(rejillaColegiados->currentIndex());
+        colegiadosRejilla_->setCurrentIndex(colegiadosRejilla_->model()->index(0, 0));
+    seguirColegiado(colegiadosRejilla_->currentIndex());
     pagina("Colegiados", Form{Row{{{}, colegiados}}});
 
     pagina(
@@ -561,6 +561,14 @@ QWidget* FichaFactura::paginasDelEncargo()
                 Row{{{}, marcaFija("Obra Oficial", e[encargos.obra_ofici])},
                     {{}, marcaFija("Cobro Honorarios por el Colegio", e[encargos.cobro_col])},
                     {{}, marcaFija("Honorarios Liquidados", e[encargos.liq_honor])}}});
+    // A page of people is entered in its grid, on the row that is current there.
+    connect(paginas(), &QTabWidget::currentChanged, this, [this](int pagina) {
+        const QString nombre = paginas()->tabText(pagina);
+        if (nombre == "Cliente")
+            clientesRejilla_->setFocus();
+        else if (nombre == "Colegiados")
+            colegiadosRejilla_->setFocus();
+    });
     pagina("Gastos", Form{Row{{{}, new QLabel(" GASTOS COLEGIALES ")}},
                           Row{{"Cuota de Intervención Profesional", importe(encargos.cuota_i_p, 14)}},
                           Row{{"Derechos de Visado", importe(encargos.cuota_vis, 14)}},

@@ -76,6 +76,7 @@ private:
     ModeloCursor* modelo_ = nullptr;
     QTableView* rejilla_ = nullptr;
     QTableView* clientesRejilla_ = nullptr;
+    QTableView* colegiadosRejilla_ = nullptr;
     class CajaNumero* retencion_ = nullptr; ///< the withholding amount, which is not stored
     ImportesEnMoneda* importes_ = nullptr;  ///< the totals, in the document's currency
     QLabel* facturado_ = nullptr;

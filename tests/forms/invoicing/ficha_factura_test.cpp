@@ -257,6 +257,7 @@ TEST_F(FichaFacturaTest, TheMembersPageShowsTheCompanyOfTheChosenMemberOnlyForAC
         }();
         ASSERT_GE(pagina, 0);
         QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        EXPECT_EQ(enfocado(), "colegiados");
         auto* sociedad = ficha->findChild<QLineEdit*>("soc_nombre");
         ASSERT_TRUE(sociedad);
         auto* rejilla = ficha->findChild<QTableView*>("colegiados");
@@ -269,6 +270,9 @@ TEST_F(FichaFacturaTest, TheMembersPageShowsTheCompanyOfTheChosenMemberOnlyForAC
         QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
                           rejilla->visualRect(rejilla->model()->index(1, 0)).center());
         EXPECT_EQ(sociedad->text(), "Ortega y Asociados");
+        // The recipients' page is entered in its grid too.
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+        EXPECT_EQ(enfocado(), "clientes");
     }
 }
 
