@@ -16,6 +16,7 @@
 #include "support/rutas.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -306,8 +307,21 @@ TEST_F(PantallasContratos, TheClauseEditorKeepsEachKindApartAndInsertsPlaceholde
     QTextCursor inicio = caja->textCursor();
     inicio.movePosition(QTextCursor::Start);
     caja->setTextCursor(inicio);
-    editor.insertarMarca("PEM");
-    EXPECT_EQ(caja->toPlainText(), "{PEM}texto");
+    // The names are offered while the clause text is being written, and taken away in the order's box.
+    QApplication::setActiveWindow(&editor);
+    auto* marcas = editor.findChild<QComboBox*>("marcas");
+    editor.control(clausul.orden)->widget()->setFocus();
+    EXPECT_FALSE(marcas->isEnabled());
+    EXPECT_EQ(marcas->count(), 0);
+    caja->setFocus();
+    ASSERT_TRUE(marcas->isEnabled());
+    ASSERT_GE(marcas->count(), 2);
+    const QString segunda = marcas->itemText(1);
+    marcas->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(caja->toPlainText(), "{" + segunda + "}texto");
+    EXPECT_EQ(marcas->currentIndex(), 0);
+    EXPECT_EQ(enfocado(), "clausula");
     clic(editor.boton("cmdAdd"));
     bool guardada = false;
     for (const Record& fila : clausulasDe(app.db, "contrato01", "E"))
