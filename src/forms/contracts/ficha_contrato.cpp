@@ -1,6 +1,7 @@
 #include "forms/contracts/ficha_contrato.h"
 
 #include "clases/controles/botones.h"
+#include "clases/controles/imagen.h"
 #include "clases/diseno.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
@@ -51,7 +52,7 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
            });
     pagina("Apartado Económico", Form{
                                      honorarios(),
-                                     Row{campo("Moneda", contrato.moneda)},
+                                     Row{campo("Moneda", contrato.moneda), {{}, dibujoDeMoneda(app, monedaDelEncargo())}},
                                      Row{campo("Forma de Pago", contrato.forma_pago)},
                                  });
     pagina("Plazos e Indemnización",
@@ -132,6 +133,12 @@ QWidget* FichaContrato::demarcacion() const
     caja->setMaxLength(2);
     caja->setFixedWidth(caja->fontMetrics().horizontalAdvance("000") + 12);
     return caja;
+}
+
+QString FichaContrato::monedaDelEncargo() const
+{
+    const std::optional<Record> expediente = app.db.find(encargos.codigo, encargo_);
+    return expediente ? (*expediente)[encargos.moneda] : QString();
 }
 
 QWidget* FichaContrato::honorarios() const

@@ -1,6 +1,7 @@
 #include "forms/invoicing/ficha_factura.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/imagen.h"
 #include "clases/controles/visible.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
@@ -551,7 +552,7 @@ QWidget* FichaFactura::paginasDelEncargo()
                  {"Piso", fijo(e[encargos.e_piso], 3)},
                  {"Puerta", fijo(e[encargos.e_puerta], 3)}}});
     pagina("Datos Económicos",
-           Form{Row{{"Moneda", fijo(e[encargos.moneda], 5)},
+           Form{Row{{"Moneda", fijo(e[encargos.moneda], 5)}, {{}, dibujoDeMoneda(app, e[encargos.moneda])},
                     {"Presupesto E.M./ Importe", importe(encargos.pem, 18)},
                     {"Honorarios", importe(encargos.honorarios, 14)}},
                 Row{{"% Honorarios", fijo(numeros.format(e[encargos.porc_p_pag], 2), 6, true)},

@@ -15,6 +15,9 @@
 #include "support/practica/practica.h"
 #include "support/rutas.h"
 #include <QApplication>
+#include <QLabel>
+#include <QImage>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -161,6 +164,25 @@ TEST_F(PantallasContratos, ASecondNodeOfTheSameModelIsAWarningAboutTheNewContrac
     EXPECT_EQ(guion.mensajes.back().titulo, "Nuevo Contrato");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
     EXPECT_TRUE(card.isVisible());
+}
+
+// The economic page shows the commission's currency by its picture beside its plural name.
+TEST_F(PantallasContratos, TheEconomicPageShowsTheCurrencysPicture)
+{
+    QImage cuadro(12, 8, QImage::Format_RGB32);
+    cuadro.fill(Qt::red);
+    QByteArray png;
+    QBuffer salida(&png);
+    salida.open(QIODevice::WriteOnly);
+    cuadro.save(&salida, "PNG");
+    app.db.execute("UPDATE moneda SET bmp = ?", {QString::fromLatin1(png.toBase64())});
+    auto ficha = abrir(pantallas::fichaContrato,
+                       pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
+    const auto* dibujo = ficha->findChild<QLabel*>("imagen_moneda");
+    ASSERT_TRUE(dibujo);
+    const QImage mostrada = dibujo->pixmap().toImage();
+    ASSERT_FALSE(mostrada.isNull());
+    EXPECT_EQ(mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2), QColor(Qt::red));
 }
 
 TEST_F(PantallasContratos, ADateTypedIntoTheEmptyDateBoxReplacesTodaysProposal)

@@ -13,6 +13,9 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QImage>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -274,6 +277,24 @@ TEST_F(FichaFacturaTest, TheMembersPageShowsTheCompanyOfTheChosenMemberOnlyForAC
         QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
         EXPECT_EQ(enfocado(), "clientes");
     }
+}
+
+// The commission's economic page shows its currency by its picture too, the one its row keeps.
+TEST_F(FichaFacturaTest, TheEconomicPageShowsTheCurrencysPicture)
+{
+    QImage cuadro(12, 8, QImage::Format_RGB32);
+    cuadro.fill(Qt::blue);
+    QByteArray png;
+    QBuffer salida(&png);
+    salida.open(QIODevice::WriteOnly);
+    cuadro.save(&salida, "PNG");
+    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {QString::fromLatin1(png.toBase64())});
+    auto ficha = abrirFactura(Accion::Ver, "2024/00001", "00001");
+    const auto* dibujo = ficha->findChild<QLabel*>("imagen_moneda");
+    ASSERT_TRUE(dibujo);
+    const QImage mostrada = dibujo->pixmap().toImage();
+    ASSERT_FALSE(mostrada.isNull());
+    EXPECT_EQ(mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2), QColor(Qt::blue));
 }
 
 TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
