@@ -60,7 +60,7 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
                Group{"  HONORARIOS ",
                      Form{
                          Row{campo("Plazo de pago de Honorarios (Días)", contrato.plazo_pago)},
-                         Row{campo("%  Honorarios complementarios por incremento de Presupuesto",
+                         Row{campo("%  Honorarios complementarios por\nincremento de Presupuesto",
                                    contrato.porc_compl)},
                      }},
                Group{"  RESCISION DEL CONTRATO ",
