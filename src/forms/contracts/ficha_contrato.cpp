@@ -50,11 +50,12 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
                    campo("Orden Estipul. en letra", contrato.orde_letra),
                    campo("Imprimir resumen Estip.", contrato.resumen)},
            });
-    pagina("Apartado Económico", Form{
-                                     honorarios(),
-                                     Row{campo("Moneda", contrato.moneda), {{}, dibujoDeMoneda(app, monedaDelEncargo())}},
-                                     Row{campo("Forma de Pago", contrato.forma_pago)},
-                                 });
+    pagina("Apartado Económico",
+           Form{
+               honorarios(),
+               Row{campo("Moneda", contrato.moneda), {{}, dibujoDeMoneda(app, monedaDelEncargo())}},
+               Row{campo("Forma de Pago", contrato.forma_pago)},
+           });
     pagina("Plazos e Indemnización",
            Form{
                Group{"  HONORARIOS ",

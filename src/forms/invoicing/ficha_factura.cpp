@@ -23,8 +23,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStyledItemDelegate>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -537,7 +537,8 @@ QWidget* FichaFactura::paginasDelEncargo()
                                ? colegiadosEncargo_.at(fila)[enc_apas.soc_nombre].trimmed()
                                : QString());
     };
-    connect(colegiadosRejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, seguirColegiado);
+    connect(colegiadosRejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            seguirColegiado);
     if (!colegiadosEncargo_.empty())
         colegiadosRejilla_->setCurrentIndex(colegiadosRejilla_->model()->index(0, 0));
     seguirColegiado(colegiadosRejilla_->currentIndex());
@@ -552,7 +553,8 @@ QWidget* FichaFactura::paginasDelEncargo()
                  {"Piso", fijo(e[encargos.e_piso], 3)},
                  {"Puerta", fijo(e[encargos.e_puerta], 3)}}});
     pagina("Datos Económicos",
-           Form{Row{{"Moneda", fijo(e[encargos.moneda], 5)}, {{}, dibujoDeMoneda(app, e[encargos.moneda])},
+           Form{Row{{"Moneda", fijo(e[encargos.moneda], 5)},
+                    {{}, dibujoDeMoneda(app, e[encargos.moneda])},
                     {"Presupesto E.M./ Importe", importe(encargos.pem, 18)},
                     {"Honorarios", importe(encargos.honorarios, 14)}},
                 Row{{"% Honorarios", fijo(numeros.format(e[encargos.porc_p_pag], 2), 6, true)},

@@ -78,7 +78,8 @@ FormBancos::FormBancos(Contexto& app)
                               ibanRepetido_->setText(fila()[bancos.iban].trimmed());
                               return true;
                           }}),
-                 campo("BIC (Sistema SWIFT)", bancos.bic), {{}, bic}},
+                 campo("BIC (Sistema SWIFT)", bancos.bic),
+                 {{}, bic}},
              Row{campo("Domicilio", bancos.domicilio)},
              Row{campo("Localidad", bancos.poblacion), campo("Código Postal", bancos.cod_postal)},
              Row{campo("Teléfono", bancos.telefono), campo("Fax", bancos.fax)},

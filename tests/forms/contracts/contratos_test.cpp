@@ -15,13 +15,13 @@
 #include "support/practica/practica.h"
 #include "support/rutas.h"
 #include <QApplication>
-#include <QLabel>
-#include <QImage>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -159,7 +159,8 @@ TEST_F(PantallasContratos, ASecondNodeOfTheSameModelIsAWarningAboutTheNewContrac
     auto& card = dynamic_cast<FichaContrato&>(*ficha);
     ASSERT_FALSE(card.cerradoAlAbrir());
     card.fila().set(contrato.fecha_cont, app.hoy());
-    guion.espera("ADVERTENCIA.\nYa existe Contrato para el encargo seleccionado: 00001\nModelo: Encargo: 00001");
+    guion.espera(
+        "ADVERTENCIA.\nYa existe Contrato para el encargo seleccionado: 00001\nModelo: Encargo: 00001");
     clic(card.boton("cmdvalidar"));
     EXPECT_EQ(guion.mensajes.back().titulo, "Nuevo Contrato");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
@@ -176,8 +177,8 @@ TEST_F(PantallasContratos, TheEconomicPageShowsTheCurrencysPicture)
     salida.open(QIODevice::WriteOnly);
     cuadro.save(&salida, "PNG");
     app.db.execute("UPDATE moneda SET bmp = ?", {QString::fromLatin1(png.toBase64())});
-    auto ficha = abrir(pantallas::fichaContrato,
-                       pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
+    auto ficha =
+        abrir(pantallas::fichaContrato, pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
     const auto* dibujo = ficha->findChild<QLabel*>("imagen_moneda");
     ASSERT_TRUE(dibujo);
     const QImage mostrada = dibujo->pixmap().toImage();

@@ -13,19 +13,19 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QImage>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTest>
 #include <QTabBar>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 namespace tavorix::test {
@@ -245,8 +245,9 @@ TEST_F(FichaFacturaTest, TheFiscalYearIsAYearBox)
 // company; for members in person neither the company nor its label shows.
 TEST_F(FichaFacturaTest, TheMembersPageShowsTheCompanyOfTheChosenMemberOnlyForACompany)
 {
-    app.db.execute("UPDATE enc_apas SET soc_nombre = CASE col_id WHEN '00001' THEN 'Arquitectura Técnica Tormes' "
-                   "ELSE 'Ortega y Asociados' END WHERE codigo = '00001'");
+    app.db.execute(
+        "UPDATE enc_apas SET soc_nombre = CASE col_id WHEN '00001' THEN 'Arquitectura Técnica Tormes' "
+        "ELSE 'Ortega y Asociados' END WHERE codigo = '00001'");
     for (const char* apaSoc : {"F", "J"}) {
         SCOPED_TRACE(apaSoc);
         app.db.execute("UPDATE encargos SET apa_soc = ? WHERE codigo = '00001'", {QString(apaSoc)});
