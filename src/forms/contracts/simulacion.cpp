@@ -15,7 +15,8 @@ Simulacion::Simulacion(Contexto& app, const pantallas::PeticionSimulacion& petic
     setObjectName("clausver");
     setWindowTitle("Simulación");
     setAyuda("Declaraciones y Estipulaciones de Contrato");
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    // Only its Aceptar closes it: the title bar offers no close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(
         new QLabel("El contenido de la ventana es una SIMULACION con datos no reales, que muestra"));

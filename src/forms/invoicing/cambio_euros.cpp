@@ -16,8 +16,9 @@ CambioEuros::CambioEuros(Contexto& app)
     setObjectName("CambioEuros");
     setWindowTitle("Cambio Pesetas / Euros");
     setWindowIcon(QIcon::fromTheme("accessories-calculator"));
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // It may be minimised out of the way, in the main window too, but not maximised.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     pesetas_->setObjectName("pesetas");
     euros_->setObjectName("euros");
     auto* marco = new QVBoxLayout(this);

@@ -43,6 +43,7 @@ TEST_F(CambioEurosTest, EachBoxTakesTwelveWholeDigits)
         EXPECT_EQ(caja->numero(), Decimal(qint64(123456789012)));
     }
     // It may be put out of the way, never spread over the main window.
+    EXPECT_TRUE(cambio.windowFlags() & Qt::CustomizeWindowHint) << "the main window's frame takes its buttons";
     EXPECT_TRUE(cambio.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(cambio.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
