@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -251,6 +253,24 @@ TEST_F(PantallasContratos, TheWordDocumentCarriesTheStoredConfiguration)
     const QByteArray contenido = escrito.readAll();
     EXPECT_TRUE(contenido.contains("REUNIDOS:"));
     EXPECT_TRUE(contenido.contains("{\\author PEDRO GIL}"));
+}
+
+// Expanding the whole tree in the main window takes the window to the top of it and gives it all its height.
+TEST_F(PantallasContratos, ExpandingTheWholeTreeTakesTheMainWindowsHeight)
+{
+    QMdiArea escritorio;
+    escritorio.resize(900, 700);
+    escritorio.show();
+    auto* arbol = dynamic_cast<ArbolContratos*>(registro.crear(app, pantallas::arbolcon, {}).release());
+    ASSERT_TRUE(arbol);
+    QMdiSubWindow* marco = escritorio.addSubWindow(arbol);
+    marco->setGeometry(40, 120, 560, 400);
+    marco->show();
+    QApplication::processEvents();
+    clic(arbol->findChild<QToolButton*>("cmdExpandir"));
+    EXPECT_EQ(marco->y(), 0);
+    EXPECT_EQ(marco->height(), escritorio.viewport()->height());
+    EXPECT_EQ(marco->x(), 40);
 }
 
 TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
