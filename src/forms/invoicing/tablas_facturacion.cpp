@@ -136,6 +136,10 @@ void FormBancos::alCambiarModo()
     boton("cmdEdit")->setStatusTip(navegando ? "Modificar registro actual" : "Revertir modificaciones");
     if (auto* bic = findChild<QToolButton*>("cmdbic"))
         bic->setEnabled(!navegando);
+    // Mail and the web page are reached from a stored row, never from one being typed.
+    for (const char* nombre : {"cmdemail", "cmdir"})
+        if (auto* boton = findChild<QToolButton*>(nombre))
+            boton->setEnabled(navegando);
 }
 
 void FormBancos::generarBic()
