@@ -65,6 +65,15 @@ QVariant ModeloCursor::data(const QModelIndex& index, int role) const
             return {};
         return QVariant::fromValue(cursor_.at(index.row()).value(lugar));
     }
+    if (role == rolLongitud) {
+        const int lugar = posicion(index.column());
+        if (lugar < 0 || columnas_[index.column()].texto)
+            return {};
+        const FieldBase* campo = cursor_.columns()[lugar].field;
+        if (!campo || campo->type() != Value::Type::Text || campo->width() <= 0)
+            return {};
+        return campo->width();
+    }
     if (role == Qt::TextAlignmentRole) {
         const int lugar = posicion(index.column());
         const bool numero = lugar >= 0 && cursor_.at(index.row()).value(lugar).type() == Value::Type::Number;

@@ -16,6 +16,8 @@ namespace tavorix {
 /// the stored value of a cell under `rolValor` (a `Value`), since numbers and dates are sought by value.
 inline constexpr int rolCampo = Qt::UserRole + 1;
 inline constexpr int rolValor = Qt::UserRole + 2;
+/// How many characters a cell of text may take: its field's width (an `int`, none when it has no limit).
+inline constexpr int rolLongitud = Qt::UserRole + 3;
 
 /// A column of a list: a column of its rows, a text composed from the row, or a picture.
 struct Columna {

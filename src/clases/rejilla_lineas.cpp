@@ -3,14 +3,35 @@
 #include "clases/controles/control.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace tavorix {
+namespace {
+
+/// A text cell takes no more characters than its field holds, as its box on a card does.
+class LongitudDeCampo : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* caja = qobject_cast<QLineEdit*>(editor); caja && index.data(rolLongitud).isValid())
+            caja->setMaxLength(index.data(rolLongitud).toInt());
+        return editor;
+    }
+};
+
+} // namespace
 
 RejillaLineas::RejillaLineas(Cursor& cursor, std::vector<Columna> columnas, NumberFormat numeros,
                              QWidget* parent)
     : QTableView(parent), cursor_(cursor), modelo_(cursor, columnas, std::move(numeros))
 {
     setModel(&modelo_);
+    setItemDelegate(new LongitudDeCampo(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

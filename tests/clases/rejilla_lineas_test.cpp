@@ -4,6 +4,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace tavorix::test {
@@ -66,6 +67,21 @@ TEST_F(RejillaLineasTest, CellsAreTypedInOnlyWhenTheGridIsEditableAndTheTextGoes
     EXPECT_EQ(clientes.at(0)[enc_clie.porc_par], 70);
     EXPECT_TRUE(clientes.isModified());
     EXPECT_EQ(app.db.find(enc_clie.cliente_id, "00001").value()[enc_clie.porc_par], 75);
+}
+
+// A text cell takes no more characters than its field: the client's name, 45.
+TEST_F(RejillaLineasTest, ATextCellTakesTheWidthOfItsField)
+{
+    rejilla.setEditable(true);
+    rejilla.setCurrentIndex(rejilla.model()->index(0, 0));
+    pulsar(Qt::Key_F2);
+    auto* caja = rejilla.findChild<QLineEdit*>();
+    ASSERT_TRUE(caja);
+    caja->selectAll();
+    teclear(QString(50, 'x'));
+    EXPECT_EQ(caja->text(), QString(45, 'x'));
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(clientes.at(0)[enc_clie.p_nombre], QString(45, 'x'));
 }
 
 // Amounts and shares are grouped in thousands; a member number, a whole number of a few digits, is not.

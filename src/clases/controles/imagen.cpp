@@ -2,7 +2,9 @@
 
 #include "clases/controles/botones.h"
 #include "platform/os/paths.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/dialogos.h"
+#include "prgs/entorno.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -40,6 +42,32 @@ QPixmap cargar(const QString& carpeta, const QString& archivo)
 }
 
 } // namespace
+
+QPixmap imagenDeMoneda(Entorno& app, const QString& abreviado)
+{
+    QPixmap imagen;
+    const Records filas = app.db.select(moneda, where(moneda.abreviado, abreviado.trimmed()));
+    if (!filas.empty()) {
+        const Record& fila = filas.front();
+        imagen.loadFromData(QByteArray::fromBase64(QString(fila[moneda.bmp]).toLatin1()));
+        if (imagen.isNull() && !fila[moneda.imagen].trimmed().isEmpty())
+            imagen.load(os::resolve(app.carpetas.ruta("BMPS"), fila[moneda.imagen].trimmed()));
+    }
+    if (imagen.isNull())
+        imagen.load(os::resolve(app.carpetas.ruta("BMPS"), "nada.bmp"));
+    return imagen;
+}
+
+QLabel* dibujoDeMoneda(Entorno& app, const QString& abreviado)
+{
+    auto* dibujo = new QLabel;
+    dibujo->setObjectName("imagen_moneda");
+    const int alto = dibujo->fontMetrics().height() + 6;
+    const QPixmap imagen = imagenDeMoneda(app, abreviado);
+    if (!imagen.isNull())
+        dibujo->setPixmap(imagen.scaledToHeight(alto, Qt::SmoothTransformation));
+    return dibujo;
+}
 
 CajaImagen::CajaImagen(Dialogos& dialogos, QString carpeta, int ancho, QWidget* parent)
     : QGroupBox(" Logotipo ", parent),

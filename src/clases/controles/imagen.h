@@ -12,6 +12,13 @@ class QToolButton;
 namespace tavorix {
 
 class Dialogos;
+class Entorno;
+
+/// The picture of a currency, by its abbreviation: the small one its row keeps, else its picture file in the
+/// pictures folder, else that folder's empty picture.
+QPixmap imagenDeMoneda(Entorno& app, const QString& abreviado);
+/// That picture, at the height of a line of text, to stand beside the currency's name.
+QLabel* dibujoDeMoneda(Entorno& app, const QString& abreviado);
 
 /// A record's picture: it keeps the file's name only, and the file must lie in the pictures folder. With a
 /// width, a name longer than the field that keeps it is refused: cut, it would name no file.

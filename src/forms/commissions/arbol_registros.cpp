@@ -1,5 +1,7 @@
 #include "forms/commissions/arbol_registros.h"
 
+#include "clases/controles/botones.h"
+
 #include "clases/registro.h"
 
 #include <QHBoxLayout>
@@ -97,8 +99,11 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
     barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview", "Ver"));
     barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete", "Eliminar"));
     barra->addStretch(1);
-    barra->addWidget(nuevoBoton("CmdAceptar", "&Aceptar", "dialog-ok", "Aceptar"));
-    barra->addWidget(nuevoBoton("CmdCancelar", "&Cancelar", "dialog-cancel", "Cancelar"));
+    for (QPushButton* par : {botonAceptar("CmdAceptar"), botonCancelar("CmdCancelar")}) {
+        par->setAutoDefault(false);
+        par->setCursor(Qt::PointingHandCursor);
+        barra->addWidget(par);
+    }
 
     connect(boton("cmd_nuevo"), &QPushButton::clicked, this, &ArbolRegistros::nuevo);
     connect(boton("cmd_editar"), &QPushButton::clicked, this, &ArbolRegistros::editar);

@@ -173,6 +173,9 @@ bool ArbolContratos::puedeImprimir() const
 
 void ArbolContratos::expandirTodo()
 {
+    // The whole tree wants room: the window goes up to the top of the main window and takes its height.
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()); marco && marco->parentWidget())
+        marco->setGeometry(marco->x(), 0, marco->width(), marco->parentWidget()->height());
     arbol_->expandAll();
     seleccionar(arbol_->currentItem());
 }

@@ -59,10 +59,46 @@ Clausula::Clausula(Contexto& app, const pantallas::PeticionClausula& peticion)
     connect(boton("cmdFind"), &QPushButton::clicked, this, &Clausula::simular);
     connect(tipo_, &QComboBox::activated, this, &Clausula::elegirTipo);
     connect(ordenar_, &QPushButton::clicked, this, &Clausula::ordenar);
-    connect(marcas_, &QComboBox::activated, this, [this](int indice) {
-        if (indice > 0)
-            insertarMarca(marcas_->itemText(indice));
+    connect(marcas_, &QComboBox::activated, this,
+            [this](int indice) { insertarMarca(marcas_->itemText(indice)); });
+    for (const FieldBase* campo :
+         std::initializer_list<const FieldBase*>{&clausul.orden, &clausul.textsimple, &clausul.clausula})
+        if (Control* caja = control(*campo))
+            caja->widget()->installEventFilter(this);
+    connect(paginas(), &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina != 0)
+            ofrecerMarcas(false);
     });
+}
+
+bool Clausula::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Entering the clause text, or leaving the description for it, offers the names; entering the order or
+    // the description takes them away, so that a name is never put where it was not meant to go.
+    const auto es = [this, objeto](const FieldBase& campo) {
+        Control* caja = control(campo);
+        return caja && caja->widget() == objeto;
+    };
+    if (evento->type() == QEvent::FocusIn && (es(clausul.orden) || es(clausul.textsimple)))
+        ofrecerMarcas(false);
+    else if ((evento->type() == QEvent::FocusIn && es(clausul.clausula)) ||
+             (evento->type() == QEvent::FocusOut && es(clausul.textsimple)))
+        ofrecerMarcas(true);
+    return FormTabla::eventFilter(objeto, evento);
+}
+
+void Clausula::ofrecerMarcas(bool ofrecer)
+{
+    ofrecer = ofrecer && editable();
+    if (ofrecer == marcas_->isEnabled())
+        return;
+    marcas_->clear();
+    if (ofrecer) {
+        const ListaDeMacros lista = ListaDeMacros::cargar(app.db);
+        for (const Macro& macro : lista.filas())
+            marcas_->addItem(macro.cadena.trimmed());
+    }
+    marcas_->setEnabled(ofrecer);
 }
 
 QString Clausula::tipo() const
@@ -90,15 +126,7 @@ void Clausula::alCambiarModo()
     const bool navegando = !editable();
     tipo_->setEnabled(navegando);
     ordenar_->setEnabled(navegando && !modelo_.isEmpty());
-    // The placeholder names are offered only while the clause text can be written.
-    marcas_->clear();
-    if (!navegando) {
-        marcas_->addItem(QString());
-        const ListaDeMacros lista = ListaDeMacros::cargar(app.db);
-        for (const Macro& macro : lista.filas())
-            marcas_->addItem(macro.cadena.trimmed());
-    }
-    marcas_->setEnabled(!navegando);
+    ofrecerMarcas(false);
 }
 
 void Clausula::insertarMarca(const QString& nombre)

@@ -22,8 +22,12 @@ public:
 protected:
     void alAgregar(Record& fila) override;
     void alCambiarModo() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    /// The placeholder names are offered while the clause text is the box being written, and only then.
+    void ofrecerMarcas(bool ofrecer);
+
     QString modelo_, titulo_;
     QComboBox* tipo_;
     QComboBox* marcas_;

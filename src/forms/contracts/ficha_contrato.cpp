@@ -1,5 +1,7 @@
 #include "forms/contracts/ficha_contrato.h"
 
+#include "clases/controles/botones.h"
+#include "clases/controles/imagen.h"
 #include "clases/diseno.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
@@ -48,17 +50,18 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
                    campo("Orden Estipul. en letra", contrato.orde_letra),
                    campo("Imprimir resumen Estip.", contrato.resumen)},
            });
-    pagina("Apartado Económico", Form{
-                                     honorarios(),
-                                     Row{campo("Moneda", contrato.moneda)},
-                                     Row{campo("Forma de Pago", contrato.forma_pago)},
-                                 });
+    pagina("Apartado Económico",
+           Form{
+               honorarios(),
+               Row{campo("Moneda", contrato.moneda), {{}, dibujoDeMoneda(app, monedaDelEncargo())}},
+               Row{campo("Forma de Pago", contrato.forma_pago)},
+           });
     pagina("Plazos e Indemnización",
            Form{
                Group{"  HONORARIOS ",
                      Form{
                          Row{campo("Plazo de pago de Honorarios (Días)", contrato.plazo_pago)},
-                         Row{campo("%  Honorarios complementarios por incremento de Presupuesto",
+                         Row{campo("%  Honorarios complementarios por\nincremento de Presupuesto",
                                    contrato.porc_compl)},
                      }},
                Group{"  RESCISION DEL CONTRATO ",
@@ -79,13 +82,21 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
     auto* marco = new QVBoxLayout(this);
     marco->addWidget(paginas(), 1);
     auto* botones = new QHBoxLayout;
-    botones->addWidget(nuevoBoton("cmdimprimir", "&Imprimir", "document-print"));
+    // Imprimir, Doc. Word and Validar read and help as on every record card; Aceptar and Cancelar are the
+    // dialogs' own pair.
+    botones->addWidget(nuevoBoton("cmdimprimir", "Imp&rimir", "document-print"));
     botones->addWidget(nuevoBoton("cmdword", "Doc. &Word", "x-office-document"));
     botones->addStretch();
-    botones->addWidget(nuevoBoton("cmdvalidar", "Va&lidar", "document-save"));
-    botones->addWidget(nuevoBoton("Cmdaceptar", "Ace&ptar", "dialog-ok"));
-    botones->addWidget(nuevoBoton("Cmdcancelar", "&Cancelar", "dialog-cancel"));
+    botones->addWidget(nuevoBoton("cmdvalidar", "&Validar", "document-save"));
+    botones->addWidget(botonAceptar("Cmdaceptar"));
+    botones->addWidget(botonCancelar("Cmdcancelar"));
     marco->addLayout(botones);
+    boton("cmdimprimir")->setToolTip("Vista previa/Imprimir");
+    boton("cmdimprimir")->setStatusTip("Vista previa o Imprimir");
+    boton("cmdword")->setToolTip("Genera un documento WORD");
+    boton("cmdword")->setStatusTip("Genera un documento en Microsoft Word");
+    boton("cmdvalidar")->setToolTip("Validar");
+    boton("cmdvalidar")->setStatusTip("Validar y guardar los cambios realizados");
     connect(boton("cmdimprimir"), &QPushButton::clicked, this, &FichaContrato::imprimirContrato);
     connect(boton("cmdword"), &QPushButton::clicked, this, &FichaContrato::word);
     connect(boton("cmdvalidar"), &QPushButton::clicked, this, [this] { aceptar(false); });
@@ -123,6 +134,12 @@ QWidget* FichaContrato::demarcacion() const
     caja->setMaxLength(2);
     caja->setFixedWidth(caja->fontMetrics().horizontalAdvance("000") + 12);
     return caja;
+}
+
+QString FichaContrato::monedaDelEncargo() const
+{
+    const std::optional<Record> expediente = app.db.find(encargos.codigo, encargo_);
+    return expediente ? (*expediente)[encargos.moneda] : QString();
 }
 
 QWidget* FichaContrato::honorarios() const
@@ -280,7 +297,12 @@ bool FichaContrato::aceptar(bool cerrar)
     Record guardada = fila();
     guardada.set(contrato.contrato, modelo_);
     if (const Status hecho = guardarContrato(app, guardada, titulo); !hecho) {
-        app.dialogos.error(hecho.error().message, "Contratos");
+        // A second node of this commission and model is a warning about the tree; anything else a failure.
+        const QString& motivo = hecho.error().message;
+        if (motivo.startsWith("ADVERTENCIA."))
+            app.dialogos.aviso(motivo, "Nuevo Contrato");
+        else
+            app.dialogos.error(motivo, "Contratos");
         return false;
     }
     cursor().load(where(contrato.cod_orden, guardada[contrato.cod_orden]));

@@ -38,6 +38,7 @@ private:
     bool confirmarNuevo();
     QWidget* demarcacion() const;
     QWidget* honorarios() const;
+    QString monedaDelEncargo() const; ///< the abbreviation of the commission's currency
     QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
 
     QString encargo_;

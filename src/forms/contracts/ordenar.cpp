@@ -1,5 +1,6 @@
 #include "forms/contracts/ordenar.h"
 
+#include "clases/controles/botones.h"
 #include "clases/registro.h"
 #include "prgs/contratos/arbol.h"
 #include "prgs/contratos/clausulas.h"
@@ -19,21 +20,13 @@
 namespace tavorix {
 namespace {
 
-struct Boton {
-    const char* nombre;
-    const char* texto;
-    const char* icono;
-};
-
-QHBoxLayout* botones(QWidget* padre, std::initializer_list<Boton> cuales)
+/// The dialog's Aceptar and Cancelar, at the right of their row.
+QHBoxLayout* botones()
 {
     auto* fila = new QHBoxLayout;
     fila->addStretch();
-    for (const auto& [nombre, texto, icono] : cuales) {
-        auto* boton = new QPushButton(QIcon::fromTheme(icono), QString::fromUtf8(texto), padre);
-        boton->setObjectName(nombre);
-        fila->addWidget(boton);
-    }
+    fila->addWidget(botonAceptar("CmdAceptar"));
+    fila->addWidget(botonCancelar("CmdCancelar"));
     return fila;
 }
 
@@ -54,8 +47,7 @@ Ordenar::Ordenar(Contexto& app, const pantallas::PeticionOrdenar& peticion)
         elemento->setData(Qt::UserRole, fila.key());
     }
     capa->addWidget(lista_);
-    capa->addLayout(botones(
-        this, {{"CmdAceptar", "&Aceptar", "dialog-ok"}, {"CmdCancelar", "&Cancelar", "dialog-cancel"}}));
+    capa->addLayout(botones());
     connect(findChild<QPushButton*>("CmdAceptar"), &QPushButton::clicked, this, &Ordenar::aceptar);
     connect(findChild<QPushButton*>("CmdCancelar"), &QPushButton::clicked, this, &Formulario::terminar);
 }
@@ -103,8 +95,7 @@ Carpeta::Carpeta(Contexto& app, const SinDatos&) : Formulario(app)
     form->addRow("", copiar_);
     form->addRow("Modelo de Contrato", conBoton);
     capa->addLayout(form);
-    capa->addLayout(botones(
-        this, {{"CmdAceptar", "&Aceptar", "dialog-ok"}, {"CmdCancelar", "&Cancelar", "dialog-cancel"}}));
+    capa->addLayout(botones());
     connect(copiar_, &QCheckBox::toggled, this, [this](bool marcado) {
         elegir_->setEnabled(marcado);
         if (!marcado) {

@@ -1,5 +1,6 @@
 #include "forms/contracts/simulacion.h"
 
+#include "clases/controles/botones.h"
 #include "prgs/contratos/clausulas.h"
 
 #include <QLabel>
@@ -14,7 +15,8 @@ Simulacion::Simulacion(Contexto& app, const pantallas::PeticionSimulacion& petic
     setObjectName("clausver");
     setWindowTitle("Simulación");
     setAyuda("Declaraciones y Estipulaciones de Contrato");
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    // Only its Aceptar closes it: the title bar offers no close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(
         new QLabel("El contenido de la ventana es una SIMULACION con datos no reales, que muestra"));
@@ -24,8 +26,7 @@ Simulacion::Simulacion(Contexto& app, const pantallas::PeticionSimulacion& petic
     texto_->setReadOnly(true);
     texto_->setMinimumSize(560, 300);
     capa->addWidget(texto_);
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("CmdAceptar");
+    QPushButton* aceptar = botonAceptar("CmdAceptar");
     capa->addWidget(aceptar, 0, Qt::AlignRight);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
 }

@@ -89,8 +89,12 @@ BuscarF::BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion)
         return;
     }
     ficha(pantallas::fichaFactura);
+    // A picker answers with Aceptar and Cancelar alone; the register does with Cerrar, and has no such pair.
     if (peticion.seleccion)
         modoSeleccion();
+    else
+        for (const char* par : {"CmdAceptar", "CmdCancelar"})
+            boton(par)->hide();
     boton("cmd_nuevo")->disconnect();
     connect(boton("cmd_nuevo"), &QPushButton::clicked, this, &BuscarF::nuevaFactura);
     boton("cmd_ver")->disconnect();
@@ -148,6 +152,12 @@ void BuscarF::verFactura()
         if (abierta->objectName() == "FormFacturas" && abierta->isVisible() && !abierta->close())
             return;
     ver();
+}
+
+void BuscarF::comoSelectorDelEncargo()
+{
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    disconnect(rejilla(), &QTableView::doubleClicked, this, nullptr);
 }
 
 void BuscarF::alAceptar()

@@ -17,6 +17,10 @@ public:
     void nuevaFactura();
     void verFactura();
 
+    /// As the invoice card's picker of its commission's documents: no close box, and a double click chooses
+    /// nothing; only Aceptar and Cancelar answer.
+    void comoSelectorDelEncargo();
+
 protected:
     Apertura apertura(Accion accion, const QString& codigo) const override;
     void alAceptar() override;

@@ -10,12 +10,13 @@ namespace tavorix {
 
 CambioEuros::CambioEuros(Contexto& app)
     : Formulario(app),
-      pesetas_(new CajaNumero(15, 0, app.ajustes.numeros())),
+      pesetas_(new CajaNumero(12, 0, app.ajustes.numeros())),
       euros_(new CajaNumero(15, 2, app.ajustes.numeros()))
 {
     setObjectName("CambioEuros");
     setWindowTitle("Cambio Pesetas / Euros");
     setWindowIcon(QIcon::fromTheme("accessories-calculator"));
+    // It may be minimised out of the way, in the main window too, but not maximised.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     pesetas_->setObjectName("pesetas");

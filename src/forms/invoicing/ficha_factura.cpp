@@ -1,6 +1,7 @@
 #include "forms/invoicing/ficha_factura.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/imagen.h"
 #include "clases/controles/visible.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTimer>
@@ -61,6 +63,31 @@ QCheckBox* marcaFija(const QString& texto, bool marcada)
     marca->setEnabled(false);
     return marca;
 }
+
+/// The fiscal year of a document, from 1965 to 2100, kept in its field as four characters. A header without one
+/// shows the year given, the current one.
+class CajaEjercicio : public QSpinBox, public Control {
+public:
+    explicit CajaEjercicio(int anioSinDato) : anioSinDato_(anioSinDato)
+    {
+        setRange(1965, 2100);
+        setAlignment(Qt::AlignRight);
+        setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        setMaximumWidth(anchoPara(*this, 8));
+    }
+
+    QWidget* widget() override { return this; }
+    Value valor() const override { return QString::number(value()).rightJustified(4, '0'); }
+    void mostrar(const Value& dato) override
+    {
+        const int anio = static_cast<int>(leadingNumber(dato.toText()));
+        setValue(anio > 0 ? anio : anioSinDato_);
+    }
+    void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
+
+private:
+    int anioSinDato_;
+};
 
 /// A column of a fixed grid: its text, and the field it shows, by which a number is aligned to the right.
 struct ColumnaFija {
@@ -228,7 +255,7 @@ FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
         p.nueva = app.registro.abrir(app, pantallas::factNueva, encargo);
         if (!p.nueva) {
             app.dialogos.mostrar(
-                {"Ha cancelado la emisión de una nueva factura", "Nueva factura", Icono::Aviso});
+                {"Ha cancelado la emisión de una nueva factura", "Nueva factura", Icono::Pregunta});
             p.cerrar = true;
         }
     };
@@ -241,7 +268,7 @@ FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
         if (documentos.empty()) {
             if (p.apertura.opcion != Accion::Editar) {
                 app.dialogos.mostrar({"No hay Facturas emitidas para el Encargo seleccionado.",
-                                      "Encargo sin facturas", Icono::Stop});
+                                      "Encargo sin facturas", Icono::Aviso});
                 p.cerrar = true;
             } else if (app.dialogos.mostrar({"No hay Facturas emitidas para el Encargo seleccionado\n"
                                              "¿Desea realizar una nueva factura o minuta?",
@@ -268,7 +295,7 @@ FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
         }
     }
     if (app.db.count(factural, where(factural.orden, p.apertura.codigo)) == 0) {
-        app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Stop});
+        app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Aviso});
         p.cerrar = true;
     }
     return p;
@@ -354,7 +381,8 @@ void FichaFactura::construir()
         Form{
             Row{lista("Tipo", factural.tipo,
                       {{"1", " Propuesta de Minuta"}, {"2", " Factura"}, {"3", " Factura Proforma"}}),
-                campo("Nº Orden", factural.orden), campo("Ejercicio", factural.ejercicio), fiscal,
+                campo("Nº Orden", factural.orden),
+                enlazar("Ejercicio", factural.ejercicio, new CajaEjercicio(app.hoy().year())), fiscal,
                 campo("Fecha", factural.f_factura)},
             Row{lista("Moneda", factural.moneda, divisas), campo("Observaciones", factural.notas)},
             Row{campo("Emitida por la Sociedad Profesional", factural.emitido_sp)},
@@ -487,12 +515,33 @@ QWidget* FichaFactura::paginasDelEncargo()
 
     auto* colegiados = new QWidget;
     auto* k = new QVBoxLayout(colegiados);
-    k->addWidget(rejillaFija(
+    colegiadosRejilla_ = rejillaFija(
         colegiadosEncargo_,
         {{"Nombre y Apellidos", [](const Record& r) { return r[enc_apas.col_nombre]; }},
          {"% Partic.", [numeros](const Record& r) { return numeros.format(r[enc_apas.porc_par], 3); },
-          "porc_par"},
-         {"Sociedad Profesional", [](const Record& r) { return r[enc_apas.soc_nombre]; }}}));
+          "porc_par"}});
+    colegiadosRejilla_->setObjectName("colegiados");
+    k->addWidget(colegiadosRejilla_);
+    // The professional company of the member row chosen in the grid.
+    sociedad_ = fijo({}, 30);
+    sociedad_->setObjectName("soc_nombre");
+    auto* conSociedad = new QHBoxLayout;
+    etiquetaSociedad_ = new QLabel("Sociedad Profesional");
+    etiquetaSociedad_->setBuddy(sociedad_);
+    conSociedad->addWidget(etiquetaSociedad_);
+    conSociedad->addWidget(sociedad_, 1);
+    k->addLayout(conSociedad);
+    const auto seguirColegiado = [this](const QModelIndex& actual) {
+        const int fila = actual.isValid() ? actual.row() : 0;
+        sociedad_->setText(fila < int(colegiadosEncargo_.size())
+                               ? colegiadosEncargo_.at(fila)[enc_apas.soc_nombre].trimmed()
+                               : QString());
+    };
+    connect(colegiadosRejilla_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            seguirColegiado);
+    if (!colegiadosEncargo_.empty())
+        colegiadosRejilla_->setCurrentIndex(colegiadosRejilla_->model()->index(0, 0));
+    seguirColegiado(colegiadosRejilla_->currentIndex());
     pagina("Colegiados", Form{Row{{{}, colegiados}}});
 
     pagina(
@@ -505,6 +554,7 @@ QWidget* FichaFactura::paginasDelEncargo()
                  {"Puerta", fijo(e[encargos.e_puerta], 3)}}});
     pagina("Datos Económicos",
            Form{Row{{"Moneda", fijo(e[encargos.moneda], 5)},
+                    {{}, dibujoDeMoneda(app, e[encargos.moneda])},
                     {"Presupesto E.M./ Importe", importe(encargos.pem, 18)},
                     {"Honorarios", importe(encargos.honorarios, 14)}},
                 Row{{"% Honorarios", fijo(numeros.format(e[encargos.porc_p_pag], 2), 6, true)},
@@ -514,6 +564,14 @@ QWidget* FichaFactura::paginasDelEncargo()
                 Row{{{}, marcaFija("Obra Oficial", e[encargos.obra_ofici])},
                     {{}, marcaFija("Cobro Honorarios por el Colegio", e[encargos.cobro_col])},
                     {{}, marcaFija("Honorarios Liquidados", e[encargos.liq_honor])}}});
+    // A page of people is entered in its grid, on the row that is current there.
+    connect(paginas(), &QTabWidget::currentChanged, this, [this](int pagina) {
+        const QString nombre = paginas()->tabText(pagina);
+        if (nombre == "Cliente")
+            clientesRejilla_->setFocus();
+        else if (nombre == "Colegiados")
+            colegiadosRejilla_->setFocus();
+    });
     pagina("Gastos", Form{Row{{{}, new QLabel(" GASTOS COLEGIALES ")}},
                           Row{{"Cuota de Intervención Profesional", importe(encargos.cuota_i_p, 14)}},
                           Row{{"Derechos de Visado", importe(encargos.cuota_vis, 14)}},
@@ -527,6 +585,8 @@ void FichaFactura::alMostrar()
     FormPlantilla::alMostrar();
     // The company rule is applied on every opening: a professional company issues, a person never does.
     const ReglaSociedad regla = reglaSociedad(encargo_fila_[encargos.apa_soc]);
+    sociedad_->setVisible(regla.mostrarSociedad);
+    etiquetaSociedad_->setVisible(regla.mostrarSociedad);
     if (Control* caja = control(factural.emitido_sp)) {
         caja->widget()->setVisible(regla.mostrarCaja);
         if (regla.emitido && editable() && fila()[factural.emitido_sp] != *regla.emitido) {
@@ -619,7 +679,7 @@ bool FichaFactura::salirDeFiscal()
     if (!editable() || leadingNumber(fiscal) <= 0)
         return true;
     if (const auto otro = fiscalRepetido(app.db, fiscal, fila()[factural.orden])) {
-        app.dialogos.mostrar({mensajeFiscalRepetido(*otro), "Número de orden duplicado", Icono::Aviso});
+        app.dialogos.mostrar({mensajeFiscalRepetido(*otro), "Número de orden duplicado", Icono::Pregunta});
         return false;
     }
     return true;
@@ -787,7 +847,7 @@ void FichaFactura::otrasFacturas()
     if (elegida.isEmpty())
         return;
     if (app.db.count(factural, where(factural.orden, elegida)) == 0) {
-        app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Stop});
+        app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Aviso});
         return;
     }
     cargar(elegida);
@@ -808,7 +868,7 @@ bool FichaFactura::reglas()
     const auto rechazo = comprobarFactura(fila(), lineas_.size());
     if (!rechazo)
         return true;
-    app.dialogos.mostrar({rechazo->texto, rechazo->titulo, Icono::Stop});
+    app.dialogos.mostrar({rechazo->texto, rechazo->titulo, Icono::Aviso});
     switch (rechazo->foco) {
     case RechazoFactura::Foco::Fiscal: enfocar(factural.ordfiscal); break;
     case RechazoFactura::Foco::Fecha: enfocar(factural.f_factura); break;
@@ -878,12 +938,12 @@ void FichaFactura::imprimirFactura()
     const QString orden = fila()[factural.orden];
     if (isBlank(orden)) {
         app.dialogos.mostrar(
-            {"No se ha emitido la minuta/factura correspondiente", "Impreso FACTURA", Icono::Stop});
+            {"No se ha emitido la minuta/factura correspondiente", "Impreso FACTURA", Icono::Aviso});
         return;
     }
     const ImpresoFactura impreso = impresoFactura(fila()[factural.tipo], orden);
     if (!impreso.aviso.isEmpty())
-        app.dialogos.mostrar({impreso.aviso, "Advertencia", Icono::Aviso});
+        app.dialogos.mostrar({impreso.aviso, "Advertencia", Icono::Pregunta});
     PeticionImpresion peticion;
     peticion.archivo = impreso.informe + ".FRX";
     peticion.logoyes = true;

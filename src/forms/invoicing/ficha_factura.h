@@ -6,6 +6,7 @@
 #include "prgs/facturas/numeros.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace tavorix {
@@ -75,11 +76,14 @@ private:
     ModeloCursor* modelo_ = nullptr;
     QTableView* rejilla_ = nullptr;
     QTableView* clientesRejilla_ = nullptr;
+    QTableView* colegiadosRejilla_ = nullptr;
     class CajaNumero* retencion_ = nullptr; ///< the withholding amount, which is not stored
     ImportesEnMoneda* importes_ = nullptr;  ///< the totals, in the document's currency
     QLabel* facturado_ = nullptr;
     QLabel* pendiente_ = nullptr;
     QLabel* etiquetaFiscal_ = nullptr;
+    QLineEdit* sociedad_ = nullptr; ///< the company of the member chosen on the members' page
+    QLabel* etiquetaSociedad_ = nullptr;
     bool cambiando_ = false;
     QString ordenPedido_; ///< the order number a new document was given, until it is stored
 };

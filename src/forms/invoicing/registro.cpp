@@ -24,7 +24,9 @@ void registrarFacturas(Registro& registro)
                        [](Contexto& app, const pantallas::PeticionFacturas& peticion) -> Formulario* {
                            pantallas::PeticionFacturas seleccion = peticion;
                            seleccion.seleccion = true;
-                           return new BuscarF(app, seleccion);
+                           auto* selector = new BuscarF(app, seleccion);
+                           selector->comoSelectorDelEncargo();
+                           return selector;
                        },
                        {.encargo = "00001"});
     registro.registrar(pantallas::factVer,

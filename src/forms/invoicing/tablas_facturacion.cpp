@@ -57,6 +57,12 @@ FormBancos::FormBancos(Contexto& app)
     bic->setText("Generar BIC");
     bic->setToolTip("Generar código BIC de la Entidad de la CCC.");
     connect(bic, &QToolButton::clicked, this, &FormBancos::generarBic);
+    // The IBAN is repeated, never typed, before the account it belongs to.
+    ibanRepetido_ = new QLineEdit;
+    ibanRepetido_->setObjectName("iban_cc");
+    ibanRepetido_->setReadOnly(true);
+    ibanRepetido_->setFocusPolicy(Qt::NoFocus);
+    ibanRepetido_->setFixedWidth(anchoPara(*ibanRepetido_, 5));
     pagina(
         "Entidades",
         Form{Row{codigo("Código", bancos.codigo)},
@@ -65,8 +71,15 @@ FormBancos::FormBancos(Contexto& app)
                  enlazar("Código Oficina", bancos.n_oficina, new CajaTexto(4), rellenar(bancos.n_oficina, 4)),
                  enlazar("Código D.C.", bancos.n_dc, new CajaTexto(2), rellenar(bancos.n_dc, 2)),
                  enlazar("Código Cuenta", bancos.n_cc, new CajaTexto(10), rellenar(bancos.n_cc, 10))},
-             Row{campo("Número Cuenta", bancos.cc)},
-             Row{campo("Código IBAN", bancos.iban), campo("BIC (Sistema SWIFT)", bancos.bic), {{}, bic}},
+             Row{{"Número Cuenta", ibanRepetido_}, campo({}, bancos.cc)},
+             Row{enlazar("Código IBAN", bancos.iban, new CajaTexto(bancos.iban.width()),
+                         {{},
+                          [this] {
+                              ibanRepetido_->setText(fila()[bancos.iban].trimmed());
+                              return true;
+                          }}),
+                 campo("BIC (Sistema SWIFT)", bancos.bic),
+                 {{}, bic}},
              Row{campo("Domicilio", bancos.domicilio)},
              Row{campo("Localidad", bancos.poblacion), campo("Código Postal", bancos.cod_postal)},
              Row{campo("Teléfono", bancos.telefono), campo("Fax", bancos.fax)},
@@ -102,6 +115,12 @@ AlFoco FormBancos::rellenar(const FieldBase& campo, int ancho)
             }};
 }
 
+void FormBancos::alRefrescar()
+{
+    if (ibanRepetido_)
+        ibanRepetido_->setText(cursor().isEmpty() ? QString() : fila()[bancos.iban].trimmed());
+}
+
 bool FormBancos::campoEditable(const FieldBase& campo) const
 {
     return &campo != &bancos.cc && FormTabla::campoEditable(campo);
@@ -117,6 +136,10 @@ void FormBancos::alCambiarModo()
     boton("cmdEdit")->setStatusTip(navegando ? "Modificar registro actual" : "Revertir modificaciones");
     if (auto* bic = findChild<QToolButton*>("cmdbic"))
         bic->setEnabled(!navegando);
+    // Mail and the web page are reached from a stored row, never from one being typed.
+    for (const char* nombre : {"cmdemail", "cmdir"})
+        if (auto* boton = findChild<QToolButton*>(nombre))
+            boton->setEnabled(navegando);
 }
 
 void FormBancos::generarBic()

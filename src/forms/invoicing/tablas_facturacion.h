@@ -2,6 +2,8 @@
 
 #include "clases/form_tabla.h"
 
+class QLineEdit;
+
 namespace tavorix {
 
 /// The practice's bank accounts, in which transfers are received.
@@ -17,9 +19,12 @@ protected:
     bool reglas() override;
     bool campoEditable(const FieldBase& campo) const override;
     void alCambiarModo() override;
+    void alRefrescar() override;
 
 private:
     AlFoco rellenar(const FieldBase& campo, int ancho);
+
+    QLineEdit* ibanRepetido_ = nullptr; ///< the IBAN again, before the account, as it was last left
 };
 
 /// The currencies in which documents are written, with their rate to the base currency.

@@ -15,11 +15,17 @@
 #include "support/practica/practica.h"
 #include "support/rutas.h"
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -141,6 +147,47 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     EXPECT_TRUE(app.db.exists(arbol.file, modelo));
 }
 
+// A commission that already has a node of the model in the tree gets no second one: the card warns, under the
+// title of a new contract, and stays open with what was typed.
+TEST_F(PantallasContratos, ASecondNodeOfTheSameModelIsAWarningAboutTheNewContract)
+{
+    const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
+    const QString modelo = codigoDeModelo(clave);
+    app.db.execute("INSERT INTO arbol (key, parent, text, file, cod_expte, image) VALUES (?, ?, ?, ?, ?, ?)",
+                   {"99_", clave, "Encargo: 00001 huérfano", modelo, "00001", "dot"});
+    auto ficha = abrir(pantallas::fichaContrato,
+                       pantallas::aperturaDeContrato(
+                           {"00001", modelo, 1, 1, QString("Mi modelo").leftJustified(120) + modelo, false}));
+    auto& card = dynamic_cast<FichaContrato&>(*ficha);
+    ASSERT_FALSE(card.cerradoAlAbrir());
+    card.fila().set(contrato.fecha_cont, app.hoy());
+    guion.espera(
+        "ADVERTENCIA.\nYa existe Contrato para el encargo seleccionado: 00001\nModelo: Encargo: 00001");
+    clic(card.boton("cmdvalidar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Nuevo Contrato");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(card.isVisible());
+}
+
+// The economic page shows the commission's currency by its picture beside its plural name.
+TEST_F(PantallasContratos, TheEconomicPageShowsTheCurrencysPicture)
+{
+    QImage cuadro(12, 8, QImage::Format_RGB32);
+    cuadro.fill(Qt::red);
+    QByteArray png;
+    QBuffer salida(&png);
+    salida.open(QIODevice::WriteOnly);
+    cuadro.save(&salida, "PNG");
+    app.db.execute("UPDATE moneda SET bmp = ?", {QString::fromLatin1(png.toBase64())});
+    auto ficha =
+        abrir(pantallas::fichaContrato, pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
+    const auto* dibujo = ficha->findChild<QLabel*>("imagen_moneda");
+    ASSERT_TRUE(dibujo);
+    const QImage mostrada = dibujo->pixmap().toImage();
+    ASSERT_FALSE(mostrada.isNull());
+    EXPECT_EQ(mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2), QColor(Qt::red));
+}
+
 TEST_F(PantallasContratos, ADateTypedIntoTheEmptyDateBoxReplacesTodaysProposal)
 {
     const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
@@ -206,6 +253,24 @@ TEST_F(PantallasContratos, TheWordDocumentCarriesTheStoredConfiguration)
     const QByteArray contenido = escrito.readAll();
     EXPECT_TRUE(contenido.contains("REUNIDOS:"));
     EXPECT_TRUE(contenido.contains("{\\author PEDRO GIL}"));
+}
+
+// Expanding the whole tree in the main window takes the window to the top of it and gives it all its height.
+TEST_F(PantallasContratos, ExpandingTheWholeTreeTakesTheMainWindowsHeight)
+{
+    QMdiArea escritorio;
+    escritorio.resize(900, 700);
+    escritorio.show();
+    auto* arbol = dynamic_cast<ArbolContratos*>(registro.crear(app, pantallas::arbolcon, {}).release());
+    ASSERT_TRUE(arbol);
+    QMdiSubWindow* marco = escritorio.addSubWindow(arbol);
+    marco->setGeometry(40, 120, 560, 400);
+    marco->show();
+    QApplication::processEvents();
+    clic(arbol->findChild<QToolButton*>("cmdExpandir"));
+    EXPECT_EQ(marco->y(), 0);
+    EXPECT_EQ(marco->height(), escritorio.viewport()->height());
+    EXPECT_EQ(marco->x(), 40);
 }
 
 TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
@@ -285,8 +350,21 @@ TEST_F(PantallasContratos, TheClauseEditorKeepsEachKindApartAndInsertsPlaceholde
     QTextCursor inicio = caja->textCursor();
     inicio.movePosition(QTextCursor::Start);
     caja->setTextCursor(inicio);
-    editor.insertarMarca("PEM");
-    EXPECT_EQ(caja->toPlainText(), "{PEM}texto");
+    // The names are offered while the clause text is being written, and taken away in the order's box.
+    QApplication::setActiveWindow(&editor);
+    auto* marcas = editor.findChild<QComboBox*>("marcas");
+    editor.control(clausul.orden)->widget()->setFocus();
+    EXPECT_FALSE(marcas->isEnabled());
+    EXPECT_EQ(marcas->count(), 0);
+    caja->setFocus();
+    ASSERT_TRUE(marcas->isEnabled());
+    ASSERT_GE(marcas->count(), 2);
+    const QString segunda = marcas->itemText(1);
+    marcas->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(caja->toPlainText(), "{" + segunda + "}texto");
+    EXPECT_EQ(marcas->currentIndex(), 0);
+    EXPECT_EQ(enfocado(), "clausula");
     clic(editor.boton("cmdAdd"));
     bool guardada = false;
     for (const Record& fila : clausulasDe(app.db, "contrato01", "E"))

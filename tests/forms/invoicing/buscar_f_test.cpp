@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTableView>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -44,6 +45,11 @@ TEST_F(BuscarFTest, NewWithoutAnyCommissionSaysSoAndAnEmptyListAnswersNothing)
     app.encargo = {};
     auto lista = abrir(pantallas::buscarF, {});
     auto& buscar = dynamic_cast<BuscarF&>(*lista);
+    // As a register it offers its own buttons and Cerrar, without the pair of a picker.
+    for (const char* boton : {"cmd_nuevo", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_eliminar"})
+        EXPECT_TRUE(buscar.boton(boton)->isVisible()) << boton;
+    for (const char* boton : {"cmd_imprimir", "CmdAceptar", "CmdCancelar"})
+        EXPECT_FALSE(buscar.boton(boton)->isVisible()) << boton;
     EXPECT_EQ(buscar.modelo().rowCount(), 0);
     guion.espera("No hay seleccionado ningún Encargo");
     buscar.nuevaFactura();
@@ -74,6 +80,13 @@ TEST_F(BuscarFTest, ThePickerOfACommissionsDocumentsNamesTheirTypes)
     EXPECT_EQ(buscar.modelo().columna(1).titulo, "Total Factura");
     ASSERT_GE(buscar.modelo().rowCount(), 1);
     EXPECT_EQ(buscar.modelo().texto(0, 4), "Factura");
+    // It has no close box, and a double click on a row chooses nothing: only its buttons answer.
+    EXPECT_FALSE(buscar.windowFlags() & Qt::WindowCloseButtonHint);
+    auto* rejilla = buscar.findChild<QTableView*>();
+    const QRect celda = rejilla->visualRect(rejilla->model()->index(0, 0));
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_TRUE(buscar.isVisible());
     buscar.aceptar();
     EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "2024/00001");
 }

@@ -30,5 +30,23 @@ TEST_F(CambioEurosTest, EachKeyConvertsAtTheFixedRate)
     EXPECT_EQ(cambio.euros()->text(), "0,60");
 }
 
+// Each box takes twelve whole digits, the euros two decimals more; a thirteenth digit is refused.
+TEST_F(CambioEurosTest, EachBoxTakesTwelveWholeDigits)
+{
+    auto pantalla = abrir(pantallas::conversor);
+    auto& cambio = dynamic_cast<CambioEuros&>(*pantalla);
+    for (CajaNumero* caja : {cambio.pesetas(), cambio.euros()}) {
+        SCOPED_TRACE(caja->objectName().toStdString());
+        caja->setFocus();
+        pulsar(Qt::Key_Delete);
+        teclear("1234567890123");
+        EXPECT_EQ(caja->numero(), Decimal(qint64(123456789012)));
+    }
+    // It may be put out of the way, never spread over the main window.
+    EXPECT_TRUE(cambio.windowFlags() & Qt::CustomizeWindowHint) << "the main window's frame takes its buttons";
+    EXPECT_TRUE(cambio.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(cambio.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -13,11 +13,18 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +96,8 @@ TEST_F(FichaFacturaTest, AFiscalNumberThatAnotherInvoiceHoldsKeepsTheUserInItsBo
     guion.espera("Existe otra factura con el mísmo número de orden\n\nNº de orden de factura: 2024/00001");
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(enfocado(), "ordfiscal");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Número de orden duplicado");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
 }
 
 TEST_F(FichaFacturaTest, EditingALineSumsTheDocumentAgainAndCancelStoresNothing)
@@ -164,15 +173,129 @@ TEST_F(FichaFacturaTest, TheEconomicPageShowsTheCommissionsTicks)
     }
 }
 
-TEST_F(FichaFacturaTest, OpeningWithoutADocumentSaysWhy)
+// Each refusal of the card says so under its own title and with its own icon: a warning where the user must
+// mend something, a question where he is only told.
+TEST_F(FichaFacturaTest, EveryRefusalSpeaksWithItsOwnTitleAndIcon)
 {
     guion.espera("No hay Facturas emitidas para el Encargo seleccionado.");
     EXPECT_TRUE(abrirFactura(Accion::Ver, {}, "00002")->cerradoAlAbrir());
+
+    guion.espera("No se ha encontrado la factura o minuta solicitada");
+    EXPECT_TRUE(abrirFactura(Accion::Ver, "2024/09999", "00001")->cerradoAlAbrir());
 
     guion.espera("No hay Facturas emitidas para el Encargo seleccionado\n¿Desea realizar", Respuesta::Si);
     guion.espera("No hay ningún encargo seleccionado");
     guion.espera("Ha cancelado la emisión de una nueva factura");
     EXPECT_TRUE(abrirFactura(Accion::Editar, {}, "")->cerradoAlAbrir());
+
+    // An invoice whose fiscal number the user has emptied is not stored.
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ficha->control(factural.ordfiscal)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    guion.espera("El número de orden de la factura no puede quedar vacio");
+    clic(ficha->boton("Cmdvalidar1"));
+
+    struct Caso {
+        const char* texto;
+        const char* titulo;
+        Icono icono;
+    };
+    const Caso casos[] = {
+        {"No hay Facturas emitidas para el Encargo seleccionado.", "Encargo sin facturas", Icono::Aviso},
+        {"ERROR\nNo se ha encontrado la factura o minuta solicitada", "Factura no encontrada", Icono::Aviso},
+        {"No hay Facturas emitidas para el Encargo seleccionado\n", "Encargo sin facturar", Icono::Aviso},
+        {"No hay ningún encargo seleccionado", "ENCARGO desconocido", Icono::Aviso},
+        {"Ha cancelado la emisión de una nueva factura", "Nueva factura", Icono::Pregunta},
+        {"El número de orden de la factura no puede quedar vacio", "Número de orden vacio", Icono::Aviso},
+    };
+    ASSERT_EQ(guion.mensajes.size(), std::size(casos));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].texto);
+        EXPECT_TRUE(guion.mensajes[i].texto.startsWith(QString::fromUtf8(casos[i].texto)));
+        EXPECT_EQ(guion.mensajes[i].titulo, QString::fromUtf8(casos[i].titulo));
+        EXPECT_EQ(guion.mensajes[i].icono, casos[i].icono);
+    }
+    EXPECT_EQ(guion.mensajes[2].botones, Botones::SiNo);
+}
+
+// The fiscal year is a year box from 1965 to 2100: letters and years outside it never reach the document, and
+// the year left in the box is stored in four characters.
+TEST_F(FichaFacturaTest, TheFiscalYearIsAYearBox)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+    ASSERT_TRUE(anio);
+    EXPECT_EQ(anio->minimum(), 1965);
+    EXPECT_EQ(anio->maximum(), 2100);
+    EXPECT_EQ(anio->value(), 2024);
+    const std::pair<const char*, const char*> casos[] = {{"abcd", "2024"}, {"1900", "2024"}, {"2023", "2023"}};
+    for (const auto& [tecleado, guardado] : casos) {
+        SCOPED_TRACE(tecleado);
+        anio->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(tecleado);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[factural.ejercicio], guardado);
+    }
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
+}
+
+// The members' page names the professional company of the member row chosen, and only for a commission of a
+// company; for members in person neither the company nor its label shows.
+TEST_F(FichaFacturaTest, TheMembersPageShowsTheCompanyOfTheChosenMemberOnlyForACompany)
+{
+    app.db.execute(
+        "UPDATE enc_apas SET soc_nombre = CASE col_id WHEN '00001' THEN 'Arquitectura Técnica Tormes' "
+        "ELSE 'Ortega y Asociados' END WHERE codigo = '00001'");
+    for (const char* apaSoc : {"F", "J"}) {
+        SCOPED_TRACE(apaSoc);
+        app.db.execute("UPDATE encargos SET apa_soc = ? WHERE codigo = '00001'", {QString(apaSoc)});
+        auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+        auto* paginas = ficha->findChild<QTabWidget*>();
+        const int pagina = [&] {
+            for (int i = 0; i < paginas->count(); ++i)
+                if (paginas->tabText(i) == "Colegiados")
+                    return i;
+            return -1;
+        }();
+        ASSERT_GE(pagina, 0);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        EXPECT_EQ(enfocado(), "colegiados");
+        auto* sociedad = ficha->findChild<QLineEdit*>("soc_nombre");
+        ASSERT_TRUE(sociedad);
+        auto* rejilla = ficha->findChild<QTableView*>("colegiados");
+        ASSERT_EQ(rejilla->model()->columnCount(), 2);
+        const bool empresa = QString(apaSoc) == "J";
+        EXPECT_EQ(sociedad->isVisible(), empresa);
+        if (!empresa)
+            continue;
+        EXPECT_EQ(sociedad->text(), "Arquitectura Técnica Tormes");
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+        EXPECT_EQ(sociedad->text(), "Ortega y Asociados");
+        // The recipients' page is entered in its grid too.
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+        EXPECT_EQ(enfocado(), "clientes");
+    }
+}
+
+// The commission's economic page shows its currency by its picture too, the one its row keeps.
+TEST_F(FichaFacturaTest, TheEconomicPageShowsTheCurrencysPicture)
+{
+    QImage cuadro(12, 8, QImage::Format_RGB32);
+    cuadro.fill(Qt::blue);
+    QByteArray png;
+    QBuffer salida(&png);
+    salida.open(QIODevice::WriteOnly);
+    cuadro.save(&salida, "PNG");
+    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {QString::fromLatin1(png.toBase64())});
+    auto ficha = abrirFactura(Accion::Ver, "2024/00001", "00001");
+    const auto* dibujo = ficha->findChild<QLabel*>("imagen_moneda");
+    ASSERT_TRUE(dibujo);
+    const QImage mostrada = dibujo->pixmap().toImage();
+    ASSERT_FALSE(mostrada.isNull());
+    EXPECT_EQ(mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2), QColor(Qt::blue));
 }
 
 TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)

@@ -66,11 +66,15 @@ TEST_F(TablasFacturacion, TheBankBoxesTakeWhatTheirEntriesAllow)
     QToolButton* bic = bancosForm.findChild<QToolButton*>("cmdbic");
     ASSERT_TRUE(bic);
     EXPECT_FALSE(bic->isEnabled());
+    QToolButton* ir = bancosForm.findChild<QToolButton*>("cmdir");
+    ASSERT_TRUE(ir);
+    EXPECT_TRUE(ir->isEnabled());
     EXPECT_EQ(bancosForm.boton("cmdAdd")->toolTip(), "Añadir registro");
     EXPECT_EQ(bancosForm.boton("cmdEdit")->statusTip(), "Modificar registro actual");
     clic(bancosForm.boton("cmdEdit"));
     ASSERT_TRUE(bancosForm.editable());
     EXPECT_TRUE(bic->isEnabled());
+    EXPECT_FALSE(ir->isEnabled());
     EXPECT_EQ(bancosForm.boton("cmdAdd")->toolTip(), "Guardar registro");
     EXPECT_EQ(bancosForm.boton("cmdAdd")->statusTip(), "Guardar modificaciones");
     EXPECT_EQ(bancosForm.boton("cmdEdit")->toolTip(), "Revertir registro");
@@ -96,7 +100,20 @@ TEST_F(TablasFacturacion, TheBankBoxesTakeWhatTheirEntriesAllow)
         teclear(c.tecleado);
         EXPECT_EQ(caja->text(), c.queda);
     }
+    // The IBAN is repeated, read-only, before the account once its box has been left.
+    auto* repetido = bancosForm.findChild<QLineEdit*>("iban_cc");
+    ASSERT_TRUE(repetido);
+    EXPECT_TRUE(repetido->isReadOnly());
+    EXPECT_EQ(repetido->text(), "ES91");
+    bancosForm.control(bancos.iban)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("es12");
+    EXPECT_EQ(repetido->text(), "ES91");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(repetido->text(), "ES12");
     clic(bancosForm.boton("cmdEdit"));
+    EXPECT_EQ(repetido->text(), "ES91");
+    EXPECT_TRUE(ir->isEnabled());
 }
 
 // The billing concepts show their kind but never change it.
