@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/output/informe.h"
+#include "support/pantallas/pantallas.h"
 #include "support/practica/practica.h"
 #include "varios/barra.h"
 #include "varios/menu.h"
@@ -33,17 +34,6 @@ public:
         peticiones.push_back(peticion);
         return {};
     }
-};
-
-class SinVentana : public Escritorio {
-public:
-    Formulario* activa() const override { return nullptr; }
-    bool abierta(std::string_view) const override { return false; }
-    bool conTitulo(const QString&) const override { return false; }
-    void enPantalla(Comando) override {}
-    void editar(Edicion) override {}
-    void ventanas(Ventanas) override {}
-    void salir() override {}
 };
 
 /// Every entry of the menu, the toolbar and the launcher over the sample practice, with a commission current
@@ -140,7 +130,7 @@ protected:
     Respondedor dialogos;
     Registro registro;
     Contexto app{dialogos, registro};
-    SinVentana escritorio;
+    SinVentanas escritorio;
     std::set<std::string> abiertas;
     std::set<QString> temas; ///< of every screen that opened
 };

@@ -54,17 +54,6 @@ TEST_F(Menu_, EachMenuGivesEachAccessLetterToOneEntry)
     EXPECT_EQ(partesDeRuta("Va&rios/Cambio Pesetas\\/Euros"), (QStringList{"Va&rios", "Cambio Pesetas/Euros"}));
 }
 
-class SinVentanas : public Escritorio {
-public:
-    Formulario* activa() const override { return nullptr; }
-    bool abierta(std::string_view) const override { return false; }
-    bool conTitulo(const QString&) const override { return false; }
-    void enPantalla(Comando) override {}
-    void editar(Edicion) override {}
-    void ventanas(Ventanas) override {}
-    void salir() override {}
-};
-
 // The editors of the premium tables and of the visa rights make the user finish with them before he goes on,
 // as the menu opens them.
 TEST_F(Menu_, TheReferenceTableEditorsAreModal)

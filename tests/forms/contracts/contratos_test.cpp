@@ -172,13 +172,7 @@ TEST_F(PantallasContratos, ASecondNodeOfTheSameModelIsAWarningAboutTheNewContrac
 // The economic page shows the commission's currency by its picture beside its plural name.
 TEST_F(PantallasContratos, TheEconomicPageShowsTheCurrencysPicture)
 {
-    QImage cuadro(12, 8, QImage::Format_RGB32);
-    cuadro.fill(Qt::red);
-    QByteArray png;
-    QBuffer salida(&png);
-    salida.open(QIODevice::WriteOnly);
-    cuadro.save(&salida, "PNG");
-    app.db.execute("UPDATE moneda SET bmp = ?", {QString::fromLatin1(png.toBase64())});
+    app.db.execute("UPDATE moneda SET bmp = ?", {cuadroEnBase64(Qt::red)});
     auto ficha =
         abrir(pantallas::fichaContrato, pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
     const auto* dibujo = ficha->findChild<QLabel*>("imagen_moneda");

@@ -94,13 +94,7 @@ TEST_F(BuscarFTest, ThePickerOfACommissionsDocumentsNamesTheirTypes)
 // Every list of documents shows the picture of each document's currency beside its abbreviation.
 TEST_F(BuscarFTest, EveryListShowsTheCurrencyPicture)
 {
-    QImage cuadro(12, 8, QImage::Format_RGB32);
-    cuadro.fill(Qt::blue);
-    QByteArray png;
-    QBuffer salida(&png);
-    salida.open(QIODevice::WriteOnly);
-    cuadro.save(&salida, "PNG");
-    app.db.execute("UPDATE moneda SET bmp = ?", {QString::fromLatin1(png.toBase64())});
+    app.db.execute("UPDATE moneda SET bmp = ?", {cuadroEnBase64(Qt::blue)});
 
     // The archives, a pick from the print dialog, the toolbar's list and the invoice card's picker.
     const std::pair<Pantalla<pantallas::PeticionFacturas, QString>, pantallas::PeticionFacturas> aperturas[] = {

@@ -283,13 +283,7 @@ TEST_F(FichaFacturaTest, TheMembersPageShowsTheCompanyOfTheChosenMemberOnlyForAC
 // The commission's economic page shows its currency by its picture too, the one its row keeps.
 TEST_F(FichaFacturaTest, TheEconomicPageShowsTheCurrencysPicture)
 {
-    QImage cuadro(12, 8, QImage::Format_RGB32);
-    cuadro.fill(Qt::blue);
-    QByteArray png;
-    QBuffer salida(&png);
-    salida.open(QIODevice::WriteOnly);
-    cuadro.save(&salida, "PNG");
-    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {QString::fromLatin1(png.toBase64())});
+    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {cuadroEnBase64(Qt::blue)});
     auto ficha = abrirFactura(Accion::Ver, "2024/00001", "00001");
     const auto* dibujo = ficha->findChild<QLabel*>("imagen_moneda");
     ASSERT_TRUE(dibujo);

@@ -3,7 +3,9 @@
 #include "inicio/pantallas.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +127,17 @@ QString enfocado()
         if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
             return widget->objectName();
     return {};
+}
+
+QString cuadroEnBase64(QColor color)
+{
+    QImage cuadro(12, 8, QImage::Format_RGB32);
+    cuadro.fill(color);
+    QByteArray png;
+    QBuffer salida(&png);
+    salida.open(QIODevice::WriteOnly);
+    cuadro.save(&salida, "PNG");
+    return QString::fromLatin1(png.toBase64());
 }
 
 } // namespace tavorix::test

@@ -3,8 +3,10 @@
 #include "clases/ficha.h"
 #include "clases/registro.h"
 #include "support/practica/practica.h"
+#include "varios/menu.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QHeaderView>
 
 namespace tavorix::test {
@@ -69,5 +71,20 @@ void alAbrirse(std::function<void(QWidget& ventana)> accion);
 
 /// Where the focus is: its objectName, or that of the nearest parent that has one.
 QString enfocado();
+
+/// A small picture of one colour as a currency's row keeps it: a PNG in Base64.
+QString cuadroEnBase64(QColor color);
+
+/// A desktop with no screen open, for the menu's entries that are run without the main window.
+class SinVentanas : public Escritorio {
+public:
+    Formulario* activa() const override { return nullptr; }
+    bool abierta(std::string_view) const override { return false; }
+    bool conTitulo(const QString&) const override { return false; }
+    void enPantalla(Comando) override {}
+    void editar(Edicion) override {}
+    void ventanas(Ventanas) override {}
+    void salir() override {}
+};
 
 } // namespace tavorix::test
