@@ -28,6 +28,8 @@ public:
         bool huecos = false;
         /// A new record that gets no code, because its list is full, is dropped and the card only shows.
         bool verSinCodigo = false;
+        /// VER and BORRAR of a record that is not there show the card empty, to be read, rather than closing.
+        bool vacioSiFalta = false;
     };
 
     FormPlantilla(Contexto& app, const Table& tabla, const Apertura& apertura, Clave clave);

@@ -29,9 +29,7 @@ const UnicoDeEncargo& FichaEstudio::clase()
         estudio,
         estudio.cod_expte,
         "ADVERTENCIA\nYa existe Estudio y Análisis de Proyecto para el encargo seleccionado: ",
-        "Nuevo Estudio y Análisis de Proyecto",
-        "No se ha redactado el ESTUDIO correspondiente",
-        "Imprimir ESTUDIO Y ANALISIS DE PROYECTO"};
+        "Nuevo Estudio y Análisis de Proyecto"};
     return estudios;
 }
 
@@ -40,7 +38,7 @@ FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura)
 {}
 
 FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, estudio, preparada, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte}),
+    : FichaSobreEncargo(app, estudio, preparada, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte, .vacioSiFalta = true}),
       datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}, this))
 {
     setObjectName("FormEstudios");

@@ -33,9 +33,7 @@ const UnicoDeEncargo& FichaFinalObra::clase()
         final_ob,
         final_ob.cod_expte,
         "ADVERTENCIA\nYa existe Ficha de estadística F.O. para el encargo seleccionado: ",
-        "Nueva Ficha de estadística F.O.",
-        "No se han rellenado los datos de Final de Obra",
-        "Impreso Final de Obra"};
+        "Nueva Ficha de estadística F.O."};
     return fichas;
 }
 
@@ -44,7 +42,7 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const Apertura& apertura)
 {}
 
 FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, final_ob, preparada, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte}),
+    : FichaSobreEncargo(app, final_ob, preparada, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte, .vacioSiFalta = true}),
       datos_(new PaginasEncargo(app))
 {
     setObjectName("FormFinalObras");

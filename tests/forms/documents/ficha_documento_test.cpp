@@ -397,6 +397,33 @@ TEST_F(FichaDocumentoTest, EditingASheetThatIsMissingMakesOneAndNewOnAnExistingS
     EXPECT_EQ(existente->fila()[final_ob.sup_total], 120);
 }
 
+// The study and the end-of-works sheet are one a commission: shown for a commission that has none, the card
+// opens empty, prints nothing and answers no code.
+TEST_F(FichaDocumentoTest, SeeingAStudyOrASheetThatIsMissingShowsAnEmptyCard)
+{
+    struct Caso {
+        Ficha pantalla;
+        const char* sinRegistro;
+    };
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    for (const Caso& caso : {Caso{pantallas::fichaEstudio, "No se ha redactado el ESTUDIO correspondiente"},
+                             Caso{pantallas::fichaFinalObra, "No se han rellenado los datos de Final de Obra"}}) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Ver, {}, {}});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        EXPECT_TRUE(ficha->boton("Cmdaceptar1")->isHidden());
+        ASSERT_FALSE(ficha->boton("Cmdsalir1")->isHidden());
+        guion.espera(caso.sinRegistro);
+        clic(ficha->boton("Cmdimprimir1"));
+        clic(ficha->boton("Cmdsalir1"));
+        EXPECT_EQ(ficha->valorSalida().trimmed(), "");
+        EXPECT_TRUE(guion.cumplido());
+    }
+    EXPECT_TRUE(app.db.select(estudio, where(estudio.cod_expte, "00001")).empty());
+    EXPECT_TRUE(app.db.select(final_ob, where(final_ob.cod_expte, "00001")).empty());
+}
+
 TEST_F(FichaDocumentoTest, APresentationSheetNeedsAModelAndMarksItsCommission)
 {
     auto ficha = abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
