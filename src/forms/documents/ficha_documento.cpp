@@ -96,6 +96,8 @@ FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
         mostrarModelo(modelo, false);
         if (accion() == Accion::Ver)
             arbol_->setEnabled(false);
+        else if (accion() == Accion::Borrar)
+            etiquetaDenomina_->setEnabled(false);
     }
     mensaje_ = accion() == Accion::Editar;
     otros_->setVisible(accion() != Accion::Nuevo && contarDocumentos() > 1);
@@ -404,17 +406,11 @@ void FichaDocumento::alMostrar()
     arbol_->setFocus();
 }
 
-void FichaDocumento::alCambiar(const FieldBase& campo)
-{
-    FormPlantilla::alCambiar(campo);
-    if (&campo == &documen.denomina)
-        ponerCaption();
-}
-
 void FichaDocumento::ponerCaption()
 {
-    // The caption shows the card's own commission's title, never another's.
-    const QString titulo = fila()[documen.denomina].trimmed();
+    // The caption names the card's own commission, as it is stored: the works name typed on the card changes
+    // it only once the user confirms the new title, on the way out.
+    const QString titulo = encargoCursor_.current()[encargos.titulo].trimmed();
     setWindowTitle(titulo.isEmpty() ? "Documento   [Nuevo]" : "Documento: " + titulo);
 }
 
@@ -522,7 +518,6 @@ void FichaDocumento::otrosDocumentos()
     arbol_->expandAll();
     arbol_->seleccionar(modelo->key);
     mostrarModelo(modelo, false);
-    ponerCaption();
     arbol_->setFocus();
 }
 

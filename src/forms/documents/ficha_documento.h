@@ -31,7 +31,6 @@ protected:
     bool reglas() override;
     void escribir() override;
     void alMostrar() override;
-    void alCambiar(const FieldBase& campo) override;
 
 private:
     FichaDocumento(Contexto& app, const AperturaEncargo& preparada);

@@ -397,6 +397,45 @@ TEST_F(FichaDocumentoTest, EditingASheetThatIsMissingMakesOneAndNewOnAnExistingS
     EXPECT_EQ(existente->fila()[final_ob.sup_total], 120);
 }
 
+// Each card is captioned by its commission's stored title, or says it has none; the works name typed on a
+// document is the commission's title only once the user confirms it.
+TEST_F(FichaDocumentoTest, EachCardIsCaptionedByItsCommissionsTitle)
+{
+    struct Caso {
+        Ficha pantalla;
+        const char* conTitulo;
+        const char* sinTitulo;
+    };
+    const QString titulo = app.db.find(encargos.codigo, "00002").value()[encargos.titulo].trimmed();
+    app.db.execute("UPDATE encargos SET titulo = '' WHERE codigo = '00001'");
+    for (const Caso& caso : {Caso{pantallas::fichaDocumento, "Documento: ", "Documento   [Nuevo]"},
+                             Caso{pantallas::fichaHojaPresentacion, "Hoja de Presentación: ",
+                                  "Hoja de Presentación   [Nuevo]"},
+                             Caso{pantallas::fichaCertificado, "Informes del Encargo: ",
+                                  "Informes y Certificados   [Nuevo]"},
+                             Caso{pantallas::fichaEstudio, "Estudio y Análisis de Proyecto: ",
+                                  "Estudio y Análisis de Proyecto  [Nuevo]"},
+                             Caso{pantallas::fichaFinalObra, "Ficha estadistica F.O.: ",
+                                  "Ficha estadística F.O. [Nuevo]"}}) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto sinTitulo = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(sinTitulo);
+        EXPECT_EQ(sinTitulo->windowTitle(), caso.sinTitulo);
+    }
+
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Documento: " + titulo);
+    auto* obra = ficha->findChild<QWidget*>("TituloEncargo");
+    ASSERT_TRUE(obra && obra->isVisible());
+    QTest::mouseClick(obra, Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" y patio");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[documen.denomina].trimmed(), titulo + " y patio");
+    EXPECT_EQ(ficha->windowTitle(), "Documento: " + titulo);
+}
+
 // The study and the end-of-works sheet are one a commission: shown for a commission that has none, the card
 // opens empty, prints nothing and answers no code.
 TEST_F(FichaDocumentoTest, SeeingAStudyOrASheetThatIsMissingShowsAnEmptyCard)
