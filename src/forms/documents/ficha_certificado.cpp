@@ -128,17 +128,25 @@ void FichaCertificado::imprimirCertificado()
                            "Informe o Certificado de Encargo");
         return;
     }
-    // A card that cannot edit shows its stored row again before printing it.
+    // A card that cannot edit shows its stored row again before printing it. Changes the user would not keep
+    // cancel the card: what is stored prints, and the card closes afterwards.
     if (!editable())
         cancelar(true);
-    else if (!guardarOSoltarCambios())
+    const Cambios cambios = guardarOSoltarCambios();
+    if (cambios == Cambios::Rechazados)
         return;
     const QString codigo = fila()[certific.cod_certif];
-    if (codigo.trimmed().isEmpty() || app.db.select(certific, where(certific.cod_certif, codigo)).empty()) {
+    if (codigo.trimmed().isEmpty() || app.db.select(certific, where(certific.cod_certif, codigo)).empty())
         app.dialogos.aviso("No se ha redactado el Informe o Certificado correspondiente",
                            "Imprimir Informe o Certificado");
-        return;
-    }
+    else
+        imprimirGuardado(codigo);
+    if (cambios == Cambios::Soltados)
+        cancelar();
+}
+
+void FichaCertificado::imprimirGuardado(const QString& codigo)
+{
     PeticionImpresion peticion;
     peticion.archivo = "i_certif.FRX";
     peticion.logoyes = true;

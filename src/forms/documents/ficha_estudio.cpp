@@ -277,7 +277,7 @@ void FichaEstudio::imprimirEstudio()
                            "Imprimir Estudio y Análisis de Proyecto");
         return;
     }
-    if (!guardarOSoltarCambios())
+    if (guardarOSoltarCambios() == Cambios::Rechazados)
         return;
     if (fila().isNew() || fila()[estudio.cod_expte].trimmed().isEmpty()) {
         app.dialogos.aviso("No se ha redactado el ESTUDIO correspondiente",

@@ -167,7 +167,7 @@ void FichaFinalObra::imprimirFicha()
     // A card that cannot edit shows its stored row again before printing it.
     if (!editable())
         cancelar(true);
-    else if (!guardarOSoltarCambios())
+    else if (guardarOSoltarCambios() == Cambios::Rechazados)
         return;
     if (fila()[final_ob.cod_expte].trimmed().isEmpty() || fila().isNew()) {
         app.dialogos.aviso("No se han rellenado los datos de Final de Obra", "Impreso Final de Obra");

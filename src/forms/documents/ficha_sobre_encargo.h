@@ -31,9 +31,14 @@ protected:
     /// Salir closes the card and answers the commission's code, as the record holds it in `campo`.
     void alSalir(const FieldBase& campo);
 
-    /// Before the card prints what is stored: changes are saved or dropped, as the user says; false when the
-    /// save was refused, which prints nothing and keeps what was typed.
-    bool guardarOSoltarCambios();
+    /// What became of the changes asked about before the card prints what is stored.
+    enum class Cambios {
+        Guardados, ///< stored, or there were none
+        Soltados,  ///< the user would not keep them
+        Rechazados ///< the save was refused: nothing prints, and what was typed stays
+    };
+    /// Before the card prints what is stored: changes are saved or dropped, as the user says.
+    Cambios guardarOSoltarCambios();
 
     /// The commission's members, who sign what the card writes.
     std::vector<Firmante> firmantes() const;

@@ -947,6 +947,51 @@ TEST_F(FichaDocumentoTest, TheStudyPrintsWithTheTemplateOfItsTypeAndOffersTheOut
     }
 }
 
+// Printing a certificate with changes asks to keep them: Sí stores and prints it and the card stays; No cancels
+// the card, which prints what is stored (a new certificate is none) and closes.
+TEST_F(FichaDocumentoTest, ACertificatesChangesDroppedBeforePrintingCloseTheCard)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    struct Caso {
+        Accion accion;
+        QString codigo;
+        Respuesta respuesta;
+        const char* impreso; ///< the label printed; none when nothing is
+        bool abierta;
+    };
+    for (const Caso& caso : {Caso{Accion::Nuevo, {}, Respuesta::No, nullptr, false},
+                             Caso{Accion::Editar, "00001", Respuesta::No, "Certificado Estado de la cubierta", false},
+                             Caso{Accion::Editar, "00001", Respuesta::Si, "Certificado Tejado", true}}) {
+        SCOPED_TRACE(caso.impreso ? caso.impreso : "nuevo");
+        pedidas.clear();
+        auto ficha = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {caso.accion, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        auto* asunto = ficha->findChild<QLineEdit*>("asunto");
+        QTest::mouseClick(asunto, Qt::LeftButton);
+        asunto->selectAll();
+        teclear("Tejado");
+        guion.espera("¿Desea grabar los cambios realizados?", caso.respuesta);
+        if (!caso.impreso)
+            guion.espera("No se ha redactado el Informe o Certificado correspondiente");
+        clic(ficha->boton("Cmdimprimir1"));
+        EXPECT_TRUE(guion.cumplido());
+        ASSERT_EQ(pedidas.size(), caso.impreso ? 1u : 0u);
+        if (caso.impreso) {
+            EXPECT_EQ(pedidas.front().etiqueta, caso.impreso);
+        }
+        EXPECT_EQ(ficha->isVisible(), caso.abierta);
+        if (!caso.abierta) {
+            EXPECT_EQ(ficha->valorSalida(), "");
+        }
+    }
+    EXPECT_EQ(app.db.select(certific, where(certific.cod_expte, "00002")).size(), 1u);
+}
+
 TEST_F(FichaDocumentoTest, TheStudiesAndTheCertificateProposeJustifiedTextToTheWordProcessor)
 {
     std::vector<PeticionDocumento> pedidas;
