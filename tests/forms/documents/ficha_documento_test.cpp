@@ -1,3 +1,4 @@
+#include "clases/lista.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
@@ -1188,7 +1189,17 @@ TEST_F(FichaDocumentoTest, APresentationSheetShowsItsTreeAndPageAsItsStateSays)
 namespace tavorix::test {
 namespace {
 
-using SeleccionTest = ConPantallas;
+class SeleccionTest : public ConPantallas {
+protected:
+    std::unique_ptr<FormLista> abrirLista(Pantalla<pantallas::PeticionSeleccion, QString> pantalla,
+                                          const pantallas::PeticionSeleccion& peticion)
+    {
+        std::unique_ptr<Formulario> formulario = abrir(pantalla, peticion);
+        if (!dynamic_cast<FormLista*>(formulario.get()))
+            return nullptr;
+        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
+    }
+};
 
 // The document card asks the members picker for its three columns without headers: the picker's own ones
 // stand, and the shares read as the settings write numbers.
@@ -1199,25 +1210,55 @@ TEST_F(SeleccionTest, TheMembersPickerKeepsItsOwnHeadersAndAnswersTheChosenMembe
                                                 "00001",
                                                 {},
                                                 "Seleccionar Colegiado"};
-    std::unique_ptr<Formulario> picker = ConPantallas::abrir(pantallas::listaColegiados, peticion);
+    auto picker = abrirLista(pantallas::listaColegiados, peticion);
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->windowTitle(), "Seleccionar Colegiado");
-    auto* rejilla = picker->findChild<QTreeWidget*>("Grid1");
-    ASSERT_TRUE(rejilla);
-    const QTreeWidgetItem* cabecera = rejilla->headerItem();
-    EXPECT_EQ(cabecera->text(0), "Código");
-    EXPECT_EQ(cabecera->text(1), "% Partic.");
-    EXPECT_EQ(cabecera->text(2), "Colegiado");
-    ASSERT_GE(rejilla->topLevelItemCount(), 1);
-    const QTreeWidgetItem* primero = rejilla->topLevelItem(0);
-    EXPECT_EQ(primero->text(1), "60,00");
-    EXPECT_EQ(primero->text(2), "Begoña Núñez Arroyo");
+    EXPECT_FALSE(picker->windowFlags() & Qt::WindowCloseButtonHint);
+    const ModeloLista& modelo = picker->modelo();
+    EXPECT_EQ(modelo.headerData(0, Qt::Horizontal, Qt::DisplayRole), "Código");
+    EXPECT_EQ(modelo.headerData(1, Qt::Horizontal, Qt::DisplayRole), "% Partic.");
+    EXPECT_EQ(modelo.headerData(2, Qt::Horizontal, Qt::DisplayRole), "Colegiado");
+    ASSERT_GE(modelo.rowCount(), 1);
+    EXPECT_EQ(modelo.texto(0, 1), "60,00");
+    EXPECT_EQ(modelo.texto(0, 2), "Begoña Núñez Arroyo");
+    EXPECT_EQ(modelo.texto(0, 0), "00001");
+    clic(picker->boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00001");
+}
 
-    const QString codigo = primero->text(0);
-    EXPECT_EQ(codigo, "00001");
-    rejilla->setCurrentItem(rejilla->topLevelItem(0));
-    clic(picker->findChild<QPushButton*>("Cmdaceptar"));
-    EXPECT_EQ(std::any_cast<QString>(picker->resultado()), codigo);
+// The commission's records picker stands on the row its start begins, on none when no row does, and its grid is
+// searched by typing in a column as every list is.
+TEST_F(SeleccionTest, TheRecordsPickerStandsOnItsStartAndIsSearchedByTyping)
+{
+    cargarDocumentos(app);
+    pantallas::PeticionSeleccion peticion{"vrhoja_documento",
+                                          {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
+                                          "00002",
+                                          "00002",
+                                          "Seleccionar Documento Encargo actual"};
+    auto picker = abrirLista(pantallas::listaCertificados, peticion);
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->modelo().rowCount(), 2);
+    EXPECT_EQ(picker->codigoActual(), "00002");
+    EXPECT_EQ(picker->modelo().texto(0, 1), "01-03-2024");
+
+    // Typing in the documents' column finds the act of reception; Enter hands back its code.
+    picker->rejilla()->setCurrentIndex(picker->modelo().index(1, 2));
+    alAbrirse([](QWidget&) {
+        teclear("cta");
+        pulsar(Qt::Key_Return);
+    });
+    teclear("A");
+    EXPECT_EQ(picker->codigoActual(), "00001");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00001");
+
+    peticion.posicion = "00009";
+    auto fuera = abrirLista(pantallas::listaCertificados, peticion);
+    ASSERT_TRUE(fuera);
+    EXPECT_EQ(fuera->rejilla()->filaActual(), -1);
+    clic(fuera->boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(fuera->resultado()).trimmed(), "");
 }
 
 } // namespace
