@@ -384,6 +384,11 @@ bool FormPlantilla::puedeCerrar()
     return true;
 }
 
+bool FormPlantilla::codigoATeclear() const
+{
+    return accion() == Accion::Nuevo && codigo_->isEnabled() && !codigo_->isReadOnly();
+}
+
 void FormPlantilla::entrarEnCodigo()
 {
     // In the main window the code box may take the focus before the card has shown its record: it shows the

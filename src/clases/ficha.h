@@ -62,6 +62,8 @@ protected:
     void titulo(const QString& texto, const FieldBase& nombre);
 
     void mostrarValidar();
+    /// Whether the user is to type the new record's code: its box is open to him under manual numbering.
+    bool codigoATeclear() const;
     void alImprimir(std::function<void()> accion);
 
     /// Shows the button that writes the card as a word-processor document. Changes are saved or dropped

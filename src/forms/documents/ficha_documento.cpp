@@ -403,7 +403,10 @@ void FichaDocumento::alMostrar()
 {
     FormPlantilla::alMostrar();
     paginas()->tabBar()->hide();
+    // The tree takes the keyboard, and then the code box when the user is to type the code.
     arbol_->setFocus();
+    if (codigoATeclear())
+        enfocar(documen.cod_hoja);
 }
 
 void FichaDocumento::ponerCaption()

@@ -316,7 +316,10 @@ void FichaPresentacion::alMostrar()
     FormPlantilla::alMostrar();
     paginas()->tabBar()->hide();
     aplicarReglas();
+    // The tree takes the keyboard, and then the code box when the user is to type the code.
     arbol_->setFocus();
+    if (codigoATeclear())
+        enfocar(presenta.cod_hoja);
 }
 
 void FichaPresentacion::alCambiar(const FieldBase& campo)

@@ -437,6 +437,29 @@ TEST_F(FichaDocumentoTest, EachCardIsCaptionedByItsCommissionsTitle)
     EXPECT_EQ(ficha->windowTitle(), "Documento: " + titulo);
 }
 
+// A new document or sheet gives the keyboard to the tree of models, and then to the code box when the user
+// is to type the code.
+TEST_F(FichaDocumentoTest, UnderManualNumberingANewRecordsCodeBoxTakesTheKeyboard)
+{
+    struct Caso {
+        Ficha pantalla;
+        int contador;
+        const char* codigo;
+        const char* sinCodigo; ///< where the keyboard goes under automatic numbering
+    };
+    for (const Caso& caso : {Caso{pantallas::fichaDocumento, 4, "cod_hoja", "oleTree"},
+                             Caso{pantallas::fichaHojaPresentacion, 7, "cod_hoja", "oleTree"},
+                             Caso{pantallas::fichaCertificado, 1, "cod_certif", "tipo"}}) {
+        for (const bool automatico : {true, false}) {
+            SCOPED_TRACE(std::string(caso.pantalla.nombre) + (automatico ? " automatic" : " manual"));
+            app.ajustes._acontador[caso.contador].automatico = automatico;
+            auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00002"});
+            ASSERT_TRUE(ficha);
+            EXPECT_EQ(enfocado(), automatico ? caso.sinCodigo : caso.codigo);
+        }
+    }
+}
+
 // The study and the end-of-works sheet are one a commission: shown for a commission that has none, the card
 // opens empty, prints nothing and answers no code.
 TEST_F(FichaDocumentoTest, SeeingAStudyOrASheetThatIsMissingShowsAnEmptyCard)
