@@ -1,5 +1,6 @@
 #include "forms/documents/ficha_certificado.h"
 
+#include "clases/controles/cajas.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
@@ -74,7 +75,8 @@ FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& prepara
            Form{
                Row{lista("Tipo de Informe", certific.tipo, {{"1", "Certificado"}, {"2", "Informe"}}), asunto},
                Row{memo({}, certific.contenido)},
-               Row{campo("a los efectos ...", certific.efecto)},
+               // The purpose runs to 125 characters: a box of several lines shows it whole.
+               Row{enlazar("a los efectos ...", certific.efecto, new CajaRenglones(certific.efecto.width()))},
                Row{localidad, campo("Fecha", certific.fecha)},
            });
     pagina("Datos del Encargo", Form{datos_});
