@@ -100,8 +100,9 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
                 cuenta("De ellas son V.P.O.", final_ob.num_vpo, 3)},
             Row{campo("SUPERFICIE TOTAL", final_ob.sup_total), campo("Destinado a vivienda", final_ob.s_vivien),
                 campo("Destinado a otros usos", final_ob.s_otros_u)},
+            // The value is in the commission's currency, by which its figure in thousands is worked out too.
             Row{campo("Valor Ejecución Material", final_ob.valor_liq),
-                {{}, new QLabel(cuentaEnEuros(fila()[final_ob.moneda]) ? "Euros" : "Ptas")}},
+                {{}, new QLabel(cuentaEnEuros(e[encargos.moneda]) ? "Euros" : "Ptas")}},
             Row{campo("Legalización de Obra ", final_ob.legalizado)},
         });
     pagina("Datos del Encargo", Form{datos_});

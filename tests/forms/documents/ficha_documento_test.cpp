@@ -487,6 +487,34 @@ TEST_F(FichaDocumentoTest, SeeingAStudyOrASheetThatIsMissingShowsAnEmptyCard)
     EXPECT_TRUE(app.db.select(final_ob, where(final_ob.cod_expte, "00001")).empty());
 }
 
+// The end-of-works sheet's value is in its commission's currency: the caption beside it and the figure in
+// thousands follow the commission's, whatever the sheet stored before.
+TEST_F(FichaDocumentoTest, TheSheetsValueIsCaptionedAndCountedInTheCommissionsCurrency)
+{
+    struct Caso {
+        const char* delEncargo;
+        const char* deLaFicha;
+        const char* rotulo;
+        const char* liquidacion;
+    };
+    for (const Caso& caso : {Caso{"Euro", "PTA", "Euros", "12.3"}, Caso{"PTA", "Euro", "Ptas", "0.0"}}) {
+        SCOPED_TRACE(caso.delEncargo);
+        app.db.execute("UPDATE encargos SET moneda = ? WHERE codigo = '00002'", {QString(caso.delEncargo)});
+        app.db.execute("UPDATE final_ob SET moneda = ? WHERE cod_expte = '00002'", {QString(caso.deLaFicha)});
+        auto ficha = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Editar, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        bool rotulado = false;
+        for (const QLabel* etiqueta : ficha->findChildren<QLabel*>())
+            rotulado = rotulado || (etiqueta->text() == caso.rotulo && etiqueta->isVisible());
+        EXPECT_TRUE(rotulado);
+        auto* valor = ficha->findChild<QLineEdit*>("valor_liq");
+        QTest::mouseClick(valor, Qt::LeftButton);
+        teclear("12345.67");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[final_ob.liquidacio], *Decimal::parse(QString(caso.liquidacion)));
+    }
+}
+
 TEST_F(FichaDocumentoTest, APresentationSheetNeedsAModelAndMarksItsCommission)
 {
     auto ficha = abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
