@@ -263,48 +263,47 @@ QWidget* FichaDocumento::construirPagina(int numero)
         }
         case TipoCaja::FechaDocumento:
             lineas().push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha, {{}, [this, c] {
-                                                                                     reglaFechaDocumento(*c);
-                                                                                     return true;
-                                                                                 }})});
+                                                                                  reglaFechaDocumento(*c);
+                                                                                  return true;
+                                                                              }})});
             continue;
         case TipoCaja::FechaPropia:
             lineas().push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha, {{}, [this, c] {
-                                                                                     hoySiVacia(*c, true);
-                                                                                     return true;
-                                                                                 }})});
+                                                                                  hoySiVacia(*c, true);
+                                                                                  return true;
+                                                                              }})});
             continue;
         case TipoCaja::FechaHoy:
             // Only an empty box takes today: tabbing through a stored act keeps its date. Leaving it dates the
             // document, as the other document dates do.
             lineas().push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha,
-                                              {[this, c] { hoySiVacia(*c, false); },
-                                               [this, c] {
-                                                   hoySiVacia(*c, true);
-                                                   return true;
-                                               }})});
+                                           {[this, c] { hoySiVacia(*c, false); },
+                                            [this, c] {
+                                                hoySiVacia(*c, true);
+                                                return true;
+                                            }})});
             continue;
         case TipoCaja::Constructor:
         case TipoCaja::ConstructorCodigo:
         case TipoCaja::Subcontrata: {
             const FieldBase* codigo = caja.tipo == TipoCaja::ConstructorCodigo ? &documen.constr_cod : nullptr;
             const bool sub = caja.tipo == TipoCaja::Subcontrata;
-            lineas().push_back(
-                Row{conBoton(campo(caja.etiqueta, *c), sub ? "cmdsubcontrata" : "cmdconstructor",
-                             sub ? "Seleccionar Subcontrata" : "Seleccionar Constructor",
-                             [this, codigo, c] { elegirConstructor(codigo, *c); })});
+            lineas().push_back(Row{conBoton(campo(caja.etiqueta, *c), sub ? "cmdsubcontrata" : "cmdconstructor",
+                                            sub ? "Seleccionar Subcontrata" : "Seleccionar Constructor",
+                                            [this, codigo, c] { elegirConstructor(codigo, *c); })});
             continue;
         }
         case TipoCaja::Colegiado:
-            lineas().push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdcolegiado",
-                                               "Seleccionar Colegiado", [this] { elegirColegiado(); })});
+            lineas().push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdcolegiado", "Seleccionar Colegiado",
+                                            [this] { elegirColegiado(); })});
             continue;
         case TipoCaja::Tecnico:
             lineas().push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
-                                               [this, c] { elegirTecnico(*c); })});
+                                            [this, c] { elegirTecnico(*c); })});
             continue;
         case TipoCaja::TecnicoDirectorio:
             lineas().push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
-                                               [this, c] { elegirDelDirectorio(*c); })});
+                                            [this, c] { elegirDelDirectorio(*c); })});
             continue;
         case TipoCaja::Seccion: {
             auto* boton = new QToolButton;

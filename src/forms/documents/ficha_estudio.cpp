@@ -26,8 +26,7 @@ namespace tavorix {
 const UnicoDeEncargo& FichaEstudio::clase()
 {
     static const UnicoDeEncargo estudios{
-        estudio,
-        estudio.cod_expte,
+        estudio, estudio.cod_expte,
         "ADVERTENCIA\nYa existe Estudio y Análisis de Proyecto para el encargo seleccionado: ",
         "Nuevo Estudio y Análisis de Proyecto"};
     return estudios;
@@ -38,7 +37,8 @@ FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura)
 {}
 
 FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, estudio, preparada, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte, .vacioSiFalta = true}),
+    : FichaSobreEncargo(app, estudio, preparada,
+                        {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte, .vacioSiFalta = true}),
       datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}, this))
 {
     setObjectName("FormEstudios");

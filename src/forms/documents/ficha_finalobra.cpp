@@ -30,8 +30,7 @@ std::vector<Lista::Opcion> opciones(std::initializer_list<const char*> textos)
 const UnicoDeEncargo& FichaFinalObra::clase()
 {
     static const UnicoDeEncargo fichas{
-        final_ob,
-        final_ob.cod_expte,
+        final_ob, final_ob.cod_expte,
         "ADVERTENCIA\nYa existe Ficha de estadística F.O. para el encargo seleccionado: ",
         "Nueva Ficha de estadística F.O."};
     return fichas;
@@ -42,7 +41,8 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const Apertura& apertura)
 {}
 
 FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, final_ob, preparada, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte, .vacioSiFalta = true}),
+    : FichaSobreEncargo(app, final_ob, preparada,
+                        {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte, .vacioSiFalta = true}),
       datos_(new PaginasEncargo(app))
 {
     setObjectName("FormFinalObras");

@@ -22,7 +22,8 @@ std::array<Columna, 3> propias(const View* vista)
     if (vista == &vrencargo_apas)
         return {Columna{"Código", "codigo", 6}, Columna{"% Partic.", "porc_par", 8},
                 Columna{"Colegiado", "col_nombre", 40}};
-    return {Columna{"Nº Orden", "cod_certif", 8}, Columna{"Fecha", "fecha", 10}, Columna{"Asunto", "asunto", 50}};
+    return {Columna{"Nº Orden", "cod_certif", 8}, Columna{"Fecha", "fecha", 10},
+            Columna{"Asunto", "asunto", 50}};
 }
 
 std::vector<Columna> columnas(const View* vista, const pantallas::PeticionSeleccion& peticion,
@@ -58,7 +59,9 @@ SeleccionEncargo::SeleccionEncargo(Contexto& app, const pantallas::PeticionSelec
     setWindowTitle(peticion.titulo.isEmpty() ? QStringLiteral("Seleccionar") : peticion.titulo);
     modoSeleccion();
     const View* vista = vistaDe(peticion.vista);
-    columnaClave(vista == &vrhoja_certificado ? "cod_certif" : vista == &vrencargo_apas ? "col_id" : "cod_hoja");
+    columnaClave(vista == &vrhoja_certificado ? "cod_certif"
+                 : vista == &vrencargo_apas   ? "col_id"
+                                              : "cod_hoja");
     consulta([this, vista, encargo = peticion.encargo] { return this->app.db.select(*vista, {encargo}); });
 
     // The list stands on the first row whose first column begins with the start; with none, on no row.

@@ -409,15 +409,13 @@ TEST_F(FichaDocumentoTest, EachCardIsCaptionedByItsCommissionsTitle)
     };
     const QString titulo = app.db.find(encargos.codigo, "00002").value()[encargos.titulo].trimmed();
     app.db.execute("UPDATE encargos SET titulo = '' WHERE codigo = '00001'");
-    for (const Caso& caso : {Caso{pantallas::fichaDocumento, "Documento: ", "Documento   [Nuevo]"},
-                             Caso{pantallas::fichaHojaPresentacion, "Hoja de Presentación: ",
-                                  "Hoja de Presentación   [Nuevo]"},
-                             Caso{pantallas::fichaCertificado, "Informes del Encargo: ",
-                                  "Informes y Certificados   [Nuevo]"},
-                             Caso{pantallas::fichaEstudio, "Estudio y Análisis de Proyecto: ",
-                                  "Estudio y Análisis de Proyecto  [Nuevo]"},
-                             Caso{pantallas::fichaFinalObra, "Ficha estadistica F.O.: ",
-                                  "Ficha estadística F.O. [Nuevo]"}}) {
+    for (const Caso& caso :
+         {Caso{pantallas::fichaDocumento, "Documento: ", "Documento   [Nuevo]"},
+          Caso{pantallas::fichaHojaPresentacion, "Hoja de Presentación: ", "Hoja de Presentación   [Nuevo]"},
+          Caso{pantallas::fichaCertificado, "Informes del Encargo: ", "Informes y Certificados   [Nuevo]"},
+          Caso{pantallas::fichaEstudio,
+               "Estudio y Análisis de Proyecto: ", "Estudio y Análisis de Proyecto  [Nuevo]"},
+          Caso{pantallas::fichaFinalObra, "Ficha estadistica F.O.: ", "Ficha estadística F.O. [Nuevo]"}}) {
         SCOPED_TRACE(caso.pantalla.nombre);
         auto sinTitulo = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00001"});
         ASSERT_TRUE(sinTitulo);
@@ -469,8 +467,9 @@ TEST_F(FichaDocumentoTest, SeeingAStudyOrASheetThatIsMissingShowsAnEmptyCard)
         const char* sinRegistro;
     };
     app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
-    for (const Caso& caso : {Caso{pantallas::fichaEstudio, "No se ha redactado el ESTUDIO correspondiente"},
-                             Caso{pantallas::fichaFinalObra, "No se han rellenado los datos de Final de Obra"}}) {
+    for (const Caso& caso :
+         {Caso{pantallas::fichaEstudio, "No se ha redactado el ESTUDIO correspondiente"},
+          Caso{pantallas::fichaFinalObra, "No se han rellenado los datos de Final de Obra"}}) {
         SCOPED_TRACE(caso.pantalla.nombre);
         auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Ver, {}, {}});
         ASSERT_TRUE(ficha);
@@ -1016,12 +1015,14 @@ TEST_F(FichaDocumentoTest, ACertificatesChangesDroppedBeforePrintingCloseTheCard
         const char* impreso; ///< the label printed; none when nothing is
         bool abierta;
     };
-    for (const Caso& caso : {Caso{Accion::Nuevo, {}, Respuesta::No, nullptr, false},
-                             Caso{Accion::Editar, "00001", Respuesta::No, "Certificado Estado de la cubierta", false},
-                             Caso{Accion::Editar, "00001", Respuesta::Si, "Certificado Tejado", true}}) {
+    for (const Caso& caso :
+         {Caso{Accion::Nuevo, {}, Respuesta::No, nullptr, false},
+          Caso{Accion::Editar, "00001", Respuesta::No, "Certificado Estado de la cubierta", false},
+          Caso{Accion::Editar, "00001", Respuesta::Si, "Certificado Tejado", true}}) {
         SCOPED_TRACE(caso.impreso ? caso.impreso : "nuevo");
         pedidas.clear();
-        auto ficha = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {caso.accion, caso.codigo, "00002"});
+        auto ficha =
+            abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {caso.accion, caso.codigo, "00002"});
         ASSERT_TRUE(ficha);
         auto* asunto = ficha->findChild<QLineEdit*>("asunto");
         QTest::mouseClick(asunto, Qt::LeftButton);
@@ -1282,11 +1283,12 @@ TEST_F(SeleccionTest, TheMembersPickerKeepsItsOwnHeadersAndAnswersTheChosenMembe
 TEST_F(SeleccionTest, TheRecordsPickerStandsOnItsStartAndIsSearchedByTyping)
 {
     cargarDocumentos(app);
-    pantallas::PeticionSeleccion peticion{"vrhoja_documento",
-                                          {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
-                                          "00002",
-                                          "00002",
-                                          "Seleccionar Documento Encargo actual"};
+    pantallas::PeticionSeleccion peticion{
+        "vrhoja_documento",
+        {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
+        "00002",
+        "00002",
+        "Seleccionar Documento Encargo actual"};
     auto picker = abrirLista(pantallas::listaCertificados, peticion);
     ASSERT_TRUE(picker);
     ASSERT_EQ(picker->modelo().rowCount(), 2);
