@@ -103,7 +103,7 @@ FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
     otros_->setVisible(accion() != Accion::Nuevo && contarDocumentos() > 1);
     ponerCaption();
 
-    alAceptar([this] { aceptarYCerrar(); });
+    alAceptar([this] { aceptarCerrando(); });
     alSalir(documen.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirDocumento(); });
@@ -497,9 +497,10 @@ void FichaDocumento::escribir()
     encargoCursor_.write();
 }
 
-void FichaDocumento::aceptarYCerrar()
+void FichaDocumento::alGuardar()
 {
-    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_)
+    // A title confirmed on the way out is the current commission's new title, in the main window's caption too.
+    if (cambiarTitulo_ && app.encargo.codigo == encargo_)
         ajustes::hacerActual(app, {encargo_, encargoCursor_.current()[encargos.titulo]});
 }
 

@@ -30,6 +30,7 @@ public:
 protected:
     bool reglas() override;
     void escribir() override;
+    void alGuardar() override;
     void alMostrar() override;
 
 private:
@@ -43,7 +44,6 @@ private:
     void mostrarModelo(const std::optional<Modelo>& modelo, bool escribirConcepto);
     void ponerCaption();
     void imprimirDocumento();
-    void aceptarYCerrar();
     void reglaFechaDocumento(const FieldBase& campo);
     void hoySiVacia(const FieldBase& campo, bool soloAntiguas);
     void elegirConstructor(const FieldBase* codigo, const FieldBase& destino);

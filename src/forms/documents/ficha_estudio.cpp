@@ -157,7 +157,7 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
             etiqueta->buddy()->hide();
             etiqueta->hide();
         }
-    alAceptar([this] { aceptarYCerrar(); });
+    alAceptar([this] { aceptarCerrando(); });
     alSalir(estudio.cod_expte);
     if (accion() != Accion::Borrar) {
         alImprimir([this] { imprimirEstudio(); });
@@ -264,9 +264,10 @@ void FichaEstudio::escribir()
     cursor().write();
 }
 
-void FichaEstudio::aceptarYCerrar()
+void FichaEstudio::alGuardar()
 {
-    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_)
+    // A title confirmed on the way out is the current commission's new title, in the main window's caption too.
+    if (cambiarTitulo_ && app.encargo.codigo == encargo_)
         ajustes::hacerActual(app, {encargo_, encargoCursor_.current()[encargos.titulo]});
 }
 

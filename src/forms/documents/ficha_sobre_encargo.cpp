@@ -35,6 +35,14 @@ bool FichaSobreEncargo::aceptarCerrando()
     return guardado;
 }
 
+bool FichaSobreEncargo::puedeCerrar()
+{
+    cerrando_ = true;
+    const bool cierra = FormPlantilla::puedeCerrar();
+    cerrando_ = false;
+    return cierra;
+}
+
 void FichaSobreEncargo::alAceptar(std::function<void()> accion)
 {
     boton("Cmdaceptar1")->disconnect(this);

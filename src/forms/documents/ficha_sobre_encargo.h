@@ -17,6 +17,10 @@ namespace tavorix {
 class FichaSobreEncargo : public FormPlantilla {
     Q_OBJECT
 
+public:
+    /// The close box's Sí stores the card as Aceptar does, with what only a closing save asks and writes.
+    bool puedeCerrar() override;
+
 protected:
     FichaSobreEncargo(Contexto& app, const Table& tabla, const AperturaEncargo& preparada, Clave clave);
 

@@ -914,6 +914,41 @@ TEST_F(FichaDocumentoTest, ARenamedCommissionIsTheOneTheNextStartOpensWith)
     EXPECT_EQ(siguiente.encargo.titulo, "Nave de aperos en Béjar");
 }
 
+// Closing a document or a study with its works name changed and saving it, as Aceptar does, asks whether the
+// commission takes the new title; Sí renames the current commission.
+TEST_F(FichaDocumentoTest, ClosingWithANewWorksNameAsksAboutTheCommissionsTitle)
+{
+    struct Caso {
+        Ficha pantalla;
+        QString codigo;
+        const char* caja;
+    };
+    app.encargo = {"00002", app.db.find(encargos.codigo, "00002").value()[encargos.titulo]};
+    const QString antes = app.encargo.titulo.trimmed();
+    int veces = 0;
+    for (const Caso& caso : {Caso{pantallas::fichaDocumento, "00002", "TituloEncargo"},
+                             Caso{pantallas::fichaEstudio, {}, "denomina"}}) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        const QString nuevo = antes + QString(++veces, u'+');
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo, {}});
+        ASSERT_TRUE(ficha);
+        QWidget* obra = nullptr;
+        for (QWidget* caja : ficha->findChildren<QWidget*>(caso.caja))
+            if (caja->isVisible())
+                obra = caja;
+        ASSERT_TRUE(obra);
+        QTest::mouseClick(obra, Qt::LeftButton);
+        pulsar(Qt::Key_End);
+        teclear(QString(veces, u'+'));
+        guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+        guion.espera("¿Desea confirmar la modificación del título del Encargo?", Respuesta::Si);
+        EXPECT_TRUE(ficha->close());
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo].trimmed(), nuevo);
+        EXPECT_EQ(app.encargo.titulo.trimmed(), nuevo);
+    }
+}
+
 // Each model of the catalogue is made on a new document, stored, opened again just as it was stored and
 // printed over its own row.
 TEST_F(FichaDocumentoTest, EveryModelIsMadeStoredReopenedUnchangedAndPrinted)
