@@ -1196,7 +1196,8 @@ TEST_F(FichaDocumentoTest, CountsTakeTheDigitsOfTheirFormAndNoSign)
 
 // A card that only shows its record still prints it, and writes it to Word where it can; in BORRAR only
 // Salir and Eliminar are left. The buttons beside the boxes go in both.
-TEST_F(FichaDocumentoTest, ACardThatOnlyShowsKeepsItsPrintAndWordButtons)
+// A card that only shows keeps its print and Word buttons, and Salir answers the commission's code.
+TEST_F(FichaDocumentoTest, ACardThatOnlyShowsKeepsItsPrintAndWordButtonsAndSalirAnswersTheCommission)
 {
     const auto visibles = [](const FormPlantilla& ficha) {
         QStringList nombres;
@@ -1211,6 +1212,7 @@ TEST_F(FichaDocumentoTest, ACardThatOnlyShowsKeepsItsPrintAndWordButtons)
         Ficha pantalla;
         Accion accion;
         const char* botones;
+        QString codigo = {};
     };
     const Caso casos[]{
         {pantallas::fichaEstudio, Accion::Ver, "Cmdimprimir1 Cmdsalir1 Cmdword1"},
@@ -1218,13 +1220,18 @@ TEST_F(FichaDocumentoTest, ACardThatOnlyShowsKeepsItsPrintAndWordButtons)
         {pantallas::fichaFinalObra, Accion::Ver, "Cmdimprimir1 Cmdsalir1"},
         {pantallas::fichaCertificado, Accion::Ver, "Cmdimprimir1 Cmdsalir1 Cmdword1"},
         {pantallas::fichaCertificado, Accion::Borrar, "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaHojaPresentacion, Accion::Ver, "Cmdimprimir1 Cmdsalir1"},
+        {pantallas::fichaHojaPresentacion, Accion::Borrar, "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaDocumento, Accion::Ver, "Cmdimprimir1 Cmdsalir1 cmdBuscar", "00001"},
     };
     for (const Caso& caso : casos) {
         std::unique_ptr<Formulario> abierta =
-            ConPantallas::abrir(caso.pantalla, Apertura{caso.accion, {}, "00002"});
+            ConPantallas::abrir(caso.pantalla, Apertura{caso.accion, caso.codigo, "00002"});
         auto* ficha = dynamic_cast<FormPlantilla*>(abierta.get());
         ASSERT_TRUE(ficha) << caso.botones;
         EXPECT_EQ(visibles(*ficha), caso.botones) << ficha->objectName().toStdString();
+        clic(ficha->boton("Cmdsalir1"));
+        EXPECT_EQ(ficha->valorSalida(), "00002") << ficha->objectName().toStdString();
     }
 }
 
