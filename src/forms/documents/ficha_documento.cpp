@@ -240,7 +240,8 @@ QWidget* FichaDocumento::construirPagina(int numero)
         case TipoCaja::Marco:
             cerrarMarco();
             marco = caja.etiqueta;
-            enMarco.emplace(Form{});
+            if (!marco.isEmpty())
+                enMarco.emplace(Form{});
             continue;
         case TipoCaja::Grupo: {
             auto* titulo = new QLabel(caja.etiqueta);

@@ -85,6 +85,7 @@ std::vector<PaginaDocumento> declarar()
           {T::FechaDocumento, "Fecha certificado final de obra", &d.fecha_fo},
           arquitecto,
           fechaArq,
+          {T::Marco},
           {T::Numero, "Importe Liquidacion F. O.", &d.fl_pem, {}, {}, "euros"}}},
         {10,
          {{T::Colegiado, "Colegiado Solicitante", &d.sl_col},

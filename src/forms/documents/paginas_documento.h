@@ -27,7 +27,7 @@ enum class TipoCaja {
     Lista,             ///< a fixed list of choices
     Provincia,         ///< the province of the works, shown only
     Grupo,             ///< a heading over the boxes after it
-    Marco,             ///< a titled frame around the boxes after it, up to the next frame
+    Marco, ///< a titled frame around the boxes after it, up to the next frame; untitled, it ends one
 };
 
 struct CajaPagina {
