@@ -138,6 +138,8 @@ void FormPlantilla::abrir()
             cursor().remove(1);
         return;
     }
+    if (clave_.vacioSiFalta && accion() != Accion::Editar)
+        return;
     if (clave_.avisarSiFalta)
         app.dialogos.mostrar({accion() == Accion::Editar ? "Código desconocido." : "Código desconocido",
                               "Error de búsqueda", Icono::Stop});
@@ -380,6 +382,11 @@ bool FormPlantilla::puedeCerrar()
         return aceptar(true);
     cancelar(true);
     return true;
+}
+
+bool FormPlantilla::codigoATeclear() const
+{
+    return accion() == Accion::Nuevo && codigo_->isEnabled() && !codigo_->isReadOnly();
 }
 
 void FormPlantilla::entrarEnCodigo()

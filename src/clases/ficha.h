@@ -28,6 +28,8 @@ public:
         bool huecos = false;
         /// A new record that gets no code, because its list is full, is dropped and the card only shows.
         bool verSinCodigo = false;
+        /// VER and BORRAR of a record that is not there show the card empty, to be read, rather than closing.
+        bool vacioSiFalta = false;
         QString etiqueta = "Código"; ///< the code box's label
     };
 
@@ -61,6 +63,8 @@ protected:
     void titulo(const QString& texto, const FieldBase& nombre);
 
     void mostrarValidar();
+    /// Whether the user is to type the new record's code: its box is open to him under manual numbering.
+    bool codigoATeclear() const;
     void alImprimir(std::function<void()> accion);
 
     /// Shows the button that writes the card as a word-processor document. Changes are saved or dropped

@@ -80,10 +80,6 @@ AperturaEncargo prepararUnico(Contexto& app, const Apertura& apertura, const Uni
         p.apertura.opcion = Accion::Editar;
     } else if (apertura.opcion == Accion::Editar && !existe)
         p.apertura.opcion = Accion::Nuevo;
-    else if (!existe && apertura.opcion != Accion::Nuevo) {
-        app.dialogos.aviso(clase.ninguno, clase.tituloNinguno);
-        p.abrir = false;
-    }
     return p;
 }
 

@@ -22,14 +22,13 @@ struct RegistrosDeEncargo {
 };
 
 /// A record of which a commission holds at most one, keyed by the commission's code (the study of its project,
-/// its end-of-works sheet), and the words with which its card warns and refuses.
+/// its end-of-works sheet), and the words with which its card warns. Its card shows an empty one when the
+/// commission has none.
 struct UnicoDeEncargo {
     const Table& tabla;
     const FieldBase& encargo; ///< the commission's code, which is the record's key
     QString yaExiste;         ///< warned in NUEVO when the commission has one, before its code
     QString tituloYaExiste;
-    QString ninguno; ///< shown in VER and BORRAR when the commission has none
-    QString tituloNinguno;
 };
 
 /// What a card is opened on once the commission and the record are known.
@@ -48,7 +47,7 @@ QString elegirRegistro(Contexto& app, const RegistrosDeEncargo& clase, const QSt
                        const QString& inicio);
 
 /// Finds the commission, the one given or the current one; NUEVO on one that has the record edits it, EDITAR on
-/// one that has none makes it.
+/// one that has none makes it, and VER or BORRAR on one that has none show the card empty.
 AperturaEncargo prepararUnico(Contexto& app, const Apertura& apertura, const UnicoDeEncargo& clase);
 
 int contarRegistros(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo);

@@ -1,5 +1,6 @@
 #include "forms/documents/ficha_certificado.h"
 
+#include "clases/controles/cajas.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
@@ -74,7 +75,8 @@ FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& prepara
            Form{
                Row{lista("Tipo de Informe", certific.tipo, {{"1", "Certificado"}, {"2", "Informe"}}), asunto},
                Row{memo({}, certific.contenido)},
-               Row{campo("a los efectos ...", certific.efecto)},
+               // The purpose runs to 125 characters: a box of several lines shows it whole.
+               Row{enlazar("a los efectos ...", certific.efecto, new CajaRenglones(certific.efecto.width()))},
                Row{localidad, campo("Fecha", certific.fecha)},
            });
     pagina("Datos del Encargo", Form{datos_});
@@ -128,17 +130,25 @@ void FichaCertificado::imprimirCertificado()
                            "Informe o Certificado de Encargo");
         return;
     }
-    // A card that cannot edit shows its stored row again before printing it.
+    // A card that cannot edit shows its stored row again before printing it. Changes the user would not keep
+    // cancel the card: what is stored prints, and the card closes afterwards.
     if (!editable())
         cancelar(true);
-    else if (!guardarOSoltarCambios())
+    const Cambios cambios = guardarOSoltarCambios();
+    if (cambios == Cambios::Rechazados)
         return;
     const QString codigo = fila()[certific.cod_certif];
-    if (codigo.trimmed().isEmpty() || app.db.select(certific, where(certific.cod_certif, codigo)).empty()) {
+    if (codigo.trimmed().isEmpty() || app.db.select(certific, where(certific.cod_certif, codigo)).empty())
         app.dialogos.aviso("No se ha redactado el Informe o Certificado correspondiente",
                            "Imprimir Informe o Certificado");
-        return;
-    }
+    else
+        imprimirGuardado(codigo);
+    if (cambios == Cambios::Soltados)
+        cancelar();
+}
+
+void FichaCertificado::imprimirGuardado(const QString& codigo)
+{
     PeticionImpresion peticion;
     peticion.archivo = "i_certif.FRX";
     peticion.logoyes = true;

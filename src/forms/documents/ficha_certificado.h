@@ -24,6 +24,7 @@ private:
     FichaCertificado(Contexto& app, const AperturaEncargo& preparada);
     static const RegistrosDeEncargo& clase();
     void imprimirCertificado();
+    void imprimirGuardado(const QString& codigo);
     QString clase(const Record& fila) const;
 
     PaginasEncargo* datos_;

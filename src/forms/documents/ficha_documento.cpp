@@ -96,12 +96,14 @@ FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
         mostrarModelo(modelo, false);
         if (accion() == Accion::Ver)
             arbol_->setEnabled(false);
+        else if (accion() == Accion::Borrar)
+            etiquetaDenomina_->setEnabled(false);
     }
     mensaje_ = accion() == Accion::Editar;
     otros_->setVisible(accion() != Accion::Nuevo && contarDocumentos() > 1);
     ponerCaption();
 
-    alAceptar([this] { aceptarYCerrar(); });
+    alAceptar([this] { aceptarCerrando(); });
     alSalir(documen.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirDocumento(); });
@@ -218,6 +220,15 @@ QWidget* FichaDocumento::construirPagina(int numero)
         form.lineas.push_back(new QLabel);
         return form.construir();
     }
+    // A frame gathers the boxes after it, up to the next frame or the end of the page.
+    QString marco;
+    std::optional<Form> enMarco;
+    const auto cerrarMarco = [&] {
+        if (enMarco)
+            form.lineas.push_back(Group{marco, *enMarco});
+        enMarco.reset();
+    };
+    const auto lineas = [&]() -> std::vector<Form::Linea>& { return enMarco ? enMarco->lineas : form.lineas; };
     for (const CajaPagina& caja : pagina->cajas) {
         const FieldBase* c = caja.campo;
         const auto conBoton = [&](const Campo& campo, const QString& nombre, const QString& ayuda,
@@ -226,15 +237,21 @@ QWidget* FichaDocumento::construirPagina(int numero)
             return Campo{campo.etiqueta, junto(campo.control, boton)};
         };
         switch (caja.tipo) {
+        case TipoCaja::Marco:
+            cerrarMarco();
+            marco = caja.etiqueta;
+            if (!marco.isEmpty())
+                enMarco.emplace(Form{});
+            continue;
         case TipoCaja::Grupo: {
             auto* titulo = new QLabel(caja.etiqueta);
             titulo->setStyleSheet("font-weight: bold");
-            form.lineas.push_back(titulo);
+            lineas().push_back(titulo);
             continue;
         }
         case TipoCaja::Texto:
         case TipoCaja::Casilla:
-        case TipoCaja::Fecha: form.lineas.push_back(Row{campo(caja.etiqueta, *c)}); continue;
+        case TipoCaja::Fecha: lineas().push_back(Row{campo(caja.etiqueta, *c)}); continue;
         case TipoCaja::Numero: {
             Row fila{caja.porDefecto.isEmpty() ? campo(caja.etiqueta, *c) : numeroPropuesto(caja)};
             // Percentages and days take no sign, as their forms have none; amounts keep theirs.
@@ -242,53 +259,52 @@ QWidget* FichaDocumento::construirPagina(int numero)
                 numero->setSinSigno(!caja.unidad.startsWith("euro", Qt::CaseInsensitive));
             if (!caja.unidad.isEmpty())
                 fila.campos.push_back({{}, new QLabel(caja.unidad)});
-            form.lineas.push_back(fila);
+            lineas().push_back(fila);
             continue;
         }
         case TipoCaja::FechaDocumento:
-            form.lineas.push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha, {{}, [this, c] {
-                                                                                     reglaFechaDocumento(*c);
-                                                                                     return true;
-                                                                                 }})});
+            lineas().push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha, {{}, [this, c] {
+                                                                                  reglaFechaDocumento(*c);
+                                                                                  return true;
+                                                                              }})});
             continue;
         case TipoCaja::FechaPropia:
-            form.lineas.push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha, {{}, [this, c] {
-                                                                                     hoySiVacia(*c, true);
-                                                                                     return true;
-                                                                                 }})});
+            lineas().push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha, {{}, [this, c] {
+                                                                                  hoySiVacia(*c, true);
+                                                                                  return true;
+                                                                              }})});
             continue;
         case TipoCaja::FechaHoy:
             // Only an empty box takes today: tabbing through a stored act keeps its date. Leaving it dates the
             // document, as the other document dates do.
-            form.lineas.push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha,
-                                              {[this, c] { hoySiVacia(*c, false); },
-                                               [this, c] {
-                                                   hoySiVacia(*c, true);
-                                                   return true;
-                                               }})});
+            lineas().push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha,
+                                           {[this, c] { hoySiVacia(*c, false); },
+                                            [this, c] {
+                                                hoySiVacia(*c, true);
+                                                return true;
+                                            }})});
             continue;
         case TipoCaja::Constructor:
         case TipoCaja::ConstructorCodigo:
         case TipoCaja::Subcontrata: {
             const FieldBase* codigo = caja.tipo == TipoCaja::ConstructorCodigo ? &documen.constr_cod : nullptr;
             const bool sub = caja.tipo == TipoCaja::Subcontrata;
-            form.lineas.push_back(
-                Row{conBoton(campo(caja.etiqueta, *c), sub ? "cmdsubcontrata" : "cmdconstructor",
-                             sub ? "Seleccionar Subcontrata" : "Seleccionar Constructor",
-                             [this, codigo, c] { elegirConstructor(codigo, *c); })});
+            lineas().push_back(Row{conBoton(campo(caja.etiqueta, *c), sub ? "cmdsubcontrata" : "cmdconstructor",
+                                            sub ? "Seleccionar Subcontrata" : "Seleccionar Constructor",
+                                            [this, codigo, c] { elegirConstructor(codigo, *c); })});
             continue;
         }
         case TipoCaja::Colegiado:
-            form.lineas.push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdcolegiado",
-                                               "Seleccionar Colegiado", [this] { elegirColegiado(); })});
+            lineas().push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdcolegiado", "Seleccionar Colegiado",
+                                            [this] { elegirColegiado(); })});
             continue;
         case TipoCaja::Tecnico:
-            form.lineas.push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
-                                               [this, c] { elegirTecnico(*c); })});
+            lineas().push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
+                                            [this, c] { elegirTecnico(*c); })});
             continue;
         case TipoCaja::TecnicoDirectorio:
-            form.lineas.push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
-                                               [this, c] { elegirDelDirectorio(*c); })});
+            lineas().push_back(Row{conBoton(campo(caja.etiqueta, *c), "cmdtecnico", "Seleccionar Técnico",
+                                            [this, c] { elegirDelDirectorio(*c); })});
             continue;
         case TipoCaja::Seccion: {
             auto* boton = new QToolButton;
@@ -299,7 +315,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
             const QString porDefecto = caja.porDefecto;
             connect(boton, &QToolButton::clicked, this,
                     [this, clave, porDefecto] { editarSeccion(clave, porDefecto); });
-            form.lineas.push_back(Row{{caja.etiqueta, boton}});
+            lineas().push_back(Row{{caja.etiqueta, boton}});
             continue;
         }
         case TipoCaja::Lista: {
@@ -308,7 +324,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
                 const qsizetype igual = opcion.indexOf('=');
                 opciones.push_back({opcion.left(igual), opcion.mid(igual + 1)});
             }
-            form.lineas.push_back(Row{lista(caja.etiqueta, *c, opciones)});
+            lineas().push_back(Row{lista(caja.etiqueta, *c, opciones)});
             continue;
         }
         case TipoCaja::Provincia: {
@@ -317,11 +333,12 @@ QWidget* FichaDocumento::construirPagina(int numero)
             provincia->setReadOnly(true);
             provincia->setEnabled(false);
             provincia->setFixedWidth(anchoPara(*provincia, encargos.e_provi.width()));
-            form.lineas.push_back(Row{{caja.etiqueta, provincia}});
+            lineas().push_back(Row{{caja.etiqueta, provincia}});
             continue;
         }
         }
     }
+    cerrarMarco();
     return form.construir();
 }
 
@@ -401,20 +418,17 @@ void FichaDocumento::alMostrar()
 {
     FormPlantilla::alMostrar();
     paginas()->tabBar()->hide();
+    // The tree takes the keyboard, and then the code box when the user is to type the code.
     arbol_->setFocus();
-}
-
-void FichaDocumento::alCambiar(const FieldBase& campo)
-{
-    FormPlantilla::alCambiar(campo);
-    if (&campo == &documen.denomina)
-        ponerCaption();
+    if (codigoATeclear())
+        enfocar(documen.cod_hoja);
 }
 
 void FichaDocumento::ponerCaption()
 {
-    // The caption shows the card's own commission's title, never another's.
-    const QString titulo = fila()[documen.denomina].trimmed();
+    // The caption names the card's own commission, as it is stored: the works name typed on the card changes
+    // it only once the user confirms the new title, on the way out.
+    const QString titulo = encargoCursor_.current()[encargos.titulo].trimmed();
     setWindowTitle(titulo.isEmpty() ? "Documento   [Nuevo]" : "Documento: " + titulo);
 }
 
@@ -484,9 +498,10 @@ void FichaDocumento::escribir()
     encargoCursor_.write();
 }
 
-void FichaDocumento::aceptarYCerrar()
+void FichaDocumento::alGuardar()
 {
-    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_)
+    // A title confirmed on the way out is the current commission's new title, in the main window's caption too.
+    if (cambiarTitulo_ && app.encargo.codigo == encargo_)
         ajustes::hacerActual(app, {encargo_, encargoCursor_.current()[encargos.titulo]});
 }
 
@@ -522,7 +537,6 @@ void FichaDocumento::otrosDocumentos()
     arbol_->expandAll();
     arbol_->seleccionar(modelo->key);
     mostrarModelo(modelo, false);
-    ponerCaption();
     arbol_->setFocus();
 }
 

@@ -30,8 +30,8 @@ public:
 protected:
     bool reglas() override;
     void escribir() override;
+    void alGuardar() override;
     void alMostrar() override;
-    void alCambiar(const FieldBase& campo) override;
 
 private:
     FichaDocumento(Contexto& app, const AperturaEncargo& preparada);
@@ -44,7 +44,6 @@ private:
     void mostrarModelo(const std::optional<Modelo>& modelo, bool escribirConcepto);
     void ponerCaption();
     void imprimirDocumento();
-    void aceptarYCerrar();
     void reglaFechaDocumento(const FieldBase& campo);
     void hoySiVacia(const FieldBase& campo, bool soloAntiguas);
     void elegirConstructor(const FieldBase* codigo, const FieldBase& destino);

@@ -26,12 +26,9 @@ namespace tavorix {
 const UnicoDeEncargo& FichaEstudio::clase()
 {
     static const UnicoDeEncargo estudios{
-        estudio,
-        estudio.cod_expte,
+        estudio, estudio.cod_expte,
         "ADVERTENCIA\nYa existe Estudio y Análisis de Proyecto para el encargo seleccionado: ",
-        "Nuevo Estudio y Análisis de Proyecto",
-        "No se ha redactado el ESTUDIO correspondiente",
-        "Imprimir ESTUDIO Y ANALISIS DE PROYECTO"};
+        "Nuevo Estudio y Análisis de Proyecto"};
     return estudios;
 }
 
@@ -40,7 +37,8 @@ FichaEstudio::FichaEstudio(Contexto& app, const Apertura& apertura)
 {}
 
 FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, estudio, preparada, {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte}),
+    : FichaSobreEncargo(app, estudio, preparada,
+                        {.lista = "VRESTUDIOS", .campo = &estudio.cod_expte, .vacioSiFalta = true}),
       datos_(new PaginasEncargo(app, {"vrencargo_clie", "vrencargo_apas_datos"}, this))
 {
     setObjectName("FormEstudios");
@@ -159,7 +157,7 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
             etiqueta->buddy()->hide();
             etiqueta->hide();
         }
-    alAceptar([this] { aceptarYCerrar(); });
+    alAceptar([this] { aceptarCerrando(); });
     alSalir(estudio.cod_expte);
     if (accion() != Accion::Borrar) {
         alImprimir([this] { imprimirEstudio(); });
@@ -266,9 +264,10 @@ void FichaEstudio::escribir()
     cursor().write();
 }
 
-void FichaEstudio::aceptarYCerrar()
+void FichaEstudio::alGuardar()
 {
-    if (aceptarCerrando() && cambiarTitulo_ && app.encargo.codigo == encargo_)
+    // A title confirmed on the way out is the current commission's new title, in the main window's caption too.
+    if (cambiarTitulo_ && app.encargo.codigo == encargo_)
         ajustes::hacerActual(app, {encargo_, encargoCursor_.current()[encargos.titulo]});
 }
 
@@ -279,7 +278,7 @@ void FichaEstudio::imprimirEstudio()
                            "Imprimir Estudio y Análisis de Proyecto");
         return;
     }
-    if (!guardarOSoltarCambios())
+    if (guardarOSoltarCambios() == Cambios::Rechazados)
         return;
     if (fila().isNew() || fila()[estudio.cod_expte].trimmed().isEmpty()) {
         app.dialogos.aviso("No se ha redactado el ESTUDIO correspondiente",

@@ -19,6 +19,7 @@ public:
 protected:
     bool reglas() override;
     void escribir() override;
+    void alGuardar() override;
     void alMostrar() override;
     void alCambiar(const FieldBase& campo) override;
 
@@ -28,7 +29,6 @@ private:
     void mostrarTipo();
     void dependencias();
     void imprimirEstudio();
-    void aceptarYCerrar();
 
     PaginasEncargo* datos_;
     int paginaSimplificada_ = 0;

@@ -30,12 +30,9 @@ std::vector<Lista::Opcion> opciones(std::initializer_list<const char*> textos)
 const UnicoDeEncargo& FichaFinalObra::clase()
 {
     static const UnicoDeEncargo fichas{
-        final_ob,
-        final_ob.cod_expte,
+        final_ob, final_ob.cod_expte,
         "ADVERTENCIA\nYa existe Ficha de estadística F.O. para el encargo seleccionado: ",
-        "Nueva Ficha de estadística F.O.",
-        "No se han rellenado los datos de Final de Obra",
-        "Impreso Final de Obra"};
+        "Nueva Ficha de estadística F.O."};
     return fichas;
 }
 
@@ -44,7 +41,8 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const Apertura& apertura)
 {}
 
 FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
-    : FichaSobreEncargo(app, final_ob, preparada, {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte}),
+    : FichaSobreEncargo(app, final_ob, preparada,
+                        {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte, .vacioSiFalta = true}),
       datos_(new PaginasEncargo(app))
 {
     setObjectName("FormFinalObras");
@@ -102,8 +100,9 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
                 cuenta("De ellas son V.P.O.", final_ob.num_vpo, 3)},
             Row{campo("SUPERFICIE TOTAL", final_ob.sup_total), campo("Destinado a vivienda", final_ob.s_vivien),
                 campo("Destinado a otros usos", final_ob.s_otros_u)},
+            // The value is in the commission's currency, by which its figure in thousands is worked out too.
             Row{campo("Valor Ejecución Material", final_ob.valor_liq),
-                {{}, new QLabel(cuentaEnEuros(fila()[final_ob.moneda]) ? "Euros" : "Ptas")}},
+                {{}, new QLabel(cuentaEnEuros(e[encargos.moneda]) ? "Euros" : "Ptas")}},
             Row{campo("Legalización de Obra ", final_ob.legalizado)},
         });
     pagina("Datos del Encargo", Form{datos_});
@@ -169,7 +168,7 @@ void FichaFinalObra::imprimirFicha()
     // A card that cannot edit shows its stored row again before printing it.
     if (!editable())
         cancelar(true);
-    else if (!guardarOSoltarCambios())
+    else if (guardarOSoltarCambios() == Cambios::Rechazados)
         return;
     if (fila()[final_ob.cod_expte].trimmed().isEmpty() || fila().isNew()) {
         app.dialogos.aviso("No se han rellenado los datos de Final de Obra", "Impreso Final de Obra");

@@ -200,6 +200,7 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     mensaje_ = accion() == Accion::Editar;
 
     alAceptar([this] { aceptarCerrando(); });
+    alSalir(presenta.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirHoja(); });
     // Shown to a reader too: the print, the Word document and the other records of the commission.
@@ -316,7 +317,10 @@ void FichaPresentacion::alMostrar()
     FormPlantilla::alMostrar();
     paginas()->tabBar()->hide();
     aplicarReglas();
+    // The tree takes the keyboard, and then the code box when the user is to type the code.
     arbol_->setFocus();
+    if (codigoATeclear())
+        enfocar(presenta.cod_hoja);
 }
 
 void FichaPresentacion::alCambiar(const FieldBase& campo)

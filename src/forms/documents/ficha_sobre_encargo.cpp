@@ -35,6 +35,14 @@ bool FichaSobreEncargo::aceptarCerrando()
     return guardado;
 }
 
+bool FichaSobreEncargo::puedeCerrar()
+{
+    cerrando_ = true;
+    const bool cierra = FormPlantilla::puedeCerrar();
+    cerrando_ = false;
+    return cierra;
+}
+
 void FichaSobreEncargo::alAceptar(std::function<void()> accion)
 {
     boton("Cmdaceptar1")->disconnect(this);
@@ -50,15 +58,15 @@ void FichaSobreEncargo::alSalir(const FieldBase& campo)
     });
 }
 
-bool FichaSobreEncargo::guardarOSoltarCambios()
+FichaSobreEncargo::Cambios FichaSobreEncargo::guardarOSoltarCambios()
 {
     if (!editable() || !cursor().isModified())
-        return true;
+        return Cambios::Guardados;
     if (app.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
                                "Registro en edición"))
-        return validar();
+        return validar() ? Cambios::Guardados : Cambios::Rechazados;
     cancelar(true);
-    return true;
+    return Cambios::Soltados;
 }
 
 std::vector<Firmante> FichaSobreEncargo::firmantes() const

@@ -17,6 +17,10 @@ namespace tavorix {
 class FichaSobreEncargo : public FormPlantilla {
     Q_OBJECT
 
+public:
+    /// The close box's Sí stores the card as Aceptar does, with what only a closing save asks and writes.
+    bool puedeCerrar() override;
+
 protected:
     FichaSobreEncargo(Contexto& app, const Table& tabla, const AperturaEncargo& preparada, Clave clave);
 
@@ -31,9 +35,14 @@ protected:
     /// Salir closes the card and answers the commission's code, as the record holds it in `campo`.
     void alSalir(const FieldBase& campo);
 
-    /// Before the card prints what is stored: changes are saved or dropped, as the user says; false when the
-    /// save was refused, which prints nothing and keeps what was typed.
-    bool guardarOSoltarCambios();
+    /// What became of the changes asked about before the card prints what is stored.
+    enum class Cambios {
+        Guardados, ///< stored, or there were none
+        Soltados,  ///< the user would not keep them
+        Rechazados ///< the save was refused: nothing prints, and what was typed stays
+    };
+    /// Before the card prints what is stored: changes are saved or dropped, as the user says.
+    Cambios guardarOSoltarCambios();
 
     /// The commission's members, who sign what the card writes.
     std::vector<Firmante> firmantes() const;

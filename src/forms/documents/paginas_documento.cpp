@@ -51,8 +51,8 @@ std::vector<PaginaDocumento> declarar()
     const CajaPagina licencia{T::FechaPropia, "Fecha Licencia de obras", &d.sl_licenc};
     const CajaPagina terminacion{T::Fecha, "Fecha terminación de obra", &d.fecha_fo};
     const CajaPagina finalObra{T::FechaDocumento, "Fecha final de obra", &d.fecha_fo};
-    const CajaPagina tecnico{T::Grupo, " ARQUITECTO TECNICO "};
-    const CajaPagina arquitecto{T::Grupo, " ARQUITECTO "};
+    const CajaPagina tecnico{T::Marco, " ARQUITECTO TECNICO "};
+    const CajaPagina arquitecto{T::Marco, " ARQUITECTO "};
     const CajaPagina fechaArq{T::Fecha, "Fecha certificado final de obra", &d.fecha_arq};
     const std::vector<CajaPagina> paralizacion{
         contratista,
@@ -85,6 +85,7 @@ std::vector<PaginaDocumento> declarar()
           {T::FechaDocumento, "Fecha certificado final de obra", &d.fecha_fo},
           arquitecto,
           fechaArq,
+          {T::Marco},
           {T::Numero, "Importe Liquidacion F. O.", &d.fl_pem, {}, {}, "euros"}}},
         {10,
          {{T::Colegiado, "Colegiado Solicitante", &d.sl_col},

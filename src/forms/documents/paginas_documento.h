@@ -26,7 +26,8 @@ enum class TipoCaja {
     Seccion,           ///< button that edits a titled section of the notes
     Lista,             ///< a fixed list of choices
     Provincia,         ///< the province of the works, shown only
-    Grupo,             ///< a frame heading the boxes after it
+    Grupo,             ///< a heading over the boxes after it
+    Marco, ///< a titled frame around the boxes after it, up to the next frame; untitled, it ends one
 };
 
 struct CajaPagina {

@@ -1,14 +1,9 @@
 #include "forms/documents/seleccion_encargo.h"
 
 #include "platform/db/database.h"
+#include "platform/values/text.h"
 #include "prgs/database/vistas/documentos.h"
 #include "prgs/database/vistas/encargos.h"
-
-#include <QDialogButtonBox>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace tavorix {
 namespace {
@@ -21,93 +16,64 @@ const View* vistaDe(const QString& nombre)
     return &vrhoja_certificado;
 }
 
-QString mostrado(const Value& valor, const NumberFormat& numeros)
+/// The picker's own columns, which stand where the caller names no field or no header.
+std::array<Columna, 3> propias(const View* vista)
 {
-    if (valor.type() == Value::Type::Date)
-        return valor.toDate().isEmpty() ? QString() : valor.toDate().toString();
-    if (valor.type() == Value::Type::Number)
-        return numeros.format(valor.toNumber(), 2);
-    return valor.toText().trimmed();
+    if (vista == &vrencargo_apas)
+        return {Columna{"Código", "codigo", 6}, Columna{"% Partic.", "porc_par", 8},
+                Columna{"Colegiado", "col_nombre", 40}};
+    return {Columna{"Nº Orden", "cod_certif", 8}, Columna{"Fecha", "fecha", 10},
+            Columna{"Asunto", "asunto", 50}};
+}
+
+std::vector<Columna> columnas(const View* vista, const pantallas::PeticionSeleccion& peticion,
+                              const NumberFormat& numeros)
+{
+    std::vector<Columna> lista;
+    const std::array<Columna, 3> suyas = propias(vista);
+    for (int c = 0; c < 3; ++c) {
+        Columna columna = suyas[c];
+        const auto& [campo, titulo] = peticion.columnas[c];
+        if (!campo.isEmpty())
+            columna.campo = campo.toLower();
+        if (!titulo.isEmpty())
+            columna.titulo = titulo;
+        // A share reads as the settings write numbers, with two decimals.
+        if (columna.campo == "porc_par")
+            columna.texto = [numeros](const Record& fila) {
+                return numeros.format(fila.value(u"porc_par").toNumber(), 2);
+            };
+        lista.push_back(columna);
+    }
+    return lista;
 }
 
 } // namespace
 
 SeleccionEncargo::SeleccionEncargo(Contexto& app, const pantallas::PeticionSeleccion& peticion)
-    : Formulario(app), rejilla_(new QTreeWidget)
+    : FormLista(app, columnas(vistaDe(peticion.vista), peticion, app.ajustes.numeros()))
 {
     setObjectName("seleccionar");
-    setWindowTitle(peticion.titulo);
+    // A small window that waits for its answer: no close box, nor buttons to maximise or minimise it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setResultado(QString());
+    setWindowTitle(peticion.titulo.isEmpty() ? QStringLiteral("Seleccionar") : peticion.titulo);
+    modoSeleccion();
     const View* vista = vistaDe(peticion.vista);
-    clave_ = vista == &vrhoja_certificado ? "cod_certif" : vista == &vrencargo_apas ? "col_id" : "cod_hoja";
+    columnaClave(vista == &vrhoja_certificado ? "cod_certif"
+                 : vista == &vrencargo_apas   ? "col_id"
+                                              : "cod_hoja");
+    consulta([this, vista, encargo = peticion.encargo] { return this->app.db.select(*vista, {encargo}); });
 
-    // A column the caller leaves without a field or a header keeps the picker's own.
-    const std::array<std::pair<QString, QString>, 3> propias =
-        vista == &vrencargo_apas ? std::array<std::pair<QString, QString>, 3>{{{"codigo", "Código"},
-                                                                               {"porc_par", "% Partic."},
-                                                                               {"col_nombre", "Colegiado"}}}
-                                 : std::array<std::pair<QString, QString>, 3>{
-                                       {{"cod_certif", "Nº Orden"}, {"fecha", "Fecha"}, {"asunto", "Asunto"}}};
-    std::array<std::pair<QString, QString>, 3> columnas = peticion.columnas;
-    QStringList cabeceras;
-    for (int c = 0; c < 3; ++c) {
-        if (columnas[c].first.isEmpty())
-            columnas[c].first = propias[c].first;
-        if (columnas[c].second.isEmpty())
-            columnas[c].second = propias[c].second;
-        cabeceras << columnas[c].second;
-    }
-
-    rejilla_->setObjectName("Grid1");
-    rejilla_->setRootIsDecorated(false);
-    rejilla_->setColumnCount(3);
-    rejilla_->setHeaderLabels(cabeceras);
-    rejilla_->header()->setStretchLastSection(true);
-    const QString inicio = peticion.posicion.trimmed().toUpper();
-    bool situado = false;
-    for (const Record& fila : app.db.select(*vista, {peticion.encargo})) {
-        auto* item = new QTreeWidgetItem(rejilla_);
-        for (int c = 0; c < 3; ++c)
-            item->setText(c, mostrado(fila.value(columnas[c].first.toLower()), app.ajustes.numeros()));
-        item->setData(0, Qt::UserRole, fila.value(clave_).toText());
-        if (!situado && item->text(0).toUpper().startsWith(inicio)) {
-            rejilla_->setCurrentItem(item);
-            situado = true;
+    // The list stands on the first row whose first column begins with the start; with none, on no row.
+    const QString inicio = folded(peticion.posicion.trimmed());
+    if (inicio.isEmpty())
+        return;
+    for (int fila = 0; fila < modelo().rowCount(); ++fila)
+        if (folded(modelo().texto(fila, 0).trimmed()).startsWith(inicio)) {
+            rejilla()->irA(fila);
+            return;
         }
-    }
-    for (int c = 0; c < 2; ++c)
-        rejilla_->resizeColumnToContents(c);
-    connect(rejilla_, &QTreeWidget::itemActivated, this, &SeleccionEncargo::aceptar);
-
-    auto* botones = new QDialogButtonBox;
-    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("Cmdaceptar");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
-    QPushButton* cancelar = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
-    cancelar->setObjectName("Cmdcancelar");
-    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
-    connect(aceptar, &QPushButton::clicked, this, &SeleccionEncargo::aceptar);
-    connect(cancelar, &QPushButton::clicked, this, &SeleccionEncargo::cancelar);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(rejilla_, 1);
-    layout->addWidget(botones);
-    setMinimumSize(480, 260);
-    resize(560, 320);
-}
-
-void SeleccionEncargo::aceptar()
-{
-    const QTreeWidgetItem* item = rejilla_->currentItem();
-    setResultado(item ? item->data(0, Qt::UserRole).toString() : QString());
-    terminar();
-}
-
-void SeleccionEncargo::cancelar()
-{
-    setResultado(QString());
-    terminar();
+    rejilla()->setCurrentIndex({});
 }
 
 } // namespace tavorix

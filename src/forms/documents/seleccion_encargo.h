@@ -1,26 +1,17 @@
 #pragma once
 
-#include "clases/formulario.h"
+#include "clases/lista.h"
 #include "clases/pantallas/documentos.h"
-
-class QTreeWidget;
 
 namespace tavorix {
 
-/// A modal list of one commission's documents, sheets, certificates or members, to pick one from.
-class SeleccionEncargo : public Formulario {
+/// A modal list of one commission's documents, sheets, certificates or members, to pick one from. Its grid is
+/// searched by typing in a column, as every list is.
+class SeleccionEncargo : public FormLista {
     Q_OBJECT
 
 public:
     SeleccionEncargo(Contexto& app, const pantallas::PeticionSeleccion& peticion);
-
-    void aceptar();
-    void cancelar();
-    QTreeWidget* rejilla() const { return rejilla_; }
-
-private:
-    QTreeWidget* rejilla_;
-    QString clave_; ///< the column whose value is answered
 };
 
 } // namespace tavorix

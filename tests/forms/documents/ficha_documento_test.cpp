@@ -1,3 +1,4 @@
+#include "clases/lista.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
@@ -395,6 +396,122 @@ TEST_F(FichaDocumentoTest, EditingASheetThatIsMissingMakesOneAndNewOnAnExistingS
     ASSERT_TRUE(existente);
     EXPECT_EQ(existente->accion(), Accion::Editar);
     EXPECT_EQ(existente->fila()[final_ob.sup_total], 120);
+}
+
+// Each card is captioned by its commission's stored title, or says it has none; the works name typed on a
+// document is the commission's title only once the user confirms it.
+TEST_F(FichaDocumentoTest, EachCardIsCaptionedByItsCommissionsTitle)
+{
+    struct Caso {
+        Ficha pantalla;
+        const char* conTitulo;
+        const char* sinTitulo;
+    };
+    const QString titulo = app.db.find(encargos.codigo, "00002").value()[encargos.titulo].trimmed();
+    app.db.execute("UPDATE encargos SET titulo = '' WHERE codigo = '00001'");
+    for (const Caso& caso :
+         {Caso{pantallas::fichaDocumento, "Documento: ", "Documento   [Nuevo]"},
+          Caso{pantallas::fichaHojaPresentacion, "Hoja de Presentación: ", "Hoja de Presentación   [Nuevo]"},
+          Caso{pantallas::fichaCertificado, "Informes del Encargo: ", "Informes y Certificados   [Nuevo]"},
+          Caso{pantallas::fichaEstudio,
+               "Estudio y Análisis de Proyecto: ", "Estudio y Análisis de Proyecto  [Nuevo]"},
+          Caso{pantallas::fichaFinalObra, "Ficha estadistica F.O.: ", "Ficha estadística F.O. [Nuevo]"}}) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto sinTitulo = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(sinTitulo);
+        EXPECT_EQ(sinTitulo->windowTitle(), caso.sinTitulo);
+    }
+
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Documento: " + titulo);
+    auto* obra = ficha->findChild<QWidget*>("TituloEncargo");
+    ASSERT_TRUE(obra && obra->isVisible());
+    QTest::mouseClick(obra, Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" y patio");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[documen.denomina].trimmed(), titulo + " y patio");
+    EXPECT_EQ(ficha->windowTitle(), "Documento: " + titulo);
+}
+
+// A new document or sheet gives the keyboard to the tree of models, and then to the code box when the user
+// is to type the code.
+TEST_F(FichaDocumentoTest, UnderManualNumberingANewRecordsCodeBoxTakesTheKeyboard)
+{
+    struct Caso {
+        Ficha pantalla;
+        int contador;
+        const char* codigo;
+        const char* sinCodigo; ///< where the keyboard goes under automatic numbering
+    };
+    for (const Caso& caso : {Caso{pantallas::fichaDocumento, 4, "cod_hoja", "oleTree"},
+                             Caso{pantallas::fichaHojaPresentacion, 7, "cod_hoja", "oleTree"},
+                             Caso{pantallas::fichaCertificado, 1, "cod_certif", "tipo"}}) {
+        for (const bool automatico : {true, false}) {
+            SCOPED_TRACE(std::string(caso.pantalla.nombre) + (automatico ? " automatic" : " manual"));
+            app.ajustes._acontador[caso.contador].automatico = automatico;
+            auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00002"});
+            ASSERT_TRUE(ficha);
+            EXPECT_EQ(enfocado(), automatico ? caso.sinCodigo : caso.codigo);
+        }
+    }
+}
+
+// The study and the end-of-works sheet are one a commission: shown for a commission that has none, the card
+// opens empty, prints nothing and answers no code.
+TEST_F(FichaDocumentoTest, SeeingAStudyOrASheetThatIsMissingShowsAnEmptyCard)
+{
+    struct Caso {
+        Ficha pantalla;
+        const char* sinRegistro;
+    };
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    for (const Caso& caso :
+         {Caso{pantallas::fichaEstudio, "No se ha redactado el ESTUDIO correspondiente"},
+          Caso{pantallas::fichaFinalObra, "No se han rellenado los datos de Final de Obra"}}) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Ver, {}, {}});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        EXPECT_TRUE(ficha->boton("Cmdaceptar1")->isHidden());
+        ASSERT_FALSE(ficha->boton("Cmdsalir1")->isHidden());
+        guion.espera(caso.sinRegistro);
+        clic(ficha->boton("Cmdimprimir1"));
+        clic(ficha->boton("Cmdsalir1"));
+        EXPECT_EQ(ficha->valorSalida().trimmed(), "");
+        EXPECT_TRUE(guion.cumplido());
+    }
+    EXPECT_TRUE(app.db.select(estudio, where(estudio.cod_expte, "00001")).empty());
+    EXPECT_TRUE(app.db.select(final_ob, where(final_ob.cod_expte, "00001")).empty());
+}
+
+// The end-of-works sheet's value is in its commission's currency: the caption beside it and the figure in
+// thousands follow the commission's, whatever the sheet stored before.
+TEST_F(FichaDocumentoTest, TheSheetsValueIsCaptionedAndCountedInTheCommissionsCurrency)
+{
+    struct Caso {
+        const char* delEncargo;
+        const char* deLaFicha;
+        const char* rotulo;
+        const char* liquidacion;
+    };
+    for (const Caso& caso : {Caso{"Euro", "PTA", "Euros", "12.3"}, Caso{"PTA", "Euro", "Ptas", "0.0"}}) {
+        SCOPED_TRACE(caso.delEncargo);
+        app.db.execute("UPDATE encargos SET moneda = ? WHERE codigo = '00002'", {QString(caso.delEncargo)});
+        app.db.execute("UPDATE final_ob SET moneda = ? WHERE cod_expte = '00002'", {QString(caso.deLaFicha)});
+        auto ficha = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Editar, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        bool rotulado = false;
+        for (const QLabel* etiqueta : ficha->findChildren<QLabel*>())
+            rotulado = rotulado || (etiqueta->text() == caso.rotulo && etiqueta->isVisible());
+        EXPECT_TRUE(rotulado);
+        auto* valor = ficha->findChild<QLineEdit*>("valor_liq");
+        QTest::mouseClick(valor, Qt::LeftButton);
+        teclear("12345.67");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[final_ob.liquidacio], *Decimal::parse(QString(caso.liquidacion)));
+    }
 }
 
 TEST_F(FichaDocumentoTest, APresentationSheetNeedsAModelAndMarksItsCommission)
@@ -797,6 +914,41 @@ TEST_F(FichaDocumentoTest, ARenamedCommissionIsTheOneTheNextStartOpensWith)
     EXPECT_EQ(siguiente.encargo.titulo, "Nave de aperos en Béjar");
 }
 
+// Closing a document or a study with its works name changed and saving it, as Aceptar does, asks whether the
+// commission takes the new title; Sí renames the current commission.
+TEST_F(FichaDocumentoTest, ClosingWithANewWorksNameAsksAboutTheCommissionsTitle)
+{
+    struct Caso {
+        Ficha pantalla;
+        QString codigo;
+        const char* caja;
+    };
+    app.encargo = {"00002", app.db.find(encargos.codigo, "00002").value()[encargos.titulo]};
+    const QString antes = app.encargo.titulo.trimmed();
+    int veces = 0;
+    for (const Caso& caso : {Caso{pantallas::fichaDocumento, "00002", "TituloEncargo"},
+                             Caso{pantallas::fichaEstudio, {}, "denomina"}}) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        const QString nuevo = antes + QString(++veces, u'+');
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo, {}});
+        ASSERT_TRUE(ficha);
+        QWidget* obra = nullptr;
+        for (QWidget* caja : ficha->findChildren<QWidget*>(caso.caja))
+            if (caja->isVisible())
+                obra = caja;
+        ASSERT_TRUE(obra);
+        QTest::mouseClick(obra, Qt::LeftButton);
+        pulsar(Qt::Key_End);
+        teclear(QString(veces, u'+'));
+        guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+        guion.espera("¿Desea confirmar la modificación del título del Encargo?", Respuesta::Si);
+        EXPECT_TRUE(ficha->close());
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo].trimmed(), nuevo);
+        EXPECT_EQ(app.encargo.titulo.trimmed(), nuevo);
+    }
+}
+
 // Each model of the catalogue is made on a new document, stored, opened again just as it was stored and
 // printed over its own row.
 TEST_F(FichaDocumentoTest, EveryModelIsMadeStoredReopenedUnchangedAndPrinted)
@@ -879,6 +1031,53 @@ TEST_F(FichaDocumentoTest, TheStudyPrintsWithTheTemplateOfItsTypeAndOffersTheOut
         EXPECT_EQ(pedidas.back().nopciones, 2);
         pedidas.clear();
     }
+}
+
+// Printing a certificate with changes asks to keep them: Sí stores and prints it and the card stays; No cancels
+// the card, which prints what is stored (a new certificate is none) and closes.
+TEST_F(FichaDocumentoTest, ACertificatesChangesDroppedBeforePrintingCloseTheCard)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    struct Caso {
+        Accion accion;
+        QString codigo;
+        Respuesta respuesta;
+        const char* impreso; ///< the label printed; none when nothing is
+        bool abierta;
+    };
+    for (const Caso& caso :
+         {Caso{Accion::Nuevo, {}, Respuesta::No, nullptr, false},
+          Caso{Accion::Editar, "00001", Respuesta::No, "Certificado Estado de la cubierta", false},
+          Caso{Accion::Editar, "00001", Respuesta::Si, "Certificado Tejado", true}}) {
+        SCOPED_TRACE(caso.impreso ? caso.impreso : "nuevo");
+        pedidas.clear();
+        auto ficha =
+            abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {caso.accion, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        auto* asunto = ficha->findChild<QLineEdit*>("asunto");
+        QTest::mouseClick(asunto, Qt::LeftButton);
+        asunto->selectAll();
+        teclear("Tejado");
+        guion.espera("¿Desea grabar los cambios realizados?", caso.respuesta);
+        if (!caso.impreso)
+            guion.espera("No se ha redactado el Informe o Certificado correspondiente");
+        clic(ficha->boton("Cmdimprimir1"));
+        EXPECT_TRUE(guion.cumplido());
+        ASSERT_EQ(pedidas.size(), caso.impreso ? 1u : 0u);
+        if (caso.impreso) {
+            EXPECT_EQ(pedidas.front().etiqueta, caso.impreso);
+        }
+        EXPECT_EQ(ficha->isVisible(), caso.abierta);
+        if (!caso.abierta) {
+            EXPECT_EQ(ficha->valorSalida(), "");
+        }
+    }
+    EXPECT_EQ(app.db.select(certific, where(certific.cod_expte, "00002")).size(), 1u);
 }
 
 TEST_F(FichaDocumentoTest, TheStudiesAndTheCertificateProposeJustifiedTextToTheWordProcessor)
@@ -997,7 +1196,8 @@ TEST_F(FichaDocumentoTest, CountsTakeTheDigitsOfTheirFormAndNoSign)
 
 // A card that only shows its record still prints it, and writes it to Word where it can; in BORRAR only
 // Salir and Eliminar are left. The buttons beside the boxes go in both.
-TEST_F(FichaDocumentoTest, ACardThatOnlyShowsKeepsItsPrintAndWordButtons)
+// A card that only shows keeps its print and Word buttons, and Salir answers the commission's code.
+TEST_F(FichaDocumentoTest, ACardThatOnlyShowsKeepsItsPrintAndWordButtonsAndSalirAnswersTheCommission)
 {
     const auto visibles = [](const FormPlantilla& ficha) {
         QStringList nombres;
@@ -1012,6 +1212,7 @@ TEST_F(FichaDocumentoTest, ACardThatOnlyShowsKeepsItsPrintAndWordButtons)
         Ficha pantalla;
         Accion accion;
         const char* botones;
+        QString codigo = {};
     };
     const Caso casos[]{
         {pantallas::fichaEstudio, Accion::Ver, "Cmdimprimir1 Cmdsalir1 Cmdword1"},
@@ -1019,13 +1220,18 @@ TEST_F(FichaDocumentoTest, ACardThatOnlyShowsKeepsItsPrintAndWordButtons)
         {pantallas::fichaFinalObra, Accion::Ver, "Cmdimprimir1 Cmdsalir1"},
         {pantallas::fichaCertificado, Accion::Ver, "Cmdimprimir1 Cmdsalir1 Cmdword1"},
         {pantallas::fichaCertificado, Accion::Borrar, "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaHojaPresentacion, Accion::Ver, "Cmdimprimir1 Cmdsalir1"},
+        {pantallas::fichaHojaPresentacion, Accion::Borrar, "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaDocumento, Accion::Ver, "Cmdimprimir1 Cmdsalir1 cmdBuscar", "00001"},
     };
     for (const Caso& caso : casos) {
         std::unique_ptr<Formulario> abierta =
-            ConPantallas::abrir(caso.pantalla, Apertura{caso.accion, {}, "00002"});
+            ConPantallas::abrir(caso.pantalla, Apertura{caso.accion, caso.codigo, "00002"});
         auto* ficha = dynamic_cast<FormPlantilla*>(abierta.get());
         ASSERT_TRUE(ficha) << caso.botones;
         EXPECT_EQ(visibles(*ficha), caso.botones) << ficha->objectName().toStdString();
+        clic(ficha->boton("Cmdsalir1"));
+        EXPECT_EQ(ficha->valorSalida(), "00002") << ficha->objectName().toStdString();
     }
 }
 
@@ -1077,7 +1283,17 @@ TEST_F(FichaDocumentoTest, APresentationSheetShowsItsTreeAndPageAsItsStateSays)
 namespace tavorix::test {
 namespace {
 
-using SeleccionTest = ConPantallas;
+class SeleccionTest : public ConPantallas {
+protected:
+    std::unique_ptr<FormLista> abrirLista(Pantalla<pantallas::PeticionSeleccion, QString> pantalla,
+                                          const pantallas::PeticionSeleccion& peticion)
+    {
+        std::unique_ptr<Formulario> formulario = abrir(pantalla, peticion);
+        if (!dynamic_cast<FormLista*>(formulario.get()))
+            return nullptr;
+        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
+    }
+};
 
 // The document card asks the members picker for its three columns without headers: the picker's own ones
 // stand, and the shares read as the settings write numbers.
@@ -1088,25 +1304,56 @@ TEST_F(SeleccionTest, TheMembersPickerKeepsItsOwnHeadersAndAnswersTheChosenMembe
                                                 "00001",
                                                 {},
                                                 "Seleccionar Colegiado"};
-    std::unique_ptr<Formulario> picker = ConPantallas::abrir(pantallas::listaColegiados, peticion);
+    auto picker = abrirLista(pantallas::listaColegiados, peticion);
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->windowTitle(), "Seleccionar Colegiado");
-    auto* rejilla = picker->findChild<QTreeWidget*>("Grid1");
-    ASSERT_TRUE(rejilla);
-    const QTreeWidgetItem* cabecera = rejilla->headerItem();
-    EXPECT_EQ(cabecera->text(0), "Código");
-    EXPECT_EQ(cabecera->text(1), "% Partic.");
-    EXPECT_EQ(cabecera->text(2), "Colegiado");
-    ASSERT_GE(rejilla->topLevelItemCount(), 1);
-    const QTreeWidgetItem* primero = rejilla->topLevelItem(0);
-    EXPECT_EQ(primero->text(1), "60,00");
-    EXPECT_EQ(primero->text(2), "Begoña Núñez Arroyo");
+    EXPECT_FALSE(picker->windowFlags() & Qt::WindowCloseButtonHint);
+    const ModeloLista& modelo = picker->modelo();
+    EXPECT_EQ(modelo.headerData(0, Qt::Horizontal, Qt::DisplayRole), "Código");
+    EXPECT_EQ(modelo.headerData(1, Qt::Horizontal, Qt::DisplayRole), "% Partic.");
+    EXPECT_EQ(modelo.headerData(2, Qt::Horizontal, Qt::DisplayRole), "Colegiado");
+    ASSERT_GE(modelo.rowCount(), 1);
+    EXPECT_EQ(modelo.texto(0, 1), "60,00");
+    EXPECT_EQ(modelo.texto(0, 2), "Begoña Núñez Arroyo");
+    EXPECT_EQ(modelo.texto(0, 0), "00001");
+    clic(picker->boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00001");
+}
 
-    const QString codigo = primero->text(0);
-    EXPECT_EQ(codigo, "00001");
-    rejilla->setCurrentItem(rejilla->topLevelItem(0));
-    clic(picker->findChild<QPushButton*>("Cmdaceptar"));
-    EXPECT_EQ(std::any_cast<QString>(picker->resultado()), codigo);
+// The commission's records picker stands on the row its start begins, on none when no row does, and its grid is
+// searched by typing in a column as every list is.
+TEST_F(SeleccionTest, TheRecordsPickerStandsOnItsStartAndIsSearchedByTyping)
+{
+    cargarDocumentos(app);
+    pantallas::PeticionSeleccion peticion{
+        "vrhoja_documento",
+        {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
+        "00002",
+        "00002",
+        "Seleccionar Documento Encargo actual"};
+    auto picker = abrirLista(pantallas::listaCertificados, peticion);
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->modelo().rowCount(), 2);
+    EXPECT_EQ(picker->codigoActual(), "00002");
+    EXPECT_EQ(picker->modelo().texto(0, 1), "01-03-2024");
+
+    // Typing in the documents' column finds the act of reception; Enter hands back its code.
+    picker->rejilla()->setCurrentIndex(picker->modelo().index(1, 2));
+    alAbrirse([](QWidget&) {
+        teclear("cta");
+        pulsar(Qt::Key_Return);
+    });
+    teclear("A");
+    EXPECT_EQ(picker->codigoActual(), "00001");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00001");
+
+    peticion.posicion = "00009";
+    auto fuera = abrirLista(pantallas::listaCertificados, peticion);
+    ASSERT_TRUE(fuera);
+    EXPECT_EQ(fuera->rejilla()->filaActual(), -1);
+    clic(fuera->boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(fuera->resultado()).trimmed(), "");
 }
 
 } // namespace
