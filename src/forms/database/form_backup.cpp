@@ -45,6 +45,8 @@ FormBackup::FormBackup(Contexto& app)
     setObjectName("FormBackup");
     setWindowTitle("Copias de Seguridad");
     setAyuda("Copias de Seguridad");
+    // Modeless, but kept above the other screens while the user picks the archive.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
 
     auto* operacion = new QGroupBox;
     operacion->setObjectName("OptionBackup");
@@ -140,9 +142,10 @@ void FormBackup::elegirTipo(copias::Tipo tipo)
     (tipo == copias::Tipo::Cab ? cab_ : zip_)->setChecked(true);
     const QString extension = copias::extension(tipo);
     etiquetaTipo_->setText(" Archivo " + extension);
-    const QFileInfo ruta(archivo_->text());
-    if (!archivo_->text().isEmpty() && !ruta.suffix().isEmpty())
-        archivo_->setText(ruta.path() + '/' + ruta.completeBaseName() + '.' + extension);
+    // Only the extension changes: a path typed without a folder stays without one.
+    const QString ruta = archivo_->text();
+    if (const QString actual = QFileInfo(ruta).suffix(); !actual.isEmpty())
+        archivo_->setText(ruta.chopped(actual.size()) + extension);
     aviso_->setText(tipo == copias::Tipo::Cab ? avisoCab : "Opción recomendada");
 }
 
@@ -161,12 +164,13 @@ void FormBackup::elegirArchivo()
     PeticionDeArchivo peticion;
     if (restaurando()) {
         peticion = {PeticionDeArchivo::Clase::Abrir, "::TAVORIX:: Reestaurar de la Copia de Seguridad", carpeta,
-                    "Archivos CAB, ZIP (*.CAB *.ZIP *.cab *.zip);;Todos los archivos (*.*)"};
+                    "Archivos CAB, ZIP (*.CAB *.ZIP *.cab *.zip);;Todos los archivos (*.*)", {}, extension};
     } else {
         peticion = {
             PeticionDeArchivo::Clase::Guardar, "::TAVORIX:: Realizar Copia de Seguridad",
             QDir(carpeta).filePath(copias::nombrePropuesto(app.hoy(), tipo())),
-            QString("Archivos %1 (*.%1 *.%2);;Todos los archivos (*.*)").arg(extension, extension.toLower())};
+            QString("Archivos %1 (*.%1 *.%2);;Todos los archivos (*.*)").arg(extension, extension.toLower()), {},
+            extension};
     }
     const QString elegido = app.dialogos.elegirArchivo(peticion);
     archivo_->setText(elegido);
@@ -193,9 +197,9 @@ void FormBackup::aceptar()
                                          : "Especifique el nombre del archivo a guardar");
         return;
     }
-    const bool hecho = restaurando() ? copias::restaurarCopia(app, ruta, tipo())
-                                     : copias::realizarCopia(app, {ruta, tipo(), listas_->elegidos()});
-    if (hecho)
+    const copias::Fin fin = restaurando() ? copias::restaurarCopia(app, ruta, tipo())
+                                          : copias::realizarCopia(app, {ruta, tipo(), listas_->elegidos()});
+    if (!fin.seguirAbierta)
         terminar();
 }
 

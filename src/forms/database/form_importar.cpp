@@ -45,6 +45,7 @@ FormImportar::FormImportar(Contexto& app, const pantallas::PeticionImportar& pet
     setWindowTitle("Importar datos");
     setAyuda("Copias de Seguridad");
     setModal(true);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setResultado(false);
 
     carpeta_->setObjectName("TxtArchivo");
