@@ -1,5 +1,6 @@
 #include "forms/database/form_backup.h"
 
+#include "clases/controles/botones.h"
 #include "forms/database/moverlistas.h"
 #include "platform/os/paths.h"
 
@@ -80,11 +81,9 @@ FormBackup::FormBackup(Contexto& app)
     aviso_->setWordWrap(true);
     aviso_->setFrameShape(QFrame::StyledPanel);
 
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("CmdAceptar");
+    QPushButton* aceptar = botonAceptar("CmdAceptar");
     aceptarConIntro(aceptar);
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("CmdCancelar");
+    QPushButton* cancelar = botonCancelar("CmdCancelar");
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(aceptar);
