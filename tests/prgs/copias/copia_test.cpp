@@ -261,6 +261,21 @@ TEST_F(Copias, RestoresOverADamagedDatabaseAndLeavesNothingOfAnEarlierAttempt)
     EXPECT_EQ(app.db.scalar("PRAGMA integrity_check").toText(), "ok");
 }
 
+// A picture held in its place is left there, told by its path, and the rest of the restore goes on.
+TEST_F(Copias, APictureThatCannotBeReplacedIsToldByItsPath)
+{
+    const QString ruta = copiar(Tipo::Zip);
+    QFile::remove(app.carpetas.ruta("BMPS/mía.jpg"));
+    QDir().mkpath(app.carpetas.ruta("BMPS/mía.jpg/dentro"));
+    guion.espera("puede perder", Respuesta::Si).espera("mía.jpg no reemplazado").espera("finalizada");
+    ASSERT_TRUE(copias::restaurarCopia(app, ruta, Tipo::Zip));
+    const Mensaje& aviso = guion.mensajes.at(guion.mensajes.size() - 2);
+    EXPECT_EQ(aviso.texto, QDir(app.carpetas.ruta("BMPS")).filePath("mía.jpg") + " no reemplazado");
+    EXPECT_EQ(aviso.titulo, "ERROR");
+    EXPECT_EQ(aviso.icono, Icono::Pregunta);
+    EXPECT_TRUE(QFileInfo(app.carpetas.ruta("BMPS/mía.jpg")).isDir());
+}
+
 // In a child process that the next test kills at random: "CAB:" before the folder asks for a cabinet.
 TEST(CopiasHijo, DISABLED_Copia)
 {
