@@ -288,7 +288,10 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         if (clave_.numerar && fila().isNew()) {
             QString codigo = claveActual();
             if (isBlank(codigo) || (automatico && codigoOcupado(app.db, clave, codigo))) {
-                codigo = *siguienteCodigo(app.db, clave);
+                const Result<QString> siguiente = siguienteCodigo(app.db, clave);
+                if (!siguiente)
+                    throw actualizar::Rechazo({siguiente.error().message, "TAVORIX", Icono::Aviso});
+                codigo = *siguiente;
                 fila().setValue(clave, codigo);
             } else if (codigoOcupado(app.db, clave, codigo))
                 throw actualizar::Rechazo(
@@ -398,7 +401,7 @@ void FormPlantilla::entrarEnCodigo()
     if (codigo_->text().isEmpty()) {
         const Result<QString> siguiente = codigoNuevo();
         if (!siguiente) {
-            app.dialogos.error(siguiente.error().message);
+            app.dialogos.aviso(siguiente.error().message);
             return;
         }
         if (siguiente->isEmpty() && clave_.verSinCodigo) {
