@@ -162,14 +162,18 @@ void FormBackup::elegirArchivo()
     const QString extension = copias::extension(tipo());
     PeticionDeArchivo peticion;
     if (restaurando()) {
-        peticion = {PeticionDeArchivo::Clase::Abrir, "::TAVORIX:: Reestaurar de la Copia de Seguridad", carpeta,
-                    "Archivos CAB, ZIP (*.CAB *.ZIP *.cab *.zip);;Todos los archivos (*.*)", {}, extension};
+        peticion = {.clase = PeticionDeArchivo::Clase::Abrir,
+                    .titulo = "::TAVORIX:: Reestaurar de la Copia de Seguridad",
+                    .inicial = carpeta,
+                    .filtro = "Archivos CAB, ZIP (*.CAB *.ZIP *.cab *.zip);;Todos los archivos (*.*)",
+                    .extension = extension};
     } else {
-        peticion = {
-            PeticionDeArchivo::Clase::Guardar, "::TAVORIX:: Realizar Copia de Seguridad",
-            QDir(carpeta).filePath(copias::nombrePropuesto(app.hoy(), tipo())),
-            QString("Archivos %1 (*.%1 *.%2);;Todos los archivos (*.*)").arg(extension, extension.toLower()), {},
-            extension};
+        peticion = {.clase = PeticionDeArchivo::Clase::Guardar,
+                    .titulo = "::TAVORIX:: Realizar Copia de Seguridad",
+                    .inicial = QDir(carpeta).filePath(copias::nombrePropuesto(app.hoy(), tipo())),
+                    .filtro = QString("Archivos %1 (*.%1 *.%2);;Todos los archivos (*.*)")
+                                  .arg(extension, extension.toLower()),
+                    .extension = extension};
     }
     const QString elegido = app.dialogos.elegirArchivo(peticion);
     archivo_->setText(elegido);
