@@ -46,8 +46,9 @@ FormBackup::FormBackup(Contexto& app)
     setObjectName("FormBackup");
     setWindowTitle("Copias de Seguridad");
     setAyuda("Copias de Seguridad");
-    // Modeless, but kept above the other screens while the user picks the archive.
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Modeless, but kept above the other screens; a close box and neither minimise nor maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
 
     auto* operacion = new QGroupBox;
     operacion->setObjectName("OptionBackup");
