@@ -185,7 +185,7 @@ void FormBackup::elegirArchivo()
         archivo_->clear();
         return;
     }
-    if (QFile legible(elegido); !legible.open(QIODevice::ReadWrite))
+    if (QFile legible(elegido); !legible.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         app.dialogos.mostrar(
             {"Error en la apertura del archivo " + elegido +
                  "\nVerifique que el referido archivo no tenga marcado el atributo de solo lectura"

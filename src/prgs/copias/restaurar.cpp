@@ -151,7 +151,8 @@ Fin restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
                               "ERROR", Icono::Aviso});
         return Fin::sinEmpezar();
     }
-    if (QFile legible(archivo); !legible.open(QIODevice::ReadWrite)) {
+    // Only tried: a path typed for a file that is not there makes none.
+    if (QFile legible(archivo); !legible.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
         const bool seguir = app.dialogos.preguntar(
             "Error en la apertura del archivo" + archivo +
                 "\n\nVerifique que el referido archivo no tenga marcado el atributo de solo lectura\n"

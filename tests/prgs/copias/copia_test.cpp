@@ -242,6 +242,12 @@ TEST_F(Copias, ADamagedOrForeignArchiveChangesNothing)
     guion.espera("puede perder", Respuesta::No);
     EXPECT_FALSE(copias::restaurarCopia(app, buena, Tipo::Zip));
     EXPECT_EQ(volcado(app.db), cambiados);
+
+    // A path typed for an archive that is not there is said not to open, and no file is made of it.
+    const QString falta = app.carpetas.ruta("otra/no_hay.zip");
+    guion.espera("Error en la apertura del archivo" + falta, Respuesta::No);
+    EXPECT_FALSE(copias::restaurarCopia(app, falta, Tipo::Zip));
+    EXPECT_FALSE(QFileInfo::exists(falta));
 }
 
 TEST_F(Copias, RestoresOverADamagedDatabaseAndLeavesNothingOfAnEarlierAttempt)
