@@ -281,7 +281,7 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         return false;
 
     const FieldBase& clave = *clave_.campo;
-    const bool automatico = !app.ajustes._contador || app.ajustes.numeracionAutomatica(clave_.lista);
+    const bool automatico = app.ajustes.numeracionAutomatica(clave_.lista);
     const actualizar::Guardado guardado = actualizar::guardar(app, [&] {
         // A record removed at another workstation is not stored again through its lines.
         if (!fila().isNew() && !fila().isChanged())
@@ -290,7 +290,10 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         if (clave_.numerar && fila().isNew()) {
             QString codigo = claveActual();
             if (isBlank(codigo) || (automatico && codigoOcupado(app.db, clave, codigo))) {
-                codigo = *siguienteCodigo(app.db, clave);
+                const Result<QString> siguiente = siguienteCodigo(app.db, clave);
+                if (!siguiente)
+                    throw actualizar::Rechazo({siguiente.error().message, "TAVORIX", Icono::Aviso});
+                codigo = *siguiente;
                 fila().setValue(clave, codigo);
             } else if (codigoOcupado(app.db, clave, codigo))
                 throw actualizar::Rechazo(
@@ -400,11 +403,12 @@ void FormPlantilla::entrarEnCodigo()
         codigo_->setEnabled(false);
         return;
     }
-    automatico_ = app.ajustes._contador && app.ajustes.numeracionAutomatica(clave_.lista);
+    // The list's own row of the counter settings decides; `_contador` only records the last numbering.
+    automatico_ = app.ajustes.numeracionAutomatica(clave_.lista);
     if (codigo_->text().isEmpty()) {
         const Result<QString> siguiente = codigoNuevo();
         if (!siguiente) {
-            app.dialogos.error(siguiente.error().message);
+            app.dialogos.aviso(siguiente.error().message);
             return;
         }
         if (siguiente->isEmpty() && clave_.verSinCodigo) {
@@ -424,7 +428,9 @@ void FormPlantilla::entrarEnCodigo()
 
 Result<QString> FormPlantilla::codigoNuevo()
 {
-    const View* lista = clave_.huecos && automatico_ ? esquema().view(clave_.lista) : nullptr;
+    // A list that offers its gaps is numbered over its view in either mode: in manual mode the proposal is the
+    // one after the highest, and a full list is told in the same words.
+    const View* lista = clave_.huecos ? esquema().view(clave_.lista) : nullptr;
     if (!lista)
         return siguienteCodigo(app.db, *clave_.campo);
     Cursor filas(app.db, *lista);

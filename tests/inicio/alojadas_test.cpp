@@ -51,8 +51,8 @@ TEST_F(Alojadas, EditingTheCurrentCommissionFromTheMenuShowsAndKeepsItsCode)
 }
 
 // A screen inside the main window shows in its frame the title bar it declares: a card neither minimises
-// nor maximises, the viewer and a table's browse form only minimise, and the calendar offers neither and
-// stays above the others.
+// nor maximises, the viewer and a table's browse form only minimise, and the calendar and the backup screen
+// offer neither and stay above the others.
 TEST_F(Alojadas, TheFrameOfAHostedScreenOffersTheButtonsOfItsOwnTitleBar)
 {
     app.encargo = {"00001", "Edificio de 12 viviendas"};
@@ -70,6 +70,7 @@ TEST_F(Alojadas, TheFrameOfAHostedScreenOffersTheButtonsOfItsOwnTitleBar)
         {"Editar Encargo actual", "", false, false, false},
         {"Ver Encargo actual", "Visualiza los datos del Encargo Actual", true, false, false},
         {"Calendario", "", false, false, true},
+        {"Copias de Seguridad", "", false, false, true},
         {"Colegios de Aparejadores y A.T.", "", true, false, false},
     };
     for (const auto& caso : casos) {

@@ -1,5 +1,6 @@
 #include "forms/database/form_backup.h"
 
+#include "clases/controles/botones.h"
 #include "forms/database/moverlistas.h"
 #include "platform/os/paths.h"
 
@@ -45,6 +46,9 @@ FormBackup::FormBackup(Contexto& app)
     setObjectName("FormBackup");
     setWindowTitle("Copias de Seguridad");
     setAyuda("Copias de Seguridad");
+    // Modeless, but kept above the other screens; a close box and neither minimise nor maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
 
     auto* operacion = new QGroupBox;
     operacion->setObjectName("OptionBackup");
@@ -78,11 +82,9 @@ FormBackup::FormBackup(Contexto& app)
     aviso_->setWordWrap(true);
     aviso_->setFrameShape(QFrame::StyledPanel);
 
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("CmdAceptar");
+    QPushButton* aceptar = botonAceptar("CmdAceptar");
     aceptarConIntro(aceptar);
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("CmdCancelar");
+    QPushButton* cancelar = botonCancelar("CmdCancelar");
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(aceptar);
@@ -140,9 +142,10 @@ void FormBackup::elegirTipo(copias::Tipo tipo)
     (tipo == copias::Tipo::Cab ? cab_ : zip_)->setChecked(true);
     const QString extension = copias::extension(tipo);
     etiquetaTipo_->setText(" Archivo " + extension);
-    const QFileInfo ruta(archivo_->text());
-    if (!archivo_->text().isEmpty() && !ruta.suffix().isEmpty())
-        archivo_->setText(ruta.path() + '/' + ruta.completeBaseName() + '.' + extension);
+    // Only the extension changes: a path typed without a folder stays without one.
+    const QString ruta = archivo_->text();
+    if (const QString actual = QFileInfo(ruta).suffix(); !actual.isEmpty())
+        archivo_->setText(ruta.chopped(actual.size()) + extension);
     aviso_->setText(tipo == copias::Tipo::Cab ? avisoCab : "Opción recomendada");
 }
 
@@ -160,13 +163,18 @@ void FormBackup::elegirArchivo()
     const QString extension = copias::extension(tipo());
     PeticionDeArchivo peticion;
     if (restaurando()) {
-        peticion = {PeticionDeArchivo::Clase::Abrir, "::TAVORIX:: Reestaurar de la Copia de Seguridad", carpeta,
-                    "Archivos CAB, ZIP (*.CAB *.ZIP *.cab *.zip);;Todos los archivos (*.*)"};
+        peticion = {.clase = PeticionDeArchivo::Clase::Abrir,
+                    .titulo = "::TAVORIX:: Reestaurar de la Copia de Seguridad",
+                    .inicial = carpeta,
+                    .filtro = "Archivos CAB, ZIP (*.CAB *.ZIP *.cab *.zip);;Todos los archivos (*.*)",
+                    .extension = extension};
     } else {
-        peticion = {
-            PeticionDeArchivo::Clase::Guardar, "::TAVORIX:: Realizar Copia de Seguridad",
-            QDir(carpeta).filePath(copias::nombrePropuesto(app.hoy(), tipo())),
-            QString("Archivos %1 (*.%1 *.%2);;Todos los archivos (*.*)").arg(extension, extension.toLower())};
+        peticion = {.clase = PeticionDeArchivo::Clase::Guardar,
+                    .titulo = "::TAVORIX:: Realizar Copia de Seguridad",
+                    .inicial = QDir(carpeta).filePath(copias::nombrePropuesto(app.hoy(), tipo())),
+                    .filtro = QString("Archivos %1 (*.%1 *.%2);;Todos los archivos (*.*)")
+                                  .arg(extension, extension.toLower()),
+                    .extension = extension};
     }
     const QString elegido = app.dialogos.elegirArchivo(peticion);
     archivo_->setText(elegido);
@@ -177,7 +185,7 @@ void FormBackup::elegirArchivo()
         archivo_->clear();
         return;
     }
-    if (QFile legible(elegido); !legible.open(QIODevice::ReadWrite))
+    if (QFile legible(elegido); !legible.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         app.dialogos.mostrar(
             {"Error en la apertura del archivo " + elegido +
                  "\nVerifique que el referido archivo no tenga marcado el atributo de solo lectura"
@@ -193,9 +201,9 @@ void FormBackup::aceptar()
                                          : "Especifique el nombre del archivo a guardar");
         return;
     }
-    const bool hecho = restaurando() ? copias::restaurarCopia(app, ruta, tipo())
-                                     : copias::realizarCopia(app, {ruta, tipo(), listas_->elegidos()});
-    if (hecho)
+    const copias::Fin fin = restaurando() ? copias::restaurarCopia(app, ruta, tipo())
+                                          : copias::realizarCopia(app, {ruta, tipo(), listas_->elegidos()});
+    if (!fin.seguirAbierta)
         terminar();
 }
 

@@ -1,5 +1,6 @@
 #include "forms/database/form_importar.h"
 
+#include "clases/controles/botones.h"
 #include "forms/database/moverlistas.h"
 #include "prgs/copias/importar.h"
 #include "prgs/copias/mantenimiento.h"
@@ -22,11 +23,9 @@ QLabel* texto(const QString& contenido)
 
 QHBoxLayout* aceptarCancelar(Formulario* formulario, const std::function<void()>& aceptar)
 {
-    auto* si = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    si->setObjectName("CmdAceptar");
+    QPushButton* si = botonAceptar("CmdAceptar");
     formulario->aceptarConIntro(si);
-    auto* no = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    no->setObjectName("CmdCancelar");
+    QPushButton* no = botonCancelar("CmdCancelar");
     QObject::connect(si, &QPushButton::clicked, formulario, aceptar);
     QObject::connect(no, &QPushButton::clicked, formulario, &Formulario::terminar);
     auto* botones = new QHBoxLayout;
@@ -45,6 +44,7 @@ FormImportar::FormImportar(Contexto& app, const pantallas::PeticionImportar& pet
     setWindowTitle("Importar datos");
     setAyuda("Copias de Seguridad");
     setModal(true);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setResultado(false);
 
     carpeta_->setObjectName("TxtArchivo");

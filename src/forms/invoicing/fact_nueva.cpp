@@ -97,7 +97,7 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
     connect(aceptar, &QPushButton::clicked, this, &FactNueva::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &FactNueva::cancelar);
 
-    automatico_ = app.ajustes._contador && app.ajustes.numeracionAutomatica("VRFACTURASEJERCICIO");
+    automatico_ = app.ajustes.numeracionAutomatica("VRFACTURASEJERCICIO");
     numero_->setReadOnly(automatico_);
     leerAnio();
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactNueva::leerAnio);

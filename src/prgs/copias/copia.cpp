@@ -155,27 +155,27 @@ QStringList titulosDeCopia(Entorno& app)
     return titulos;
 }
 
-bool realizarCopia(Entorno& app, const PeticionCopia& peticion)
+Fin realizarCopia(Entorno& app, const PeticionCopia& peticion)
 {
     if (!QFileInfo(app.carpetas.ruta("DATOS")).isDir()) {
         app.dialogos.mostrar({"Ha ocurrido un error\n\nNo se encuentra la carpeta de DATOS de la aplicación "
                               "TAVORIX\ny no se puede realizar la copia de seguridad solicitada",
                               "ERROR", Icono::Aviso});
-        return false;
+        return Fin::sinEmpezar();
     }
     if (peticion.titulos.isEmpty()) {
         app.dialogos.mostrar({"No se ha seleccionado ningún archivo para realizar la copia de seguridad",
                               "TAVORIX", Icono::Pregunta});
-        return false;
+        return Fin::sinEmpezar();
     }
     const QFileInfo destino(peticion.archivo);
     if (const std::optional<QString> motivo = os::whyNotAFileName(destino.fileName())) {
         errorDeCopia(app, "El archivo de la copia no es válido: " + *motivo);
-        return false;
+        return Fin::sinEmpezar(); // the path is typed again
     }
     if (!destino.dir().exists()) {
         errorDeCopia(app, "No existe la carpeta " + destino.path());
-        return false;
+        return Fin::sinEmpezar();
     }
 
     std::unique_ptr<Progreso> progreso = app.dialogos.progreso("Realizando copia de seguridad...");
@@ -201,6 +201,9 @@ bool realizarCopia(Entorno& app, const PeticionCopia& peticion)
         // The tables all live in the database, which goes in whole below; only the pictures are files.
         if (fila->titulo.toUpper() == misImagenes) {
             const std::vector<archive::Entry> fotos = imagenes(app, peticion.tipo);
+            if (peticion.tipo == Tipo::Zip)
+                for (const archive::Entry& foto : fotos)
+                    progreso->paso(i + 1, int(peticion.titulos.size()), "Copiando " + titulo + ' ' + foto.name);
             entradas.insert(entradas.end(), fotos.begin(), fotos.end());
         }
     }

@@ -14,6 +14,22 @@ QString nombrePropuesto(Date dia, Tipo tipo);
 /// The titles that the backup offers: the rows of `archivos` with `backup` set, in title order.
 QStringList titulosDeCopia(Entorno& app);
 
+/// How a backup or a restore ended: made or not. Only its first checks (no data folder, nothing chosen, no
+/// right to it) leave the screen open for another try; past them the screen closes however it ended.
+struct Fin {
+    Fin(bool hecha) : hecha(hecha) {} // NOLINT(google-explicit-constructor): a plain end is just made or not
+    static Fin sinEmpezar()
+    {
+        Fin fin(false);
+        fin.seguirAbierta = true;
+        return fin;
+    }
+
+    bool hecha;
+    bool seguirAbierta = false;
+    explicit operator bool() const { return hecha; }
+};
+
 struct PeticionCopia {
     QString archivo; ///< the full path of the archive to write
     Tipo tipo = Tipo::Zip;
@@ -22,15 +38,15 @@ struct PeticionCopia {
 
 /// Writes a consistent copy of the database, and the pictures when their title is chosen, into the archive.
 /// The archive is complete or absent: an older one of that name is replaced only once the new one is
-/// whole. Tells the user how it went; true when the copy was made.
-[[nodiscard]] bool realizarCopia(Entorno& app, const PeticionCopia& peticion);
+/// whole. Tells the user how it went.
+[[nodiscard]] Fin realizarCopia(Entorno& app, const PeticionCopia& peticion);
 
 /// Puts the database and the pictures of an archive back. It replaces the users too, so while the login is on
 /// it is for a user with access to the users register. It needs sole use of the data and checks the whole
 /// archive before anything is replaced. From then on it goes through to its end, also when the program is
 /// stopped halfway: the next start finishes it (below), so the data and the pictures are never those of two
-/// copies. Asks and tells the user; true when the data were restored.
-[[nodiscard]] bool restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo);
+/// copies. Asks and tells the user.
+[[nodiscard]] Fin restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo);
 
 /// A restore stopped halfway is finished by the next start in two steps: before anything opens the data,
 /// the files it had still to put in place take their place (with sole use of the data, which is refused

@@ -102,11 +102,11 @@ Result<QStringList> ponerEnSuSitio(Entorno& app, const QStringList& nombres, Pro
     return fallidos;
 }
 
+// Each picture that kept its place, by the path it kept.
 void avisarFallidos(Entorno& app, const QStringList& fallidos)
 {
-    if (!fallidos.isEmpty())
-        app.dialogos.mostrar(
-            {"No se han podido reemplazar:\n" + fallidos.join('\n'), "ERROR", Icono::Pregunta});
+    for (const QString& nombre : fallidos)
+        app.dialogos.mostrar({destinoDe(app, nombre) + " no reemplazado", "ERROR", Icono::Pregunta});
 }
 
 // Nothing is left pending: the list goes, and COPIATEMP with what it still holds.
@@ -140,18 +140,19 @@ Status comprobarBaseDeDatos(const QString& ruta)
 
 } // namespace
 
-bool restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
+Fin restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
 {
     if (!app.autorizar(Derecho::Usuarios))
-        return false;
+        return Fin::sinEmpezar();
     if (!QFileInfo(app.carpetas.ruta("DATOS")).isDir()) {
         app.dialogos.mostrar({"Ha ocurrido un error\n\nNo se encuentra la carpeta de DATOS de la aplicación "
                               "TAVORIX\ny no se puede restaurar de la copia de seguridad " +
                                   archivo,
                               "ERROR", Icono::Aviso});
-        return false;
+        return Fin::sinEmpezar();
     }
-    if (QFile legible(archivo); !legible.open(QIODevice::ReadWrite)) {
+    // Only tried: a path typed for a file that is not there makes none.
+    if (QFile legible(archivo); !legible.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
         const bool seguir = app.dialogos.preguntar(
             "Error en la apertura del archivo" + archivo +
                 "\n\nVerifique que el referido archivo no tenga marcado el atributo de solo lectura\n"

@@ -15,7 +15,8 @@ Result<QString> siguienteCodigo(Database& db, const FieldBase& clave)
                             .arg(quoted(clave.name()), quoted(clave.table()->name()));
     const qint64 siguiente = db.scalar(sql).toNumber().toInt64() + 1;
     if (siguiente > codigoMaximo)
-        return Error{"No quedan códigos libres: el mayor posible es " + QString::number(codigoMaximo) + "."};
+        return Error{"Se ha alcanzado el límite de admitido de " + QString::number(codigoMaximo) +
+                     " registros"};
     return zeroPadded(siguiente, clave.width());
 }
 

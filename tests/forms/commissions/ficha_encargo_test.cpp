@@ -310,9 +310,11 @@ TEST_F(FichaEncargoTest, AFailedSaveStoresNothingKeepsEverythingTypedAndLeavesTh
     EXPECT_EQ(app.encargo.codigo, "00003");
 }
 
-// With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí.
+// With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
+// list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
 {
+    app.ajustes._contador = false;
     app.db.execute("UPDATE encargos SET codigo = '00003' WHERE codigo = '00002'");
     guion.espera("¿Desea agregar con el nº de orden 00002?", Respuesta::Si);
     auto ficha = abrirEncargo(Accion::Nuevo);

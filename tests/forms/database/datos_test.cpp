@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -48,6 +49,8 @@ TEST_F(PantallasDeDatos, TheBackupScreenChoosesEverythingAndFollowsTheOperationA
     auto pantalla = abrir(pantallas::backupImagenes);
     auto& copia = dynamic_cast<FormBackup&>(*pantalla);
     EXPECT_EQ(copia.windowTitle(), "Copias de Seguridad");
+    EXPECT_FALSE(copia.isModal());
+    EXPECT_TRUE(copia.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(elegidos(copia), (QStringList{"Clientes", "Encargos", "[MIS IMÁGENES]"}));
     EXPECT_FALSE(hijo<QWidget>(copia, "Moverlistas")->isEnabled());
     EXPECT_EQ(hijo<QLabel>(copia, "LabelTipo")->text(), " Archivo ZIP");
@@ -56,11 +59,23 @@ TEST_F(PantallasDeDatos, TheBackupScreenChoosesEverythingAndFollowsTheOperationA
     guion.espera("Especifique el nombre del archivo a guardar");
     clic(hijo<QPushButton>(copia, "CmdAceptar"));
 
-    // The folder is offered for creation, and the day's name proposed.
+    // A change of type changes the extension alone, also of a name typed without a folder.
+    auto* caja = hijo<QLineEdit>(copia, "TxtArchivo");
+    caja->setFocus();
+    teclear("copia.zip");
+    clic(hijo<QRadioButton>(copia, "optCab"));
+    EXPECT_EQ(caja->text(), "copia.CAB");
+    clic(hijo<QRadioButton>(copia, "optZip"));
+    EXPECT_EQ(caja->text(), "copia.ZIP");
+    caja->clear();
+
+    // The folder is offered for creation, and the day's name proposed; a name typed without an extension
+    // takes the type's.
     const QString propuesto = app.carpetas.trabajo + "/BACKUP/Copia_2024_Marzo[15].ZIP";
     guion.espera("La carpeta de copias de Seguridad [", Respuesta::Si).elige({propuesto});
     copia.elegirArchivo();
     EXPECT_EQ(guion.peticiones.back().inicial, propuesto);
+    EXPECT_EQ(guion.peticiones.back().extension, "ZIP");
     EXPECT_EQ(hijo<QLineEdit>(copia, "TxtArchivo")->text(), propuesto);
 
     clic(hijo<QRadioButton>(copia, "optCab"));
@@ -93,12 +108,25 @@ TEST_F(PantallasDeDatos, ARestoreRefusesAnArchiveOfTheOtherType)
     copia.elegirArchivo();
     EXPECT_EQ(hijo<QLineEdit>(copia, "TxtArchivo")->text(), "");
     guion.espera("Seleccione el archivo a restaurar");
-    copia.aceptar();
+    clic(hijo<QPushButton>(copia, "CmdAceptar"));
+    EXPECT_TRUE(copia.isVisible());
+
+    // Past its first checks a restore closes the screen, also when the user declines it.
+    const QString buena = carpeta.filePath("copia.zip");
+    QFile(buena).open(QIODevice::WriteOnly);
+    guion.elige({buena});
+    clic(hijo<QToolButton>(copia, "cmdArchivo"));
+    EXPECT_EQ(guion.peticiones.back().extension, "ZIP");
+    guion.espera("¿Desea continuar?", Respuesta::No);
+    clic(hijo<QPushButton>(copia, "CmdAceptar"));
+    EXPECT_FALSE(copia.isVisible());
 }
 
 TEST_F(PantallasDeDatos, TheImportScreenStartsAtTheEarlierInstallationAndRefusesOthers)
 {
     auto pantalla = abrir(pantallas::importarDatos, {carpeta.filePath("TAVORIX2004/DATOS/")});
+    EXPECT_TRUE(pantalla->isModal());
+    EXPECT_TRUE(pantalla->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(hijo<QLineEdit>(*pantalla, "TxtArchivo")->text(), carpeta.filePath("TAVORIX2004"));
     guion.espera("no es válida");
     clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));

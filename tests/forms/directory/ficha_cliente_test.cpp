@@ -109,6 +109,31 @@ TEST_F(FichaClienteTest, AManualCodeIsFilledWithZerosAndATakenOrEmptyOneGivesBac
     EXPECT_TRUE(app.db.exists(clientes.codigo, "00007"));
 }
 
+// A full list is told as every numbering tells it, when the card opens and again when it is saved: nothing is
+// stored without a code, and the card keeps what was typed.
+TEST_F(FichaClienteTest, AFullListGivesANewClientNoCodeAndStoresNothing)
+{
+    app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('99999', 'Último')");
+    guion.espera("Se ha alcanzado el límite de admitido de 99999 registros");
+    auto ficha = abrirCliente(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(caja(*ficha, clientes.codigo), "");
+
+    guion.espera("El Código no puede ser nulo");
+    pulsar(Qt::Key_Tab);
+    teclear("Ana Ruiz");
+    guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No)
+        .espera("Se ha alcanzado el límite de admitido de 99999 registros");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(caja(*ficha, clientes.p_nombre), "Ana Ruiz");
+    EXPECT_EQ(app.db.count(clientes), 4);
+}
+
 TEST_F(FichaClienteTest, ViewingChangesNothingAndHandsBackTheCode)
 {
     auto ficha = abrirCliente(Accion::Ver, "00002");

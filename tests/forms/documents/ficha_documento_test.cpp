@@ -290,21 +290,27 @@ TEST_F(FichaDocumentoTest, ANewRecordIsOfferedTheCodesOfDeletedOnes)
     EXPECT_EQ(hoja->fila()[presenta.cod_hoja], "00002");
 }
 
-// A list that has reached its last code gives a new record none: the record is dropped, and the card only
-// shows, with nothing to store, print or write, and hands back nothing.
+// A list that has reached its last code gives a new record none, in either numbering mode: the record is
+// dropped, and the card only shows, with nothing to store, print or write, and hands back nothing.
 TEST_F(FichaDocumentoTest, ANewRecordOfAFullListIsDroppedAndTheCardOnlyShows)
 {
     const struct {
         const char* tabla;
         const char* clave;
         Ficha pantalla;
+        const char* lista;
+        bool automatico;
     } casos[] = {
-        {"documen", "cod_hoja", pantallas::fichaDocumento},
-        {"certific", "cod_certif", pantallas::fichaCertificado},
-        {"presenta", "cod_hoja", pantallas::fichaHojaPresentacion},
+        {"documen", "cod_hoja", pantallas::fichaDocumento, "VRDOCUMENTOSLISTA", true},
+        {"certific", "cod_certif", pantallas::fichaCertificado, "VRCERTIFICADOSLISTA", true},
+        {"presenta", "cod_hoja", pantallas::fichaHojaPresentacion, "VRPRESENTACIONLISTA", true},
+        {"documen", "cod_hoja", pantallas::fichaDocumento, "VRDOCUMENTOSLISTA", false},
+        {"presenta", "cod_hoja", pantallas::fichaHojaPresentacion, "VRPRESENTACIONLISTA", false},
     };
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.tabla);
+        SCOPED_TRACE(std::string(caso.tabla) + (caso.automatico ? " automatic" : " manual"));
+        std::ranges::find(app.ajustes._acontador, QString(caso.lista), &Contador::lista)->automatico =
+            caso.automatico;
         app.db.execute(QString("DELETE FROM %1").arg(caso.tabla));
         app.db.execute(
             QString("INSERT INTO %1 (%2, cod_expte) VALUES ('99999', '00002')").arg(caso.tabla, caso.clave));

@@ -9,7 +9,8 @@ using FactNuevaTest = ConPantallas;
 
 TEST_F(FactNuevaTest, StaysOnTopAndTakesOnlyDigitsForAHandTypedNumber)
 {
-    app.ajustes._contador = false;
+    std::ranges::find(app.ajustes._acontador, QString("VRFACTURASEJERCICIO"), &Contador::lista)->automatico =
+        false;
     auto pantalla = abrir(pantallas::factNueva, QString("00002"));
     auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
     EXPECT_TRUE(dialogo.windowFlags().testFlag(Qt::WindowStaysOnTopHint));

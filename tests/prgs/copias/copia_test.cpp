@@ -242,6 +242,12 @@ TEST_F(Copias, ADamagedOrForeignArchiveChangesNothing)
     guion.espera("puede perder", Respuesta::No);
     EXPECT_FALSE(copias::restaurarCopia(app, buena, Tipo::Zip));
     EXPECT_EQ(volcado(app.db), cambiados);
+
+    // A path typed for an archive that is not there is said not to open, and no file is made of it.
+    const QString falta = app.carpetas.ruta("otra/no_hay.zip");
+    guion.espera("Error en la apertura del archivo" + falta, Respuesta::No);
+    EXPECT_FALSE(copias::restaurarCopia(app, falta, Tipo::Zip));
+    EXPECT_FALSE(QFileInfo::exists(falta));
 }
 
 TEST_F(Copias, RestoresOverADamagedDatabaseAndLeavesNothingOfAnEarlierAttempt)
@@ -259,6 +265,21 @@ TEST_F(Copias, RestoresOverADamagedDatabaseAndLeavesNothingOfAnEarlierAttempt)
     EXPECT_EQ(volcado(app.db), antes);
     EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("BMPS/intrusa.jpg")));
     EXPECT_EQ(app.db.scalar("PRAGMA integrity_check").toText(), "ok");
+}
+
+// A picture held in its place is left there, told by its path, and the rest of the restore goes on.
+TEST_F(Copias, APictureThatCannotBeReplacedIsToldByItsPath)
+{
+    const QString ruta = copiar(Tipo::Zip);
+    QFile::remove(app.carpetas.ruta("BMPS/mía.jpg"));
+    QDir().mkpath(app.carpetas.ruta("BMPS/mía.jpg/dentro"));
+    guion.espera("puede perder", Respuesta::Si).espera("mía.jpg no reemplazado").espera("finalizada");
+    ASSERT_TRUE(copias::restaurarCopia(app, ruta, Tipo::Zip));
+    const Mensaje& aviso = guion.mensajes.at(guion.mensajes.size() - 2);
+    EXPECT_EQ(aviso.texto, QDir(app.carpetas.ruta("BMPS")).filePath("mía.jpg") + " no reemplazado");
+    EXPECT_EQ(aviso.titulo, "ERROR");
+    EXPECT_EQ(aviso.icono, Icono::Pregunta);
+    EXPECT_TRUE(QFileInfo(app.carpetas.ruta("BMPS/mía.jpg")).isDir());
 }
 
 // In a child process that the next test kills at random: "CAB:" before the folder asks for a cabinet.
