@@ -1,5 +1,6 @@
 #include "forms/shell/config.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/imagen.h"
 #include "clases/controles/importes.h"
@@ -69,10 +70,24 @@ QCheckBox* casilla(const QString& texto, bool marcada, const char* nombre)
 void activarConRotulo(QWidget* caja, bool activo)
 {
     caja->setEnabled(activo);
-    if (auto* filas =
-            caja->parentWidget() ? qobject_cast<QFormLayout*>(caja->parentWidget()->layout()) : nullptr)
-        if (QWidget* rotulo = filas->labelForField(caja))
-            rotulo->setEnabled(activo);
+    if (QWidget* padre = caja->parentWidget())
+        for (QFormLayout* filas : padre->findChildren<QFormLayout*>())
+            if (QWidget* rotulo = filas->labelForField(caja))
+                rotulo->setEnabled(activo);
+}
+
+bool actuaComoSociedad(const Record& fila)
+{
+    return QString(fila[vglobal.actuacion]).trimmed() == "J";
+}
+
+/// Whose principal flag the row asks for: its company, or its member, the settings' own when it names none.
+QString codigoPrincipal(const Record& fila, const Ajustes& ajustes)
+{
+    if (actuaComoSociedad(fila))
+        return QString(fila[vglobal.soc_pral]).trimmed();
+    const QString miembro = QString(fila[vglobal.col_pral]).trimmed();
+    return miembro.isEmpty() ? ajustes._colpral.trimmed() : miembro;
 }
 
 void visitaArchivo(const QString& ruta)
@@ -118,12 +133,10 @@ Config::Config(Contexto& app)
     cabeza->addWidget(new QLabel("Código COAAT:"));
     cabeza->addWidget(codigo_);
     auto* botones = new QDialogButtonBox;
-    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("cmdaceptar");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
-    QPushButton* cancelar = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
-    cancelar->setObjectName("cmdcancelar");
-    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
+    QPushButton* aceptar = botonAceptar("cmdaceptar");
+    QPushButton* cancelar = botonCancelar("cmdcancelar");
+    botones->addButton(aceptar, QDialogButtonBox::AcceptRole);
+    botones->addButton(cancelar, QDialogButtonBox::RejectRole);
     connect(aceptar, &QPushButton::clicked, this, &Config::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);
@@ -312,11 +325,12 @@ QWidget* Config::paginaImagenes()
                      "TAVORIX cree dicha carpeta?",
                  "Carpeta inexistente", Icono::Aviso, Botones::SiNo}) == Respuesta::Si)
             QDir().mkpath(carpeta);
-        const QString elegido =
-            this->app.dialogos.elegirArchivo({.titulo = "Tapiz",
-                                              .inicial = carpeta,
-                                              .filtro = "Imágenes (*.bmp *.jpg *.gif *.png *.tif)",
-                                              .boton = "Seleccionar"});
+        // Without the folder the dialog opens in the working folder; the name alone is kept either way.
+        const QString elegido = this->app.dialogos.elegirArchivo(
+            {.titulo = "Tapiz",
+             .inicial = QFileInfo(carpeta).isDir() ? carpeta : this->app.carpetas.trabajo,
+             .filtro = "Imágenes (*.bmp *.jpg *.gif *.png *.tif)",
+             .boton = "Seleccionar"});
         if (elegido.isEmpty())
             return;
         if (!QStringList{"BMP", "JPG", "GIF", "TIF", "PNG"}.contains(QFileInfo(elegido).suffix().toUpper())) {
@@ -432,13 +446,16 @@ QWidget* Config::paginaOpciones()
     pdcp_ = casilla("Incluir cláusula de protección de datos en facturas y emails", a._pdcp, "pdcp");
     clausulas->addWidget(pdcp_);
     auto* fichas = new QTabWidget;
-    const auto ficha = [&](const QString& titulo, QCheckBox*& propia, const QString& texto, bool marcada,
-                           QPlainTextEdit*& personal, const QString& guardado, QPlainTextEdit*& porDefecto) {
+    const auto ficha = [&](const QString& titulo, QCheckBox*& propia, const char* nombre, const QString& texto,
+                           bool marcada, QPlainTextEdit*& personal, const char* nombrePersonal,
+                           const QString& guardado, QPlainTextEdit*& porDefecto) {
         auto* hoja = new QWidget;
         auto* capas = new QVBoxLayout(hoja);
-        propia = casilla(texto, marcada, "pdcppers");
+        propia = casilla(texto, marcada, nombre);
         personal = new QPlainTextEdit(guardado);
+        personal->setObjectName(nombrePersonal);
         porDefecto = new QPlainTextEdit;
+        porDefecto->setObjectName(QString(nombrePersonal) + "_defecto");
         porDefecto->setReadOnly(true);
         for (QPlainTextEdit* caja : {personal, porDefecto})
             caja->setMaximumHeight(70);
@@ -448,10 +465,10 @@ QWidget* Config::paginaOpciones()
         fichas->addTab(hoja, titulo);
         connect(propia, &QCheckBox::toggled, this, &Config::reglas);
     };
-    ficha("Facturas", pdcppers_, "Cláusula de protección de datos personalizada en facturas", a._pdcppers,
-          pdcptexto_, a._pdcptexto, clausulaFactura_);
-    ficha("Email", pdcppersemail_, "Cláusula de protección de datos personalizada en emails", a._pdcppersemail,
-          pdcpemail_, a._pdcpemail, clausulaEmail_);
+    ficha("Facturas", pdcppers_, "pdcppers", "Cláusula de protección de datos personalizada en facturas",
+          a._pdcppers, pdcptexto_, "pdcptexto", a._pdcptexto, clausulaFactura_);
+    ficha("Email", pdcppersemail_, "pdcppersemail", "Cláusula de protección de datos personalizada en emails",
+          a._pdcppersemail, pdcpemail_, "pdcpemail", a._pdcpemail, clausulaEmail_);
     clausulas->addWidget(fichas);
     connect(pdcp_, &QCheckBox::toggled, this, &Config::reglas);
     campos->addRow(codigobarras_);
@@ -476,21 +493,9 @@ QWidget* Config::paginaPersonal()
     actuacion_->addItem("Sociedad Profesional", "J");
     colegiado_ = new QComboBox;
     colegiado_->setObjectName("col_pral");
-    for (const Record& fila : app.db.select(personal, Filter().orderBy(personal.codigo)))
-        colegiado_->addItem(QStringList{QString(fila[personal.nombre]).trimmed(),
-                                        QString(fila[personal.apellido1]).trimmed(),
-                                        QString(fila[personal.apellido2]).trimmed()}
-                                .join(' ')
-                                .trimmed(),
-                            QString(fila[personal.codigo]));
-    if (colegiado_->count() == 0)
-        colegiado_->addItem(QString(), QString());
     sociedadPral_ = new QComboBox;
     sociedadPral_->setObjectName("soc_pral");
-    for (const Record& fila : app.db.select(soc_prof, Filter().orderBy(soc_prof.codigo)))
-        sociedadPral_->addItem(QString(fila[soc_prof.soc_nombre]).trimmed(), QString(fila[soc_prof.codigo]));
-    if (sociedadPral_->count() == 0)
-        sociedadPral_->addItem(QString(), QString());
+    llenarPrincipales();
     password_ = casilla(" Iniciar sesión con contraseña", app.ajustes._password, "password");
     // While the login is on, only a user who keeps the users may switch it off.
     password_->setEnabled(app.puede(Derecho::Usuarios));
@@ -498,7 +503,8 @@ QWidget* Config::paginaPersonal()
     usuario_->setObjectName("usuario");
     for (const Record& fila : app.db.select(users, Filter().orderBy(users.userid)))
         usuario_->addItem(QString(fila[users.userid]).trimmed());
-    usuario_->setCurrentText(app.usuario.id);
+    // It starts on the current user, or on nobody before anyone has logged in.
+    usuario_->setCurrentIndex(usuario_->findText(app.usuario.id.trimmed(), Qt::MatchFixedString));
     auto* clave = new QToolButton;
     clave->setObjectName("cmdClave");
     clave->setIcon(QIcon::fromTheme("dialog-password"));
@@ -559,6 +565,8 @@ QWidget* Config::paginaPersonal()
                                       juridica ? "VRSOC_PROFLISTA" : "VRPERSONALLISTA", "00001", true});
         if (elegido.isEmpty())
             return;
+        // The search may have added the member or the company: the lists are read again.
+        llenarPrincipales();
         const QString codigo = elegido.left(5);
         const int fila = lista->findData(codigo);
         if (fila < 0)
@@ -581,6 +589,8 @@ QWidget* Config::paginaPersonal()
     connect(password_, &QCheckBox::toggled, this, [this, clave](bool si) {
         usuario_->setEnabled(si);
         clave->setEnabled(si);
+        if (si && usuario_->currentIndex() < 0 && usuario_->count() > 0)
+            usuario_->setCurrentIndex(0);
     });
     usuario_->setEnabled(password_->isChecked());
     clave->setEnabled(password_->isChecked());
@@ -649,8 +659,9 @@ QWidget* Config::paginaInternet()
     auto* layout = new QVBoxLayout(pagina);
     const Ajustes& a = app.ajustes;
     auto* correo = new QGroupBox(" Servidor de Correo (e-mail) ");
+    correo->setObjectName("correo");
     auto* servicio = new QVBoxLayout;
-    email_ = opciones(this, servicio, {" Programa de correo del escritorio", " Servidor SMTP"});
+    email_ = opciones(this, servicio, {" Outlook Express v.5 o superior", " Otro (CDO)"});
     auto* campos = new QFormLayout(correo);
     campos->addRow(servicio);
     auto* consulta = new CajaTexto(60);
@@ -735,6 +746,32 @@ QWidget* Config::paginaInternet()
     layout->addLayout(columnas);
     layout->addStretch();
     return pagina;
+}
+
+void Config::llenarPrincipales()
+{
+    const auto llenar = [](QComboBox* lista, const Records& filas, const auto& nombre, const Text& codigo) {
+        const QString antes = lista->currentData().toString();
+        lista->clear();
+        for (const Record& fila : filas)
+            lista->addItem(nombre(fila), QString(fila[codigo]));
+        if (lista->count() == 0)
+            lista->addItem(QString(), QString());
+        lista->setCurrentIndex(std::max(0, lista->findData(antes)));
+    };
+    llenar(
+        colegiado_, app.db.select(personal, Filter().orderBy(personal.codigo)),
+        [](const Record& fila) {
+            return QStringList{QString(fila[personal.nombre]).trimmed(),
+                               QString(fila[personal.apellido1]).trimmed(),
+                               QString(fila[personal.apellido2]).trimmed()}
+                .join(' ')
+                .trimmed();
+        },
+        personal.codigo);
+    llenar(
+        sociedadPral_, app.db.select(soc_prof, Filter().orderBy(soc_prof.codigo)),
+        [](const Record& fila) { return QString(fila[soc_prof.soc_nombre]).trimmed(); }, soc_prof.codigo);
 }
 
 void Config::mostrarFila()
@@ -844,7 +881,7 @@ void Config::reglas()
     }
     default: break;
     }
-    escala_->setEnabled(cip_->checkedId() == 1);
+    activarConRotulo(escala_, cip_->checkedId() == 1);
 
     const int v = visados_->checkedId();
     activar(vglobal.dere_porc, v == 2);
@@ -940,13 +977,9 @@ std::optional<std::pair<QString, QString>> Config::impedimento(const Record& fil
             QString("No hay ningún USUARIO en el archivo.\nRegistre algún usuario antes de iniciar "
                     "sesión con contraseña"),
             QString("Personal")};
-    const bool juridica = QString(fila[vglobal.actuacion]).trimmed() == "J";
-    const QString codigo =
-        juridica ? QString(fila[vglobal.soc_pral]).trimmed()
-                 : (QString(fila[vglobal.col_pral]).trimmed().isEmpty() ? app.ajustes._colpral
-                                                                        : QString(fila[vglobal.col_pral]));
-    const bool existe =
-        juridica ? app.db.exists(soc_prof.codigo, codigo) : app.db.exists(personal.codigo, codigo);
+    const QString codigo = codigoPrincipal(fila, app.ajustes);
+    const bool existe = actuaComoSociedad(fila) ? app.db.exists(soc_prof.codigo, codigo)
+                                                : app.db.exists(personal.codigo, codigo);
     if (!existe)
         return std::pair{
             QString("Se desconoce asignación como usuario principal\nVerifique la forma de actuación y "
@@ -975,8 +1008,21 @@ void Config::aceptar()
     }
     const Decimal iva = fila[vglobal.civa];
     const Decimal irpf = fila[vglobal.cirpf];
-    const bool juridica = QString(fila[vglobal.actuacion]).trimmed() == "J";
-    const QString principal = juridica ? QString(fila[vglobal.soc_pral]) : QString(fila[vglobal.col_pral]);
+    const bool juridica = actuaComoSociedad(fila);
+    const QString principal = codigoPrincipal(fila, app.ajustes);
+    // A company acts through the partner who represents it: he becomes the principal member. Without one,
+    // the user is told and the rest is stored all the same.
+    QString representante;
+    if (juridica) {
+        if (const std::optional<QString> socio = tavorix::representante(app.db, principal); !socio)
+            app.dialogos.aviso("Se desconoce asignación como usuario principal",
+                               "Asignación de usuario principal");
+        else if (!app.db.exists(personal.codigo, *socio))
+            app.dialogos.informar("Registro no encontrado en personal.dbf",
+                                  "Configuración de la Aplicación: Error", Icono::Pregunta);
+        else
+            fila.set(vglobal.col_pral, representante = *socio);
+    }
     Ajustes a = app.ajustes;
     a._nombrecol = fila[vglobal.colegio];
     a._ncolegio = fila[vglobal.codigo_col];
@@ -1046,7 +1092,7 @@ void Config::aceptar()
     for (std::size_t i = 0; i < contadores_.size(); ++i)
         a._acontador[i].automatico = contadores_[i]->isChecked();
     // All or nothing: a failure leaves the form open with what was typed.
-    if (const Status guardado = guardarConfiguracion(app, filas_, principal, a); !guardado) {
+    if (const Status guardado = guardarConfiguracion(app, filas_, principal, a, representante); !guardado) {
         app.dialogos.error(guardado.error().message, "Configuración de la Aplicación: Error");
         return;
     }
