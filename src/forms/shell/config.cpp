@@ -278,12 +278,30 @@ QWidget* Config::paginaCostes()
     std::vector<Lista::Opcion> monedas;
     for (const Divisa& d : divisas)
         monedas.push_back({d.abreviado.trimmed(), d.abreviado.trimmed()});
+    // Beside the currency, its picture from the pictures folder, for the eye only.
+    QHash<QString, QString> imagenes;
+    for (const Record& fila : app.db.select(moneda))
+        imagenes.insert(QString(fila[moneda.abreviado]).trimmed(), QString(fila[moneda.imagen]).trimmed());
+    auto* imagenMoneda = new QLabel;
+    imagenMoneda->setObjectName("imagenMoneda");
     // Both amounts are in the currency chosen beside them: choosing another converts them into it.
     importesVisado_ =
         std::make_unique<ImportesEnMoneda>(std::move(divisas), std::vector<CajaNumero*>{urgente, direccion});
     Control* monedaLista = enlazar(vglobal.moneda, new Lista(monedas));
     monedaLista->alEditar = [this, monedaLista] { importesVisado_->convertirA(monedaLista->valor().toText()); };
-    campos->addRow("Moneda", monedaLista->widget());
+    auto* listaMonedas = static_cast<Lista*>(monedaLista);
+    connect(listaMonedas, &QComboBox::currentIndexChanged, this, [this, listaMonedas, imagenMoneda, imagenes] {
+        const QString archivo = imagenes.value(listaMonedas->valor().toText());
+        QPixmap imagen;
+        if (!archivo.isEmpty())
+            imagen.load(os::resolve(this->app.carpetas.ruta("BMPS"), archivo));
+        imagenMoneda->setPixmap(imagen);
+    });
+    auto* divisa = new QHBoxLayout;
+    divisa->addWidget(listaMonedas);
+    divisa->addWidget(imagenMoneda);
+    divisa->addStretch();
+    campos->addRow("Moneda", divisa);
     auto* modo = new QGroupBox("Modo de cálculo de los costes colegiales ");
     auto* modos = new QVBoxLayout(modo);
     costemodo_ =

@@ -218,7 +218,14 @@ TEST_F(Configuracion, TheVisaAmountsAreConvertedIntoTheCurrencyChosen)
 {
     app.db.set(vglobal.derechos_v, 3, {});
     app.db.set(vglobal.moneda, "Euro", {});
+    QPixmap euro(16, 16);
+    euro.fill(Qt::blue);
+    QDir().mkpath(app.carpetas.ruta("BMPS"));
+    ASSERT_TRUE(euro.save(app.carpetas.ruta("BMPS") + "/euro.bmp", "BMP"));
     std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    // Beside the list, the currency's own picture; the peseta has none in the folder.
+    auto* imagen = control<QLabel>(*config, "imagenMoneda");
+    EXPECT_FALSE(imagen->pixmap().isNull());
     auto* paginas = config->findChild<QTabWidget*>();
     QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(2).center());
     ASSERT_EQ(paginas->currentIndex(), 2);
@@ -232,6 +239,7 @@ TEST_F(Configuracion, TheVisaAmountsAreConvertedIntoTheCurrencyChosen)
     moneda->setFocus();
     pulsar(Qt::Key_Down);
     ASSERT_EQ(moneda->currentText(), "PTA");
+    EXPECT_TRUE(imagen->pixmap().isNull());
     EXPECT_EQ(urgente->text(), "5.000");
     EXPECT_EQ(direccion->text(), "2.080");
     // Pesetas take no decimals, and no more than six whole digits: the point and the seventh are refused.
