@@ -30,6 +30,7 @@ struct PeticionDeArchivo {
     QString filtro;  ///< "Imágenes (*.png *.jpg)"
     QString boton;
     QString extension; ///< what a name typed without one is given, "DOC"
+    QString rotulo;    ///< the label of the box where the name is typed, "Abrir DBC:"
 };
 
 /// The window of a long task. It closes when it is destroyed.

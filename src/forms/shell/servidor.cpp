@@ -57,7 +57,8 @@ void Servidor::buscar()
     const QString elegido = app.dialogos.elegirArchivo({.titulo = "Abrir Base de Datos",
                                                         .inicial = carpeta_->text(),
                                                         .filtro = "Base de datos (*.dbc *.DBC)",
-                                                        .boton = "Abrir"});
+                                                        .boton = "Abrir",
+                                                        .rotulo = "Abrir DBC:"});
     if (elegido.isEmpty())
         return;
     const QString carpeta = servidor::carpetaDelContenedor(elegido);

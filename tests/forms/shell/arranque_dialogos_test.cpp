@@ -25,7 +25,8 @@ TEST_F(DialogosDeArranque, TheyAcceptWithTheSharedButton)
     }
 }
 
-// The data-folder dialog proposes the folder the program started in, whatever servidor.cfg named before.
+// The data-folder dialog proposes the folder the program started in, whatever servidor.cfg named before,
+// and its browse button asks for the container by its own words.
 TEST_F(DialogosDeArranque, TheDataFolderDialogProposesTheStartFolder)
 {
     app.carpetas.inicio = carpeta.path();
@@ -34,6 +35,13 @@ TEST_F(DialogosDeArranque, TheDataFolderDialogProposesTheStartFolder)
     std::unique_ptr<Formulario> dialogo = abrir(pantallas::servidor);
     auto* caja = dialogo->findChild<QLineEdit*>("servidor");
     ASSERT_TRUE(caja);
+    EXPECT_EQ(caja->text(), servidor::conBarra(carpeta.path()));
+    guion.elige({});
+    clic(dialogo->findChild<QAbstractButton*>("CmdBuscarDir"));
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    EXPECT_EQ(guion.peticiones[0].titulo, "Abrir Base de Datos");
+    EXPECT_EQ(guion.peticiones[0].rotulo, "Abrir DBC:");
+    EXPECT_EQ(guion.peticiones[0].boton, "Abrir");
     EXPECT_EQ(caja->text(), servidor::conBarra(carpeta.path()));
 }
 
