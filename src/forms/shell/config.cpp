@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <map>
@@ -695,6 +696,9 @@ QWidget* Config::paginaInternet()
                    }});
     campos->addRow("Email Consultas", consulta);
     emailfrom_ = linea(a._emailfrom, "emailfrom");
+    // The sender is usually typed anew: entering the box, by key or by mouse, selects all of it.
+    foco_->vigilar(emailfrom_,
+                   {.entrar = [this] { QTimer::singleShot(0, emailfrom_, &QLineEdit::selectAll); }});
     emaillogin_ = linea(a._emaillogin, "emaillogin");
     emailpassw_ = linea(a._emailpassw, "emailpassw", true);
     emailsmtp_ = linea(a._emailsmtp, "emailsmtp");
@@ -1078,7 +1082,10 @@ void Config::aceptar()
     a._cz = fila[vglobal.czmusaat];
     a._iva = iva;
     a._irpf = irpf;
-    a._logopersonal = QString(fila[vglobal.logopers]).trimmed();
+    // The personal logo is named, as the loader names it, by its file in the pictures folder.
+    const QString logoPersonal = os::baseName(QString(fila[vglobal.logopers]).trimmed());
+    a._logopersonal =
+        app.carpetas.ruta("BMPS/" + (logoPersonal.isEmpty() ? QString("NADA.BMP") : logoPersonal));
     a._cabecera = QString(fila[vglobal.pcabecera]).trimmed();
     a._piepagina = QString(fila[vglobal.ppiepagina]).trimmed();
     a._password = password_->isChecked();

@@ -397,6 +397,20 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     ASSERT_TRUE(rotulo);
     EXPECT_FALSE(remite->isEnabled());
     EXPECT_FALSE(rotulo->isEnabled());
+    // With SMTP chosen, the sender is selected whole whenever the user comes back to it, mouse or not.
+    pagina(7);
+    QRadioButton* smtp = nullptr;
+    for (QRadioButton* opcion : control<QGroupBox>(*config, "correo")->findChildren<QRadioButton*>())
+        smtp = opcion->text() == " Otro (CDO)" ? opcion : smtp;
+    ASSERT_TRUE(smtp);
+    QTest::mouseClick(smtp, Qt::LeftButton, {}, QPoint(8, smtp->height() / 2));
+    ASSERT_TRUE(remite->isEnabled());
+    QTest::mouseClick(remite, Qt::LeftButton);
+    teclear("yo@example.com");
+    pulsar(Qt::Key_Tab);
+    QTest::mouseClick(remite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(remite->selectedText(), "yo@example.com");
     // A support mailbox without an at sign keeps the focus, also when left a second time unchanged.
     pagina(7);
     auto* consulta = control<QLineEdit>(*config, "email_cons");
