@@ -14,6 +14,7 @@
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/colegio.h"
+#include "prgs/utiles/macros.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -197,12 +198,9 @@ QWidget* Config::paginaCip()
     connect(cip_, &QButtonGroup::idClicked, this, &Config::reglas);
     escala_ = new QComboBox;
     escala_->setObjectName("tablacip");
-    const QString nombre = app.ajustes._nombrecol.trimmed().toLower();
     escala_->addItem("Tarifas R.D. 314/1979 - Baremos 1987", "A");
     escala_->addItem("Nuevos Baremos 2004", "N");
-    escala_->addItem("Del Colegio actual [" +
-                         (nombre.isEmpty() ? nombre : nombre.left(1).toUpper() + nombre.mid(1)) + "]",
-                     "C");
+    escala_->addItem(QString(), "C"); // named after the college shown
     auto* campos = new QFormLayout;
     campos->addRow("Tipo de Tarifa:", escala_);
     CajaNumero* cc1 = numero(vglobal.factor_cc1, 2);
@@ -803,6 +801,8 @@ void Config::mostrarFila()
     for (const Enlace& e : enlaces_)
         e.control->mostrar(fila.value(*e.campo));
     codigo_->setText(QString::number(int(fila[vglobal.codigo_col])).rightJustified(2, '0'));
+    escala_->setItemText(2,
+                         "Del Colegio actual [" + nombrePropio(QString(fila[vglobal.colegio]).trimmed()) + "]");
     if (QAbstractButton* b = cip_->button(int(fila[vglobal.calculocip])))
         b->setChecked(true);
     escala_->setCurrentIndex(std::max(0, escala_->findData(QString(fila[vglobal.tablacip]).trimmed())));
@@ -954,13 +954,12 @@ void Config::clausulas()
                         QString((*p)[personal.apellido2]).trimmed()}
                 .join(' ');
         correo = QString((*p)[personal.email]).trimmed();
-        const QString provincia = QString((*p)[personal.provincia]).trimmed().toLower();
-        direccion =
-            QStringList{QString((*p)[personal.direccion]).trimmed(),
-                        QString((*p)[personal.cod_postal]).trimmed(),
-                        QString((*p)[personal.localidad]).trimmed()}
-                .join(' ') +
-            (provincia.isEmpty() ? QString() : " (" + provincia.left(1).toUpper() + provincia.mid(1) + ')');
+        const QString provincia = nombrePropio(QString((*p)[personal.provincia]).trimmed());
+        direccion = QStringList{QString((*p)[personal.direccion]).trimmed(),
+                                QString((*p)[personal.cod_postal]).trimmed(),
+                                QString((*p)[personal.localidad]).trimmed()}
+                        .join(' ') +
+                    (provincia.isEmpty() ? QString() : " (" + provincia + ')');
     }
     if (email_->checkedId() == 2 && !emailfrom_->text().trimmed().isEmpty())
         correo = emailfrom_->text().trimmed();

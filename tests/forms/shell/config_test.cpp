@@ -512,6 +512,22 @@ TEST_F(Configuracion, AsACompanyItsRepresentativeBecomesThePrincipalMember)
     }
 }
 
+// Choosing another college shows its row in every bound box and names the college's own scale after it.
+TEST_F(Configuracion, ChoosingAnotherCollegeShowsItsRowAndNamesItsScale)
+{
+    app.db.execute("UPDATE vglobal SET colegio = 'CIUDAD REAL', civa = 10 WHERE colegio = 'TOLEDO'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* escala = control<QComboBox>(*config, "tablacip");
+    EXPECT_EQ(escala->itemText(2), "Del Colegio actual [Albacete]");
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    colegio->setFocus();
+    while (colegio->currentText() != "CIUDAD REAL" && colegio->currentIndex() + 1 < colegio->count())
+        pulsar(Qt::Key_Down);
+    ASSERT_EQ(colegio->currentText(), "CIUDAD REAL");
+    EXPECT_EQ(escala->itemText(2), "Del Colegio actual [Ciudad Real]");
+    EXPECT_EQ(control<QLineEdit>(*config, "civa")->text(), "10,00");
+}
+
 // The search for the principal may add the member it returns: the list is read again and stands on him.
 TEST_F(Configuracion, AMemberAddedFromTheSearchIsTheOneTheListStandsOn)
 {
