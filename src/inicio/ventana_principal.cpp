@@ -299,8 +299,9 @@ void VentanaPrincipal::alojar(Formulario& formulario)
     Qt::WindowFlags marco =
         Qt::SubWindow | (propias & (Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint));
     if (propias.testAnyFlags(Qt::CustomizeWindowHint | Qt::WindowMinMaxButtonsHint))
-        marco |= Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 (propias & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+        marco |=
+            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+            (propias & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
     QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario, marco);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setWindowIcon(formulario.windowIcon());

@@ -74,7 +74,7 @@ TEST_F(Menu_, TheReferenceTableEditorsAreModal)
         const char* pantalla;
         int visados; ///< the college's kind of visa rights, which decides the rights' entries
     } casos[] = {{"tablas_k", 0}, {"tablas_c", 0}, {"tablas_e", 0}, {"tablas_g", 0},
-                 {"tabla_in", 0},  {"tablad_i", 4}, {"tablad_v", 5}};
+                 {"tabla_in", 0}, {"tablad_i", 4}, {"tablad_v", 5}};
     const std::vector<Opcion> opciones = menuPrincipal(app);
     SinVentanas escritorio;
     for (const auto& caso : casos) {

@@ -1,8 +1,8 @@
 #include "forms/shell/dialogos_menores.h"
 
 #include "clases/controles/botones.h"
-#include "clases/controles/visible.h"
 #include "clases/controles/cajas.h"
+#include "clases/controles/visible.h"
 #include "platform/db/statement.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"

@@ -98,8 +98,9 @@ void FichaEncargo::paginaEconomica()
                                      &FichaEncargo::calcularPrima);
     QToolButton* honorarios = calculadora("CmdHonorarios", "Cálculo de costes profesionales",
                                           "Cálculo de costes profesionales", &FichaEncargo::calcularHonorarios);
-    QToolButton* info = botonDeCampo("Cmdinfo1", "help-about", "Ver información sobre costes colegiales",
-                                     [this] { honorarios::verDocumentoDeCostes(app, fila()[encargos.colegio]); });
+    QToolButton* info =
+        botonDeCampo("Cmdinfo1", "help-about", "Ver información sobre costes colegiales",
+                     [this] { honorarios::verDocumentoDeCostes(app, fila()[encargos.colegio]); });
 
     Campo cuotaCaja = campo("Cuota de Intervención Profesional", encargos.cuota_i_p);
     Campo visadoCaja = campo("Costes y/o derechos de visado y/o registro", encargos.cuota_vis);
