@@ -127,6 +127,8 @@ QStringList DialogosQt::elegirArchivos(const PeticionDeArchivo& peticion)
     }
     if (!peticion.boton.isEmpty())
         dialogo.setLabelText(QFileDialog::Accept, peticion.boton);
+    if (!peticion.rotulo.isEmpty())
+        dialogo.setLabelText(QFileDialog::FileName, peticion.rotulo);
     if (!peticion.extension.isEmpty())
         dialogo.setDefaultSuffix(peticion.extension);
     if (!peticion.texto.isEmpty())

@@ -31,6 +31,7 @@ struct PeticionDeArchivo {
     QString boton;
     QString extension; ///< what a name typed without one is given, "DOC"
     QString texto;     ///< what a folder is chosen for, shown above the folders
+    QString rotulo;    ///< the label of the box where the name is typed, "Abrir DBC:"
 };
 
 /// The window of a long task. It closes when it is destroyed.

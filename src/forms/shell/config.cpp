@@ -1,5 +1,6 @@
 #include "forms/shell/config.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/imagen.h"
 #include "clases/controles/importes.h"
@@ -13,6 +14,7 @@
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/colegio.h"
+#include "prgs/utiles/macros.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,6 +32,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <map>
@@ -69,10 +72,24 @@ QCheckBox* casilla(const QString& texto, bool marcada, const char* nombre)
 void activarConRotulo(QWidget* caja, bool activo)
 {
     caja->setEnabled(activo);
-    if (auto* filas =
-            caja->parentWidget() ? qobject_cast<QFormLayout*>(caja->parentWidget()->layout()) : nullptr)
-        if (QWidget* rotulo = filas->labelForField(caja))
-            rotulo->setEnabled(activo);
+    if (QWidget* padre = caja->parentWidget())
+        for (QFormLayout* filas : padre->findChildren<QFormLayout*>())
+            if (QWidget* rotulo = filas->labelForField(caja))
+                rotulo->setEnabled(activo);
+}
+
+bool actuaComoSociedad(const Record& fila)
+{
+    return QString(fila[vglobal.actuacion]).trimmed() == "J";
+}
+
+/// Whose principal flag the row asks for: its company, or its member, the settings' own when it names none.
+QString codigoPrincipal(const Record& fila, const Ajustes& ajustes)
+{
+    if (actuaComoSociedad(fila))
+        return QString(fila[vglobal.soc_pral]).trimmed();
+    const QString miembro = QString(fila[vglobal.col_pral]).trimmed();
+    return miembro.isEmpty() ? ajustes._colpral.trimmed() : miembro;
 }
 
 void visitaArchivo(const QString& ruta)
@@ -118,12 +135,10 @@ Config::Config(Contexto& app)
     cabeza->addWidget(new QLabel("Código COAAT:"));
     cabeza->addWidget(codigo_);
     auto* botones = new QDialogButtonBox;
-    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("cmdaceptar");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
-    QPushButton* cancelar = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
-    cancelar->setObjectName("cmdcancelar");
-    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
+    QPushButton* aceptar = botonAceptar("cmdaceptar");
+    QPushButton* cancelar = botonCancelar("cmdcancelar");
+    botones->addButton(aceptar, QDialogButtonBox::AcceptRole);
+    botones->addButton(cancelar, QDialogButtonBox::RejectRole);
     connect(aceptar, &QPushButton::clicked, this, &Config::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);
@@ -183,12 +198,9 @@ QWidget* Config::paginaCip()
     connect(cip_, &QButtonGroup::idClicked, this, &Config::reglas);
     escala_ = new QComboBox;
     escala_->setObjectName("tablacip");
-    const QString nombre = app.ajustes._nombrecol.trimmed().toLower();
     escala_->addItem("Tarifas R.D. 314/1979 - Baremos 1987", "A");
     escala_->addItem("Nuevos Baremos 2004", "N");
-    escala_->addItem("Del Colegio actual [" +
-                         (nombre.isEmpty() ? nombre : nombre.left(1).toUpper() + nombre.mid(1)) + "]",
-                     "C");
+    escala_->addItem(QString(), "C"); // named after the college shown
     auto* campos = new QFormLayout;
     campos->addRow("Tipo de Tarifa:", escala_);
     CajaNumero* cc1 = numero(vglobal.factor_cc1, 2);
@@ -265,12 +277,30 @@ QWidget* Config::paginaCostes()
     std::vector<Lista::Opcion> monedas;
     for (const Divisa& d : divisas)
         monedas.push_back({d.abreviado.trimmed(), d.abreviado.trimmed()});
+    // Beside the currency, its picture from the pictures folder, for the eye only.
+    QHash<QString, QString> imagenes;
+    for (const Record& fila : app.db.select(moneda))
+        imagenes.insert(QString(fila[moneda.abreviado]).trimmed(), QString(fila[moneda.imagen]).trimmed());
+    auto* imagenMoneda = new QLabel;
+    imagenMoneda->setObjectName("imagenMoneda");
     // Both amounts are in the currency chosen beside them: choosing another converts them into it.
     importesVisado_ =
         std::make_unique<ImportesEnMoneda>(std::move(divisas), std::vector<CajaNumero*>{urgente, direccion});
     Control* monedaLista = enlazar(vglobal.moneda, new Lista(monedas));
     monedaLista->alEditar = [this, monedaLista] { importesVisado_->convertirA(monedaLista->valor().toText()); };
-    campos->addRow("Moneda", monedaLista->widget());
+    auto* listaMonedas = static_cast<Lista*>(monedaLista);
+    connect(listaMonedas, &QComboBox::currentIndexChanged, this, [this, listaMonedas, imagenMoneda, imagenes] {
+        const QString archivo = imagenes.value(listaMonedas->valor().toText());
+        QPixmap imagen;
+        if (!archivo.isEmpty())
+            imagen.load(os::resolve(this->app.carpetas.ruta("BMPS"), archivo));
+        imagenMoneda->setPixmap(imagen);
+    });
+    auto* divisa = new QHBoxLayout;
+    divisa->addWidget(listaMonedas);
+    divisa->addWidget(imagenMoneda);
+    divisa->addStretch();
+    campos->addRow("Moneda", divisa);
     auto* modo = new QGroupBox("Modo de cálculo de los costes colegiales ");
     auto* modos = new QVBoxLayout(modo);
     costemodo_ =
@@ -312,11 +342,12 @@ QWidget* Config::paginaImagenes()
                      "TAVORIX cree dicha carpeta?",
                  "Carpeta inexistente", Icono::Aviso, Botones::SiNo}) == Respuesta::Si)
             QDir().mkpath(carpeta);
-        const QString elegido =
-            this->app.dialogos.elegirArchivo({.titulo = "Tapiz",
-                                              .inicial = carpeta,
-                                              .filtro = "Imágenes (*.bmp *.jpg *.gif *.png *.tif)",
-                                              .boton = "Seleccionar"});
+        // Without the folder the dialog opens in the working folder; the name alone is kept either way.
+        const QString elegido = this->app.dialogos.elegirArchivo(
+            {.titulo = "Tapiz",
+             .inicial = QFileInfo(carpeta).isDir() ? carpeta : this->app.carpetas.trabajo,
+             .filtro = "Imágenes (*.bmp *.jpg *.gif *.png *.tif)",
+             .boton = "Seleccionar"});
         if (elegido.isEmpty())
             return;
         if (!QStringList{"BMP", "JPG", "GIF", "TIF", "PNG"}.contains(QFileInfo(elegido).suffix().toUpper())) {
@@ -432,13 +463,16 @@ QWidget* Config::paginaOpciones()
     pdcp_ = casilla("Incluir cláusula de protección de datos en facturas y emails", a._pdcp, "pdcp");
     clausulas->addWidget(pdcp_);
     auto* fichas = new QTabWidget;
-    const auto ficha = [&](const QString& titulo, QCheckBox*& propia, const QString& texto, bool marcada,
-                           QPlainTextEdit*& personal, const QString& guardado, QPlainTextEdit*& porDefecto) {
+    const auto ficha = [&](const QString& titulo, QCheckBox*& propia, const char* nombre, const QString& texto,
+                           bool marcada, QPlainTextEdit*& personal, const char* nombrePersonal,
+                           const QString& guardado, QPlainTextEdit*& porDefecto) {
         auto* hoja = new QWidget;
         auto* capas = new QVBoxLayout(hoja);
-        propia = casilla(texto, marcada, "pdcppers");
+        propia = casilla(texto, marcada, nombre);
         personal = new QPlainTextEdit(guardado);
+        personal->setObjectName(nombrePersonal);
         porDefecto = new QPlainTextEdit;
+        porDefecto->setObjectName(QString(nombrePersonal) + "_defecto");
         porDefecto->setReadOnly(true);
         for (QPlainTextEdit* caja : {personal, porDefecto})
             caja->setMaximumHeight(70);
@@ -448,10 +482,10 @@ QWidget* Config::paginaOpciones()
         fichas->addTab(hoja, titulo);
         connect(propia, &QCheckBox::toggled, this, &Config::reglas);
     };
-    ficha("Facturas", pdcppers_, "Cláusula de protección de datos personalizada en facturas", a._pdcppers,
-          pdcptexto_, a._pdcptexto, clausulaFactura_);
-    ficha("Email", pdcppersemail_, "Cláusula de protección de datos personalizada en emails", a._pdcppersemail,
-          pdcpemail_, a._pdcpemail, clausulaEmail_);
+    ficha("Facturas", pdcppers_, "pdcppers", "Cláusula de protección de datos personalizada en facturas",
+          a._pdcppers, pdcptexto_, "pdcptexto", a._pdcptexto, clausulaFactura_);
+    ficha("Email", pdcppersemail_, "pdcppersemail", "Cláusula de protección de datos personalizada en emails",
+          a._pdcppersemail, pdcpemail_, "pdcpemail", a._pdcpemail, clausulaEmail_);
     clausulas->addWidget(fichas);
     connect(pdcp_, &QCheckBox::toggled, this, &Config::reglas);
     campos->addRow(codigobarras_);
@@ -476,21 +510,9 @@ QWidget* Config::paginaPersonal()
     actuacion_->addItem("Sociedad Profesional", "J");
     colegiado_ = new QComboBox;
     colegiado_->setObjectName("col_pral");
-    for (const Record& fila : app.db.select(personal, Filter().orderBy(personal.codigo)))
-        colegiado_->addItem(QStringList{QString(fila[personal.nombre]).trimmed(),
-                                        QString(fila[personal.apellido1]).trimmed(),
-                                        QString(fila[personal.apellido2]).trimmed()}
-                                .join(' ')
-                                .trimmed(),
-                            QString(fila[personal.codigo]));
-    if (colegiado_->count() == 0)
-        colegiado_->addItem(QString(), QString());
     sociedadPral_ = new QComboBox;
     sociedadPral_->setObjectName("soc_pral");
-    for (const Record& fila : app.db.select(soc_prof, Filter().orderBy(soc_prof.codigo)))
-        sociedadPral_->addItem(QString(fila[soc_prof.soc_nombre]).trimmed(), QString(fila[soc_prof.codigo]));
-    if (sociedadPral_->count() == 0)
-        sociedadPral_->addItem(QString(), QString());
+    llenarPrincipales();
     password_ = casilla(" Iniciar sesión con contraseña", app.ajustes._password, "password");
     // While the login is on, only a user who keeps the users may switch it off.
     password_->setEnabled(app.puede(Derecho::Usuarios));
@@ -498,7 +520,8 @@ QWidget* Config::paginaPersonal()
     usuario_->setObjectName("usuario");
     for (const Record& fila : app.db.select(users, Filter().orderBy(users.userid)))
         usuario_->addItem(QString(fila[users.userid]).trimmed());
-    usuario_->setCurrentText(app.usuario.id);
+    // It starts on the current user, or on nobody before anyone has logged in.
+    usuario_->setCurrentIndex(usuario_->findText(app.usuario.id.trimmed(), Qt::MatchFixedString));
     auto* clave = new QToolButton;
     clave->setObjectName("cmdClave");
     clave->setIcon(QIcon::fromTheme("dialog-password"));
@@ -559,6 +582,8 @@ QWidget* Config::paginaPersonal()
                                       juridica ? "VRSOC_PROFLISTA" : "VRPERSONALLISTA", "00001", true});
         if (elegido.isEmpty())
             return;
+        // The search may have added the member or the company: the lists are read again.
+        llenarPrincipales();
         const QString codigo = elegido.left(5);
         const int fila = lista->findData(codigo);
         if (fila < 0)
@@ -581,6 +606,8 @@ QWidget* Config::paginaPersonal()
     connect(password_, &QCheckBox::toggled, this, [this, clave](bool si) {
         usuario_->setEnabled(si);
         clave->setEnabled(si);
+        if (si && usuario_->currentIndex() < 0 && usuario_->count() > 0)
+            usuario_->setCurrentIndex(0);
     });
     usuario_->setEnabled(password_->isChecked());
     clave->setEnabled(password_->isChecked());
@@ -649,8 +676,9 @@ QWidget* Config::paginaInternet()
     auto* layout = new QVBoxLayout(pagina);
     const Ajustes& a = app.ajustes;
     auto* correo = new QGroupBox(" Servidor de Correo (e-mail) ");
+    correo->setObjectName("correo");
     auto* servicio = new QVBoxLayout;
-    email_ = opciones(this, servicio, {" Programa de correo del escritorio", " Servidor SMTP"});
+    email_ = opciones(this, servicio, {" Outlook Express v.5 o superior", " Otro (CDO)"});
     auto* campos = new QFormLayout(correo);
     campos->addRow(servicio);
     auto* consulta = new CajaTexto(60);
@@ -666,6 +694,9 @@ QWidget* Config::paginaInternet()
                    }});
     campos->addRow("Email Consultas", consulta);
     emailfrom_ = linea(a._emailfrom, "emailfrom");
+    // The sender is usually typed anew: entering the box, by key or by mouse, selects all of it.
+    foco_->vigilar(emailfrom_,
+                   {.entrar = [this] { QTimer::singleShot(0, emailfrom_, &QLineEdit::selectAll); }});
     emaillogin_ = linea(a._emaillogin, "emaillogin");
     emailpassw_ = linea(a._emailpassw, "emailpassw", true);
     emailsmtp_ = linea(a._emailsmtp, "emailsmtp");
@@ -737,6 +768,32 @@ QWidget* Config::paginaInternet()
     return pagina;
 }
 
+void Config::llenarPrincipales()
+{
+    const auto llenar = [](QComboBox* lista, const Records& filas, const auto& nombre, const Text& codigo) {
+        const QString antes = lista->currentData().toString();
+        lista->clear();
+        for (const Record& fila : filas)
+            lista->addItem(nombre(fila), QString(fila[codigo]));
+        if (lista->count() == 0)
+            lista->addItem(QString(), QString());
+        lista->setCurrentIndex(std::max(0, lista->findData(antes)));
+    };
+    llenar(
+        colegiado_, app.db.select(personal, Filter().orderBy(personal.codigo)),
+        [](const Record& fila) {
+            return QStringList{QString(fila[personal.nombre]).trimmed(),
+                               QString(fila[personal.apellido1]).trimmed(),
+                               QString(fila[personal.apellido2]).trimmed()}
+                .join(' ')
+                .trimmed();
+        },
+        personal.codigo);
+    llenar(
+        sociedadPral_, app.db.select(soc_prof, Filter().orderBy(soc_prof.codigo)),
+        [](const Record& fila) { return QString(fila[soc_prof.soc_nombre]).trimmed(); }, soc_prof.codigo);
+}
+
 void Config::mostrarFila()
 {
     const Record& fila = filas_[actual_];
@@ -744,6 +801,8 @@ void Config::mostrarFila()
     for (const Enlace& e : enlaces_)
         e.control->mostrar(fila.value(*e.campo));
     codigo_->setText(QString::number(int(fila[vglobal.codigo_col])).rightJustified(2, '0'));
+    escala_->setItemText(2,
+                         "Del Colegio actual [" + nombrePropio(QString(fila[vglobal.colegio]).trimmed()) + "]");
     if (QAbstractButton* b = cip_->button(int(fila[vglobal.calculocip])))
         b->setChecked(true);
     escala_->setCurrentIndex(std::max(0, escala_->findData(QString(fila[vglobal.tablacip]).trimmed())));
@@ -844,7 +903,7 @@ void Config::reglas()
     }
     default: break;
     }
-    escala_->setEnabled(cip_->checkedId() == 1);
+    activarConRotulo(escala_, cip_->checkedId() == 1);
 
     const int v = visados_->checkedId();
     activar(vglobal.dere_porc, v == 2);
@@ -895,13 +954,12 @@ void Config::clausulas()
                         QString((*p)[personal.apellido2]).trimmed()}
                 .join(' ');
         correo = QString((*p)[personal.email]).trimmed();
-        const QString provincia = QString((*p)[personal.provincia]).trimmed().toLower();
-        direccion =
-            QStringList{QString((*p)[personal.direccion]).trimmed(),
-                        QString((*p)[personal.cod_postal]).trimmed(),
-                        QString((*p)[personal.localidad]).trimmed()}
-                .join(' ') +
-            (provincia.isEmpty() ? QString() : " (" + provincia.left(1).toUpper() + provincia.mid(1) + ')');
+        const QString provincia = nombrePropio(QString((*p)[personal.provincia]).trimmed());
+        direccion = QStringList{QString((*p)[personal.direccion]).trimmed(),
+                                QString((*p)[personal.cod_postal]).trimmed(),
+                                QString((*p)[personal.localidad]).trimmed()}
+                        .join(' ') +
+                    (provincia.isEmpty() ? QString() : " (" + provincia + ')');
     }
     if (email_->checkedId() == 2 && !emailfrom_->text().trimmed().isEmpty())
         correo = emailfrom_->text().trimmed();
@@ -940,13 +998,9 @@ std::optional<std::pair<QString, QString>> Config::impedimento(const Record& fil
             QString("No hay ningún USUARIO en el archivo.\nRegistre algún usuario antes de iniciar "
                     "sesión con contraseña"),
             QString("Personal")};
-    const bool juridica = QString(fila[vglobal.actuacion]).trimmed() == "J";
-    const QString codigo =
-        juridica ? QString(fila[vglobal.soc_pral]).trimmed()
-                 : (QString(fila[vglobal.col_pral]).trimmed().isEmpty() ? app.ajustes._colpral
-                                                                        : QString(fila[vglobal.col_pral]));
-    const bool existe =
-        juridica ? app.db.exists(soc_prof.codigo, codigo) : app.db.exists(personal.codigo, codigo);
+    const QString codigo = codigoPrincipal(fila, app.ajustes);
+    const bool existe = actuaComoSociedad(fila) ? app.db.exists(soc_prof.codigo, codigo)
+                                                : app.db.exists(personal.codigo, codigo);
     if (!existe)
         return std::pair{
             QString("Se desconoce asignación como usuario principal\nVerifique la forma de actuación y "
@@ -975,8 +1029,21 @@ void Config::aceptar()
     }
     const Decimal iva = fila[vglobal.civa];
     const Decimal irpf = fila[vglobal.cirpf];
-    const bool juridica = QString(fila[vglobal.actuacion]).trimmed() == "J";
-    const QString principal = juridica ? QString(fila[vglobal.soc_pral]) : QString(fila[vglobal.col_pral]);
+    const bool juridica = actuaComoSociedad(fila);
+    const QString principal = codigoPrincipal(fila, app.ajustes);
+    // A company acts through the partner who represents it: he becomes the principal member. Without one,
+    // the user is told and the rest is stored all the same.
+    QString representante;
+    if (juridica) {
+        if (const std::optional<QString> socio = tavorix::representante(app.db, principal); !socio)
+            app.dialogos.aviso("Se desconoce asignación como usuario principal",
+                               "Asignación de usuario principal");
+        else if (!app.db.exists(personal.codigo, *socio))
+            app.dialogos.informar("Registro no encontrado en personal.dbf",
+                                  "Configuración de la Aplicación: Error", Icono::Pregunta);
+        else
+            fila.set(vglobal.col_pral, representante = *socio);
+    }
     Ajustes a = app.ajustes;
     a._nombrecol = fila[vglobal.colegio];
     a._ncolegio = fila[vglobal.codigo_col];
@@ -1014,7 +1081,10 @@ void Config::aceptar()
     a._cz = fila[vglobal.czmusaat];
     a._iva = iva;
     a._irpf = irpf;
-    a._logopersonal = QString(fila[vglobal.logopers]).trimmed();
+    // The personal logo is named, as the loader names it, by its file in the pictures folder.
+    const QString logoPersonal = os::baseName(QString(fila[vglobal.logopers]).trimmed());
+    a._logopersonal =
+        app.carpetas.ruta("BMPS/" + (logoPersonal.isEmpty() ? QString("NADA.BMP") : logoPersonal));
     a._cabecera = QString(fila[vglobal.pcabecera]).trimmed();
     a._piepagina = QString(fila[vglobal.ppiepagina]).trimmed();
     a._password = password_->isChecked();
@@ -1046,7 +1116,7 @@ void Config::aceptar()
     for (std::size_t i = 0; i < contadores_.size(); ++i)
         a._acontador[i].automatico = contadores_[i]->isChecked();
     // All or nothing: a failure leaves the form open with what was typed.
-    if (const Status guardado = guardarConfiguracion(app, filas_, principal, a); !guardado) {
+    if (const Status guardado = guardarConfiguracion(app, filas_, principal, a, representante); !guardado) {
         app.dialogos.error(guardado.error().message, "Configuración de la Aplicación: Error");
         return;
     }

@@ -56,6 +56,8 @@ private:
     /// A number box of the row; `ancho`, when given, is narrower than the field, as the page's mask is.
     CajaNumero* numero(const FieldBase& campo, int decimales, int ancho = 0);
     void mostrarFila();
+    /// Fills the principal member and company lists from their tables, each kept on the one it stood on.
+    void llenarPrincipales();
     /// Stands the principal lists on the members and companies flagged as such, as the form opens.
     void principalesAlAbrir();
     void recogerFila();

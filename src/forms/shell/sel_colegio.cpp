@@ -1,6 +1,7 @@
 #include "forms/shell/sel_colegio.h"
 
 #include "clases/colocacion.h"
+#include "clases/controles/botones.h"
 
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/primera_vez.h"
@@ -40,9 +41,8 @@ SelColegio::SelColegio(Contexto& app) : Formulario(app), colegio_(new QComboBox)
     auto* etiqueta = new QLabel("Seleccione el Colegio de pertenencia");
     etiqueta->setBuddy(colegio_);
     auto* botones = new QDialogButtonBox;
-    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("cmdaceptar");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
+    QPushButton* aceptar = botonAceptar("cmdaceptar");
+    botones->addButton(aceptar, QDialogButtonBox::AcceptRole);
     aceptarConIntro(aceptar);
     connect(aceptar, &QPushButton::clicked, this, &SelColegio::aceptar);
 

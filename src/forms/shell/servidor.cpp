@@ -19,8 +19,8 @@ Servidor::Servidor(Contexto& app) : Formulario(app), carpeta_(new QLineEdit)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     carpeta_->setObjectName("servidor");
     carpeta_->setMinimumWidth(380);
-    const std::optional<servidor::Directorios> guardados = servidor::leer(app.carpetas.inicio);
-    carpeta_->setText(guardados ? guardados->trabajo() : servidor::conBarra(app.carpetas.inicio));
+    // It proposes the folder the program started in, where a single installation keeps its data.
+    carpeta_->setText(servidor::conBarra(app.carpetas.inicio));
     connect(carpeta_, &QLineEdit::editingFinished, this, [this] {
         if (!carpeta_->text().trimmed().isEmpty())
             carpeta_->setText(servidor::conBarra(carpeta_->text()));
@@ -57,7 +57,8 @@ void Servidor::buscar()
     const QString elegido = app.dialogos.elegirArchivo({.titulo = "Abrir Base de Datos",
                                                         .inicial = carpeta_->text(),
                                                         .filtro = "Base de datos (*.dbc *.DBC)",
-                                                        .boton = "Abrir"});
+                                                        .boton = "Abrir",
+                                                        .rotulo = "Abrir DBC:"});
     if (elegido.isEmpty())
         return;
     const QString carpeta = servidor::carpetaDelContenedor(elegido);

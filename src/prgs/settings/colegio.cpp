@@ -2,6 +2,7 @@
 
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/database/vistas/directorio.h"
 #include "prgs/settings/archivo_ajustes.h"
 
 namespace tavorix {
@@ -66,8 +67,18 @@ bool cambiarDeColegio(Entorno& app, const QString& nombre)
     return true;
 }
 
+std::optional<QString> representante(Database& db, const QString& sociedad)
+{
+    // The view lists only the company's partners who are members of the college, in the order they were
+    // entered.
+    for (const Record& socio : db.select(vrsoc_apalista, {sociedad}))
+        if (bool(socio[soc_apa.representa]))
+            return QString(socio[soc_apa.codigo]);
+    return std::nullopt;
+}
+
 Status guardarConfiguracion(Entorno& app, std::vector<Record>& filas, const QString& principal,
-                            const Ajustes& ajustes)
+                            const Ajustes& ajustes, const QString& miembro)
 {
     const bool juridica = ajustes._actuacion == "J";
     return ajustes::guardarJunto(app, ajustes, [&] {
@@ -84,6 +95,10 @@ Status guardarConfiguracion(Entorno& app, std::vector<Record>& filas, const QStr
                                            : static_cast<const FieldBase&>(personal.codigo);
         app.db.set(marca, false, {});
         app.db.set(marca, true, where(codigo, principal));
+        if (juridica && !miembro.isEmpty()) {
+            app.db.set(personal.principal, false, {});
+            app.db.set(personal.principal, true, where(personal.codigo, miembro));
+        }
     });
 }
 

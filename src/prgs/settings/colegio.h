@@ -16,10 +16,15 @@ void cargarColegio(Ajustes& ajustes, const Record& fila, bool conTablaCip);
 /// else is told which right he lacks. False, with nothing changed, when the college was not loaded.
 [[nodiscard]] bool cambiarDeColegio(Entorno& app, const QString& nombre);
 
+/// The member who stands for a professional company: the first of its partners who represents it and is a
+/// technical architect. None when it has no such partner.
+std::optional<QString> representante(Database& db, const QString& sociedad);
+
 /// What the configuration stores on acceptance, all of it or nothing: the edited settings rows, every one
 /// with the login, VAT and withholding of `ajustes`; the principal flag on the member, or on the company
-/// when `ajustes._actuacion` is "J", whose code is `principal`; and `ajustes` as the settings in force.
+/// when `ajustes._actuacion` is "J", whose code is `principal`, and then also on the member `miembro`, its
+/// representative, when given; and `ajustes` as the settings in force.
 [[nodiscard]] Status guardarConfiguracion(Entorno& app, std::vector<Record>& filas, const QString& principal,
-                                          const Ajustes& ajustes);
+                                          const Ajustes& ajustes, const QString& miembro = {});
 
 } // namespace tavorix

@@ -1,3 +1,4 @@
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "inicio/pantallas.h"
 #include "platform/os/paths.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTabBar>
 #include <QTabWidget>
@@ -216,7 +218,14 @@ TEST_F(Configuracion, TheVisaAmountsAreConvertedIntoTheCurrencyChosen)
 {
     app.db.set(vglobal.derechos_v, 3, {});
     app.db.set(vglobal.moneda, "Euro", {});
+    QPixmap euro(16, 16);
+    euro.fill(Qt::blue);
+    QDir().mkpath(app.carpetas.ruta("BMPS"));
+    ASSERT_TRUE(euro.save(app.carpetas.ruta("BMPS") + "/euro.bmp", "BMP"));
     std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    // Beside the list, the currency's own picture; the peseta has none in the folder.
+    auto* imagen = control<QLabel>(*config, "imagenMoneda");
+    EXPECT_FALSE(imagen->pixmap().isNull());
     auto* paginas = config->findChild<QTabWidget*>();
     QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(2).center());
     ASSERT_EQ(paginas->currentIndex(), 2);
@@ -230,6 +239,7 @@ TEST_F(Configuracion, TheVisaAmountsAreConvertedIntoTheCurrencyChosen)
     moneda->setFocus();
     pulsar(Qt::Key_Down);
     ASSERT_EQ(moneda->currentText(), "PTA");
+    EXPECT_TRUE(imagen->pixmap().isNull());
     EXPECT_EQ(urgente->text(), "5.000");
     EXPECT_EQ(direccion->text(), "2.080");
     // Pesetas take no decimals, and no more than six whole digits: the point and the seventh are refused.
@@ -296,6 +306,7 @@ TEST_F(Configuracion, EnterMovesOnAndTheFooterKeepsToOneLine)
 // is offered and what is not.
 TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
 {
+    app.db.execute("INSERT INTO users (userid, user_tipo) VALUES ('ANA', '1')");
     std::unique_ptr<Formulario> config = abrir(pantallas::config);
     auto* paginas = config->findChild<QTabWidget*>();
     auto* pestanas = paginas->findChild<QTabBar*>();
@@ -316,6 +327,23 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     // The personal logo is chosen from the pictures, as the college's is.
     EXPECT_EQ(control<QGroupBox>(*config, "logopers")->title(), " Logotipo Particular");
     EXPECT_TRUE(control<QGroupBox>(*config, "logopers")->findChild<QAbstractButton*>("CmdBuscarLogo"));
+
+    // Aceptar and Cancelar are the buttons every dialog shares; the mail services go by their own names.
+    EXPECT_EQ(control<QPushButton>(*config, "cmdaceptar")->toolTip(), "Aceptar");
+    EXPECT_EQ(control<QPushButton>(*config, "cmdcancelar")->toolTip(), "Cancelar");
+    QStringList servicios;
+    for (QRadioButton* opcion : control<QGroupBox>(*config, "correo")->findChildren<QRadioButton*>())
+        servicios << opcion->text();
+    EXPECT_EQ(servicios, (QStringList{" Outlook Express v.5 o superior", " Otro (CDO)"}));
+    // Nobody has logged in: the user list stands on nobody until the login is ticked.
+    auto* usuarios = control<QComboBox>(*config, "usuario");
+    EXPECT_EQ(usuarios->count(), 1);
+    EXPECT_EQ(usuarios->currentIndex(), -1);
+    pagina(5);
+    auto* sesion = control<QCheckBox>(*config, "password");
+    QTest::mouseClick(sesion, Qt::LeftButton, {}, QPoint(8, sesion->height() / 2));
+    EXPECT_EQ(usuarios->currentText(), "ANA");
+    QTest::mouseClick(sesion, Qt::LeftButton, {}, QPoint(8, sesion->height() / 2));
 
     const struct {
         const char* caja;
@@ -345,6 +373,19 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     QTest::mouseClick(cc1, Qt::LeftButton);
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(cc2->text(), cc1->text());
+    // Only the Council's tables have a scale, and its label greys with it.
+    auto* escala = control<QComboBox>(*config, "tablacip");
+    QWidget* rotuloEscala = nullptr;
+    for (QFormLayout* filas : escala->parentWidget()->findChildren<QFormLayout*>())
+        rotuloEscala = rotuloEscala ? rotuloEscala : filas->labelForField(escala);
+    ASSERT_TRUE(rotuloEscala);
+    QRadioButton* honorarios = nullptr;
+    for (QRadioButton* opcion : config->findChildren<QRadioButton*>())
+        honorarios = opcion->text() == "% s/Tarifas Honorarios" ? opcion : honorarios;
+    ASSERT_TRUE(honorarios);
+    QTest::mouseClick(honorarios, Qt::LeftButton, {}, QPoint(8, honorarios->height() / 2));
+    EXPECT_FALSE(escala->isEnabled());
+    EXPECT_FALSE(rotuloEscala->isEnabled());
 
     // The size of the error log is carried, not offered.
     pagina(4);
@@ -356,6 +397,20 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     ASSERT_TRUE(rotulo);
     EXPECT_FALSE(remite->isEnabled());
     EXPECT_FALSE(rotulo->isEnabled());
+    // With SMTP chosen, the sender is selected whole whenever the user comes back to it, mouse or not.
+    pagina(7);
+    QRadioButton* smtp = nullptr;
+    for (QRadioButton* opcion : control<QGroupBox>(*config, "correo")->findChildren<QRadioButton*>())
+        smtp = opcion->text() == " Otro (CDO)" ? opcion : smtp;
+    ASSERT_TRUE(smtp);
+    QTest::mouseClick(smtp, Qt::LeftButton, {}, QPoint(8, smtp->height() / 2));
+    ASSERT_TRUE(remite->isEnabled());
+    QTest::mouseClick(remite, Qt::LeftButton);
+    teclear("yo@example.com");
+    pulsar(Qt::Key_Tab);
+    QTest::mouseClick(remite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(remite->selectedText(), "yo@example.com");
     // A support mailbox without an at sign keeps the focus, also when left a second time unchanged.
     pagina(7);
     auto* consulta = control<QLineEdit>(*config, "email_cons");
@@ -406,6 +461,88 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     pagina(5);
     EXPECT_EQ(actuacion->currentIndex(), 0);
     EXPECT_TRUE(control<QComboBox>(*config, "col_pral")->isVisible());
+}
+
+// Acting as a company, the partner who represents it and is a member of the college becomes the principal
+// member, in the flags and in the college's row; without one the user is told, and the rest is stored.
+TEST_F(Configuracion, AsACompanyItsRepresentativeBecomesThePrincipalMember)
+{
+    const struct {
+        const char* representa; ///< the partner who represents the company, none when empty
+        const char* aviso;      ///< what the user is told, nothing when empty
+        const char* principal;  ///< the member flagged principal afterwards
+    } casos[] = {
+        {"00002", "", "00002"},
+        {"", "Se desconoce asignación como usuario principal", "00001"},
+        {"00009", "Registro no encontrado en personal.dbf", "00001"},
+    };
+    app.db.execute("INSERT INTO soc_apa (soc_id, codigo, apa, representa) VALUES ('00001', '00009', 1, 0)");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.representa);
+        app.db.execute("UPDATE soc_apa SET representa = (codigo = ?)", {QString(caso.representa)});
+        app.db.execute("UPDATE personal SET principal = (codigo = '00001')");
+        app.ajustes._colpral = "00001";
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        auto* paginas = config->findChild<QTabWidget*>();
+        paginas->setCurrentIndex(4);
+        auto* admite = control<QCheckBox>(*config, "sociedad");
+        if (!admite->isChecked())
+            QTest::mouseClick(admite, Qt::LeftButton, {}, QPoint(8, admite->height() / 2));
+        paginas->setCurrentIndex(5);
+        auto* actuacion = control<QComboBox>(*config, "actuacion");
+        actuacion->setFocus();
+        if (actuacion->currentIndex() == 0)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(actuacion->currentText(), "Sociedad Profesional");
+        if (*caso.aviso)
+            guion.espera(caso.aviso);
+        clic(control<QPushButton>(*config, "cmdaceptar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(config->isVisible()) << "the saving goes on";
+        EXPECT_EQ(app.ajustes._actuacion, "J");
+        QStringList marcados;
+        for (const Record& fila : app.db.select(personal, where(personal.principal, true)))
+            marcados << QString(fila[personal.codigo]);
+        EXPECT_EQ(marcados, QStringList{caso.principal});
+        EXPECT_TRUE(app.db.exists(soc_prof.principal, true));
+        const std::optional<Record> fila = app.db.first(vglobal, where(vglobal.colegio, QString("ALBACETE")));
+        ASSERT_TRUE(fila);
+        EXPECT_EQ(QString((*fila)[vglobal.col_pral]), caso.principal);
+        EXPECT_EQ(app.ajustes._colpral, caso.principal);
+    }
+}
+
+// Choosing another college shows its row in every bound box and names the college's own scale after it.
+TEST_F(Configuracion, ChoosingAnotherCollegeShowsItsRowAndNamesItsScale)
+{
+    app.db.execute("UPDATE vglobal SET colegio = 'CIUDAD REAL', civa = 10 WHERE colegio = 'TOLEDO'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* escala = control<QComboBox>(*config, "tablacip");
+    EXPECT_EQ(escala->itemText(2), "Del Colegio actual [Albacete]");
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    colegio->setFocus();
+    while (colegio->currentText() != "CIUDAD REAL" && colegio->currentIndex() + 1 < colegio->count())
+        pulsar(Qt::Key_Down);
+    ASSERT_EQ(colegio->currentText(), "CIUDAD REAL");
+    EXPECT_EQ(escala->itemText(2), "Del Colegio actual [Ciudad Real]");
+    EXPECT_EQ(control<QLineEdit>(*config, "civa")->text(), "10,00");
+}
+
+// The search for the principal may add the member it returns: the list is read again and stands on him.
+TEST_F(Configuracion, AMemberAddedFromTheSearchIsTheOneTheListStandsOn)
+{
+    registro.registrar(
+        pantallas::buscarC, [](Contexto& app, const pantallas::PeticionDirectorio&) -> Formulario* {
+            app.db.execute("INSERT INTO personal (codigo, nombre, apellido1) VALUES ('00007', 'Rosa', 'Gil')");
+            return new Contesta(app, QString("00007"));
+        });
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    config->findChild<QTabWidget*>()->setCurrentIndex(5);
+    clic(control<QAbstractButton>(*config, "cmdBuscarPrincipal"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    auto* miembros = control<QComboBox>(*config, "col_pral");
+    EXPECT_EQ(miembros->currentData().toString(), "00007");
+    EXPECT_EQ(miembros->currentText(), "Rosa Gil");
 }
 
 // The preview shows the working wallpaper on the main window, or the working colour when it names none;
