@@ -86,7 +86,7 @@ FichaColegiado::FichaColegiado(Contexto& app, const Apertura& apertura)
 FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
     : FormPlantilla(app, personal, inicio.apertura, {.lista = "PERSONAL"}),
       colegios_(colegiosOfrecidos(app.db)),
-      garantias_(new QComboBox)
+      garantias_(new QComboBox(this)) // the card's own, also when it closes before laying it out
 {
     setObjectName("FormColegiados");
     setAyuda("DATOS DEL COLEGIADO");

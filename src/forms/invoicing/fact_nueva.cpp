@@ -16,13 +16,14 @@ namespace tavorix {
 FactNueva::FactNueva(Contexto& app, const QString& encargo)
     : Formulario(app),
       encargo_(encargo),
-      ejercicio_(new QSpinBox),
-      numero_(new QLineEdit),
-      orden_(new QLineEdit),
-      tipo_(new QComboBox),
-      primerPago_(new QCheckBox("Elaborar asiento automático de primer pago de honorarios")),
-      liquidacion_(new QCheckBox("Elaborar asiento automático de liquidación final de honorarios")),
-      pagoUnico_(new QCheckBox("Elaborar asiento automático de pago único de honorarios"))
+      // Owned by the dialog from the start: it may close before they are laid out.
+      ejercicio_(new QSpinBox(this)),
+      numero_(new QLineEdit(this)),
+      orden_(new QLineEdit(this)),
+      tipo_(new QComboBox(this)),
+      primerPago_(new QCheckBox("Elaborar asiento automático de primer pago de honorarios", this)),
+      liquidacion_(new QCheckBox("Elaborar asiento automático de liquidación final de honorarios", this)),
+      pagoUnico_(new QCheckBox("Elaborar asiento automático de pago único de honorarios", this))
 {
     setObjectName("fact_nueva");
     setWindowTitle("Nueva Propuesta  de Minuta - Factura");
