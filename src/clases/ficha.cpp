@@ -444,7 +444,7 @@ bool FormPlantilla::salirDeCodigo()
     if (accion() != Accion::Nuevo || !codigo_->isEnabled() || codigo_->isReadOnly())
         return true;
     const FieldBase& clave = *clave_.campo;
-    const QString codigo = normalizarCodigo(codigo_->text(), clave.width());
+    const QString codigo = normalizarCodigo(codigo_->text(), clave);
     std::optional<Mensaje> rechazo;
     if (leadingNumber(codigo) <= 0)
         rechazo = Mensaje{"El Código no puede ser nulo ni contener caracteres alfabéticos", "Código inválido",

@@ -252,7 +252,7 @@ Campo FormTabla::codigo(const QString& etiqueta, const FieldBase& campo)
     const auto salir = [this, caja, &campo, propuesto] {
         if (!editable())
             return true;
-        const QString codigo = normalizarCodigo(caja->text(), campo.width());
+        const QString codigo = normalizarCodigo(caja->text(), campo);
         std::optional<Mensaje> rechazo;
         if (leadingNumber(codigo) <= 0)
             rechazo = Mensaje{"El Código no puede quedar vacio", "Código vacio", Icono::Stop};

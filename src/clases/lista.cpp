@@ -175,6 +175,8 @@ void FormLista::nuevo()
         situar(codigo);
     }
     rejilla_->setFocus();
+    if (!codigo.isEmpty() && aceptarTrasNuevo_)
+        boton("CmdAceptar")->setFocus();
 }
 
 void FormLista::editar()

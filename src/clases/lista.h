@@ -51,6 +51,9 @@ protected:
     /// Only Aceptar and Cancelar.
     void modoSeleccion();
 
+    /// After a New that stored a record, the focus goes on from the grid to Aceptar, so that Enter takes it.
+    void aceptarTrasNuevo() { aceptarTrasNuevo_ = true; }
+
     /// The column that holds each row's code, when it is not `codigo`.
     void columnaClave(const QString& columna) { clave_ = columna; }
 
@@ -72,6 +75,7 @@ private:
     std::function<Records()> leer_;
     std::optional<Ficha> ficha_;
     QString clave_ = "codigo";
+    bool aceptarTrasNuevo_ = false;
 };
 
 } // namespace tavorix

@@ -121,6 +121,7 @@ BuscarDirectorio::BuscarDirectorio(Contexto& app, const pantallas::PeticionDirec
     setWindowTitle(clase->titulo);
     setAyuda(clase->ayuda);
     ficha(clase->ficha);
+    aceptarTrasNuevo();
     if (peticion.opcion == "APA_SOCIEDAD")
         boton("cmd_nuevo")->setEnabled(false);
     if (peticion.opcion == "ENCARGO")

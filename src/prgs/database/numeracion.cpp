@@ -2,11 +2,20 @@
 
 #include "platform/values/text.h"
 
+#include <algorithm>
+
 namespace tavorix {
 
 QString normalizarCodigo(QStringView texto, int ancho)
 {
     return zeroPadded(leadingNumber(texto), ancho);
+}
+
+QString normalizarCodigo(QStringView texto, const FieldBase& clave)
+{
+    if (clave.type() == Value::Type::Text)
+        return normalizarCodigo(texto, clave.width());
+    return QString::number(std::max<qint64>(leadingNumber(texto), 0));
 }
 
 Result<QString> siguienteCodigo(Database& db, const FieldBase& clave)
@@ -17,7 +26,8 @@ Result<QString> siguienteCodigo(Database& db, const FieldBase& clave)
     if (siguiente > codigoMaximo)
         return Error{"Se ha alcanzado el límite de admitido de " + QString::number(codigoMaximo) +
                      " registros"};
-    return zeroPadded(siguiente, clave.width());
+    return clave.type() == Value::Type::Text ? zeroPadded(siguiente, clave.width())
+                                             : QString::number(siguiente);
 }
 
 bool codigoOcupado(Database& db, const FieldBase& clave, const QString& codigo, qint64 excepto)

@@ -246,6 +246,8 @@ TEST_F(BuscarDirectorioTest, NewOpensTheCardAndTheListStandsOnWhatItStored)
     clic(lista->boton("cmd_nuevo"));
     EXPECT_EQ(lista->codigoActual(), "00004");
     EXPECT_TRUE(lista->isVisible());
+    // Enter then takes the client just stored.
+    EXPECT_EQ(enfocado(), "CmdAceptar");
 
     guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
     alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdeliminar1")); });

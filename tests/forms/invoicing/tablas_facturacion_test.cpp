@@ -277,5 +277,24 @@ TEST_F(TablasFacturacion, TheDateOfARateBecomesTodayWhenItsBoxIsEntered)
     EXPECT_EQ(fecha->texto()->text(), app.hoy().toString());
 }
 
+// A currency's number is a number: the code box proposes it and takes it back without filling zeros.
+TEST_F(TablasFacturacion, ACurrencyNumberIsProposedAndTypedWithoutZerosInFront)
+{
+    auto abierta = abrir(pantallas::monedas);
+    auto& monedas = dynamic_cast<FormMonedas&>(*abierta);
+    const qint64 mayor = app.db.scalar("SELECT max(codigo) FROM moneda").toNumber().toInt64();
+    clic(monedas.boton("cmdAdd"));
+    auto* codigo = dynamic_cast<QLineEdit*>(monedas.control(moneda.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    EXPECT_EQ(codigo->text(), QString::number(mayor + 1));
+
+    codigo->selectAll();
+    teclear("0042");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigo->text(), "42");
+    EXPECT_EQ(monedas.fila()[moneda.codigo], Decimal(42));
+}
+
 } // namespace
 } // namespace tavorix::test
