@@ -19,6 +19,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
+#include "support/silencio.h"
 
 #include <QApplication>
 #include <QTest>
@@ -37,7 +38,7 @@ void decir(const QString& linea)
 }
 
 /// Shows nothing: each message goes to the output, and questions take the answer given.
-class Contestador : public Dialogos {
+class Contestador : public test::Silencio {
 public:
     explicit Contestador(Respuesta respuesta) : respuesta_(respuesta) {}
 
@@ -48,16 +49,8 @@ public:
                    ? respuesta_
                    : Respuesta::Aceptar;
     }
-    QStringList elegirArchivos(const PeticionDeArchivo&) override { return {}; }
-    std::optional<int> elegirColor(int) override { return {}; }
-    std::unique_ptr<Progreso> progreso(const QString&) override { return std::make_unique<SinProgreso>(); }
-    void nota(const QString&, std::chrono::milliseconds) override {}
 
 private:
-    class SinProgreso : public Progreso {
-    public:
-        void avanzar(int, const QString&) override {}
-    };
     Respuesta respuesta_;
 };
 

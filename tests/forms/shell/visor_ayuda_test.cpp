@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 namespace tavorix::test {
@@ -100,6 +101,13 @@ TEST_F(Ayuda_, AbreLaPaginaDelTemaYSigueEnLaMismaVentana)
     verAyuda(app, "Generador de Fórmulas");
     EXPECT_EQ(visores()[0]->tituloMostrado(), "Generador de fórmulas");
     EXPECT_TRUE(guion.mensajes.empty());
+
+    // Every page takes its look from the one style sheet of the help folder: its heading is coloured.
+    auto* pagina = visores()[0]->findChild<QTextBrowser*>();
+    ASSERT_TRUE(pagina);
+    const QTextBlock titulo = pagina->document()->begin();
+    ASSERT_TRUE(titulo.begin() != titulo.end());
+    EXPECT_EQ(titulo.begin().fragment().charFormat().foreground().color(), QColor("#1d4f7a"));
 }
 
 // The search keeps the pages with every word, whatever their case and accents.
