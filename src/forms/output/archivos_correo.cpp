@@ -48,9 +48,12 @@ ArchivosCorreo::ArchivosCorreo(Contexto& app, const pantallas::PeticionAdjuntos&
     for (const QString& archivo : peticion.adjuntos)
         lista_->addItem(new QListWidgetItem(icono(archivo), archivo));
 
+    // Each button says what it does in its tooltip and in the status bar as well.
     const auto boton = [](const char* nombre, const char* tema, const QString& texto) {
         auto* b = new QPushButton(QIcon::fromTheme(tema), texto);
         b->setObjectName(nombre);
+        b->setToolTip(QString(texto).remove('&'));
+        b->setStatusTip(b->toolTip());
         return b;
     };
     auto* adjuntarBoton = boton("CmdAdjuntar", "list-add", "&Adjuntar archivos");

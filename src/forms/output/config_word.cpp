@@ -1,5 +1,6 @@
 #include "forms/output/config_word.h"
 
+#include "clases/controles/botones.h"
 #include "clases/dialogos_pequenos.h"
 #include "clases/diseno.h"
 #include "prgs/output/configuracion_word.h"
@@ -125,10 +126,8 @@ ConfigWord::ConfigWord(Contexto& app, const PeticionDocumento& peticion) : Formu
     cajaDestino->setLayout(destino);
     destino->setContentsMargins(0, 0, 0, 0);
 
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("cmdaceptar");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("cmdcancelar");
+    QPushButton* aceptar = botonAceptar("cmdaceptar");
+    QPushButton* cancelar = botonCancelar("cmdcancelar");
     auto* pie = new QHBoxLayout;
     pie->addStretch();
     pie->addWidget(aceptar);
