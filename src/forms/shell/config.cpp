@@ -70,6 +70,14 @@ QCheckBox* casilla(const QString& texto, bool marcada, const char* nombre)
     return c;
 }
 
+/// A label that names the box, so that its access key and the screen reader lead there.
+QLabel* rotulo(const QString& texto, QWidget* caja)
+{
+    auto* etiqueta = new QLabel(texto);
+    etiqueta->setBuddy(caja);
+    return etiqueta;
+}
+
 /// Enables or disables a box of a form layout together with the label that names it.
 void activarConRotulo(QWidget* caja, bool activo)
 {
@@ -120,6 +128,7 @@ Config::Config(Contexto& app)
     colegio_->setMaxVisibleItems(15);
     codigo_->setObjectName("codigo_col");
     codigo_->setReadOnly(true);
+    codigo_->setMaxLength(2);
     codigo_->setMaximumWidth(50);
 
     paginas_->setObjectName("paginas");
@@ -226,7 +235,7 @@ QWidget* Config::paginaCip()
     minimoOficial_ = new CajaNumero(u"9999.99", app.ajustes.numeros());
     minimoOficial_->setObjectName("ob_of_min");
     minimoOficial_->mostrar(app.ajustes._ob_of_min);
-    etiquetaMinimo_ = new QLabel("€.  Importe mínimo por obra oficial");
+    etiquetaMinimo_ = rotulo("€.  Importe mínimo por obra oficial", minimoOficial_);
     campos->addRow(etiquetaMinimo_, minimoOficial_);
     // C.C.-2 follows C.C.-1 whenever the user leaves it, changed or not.
     foco_->vigilar(cc1, {.salir = [cc1, cc2] {
@@ -311,7 +320,12 @@ QWidget* Config::paginaCostes()
     divisa->addWidget(listaMonedas);
     divisa->addWidget(imagenMoneda);
     divisa->addStretch();
-    campos->addRow("Moneda", divisa);
+    campos->addRow(rotulo("Moneda", listaMonedas), divisa);
+    // The college's visa table travels with its row, out of sight and never edited here.
+    Control* tablaVisado = enlazar(vglobal.dere_tabla, new CajaTexto(8));
+    tablaVisado->widget()->setEnabled(false);
+    campos->addRow(rotulo("Tabla Colegial", tablaVisado->widget()), tablaVisado->widget());
+    campos->setRowVisible(tablaVisado->widget(), false);
     auto* modo = new QGroupBox("Modo de cálculo de los costes colegiales ");
     auto* modos = new QVBoxLayout(modo);
     costemodo_ =
@@ -411,7 +425,7 @@ QWidget* Config::paginaImagenes()
     colores->addStretch();
     colores->addWidget(ver);
     colores->addWidget(restaurar);
-    campos->addRow("Tapiz", tapiz);
+    campos->addRow(rotulo("Tapiz", tapiz_), tapiz);
     campos->addRow(QString(), colores);
     // The college's logo is picked and seen like a client's, from the pictures folder.
     auto* logo = new CajaImagen(app.dialogos, app.carpetas.ruta("BMPS"));
@@ -620,7 +634,7 @@ QWidget* Config::paginaPersonal()
     auto* forma = new QHBoxLayout;
     forma->addWidget(actuacion_, 1);
     forma->addWidget(new QLabel("(Facturas)"));
-    campos->addRow("Forma de actuación profesional habitual", forma);
+    campos->addRow(rotulo("Forma de actuación profesional habitual", actuacion_), forma);
     campos->addRow("Principal", principal);
     campos->addRow(sesion);
     connect(password_, &QCheckBox::toggled, this, [this, clave](bool si) {
