@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -135,7 +136,12 @@ ConfigWord::ConfigWord(Contexto& app, const PeticionDocumento& peticion) : Formu
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(formato);
-    layout->addWidget(Form{Row{{"Tipo de archivo", tipo_}}, Row{{"Destino", cajaDestino}}}.construir());
+    QWidget* abajo = Form{Row{{"Tipo de archivo", tipo_}}, Row{{"Destino", cajaDestino}}}.construir();
+    // "Destino" names the box the path is typed in, not the row that holds its button as well.
+    for (QLabel* rotulo : abajo->findChildren<QLabel*>())
+        if (rotulo->buddy() == cajaDestino)
+            rotulo->setBuddy(destino_);
+    layout->addWidget(abajo);
     layout->addLayout(pie);
 
     connect(fuente_, &QFontComboBox::currentFontChanged, this,
