@@ -1,0 +1,26 @@
+// The openings of the output screens that neither their sample nor an empty request gives.
+
+#include "aperturas.h"
+
+#include "clases/contexto.h"
+#include "clases/pantallas/salida.h"
+#include "clases/registro.h"
+
+namespace tavorix::test::conformidad {
+namespace {
+
+// The support request, to the practice's support mailbox.
+const AperturaEspecial correoConsulta{"correo_consulta", [](Contexto& app) {
+                                          app.ajustes._emailconsulta = "soporte@ejemplo.es";
+                                          return app.registro.crear(app, pantallas::correo, {.consulta = true});
+                                      }};
+
+// An exported listing handed on by the print dialog.
+const AperturaEspecial correoAdjunto{"correo_adjunto", [](Contexto& app) {
+                                         return app.registro.crear(
+                                             app, pantallas::correo,
+                                             {.archivo = "/datos/Listados e Informes/Facturas.pdf"});
+                                     }};
+
+} // namespace
+} // namespace tavorix::test::conformidad
