@@ -22,5 +22,17 @@ const AperturaEspecial correoAdjunto{"correo_adjunto", [](Contexto& app) {
                                              {.archivo = "/datos/Listados e Informes/Facturas.pdf"});
                                      }};
 
+// As the contract opens it: the logo not offered, the page number in the footer's centre.
+const AperturaEspecial configwordContrato{
+    "configword_contrato", [](Contexto& app) {
+        return app.registro.crear(
+            app, pantallas::configword,
+            {.alineacion = 4, .pospagina = 5, .incluirlogo = "D", .docname = "Mi Contrato [00001]"});
+    }};
+
+// With nothing but the defaults.
+const AperturaEspecial configwordSinDatos{
+    "configword_sin_datos", [](Contexto& app) { return app.registro.crear(app, pantallas::configword, {}); }};
+
 } // namespace
 } // namespace tavorix::test::conformidad
