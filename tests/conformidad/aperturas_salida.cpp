@@ -3,6 +3,7 @@
 #include "aperturas.h"
 
 #include "clases/contexto.h"
+#include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
 #include "clases/registro.h"
 
@@ -20,6 +21,13 @@ const AperturaEspecial correoAdjunto{"correo_adjunto", [](Contexto& app) {
                                          return app.registro.crear(
                                              app, pantallas::correo,
                                              {.archivo = "/datos/Listados e Informes/Facturas.pdf"});
+                                     }};
+
+// The client list, with nothing asked for: Aceptar previews it at once.
+const AperturaEspecial imcopiasLista{"imcopias_lista", [](Contexto& app) {
+                                         return app.registro.crear(
+                                             app, pantallas::imcopias,
+                                             {.archivo = "l_client", .etiqueta = "Listado de Clientes"});
                                      }};
 
 // As the contract opens it: the logo not offered, the page number in the footer's centre.
