@@ -388,13 +388,20 @@ Lectura deControl(QWidget& ventana, QWidget& control, const QString& propiedad, 
     if (propiedad == "columnas")
         return columnas(control);
     if (propiedad == "elementos") {
-        auto* lista = qobject_cast<QComboBox*>(&control);
-        if (!lista)
-            return {{}, "it is no drop-down list"};
         QStringList elementos;
-        for (int i = 0; i < lista->count(); ++i)
-            elementos << lista->itemText(i);
-        return {elementos.join('|')};
+        if (auto* lista = qobject_cast<QComboBox*>(&control)) {
+            for (int i = 0; i < lista->count(); ++i)
+                elementos << lista->itemText(i);
+            return {elementos.join('|')};
+        }
+        // A list's rows, as it shows them from the top; a tree's top-level ones.
+        if (auto* vista = qobject_cast<QAbstractItemView*>(&control); vista && vista->model()) {
+            const QAbstractItemModel& modelo = *vista->model();
+            for (int fila = 0; fila < modelo.rowCount(vista->rootIndex()); ++fila)
+                elementos << modelo.index(fila, 0, vista->rootIndex()).data().toString();
+            return {elementos.join('|')};
+        }
+        return {{}, "it is no drop-down list nor a list"};
     }
     return {{}, "no such property of a control"};
 }
