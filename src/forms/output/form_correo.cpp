@@ -47,7 +47,9 @@ FormCorreo::FormCorreo(Contexto& app, const PeticionCorreo& peticion, Enviadores
     correo_ = *abierto;
     setWindowTitle(correo_.titulo);
     setMinimumSize(500, 300);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // It may be made smaller and set aside, never maximised, inside the main window as well.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     destino_ = new QLineEdit(correo_.destinatario);
     destino_->setObjectName("Textdestino");
