@@ -167,9 +167,13 @@ public:
         else if (auto* caja = dynamic_cast<CajaNumero*>(editor))
             caja->mostrar(linea.value(facturad.base));
         else if (auto* giro = qobject_cast<QDoubleSpinBox*>(editor)) {
+            // The practice's VAT is proposed on entering the cell only: once the box is open, a line worked out
+            // again shows what the user set, 0 included.
             const QSignalBlocker quieto(giro);
             const Decimal iva = linea[facturad.iva];
-            giro->setValue((iva.isZero() ? ivaPropuesto_ : iva).toString().toDouble());
+            const bool entrando = !giro->property("mostrado").toBool();
+            giro->setProperty("mostrado", true);
+            giro->setValue((iva.isZero() && entrando ? ivaPropuesto_ : iva).toString().toDouble());
         } else
             QStyledItemDelegate::setEditorData(editor, index);
     }
