@@ -640,8 +640,9 @@ void FichaFactura::alCambiar(const FieldBase& campo)
             control(factural.ordfiscal)->mostrar(QString());
         }
         aplicarTipo();
+        // An invoice takes the user to its fiscal number, which the box proposes as he arrives.
         if (fila()[factural.tipo] == "2")
-            enfocar(factural.ordfiscal);
+            entrarEn(factural.ordfiscal);
     } else if (&campo == &factural.irpf) {
         ponerTotales(fila(),
                      conRetencion(fila()[factural.base], fila()[factural.subtotal], fila()[factural.irpf]));
