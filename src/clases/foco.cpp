@@ -1,6 +1,7 @@
 #include "clases/foco.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace tavorix {
@@ -32,8 +33,31 @@ void Foco::enfocar(QWidget* caja)
     if (visitada_ && visitada_ != visitada && !salir(visitada_))
         return;
     visitada_ = visitada;
-    if (visitada && cajas_[visitada].entrar)
-        cajas_[visitada].entrar();
+    entrar(visitada);
+}
+
+void Foco::senalar(QWidget* caja, const std::function<void()>& mostrar)
+{
+    senalada_ = cajaDe(caja);
+    {
+        const QScopedValueRollback callado(senalando_, true);
+        if (mostrar)
+            mostrar();
+        caja->setFocus();
+    }
+    // Already in it, the visit goes on; in a window not active yet, the focus arrives with the activation.
+    if (senalada_ && senalada_ == visitada_)
+        senalada_ = nullptr;
+}
+
+void Foco::entrar(QWidget* caja)
+{
+    if (senalando_)
+        return;
+    const bool senalada = caja && caja == senalada_;
+    senalada_ = nullptr;
+    if (caja && !senalada && cajas_[caja].entrar)
+        cajas_[caja].entrar();
 }
 
 bool Foco::completar()
@@ -64,8 +88,7 @@ void Foco::cambio(QWidget*, QWidget* ahora)
         return;
     }
     visitada_ = caja;
-    if (caja && cajas_[caja].entrar)
-        cajas_[caja].entrar();
+    entrar(caja);
 }
 
 bool Foco::salir(QWidget* caja)
@@ -87,8 +110,7 @@ bool Foco::salir(QWidget* caja)
         return aceptada;
     }
     visitada_ = ahora;
-    if (ahora && cajas_[ahora].entrar)
-        cajas_[ahora].entrar();
+    entrar(ahora);
     return aceptada;
 }
 

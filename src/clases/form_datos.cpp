@@ -129,27 +129,42 @@ void FormDatos::sugerir(const FieldBase& campo, const QString& pregunta, const Q
     reglas_.push_back({&campo, pregunta, tituloMensaje, false});
 }
 
-void FormDatos::enfocar(const FieldBase& campo)
+void FormDatos::enfocar(const FieldBase& campo, int pagina)
 {
-    // A field bound on several pages is focused on the page shown, where the user is; else on its first.
-    QWidget* mostrada = paginas_->currentWidget();
+    QWidget* donde = pagina >= 0 ? paginas_->widget(pagina) : paginas_->currentWidget();
+    if (Control* caja = cajaDe(campo, donde))
+        foco_.senalar(caja->widget(), [this, caja] { mostrarPagina(caja->widget()); });
+}
+
+void FormDatos::entrarEn(const FieldBase& campo)
+{
+    // The focus arriving enters the box, as it does when the user moves there.
+    if (Control* caja = cajaDe(campo, paginas_->currentWidget())) {
+        mostrarPagina(caja->widget());
+        caja->widget()->setFocus();
+    }
+}
+
+Control* FormDatos::cajaDe(const FieldBase& campo, QWidget* mostrada) const
+{
+    // A field bound on several pages is focused on the page asked for, else on its first.
     Control* caja = nullptr;
     for (const Enlace& enlace : enlaces_) {
         if (enlace.campo != &campo)
             continue;
-        if (mostrada && mostrada->isAncestorOf(enlace.control->widget())) {
-            caja = enlace.control;
-            break;
-        }
+        if (mostrada && mostrada->isAncestorOf(enlace.control->widget()))
+            return enlace.control;
         if (!caja)
             caja = enlace.control;
     }
-    if (!caja)
-        return;
+    return caja;
+}
+
+void FormDatos::mostrarPagina(QWidget* caja)
+{
     for (int i = 0; i < paginas_->count(); ++i)
-        if (paginas_->widget(i)->isAncestorOf(caja->widget()))
+        if (paginas_->widget(i)->isAncestorOf(caja))
             paginas_->setCurrentIndex(i);
-    caja->widget()->setFocus();
 }
 
 bool FormDatos::comprobar()

@@ -101,8 +101,13 @@ protected:
     /// The screen's own rules, after those it declared.
     virtual bool reglas() { return true; }
 
-    /// Turns to the field's page and puts the cursor in its box.
-    void enfocar(const FieldBase& campo);
+    /// Turns to the field's page and puts the cursor in its box, as a refused check does: the box is not
+    /// entered, so that nothing its entry fills in answers the check. A field bound on several pages is
+    /// sought on `pagina`, by default the one shown.
+    void enfocar(const FieldBase& campo, int pagina = -1);
+
+    /// Turns to the field's page and enters its box, as the user would.
+    void entrarEn(const FieldBase& campo);
 
     /// Shows the current row in every box, and whether it may be changed.
     void refrescar();
@@ -122,6 +127,10 @@ protected:
     Foco& foco() { return foco_; }
 
 private:
+    /// The field's box on that page, else its first; none when it has no box.
+    Control* cajaDe(const FieldBase& campo, QWidget* pagina) const;
+    void mostrarPagina(QWidget* caja);
+
     struct Enlace {
         const FieldBase* campo;
         Control* control;

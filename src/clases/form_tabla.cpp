@@ -149,7 +149,10 @@ bool FormTabla::agregar()
     if (!editable()) {
         if (!app.puede(Derecho::Agregar))
             return false;
-        alAgregar(cursor().append());
+        // What the form gives a new row is no change of the user's: closing on it at once asks nothing.
+        Record& nueva = cursor().append();
+        alAgregar(nueva);
+        nueva.markUnchanged();
         proponerCodigo_ = true;
         paginas()->setCurrentIndex(0);
         ponerModo(Modo::Agregando);
@@ -246,7 +249,10 @@ Campo FormTabla::codigo(const QString& etiqueta, const FieldBase& campo)
         if (const Result<QString> siguiente = siguienteCodigo(app.db, campo)) {
             *propuesto = *siguiente;
             caja->setText(*siguiente);
+            const bool tocada = fila().isChanged();
             fila().setValue(campo, *siguiente);
+            if (!tocada)
+                fila().markUnchanged();
         }
     };
     const auto salir = [this, caja, &campo, propuesto] {

@@ -167,9 +167,13 @@ public:
         else if (auto* caja = dynamic_cast<CajaNumero*>(editor))
             caja->mostrar(linea.value(facturad.base));
         else if (auto* giro = qobject_cast<QDoubleSpinBox*>(editor)) {
+            // The practice's VAT is proposed on entering the cell only: once the box is open, a line worked out
+            // again shows what the user set, 0 included.
             const QSignalBlocker quieto(giro);
             const Decimal iva = linea[facturad.iva];
-            giro->setValue((iva.isZero() ? ivaPropuesto_ : iva).toString().toDouble());
+            const bool entrando = !giro->property("mostrado").toBool();
+            giro->setProperty("mostrado", true);
+            giro->setValue((iva.isZero() && entrando ? ivaPropuesto_ : iva).toString().toDouble());
         } else
             QStyledItemDelegate::setEditorData(editor, index);
     }
@@ -636,8 +640,9 @@ void FichaFactura::alCambiar(const FieldBase& campo)
             control(factural.ordfiscal)->mostrar(QString());
         }
         aplicarTipo();
+        // An invoice takes the user to its fiscal number, which the box proposes as he arrives.
         if (fila()[factural.tipo] == "2")
-            enfocar(factural.ordfiscal);
+            entrarEn(factural.ordfiscal);
     } else if (&campo == &factural.irpf) {
         ponerTotales(fila(),
                      conRetencion(fila()[factural.base], fila()[factural.subtotal], fila()[factural.irpf]));

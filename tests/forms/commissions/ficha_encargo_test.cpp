@@ -363,9 +363,10 @@ TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
     escribirEn(static_cast<CajaFecha*>(caja(*ficha, encargos.fecha))->texto(), "15-03-2024");
     guion.espera("no es 100%", Respuesta::No);
     // Nor any of its classification chosen: for a building each is asked in its turn, after the warnings that
-    // it has no author or director yet. A classification reached empty takes the first code of its list.
+    // it has no author or director yet. A classification the user reaches empty takes the first code of its
+    // list; one that a refusal points at waits for his choice.
     refusa("Tipo de Intervención Profesional desconocido", 2, "TIPO_IN");
-    EXPECT_EQ(ficha->fila()[encargos.t_interv], "01");
+    EXPECT_EQ(ficha->fila()[encargos.t_interv], "");
     const auto sinTecnicos = [&] {
         guion.espera("no es 100%", Respuesta::No);
         guion.espera("Autor de Proyecto desconocido", Respuesta::Aceptar);
@@ -381,7 +382,48 @@ TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
     EXPECT_EQ(ficha->fila()[encargos.t_interv2], "");
     sinTecnicos();
     refusa("Clase de Promotor desconocido", 2, "Clase_pr");
-    EXPECT_EQ(ficha->fila()[encargos.promotor], "1");
+    EXPECT_EQ(ficha->fila()[encargos.promotor], "");
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
+}
+
+// A warning cancelled leaves the user at what it warned of; the next save goes on from there. Nothing the
+// program does with the focus answers a check: a classification it points at stays unchosen.
+TEST_F(FichaEncargoTest, ACancelledWarningLeavesTheUserAtWhatItWarnedOf)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    const auto pagina = [&] { return ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(); };
+    const auto aceptar = [&](const QString& mensaje, Respuesta respuesta = Respuesta::Aceptar) {
+        guion.espera(mensaje, respuesta);
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_TRUE(guion.cumplido()) << mensaje.toStdString();
+    };
+    // Only what each message asks for.
+    aceptar("Titulo del Encargo desconocido");
+    escribirEn(caja(*ficha, encargos.titulo), "Garaje");
+    aceptar("Cliente desconocido");
+    elegir(0, "100");
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    aceptar("Arquitecto Técnico desconocido");
+    elegir(0);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    aceptar("Tipo Intervención Profesional/Objeto del Encargo desconocido");
+    escribirEn(caja(*ficha, encargos.ob_trabajo), "Garaje");
+    aceptar("Localidad desconocida o incorrecta");
+    escribirEn(caja(*ficha, encargos.cod_muni), "Salamanca");
+    aceptar("Fecha del encargo desconocida");
+    escribirEn(static_cast<CajaFecha*>(caja(*ficha, encargos.fecha))->texto(), "15-03-2024");
+
+    aceptar("Presupuesto de Ejecución Material = 0", Respuesta::Cancelar);
+    EXPECT_EQ(pagina(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), caja(*ficha, encargos.pem));
+    EXPECT_EQ(ficha->fila()[encargos.t_interv], "");
+
+    escribirEn(caja(*ficha, encargos.pem), "1000");
+    aceptar("Tipo de Intervención Profesional desconocido");
+    EXPECT_EQ(pagina(), 2);
+    EXPECT_EQ(enfocado(), "TIPO_IN");
+    EXPECT_EQ(ficha->fila()[encargos.t_interv], "") << "pointed at, not chosen";
+    aceptar("Tipo de Intervención Profesional desconocido");
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
 }
 

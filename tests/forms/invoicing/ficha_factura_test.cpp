@@ -69,10 +69,15 @@ TEST_F(FichaFacturaTest, ANewInvoiceStartsWithItsFeeLineAndIsStoredWithItsFiscal
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(2121)); // 2436 less 15 % of 2100
     EXPECT_EQ(ficha->fila()[factural.cod_prom], "00002");
 
-    // An invoice needs its fiscal number: going to the box proposes the next of the year, after the four
-    // that the sample invoice stands for.
+    // An invoice needs its fiscal number. The message leaves the user in its box, still empty: it is his to
+    // give. Going to the box himself proposes the next of the year, after the four that the sample invoice
+    // stands for.
     guion.espera("El número de orden de la factura no puede quedar vacio");
     clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(enfocado(), "ordfiscal");
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(enfocado(), "ordfiscal");
     EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00005-2024");
 
@@ -370,6 +375,9 @@ TEST_F(FichaFacturaTest, ScreenDatabasePaperAndBookAgreeToTheCent)
     QApplication::processEvents();
     guion.espera("El número de orden de la factura no puede quedar vacio");
     clic(ficha->boton("Cmdvalidar1"));
+    // Left in the empty box, the user goes on and comes back to it, which proposes the number.
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
     clic(ficha->boton("Cmdaceptar1"));
     ASSERT_EQ(ficha->valorSalida(), orden);
 
@@ -561,6 +569,35 @@ TEST_F(FichaFacturaTest, TheCellsOfALineTakeWhatTheirFieldsAllow)
     EXPECT_EQ(guion.mensajes.back().titulo, "Suprimir concepto");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
     EXPECT_EQ(ficha->lineas().size(), 2);
+}
+
+// A line may be free of VAT: the practice's own is offered on entering the cell, and a 0 typed over it stays,
+// on the screen and in the stored line, however often the line is worked out again meanwhile.
+TEST_F(FichaFacturaTest, AVatOfZeroTypedOnALineStays)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    QTableView* rejilla = ficha->rejillaLineas();
+    const QModelIndex celda = rejilla->model()->index(0, 3);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QApplication::processEvents();
+    auto* iva = qobject_cast<QDoubleSpinBox*>(rejilla->indexWidget(celda));
+    ASSERT_TRUE(iva);
+    EXPECT_EQ(iva->value(), 21);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("0");
+    EXPECT_EQ(iva->value(), 0);
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.iva], Decimal(0));
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.iva], Decimal(0));
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.total], Decimal(1000));
+
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record linea = app.db
+                             .first(facturad, where(facturad.concepto, QString("Primer pago de honorarios de "
+                                                                               "dirección de la ejecución")))
+                             .value();
+    EXPECT_EQ(linea[facturad.iva], Decimal(0));
+    EXPECT_EQ(linea[facturad.total], Decimal(1000));
 }
 
 } // namespace

@@ -321,20 +321,15 @@ void FichaEncargo::refrescarBotones()
     poner(Directores, true, conPersona(directores_, enc_dire.tecnico_id));
 }
 
-const FieldBase* FichaEncargo::cajaDelAviso(const DatosAvisos& datos, const VeredictoAvisos& veredicto)
+const FieldBase* FichaEncargo::cajaDelAviso(const VeredictoAvisos& veredicto)
 {
     const std::map<FocoAviso, const FieldBase*> cajas{{FocoAviso::TipoConstruccion, &encargos.tipo_const},
                                                       {FocoAviso::Duracion, &encargos.durac_obra},
                                                       {FocoAviso::SobreRasante, &encargos.su_s_rasan}};
     if (const auto caja = cajas.find(veredicto.foco); caja != cajas.end())
         return caja->second;
-    // The rule that stopped the save names what is wrong: the first error, else the warning of that page.
-    const std::vector<Aviso> fallos = avisosEstadisticos(datos);
-    const auto error = std::ranges::find(fallos, Gravedad::Error, &Aviso::gravedad);
-    const auto aviso =
-        error != fallos.end() ? error : std::ranges::find(fallos, veredicto.pagina, &Aviso::pagina);
-    if (aviso == fallos.end())
-        return nullptr;
+    // The rule that stopped the save, error or cancelled warning, names what is wrong; not another rule that
+    // would fire later.
     static const std::vector<std::pair<QString, const FieldBase*>> porTexto{
         {"Municipio", &encargos.cod_muni},
         {"expediente anterior", &encargos.exp_anter},
@@ -354,7 +349,7 @@ const FieldBase* FichaEncargo::cajaDelAviso(const DatosAvisos& datos, const Vere
         {"M2", &encargos.s_otros_u},
     };
     for (const auto& [texto, campo] : porTexto)
-        if (aviso->texto.contains(texto))
+        if (veredicto.texto.contains(texto))
             return campo;
     return nullptr;
 }
@@ -436,11 +431,12 @@ bool FichaEncargo::reglas()
     if (veredicto.vaciarConstruccion)
         vaciarConstruccion(e);
     if (veredicto.pagina > 0) {
-        // The box is named before the page turns: the box that the page gives the focus to may fill itself.
-        const FieldBase* caja = cajaDelAviso(datosAvisos(e), veredicto);
-        paginas()->setCurrentIndex(veredicto.pagina > 5 ? 0 : veredicto.pagina - 1);
-        if (caja)
-            enfocar(*caja);
+        // The page to show, with the box of the rule that stopped the check when it has one.
+        const int pagina = veredicto.pagina > 5 ? 0 : veredicto.pagina - 1;
+        if (const FieldBase* caja = cajaDelAviso(veredicto))
+            enfocar(*caja, pagina);
+        else
+            paginas()->setCurrentIndex(pagina);
         refrescar();
         return false;
     }

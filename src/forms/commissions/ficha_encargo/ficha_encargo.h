@@ -69,7 +69,7 @@ private:
     QWidget* botonesLineas(Lineas cual, const QString& nombre, const std::array<QString, 4>& ayudas);
     QWidget* conBotones(Lineas cual, const QString& nombre, const std::array<QString, 4>& ayudas);
     void cabecera();
-    const FieldBase* cajaDelAviso(const DatosAvisos& datos, const VeredictoAvisos& veredicto);
+    const FieldBase* cajaDelAviso(const VeredictoAvisos& veredicto);
     void mostrarCampos(std::initializer_list<const FieldBase*> campos);
     void cargarLineas(const QString& codigo);
     void cargarSocios(const QString& sociedad);
