@@ -875,8 +875,9 @@ bool FichaFactura::reglas()
         return true;
     app.dialogos.mostrar({rechazo->texto, rechazo->titulo, Icono::Aviso});
     switch (rechazo->foco) {
-    case RechazoFactura::Foco::Fiscal: enfocar(factural.ordfiscal); break;
-    case RechazoFactura::Foco::Fecha: enfocar(factural.f_factura); break;
+    // The boxes are entered as the user would enter them: the fiscal number is proposed on arrival.
+    case RechazoFactura::Foco::Fiscal: entrarEn(factural.ordfiscal); break;
+    case RechazoFactura::Foco::Fecha: entrarEn(factural.f_factura); break;
     case RechazoFactura::Foco::Lineas: nuevaLinea(); break;
     }
     return false;

@@ -69,15 +69,10 @@ TEST_F(FichaFacturaTest, ANewInvoiceStartsWithItsFeeLineAndIsStoredWithItsFiscal
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(2121)); // 2436 less 15 % of 2100
     EXPECT_EQ(ficha->fila()[factural.cod_prom], "00002");
 
-    // An invoice needs its fiscal number. The message leaves the user in its box, still empty: it is his to
-    // give. Going to the box himself proposes the next of the year, after the four that the sample invoice
-    // stands for.
+    // An invoice needs its fiscal number: going to the box proposes the next of the year, after the four
+    // that the sample invoice stands for.
     guion.espera("El número de orden de la factura no puede quedar vacio");
     clic(ficha->boton("Cmdvalidar1"));
-    EXPECT_EQ(enfocado(), "ordfiscal");
-    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "");
-    pulsar(Qt::Key_Tab);
-    pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(enfocado(), "ordfiscal");
     EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00005-2024");
 
@@ -375,9 +370,6 @@ TEST_F(FichaFacturaTest, ScreenDatabasePaperAndBookAgreeToTheCent)
     QApplication::processEvents();
     guion.espera("El número de orden de la factura no puede quedar vacio");
     clic(ficha->boton("Cmdvalidar1"));
-    // Left in the empty box, the user goes on and comes back to it, which proposes the number.
-    pulsar(Qt::Key_Tab);
-    pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
     clic(ficha->boton("Cmdaceptar1"));
     ASSERT_EQ(ficha->valorSalida(), orden);
 
