@@ -1,3 +1,6 @@
+#include "clases/ficha.h"
+#include "clases/pantallas/directorio.h"
+#include "prgs/contratos/contrato.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/contratos.h"
@@ -139,6 +142,27 @@ TEST_F(VariosPuestos, AChangeAnotherUserStoredMeanwhileIsOverwrittenOnlyWhenTheU
     EXPECT_EQ(cliente()[clientes.p_nif], nif);
 }
 
+TEST_F(VariosPuestos, ACardWhoseUserWillNotOverwriteShowsWhatIsStoredNow)
+{
+    auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaCliente, {Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    QWidget* nombre = ficha->control(clientes.p_nombre)->widget();
+    nombre->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Ana Primera");
+    Database otro(app.db.schema()); // another workstation
+    ASSERT_TRUE(succeeds(otro.open(app.db.path())));
+    otro.set(clientes.p_nombre, "Ana Segunda", where(clientes.codigo, "00002"));
+    otro.set(clientes.p_domicili, "Calle Nueva, 1", where(clientes.codigo, "00002"));
+
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ficha->control(clientes.p_nombre)->valor().toText(), "Ana Segunda");
+    EXPECT_EQ(ficha->control(clientes.p_domicili)->valor().toText(), "Calle Nueva, 1");
+    EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], "Ana Segunda");
+}
+
 TEST_F(VariosPuestos, ChangesToDifferentColumnsOrListsOfOneRecordAreBothStoredUnasked)
 {
     const QStringList titulo{"encargo", "00001", "titulo", "Nave de aperos"};
@@ -228,7 +252,7 @@ TEST_F(VariosPuestos, ANewInvoiceWhoseNumberAnotherTookKeepsOnlyTheLinesTypedOnI
     EXPECT_EQ(preguntados, 0);
     EXPECT_EQ(numeros, QStringList({"2024/00002", "2024/00003", "2024/00004", "2024/00005", "2024/00006",
                                     "2024/00007", "2024/00008", "2024/00009"}));
-    EXPECT_EQ(contar("SELECT count(*) FROM facturad WHERE concepto LIKE 'Puesto %'"), 8);
+    EXPECT_EQ(contar("SELECT count(*) FROM facturad WHERE orden > '2024/00001'"), 8);
 }
 
 TEST_F(VariosPuestos, TwoUsersSharingOutTheSameListNeverStoreMoreThanItsWhole)
@@ -304,6 +328,32 @@ TEST_F(VariosPuestos, WorkstationsStoringTheSameContractAtOnceStoreItOnce)
     EXPECT_EQ(guardados, 1);
     EXPECT_EQ(contar("SELECT count(*) FROM contrato WHERE cod_expte = '00002' AND contrato = 'contrato01'"), 1);
     EXPECT_EQ(contar("SELECT count(*) FROM arbol WHERE cod_expte = '00002'"), 1);
+}
+
+TEST_F(VariosPuestos, AStoredContractChangedAtTwoWorkstationsAsksOnlyForTheSameColumn)
+{
+    cargarReferencia(app); // the contract models
+    Result<Record> nuevo = contratoNuevo(app, "00002", "contrato01", "Contrato");
+    nuevo->set(contrato.fecha_cont, app.hoy());
+    guardarContrato(app, *nuevo).require();
+    Puesto lugar = abrir({"contrato", "00002", "contrato01", "lugar_cont", "Ciudad Rodrigo"});
+    Puesto municipio = abrir({"contrato", "00002", "contrato01", "ayuntamie", "Alba de Tormes"});
+    Puesto conforme = abrir({"contrato", "00002", "contrato01", "ayuntamie", "Béjar"}, "si");
+    const auto guardado = [&] { return contratoDe(app.db, "00002", "contrato01").value(); };
+
+    for (Puesto* puesto : {&lugar, &municipio}) {
+        const QStringList salida = guardar(*puesto);
+        EXPECT_FALSE(pregunto(salida)) << salida.join('\n').toStdString();
+        EXPECT_EQ(salida.last(), "guardado 00002");
+    }
+    EXPECT_EQ(guardado()[contrato.lugar_cont], "Ciudad Rodrigo");
+    EXPECT_EQ(guardado()[contrato.ayuntamie], "Alba de Tormes");
+
+    const QStringList salida = guardar(conforme);
+    EXPECT_TRUE(pregunto(salida)) << salida.join('\n').toStdString();
+    EXPECT_EQ(salida.last(), "guardado 00002");
+    EXPECT_EQ(guardado()[contrato.ayuntamie], "Béjar");
+    EXPECT_EQ(guardado()[contrato.lugar_cont], "Ciudad Rodrigo");
 }
 
 } // namespace

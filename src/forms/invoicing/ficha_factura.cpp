@@ -916,6 +916,14 @@ void FichaFactura::descartar()
         modelo_->recargar();
 }
 
+void FichaFactura::releer()
+{
+    cursor().reread();
+    lineas_.reread();
+    if (modelo_)
+        modelo_->recargar();
+}
+
 void FichaFactura::borrar()
 {
     const QString orden = fila()[factural.orden];

@@ -109,6 +109,21 @@ void Cursor::revert()
     moveTo(position_);
 }
 
+void Cursor::reread()
+{
+    if (!reread_) {
+        revert();
+        return;
+    }
+    const qint64 key = current().key();
+    const int position = position_;
+    const std::function<Records()> reading = reread_;
+    assign(reading());
+    reread_ = reading;
+    const auto same = std::ranges::find_if(rows_, [key](const Record& row) { return row.key() == key; });
+    moveTo(same != rows_.end() && key != 0 ? static_cast<int>(same - rows_.begin()) : position);
+}
+
 std::vector<qint64> Cursor::keysRead() const
 {
     std::vector<qint64> keys;

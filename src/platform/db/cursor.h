@@ -65,6 +65,9 @@ public:
 
     bool isModified() const; ///< whether write() has anything to do
     void revert();
+    /// Drops every pending edit and reads the rows again as they were read, which shows what is stored
+    /// now; the row of the same key stays current, or else the one in its place.
+    void reread();
 
     /// The rows are the whole of something, as the lines of one header. From here on, when this cursor has
     /// anything to write, a row that another workstation added to its reading, removed from it or changed

@@ -16,6 +16,10 @@ enum class Guardado { Hecho, Fallido, Desistido };
 /// user is asked whether to overwrite; Yes runs the work again, overwriting.
 [[nodiscard]] Guardado guardar(Entorno& app, const std::function<void()>& trabajo);
 
+/// The transaction of guardar(), which tells the user nothing but the question: gives its result, or nothing
+/// when the user would not overwrite.
+[[nodiscard]] std::optional<Status> escribirPreguntando(Entorno& app, const std::function<void()>& trabajo);
+
 /// guardar(), stored or not.
 [[nodiscard]] bool transaccion(Entorno& app, const std::function<void()>& trabajo);
 

@@ -11,7 +11,8 @@
 //   factura CODE [CONCEPT]  a new fee-note proposal of the commission, numbered as the new-number dialog
 //                       proposes; with a concept, it says "propuesto" once it has the proposal and waits for
 //                       a line before it takes it, and its fee line is given that concept
-//   contrato CODE MODEL the commission's contract of the model, dated today, stored as the contract card does
+//   contrato CODE MODEL [COLUMN TEXT]...  the commission's contract of the model, stored as the contract card
+//                       does: the stored one with those columns changed, or else a new one dated today
 
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
@@ -193,16 +194,21 @@ int main(int argc, char* argv[])
 
     std::string linea;
     if (argumentos[3] == "contrato" && argumentos.size() > 5) {
-        Result<Record> fila = contratoNuevo(app, argumentos[4], argumentos[5], "Contrato");
+        const std::optional<Record> existente = contratoDe(app.db, argumentos[4], argumentos[5]);
+        Result<Record> fila = existente ? Result<Record>(*existente)
+                                        : contratoNuevo(app, argumentos[4], argumentos[5], "Contrato");
         if (!fila)
             return 1;
-        fila->set(contrato.fecha_cont, app.hoy());
+        if (!existente)
+            fila->set(contrato.fecha_cont, app.hoy());
+        for (int par = 6; par + 1 < argumentos.size(); par += 2)
+            fila->setValue(fila->columns().find(argumentos[par]), argumentos[par + 1]);
         decir("listo");
         std::getline(std::cin, linea);
-        const Status guardado = guardarContrato(app, *fila);
+        const Result<bool> guardado = guardarContrato(app, *fila);
         if (!guardado)
             decir("mensaje: " + QString(guardado.error().message).replace('\n', ' '));
-        decir(guardado ? "guardado " + argumentos[4] : QString("no guardado"));
+        decir(guardado && *guardado ? "guardado " + argumentos[4] : QString("no guardado"));
         return 0;
     }
 

@@ -217,6 +217,15 @@ void FichaEncargo::descartar()
     recargarRejillas();
 }
 
+void FichaEncargo::releer()
+{
+    cursor().reread();
+    cargarLineas(fila()[encargos.codigo]);
+    if (!cursor().isEmpty())
+        aplicarClase();
+    recargarRejillas();
+}
+
 QToolButton* FichaEncargo::botonLineas(Lineas cual, const QString& nombre) const
 {
     return botones_[cual] ? botones_[cual]->findChild<QToolButton*>(nombre) : nullptr;

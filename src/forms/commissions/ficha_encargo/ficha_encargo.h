@@ -46,6 +46,7 @@ protected:
     void alFallar() override;
     bool modificado() override;
     void descartar() override;
+    void releer() override;
     void prepararNuevo() override;
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;
