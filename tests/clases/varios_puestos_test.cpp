@@ -1,5 +1,7 @@
 #include "clases/ficha.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "prgs/contratos/contrato.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -144,23 +146,43 @@ TEST_F(VariosPuestos, AChangeAnotherUserStoredMeanwhileIsOverwrittenOnlyWhenTheU
 
 TEST_F(VariosPuestos, ACardWhoseUserWillNotOverwriteShowsWhatIsStoredNow)
 {
-    auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaCliente, {Accion::Editar, "00002"});
-    ASSERT_TRUE(ficha);
-    QWidget* nombre = ficha->control(clientes.p_nombre)->widget();
-    nombre->setFocus();
-    pulsar(Qt::Key_A, Qt::ControlModifier);
-    teclear("Ana Primera");
     Database otro(app.db.schema()); // another workstation
     ASSERT_TRUE(succeeds(otro.open(app.db.path())));
-    otro.set(clientes.p_nombre, "Ana Segunda", where(clientes.codigo, "00002"));
-    otro.set(clientes.p_domicili, "Calle Nueva, 1", where(clientes.codigo, "00002"));
+    struct Caso {
+        Ficha pantalla;
+        QString codigo;
+        const Text& clave;
+        const Text& campo;
+        const Text& otroCampo;
+    };
+    for (const Caso& caso :
+         {Caso{pantallas::fichaCliente, "00002", clientes.codigo, clientes.p_nombre, clientes.p_domicili},
+          Caso{pantallas::fichaEncargo, "00001", encargos.codigo, encargos.titulo, encargos.emplazam}}) {
+        SCOPED_TRACE(caso.campo.name().toStdString());
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo});
+        ASSERT_TRUE(ficha);
+        ficha->control(caso.campo)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("Lo tecleado");
+        const Filter esa = where(caso.clave, caso.codigo);
+        otro.set(caso.campo, "Lo de otro", esa);
+        otro.set(caso.otroCampo, "Calle Nueva, 1", esa);
+        const bool encargo = &caso.clave == &encargos.codigo;
+        if (encargo) // and a client's share, in a list this user leaves as it was
+            otro.set(enc_clie.porc_par, 70, where(enc_clie.codigo, "00001").also(enc_clie.cliente_id, "00001"));
 
-    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
-    clic(ficha->boton("Cmdaceptar1"));
-    EXPECT_TRUE(ficha->isVisible());
-    EXPECT_EQ(ficha->control(clientes.p_nombre)->valor().toText(), "Ana Segunda");
-    EXPECT_EQ(ficha->control(clientes.p_domicili)->valor().toText(), "Calle Nueva, 1");
-    EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], "Ana Segunda");
+        guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(ficha->control(caso.campo)->valor().toText(), "Lo de otro");
+        EXPECT_EQ(ficha->fila()[caso.otroCampo], "Calle Nueva, 1");
+        EXPECT_EQ(app.db.find(caso.campo, "Lo de otro").value()[caso.otroCampo], "Calle Nueva, 1");
+        if (encargo) {
+            EXPECT_EQ(
+                dynamic_cast<FichaEncargo&>(*ficha).lineas(FichaEncargo::Clientes).at(0)[enc_clie.porc_par],
+                70);
+        }
+    }
 }
 
 TEST_F(VariosPuestos, ChangesToDifferentColumnsOrListsOfOneRecordAreBothStoredUnasked)

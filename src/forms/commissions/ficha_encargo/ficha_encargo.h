@@ -73,6 +73,7 @@ private:
     const FieldBase* cajaDelAviso(const DatosAvisos& datos, const VeredictoAvisos& veredicto);
     void mostrarCampos(std::initializer_list<const FieldBase*> campos);
     void cargarLineas(const QString& codigo);
+    void ponerLogotipo(); ///< a stored commission without the college's logo is given the settings' one
     void cargarSocios(const QString& sociedad);
     void refrescarBotones();
     void recargarRejillas();
