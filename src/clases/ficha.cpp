@@ -301,8 +301,15 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         }
         escribir();
     });
-    if (guardado == actualizar::Guardado::Desistido)
+    if (guardado == actualizar::Guardado::Desistido) {
+        // The user would not overwrite what another workstation stored: a stored record shows that now.
+        if (!fila().isNew()) {
+            descartar();
+            releer();
+            mostrarFila();
+        }
         return false;
+    }
     if (guardado == actualizar::Guardado::Fallido) {
         alFallar();
         return false;

@@ -85,6 +85,8 @@ protected:
     /// Whether anything waits to be stored, and how it is dropped: cards with rows beyond their own say more.
     virtual bool modificado() { return cursor().isModified(); }
     virtual void descartar() { cursor().revert(); }
+    /// Reads again what is stored now, once the changes are dropped: cards with rows beyond their own say more.
+    virtual void releer() { cursor().reread(); }
 
     /// What a new record starts with beyond the table's defaults, each time the card starts one.
     virtual void prepararNuevo() {}

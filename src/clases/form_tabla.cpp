@@ -161,7 +161,13 @@ bool FormTabla::agregar()
     }
     if (!completarEdicion() || !comprobar())
         return false;
-    if (!actualizar::transaccion(app, [this] { escribir(); }))
+    const actualizar::Guardado guardado = actualizar::guardar(app, [this] { escribir(); });
+    if (guardado == actualizar::Guardado::Desistido) {
+        // The user would not overwrite what another workstation stored: the form shows that instead.
+        cursor().reread();
+        ponerModo(Modo::Navegando);
+    }
+    if (guardado != actualizar::Guardado::Hecho)
         return false;
     ponerModo(Modo::Navegando);
     return true;

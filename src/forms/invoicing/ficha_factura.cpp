@@ -354,7 +354,10 @@ void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
         clientesEncargo_.empty() ? QString() : clientesEncargo_.front()[enc_clie.cliente_id];
     rellenarCabecera(fila(), {nueva, encargo_, clientes_, colegiados_, primerCliente, app.ajustes._monedatxt,
                               razonCambio(tasaEncargo, tasaDe(monedas, app.ajustes._monedatxt)), app.hoy()});
-    lineas_.requery({nueva.orden});
+    // A new document starts with no lines, whatever another workstation stored meanwhile under the number
+    // proposed: its number is taken when it is saved, and its lines follow it.
+    lineas_.assign({});
+    lineas_.rebind({nueva.orden});
     ordenPedido_ = nueva.orden;
     const Facturado hecho = facturadoDelEncargo(app.db, encargo_, encargo_fila_[encargos.honorarios]);
     const auto automatica = lineaAutomatica(
@@ -915,6 +918,14 @@ void FichaFactura::descartar()
 {
     cursor().revert();
     lineas_.revert();
+    if (modelo_)
+        modelo_->recargar();
+}
+
+void FichaFactura::releer()
+{
+    cursor().reread();
+    lineas_.reread();
     if (modelo_)
         modelo_->recargar();
 }

@@ -92,9 +92,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
         // Named in full: while the card is being built only its own version can run.
         FichaEncargo::prepararNuevo();
     } else if (accion() == Accion::Editar) {
-        const QString logo = fila()[encargos.logotipo].trimmed();
-        if (logo.isEmpty() || logo.compare("NADA.BMP", Qt::CaseInsensitive) == 0)
-            fila().set(encargos.logotipo, app.ajustes._logo);
+        ponerLogotipo();
     }
     cargarLineas(accion() == Accion::Nuevo ? ningunEncargo : fila()[encargos.codigo]);
     cambioMoneda_ = buscarMoneda(fila()[encargos.moneda]).value_or(Moneda{}).cambio;
@@ -212,6 +210,23 @@ void FichaEncargo::descartar()
     for (Cursor* lineas : lineas_)
         lineas->revert();
     otraClase_.clear();
+    if (!cursor().isEmpty())
+        aplicarClase();
+    recargarRejillas();
+}
+
+void FichaEncargo::ponerLogotipo()
+{
+    const QString logo = fila()[encargos.logotipo].trimmed();
+    if (logo.isEmpty() || logo.compare("NADA.BMP", Qt::CaseInsensitive) == 0)
+        fila().set(encargos.logotipo, app.ajustes._logo);
+}
+
+void FichaEncargo::releer()
+{
+    cursor().reread();
+    ponerLogotipo();
+    cargarLineas(fila()[encargos.codigo]);
     if (!cursor().isEmpty())
         aplicarClase();
     recargarRejillas();

@@ -46,6 +46,7 @@ protected:
     void alFallar() override;
     bool modificado() override;
     void descartar() override;
+    void releer() override;
     void prepararNuevo() override;
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;
@@ -72,6 +73,7 @@ private:
     const FieldBase* cajaDelAviso(const VeredictoAvisos& veredicto);
     void mostrarCampos(std::initializer_list<const FieldBase*> campos);
     void cargarLineas(const QString& codigo);
+    void ponerLogotipo(); ///< a stored commission without the college's logo is given the settings' one
     void cargarSocios(const QString& sociedad);
     void refrescarBotones();
     void recargarRejillas();
