@@ -135,6 +135,15 @@ void FormDatos::sugerir(const FieldBase& campo, const QString& pregunta, const Q
     reglas_.push_back({&campo, pregunta, tituloMensaje, false});
 }
 
+void FormDatos::alSalir(const FieldBase& campo, std::function<void()> accion)
+{
+    if (Control* caja = control(campo))
+        foco_.alSalir(caja->widget(), [this, accion = std::move(accion)] {
+            if (editable())
+                accion();
+        });
+}
+
 void FormDatos::enfocar(const FieldBase& campo)
 {
     // A field bound on several pages is focused on the page shown, where the user is; else on its first.

@@ -104,6 +104,9 @@ protected:
     /// The screen's own rules, after those it declared.
     virtual bool reglas() { return true; }
 
+    /// What follows from a field when the user leaves its box, not at each key typed into it.
+    void alSalir(const FieldBase& campo, std::function<void()> accion);
+
     /// Turns to the field's page and puts the cursor in its box.
     void enfocar(const FieldBase& campo);
 

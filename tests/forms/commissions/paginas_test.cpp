@@ -78,6 +78,29 @@ TEST_F(PaginasEncargoTest, TheStatisticsAddUpTheirSurfacesAndTheDestinationGives
     EXPECT_EQ(e()[encargos.durac_obra], 0);
 }
 
+// The surface below ground is what the total leaves above it, worked out when the user leaves the box: the
+// figures typed on the way to the surface above ground count for nothing.
+TEST_F(PaginasEncargoTest, TheSurfaceBelowGroundFollowsWhenTheSurfaceAboveIsLeft)
+{
+    elegir(encargos.tipo_obra, "11");
+    escribir(encargos.s_vivien, "3000");
+    escribir(encargos.s_garaje, "0");
+    escribir(encargos.s_otros_u, "0");
+    escribir(encargos.su_s_rasan, "1000");
+    EXPECT_EQ(e()[encargos.su_b_rasan], 2000);
+
+    QWidget* sobre = ficha->control(encargos.su_s_rasan)->widget();
+    sobre->setFocus();
+    teclear("3000");
+    EXPECT_EQ(e()[encargos.su_s_rasan], 3000);
+    EXPECT_EQ(e()[encargos.su_b_rasan], 2000) << "nothing follows until the box is left";
+    pulsar(Qt::Key_Tab);
+    EXPECT_FALSE(sobre->hasFocus());
+    // Not below the total: left as it was.
+    EXPECT_EQ(e()[encargos.su_b_rasan], 2000);
+    EXPECT_EQ(ficha->control(encargos.su_b_rasan)->valor(), Value(2000));
+}
+
 // A choice shows its usual option for any value it lacks and stores what it shows; a classification reached
 // empty takes the first code of its list, except the secondary intervention, which may stay empty.
 TEST_F(PaginasEncargoTest, ChoicesShowTheirUsualOptionAndAnEmptyClassificationTakesItsFirstCode)
