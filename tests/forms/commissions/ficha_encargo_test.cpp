@@ -400,10 +400,18 @@ TEST_F(FichaEncargoTest, ChangedParticipantsAreStoredBeforePrintingAndARefusedSa
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
 
-    // Closing with the new line asks, as it would lose it.
-    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    // The close box acts as Cancelar: it asks nothing, and the new line and a changed object of the work go.
+    const QString objeto = app.db.first(encargos, where(encargos.codigo, "00002")).value()[encargos.ob_trabajo];
+    irA(*ficha, 1);
+    escribirEn(caja(*ficha, encargos.ob_trabajo), "Otro objeto");
+    ASSERT_EQ(ficha->fila()[encargos.ob_trabajo], "Otro objeto");
+    guion.mensajes.clear();
     ficha->close();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(ficha->valorSalida(), "");
     EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00002")), 1);
+    EXPECT_EQ(app.db.first(encargos, where(encargos.codigo, "00002")).value()[encargos.ob_trabajo], objeto);
 }
 
 TEST_F(FichaEncargoTest, TheNoteIsPrintedWithTheCollegesTemplateAlsoWhenTheCommissionIsOnlyShown)

@@ -69,6 +69,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
 {
     setObjectName("FormEncargos");
     setAyuda("Nota-Encargo de Intervención Profesional");
+    cerrarSinPreguntar();
     // Shares and counts are the card's rules over each whole list, so a list that another workstation
     // changed meanwhile is not mixed with this one.
     for (Cursor* lineas : lineas_)
