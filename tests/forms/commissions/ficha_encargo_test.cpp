@@ -1,8 +1,11 @@
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/output/imcopias.h"
 #include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
@@ -463,6 +466,34 @@ TEST_F(FichaEncargoTest, EditingNeedsACommissionButNotACurrentOneWhenItIsGivenOn
     auto perdida = abrirEncargo(Accion::Editar);
     EXPECT_TRUE(perdida->cerradoAlAbrir());
     EXPECT_EQ(app.db.count(encargos), 2);
+}
+
+// The open card of a document that the removal of its commission takes away goes first; the cards of other
+// kinds, and a refusal to remove the documents, leave the cards open.
+TEST_F(FichaEncargoTest, DeletingACommissionClosesTheOpenCardsOfTheDocumentsItRemoves)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET certifica = 1 WHERE codigo = '00002'");
+    QPointer<Formulario> certificado =
+        registro.abrirNoModal(app, pantallas::fichaCertificado, {Accion::Editar, "00001", "00002"});
+    QPointer<Formulario> cliente =
+        registro.abrirNoModal(app, pantallas::fichaCliente, {Accion::Editar, "00001"});
+    ASSERT_TRUE(certificado && cliente);
+    ASSERT_TRUE(certificado->isVisible());
+
+    for (const bool procede : {false, true}) {
+        SCOPED_TRACE(procede ? "removed" : "refused");
+        auto ficha = abrirEncargo(Accion::Borrar, "00002");
+        guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+            .espera("CERTIFICADO y/o INFORME", procede ? Respuesta::Si : Respuesta::No);
+        clic(ficha->boton("Cmdeliminar1"));
+        QApplication::processEvents();
+        EXPECT_EQ(app.db.exists(encargos.codigo, "00002"), !procede);
+        EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00002")), procede ? 0 : 1);
+        EXPECT_EQ(certificado && certificado->isVisible(), !procede);
+        EXPECT_TRUE(cliente && cliente->isVisible());
+    }
+    EXPECT_TRUE(guion.cumplido());
 }
 
 TEST_F(FichaEncargoTest, TheCurrentCommissionOpensForEditingWithItsCode)

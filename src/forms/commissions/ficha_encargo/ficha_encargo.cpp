@@ -134,7 +134,12 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
                                       e[encargos.f_o_estadi]};
             // A refusal to remove its documents leaves it stored without a word; a failed removal also
             // leaves it, and says so after the commit routine's own reason.
-            if (borrarEncargo(app, codigo, marcas) == Eliminacion::Fallida)
+            // The open cards of the documents it removes go first, so that none is left on a record that
+            // is no longer there.
+            const auto cerrar = [&app](const QString& formulario, const QString&) {
+                cerrarAbierta(app, formulario);
+            };
+            if (borrarEncargo(app, codigo, marcas, cerrar) == Eliminacion::Fallida)
                 app.dialogos.error(
                     "Ha ocurrido un error y no ha sido posible eliminar el registro seleccionado", "Error");
         }
