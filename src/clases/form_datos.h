@@ -91,6 +91,9 @@ protected:
     /// Boxes of amounts that are not stored join it through what it returns.
     ImportesEnMoneda& enMoneda(const FieldBase& moneda, std::initializer_list<const FieldBase*> importes);
 
+    /// While the field cannot be changed its box is disabled, not merely read-only.
+    void deshabilitarSiFijo(const FieldBase& campo) { apagables_.push_back(&campo); }
+
     /// Refuses to save while the field is empty, and takes the user to it.
     void exigir(const FieldBase& campo, const QString& mensaje, const QString& tituloMensaje = "Faltan datos");
 
@@ -146,6 +149,7 @@ private:
     Foco foco_{*this};
     QTabWidget* paginas_;
     std::vector<Enlace> enlaces_;
+    std::vector<const FieldBase*> apagables_;
     std::vector<Regla> reglas_;
     std::deque<std::pair<const FieldBase*, ImportesEnMoneda>> monedas_; // handed out by reference
 };

@@ -182,6 +182,9 @@ TEST_F(FichaEncargoTest, ANewCommissionWithTwoClientsIsStoredFromTheMenuAndReope
     EXPECT_EQ(otra->lineas(FichaEncargo::Colegiados).at(0)[enc_apas.col_nombre], "Begoña Núñez Arroyo");
     EXPECT_EQ(e[encargos.src_c], "MUSAAT");
     EXPECT_FALSE(otra->campoEditable(encargos.src_c));
+    // The member's insurer is disabled, not merely read-only; the next, of no member, is open to typing.
+    EXPECT_FALSE(otra->control(encargos.src_c)->widget()->isEnabled());
+    EXPECT_TRUE(otra->control(encargos.src_c1)->widget()->isEnabled());
     EXPECT_FALSE(otra->cursor().isModified());
 }
 
@@ -582,6 +585,8 @@ TEST_F(FichaEncargoTest,
     EXPECT_EQ(colegiados.at(1)[enc_apas.soc_nombre], "Núñez y Ortega, S.L.P.");
     EXPECT_EQ(ficha->fila()[encargos.src_c], "MUSAAT");
     EXPECT_EQ(ficha->fila()[encargos.src_c1], "");
+    EXPECT_FALSE(ficha->control(encargos.src_c)->widget()->isEnabled());
+    EXPECT_TRUE(ficha->control(encargos.src_c1)->widget()->isEnabled());
 
     // Back to members as persons: their lines come back as they were.
     clase->setCurrentIndex(0);

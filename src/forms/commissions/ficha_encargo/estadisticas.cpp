@@ -92,6 +92,8 @@ void FichaEncargo::paginaEstadisticas()
     const auto aseguradora = [&](int i, const Text& campo) {
         Campo caja = this->campo("Coleg. " + QString::number(i), campo);
         caja.control->setObjectName("COL" + QString::number(i) + "_SRC");
+        // The insurer that comes from the member's own record is not for the user to touch.
+        deshabilitarSiFijo(campo);
         return caja;
     };
 
