@@ -538,20 +538,7 @@ void FichaEncargo::alCambiar(const FieldBase& campo)
         elegirMunicipio();
     else if (&campo == &encargos.moneda)
         cambiarMoneda(e[encargos.moneda]);
-    else if (&campo == &encargos.pem) {
-        if (isBlank(e[encargos.moneda])) {
-            e.set(encargos.moneda, app.ajustes._monedatxt);
-            cambiarMoneda(app.ajustes._monedatxt);
-        }
-        e.set(encargos.material, presupuestoEnMiles(e[encargos.pem], e[encargos.moneda]));
-        mostrarCampos({&encargos.material});
-    } else if (&campo == &encargos.porc_p_pag) {
-        e.set(encargos.primer_pag, primerPago(e[encargos.honorarios], e[encargos.porc_p_pag]));
-        mostrarCampos({&encargos.primer_pag});
-    } else if (&campo == &encargos.primer_pag) {
-        e.set(encargos.porc_p_pag, porcentajePrimerPago(e[encargos.honorarios], e[encargos.primer_pag]));
-        mostrarCampos({&encargos.porc_p_pag});
-    } else if (&campo == &encargos.cobro_col) {
+    else if (&campo == &encargos.cobro_col) {
         e.set(encargos.dom_banco, e[encargos.cobro_col]);
         mostrarCampos({&encargos.dom_banco});
     } else if (&campo == &encargos.sregistro || &campo == &encargos.clase_vis) {
