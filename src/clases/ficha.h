@@ -38,6 +38,7 @@ public:
     const Apertura& apertura() const { return apertura_; }
     Accion accion() const { return apertura_.opcion; }
     bool editable() const override { return accion() == Accion::Nuevo || accion() == Accion::Editar; }
+    bool soloMostrar() const override { return accion() == Accion::Ver || accion() == Accion::Borrar; }
 
     /// What the card hands back.
     QString valorSalida() const;
@@ -74,6 +75,9 @@ protected:
     /// A button of the card's own that a card which cannot edit keeps as the card set it, where the others
     /// go: a card that prints, or looks through its other records, while it only shows one.
     void conservarAlLeer(QAbstractButton* boton) { conservados_.push_back(boton); }
+
+    /// The close box then acts as Cancelar, asking nothing about changes not stored.
+    void cerrarSinPreguntar() { preguntarAlCerrar_ = false; }
 
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
@@ -115,6 +119,7 @@ private:
     CajaTexto* codigo_;
     QString codigoAlEntrar_;
     bool automatico_ = false;
+    bool preguntarAlCerrar_ = true;
     QString titulo_;
     const FieldBase* nombre_ = nullptr;
     std::function<void()> imprimir_;

@@ -35,6 +35,9 @@ public:
     /// Whether the user may change the row now, and this field of it.
     virtual bool editable() const = 0;
     virtual bool campoEditable(const FieldBase&) const { return editable(); }
+    /// Whether the screen shows its row only, as a card opened to look or to delete: its boxes are then
+    /// disabled, where a field that merely cannot be changed now is read-only.
+    virtual bool soloMostrar() const { return false; }
 
 protected:
     // What a screen declares, in its constructor.
@@ -88,6 +91,9 @@ protected:
     /// Boxes of amounts that are not stored join it through what it returns.
     ImportesEnMoneda& enMoneda(const FieldBase& moneda, std::initializer_list<const FieldBase*> importes);
 
+    /// While the field cannot be changed its box is disabled, not merely read-only.
+    void deshabilitarSiFijo(const FieldBase& campo) { apagables_.push_back(&campo); }
+
     /// Refuses to save while the field is empty, and takes the user to it.
     void exigir(const FieldBase& campo, const QString& mensaje, const QString& tituloMensaje = "Faltan datos");
 
@@ -100,6 +106,9 @@ protected:
 
     /// The screen's own rules, after those it declared.
     virtual bool reglas() { return true; }
+
+    /// What follows from a field when the user leaves its box, not at each key typed into it.
+    void alSalir(const FieldBase& campo, std::function<void()> accion);
 
     /// Turns to the field's page and puts the cursor in its box, as a refused check does: the box is not
     /// entered, so that nothing its entry fills in answers the check. A field bound on several pages is
@@ -149,6 +158,7 @@ private:
     Foco foco_{*this};
     QTabWidget* paginas_;
     std::vector<Enlace> enlaces_;
+    std::vector<const FieldBase*> apagables_;
     std::vector<Regla> reglas_;
     std::deque<std::pair<const FieldBase*, ImportesEnMoneda>> monedas_; // handed out by reference
 };
