@@ -36,8 +36,11 @@ ArbolContratos::ArbolContratos(Contexto& app, const SinDatos&) : Formulario(app)
     arbol_->setHeaderHidden(true);
     arbol_->setMinimumSize(520, 320);
     capa->addWidget(arbol_, 1);
-    capa->addWidget(new QLabel(" Descripción "));
+    auto* rotulo = new QLabel(" Descripción ");
+    capa->addWidget(rotulo);
     descripcion_ = new QPlainTextEdit;
+    descripcion_->setObjectName("descript");
+    rotulo->setBuddy(descripcion_);
     descripcion_->setReadOnly(true);
     descripcion_->setFixedHeight(64);
     capa->addWidget(descripcion_);

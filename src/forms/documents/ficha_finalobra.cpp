@@ -73,6 +73,7 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
     auto* cabecera = new QLabel(" DATOS PARA CUMPLIMENTAR EL DOCUMENTO DE ESTADÍSTICA DE FINAL DE OBRA ");
     cabecera->setStyleSheet("font-weight: bold");
     auto* expediente = new QLineEdit(e[encargos.expte_col].trimmed());
+    expediente->setObjectName("expte_col");
     expediente->setReadOnly(true);
     expediente->setEnabled(false);
     expediente->setFixedWidth(anchoPara(*expediente, encargos.expte_col.width()));

@@ -29,7 +29,9 @@ FactAbono::FactAbono(Contexto& app, const pantallas::PeticionPago& peticion)
     setResultado(std::optional<Pago>());
 
     auto* orden = new QLineEdit(peticion.orden);
+    orden->setObjectName("orden");
     orden->setReadOnly(true);
+    fecha_->setObjectName("fechacobro");
     orden->setMaximumWidth(anchoPara(*orden, 12));
     banco_->setObjectName("banco");
     banco_->setMaxLength(25);

@@ -47,6 +47,7 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
     codigo->setObjectName("codigo");
     codigo->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
     auto* objeto = new QLineEdit(e[encargos.ob_trabajo].trimmed());
+    objeto->setObjectName("ob_trabajo");
     objeto->setReadOnly(true);
     objeto->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     ejercicio_->setObjectName("ejercicio");
