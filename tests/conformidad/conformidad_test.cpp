@@ -305,17 +305,19 @@ void comprobarModo(const Tabla& tabla, const Modo& modo, const std::function<Com
         ADD_FAILURE() << lugar << ": the screen closes as it opens";
         return;
     }
-    mostrar(*formulario);
     Recorrido recorrido(
         mesa, modo, [&](const Vista& vista) { comprobarFilas(tabla, modo, vista); }, lugar);
-    // The screen itself is shown the way the menu shows it; it is only asked when a row needs it.
+    // The screen itself is shown the way the menu shows it; it is only asked when a row needs it, and before
+    // the screen is shown, since the menu's trial opens windows of its own that take the keyboard.
     const bool abreOtra =
         std::ranges::any_of(modo.pasos, [](const Paso& paso) { return paso.tipo == Paso::Tipo::Desde; });
     const bool hace = std::ranges::any_of(tabla.filas, [&](const Fila& fila) {
         return fila.en(modo.nombre) && fila.control == "ventana" &&
                (fila.propiedad == "modal" || fila.propiedad == "botones");
     });
-    recorrido.seguir({formulario.get(), !abreOtra && hace ? comoDelMenu() : Como::Desconocido}, 0);
+    const Como como = !abreOtra && hace ? comoDelMenu() : Como::Desconocido;
+    mostrar(*formulario);
+    recorrido.seguir({formulario.get(), como}, 0);
     for (const QPointer<Formulario>& alojada : mesa.alojadas)
         cerrar(alojada);
     formulario->terminar();

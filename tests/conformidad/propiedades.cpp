@@ -77,8 +77,8 @@ QLabel* etiquetaDe(QWidget& ventana, QWidget& control)
 {
     for (QLabel* etiqueta : ventana.findChildren<QLabel*>()) {
         QWidget* companero = etiqueta->buddy();
-        if (companero && (companero == &control || control.isAncestorOf(companero) ||
-                          companero->focusProxy() == &control))
+        if (companero &&
+            (companero == &control || control.isAncestorOf(companero) || companero->focusProxy() == &control))
             return etiqueta;
     }
     return nullptr;
