@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <algorithm>
 
 namespace tavorix {
 namespace {
@@ -87,6 +88,33 @@ CajaNumero::CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* 
     setAttribute(Qt::WA_InputMethodEnabled, false);
     poner(numero_);
 }
+
+namespace {
+
+int nueves(QStringView parte)
+{
+    return int(std::ranges::count(parte, u'9'));
+}
+
+int anchoDeMascara(const QString& mascara)
+{
+    const qsizetype punto = mascara.indexOf(u'.');
+    const int decimales = punto < 0 ? 0 : nueves(QStringView(mascara).mid(punto + 1));
+    return nueves(QStringView(mascara).left(punto < 0 ? mascara.size() : punto)) +
+           (decimales ? decimales + 1 : 0);
+}
+
+int decimalesDeMascara(const QString& mascara)
+{
+    const qsizetype punto = mascara.indexOf(u'.');
+    return punto < 0 ? 0 : nueves(QStringView(mascara).mid(punto + 1));
+}
+
+} // namespace
+
+CajaNumero::CajaNumero(const QString& mascara, NumberFormat formato, QWidget* parent)
+    : CajaNumero(anchoDeMascara(mascara), decimalesDeMascara(mascara), std::move(formato), parent)
+{}
 
 void CajaNumero::mostrar(const Value& valor)
 {

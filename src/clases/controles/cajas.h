@@ -50,6 +50,9 @@ class CajaNumero : public QLineEdit, public Control {
 public:
     /// `ancho` counts the field's characters with sign and point, as a numeric field declares them.
     CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent = nullptr);
+    /// A box of as many whole digits and decimals as the mask has nines before and after its point
+    /// ("999,999,999,999.99" takes twelve and two); its group separators are the settings'.
+    CajaNumero(const QString& mascara, NumberFormat formato, QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
     Value valor() const override { return numero_; }
