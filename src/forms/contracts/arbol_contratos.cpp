@@ -8,6 +8,9 @@
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/vistas/contratos.h"
 
+#include <algorithm>
+
+#include <QCollator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -124,7 +127,13 @@ void ArbolContratos::llenar()
                           QIcon::fromTheme(fila[arbol.image].trimmed() == "dot" ? "text-x-generic" : "folder"));
         porClave.insert(clave, elemento);
     }
-    arbol_->sortItems(0, Qt::AscendingOrder);
+    // The top level in the order of its texts; each node's children as they are stored.
+    QList<QTreeWidgetItem*> raices = arbol_->invisibleRootItem()->takeChildren();
+    QCollator orden(QLocale(QLocale::Spanish, QLocale::Spain));
+    std::stable_sort(raices.begin(), raices.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return orden.compare(a->text(0), b->text(0)) < 0;
+    });
+    arbol_->addTopLevelItems(raices);
     if (QTreeWidgetItem* primero = arbol_->topLevelItem(0)) {
         primero->setExpanded(true);
         arbol_->setCurrentItem(primero);
