@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -59,6 +60,8 @@ FactAbono::FactAbono(Contexto& app, const pantallas::PeticionPago& peticion)
     fila->addWidget(banco_);
     fila->addWidget(bancos_, 1);
     datos->addRow("Banco o Caja", fila);
+    if (auto* rotulo = qobject_cast<QLabel*>(datos->labelForField(fila)))
+        rotulo->setBuddy(banco_);
     datos->addRow("Nº C.C.C.", cuenta_);
     auto* marco = new QVBoxLayout(this);
     marco->addLayout(datos);

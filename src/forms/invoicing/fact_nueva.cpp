@@ -112,6 +112,14 @@ QCheckBox* FactNueva::entrada(QChar clase) const
     return clase == 'I' ? primerPago_ : clase == 'F' ? liquidacion_ : pagoUnico_;
 }
 
+void FactNueva::alMostrar()
+{
+    // The user starts at the number; one that is numbered automatically is only shown, and he goes on.
+    numero_->setFocus();
+    if (automatico_)
+        focusNextChild();
+}
+
 void FactNueva::leerAnio()
 {
     delAnio_ = documentosDelAnio(app.db, ejercicio_->value());
