@@ -333,8 +333,15 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         }
         escribir();
     });
-    if (guardado == actualizar::Guardado::Desistido)
+    if (guardado == actualizar::Guardado::Desistido) {
+        // The user would not overwrite what another workstation stored: a stored record shows that now.
+        if (!fila().isNew()) {
+            descartar();
+            releer();
+            mostrarFila();
+        }
         return false;
+    }
     if (guardado == actualizar::Guardado::Fallido) {
         alFallar();
         return false;
@@ -402,6 +409,10 @@ bool FormPlantilla::puedeCerrar()
 {
     if (!editable()) {
         setResultado(QString());
+        return true;
+    }
+    if (!preguntarAlCerrar_) {
+        cancelar(true);
         return true;
     }
     if (!completarEdicion())

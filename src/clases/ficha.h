@@ -80,6 +80,9 @@ protected:
     /// go: a card that prints, or looks through its other records, while it only shows one.
     void conservarAlLeer(QAbstractButton* boton) { conservados_.push_back(boton); }
 
+    /// The close box then acts as Cancelar, asking nothing about changes not stored.
+    void cerrarSinPreguntar() { preguntarAlCerrar_ = false; }
+
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
 
@@ -90,6 +93,8 @@ protected:
     /// Whether anything waits to be stored, and how it is dropped: cards with rows beyond their own say more.
     virtual bool modificado() { return cursor().isModified(); }
     virtual void descartar() { cursor().revert(); }
+    /// Reads again what is stored now, once the changes are dropped: cards with rows beyond their own say more.
+    virtual void releer() { cursor().reread(); }
 
     /// What a new record starts with beyond the table's defaults, each time the card starts one.
     virtual void prepararNuevo() {}
@@ -118,6 +123,7 @@ private:
     CajaTexto* codigo_;
     QString codigoAlEntrar_;
     bool automatico_ = false;
+    bool preguntarAlCerrar_ = true;
     QString titulo_;
     const FieldBase* nombre_ = nullptr;
     std::function<void()> imprimir_;

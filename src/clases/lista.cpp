@@ -85,14 +85,25 @@ QPushButton* FormLista::boton(const QString& nombre) const
 
 void FormLista::consulta(std::function<Records()> leer)
 {
+    origen_ = {};
     leer_ = std::move(leer);
+    refrescar();
+}
+
+void FormLista::consulta(std::function<std::unique_ptr<OrigenFilas>()> origen)
+{
+    leer_ = {};
+    origen_ = std::move(origen);
     refrescar();
 }
 
 void FormLista::refrescar()
 {
     const QString codigo = codigoActual();
-    modelo_.asignar(leer_ ? leer_() : Records{});
+    if (origen_)
+        modelo_.asignar(origen_());
+    else
+        modelo_.asignar(leer_ ? leer_() : Records{});
     const QHeaderView* cabecera = rejilla_->horizontalHeader();
     if (cabecera->sortIndicatorSection() >= 0)
         modelo_.sort(cabecera->sortIndicatorSection(), cabecera->sortIndicatorOrder());
@@ -130,15 +141,9 @@ QString FormLista::codigoActual() const
 
 bool FormLista::situar(const QString& codigo)
 {
-    // The column is found once: a list may hold a hundred thousand rows.
-    const int columna = modelo_.filas().empty() ? -1 : modelo_.filas().front().columns().find(clave_);
-    for (int fila = 0; columna >= 0 && fila < modelo_.rowCount(); ++fila)
-        if (modelo_.fila(fila).value(columna).toText() == codigo) {
-            rejilla_->irA(fila);
-            return true;
-        }
-    rejilla_->irA(0);
-    return false;
+    const int fila = modelo_.buscarEnCampo(clave_, codigo);
+    rejilla_->irA(std::max(fila, 0));
+    return fila >= 0;
 }
 
 void FormLista::alMostrar()

@@ -43,6 +43,8 @@ public:
 protected:
     /// How the rows are read, each time the list is filled.
     void consulta(std::function<Records()> leer);
+    /// For long lists: where the rows are read from, each time the list is filled, a screenful at a time.
+    void consulta(std::function<std::unique_ptr<OrigenFilas>()> origen);
     void refrescar();
 
     /// The card that the buttons open. Without one, they are disabled.
@@ -73,6 +75,7 @@ private:
     ModeloLista modelo_;
     Rejilla* rejilla_;
     std::function<Records()> leer_;
+    std::function<std::unique_ptr<OrigenFilas>()> origen_;
     std::optional<Ficha> ficha_;
     QString clave_ = "codigo";
     bool aceptarTrasNuevo_ = false;

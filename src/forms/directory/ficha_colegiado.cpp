@@ -244,6 +244,7 @@ void FichaColegiado::alCambiar(const FieldBase& campo)
         if (const auto codigo = codigoDeColegio(colegios_, fila()[personal.colegio]))
             fila().set(personal.cod_col, *codigo);
         mostrarCuota(colegioConCuotas());
+        ponerTitulo();
     } else if (&campo == &personal.garantia_a)
         llenarGarantias();
     else if (&campo == &personal.n_premaat)
@@ -269,13 +270,13 @@ void FichaColegiado::alMostrar()
     principal_->setVisible(esPrincipal());
     mostrarCuota(colegioConCuotas());
     alActivarse();
-    ponerTitulo();
 }
 
 void FichaColegiado::alActivarse()
 {
     if (cuota_ && fila()[personal.cod_col] == colegioConClasesDeCuota)
         mostrarCuota(true);
+    ponerTitulo();
 }
 
 bool FichaColegiado::colegioConCuotas() const

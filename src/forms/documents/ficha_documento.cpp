@@ -479,7 +479,8 @@ bool FichaDocumento::reglas()
             app.dialogos.aviso("Debe introducir la fecha correspondiente del documento",
                                "Error: Fecha desconocida");
             refrescar();
-            enfocar(*campo);
+            // Entered as the user would enter it: a document date becomes today on entry.
+            entrarEn(*campo);
             return false;
         }
     cambiarTitulo_ = false;

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -619,7 +620,12 @@ QWidget* Config::paginaPersonal()
             actuacion_->setCurrentIndex(0);
         }
     });
-    connect(actuacion_, &QComboBox::currentIndexChanged, this, &Config::reglas);
+    // The user's own choice is answered by the handler above, with its message: the rules let it stand until
+    // then.
+    connect(actuacion_, &QComboBox::currentIndexChanged, this, [this] {
+        const QScopedValueRollback eligiendo(eligiendoActuacion_, true);
+        reglas();
+    });
     return pagina;
 }
 
@@ -927,7 +933,7 @@ void Config::reglas()
     clausulas();
     sizefileerror_->setEnabled(fileerror_->isChecked());
     // Acting as a company needs a college that admits them.
-    if (!sociedad_->isChecked() && actuacion_->currentIndex() == 1)
+    if (!sociedad_->isChecked() && actuacion_->currentIndex() == 1 && !eligiendoActuacion_)
         actuacion_->setCurrentIndex(0);
     colegiado_->setVisible(actuacion_->currentIndex() == 0);
     sociedadPral_->setVisible(actuacion_->currentIndex() == 1);

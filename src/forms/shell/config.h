@@ -99,6 +99,7 @@ private:
     QPlainTextEdit* clausulaFactura_;
     QPlainTextEdit* clausulaEmail_;
     QComboBox* actuacion_;
+    bool eligiendoActuacion_ = false; ///< the way of acting is changing: its own handler judges the choice
     QComboBox* colegiado_;
     QComboBox* sociedadPral_;
     QCheckBox* password_;

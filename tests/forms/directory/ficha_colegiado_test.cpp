@@ -5,6 +5,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -81,6 +82,35 @@ TEST_F(FichaColegiadoTest, OnFirstRunThePrincipalIsMadeAndTheSettingsNameHimOnly
     // The college he is given comes with its code, which the commissions compare with the current college.
     EXPECT_EQ(guardado[personal.cod_col], app.ajustes._ncolegio);
     EXPECT_EQ(ficha->windowTitle(), "Datos del Colegiado Íñigo Peña Sáez [" + app.ajustes._nombrecol + "]");
+}
+
+// The caption names the member's college as soon as he has one, also one that the save's check gives him, and
+// on every return to the card.
+TEST_F(FichaColegiadoTest, TheCaptionNamesTheCollegeTheCheckGives)
+{
+    auto ficha = abrirColegiado({Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    QApplication::setActiveWindow(ficha.get());
+    escribir(*ficha, personal.nombre, "Luis");
+    escribir(*ficha, personal.apellido1, "Gil");
+    escribir(*ficha, personal.apellido2, "Paz");
+    escribir(*ficha, personal.dni_nif, "12345678Z");
+    escribir(*ficha, personal.colegiado, "815");
+    escribir(*ficha, personal.coef_malus, "1");
+    ASSERT_EQ(ficha->windowTitle(), "Datos del Colegiado Luis Gil Paz []");
+
+    guion.espera("Se desconoce el Colegio de adcripción");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(ficha->isVisible());
+    const QString titulo = "Datos del Colegiado Luis Gil Paz [" + app.ajustes._nombrecol + "]";
+    EXPECT_EQ(ficha->windowTitle(), titulo);
+
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    EXPECT_EQ(ficha->windowTitle(), titulo);
 }
 
 // Member and mutual numbers and years are read as they are written on a card: "1204", never "1.204".
