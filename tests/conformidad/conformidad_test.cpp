@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 namespace tavorix::test::conformidad {
@@ -122,6 +123,9 @@ public:
 
     void seguir(const Vista& vista, size_t paso)
     {
+        // What a step set going (a check that runs on a timer, a list that fills) settles before the next.
+        if (paso > 0)
+            QTest::qWait(50);
         if (paso == modo_.pasos.size()) {
             alFinal_(vista);
             return;
