@@ -568,6 +568,13 @@ void enMayusculas(QLineEdit* caja)
     });
 }
 
+void comoClave(QLineEdit* caja)
+{
+    caja->setEchoMode(QLineEdit::Password);
+    // Whatever the style would draw, the character shown is "*".
+    caja->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+}
+
 void limitar(Control* control, int ancho)
 {
     // Never wider than its field: what the field cannot keep would be lost on saving.
