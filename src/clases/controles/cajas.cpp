@@ -88,6 +88,15 @@ CajaNumero::CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* 
     poner(numero_);
 }
 
+CajaNumero* CajaNumero::deMascara(const QString& mascara, NumberFormat formato, QWidget* parent)
+{
+    const QString limpia = mascara.trimmed();
+    const qsizetype punto = limpia.indexOf(u'.');
+    const int enteros = int(limpia.left(punto < 0 ? limpia.size() : punto).count(u'9'));
+    const int decimales = punto < 0 ? 0 : int(limpia.mid(punto + 1).count(u'9'));
+    return new CajaNumero(enteros + (decimales > 0 ? decimales + 1 : 0), decimales, std::move(formato), parent);
+}
+
 void CajaNumero::mostrar(const Value& valor)
 {
     poner(valor.toNumber().rounded(decimales_));
