@@ -181,6 +181,8 @@ private:
         });
         reloj.start();
         clicar(control);
+        if (const QString& texto = modo_.pasos[paso].texto; !texto.isEmpty())
+            teclear(texto);
         // A window that the click opens modelessly, or that opens a moment later.
         const auto nueva = [&]() -> std::optional<Vista> {
             if (mesa_.alojadas.size() > alojadas && mesa_.alojadas.back())
