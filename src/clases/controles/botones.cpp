@@ -31,6 +31,14 @@ QPushButton* botonDeDialogo(const QString& nombre, const QString& texto, const Q
 
 } // namespace
 
+QPushButton* botonDeBarra(const QString& nombre, const QString& icono, const QString& ayuda)
+{
+    QPushButton* boton = botonDeDialogo(nombre, {}, icono, ayuda);
+    boton->setAccessibleName(ayuda);
+    boton->setAutoDefault(false);
+    return boton;
+}
+
 QPushButton* botonAceptar(const QString& nombre, const QString& texto)
 {
     return botonDeDialogo(nombre, texto, "dialog-ok", "Aceptar");
@@ -39,6 +47,13 @@ QPushButton* botonAceptar(const QString& nombre, const QString& texto)
 QPushButton* botonCancelar(const QString& nombre)
 {
     return botonDeDialogo(nombre, "&Cancelar", "dialog-cancel", "Cancelar");
+}
+
+QPushButton* botonBuscar(const QString& nombre)
+{
+    QPushButton* boton = botonDeDialogo(nombre, QStringLiteral("  &Buscar"), "edit-find", "Buscar");
+    boton->setStatusTip("Buscar");
+    return boton;
 }
 
 } // namespace tavorix
