@@ -171,6 +171,8 @@ void ListaFormulario::construirPanel()
     etiquetaFecha2_ = new QLabel("y el");
     fechas->addRow(etiquetaFecha1_, fecha1_);
     fechas->addRow(etiquetaFecha2_, fecha2_);
+    etiquetaFecha1_->setBuddy(fecha1_);
+    etiquetaFecha2_->setBuddy(fecha2_);
     columna->addLayout(fechas);
     fecha1_->mostrar(app.hoy().addDays(-7));
     fecha2_->mostrar(app.hoy());
