@@ -173,6 +173,8 @@ void ListaFormulario::construirPanel()
     fechas->addRow(etiquetaFecha2_, fecha2_);
     etiquetaFecha1_->setBuddy(fecha1_);
     etiquetaFecha2_->setBuddy(fecha2_);
+    // Each range end has its calendar button: Cmd_date2 writes the first, Cmd_date1 the second.
+    fecha1_->findChild<QToolButton*>("Cmd_date1")->setObjectName("Cmd_date2");
     columna->addLayout(fechas);
     fecha1_->mostrar(app.hoy().addDays(-7));
     fecha2_->mostrar(app.hoy());

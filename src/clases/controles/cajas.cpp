@@ -210,6 +210,7 @@ CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), 
     texto_->setPlaceholderText("dd-mm-aaaa");
     calendario_->setIcon(QIcon::fromTheme("view-calendar", QIcon::fromTheme("x-office-calendar")));
     calendario_->setToolTip("Calendario");
+    calendario_->setObjectName("Cmd_date1");
     calendario_->setCursor(Qt::PointingHandCursor);
     calendario_->setFocusPolicy(Qt::TabFocus);
     fila->addWidget(texto_);
