@@ -66,7 +66,7 @@ Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
 
 Campo FormDatos::numero(const QString& etiqueta, const FieldBase& campo, const QString& mascara)
 {
-    return enlazar(etiqueta, campo, new CajaNumero(mascara, formatoPara(campo, app.ajustes.numeros())));
+    return enlazar(etiqueta, campo, CajaNumero::deMascara(mascara, formatoPara(campo, app.ajustes.numeros())));
 }
 
 Campo FormDatos::memo(const QString& etiqueta, const FieldBase& campo)

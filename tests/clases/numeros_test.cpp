@@ -120,6 +120,32 @@ TEST_F(Numeros, TheNumberBoxTakesKeysAsACalculator)
     }
 }
 
+// A box made for a mask takes the whole digits and decimals the mask shows, and no more.
+TEST_F(Numeros, ABoxMadeForAMaskTakesTheDigitsOfTheMask)
+{
+    const struct {
+        const char* mascara;
+        const char* teclas;
+        Decimal despues;
+    } casos[] = {
+        {"99,999,999.99", "1234567890.123", 12345678.12_d},
+        {"999.999", "1234.5678", 123.567_d},
+        {"99999", "1234567.8", 12345},
+        {" 999,999 ", "12345678", 123456},
+    };
+    for (const auto& caso : casos) {
+        QWidget ventana;
+        auto* capa = new QVBoxLayout(&ventana);
+        CajaNumero* caja = CajaNumero::deMascara(caso.mascara, NumberFormat{});
+        capa->addWidget(caja);
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        caja->setFocus();
+        teclear(caso.teclas);
+        EXPECT_EQ(caja->numero(), caso.despues) << caso.mascara;
+    }
+}
+
 TEST_F(Numeros, AReadOnlyNumberBoxOnlyLetsTheFocusMoveOn)
 {
     CajaEnVentana prueba(12, 2, 1500);

@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
-#include <algorithm>
 
 namespace tavorix {
 namespace {
@@ -89,32 +88,14 @@ CajaNumero::CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* 
     poner(numero_);
 }
 
-namespace {
-
-int nueves(QStringView parte)
+CajaNumero* CajaNumero::deMascara(const QString& mascara, NumberFormat formato, QWidget* parent)
 {
-    return int(std::ranges::count(parte, u'9'));
+    const QString limpia = mascara.trimmed();
+    const qsizetype punto = limpia.indexOf(u'.');
+    const int enteros = int(limpia.left(punto < 0 ? limpia.size() : punto).count(u'9'));
+    const int decimales = punto < 0 ? 0 : int(limpia.mid(punto + 1).count(u'9'));
+    return new CajaNumero(enteros + (decimales > 0 ? decimales + 1 : 0), decimales, std::move(formato), parent);
 }
-
-int anchoDeMascara(const QString& mascara)
-{
-    const qsizetype punto = mascara.indexOf(u'.');
-    const int decimales = punto < 0 ? 0 : nueves(QStringView(mascara).mid(punto + 1));
-    return nueves(QStringView(mascara).left(punto < 0 ? mascara.size() : punto)) +
-           (decimales ? decimales + 1 : 0);
-}
-
-int decimalesDeMascara(const QString& mascara)
-{
-    const qsizetype punto = mascara.indexOf(u'.');
-    return punto < 0 ? 0 : nueves(QStringView(mascara).mid(punto + 1));
-}
-
-} // namespace
-
-CajaNumero::CajaNumero(const QString& mascara, NumberFormat formato, QWidget* parent)
-    : CajaNumero(anchoDeMascara(mascara), decimalesDeMascara(mascara), std::move(formato), parent)
-{}
 
 void CajaNumero::mostrar(const Value& valor)
 {
@@ -229,6 +210,7 @@ CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), 
     texto_->setPlaceholderText("dd-mm-aaaa");
     calendario_->setIcon(QIcon::fromTheme("view-calendar", QIcon::fromTheme("x-office-calendar")));
     calendario_->setToolTip("Calendario");
+    calendario_->setObjectName("Cmd_date1");
     calendario_->setCursor(Qt::PointingHandCursor);
     calendario_->setFocusPolicy(Qt::TabFocus);
     fila->addWidget(texto_);
@@ -594,6 +576,13 @@ void enMayusculas(QLineEdit* caja)
         caja->setText(texto.toUpper());
         caja->setCursorPosition(cursor);
     });
+}
+
+void comoClave(QLineEdit* caja)
+{
+    caja->setEchoMode(QLineEdit::Password);
+    // Whatever the style would draw, the character shown is "*".
+    caja->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 }
 
 void limitar(Control* control, int ancho)

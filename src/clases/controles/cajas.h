@@ -28,6 +28,9 @@ public:
 /// Letters typed into the box become capitals, the caret staying where it was.
 void enMayusculas(QLineEdit* caja);
 
+/// A password box: each character typed shows as an asterisk.
+void comoClave(QLineEdit* caja);
+
 /// A box that takes fewer characters than its field holds.
 void limitar(Control* control, int ancho);
 
@@ -50,9 +53,9 @@ class CajaNumero : public QLineEdit, public Control {
 public:
     /// `ancho` counts the field's characters with sign and point, as a numeric field declares them.
     CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent = nullptr);
-    /// A box of as many whole digits and decimals as the mask has nines before and after its point
-    /// ("999,999,999,999.99" takes twelve and two); its group separators are the settings'.
-    CajaNumero(const QString& mascara, NumberFormat formato, QWidget* parent = nullptr);
+    /// A box for a display mask such as "99,999,999.99": as many whole digits as the mask has 9s before its
+    /// point (eight here), as many decimals as after it.
+    static CajaNumero* deMascara(const QString& mascara, NumberFormat formato, QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
     Value valor() const override { return numero_; }
