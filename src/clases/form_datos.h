@@ -51,6 +51,8 @@ protected:
     /// A box that suits the field: text, number, date, tick box or memo, bound to the current row.
     Campo campo(const QString& etiqueta, const FieldBase& campo);
     Campo memo(const QString& etiqueta, const FieldBase& campo);
+    /// A number box that takes the digits of its mask ("99,999,999.99"), not those of the field's width.
+    Campo numero(const QString& etiqueta, const FieldBase& campo, const QString& mascara);
     Campo sigla(const FieldBase& campo); ///< the kind of street
     Campo lista(const QString& etiqueta, const FieldBase& campo, const std::vector<Lista::Opcion>& opciones);
 

@@ -141,6 +141,7 @@ TEST_F(Numeros, TheMaskSaysWhatTheBoxTakes)
         {"9.99", "12.345", "1,34"},
         {"99.9999", "123.45678", "12,4567"},
         {"99999", "1234567.8", "12345"},
+        {" 999,999 ", "12345678", "123.456"},
     };
     for (const auto& caso : casos) {
         CajaEnVentana prueba(caso.mascara);
