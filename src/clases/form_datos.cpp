@@ -32,7 +32,13 @@ Control* FormDatos::control(const FieldBase& campo) const
 void FormDatos::pagina(const QString& titulo, const Form& form)
 {
     QWidget* hoja = form.construir();
-    hoja->setObjectName("Page" + QString::number(paginas_->count() + 1));
+    // Pages are named Page1, Page2... in order, passing over the names kept for others.
+    int numero = 1;
+    QString nombre;
+    do
+        nombre = "Page" + QString::number(numero++);
+    while (reservadas_.contains(nombre) || paginas_->findChild<QWidget*>(nombre));
+    hoja->setObjectName(nombre);
     paginas_->addTab(hoja, titulo);
 }
 

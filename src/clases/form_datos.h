@@ -44,6 +44,8 @@ protected:
 
     /// A page of boxes. A screen of one page shows no tabs.
     void pagina(const QString& titulo, const Form& form);
+    /// A page name that the screen's own pages must not take, as the list page's "Page4".
+    void reservarPagina(const QString& nombre) { reservadas_ << nombre; }
     QTabWidget* paginas() const { return paginas_; }
 
     /// A box that suits the field: text, number, date, tick box or memo, bound to the current row.
@@ -142,6 +144,7 @@ private:
     Cursor cursor_;
     Foco foco_{*this};
     QTabWidget* paginas_;
+    QStringList reservadas_;
     std::vector<Enlace> enlaces_;
     std::vector<Regla> reglas_;
     std::deque<std::pair<const FieldBase*, ImportesEnMoneda>> monedas_; // handed out by reference
