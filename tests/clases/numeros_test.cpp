@@ -45,7 +45,12 @@ TEST_F(Numeros, CodesAndYearsHaveNoThousandsPoint)
 /// A box on a window of its own, beside another that takes the focus away from it.
 struct CajaEnVentana {
     explicit CajaEnVentana(int ancho, int decimales, Decimal valor)
-        : caja(new CajaNumero(ancho, decimales, NumberFormat{}))
+        : CajaEnVentana(new CajaNumero(ancho, decimales, NumberFormat{}), valor)
+    {}
+    CajaEnVentana(const QString& mascara, Decimal valor)
+        : CajaEnVentana(new CajaNumero(mascara, NumberFormat{}), valor)
+    {}
+    CajaEnVentana(CajaNumero* nueva, Decimal valor) : caja(nueva)
     {
         auto* capa = new QVBoxLayout(&ventana);
         capa->addWidget(caja);
@@ -117,6 +122,26 @@ TEST_F(Numeros, TheNumberBoxTakesKeysAsACalculator)
         EXPECT_EQ(prueba.caja->numero(), caso.despues) << caso.teclas;
         EXPECT_EQ(prueba.caja->text(), caso.visto) << caso.teclas;
         EXPECT_EQ(prueba.cambios, caso.cambios) << caso.teclas;
+    }
+}
+
+// A box made from its mask takes the whole digits and the decimals the mask draws, whatever its field holds.
+TEST_F(Numeros, ABoxMadeFromAMaskTakesItsDigits)
+{
+    const struct {
+        const char* mascara;
+        const char* teclas;
+        const char* visto;
+    } casos[] = {
+        {"99,999,999.99", "1234567890", "12.345.678,00"},
+        {"99,999,999,999.99", "123456789012.345", "12.345.678.901,34"},
+        {"999,999.9", "1234567.89", "123.456,8"},
+        {"999", "12.34", "123"},
+    };
+    for (const auto& caso : casos) {
+        CajaEnVentana prueba(QString(caso.mascara), 0);
+        prueba.escribir(QString::fromUtf8(caso.teclas));
+        EXPECT_EQ(prueba.caja->text(), caso.visto) << caso.mascara;
     }
 }
 

@@ -88,6 +88,24 @@ CajaNumero::CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* 
     poner(numero_);
 }
 
+namespace {
+
+// The digit places of a mask before and after its point; the commas only group them.
+std::pair<int, int> cifrasDe(QStringView mascara)
+{
+    const qsizetype punto = mascara.indexOf(u'.');
+    const QStringView enteros = punto < 0 ? mascara : mascara.left(punto);
+    const QStringView fraccion = punto < 0 ? QStringView() : mascara.mid(punto + 1);
+    return {int(enteros.count(u'9')), int(fraccion.count(u'9'))};
+}
+
+} // namespace
+
+CajaNumero::CajaNumero(QStringView mascara, NumberFormat formato, QWidget* parent)
+    : CajaNumero(cifrasDe(mascara).first + (cifrasDe(mascara).second > 0 ? cifrasDe(mascara).second + 1 : 0),
+                 cifrasDe(mascara).second, std::move(formato), parent)
+{}
+
 void CajaNumero::mostrar(const Value& valor)
 {
     poner(valor.toNumber().rounded(decimales_));

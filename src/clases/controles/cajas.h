@@ -50,6 +50,8 @@ class CajaNumero : public QLineEdit, public Control {
 public:
     /// `ancho` counts the field's characters with sign and point, as a numeric field declares them.
     CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent = nullptr);
+    /// As wide as its mask: "99,999,999.99" takes eight whole digits and two decimals.
+    CajaNumero(QStringView mascara, NumberFormat formato, QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
     Value valor() const override { return numero_; }

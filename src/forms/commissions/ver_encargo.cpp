@@ -41,15 +41,15 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
 
     auto* economicos = static_cast<QFormLayout*>(paginas_->pagina(6)->layout());
     const NumberFormat numeros = app.ajustes.numeros();
-    for (const auto& [titulo, campo, ancho, decimales] :
-         std::initializer_list<std::tuple<const char*, const char*, int, int>>{
-             {"Presupesto E.M./ Importe", "pem", 18, 2},
-             {"Honorarios", "honorarios", 14, 2},
-             {"% Honorarios", "porc_p_pag", 6, 2},
-             {"1ª Cantidad", "primer_pag", 14, 2},
-             {"Desplazamiento. Importe visita", "desplazam", 13, 2},
-             {"Nº Visitas", "visitas", 4, 0}}) {
-        auto* caja = new CajaNumero(ancho, decimales, numeros);
+    for (const auto& [titulo, campo, mascara] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"Presupesto E.M./ Importe", "pem", "999,999,999,999.99"},
+             {"Honorarios", "honorarios", "999,999,999.99"},
+             {"% Honorarios", "porc_p_pag", "999.99"},
+             {"1ª Cantidad", "primer_pag", "999,999,999.99"},
+             {"Desplazamiento. Importe visita", "desplazam", "99,999,999.99"},
+             {"Nº Visitas", "visitas", "999"}}) {
+        auto* caja = new CajaNumero(QString(mascara), numeros);
         caja->setObjectName(campo);
         economicos->addRow(titulo, caja);
         paginas_->ligar(campo, caja, true);
