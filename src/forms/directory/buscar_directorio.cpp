@@ -170,6 +170,13 @@ void BuscarDirectorio::hacerActual()
     ajustes::hacerActual(app, {codigo, modelo().fila(fila).value(u"titulo").toText()});
 }
 
+void BuscarDirectorio::alMostrar()
+{
+    // The grid takes the row it stands on, and Enter then accepts it.
+    FormLista::alMostrar();
+    boton("CmdAceptar")->setFocus();
+}
+
 void BuscarDirectorio::alAceptar()
 {
     FormLista::alAceptar();
