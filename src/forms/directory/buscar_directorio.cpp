@@ -122,6 +122,7 @@ BuscarDirectorio::BuscarDirectorio(Contexto& app, const pantallas::PeticionDirec
     setAyuda(clase->ayuda);
     ficha(clase->ficha);
     aceptarTrasNuevo();
+    situarTrasEditarEnLoDevuelto();
     if (peticion.opcion == "APA_SOCIEDAD")
         boton("cmd_nuevo")->setEnabled(false);
     if (peticion.opcion == "ENCARGO")

@@ -256,6 +256,24 @@ TEST_F(BuscarDirectorioTest, NewOpensTheCardAndTheListStandsOnWhatItStored)
     EXPECT_EQ(lista->codigoActual(), "00003");
 }
 
+// After an Edit the list stands on what the card handed back: the record saved, or the first row when the
+// card was cancelled.
+TEST_F(BuscarDirectorioTest, AfterAnEditTheListStandsOnWhatTheCardHandedBack)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    clicCelda(lista->rejilla(), 2);
+    ASSERT_EQ(lista->codigoActual(), "00003");
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdcancelar1")); });
+    clic(lista->boton("cmd_editar"));
+    EXPECT_EQ(lista->codigoActual(), "00001");
+    EXPECT_TRUE(lista->isVisible());
+
+    clicCelda(lista->rejilla(), 1);
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdaceptar1")); });
+    clic(lista->boton("cmd_editar"));
+    EXPECT_EQ(lista->codigoActual(), "00002");
+}
+
 TEST_F(BuscarDirectorioTest, AnUnknownKindDoesNotOpenAndAPickerShowsOnlyItsTwoButtons)
 {
     guion.espera("No es posible mostrar los datos de la tabla solicitada");
