@@ -38,6 +38,11 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
     QTableView* promotores = paginas_->rejillaDe(promotores_);
     promotores->setObjectName("promotores");
     clientes->addWidget(promotores, 1);
+    // The frame puts the focus on the clients' grid first; here it goes on to the promoters'.
+    connect(paginas_, &QTabWidget::currentChanged, promotores, [promotores](int pagina) {
+        if (pagina == 0)
+            promotores->setFocus();
+    });
 
     auto* economicos = static_cast<QFormLayout*>(paginas_->pagina(6)->layout());
     const NumberFormat numeros = app.ajustes.numeros();
