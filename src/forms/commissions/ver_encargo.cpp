@@ -1,6 +1,7 @@
 #include "forms/commissions/ver_encargo.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/imagen.h"
 #include "clases/dialogos_pequenos.h"
 #include "clases/paginas_encargo.h"
 #include "prgs/database/tablas/referencia.h"
@@ -23,7 +24,8 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
       referencia_(peticion.codigo.value_or(app.encargo.codigo)),
       paginas_(new PaginasEncargo(app, {}, this)),
       promotores_({{"Nombre", "p_nombre", 45}, PaginasEncargo::participacion(app.ajustes.numeros())}),
-      ancla_(new Anclaje)
+      ancla_(new Anclaje),
+      imagenMoneda_(new QLabel)
 {
     setObjectName("FormVerEncargo");
     setAyuda("Ver Encargo Actual");
@@ -61,8 +63,20 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
     }
     auto* moneda = new CajaTexto(5);
     moneda->setObjectName("moneda");
-    economicos->insertRow(2, "Moneda", moneda);
+    imagenMoneda_->setObjectName("ImagenMoneda");
+    auto* filaMoneda = new QHBoxLayout;
+    filaMoneda->addWidget(moneda);
+    filaMoneda->addWidget(imagenMoneda_);
+    filaMoneda->addStretch(1);
+    auto* etiquetaMoneda = new QLabel("Moneda");
+    etiquetaMoneda->setBuddy(moneda);
+    economicos->insertRow(2, etiquetaMoneda, filaMoneda);
     paginas_->ligar("moneda", moneda, true);
+    // The economic page shows the picture of the commission's currency each time it is turned to.
+    connect(paginas_, &QTabWidget::currentChanged, imagenMoneda_, [this](int pagina) {
+        if (pagina == 5)
+            mostrarMoneda();
+    });
     for (const auto& [titulo, campo] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Honorarios Liquidados", "liq_honor"},
              {"Obra Oficial", "obra_ofici"},
@@ -116,6 +130,14 @@ void VerEncargo::recargarSiCambio()
         promotores_.asignar(app.db.select(*app.db.schema().view(u"vrencargo_prom"), {referencia_}));
         setWindowTitle("Datos del Encargo: " + paginas_->encargo().value(u"titulo").toText().trimmed());
     }
+}
+
+void VerEncargo::mostrarMoneda()
+{
+    const QPixmap imagen = imagenDeMoneda(app, paginas_->encargo().value(u"moneda").toText());
+    const int alto = imagenMoneda_->fontMetrics().height() + 6;
+    imagenMoneda_->setPixmap(imagen.isNull() ? QPixmap()
+                                             : imagen.scaledToHeight(alto, Qt::SmoothTransformation));
 }
 
 bool VerEncargo::anclado() const
