@@ -39,6 +39,19 @@ const AperturaEspecial clienteEnEdicion{
         return app.registro.crear(app, pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
     }};
 
+// A partner who is not a member, which the sample practice lacks.
+AperturaEspecial::Fabrica socio(Accion accion)
+{
+    return [accion](Contexto& app) {
+        app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif, titulacion) "
+                       "VALUES ('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X', 'Ingeniera')");
+        return app.registro.crear(app, pantallas::fichaSocio, Apertura{accion, "00001"});
+    };
+}
+const AperturaEspecial socioEditar{"ficha_socio_editar", socio(Accion::Editar)};
+const AperturaEspecial socioVer{"ficha_socio_ver", socio(Accion::Ver)};
+const AperturaEspecial socioBorrar{"ficha_socio_borrar", socio(Accion::Borrar)};
+
 const AperturaEspecial postalPorCodigo{
     "buscarcp_codigo",
     [](Contexto& app) { return app.registro.crear(app, pantallas::buscarcp, {.codigo = "37700"}); }};
