@@ -208,7 +208,10 @@ void FormLista::eliminar()
     refrescar();
     if (!situar(codigo))
         rejilla_->irA(modelo_.rowCount() - 1);
-    boton("CmdAceptar")->setFocus();
+    // The grid takes the row it stands on, then Aceptar where the list shows it.
+    rejilla_->setFocus();
+    if (!boton("CmdAceptar")->isHidden())
+        boton("CmdAceptar")->setFocus();
 }
 
 } // namespace tavorix
