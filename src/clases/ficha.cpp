@@ -7,10 +7,17 @@
 #include "prgs/database/ordenar.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -169,6 +176,19 @@ void FormPlantilla::hacerSoloLectura()
 {
     for (auto* vista : findChildren<QAbstractItemView*>())
         vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The boxes bound to the row were disabled as it was shown; those a card made for itself go the same
+    // way. A grid keeps its own, and so does the code box, which the base handles.
+    for (QWidget* caja : findChildren<QWidget*>()) {
+        const bool editora = qobject_cast<QLineEdit*>(caja) || qobject_cast<QComboBox*>(caja) ||
+                             qobject_cast<QCheckBox*>(caja) || qobject_cast<QRadioButton*>(caja) ||
+                             qobject_cast<QAbstractSpinBox*>(caja) || qobject_cast<QPlainTextEdit*>(caja) ||
+                             qobject_cast<QTextEdit*>(caja);
+        bool enRejilla = false;
+        for (QWidget* p = caja->parentWidget(); p && p != this && !enRejilla; p = p->parentWidget())
+            enRejilla = qobject_cast<QAbstractItemView*>(p) != nullptr;
+        if (editora && !enRejilla && caja != codigo_)
+            caja->setEnabled(false);
+    }
     std::vector<std::pair<QAbstractButton*, bool>> conservados;
     for (const QPointer<QAbstractButton>& boton : conservados_)
         if (boton)

@@ -38,6 +38,7 @@ public:
     const Apertura& apertura() const { return apertura_; }
     Accion accion() const { return apertura_.opcion; }
     bool editable() const override { return accion() == Accion::Nuevo || accion() == Accion::Editar; }
+    bool soloMostrar() const override { return accion() == Accion::Ver || accion() == Accion::Borrar; }
 
     /// What the card hands back.
     QString valorSalida() const;

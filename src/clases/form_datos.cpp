@@ -7,6 +7,12 @@
 #include <QTabWidget>
 
 namespace tavorix {
+namespace {
+
+/// Marks a box that the screen's showing-only state disabled, so that an editing state enables it again.
+constexpr const char* apagadaPorMostrar = "apagadaPorMostrar";
+
+} // namespace
 
 FormDatos::FormDatos(Contexto& app, const Table& tabla)
     : Formulario(app), cursor_(app.db, tabla), paginas_(new QTabWidget(this))
@@ -181,9 +187,19 @@ void FormDatos::refrescar()
     // The decimals first: a number shown in fewer would lose the rest.
     for (auto& [moneda, importes] : monedas_)
         importes.mostrarEn(fila().value(*moneda).toText());
+    const bool apagar = soloMostrar();
     for (const Enlace& enlace : enlaces_) {
         enlace.control->mostrar(fila().value(*enlace.campo));
         enlace.control->setSoloLectura(!campoEditable(*enlace.campo));
+        // Only what the screen itself left enabled is disabled, and only that is given back.
+        QWidget* caja = enlace.control->widget();
+        if (apagar && caja->isEnabled() && !campoEditable(*enlace.campo)) {
+            caja->setEnabled(false);
+            caja->setProperty(apagadaPorMostrar, true);
+        } else if (!apagar && caja->property(apagadaPorMostrar).toBool()) {
+            caja->setEnabled(true);
+            caja->setProperty(apagadaPorMostrar, false);
+        }
     }
     alRefrescar();
 }

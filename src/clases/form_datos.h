@@ -35,6 +35,9 @@ public:
     /// Whether the user may change the row now, and this field of it.
     virtual bool editable() const = 0;
     virtual bool campoEditable(const FieldBase&) const { return editable(); }
+    /// Whether the screen shows its row only, as a card opened to look or to delete: its boxes are then
+    /// disabled, where a field that merely cannot be changed now is read-only.
+    virtual bool soloMostrar() const { return false; }
 
 protected:
     // What a screen declares, in its constructor.
