@@ -88,6 +88,29 @@ CajaNumero::CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* 
     poner(numero_);
 }
 
+namespace {
+
+int enterosDe(QStringView mascara)
+{
+    const qsizetype punto = mascara.indexOf(u'.');
+    return int(mascara.left(punto < 0 ? mascara.size() : punto).count(u'9') +
+               mascara.left(punto < 0 ? mascara.size() : punto).count(u'#'));
+}
+
+int decimalesDe(QStringView mascara)
+{
+    const qsizetype punto = mascara.indexOf(u'.');
+    return punto < 0 ? 0 : int(mascara.mid(punto + 1).count(u'9') + mascara.mid(punto + 1).count(u'#'));
+}
+
+} // namespace
+
+CajaNumero::CajaNumero(QStringView mascara, NumberFormat formato, QWidget* parent)
+    : CajaNumero(enterosDe(mascara) + (decimalesDe(mascara) > 0 ? decimalesDe(mascara) + 1 : 0),
+                 decimalesDe(mascara), mascara.contains(u',') ? std::move(formato) : formato.ungrouped(),
+                 parent)
+{}
+
 void CajaNumero::mostrar(const Value& valor)
 {
     poner(valor.toNumber().rounded(decimales_));
