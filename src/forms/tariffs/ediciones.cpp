@@ -463,6 +463,11 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                             {&segurot3.hasta, "Hasta", 0},
                             {&segurot3.importe, "Coef. C", 2}};
         edicion.reglas.nueva = [propio](Record& fila) { fila.set(segurot3.tarifa, propio); };
+        // Opened for no tariff, the list of tariffs stands labelled and empty above the name, and the lines
+        // of every tariff are shown.
+        if (codigo.isEmpty())
+            edicion.selector =
+                Selector{.rotulo = "Tarifa", .pertenece = [](const Record&, const QString&) { return true; }};
         edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
             if (fila[segurot3.tarifa].isEmpty())
                 return {};
