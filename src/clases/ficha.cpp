@@ -392,6 +392,10 @@ bool FormPlantilla::puedeCerrar()
         setResultado(QString());
         return true;
     }
+    if (!preguntarAlCerrar_) {
+        cancelar(true);
+        return true;
+    }
     if (!completarEdicion())
         return false;
     if (!modificado()) {

@@ -76,6 +76,9 @@ protected:
     /// go: a card that prints, or looks through its other records, while it only shows one.
     void conservarAlLeer(QAbstractButton* boton) { conservados_.push_back(boton); }
 
+    /// The close box then acts as Cancelar, asking nothing about changes not stored.
+    void cerrarSinPreguntar() { preguntarAlCerrar_ = false; }
+
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
 
@@ -114,6 +117,7 @@ private:
     CajaTexto* codigo_;
     QString codigoAlEntrar_;
     bool automatico_ = false;
+    bool preguntarAlCerrar_ = true;
     QString titulo_;
     const FieldBase* nombre_ = nullptr;
     std::function<void()> imprimir_;

@@ -9,7 +9,8 @@
 namespace tavorix {
 namespace {
 
-/// Marks a box that the screen's showing-only state disabled, so that an editing state enables it again.
+/// Marks a box that the screen disabled as it showed the row, so that it is enabled again once it may be
+/// changed.
 constexpr const char* apagadaPorMostrar = "apagadaPorMostrar";
 
 } // namespace
@@ -141,6 +142,15 @@ void FormDatos::sugerir(const FieldBase& campo, const QString& pregunta, const Q
     reglas_.push_back({&campo, pregunta, tituloMensaje, false});
 }
 
+void FormDatos::alSalir(const FieldBase& campo, std::function<void()> accion)
+{
+    if (Control* caja = control(campo))
+        foco_.alSalir(caja->widget(), [this, accion = std::move(accion)] {
+            if (editable())
+                accion();
+        });
+}
+
 void FormDatos::enfocar(const FieldBase& campo)
 {
     // A field bound on several pages is focused on the page shown, where the user is; else on its first.
@@ -187,13 +197,16 @@ void FormDatos::refrescar()
     // The decimals first: a number shown in fewer would lose the rest.
     for (auto& [moneda, importes] : monedas_)
         importes.mostrarEn(fila().value(*moneda).toText());
-    const bool apagar = soloMostrar();
+    const bool mostrando = soloMostrar();
     for (const Enlace& enlace : enlaces_) {
         enlace.control->mostrar(fila().value(*enlace.campo));
-        enlace.control->setSoloLectura(!campoEditable(*enlace.campo));
+        const bool editable = campoEditable(*enlace.campo);
+        enlace.control->setSoloLectura(!editable);
         // Only what the screen itself left enabled is disabled, and only that is given back.
+        const bool apagar =
+            !editable && (mostrando || std::ranges::find(apagables_, enlace.campo) != apagables_.end());
         QWidget* caja = enlace.control->widget();
-        if (apagar && caja->isEnabled() && !campoEditable(*enlace.campo)) {
+        if (apagar && caja->isEnabled()) {
             caja->setEnabled(false);
             caja->setProperty(apagadaPorMostrar, true);
         } else if (!apagar && caja->property(apagadaPorMostrar).toBool()) {

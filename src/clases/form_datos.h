@@ -93,6 +93,9 @@ protected:
     /// Boxes of amounts that are not stored join it through what it returns.
     ImportesEnMoneda& enMoneda(const FieldBase& moneda, std::initializer_list<const FieldBase*> importes);
 
+    /// While the field cannot be changed its box is disabled, not merely read-only.
+    void deshabilitarSiFijo(const FieldBase& campo) { apagables_.push_back(&campo); }
+
     /// Refuses to save while the field is empty, and takes the user to it.
     void exigir(const FieldBase& campo, const QString& mensaje, const QString& tituloMensaje = "Faltan datos");
 
@@ -105,6 +108,9 @@ protected:
 
     /// The screen's own rules, after those it declared.
     virtual bool reglas() { return true; }
+
+    /// What follows from a field when the user leaves its box, not at each key typed into it.
+    void alSalir(const FieldBase& campo, std::function<void()> accion);
 
     /// Turns to the field's page and puts the cursor in its box.
     void enfocar(const FieldBase& campo);
@@ -146,6 +152,7 @@ private:
     QTabWidget* paginas_;
     QStringList reservadas_;
     std::vector<Enlace> enlaces_;
+    std::vector<const FieldBase*> apagables_;
     std::vector<Regla> reglas_;
     std::deque<std::pair<const FieldBase*, ImportesEnMoneda>> monedas_; // handed out by reference
 };

@@ -162,6 +162,14 @@ bool FormTabla::agregar()
         return false;
     if (!actualizar::transaccion(app, [this] { escribir(); }))
         return false;
+    // A row stored outside the screen's filter, as a postal code of another province, leaves its rows.
+    const qint64 guardada = fila().key();
+    const Records filtradas = app.db.select(*cursor().table(), filtro_);
+    if (std::ranges::none_of(filtradas, [guardada](const Record& r) { return r.key() == guardada; })) {
+        cursor().load(filtro_);
+        if (!cursor().isEmpty())
+            cursor().moveTo(0);
+    }
     ponerModo(Modo::Navegando);
     return true;
 }
