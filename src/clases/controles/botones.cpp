@@ -13,6 +13,7 @@ QToolButton* botonDeIcono(const QString& nombre, const QString& icono, const QSt
     boton->setIcon(QIcon::fromTheme(icono));
     boton->setToolTip(ayuda);
     boton->setAccessibleName(ayuda);
+    boton->setCursor(Qt::PointingHandCursor);
     return boton;
 }
 
@@ -24,6 +25,7 @@ QPushButton* botonDeDialogo(const QString& nombre, const QString& texto, const Q
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
     boton->setObjectName(nombre);
     boton->setToolTip(ayuda);
+    boton->setCursor(Qt::PointingHandCursor);
     return boton;
 }
 
