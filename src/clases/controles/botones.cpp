@@ -41,4 +41,12 @@ QPushButton* botonCancelar(const QString& nombre)
     return botonDeDialogo(nombre, "&Cancelar", "dialog-cancel", "Cancelar");
 }
 
+QPushButton* botonDescripcion(const QString& nombre)
+{
+    QPushButton* boton = botonDeDialogo(nombre, {}, "help-about", "Ver descripción");
+    boton->setStatusTip("Ver descripción");
+    boton->setAccessibleName("Ver descripción");
+    return boton;
+}
+
 } // namespace tavorix

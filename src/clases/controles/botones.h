@@ -17,5 +17,8 @@ QToolButton* botonDeIcono(const QString& nombre, const QString& icono, const QSt
 QPushButton* botonAceptar(const QString& nombre = QStringLiteral("Cmdaceptar"),
                           const QString& texto = QStringLiteral("&Aceptar"));
 QPushButton* botonCancelar(const QString& nombre = QStringLiteral("Cmdcancelar"));
+/// The button that shows a tariff's description: its picture, "Ver descripción" as tip and status text, no
+/// caption, and the hand pointer.
+QPushButton* botonDescripcion(const QString& nombre = QStringLiteral("Cmdhelp1"));
 
 } // namespace tavorix

@@ -112,8 +112,7 @@ void CalculadoraTarifas::mostrarCalculo(bool clic)
 
 QPushButton* CalculadoraTarifas::botonDescripcion(const QString& tipo)
 {
-    auto* boton = new QPushButton(QIcon::fromTheme("documentinfo"), "Ver &descripción");
-    boton->setObjectName("Cmdhelp1");
+    QPushButton* boton = tavorix::botonDescripcion();
     connect(boton, &QPushButton::clicked, this, [this, tipo] {
         // The premium tariffs have neither version nor college: their descriptions stand under a blank and 0.
         const Record* fila = actual_ ? &maestros_[*actual_] : nullptr;
