@@ -225,7 +225,10 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         tarifa = app.db.first(
             t_hono_t,
             where(t_hono_t.tarifa, codigo).also(t_hono_t.version, version).also(t_hono_t.colegio, colegio));
-        edicion.ambito = version == "A" ? "Antiguas Tarifas"
+        // Lists E1 and E2 name their scope as the fee and quota tariffs' tables do, with the tariff's code; the
+        // brackets and the coefficients by type name the version alone.
+        edicion.ambito = nombre == "tablat_d" ? ambitoDe(app, version, codigo)
+                         : version == "A"     ? "Antiguas Tarifas"
                          : version == "N"
                              ? "Nuevos Baremos"
                              : "Tarifas del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);

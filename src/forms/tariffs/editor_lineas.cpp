@@ -210,6 +210,9 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
 {
     setObjectName(edicion_.nombre);
     setWindowTitle(edicion_.titulo);
+    // Neither minimised nor maximised, also where it stands beside the screen that opened it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setAyuda(edicion_.ayuda);
     filas_.load(edicion_.filtro);
     if (edicion_.alta) {
