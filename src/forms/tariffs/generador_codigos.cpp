@@ -177,7 +177,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     moneda_->setObjectName("moneda");
     for (const tarifas::Moneda& m : tarifas::monedasFijas(app.db))
         moneda_->addItem(m.abreviado.trimmed());
-    opciones->addRow("Moneda", moneda_);
+    filaDeMoneda(*opciones, moneda_);
     editables_.push_back(moneda_);
     // The minimum says the currency it is in.
     const auto rotular = [this, rotuloMinimo](const QString& abreviatura) {
@@ -353,6 +353,10 @@ void GeneradorCodigos::ajustarModo(Modo modo)
             if (rotulo->buddy() == tablaFa_)
                 rotulo->setVisible(conTablaB);
     }
+    // The premium tariffs always show their currency's picture; those by codes only for a tariff stored with
+    // its code, so not for one being added.
+    mostrarDibujoMoneda(prima() ||
+                        (!maestro_.isEmpty() && !isBlank(maestro_.current().value(u"tarifa").toText())));
 }
 
 void GeneradorCodigos::agregar()

@@ -139,7 +139,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     opciones->addRow(rotuloReforma, minimoReforma_);
     opciones->addRow(marca("bonificacion", "Bonificación"));
     opciones->addRow("% Bonificación", bonificacion_);
-    opciones->addRow("Moneda", moneda_);
+    filaDeMoneda(*opciones, moneda_);
 
     // The user's tick on the reform works proposes the minimum as the reform's, and his untick clears it; an
     // untick of the bonus clears its percentage, which stays 0 while the bonus is off.
@@ -331,6 +331,8 @@ void GeneradorFormulas::ajustarModo(Modo modo)
                 casilla->setVisible(marcada(bandera));
     if (auto* opciones = qobject_cast<QFormLayout*>(tablaFa_->parentWidget()->layout()))
         opciones->setRowVisible(tablaFa_, marcada("a_tabla1"));
+    // While a row is edited the currency always shows its picture; while browsing, only a tariff shown does.
+    mostrarDibujoMoneda(editando || !isBlank(maestro_.current().value(tabla().tarifa).toText()));
 }
 
 void GeneradorFormulas::agregar()
