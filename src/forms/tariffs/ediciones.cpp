@@ -313,6 +313,9 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                 k ? "Actualización de tablas (MUSAAT)" : "Tablas de Coef. C y Mínimos. C.I.P. por códigos";
         edicion.tabla = &lineas;
         edicion.filtro = (k ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe)).orderBy(hasta);
+        // The coefficient C brackets go on with the first bracket's upper bound once one is deleted.
+        if (!k)
+            edicion.columnaTrasBorrar = 1;
         // The columns follow the tariff chosen: the premium's first column takes its table's title, and the
         // euro columns show and keep step only while the tariff's brackets carry euros.
         LineasDeTarifa deTarifa{.codigo = propio};

@@ -473,7 +473,7 @@ void EditorLineas::borrar()
                                                         : filas_.position();
     if (editor_.borrar(fila)) {
         modelo_->refrescar();
-        rejilla_->setCurrentIndex(modelo_->index(0, 0));
+        rejilla_->setCurrentIndex(modelo_->index(0, edicion_.columnaTrasBorrar));
     } else if (rejilla_->currentIndex().isValid()) {
         rejilla_->setCurrentIndex(modelo_->index(rejilla_->currentIndex().row(), 0)); // back on its key
     }

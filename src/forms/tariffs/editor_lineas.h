@@ -89,6 +89,8 @@ struct Edicion {
     /// rows too, and the cursor goes back to the first cell of the row edited.
     std::function<bool(Contexto&, Cursor&, int fila, const FieldBase& campo)> alEditar;
     std::optional<Selector> selector;
+    /// The column the cursor stands in, on the first row, after a row is deleted.
+    int columnaTrasBorrar = 0;
     /// How often the rows are read again, to show what other workstations stored, while none is changed
     /// here; 0 for never.
     int releerCadaMs = 0;
