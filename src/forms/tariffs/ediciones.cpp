@@ -532,6 +532,7 @@ Edicion codigos(Contexto&, const pantallas::PeticionReferencia& peticion)
     edicion.nombre = "TABLA_MUSAAT";
     edicion.titulo = "Codificación Trabajos Profesionales";
     edicion.ayuda = "Codificación de los trabajos profesionales";
+    edicion.rejillaAlActivarse = true;
     const QStringList listas{"Tipo de Intervención Profesional", "Tipo de Obra", "Destino Principal de la Obra",
                              "Clase de Promotor"};
     edicion.tabla = &interven;

@@ -457,6 +457,17 @@ bool EditorLineas::escribir(int fila, int columna, const QString& texto)
     return modelo_->setData(modelo_->index(fila, columna), texto, Qt::EditRole);
 }
 
+void EditorLineas::alMostrar()
+{
+    if (edicion_.rejillaAlActivarse)
+        rejilla_->setFocus();
+}
+
+void EditorLineas::alActivarse()
+{
+    alMostrar();
+}
+
 void EditorLineas::agregar()
 {
     Record& nueva = editor_.agregar();
