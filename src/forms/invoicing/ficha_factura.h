@@ -43,6 +43,7 @@ protected:
     void alCambiar(const FieldBase& campo) override;
     void alRefrescar() override;
     void alMostrar() override;
+    bool event(QEvent* evento) override;
 
 private:
     /// What the opening settled before the card was built: the document, or why there is none.
@@ -55,6 +56,7 @@ private:
     FichaFactura(Contexto& app, Preparada preparada);
 
     void cargar(const QString& orden);
+    void aLasLineas();
     void nuevaCabecera(const NuevaFactura& nueva);
     void construir();
     QWidget* paginasDelEncargo();
