@@ -610,14 +610,6 @@ void FichaFactura::alMostrar()
     aLasLineas();
 }
 
-bool FichaFactura::event(QEvent* evento)
-{
-    // Coming back to the card, from a dialog it opened or from another window, the user is on his lines.
-    if (evento->type() == QEvent::WindowActivate && rejilla_ && isVisible())
-        aLasLineas();
-    return FormPlantilla::event(evento);
-}
-
 void FichaFactura::aLasLineas()
 {
     rejilla_->setFocus();

@@ -43,7 +43,6 @@ protected:
     void alCambiar(const FieldBase& campo) override;
     void alRefrescar() override;
     void alMostrar() override;
-    bool event(QEvent* evento) override;
 
 private:
     /// What the opening settled before the card was built: the document, or why there is none.

@@ -595,9 +595,8 @@ TEST_F(FichaFacturaTest, AVatOfZeroTypedOnALineStays)
     EXPECT_EQ(linea[facturad.total], Decimal(1000));
 }
 
-// Where the keyboard goes after a choice: a currency chosen sends the user to the withholding, which he may
-// have to review in the new currency, and coming back from the payment the card stands on its lines again.
-TEST_F(FichaFacturaTest, AfterAChoiceTheKeyboardGoesWhereTheNextStepIs)
+// A currency chosen sends the user to the withholding, which he may have to review in the new currency.
+TEST_F(FichaFacturaTest, ChoosingACurrencyTakesTheUserToTheWithholding)
 {
     numerarComo(1);
     auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
@@ -608,18 +607,8 @@ TEST_F(FichaFacturaTest, AfterAChoiceTheKeyboardGoesWhereTheNextStepIs)
     EXPECT_EQ(enfocado(), "irpf");
     // Entered holding none, the box proposes the practice's withholding.
     EXPECT_EQ(ficha->fila()[factural.irpf], Decimal(15));
-
-    alAbrirse([](QWidget& ventana) {
-        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
-        dialogo.cuenta()->setText("Talón 44");
-        dialogo.aceptar();
-    });
-    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
-    EXPECT_EQ(ficha->fila()[factural.cc_banco], "Talón 44");
-    ficha->activateWindow();
-    QApplication::processEvents();
-    EXPECT_EQ(enfocado(), "lineas");
-    EXPECT_EQ(ficha->rejillaLineas()->currentIndex().column(), 0);
+    // The line the user was on stays his.
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex().row(), 0);
 }
 
 } // namespace
