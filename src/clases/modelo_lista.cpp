@@ -289,7 +289,10 @@ void ModeloLista::sort(int numero, Qt::SortOrder order)
         return valores ? (*valores)[std::size_t(i)] : almacenada(i).value(posicion);
     };
     const std::size_t filas = orden_.size();
-    const bool esTexto = columna.texto || posicion < 0 || filas == 0 || valor(0).type() == Value::Type::Text;
+    // Values read for the sort say their field's type even where a row has gone since the list was read.
+    const FieldBase* campo = posicion >= 0 && columnasDe_ ? (*columnasDe_)[posicion].field : nullptr;
+    const bool esTexto = columna.texto || posicion < 0 || filas == 0 ||
+                         (valores && campo ? campo->type() : valor(0).type()) == Value::Type::Text;
     const auto ordenar = [&](auto&& menor) {
         std::ranges::stable_sort(
             orden_, [&](int a, int b) { return order == Qt::AscendingOrder ? menor(a, b) : menor(b, a); });
