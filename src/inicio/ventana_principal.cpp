@@ -46,7 +46,7 @@ QList<QKeySequence> teclasDeBotones(const QWidget* pantalla)
 VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new QMdiArea)
 {
     setObjectName("tavorix_menu");
-    // Asked for a file that is not there, the picture readers would all be loaded to say so.
+    // Asked for a picture file that is not there, every picture reader would be loaded to say so.
     if (const QString icono = app.carpetas.ruta("BMPS/tavorix.png"); QFileInfo::exists(icono))
         setWindowIcon(QIcon(icono));
     setMinimumSize(64, 48);
@@ -358,9 +358,10 @@ void VentanaPrincipal::ponerFondo(const QString& nombre, int fondo)
     const QString tapiz = nombre.trimmed();
     fondo_ = fondo;
     if (tapiz != nombreTapiz_) {
-        // Read once a wallpaper, not at every resize.
+        // Read once a wallpaper, not at every resize; one that is not there is not sought.
         nombreTapiz_ = tapiz;
-        tapiz_ = tapiz.isEmpty() ? QImage() : QImage(app_.carpetas.ruta("FONDOS/" + tapiz));
+        const QString archivo = tapiz.isEmpty() ? QString() : app_.carpetas.ruta("FONDOS/" + tapiz);
+        tapiz_ = QFileInfo::exists(archivo) ? QImage(archivo) : QImage();
     }
     if (tapiz_.isNull()) {
         escritorio_->setBackground(QColor(QRgb(fondo_)));

@@ -1,5 +1,6 @@
 // The program's start on a practice of 99,999 commissions, from process start to its painted main window,
-// against an empty Qt program that paints an empty main window. Both run as processes of their own, with a
+// against an empty Qt program that paints an empty main window. The practice has no pictures or wallpapers
+// folder, so the window shows its background colour. Both run as processes of their own, with a
 // cache folder of their own, where the program keeps its single-instance lock: a copy of the program open
 // elsewhere on the machine would otherwise turn the start into its three-second notice.
 
