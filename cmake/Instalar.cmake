@@ -63,8 +63,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so the linker cannot see them: the SVG icon engine, the icons and fonts the screens
-# are drawn with, the standard dialogs in Spanish, and the desktop's opener of files and links.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, breeze-icon-theme, fonts-liberation, qt6-translations-l10n, xdg-utils")
+# Loaded at run time, so the linker cannot see them: the SVG icon engine, the libraries of mail, archives
+# and TIFF files, the icons and fonts the screens are drawn with, the standard dialogs in Spanish, and the
+# desktop's opener of files and links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcurl4, libzip4, libarchive13, libtiff6, breeze-icon-theme, \
+fonts-liberation, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-odbc, unixodbc")
 include(CPack)

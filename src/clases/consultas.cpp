@@ -76,25 +76,35 @@ bool esTexto(const ColumnaConsulta& columna)
 
 } // namespace
 
+QString Sentencia::desde() const
+{
+    return " FROM " + tabla + (condicion.isEmpty() ? QString() : " WHERE " + condicion);
+}
+
+QString Sentencia::sql() const
+{
+    const QString porColumna =
+        orden.isEmpty() ? QString() : orden + (ordenEspanol ? " COLLATE spanish" : "") + ", ";
+    return "SELECT " + columnas.join(", ") + desde() + " ORDER BY " + porColumna + "_id";
+}
+
 Sentencia sentenciaBase(const Table& tabla, const std::vector<ColumnaConsulta>& columnas)
 {
-    QStringList nombres;
+    Sentencia sentencia;
+    sentencia.tabla = quoted(tabla.name());
     for (const ColumnaConsulta& columna : columnas)
-        if (!nombres.contains(nombre(tabla, columna)))
-            nombres << nombre(tabla, columna);
-    if (const FieldBase* codigo = tabla.field(u"codigo"); codigo && !nombres.contains(quoted(codigo->name())))
-        nombres << quoted(codigo->name());
-    return {"SELECT " + nombres.join(", ") + " FROM " + quoted(tabla.name()), {}};
+        if (!sentencia.columnas.contains(nombre(tabla, columna)))
+            sentencia.columnas << nombre(tabla, columna);
+    if (const FieldBase* codigo = tabla.field(u"codigo");
+        codigo && !sentencia.columnas.contains(quoted(codigo->name())))
+        sentencia.columnas << quoted(codigo->name());
+    return sentencia;
 }
 
 Sentencia ordenada(Sentencia base, const Table& tabla, const ColumnaConsulta* columna)
 {
-    if (!columna) {
-        base.sql += " ORDER BY _id";
-        return base;
-    }
-    base.sql +=
-        " ORDER BY " + nombre(tabla, *columna) + (esTexto(*columna) ? " COLLATE spanish" : "") + ", _id";
+    base.orden = columna ? nombre(tabla, *columna) : QString();
+    base.ordenEspanol = columna && esTexto(*columna);
     return base;
 }
 
@@ -113,20 +123,20 @@ std::optional<Sentencia> sentenciaBusqueda(const Table& tabla, const std::vector
     if (esTexto(columna)) {
         // With show-all off an empty text looks for what no ordinary row holds, so the list comes back empty.
         const QString buscado = texto.isEmpty() && !filtro.todos ? QString("*-*") : texto;
-        sentencia.sql += " WHERE instr(upper(" + campo + "), upper(?)) > 0";
+        sentencia.condicion = "instr(upper(" + campo + "), upper(?)) > 0";
         sentencia.valores = {buscado};
     } else if (columna.tipo == "N") {
         const Decimal numero = Decimal::parse(QString(texto).replace(',', '.')).value_or(Decimal());
-        sentencia.sql += " WHERE " + campo + " = ?";
+        sentencia.condicion = campo + " = ?";
         sentencia.valores = {numero.rounded()};
     } else if (columna.tipo == "D") {
         if (filtro.desde.isEmpty() || filtro.hasta.isEmpty())
             return std::nullopt;
-        sentencia.sql += " WHERE " + campo + " BETWEEN ? AND ?";
+        sentencia.condicion = campo + " BETWEEN ? AND ?";
         sentencia.valores = {filtro.desde, filtro.hasta};
     } else if (columna.tipo == "L") {
         const bool cierto = !texto.isEmpty() && QString("SsTtVv1").contains(texto.front());
-        sentencia.sql += " WHERE " + campo + " = ?";
+        sentencia.condicion = campo + " = ?";
         sentencia.valores = {cierto ? 1 : 0};
     } else {
         return std::nullopt;

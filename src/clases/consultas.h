@@ -42,10 +42,20 @@ std::optional<std::vector<ColumnaConsulta>> leerSeccionConsultas(QStringView tex
 /// Every column must name a field of the table; the first that does not is the error's text.
 Status comprobarColumnas(const Table& tabla, const std::vector<ColumnaConsulta>& columnas);
 
-/// A statement of a list, with its values bound apart from its text.
+/// A statement of a list, kept in its parts: the columns selected from one table, a condition whose values
+/// are bound apart from its text, and an order. Names are written as the schema spells them, quoted.
 struct Sentencia {
-    QString sql;
+    QString tabla;
+    QStringList columnas;
+    QString condicion; ///< with a ? for each value; empty for every row
     Values valores;
+    QString orden;             ///< the column the rows go in the order of; empty for the stored order
+    bool ordenEspanol = false; ///< the column holds texts, which go in Spanish order
+
+    /// SELECT <columns> FROM <table> [WHERE <condition>] ORDER BY [<order> [COLLATE spanish], ]_id
+    QString sql() const;
+    /// " FROM <table>" and, when there is one, " WHERE <condition>".
+    QString desde() const;
 };
 
 /// What the user asks a list for: the column, the text typed or the two dates, and the show-all flag.
@@ -57,8 +67,8 @@ struct Filtro {
     bool todos = true;
 };
 
-/// The columns selected from the table with no condition and no order. `codigo` is always selected when the
-/// table has it, since that is what a list hands back. Names are written as the schema spells them.
+/// The columns selected from the table with no condition, in the stored order. `codigo` is always selected when
+/// the table has it, since that is what a list hands back. Names are written as the schema spells them.
 Sentencia sentenciaBase(const Table& tabla, const std::vector<ColumnaConsulta>& columnas);
 
 /// The base statement in the stored order, or ordered by a column.

@@ -3,11 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/values/text.h"
 
-#include <QScopeGuard>
-
 #include <numeric>
-
-#include <sqlite3.h>
 
 namespace tavorix {
 namespace {
@@ -16,72 +12,40 @@ namespace {
 /// serves them all.
 constexpr int clavesPorLectura = 128;
 
-/// A value bound as the statements of the database bind it.
-void enlazar(sqlite3_stmt* paso, int indice, const Value& valor)
-{
-    if (valor.type() == Value::Type::Text || valor.type() == Value::Type::Date) {
-        const QByteArray texto = valor.toText().toUtf8();
-        sqlite3_bind_text64(paso, indice, texto.constData(), sqlite3_uint64(texto.size()), SQLITE_TRANSIENT,
-                            SQLITE_UTF8);
-    } else if (const Decimal numero = valor.toNumber(); numero.isWhole()) {
-        sqlite3_bind_int64(paso, indice, numero.toInt64());
-    } else {
-        sqlite3_bind_double(paso, indice, numero.toDouble());
-    }
-}
-
 } // namespace
 
-FilasPorClave::FilasPorClave(Database& db, const Table& tabla, const Sentencia& sentencia)
-    : db_(db), tabla_(tabla), valores_(sentencia.valores)
+FilasPorClave::FilasPorClave(Database& db, const Table& tabla, Sentencia sentencia)
+    : db_(db), tabla_(tabla), sentencia_(std::move(sentencia))
 {
-    // SELECT <columns> FROM <table> [<condition>] [ORDER BY <order>]
-    const QString desde = " FROM " + quoted(tabla.name());
-    const qsizetype finColumnas = sentencia.sql.indexOf(desde);
-    const QString lista = sentencia.sql.mid(7, finColumnas - 7);
-    const QString resto = sentencia.sql.mid(finColumnas + desde.size());
-    const qsizetype orden = resto.lastIndexOf(" ORDER BY ");
-    const QString condicion = orden < 0 ? resto : resto.left(orden);
-    claves_ = "SELECT _id" + desde + resto;
-    // An order in Spanish is asked of the engine in the stored order of the text, which an index of the
-    // column gives without sorting, and only put right here where the two differ.
-    const QString espanol = " COLLATE spanish, _id";
-    if (orden >= 0 && resto.endsWith(espanol)) {
-        const QString columna = resto.mid(orden + 10, resto.size() - orden - 10 - espanol.size());
-        claves_ = "SELECT _id, " + columna + desde + condicion + " ORDER BY " + columna + ", _id";
-        ordenEspanol_ = true;
-    }
-    porClaves_ = "SELECT _id, " + lista + desde + " WHERE _id IN (?" +
-                 QString(", ?").repeated(clavesPorLectura - 1) + ')';
-    todas_ = "SELECT _id, " + lista + desde + condicion;
+    porClaves_ = "SELECT _id, " + sentencia_.columnas.join(", ") + " FROM " + sentencia_.tabla +
+                 " WHERE _id IN (?" + QString(", ?").repeated(clavesPorLectura - 1) + ')';
 }
 
 std::vector<qint64> FilasPorClave::claves()
 {
     std::vector<qint64> claves;
-    if (!ordenEspanol_) {
-        db_.visit(claves_, valores_, [&](const Statement& fila) { claves.push_back(fila.key(tabla_)); });
+    if (!sentencia_.ordenEspanol) {
+        Sentencia soloClaves = sentencia_;
+        soloClaves.columnas = {"_id"};
+        db_.visit(soloClaves.sql(), sentencia_.valores,
+                  [&](const Statement& fila) { claves.push_back(fila.key(tabla_)); });
         return claves;
     }
-    // Every text one after the other, each ending where the next begins. Read straight from the engine:
-    // this is the one read of every row that opening a list costs.
+    // An order in Spanish is asked of the engine in the stored order of the text, which an index of the
+    // column gives without sorting, and only put right here where the two differ. Every text is kept one
+    // after the other, each ending where the next begins: this is the one read of every row that opening a
+    // list costs.
+    Sentencia enOrdenGuardado = sentencia_;
+    enOrdenGuardado.columnas = {"_id", sentencia_.orden};
+    enOrdenGuardado.ordenEspanol = false;
     std::string textos;
     std::vector<std::size_t> fines;
-    sqlite3_stmt* paso = nullptr;
-    if (sqlite3_prepare_v2(db_.handle(), claves_.toUtf8().constData(), -1, &paso, nullptr) != SQLITE_OK)
-        throw DbError::last(db_.handle());
-    const auto terminar = qScopeGuard([&] { sqlite3_finalize(paso); });
-    for (int i = 0; i < int(valores_.size()); ++i)
-        enlazar(paso, i + 1, valores_[i]);
-    int resultado = 0;
-    while ((resultado = sqlite3_step(paso)) == SQLITE_ROW) {
-        claves.push_back(sqlite3_column_int64(paso, 0));
-        const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(paso, 1));
-        textos.append(texto ? texto : "", std::size_t(sqlite3_column_bytes(paso, 1)));
+    db_.visit(enOrdenGuardado.sql(), sentencia_.valores, [&](const Statement& fila) {
+        claves.push_back(fila.key(tabla_));
+        if (const std::string_view texto = fila.utf8(0); !texto.empty())
+            textos.append(texto);
         fines.push_back(textos.size());
-    }
-    if (resultado != SQLITE_DONE)
-        throw DbError::last(db_.handle());
+    });
     const auto texto = [&](std::size_t i) {
         const std::size_t inicio = i == 0 ? 0 : fines[i - 1];
         return std::string_view(textos).substr(inicio, fines[i] - inicio);
@@ -137,7 +101,8 @@ Records FilasPorClave::leer(std::span<const qint64> claves)
 Records FilasPorClave::todas()
 {
     Records filas;
-    db_.visit(todas_, valores_, [&](const Statement& fila) { filas.push_back(fila.record(&tabla_)); });
+    db_.visit("SELECT _id, " + sentencia_.columnas.join(", ") + sentencia_.desde(), sentencia_.valores,
+              [&](const Statement& fila) { filas.push_back(fila.record(&tabla_)); });
     return filas;
 }
 
@@ -150,6 +115,20 @@ std::optional<std::vector<qint64>> FilasPorClave::conTexto(const QString& campo,
     db_.visit("SELECT _id FROM " + quoted(tabla_.name()) + " WHERE " + quoted(campoDeTabla->name()) + " = ?",
               {texto}, [&](const Statement& fila) { claves.push_back(fila.key(tabla_)); });
     return claves;
+}
+
+std::optional<ValoresDeCampo> FilasPorClave::valoresDe(const QString& campo)
+{
+    const FieldBase* campoDeTabla = tabla_.field(campo);
+    if (!campoDeTabla)
+        return std::nullopt;
+    ValoresDeCampo leidos;
+    db_.visit("SELECT _id, " + quoted(campoDeTabla->name()) + sentencia_.desde(), sentencia_.valores,
+              [&](const Statement& fila) {
+                  leidos.claves.push_back(fila.key(tabla_));
+                  leidos.valores.push_back(fila.value(0));
+              });
+    return leidos;
 }
 
 } // namespace tavorix

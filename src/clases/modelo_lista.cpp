@@ -276,12 +276,23 @@ void ModeloLista::sort(int numero, Qt::SortOrder order)
     for (const QModelIndex& indice : antes)
         filasAntes.push_back(orden_.at(indice.row()));
 
-    // Sorting takes every row.
-    leerTodas();
-    const std::size_t filas = orden_.size();
+    // A list not read yet is sorted on its keys and the values of the one column, and its rows are read
+    // afterwards in the new order, as they are shown. Anything else takes every row.
+    const Columna& columna = columnas_[numero];
     const int posicion = posiciones_[numero];
-    const bool esTexto = columnas_[numero].texto || posicion < 0 || filas == 0 ||
-                         almacenada(0).value(posicion).type() == Value::Type::Text;
+    std::optional<Values> valores;
+    if (!leidas() && posicion >= 0 && !columna.texto && !columna.imagen)
+        valores = valoresPorPosicion((*columnasDe_)[posicion].name);
+    if (!valores)
+        leerTodas();
+    const auto valor = [&](int i) -> const Value& {
+        return valores ? (*valores)[std::size_t(i)] : almacenada(i).value(posicion);
+    };
+    const std::size_t filas = orden_.size();
+    // Values read for the sort say their field's type even where a row has gone since the list was read.
+    const FieldBase* campo = posicion >= 0 && columnasDe_ ? (*columnasDe_)[posicion].field : nullptr;
+    const bool esTexto = columna.texto || posicion < 0 || filas == 0 ||
+                         (valores && campo ? campo->type() : valor(0).type()) == Value::Type::Text;
     const auto ordenar = [&](auto&& menor) {
         std::ranges::stable_sort(
             orden_, [&](int a, int b) { return order == Qt::AscendingOrder ? menor(a, b) : menor(b, a); });
@@ -295,10 +306,9 @@ void ModeloLista::sort(int numero, Qt::SortOrder order)
         std::string pesos;
         std::vector<std::size_t> fines(filas);
         for (std::size_t i = 0; i < filas; ++i) {
-            const Record& fila = almacenada(int(i));
-            const QString texto = columnas_[numero].texto                      ? columnas_[numero].texto(fila)
-                                  : posicion >= 0 && !columnas_[numero].imagen ? fila.value(posicion).toText()
-                                                                               : QString();
+            const QString texto = columna.texto                      ? columna.texto(almacenada(int(i)))
+                                  : posicion >= 0 && !columna.imagen ? valor(int(i)).toText()
+                                                                     : QString();
             std::size_t fin = pesos.size();
             pesos.resize(fin + 3 * std::size_t(texto.size()));
             for (const QChar letra : texto) {
@@ -316,9 +326,7 @@ void ModeloLista::sort(int numero, Qt::SortOrder order)
         };
         ordenar([&](int a, int b) { return clave(a) < clave(b); });
     } else {
-        ordenar([&](int a, int b) {
-            return compare(almacenada(a).value(posicion), almacenada(b).value(posicion)) < 0;
-        });
+        ordenar([&](int a, int b) { return compare(valor(a), valor(b)) < 0; });
     }
 
     std::vector<int> lugar(orden_.size());
@@ -327,8 +335,55 @@ void ModeloLista::sort(int numero, Qt::SortOrder order)
     QModelIndexList despues;
     for (qsizetype i = 0; i < antes.size(); ++i)
         despues.push_back(index(lugar[filasAntes[i]], antes[i].column()));
+    if (valores)
+        ponerEnOrden();
     changePersistentIndexList(antes, despues);
     emit layoutChanged();
+}
+
+std::optional<Values> ModeloLista::valoresPorPosicion(const QString& campo) const
+{
+    std::optional<ValoresDeCampo> leidos;
+    try {
+        leidos = origen_->valoresDe(campo);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    if (!leidos)
+        return std::nullopt;
+    // Both sides in the order of their keys, which a table read in its stored order has already; a key
+    // whose row is no longer there gets a blank value.
+    std::vector<std::size_t> porClave(leidos->claves.size());
+    std::iota(porClave.begin(), porClave.end(), 0);
+    if (!std::ranges::is_sorted(leidos->claves))
+        std::ranges::sort(porClave, {}, [&](std::size_t i) { return leidos->claves[i]; });
+    std::vector<int> posiciones(claves_.size());
+    std::iota(posiciones.begin(), posiciones.end(), 0);
+    std::ranges::sort(posiciones, {}, [&](int i) { return claves_[std::size_t(i)]; });
+    Values valores(claves_.size());
+    std::size_t leido = 0;
+    for (const int posicion : posiciones) {
+        const qint64 clave = claves_[std::size_t(posicion)];
+        while (leido < porClave.size() && leidos->claves[porClave[leido]] < clave)
+            ++leido;
+        if (leido < porClave.size() && leidos->claves[porClave[leido]] == clave)
+            valores[std::size_t(posicion)] = std::move(leidos->valores[porClave[leido]]);
+    }
+    return valores;
+}
+
+void ModeloLista::ponerEnOrden()
+{
+    // The keys take the visible order, and the rows read so far are read again in it when they are shown.
+    std::vector<qint64> claves;
+    claves.reserve(orden_.size());
+    for (const int posicion : orden_)
+        claves.push_back(claves_[std::size_t(posicion)]);
+    claves_ = std::move(claves);
+    std::iota(orden_.begin(), orden_.end(), 0);
+    for (std::unique_ptr<Records>& bloque : bloques_)
+        bloque.reset();
+    bloquesLeidos_ = 0;
 }
 
 } // namespace tavorix

@@ -32,6 +32,12 @@ struct Columna {
     bool imagen = false; ///< the field holds a picture encoded as text (base 64): shown, never read as text
 };
 
+/// The key of each row and the value of one of its fields, side by side.
+struct ValoresDeCampo {
+    std::vector<qint64> claves;
+    Values valores;
+};
+
 /// Where the rows of a long list come from when they are not all read at once: the keys of every row, in
 /// the list's order, are read first; the rows themselves are read by key as the grid reaches them.
 class OrigenFilas {
@@ -48,12 +54,16 @@ public:
     virtual Records todas() = 0;
     /// The keys of the rows whose field of that name holds exactly that text; none when it cannot tell.
     virtual std::optional<std::vector<qint64>> conTexto(const QString& campo, const QString& texto) = 0;
+    /// The key of every row of the list and its value of the field of that name, in any order; none when it
+    /// cannot tell.
+    virtual std::optional<ValoresDeCampo> valoresDe(const QString& campo) = 0;
 };
 
 /// The rows of a list as the grid shows them. Sorting keeps stored rows untouched: it orders a permutation.
 ///
 /// Rows come either all at once or from an origin that reads them a block at a time, as they are shown.
-/// Whatever needs every row (sorting, a search down a column) has them read then, in one pass.
+/// Whatever needs every row (a search down a column, a composed text) has them read then, in one pass;
+/// sorting by a column of the rows asks the origin for that column alone.
 class ModeloLista : public QAbstractTableModel {
 public:
     explicit ModeloLista(std::vector<Columna> columnas, QObject* parent = nullptr);
@@ -90,6 +100,9 @@ private:
     const Record& almacenada(int posicion) const;
     void leerBloque(std::size_t bloque) const;
     void leerTodas() const;
+    /// The values of that field of every row, by position; none when the origin cannot tell them.
+    std::optional<Values> valoresPorPosicion(const QString& campo) const;
+    void ponerEnOrden();
     void colocarEnBlanco(std::size_t bloque, std::span<const qint64> claves) const;
     void situarColumnas(const Columns* filas);
 

@@ -3,6 +3,7 @@
 #include "clases/ayuda.h"
 #include "clases/colocacion.h"
 #include "clases/formulario.h"
+#include "clases/icono_diferido.h"
 #include "clases/registro.h"
 #include "varios/barra.h"
 #include "varios/contextual.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -44,7 +46,9 @@ QList<QKeySequence> teclasDeBotones(const QWidget* pantalla)
 VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new QMdiArea)
 {
     setObjectName("tavorix_menu");
-    setWindowIcon(QIcon(app.carpetas.ruta("BMPS/tavorix.png")));
+    // Asked for a picture file that is not there, every picture reader would be loaded to say so.
+    if (const QString icono = app.carpetas.ruta("BMPS/tavorix.png"); QFileInfo::exists(icono))
+        setWindowIcon(QIcon(icono));
     setMinimumSize(64, 48);
     setCentralWidget(escritorio_);
     statusBar();
@@ -113,7 +117,7 @@ void VentanaPrincipal::crearMenu()
         // What follows a tab is what the menu shows beside the entry in place of its key's name.
         const QString etiqueta = opcion.etiqueta.value_or(opcion.atajo.toString(QKeySequence::PortableText));
         QAction* accion =
-            menu->addAction(QIcon::fromTheme(opcion.icono),
+            menu->addAction(iconoDiferido(opcion.icono),
                             etiqueta.isEmpty() && opcion.atajo.isEmpty() ? texto : texto + '\t' + etiqueta);
         accion->setObjectName(sinMarcas(texto));
         accion->setShortcut(opcion.atajo);
@@ -132,7 +136,7 @@ void VentanaPrincipal::crearMenu()
         QMenu* menu = menuDe(partesDeRuta(m.ruta));
         menu->menuAction()->setStatusTip(m.mensaje);
         if (!m.icono.isEmpty())
-            menu->setIcon(QIcon::fromTheme(m.icono));
+            menu->setIcon(iconoDiferido(m.icono));
         if (!m.pantalla.empty())
             submenus_.emplace_back(menu, m.pantalla);
     }
@@ -354,9 +358,10 @@ void VentanaPrincipal::ponerFondo(const QString& nombre, int fondo)
     const QString tapiz = nombre.trimmed();
     fondo_ = fondo;
     if (tapiz != nombreTapiz_) {
-        // Read once a wallpaper, not at every resize.
+        // Read once a wallpaper, not at every resize; one that is not there is not sought.
         nombreTapiz_ = tapiz;
-        tapiz_ = tapiz.isEmpty() ? QImage() : QImage(app_.carpetas.ruta("FONDOS/" + tapiz));
+        const QString archivo = tapiz.isEmpty() ? QString() : app_.carpetas.ruta("FONDOS/" + tapiz);
+        tapiz_ = QFileInfo::exists(archivo) ? QImage(archivo) : QImage();
     }
     if (tapiz_.isNull()) {
         escritorio_->setBackground(QColor(QRgb(fondo_)));

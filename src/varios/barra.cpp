@@ -1,5 +1,6 @@
 #include "varios/barra.h"
 
+#include "clases/icono_diferido.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/shell.h"
@@ -179,7 +180,7 @@ BarraHerramientas::BarraHerramientas(Contexto& app, Escritorio& escritorio)
             lista->setObjectName("CmdCal_Opciones");
             const std::vector<Boton>& calculos = calculosDeLaBarra();
             for (std::size_t n = 0; n < calculos.size(); ++n)
-                lista->addAction(QIcon::fromTheme(calculos[n].icono), calculos[n].nombre, this,
+                lista->addAction(iconoDiferido(calculos[n].icono), calculos[n].nombre, this,
                                  [this, n] { elegirCalculo(n); });
             calcular_->setMenu(lista);
             connect(calcular_, &QToolButton::clicked, this, [this] { elegirCalculo(calculo_); });

@@ -1,5 +1,8 @@
 // The program's start on a practice of 99,999 commissions, from process start to its painted main window,
-// against an empty Qt program that paints an empty main window. Both run as processes of their own.
+// against an empty Qt program that paints an empty main window. The practice has no pictures or wallpapers
+// folder, so the window shows its background colour. Both run as processes of their own, with a
+// cache folder of their own, where the program keeps its single-instance lock: a copy of the program open
+// elsewhere on the machine would otherwise turn the start into its three-second notice.
 
 #include "banco.h"
 #include "prgs/database/contenedor.h"
@@ -55,11 +58,12 @@ void preparar(const QString& carpeta)
 }
 
 /// Starts the program and waits for its end.
-void arrancar(const QString& programa, const QStringList& argumentos)
+void arrancar(const QString& programa, const QStringList& argumentos, const QString& cache)
 {
     QProcess proceso;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert("QT_QPA_PLATFORM", "offscreen");
+    entorno.insert("XDG_CACHE_HOME", cache);
     entorno.insert("TAVORIX_MEDIR_ARRANQUE", "1");
     proceso.setProcessEnvironment(entorno);
     proceso.start(programa, argumentos);
@@ -87,12 +91,13 @@ int main(int argc, char** argv)
         return ventanaVacia(argc, argv);
     QCoreApplication aplicacion(argc, argv);
     QTemporaryDir carpeta;
+    const QTemporaryDir cache;
     preparar(carpeta.path());
     const QString aqui = QCoreApplication::applicationDirPath();
     // The program and the floor start in turns, so that the machine's other work weighs on both.
     const bench::Turnos turnos = bench::medirEnTurnos(
-        [&](int) { arrancar(aqui + "/../tavorix", {carpeta.path()}); },
-        [&](int) { arrancar(QCoreApplication::applicationFilePath(), {"--vacia"}); }, 1, 7);
+        [&](int) { arrancar(aqui + "/../tavorix", {carpeta.path()}, cache.path()); },
+        [&](int) { arrancar(QCoreApplication::applicationFilePath(), {"--vacia"}, cache.path()); }, 1, 7);
     bench::informar("arranque", turnos);
     return 0;
 }

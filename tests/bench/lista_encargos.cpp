@@ -2,8 +2,9 @@
 // order and reading every column with SQLite's C API. Two lines:
 //   lista_encargos           the list opened with its first screenful painted, ready for keys: it reads the
 //                            keys of every row, to count, scroll and find, and only the rows it shows;
-//   lista_encargos_ordenada  the same list, then sorted by the title with a header click and painted again:
-//                            every row is read and sorted.
+//   lista_encargos_ordenada  the same list opened, then sorted by the title with a header click and painted
+//                            again: the key and the title of every row are read and sorted, and the rows
+//                            of the first screenful read in the new order.
 
 #include "banco.h"
 #include "clases/lista.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
     const auto columnas = *leerSeccionConsultas(QString(bench::columnasEncargos), u"ENCARGOS");
     const Sentencia sentencia = ordenada(sentenciaBase(tabla, columnas), tabla, &columnas[0]);
     sqlite3_stmt* paso = nullptr;
-    if (sqlite3_prepare_v2(app.db.handle(), sentencia.sql.toUtf8().constData(), -1, &paso, nullptr) !=
+    if (sqlite3_prepare_v2(app.db.handle(), sentencia.sql().toUtf8().constData(), -1, &paso, nullptr) !=
         SQLITE_OK)
         return 1;
     // The lists and their floor in turns, so that the machine's other work weighs on all alike. Only opening,

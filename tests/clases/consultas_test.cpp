@@ -66,10 +66,10 @@ TEST(Consultas, WhatTheUserTypesIsBoundAndNeverPartOfTheStatement)
     const QString malicioso = "x') OR 1=1 --";
     const auto texto = sentenciaBusqueda(tabla, columnas, {&columnas[1], malicioso});
     ASSERT_TRUE(texto);
-    EXPECT_FALSE(texto->sql.contains("OR 1=1"));
+    EXPECT_FALSE(texto->sql().contains("OR 1=1"));
     EXPECT_EQ(texto->valores, Values{malicioso.trimmed()});
-    EXPECT_EQ(texto->sql, "SELECT \"codigo\", \"titulo\", \"pem\", \"fecha\" FROM \"encargos\" WHERE "
-                          "instr(upper(\"titulo\"), upper(?)) > 0 ORDER BY \"titulo\" COLLATE spanish, _id");
+    EXPECT_EQ(texto->sql(), "SELECT \"codigo\", \"titulo\", \"pem\", \"fecha\" FROM \"encargos\" WHERE "
+                            "instr(upper(\"titulo\"), upper(?)) > 0 ORDER BY \"titulo\" COLLATE spanish, _id");
 
     // An empty text lists everything while show-all is on, and nothing once the user has cleared it.
     EXPECT_EQ(sentenciaBusqueda(tabla, columnas, {&columnas[0], "", {}, {}, true})->valores, Values{""});

@@ -72,11 +72,11 @@ TEST_F(FilasPorClaveTest, RowsReadAScreenAtATimeComeInTheOrderAndUnderTheConditi
     casos.push_back(*sentenciaBusqueda(personas, campos, {&campos[2], "7"}));
     for (const Sentencia& sentencia : casos) {
         ModeloLista todas(columnasDeRejilla());
-        todas.asignar(db.select(sentencia.sql, sentencia.valores));
+        todas.asignar(db.select(sentencia.sql(), sentencia.valores));
         ModeloLista porBloques(columnasDeRejilla());
         porBloques.asignar(std::make_unique<FilasPorClave>(db, personas, sentencia));
-        EXPECT_FALSE(porBloques.leidas()) << sentencia.sql.toStdString();
-        EXPECT_EQ(mostradas(porBloques), mostradas(todas)) << sentencia.sql.toStdString();
+        EXPECT_FALSE(porBloques.leidas()) << sentencia.sql().toStdString();
+        EXPECT_EQ(mostradas(porBloques), mostradas(todas)) << sentencia.sql().toStdString();
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(FilasPorClaveTest, FindingACodeReadsNoRowsAndSortingReadsThemAllInTheSame
     const std::vector<ColumnaConsulta> campos = columnas();
     const Sentencia apertura = ordenada(sentenciaBase(personas, campos), personas, &campos[0]);
     ModeloLista todas(columnasDeRejilla());
-    todas.asignar(db.select(apertura.sql, apertura.valores));
+    todas.asignar(db.select(apertura.sql(), apertura.valores));
     ModeloLista porBloques(columnasDeRejilla());
     porBloques.asignar(std::make_unique<FilasPorClave>(db, personas, apertura));
 
@@ -101,6 +101,36 @@ TEST_F(FilasPorClaveTest, FindingACodeReadsNoRowsAndSortingReadsThemAllInTheSame
         EXPECT_EQ(mostradas(porBloques), mostradas(todas)) << columna;
     }
     EXPECT_TRUE(porBloques.leidas());
+}
+
+TEST_F(FilasPorClaveTest, SortingAListNotReadYetGivesTheOrderOfOneReadWholeTiesIncluded)
+{
+    // Codes and amounts tie often: the rows that tie keep the order they had before the sort, the order of
+    // the statement or that of an earlier sort.
+    const std::vector<ColumnaConsulta> campos = columnas();
+    const std::vector<Sentencia> aperturas{ordenada(sentenciaBase(personas, campos), personas, &campos[1]),
+                                           *sentenciaBusqueda(personas, campos, {&campos[0], "a"})};
+    const std::vector<std::vector<std::pair<int, Qt::SortOrder>>> ordenes{
+        {{0, Qt::AscendingOrder}},
+        {{2, Qt::DescendingOrder}},
+        {{0, Qt::DescendingOrder}, {2, Qt::AscendingOrder}},
+        {{2, Qt::AscendingOrder}, {0, Qt::AscendingOrder}, {1, Qt::DescendingOrder}}};
+    for (const Sentencia& apertura : aperturas)
+        for (std::size_t caso = 0; caso < ordenes.size(); ++caso) {
+            ModeloLista todas(columnasDeRejilla());
+            todas.asignar(db.select(apertura.sql(), apertura.valores));
+            ModeloLista porBloques(columnasDeRejilla());
+            porBloques.asignar(std::make_unique<FilasPorClave>(db, personas, apertura));
+            for (const auto& [columna, orden] : ordenes[caso]) {
+                todas.sort(columna, orden);
+                porBloques.sort(columna, orden);
+            }
+            const std::string nombre = apertura.sql().toStdString() + ", orden " + std::to_string(caso);
+            EXPECT_FALSE(porBloques.leidas()) << nombre;
+            EXPECT_EQ(porBloques.buscarEnCampo("codigo", "zeta2"), todas.buscarEnCampo("codigo", "zeta2"))
+                << nombre;
+            EXPECT_EQ(mostradas(porBloques), mostradas(todas)) << nombre;
+        }
 }
 
 TEST_F(FilasPorClaveTest, ARowRemovedByAnotherWorkstationAfterOpeningShowsBlank)

@@ -1,6 +1,7 @@
 #include "platform/archive/archive.h"
 
 #include "platform/archive/cab_writer.h"
+#include "platform/os/late_library.h"
 #include "platform/os/volumes.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 
 #include <clocale>
 #include <locale.h>
+#include <optional>
 #include <set>
 
 namespace tavorix::archive {
@@ -22,38 +24,113 @@ namespace {
 constexpr int readBlock = 1 << 16;
 constexpr zip_uint32_t compressionLevel = 6;
 
+/// The functions of the libraries that write and read archives, which are loaded the first time an archive
+/// is written or read: only backups and imports use them.
+struct Libraries {
+    decltype(&::zip_open) zip_open;
+    decltype(&::zip_error_init_with_code) zip_error_init_with_code;
+    decltype(&::zip_error_strerror) zip_error_strerror;
+    decltype(&::zip_error_fini) zip_error_fini;
+    decltype(&::zip_strerror) zip_strerror;
+    decltype(&::zip_discard) zip_discard;
+    decltype(&::zip_source_file) zip_source_file;
+    decltype(&::zip_file_add) zip_file_add;
+    decltype(&::zip_source_free) zip_source_free;
+    decltype(&::zip_set_file_compression) zip_set_file_compression;
+    decltype(&::zip_close) zip_close;
+    decltype(&::archive_error_string) archive_error_string;
+    decltype(&::archive_read_next_header) archive_read_next_header;
+    decltype(&::archive_entry_pathname_utf8) archive_entry_pathname_utf8;
+    decltype(&::archive_entry_pathname) archive_entry_pathname;
+    decltype(&::archive_entry_filetype) archive_entry_filetype;
+    decltype(&::archive_entry_hardlink) archive_entry_hardlink;
+    decltype(&::archive_entry_size_is_set) archive_entry_size_is_set;
+    decltype(&::archive_entry_size) archive_entry_size;
+    decltype(&::archive_read_data) archive_read_data;
+    decltype(&::archive_read_new) archive_read_new;
+    decltype(&::archive_read_free) archive_read_free;
+    decltype(&::archive_read_support_format_zip) archive_read_support_format_zip;
+    decltype(&::archive_read_support_format_cab) archive_read_support_format_cab;
+    decltype(&::archive_read_open_filename) archive_read_open_filename;
+    decltype(&::archive_read_open_memory) archive_read_open_memory;
+};
+
+/// None when either library cannot be loaded.
+const Libraries* libraries()
+{
+    static const std::optional<Libraries> loaded = []() -> std::optional<Libraries> {
+        Libraries api{};
+        os::LateLibrary zip("zip", 4);
+        zip.find(api.zip_open, "zip_open");
+        zip.find(api.zip_error_init_with_code, "zip_error_init_with_code");
+        zip.find(api.zip_error_strerror, "zip_error_strerror");
+        zip.find(api.zip_error_fini, "zip_error_fini");
+        zip.find(api.zip_strerror, "zip_strerror");
+        zip.find(api.zip_discard, "zip_discard");
+        zip.find(api.zip_source_file, "zip_source_file");
+        zip.find(api.zip_file_add, "zip_file_add");
+        zip.find(api.zip_source_free, "zip_source_free");
+        zip.find(api.zip_set_file_compression, "zip_set_file_compression");
+        zip.find(api.zip_close, "zip_close");
+        os::LateLibrary archive("archive", 13);
+        archive.find(api.archive_error_string, "archive_error_string");
+        archive.find(api.archive_read_next_header, "archive_read_next_header");
+        archive.find(api.archive_entry_pathname_utf8, "archive_entry_pathname_utf8");
+        archive.find(api.archive_entry_pathname, "archive_entry_pathname");
+        archive.find(api.archive_entry_filetype, "archive_entry_filetype");
+        archive.find(api.archive_entry_hardlink, "archive_entry_hardlink");
+        archive.find(api.archive_entry_size_is_set, "archive_entry_size_is_set");
+        archive.find(api.archive_entry_size, "archive_entry_size");
+        archive.find(api.archive_read_data, "archive_read_data");
+        archive.find(api.archive_read_new, "archive_read_new");
+        archive.find(api.archive_read_free, "archive_read_free");
+        archive.find(api.archive_read_support_format_zip, "archive_read_support_format_zip");
+        archive.find(api.archive_read_support_format_cab, "archive_read_support_format_cab");
+        archive.find(api.archive_read_open_filename, "archive_read_open_filename");
+        archive.find(api.archive_read_open_memory, "archive_read_open_memory");
+        if (!zip.complete() || !archive.complete())
+            return std::nullopt;
+        return api;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+const Error missingLibraries{
+    "No es posible leer ni escribir archivos comprimidos: falta la biblioteca que los trata"};
+
 Status writeZip(const QString& path, const std::vector<Entry>& entries)
 {
+    const Libraries& api = *libraries();
     int code = 0;
-    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_t* zip = api.zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!zip) {
         zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const QString why = QString::fromUtf8(zip_error_strerror(&error));
-        zip_error_fini(&error);
+        api.zip_error_init_with_code(&error, code);
+        const QString why = QString::fromUtf8(api.zip_error_strerror(&error));
+        api.zip_error_fini(&error);
         return Error{QString("No se puede crear el archivo %1: %2").arg(path, why)};
     }
     const auto failed = [&](const QString& what) -> Status {
-        const QString why = QString::fromUtf8(zip_strerror(zip));
-        zip_discard(zip);
+        const QString why = QString::fromUtf8(api.zip_strerror(zip));
+        api.zip_discard(zip);
         return Error{QString("%1: %2").arg(what, why)};
     };
     for (const Entry& entry : entries) {
-        zip_source_t* source = zip_source_file(zip, QFile::encodeName(entry.source).constData(), 0, -1);
+        zip_source_t* source = api.zip_source_file(zip, QFile::encodeName(entry.source).constData(), 0, -1);
         if (!source)
             return failed("No se puede leer " + entry.source);
         const zip_int64_t index =
-            zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            api.zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
-            zip_source_free(source);
+            api.zip_source_free(source);
             return failed("No se puede añadir " + entry.source);
         }
         // The library's own default is the slowest level; this one is the usual balance.
-        if (zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, compressionLevel) < 0)
+        if (api.zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, compressionLevel) < 0)
             return failed("No se puede comprimir " + entry.source);
     }
     // The files are read and compressed only here.
-    if (zip_close(zip) < 0)
+    if (api.zip_close(zip) < 0)
         return failed("No se puede escribir el archivo " + path);
     return {};
 }
@@ -83,7 +160,8 @@ private:
 
 QString message(struct archive* reader)
 {
-    const char* text = archive_error_string(reader);
+    const Libraries& api = *libraries();
+    const char* text = api.archive_error_string(reader);
     return text ? QString::fromUtf8(text) : QString("formato desconocido");
 }
 
@@ -124,6 +202,7 @@ Result<QString> plainName(const QString& path)
 Status readOpened(struct archive* reader, const QString& label, qint64 packed, const Taker& take,
                   const Limits& limits)
 {
+    const Libraries& api = *libraries();
     Utf8Names utf8;
     const auto refuse = [&](const QString& why) -> Status {
         return Error{QString("El archivo %1 no es válido: %2").arg(label, why)};
@@ -142,27 +221,27 @@ Status readOpened(struct archive* reader, const QString& label, qint64 packed, c
     int count = 0;
     while (true) {
         archive_entry* entry = nullptr;
-        const int next = archive_read_next_header(reader, &entry);
+        const int next = api.archive_read_next_header(reader, &entry);
         if (next == ARCHIVE_EOF)
             return {};
         if (next < ARCHIVE_WARN)
             return refuse(message(reader));
         if (++count > limits.entries)
             return refuse("tiene demasiadas entradas");
-        const char* utf8Name = archive_entry_pathname_utf8(entry);
-        const char* rawName = utf8Name ? utf8Name : archive_entry_pathname(entry);
+        const char* utf8Name = api.archive_entry_pathname_utf8(entry);
+        const char* rawName = utf8Name ? utf8Name : api.archive_entry_pathname(entry);
         const QString path = rawName ? QString::fromUtf8(rawName) : QString();
         const Result<QString> name = plainName(path);
         if (!name)
             return refuse(name.error().message);
-        const auto type = archive_entry_filetype(entry);
-        if (type == AE_IFLNK || archive_entry_hardlink(entry))
+        const auto type = api.archive_entry_filetype(entry);
+        if (type == AE_IFLNK || api.archive_entry_hardlink(entry))
             return refuse(QString("la entrada «%1» es un enlace").arg(shown(path)));
         if (type == AE_IFDIR || (type == AE_IFREG && path.endsWith('/')))
             continue;
         if (type != AE_IFREG)
             return refuse(QString("la entrada «%1» no es un archivo").arg(shown(path)));
-        const qint64 declared = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1;
+        const qint64 declared = api.archive_entry_size_is_set(entry) ? api.archive_entry_size(entry) : -1;
         if (declared > limits.entryBytes || declared > limits.totalBytes - expected)
             return refuse(QString("la entrada %1 es demasiado grande").arg(*name));
         if (declared > 0) {
@@ -174,7 +253,7 @@ Status readOpened(struct archive* reader, const QString& label, qint64 packed, c
         qint64 inEntry = 0;
         const Reader readPiece = [&]() -> Result<QByteArray> {
             QByteArray piece(readBlock, Qt::Uninitialized);
-            const la_ssize_t got = archive_read_data(reader, piece.data(), std::size_t(piece.size()));
+            const la_ssize_t got = api.archive_read_data(reader, piece.data(), std::size_t(piece.size()));
             if (got < 0)
                 return Error{QString("El archivo %1 no es válido: %2").arg(label, message(reader))};
             inEntry += got;
@@ -196,10 +275,11 @@ Status readOpened(struct archive* reader, const QString& label, qint64 packed, c
 template <class Open>
 Status readWith(const QString& label, qint64 packed, const Taker& take, const Limits& limits, Open open)
 {
-    struct archive* reader = archive_read_new();
-    const auto release = qScopeGuard([reader] { archive_read_free(reader); });
-    archive_read_support_format_zip(reader);
-    archive_read_support_format_cab(reader);
+    const Libraries& api = *libraries();
+    struct archive* reader = api.archive_read_new();
+    const auto release = qScopeGuard([&api, reader] { api.archive_read_free(reader); });
+    api.archive_read_support_format_zip(reader);
+    api.archive_read_support_format_cab(reader);
     if (open(reader) != ARCHIVE_OK)
         return Error{QString("No se puede abrir el archivo %1: %2").arg(label, message(reader))};
     return readOpened(reader, label, packed, take, limits);
@@ -210,7 +290,7 @@ Status readWith(const QString& label, qint64 packed, const Taker& take, const Li
 Status write(Format format, const QString& path, const std::vector<Entry>& entries)
 {
     if (format == Format::Zip)
-        return writeZip(path, entries);
+        return libraries() ? writeZip(path, entries) : missingLibraries;
     std::vector<std::pair<std::string, std::string>> files;
     files.reserve(entries.size());
     for (const Entry& entry : entries)
@@ -223,16 +303,22 @@ Status write(Format format, const QString& path, const std::vector<Entry>& entri
 
 Status read(const QString& path, const Taker& take, const Limits& limits)
 {
+    if (!libraries())
+        return missingLibraries;
+    const Libraries& api = *libraries();
     const QByteArray name = QFile::encodeName(path);
     return readWith(path, QFileInfo(path).size(), take, limits, [&](struct archive* reader) {
-        return archive_read_open_filename(reader, name.constData(), readBlock);
+        return api.archive_read_open_filename(reader, name.constData(), readBlock);
     });
 }
 
 Status read(const QByteArray& contents, const Taker& take, const Limits& limits)
 {
+    if (!libraries())
+        return missingLibraries;
+    const Libraries& api = *libraries();
     return readWith("en memoria", contents.size(), take, limits, [&](struct archive* reader) {
-        return archive_read_open_memory(reader, contents.constData(), std::size_t(contents.size()));
+        return api.archive_read_open_memory(reader, contents.constData(), std::size_t(contents.size()));
     });
 }
 

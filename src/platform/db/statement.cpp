@@ -139,6 +139,16 @@ std::string_view Statement::utf8(int column) const
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(handle_, source))};
 }
 
+Decimal Statement::number(int column) const
+{
+    const int source = sources_.at(column);
+    switch (sqlite3_column_type(handle_, source)) {
+    case SQLITE_INTEGER: return Decimal(sqlite3_column_int64(handle_, source));
+    case SQLITE_FLOAT: return Decimal::fromDouble(sqlite3_column_double(handle_, source));
+    default: return value(column).toNumber();
+    }
+}
+
 qint64 Statement::integer(int column) const
 {
     return sqlite3_column_int64(handle_, sources_[column]);

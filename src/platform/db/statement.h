@@ -40,6 +40,8 @@ public:
     Value value(int column) const;
     std::string_view utf8(int column) const;
     qint64 integer(int column) const;
+    /// As value(column).toNumber(), without making a Value of a stored number: for long reads of amounts.
+    Decimal number(int column) const;
     qint64 key(const Table& table) const; ///< 0 when the query does not select it
     bool selectsKey(const Table& table) const;
     Record record(const Table* keyed) const;

@@ -1,11 +1,13 @@
 #include "platform/mail/smtp.h"
 
+#include "platform/os/late_library.h"
+
 #include <QEventLoop>
 #include <QThread>
 
 #include <curl/curl.h>
 
-#include <mutex>
+#include <optional>
 
 namespace tavorix::mail {
 
@@ -54,6 +56,38 @@ QString explain(CURLcode code, const SmtpServer& server, const char* detail)
     return text;
 }
 
+/// The transfer library's functions, loaded the first time a message is sent: linked, the library would be
+/// loaded at every start of the program, with the libraries of every protocol and cipher it speaks.
+struct Curl {
+    decltype(&::curl_global_init) globalInit;
+    decltype(&::curl_easy_init) easyInit;
+    decltype(&::curl_easy_cleanup) easyCleanup;
+    decltype(&::curl_easy_setopt) setopt;
+    decltype(&::curl_easy_perform) perform;
+    decltype(&::curl_slist_append) slistAppend;
+    decltype(&::curl_slist_free_all) slistFreeAll;
+};
+
+/// None when the library cannot be loaded.
+const Curl* curl()
+{
+    static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+        Curl api{};
+        os::LateLibrary library("curl", 4);
+        library.find(api.globalInit, "curl_global_init")
+            .find(api.easyInit, "curl_easy_init")
+            .find(api.easyCleanup, "curl_easy_cleanup")
+            .find(api.setopt, "curl_easy_setopt")
+            .find(api.perform, "curl_easy_perform")
+            .find(api.slistAppend, "curl_slist_append")
+            .find(api.slistFreeAll, "curl_slist_free_all");
+        if (!library.complete() || api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return std::nullopt;
+        return api;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 } // namespace
 
 Status send(const SmtpServer& server, const Message& message)
@@ -66,13 +100,13 @@ Status send(const SmtpServer& server, const Message& message)
     if (!composed)
         return composed.error();
 
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl)
+    const Curl* api = curl();
+    if (!api)
         return Error{"No es posible preparar el envío del correo"};
-    CURL* c = curl.get();
+    std::unique_ptr<CURL, void (*)(CURL*)> handle(api->easyInit(), api->easyCleanup);
+    if (!handle)
+        return Error{"No es posible preparar el envío del correo"};
+    CURL* c = handle.get();
     const bool implicitTls = server.security == SmtpServer::Security::Tls;
     const QByteArray url = QString("%1://%2:%3")
                                .arg(implicitTls ? "smtps" : "smtp", server.host.trimmed())
@@ -84,40 +118,40 @@ Status send(const SmtpServer& server, const Message& message)
 
     curl_slist* rcpt = nullptr;
     for (const QString& address : message.recipients.all())
-        rcpt = curl_slist_append(rcpt, ('<' + address.toUtf8() + '>').constData());
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> rcptOwner(rcpt, curl_slist_free_all);
+        rcpt = api->slistAppend(rcpt, ('<' + address.toUtf8() + '>').constData());
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> rcptOwner(rcpt, api->slistFreeAll);
 
     Payload payload{*composed};
     char detail[CURL_ERROR_SIZE] = {};
     const long seconds = static_cast<long>(server.timeout.count());
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, readPayload);
-    curl_easy_setopt(c, CURLOPT_READDATA, &payload);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(payload.data.size()));
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    api->setopt(c, CURLOPT_URL, url.constData());
+    api->setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    api->setopt(c, CURLOPT_MAIL_FROM, from.constData());
+    api->setopt(c, CURLOPT_MAIL_RCPT, rcpt);
+    api->setopt(c, CURLOPT_UPLOAD, 1L);
+    api->setopt(c, CURLOPT_READFUNCTION, readPayload);
+    api->setopt(c, CURLOPT_READDATA, &payload);
+    api->setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(payload.data.size()));
+    api->setopt(c, CURLOPT_ERRORBUFFER, detail);
+    api->setopt(c, CURLOPT_NOSIGNAL, 1L);
     // The limit covers connecting and the server's greeting; a server that stalls later is given as long.
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, seconds);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, seconds);
+    api->setopt(c, CURLOPT_CONNECTTIMEOUT, seconds);
+    api->setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    api->setopt(c, CURLOPT_LOW_SPEED_TIME, seconds);
     if (server.security != SmtpServer::Security::None) {
         if (!implicitTls)
-            curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+            api->setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        api->setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        api->setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!ca.isEmpty())
-            curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+            api->setopt(c, CURLOPT_CAINFO, ca.constData());
     }
     if (server.authenticate) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+        api->setopt(c, CURLOPT_USERNAME, user.constData());
+        api->setopt(c, CURLOPT_PASSWORD, password.constData());
     }
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = api->perform(c);
     if (code != CURLE_OK)
         return Error{explain(code, server, detail)};
     return {};

@@ -1,9 +1,12 @@
 #include "platform/report/exports.h"
 #include "platform/report/painter.h"
 
+#include "platform/os/late_library.h"
+
 #include <tiffio.h>
 
 #include <cstring>
+#include <optional>
 
 namespace tavorix::report {
 namespace {
@@ -58,38 +61,68 @@ int mapMemory(thandle_t, tdata_t*, toff_t*)
 
 void unmapMemory(thandle_t, tdata_t, toff_t) {}
 
+/// The TIFF library's functions, loaded the first time a document is written as TIFF.
+struct Library {
+    decltype(&::TIFFClientOpen) TIFFClientOpen;
+    decltype(&::TIFFSetField) TIFFSetField;
+    decltype(&::TIFFDefaultStripSize) TIFFDefaultStripSize;
+    decltype(&::TIFFWriteScanline) TIFFWriteScanline;
+    decltype(&::TIFFWriteDirectory) TIFFWriteDirectory;
+    decltype(&::TIFFClose) TIFFClose;
+};
+
+/// None when the library cannot be loaded.
+const Library* library()
+{
+    static const std::optional<Library> loaded = []() -> std::optional<Library> {
+        Library api{};
+        os::LateLibrary tiff("tiff", 6);
+        tiff.find(api.TIFFClientOpen, "TIFFClientOpen")
+            .find(api.TIFFSetField, "TIFFSetField")
+            .find(api.TIFFDefaultStripSize, "TIFFDefaultStripSize")
+            .find(api.TIFFWriteScanline, "TIFFWriteScanline")
+            .find(api.TIFFWriteDirectory, "TIFFWriteDirectory")
+            .find(api.TIFFClose, "TIFFClose");
+        return tiff.complete() ? std::optional(api) : std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 } // namespace
 
 // Every page in one file, one directory a page, as fax and archive programs expect.
 QByteArray toTiff(const Document& document, double dpi)
 {
+    const Library* api = library();
+    if (!api)
+        return {};
     Memory memory;
-    TIFF* tiff = TIFFClientOpen("informe.tif", "w", &memory, readMemory, writeMemory, seekMemory, closeMemory,
-                                sizeMemory, mapMemory, unmapMemory);
+    TIFF* tiff = api->TIFFClientOpen("informe.tif", "w", &memory, readMemory, writeMemory, seekMemory,
+                                     closeMemory, sizeMemory, mapMemory, unmapMemory);
     if (!tiff)
         return {};
     bool ok = true;
     const int pages = int(document.pages.size());
     for (int p = 0; p < pages && ok; ++p) {
         const QImage image = pageImage(document, p, dpi).convertToFormat(QImage::Format_RGB888);
-        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(image.width()));
-        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(image.height()));
-        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
-        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-        TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
-        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
-        TIFFSetField(tiff, TIFFTAG_XRESOLUTION, float(dpi));
-        TIFFSetField(tiff, TIFFTAG_YRESOLUTION, float(dpi));
-        TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-        TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
-        TIFFSetField(tiff, TIFFTAG_PAGENUMBER, uint16_t(p), uint16_t(pages));
+        api->TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(image.width()));
+        api->TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(image.height()));
+        api->TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+        api->TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+        api->TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        api->TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        api->TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+        api->TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, api->TIFFDefaultStripSize(tiff, 0));
+        api->TIFFSetField(tiff, TIFFTAG_XRESOLUTION, float(dpi));
+        api->TIFFSetField(tiff, TIFFTAG_YRESOLUTION, float(dpi));
+        api->TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        api->TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
+        api->TIFFSetField(tiff, TIFFTAG_PAGENUMBER, uint16_t(p), uint16_t(pages));
         for (int y = 0; y < image.height() && ok; ++y)
-            ok = TIFFWriteScanline(tiff, const_cast<uchar*>(image.constScanLine(y)), uint32_t(y), 0) >= 0;
-        ok = ok && TIFFWriteDirectory(tiff);
+            ok = api->TIFFWriteScanline(tiff, const_cast<uchar*>(image.constScanLine(y)), uint32_t(y), 0) >= 0;
+        ok = ok && api->TIFFWriteDirectory(tiff);
     }
-    TIFFClose(tiff);
+    api->TIFFClose(tiff);
     return ok ? memory.bytes : QByteArray();
 }
 

@@ -52,10 +52,9 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio)
                 };
                 return Date(cifras(0, 4), cifras(5, 2), cifras(8, 2));
             };
-            salida.push_back({texto(0), fecha(1), texto(2), repetido(r, 3), r.value(4).toNumber(),
-                              r.value(5).toNumber(), r.value(6).toNumber(), repetido(r, 7), repetido(r, 8),
-                              r.value(9).toNumber(), static_cast<int>(r.integer(10)), repetido(r, 11),
-                              repetido(r, 12), fecha(13)});
+            salida.push_back({texto(0), fecha(1), texto(2), repetido(r, 3), r.number(4), r.number(5),
+                              r.number(6), repetido(r, 7), repetido(r, 8), r.number(9),
+                              static_cast<int>(r.integer(10)), repetido(r, 11), repetido(r, 12), fecha(13)});
         });
     return salida;
 }
@@ -150,6 +149,7 @@ TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector
     const QString* monedaAnterior = nullptr;
     Decimal r;
     const Decimal elegida = tasa(tasaElegida);
+    const Decimal cien(100);
     for (const FilaLibro& f : filas) {
         if (!monedaAnterior || *monedaAnterior != f.moneda) {
             r = tasaDe(monedas, f.moneda);
@@ -157,6 +157,13 @@ TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector
         }
         if (tasa(r) == elegida) {
             // A hundredth is exact, so this is the share that parteConvertida gives, without its divisions.
+            // A member who holds the whole commission has the whole amount.
+            if (f.porc_par == cien) {
+                base += f.base.rounded(2);
+                subtotal += f.subtotal.rounded(2);
+                total += f.total.rounded(2);
+                continue;
+            }
             static const Decimal centesima = *Decimal::parse(std::string_view("0.01"));
             const Decimal factor = f.porc_par * centesima;
             base += (f.base * factor).rounded(2);
