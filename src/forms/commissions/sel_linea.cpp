@@ -97,9 +97,9 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
         funcion_->setMinimumWidth(anchoPara(*funcion_, 22));
         QStringList funciones =
             funcionesTecnico(peticion.tipoFuncion.trimmed().isEmpty() ? "T" : peticion.tipoFuncion);
-        funciones.prepend(QString());
+        // A role that is not in the list, the blank one included, stands at its top.
         const QString dada = peticion.funcion.trimmed();
-        if (!dada.isEmpty() && !funciones.contains(dada))
+        if (!funciones.contains(dada))
             funciones.prepend(dada);
         funcion_->addItems(funciones);
         funcion_->setCurrentIndex(dada.isEmpty() ? 1 : int(funciones.indexOf(dada)));
