@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -647,6 +648,34 @@ TEST_F(FichaEncargoTest,
     ASSERT_EQ(colegiados.size(), 1);
     EXPECT_EQ(colegiados.at(0)[enc_apas.col_id], "00001");
     EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+}
+
+TEST_F(FichaEncargoTest, TheInsurerOfAMemberFollowsHisOwnRecordWhenTheMembersChange)
+{
+    app.db.execute("UPDATE enc_apas SET musaat = 0 WHERE codigo = '00001'");
+    app.db.execute("UPDATE encargos SET src_c = 'Mapfre', src_c1 = 'Zurich' WHERE codigo = '00001'");
+
+    // Andrés, edited, is not insured through the college's mutual: his box is emptied for him to fill.
+    auto editada = abrirEncargo(Accion::Editar, "00001");
+    auto* rejilla = editada->rejilla(FichaEncargo::Colegiados);
+    irA(*editada, 0);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+    ASSERT_EQ(editada->lineas(FichaEncargo::Colegiados).current()[enc_apas.col_id], "00002");
+    alAbrirse([](QWidget& selector) { clic(selector.findChild<QAbstractButton*>("Cmdaceptar1")); });
+    clic(editada->botonLineas(FichaEncargo::Colegiados, "cmd_editar"));
+    EXPECT_EQ(editada->fila()[encargos.src_c], "Mapfre");
+    EXPECT_EQ(editada->fila()[encargos.src_c1], "");
+
+    // Removing Begoña moves Andrés to the first place, and the insurer typed for her is not his.
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    guion.espera("¿Desea suprimir este Arquitecto Técnico?", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_borrar"));
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).size(), 1);
+    EXPECT_EQ(ficha->fila()[encargos.src_c], "");
+    EXPECT_EQ(ficha->fila()[encargos.src_c1], "");
+    EXPECT_TRUE(ficha->control(encargos.src_c)->widget()->isEnabled());
 }
 
 TEST_F(FichaEncargoTest, ACopyIntoACommissionAlreadySavedReplacesItsRowAndLinesAndMakesNoSecondOne)
