@@ -678,6 +678,33 @@ TEST_F(FichaEncargoTest, TheInsurerOfAMemberFollowsHisOwnRecordWhenTheMembersCha
     EXPECT_TRUE(ficha->control(encargos.src_c)->widget()->isEnabled());
 }
 
+TEST_F(FichaEncargoTest, TheFocusGoesToTheListThatAChangeOfClassOrAMirroredEditTouched)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE encargos SET clien_prom = 1 WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    const auto editarCliente = [&](int fila) {
+        auto* rejilla = ficha->rejilla(FichaEncargo::Clientes);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(fila, 0)).center());
+        alAbrirse([](QWidget& selector) { clic(selector.findChild<QAbstractButton*>("Cmdaceptar1")); });
+        clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_editar"));
+        return enfocado();
+    };
+    // Ana is no promoter, so nothing is mirrored and the user stays among the clients.
+    EXPECT_EQ(editarCliente(1), "Grid1");
+    EXPECT_EQ(editarCliente(0), "Grid3");
+
+    // Members acting through a company: the user goes on in the members' list.
+    QWidget* clase = ficha->control(encargos.apa_soc)->widget();
+    QApplication::setActiveWindow(ficha.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[encargos.apa_soc], "J");
+    EXPECT_EQ(enfocado(), "Grid2");
+}
+
 TEST_F(FichaEncargoTest, ACopyIntoACommissionAlreadySavedReplacesItsRowAndLinesAndMakesNoSecondOne)
 {
     auto ficha = abrirEncargo(Accion::Nuevo);

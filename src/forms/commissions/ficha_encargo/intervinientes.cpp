@@ -109,6 +109,7 @@ void FichaEncargo::lineaCliente(Lineas cual, int operacion)
         linea.set(enc_clie.porc_par, elegida.porcentaje);
     };
 
+    bool reflejado = false;
     switch (operacion) {
     case Nueva: {
         const auto elegida = app.registro.abrir(
@@ -121,6 +122,7 @@ void FichaEncargo::lineaCliente(Lineas cual, int operacion)
         if (nadieElegido(elegida))
             return;
         escribirLinea(anadir(lineas), *elegida);
+        reflejado = espejo;
         if (espejo)
             escribirLinea(anadir(promotores_), *elegida);
         break;
@@ -137,7 +139,9 @@ void FichaEncargo::lineaCliente(Lineas cual, int operacion)
         if (nadieElegido(elegida))
             return;
         escribirLinea(lineas.current(), *elegida);
-        if (espejo && promotores_.locate(enc_prom.cliente_id, anterior))
+        // Only a promoter line that followed the edit takes the user to the promoters.
+        reflejado = espejo && promotores_.locate(enc_prom.cliente_id, anterior);
+        if (reflejado)
             escribirLinea(promotores_.current(), *elegida);
         break;
     }
@@ -175,7 +179,7 @@ void FichaEncargo::lineaCliente(Lineas cual, int operacion)
         return;
     }
     recargarRejillas();
-    mostrarLineas(espejo && operacion != Borrar ? Promotores : cual);
+    mostrarLineas(reflejado ? Promotores : cual);
 }
 
 void FichaEncargo::cambiarClientePromotor()
