@@ -164,7 +164,10 @@ void FormPlantilla::alMostrar()
         codigo_->setEnabled(true);
         foco().enfocar(codigo_);
     } else {
-        codigo_->setEnabled(false);
+        // A code that is not to be typed is read-only while the card edits, and disabled with the rest when
+        // it only shows.
+        codigo_->setEnabled(editable());
+        codigo_->setReadOnly(true);
         // The keyboard goes to the first box the user may change, not to whatever button was built first.
         enfocarPrimero();
         if (!isAncestorOf(focusWidget()))
@@ -241,6 +244,15 @@ void FormPlantilla::ponerTitulo()
         return;
     const QString nombre = fila().value(*nombre_).toText().trimmed();
     setWindowTitle(nombre.isEmpty() ? titulo_ + "  [Nuevo]" : titulo_ + ' ' + nombre);
+}
+
+void FormPlantilla::ocultarCodigo()
+{
+    codigo_->setObjectName("Codigocontador1");
+    codigo_->hide();
+    for (auto* etiqueta : findChildren<QLabel*>())
+        if (etiqueta->buddy() == codigo_)
+            etiqueta->hide();
 }
 
 void FormPlantilla::mostrarValidar()
@@ -431,7 +443,7 @@ void FormPlantilla::entrarEnCodigo()
         codigo_->mostrar(fila().value(*clave_.campo));
     codigoAlEntrar_ = codigo_->text();
     if (accion() != Accion::Nuevo) {
-        codigo_->setEnabled(false);
+        codigo_->setReadOnly(true);
         return;
     }
     // The list's own row of the counter settings decides; `_contador` only records the last numbering.
@@ -451,10 +463,8 @@ void FormPlantilla::entrarEnCodigo()
         fila().setValue(*clave_.campo, *siguiente);
     }
     codigo_->setReadOnly(automatico_);
-    if (automatico_) {
+    if (automatico_)
         focusNextChild();
-        codigo_->setEnabled(false);
-    }
 }
 
 Result<QString> FormPlantilla::codigoNuevo()

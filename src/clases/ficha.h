@@ -64,6 +64,10 @@ protected:
     void titulo(const QString& texto, const FieldBase& nombre);
 
     void mostrarValidar();
+    /// For a card whose key is not a code of its own (the commission's, or an order number shown in a box of
+    /// the card's): the code box and its label stay out of sight, and the box gives the field's name up to the
+    /// box that shows it.
+    void ocultarCodigo();
     /// Whether the user is to type the new record's code: its box is open to him under manual numbering.
     bool codigoATeclear() const;
     void alImprimir(std::function<void()> accion);

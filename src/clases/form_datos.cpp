@@ -2,6 +2,7 @@
 
 #include "platform/values/text.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -41,6 +42,11 @@ void FormDatos::pagina(const QString& titulo, const Form& form)
     while (reservadas_.contains(nombre) || paginas_->findChild<QWidget*>(nombre));
     hoja->setObjectName(nombre);
     paginas_->addTab(hoja, titulo);
+}
+
+Campo FormDatos::numero(const QString& etiqueta, const FieldBase& campo, const QString& mascara)
+{
+    return enlazar(etiqueta, campo, new CajaNumero(mascara, formatoPara(campo, app.ajustes.numeros())));
 }
 
 Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
@@ -249,7 +255,9 @@ void FormDatos::ordenarTabulacion()
 void FormDatos::enfocarPrimero()
 {
     const auto editable = [this](const Enlace& enlace) {
-        return campoEditable(*enlace.campo) && enlace.control->widget()->isEnabled();
+        const auto* caja = qobject_cast<const QLineEdit*>(enlace.control->widget());
+        return campoEditable(*enlace.campo) && enlace.control->widget()->isEnabled() &&
+               !(caja && caja->isReadOnly());
     };
     // In the order the Tab key follows, the first box of the page in view that may be changed.
     QWidget* pagina = paginas_->currentWidget();

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 namespace tavorix::test::conformidad {
@@ -122,6 +123,9 @@ public:
 
     void seguir(const Vista& vista, size_t paso)
     {
+        // What a step set going (a check that runs on a timer, a list that fills) settles before the next.
+        if (paso > 0)
+            QTest::qWait(50);
         if (paso == modo_.pasos.size()) {
             alFinal_(vista);
             return;
@@ -177,6 +181,8 @@ private:
         });
         reloj.start();
         clicar(control);
+        if (const QString& texto = modo_.pasos[paso].texto; !texto.isEmpty())
+            teclear(texto);
         // A window that the click opens modelessly, or that opens a moment later.
         const auto nueva = [&]() -> std::optional<Vista> {
             if (mesa_.alojadas.size() > alojadas && mesa_.alojadas.back())

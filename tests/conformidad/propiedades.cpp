@@ -71,12 +71,14 @@ std::optional<QString> textoPropio(QWidget& control)
     return std::nullopt;
 }
 
-/// The label that names the control: the one whose buddy it is, or whose buddy is inside it.
+/// The label that names the control: the one whose buddy it is, or whose buddy is inside it, or whose buddy
+/// hands the focus to it (a box that stands with its button in a row of their own).
 QLabel* etiquetaDe(QWidget& ventana, QWidget& control)
 {
     for (QLabel* etiqueta : ventana.findChildren<QLabel*>()) {
         QWidget* companero = etiqueta->buddy();
-        if (companero && (companero == &control || control.isAncestorOf(companero)))
+        if (companero &&
+            (companero == &control || control.isAncestorOf(companero) || companero->focusProxy() == &control))
             return etiqueta;
     }
     return nullptr;

@@ -181,16 +181,17 @@ TablaLeida leer(const QString& archivo, const QString& texto)
             for (size_t p = 1; p < partes.size(); ++p) {
                 const std::vector<Campo>& paso = partes[p];
                 const QString verbo = paso.empty() ? QString() : paso[0].texto;
-                if ((verbo == "clic" || verbo == "desde") && paso.size() == 2)
-                    modo.pasos.push_back(
-                        {verbo == "clic" ? Paso::Tipo::Clic : Paso::Tipo::Desde, paso[1].texto, {}});
+                if ((verbo == "clic" && paso.size() == 2) ||
+                    (verbo == "desde" && (paso.size() == 2 || paso.size() == 3)))
+                    modo.pasos.push_back({verbo == "clic" ? Paso::Tipo::Clic : Paso::Tipo::Desde, paso[1].texto,
+                                          paso.size() == 3 ? paso[2].texto : QString()});
                 else if (verbo == "teclas" && paso.size() == 3)
                     modo.pasos.push_back({Paso::Tipo::Teclas, paso[1].texto, paso[2].texto});
                 else if (verbo == "pulsar" && paso.size() == 2 && teclaValida(paso[1].texto))
                     modo.pasos.push_back({Paso::Tipo::Pulsar, paso[1].texto, {}});
                 else
                     return fallo(numero, "a step is \"clic NAME\", \"teclas NAME TEXT\", \"pulsar KEY\" or "
-                                         "\"desde NAME\"");
+                                         "\"desde NAME [TEXT]\"");
             }
             tabla.modos.push_back(std::move(modo));
             continue;

@@ -13,7 +13,7 @@ struct Paso {
     enum class Tipo { Clic, Teclas, Pulsar, Desde };
     Tipo tipo;
     QString objeto; ///< the control clicked or typed into; the key for Pulsar
-    QString texto;  ///< what Teclas types
+    QString texto;  ///< what Teclas types; for Desde, what is typed into the control to open the dialog
 };
 
 /// How a mode is reached: the opening request, then the steps after it.

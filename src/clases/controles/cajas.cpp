@@ -224,6 +224,7 @@ CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), 
     texto_->setPlaceholderText("dd-mm-aaaa");
     calendario_->setIcon(QIcon::fromTheme("view-calendar", QIcon::fromTheme("x-office-calendar")));
     calendario_->setToolTip("Calendario");
+    calendario_->setObjectName("Cmd_date1");
     calendario_->setCursor(Qt::PointingHandCursor);
     calendario_->setFocusPolicy(Qt::TabFocus);
     fila->addWidget(texto_);
@@ -589,6 +590,13 @@ void enMayusculas(QLineEdit* caja)
         caja->setText(texto.toUpper());
         caja->setCursorPosition(cursor);
     });
+}
+
+void comoClave(QLineEdit* caja)
+{
+    caja->setEchoMode(QLineEdit::Password);
+    // Whatever the style would draw, the character shown is "*".
+    caja->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 }
 
 void limitar(Control* control, int ancho)

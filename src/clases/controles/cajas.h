@@ -28,6 +28,9 @@ public:
 /// Letters typed into the box become capitals, the caret staying where it was.
 void enMayusculas(QLineEdit* caja);
 
+/// A password box: each character typed shows as an asterisk.
+void comoClave(QLineEdit* caja);
+
 /// A box that takes fewer characters than its field holds.
 void limitar(Control* control, int ancho);
 

@@ -46,7 +46,7 @@ UsersLista::UsersLista(Contexto& app)
         cerrarAlAbrir();
     clave_->setObjectName("password");
     clave_->setAccessibleName("Password");
-    clave_->setEchoMode(QLineEdit::Password);
+    comoClave(clave_);
     clave_->setReadOnly(true);
     clave_->setFocusPolicy(Qt::NoFocus);
     auto* usuario = new CajaTexto(users.userid.width());
