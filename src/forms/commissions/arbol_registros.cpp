@@ -4,8 +4,10 @@
 
 #include "clases/registro.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -115,7 +117,7 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
         setResultado(pantallas::ElegidoEnArbol{});
         terminar();
     });
-    connect(expandir, &QPushButton::clicked, arbol_, &QTreeView::expandAll);
+    connect(expandir, &QPushButton::clicked, this, &ArbolRegistros::expandirTodo);
     connect(contraer, &QPushButton::clicked, arbol_, &QTreeView::collapseAll);
     connect(arbol_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* nodo) { pulsarNodo(nodo); });
     connect(arbol_, &QTreeWidget::currentItemChanged, this,
@@ -306,6 +308,22 @@ void ArbolRegistros::eliminar()
         }
     pulsarNodo(arbol_->currentItem());
     arbol_->setFocus();
+}
+
+void ArbolRegistros::expandirTodo()
+{
+    arbol_->expandAll();
+    // Every record open makes a long tree: the browser goes up to the main window's top and takes nearly
+    // all its height.
+    QWidget* ventana = window();
+    for (QWidget* principal : QApplication::topLevelWidgets())
+        if (principal != ventana && qobject_cast<QMainWindow*>(principal) && principal->isVisible()) {
+            const QRect area = principal->geometry();
+            const int marco = ventana->frameGeometry().height() - ventana->height();
+            ventana->move(ventana->x(), area.top());
+            ventana->resize(ventana->width(), std::max(ventana->minimumHeight(), area.height() - marco - 8));
+            return;
+        }
 }
 
 void ArbolRegistros::aceptar()

@@ -30,6 +30,7 @@ public:
     void ver();
     void eliminar();
     void aceptar();
+    void expandirTodo();
 
     struct Clase;
 

@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListView>
@@ -172,6 +173,14 @@ void FichaNueva::setVista(int vista)
     iconos_->setIconSize({lado, lado});
     iconos_->setGridSize(vista == 0 ? QSize(anchoCelda, altoCelda) : QSize());
     iconos_->setFocus();
+}
+
+bool FichaNueva::event(QEvent* evento)
+{
+    // Whenever the user comes back to it, he goes on choosing in the list.
+    if (evento->type() == QEvent::WindowActivate)
+        vistas_->currentWidget()->setFocus();
+    return Formulario::event(evento);
 }
 
 QModelIndex FichaNueva::elegido() const

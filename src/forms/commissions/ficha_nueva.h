@@ -29,6 +29,9 @@ public:
     /// The name of the card that an entry opens; empty for a caption it does not offer.
     static QString fichaDe(const QString& titulo);
 
+protected:
+    bool event(QEvent* evento) override;
+
 private:
     QModelIndex elegido() const;
 

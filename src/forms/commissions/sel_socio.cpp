@@ -137,8 +137,12 @@ void SelSocio::cargar(const QString& codigo)
 
 void SelSocio::cambiarClase()
 {
+    // The kind picked again from the list is no change: the partner shown stays and nothing is sought.
+    const bool apa = clase_->currentData().toString() == "S";
+    if (apa == socio_.apa)
+        return;
     const QString antes = socio_.codigo;
-    socio_.apa = clase_->currentData().toString() == "S";
+    socio_.apa = apa;
     representante_->setEnabled(socio_.apa);
     if (!socio_.apa)
         representante_->setChecked(false);

@@ -2,6 +2,7 @@
 #include "forms/commissions/arbol_registros.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -89,6 +90,23 @@ TEST_F(ArbolRegistrosTest, ACommissionNodeChoosesNoRecord)
     guion.espera("Seleccione un Documento o Informe");
     clic(lista->boton("cmd_editar"));
     EXPECT_TRUE(aperturas.empty());
+}
+
+TEST_F(ArbolRegistrosTest, ExpandingEveryNodeStretchesThePickerOverTheMainWindowsHeight)
+{
+    QMainWindow principal;
+    principal.setGeometry(40, 30, 1000, 700);
+    principal.show();
+    auto arbol = abrirArbol({"CERTIFICADO", {}, "vrcertificadoslista", true});
+    arbol->arbol()->collapseAll();
+    clic(arbol->findChild<QPushButton*>("cmdExpandAll"));
+    EXPECT_TRUE(arbol->arbol()->topLevelItem(0)->child(0)->isExpanded());
+    EXPECT_EQ(arbol->window()->frameGeometry().top(), 30);
+    EXPECT_GT(arbol->window()->frameGeometry().height(), 650);
+    EXPECT_LE(arbol->window()->frameGeometry().bottom(), principal.geometry().bottom());
+
+    clic(arbol->findChild<QPushButton*>("cmdCollapseAll"));
+    EXPECT_FALSE(arbol->arbol()->topLevelItem(0)->isExpanded());
 }
 
 TEST_F(ArbolRegistrosTest, NewRecordsGoToTheChosenCommissionAndDeletingReloadsTheTree)

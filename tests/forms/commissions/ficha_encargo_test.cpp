@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -647,6 +648,61 @@ TEST_F(FichaEncargoTest,
     ASSERT_EQ(colegiados.size(), 1);
     EXPECT_EQ(colegiados.at(0)[enc_apas.col_id], "00001");
     EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+}
+
+TEST_F(FichaEncargoTest, TheInsurerOfAMemberFollowsHisOwnRecordWhenTheMembersChange)
+{
+    app.db.execute("UPDATE enc_apas SET musaat = 0 WHERE codigo = '00001'");
+    app.db.execute("UPDATE encargos SET src_c = 'Mapfre', src_c1 = 'Zurich' WHERE codigo = '00001'");
+
+    // Andrés, edited, is not insured through the college's mutual: his box is emptied for him to fill.
+    auto editada = abrirEncargo(Accion::Editar, "00001");
+    auto* rejilla = editada->rejilla(FichaEncargo::Colegiados);
+    irA(*editada, 0);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+    ASSERT_EQ(editada->lineas(FichaEncargo::Colegiados).current()[enc_apas.col_id], "00002");
+    alAbrirse([](QWidget& selector) { clic(selector.findChild<QAbstractButton*>("Cmdaceptar1")); });
+    clic(editada->botonLineas(FichaEncargo::Colegiados, "cmd_editar"));
+    EXPECT_EQ(editada->fila()[encargos.src_c], "Mapfre");
+    EXPECT_EQ(editada->fila()[encargos.src_c1], "");
+
+    // Removing Begoña moves Andrés to the first place, and the insurer typed for her is not his.
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    guion.espera("¿Desea suprimir este Arquitecto Técnico?", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_borrar"));
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).size(), 1);
+    EXPECT_EQ(ficha->fila()[encargos.src_c], "");
+    EXPECT_EQ(ficha->fila()[encargos.src_c1], "");
+    EXPECT_TRUE(ficha->control(encargos.src_c)->widget()->isEnabled());
+}
+
+TEST_F(FichaEncargoTest, TheFocusGoesToTheListThatAChangeOfClassOrAMirroredEditTouched)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE encargos SET clien_prom = 1 WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    const auto editarCliente = [&](int fila) {
+        auto* rejilla = ficha->rejilla(FichaEncargo::Clientes);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(fila, 0)).center());
+        alAbrirse([](QWidget& selector) { clic(selector.findChild<QAbstractButton*>("Cmdaceptar1")); });
+        clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_editar"));
+        return enfocado();
+    };
+    // Ana is no promoter, so nothing is mirrored and the user stays among the clients.
+    EXPECT_EQ(editarCliente(1), "Grid1");
+    EXPECT_EQ(editarCliente(0), "Grid3");
+
+    // Members acting through a company: the user goes on in the members' list.
+    QWidget* clase = ficha->control(encargos.apa_soc)->widget();
+    QApplication::setActiveWindow(ficha.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[encargos.apa_soc], "J");
+    EXPECT_EQ(enfocado(), "Grid2");
 }
 
 TEST_F(FichaEncargoTest, ACopyIntoACommissionAlreadySavedReplacesItsRowAndLinesAndMakesNoSecondOne)

@@ -179,6 +179,21 @@ TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder
             ventana->deleteLater();
 }
 
+TEST_F(PantallasEncargoTest, TheLauncherGivesTheFocusBackToItsListWheneverItIsActivated)
+{
+    auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
+    EXPECT_EQ(enfocado(), "ListView1");
+    pulsar(Qt::Key_Tab);
+    ASSERT_NE(enfocado(), "ListView1");
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(lanzador.get());
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "ListView1");
+}
+
 TEST_F(PantallasEncargoTest, TheLauncherMakesTheMainWindowWaitFromTheMenuAndFromTheToolbar)
 {
     VentanaPrincipal ventana(app);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -92,12 +93,13 @@ TEST_F(SelLineaTest, ATechnicianNeedsARoleAndOneTakenFromTheMembersIsMarkedSo)
     EXPECT_EQ(funciones->currentText(), "Director de Obra");
     EXPECT_FALSE(selector->findChild<QWidget*>("nPorc")->isVisible());
 
-    funciones->setCurrentIndex(funciones->findText(QString()));
+    funciones->lineEdit()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
     guion.espera("No ha seleccionado la función del Técnico interviniente");
     clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
     EXPECT_TRUE(selector->isVisible());
-    funciones->lineEdit()->clear();
-    funciones->lineEdit()->setFocus();
+    EXPECT_EQ(enfocado(), "ComboCometido");
     teclear("Coordinador de seguridad y salud de la obra");
     EXPECT_EQ(funciones->currentText(), "Coordinador de segur") << "the box takes what the line holds";
     const auto elegida = aceptar(*selector);
@@ -113,6 +115,51 @@ TEST_F(SelLineaTest, ATechnicianNeedsARoleAndOneTakenFromTheMembersIsMarkedSo)
     EXPECT_EQ(apa->nombre, "Andrés Ortega Peña");
     EXPECT_TRUE(apa->tablaApas);
     EXPECT_EQ(apa->titulo, "Arquitecto Técnico");
+}
+
+TEST_F(SelLineaTest, TheRoleListHoldsABlankEntryOnlyWhenTheRoleGivenIsBlank)
+{
+    const QStringList direccion{"Director de Obra", "Codirector", "Director Ejecución", "Coord. SS. Ejecución"};
+    struct Caso {
+        const char* dada;
+        QStringList lista;
+        const char* elegida;
+    };
+    for (const Caso& caso :
+         {Caso{"Codirector", direccion, "Codirector"},
+          Caso{"Autor Proyecto", QStringList{"Autor Proyecto"} + direccion, "Autor Proyecto"},
+          Caso{"", QStringList{""} + direccion, "Director de Obra"}}) {
+        auto selector = abrirLinea(
+            {.opcion = "TECNICO", .codigo = "00001", .funcion = caso.dada, .tipoFuncion = "D"}, true);
+        auto* funciones = selector->findChild<QComboBox*>("ComboCometido");
+        QStringList vistas;
+        for (int i = 0; i < funciones->count(); ++i)
+            vistas << funciones->itemText(i);
+        EXPECT_EQ(vistas, caso.lista) << caso.dada;
+        EXPECT_EQ(funciones->currentText(), caso.elegida) << caso.dada;
+    }
+}
+
+TEST_F(SelLineaTest, ThePartnerPickerChosenAgainTheKindItShowsKeepsThePartnerAndSearchesNothing)
+{
+    auto selector =
+        abrir(pantallas::selSocio, {.codigo = "00001", .porcentaje = 60, .cargo = "Administradora"});
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    bool buscada = false;
+    alAbrirse([&buscada](QWidget&) {
+        buscada = true;
+        pulsar(Qt::Key_Escape);
+    });
+    clase->setFocus();
+    pulsar(Qt::Key_F4);
+    // The open list answers the key itself.
+    ASSERT_TRUE(clase->view()->isVisible());
+    QTest::keyClick(clase->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(clase->currentIndex(), 0);
+    EXPECT_FALSE(buscada);
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Begoña");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cCargo")->text(), "Administradora");
 }
 
 TEST_F(SelLineaTest, ThePartnerPickerEmptiesAPartnerWhoseKindChangesAndDisablesTheRepresentative)

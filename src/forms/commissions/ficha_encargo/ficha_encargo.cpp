@@ -537,9 +537,12 @@ void FichaEncargo::alCambiar(const FieldBase& campo)
     Record& e = fila();
     if (&campo == &encargos.clien_prom)
         cambiarClientePromotor();
-    else if (&campo == &encargos.apa_soc)
+    else if (&campo == &encargos.apa_soc) {
         aplicarClase();
-    else if (&campo == &encargos.s_vivien || &campo == &encargos.s_garaje || &campo == &encargos.s_otros_u) {
+        // The user goes on with the members of the class just chosen.
+        if (RejillaLineas* colegiados = rejillas_[Colegiados])
+            colegiados->setFocus();
+    } else if (&campo == &encargos.s_vivien || &campo == &encargos.s_garaje || &campo == &encargos.s_otros_u) {
         sumarSuperficies();
         mostrarCampos({&encargos.sup_total});
     } else if (&campo == &encargos.destino) {

@@ -84,7 +84,7 @@ private:
     void lineaColegiado(int operacion);
     void cambiarClientePromotor();
     void aplicarClase();
-    void rellenarAseguradoras();
+    void rellenarAseguradoras(const FieldBase* clave = nullptr);
     QString clase() const;
 
     // Page 2

@@ -109,6 +109,7 @@ void FichaEncargo::lineaCliente(Lineas cual, int operacion)
         linea.set(enc_clie.porc_par, elegida.porcentaje);
     };
 
+    bool reflejado = false;
     switch (operacion) {
     case Nueva: {
         const auto elegida = app.registro.abrir(
@@ -121,6 +122,7 @@ void FichaEncargo::lineaCliente(Lineas cual, int operacion)
         if (nadieElegido(elegida))
             return;
         escribirLinea(anadir(lineas), *elegida);
+        reflejado = espejo;
         if (espejo)
             escribirLinea(anadir(promotores_), *elegida);
         break;
@@ -137,7 +139,9 @@ void FichaEncargo::lineaCliente(Lineas cual, int operacion)
         if (nadieElegido(elegida))
             return;
         escribirLinea(lineas.current(), *elegida);
-        if (espejo && promotores_.locate(enc_prom.cliente_id, anterior))
+        // Only a promoter line that followed the edit takes the user to the promoters.
+        reflejado = espejo && promotores_.locate(enc_prom.cliente_id, anterior);
+        if (reflejado)
             escribirLinea(promotores_.current(), *elegida);
         break;
     }
@@ -175,7 +179,7 @@ void FichaEncargo::lineaCliente(Lineas cual, int operacion)
         return;
     }
     recargarRejillas();
-    mostrarLineas(espejo && operacion != Borrar ? Promotores : cual);
+    mostrarLineas(reflejado ? Promotores : cual);
 }
 
 void FichaEncargo::cambiarClientePromotor()
@@ -230,14 +234,26 @@ void FichaEncargo::aplicarClase()
         recargarRejillas();
 }
 
-void FichaEncargo::rellenarAseguradoras()
+void FichaEncargo::rellenarAseguradoras(const FieldBase* clave)
 {
+    // The insurer of the first five members goes by place: "MUSAAT" when the member's record says so,
+    // otherwise an empty box for the user to fill. A member added or edited sets only his own box; a
+    // removal or a company moves the members along, so every box is written again.
     const std::array<const Text*, 5> campos{&encargos.src_c, &encargos.src_c1, &encargos.src_c2,
                                             &encargos.src_c3, &encargos.src_c4};
+    const Value valor = clave && !colegiados_.isEmpty() ? colegiados_.current().value(*clave) : Value();
     for (int i = 0; i < 5; ++i) {
-        const bool musaat = i < colegiados_.size() && colegiados_.at(i)[enc_apas.musaat];
-        if (musaat || fila()[*campos[i]] == "MUSAAT" || i >= colegiados_.size())
-            fila().set(*campos[i], musaat ? "MUSAAT" : "");
+        if (i >= colegiados_.size()) {
+            if (!clave)
+                fila().set(*campos[i], "");
+            continue;
+        }
+        const Record& linea = colegiados_.at(i);
+        if (clave && linea.value(*clave) != valor)
+            continue;
+        fila().set(*campos[i], linea[enc_apas.musaat] ? "MUSAAT" : "");
+        if (clave)
+            return;
     }
 }
 
@@ -335,7 +351,12 @@ void FichaEncargo::lineaColegiado(int operacion)
         });
         return;
     }
-    rellenarAseguradoras();
+    if (operacion == Nueva)
+        rellenarAseguradoras(&enc_apas.col_id);
+    else if (operacion == Editar)
+        rellenarAseguradoras(&enc_apas.colegiado);
+    else
+        rellenarAseguradoras();
     refrescar();
     recargarRejillas();
     sociedad_->setText(colegiados_.isEmpty() ? QString() : colegiados_.current()[enc_apas.soc_nombre]);
