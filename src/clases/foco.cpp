@@ -1,6 +1,7 @@
 #include "clases/foco.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace tavorix {
@@ -14,6 +15,19 @@ void Foco::vigilar(QWidget* caja, AlFoco acciones)
 {
     cajas_[caja] = std::move(acciones);
     connect(caja, &QObject::destroyed, this, [this, caja] { cajas_.erase(caja); });
+}
+
+void Foco::alSalir(QWidget* caja, std::function<void()> accion)
+{
+    if (!cajas_.contains(caja))
+        vigilar(caja, {});
+    AlFoco& acciones = cajas_[caja];
+    acciones.salir = [antes = std::move(acciones.salir), accion = std::move(accion)] {
+        if (antes && !antes())
+            return false;
+        accion();
+        return true;
+    };
 }
 
 void Foco::editando(QWidget* caja)
@@ -32,8 +46,31 @@ void Foco::enfocar(QWidget* caja)
     if (visitada_ && visitada_ != visitada && !salir(visitada_))
         return;
     visitada_ = visitada;
-    if (visitada && cajas_[visitada].entrar)
-        cajas_[visitada].entrar();
+    entrar(visitada);
+}
+
+void Foco::senalar(QWidget* caja, const std::function<void()>& mostrar)
+{
+    senalada_ = cajaDe(caja);
+    {
+        const QScopedValueRollback callado(senalando_, true);
+        if (mostrar)
+            mostrar();
+        caja->setFocus();
+    }
+    // Already in it, the visit goes on; in a window not active yet, the focus arrives with the activation.
+    if (senalada_ && senalada_ == visitada_)
+        senalada_ = nullptr;
+}
+
+void Foco::entrar(QWidget* caja)
+{
+    if (senalando_)
+        return;
+    const bool senalada = caja && caja == senalada_;
+    senalada_ = nullptr;
+    if (caja && !senalada && cajas_[caja].entrar)
+        cajas_[caja].entrar();
 }
 
 bool Foco::completar()
@@ -64,8 +101,7 @@ void Foco::cambio(QWidget*, QWidget* ahora)
         return;
     }
     visitada_ = caja;
-    if (caja && cajas_[caja].entrar)
-        cajas_[caja].entrar();
+    entrar(caja);
 }
 
 bool Foco::salir(QWidget* caja)
@@ -87,8 +123,7 @@ bool Foco::salir(QWidget* caja)
         return aceptada;
     }
     visitada_ = ahora;
-    if (ahora && cajas_[ahora].entrar)
-        cajas_[ahora].entrar();
+    entrar(ahora);
     return aceptada;
 }
 

@@ -26,8 +26,16 @@ public:
     /// `caja` and everything inside it count as one box.
     void vigilar(QWidget* caja, AlFoco acciones);
 
+    /// Something more that leaving a watched box does, after what it did already and only when that let go.
+    void alSalir(QWidget* caja, std::function<void()> accion);
+
     /// Puts the focus in the box and enters it, also while the window is not active yet.
     void enfocar(QWidget* caja);
+
+    /// Puts the focus in the box that a refused check names, after `mostrar` has brought it into view, and
+    /// enters neither it nor any box the focus passes on the way: what an entry fills in must not answer the
+    /// check for the user. Leaving the box runs as usual.
+    void senalar(QWidget* caja, const std::function<void()>& mostrar = {});
 
     /// The user typed in this box: it is the one that will be left next.
     void editando(QWidget* caja);
@@ -39,10 +47,13 @@ private:
     QWidget* cajaDe(QWidget* widget) const;
     void cambio(QWidget* antes, QWidget* ahora);
     bool salir(QWidget* caja);
+    void entrar(QWidget* caja);
 
     QWidget& pantalla_;
     std::map<QWidget*, AlFoco> cajas_;
     QPointer<QWidget> visitada_;
+    QPointer<QWidget> senalada_; ///< the box that the focus is on its way to without entering it
+    bool senalando_ = false;     ///< the focus is being moved by the program: no box is entered
     bool ocupado_ = false;
 };
 

@@ -2,11 +2,19 @@
 
 #include "platform/values/text.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace tavorix {
+namespace {
+
+/// Marks a box that the screen disabled as it showed the row, so that it is enabled again once it may be
+/// changed.
+constexpr const char* apagadaPorMostrar = "apagadaPorMostrar";
+
+} // namespace
 
 FormDatos::FormDatos(Contexto& app, const Table& tabla)
     : Formulario(app), cursor_(app.db, tabla), paginas_(new QTabWidget(this))
@@ -34,6 +42,11 @@ void FormDatos::pagina(const QString& titulo, const Form& form)
     while (reservadas_.contains(nombre) || paginas_->findChild<QWidget*>(nombre));
     hoja->setObjectName(nombre);
     paginas_->addTab(hoja, titulo);
+}
+
+Campo FormDatos::numero(const QString& etiqueta, const FieldBase& campo, const QString& mascara)
+{
+    return enlazar(etiqueta, campo, new CajaNumero(mascara, formatoPara(campo, app.ajustes.numeros())));
 }
 
 Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
@@ -135,27 +148,51 @@ void FormDatos::sugerir(const FieldBase& campo, const QString& pregunta, const Q
     reglas_.push_back({&campo, pregunta, tituloMensaje, false});
 }
 
-void FormDatos::enfocar(const FieldBase& campo)
+void FormDatos::alSalir(const FieldBase& campo, std::function<void()> accion)
 {
-    // A field bound on several pages is focused on the page shown, where the user is; else on its first.
-    QWidget* mostrada = paginas_->currentWidget();
+    if (Control* caja = control(campo))
+        foco_.alSalir(caja->widget(), [this, accion = std::move(accion)] {
+            if (editable())
+                accion();
+        });
+}
+
+void FormDatos::enfocar(const FieldBase& campo, int pagina)
+{
+    QWidget* donde = pagina >= 0 ? paginas_->widget(pagina) : paginas_->currentWidget();
+    if (Control* caja = cajaDe(campo, donde))
+        foco_.senalar(caja->widget(), [this, caja] { mostrarPagina(caja->widget()); });
+}
+
+void FormDatos::entrarEn(const FieldBase& campo)
+{
+    // The focus arriving enters the box, as it does when the user moves there.
+    if (Control* caja = cajaDe(campo, paginas_->currentWidget())) {
+        mostrarPagina(caja->widget());
+        caja->widget()->setFocus();
+    }
+}
+
+Control* FormDatos::cajaDe(const FieldBase& campo, QWidget* mostrada) const
+{
+    // A field bound on several pages is focused on the page asked for, else on its first.
     Control* caja = nullptr;
     for (const Enlace& enlace : enlaces_) {
         if (enlace.campo != &campo)
             continue;
-        if (mostrada && mostrada->isAncestorOf(enlace.control->widget())) {
-            caja = enlace.control;
-            break;
-        }
+        if (mostrada && mostrada->isAncestorOf(enlace.control->widget()))
+            return enlace.control;
         if (!caja)
             caja = enlace.control;
     }
-    if (!caja)
-        return;
+    return caja;
+}
+
+void FormDatos::mostrarPagina(QWidget* caja)
+{
     for (int i = 0; i < paginas_->count(); ++i)
-        if (paginas_->widget(i)->isAncestorOf(caja->widget()))
+        if (paginas_->widget(i)->isAncestorOf(caja))
             paginas_->setCurrentIndex(i);
-    caja->widget()->setFocus();
 }
 
 bool FormDatos::comprobar()
@@ -181,9 +218,22 @@ void FormDatos::refrescar()
     // The decimals first: a number shown in fewer would lose the rest.
     for (auto& [moneda, importes] : monedas_)
         importes.mostrarEn(fila().value(*moneda).toText());
+    const bool mostrando = soloMostrar();
     for (const Enlace& enlace : enlaces_) {
         enlace.control->mostrar(fila().value(*enlace.campo));
-        enlace.control->setSoloLectura(!campoEditable(*enlace.campo));
+        const bool editable = campoEditable(*enlace.campo);
+        enlace.control->setSoloLectura(!editable);
+        // Only what the screen itself left enabled is disabled, and only that is given back.
+        const bool apagar =
+            !editable && (mostrando || std::ranges::find(apagables_, enlace.campo) != apagables_.end());
+        QWidget* caja = enlace.control->widget();
+        if (apagar && caja->isEnabled()) {
+            caja->setEnabled(false);
+            caja->setProperty(apagadaPorMostrar, true);
+        } else if (!apagar && caja->property(apagadaPorMostrar).toBool()) {
+            caja->setEnabled(true);
+            caja->setProperty(apagadaPorMostrar, false);
+        }
     }
     alRefrescar();
 }
@@ -205,7 +255,9 @@ void FormDatos::ordenarTabulacion()
 void FormDatos::enfocarPrimero()
 {
     const auto editable = [this](const Enlace& enlace) {
-        return campoEditable(*enlace.campo) && enlace.control->widget()->isEnabled();
+        const auto* caja = qobject_cast<const QLineEdit*>(enlace.control->widget());
+        return campoEditable(*enlace.campo) && enlace.control->widget()->isEnabled() &&
+               !(caja && caja->isReadOnly());
     };
     // In the order the Tab key follows, the first box of the page in view that may be changed.
     QWidget* pagina = paginas_->currentWidget();

@@ -35,6 +35,9 @@ public:
     /// Whether the user may change the row now, and this field of it.
     virtual bool editable() const = 0;
     virtual bool campoEditable(const FieldBase&) const { return editable(); }
+    /// Whether the screen shows its row only, as a card opened to look or to delete: its boxes are then
+    /// disabled, where a field that merely cannot be changed now is read-only.
+    virtual bool soloMostrar() const { return false; }
 
 protected:
     // What a screen declares, in its constructor.
@@ -47,6 +50,9 @@ protected:
 
     /// A box that suits the field: text, number, date, tick box or memo, bound to the current row.
     Campo campo(const QString& etiqueta, const FieldBase& campo);
+    /// A number box that takes the whole digits and decimals of its mask ("999,999,999.99": nine and two),
+    /// whatever room the field declares.
+    Campo numero(const QString& etiqueta, const FieldBase& campo, const QString& mascara);
     Campo memo(const QString& etiqueta, const FieldBase& campo);
     Campo sigla(const FieldBase& campo); ///< the kind of street
     Campo lista(const QString& etiqueta, const FieldBase& campo, const std::vector<Lista::Opcion>& opciones);
@@ -90,6 +96,9 @@ protected:
     /// Boxes of amounts that are not stored join it through what it returns.
     ImportesEnMoneda& enMoneda(const FieldBase& moneda, std::initializer_list<const FieldBase*> importes);
 
+    /// While the field cannot be changed its box is disabled, not merely read-only.
+    void deshabilitarSiFijo(const FieldBase& campo) { apagables_.push_back(&campo); }
+
     /// Refuses to save while the field is empty, and takes the user to it.
     void exigir(const FieldBase& campo, const QString& mensaje, const QString& tituloMensaje = "Faltan datos");
 
@@ -103,8 +112,16 @@ protected:
     /// The screen's own rules, after those it declared.
     virtual bool reglas() { return true; }
 
-    /// Turns to the field's page and puts the cursor in its box.
-    void enfocar(const FieldBase& campo);
+    /// What follows from a field when the user leaves its box, not at each key typed into it.
+    void alSalir(const FieldBase& campo, std::function<void()> accion);
+
+    /// Turns to the field's page and puts the cursor in its box, as a refused check does: the box is not
+    /// entered, so that nothing its entry fills in answers the check. A field bound on several pages is
+    /// sought on `pagina`, by default the one shown.
+    void enfocar(const FieldBase& campo, int pagina = -1);
+
+    /// Turns to the field's page and enters its box, as the user would.
+    void entrarEn(const FieldBase& campo);
 
     /// Shows the current row in every box, and whether it may be changed.
     void refrescar();
@@ -124,6 +141,10 @@ protected:
     Foco& foco() { return foco_; }
 
 private:
+    /// The field's box on that page, else its first; none when it has no box.
+    Control* cajaDe(const FieldBase& campo, QWidget* pagina) const;
+    void mostrarPagina(QWidget* caja);
+
     struct Enlace {
         const FieldBase* campo;
         Control* control;
@@ -143,6 +164,7 @@ private:
     QTabWidget* paginas_;
     QStringList reservadas_;
     std::vector<Enlace> enlaces_;
+    std::vector<const FieldBase*> apagables_;
     std::vector<Regla> reglas_;
     std::deque<std::pair<const FieldBase*, ImportesEnMoneda>> monedas_; // handed out by reference
 };

@@ -151,7 +151,10 @@ bool FormTabla::agregar()
     if (!editable()) {
         if (!app.puede(Derecho::Agregar))
             return false;
-        alAgregar(cursor().append());
+        // What the form gives a new row is no change of the user's: closing on it at once asks nothing.
+        Record& nueva = cursor().append();
+        alAgregar(nueva);
+        nueva.markUnchanged();
         proponerCodigo_ = true;
         paginas()->setCurrentIndex(0);
         ponerModo(Modo::Agregando);
@@ -160,8 +163,22 @@ bool FormTabla::agregar()
     }
     if (!completarEdicion() || !comprobar())
         return false;
-    if (!actualizar::transaccion(app, [this] { escribir(); }))
+    const actualizar::Guardado guardado = actualizar::guardar(app, [this] { escribir(); });
+    if (guardado == actualizar::Guardado::Desistido) {
+        // The user would not overwrite what another workstation stored: the form shows that instead.
+        cursor().reread();
+        ponerModo(Modo::Navegando);
+    }
+    if (guardado != actualizar::Guardado::Hecho)
         return false;
+    // A row stored outside the screen's filter, as a postal code of another province, leaves its rows.
+    const qint64 guardada = fila().key();
+    const Records filtradas = app.db.select(*cursor().table(), filtro_);
+    if (std::ranges::none_of(filtradas, [guardada](const Record& r) { return r.key() == guardada; })) {
+        cursor().load(filtro_);
+        if (!cursor().isEmpty())
+            cursor().moveTo(0);
+    }
     ponerModo(Modo::Navegando);
     return true;
 }
@@ -248,7 +265,10 @@ Campo FormTabla::codigo(const QString& etiqueta, const FieldBase& campo)
         if (const Result<QString> siguiente = siguienteCodigo(app.db, campo)) {
             *propuesto = *siguiente;
             caja->setText(*siguiente);
+            const bool tocada = fila().isChanged();
             fila().setValue(campo, *siguiente);
+            if (!tocada)
+                fila().markUnchanged();
         }
     };
     const auto salir = [this, caja, &campo, propuesto] {

@@ -70,14 +70,25 @@ QPushButton* FormLista::boton(const QString& nombre) const
 
 void FormLista::consulta(std::function<Records()> leer)
 {
+    origen_ = {};
     leer_ = std::move(leer);
+    refrescar();
+}
+
+void FormLista::consulta(std::function<std::unique_ptr<OrigenFilas>()> origen)
+{
+    leer_ = {};
+    origen_ = std::move(origen);
     refrescar();
 }
 
 void FormLista::refrescar()
 {
     const QString codigo = codigoActual();
-    modelo_.asignar(leer_ ? leer_() : Records{});
+    if (origen_)
+        modelo_.asignar(origen_());
+    else
+        modelo_.asignar(leer_ ? leer_() : Records{});
     const QHeaderView* cabecera = rejilla_->horizontalHeader();
     if (cabecera->sortIndicatorSection() >= 0)
         modelo_.sort(cabecera->sortIndicatorSection(), cabecera->sortIndicatorOrder());
@@ -115,15 +126,9 @@ QString FormLista::codigoActual() const
 
 bool FormLista::situar(const QString& codigo)
 {
-    // The column is found once: a list may hold a hundred thousand rows.
-    const int columna = modelo_.filas().empty() ? -1 : modelo_.filas().front().columns().find(clave_);
-    for (int fila = 0; columna >= 0 && fila < modelo_.rowCount(); ++fila)
-        if (modelo_.fila(fila).value(columna).toText() == codigo) {
-            rejilla_->irA(fila);
-            return true;
-        }
-    rejilla_->irA(0);
-    return false;
+    const int fila = modelo_.buscarEnCampo(clave_, codigo);
+    rejilla_->irA(std::max(fila, 0));
+    return fila >= 0;
 }
 
 void FormLista::alMostrar()
@@ -169,10 +174,13 @@ void FormLista::editar()
     const QString codigo = codigoActual();
     if (!ficha_ || !boton("cmd_editar")->isEnabled() || codigo.isEmpty())
         return;
-    // Saved or cancelled, the list reads its rows again and stands on the record that was edited.
-    apartarseMientras([&] { app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha())); });
+    // Saved or cancelled, the list reads its rows again and stands on the record that was edited, or on
+    // the one the card handed back.
+    QString devuelto;
+    apartarseMientras(
+        [&] { devuelto = app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha())); });
     refrescar();
-    situar(codigo);
+    situar(situarEnLoDevuelto_ ? devuelto : codigo);
     rejilla_->setFocus();
 }
 
@@ -190,7 +198,10 @@ void FormLista::eliminar()
     refrescar();
     if (!situar(codigo))
         rejilla_->irA(modelo_.rowCount() - 1);
-    boton("CmdAceptar")->setFocus();
+    // The grid takes the row it stands on, then Aceptar where the list shows it.
+    rejilla_->setFocus();
+    if (!boton("CmdAceptar")->isHidden())
+        boton("CmdAceptar")->setFocus();
 }
 
 } // namespace tavorix

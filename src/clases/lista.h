@@ -43,6 +43,8 @@ public:
 protected:
     /// How the rows are read, each time the list is filled.
     void consulta(std::function<Records()> leer);
+    /// For long lists: where the rows are read from, each time the list is filled, a screenful at a time.
+    void consulta(std::function<std::unique_ptr<OrigenFilas>()> origen);
     void refrescar();
 
     /// The card that the buttons open. Without one, they are disabled.
@@ -53,6 +55,10 @@ protected:
 
     /// After a New that stored a record, the focus goes on from the grid to Aceptar, so that Enter takes it.
     void aceptarTrasNuevo() { aceptarTrasNuevo_ = true; }
+
+    /// After an Edit the list stands on the code the card handed back (the first row when it handed back
+    /// none), not on the row that was edited.
+    void situarTrasEditarEnLoDevuelto() { situarEnLoDevuelto_ = true; }
 
     /// The column that holds each row's code, when it is not `codigo`.
     void columnaClave(const QString& columna) { clave_ = columna; }
@@ -72,9 +78,11 @@ private:
     ModeloLista modelo_;
     Rejilla* rejilla_;
     std::function<Records()> leer_;
+    std::function<std::unique_ptr<OrigenFilas>()> origen_;
     std::optional<Ficha> ficha_;
     QString clave_ = "codigo";
     bool aceptarTrasNuevo_ = false;
+    bool situarEnLoDevuelto_ = false;
 };
 
 } // namespace tavorix

@@ -1,6 +1,7 @@
 #include "clases/lista_formulario.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/filas_por_clave.h"
 #include "platform/os/paths.h"
 
 #include <QCheckBox>
@@ -106,7 +107,9 @@ ListaFormulario::ListaFormulario(Contexto& app, ParametrosLista parametros, std:
     if (tabla_ && comprobarColumnas(*tabla_, campos_)) {
         apertura = ordenada(sentenciaBase(*tabla_, campos_), *tabla_, &campos_[parametros_.campoClave - 1]);
         try {
-            consulta([this, apertura] { return this->app.db.select(apertura.sql, apertura.valores); });
+            consulta([this, apertura]() -> std::unique_ptr<OrigenFilas> {
+                return std::make_unique<FilasPorClave>(this->app.db, *tabla_, apertura);
+            });
             creado_ = true;
         } catch (const Failure& fallo) {
             app.dialogos.error(fallo.what());
@@ -310,7 +313,7 @@ bool ListaFormulario::dataconsulta()
 void ListaFormulario::llenar(const Sentencia& sentencia)
 {
     try {
-        modelo().asignar(app.db.select(sentencia.sql, sentencia.valores));
+        modelo().asignar(std::make_unique<FilasPorClave>(app.db, *tabla_, sentencia));
     } catch (const Failure& fallo) {
         app.dialogos.error(fallo.what(), "Error en la carga de datos");
         return;

@@ -2,25 +2,151 @@
 
 #include "platform/values/text.h"
 
+#include <array>
 #include <numeric>
 
 namespace tavorix {
+
+namespace {
+
+/// Rows read at a time from an origin: a screenful or more, so that scrolling reads seldom.
+constexpr std::size_t filasPorBloque = 128;
+
+/// Past this many blocks read one by one, the rest are read in one pass: whoever has gone that far through
+/// the list, or searches down a column, is going through all of it.
+constexpr std::size_t bloquesAntesDeLeerTodas = 16;
+
+/// The rows of `claves`, in that order, out of `leidas` ordered by key; a key without its row gets a blank one.
+std::unique_ptr<Records> colocar(std::span<const qint64> claves, Records& leidas,
+                                 const std::shared_ptr<const Columns>& columnas)
+{
+    auto filas = std::make_unique<Records>();
+    filas->reserve(claves.size());
+    for (const qint64 clave : claves) {
+        const auto hallada = std::ranges::lower_bound(leidas, clave, {}, &Record::key);
+        if (hallada != leidas.end() && hallada->key() == clave)
+            filas->push_back(std::move(*hallada));
+        else
+            filas->emplace_back(columnas);
+    }
+    return filas;
+}
+
+} // namespace
 
 ModeloLista::ModeloLista(std::vector<Columna> columnas, QObject* parent)
     : QAbstractTableModel(parent), columnas_(std::move(columnas))
 {}
 
+ModeloLista::~ModeloLista() = default;
+
 void ModeloLista::asignar(Records filas)
 {
     beginResetModel();
+    origen_.reset();
+    claves_.clear();
+    bloques_.clear();
+    bloquesLeidos_ = 0;
+    columnasFilas_.reset();
     filas_ = std::move(filas);
     orden_.resize(filas_.size());
     std::iota(orden_.begin(), orden_.end(), 0);
+    situarColumnas(filas_.empty() ? nullptr : &filas_.front().columns());
+    endResetModel();
+}
+
+void ModeloLista::asignar(std::unique_ptr<OrigenFilas> origen)
+{
+    // Read before the model changes, so that a failure leaves the list as it was.
+    std::vector<qint64> claves = origen->claves();
+    std::shared_ptr<const Columns> columnas = origen->columnas();
+    beginResetModel();
+    filas_.clear();
+    origen_ = std::move(origen);
+    claves_ = std::move(claves);
+    columnasFilas_ = std::move(columnas);
+    bloques_.clear();
+    bloques_.resize((claves_.size() + filasPorBloque - 1) / filasPorBloque);
+    bloquesLeidos_ = 0;
+    orden_.resize(claves_.size());
+    std::iota(orden_.begin(), orden_.end(), 0);
+    situarColumnas(claves_.empty() ? nullptr : columnasFilas_.get());
+    endResetModel();
+}
+
+void ModeloLista::situarColumnas(const Columns* filas)
+{
+    columnasDe_ = filas;
     posiciones_.clear();
     for (const Columna& columna : columnas_)
-        posiciones_.push_back(
-            columna.campo.isEmpty() || filas_.empty() ? -1 : filas_.front().columns().find(columna.campo));
-    endResetModel();
+        posiciones_.push_back(columna.campo.isEmpty() || !filas ? -1 : filas->find(columna.campo));
+}
+
+bool ModeloLista::leidas() const
+{
+    return !origen_ || bloquesLeidos_ == bloques_.size();
+}
+
+const Record& ModeloLista::almacenada(int posicion) const
+{
+    if (!origen_)
+        return filas_.at(posicion);
+    const std::size_t bloque = std::size_t(posicion) / filasPorBloque;
+    if (!bloques_.at(bloque)) {
+        if (bloquesLeidos_ >= bloquesAntesDeLeerTodas)
+            leerTodas();
+        else
+            leerBloque(bloque);
+    }
+    return (*bloques_[bloque])[std::size_t(posicion) % filasPorBloque];
+}
+
+void ModeloLista::leerBloque(std::size_t bloque) const
+{
+    const std::size_t desde = bloque * filasPorBloque;
+    const std::span<const qint64> claves(claves_.data() + desde,
+                                         std::min(filasPorBloque, claves_.size() - desde));
+    Records leidas;
+    try {
+        leidas = origen_->leer(claves);
+    } catch (const Failure&) {
+        // Asked for while the grid paints: rows that cannot be read show blank.
+        return colocarEnBlanco(bloque, claves);
+    }
+    std::ranges::sort(leidas, {}, &Record::key);
+    bloques_[bloque] = colocar(claves, leidas, columnasFilas_);
+    ++bloquesLeidos_;
+}
+
+void ModeloLista::colocarEnBlanco(std::size_t bloque, std::span<const qint64> claves) const
+{
+    Records ninguna;
+    bloques_[bloque] = colocar(claves, ninguna, columnasFilas_);
+    ++bloquesLeidos_;
+}
+
+void ModeloLista::leerTodas() const
+{
+    if (leidas())
+        return;
+    Records todas;
+    try {
+        todas = origen_->todas();
+    } catch (const Failure&) {
+        todas.clear();
+    }
+    // A table read in its stored order comes ordered by key already.
+    if (!std::ranges::is_sorted(todas, {}, &Record::key))
+        std::ranges::sort(todas, {}, &Record::key);
+    for (std::size_t bloque = 0; bloque < bloques_.size(); ++bloque) {
+        if (bloques_[bloque])
+            continue;
+        const std::size_t desde = bloque * filasPorBloque;
+        bloques_[bloque] = colocar(
+            std::span<const qint64>(claves_.data() + desde, std::min(filasPorBloque, claves_.size() - desde)),
+            todas, columnasFilas_);
+        ++bloquesLeidos_;
+    }
 }
 
 QString ModeloLista::texto(int visible, int numero) const
@@ -42,8 +168,33 @@ QString ModeloLista::texto(int visible, int numero) const
 
 int ModeloLista::buscar(int columna, const QString& valor) const
 {
+    // A text field is asked of the origin, which need not read every row for it.
+    const int posicion = columna >= 0 && columna < columnCount() ? posiciones_[columna] : -1;
+    if (!leidas() && posicion >= 0 && !columnas_[columna].texto && !columnas_[columna].imagen) {
+        const FieldBase* campo = (*columnasDe_)[posicion].field;
+        if (campo && campo->type() == Value::Type::Text)
+            return buscarEnCampo((*columnasDe_)[posicion].name, valor);
+    }
     for (int visible = 0; visible < rowCount(); ++visible)
         if (texto(visible, columna) == valor)
+            return visible;
+    return -1;
+}
+
+int ModeloLista::buscarEnCampo(const QString& campo, const QString& texto) const
+{
+    if (!leidas()) {
+        if (std::optional<std::vector<qint64>> claves = origen_->conTexto(campo, texto)) {
+            std::ranges::sort(*claves);
+            for (int visible = 0; visible < rowCount(); ++visible)
+                if (std::ranges::binary_search(*claves, claves_[orden_[visible]]))
+                    return visible;
+            return -1;
+        }
+    }
+    const int posicion = columnasDe_ ? columnasDe_->find(campo) : -1;
+    for (int visible = 0; posicion >= 0 && visible < rowCount(); ++visible)
+        if (fila(visible).value(posicion).toText() == texto)
             return visible;
     return -1;
 }
@@ -99,7 +250,7 @@ QVariant ModeloLista::headerData(int section, Qt::Orientation orientation, int r
         const int posicion = posiciones_.empty() ? -1 : posiciones_.at(section);
         if (posicion < 0 || columnas_.at(section).texto)
             return {};
-        return QVariant::fromValue(filas_.front().columns()[posicion].field);
+        return QVariant::fromValue((*columnasDe_)[posicion].field);
     }
     if (orientation == Qt::Horizontal && role == Qt::BackgroundRole)
         return fondos_.value(section);
@@ -125,30 +276,49 @@ void ModeloLista::sort(int numero, Qt::SortOrder order)
     for (const QModelIndex& indice : antes)
         filasAntes.push_back(orden_.at(indice.row()));
 
+    // Sorting takes every row.
+    leerTodas();
+    const std::size_t filas = orden_.size();
     const int posicion = posiciones_[numero];
-    const bool esTexto = columnas_[numero].texto || posicion < 0 || filas_.empty() ||
-                         filas_.front().value(posicion).type() == Value::Type::Text;
+    const bool esTexto = columnas_[numero].texto || posicion < 0 || filas == 0 ||
+                         almacenada(0).value(posicion).type() == Value::Type::Text;
     const auto ordenar = [&](auto&& menor) {
         std::ranges::stable_sort(
             orden_, [&](int a, int b) { return order == Qt::AscendingOrder ? menor(a, b) : menor(b, a); });
     };
     if (esTexto) {
-        // Each text is turned into its Spanish weights once, so that a comparison is a plain one.
-        std::vector<std::u32string> claves(filas_.size());
-        for (std::size_t i = 0; i < filas_.size(); ++i) {
-            const QString texto = columnas_[numero].texto ? columnas_[numero].texto(filas_[i])
-                                  : posicion >= 0 && !columnas_[numero].imagen
-                                      ? filas_[i].value(posicion).toText()
-                                      : QString();
-            std::u32string& clave = claves[i];
-            clave.reserve(texto.size());
-            for (const QChar letra : texto)
-                clave.push_back(spanishWeight(letra.unicode()));
+        // Each text is turned into its Spanish weights once, each weight in three bytes, highest first, all
+        // in one buffer: comparing two of them is comparing their bytes.
+        std::array<char32_t, 0x180> latinas{};
+        for (char16_t letra = 0; letra < latinas.size(); ++letra)
+            latinas[letra] = spanishWeight(letra);
+        std::string pesos;
+        std::vector<std::size_t> fines(filas);
+        for (std::size_t i = 0; i < filas; ++i) {
+            const Record& fila = almacenada(int(i));
+            const QString texto = columnas_[numero].texto                      ? columnas_[numero].texto(fila)
+                                  : posicion >= 0 && !columnas_[numero].imagen ? fila.value(posicion).toText()
+                                                                               : QString();
+            std::size_t fin = pesos.size();
+            pesos.resize(fin + 3 * std::size_t(texto.size()));
+            for (const QChar letra : texto) {
+                const char16_t codigo = letra.unicode();
+                const char32_t peso = codigo < latinas.size() ? latinas[codigo] : spanishWeight(codigo);
+                pesos[fin++] = char(peso >> 16);
+                pesos[fin++] = char(peso >> 8);
+                pesos[fin++] = char(peso);
+            }
+            fines[i] = fin;
         }
-        ordenar([&](int a, int b) { return claves[a] < claves[b]; });
+        const auto clave = [&](int i) {
+            const std::size_t inicio = i == 0 ? 0 : fines[std::size_t(i) - 1];
+            return std::string_view(pesos).substr(inicio, fines[std::size_t(i)] - inicio);
+        };
+        ordenar([&](int a, int b) { return clave(a) < clave(b); });
     } else {
-        ordenar(
-            [&](int a, int b) { return compare(filas_[a].value(posicion), filas_[b].value(posicion)) < 0; });
+        ordenar([&](int a, int b) {
+            return compare(almacenada(a).value(posicion), almacenada(b).value(posicion)) < 0;
+        });
     }
 
     std::vector<int> lugar(orden_.size());

@@ -6,6 +6,10 @@
 #include <QHash>
 #include <QPixmap>
 
+#include <memory>
+#include <optional>
+#include <span>
+
 Q_DECLARE_METATYPE(const tavorix::FieldBase*)
 Q_DECLARE_METATYPE(tavorix::Value)
 
@@ -28,21 +32,51 @@ struct Columna {
     bool imagen = false; ///< the field holds a picture encoded as text (base 64): shown, never read as text
 };
 
+/// Where the rows of a long list come from when they are not all read at once: the keys of every row, in
+/// the list's order, are read first; the rows themselves are read by key as the grid reaches them.
+class OrigenFilas {
+public:
+    virtual ~OrigenFilas() = default;
+
+    /// The key of every row of the list, in its order.
+    virtual std::vector<qint64> claves() = 0;
+    /// The columns of the rows it reads.
+    virtual std::shared_ptr<const Columns> columnas() = 0;
+    /// The rows of these keys, each with its key, in any order; a row that is no longer there is left out.
+    virtual Records leer(std::span<const qint64> claves) = 0;
+    /// Every row of the list, each with its key, in any order.
+    virtual Records todas() = 0;
+    /// The keys of the rows whose field of that name holds exactly that text; none when it cannot tell.
+    virtual std::optional<std::vector<qint64>> conTexto(const QString& campo, const QString& texto) = 0;
+};
+
 /// The rows of a list as the grid shows them. Sorting keeps stored rows untouched: it orders a permutation.
+///
+/// Rows come either all at once or from an origin that reads them a block at a time, as they are shown.
+/// Whatever needs every row (sorting, a search down a column) has them read then, in one pass.
 class ModeloLista : public QAbstractTableModel {
 public:
     explicit ModeloLista(std::vector<Columna> columnas, QObject* parent = nullptr);
+    ~ModeloLista() override;
 
     void asignar(Records filas);
-    const Records& filas() const { return filas_; }
+    /// Reads only the keys now; the rows as they are needed.
+    void asignar(std::unique_ptr<OrigenFilas> origen);
+
     const Columna& columna(int numero) const { return columnas_.at(numero); }
-    const Record& fila(int visible) const { return filas_.at(orden_.at(visible)); }
+    const Record& fila(int visible) const { return almacenada(orden_.at(visible)); }
 
     /// The text a cell shows.
     QString texto(int visible, int columna) const;
 
     /// The visible row whose column equals `valor`, or -1.
     int buscar(int columna, const QString& valor) const;
+
+    /// The first visible row whose field of that name holds exactly `texto`, or -1.
+    int buscarEnCampo(const QString& campo, const QString& texto) const;
+
+    /// Whether every row has been read already.
+    bool leidas() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,10 +87,23 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
+    const Record& almacenada(int posicion) const;
+    void leerBloque(std::size_t bloque) const;
+    void leerTodas() const;
+    void colocarEnBlanco(std::size_t bloque, std::span<const qint64> claves) const;
+    void situarColumnas(const Columns* filas);
+
     std::vector<Columna> columnas_;
-    std::vector<int> posiciones_; ///< of each column among the rows' columns; -1 when composed
-    Records filas_;
+    std::vector<int> posiciones_;                  ///< of each column among the rows' columns; -1 when composed
+    const Columns* columnasDe_ = nullptr;          ///< of the rows; none while there are none
+    std::shared_ptr<const Columns> columnasFilas_; ///< those of an origin's rows
+    Records filas_;                                ///< when they were given all at once
     std::vector<int> orden_;
+    // Read by blocks from the origin: the keys in the list's order and the blocks read so far.
+    std::unique_ptr<OrigenFilas> origen_;
+    std::vector<qint64> claves_;
+    mutable std::vector<std::unique_ptr<Records>> bloques_;
+    mutable std::size_t bloquesLeidos_ = 0;
     mutable QHash<QString, QPixmap> imagenes_; ///< each encoded picture decoded once
     QHash<int, QVariant> fondos_;              ///< the background of each header given one
 };

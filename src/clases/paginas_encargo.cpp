@@ -114,6 +114,8 @@ PaginasEncargo::PaginasEncargo(Contexto& app, VistasEncargo vistas, QWidget* par
         ligar(campo, caja);
     }
     addTab(gastos, "Gastos");
+    for (int i = 0; i < count(); ++i)
+        widget(i)->setObjectName("Pagedatos" + QString::number(i + 1));
     setCurrentIndex(2);
 
     connect(this, &QTabWidget::currentChanged, this, [this](int pagina) {
@@ -159,11 +161,11 @@ QWidget* PaginasEncargo::paginaRejilla(const QString& cabecera, ModeloLista& mod
     return pagina;
 }
 
-void PaginasEncargo::ligar(const QString& campo, Control* control)
+void PaginasEncargo::ligar(const QString& campo, Control* control, bool deshabilitada)
 {
     control->setSoloLectura(true);
-    if (auto* lista = dynamic_cast<Lista*>(control))
-        lista->setEnabled(false);
+    if (deshabilitada || dynamic_cast<Lista*>(control))
+        control->widget()->setEnabled(false);
     campos_.emplace_back(campo, control);
 }
 

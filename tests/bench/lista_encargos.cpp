@@ -1,7 +1,12 @@
-// The commission list opened and painted over 99,999 commissions, against stepping the same SELECT and
-// reading every column with SQLite's C API.
+// The commission list over 99,999 commissions, against stepping the SELECT of the same columns in the same
+// order and reading every column with SQLite's C API. Two lines:
+//   lista_encargos           the list opened with its first screenful painted, ready for keys: it reads the
+//                            keys of every row, to count, scroll and find, and only the rows it shows;
+//   lista_encargos_ordenada  the same list, then sorted by the title with a header click and painted again:
+//                            every row is read and sorted.
 
 #include "banco.h"
+#include "clases/lista.h"
 #include "clases/pantallas/encargos.h"
 #include "lista_comun.h"
 
@@ -31,26 +36,46 @@ int main(int argc, char** argv)
     if (sqlite3_prepare_v2(app.db.handle(), sentencia.sql.toUtf8().constData(), -1, &paso, nullptr) !=
         SQLITE_OK)
         return 1;
-    // The list and its floor in turns, so that the machine's other work weighs on both. Only opening and
-    // painting count: each list is closed after its time is taken.
-    bench::Turnos turnos;
-    for (int vez = 0; vez <= 11; ++vez) {
-        auto inicio = std::chrono::steady_clock::now();
+    // The lists and their floor in turns, so that the machine's other work weighs on all alike. Only opening,
+    // sorting and painting count: each list is closed after its time is taken.
+    const auto abrir = [&] {
         std::unique_ptr<Formulario> lista = registro.crear(app, pantallas::buscarEnc);
         lista->resize(1200, 700);
         bench::usar(lista->grab());
+        return lista;
+    };
+    const auto medir = [](auto&& trabajo) {
+        const auto inicio = std::chrono::steady_clock::now();
+        trabajo();
         const std::chrono::duration<double, std::nano> gastado = std::chrono::steady_clock::now() - inicio;
+        return gastado.count();
+    };
+    bench::Turnos abierta;
+    bench::Turnos ordenada;
+    for (int vez = 0; vez <= 11; ++vez) {
+        std::unique_ptr<Formulario> lista;
+        const double abrirla = medir([&] { lista = abrir(); });
         lista.reset();
-        inicio = std::chrono::steady_clock::now();
-        const int n = sqlite3_column_count(paso);
-        while (sqlite3_step(paso) == SQLITE_ROW)
-            for (int c = 0; c < n; ++c)
-                bench::usar(sqlite3_column_text(paso, c));
-        sqlite3_reset(paso);
-        const std::chrono::duration<double, std::nano> pasos = std::chrono::steady_clock::now() - inicio;
-        if (vez > 0)
-            turnos.anotar(gastado.count(), pasos.count());
+        const double ordenarla = medir([&] {
+            lista = abrir();
+            auto& columnas = static_cast<FormLista&>(*lista);
+            columnas.rejilla()->ordenar(1);
+            bench::usar(lista->grab());
+        });
+        lista.reset();
+        const double pasos = medir([&] {
+            const int n = sqlite3_column_count(paso);
+            while (sqlite3_step(paso) == SQLITE_ROW)
+                for (int c = 0; c < n; ++c)
+                    bench::usar(sqlite3_column_text(paso, c));
+            sqlite3_reset(paso);
+        });
+        if (vez > 0) {
+            abierta.anotar(abrirla, pasos);
+            ordenada.anotar(ordenarla, pasos);
+        }
     }
     sqlite3_finalize(paso);
-    bench::informar("lista_encargos", turnos);
+    bench::informar("lista_encargos", abierta);
+    bench::informar("lista_encargos_ordenada", ordenada);
 }

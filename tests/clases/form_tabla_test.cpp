@@ -72,6 +72,24 @@ TEST_F(FormTablaTest, AddProposesTheNextCodeAndARefusedSaveKeepsEditing)
     EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Obras Duero");
 }
 
+TEST_F(FormTablaTest, AUserWhoWillNotOverwriteAnotherWorkstationsChangeSeesItAndStopsEditing)
+{
+    clic(tabla.boton("cmdNext"));
+    clic(tabla.boton("cmdEdit"));
+    teclear("Doña ");
+    Database otro(app.db.schema());
+    ASSERT_TRUE(succeeds(otro.open(app.db.path())));
+    otro.set(clientes.p_nombre, "Ana Álvarez de Prado", where(clientes.codigo, "00002"));
+
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    clic(tabla.boton("cmdAdd"));
+    EXPECT_FALSE(tabla.editable());
+    EXPECT_EQ(caja(clientes.codigo), "00002");
+    EXPECT_EQ(caja(clientes.p_nombre), "Ana Álvarez de Prado");
+    EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], "Ana Álvarez de Prado");
+    EXPECT_FALSE(tabla.cursor().isModified());
+}
+
 TEST_F(FormTablaTest, TurningToTheListWhileEditingAsksAndTheListOnlyDeletes)
 {
     clic(tabla.boton("cmdEdit"));

@@ -325,18 +325,23 @@ void comprobarModo(const Tabla& tabla, const Modo& modo, const std::function<Com
         ADD_FAILURE() << lugar << ": the screen closes as it opens";
         return;
     }
-    mostrar(*formulario);
-    vigia.stop();
-    Recorrido recorrido(
-        mesa, modo, [&](const Vista& vista) { comprobarFilas(tabla, modo, vista); }, lugar);
-    // The screen itself is shown the way the menu shows it; it is only asked when a row needs it.
+    // The screen itself is shown the way the menu shows it; it is only asked when a row needs it, and before
+    // the screen is shown, since asking opens and closes windows of its own that take the activation away.
     const bool abreOtra =
         std::ranges::any_of(modo.pasos, [](const Paso& paso) { return paso.tipo == Paso::Tipo::Desde; });
     const bool hace = std::ranges::any_of(tabla.filas, [&](const Fila& fila) {
         return fila.en(modo.nombre) && fila.control == "ventana" &&
                (fila.propiedad == "modal" || fila.propiedad == "botones");
     });
-    recorrido.seguir({formulario.get(), !abreOtra && hace ? comoDelMenu() : Como::Desconocido}, 0);
+    // The menu's own windows are its business, not the screen's.
+    vigia.stop();
+    const Como como = !abreOtra && hace ? comoDelMenu() : Como::Desconocido;
+    vigia.start();
+    mostrar(*formulario);
+    vigia.stop();
+    Recorrido recorrido(
+        mesa, modo, [&](const Vista& vista) { comprobarFilas(tabla, modo, vista); }, lugar);
+    recorrido.seguir({formulario.get(), como}, 0);
     for (const QPointer<Formulario>& alojada : mesa.alojadas)
         cerrar(alojada);
     formulario->terminar();

@@ -72,12 +72,14 @@ std::optional<QString> textoPropio(QWidget& control)
     return std::nullopt;
 }
 
-/// The label that names the control: the one whose buddy it is, or whose buddy is inside it.
+/// The label that names the control: the one whose buddy it is, or whose buddy is inside it, or whose buddy
+/// hands the focus to it (a box that stands with its button in a row of their own).
 QLabel* etiquetaDe(QWidget& ventana, QWidget& control)
 {
     for (QLabel* etiqueta : ventana.findChildren<QLabel*>()) {
         QWidget* companero = etiqueta->buddy();
-        if (companero && (companero == &control || control.isAncestorOf(companero)))
+        if (companero &&
+            (companero == &control || control.isAncestorOf(companero) || companero->focusProxy() == &control))
             return etiqueta;
     }
     return nullptr;
@@ -394,13 +396,20 @@ Lectura deControl(QWidget& ventana, QWidget& control, const QString& propiedad, 
     if (propiedad == "columnas")
         return columnas(control);
     if (propiedad == "elementos") {
-        auto* lista = qobject_cast<QComboBox*>(&control);
-        if (!lista)
-            return {{}, "it is no drop-down list"};
         QStringList elementos;
-        for (int i = 0; i < lista->count(); ++i)
-            elementos << lista->itemText(i);
-        return {elementos.join('|')};
+        if (auto* lista = qobject_cast<QComboBox*>(&control)) {
+            for (int i = 0; i < lista->count(); ++i)
+                elementos << lista->itemText(i);
+            return {elementos.join('|')};
+        }
+        // A list's rows, as it shows them from the top; a tree's top-level ones.
+        if (auto* vista = qobject_cast<QAbstractItemView*>(&control); vista && vista->model()) {
+            const QAbstractItemModel& modelo = *vista->model();
+            for (int fila = 0; fila < modelo.rowCount(vista->rootIndex()); ++fila)
+                elementos << modelo.index(fila, 0, vista->rootIndex()).data().toString();
+            return {elementos.join('|')};
+        }
+        return {{}, "it is no drop-down list nor a list"};
     }
     return {{}, "no such property of a control"};
 }

@@ -88,14 +88,28 @@ CajaNumero::CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* 
     poner(numero_);
 }
 
-CajaNumero* CajaNumero::deMascara(const QString& mascara, NumberFormat formato, QWidget* parent)
+namespace {
+
+int enterosDe(QStringView mascara)
 {
-    const QString limpia = mascara.trimmed();
-    const qsizetype punto = limpia.indexOf(u'.');
-    const int enteros = int(limpia.left(punto < 0 ? limpia.size() : punto).count(u'9'));
-    const int decimales = punto < 0 ? 0 : int(limpia.mid(punto + 1).count(u'9'));
-    return new CajaNumero(enteros + (decimales > 0 ? decimales + 1 : 0), decimales, std::move(formato), parent);
+    const qsizetype punto = mascara.indexOf(u'.');
+    return int(mascara.left(punto < 0 ? mascara.size() : punto).count(u'9') +
+               mascara.left(punto < 0 ? mascara.size() : punto).count(u'#'));
 }
+
+int decimalesDe(QStringView mascara)
+{
+    const qsizetype punto = mascara.indexOf(u'.');
+    return punto < 0 ? 0 : int(mascara.mid(punto + 1).count(u'9') + mascara.mid(punto + 1).count(u'#'));
+}
+
+} // namespace
+
+CajaNumero::CajaNumero(QStringView mascara, NumberFormat formato, QWidget* parent)
+    : CajaNumero(enterosDe(mascara) + (decimalesDe(mascara) > 0 ? decimalesDe(mascara) + 1 : 0),
+                 decimalesDe(mascara), mascara.contains(u',') ? std::move(formato) : formato.ungrouped(),
+                 parent)
+{}
 
 void CajaNumero::mostrar(const Value& valor)
 {

@@ -53,9 +53,9 @@ class CajaNumero : public QLineEdit, public Control {
 public:
     /// `ancho` counts the field's characters with sign and point, as a numeric field declares them.
     CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent = nullptr);
-    /// A box for a display mask such as "99,999,999.99": as many whole digits as the mask has 9s before its
-    /// point (eight here), as many decimals as after it.
-    static CajaNumero* deMascara(const QString& mascara, NumberFormat formato, QWidget* parent = nullptr);
+    /// A box that takes what its mask shows: "99,999.99" takes five whole digits and two decimals and shows
+    /// the thousands point; "99999" takes five digits and shows them without it.
+    CajaNumero(QStringView mascara, NumberFormat formato, QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
     Value valor() const override { return numero_; }

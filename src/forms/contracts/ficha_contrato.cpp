@@ -188,6 +188,11 @@ QPushButton* FichaContrato::boton(const QString& nombre) const
     return findChild<QPushButton*>(nombre);
 }
 
+bool FichaContrato::campoEditable(const FieldBase& campo) const
+{
+    return &campo != &contrato.cod_orden && editable();
+}
+
 bool FichaContrato::abrirContrato(const pantallas::PeticionContrato& peticion)
 {
     Database& db = app.db;
@@ -296,13 +301,21 @@ bool FichaContrato::aceptar(bool cerrar)
         titulo = fila()[contrato.denomina].trimmed();
     Record guardada = fila();
     guardada.set(contrato.contrato, modelo_);
-    if (const Status hecho = guardarContrato(app, guardada, titulo); !hecho) {
+    const Result<bool> hecho = guardarContrato(app, guardada, titulo);
+    if (!hecho) {
         // A second node of this commission and model is a warning about the tree; anything else a failure.
         const QString& motivo = hecho.error().message;
         if (motivo.startsWith("ADVERTENCIA."))
             app.dialogos.aviso(motivo, "Nuevo Contrato");
         else
             app.dialogos.error(motivo, "Contratos");
+        return false;
+    }
+    if (!*hecho) {
+        // The user would not overwrite what another workstation stored: the card shows what is stored now.
+        if (!fila().isNew())
+            cursor().load(Filter(QString(rowKey) + " = ?", {fila().key()}));
+        refrescar();
         return false;
     }
     cursor().load(where(contrato.cod_orden, guardada[contrato.cod_orden]));

@@ -244,6 +244,7 @@ void FichaColegiado::alCambiar(const FieldBase& campo)
         if (const auto codigo = codigoDeColegio(colegios_, fila()[personal.colegio]))
             fila().set(personal.cod_col, *codigo);
         mostrarCuota(colegioConCuotas());
+        ponerTitulo();
     } else if (&campo == &personal.garantia_a)
         llenarGarantias();
     else if (&campo == &personal.n_premaat)
@@ -252,7 +253,7 @@ void FichaColegiado::alCambiar(const FieldBase& campo)
         if (!fila()[personal.otro_segur])
             fila().set(personal.nomb_segur, QString());
         refrescar();
-        control(personal.nomb_segur)->setSoloLectura(!editable() || !fila()[personal.otro_segur]);
+        control(personal.nomb_segur)->widget()->setEnabled(editable() && fila()[personal.otro_segur]);
     }
     if (&campo == &personal.nombre || &campo == &personal.apellido1 || &campo == &personal.apellido2)
         ponerTitulo();
@@ -265,17 +266,17 @@ void FichaColegiado::alMostrar()
         return;
     llenarGarantias();
     garantias_->setEnabled(editable());
-    control(personal.nomb_segur)->setSoloLectura(!editable() || !fila()[personal.otro_segur]);
+    control(personal.nomb_segur)->widget()->setEnabled(editable() && fila()[personal.otro_segur]);
     principal_->setVisible(esPrincipal());
     mostrarCuota(colegioConCuotas());
     alActivarse();
-    ponerTitulo();
 }
 
 void FichaColegiado::alActivarse()
 {
     if (cuota_ && fila()[personal.cod_col] == colegioConClasesDeCuota)
         mostrarCuota(true);
+    ponerTitulo();
 }
 
 bool FichaColegiado::colegioConCuotas() const

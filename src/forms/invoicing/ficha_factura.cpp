@@ -167,9 +167,13 @@ public:
         else if (auto* caja = dynamic_cast<CajaNumero*>(editor))
             caja->mostrar(linea.value(facturad.base));
         else if (auto* giro = qobject_cast<QDoubleSpinBox*>(editor)) {
+            // The practice's VAT is proposed on entering the cell only: once the box is open, a line worked out
+            // again shows what the user set, 0 included.
             const QSignalBlocker quieto(giro);
             const Decimal iva = linea[facturad.iva];
-            giro->setValue((iva.isZero() ? ivaPropuesto_ : iva).toString().toDouble());
+            const bool entrando = !giro->property("mostrado").toBool();
+            giro->setProperty("mostrado", true);
+            giro->setValue((iva.isZero() && entrando ? ivaPropuesto_ : iva).toString().toDouble());
         } else
             QStyledItemDelegate::setEditorData(editor, index);
     }
@@ -350,7 +354,10 @@ void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
         clientesEncargo_.empty() ? QString() : clientesEncargo_.front()[enc_clie.cliente_id];
     rellenarCabecera(fila(), {nueva, encargo_, clientes_, colegiados_, primerCliente, app.ajustes._monedatxt,
                               razonCambio(tasaEncargo, tasaDe(monedas, app.ajustes._monedatxt)), app.hoy()});
-    lineas_.requery({nueva.orden});
+    // A new document starts with no lines, whatever another workstation stored meanwhile under the number
+    // proposed: its number is taken when it is saved, and its lines follow it.
+    lineas_.assign({});
+    lineas_.rebind({nueva.orden});
     ordenPedido_ = nueva.orden;
     const Facturado hecho = facturadoDelEncargo(app.db, encargo_, encargo_fila_[encargos.honorarios]);
     const auto automatica = lineaAutomatica(
@@ -364,12 +371,8 @@ void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
 
 void FichaFactura::construir()
 {
-    // The code box of record cards stays out of sight: the order number has a box of its own.
-    for (auto* etiqueta : findChildren<QLabel*>())
-        if (etiqueta->text() == "Código" && etiqueta->buddy()) {
-            etiqueta->buddy()->hide();
-            etiqueta->hide();
-        }
+    // The order number has a box of its own.
+    ocultarCodigo();
 
     std::vector<Lista::Opcion> divisas;
     for (const Divisa& d : leerMonedas(app.db))
@@ -636,8 +639,9 @@ void FichaFactura::alCambiar(const FieldBase& campo)
             control(factural.ordfiscal)->mostrar(QString());
         }
         aplicarTipo();
+        // An invoice takes the user to its fiscal number, which the box proposes as he arrives.
         if (fila()[factural.tipo] == "2")
-            enfocar(factural.ordfiscal);
+            entrarEn(factural.ordfiscal);
     } else if (&campo == &factural.irpf) {
         ponerTotales(fila(),
                      conRetencion(fila()[factural.base], fila()[factural.subtotal], fila()[factural.irpf]));
@@ -870,8 +874,9 @@ bool FichaFactura::reglas()
         return true;
     app.dialogos.mostrar({rechazo->texto, rechazo->titulo, Icono::Aviso});
     switch (rechazo->foco) {
-    case RechazoFactura::Foco::Fiscal: enfocar(factural.ordfiscal); break;
-    case RechazoFactura::Foco::Fecha: enfocar(factural.f_factura); break;
+    // The boxes are entered as the user would enter them: the fiscal number is proposed on arrival.
+    case RechazoFactura::Foco::Fiscal: entrarEn(factural.ordfiscal); break;
+    case RechazoFactura::Foco::Fecha: entrarEn(factural.f_factura); break;
     case RechazoFactura::Foco::Lineas: nuevaLinea(); break;
     }
     return false;
@@ -909,6 +914,14 @@ void FichaFactura::descartar()
 {
     cursor().revert();
     lineas_.revert();
+    if (modelo_)
+        modelo_->recargar();
+}
+
+void FichaFactura::releer()
+{
+    cursor().reread();
+    lineas_.reread();
     if (modelo_)
         modelo_->recargar();
 }

@@ -38,6 +38,7 @@ protected:
     void alGuardar() override;
     bool modificado() override;
     void descartar() override;
+    void releer() override;
     bool campoEditable(const FieldBase& campo) const override;
     void alCambiar(const FieldBase& campo) override;
     void alRefrescar() override;

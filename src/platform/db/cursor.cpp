@@ -109,6 +109,21 @@ void Cursor::revert()
     moveTo(position_);
 }
 
+void Cursor::reread()
+{
+    if (!reread_) {
+        revert();
+        return;
+    }
+    const qint64 key = current().key();
+    const int position = position_;
+    const std::function<Records()> reading = reread_;
+    assign(reading());
+    reread_ = reading;
+    const auto same = std::ranges::find_if(rows_, [key](const Record& row) { return row.key() == key; });
+    moveTo(same != rows_.end() && key != 0 ? static_cast<int>(same - rows_.begin()) : position);
+}
+
 std::vector<qint64> Cursor::keysRead() const
 {
     std::vector<qint64> keys;
@@ -121,30 +136,37 @@ std::vector<qint64> Cursor::keysRead() const
     return keys;
 }
 
-void Cursor::refuseConflicts() const
+const Record* Cursor::read(qint64 key) const
 {
-    for (const Record& row : rows_) {
-        if (row.isNew() || !row.isChanged())
-            continue;
-        const auto stored = db_.first(*table_, Filter(QString(rowKey) + " = ?", {row.key()}));
-        if (!stored && whole_)
+    for (const Record& row : rows_)
+        if (!row.isNew() && row.key() == key)
+            return &row;
+    for (const auto& [place, row] : removed_)
+        if (row.key() == key)
+            return &row;
+    return nullptr;
+}
+
+void Cursor::refuseChangedList() const
+{
+    // Each row of it is compared whole: a line that another workstation changed in any column changes the
+    // list, as one it added or removed.
+    const Records stored = reread_();
+    std::vector<qint64> keys;
+    for (const Record& now : stored) {
+        const Record* before = read(now.key());
+        if (!before)
             throw DbConflict();
-        if (!stored)
-            throw DbRemoved();
-        for (int position = 0; position < row.columns().size(); ++position) {
-            const FieldBase* field = row.columns()[position].field;
-            if (field && field->table() == table_ && row.original(position) != stored->value(*field))
+        for (int position = 0; position < before->columns().size(); ++position) {
+            const FieldBase* field = before->columns()[position].field;
+            if (field && field->table() == table_ && before->original(position) != now.value(*field))
                 throw DbConflict();
         }
+        keys.push_back(now.key());
     }
-    if (whole_ && reread_) {
-        std::vector<qint64> stored;
-        for (const Record& row : reread_())
-            stored.push_back(row.key());
-        std::ranges::sort(stored);
-        if (stored != keysRead())
-            throw DbConflict();
-    }
+    std::ranges::sort(keys);
+    if (keys != keysRead())
+        throw DbConflict();
 }
 
 void Cursor::write()
@@ -152,34 +174,38 @@ void Cursor::write()
     if (!table_)
         throw DbError(QString("La vista %1 no admite cambios").arg(QString(view_->name).toUpper()));
 
+    // A list kept whole that this save leaves as it was read is not this save's to write, whatever another
+    // workstation did with it; one that it changed was to be changed by nobody else meanwhile.
     const bool overwrite = db_.overwrites();
-    if (!overwrite)
-        refuseConflicts();
+    const bool wholeChanged = whole_ && reread_ && isModified();
+    if (wholeChanged && !overwrite)
+        refuseChangedList();
 
     for (const auto& [place, row] : removed_)
         db_.remove(*table_, row);
 
     // Overwriting what is kept whole leaves stored these rows and no others: those that another
     // workstation added go, and those it removed come back.
+    const bool rewrite = wholeChanged && overwrite;
     std::vector<qint64> gone;
-    if (overwrite && whole_ && reread_) {
-        const std::vector<qint64> read = keysRead();
+    if (rewrite) {
+        const std::vector<qint64> kept = keysRead();
         std::vector<qint64> stored;
         for (const Record& row : reread_()) {
-            if (!std::ranges::binary_search(read, row.key()))
+            if (!std::ranges::binary_search(kept, row.key()))
                 db_.remove(*table_, row);
             stored.push_back(row.key());
         }
         std::ranges::sort(stored);
-        std::ranges::set_difference(read, stored, std::back_inserter(gone));
+        std::ranges::set_difference(kept, stored, std::back_inserter(gone));
     }
 
     std::vector<qint64> keys;
     keys.reserve(rows_.size());
     for (const Record& row : rows_) {
         const bool back = !row.isNew() && std::ranges::binary_search(gone, row.key());
-        if (!row.isNew() && !back && (row.isChanged() || (overwrite && whole_)))
-            db_.update(*table_, row, overwrite);
+        if (!row.isNew() && !back && (row.isChanged() || rewrite))
+            db_.update(*table_, row, rewrite);
         keys.push_back(row.isNew() || back ? db_.insert(*table_, row) : row.key());
     }
 

@@ -65,26 +65,32 @@ public:
 
     bool isModified() const; ///< whether write() has anything to do
     void revert();
+    /// Drops every pending edit and reads the rows again as they were read, which shows what is stored
+    /// now; the row of the same key stays current, or else the one in its place.
+    void reread();
 
-    /// The rows are the whole of something, as the lines of one header: from here on, a row that another
-    /// workstation added to its reading or removed from it is a conflict too, and overwriting leaves stored
-    /// exactly the rows of this cursor.
+    /// The rows are the whole of something, as the lines of one header. From here on, when this cursor has
+    /// anything to write, a row that another workstation added to its reading, removed from it or changed
+    /// in any column is a conflict too, and overwriting leaves stored exactly the rows of this cursor. A
+    /// cursor with nothing to write leaves the list to whoever changed it.
     void keepWhole() { whole_ = true; }
 
     /// From here on its rows are those that the view gives with these parameters: lines whose header was
     /// given its code as it was stored.
     void rebind(const Values& parameters);
 
-    /// Sends removals, changes and new rows, once, inside the caller's transaction. A changed row that
-    /// another workstation changed meanwhile throws DbConflict, unless the transaction overwrites, and one
-    /// that it removed throws DbRemoved.
+    /// Sends removals, the changed columns of changed rows and new rows, once, inside the caller's
+    /// transaction. A column it changed that another workstation set to another value meanwhile throws
+    /// DbConflict, unless the transaction overwrites, and a changed row that it removed throws DbRemoved;
+    /// what it changed in other columns stays.
     void write();
 
     /// write() in a transaction of its own.
     Status commit();
 
 private:
-    void refuseConflicts() const;
+    void refuseChangedList() const;
+    const Record* read(qint64 key) const; ///< the stored row of that key as this cursor holds it
     std::vector<qint64> keysRead() const;
 
     Database& db_;

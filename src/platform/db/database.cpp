@@ -235,6 +235,23 @@ qint64 Database::insert(const Table& table, const Record& record)
 
 void Database::update(const Table& table, const Record& record, bool everyColumn)
 {
+    const Filter itself(QString(rowKey) + " = ?", {record.key()});
+    // The row is found as it was read in the columns this write changes; another workstation's change to
+    // any other column is kept, and one to the same column to another value is the user's to overwrite.
+    if (!overwrites_) {
+        const std::optional<Record> stored = first(table, itself);
+        if (!stored)
+            throw DbRemoved();
+        for (int position = 0; position < record.columns().size(); ++position) {
+            const FieldBase* field = record.columns()[position].field;
+            if (!field || field->table() != &table || !record.isChanged(position))
+                continue;
+            const Value& now = stored->value(*field);
+            if (now != record.original(position) && now != record.value(position))
+                throw DbConflict();
+        }
+    }
+
     QStringList assignments;
     Values values;
     for (int position = 0; position < record.columns().size(); ++position) {
@@ -244,7 +261,6 @@ void Database::update(const Table& table, const Record& record, bool everyColumn
             values.push_back(checked(*field, record.value(position)));
         }
     }
-    const Filter itself(QString(rowKey) + " = ?", {record.key()});
     values.emplace_back(record.key());
     // With nothing to change the row must still be there all the same: its lines are written beside it.
     const bool stored = assignments.isEmpty() ? count(table, itself) > 0

@@ -1,6 +1,7 @@
 #include "prgs/contratos/contrato.h"
 
 #include "prgs/contratos/arbol.h"
+#include "prgs/database/actualizar.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/encargos.h"
@@ -61,7 +62,7 @@ Result<Record> contratoNuevo(Entorno& app, const QString& encargo, const QString
     return fila;
 }
 
-Status guardarContrato(Entorno& app, Record& fila, const std::optional<QString>& titulo)
+Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QString>& titulo)
 {
     Database& db = app.db;
     if (fila[contrato.fecha_cont].isEmpty())
@@ -95,7 +96,8 @@ Status guardarContrato(Entorno& app, Record& fila, const std::optional<QString>&
     };
     const QString nuevoTitulo = titulo ? titulo->trimmed().left(125) : (*expediente)[encargos.titulo].trimmed();
     Record copia = fila;
-    Status hecho = db.transaction([&] {
+    const std::optional<Status> hecho = actualizar::escribirPreguntando(app, [&] {
+        copia = fila;
         // Inside the transaction, so that two workstations never both store the commission's contract of a
         // model; the table's unique index stands behind it.
         if (const auto otro = contratoDe(db, encargo, modelo); otro && otro->key() != fila.key())
@@ -147,11 +149,13 @@ Status guardarContrato(Entorno& app, Record& fila, const std::optional<QString>&
         db.insert(arbol, nuevo);
     });
     if (!hecho)
-        return hecho;
+        return false;
+    if (!*hecho)
+        return hecho->error();
     fila = copia;
     if (titulo && app.encargo.codigo == encargo)
         ajustes::hacerActual(app, {encargo, nuevoTitulo});
-    return {};
+    return true;
 }
 
 } // namespace tavorix

@@ -21,6 +21,9 @@ QString tipoDeModelo(const QString& titulo);
 /// in one transaction: either all of them are stored or none, and the answer says which. A contract whose
 /// model has changed takes the new model's code and its node moves under the new model; a commission
 /// never holds two contracts of one model. With `titulo` the commission of the contract takes that title.
-[[nodiscard]] Status guardarContrato(Entorno& app, Record& fila, const std::optional<QString>& titulo = {});
+/// Only the columns that changed are written; when another workstation changed one of them meanwhile, the
+/// user is asked whether to overwrite. Gives whether it was stored: false when the user would not overwrite.
+[[nodiscard]] Result<bool> guardarContrato(Entorno& app, Record& fila,
+                                           const std::optional<QString>& titulo = {});
 
 } // namespace tavorix

@@ -2,20 +2,15 @@
 
 namespace tavorix::actualizar {
 
-Guardado guardar(Entorno& app, const std::function<void()>& trabajo)
+std::optional<Status> escribirPreguntando(Entorno& app, const std::function<void()>& trabajo)
 {
-    std::optional<Mensaje> rechazo;
     bool conflicto = false;
     const auto intentar = [&](Database::Conflicts conflictos) {
-        rechazo.reset();
         conflicto = false;
         return app.db.transaction(
             [&] {
                 try {
                     trabajo();
-                } catch (const Rechazo& motivo) {
-                    rechazo = motivo.mensaje;
-                    throw;
                 } catch (const DbConflict&) {
                     conflicto = true;
                     throw;
@@ -29,12 +24,29 @@ Guardado guardar(Entorno& app, const std::function<void()>& trabajo)
         if (!app.dialogos.preguntar(
                 "Otra persona ha cambiado los datos. ¿Desea sobrescribir los cambios con sus correcciones?",
                 "TAVORIX", Icono::Aviso))
-            return Guardado::Desistido;
+            return std::nullopt;
         resultado = intentar(Database::Conflicts::Overwritten);
     }
-    if (!resultado) {
+    return resultado;
+}
+
+Guardado guardar(Entorno& app, const std::function<void()>& trabajo)
+{
+    std::optional<Mensaje> rechazo;
+    const std::optional<Status> resultado = escribirPreguntando(app, [&] {
+        rechazo.reset();
+        try {
+            trabajo();
+        } catch (const Rechazo& motivo) {
+            rechazo = motivo.mensaje;
+            throw;
+        }
+    });
+    if (!resultado)
+        return Guardado::Desistido;
+    if (!*resultado) {
         // A row that another workstation removed cannot be overwritten: that is said as it stands.
-        const QString& motivo = resultado.error().message;
+        const QString& motivo = resultado->error().message;
         app.dialogos.mostrar(rechazo.value_or(motivo.startsWith("Imposible forzar")
                                                   ? Mensaje{motivo}
                                                   : Mensaje{"Fallo al actualizar la tabla:" + motivo}));

@@ -11,10 +11,15 @@ namespace tavorix::actualizar {
 /// overwrite what another workstation had stored meanwhile.
 enum class Guardado { Hecho, Fallido, Desistido };
 
-/// Any work: cursors' write() and direct statements. It refuses by throwing Failure, or Rechazo. When the
-/// rows to be written were changed at another workstation after they were read, nothing is stored and the
-/// user is asked whether to overwrite; Yes runs the work again, overwriting.
+/// Any work: cursors' write() and direct statements. It refuses by throwing Failure, or Rechazo. When a
+/// column it writes, or a list kept whole that it changes, was changed at another workstation after it was
+/// read, nothing is stored and the user is asked whether to overwrite; Yes runs the work again, overwriting
+/// just those.
 [[nodiscard]] Guardado guardar(Entorno& app, const std::function<void()>& trabajo);
+
+/// The transaction of guardar(), which tells the user nothing but the question: gives its result, or nothing
+/// when the user would not overwrite.
+[[nodiscard]] std::optional<Status> escribirPreguntando(Entorno& app, const std::function<void()>& trabajo);
 
 /// guardar(), stored or not.
 [[nodiscard]] bool transaccion(Entorno& app, const std::function<void()>& trabajo);

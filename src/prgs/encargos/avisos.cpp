@@ -100,13 +100,13 @@ VeredictoAvisos avisos(const DatosAvisos& datos, Dialogos& dialogos)
     for (const Aviso& aviso : avisosEstadisticos(datos)) {
         if (aviso.gravedad == Gravedad::Error) {
             dialogos.error(aviso.texto, "Error de Datos");
-            return {aviso.pagina, aviso.foco};
+            return {aviso.pagina, aviso.foco, false, aviso.texto};
         }
         const Respuesta respuesta =
             dialogos.mostrar({aviso.texto, "Advertencia", Icono::Aviso, Botones::AceptarCancelar});
         if (respuesta == Respuesta::Cancelar)
-            return {aviso.pagina, aviso.foco,
-                    aviso.foco == FocoAviso::SobreRasante && !pideConstruccion(datos)};
+            return {aviso.pagina, aviso.foco, aviso.foco == FocoAviso::SobreRasante && !pideConstruccion(datos),
+                    aviso.texto};
     }
     return {0, FocoAviso::Pagina, !pideConstruccion(datos)};
 }

@@ -53,6 +53,7 @@ struct VeredictoAvisos {
     int pagina = 0; ///< 0 when the commission may be stored, else the page to show
     FocoAviso foco = FocoAviso::Pagina;
     bool vaciarConstruccion = false; ///< the caller empties tipo_const and sets durac_obra to 0
+    QString texto = {};              ///< the message of the rule that stopped the check
 };
 
 /// Shows each rule that fires: an error stops at once, a warning stops when it is cancelled.

@@ -3,6 +3,7 @@
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/entorno.h"
+#include "prgs/utiles/errores.h"
 #include "prgs/utiles/sistema.h"
 
 #include <QCoreApplication>
@@ -240,10 +241,11 @@ Envio enviarCorreo(Entorno& app, const Correo& correo, bool incluirErrores, cons
         enviado = enviadores.smtp(servidor, m);
     }
     if (!enviado) {
-        const QString motivo = enviado.error().message;
+        // The user reads the message alone; why the sender failed is for the error log.
+        if (const QString motivo = enviado.error().message; !motivo.isEmpty())
+            errores::anotar(app, {.metodo = "enviarCorreo", .pila = {"enviarCorreo"}, .mensaje = motivo});
         app.dialogos.error(
-            "Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo" +
-                (motivo.isEmpty() ? QString() : "\n\n" + motivo),
+            "Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo",
             "Enviar e-mail");
         return Envio::NoEnviado;
     }

@@ -7,12 +7,9 @@ namespace tavorix::tarifas {
 Decimal buscarTramo(std::vector<Tramo> tramos, Decimal valor)
 {
     std::ranges::stable_sort(tramos, {}, &Tramo::hasta);
-    const Decimal clave = valor.rounded(2);
-    const auto tramo =
-        std::ranges::find_if(tramos, [&](const Tramo& t) { return t.hasta.rounded(2) >= clave; });
-    if (tramo == tramos.end() || tramo->hasta < valor)
-        return 0;
-    return tramo->coeficiente;
+    // The value as it is: one a little above a bound belongs to the next bracket.
+    const auto tramo = std::ranges::find_if(tramos, [&](const Tramo& t) { return t.hasta >= valor; });
+    return tramo == tramos.end() ? Decimal(0) : tramo->coeficiente;
 }
 
 Decimal buscarRango(std::vector<Rango> rangos, Decimal valor)

@@ -8,7 +8,6 @@
 namespace tavorix::tarifas {
 
 /// The coefficient of the first bracket whose upper bound reaches the value; 0 above the last one.
-/// The brackets are sought by the value written with two decimals, as their index holds them.
 Decimal buscarTramo(std::vector<Tramo> tramos, Decimal valor);
 
 /// The value of the bracket whose bounds hold the value; 0 in a gap or outside every bracket.

@@ -68,6 +68,11 @@ void verError(Entorno& app, const Informe& informe, const QString& carpeta)
 {
     app.dialogos.mostrar(
         {"Error " + QString::number(informe.numero) + ": " + informe.mensaje, "TAVORIX 2.00", Icono::Stop});
+    anotar(app, informe, carpeta);
+}
+
+void anotar(Entorno& app, const Informe& informe, const QString& carpeta)
+{
     if (!app.ajustes._fileerror)
         return;
     const QString ruta = carpeta.isEmpty() ? app.carpetas.ruta(archivo) : os::resolve(carpeta, archivo);

@@ -34,6 +34,10 @@ int sizeFile(const QString& ruta, int kilobytes = 10);
 /// (the working folder when empty) and caps the file.
 void verError(Entorno& app, const Informe& informe, const QString& carpeta = {});
 
+/// Only the log's part of `verError`: what the program learnt of a failure beyond the words of the message
+/// that the user is shown.
+void anotar(Entorno& app, const Informe& informe, const QString& carpeta = {});
+
 /// "Versión: 2.00".
 QString miVersion();
 

@@ -2,22 +2,34 @@
 // user does and makes its change, says "listo" on its output and waits for a line on its input; then it
 // presses Aceptar, writes each message it was shown on a line of its own, answering questions with ANSWER
 // ("si" or "no"), and ends with "guardado CODE" or "no guardado". The orders:
-//   cliente CODE NAME   the client's name becomes NAME
+//   cliente CODE COLUMN TEXT...   the client's boxes of those columns are typed over with the texts
+//   encargo CODE COLUMN TEXT...   so are the commission's boxes
 //   reparto CODE        the commission's first client gives up 25 % of its share to client 00003
 //   promotor CODE       the commission gains client 00001 as its only promoter, and nothing else changes
-//   factura CODE        a new fee-note proposal of the commission, numbered as the new-number dialog proposes
-//   contrato CODE MODEL the commission's contract of the model, dated today, stored as the contract card does
+//   documento CODE      a new document of the commission, on the first model of the works licence page
+//   certificado CODE    a new certificate of the commission
+//   factura CODE [CONCEPT]  a new fee-note proposal of the commission, numbered as the new-number dialog
+//                       proposes; with a concept, it says "propuesto" once it has the proposal and waits for
+//                       a line before it takes it, and its fee line is given that concept
+//   contrato CODE MODEL [COLUMN TEXT]...  the commission's contract of the model, stored as the contract card
+//                       does: the stored one with those columns changed, or else a new one dated today
 
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "forms/documents/ficha_certificado.h"
+#include "forms/documents/ficha_documento.h"
 #include "forms/invoicing/fact_nueva.h"
+#include "forms/invoicing/ficha_factura.h"
 #include "inicio/pantallas.h"
 #include "prgs/contratos/contrato.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/documentos/catalogo.h"
 #include "support/pantallas/pantallas.h"
 #include "support/silencio.h"
 
@@ -72,16 +84,52 @@ void escribirEn(QWidget* caja, const QString& texto)
     test::pulsar(Qt::Key_Tab);
 }
 
+/// Types each text over the box of its column, named after the column as the card's table has it.
+void teclearColumnas(FormPlantilla& ficha, const Table& tabla, const QStringList& pares)
+{
+    for (int par = 0; par + 1 < pares.size(); par += 2)
+        for (const FieldBase* campo : tabla.fields())
+            if (campo->name() == pares[par])
+                escribirEn(ficha.control(*campo)->widget(), pares[par + 1]);
+}
+
+template <class Tarjeta>
+std::unique_ptr<Tarjeta> crear(Contexto& app, const tavorix::Ficha& pantalla, const Apertura& apertura)
+{
+    auto ficha = app.registro.crear(app, pantalla, apertura);
+    std::unique_ptr<Tarjeta> tarjeta(dynamic_cast<Tarjeta*>(ficha.release()));
+    mostrar(*tarjeta);
+    return tarjeta;
+}
+
 std::unique_ptr<FormPlantilla> abrir(Contexto& app, const QStringList& orden)
 {
     const QString& que = orden.at(0);
     const QString& codigo = orden.at(1);
-    if (que == "cliente") {
-        auto ficha = app.registro.crear(app, pantallas::fichaCliente, Apertura{Accion::Editar, codigo});
-        auto* tarjeta = dynamic_cast<FormPlantilla*>(ficha.release());
-        mostrar(*tarjeta);
-        escribirEn(tarjeta->control(clientes.p_nombre)->widget(), orden.at(2));
-        return std::unique_ptr<FormPlantilla>(tarjeta);
+    if (que == "cliente" || que == "encargo") {
+        auto ficha =
+            crear<FormPlantilla>(app, que == "cliente" ? pantallas::fichaCliente : pantallas::fichaEncargo,
+                                 Apertura{Accion::Editar, codigo});
+        teclearColumnas(*ficha, que == "cliente" ? static_cast<const Table&>(clientes) : encargos,
+                        orden.mid(2));
+        return ficha;
+    }
+    if (que == "documento") {
+        auto ficha = crear<FichaDocumento>(app, pantallas::fichaDocumento, Apertura{Accion::Nuevo, {}, codigo});
+        for (const Modelo& modelo : leerCatalogo(app.db, "D"))
+            if (modelo.opciones && modelo.pagina == 25) {
+                ficha->elegirNodo(modelo.key);
+                break;
+            }
+        for (const Day* fecha : {&documen.fecha, &documen.fecha_fo, &documen.sl_licenc})
+            ficha->fila().set(*fecha, app.hoy());
+        return ficha;
+    }
+    if (que == "certificado") {
+        auto ficha =
+            crear<FichaCertificado>(app, pantallas::fichaCertificado, Apertura{Accion::Nuevo, {}, codigo});
+        ficha->fila().set(certific.asunto, "Estado de la obra");
+        return ficha;
     }
     if (que == "reparto" || que == "promotor") {
         auto ficha = app.registro.crear(app, pantallas::fichaEncargo, Apertura{Accion::Editar, codigo});
@@ -104,11 +152,21 @@ std::unique_ptr<FormPlantilla> abrir(Contexto& app, const QStringList& orden)
         return std::unique_ptr<FormPlantilla>(encargo);
     }
     if (que == "factura") {
-        test::alAbrirse([](QWidget& ventana) { dynamic_cast<FactNueva&>(ventana).aceptar(); });
-        auto ficha = app.registro.crear(app, pantallas::fichaFactura, Apertura{Accion::Nuevo, {}, codigo});
-        auto* factura = dynamic_cast<FormPlantilla*>(ficha.release());
-        mostrar(*factura);
-        return std::unique_ptr<FormPlantilla>(factura);
+        const bool esperar = orden.size() > 2;
+        test::alAbrirse([esperar](QWidget& ventana) {
+            if (esperar) {
+                decir("propuesto");
+                std::string linea;
+                std::getline(std::cin, linea);
+            }
+            dynamic_cast<FactNueva&>(ventana).aceptar();
+        });
+        auto factura = crear<FichaFactura>(app, pantallas::fichaFactura, Apertura{Accion::Nuevo, {}, codigo});
+        if (esperar && !factura->cerradoAlAbrir()) {
+            QAbstractItemModel* lineas = factura->rejillaLineas()->model();
+            lineas->setData(lineas->index(0, 0), orden.at(2), Qt::EditRole);
+        }
+        return factura;
     }
     return nullptr;
 }
@@ -136,16 +194,21 @@ int main(int argc, char* argv[])
 
     std::string linea;
     if (argumentos[3] == "contrato" && argumentos.size() > 5) {
-        Result<Record> fila = contratoNuevo(app, argumentos[4], argumentos[5], "Contrato");
+        const std::optional<Record> existente = contratoDe(app.db, argumentos[4], argumentos[5]);
+        Result<Record> fila = existente ? Result<Record>(*existente)
+                                        : contratoNuevo(app, argumentos[4], argumentos[5], "Contrato");
         if (!fila)
             return 1;
-        fila->set(contrato.fecha_cont, app.hoy());
+        if (!existente)
+            fila->set(contrato.fecha_cont, app.hoy());
+        for (int par = 6; par + 1 < argumentos.size(); par += 2)
+            fila->setValue(fila->columns().find(argumentos[par]), argumentos[par + 1]);
         decir("listo");
         std::getline(std::cin, linea);
-        const Status guardado = guardarContrato(app, *fila);
+        const Result<bool> guardado = guardarContrato(app, *fila);
         if (!guardado)
             decir("mensaje: " + QString(guardado.error().message).replace('\n', ' '));
-        decir(guardado ? "guardado " + argumentos[4] : QString("no guardado"));
+        decir(guardado && *guardado ? "guardado " + argumentos[4] : QString("no guardado"));
         return 0;
     }
 

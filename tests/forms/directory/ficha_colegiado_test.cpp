@@ -5,6 +5,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -81,6 +82,35 @@ TEST_F(FichaColegiadoTest, OnFirstRunThePrincipalIsMadeAndTheSettingsNameHimOnly
     // The college he is given comes with its code, which the commissions compare with the current college.
     EXPECT_EQ(guardado[personal.cod_col], app.ajustes._ncolegio);
     EXPECT_EQ(ficha->windowTitle(), "Datos del Colegiado Íñigo Peña Sáez [" + app.ajustes._nombrecol + "]");
+}
+
+// The caption names the member's college as soon as he has one, also one that the save's check gives him, and
+// on every return to the card.
+TEST_F(FichaColegiadoTest, TheCaptionNamesTheCollegeTheCheckGives)
+{
+    auto ficha = abrirColegiado({Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    QApplication::setActiveWindow(ficha.get());
+    escribir(*ficha, personal.nombre, "Luis");
+    escribir(*ficha, personal.apellido1, "Gil");
+    escribir(*ficha, personal.apellido2, "Paz");
+    escribir(*ficha, personal.dni_nif, "12345678Z");
+    escribir(*ficha, personal.colegiado, "815");
+    escribir(*ficha, personal.coef_malus, "1");
+    ASSERT_EQ(ficha->windowTitle(), "Datos del Colegiado Luis Gil Paz []");
+
+    guion.espera("Se desconoce el Colegio de adcripción");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(ficha->isVisible());
+    const QString titulo = "Datos del Colegiado Luis Gil Paz [" + app.ajustes._nombrecol + "]";
+    EXPECT_EQ(ficha->windowTitle(), titulo);
+
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    EXPECT_EQ(ficha->windowTitle(), titulo);
 }
 
 // Member and mutual numbers and years are read as they are written on a card: "1204", never "1.204".
@@ -191,9 +221,11 @@ TEST_F(FichaColegiadoTest, TheOtherInsurersNameTakesNoMoreThanTheRecordKeeps)
     auto ficha = abrirColegiado({Accion::Editar, "00002"});
     QTabBar* pestanas = ficha->findChild<QTabWidget*>()->tabBar();
     QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
-    clic(qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget()));
+    // The insurer's name is typed only while the other insurance is ticked.
     auto* aseguradora = qobject_cast<QLineEdit*>(ficha->control(personal.nomb_segur)->widget());
-    ASSERT_FALSE(aseguradora->isReadOnly());
+    EXPECT_FALSE(aseguradora->isEnabled());
+    clic(qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget()));
+    ASSERT_TRUE(aseguradora->isEnabled());
     aseguradora->setFocus();
     teclear("Mutua de Previsiones Sociales");
     EXPECT_EQ(aseguradora->text(), QString("Mutua de Previsiones Sociales").left(personal.nomb_segur.width()));

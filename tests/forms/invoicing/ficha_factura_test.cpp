@@ -563,5 +563,34 @@ TEST_F(FichaFacturaTest, TheCellsOfALineTakeWhatTheirFieldsAllow)
     EXPECT_EQ(ficha->lineas().size(), 2);
 }
 
+// A line may be free of VAT: the practice's own is offered on entering the cell, and a 0 typed over it stays,
+// on the screen and in the stored line, however often the line is worked out again meanwhile.
+TEST_F(FichaFacturaTest, AVatOfZeroTypedOnALineStays)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    QTableView* rejilla = ficha->rejillaLineas();
+    const QModelIndex celda = rejilla->model()->index(0, 3);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QApplication::processEvents();
+    auto* iva = qobject_cast<QDoubleSpinBox*>(rejilla->indexWidget(celda));
+    ASSERT_TRUE(iva);
+    EXPECT_EQ(iva->value(), 21);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("0");
+    EXPECT_EQ(iva->value(), 0);
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.iva], Decimal(0));
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.iva], Decimal(0));
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.total], Decimal(1000));
+
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record linea = app.db
+                             .first(facturad, where(facturad.concepto, QString("Primer pago de honorarios de "
+                                                                               "dirección de la ejecución")))
+                             .value();
+    EXPECT_EQ(linea[facturad.iva], Decimal(0));
+    EXPECT_EQ(linea[facturad.total], Decimal(1000));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -131,6 +131,32 @@ TEST_F(TablasFacturacion, TheKindOfAConceptIsShownButNotChanged)
     clic(conceptos.boton("cmdEdit"));
 }
 
+// Closing just after Agregar asks nothing while the row holds only what the form proposed itself (the next
+// code, the practice's VAT); a concept typed is the user's and is asked about.
+TEST_F(TablasFacturacion, ClosingANewConceptAsksOnlyForWhatTheUserTyped)
+{
+    for (const bool escrito : {false, true}) {
+        SCOPED_TRACE(escrito ? "typed" : "untouched");
+        auto abierta = abrir(pantallas::conceptos);
+        auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+        QApplication::setActiveWindow(&conceptos);
+        const int antes = app.db.count(concepto);
+        clic(conceptos.boton("cmdAdd"));
+        ASSERT_TRUE(conceptos.agregando());
+        ASSERT_FALSE(conceptos.control(concepto.codigo)->valor().toText().trimmed().isEmpty());
+        if (escrito) {
+            conceptos.control(concepto.concepto)->widget()->setFocus();
+            teclear("Visado");
+            guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
+                         Respuesta::No);
+        }
+        conceptos.close();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(conceptos.isVisible());
+        EXPECT_EQ(app.db.count(concepto), antes);
+    }
+}
+
 TEST_F(TablasFacturacion, ACurrencyThatDocumentsUseIsNeitherDeletedNorRenamed)
 {
     FormMonedas monedas(app);

@@ -65,10 +65,11 @@ TEST_F(FormCorreoTest, AFailedSendKeepsTheFormOpenWithWhatWasTyped)
     mensaje->setFocus();
     teclear("Le adjunto la factura. Un saludo — Íñigo");
 
-    guion.espera(
-        "El email no ha sido enviado\nVerifique la configuración del servidor de correo\n\nEl servidor "
-        "de correo ha rechazado el usuario o la contraseña");
+    guion.espera("Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo");
     clic(hijo<QPushButton>(*form, "Enviar"));
+    EXPECT_EQ(guion.mensajes.back().texto,
+              "Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo")
+        << "the server's reason goes to the error log";
     EXPECT_TRUE(form->isVisible());
     EXPECT_THAT(mensaje->toPlainText(), Contiene("Le adjunto la factura. Un saludo — Íñigo"));
     ASSERT_EQ(enviados.size(), 1u);

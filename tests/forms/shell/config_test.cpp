@@ -9,6 +9,7 @@
 #include "support/limite_archivos.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -197,7 +199,8 @@ TEST_F(Configuracion, TheCountersPageNamesEachListAndKeepsTheModeChosen)
     EXPECT_TRUE(nombrada("Tecnicos y/o Colaboradores"));
     EXPECT_FALSE(nombrada("PERSONAL"));
 
-    const QList<QPushButton*> botones = pagina->findChildren<QPushButton*>("contador");
+    const QList<QPushButton*> botones =
+        pagina->findChildren<QPushButton*>(QRegularExpression("^(automatico|manual)\\d+$"));
     ASSERT_EQ(botones.size(), 20);
     // Clients start manual: their "Manual" is the chosen, red one.
     EXPECT_TRUE(botones[5]->isChecked());
@@ -352,14 +355,14 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     for (const auto& caso : largos)
         EXPECT_EQ(control<QLineEdit>(*config, caso.caja)->maxLength(), caso.largo) << caso.caja;
 
-    // The MUSAAT fee is whole euros, up to five digits.
+    // The MUSAAT fee is whole euros, up to five digits, shown as its mask shows them: without a point.
     pagina(1);
     auto* fijo = control<QLineEdit>(*config, "fijomusaat");
     fijo->setFocus();
     fijo->selectAll();
     teclear("1234567");
     pulsar(Qt::Key_Tab);
-    EXPECT_EQ(fijo->text(), "12.345");
+    EXPECT_EQ(fijo->text(), "12345");
 
     // Leaving C.C.-1, changed or not, gives C.C.-2 its value.
     pagina(0);
@@ -461,6 +464,56 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     pagina(5);
     EXPECT_EQ(actuacion->currentIndex(), 0);
     EXPECT_TRUE(control<QComboBox>(*config, "col_pral")->isVisible());
+}
+
+// Where the college admits no companies, choosing to act as one is refused with a word of why, by the keyboard
+// and by the mouse alike, and the member acts on his own.
+TEST_F(Configuracion, ACompanyIsRefusedWhereTheCollegeAdmitsNone)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    const auto pagina = [&](int n) {
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(n).center());
+    };
+    pagina(4);
+    auto* admite = control<QCheckBox>(*config, "sociedad");
+    if (admite->isChecked())
+        QTest::mouseClick(admite, Qt::LeftButton, {}, QPoint(8, admite->height() / 2));
+    ASSERT_FALSE(admite->isChecked());
+    pagina(5);
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    ASSERT_EQ(actuacion->currentIndex(), 0);
+
+    const std::pair<const char*, std::function<void()>> maneras[] = {
+        {"key",
+         [&] {
+             actuacion->setFocus();
+             pulsar(Qt::Key_Down);
+         }},
+        {"mouse",
+         [&] {
+             QTest::mouseClick(actuacion, Qt::LeftButton);
+             QAbstractItemView* desplegada = actuacion->view();
+             ASSERT_TRUE(desplegada->isVisible());
+             const QRect fila = desplegada->visualRect(desplegada->model()->index(1, 0));
+             QTest::mouseMove(desplegada->viewport(), fila.center());
+             QTest::mouseClick(desplegada->viewport(), Qt::LeftButton, {}, fila.center());
+         }},
+    };
+    for (const auto& [manera, elegir] : maneras) {
+        SCOPED_TRACE(manera);
+        guion.espera("Compruebe sí el Colegio admite la inscripción y actuación de Sociedades Profesionales");
+        elegir();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Información");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+        EXPECT_EQ(actuacion->currentText(), "Persona Fisica");
+        EXPECT_TRUE(control<QComboBox>(*config, "col_pral")->isVisible());
+        guion.mensajes.clear();
+    }
 }
 
 // Acting as a company, the partner who represents it and is a member of the college becomes the principal

@@ -89,6 +89,19 @@ TEST_F(SobreTablas, ABracketByAmountsIsSoughtInPesetas)
     EXPECT_EQ(calcularCuota(datos, 37, ajustes, guion)->importe, 0) << "KPEM goes with the lookup of A";
 }
 
+TEST_F(SobreTablas, ADatumDividedByTheFactorJustAboveABoundTakesTheNextBracket)
+{
+    // In pesetas, a surface of 678.02 over Fa 6.78 is 100.00295: above the bracket up to 100.
+    DatosTablas datos{.tarifa = tarifa("m._A*m._C/1000", "PTA"), .dato = 678.02_d, .moneda = "PTA"};
+    datos.tarifa.a_tabla1 = datos.tarifa.c_dato = datos.tarifa.tabla_euro = true;
+    datos.tarifa.tabla_fa = tarifas::FactorFa;
+    datos.tabla1 = {{100, 20}, {200, 35}};
+    ajustes._fa = 6.78_d;
+    EXPECT_EQ(calcularCuota(datos, 37, ajustes, guion)->importe, 23.73_d); // 35 × 678.02 / 1000
+    datos.dato = 678;
+    EXPECT_EQ(calcularCuota(datos, 37, ajustes, guion)->importe, 13.56_d); // 20 × 678 / 1000
+}
+
 TEST_F(SobreTablas, ABracketByPlainNumbersTakesTheTypedValue)
 {
     DatosTablas datos{.tarifa = tarifa("m._A*m._KA"), .valorTabla1 = 250};

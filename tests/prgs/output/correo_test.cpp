@@ -137,6 +137,38 @@ TEST_F(Correos, SendsThroughTheServerOfTheSettings)
     EXPECT_EQ(servidorDeAjustes(app).security, mail::SmtpServer::Security::Tls);
 }
 
+// A failed send says the same three lines whatever went wrong; the reason goes to the error log.
+TEST_F(Correos, AFailedSendSaysItsThreeLinesAndLogsTheReason)
+{
+    app.ajustes._fileerror = true;
+    Correo c = *abrirCorreo(app, {.destino = "cliente@example.test"});
+    c.asunto = "Hola";
+    const QString fallo =
+        "Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo";
+    const struct {
+        int servidor;
+        Status respuesta;
+        QString motivo;
+    } casos[] = {
+        {2, Error{"No es posible conectar con el servidor de correo smtp.example.test"},
+         "No es posible conectar con el servidor de correo smtp.example.test"},
+        {3, {}, "El modo de envío de correo de la configuración no es válido"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.servidor);
+        c.servidor = caso.servidor;
+        guion.espera(fallo);
+        EXPECT_EQ(enviarCorreo(app, c, false, enviadores(caso.respuesta)), Envio::NoEnviado);
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().texto, fallo);
+        EXPECT_EQ(guion.mensajes.back().titulo, "Enviar e-mail");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        const auto registro = os::readFile(app.carpetas.ruta("Error.Txt"));
+        ASSERT_TRUE(registro);
+        EXPECT_THAT(QString::fromUtf8(*registro), Contiene(caso.motivo));
+    }
+}
+
 TEST_F(Correos, StaysOpenWithTheReasonWhenItCannotSend)
 {
     Correo c = *abrirCorreo(app, {});
@@ -147,7 +179,7 @@ TEST_F(Correos, StaysOpenWithTheReasonWhenItCannotSend)
     EXPECT_EQ(enviarCorreo(app, c, false, enviadores()), Envio::FaltaAsunto);
 
     c.asunto = "Hola";
-    guion.espera("Verifique la configuración del servidor de correo\n\nEl servidor de correo ha rechazado");
+    guion.espera("Verifique la configuración del servidor de correo");
     EXPECT_EQ(
         enviarCorreo(app, c, false, enviadores(Error{"El servidor de correo ha rechazado la contraseña"})),
         Envio::NoEnviado);

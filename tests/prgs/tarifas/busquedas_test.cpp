@@ -19,6 +19,22 @@ TEST(Busquedas, ABracketTakesTheValuesUpToItsBoundAndNothingAboveTheLast)
     EXPECT_EQ(buscarTramo({}, 5), 0);
 }
 
+TEST(Busquedas, AValueJustAboveABoundBelongsToTheNextBracket)
+{
+    const std::vector<Tramo> tramos{{100, 20}, {200, 35}};
+    const struct {
+        Decimal valor;
+        Decimal coeficiente;
+    } casos[] = {
+        {100, 20},
+        {Decimal(678.02_d) / Decimal(6.78_d), 35}, // 100.00295..., which reads 100.00 with two decimals
+        {100.004_d, 35},
+        {200.001_d, 0},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(buscarTramo(tramos, caso.valor), caso.coeficiente) << caso.valor.toString().toStdString();
+}
+
 TEST(Busquedas, ARangeHoldsBothBoundsAndAGapGivesNothing)
 {
     const std::vector<Rango> rangos{{1001, 2000, 2}, {0, 1000, 1}};

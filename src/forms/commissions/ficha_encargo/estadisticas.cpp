@@ -92,12 +92,15 @@ void FichaEncargo::paginaEstadisticas()
     const auto aseguradora = [&](int i, const Text& campo) {
         Campo caja = this->campo("Coleg. " + QString::number(i), campo);
         caja.control->setObjectName("COL" + QString::number(i) + "_SRC");
+        // The insurer that comes from the member's own record is not for the user to touch.
+        deshabilitarSiFijo(campo);
         return caja;
     };
 
     etiquetaPem_ = new QLabel;
-    Campo pem = campo({}, encargos.material);
+    Campo pem = numero({}, encargos.material, "999,999.9");
     pem.control->setObjectName("pem4");
+    etiquetaPem_->setBuddy(pem.control);
 
     pagina(
         "Estadísticas",
@@ -145,6 +148,11 @@ void FichaEncargo::paginaEstadisticas()
     // window's menu and toolbar on a screen of 768 lines.
     for (auto* grupo : paginas()->widget(paginas()->count() - 1)->findChildren<QGroupBox*>())
         grupo->layout()->setContentsMargins(9, 3, 9, 3);
+    // Worked out once the above-ground surface is known, not from each figure typed on the way to it.
+    alSalir(encargos.su_s_rasan, [this] {
+        completarBajoRasante();
+        mostrarCampos({&encargos.su_b_rasan});
+    });
     control(encargos.tipo_const)->widget()->setObjectName("Combo_TCons");
     control(encargos.durac_obra)->widget()->setObjectName("txtDuracion");
     etiquetaPem_->setText(etiquetaPresupuesto(fila()[encargos.moneda]));

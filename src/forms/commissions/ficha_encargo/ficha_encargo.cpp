@@ -69,6 +69,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
 {
     setObjectName("FormEncargos");
     setAyuda("Nota-Encargo de Intervención Profesional");
+    cerrarSinPreguntar();
     // Shares and counts are the card's rules over each whole list, so a list that another workstation
     // changed meanwhile is not mixed with this one.
     for (Cursor* lineas : lineas_)
@@ -92,9 +93,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
         // Named in full: while the card is being built only its own version can run.
         FichaEncargo::prepararNuevo();
     } else if (accion() == Accion::Editar) {
-        const QString logo = fila()[encargos.logotipo].trimmed();
-        if (logo.isEmpty() || logo.compare("NADA.BMP", Qt::CaseInsensitive) == 0)
-            fila().set(encargos.logotipo, app.ajustes._logo);
+        ponerLogotipo();
     }
     cargarLineas(accion() == Accion::Nuevo ? ningunEncargo : fila()[encargos.codigo]);
     cambioMoneda_ = buscarMoneda(fila()[encargos.moneda]).value_or(Moneda{}).cambio;
@@ -133,7 +132,12 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
                                       e[encargos.f_o_estadi]};
             // A refusal to remove its documents leaves it stored without a word; a failed removal also
             // leaves it, and says so after the commit routine's own reason.
-            if (borrarEncargo(app, codigo, marcas) == Eliminacion::Fallida)
+            // The open cards of the documents it removes go first, so that none is left on a record that
+            // is no longer there.
+            const auto cerrar = [&app](const QString& formulario, const QString&) {
+                cerrarAbierta(app, formulario);
+            };
+            if (borrarEncargo(app, codigo, marcas, cerrar) == Eliminacion::Fallida)
                 app.dialogos.error(
                     "Ha ocurrido un error y no ha sido posible eliminar el registro seleccionado", "Error");
         }
@@ -212,6 +216,23 @@ void FichaEncargo::descartar()
     for (Cursor* lineas : lineas_)
         lineas->revert();
     otraClase_.clear();
+    if (!cursor().isEmpty())
+        aplicarClase();
+    recargarRejillas();
+}
+
+void FichaEncargo::ponerLogotipo()
+{
+    const QString logo = fila()[encargos.logotipo].trimmed();
+    if (logo.isEmpty() || logo.compare("NADA.BMP", Qt::CaseInsensitive) == 0)
+        fila().set(encargos.logotipo, app.ajustes._logo);
+}
+
+void FichaEncargo::releer()
+{
+    cursor().reread();
+    ponerLogotipo();
+    cargarLineas(fila()[encargos.codigo]);
     if (!cursor().isEmpty())
         aplicarClase();
     recargarRejillas();
@@ -321,20 +342,15 @@ void FichaEncargo::refrescarBotones()
     poner(Directores, true, conPersona(directores_, enc_dire.tecnico_id));
 }
 
-const FieldBase* FichaEncargo::cajaDelAviso(const DatosAvisos& datos, const VeredictoAvisos& veredicto)
+const FieldBase* FichaEncargo::cajaDelAviso(const VeredictoAvisos& veredicto)
 {
     const std::map<FocoAviso, const FieldBase*> cajas{{FocoAviso::TipoConstruccion, &encargos.tipo_const},
                                                       {FocoAviso::Duracion, &encargos.durac_obra},
                                                       {FocoAviso::SobreRasante, &encargos.su_s_rasan}};
     if (const auto caja = cajas.find(veredicto.foco); caja != cajas.end())
         return caja->second;
-    // The rule that stopped the save names what is wrong: the first error, else the warning of that page.
-    const std::vector<Aviso> fallos = avisosEstadisticos(datos);
-    const auto error = std::ranges::find(fallos, Gravedad::Error, &Aviso::gravedad);
-    const auto aviso =
-        error != fallos.end() ? error : std::ranges::find(fallos, veredicto.pagina, &Aviso::pagina);
-    if (aviso == fallos.end())
-        return nullptr;
+    // The rule that stopped the save, error or cancelled warning, names what is wrong; not another rule that
+    // would fire later.
     static const std::vector<std::pair<QString, const FieldBase*>> porTexto{
         {"Municipio", &encargos.cod_muni},
         {"expediente anterior", &encargos.exp_anter},
@@ -354,7 +370,7 @@ const FieldBase* FichaEncargo::cajaDelAviso(const DatosAvisos& datos, const Vere
         {"M2", &encargos.s_otros_u},
     };
     for (const auto& [texto, campo] : porTexto)
-        if (aviso->texto.contains(texto))
+        if (veredicto.texto.contains(texto))
             return campo;
     return nullptr;
 }
@@ -436,11 +452,12 @@ bool FichaEncargo::reglas()
     if (veredicto.vaciarConstruccion)
         vaciarConstruccion(e);
     if (veredicto.pagina > 0) {
-        // The box is named before the page turns: the box that the page gives the focus to may fill itself.
-        const FieldBase* caja = cajaDelAviso(datosAvisos(e), veredicto);
-        paginas()->setCurrentIndex(veredicto.pagina > 5 ? 0 : veredicto.pagina - 1);
-        if (caja)
-            enfocar(*caja);
+        // The page to show, with the box of the rule that stopped the check when it has one.
+        const int pagina = veredicto.pagina > 5 ? 0 : veredicto.pagina - 1;
+        if (const FieldBase* caja = cajaDelAviso(veredicto))
+            enfocar(*caja, pagina);
+        else
+            paginas()->setCurrentIndex(pagina);
         refrescar();
         return false;
     }
@@ -525,9 +542,6 @@ void FichaEncargo::alCambiar(const FieldBase& campo)
     else if (&campo == &encargos.s_vivien || &campo == &encargos.s_garaje || &campo == &encargos.s_otros_u) {
         sumarSuperficies();
         mostrarCampos({&encargos.sup_total});
-    } else if (&campo == &encargos.su_s_rasan) {
-        completarBajoRasante();
-        mostrarCampos({&encargos.su_b_rasan});
     } else if (&campo == &encargos.destino) {
         construccionPorDestino();
         mostrarCampos({&encargos.tipo_const, &encargos.durac_obra});
@@ -535,20 +549,7 @@ void FichaEncargo::alCambiar(const FieldBase& campo)
         elegirMunicipio();
     else if (&campo == &encargos.moneda)
         cambiarMoneda(e[encargos.moneda]);
-    else if (&campo == &encargos.pem) {
-        if (isBlank(e[encargos.moneda])) {
-            e.set(encargos.moneda, app.ajustes._monedatxt);
-            cambiarMoneda(app.ajustes._monedatxt);
-        }
-        e.set(encargos.material, presupuestoEnMiles(e[encargos.pem], e[encargos.moneda]));
-        mostrarCampos({&encargos.material});
-    } else if (&campo == &encargos.porc_p_pag) {
-        e.set(encargos.primer_pag, primerPago(e[encargos.honorarios], e[encargos.porc_p_pag]));
-        mostrarCampos({&encargos.primer_pag});
-    } else if (&campo == &encargos.primer_pag) {
-        e.set(encargos.porc_p_pag, porcentajePrimerPago(e[encargos.honorarios], e[encargos.primer_pag]));
-        mostrarCampos({&encargos.porc_p_pag});
-    } else if (&campo == &encargos.cobro_col) {
+    else if (&campo == &encargos.cobro_col) {
         e.set(encargos.dom_banco, e[encargos.cobro_col]);
         mostrarCampos({&encargos.dom_banco});
     } else if (&campo == &encargos.sregistro || &campo == &encargos.clase_vis) {

@@ -46,6 +46,7 @@ protected:
     void alFallar() override;
     bool modificado() override;
     void descartar() override;
+    void releer() override;
     void prepararNuevo() override;
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;
@@ -69,9 +70,10 @@ private:
     QWidget* botonesLineas(Lineas cual, const QString& nombre, const std::array<QString, 4>& ayudas);
     QWidget* conBotones(Lineas cual, const QString& nombre, const std::array<QString, 4>& ayudas);
     void cabecera();
-    const FieldBase* cajaDelAviso(const DatosAvisos& datos, const VeredictoAvisos& veredicto);
+    const FieldBase* cajaDelAviso(const VeredictoAvisos& veredicto);
     void mostrarCampos(std::initializer_list<const FieldBase*> campos);
     void cargarLineas(const QString& codigo);
+    void ponerLogotipo(); ///< a stored commission without the college's logo is given the settings' one
     void cargarSocios(const QString& sociedad);
     void refrescarBotones();
     void recargarRejillas();
