@@ -169,7 +169,10 @@ private:
         QTimer reloj;
         reloj.setInterval(5);
         QObject::connect(&reloj, &QTimer::timeout, [&] {
-            QWidget* dialogo = QApplication::activeModalWidget();
+            // A dialog, or a pop-up that waits for its choice, as a calendar that drops from its box.
+            QWidget* dialogo = QApplication::activePopupWidget();
+            if (!dialogo)
+                dialogo = QApplication::activeModalWidget();
             if (!dialogo || dialogo == antes || !dialogo->isVisible())
                 return;
             reloj.stop();
@@ -299,6 +302,17 @@ void comprobarModo(const Tabla& tabla, const Modo& modo, const std::function<Com
     const std::string lugar =
         tabla.archivo.toStdString() + ':' + std::to_string(modo.linea) + ": mode " + modo.nombre.toStdString();
     Mesa mesa;
+    // A window that the screen opens as it is made or shown would wait for an answer no table gives.
+    QTimer vigia;
+    vigia.setInterval(5);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget* dialogo = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << lugar << ": the screen opens " << dialogo->objectName().toStdString()
+                          << " as it opens; reach the mode from there with desde";
+            cerrar(dialogo);
+        }
+    });
+    vigia.start();
     QString error;
     std::unique_ptr<Formulario> formulario = mesa.crear(tabla, modo, error);
     if (!formulario) {
@@ -319,8 +333,12 @@ void comprobarModo(const Tabla& tabla, const Modo& modo, const std::function<Com
         return fila.en(modo.nombre) && fila.control == "ventana" &&
                (fila.propiedad == "modal" || fila.propiedad == "botones");
     });
+    // The menu's own windows are its business, not the screen's.
+    vigia.stop();
     const Como como = !abreOtra && hace ? comoDelMenu() : Como::Desconocido;
+    vigia.start();
     mostrar(*formulario);
+    vigia.stop();
     Recorrido recorrido(
         mesa, modo, [&](const Vista& vista) { comprobarFilas(tabla, modo, vista); }, lugar);
     recorrido.seguir({formulario.get(), como}, 0);

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -202,6 +203,8 @@ Lectura valor(QWidget& control)
         return {lista->currentText()};
     if (auto* etiqueta = qobject_cast<QLabel*>(&control))
         return {etiqueta->text()};
+    if (auto* calendario = qobject_cast<QCalendarWidget*>(&control))
+        return {calendario->selectedDate().toString("dd-MM-yyyy")};
     if (auto* vista = qobject_cast<QAbstractItemView*>(&control))
         return {vista->currentIndex().data().toString()};
     if (const std::optional<QString> texto = mostrado(*caja(control)))
@@ -327,6 +330,9 @@ Lectura deVentana(QWidget& ventana, Como como, const QString& propiedad)
         return {siNo(como == Como::Modal)};
     if (propiedad == "botones") {
         const Qt::WindowFlags propias = ventana.windowFlags();
+        // A pop-up, or a window without a frame, has no title bar at all.
+        if (ventana.windowType() == Qt::Popup || (propias & Qt::FramelessWindowHint))
+            return {"ninguno"};
         if (como != Como::Alojada)
             return {botones(propias)};
         // Inside the main window a screen that lays down its title bar keeps those buttons; any other gets

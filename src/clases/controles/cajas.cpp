@@ -260,8 +260,10 @@ bool CajaFecha::leer()
 void CajaFecha::elegir()
 {
     QMenu menu(this);
+    menu.setObjectName("popup_calendar");
     auto* accion = new QWidgetAction(&menu);
     auto* calendario = new QCalendarWidget;
+    calendario->setObjectName("OleCalendar");
     enEspanol(*calendario);
     calendario->setSelectedDate((fecha_.isEmpty() ? (reloj_ ? *reloj_ : Clock()).today() : fecha_).toQDate());
     accion->setDefaultWidget(calendario);
