@@ -48,6 +48,17 @@ protected:
         });
     }
 
+    /// The same, ticking the box of the automatic line of that kind.
+    void numerarComo(int tipo, QChar clase)
+    {
+        alAbrirse([tipo, clase](QWidget& ventana) {
+            auto& dialogo = dynamic_cast<FactNueva&>(ventana);
+            dialogo.tipo()->setCurrentIndex(tipo - 1);
+            dialogo.entrada(clase)->setChecked(true);
+            dialogo.aceptar();
+        });
+    }
+
     QString caja(FichaFactura& ficha, const FieldBase& campo) { return ficha.control(campo)->valor().toText(); }
 };
 
@@ -83,6 +94,48 @@ TEST_F(FichaFacturaTest, ANewInvoiceStartsWithItsFeeLineAndIsStoredWithItsFiscal
     EXPECT_EQ(guardada[factural.total], Decimal(2121));
     EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), 1);
     EXPECT_TRUE(app.db.find(encargos.codigo, "00002").value()[encargos.facturado]);
+}
+
+// A commission of 500.000 pesetas billed in euros: the final settlement bills what the earlier documents left,
+// and once they billed it all there is nothing to settle, though pesetas and euros never meet to the cent.
+TEST_F(FichaFacturaTest, AFinalSettlementBillsWhatIsLeftAndNothingOnceAllIsBilled)
+{
+    const struct {
+        QChar primera;
+        Decimal primerPago;
+        std::optional<Decimal> liquidacion;
+    } casos[] = {
+        {'U', 0, std::nullopt},    // 3.005,06 euros are 499.999,92 pesetas
+        {'I', 100'000, 2404.05_d}, // 601,01 euros first, then the rest of 3.005,06
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(QString(caso.primera).toStdString());
+        app.db.execute("DELETE FROM facturad WHERE cod_expte = '00002'");
+        app.db.execute("DELETE FROM factural WHERE cod_expte = '00002'");
+        app.db.execute("UPDATE encargos SET moneda = 'PTA', honorarios = 500000, primer_pag = ? WHERE codigo = "
+                       "'00002'",
+                       {caso.primerPago});
+        numerarComo(1, caso.primera);
+        auto primera = abrirFactura(Accion::Nuevo, {}, "00002");
+        ASSERT_TRUE(primera);
+        ASSERT_EQ(primera->lineas().size(), 1);
+        clic(primera->boton("Cmdaceptar1"));
+        ASSERT_FALSE(primera->valorSalida().isEmpty());
+
+        numerarComo(1, 'F');
+        auto final = abrirFactura(Accion::Nuevo, {}, "00002");
+        ASSERT_TRUE(final);
+        if (!caso.liquidacion) {
+            EXPECT_EQ(final->lineas().size(), 0);
+            EXPECT_EQ(final->fila()[factural.total], Decimal(0));
+        } else {
+            ASSERT_EQ(final->lineas().size(), 1);
+            EXPECT_EQ(final->lineas().at(0)[facturad.concepto], " Liquidación final");
+            EXPECT_EQ(final->lineas().at(0)[facturad.base], *caso.liquidacion);
+        }
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        final->close();
+    }
 }
 
 TEST_F(FichaFacturaTest, AFiscalNumberThatAnotherInvoiceHoldsKeepsTheUserInItsBox)
