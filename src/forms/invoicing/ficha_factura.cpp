@@ -676,7 +676,7 @@ void FichaFactura::entrarEnFiscal()
     if (!editable() || fila()[factural.tipo] != "2" || !fiscalVacio(fila()[factural.ordfiscal]))
         return;
     const int anio = static_cast<int>(leadingNumber(fila()[factural.ejercicio]));
-    const QString propuesto = fiscalPropuesto(documentosDelAnio(app.db, anio), anio);
+    const QString propuesto = fiscalPropuesto(documentosDelEjercicio(app.db, anio), anio);
     fila().set(factural.ordfiscal, propuesto);
     control(factural.ordfiscal)->mostrar(propuesto);
 }

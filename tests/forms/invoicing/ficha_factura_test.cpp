@@ -138,6 +138,27 @@ TEST_F(FichaFacturaTest, AFinalSettlementBillsWhatIsLeftAndNothingOnceAllIsBille
     }
 }
 
+// The fiscal number follows the fiscal year of the year box, whatever year the order number carries: the
+// last invoice of one year counted in the next, and the first of that next year.
+TEST_F(FichaFacturaTest, TheFiscalNumberCountsTheInvoicesOfTheFiscalYearShown)
+{
+    app.db.execute("UPDATE factural SET ejercicio = '2025', ordfiscal = '00001-2025', cod_prom = '00001' "
+                   "WHERE orden = '2024/00001'");
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    ficha->control(factural.ejercicio)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("2025");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(enfocado(), "ordfiscal");
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00002-2025");
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "ordfiscal");
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
 TEST_F(FichaFacturaTest, AFiscalNumberThatAnotherInvoiceHoldsKeepsTheUserInItsBox)
 {
     numerarComo(2);
