@@ -795,7 +795,8 @@ void FichaFactura::calcularHonorarios()
     // A cancelled calculator, or one that worked out nothing, leaves the line as it was.
     if (!resultado || resultado->importe <= Decimal{})
         return;
-    lineas_.at(actual).set(facturad.base, resultado->importe);
+    lineas_.at(actual).set(facturad.base, importeEnDocumento(leerMonedas(app.db), resultado->importe,
+                                                             resultado->moneda, fila()[factural.moneda]));
     emit modelo_->dataChanged(modelo_->index(actual, Base), modelo_->index(actual, Base));
 }
 

@@ -507,6 +507,40 @@ TEST_F(FichaFacturaTest, TheFeeCalculatorFillsTheCurrentLinesBaseUnlessItIsCance
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(1630));
 }
 
+// The calculator works in a currency of its own, euros unless the user picks another; a line takes its
+// amount in the document's currency.
+TEST_F(FichaFacturaTest, TheFeesWorkedOutInAnotherCurrencyComeIntoTheLineInTheDocumentsOwn)
+{
+    std::optional<honorarios::ResultadoCalculadora> respuesta;
+    registro.registrar(pantallas::calHono, [&](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, respuesta);
+    });
+    const struct {
+        const char* documento;
+        Decimal importe;
+        const char* moneda;
+        Decimal base;
+    } casos[] = {
+        {"Euro", 600, "Euro", 600},
+        {"PTA", 600, "Euro", 99'832}, // 99.831,60 pesetas, and pesetas have no cents
+        {"PTA", 99'832, "PTA", 99'832},
+        {"Euro", 99'832, "PTA", 600},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.documento) + " " + caso.moneda);
+        app.db.execute("UPDATE factural SET moneda = ?", {QString(caso.documento)});
+        app.db.execute("UPDATE facturad SET moneda = ?", {QString(caso.documento)});
+        auto ficha = abrirFactura(Accion::Editar, {}, "00001");
+        ASSERT_TRUE(ficha);
+        ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(1, 0));
+        respuesta = honorarios::ResultadoCalculadora{caso.importe, caso.moneda, "A", "H-1", "Honorarios"};
+        clic(ficha->findChild<QAbstractButton*>("cmdcalhono"));
+        EXPECT_EQ(ficha->lineas().at(1)[facturad.base], caso.base);
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        ficha->close();
+    }
+}
+
 TEST_F(FichaFacturaTest, AConceptChosenFromTheListReplacesOnlyTheCurrentLinesText)
 {
     app.db.execute("INSERT INTO concepto (codigo, concepto) VALUES ('00001', 'Dirección de obra')");
