@@ -1,5 +1,6 @@
 // Page 3 of the commission card: the statistics of the works that the college asks for.
 
+#include "clases/controles/cajas.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/encargos.h"
@@ -98,6 +99,18 @@ void FichaEncargo::paginaEstadisticas()
     etiquetaPem_ = new QLabel;
     Campo pem = campo({}, encargos.material);
     pem.control->setObjectName("pem4");
+    // Leaving the surface above ground works out the one below, also when it was left as it was after
+    // another surface changed the total.
+    Campo sobreRasante = enlazar("Superficie", encargos.su_s_rasan,
+                                 new CajaNumero(encargos.su_s_rasan.width(), encargos.su_s_rasan.decimals(),
+                                                formatoPara(encargos.su_s_rasan, app.ajustes.numeros())),
+                                 {{}, [this] {
+                                      if (editable()) {
+                                          completarBajoRasante();
+                                          mostrarCampos({&encargos.su_b_rasan});
+                                      }
+                                      return true;
+                                  }});
 
     pagina(
         "Estadísticas",
@@ -115,15 +128,14 @@ void FichaEncargo::paginaEstadisticas()
                            campo("Destinado a garaje", encargos.s_garaje),
                            campo("Destinado a otros usos", encargos.s_otros_u),
                            campo("TOTAL", encargos.sup_total)}}},
-            Group{
-                "EDIFICACION SOBRE RASANTE / EDIFICACION BAJO RASANTE",
-                Form{Row{campo("Nº de Plantas", encargos.pl_s_rasan), campo("Superficie", encargos.su_s_rasan),
-                         campo("Nº de Plantas bajo rasante", encargos.pl_b_rasan),
-                         campo("Superficie bajo rasante", encargos.su_b_rasan)},
-                     Row{campo("Altura del Edificio (m.)", encargos.altura),
-                         campo("VOLUMEN (m3)", encargos.volumen),
-                         {{}, etiquetaPem_},
-                         pem}}},
+            Group{"EDIFICACION SOBRE RASANTE / EDIFICACION BAJO RASANTE",
+                  Form{Row{campo("Nº de Plantas", encargos.pl_s_rasan), sobreRasante,
+                           campo("Nº de Plantas bajo rasante", encargos.pl_b_rasan),
+                           campo("Superficie bajo rasante", encargos.su_b_rasan)},
+                       Row{campo("Altura del Edificio (m.)", encargos.altura),
+                           campo("VOLUMEN (m3)", encargos.volumen),
+                           {{}, etiquetaPem_},
+                           pem}}},
             Group{"FORMA DEL EDIFICIO / USO EDIFICIO",
                   Form{Row{opcion("EDIFICIO ENTRE MEDIANERIAS", encargos.lads_media),
                            opcion("Venta", encargos.venta), opcion("Alquiler", encargos.alquiler),

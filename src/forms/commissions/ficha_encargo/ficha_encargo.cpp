@@ -536,9 +536,6 @@ void FichaEncargo::alCambiar(const FieldBase& campo)
     else if (&campo == &encargos.s_vivien || &campo == &encargos.s_garaje || &campo == &encargos.s_otros_u) {
         sumarSuperficies();
         mostrarCampos({&encargos.sup_total});
-    } else if (&campo == &encargos.su_s_rasan) {
-        completarBajoRasante();
-        mostrarCampos({&encargos.su_b_rasan});
     } else if (&campo == &encargos.destino) {
         construccionPorDestino();
         mostrarCampos({&encargos.tipo_const, &encargos.durac_obra});
