@@ -136,10 +136,7 @@ DialogoBusqueda::DialogoBusqueda(const Criterio& anterior, const TipoDeColumna& 
     posicion_->setEnabled(tipo.esTexto());
 
     auto* botones = new QDialogButtonBox;
-    auto* buscar = new QPushButton(QIcon::fromTheme("edit-find"), "&Buscar");
-    buscar->setObjectName("Cmdbuscar1");
-    buscar->setToolTip("Buscar");
-    buscar->setStatusTip("Buscar");
+    QPushButton* buscar = botonBuscar("Cmdbuscar1");
     buscar->setDefault(true);
     botones->addButton(buscar, QDialogButtonBox::AcceptRole);
     botones->addButton(botonCancelar("Cmdcancelar1"), QDialogButtonBox::RejectRole);

@@ -7,10 +7,17 @@
 #include "prgs/database/ordenar.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -157,7 +164,10 @@ void FormPlantilla::alMostrar()
         codigo_->setEnabled(true);
         foco().enfocar(codigo_);
     } else {
-        codigo_->setEnabled(false);
+        // A code that is not to be typed is read-only while the card edits, and disabled with the rest when
+        // it only shows.
+        codigo_->setEnabled(editable());
+        codigo_->setReadOnly(true);
         // The keyboard goes to the first box the user may change, not to whatever button was built first.
         enfocarPrimero();
         if (!isAncestorOf(focusWidget()))
@@ -169,6 +179,19 @@ void FormPlantilla::hacerSoloLectura()
 {
     for (auto* vista : findChildren<QAbstractItemView*>())
         vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The boxes bound to the row were disabled as it was shown; those a card made for itself go the same
+    // way. A grid keeps its own, and so does the code box, which the base handles.
+    for (QWidget* caja : findChildren<QWidget*>()) {
+        const bool editora = qobject_cast<QLineEdit*>(caja) || qobject_cast<QComboBox*>(caja) ||
+                             qobject_cast<QCheckBox*>(caja) || qobject_cast<QRadioButton*>(caja) ||
+                             qobject_cast<QAbstractSpinBox*>(caja) || qobject_cast<QPlainTextEdit*>(caja) ||
+                             qobject_cast<QTextEdit*>(caja);
+        bool enRejilla = false;
+        for (QWidget* p = caja->parentWidget(); p && p != this && !enRejilla; p = p->parentWidget())
+            enRejilla = qobject_cast<QAbstractItemView*>(p) != nullptr;
+        if (editora && !enRejilla && caja != codigo_)
+            caja->setEnabled(false);
+    }
     std::vector<std::pair<QAbstractButton*, bool>> conservados;
     for (const QPointer<QAbstractButton>& boton : conservados_)
         if (boton)
@@ -221,6 +244,15 @@ void FormPlantilla::ponerTitulo()
         return;
     const QString nombre = fila().value(*nombre_).toText().trimmed();
     setWindowTitle(nombre.isEmpty() ? titulo_ + "  [Nuevo]" : titulo_ + ' ' + nombre);
+}
+
+void FormPlantilla::ocultarCodigo()
+{
+    codigo_->setObjectName("Codigocontador1");
+    codigo_->hide();
+    for (auto* etiqueta : findChildren<QLabel*>())
+        if (etiqueta->buddy() == codigo_)
+            etiqueta->hide();
 }
 
 void FormPlantilla::mostrarValidar()
@@ -379,6 +411,10 @@ bool FormPlantilla::puedeCerrar()
         setResultado(QString());
         return true;
     }
+    if (!preguntarAlCerrar_) {
+        cancelar(true);
+        return true;
+    }
     if (!completarEdicion())
         return false;
     if (!modificado()) {
@@ -407,7 +443,7 @@ void FormPlantilla::entrarEnCodigo()
         codigo_->mostrar(fila().value(*clave_.campo));
     codigoAlEntrar_ = codigo_->text();
     if (accion() != Accion::Nuevo) {
-        codigo_->setEnabled(false);
+        codigo_->setReadOnly(true);
         return;
     }
     // The list's own row of the counter settings decides; `_contador` only records the last numbering.
@@ -427,10 +463,8 @@ void FormPlantilla::entrarEnCodigo()
         fila().setValue(*clave_.campo, *siguiente);
     }
     codigo_->setReadOnly(automatico_);
-    if (automatico_) {
+    if (automatico_)
         focusNextChild();
-        codigo_->setEnabled(false);
-    }
 }
 
 Result<QString> FormPlantilla::codigoNuevo()

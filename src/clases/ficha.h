@@ -38,6 +38,7 @@ public:
     const Apertura& apertura() const { return apertura_; }
     Accion accion() const { return apertura_.opcion; }
     bool editable() const override { return accion() == Accion::Nuevo || accion() == Accion::Editar; }
+    bool soloMostrar() const override { return accion() == Accion::Ver || accion() == Accion::Borrar; }
 
     /// What the card hands back.
     QString valorSalida() const;
@@ -63,6 +64,10 @@ protected:
     void titulo(const QString& texto, const FieldBase& nombre);
 
     void mostrarValidar();
+    /// For a card whose key is not a code of its own (the commission's, or an order number shown in a box of
+    /// the card's): the code box and its label stay out of sight, and the box gives the field's name up to the
+    /// box that shows it.
+    void ocultarCodigo();
     /// Whether the user is to type the new record's code: its box is open to him under manual numbering.
     bool codigoATeclear() const;
     void alImprimir(std::function<void()> accion);
@@ -74,6 +79,9 @@ protected:
     /// A button of the card's own that a card which cannot edit keeps as the card set it, where the others
     /// go: a card that prints, or looks through its other records, while it only shows one.
     void conservarAlLeer(QAbstractButton* boton) { conservados_.push_back(boton); }
+
+    /// The close box then acts as Cancelar, asking nothing about changes not stored.
+    void cerrarSinPreguntar() { preguntarAlCerrar_ = false; }
 
     /// Stores the card's rows, inside the transaction that accept opens. The default writes its cursor.
     virtual void escribir() { cursor().write(); }
@@ -115,6 +123,7 @@ private:
     CajaTexto* codigo_;
     QString codigoAlEntrar_;
     bool automatico_ = false;
+    bool preguntarAlCerrar_ = true;
     QString titulo_;
     const FieldBase* nombre_ = nullptr;
     std::function<void()> imprimir_;

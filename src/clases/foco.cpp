@@ -17,6 +17,19 @@ void Foco::vigilar(QWidget* caja, AlFoco acciones)
     connect(caja, &QObject::destroyed, this, [this, caja] { cajas_.erase(caja); });
 }
 
+void Foco::alSalir(QWidget* caja, std::function<void()> accion)
+{
+    if (!cajas_.contains(caja))
+        vigilar(caja, {});
+    AlFoco& acciones = cajas_[caja];
+    acciones.salir = [antes = std::move(acciones.salir), accion = std::move(accion)] {
+        if (antes && !antes())
+            return false;
+        accion();
+        return true;
+    };
+}
+
 void Foco::editando(QWidget* caja)
 {
     if (!ocupado_)

@@ -26,6 +26,9 @@ public:
     /// `caja` and everything inside it count as one box.
     void vigilar(QWidget* caja, AlFoco acciones);
 
+    /// Something more that leaving a watched box does, after what it did already and only when that let go.
+    void alSalir(QWidget* caja, std::function<void()> accion);
+
     /// Puts the focus in the box and enters it, also while the window is not active yet.
     void enfocar(QWidget* caja);
 

@@ -2,11 +2,19 @@
 
 #include "platform/values/text.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace tavorix {
+namespace {
+
+/// Marks a box that the screen disabled as it showed the row, so that it is enabled again once it may be
+/// changed.
+constexpr const char* apagadaPorMostrar = "apagadaPorMostrar";
+
+} // namespace
 
 FormDatos::FormDatos(Contexto& app, const Table& tabla)
     : Formulario(app), cursor_(app.db, tabla), paginas_(new QTabWidget(this))
@@ -26,7 +34,13 @@ Control* FormDatos::control(const FieldBase& campo) const
 void FormDatos::pagina(const QString& titulo, const Form& form)
 {
     QWidget* hoja = form.construir();
-    hoja->setObjectName("Page" + QString::number(paginas_->count() + 1));
+    // Pages are named Page1, Page2... in order, passing over the names kept for others.
+    int numero = 1;
+    QString nombre;
+    do
+        nombre = "Page" + QString::number(numero++);
+    while (reservadas_.contains(nombre) || paginas_->findChild<QWidget*>(nombre));
+    hoja->setObjectName(nombre);
     paginas_->addTab(hoja, titulo);
 }
 
@@ -48,6 +62,11 @@ Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
     }
     }
     return {};
+}
+
+Campo FormDatos::numero(const QString& etiqueta, const FieldBase& campo, const QString& mascara)
+{
+    return enlazar(etiqueta, campo, new CajaNumero(mascara, formatoPara(campo, app.ajustes.numeros())));
 }
 
 Campo FormDatos::memo(const QString& etiqueta, const FieldBase& campo)
@@ -129,6 +148,15 @@ void FormDatos::sugerir(const FieldBase& campo, const QString& pregunta, const Q
     reglas_.push_back({&campo, pregunta, tituloMensaje, false});
 }
 
+void FormDatos::alSalir(const FieldBase& campo, std::function<void()> accion)
+{
+    if (Control* caja = control(campo))
+        foco_.alSalir(caja->widget(), [this, accion = std::move(accion)] {
+            if (editable())
+                accion();
+        });
+}
+
 void FormDatos::enfocar(const FieldBase& campo, int pagina)
 {
     QWidget* donde = pagina >= 0 ? paginas_->widget(pagina) : paginas_->currentWidget();
@@ -190,9 +218,22 @@ void FormDatos::refrescar()
     // The decimals first: a number shown in fewer would lose the rest.
     for (auto& [moneda, importes] : monedas_)
         importes.mostrarEn(fila().value(*moneda).toText());
+    const bool mostrando = soloMostrar();
     for (const Enlace& enlace : enlaces_) {
         enlace.control->mostrar(fila().value(*enlace.campo));
-        enlace.control->setSoloLectura(!campoEditable(*enlace.campo));
+        const bool editable = campoEditable(*enlace.campo);
+        enlace.control->setSoloLectura(!editable);
+        // Only what the screen itself left enabled is disabled, and only that is given back.
+        const bool apagar =
+            !editable && (mostrando || std::ranges::find(apagables_, enlace.campo) != apagables_.end());
+        QWidget* caja = enlace.control->widget();
+        if (apagar && caja->isEnabled()) {
+            caja->setEnabled(false);
+            caja->setProperty(apagadaPorMostrar, true);
+        } else if (!apagar && caja->property(apagadaPorMostrar).toBool()) {
+            caja->setEnabled(true);
+            caja->setProperty(apagadaPorMostrar, false);
+        }
     }
     alRefrescar();
 }
@@ -214,7 +255,9 @@ void FormDatos::ordenarTabulacion()
 void FormDatos::enfocarPrimero()
 {
     const auto editable = [this](const Enlace& enlace) {
-        return campoEditable(*enlace.campo) && enlace.control->widget()->isEnabled();
+        const auto* caja = qobject_cast<const QLineEdit*>(enlace.control->widget());
+        return campoEditable(*enlace.campo) && enlace.control->widget()->isEnabled() &&
+               !(caja && caja->isReadOnly());
     };
     // In the order the Tab key follows, the first box of the page in view that may be changed.
     QWidget* pagina = paginas_->currentWidget();

@@ -96,6 +96,9 @@ Campo FormDatos::web(const QString& etiqueta, const FieldBase& campo)
         if (!QDesktopServices::openUrl(direccion))
             app.dialogos.aviso("No dispone de conexión a Internet\nVerifique la conexión");
     });
+    // The button reads "Ir ", beside its picture.
+    ir->setText("Ir ");
+    ir->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return {etiqueta, junto(enlazado.control, ir)};
 }
 

@@ -18,6 +18,7 @@ FormTabla::FormTabla(Contexto& app, const Table& tabla, std::vector<Columna> lis
       modelo_(cursor(), lista, app.ajustes.numeros()),
       rejilla_(new Rejilla(app.dialogos, this))
 {
+    reservarPagina("Page4");
     setWindowIcon(QIcon::fromTheme("view-form-table"));
     // It may be minimised while the user works elsewhere, but not maximised, in the main window as well.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -90,6 +91,7 @@ void FormTabla::alMostrar()
 {
     if (paginaLista_ < 0) {
         auto* lista = new QWidget;
+        lista->setObjectName("Page4");
         auto* marco = new QVBoxLayout(lista);
         marco->addWidget(rejilla_);
         paginaLista_ = paginas()->insertTab(lugarLista_, lista, tituloLista_);
@@ -169,6 +171,14 @@ bool FormTabla::agregar()
     }
     if (guardado != actualizar::Guardado::Hecho)
         return false;
+    // A row stored outside the screen's filter, as a postal code of another province, leaves its rows.
+    const qint64 guardada = fila().key();
+    const Records filtradas = app.db.select(*cursor().table(), filtro_);
+    if (std::ranges::none_of(filtradas, [guardada](const Record& r) { return r.key() == guardada; })) {
+        cursor().load(filtro_);
+        if (!cursor().isEmpty())
+            cursor().moveTo(0);
+    }
     ponerModo(Modo::Navegando);
     return true;
 }

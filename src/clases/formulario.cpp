@@ -57,6 +57,16 @@ Formulario::~Formulario()
     }
 }
 
+bool cerrarAbierta(Contexto& app, const QString& nombre)
+{
+    for (const QPointer<Formulario>& abierta : std::vector(app.abiertas.begin(), app.abiertas.end()))
+        if (abierta && abierta->objectName().startsWith(nombre, Qt::CaseInsensitive)) {
+            abierta->terminar();
+            return true;
+        }
+    return false;
+}
+
 void Formulario::terminar()
 {
     terminando_ = true;

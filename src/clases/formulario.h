@@ -97,4 +97,8 @@ private:
     bool terminando_ = false;
 };
 
+/// Closes, asking nothing, the first open screen whose name begins with `nombre` (letter case ignored), as the
+/// card of a document that is about to be removed. False when none is open.
+bool cerrarAbierta(Contexto& app, const QString& nombre);
+
 } // namespace tavorix

@@ -38,24 +38,18 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     marco->addWidget(rejilla_, 1);
     auto* barra = new QVBoxLayout;
     marco->addLayout(barra);
-    barra->addWidget(nuevoBoton("cmd_nuevo", "&Nuevo", "document-new"));
-    barra->addWidget(nuevoBoton("cmd_editar", "Edi&tar", "document-edit"));
-    barra->addWidget(nuevoBoton("cmd_salir", "Ce&rrar", "go-jump"));
-    barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview"));
-    barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete"));
-    barra->addWidget(nuevoBoton("cmd_imprimir", "&Imprimir", "document-print"));
+    barra->addWidget(botonDeBarra("cmd_nuevo", "document-new", "Nuevo"));
+    barra->addWidget(botonDeBarra("cmd_editar", "document-edit", "Editar"));
+    barra->addWidget(botonDeBarra("cmd_salir", "go-jump", "Cerrar"));
+    barra->addWidget(botonDeBarra("cmd_ver", "document-preview", "Ver"));
+    barra->addWidget(botonDeBarra("cmd_eliminar", "edit-delete", "Eliminar"));
+    barra->addWidget(botonDeBarra("cmd_imprimir", "document-print", "Vista previa/Imprimir"));
     barra->addStretch(1);
     for (QPushButton* boton : {botonAceptar("CmdAceptar"), botonCancelar("CmdCancelar")}) {
         boton->setAutoDefault(false);
         boton->setCursor(Qt::PointingHandCursor);
         barra->addWidget(boton);
     }
-    boton("cmd_nuevo")->setToolTip("Nuevo");
-    boton("cmd_editar")->setToolTip("Editar");
-    boton("cmd_salir")->setToolTip("Cerrar");
-    boton("cmd_ver")->setToolTip("Ver");
-    boton("cmd_eliminar")->setToolTip("Eliminar");
-    boton("cmd_imprimir")->setToolTip("Vista previa/Imprimir");
     boton("cmd_imprimir")->hide();
     for (const char* nombre : {"cmd_nuevo", "cmd_editar", "cmd_ver", "cmd_eliminar"})
         boton(nombre)->setEnabled(false);
@@ -67,15 +61,6 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     connect(boton("cmd_eliminar"), &QPushButton::clicked, this, &FormLista::eliminar);
     connect(boton("CmdAceptar"), &QPushButton::clicked, this, &FormLista::aceptar);
     connect(boton("CmdCancelar"), &QPushButton::clicked, this, &FormLista::cancelar);
-}
-
-QPushButton* FormLista::nuevoBoton(const QString& nombre, const QString& texto, const QString& icono)
-{
-    auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
-    boton->setObjectName(nombre);
-    boton->setAutoDefault(false);
-    boton->setCursor(Qt::PointingHandCursor);
-    return boton;
 }
 
 QPushButton* FormLista::boton(const QString& nombre) const

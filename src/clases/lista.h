@@ -71,7 +71,6 @@ protected:
     void alMostrar() override;
 
 private:
-    QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
     ModeloLista modelo_;
     Rejilla* rejilla_;
     std::function<Records()> leer_;

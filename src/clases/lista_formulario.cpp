@@ -174,6 +174,10 @@ void ListaFormulario::construirPanel()
     etiquetaFecha2_ = new QLabel("y el");
     fechas->addRow(etiquetaFecha1_, fecha1_);
     fechas->addRow(etiquetaFecha2_, fecha2_);
+    etiquetaFecha1_->setBuddy(fecha1_);
+    etiquetaFecha2_->setBuddy(fecha2_);
+    // Each range end has its calendar button: Cmd_date2 writes the first, Cmd_date1 the second.
+    fecha1_->findChild<QToolButton*>("Cmd_date1")->setObjectName("Cmd_date2");
     columna->addLayout(fechas);
     fecha1_->mostrar(app.hoy().addDays(-7));
     fecha2_->mostrar(app.hoy());

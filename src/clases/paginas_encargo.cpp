@@ -159,11 +159,11 @@ QWidget* PaginasEncargo::paginaRejilla(const QString& cabecera, ModeloLista& mod
     return pagina;
 }
 
-void PaginasEncargo::ligar(const QString& campo, Control* control)
+void PaginasEncargo::ligar(const QString& campo, Control* control, bool deshabilitada)
 {
     control->setSoloLectura(true);
-    if (auto* lista = dynamic_cast<Lista*>(control))
-        lista->setEnabled(false);
+    if (deshabilitada || dynamic_cast<Lista*>(control))
+        control->widget()->setEnabled(false);
     campos_.emplace_back(campo, control);
 }
 

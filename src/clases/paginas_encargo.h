@@ -48,8 +48,9 @@ public:
     /// The share column of a participants grid, shown as the commission card shows it: "75,000".
     static Columna participacion(const NumberFormat& numeros);
 
-    /// A box that shows a field of the commission, read-only; it is filled on every load.
-    void ligar(const QString& campo, Control* control);
+    /// A box that shows a field of the commission, read-only, or disabled where `deshabilitada`; it is filled
+    /// on every load.
+    void ligar(const QString& campo, Control* control, bool deshabilitada = false);
 
     /// The company's name on the members page, shown while the member under the pointer acts through one.
     void mostrarSociedad(int fila);

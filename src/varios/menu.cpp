@@ -469,8 +469,7 @@ void varios(std::vector<Opcion>& m, const Contexto& app)
                     .icono("view-sort")
                     .derecho(Derecho::Usuarios));
     m.push_back(abreSinDatos(v + "/Generar indices",
-                             "Se generan nuevamente los indices de las tablas de la Aplicación", "genindex",
-                             true)
+                             "Se generan nuevamente los indices de las tablas de la Aplicación", "genindex")
                     .cuando(Cuando::SinFormulario)
                     .icono("view-refresh")
                     .derecho(Derecho::Usuarios));

@@ -45,7 +45,12 @@ TEST_F(Numeros, CodesAndYearsHaveNoThousandsPoint)
 /// A box on a window of its own, beside another that takes the focus away from it.
 struct CajaEnVentana {
     explicit CajaEnVentana(int ancho, int decimales, Decimal valor)
-        : caja(new CajaNumero(ancho, decimales, NumberFormat{}))
+        : CajaEnVentana(new CajaNumero(ancho, decimales, NumberFormat{}), valor)
+    {}
+    explicit CajaEnVentana(const QString& mascara) : CajaEnVentana(new CajaNumero(mascara, NumberFormat{}), 0)
+    {}
+
+    CajaEnVentana(CajaNumero* nueva, Decimal valor) : caja(nueva)
     {
         auto* capa = new QVBoxLayout(&ventana);
         capa->addWidget(caja);
@@ -118,6 +123,34 @@ TEST_F(Numeros, TheNumberBoxTakesKeysAsACalculator)
         EXPECT_EQ(prueba.caja->text(), caso.visto) << caso.teclas;
         EXPECT_EQ(prueba.cambios, caso.cambios) << caso.teclas;
     }
+}
+
+// A box made from its mask takes the digits the mask has places for, before and after the point, and shows
+// the thousands point only when the mask does.
+TEST_F(Numeros, TheMaskSaysWhatTheBoxTakes)
+{
+    const struct {
+        const char* mascara;
+        const char* teclas;
+        const char* visto;
+    } casos[] = {
+        {"99,999,999.99", "1234567890.123", "12.345.678,12"},
+        {"999,999.99", "12345678.9", "123.456,90"},
+        {"9999.99", "123456.7", "1234,70"},
+        {"999.99", "12345.678", "123,67"},
+        {"9.99", "12.345", "1,34"},
+        {"99.9999", "123.45678", "12,4567"},
+        {"99999", "1234567.8", "12345"},
+        {" 999,999 ", "12345678", "123.456"},
+    };
+    for (const auto& caso : casos) {
+        CajaEnVentana prueba(caso.mascara);
+        prueba.escribir(caso.teclas);
+        EXPECT_EQ(prueba.caja->text(), caso.visto) << caso.mascara;
+    }
+    // Wider masks make wider boxes.
+    EXPECT_LT(CajaNumero(u"9.99", NumberFormat{}).width(),
+              CajaNumero(u"99,999,999.99", NumberFormat{}).width());
 }
 
 TEST_F(Numeros, AReadOnlyNumberBoxOnlyLetsTheFocusMoveOn)

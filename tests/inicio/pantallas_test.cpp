@@ -1,10 +1,19 @@
+#include "clases/ficha.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 namespace tavorix::test {
 namespace {
@@ -139,6 +148,52 @@ bool editarUnaCelda(Formulario& formulario)
             }
     }
     return false;
+}
+
+// A card opened to look at a record or to delete it shows every box disabled, not merely read-only, with Salir
+// the one button among its own (and Eliminar to delete); the grids keep their rows to be read.
+TEST_F(Pantallas, EveryCardOpenedToViewOrDeleteDisablesItsBoxes)
+{
+    int fichas = 0;
+    for (const std::string& nombre : registro.nombres()) {
+        const std::any muestra = registro.muestra(nombre);
+        // A card that opens on a record of the sample practice.
+        const auto* apertura = std::any_cast<Apertura>(&muestra);
+        if (!apertura || apertura->opcion == Accion::Nuevo)
+            continue;
+        for (const Accion accion : {Accion::Ver, Accion::Borrar}) {
+            SCOPED_TRACE(nombre + (accion == Accion::Ver ? " VER" : " BORRAR"));
+            Apertura abierta = *apertura;
+            abierta.opcion = accion;
+            std::unique_ptr<Formulario> formulario = registro.crear(app, nombre, abierta);
+            ASSERT_TRUE(formulario);
+            auto* ficha = dynamic_cast<FormPlantilla*>(formulario.get());
+            if (!ficha || ficha->cerradoAlAbrir())
+                continue;
+            ++fichas;
+            formulario->show();
+            QApplication::processEvents();
+            QStringList encendidas;
+            for (QWidget* caja : formulario->findChildren<QWidget*>()) {
+                const bool editora = qobject_cast<QLineEdit*>(caja) || qobject_cast<QComboBox*>(caja) ||
+                                     qobject_cast<QCheckBox*>(caja) || qobject_cast<QRadioButton*>(caja) ||
+                                     qobject_cast<QAbstractSpinBox*>(caja) ||
+                                     qobject_cast<QPlainTextEdit*>(caja) || qobject_cast<QTextEdit*>(caja);
+                bool enRejilla = false;
+                for (QWidget* p = caja->parentWidget(); p && !enRejilla; p = p->parentWidget())
+                    enRejilla = qobject_cast<QAbstractItemView*>(p) != nullptr;
+                if (editora && !enRejilla && caja->isEnabled())
+                    encendidas << caja->objectName();
+            }
+            EXPECT_TRUE(encendidas.isEmpty()) << encendidas.join(", ").toStdString();
+            EXPECT_FALSE(ficha->boton("Cmdsalir1")->isHidden());
+            EXPECT_EQ(ficha->boton("Cmdeliminar1")->isHidden(), accion == Accion::Ver);
+            for (const char* oculto : {"Cmdaceptar1", "Cmdcancelar1", "Cmdvalidar1"})
+                EXPECT_TRUE(ficha->boton(oculto)->isHidden()) << oculto;
+        }
+        guion.mensajes.clear();
+    }
+    EXPECT_GT(fichas, 10);
 }
 
 // A screen may be destroyed while it is shown and a cell or a box is being edited, as the program does with

@@ -13,6 +13,7 @@ QToolButton* botonDeIcono(const QString& nombre, const QString& icono, const QSt
     boton->setIcon(QIcon::fromTheme(icono));
     boton->setToolTip(ayuda);
     boton->setAccessibleName(ayuda);
+    boton->setCursor(Qt::PointingHandCursor);
     return boton;
 }
 
@@ -24,10 +25,19 @@ QPushButton* botonDeDialogo(const QString& nombre, const QString& texto, const Q
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
     boton->setObjectName(nombre);
     boton->setToolTip(ayuda);
+    boton->setCursor(Qt::PointingHandCursor);
     return boton;
 }
 
 } // namespace
+
+QPushButton* botonDeBarra(const QString& nombre, const QString& icono, const QString& ayuda)
+{
+    QPushButton* boton = botonDeDialogo(nombre, {}, icono, ayuda);
+    boton->setAccessibleName(ayuda);
+    boton->setAutoDefault(false);
+    return boton;
+}
 
 QPushButton* botonAceptar(const QString& nombre, const QString& texto)
 {
@@ -37,6 +47,13 @@ QPushButton* botonAceptar(const QString& nombre, const QString& texto)
 QPushButton* botonCancelar(const QString& nombre)
 {
     return botonDeDialogo(nombre, "&Cancelar", "dialog-cancel", "Cancelar");
+}
+
+QPushButton* botonBuscar(const QString& nombre)
+{
+    QPushButton* boton = botonDeDialogo(nombre, QStringLiteral("  &Buscar"), "edit-find", "Buscar");
+    boton->setStatusTip("Buscar");
+    return boton;
 }
 
 } // namespace tavorix

@@ -8,14 +8,20 @@ class QToolButton;
 namespace tavorix {
 
 /// A tool button that shows only a theme icon: its name, and the help that is its tooltip and the name that
-/// screen readers say, since it has no text of its own.
+/// screen readers say, since it has no text of its own; the hand pointer, as every button has.
 QToolButton* botonDeIcono(const QString& nombre, const QString& icono, const QString& ayuda);
 
-/// The accept and cancel buttons that the dialogs share: the same caption, access key, picture and tooltip
-/// wherever they stand, under the name by which the screen addresses them. A card's or a dialog's own keys
-/// come before the main window's while it has the focus, so Aceptar keeps its A.
+/// A button of a record list's bar (new, edit, close, view, delete, print): its picture and tip, no caption,
+/// and the hand pointer.
+QPushButton* botonDeBarra(const QString& nombre, const QString& icono, const QString& ayuda);
+
+/// The accept and cancel buttons that the dialogs share: the same caption, access key, picture, tooltip and
+/// hand pointer wherever they stand, under the name by which the screen addresses them. A card's or a dialog's
+/// own keys come before the main window's while it has the focus, so Aceptar keeps its A.
 QPushButton* botonAceptar(const QString& nombre = QStringLiteral("Cmdaceptar"),
                           const QString& texto = QStringLiteral("&Aceptar"));
 QPushButton* botonCancelar(const QString& nombre = QStringLiteral("Cmdcancelar"));
+/// The search button: "  Buscar", with B as its key, "Buscar" as tip and status text.
+QPushButton* botonBuscar(const QString& nombre);
 
 } // namespace tavorix

@@ -88,6 +88,29 @@ CajaNumero::CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* 
     poner(numero_);
 }
 
+namespace {
+
+int enterosDe(QStringView mascara)
+{
+    const qsizetype punto = mascara.indexOf(u'.');
+    return int(mascara.left(punto < 0 ? mascara.size() : punto).count(u'9') +
+               mascara.left(punto < 0 ? mascara.size() : punto).count(u'#'));
+}
+
+int decimalesDe(QStringView mascara)
+{
+    const qsizetype punto = mascara.indexOf(u'.');
+    return punto < 0 ? 0 : int(mascara.mid(punto + 1).count(u'9') + mascara.mid(punto + 1).count(u'#'));
+}
+
+} // namespace
+
+CajaNumero::CajaNumero(QStringView mascara, NumberFormat formato, QWidget* parent)
+    : CajaNumero(enterosDe(mascara) + (decimalesDe(mascara) > 0 ? decimalesDe(mascara) + 1 : 0),
+                 decimalesDe(mascara), mascara.contains(u',') ? std::move(formato) : formato.ungrouped(),
+                 parent)
+{}
+
 void CajaNumero::mostrar(const Value& valor)
 {
     poner(valor.toNumber().rounded(decimales_));
@@ -201,6 +224,7 @@ CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), 
     texto_->setPlaceholderText("dd-mm-aaaa");
     calendario_->setIcon(QIcon::fromTheme("view-calendar", QIcon::fromTheme("x-office-calendar")));
     calendario_->setToolTip("Calendario");
+    calendario_->setObjectName("Cmd_date1");
     calendario_->setCursor(Qt::PointingHandCursor);
     calendario_->setFocusPolicy(Qt::TabFocus);
     fila->addWidget(texto_);
@@ -566,6 +590,13 @@ void enMayusculas(QLineEdit* caja)
         caja->setText(texto.toUpper());
         caja->setCursorPosition(cursor);
     });
+}
+
+void comoClave(QLineEdit* caja)
+{
+    caja->setEchoMode(QLineEdit::Password);
+    // Whatever the style would draw, the character shown is "*".
+    caja->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 }
 
 void limitar(Control* control, int ancho)

@@ -28,6 +28,9 @@ public:
 /// Letters typed into the box become capitals, the caret staying where it was.
 void enMayusculas(QLineEdit* caja);
 
+/// A password box: each character typed shows as an asterisk.
+void comoClave(QLineEdit* caja);
+
 /// A box that takes fewer characters than its field holds.
 void limitar(Control* control, int ancho);
 
@@ -50,6 +53,9 @@ class CajaNumero : public QLineEdit, public Control {
 public:
     /// `ancho` counts the field's characters with sign and point, as a numeric field declares them.
     CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* parent = nullptr);
+    /// A box that takes what its mask shows: "99,999.99" takes five whole digits and two decimals and shows
+    /// the thousands point; "99999" takes five digits and shows them without it.
+    CajaNumero(QStringView mascara, NumberFormat formato, QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
     Value valor() const override { return numero_; }

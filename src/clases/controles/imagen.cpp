@@ -195,6 +195,8 @@ VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWid
     setObjectName("formimagen");
     setWindowTitle(archivo.isEmpty() ? "Imagen" : "Imagen  [" + QFileInfo(archivo).fileName() + ']');
     setMinimumSize(281, 186);
+    // It may be made as large as the screen, but not put out of sight while its caller waits.
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     imagen_->setAlignment(Qt::AlignCenter);
     imagen_->setMinimumSize(180, 180);
     imagen_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

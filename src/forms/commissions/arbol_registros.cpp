@@ -93,11 +93,11 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
     marco->addLayout(izquierda, 1);
     auto* barra = new QVBoxLayout;
     marco->addLayout(barra);
-    barra->addWidget(nuevoBoton("cmd_nuevo", "&Nuevo", "document-new", "Nuevo"));
-    barra->addWidget(nuevoBoton("cmd_editar", "Edi&tar", "document-edit", "Editar"));
-    barra->addWidget(nuevoBoton("cmd_salir", "Ce&rrar", "go-jump", "Salir"));
-    barra->addWidget(nuevoBoton("cmd_ver", "&Ver", "document-preview", "Ver"));
-    barra->addWidget(nuevoBoton("cmd_eliminar", "E&liminar", "edit-delete", "Eliminar"));
+    barra->addWidget(botonDeBarra("cmd_nuevo", "document-new", "Nuevo"));
+    barra->addWidget(botonDeBarra("cmd_editar", "document-edit", "Editar"));
+    barra->addWidget(botonDeBarra("cmd_salir", "go-jump", "Salir"));
+    barra->addWidget(botonDeBarra("cmd_ver", "document-preview", "Ver"));
+    barra->addWidget(botonDeBarra("cmd_eliminar", "edit-delete", "Eliminar"));
     barra->addStretch(1);
     for (QPushButton* par : {botonAceptar("CmdAceptar"), botonCancelar("CmdCancelar")}) {
         par->setAutoDefault(false);

@@ -52,21 +52,20 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
         auto* caja = new CajaNumero(ancho, decimales, numeros);
         caja->setObjectName(campo);
         economicos->addRow(titulo, caja);
-        paginas_->ligar(campo, caja);
+        paginas_->ligar(campo, caja, true);
     }
     auto* moneda = new CajaTexto(5);
     moneda->setObjectName("moneda");
     economicos->insertRow(2, "Moneda", moneda);
-    paginas_->ligar("moneda", moneda);
+    paginas_->ligar("moneda", moneda, true);
     for (const auto& [titulo, campo] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Honorarios Liquidados", "liq_honor"},
              {"Obra Oficial", "obra_ofici"},
              {"Cobro Honorarios por el Colegio", "cobro_col"}}) {
         auto* casilla = new Casilla(titulo);
         casilla->setObjectName(campo);
-        casilla->setEnabled(false);
         economicos->addRow(QString(), casilla);
-        paginas_->ligar(campo, casilla);
+        paginas_->ligar(campo, casilla, true);
     }
 
     ancla_->setObjectName("Anclaje1");

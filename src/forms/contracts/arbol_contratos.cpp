@@ -8,6 +8,9 @@
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/vistas/contratos.h"
 
+#include <algorithm>
+
+#include <QCollator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,8 +39,11 @@ ArbolContratos::ArbolContratos(Contexto& app, const SinDatos&) : Formulario(app)
     arbol_->setHeaderHidden(true);
     arbol_->setMinimumSize(520, 320);
     capa->addWidget(arbol_, 1);
-    capa->addWidget(new QLabel(" Descripción "));
+    auto* rotulo = new QLabel(" Descripción ");
+    capa->addWidget(rotulo);
     descripcion_ = new QPlainTextEdit;
+    descripcion_->setObjectName("descript");
+    rotulo->setBuddy(descripcion_);
     descripcion_->setReadOnly(true);
     descripcion_->setFixedHeight(64);
     capa->addWidget(descripcion_);
@@ -121,7 +127,13 @@ void ArbolContratos::llenar()
                           QIcon::fromTheme(fila[arbol.image].trimmed() == "dot" ? "text-x-generic" : "folder"));
         porClave.insert(clave, elemento);
     }
-    arbol_->sortItems(0, Qt::AscendingOrder);
+    // The top level in the order of its texts; each node's children as they are stored.
+    QList<QTreeWidgetItem*> raices = arbol_->invisibleRootItem()->takeChildren();
+    QCollator orden(QLocale(QLocale::Spanish, QLocale::Spain));
+    std::stable_sort(raices.begin(), raices.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return orden.compare(a->text(0), b->text(0)) < 0;
+    });
+    arbol_->addTopLevelItems(raices);
     if (QTreeWidgetItem* primero = arbol_->topLevelItem(0)) {
         primero->setExpanded(true);
         arbol_->setCurrentItem(primero);

@@ -35,8 +35,10 @@ Clausula::Clausula(Contexto& app, const pantallas::PeticionClausula& peticion)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setTituloLista("LISTA");
     auto* cabecera = new QLineEdit("TIPO CONTRATO: " + titulo_);
+    cabecera->setObjectName("tipo_contrato");
     cabecera->setReadOnly(true);
     tipo_ = new QComboBox;
+    tipo_->setObjectName("tipo");
     tipo_->addItems({"DECLARACIONES", "ESTIPULACIONES"});
     marcas_ = new QComboBox;
     marcas_->setObjectName("marcas");

@@ -188,6 +188,11 @@ QPushButton* FichaContrato::boton(const QString& nombre) const
     return findChild<QPushButton*>(nombre);
 }
 
+bool FichaContrato::campoEditable(const FieldBase& campo) const
+{
+    return &campo != &contrato.cod_orden && editable();
+}
+
 bool FichaContrato::abrirContrato(const pantallas::PeticionContrato& peticion)
 {
     Database& db = app.db;

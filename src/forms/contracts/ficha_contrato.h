@@ -14,6 +14,8 @@ public:
     FichaContrato(Contexto& app, const Apertura& apertura);
 
     bool editable() const override { return editable_; }
+    /// The contract's code follows its commission and model: it is shown, never typed.
+    bool campoEditable(const FieldBase& campo) const override;
     bool nuevo() const { return nuevo_; }
     QPushButton* boton(const QString& nombre) const;
 

@@ -40,6 +40,7 @@ Ordenar::Ordenar(Contexto& app, const pantallas::PeticionOrdenar& peticion)
     setResultado(false);
     auto* capa = new QVBoxLayout(this);
     lista_ = new QListWidget;
+    lista_->setObjectName("lista");
     lista_->setDragDropMode(QAbstractItemView::InternalMove);
     lista_->setMinimumSize(420, 260);
     for (const Record& fila : clausulasDe(app.db, modelo_, clase_)) {
@@ -75,14 +76,19 @@ Carpeta::Carpeta(Contexto& app, const SinDatos&) : Formulario(app)
     auto* capa = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     titulo_ = new QLineEdit;
+    titulo_->setObjectName("titulo");
     titulo_->setMaxLength(120);
     titulo_->setMinimumWidth(440);
     descripcion_ = new QPlainTextEdit;
+    descripcion_->setObjectName("descripcion");
     descripcion_->setFixedHeight(70);
     copiar_ = new QCheckBox("Copiar modelo de contrato existente");
     modelo_ = new QLineEdit;
+    copiar_->setObjectName("copiar");
+    modelo_->setObjectName("modelo");
     modelo_->setReadOnly(true);
     elegir_ = new QToolButton;
+    elegir_->setObjectName("cmdModelo");
     elegir_->setIcon(QIcon::fromTheme("folder-open"));
     elegir_->setToolTip("Seleccionar modelo de Contrato");
     elegir_->setStatusTip("Seleccionar modelo de Contrato existente");
@@ -94,6 +100,8 @@ Carpeta::Carpeta(Contexto& app, const SinDatos&) : Formulario(app)
     form->addRow("Descripción", descripcion_);
     form->addRow("", copiar_);
     form->addRow("Modelo de Contrato", conBoton);
+    if (auto* rotulo = qobject_cast<QLabel*>(form->labelForField(conBoton)))
+        rotulo->setBuddy(modelo_);
     capa->addLayout(form);
     capa->addLayout(botones());
     connect(copiar_, &QCheckBox::toggled, this, [this](bool marcado) {

@@ -23,6 +23,7 @@ Simulacion::Simulacion(Contexto& app, const pantallas::PeticionSimulacion& petic
     capa->addWidget(
         new QLabel("el texto fusionado con los campos utilizados de la lista de macro-sustituciones"));
     texto_ = new QPlainTextEdit(simulacionDeClausula(app.db, peticion.texto, peticion.tipocon));
+    texto_->setObjectName("texto");
     texto_->setReadOnly(true);
     texto_->setMinimumSize(560, 300);
     capa->addWidget(texto_);

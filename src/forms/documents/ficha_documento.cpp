@@ -114,6 +114,12 @@ FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
     mostrarValidar();
 }
 
+bool FichaDocumento::campoEditable(const FieldBase& campo) const
+{
+    // The kind of document is the chosen model's name: it is read, never typed.
+    return &campo != &documen.concepto && FichaSobreEncargo::campoEditable(campo);
+}
+
 void FichaDocumento::ponerDefectos()
 {
     const Record& e = encargoCursor_.current();
@@ -175,7 +181,6 @@ void FichaDocumento::construir()
     Form concepto{};
     Campo clase = campo("Clase de Documento:", documen.concepto);
     clase.control->setObjectName("txtconcepto");
-    clase.control->setEnabled(false);
     concepto.lineas.push_back(Row{clase});
     derecha->addWidget(concepto.construir());
     etiquetaDenomina_ = new QLabel("Denominación de la obra   (Título del Encargo)");

@@ -27,6 +27,9 @@ public:
     /// The other-documents button.
     void otrosDocumentos();
 
+public:
+    bool campoEditable(const FieldBase& campo) const override;
+
 protected:
     bool reglas() override;
     void escribir() override;

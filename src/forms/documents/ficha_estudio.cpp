@@ -152,11 +152,8 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
     paginaSimplificada_ = paginas()->count() - 1;
     pagina("Datos del Encargo", Form{datos_});
 
-    for (QLabel* etiqueta : findChildren<QLabel*>())
-        if (etiqueta->text() == "Código" && etiqueta->buddy()) {
-            etiqueta->buddy()->hide();
-            etiqueta->hide();
-        }
+    // The study is the commission's: its key is the commission's code.
+    ocultarCodigo();
     alAceptar([this] { aceptarCerrando(); });
     alSalir(estudio.cod_expte);
     if (accion() != Accion::Borrar) {

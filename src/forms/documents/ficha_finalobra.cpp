@@ -73,6 +73,7 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
     auto* cabecera = new QLabel(" DATOS PARA CUMPLIMENTAR EL DOCUMENTO DE ESTADÍSTICA DE FINAL DE OBRA ");
     cabecera->setStyleSheet("font-weight: bold");
     auto* expediente = new QLineEdit(e[encargos.expte_col].trimmed());
+    expediente->setObjectName("expte_col");
     expediente->setReadOnly(true);
     expediente->setEnabled(false);
     expediente->setFixedWidth(anchoPara(*expediente, encargos.expte_col.width()));
@@ -101,18 +102,14 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
             Row{campo("SUPERFICIE TOTAL", final_ob.sup_total), campo("Destinado a vivienda", final_ob.s_vivien),
                 campo("Destinado a otros usos", final_ob.s_otros_u)},
             // The value is in the commission's currency, by which its figure in thousands is worked out too.
-            Row{campo("Valor Ejecución Material", final_ob.valor_liq),
+            Row{numero("Valor Ejecución Material", final_ob.valor_liq, "999,999,999,999.99"),
                 {{}, new QLabel(cuentaEnEuros(e[encargos.moneda]) ? "Euros" : "Ptas")}},
             Row{campo("Legalización de Obra ", final_ob.legalizado)},
         });
     pagina("Datos del Encargo", Form{datos_});
 
     // The sheet is the commission's: its code box says nothing the caption does not.
-    for (QLabel* etiqueta : findChildren<QLabel*>())
-        if (etiqueta->text() == "Código" && etiqueta->buddy()) {
-            etiqueta->buddy()->hide();
-            etiqueta->hide();
-        }
+    ocultarCodigo();
     alAceptar([this] { aceptarCerrando(); });
     alSalir(final_ob.cod_expte);
     if (accion() != Accion::Borrar)

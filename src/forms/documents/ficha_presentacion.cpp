@@ -157,7 +157,6 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     connect(arbol_, &ArbolModelos::elegido, this, &FichaPresentacion::elegirNodo);
     Form cabecera{};
     Campo modelo = campo("Clase de Hoja:", presenta.concepto);
-    modelo.control->setEnabled(false);
     cabecera.lineas.push_back(Row{modelo});
     cabecera.lineas.push_back(Row{campo("Fecha de presentación:", presenta.fecha)});
     auto* derecha = new QVBoxLayout;
@@ -209,6 +208,12 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     conservarAlLeer(otras);
     mostrarValidar();
     resize(1100, 560);
+}
+
+bool FichaPresentacion::campoEditable(const FieldBase& campo) const
+{
+    // The kind of sheet is the chosen model's name: it is read, never typed.
+    return &campo != &presenta.concepto && FichaSobreEncargo::campoEditable(campo);
 }
 
 QWidget* FichaPresentacion::construirPagina(int numero)

@@ -19,6 +19,9 @@ public:
     void otrasHojas();
     int paginaMostrada() const;
 
+public:
+    bool campoEditable(const FieldBase& campo) const override;
+
 protected:
     bool reglas() override;
     void escribir() override;

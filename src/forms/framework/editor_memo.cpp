@@ -1,5 +1,6 @@
 #include "forms/framework/editor_memo.h"
 
+#include "clases/controles/botones.h"
 #include "platform/values/text.h"
 #include "prgs/utiles/secciones.h"
 
@@ -30,12 +31,12 @@ EditorMemo::EditorMemo(Contexto& app, const pantallas::PeticionMemo& peticion)
     setWindowTitle("Editar " + peticion.clave + (seccion.existe ? QString() : " [NUEVO]"));
 
     auto* botones = new QDialogButtonBox;
-    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("CmdAceptar");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
-    QPushButton* cancelar = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
-    cancelar->setObjectName("CmdCancelar");
-    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
+    // The pair of the button group: captions and pictures, and no tips.
+    for (QPushButton* boton : {botonAceptar("CmdAceptar"), botonCancelar("CmdCancelar")}) {
+        boton->setToolTip({});
+        botones->addButton(boton, boton->objectName() == "CmdAceptar" ? QDialogButtonBox::AcceptRole
+                                                                      : QDialogButtonBox::RejectRole);
+    }
     connect(botones, &QDialogButtonBox::accepted, this, &EditorMemo::aceptar);
     connect(botones, &QDialogButtonBox::rejected, this, &EditorMemo::terminar);
     auto* marco = new QVBoxLayout(this);

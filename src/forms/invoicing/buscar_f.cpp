@@ -4,6 +4,7 @@
 #include "prgs/database/vistas/facturas.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace tavorix {
 namespace {
@@ -156,8 +157,18 @@ void BuscarF::verFactura()
 
 void BuscarF::comoSelectorDelEncargo()
 {
+    selectorDelEncargo_ = true;
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     disconnect(rejilla(), &QTableView::doubleClicked, this, nullptr);
+}
+
+void BuscarF::alMostrar()
+{
+    FormLista::alMostrar();
+    // A pick stands on its row with Aceptar ready, so Enter takes it.
+    if (peticion_.seleccion && !selectorDelEncargo_)
+        if (auto* aceptar = findChild<QPushButton*>("CmdAceptar"))
+            aceptar->setFocus();
 }
 
 void BuscarF::alAceptar()

@@ -24,9 +24,11 @@ public:
 protected:
     Apertura apertura(Accion accion, const QString& codigo) const override;
     void alAceptar() override;
+    void alMostrar() override;
 
 private:
     pantallas::PeticionFacturas peticion_;
+    bool selectorDelEncargo_ = false;
 };
 
 } // namespace tavorix

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,7 +30,9 @@ FactAbono::FactAbono(Contexto& app, const pantallas::PeticionPago& peticion)
     setResultado(std::optional<Pago>());
 
     auto* orden = new QLineEdit(peticion.orden);
+    orden->setObjectName("orden");
     orden->setReadOnly(true);
+    fecha_->setObjectName("fechacobro");
     orden->setMaximumWidth(anchoPara(*orden, 12));
     banco_->setObjectName("banco");
     banco_->setMaxLength(25);
@@ -57,6 +60,8 @@ FactAbono::FactAbono(Contexto& app, const pantallas::PeticionPago& peticion)
     fila->addWidget(banco_);
     fila->addWidget(bancos_, 1);
     datos->addRow("Banco o Caja", fila);
+    if (auto* rotulo = qobject_cast<QLabel*>(datos->labelForField(fila)))
+        rotulo->setBuddy(banco_);
     datos->addRow("Nº C.C.C.", cuenta_);
     auto* marco = new QVBoxLayout(this);
     marco->addLayout(datos);

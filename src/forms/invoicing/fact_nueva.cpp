@@ -47,6 +47,7 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
     codigo->setObjectName("codigo");
     codigo->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
     auto* objeto = new QLineEdit(e[encargos.ob_trabajo].trimmed());
+    objeto->setObjectName("ob_trabajo");
     objeto->setReadOnly(true);
     objeto->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     ejercicio_->setObjectName("ejercicio");
@@ -109,6 +110,14 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
 QCheckBox* FactNueva::entrada(QChar clase) const
 {
     return clase == 'I' ? primerPago_ : clase == 'F' ? liquidacion_ : pagoUnico_;
+}
+
+void FactNueva::alMostrar()
+{
+    // The user starts at the number; one that is numbered automatically is only shown, and he goes on.
+    numero_->setFocus();
+    if (automatico_)
+        focusNextChild();
 }
 
 void FactNueva::leerAnio()

@@ -28,6 +28,9 @@ public:
     void aceptar();
     void cancelar();
 
+protected:
+    void alMostrar() override;
+
 private:
     void leerAnio();
     bool salirDeNumero();

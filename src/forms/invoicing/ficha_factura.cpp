@@ -371,12 +371,8 @@ void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
 
 void FichaFactura::construir()
 {
-    // The code box of record cards stays out of sight: the order number has a box of its own.
-    for (auto* etiqueta : findChildren<QLabel*>())
-        if (etiqueta->text() == "Código" && etiqueta->buddy()) {
-            etiqueta->buddy()->hide();
-            etiqueta->hide();
-        }
+    // The order number has a box of its own.
+    ocultarCodigo();
 
     std::vector<Lista::Opcion> divisas;
     for (const Divisa& d : leerMonedas(app.db))

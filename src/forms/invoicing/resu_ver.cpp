@@ -110,8 +110,11 @@ bool ResuVer::eventFilter(QObject* objeto, QEvent* evento)
     // the focus for a while is not leaving it.
     if (objeto == codigo_ && evento->type() == QEvent::FocusOut && codigo_->isEnabled()) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+            // What was typed is shown as the code it is looked for by, "00000" for nothing.
+            codigo_->setText(codigoHistorial(codigo_->text()));
             elegirEncargo(codigo_->text());
+        }
     }
     return LibroAnual::eventFilter(objeto, evento);
 }

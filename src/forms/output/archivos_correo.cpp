@@ -41,24 +41,26 @@ ArchivosCorreo::ArchivosCorreo(Contexto& app, const pantallas::PeticionAdjuntos&
 {
     setObjectName("FormArchivosCorreo");
     setWindowTitle("E-mail: Archivos adjuntos");
-    // The window is never shorter than a few rows of the list; the layout keeps it as wide as its buttons need,
-    // and the list fills the rest.
+    // The list fills the window, which is never smaller than a few rows of it with its buttons below.
     lista_ = new QListWidget;
     lista_->setObjectName("Lista");
     for (const QString& archivo : peticion.adjuntos)
         lista_->addItem(new QListWidgetItem(icono(archivo), archivo));
 
-    const auto boton = [](const char* nombre, const char* tema, const QString& texto) {
-        auto* b = new QPushButton(QIcon::fromTheme(tema), texto);
+    // Picture buttons, as in the e-mail form: each says what it does in its tooltip and in the status bar.
+    const auto boton = [](const char* nombre, const char* tema, const QString& ayuda, const QString& estado) {
+        auto* b = new QPushButton(QIcon::fromTheme(tema), QString());
         b->setObjectName(nombre);
+        b->setToolTip(ayuda);
+        b->setStatusTip(estado);
+        b->setAccessibleName(ayuda);
         return b;
     };
-    auto* adjuntarBoton = boton("CmdAdjuntar", "list-add", "&Adjuntar archivos");
-    eliminar_ = boton("CmdNoarchivos", "list-remove", "&Eliminar archivos");
-    ejecutar_ = boton("cmdEjecutar", "document-open", "E&jecutar / Ver archivo adjunto");
-    auto* salir = boton("Salir", "application-exit", "&Salir");
-    salir->setToolTip("Cerrar");
-    salir->setStatusTip("Cerrar selección de archivos adjuntos");
+    auto* adjuntarBoton = boton("CmdAdjuntar", "list-add", "Adjuntar archivos", "Adjuntar archivos");
+    eliminar_ = boton("CmdNoarchivos", "list-remove", "Eliminar archivos", "Eliminar archivos");
+    ejecutar_ = boton("cmdEjecutar", "document-open", "Ejecutar / Ver archivo adjunto",
+                      "Ejecutar / Ver archivo adjunto");
+    auto* salir = boton("Salir", "application-exit", "Cerrar", "Cerrar selección de archivos adjuntos");
     connect(adjuntarBoton, &QPushButton::clicked, this, &ArchivosCorreo::adjuntar);
     connect(eliminar_, &QPushButton::clicked, this, &ArchivosCorreo::eliminar);
     connect(ejecutar_, &QPushButton::clicked, this, &ArchivosCorreo::abrir);
@@ -79,7 +81,7 @@ ArchivosCorreo::ArchivosCorreo(Contexto& app, const pantallas::PeticionAdjuntos&
     if (lista_->count() > 0)
         lista_->setCurrentRow(0);
     actualizar();
-    setMinimumHeight(224);
+    setMinimumSize(421, 224);
     resize(560, 300);
 }
 

@@ -1,5 +1,6 @@
 #include "forms/output/config_word.h"
 
+#include "clases/controles/botones.h"
 #include "clases/dialogos_pequenos.h"
 #include "clases/diseno.h"
 #include "prgs/output/configuracion_word.h"
@@ -12,6 +13,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -125,10 +127,8 @@ ConfigWord::ConfigWord(Contexto& app, const PeticionDocumento& peticion) : Formu
     cajaDestino->setLayout(destino);
     destino->setContentsMargins(0, 0, 0, 0);
 
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("cmdaceptar");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("cmdcancelar");
+    QPushButton* aceptar = botonAceptar("cmdaceptar");
+    QPushButton* cancelar = botonCancelar("cmdcancelar");
     auto* pie = new QHBoxLayout;
     pie->addStretch();
     pie->addWidget(aceptar);
@@ -136,7 +136,12 @@ ConfigWord::ConfigWord(Contexto& app, const PeticionDocumento& peticion) : Formu
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(formato);
-    layout->addWidget(Form{Row{{"Tipo de archivo", tipo_}}, Row{{"Destino", cajaDestino}}}.construir());
+    QWidget* abajo = Form{Row{{"Tipo de archivo", tipo_}}, Row{{"Destino", cajaDestino}}}.construir();
+    // "Destino" names the box the path is typed in, not the row that holds its button as well.
+    for (QLabel* rotulo : abajo->findChildren<QLabel*>())
+        if (rotulo->buddy() == cajaDestino)
+            rotulo->setBuddy(destino_);
+    layout->addWidget(abajo);
     layout->addLayout(pie);
 
     connect(fuente_, &QFontComboBox::currentFontChanged, this,

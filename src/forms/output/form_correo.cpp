@@ -47,18 +47,23 @@ FormCorreo::FormCorreo(Contexto& app, const PeticionCorreo& peticion, Enviadores
     correo_ = *abierto;
     setWindowTitle(correo_.titulo);
     setMinimumSize(500, 300);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // It may be made smaller and set aside, never maximised, inside the main window as well.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     destino_ = new QLineEdit(correo_.destinatario);
     destino_->setObjectName("Textdestino");
     destino_->setToolTip("Indique el destinanario del e-mail");
+    destino_->setStatusTip(destino_->toolTip());
     destino_->installEventFilter(this);
     asunto_ = new QLineEdit(correo_.asunto);
     asunto_->setObjectName("TextAsunto");
     asunto_->setToolTip("Escriba Asunto a tratar");
+    asunto_->setStatusTip(asunto_->toolTip());
     mensaje_ = new QPlainTextEdit(correo_.mensaje);
     mensaje_->setObjectName("EditMensaje");
     mensaje_->setToolTip("Escriba Mensaje del e-mail");
+    mensaje_->setStatusTip(mensaje_->toolTip());
     mensaje_->setTabChangesFocus(true);
     for (QWidget* caja : {static_cast<QWidget*>(destino_), static_cast<QWidget*>(asunto_)})
         caja->setEnabled(!correo_.consulta);
@@ -71,7 +76,7 @@ FormCorreo::FormCorreo(Contexto& app, const PeticionCorreo& peticion, Enviadores
         errores_ = new QCheckBox("Incluir archivo de errores");
         errores_->setObjectName("CheckErrores");
         errores_->setChecked(true);
-        auto* verErrores = boton("cmdVerErrores", "document-preview", "&Ver archivo", "Ver archivo de errores");
+        auto* verErrores = boton("cmdVerErrores", "document-preview", "Ver archivo", "Ver archivo de errores");
         auto* info = boton("Cmdhelp1", "help-about", {}, "Ver información adjunta");
         info->setAccessibleName("Información");
         info->setStatusTip("Ver información que se adjunta a la solicitud de asistencia técnica");

@@ -1,5 +1,6 @@
 #include "forms/output/imcopias.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/dialogos_pequenos.h"
 #include "clases/pantallas/directorio.h"
@@ -129,6 +130,7 @@ void Imcopias::construir()
 
     // Copy rows: row 1 rules; without its caption there are none.
     grupoCopias_ = new QGroupBox(" Selección de ejemplares (Pié de página) ", this);
+    grupoCopias_->setObjectName("ejemplares");
     auto* rejilla = new QGridLayout(grupoCopias_);
     const std::array<int, 4> copias = copiasDe(peticion_.ejemplares);
     const bool hayCopias = !isBlank(peticion_.titulos[0]);
@@ -218,20 +220,20 @@ void Imcopias::construir()
     hasta_->setObjectName("fecha_final");
     for (CajaFecha* fecha : {desde_, hasta_})
         fecha->setReloj(&app.reloj);
-    filaFechas->addWidget(new QLabel("Fecha inicial", grupoFechas_));
-    filaFechas->addWidget(desde_);
-    filaFechas->addWidget(new QLabel("Fecha final", grupoFechas_));
-    filaFechas->addWidget(hasta_);
+    for (auto [rotulo, fecha] : {std::pair{"Fecha inicial", desde_}, std::pair{"Fecha final", hasta_}}) {
+        auto* etiqueta = new QLabel(rotulo, grupoFechas_);
+        etiqueta->setBuddy(fecha);
+        filaFechas->addWidget(etiqueta);
+        filaFechas->addWidget(fecha);
+    }
     hasta_->texto()->installEventFilter(this);
     grupoFechas_->setVisible(peticion_.fechas.has_value());
 
     auto* botones = new QDialogButtonBox(this);
-    aceptar_ = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar_->setObjectName("aceptar");
-    aceptar_->setIcon(QIcon::fromTheme("dialog-ok"));
-    cancelar_ = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
-    cancelar_->setObjectName("cancelar");
-    cancelar_->setIcon(QIcon::fromTheme("dialog-cancel"));
+    aceptar_ = botonAceptar("aceptar");
+    botones->addButton(aceptar_, QDialogButtonBox::AcceptRole);
+    cancelar_ = botonCancelar("cancelar");
+    botones->addButton(cancelar_, QDialogButtonBox::RejectRole);
     connect(aceptar_, &QPushButton::clicked, this, &Imcopias::aceptar);
     connect(cancelar_, &QPushButton::clicked, this, [this] {
         setResultado(false);
@@ -246,7 +248,9 @@ void Imcopias::construir()
     derecha->addWidget(grupoFechas_);
     derecha->addStretch();
     auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(new QLabel("Formato de salida", this));
+    auto* rotuloSalidas = new QLabel("Formato de salida", this);
+    rotuloSalidas->setBuddy(salidas_);
+    izquierda->addWidget(rotuloSalidas);
     izquierda->addWidget(salidas_, 1);
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addLayout(izquierda);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -166,6 +167,15 @@ void LanzadorListados::alMostrar()
     arbol_->setFocus();
 }
 
+void LanzadorListados::alActivarse()
+{
+    // Going to the tree leaves the search box, if the user was there: what he typed is looked for.
+    const bool buscando = focusWidget() == busqueda_;
+    arbol_->setFocus();
+    if (buscando && !busqueda_->hasFocus())
+        buscar();
+}
+
 void LanzadorListados::irA(int fila)
 {
     actual_ = fila;
@@ -290,7 +300,10 @@ bool LanzadorListados::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (objeto == busqueda_ && evento->type() == QEvent::FocusIn)
         siguienteBoton_->hide();
-    if (objeto == busqueda_ && evento->type() == QEvent::FocusOut && isVisible())
+    // Leaving the box for another window is not moving on from it: the search waits for the user's return.
+    if (objeto == busqueda_ && evento->type() == QEvent::FocusOut && isVisible() &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
         buscar();
     return Formulario::eventFilter(objeto, evento);
 }

@@ -26,6 +26,8 @@ public:
 
 protected:
     void alMostrar() override;
+    /// The user is back in the tree whenever the launcher becomes the active window again.
+    void alActivarse() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

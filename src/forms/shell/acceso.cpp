@@ -31,7 +31,7 @@ Acceso::Acceso(Contexto& app)
     nombre_->setObjectName("txtname");
     nombre_->setMaxLength(20);
     clave_->setObjectName("txtPassword");
-    clave_->setEchoMode(QLineEdit::Password);
+    comoClave(clave_);
     clave_->installEventFilter(this);
     fondo_->setObjectName("Fondo");
     fondo_->setFrameShape(QFrame::Box);
@@ -44,6 +44,7 @@ Acceso::Acceso(Contexto& app)
     auto* campos = new QFormLayout;
     campos->addRow("Nombre del usuario", nombre_);
     campos->addRow(etiquetaClave_, clave_);
+    etiquetaClave_->setBuddy(clave_);
     auto* dentro = new QHBoxLayout(fondo_);
     dentro->addWidget(llaves, 0, Qt::AlignTop);
     dentro->addLayout(campos, 1);

@@ -35,7 +35,7 @@ Camlogin::Camlogin(Contexto& app, const QString& usuario)
     nueva_->setObjectName("txtNewPassword");
     confirmar_->setObjectName("txtConfirm");
     for (QLineEdit* caja : {anterior_, nueva_, confirmar_})
-        caja->setEchoMode(QLineEdit::Password);
+        comoClave(caja);
     for (QLineEdit* caja : {nueva_, confirmar_}) {
         caja->setEnabled(false);
         enMayusculas(caja);

@@ -41,11 +41,13 @@
 namespace tavorix {
 namespace {
 
-QButtonGroup* opciones(QWidget* padre, QVBoxLayout* layout, const QStringList& textos)
+/// The options of one choice, named after it and numbered from 1 as the values they stand for.
+QButtonGroup* opciones(QWidget* padre, QVBoxLayout* layout, const QStringList& textos, const QString& nombre)
 {
     auto* grupo = new QButtonGroup(padre);
     for (qsizetype i = 0; i < textos.size(); ++i) {
         auto* opcion = new QRadioButton(textos[i]);
+        opcion->setObjectName(nombre + QString::number(i + 1));
         grupo->addButton(opcion, int(i) + 1);
         layout->addWidget(opcion);
     }
@@ -67,6 +69,14 @@ QCheckBox* casilla(const QString& texto, bool marcada, const char* nombre)
     c->setChecked(marcada);
     c->setObjectName(nombre);
     return c;
+}
+
+/// A label that names the box, so that its access key and the screen reader lead there.
+QLabel* rotulo(const QString& texto, QWidget* caja)
+{
+    auto* etiqueta = new QLabel(texto);
+    etiqueta->setBuddy(caja);
+    return etiqueta;
 }
 
 /// Enables or disables a box of a form layout together with the label that names it.
@@ -119,8 +129,10 @@ Config::Config(Contexto& app)
     colegio_->setMaxVisibleItems(15);
     codigo_->setObjectName("codigo_col");
     codigo_->setReadOnly(true);
+    codigo_->setMaxLength(2);
     codigo_->setMaximumWidth(50);
 
+    paginas_->setObjectName("paginas");
     paginas_->addTab(paginaCip(), "C.I.P.");
     paginas_->addTab(paginaImpuestos(), "SRC-IVA-IRPF");
     paginas_->addTab(paginaCostes(), "Costes/Tasas");
@@ -131,9 +143,13 @@ Config::Config(Contexto& app)
     paginas_->addTab(paginaInternet(), "Internet");
 
     auto* cabeza = new QHBoxLayout;
-    cabeza->addWidget(new QLabel(" Demarcación Colegial"));
+    auto* rotuloColegio = new QLabel(" Demarcación Colegial");
+    rotuloColegio->setBuddy(colegio_);
+    auto* rotuloCodigo = new QLabel("Código COAAT:");
+    rotuloCodigo->setBuddy(codigo_);
+    cabeza->addWidget(rotuloColegio);
     cabeza->addWidget(colegio_, 1);
-    cabeza->addWidget(new QLabel("Código COAAT:"));
+    cabeza->addWidget(rotuloCodigo);
     cabeza->addWidget(codigo_);
     auto* botones = new QDialogButtonBox;
     QPushButton* aceptar = botonAceptar("cmdaceptar");
@@ -179,9 +195,9 @@ Control* Config::enlazar(const FieldBase& campo, Control* control)
     return control;
 }
 
-CajaNumero* Config::numero(const FieldBase& campo, int decimales, int ancho)
+CajaNumero* Config::numero(const FieldBase& campo, QStringView mascara)
 {
-    auto* caja = new CajaNumero(ancho > 0 ? ancho : campo.width(), decimales, app.ajustes.numeros());
+    auto* caja = new CajaNumero(mascara, app.ajustes.numeros());
     enlazar(campo, caja);
     return caja;
 }
@@ -195,7 +211,9 @@ QWidget* Config::paginaCip()
     cip_ = opciones(this, lista,
                     {"Consejo General (Antiguos y Nuevos Baremos O.)", "% s/Tarifas Honorarios",
                      "Tarifas por codificación", "Según Codificación (Tipo de intervención +Tipo obra)",
-                     "Ninguno"});
+                     "Ninguno"},
+                    "calculocip");
+    metodo->setObjectName("calculocip");
     connect(cip_, &QButtonGroup::idClicked, this, &Config::reglas);
     escala_ = new QComboBox;
     escala_->setObjectName("tablacip");
@@ -204,21 +222,21 @@ QWidget* Config::paginaCip()
     escala_->addItem(QString(), "C"); // named after the college shown
     auto* campos = new QFormLayout;
     campos->addRow("Tipo de Tarifa:", escala_);
-    CajaNumero* cc1 = numero(vglobal.factor_cc1, 2);
-    CajaNumero* cc2 = numero(vglobal.factor_cc2, 2);
-    campos->addRow("% s/Tarifa Honorarios teóricos", numero(vglobal.porc_hono, 2));
+    CajaNumero* cc1 = numero(vglobal.factor_cc1, u"9.99");
+    CajaNumero* cc2 = numero(vglobal.factor_cc2, u"9.99");
+    campos->addRow("% s/Tarifa Honorarios teóricos", numero(vglobal.porc_hono, u"999.99"));
     campos->addRow("Coeficiente Colegial (C.C.-1)", cc1);
     campos->addRow("(C.C.-2)", cc2);
-    campos->addRow("Coef. Colegial Obra Oficial", numero(vglobal.factor_cco, 2));
-    campos->addRow("Coeficiente Reforma", numero(vglobal.factor_ref, 2));
-    campos->addRow("Descuento Obra Oficial", numero(vglobal.factor_oof, 2));
-    campos->addRow("Factor de Actualizacion (Fa)", numero(vglobal.factor_fa, 2));
-    campos->addRow("Coeficiente actualización (Ca)", numero(vglobal.factor_ca, 2));
-    campos->addRow("Coeficiente actualización I.P.C. (Ci)", numero(vglobal.factor_ci, 4));
-    minimoOficial_ = new CajaNumero(7, 2, app.ajustes.numeros());
+    campos->addRow("Coef. Colegial Obra Oficial", numero(vglobal.factor_cco, u"9.99"));
+    campos->addRow("Coeficiente Reforma", numero(vglobal.factor_ref, u"9.99"));
+    campos->addRow("Descuento Obra Oficial", numero(vglobal.factor_oof, u"9.99"));
+    campos->addRow("Factor de Actualizacion (Fa)", numero(vglobal.factor_fa, u"9.99"));
+    campos->addRow("Coeficiente actualización (Ca)", numero(vglobal.factor_ca, u"9.99"));
+    campos->addRow("Coeficiente actualización I.P.C. (Ci)", numero(vglobal.factor_ci, u"99.9999"));
+    minimoOficial_ = new CajaNumero(u"9999.99", app.ajustes.numeros());
     minimoOficial_->setObjectName("ob_of_min");
     minimoOficial_->mostrar(app.ajustes._ob_of_min);
-    etiquetaMinimo_ = new QLabel("€.  Importe mínimo por obra oficial");
+    etiquetaMinimo_ = rotulo("€.  Importe mínimo por obra oficial", minimoOficial_);
     campos->addRow(etiquetaMinimo_, minimoOficial_);
     // C.C.-2 follows C.C.-1 whenever the user leaves it, changed or not.
     foco_->vigilar(cc1, {.salir = [cc1, cc2] {
@@ -245,11 +263,12 @@ QWidget* Config::paginaImpuestos()
             campos->addRow(etiqueta, caja);
         layout->addWidget(grupo);
     };
-    marco("Prima  regularizable MUSAAT", {{"Cuota visado MUSAAT", numero(vglobal.fijomusaat, 0, 5)},
-                                          {"Factor Obra Oficial", numero(vglobal.oofmusaat, 2)},
-                                          {"Coeficiente deducción Zona", numero(vglobal.czmusaat, 2)}});
-    marco("Impuesto sobre el valor añadido (IVA)", {{"% I.V.A.", numero(vglobal.civa, 2)}});
-    marco("Impuesto sobre la renta de las Personas Físicas (IRPF)", {{"% I.R.P.F.", numero(vglobal.cirpf, 2)}});
+    marco("Prima  regularizable MUSAAT", {{"Cuota visado MUSAAT", numero(vglobal.fijomusaat, u"99999")},
+                                          {"Factor Obra Oficial", numero(vglobal.oofmusaat, u"9.99")},
+                                          {"Coeficiente deducción Zona", numero(vglobal.czmusaat, u"9.99")}});
+    marco("Impuesto sobre el valor añadido (IVA)", {{"% I.V.A.", numero(vglobal.civa, u"99.99")}});
+    marco("Impuesto sobre la renta de las Personas Físicas (IRPF)",
+          {{"% I.R.P.F.", numero(vglobal.cirpf, u"999.99")}});
     layout->addStretch();
     return pagina;
 }
@@ -263,16 +282,17 @@ QWidget* Config::paginaCostes()
     visados_ = opciones(this, lista,
                         {"Ninguno", "% s/ Cuota u Honorarios", "Tabla Colegial (s/ CIP)",
                          "Tabla de Costes de tramitación/derechos de visado y/o registro",
-                         "Tabla de Tasas por Intervención Profesional"});
+                         "Tabla de Tasas por Intervención Profesional"},
+                        "derechos_v");
+    metodo->setObjectName("derechos_v");
     connect(visados_, &QButtonGroup::idClicked, this, &Config::reglas);
     auto* campos = new QFormLayout;
-    campos->addRow("%", numero(vglobal.dere_porc, 2));
+    campos->addRow("%", numero(vglobal.dere_porc, u"99.99"));
     campos->addRow(static_cast<Casilla*>(enlazar(vglobal.dere_v_urg, new Casilla("Visado de urgencia"))));
-    // Both amounts are typed up to 999.999,99, whatever their fields would hold.
-    CajaNumero* urgente = numero(vglobal.dere_vcurg, 2, 9);
+    CajaNumero* urgente = numero(vglobal.dere_vcurg, u"999,999.99");
     campos->addRow("Máximo", urgente);
     campos->addRow(static_cast<Casilla*>(enlazar(vglobal.dere_v_do, new Casilla("Visado por dirección obra"))));
-    CajaNumero* direccion = numero(vglobal.dere_vcdo, 2, 9);
+    CajaNumero* direccion = numero(vglobal.dere_vcdo, u"999,999.99");
     campos->addRow("Cantidad", direccion);
     std::vector<Divisa> divisas = leerMonedas(app.db);
     std::vector<Lista::Opcion> monedas;
@@ -301,11 +321,18 @@ QWidget* Config::paginaCostes()
     divisa->addWidget(listaMonedas);
     divisa->addWidget(imagenMoneda);
     divisa->addStretch();
-    campos->addRow("Moneda", divisa);
+    campos->addRow(rotulo("Moneda", listaMonedas), divisa);
+    // The college's visa table travels with its row, out of sight and never edited here.
+    Control* tablaVisado = enlazar(vglobal.dere_tabla, new CajaTexto(8));
+    tablaVisado->widget()->setEnabled(false);
+    campos->addRow(rotulo("Tabla Colegial", tablaVisado->widget()), tablaVisado->widget());
+    campos->setRowVisible(tablaVisado->widget(), false);
     auto* modo = new QGroupBox("Modo de cálculo de los costes colegiales ");
     auto* modos = new QVBoxLayout(modo);
     costemodo_ =
-        opciones(this, modos, {"Sencillo (Modo tradicional)", "Detallado (Varias intervenciones y costes)"});
+        opciones(this, modos, {"Sencillo (Modo tradicional)", "Detallado (Varias intervenciones y costes)"},
+                 "costemodo");
+    modo->setObjectName("costemodo");
     if (QAbstractButton* elegido = costemodo_->button(app.ajustes._costemodo + 1))
         elegido->setChecked(true);
     auto* dentro = new QHBoxLayout(marco);
@@ -399,7 +426,7 @@ QWidget* Config::paginaImagenes()
     colores->addStretch();
     colores->addWidget(ver);
     colores->addWidget(restaurar);
-    campos->addRow("Tapiz", tapiz);
+    campos->addRow(rotulo("Tapiz", tapiz_), tapiz);
     campos->addRow(QString(), colores);
     // The college's logo is picked and seen like a client's, from the pictures folder.
     auto* logo = new CajaImagen(app.dialogos, app.carpetas.ruta("BMPS"));
@@ -433,6 +460,9 @@ QWidget* Config::paginaOpciones()
     socporc_->setValue(a._soc_porc);
     socporc_->setMaximumWidth(90);
     connect(sociedad_, &QCheckBox::toggled, socporc_, &QSpinBox::setEnabled);
+    // The automatic counter is carried through the form out of sight, as the size of the error log is.
+    contador_ = casilla("Contador automático", a._contador, "contador");
+    contador_->setVisible(false);
     fileerror_ = casilla("Generar archivo errores", a._fileerror, "fileerror");
     sizefileerror_ = new QSpinBox;
     sizefileerror_->setObjectName("sizefileerror");
@@ -442,6 +472,7 @@ QWidget* Config::paginaOpciones()
     sizefileerror_->setMaximumWidth(90);
     connect(fileerror_, &QCheckBox::toggled, sizefileerror_, &QSpinBox::setEnabled);
     auto* ver = new QPushButton(QIcon::fromTheme("document-preview"), "Ver archivo");
+    ver->setObjectName("cmdVerErrores");
     ver->setToolTip("Ver archivo de errores");
     connect(ver, &QPushButton::clicked, this, [this] { visitaArchivo(this->app.carpetas.ruta("Error.Txt")); });
     auto* vaciar = new QPushButton(QIcon::fromTheme("edit-clear"), "Vaciar archivo");
@@ -464,6 +495,7 @@ QWidget* Config::paginaOpciones()
     pdcp_ = casilla("Incluir cláusula de protección de datos en facturas y emails", a._pdcp, "pdcp");
     clausulas->addWidget(pdcp_);
     auto* fichas = new QTabWidget;
+    fichas->setObjectName("clausulas");
     const auto ficha = [&](const QString& titulo, QCheckBox*& propia, const char* nombre, const QString& texto,
                            bool marcada, QPlainTextEdit*& personal, const char* nombrePersonal,
                            const QString& guardado, QPlainTextEdit*& porDefecto) {
@@ -493,6 +525,8 @@ QWidget* Config::paginaOpciones()
     campos->addRow(sociedad_);
     campos->addRow("% mínimo de socios Arquitectos Técnicos de la Sociedad Profesional", socporc_);
     campos->addRow(errores);
+    campos->addRow(contador_);
+    campos->setRowVisible(contador_, false);
     campos->addRow("Tamaño máximo archivo error", sizefileerror_);
     // The size of the error log is kept as it is: it is not offered here.
     campos->setRowVisible(sizefileerror_, false);
@@ -601,7 +635,7 @@ QWidget* Config::paginaPersonal()
     auto* forma = new QHBoxLayout;
     forma->addWidget(actuacion_, 1);
     forma->addWidget(new QLabel("(Facturas)"));
-    campos->addRow("Forma de actuación profesional habitual", forma);
+    campos->addRow(rotulo("Forma de actuación profesional habitual", actuacion_), forma);
     campos->addRow("Principal", principal);
     campos->addRow(sesion);
     connect(password_, &QCheckBox::toggled, this, [this, clave](bool si) {
@@ -648,12 +682,14 @@ QWidget* Config::paginaContadores()
     auto* campos = new QFormLayout(pagina);
     campos->addRow(new QLabel("<b> TABLAS </b>"), new QLabel("<b> TIPO DE CONTADOR  </b>"));
     for (const Contador& contador : app.ajustes._acontador) {
+        const QString fila = QString::number(contadores_.size() + 1);
         auto* automatico = new QPushButton("Automático");
+        automatico->setObjectName("automatico" + fila);
         auto* manual = new QPushButton("Manual");
+        manual->setObjectName("manual" + fila);
         auto* eleccion = new QButtonGroup(pagina);
         for (QPushButton* boton : {automatico, manual}) {
             boton->setCheckable(true);
-            boton->setObjectName("contador");
             eleccion->addButton(boton);
         }
         (contador.automatico ? automatico : manual)->setChecked(true);
@@ -684,7 +720,7 @@ QWidget* Config::paginaInternet()
     auto* correo = new QGroupBox(" Servidor de Correo (e-mail) ");
     correo->setObjectName("correo");
     auto* servicio = new QVBoxLayout;
-    email_ = opciones(this, servicio, {" Outlook Express v.5 o superior", " Otro (CDO)"});
+    email_ = opciones(this, servicio, {" Outlook Express v.5 o superior", " Otro (CDO)"}, "serv_email");
     auto* campos = new QFormLayout(correo);
     campos->addRow(servicio);
     auto* consulta = new CajaTexto(60);
@@ -1060,6 +1096,7 @@ void Config::aceptar()
     a._logo = fila[vglobal.logotipo];
     a._tapiz = tapiz_->currentText();
     a._fondo = fondo_;
+    a._contador = contador_->isChecked();
     a._fileerror = fileerror_->isChecked();
     a._sizefileerror = sizefileerror_->value();
     a._bigbotonesbarra = grandes_->isChecked();

@@ -53,8 +53,8 @@ private:
 
     /// A box of the shown college's row.
     Control* enlazar(const FieldBase& campo, Control* control);
-    /// A number box of the row; `ancho`, when given, is narrower than the field, as the page's mask is.
-    CajaNumero* numero(const FieldBase& campo, int decimales, int ancho = 0);
+    /// A number box bound to the field, taking what its mask shows.
+    CajaNumero* numero(const FieldBase& campo, QStringView mascara);
     void mostrarFila();
     /// Fills the principal member and company lists from their tables, each kept on the one it stood on.
     void llenarPrincipales();
@@ -86,6 +86,7 @@ private:
     QCheckBox* grandes_;
     QCheckBox* etiquetas_;
     QCheckBox* sociedad_;
+    QCheckBox* contador_;
     QCheckBox* fileerror_;
     QSpinBox* sizefileerror_;
     QCheckBox* codigobarras_;

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -38,7 +39,9 @@ Servidor::Servidor(Contexto& app) : Formulario(app), carpeta_(new QLineEdit)
     fila->addWidget(carpeta_, 1);
     fila->addWidget(examinar);
     auto* campos = new QFormLayout;
-    campos->addRow("Directorio", fila);
+    auto* rotulo = new QLabel("Directorio");
+    rotulo->setBuddy(carpeta_);
+    campos->addRow(rotulo, fila);
 
     auto* botones = new QDialogButtonBox;
     QPushButton* aceptar = botonAceptar("Cmdaceptar1");

@@ -46,17 +46,17 @@ UsersLista::UsersLista(Contexto& app)
         cerrarAlAbrir();
     clave_->setObjectName("password");
     clave_->setAccessibleName("Password");
-    clave_->setEchoMode(QLineEdit::Password);
+    comoClave(clave_);
     clave_->setReadOnly(true);
     clave_->setFocusPolicy(Qt::NoFocus);
     auto* usuario = new CajaTexto(users.userid.width());
     enMayusculas(usuario);
+    auto* privilegios = new QLabel(" PRIVILEGIOS DEL USUARIO ");
     pagina("USUARIO",
            Form{Row{enlazar("Usuario", users.userid, usuario, AlFoco{{}, [this] { return alDejarUsuario(); }})},
                 Row{{"Password", clave_}}, Row{campo("Nombre", users.nombre)}, Row{campo("Cargo", users.cargo)},
                 Row{campo("Dirección", users.direccion)}, Row{campo("Telefono", users.telefono)},
-                Row{campo("Acceso al registro de usuarios", users.super)},
-                new QLabel(" PRIVILEGIOS DEL USUARIO "),
+                Row{campo("Acceso al registro de usuarios", users.super)}, privilegios,
                 Row{lista("Clase de usuario:", users.user_tipo,
                           {{"2", "Usuario avanzado"},
                            {"3", "Usuario"},
@@ -67,6 +67,18 @@ UsersLista::UsersLista(Contexto& app)
                 Row{campo("Modificar registros", users.user_edit), campo("Borrar registros", users.user_del)},
                 Row{campo("Cambiar contraseña periódicamente", users.user_pasw)},
                 Row{campo("Validez de la contraseña", users.user_caduc), campo("desde", users.fecha_pass)}});
+    // The type and the rights are kept up to date with each choice of type, out of sight: the page shows
+    // the account only.
+    privilegios->hide();
+    for (const FieldBase* oculto : std::initializer_list<const FieldBase*>{
+             &users.user_tipo, &users.user_print, &users.user_add, &users.user_edit, &users.user_del,
+             &users.user_pasw, &users.user_caduc, &users.fecha_pass}) {
+        QWidget* caja = control(*oculto)->widget();
+        caja->hide();
+        for (QLabel* etiqueta : findChildren<QLabel*>())
+            if (etiqueta->buddy() && (etiqueta->buddy() == caja || caja->isAncestorOf(etiqueta->buddy())))
+                etiqueta->hide();
+    }
     rejilla()->setShowGrid(false);
     exigir(users.userid, "El nombre de Usuario no puede quedar vacio", "Registro de Usuarios");
     exigir(users.user_tipo, "Deben asignarse los priviliegios de Usuario", "Registro de Usuarios");

@@ -275,10 +275,14 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
     if (!prima && !tarifa && !codigo.isEmpty())
         edicion.titulo = "Nueva tabla para la Tarifa " + codigo;
     // Opened from the menu, the premium editors offer the tariffs to choose from.
-    const auto conLista = [&](Edicion& e, const FieldBase& codigoDe, const Filter& tarifas) {
+    // The rows of each tariff keep the order the editor gives them.
+    const auto conLista = [&](Edicion& e, const FieldBase& codigoDe, const Filter& tarifas,
+                              std::initializer_list<const FieldBase*> luego) {
         if (!prima || !codigo.isEmpty())
             return;
         e.filtro = Filter().orderBy(codigoDe);
+        for (const FieldBase* campo : luego)
+            e.filtro = e.filtro.orderBy(*campo);
         e.selector =
             Selector{"Tarifa",
                      {},
@@ -339,7 +343,7 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
         edicion.reglas.preguntaBorrar = pregunta(codigoDe, coeficiente);
         if (k)
-            conLista(edicion, codigoDe, where(seguro_t.tabla_k, true));
+            conLista(edicion, codigoDe, where(seguro_t.tabla_k, true), {&hasta});
         if (!k && codigo.isEmpty()) {
             edicion.filtro = where(*lineas.field(u"version"), version)
                                  .also(*lineas.field(u"colegio"), colegio)
@@ -400,7 +404,7 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         if (!c)
             edicion.releerCadaMs = 5000;
         if (c)
-            conLista(edicion, codigoDe, Filter());
+            conLista(edicion, codigoDe, Filter(), {lineas.field(u"tipo_i"), lineas.field(u"tipo_o")});
         if (c)
             edicion.alEditar = [](Contexto& app, Cursor& filas, int fila, const FieldBase& campo) {
                 if (&campo != &segurot1.minimo)

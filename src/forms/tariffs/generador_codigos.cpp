@@ -337,7 +337,9 @@ void GeneradorCodigos::ajustarModo(Modo modo)
         if (!b.importe.isEmpty())
             casilla(b.importe)->setVisible(usada);
     }
-    minimo_->setSoloLectura(!editando || casilla("minimo")->isChecked());
+    // Read-only while looking, like every box, and disabled while the table gives the minimum.
+    minimo_->setSoloLectura(!editando);
+    minimo_->setEnabled(!casilla("minimo")->isChecked());
     if (tablaFa_) {
         // The caption goes with its list, so that no caption stands alone over an empty place.
         const bool conTablaB = casilla("tabla_cc")->isChecked();

@@ -102,8 +102,6 @@ TEST_F(EconomicosTest, TheVisaBandIsTheOneThatHoldsTheQuotaAsComputed)
         pulsarCalculadora(*ficha, "CmdVisados");
         EXPECT_EQ(ficha->fila()[encargos.cuota_vis], caso.derechos);
         EXPECT_EQ(ficha->fila()[encargos.der_visado], caso.derechos > 0);
-        guion.espera("Se han realizado cambios", Respuesta::No);
-        ficha->close();
     }
 }
 

@@ -1,8 +1,11 @@
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/output/imcopias.h"
 #include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
@@ -179,6 +182,9 @@ TEST_F(FichaEncargoTest, ANewCommissionWithTwoClientsIsStoredFromTheMenuAndReope
     EXPECT_EQ(otra->lineas(FichaEncargo::Colegiados).at(0)[enc_apas.col_nombre], "Begoña Núñez Arroyo");
     EXPECT_EQ(e[encargos.src_c], "MUSAAT");
     EXPECT_FALSE(otra->campoEditable(encargos.src_c));
+    // The member's insurer is disabled, not merely read-only; the next, of no member, is open to typing.
+    EXPECT_FALSE(otra->control(encargos.src_c)->widget()->isEnabled());
+    EXPECT_TRUE(otra->control(encargos.src_c1)->widget()->isEnabled());
     EXPECT_FALSE(otra->cursor().isModified());
 }
 
@@ -442,10 +448,18 @@ TEST_F(FichaEncargoTest, ChangedParticipantsAreStoredBeforePrintingAndARefusedSa
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
 
-    // Closing with the new line asks, as it would lose it.
-    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    // The close box acts as Cancelar: it asks nothing, and the new line and a changed object of the work go.
+    const QString objeto = app.db.first(encargos, where(encargos.codigo, "00002")).value()[encargos.ob_trabajo];
+    irA(*ficha, 1);
+    escribirEn(caja(*ficha, encargos.ob_trabajo), "Otro objeto");
+    ASSERT_EQ(ficha->fila()[encargos.ob_trabajo], "Otro objeto");
+    guion.mensajes.clear();
     ficha->close();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(ficha->valorSalida(), "");
     EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00002")), 1);
+    EXPECT_EQ(app.db.first(encargos, where(encargos.codigo, "00002")).value()[encargos.ob_trabajo], objeto);
 }
 
 TEST_F(FichaEncargoTest, TheNoteIsPrintedWithTheCollegesTemplateAlsoWhenTheCommissionIsOnlyShown)
@@ -497,6 +511,34 @@ TEST_F(FichaEncargoTest, EditingNeedsACommissionButNotACurrentOneWhenItIsGivenOn
     auto perdida = abrirEncargo(Accion::Editar);
     EXPECT_TRUE(perdida->cerradoAlAbrir());
     EXPECT_EQ(app.db.count(encargos), 2);
+}
+
+// The open card of a document that the removal of its commission takes away goes first; the cards of other
+// kinds, and a refusal to remove the documents, leave the cards open.
+TEST_F(FichaEncargoTest, DeletingACommissionClosesTheOpenCardsOfTheDocumentsItRemoves)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET certifica = 1 WHERE codigo = '00002'");
+    QPointer<Formulario> certificado =
+        registro.abrirNoModal(app, pantallas::fichaCertificado, {Accion::Editar, "00001", "00002"});
+    QPointer<Formulario> cliente =
+        registro.abrirNoModal(app, pantallas::fichaCliente, {Accion::Editar, "00001"});
+    ASSERT_TRUE(certificado && cliente);
+    ASSERT_TRUE(certificado->isVisible());
+
+    for (const bool procede : {false, true}) {
+        SCOPED_TRACE(procede ? "removed" : "refused");
+        auto ficha = abrirEncargo(Accion::Borrar, "00002");
+        guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+            .espera("CERTIFICADO y/o INFORME", procede ? Respuesta::Si : Respuesta::No);
+        clic(ficha->boton("Cmdeliminar1"));
+        QApplication::processEvents();
+        EXPECT_EQ(app.db.exists(encargos.codigo, "00002"), !procede);
+        EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00002")), procede ? 0 : 1);
+        EXPECT_EQ(certificado && certificado->isVisible(), !procede);
+        EXPECT_TRUE(cliente && cliente->isVisible());
+    }
+    EXPECT_TRUE(guion.cumplido());
 }
 
 TEST_F(FichaEncargoTest, TheCurrentCommissionOpensForEditingWithItsCode)
@@ -585,6 +627,8 @@ TEST_F(FichaEncargoTest,
     EXPECT_EQ(colegiados.at(1)[enc_apas.soc_nombre], "Núñez y Ortega, S.L.P.");
     EXPECT_EQ(ficha->fila()[encargos.src_c], "MUSAAT");
     EXPECT_EQ(ficha->fila()[encargos.src_c1], "");
+    EXPECT_FALSE(ficha->control(encargos.src_c)->widget()->isEnabled());
+    EXPECT_TRUE(ficha->control(encargos.src_c1)->widget()->isEnabled());
 
     // Back to members as persons: their lines come back as they were.
     clase->setCurrentIndex(0);

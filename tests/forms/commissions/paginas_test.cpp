@@ -97,6 +97,60 @@ TEST_F(PaginasEncargoTest, PassingThroughTheSurfaceAboveGroundWorksOutTheOneBelo
     EXPECT_EQ(qobject_cast<QLineEdit*>(ficha->control(encargos.su_b_rasan)->widget())->text(), "80");
 }
 
+// The surface below ground is what the total leaves above it, worked out when the user leaves the box: the
+// figures typed on the way to the surface above ground count for nothing.
+TEST_F(PaginasEncargoTest, TheSurfaceBelowGroundFollowsWhenTheSurfaceAboveIsLeft)
+{
+    elegir(encargos.tipo_obra, "11");
+    escribir(encargos.s_vivien, "3000");
+    escribir(encargos.s_garaje, "0");
+    escribir(encargos.s_otros_u, "0");
+    escribir(encargos.su_s_rasan, "1000");
+    EXPECT_EQ(e()[encargos.su_b_rasan], 2000);
+
+    QWidget* sobre = ficha->control(encargos.su_s_rasan)->widget();
+    sobre->setFocus();
+    teclear("3000");
+    EXPECT_EQ(e()[encargos.su_s_rasan], 3000);
+    EXPECT_EQ(e()[encargos.su_b_rasan], 2000) << "nothing follows until the box is left";
+    pulsar(Qt::Key_Tab);
+    EXPECT_FALSE(sobre->hasFocus());
+    // Not below the total: left as it was.
+    EXPECT_EQ(e()[encargos.su_b_rasan], 2000);
+    EXPECT_EQ(ficha->control(encargos.su_b_rasan)->valor(), Value(2000));
+}
+
+// The budget in thousands and the two ways of giving the first payment follow when the box is left.
+TEST_F(PaginasEncargoTest, TheBudgetAndThePaymentsFollowWhenTheirBoxIsLeft)
+{
+    app.db.execute("UPDATE encargos SET moneda = 'EURO', honorarios = 5000, pem = 0, material = 0, "
+                   "porc_p_pag = 0, primer_pag = 0 WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    const struct {
+        const Number* tecleado;
+        const char* texto;
+        const Number* derivado;
+        Decimal queda;
+    } casos[] = {{&encargos.pem, "90000", &encargos.material, Decimal(90)},
+                 {&encargos.porc_p_pag, "20", &encargos.primer_pag, Decimal(1000)},
+                 {&encargos.primer_pag, "2500", &encargos.porc_p_pag, Decimal(50)}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tecleado->name().toStdString());
+        const Decimal antes = e()[*caso.derivado];
+        QWidget* caja = ficha->control(*caso.tecleado)->widget();
+        auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->widget(i)->isAncestorOf(caja))
+                paginas->setCurrentIndex(i);
+        QApplication::setActiveWindow(ficha.get());
+        caja->setFocus();
+        teclear(caso.texto);
+        EXPECT_EQ(e()[*caso.derivado], antes) << "nothing follows while the figures are typed";
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(e()[*caso.derivado], caso.queda);
+    }
+}
+
 // A choice shows its usual option for any value it lacks and stores what it shows; a classification reached
 // empty takes the first code of its list, except the secondary intervention, which may stay empty.
 TEST_F(PaginasEncargoTest, ChoicesShowTheirUsualOptionAndAnEmptyClassificationTakesItsFirstCode)

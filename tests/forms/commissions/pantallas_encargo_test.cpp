@@ -98,6 +98,12 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00002");
     EXPECT_EQ(paginas->findChild<QLineEdit*>("ob_trabajo")->text(), objeto) << "shown whole";
     EXPECT_EQ(paginas->tabText(5), "Datos Económicos");
+    // The economic data it adds are disabled; the summary's own boxes are there to be read.
+    for (const char* campo : {"pem", "moneda", "honorarios", "porc_p_pag", "primer_pag", "desplazam", "visitas",
+                              "liq_honor", "obra_ofici", "cobro_col"})
+        EXPECT_FALSE(paginas->findChild<QWidget*>(campo)->isEnabled()) << campo;
+    EXPECT_FALSE(paginas->findChild<QWidget*>("e_sigla")->isEnabled());
+    EXPECT_TRUE(paginas->findChild<QLineEdit*>("ob_trabajo")->isReadOnly());
     EXPECT_EQ(paginas->findChild<QTableView*>("promotores")->model()->rowCount(), 0);
 
     auto* sociedad = paginas->findChild<QLabel*>("soc_nombre");

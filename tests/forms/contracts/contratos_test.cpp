@@ -267,6 +267,24 @@ TEST_F(PantallasContratos, ExpandingTheWholeTreeTakesTheMainWindowsHeight)
     EXPECT_EQ(marco->x(), 40);
 }
 
+TEST_F(PantallasContratos, TheTreeSortsItsTopLevelAndKeepsEachNodesChildrenAsStored)
+{
+    app.db.executeScript("INSERT INTO arbol (key, parent, text, descript, file, image, cod_expte) VALUES "
+                         "('90_', '0', 'Anexos', '', '', 'car_', '')");
+    auto ventana = abrir(pantallas::arbolcon, {});
+    QTreeWidget* arbol = dynamic_cast<ArbolContratos&>(*ventana).vista();
+    ASSERT_EQ(arbol->topLevelItemCount(), 2);
+    EXPECT_EQ(arbol->topLevelItem(0)->text(0), "Anexos");
+    QTreeWidgetItem* modelos = arbol->topLevelItem(1);
+    ASSERT_EQ(modelos->text(0), "Modelos de Contratos");
+    QStringList hijos;
+    for (int i = 0; i < modelos->childCount(); ++i)
+        hijos << modelos->child(i)->text(0);
+    EXPECT_EQ(hijos.mid(0, 3),
+              (QStringList{"Dirección de la ejecución de la obra", "Coordinación de seguridad y salud",
+                           "Proyecto y dirección de obra"}));
+}
+
 TEST_F(PantallasContratos, TheTreeEnablesButtonsByKindAndKeepsBaseModels)
 {
     Record fila = *contratoNuevo(app, "00001", "contrato01", "Dirección");

@@ -39,7 +39,7 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
         EXPECT_LE((busqueda.geometry().center() - centro).manhattanLength(), 2);
         EXPECT_TRUE(busqueda.windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(busqueda.windowFlags() & Qt::WindowCloseButtonHint);
-        const std::vector<std::pair<QString, QString>> botones{{"Cmdbuscar1", "&Buscar"},
+        const std::vector<std::pair<QString, QString>> botones{{"Cmdbuscar1", "  &Buscar"},
                                                                {"Cmdcancelar1", "&Cancelar"},
                                                                {"chkCase", "&M/m Sensible"},
                                                                {"chkPosicion", "&En cualquier posición"}};

@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -141,6 +143,42 @@ TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
     clic(registroCp->boton("cmdAdd"));
     registroCp->elegirProvincia(salamanca);
     EXPECT_EQ(registroCp->cursor().size(), 2);
+}
+
+TEST_F(RegistrosTest, APostalCodeSavedForAnotherProvinceLeavesTheListOfTheOneChosen)
+{
+    app.db.execute("DELETE FROM cciudad");
+    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('01', 'Araba/Álava'), ('24', 'León'), "
+                   "('37', 'Salamanca')");
+    app.db.execute("DELETE FROM cpostal");
+    auto registroCp = abrirRegistro<CPostalRegistro>(pantallas::cPostal);
+    ASSERT_TRUE(registroCp);
+    registroCp->provincias()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Sala");
+    pulsar(Qt::Key_Tab);
+
+    for (const auto& [codigo, provincia] : {std::pair{"37995", "24"}, {"37996", "37"}}) {
+        clic(registroCp->boton("cmdAdd"));
+        escribir(*registroCp, cpostal.cp, codigo);
+        escribir(*registroCp, cpostal.poblacion, "EJEMPLO");
+        registroCp->control(cpostal.provincia)->widget()->setFocus();
+        teclear(provincia);
+        pulsar(Qt::Key_Tab);
+        clic(registroCp->boton("cmdAdd"));
+        ASSERT_FALSE(registroCp->editable());
+    }
+    EXPECT_EQ(app.db.count(cpostal), 2);
+
+    auto* paginas = registroCp->findChild<QTabWidget*>("Pageframe1");
+    QTabBar* pestanas = paginas->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(paginas->count() - 1).center());
+    ASSERT_EQ(paginas->currentIndex(), paginas->count() - 1);
+    QAbstractItemModel& lista = *registroCp->rejilla()->model();
+    QStringList codigos;
+    for (int fila = 0; fila < lista.rowCount(); ++fila)
+        codigos << lista.index(fila, 0).data().toString().trimmed();
+    EXPECT_EQ(codigos, QStringList{"37996"});
 }
 
 TEST_F(RegistrosTest, ACollegesCodeGivesItsNumberAndItsCostsDocumentOpensFromCostesByName)

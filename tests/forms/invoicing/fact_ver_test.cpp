@@ -233,6 +233,7 @@ TEST_F(FactVerTest, TheHistoryDropsThePickedCommissionWhenTheUserLetsItGo)
     // An empty box looks for "00000", which is no commission: no row is current.
     clic(historial.seleccionar());
     pulsar(Qt::Key_Tab);
+    EXPECT_EQ(historial.codigo()->text(), "00000");
     EXPECT_EQ(historial.rejilla()->currentRow(), -1);
     // The commission list, cancelled, leaves the current commission and stands on the first row.
     const QString actual = app.encargo.codigo;
@@ -246,6 +247,7 @@ TEST_F(FactVerTest, TheHistoryDropsThePickedCommissionWhenTheUserLetsItGo)
 
     QApplication::setActiveWindow(&historial);
     historial.codigo()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
     teclear("1");
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(historial.codigo()->text(), "00001");

@@ -109,6 +109,25 @@ TEST_F(ListadosTest, BuscaYLanzaElDialogoConLaPeticionDeLaFila)
     EXPECT_TRUE(codigoVisible) << "the row asks for a code";
 }
 
+// Coming back to the launcher, from whatever window, puts the user in the tree again. Leaving it for another
+// window is no leaving of the search box; going back to the tree is, and looks for what was typed.
+TEST_F(ListadosTest, AlVolverAlLanzadorSeEstaEnElArbol)
+{
+    QTest::mouseClick(busqueda, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "busqueda");
+    teclear("ficha");
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::processEvents();
+    EXPECT_FALSE(siguiente->isVisibleTo(lanzador)) << "no search while the user is elsewhere";
+    QApplication::setActiveWindow(lanzador);
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "arbol");
+    EXPECT_EQ(arbol->currentItem()->text(0), "Fichas");
+    EXPECT_TRUE(siguiente->isVisibleTo(lanzador));
+}
+
 TEST_F(ListadosTest, UnTextoQueNoEstaLoDice)
 {
     busqueda->setFocus();

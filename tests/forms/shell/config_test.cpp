@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -198,7 +199,8 @@ TEST_F(Configuracion, TheCountersPageNamesEachListAndKeepsTheModeChosen)
     EXPECT_TRUE(nombrada("Tecnicos y/o Colaboradores"));
     EXPECT_FALSE(nombrada("PERSONAL"));
 
-    const QList<QPushButton*> botones = pagina->findChildren<QPushButton*>("contador");
+    const QList<QPushButton*> botones =
+        pagina->findChildren<QPushButton*>(QRegularExpression("^(automatico|manual)\\d+$"));
     ASSERT_EQ(botones.size(), 20);
     // Clients start manual: their "Manual" is the chosen, red one.
     EXPECT_TRUE(botones[5]->isChecked());
@@ -353,14 +355,14 @@ TEST_F(Configuracion, EachPageOffersWhatItsRulesSay)
     for (const auto& caso : largos)
         EXPECT_EQ(control<QLineEdit>(*config, caso.caja)->maxLength(), caso.largo) << caso.caja;
 
-    // The MUSAAT fee is whole euros, up to five digits.
+    // The MUSAAT fee is whole euros, up to five digits, shown as its mask shows them: without a point.
     pagina(1);
     auto* fijo = control<QLineEdit>(*config, "fijomusaat");
     fijo->setFocus();
     fijo->selectAll();
     teclear("1234567");
     pulsar(Qt::Key_Tab);
-    EXPECT_EQ(fijo->text(), "12.345");
+    EXPECT_EQ(fijo->text(), "12345");
 
     // Leaving C.C.-1, changed or not, gives C.C.-2 its value.
     pagina(0);

@@ -297,6 +297,40 @@ TEST_F(EditoresPorCodigo, ThePremiumBracketsFollowTheTariffChosenInTheList)
     EXPECT_EQ(rejilla.model()->index(rejilla.model()->rowCount() - 1, 3).data().toString(), "6.010,12");
 }
 
+TEST_F(EditoresPorCodigo, ThePremiumCoefficientsOfATariffGoByInterventionThenWorksType)
+{
+    // Stored out of order, and another tariff's rows among them.
+    const Status hecho = app.db.transaction([&] {
+        for (const char* codigo : {"A9", "B2"}) {
+            Record tarifa = app.db.newRecord(seguro_t);
+            tarifa.set(seguro_t.tarifa, codigo);
+            tarifa.set(seguro_t.denominacion, QString("EJEMPLO Prima ") + codigo);
+            app.db.insert(seguro_t, tarifa);
+        }
+        for (const auto& [codigo, intervencion, obra] :
+             {std::tuple{"A9", 32, 11}, {"B2", 10, 10}, {"A9", 14, 12}, {"A9", 14, 11}}) {
+            Record fila = app.db.newRecord(segurot1);
+            fila.set(segurot1.tabla, codigo);
+            fila.set(segurot1.tipo_i, intervencion);
+            fila.set(segurot1.tipo_o, obra);
+            app.db.insert(segurot1, fila);
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    // From the menu, with the tariffs to choose from, and opened on one tariff.
+    for (const QString& tarifa : {QString(), QString("A9")}) {
+        SCOPED_TRACE(tarifa.toStdString());
+        auto ventana = abrir(pantallas::tablasC, {.tarifa = tarifa});
+        QTableView& rejilla = *dynamic_cast<EditorLineas&>(*ventana).rejilla();
+        QStringList tipos;
+        for (int fila = 0; fila < rejilla.model()->rowCount(); ++fila)
+            if (!rejilla.isRowHidden(fila))
+                tipos << rejilla.model()->index(fila, 0).data(Qt::EditRole).toString() + "/" +
+                             rejilla.model()->index(fila, 1).data(Qt::EditRole).toString();
+        EXPECT_EQ(tipos, QStringList({"14/11", "14/12", "32/11"}));
+    }
+}
+
 TEST_F(EditoresPorCodigo, ANewCodeOpensWithItsFirstBracketInEuros)
 {
     auto ventana = abrir(pantallas::tablatC, {.tarifa = "ZZ", .titulo = "EJEMPLO Nueva por códigos"});

@@ -68,6 +68,23 @@ TEST_F(GeneradoresPorCodigo, ACodedTariffTypedInWithItsKTableGivesItsQuota)
     EXPECT_EQ(dynamic_cast<CalculadoraCodigos&>(*calculo).importes().cuota, 300);
 }
 
+// Ticked, "S/ Tabla" leaves the minimum to the table: its box is disabled until the tick is taken off again.
+TEST_F(GeneradoresPorCodigo, TheMinimumBoxIsDisabledWhileTheTableGivesIt)
+{
+    auto ventana = abrir(pantallas::forCipt);
+    auto& generador = dynamic_cast<GeneradorCodigos&>(*ventana);
+    auto* minimo = generador.findChild<QLineEdit*>("tminimo");
+    ASSERT_TRUE(minimo);
+    clic(generador.boton("Agregar"));
+    ASSERT_FALSE(generador.casilla("minimo")->isChecked());
+    for (const bool marcada : {true, false}) {
+        clic(generador.casilla("minimo"));
+        EXPECT_EQ(generador.casilla("minimo")->isChecked(), marcada);
+        EXPECT_EQ(minimo->isEnabled(), !marcada);
+        EXPECT_FALSE(minimo->isReadOnly());
+    }
+}
+
 // The lists E1 and E2 open beside the generator, which stays usable while they are filled in.
 TEST_F(GeneradoresPorCodigo, TheListsEOpenBesideTheGenerator)
 {

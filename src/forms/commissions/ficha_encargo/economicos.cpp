@@ -149,6 +149,25 @@ void FichaEncargo::paginaEconomica()
     control(encargos.cuota_vis)->widget()->setObjectName("DerechosVisado");
     control(encargos.cuota_src)->widget()->setObjectName("Seguro_R_C");
     control(encargos.porc_p_pag)->widget()->setObjectName("porc_hon");
+    // What follows from the budget and the payments is worked out once the user leaves their boxes.
+    alSalir(encargos.pem, [this] {
+        Record& e = fila();
+        if (isBlank(e[encargos.moneda])) {
+            e.set(encargos.moneda, app.ajustes._monedatxt);
+            cambiarMoneda(app.ajustes._monedatxt);
+        }
+        e.set(encargos.material, presupuestoEnMiles(e[encargos.pem], e[encargos.moneda]));
+        mostrarCampos({&encargos.material});
+    });
+    alSalir(encargos.porc_p_pag, [this] {
+        fila().set(encargos.primer_pag, primerPago(fila()[encargos.honorarios], fila()[encargos.porc_p_pag]));
+        mostrarCampos({&encargos.primer_pag});
+    });
+    alSalir(encargos.primer_pag, [this] {
+        fila().set(encargos.porc_p_pag,
+                   porcentajePrimerPago(fila()[encargos.honorarios], fila()[encargos.primer_pag]));
+        mostrarCampos({&encargos.porc_p_pag});
+    });
     enMoneda(encargos.moneda, {&encargos.honorarios, &encargos.primer_pag, &encargos.pem, &encargos.desplazam,
                                &encargos.cuota_i_p, &encargos.cuota_vis, &encargos.cuota_src});
 }

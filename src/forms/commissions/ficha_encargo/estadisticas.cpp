@@ -1,6 +1,5 @@
 // Page 3 of the commission card: the statistics of the works that the college asks for.
 
-#include "clases/controles/cajas.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "platform/values/text.h"
 #include "prgs/database/tablas/encargos.h"
@@ -93,24 +92,14 @@ void FichaEncargo::paginaEstadisticas()
     const auto aseguradora = [&](int i, const Text& campo) {
         Campo caja = this->campo("Coleg. " + QString::number(i), campo);
         caja.control->setObjectName("COL" + QString::number(i) + "_SRC");
+        // The insurer that comes from the member's own record is not for the user to touch.
+        deshabilitarSiFijo(campo);
         return caja;
     };
 
     etiquetaPem_ = new QLabel;
     Campo pem = campo({}, encargos.material);
     pem.control->setObjectName("pem4");
-    // Leaving the surface above ground works out the one below, also when it was left as it was after
-    // another surface changed the total.
-    Campo sobreRasante = enlazar("Superficie", encargos.su_s_rasan,
-                                 new CajaNumero(encargos.su_s_rasan.width(), encargos.su_s_rasan.decimals(),
-                                                formatoPara(encargos.su_s_rasan, app.ajustes.numeros())),
-                                 {{}, [this] {
-                                      if (editable()) {
-                                          completarBajoRasante();
-                                          mostrarCampos({&encargos.su_b_rasan});
-                                      }
-                                      return true;
-                                  }});
 
     pagina(
         "Estadísticas",
@@ -128,14 +117,15 @@ void FichaEncargo::paginaEstadisticas()
                            campo("Destinado a garaje", encargos.s_garaje),
                            campo("Destinado a otros usos", encargos.s_otros_u),
                            campo("TOTAL", encargos.sup_total)}}},
-            Group{"EDIFICACION SOBRE RASANTE / EDIFICACION BAJO RASANTE",
-                  Form{Row{campo("Nº de Plantas", encargos.pl_s_rasan), sobreRasante,
-                           campo("Nº de Plantas bajo rasante", encargos.pl_b_rasan),
-                           campo("Superficie bajo rasante", encargos.su_b_rasan)},
-                       Row{campo("Altura del Edificio (m.)", encargos.altura),
-                           campo("VOLUMEN (m3)", encargos.volumen),
-                           {{}, etiquetaPem_},
-                           pem}}},
+            Group{
+                "EDIFICACION SOBRE RASANTE / EDIFICACION BAJO RASANTE",
+                Form{Row{campo("Nº de Plantas", encargos.pl_s_rasan), campo("Superficie", encargos.su_s_rasan),
+                         campo("Nº de Plantas bajo rasante", encargos.pl_b_rasan),
+                         campo("Superficie bajo rasante", encargos.su_b_rasan)},
+                     Row{campo("Altura del Edificio (m.)", encargos.altura),
+                         campo("VOLUMEN (m3)", encargos.volumen),
+                         {{}, etiquetaPem_},
+                         pem}}},
             Group{"FORMA DEL EDIFICIO / USO EDIFICIO",
                   Form{Row{opcion("EDIFICIO ENTRE MEDIANERIAS", encargos.lads_media),
                            opcion("Venta", encargos.venta), opcion("Alquiler", encargos.alquiler),
@@ -157,6 +147,11 @@ void FichaEncargo::paginaEstadisticas()
     // window's menu and toolbar on a screen of 768 lines.
     for (auto* grupo : paginas()->widget(paginas()->count() - 1)->findChildren<QGroupBox*>())
         grupo->layout()->setContentsMargins(9, 3, 9, 3);
+    // Worked out once the above-ground surface is known, not from each figure typed on the way to it.
+    alSalir(encargos.su_s_rasan, [this] {
+        completarBajoRasante();
+        mostrarCampos({&encargos.su_b_rasan});
+    });
     control(encargos.tipo_const)->widget()->setObjectName("Combo_TCons");
     control(encargos.durac_obra)->widget()->setObjectName("txtDuracion");
     etiquetaPem_->setText(etiquetaPresupuesto(fila()[encargos.moneda]));

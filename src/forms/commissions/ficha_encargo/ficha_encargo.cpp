@@ -69,6 +69,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
 {
     setObjectName("FormEncargos");
     setAyuda("Nota-Encargo de Intervención Profesional");
+    cerrarSinPreguntar();
     // Shares and counts are the card's rules over each whole list, so a list that another workstation
     // changed meanwhile is not mixed with this one.
     for (Cursor* lineas : lineas_)
@@ -131,7 +132,12 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
                                       e[encargos.f_o_estadi]};
             // A refusal to remove its documents leaves it stored without a word; a failed removal also
             // leaves it, and says so after the commit routine's own reason.
-            if (borrarEncargo(app, codigo, marcas) == Eliminacion::Fallida)
+            // The open cards of the documents it removes go first, so that none is left on a record that
+            // is no longer there.
+            const auto cerrar = [&app](const QString& formulario, const QString&) {
+                cerrarAbierta(app, formulario);
+            };
+            if (borrarEncargo(app, codigo, marcas, cerrar) == Eliminacion::Fallida)
                 app.dialogos.error(
                     "Ha ocurrido un error y no ha sido posible eliminar el registro seleccionado", "Error");
         }
@@ -543,20 +549,7 @@ void FichaEncargo::alCambiar(const FieldBase& campo)
         elegirMunicipio();
     else if (&campo == &encargos.moneda)
         cambiarMoneda(e[encargos.moneda]);
-    else if (&campo == &encargos.pem) {
-        if (isBlank(e[encargos.moneda])) {
-            e.set(encargos.moneda, app.ajustes._monedatxt);
-            cambiarMoneda(app.ajustes._monedatxt);
-        }
-        e.set(encargos.material, presupuestoEnMiles(e[encargos.pem], e[encargos.moneda]));
-        mostrarCampos({&encargos.material});
-    } else if (&campo == &encargos.porc_p_pag) {
-        e.set(encargos.primer_pag, primerPago(e[encargos.honorarios], e[encargos.porc_p_pag]));
-        mostrarCampos({&encargos.primer_pag});
-    } else if (&campo == &encargos.primer_pag) {
-        e.set(encargos.porc_p_pag, porcentajePrimerPago(e[encargos.honorarios], e[encargos.primer_pag]));
-        mostrarCampos({&encargos.porc_p_pag});
-    } else if (&campo == &encargos.cobro_col) {
+    else if (&campo == &encargos.cobro_col) {
         e.set(encargos.dom_banco, e[encargos.cobro_col]);
         mostrarCampos({&encargos.dom_banco});
     } else if (&campo == &encargos.sregistro || &campo == &encargos.clase_vis) {
