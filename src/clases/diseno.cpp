@@ -22,7 +22,11 @@ bool creceAlAncho(const QWidget* control)
 QLabel* etiqueta(const Campo& campo)
 {
     auto* texto = new QLabel(campo.etiqueta);
-    texto->setBuddy(campo.control);
+    // A box that stands with its button names the box itself, so that the label belongs to what is typed in.
+    QWidget* caja = campo.control;
+    while (caja->focusProxy())
+        caja = caja->focusProxy();
+    texto->setBuddy(caja);
     // Beside a box of many lines the label stands at its first line.
     if (creceAlAlto(campo.control))
         texto->setAlignment(Qt::AlignLeft | Qt::AlignTop);

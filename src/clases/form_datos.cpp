@@ -44,6 +44,11 @@ void FormDatos::pagina(const QString& titulo, const Form& form)
     paginas_->addTab(hoja, titulo);
 }
 
+Campo FormDatos::numero(const QString& etiqueta, const FieldBase& campo, const QString& mascara)
+{
+    return enlazar(etiqueta, campo, new CajaNumero(mascara, formatoPara(campo, app.ajustes.numeros())));
+}
+
 Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
 {
     switch (campo.type()) {
@@ -62,11 +67,6 @@ Campo FormDatos::campo(const QString& etiqueta, const FieldBase& campo)
     }
     }
     return {};
-}
-
-Campo FormDatos::numero(const QString& etiqueta, const FieldBase& campo, const QString& mascara)
-{
-    return enlazar(etiqueta, campo, new CajaNumero(mascara, formatoPara(campo, app.ajustes.numeros())));
 }
 
 Campo FormDatos::memo(const QString& etiqueta, const FieldBase& campo)

@@ -50,9 +50,10 @@ protected:
 
     /// A box that suits the field: text, number, date, tick box or memo, bound to the current row.
     Campo campo(const QString& etiqueta, const FieldBase& campo);
-    Campo memo(const QString& etiqueta, const FieldBase& campo);
-    /// A number box that takes the digits of its mask ("99,999,999.99"), not those of the field's width.
+    /// A number box that takes the whole digits and decimals of its mask ("999,999,999.99": nine and two),
+    /// whatever room the field declares.
     Campo numero(const QString& etiqueta, const FieldBase& campo, const QString& mascara);
+    Campo memo(const QString& etiqueta, const FieldBase& campo);
     Campo sigla(const FieldBase& campo); ///< the kind of street
     Campo lista(const QString& etiqueta, const FieldBase& campo, const std::vector<Lista::Opcion>& opciones);
 

@@ -174,10 +174,13 @@ void FormLista::editar()
     const QString codigo = codigoActual();
     if (!ficha_ || !boton("cmd_editar")->isEnabled() || codigo.isEmpty())
         return;
-    // Saved or cancelled, the list reads its rows again and stands on the record that was edited.
-    apartarseMientras([&] { app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha())); });
+    // Saved or cancelled, the list reads its rows again and stands on the record that was edited, or on
+    // the one the card handed back.
+    QString devuelto;
+    apartarseMientras(
+        [&] { devuelto = app.registro.abrir(app, *ficha_, apertura(Accion::Editar, codigoDeFicha())); });
     refrescar();
-    situar(codigo);
+    situar(situarEnLoDevuelto_ ? devuelto : codigo);
     rejilla_->setFocus();
 }
 
@@ -195,7 +198,10 @@ void FormLista::eliminar()
     refrescar();
     if (!situar(codigo))
         rejilla_->irA(modelo_.rowCount() - 1);
-    boton("CmdAceptar")->setFocus();
+    // The grid takes the row it stands on, then Aceptar where the list shows it.
+    rejilla_->setFocus();
+    if (!boton("CmdAceptar")->isHidden())
+        boton("CmdAceptar")->setFocus();
 }
 
 } // namespace tavorix

@@ -56,6 +56,10 @@ protected:
     /// After a New that stored a record, the focus goes on from the grid to Aceptar, so that Enter takes it.
     void aceptarTrasNuevo() { aceptarTrasNuevo_ = true; }
 
+    /// After an Edit the list stands on the code the card handed back (the first row when it handed back
+    /// none), not on the row that was edited.
+    void situarTrasEditarEnLoDevuelto() { situarEnLoDevuelto_ = true; }
+
     /// The column that holds each row's code, when it is not `codigo`.
     void columnaClave(const QString& columna) { clave_ = columna; }
 
@@ -78,6 +82,7 @@ private:
     std::optional<Ficha> ficha_;
     QString clave_ = "codigo";
     bool aceptarTrasNuevo_ = false;
+    bool situarEnLoDevuelto_ = false;
 };
 
 } // namespace tavorix

@@ -114,6 +114,8 @@ PaginasEncargo::PaginasEncargo(Contexto& app, VistasEncargo vistas, QWidget* par
         ligar(campo, caja);
     }
     addTab(gastos, "Gastos");
+    for (int i = 0; i < count(); ++i)
+        widget(i)->setObjectName("Pagedatos" + QString::number(i + 1));
     setCurrentIndex(2);
 
     connect(this, &QTabWidget::currentChanged, this, [this](int pagina) {

@@ -48,7 +48,9 @@ GenerarDec::GenerarDec(Contexto& app, const SinDatos&)
     QToolButton* localizar = botonDeIcono("CmdLocate", "edit-find", "Buscar");
     filaCodigo->addWidget(localizar);
     filaCodigo->addStretch(1);
-    formulario->addRow("Código de Encargo", filaCodigo);
+    auto* etiquetaCodigo = new QLabel("Código de Encargo");
+    etiquetaCodigo->setBuddy(codigo_);
+    formulario->addRow(etiquetaCodigo, filaCodigo);
     formulario->addRow("Titulo del Encargo", titulo_);
     formulario->addRow("Objeto del Encargo", objeto_);
     auto* filaCarpeta = new QHBoxLayout;
@@ -69,7 +71,9 @@ GenerarDec::GenerarDec(Contexto& app, const SinDatos&)
     marco->addLayout(formulario);
     marco->addWidget(explicacion_);
     auto* destino = new QFormLayout;
-    destino->addRow("Guardar en:", filaCarpeta);
+    auto* etiquetaCarpeta = new QLabel("Guardar en:");
+    etiquetaCarpeta->setBuddy(carpeta_);
+    destino->addRow(etiquetaCarpeta, filaCarpeta);
     marco->addLayout(destino);
     marco->addWidget(botones);
 

@@ -54,9 +54,13 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
         caja->setReadOnly(true);
         caja->setFocusPolicy(Qt::ClickFocus);
     }
-    nombre_->setMinimumWidth(anchoPara(*nombre_, personas ? 45 : 14));
-    for (QLineEdit* caja : {apellido1_, apellido2_})
+    nombre_->setMaxLength(personas ? 45 : 14);
+    nombre_->setMinimumWidth(anchoPara(*nombre_, nombre_->maxLength()));
+    for (QLineEdit* caja : {apellido1_, apellido2_}) {
+        caja->setMaxLength(14);
         caja->setMinimumWidth(anchoPara(*caja, 14));
+    }
+    titulo_->setMaxLength(20);
     titulo_->setMinimumWidth(anchoPara(*titulo_, 20));
     etiquetaNombre_->setText(opcion_ == "CLIENTE"    ? "Cliente"
                              : opcion_ == "TECNICO"  ? "Técnico"
@@ -97,9 +101,9 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
         funcion_->setMinimumWidth(anchoPara(*funcion_, 22));
         QStringList funciones =
             funcionesTecnico(peticion.tipoFuncion.trimmed().isEmpty() ? "T" : peticion.tipoFuncion);
-        funciones.prepend(QString());
+        // A role that is not in the list, the blank one included, stands at its top.
         const QString dada = peticion.funcion.trimmed();
-        if (!dada.isEmpty() && !funciones.contains(dada))
+        if (!funciones.contains(dada))
             funciones.prepend(dada);
         funcion_->addItems(funciones);
         funcion_->setCurrentIndex(dada.isEmpty() ? 1 : int(funciones.indexOf(dada)));

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,12 +55,18 @@ SelSocio::SelSocio(Contexto& app, const pantallas::PeticionSocio& peticion)
     nombre->addWidget(nombre_);
     nombre->addWidget(buscar);
     nombre->addStretch(1);
-    formulario->addRow(" Nombre", nombre);
+    // A row of a box and its button, or of two boxes, is named after its first box.
+    const auto etiqueta = [](const QString& texto, QWidget* caja) {
+        auto* rotulo = new QLabel(texto);
+        rotulo->setBuddy(caja);
+        return rotulo;
+    };
+    formulario->addRow(etiqueta(" Nombre", nombre_), nombre);
     auto* apellidos = new QHBoxLayout;
     apellidos->addWidget(apellido1_);
     apellidos->addWidget(apellido2_);
     apellidos->addStretch(1);
-    formulario->addRow("Apellidos", apellidos);
+    formulario->addRow(etiqueta("Apellidos", apellido1_), apellidos);
     formulario->addRow("% Participación Sociedad", porcentaje_);
     formulario->addRow("Cargo", cargo_);
     formulario->addRow("Condición de Socio", clase_);

@@ -1,6 +1,7 @@
 #include "forms/commissions/ver_encargo.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/imagen.h"
 #include "clases/dialogos_pequenos.h"
 #include "clases/paginas_encargo.h"
 #include "prgs/database/tablas/referencia.h"
@@ -23,7 +24,8 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
       referencia_(peticion.codigo.value_or(app.encargo.codigo)),
       paginas_(new PaginasEncargo(app, {}, this)),
       promotores_({{"Nombre", "p_nombre", 45}, PaginasEncargo::participacion(app.ajustes.numeros())}),
-      ancla_(new Anclaje)
+      ancla_(new Anclaje),
+      imagenMoneda_(new QLabel)
 {
     setObjectName("FormVerEncargo");
     setAyuda("Ver Encargo Actual");
@@ -38,26 +40,43 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
     QTableView* promotores = paginas_->rejillaDe(promotores_);
     promotores->setObjectName("promotores");
     clientes->addWidget(promotores, 1);
+    // The frame puts the focus on the clients' grid first; here it goes on to the promoters'.
+    connect(paginas_, &QTabWidget::currentChanged, promotores, [promotores](int pagina) {
+        if (pagina == 0)
+            promotores->setFocus();
+    });
 
     auto* economicos = static_cast<QFormLayout*>(paginas_->pagina(6)->layout());
     const NumberFormat numeros = app.ajustes.numeros();
-    for (const auto& [titulo, campo, ancho, decimales] :
-         std::initializer_list<std::tuple<const char*, const char*, int, int>>{
-             {"Presupesto E.M./ Importe", "pem", 18, 2},
-             {"Honorarios", "honorarios", 14, 2},
-             {"% Honorarios", "porc_p_pag", 6, 2},
-             {"1ª Cantidad", "primer_pag", 14, 2},
-             {"Desplazamiento. Importe visita", "desplazam", 13, 2},
-             {"Nº Visitas", "visitas", 4, 0}}) {
-        auto* caja = new CajaNumero(ancho, decimales, numeros);
+    for (const auto& [titulo, campo, mascara] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"Presupesto E.M./ Importe", "pem", "999,999,999,999.99"},
+             {"Honorarios", "honorarios", "999,999,999.99"},
+             {"% Honorarios", "porc_p_pag", "999.99"},
+             {"1ª Cantidad", "primer_pag", "999,999,999.99"},
+             {"Desplazamiento. Importe visita", "desplazam", "99,999,999.99"},
+             {"Nº Visitas", "visitas", "999"}}) {
+        auto* caja = new CajaNumero(QString(mascara), numeros);
         caja->setObjectName(campo);
         economicos->addRow(titulo, caja);
         paginas_->ligar(campo, caja, true);
     }
     auto* moneda = new CajaTexto(5);
     moneda->setObjectName("moneda");
-    economicos->insertRow(2, "Moneda", moneda);
+    imagenMoneda_->setObjectName("ImagenMoneda");
+    auto* filaMoneda = new QHBoxLayout;
+    filaMoneda->addWidget(moneda);
+    filaMoneda->addWidget(imagenMoneda_);
+    filaMoneda->addStretch(1);
+    auto* etiquetaMoneda = new QLabel("Moneda");
+    etiquetaMoneda->setBuddy(moneda);
+    economicos->insertRow(2, etiquetaMoneda, filaMoneda);
     paginas_->ligar("moneda", moneda, true);
+    // The economic page shows the picture of the commission's currency each time it is turned to.
+    connect(paginas_, &QTabWidget::currentChanged, imagenMoneda_, [this](int pagina) {
+        if (pagina == 5)
+            mostrarMoneda();
+    });
     for (const auto& [titulo, campo] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Honorarios Liquidados", "liq_honor"},
              {"Obra Oficial", "obra_ofici"},
@@ -111,6 +130,14 @@ void VerEncargo::recargarSiCambio()
         promotores_.asignar(app.db.select(*app.db.schema().view(u"vrencargo_prom"), {referencia_}));
         setWindowTitle("Datos del Encargo: " + paginas_->encargo().value(u"titulo").toText().trimmed());
     }
+}
+
+void VerEncargo::mostrarMoneda()
+{
+    const QPixmap imagen = imagenDeMoneda(app, paginas_->encargo().value(u"moneda").toText());
+    const int alto = imagenMoneda_->fontMetrics().height() + 6;
+    imagenMoneda_->setPixmap(imagen.isNull() ? QPixmap()
+                                             : imagen.scaledToHeight(alto, Qt::SmoothTransformation));
 }
 
 bool VerEncargo::anclado() const

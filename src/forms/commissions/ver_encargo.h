@@ -4,6 +4,8 @@
 #include "clases/modelo_lista.h"
 #include "clases/pantallas/encargos.h"
 
+class QLabel;
+
 namespace tavorix {
 
 class Anclaje;
@@ -29,11 +31,13 @@ protected:
 
 private:
     void recargarSiCambio();
+    void mostrarMoneda();
 
     QString referencia_;
     PaginasEncargo* paginas_;
     ModeloLista promotores_;
     Anclaje* ancla_;
+    QLabel* imagenMoneda_;
     bool bajando_ = false;     ///< sending its frame under the others
     bool arrastrando_ = false; ///< the mouse was pressed on its frame's title bar
 };

@@ -122,6 +122,7 @@ BuscarDirectorio::BuscarDirectorio(Contexto& app, const pantallas::PeticionDirec
     setAyuda(clase->ayuda);
     ficha(clase->ficha);
     aceptarTrasNuevo();
+    situarTrasEditarEnLoDevuelto();
     if (peticion.opcion == "APA_SOCIEDAD")
         boton("cmd_nuevo")->setEnabled(false);
     if (peticion.opcion == "ENCARGO")
@@ -168,6 +169,13 @@ void BuscarDirectorio::hacerActual()
         return;
     const int fila = rejilla()->currentIndex().row();
     ajustes::hacerActual(app, {codigo, modelo().fila(fila).value(u"titulo").toText()});
+}
+
+void BuscarDirectorio::alMostrar()
+{
+    // The grid takes the row it stands on, and Enter then accepts it.
+    FormLista::alMostrar();
+    boton("CmdAceptar")->setFocus();
 }
 
 void BuscarDirectorio::alAceptar()

@@ -16,6 +16,7 @@ public:
 protected:
     QString codigoDeFicha() const override;
     Apertura apertura(Accion accion, const QString& codigo) const override;
+    void alMostrar() override;
     void alAceptar() override;
 
 private:

@@ -69,6 +69,7 @@ ColProfesionales::ColProfesionales(Contexto& app, const SinDatos&)
                Row{{{}, botonCorreo(*this, col_prof.email)}},
            });
     limitarColegio(*this);
+    control(col_prof.codigo)->widget()->setEnabled(false);
 }
 
 bool ColProfesionales::campoEditable(const FieldBase& campo) const
@@ -89,6 +90,8 @@ void ColProfesionales::alCambiarModo()
     for (auto* boton : findChildren<QAbstractButton*>())
         if (boton->objectName() == "cmdemail" || boton->objectName() == "cmdir")
             boton->setEnabled(!editable());
+    // The code box is there to receive the proposed code of a new college, and only then.
+    control(col_prof.codigo)->widget()->setEnabled(agregando());
 }
 
 FichaColProfesional::FichaColProfesional(Contexto& app, const Apertura& apertura)

@@ -253,7 +253,7 @@ void FichaColegiado::alCambiar(const FieldBase& campo)
         if (!fila()[personal.otro_segur])
             fila().set(personal.nomb_segur, QString());
         refrescar();
-        control(personal.nomb_segur)->setSoloLectura(!editable() || !fila()[personal.otro_segur]);
+        control(personal.nomb_segur)->widget()->setEnabled(editable() && fila()[personal.otro_segur]);
     }
     if (&campo == &personal.nombre || &campo == &personal.apellido1 || &campo == &personal.apellido2)
         ponerTitulo();
@@ -266,7 +266,7 @@ void FichaColegiado::alMostrar()
         return;
     llenarGarantias();
     garantias_->setEnabled(editable());
-    control(personal.nomb_segur)->setSoloLectura(!editable() || !fila()[personal.otro_segur]);
+    control(personal.nomb_segur)->widget()->setEnabled(editable() && fila()[personal.otro_segur]);
     principal_->setVisible(esPrincipal());
     mostrarCuota(colegioConCuotas());
     alActivarse();

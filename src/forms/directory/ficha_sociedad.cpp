@@ -140,23 +140,24 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
     Campo principal = campo("Sociedad Principal", soc_prof.principal);
     principal.control->setVisible(fila()[soc_prof.principal]);
 
-    pagina("Datos", Form{
-                        Row{campo("Nombre", soc_prof.soc_nombre),
-                            nif("C.I.F./N.I.F.", soc_prof.soc_cif, ClaseNif::Empresa), principal},
-                        Group{"Domicilio Social",
-                              Form{
-                                  Row{sigla(soc_prof.soc_sigla), campo("Dirección", soc_prof.soc_direc),
-                                      campo("Nº", soc_prof.soc_num), campo("Piso", soc_prof.soc_piso),
-                                      campo("Puerta", soc_prof.soc_puerta)},
-                                  Row{campo("Localidad", soc_prof.soc_local),
-                                      campo("Provincia", soc_prof.soc_prov),
-                                      campo("C.Postal", soc_prof.soc_dp),
-                                      {{}, botonMapa(direccion, soc_prof.soc_dp)}},
-                                  Row{campo("Telefono", soc_prof.telefono1), campo("Fax:", soc_prof.telefono2)},
-                                  Row{email("E-Mail", soc_prof.email), web("WEB", soc_prof.web)},
-                              }},
-                        Group{"SOCIOS", Form{marcoSocios}},
-                    });
+    pagina("Domicilio Social",
+           Form{
+               Row{campo("Nombre", soc_prof.soc_nombre),
+                   nif("C.I.F./N.I.F.", soc_prof.soc_cif, ClaseNif::Empresa), principal},
+               Group{"Domicilio Social",
+                     Form{
+                         Row{sigla(soc_prof.soc_sigla), campo("Dirección", soc_prof.soc_direc),
+                             campo("Nº", soc_prof.soc_num), campo("Piso", soc_prof.soc_piso),
+                             campo("Puerta", soc_prof.soc_puerta)},
+                         Row{campo("Localidad", soc_prof.soc_local),
+                             campo("Provincia", soc_prof.soc_prov),
+                             campo("C.Postal", soc_prof.soc_dp),
+                             {{}, botonMapa(direccion, soc_prof.soc_dp)}},
+                         Row{campo("Telefono", soc_prof.telefono1), campo("Fax:", soc_prof.telefono2)},
+                         Row{email("E-Mail", soc_prof.email), web("WEB", soc_prof.web)},
+                     }},
+               Group{"SOCIOS", Form{marcoSocios}},
+           });
     pagina("Inscripción Colegial",
            Form{
                Row{campo("Fecha de inscripción", soc_prof.fecha_alta)},
@@ -186,6 +187,11 @@ void FichaSociedad::alMostrar()
         return;
     mostrarSocios();
     ponerTitulo();
+    // A company that has a name is there to be looked at and accepted.
+    QPushButton* aceptar = boton("Cmdaceptar1");
+    if (!cursor().isEmpty() && !fila()[soc_prof.soc_nombre].trimmed().isEmpty() && aceptar &&
+        !aceptar->isHidden())
+        aceptar->setFocus();
 }
 
 void FichaSociedad::mostrarSocios()

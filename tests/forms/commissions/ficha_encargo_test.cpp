@@ -66,9 +66,9 @@ protected:
     static void elegir(int abajo, const QString& porcentaje = {})
     {
         alAbrirse([abajo, porcentaje](QWidget& selector) {
-            alAbrirse([abajo](QWidget&) {
-                for (int i = 0; i < abajo; ++i)
-                    pulsar(Qt::Key_Down);
+            alAbrirse([abajo](QWidget& lista) {
+                if (abajo > 0)
+                    clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), abajo);
                 pulsar(Qt::Key_Return);
             });
             clic(selector.findChild<QAbstractButton*>("CmdLocate"));

@@ -167,6 +167,8 @@ TEST_F(ListaEncargosTest, DeletingMovesTheCurrentCommissionOnlyWhenTheRowHasGone
     EXPECT_EQ(lista->codigoActual(), "00004");
     EXPECT_EQ(app.encargo.codigo, "00004");
     EXPECT_EQ(app.encargo.titulo, "Vivienda unifamiliar");
+    // The register has no Aceptar to go to: the keyboard stays in the grid.
+    EXPECT_EQ(enfocado(), lista->rejilla()->objectName());
 }
 
 TEST_F(ListaEncargosTest, EditingAfterASearchBringsBackTheOpeningListOnTheSameCommission)

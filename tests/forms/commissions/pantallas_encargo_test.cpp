@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -88,7 +89,7 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
                    "WHERE codigo = '00002'");
     const QString objeto = "Dirección de la ejecución material y coordinación de seguridad y salud de la "
                            "reforma de cubierta";
-    app.db.execute("UPDATE encargos SET ob_trabajo = ? WHERE codigo = '00002'", {objeto});
+    app.db.execute("UPDATE encargos SET ob_trabajo = ?, moneda = 'Euro' WHERE codigo = '00002'", {objeto});
     app.encargo = {"00001", "Edificio"};
     auto visor = abrirComo<VerEncargo>(pantallas::verEncargo, {"00002"});
     ASSERT_FALSE(visor->cerradoAlAbrir());
@@ -105,6 +106,14 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     EXPECT_FALSE(paginas->findChild<QWidget*>("e_sigla")->isEnabled());
     EXPECT_TRUE(paginas->findChild<QLineEdit*>("ob_trabajo")->isReadOnly());
     EXPECT_EQ(paginas->findChild<QTableView*>("promotores")->model()->rowCount(), 0);
+
+    // Turning to the economic page shows the picture of the commission's currency.
+    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {cuadroEnBase64(Qt::red)});
+    auto* pestanas = paginas->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(5).center());
+    const QPixmap imagen = visor->findChild<QLabel*>("ImagenMoneda")->pixmap();
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_EQ(imagen.toImage().pixelColor(imagen.width() / 2, imagen.height() / 2), QColor(Qt::red));
 
     auto* sociedad = paginas->findChild<QLabel*>("soc_nombre");
     EXPECT_FALSE(sociedad->isVisible());

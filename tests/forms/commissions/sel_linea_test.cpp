@@ -149,7 +149,7 @@ TEST_F(SelLineaTest, ThePartnerPickersSearchStandsOnThePartnerShown)
             vistos << lista.codigoActual();
             EXPECT_TRUE(lista.boton("cmd_eliminar")->isHidden());
             if (siguiente)
-                pulsar(Qt::Key_Down);
+                clicCelda(lista.rejilla(), lista.rejilla()->currentIndex().row() + 1);
             pulsar(Qt::Key_Return);
         };
     };

@@ -31,7 +31,7 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     EXPECT_EQ(lista->windowTitle(), "Clientes");
     EXPECT_EQ(lista->codigoActual(), "00001");
 
-    lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
+    clicCelda(lista->rejilla(), 0, 1); // the list opens on Aceptar
     alAbrirse([](QWidget& busqueda) {
         EXPECT_EQ(busqueda.windowTitle(), "Buscar por: Buscador");
         // A box that waits for its answer, centred on the screen: it stays on top and offers no close box.
@@ -76,7 +76,7 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     EXPECT_EQ(lista->codigoActual(), "00002");
 
     // The code column takes no more characters than the code holds.
-    lista->rejilla()->setCurrentIndex(lista->modelo().index(1, 0));
+    clicCelda(lista->rejilla(), 1, 0); // the list opens on Aceptar
     alAbrirse([](QWidget& busqueda) {
         EXPECT_EQ(busqueda.findChild<QLineEdit*>("txtBusqueda")->maxLength(), 5);
         teclear("00000003");
@@ -113,7 +113,7 @@ TEST_F(BuscarDirectorioTest, PercentAndUnderscoreAreWildcardsOfTheSearch)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);
-        lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
+        clicCelda(lista->rejilla(), 0, 1); // the list opens on Aceptar
         alAbrirse([&caso](QWidget& busqueda) {
             auto* posicion = busqueda.findChild<QCheckBox*>("chkPosicion");
             if (posicion->isChecked() != caso.enCualquierPosicion)
@@ -135,8 +135,8 @@ TEST_F(BuscarDirectorioTest, PercentAndUnderscoreAreWildcardsOfTheSearch)
 TEST_F(BuscarDirectorioTest, F3StepsThroughTheMatchesOfTheColumnItIsPressedIn)
 {
     auto lista = abrirLista({"CLIENTE"});
-    lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 1));
-    pulsar(Qt::Key_F3); // nothing sought yet
+    clicCelda(lista->rejilla(), 0, 1); // the list opens on Aceptar
+    pulsar(Qt::Key_F3);                // nothing sought yet
     EXPECT_EQ(lista->codigoActual(), "00001");
     alAbrirse([](QWidget& busqueda) {
         clic(busqueda.findChild<QCheckBox*>("chkPosicion"));
@@ -153,7 +153,7 @@ TEST_F(BuscarDirectorioTest, F3StepsThroughTheMatchesOfTheColumnItIsPressedIn)
     EXPECT_EQ(lista->codigoActual(), "00001");
 
     // The code column has searched nothing: F3 there stays put.
-    lista->rejilla()->setCurrentIndex(lista->modelo().index(0, 0));
+    clicCelda(lista->rejilla(), 0, 0); // the list opens on Aceptar
     pulsar(Qt::Key_F3);
     EXPECT_EQ(lista->codigoActual(), "00001");
 }
@@ -254,6 +254,24 @@ TEST_F(BuscarDirectorioTest, NewOpensTheCardAndTheListStandsOnWhatItStored)
     clic(lista->boton("cmd_eliminar"));
     EXPECT_EQ(lista->modelo().rowCount(), 3);
     EXPECT_EQ(lista->codigoActual(), "00003");
+}
+
+// After an Edit the list stands on what the card handed back: the record saved, or the first row when the
+// card was cancelled.
+TEST_F(BuscarDirectorioTest, AfterAnEditTheListStandsOnWhatTheCardHandedBack)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    clicCelda(lista->rejilla(), 2);
+    ASSERT_EQ(lista->codigoActual(), "00003");
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdcancelar1")); });
+    clic(lista->boton("cmd_editar"));
+    EXPECT_EQ(lista->codigoActual(), "00001");
+    EXPECT_TRUE(lista->isVisible());
+
+    clicCelda(lista->rejilla(), 1);
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdaceptar1")); });
+    clic(lista->boton("cmd_editar"));
+    EXPECT_EQ(lista->codigoActual(), "00002");
 }
 
 TEST_F(BuscarDirectorioTest, AnUnknownKindDoesNotOpenAndAPickerShowsOnlyItsTwoButtons)

@@ -221,9 +221,11 @@ TEST_F(FichaColegiadoTest, TheOtherInsurersNameTakesNoMoreThanTheRecordKeeps)
     auto ficha = abrirColegiado({Accion::Editar, "00002"});
     QTabBar* pestanas = ficha->findChild<QTabWidget*>()->tabBar();
     QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
-    clic(qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget()));
+    // The insurer's name is typed only while the other insurance is ticked.
     auto* aseguradora = qobject_cast<QLineEdit*>(ficha->control(personal.nomb_segur)->widget());
-    ASSERT_FALSE(aseguradora->isReadOnly());
+    EXPECT_FALSE(aseguradora->isEnabled());
+    clic(qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget()));
+    ASSERT_TRUE(aseguradora->isEnabled());
     aseguradora->setFocus();
     teclear("Mutua de Previsiones Sociales");
     EXPECT_EQ(aseguradora->text(), QString("Mutua de Previsiones Sociales").left(personal.nomb_segur.width()));

@@ -230,8 +230,9 @@ TEST_F(ImcopiasTest, ElCodigoSeEligeEnLaListaYFiltraLaFicha)
                                  .dato = "",
                                  .buscaren = "COLEGIADO",
                                  .vistaremota = "vrpersonallista"});
-    alAbrirse([](QWidget&) {
-        pulsar(Qt::Key_Down);
+    alAbrirse([](QWidget& lista) {
+        // The list stands on its first row with the focus on Aceptar: the second row is clicked.
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
         pulsar(Qt::Key_Return);
     });
     clic(hijo<QToolButton>(*dialogo, "buscar"));

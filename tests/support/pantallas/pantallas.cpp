@@ -88,6 +88,13 @@ void clic(QAbstractButton* boton)
     QApplication::processEvents();
 }
 
+void clicCelda(QAbstractItemView* vista, int fila, int columna)
+{
+    const QRect celda = vista->visualRect(vista->model()->index(fila, columna));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
+    QApplication::processEvents();
+}
+
 void clicCabecera(QHeaderView* cabecera, int seccion)
 {
     const int x = cabecera->sectionViewportPosition(seccion) + cabecera->sectionSize(seccion) / 2;

@@ -6,6 +6,7 @@
 #include "varios/menu.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QColor>
 #include <QHeaderView>
 
@@ -61,6 +62,9 @@ void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
 
 /// Clicks the button with the mouse.
 void clic(QAbstractButton* boton);
+
+/// Clicks a cell of a grid with the mouse, as the user picks a row.
+void clicCelda(QAbstractItemView* vista, int fila, int columna = 0);
 
 /// Clicks a section of a list's header with the mouse.
 void clicCabecera(QHeaderView* cabecera, int seccion);

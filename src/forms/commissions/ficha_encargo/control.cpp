@@ -40,16 +40,22 @@ void FichaEncargo::paginaControl()
 
     // At most 100 characters are typed, and the user goes on at their end.
     auto* textoObservaciones = new CajaTexto(100);
+    const auto mostrado = [this](const QString& etiqueta, const FieldBase& campo, int ancho,
+                                 const char* nombre) {
+        Campo caja = enlazar(etiqueta, campo, new CajaFija(ancho));
+        caja.control->setObjectName(nombre);
+        return caja;
+    };
     Campo observaciones = enlazar("OBSERVACIONES", encargos.observ, textoObservaciones,
                                   {[textoObservaciones] { textoObservaciones->end(false); }});
     pagina(
         "Control Colegial / Visado",
         Form{
             Row{campo("Nº Expediente", encargos.expte_col), campo("Nº Entrada", encargos.entrada)},
-            Row{enlazar("Colegio", encargos.colegio, new CajaFija(2)),
-                enlazar({}, encargos.e_provi, new CajaFija(20))},
-            Row{enlazar("Municipio", encargos.cod_muni, new CajaFija(4)),
-                enlazar({}, encargos.e_muni, new CajaFija(30))},
+            Row{mostrado("Colegio", encargos.colegio, 2, "Colegio1"),
+                mostrado({}, encargos.e_provi, 20, "L_Colegio")},
+            Row{mostrado("Municipio", encargos.cod_muni, 4, "c_municipio"),
+                mostrado({}, encargos.e_muni, 30, "L_Municipio")},
             Row{campo("Fecha visado", encargos.f_visado), campo("Fecha retirada visado", encargos.f_ret_vis)},
             Row{tipoVisado, anterior, anulado},
             Row{observaciones},

@@ -102,7 +102,7 @@ void FichaEncargo::paginaEconomica()
         botonDeCampo("Cmdinfo1", "help-about", "Ver información sobre costes colegiales",
                      [this] { honorarios::verDocumentoDeCostes(app, fila()[encargos.colegio]); });
 
-    Campo cuotaCaja = campo("Cuota de Intervención Profesional", encargos.cuota_i_p);
+    Campo cuotaCaja = numero("Cuota de Intervención Profesional", encargos.cuota_i_p, "999,999,999.99");
     Campo visadoCaja = campo("Costes y/o derechos de visado y/o registro", encargos.cuota_vis);
     Campo urgente = campo("Visado Urgente", encargos.visado_urg);
     urgente.control->setVisible(app.ajustes._vis_urg > Decimal(0));
@@ -122,12 +122,14 @@ void FichaEncargo::paginaEconomica()
     pagina(
         "Datos Económicos",
         Form{
-            Row{campo("Fecha del Encargo", encargos.fecha), campo("Presupesto E.M./ Importe", encargos.pem),
-                monedaCaja, campo("Obra Oficial", encargos.obra_ofici)},
+            Row{campo("Fecha del Encargo", encargos.fecha),
+                numero("Presupesto E.M./ Importe", encargos.pem, "99,999,999,999.99"), monedaCaja,
+                campo("Obra Oficial", encargos.obra_ofici)},
             Group{"GESTION DE HONORARIOS POR EL COLEGIO",
-                  Form{Row{{"Honorarios", junto(campo({}, encargos.honorarios).control, honorarios)},
+                  Form{Row{{"Honorarios",
+                            junto(numero({}, encargos.honorarios, "999,999,999.99").control, honorarios)},
                            campo("% Honorarios", encargos.porc_p_pag),
-                           campo("1ª Cantidad ", encargos.primer_pag)},
+                           numero("1ª Cantidad ", encargos.primer_pag, "999,999,999.99")},
                        Row{campo("Desplazamiento. Importe visita", encargos.desplazam), visitas},
                        Row{campo("Cobro Honorarios por el Colegio", encargos.cobro_col),
                            campo("Honorarios Liquidados", encargos.liq_honor)}}},
@@ -140,7 +142,8 @@ void FichaEncargo::paginaEconomica()
                                                     {{}, info}},
                                                 Row{certificado, mensajeria, domiciliacion}}},
             Group{"SEGURO DE RESPONSABILIDAD CIVIL",
-                  Form{Row{{"Prima Regularizale S.R.C.", junto(campo({}, encargos.cuota_src).control, prima)},
+                  Form{Row{{"Prima Regularizale S.R.C.",
+                            junto(numero({}, encargos.cuota_src, "999,999,999.99").control, prima)},
                            campo("S.R.C. Liquidado", encargos.seguro_r_c)}}},
         });
     control(encargos.honorarios)->widget()->setObjectName("Honorarios");
@@ -149,6 +152,8 @@ void FichaEncargo::paginaEconomica()
     control(encargos.cuota_vis)->widget()->setObjectName("DerechosVisado");
     control(encargos.cuota_src)->widget()->setObjectName("Seguro_R_C");
     control(encargos.porc_p_pag)->widget()->setObjectName("porc_hon");
+    control(encargos.desplazam)->widget()->setObjectName("desplazamiento");
+    control(encargos.cobro_col)->widget()->setObjectName("cobro");
     // What follows from the budget and the payments is worked out once the user leaves their boxes.
     alSalir(encargos.pem, [this] {
         Record& e = fila();

@@ -98,8 +98,9 @@ void FichaEncargo::paginaEstadisticas()
     };
 
     etiquetaPem_ = new QLabel;
-    Campo pem = campo({}, encargos.material);
+    Campo pem = numero({}, encargos.material, "999,999.9");
     pem.control->setObjectName("pem4");
+    etiquetaPem_->setBuddy(pem.control);
 
     pagina(
         "Estadísticas",

@@ -129,6 +129,10 @@ void FichaEncargo::paginaObjeto()
             Group{"Director/es de Obra", Form{conBotones(Directores, "Cmd_lineas_director",
                                                          {"Nuevo ", "Editar ", "Borrar ", "Ver Detalle"})}},
         });
+    control(encargos.emplazam)->widget()->setObjectName("E_domicilio");
+    control(encargos.e_num)->widget()->setObjectName("E_numero");
+    control(encargos.e_dp)->widget()->setObjectName("E_codPostal");
+    control(encargos.construc)->widget()->setObjectName("Constructor");
 }
 
 void FichaEncargo::elegirIntervencion(int fila)
