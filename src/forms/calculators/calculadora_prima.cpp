@@ -213,6 +213,8 @@ bool CalculadoraPrima::calcular()
     datos.colindante = colindante_->isChecked();
     datos.zona = peticion_.cuota ? Decimal(1) : app.ajustes._cz;
     datos.moneda = moneda_;
+    if (const tarifas::Moneda* m = tarifas::buscarMoneda(monedas_, moneda_))
+        datos.decimales = m->decimales;
     const auto hecho = calcularPrima(datos, app.ajustes, app.dialogos);
     if (!hecho)
         return false;

@@ -682,7 +682,7 @@ void FichaFactura::entrarEnFiscal()
     if (!editable() || fila()[factural.tipo] != "2" || !fiscalVacio(fila()[factural.ordfiscal]))
         return;
     const int anio = static_cast<int>(leadingNumber(fila()[factural.ejercicio]));
-    const QString propuesto = fiscalPropuesto(documentosDelAnio(app.db, anio), anio);
+    const QString propuesto = fiscalPropuesto(documentosDelEjercicio(app.db, anio), anio);
     fila().set(factural.ordfiscal, propuesto);
     control(factural.ordfiscal)->mostrar(propuesto);
 }
@@ -801,7 +801,8 @@ void FichaFactura::calcularHonorarios()
     // A cancelled calculator, or one that worked out nothing, leaves the line as it was.
     if (!resultado || resultado->importe <= Decimal{})
         return;
-    lineas_.at(actual).set(facturad.base, resultado->importe);
+    lineas_.at(actual).set(facturad.base, importeEnDocumento(leerMonedas(app.db), resultado->importe,
+                                                             resultado->moneda, fila()[factural.moneda]));
     emit modelo_->dataChanged(modelo_->index(actual, Base), modelo_->index(actual, Base));
 }
 

@@ -100,21 +100,13 @@ Decimal recargoEn(Decimal importe, const QString& monedaAjuste, const QString& m
 
 Decimal importeTramo(const std::vector<TramoVisado>& tramos, int colegio, Decimal cuota, const QString& moneda)
 {
-    const bool pesetas = esPeseta(moneda);
-    // The bands are searched by the quota as the college's index writes it: whole pesetas, or euros to the
-    // cent.
-    const Decimal clave = cuota.rounded(pesetas ? 0 : 2);
-    const TramoVisado* elegido = nullptr;
-    for (const TramoVisado& t : tramos) {
-        const Decimal hasta = pesetas ? t.hastaPtas : t.hastaEuro;
-        if (t.colegio != colegio || hasta < clave)
-            continue;
-        if (!elegido || hasta < (pesetas ? elegido->hastaPtas : elegido->hastaEuro))
-            elegido = &t;
-    }
-    if (!elegido || (pesetas ? elegido->hastaPtas : elegido->hastaEuro) < cuota)
-        return 0;
-    return pesetas ? elegido->importePtas : elegido->importeEuro;
+    // The same scale as the processing costs read: the band whose bound reaches the quota, to the cent, so that
+    // a quota of pesetas and céntimos just above a bound takes the next band rather than none.
+    std::vector<tarifas::TramoVisado> escala;
+    escala.reserve(tramos.size());
+    for (const TramoVisado& t : tramos)
+        escala.push_back({t.colegio, t.hastaPtas, t.hastaEuro, t.importePtas, t.importeEuro});
+    return tarifas::derechosDeVisado(escala, colegio, cuota, !esPeseta(moneda)).value_or(0);
 }
 
 std::optional<Decimal> sumaTramo(const Ajustes& a, const EncargoVisado& e,

@@ -67,10 +67,14 @@ std::optional<LineaAutomatica> lineaAutomatica(QChar clase, const EncargoFactura
     const Decimal cambio = tasa(e.cambio);
     switch (clase.unicode()) {
     case 'I': return LineaAutomatica{(e.primer_pag * cambio).rounded(2), " Entrega a cuenta"};
-    case 'F':
-        if (pendiente > Decimal(0))
-            return LineaAutomatica{(pendiente * cambio).rounded(2), " Liquidación final"};
+    case 'F': {
+        // Fees billed in another currency may leave a remainder worth less than a cent of the document's: they
+        // are settled already, and a line of 0 would settle nothing.
+        const Decimal base = (pendiente * cambio).rounded(2);
+        if (base > Decimal(0))
+            return LineaAutomatica{base, " Liquidación final"};
         return std::nullopt;
+    }
     case 'U': return LineaAutomatica{(e.honorarios * cambio).rounded(2), "Honorarios profesionales"};
     default: return std::nullopt;
     }

@@ -68,7 +68,8 @@ struct EncargoFacturable {
 };
 
 /// A new document is in the base currency, so every kind is converted from the commission's currency: "I"
-/// the first payment, "F" what is pending when there is something, "U" the whole fees. Blank gives none.
+/// the first payment, "F" what is pending when it is worth a cent of the document, "U" the whole fees. Blank
+/// gives none.
 std::optional<LineaAutomatica> lineaAutomatica(QChar clase, const EncargoFacturable& encargo,
                                                Decimal pendiente);
 

@@ -57,6 +57,16 @@ Decimal convertir(const std::vector<Divisa>& monedas, Decimal importe, const QSt
         .rounded(destino ? destino->decimales : 2);
 }
 
+Decimal importeEnDocumento(const std::vector<Divisa>& monedas, Decimal importe, const QString& moneda,
+                           const QString& documento)
+{
+    const Divisa* desde = buscarMoneda(monedas, moneda);
+    const Divisa* hacia = buscarMoneda(monedas, documento);
+    if (!desde || !hacia || desde == hacia)
+        return importe;
+    return convertir(monedas, importe, moneda, documento);
+}
+
 Decimal cambiarImporte(Decimal importe, const Divisa& desde, const Divisa& hacia)
 {
     return (importe * tarifas::razonDeCambio(desde.cambio, hacia.cambio)).rounded(hacia.decimales);

@@ -39,6 +39,11 @@ Decimal tasaDe(const std::vector<Divisa>& monedas, const QString& abreviado);
 Decimal convertir(const std::vector<Divisa>& monedas, Decimal importe, const QString& desde,
                   const QString& hacia);
 
+/// An amount that a calculator worked out in its own currency, in the document's: converted and rounded to
+/// the document currency's decimals when both are known and differ, else as it came.
+Decimal importeEnDocumento(const std::vector<Divisa>& monedas, Decimal importe, const QString& moneda,
+                           const QString& documento);
+
 /// `importe` in currency `desde`, in currency `hacia`: times the ratio of their rates, rounded to the decimals
 /// of `hacia`.
 Decimal cambiarImporte(Decimal importe, const Divisa& desde, const Divisa& hacia);

@@ -33,6 +33,14 @@ std::vector<DocumentoNumerado> documentosDelAnio(Database& db, int anio)
         factural, Filter("substr(orden, 1, 5) = ?", {QString::number(anio) + '/'}).orderBy(factural.orden)));
 }
 
+std::vector<DocumentoNumerado> documentosDelEjercicio(Database& db, int anio)
+{
+    const QString texto = QString::number(anio).rightJustified(4, '0');
+    return documentos(db.select(
+        factural,
+        Filter("ejercicio = ? OR substr(orden, 1, 5) = ?", {texto, texto + '/'}).orderBy(factural.orden)));
+}
+
 std::vector<DocumentoNumerado> documentosDelEncargo(Database& db, const QString& codigo)
 {
     return documentos(db.select(

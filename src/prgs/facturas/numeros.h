@@ -23,6 +23,10 @@ struct DocumentoNumerado {
 /// box says, so that a number once given is never proposed again. In order-number order.
 std::vector<DocumentoNumerado> documentosDelAnio(Database& db, int anio);
 
+/// The documents of a fiscal year: those its year box names, and those numbered in it, in order-number order.
+/// An invoice numbered late in one year and counted in the next holds a fiscal number of that next year.
+std::vector<DocumentoNumerado> documentosDelEjercicio(Database& db, int anio);
+
 /// The documents of a commission, by year and order number.
 std::vector<DocumentoNumerado> documentosDelEncargo(Database& db, const QString& codigo);
 
@@ -59,9 +63,9 @@ struct NuevaFactura {
 QString escribirNuevaFactura(const NuevaFactura& nueva);
 std::optional<NuevaFactura> leerNuevaFactura(const QString& texto);
 
-/// The fiscal number proposed for an invoice of the order number's year: the year's highest plus the count
-/// of documents that the last one stands for ("*[3]"), or plus one.
-QString fiscalPropuesto(const std::vector<DocumentoNumerado>& documentosDelAnio, int anio);
+/// The fiscal number proposed for an invoice of the fiscal year: the year's highest plus the count of
+/// documents that the last one stands for ("*[3]"), or plus one.
+QString fiscalPropuesto(const std::vector<DocumentoNumerado>& documentosDelEjercicio, int anio);
 
 /// Whether the box holds a number that the proposal may replace.
 bool fiscalVacio(const QString& ordfiscal);

@@ -213,6 +213,10 @@ std::optional<ImportesPrima> calcularPrima(const DatosPrima& datos, const Ajuste
         total.prima += parcial->prima;
         total.minimo += parcial->minimo;
     }
+    // The members' premiums are worked to the cent; what is shown, and handed back, is in the currency's own
+    // units, so that a premium in pesetas holds no fraction of a peseta.
+    total.prima = total.prima.rounded(datos.decimales);
+    total.minimo = total.minimo.rounded(datos.decimales);
     return total;
 }
 

@@ -55,6 +55,7 @@ struct DatosPrima {
     bool colindante = false;
     Decimal zona = 1;
     QString moneda = "Euro";
+    int decimales = 2; ///< of the currency shown
 };
 
 struct ImportesPrima {
@@ -64,8 +65,8 @@ struct ImportesPrima {
     QString destino;
 };
 
-/// Nothing when a check stops it, after telling the user; with every member selected, one member's check
-/// stops them all.
+/// The premium and the minimum in the currency shown, to its decimals. Nothing when a check stops it, after
+/// telling the user; with every member selected, one member's check stops them all.
 std::optional<ImportesPrima> calcularPrima(const DatosPrima& datos, const Ajustes& ajustes, Dialogos& dialogos);
 
 /// The reduction of the premium by the member's share, from 2009 on.

@@ -67,6 +67,44 @@ TEST_F(EconomicosTest, College42TakesTheRightsOffTheQuotaOnceHoweverOftenTheyAre
     EXPECT_EQ(pedidas.back().ambito, "T");
 }
 
+// The rights by the college's bands follow the quota as the calculator left it, to the cent even in pesetas:
+// a quota a little above a band's bound takes the next band, and only one above the last takes none.
+TEST_F(EconomicosTest, TheVisaBandIsTheOneThatHoldsTheQuotaAsComputed)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 3;
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(37, 100000, 600, 5000, 30), (37, 500000, 3000, 10000, 60)");
+    app.db.execute("UPDATE encargos SET colegio = 37 WHERE codigo = '00001'");
+    ResultadoCalculadora cuota{0, "", "C", "Q1", "Cuota"};
+    registro.registrar(pantallas::calCip, [&cuota](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>(cuota));
+    });
+    const struct {
+        const char* moneda;
+        Decimal cuota;
+        Decimal derechos;
+    } casos[] = {
+        {"PTA", 100'000, 5000},   {"PTA", 100'000.40_d, 10'000},
+        {"PTA", 500'000, 10'000}, {"PTA", 500'000.40_d, 0},
+        {"Euro", 600, 30},        {"Euro", 600.01_d, 60},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cuota.toString().toStdString());
+        app.db.set(encargos.moneda, QString(caso.moneda), where(encargos.codigo, "00001"));
+        cuota.importe = caso.cuota;
+        cuota.moneda = caso.moneda;
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "CmdCuota");
+        ASSERT_EQ(ficha->fila()[encargos.cuota_i_p], caso.cuota);
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], caso.derechos);
+        EXPECT_EQ(ficha->fila()[encargos.der_visado], caso.derechos > 0);
+    }
+}
+
 TEST_F(EconomicosTest, AnAmountInAnotherCurrencyRestatesTheCommissionInItFirst)
 {
     registro.registrar(pantallas::calHono, [](Contexto& app, const pantallas::PeticionCalculadora&) {

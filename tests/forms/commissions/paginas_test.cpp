@@ -78,6 +78,25 @@ TEST_F(PaginasEncargoTest, TheStatisticsAddUpTheirSurfacesAndTheDestinationGives
     EXPECT_EQ(e()[encargos.durac_obra], 0);
 }
 
+// The surface below ground is worked out whenever the user leaves the one above, also when he passes through
+// it unchanged after correcting a surface of the total.
+TEST_F(PaginasEncargoTest, PassingThroughTheSurfaceAboveGroundWorksOutTheOneBelowAgain)
+{
+    elegir(encargos.tipo_obra, "11");
+    escribir(encargos.s_vivien, "120");
+    escribir(encargos.s_garaje, "30");
+    escribir(encargos.s_otros_u, "0");
+    escribir(encargos.su_s_rasan, "100");
+    ASSERT_EQ(e()[encargos.su_b_rasan], 50);
+
+    escribir(encargos.s_garaje, "60");
+    ASSERT_EQ(e()[encargos.sup_total], 180);
+    ficha->control(encargos.su_s_rasan)->widget()->setFocus();
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(e()[encargos.su_b_rasan], 80);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ficha->control(encargos.su_b_rasan)->widget())->text(), "80");
+}
+
 // The surface below ground is what the total leaves above it, worked out when the user leaves the box: the
 // figures typed on the way to the surface above ground count for nothing.
 TEST_F(PaginasEncargoTest, TheSurfaceBelowGroundFollowsWhenTheSurfaceAboveIsLeft)

@@ -48,6 +48,17 @@ protected:
         });
     }
 
+    /// The same, ticking the box of the automatic line of that kind.
+    void numerarComo(int tipo, QChar clase)
+    {
+        alAbrirse([tipo, clase](QWidget& ventana) {
+            auto& dialogo = dynamic_cast<FactNueva&>(ventana);
+            dialogo.tipo()->setCurrentIndex(tipo - 1);
+            dialogo.entrada(clase)->setChecked(true);
+            dialogo.aceptar();
+        });
+    }
+
     QString caja(FichaFactura& ficha, const FieldBase& campo) { return ficha.control(campo)->valor().toText(); }
 };
 
@@ -83,6 +94,69 @@ TEST_F(FichaFacturaTest, ANewInvoiceStartsWithItsFeeLineAndIsStoredWithItsFiscal
     EXPECT_EQ(guardada[factural.total], Decimal(2121));
     EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), 1);
     EXPECT_TRUE(app.db.find(encargos.codigo, "00002").value()[encargos.facturado]);
+}
+
+// A commission of 500.000 pesetas billed in euros: the final settlement bills what the earlier documents left,
+// and once they billed it all there is nothing to settle, though pesetas and euros never meet to the cent.
+TEST_F(FichaFacturaTest, AFinalSettlementBillsWhatIsLeftAndNothingOnceAllIsBilled)
+{
+    const struct {
+        QChar primera;
+        Decimal primerPago;
+        std::optional<Decimal> liquidacion;
+    } casos[] = {
+        {'U', 0, std::nullopt},    // 3.005,06 euros are 499.999,92 pesetas
+        {'I', 100'000, 2404.05_d}, // 601,01 euros first, then the rest of 3.005,06
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(QString(caso.primera).toStdString());
+        app.db.execute("DELETE FROM facturad WHERE cod_expte = '00002'");
+        app.db.execute("DELETE FROM factural WHERE cod_expte = '00002'");
+        app.db.execute("UPDATE encargos SET moneda = 'PTA', honorarios = 500000, primer_pag = ? WHERE codigo = "
+                       "'00002'",
+                       {caso.primerPago});
+        numerarComo(1, caso.primera);
+        auto primera = abrirFactura(Accion::Nuevo, {}, "00002");
+        ASSERT_TRUE(primera);
+        ASSERT_EQ(primera->lineas().size(), 1);
+        clic(primera->boton("Cmdaceptar1"));
+        ASSERT_FALSE(primera->valorSalida().isEmpty());
+
+        numerarComo(1, 'F');
+        auto final = abrirFactura(Accion::Nuevo, {}, "00002");
+        ASSERT_TRUE(final);
+        if (!caso.liquidacion) {
+            EXPECT_EQ(final->lineas().size(), 0);
+            EXPECT_EQ(final->fila()[factural.total], Decimal(0));
+        } else {
+            ASSERT_EQ(final->lineas().size(), 1);
+            EXPECT_EQ(final->lineas().at(0)[facturad.concepto], " Liquidación final");
+            EXPECT_EQ(final->lineas().at(0)[facturad.base], *caso.liquidacion);
+        }
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        final->close();
+    }
+}
+
+// The fiscal number follows the fiscal year of the year box, whatever year the order number carries: the
+// last invoice of one year counted in the next, and the first of that next year.
+TEST_F(FichaFacturaTest, TheFiscalNumberCountsTheInvoicesOfTheFiscalYearShown)
+{
+    app.db.execute("UPDATE factural SET ejercicio = '2025', ordfiscal = '00001-2025', cod_prom = '00001' "
+                   "WHERE orden = '2024/00001'");
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    ficha->control(factural.ejercicio)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("2025");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(enfocado(), "ordfiscal");
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00002-2025");
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "ordfiscal");
+    EXPECT_TRUE(guion.mensajes.empty());
 }
 
 TEST_F(FichaFacturaTest, AFiscalNumberThatAnotherInvoiceHoldsKeepsTheUserInItsBox)
@@ -431,6 +505,40 @@ TEST_F(FichaFacturaTest, TheFeeCalculatorFillsTheCurrentLinesBaseUnlessItIsCance
     EXPECT_EQ(ficha->lineas().at(1)[facturad.base], Decimal(600));
     EXPECT_EQ(ficha->lineas().at(1)[facturad.total], Decimal(660));
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(1630));
+}
+
+// The calculator works in a currency of its own, euros unless the user picks another; a line takes its
+// amount in the document's currency.
+TEST_F(FichaFacturaTest, TheFeesWorkedOutInAnotherCurrencyComeIntoTheLineInTheDocumentsOwn)
+{
+    std::optional<honorarios::ResultadoCalculadora> respuesta;
+    registro.registrar(pantallas::calHono, [&](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, respuesta);
+    });
+    const struct {
+        const char* documento;
+        Decimal importe;
+        const char* moneda;
+        Decimal base;
+    } casos[] = {
+        {"Euro", 600, "Euro", 600},
+        {"PTA", 600, "Euro", 99'832}, // 99.831,60 pesetas, and pesetas have no cents
+        {"PTA", 99'832, "PTA", 99'832},
+        {"Euro", 99'832, "PTA", 600},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.documento) + " " + caso.moneda);
+        app.db.execute("UPDATE factural SET moneda = ?", {QString(caso.documento)});
+        app.db.execute("UPDATE facturad SET moneda = ?", {QString(caso.documento)});
+        auto ficha = abrirFactura(Accion::Editar, {}, "00001");
+        ASSERT_TRUE(ficha);
+        ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(1, 0));
+        respuesta = honorarios::ResultadoCalculadora{caso.importe, caso.moneda, "A", "H-1", "Honorarios"};
+        clic(ficha->findChild<QAbstractButton*>("cmdcalhono"));
+        EXPECT_EQ(ficha->lineas().at(1)[facturad.base], caso.base);
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        ficha->close();
+    }
 }
 
 TEST_F(FichaFacturaTest, AConceptChosenFromTheListReplacesOnlyTheCurrentLinesText)

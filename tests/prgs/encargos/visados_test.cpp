@@ -71,6 +71,7 @@ TEST_F(VisadosPorTramos, TheBandThatHoldsTheQuota)
     EXPECT_TRUE(calcularVisado(ajustes, encargo, tramos, {}, guion).derVisado == false);
     encargo.moneda = "PTA";
     EXPECT_EQ(derechos(100000), 5000);
+    EXPECT_EQ(derechos(100000.40_d), 10000);
 }
 
 TEST_F(VisadosPorTramos, UrgencyIsCappedAtTheBandAndSiteDirectionIsAdded)

@@ -48,6 +48,8 @@ TEST(LineasFactura, TheAutomaticLineIsAlwaysConvertedToTheBaseCurrency)
     EXPECT_EQ(lineaAutomatica('F', pesetas, 400000)->base, 2404.05_d);
     EXPECT_EQ(lineaAutomatica('F', pesetas, 400000)->concepto, " Liquidación final");
     EXPECT_FALSE(lineaAutomatica('F', pesetas, 0));
+    // What a bill in euros of all the fees leaves in pesetas is no fee left to settle.
+    EXPECT_FALSE(lineaAutomatica('F', pesetas, 0.08_d));
     EXPECT_FALSE(lineaAutomatica(' ', pesetas, 100));
     // A missing rate counts as 1 rather than billing nothing.
     EXPECT_EQ(lineaAutomatica('U', {.honorarios = 2000, .cambio = 0}, 0)->base, 2000);
