@@ -18,11 +18,9 @@ Decimal buscarRango(std::vector<Rango> rangos, Decimal valor)
     const Decimal clave = valor.rounded(0);
     const auto rango =
         std::ranges::find_if(rangos, [&](const Rango& r) { return r.hasta.rounded(0) >= clave; });
-    if (rango == rangos.end())
+    if (rango == rangos.end() || rango->desde > valor || rango->hasta < valor)
         return 0;
-    const auto contiene = [&](Decimal v) { return rango->desde <= v && v <= rango->hasta; };
-    // 1000.40 between the brackets up to 1000 and from 1001 belongs to the first, as 1000 does.
-    return contiene(valor) || contiene(clave) ? rango->valor : Decimal(0);
+    return rango->valor;
 }
 
 std::optional<CoeficienteTipo> buscarTipo(const std::vector<CoeficienteTipo>& filas, int tipo_i, int tipo_o)

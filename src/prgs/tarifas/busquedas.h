@@ -10,9 +10,8 @@ namespace tavorix::tarifas {
 /// The coefficient of the first bracket whose upper bound reaches the value; 0 above the last one.
 Decimal buscarTramo(std::vector<Tramo> tramos, Decimal valor);
 
-/// The value of the bracket whose bounds hold the value; 0 outside every bracket. The bracket is sought by
-/// the value rounded to a whole number, and holds the value when its bounds hold the value or that whole
-/// number: brackets of whole numbers leave no gap for a value with decimals between them.
+/// The value of the bracket whose bounds hold the value; 0 in a gap or outside every bracket.
+/// The bracket is sought by the value rounded to a whole number, and its bounds then tested with the value.
 Decimal buscarRango(std::vector<Rango> rangos, Decimal valor);
 
 /// The row of exactly that intervention type and works type.

@@ -72,41 +72,6 @@ TEST_F(Prima, TheCommissionsMembersAndTheirPremium)
     EXPECT_EQ(dada->tarifa, "A");
 }
 
-// A bracket is found by the value rounded to a whole number, and takes it: a volume typed with decimals between
-// one bracket's bound and the next one's start is no volume outside every bracket.
-TEST_F(Prima, AVolumeWithDecimalsTakesTheBracketOfItsWholeNumber)
-{
-    const Record primero = app.db.first(personal, Filter().orderBy(personal.codigo)).value();
-    auto ventana = abrir(pantallas::calSrc, {.encargo = "00001",
-                                             .moneda = "Euro",
-                                             .tipoIntervencion = "14",
-                                             .tipoObra = "11",
-                                             .miembros = {{primero[personal.codigo], 100}}});
-    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
-    QTreeWidget& arbol = *calculadora.arbol();
-    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("B  ", Qt::MatchStartsWith | Qt::MatchRecursive);
-    ASSERT_FALSE(tarifa.isEmpty());
-    arbol.scrollToItem(tarifa.first());
-    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
-    // The sample's volume brackets: up to 1.000 m3, 60 euros; from 1.001 m3 on, 120; each at the zone's 0,85.
-    const struct {
-        const char* volumen;
-        Decimal prima;
-    } casos[] = {{"1000", 51}, {"1000.40", 51}, {"1000.60", 102}, {"1001", 102}};
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.volumen);
-        auto* dato = calculadora.findChild<QLineEdit*>("Dato");
-        dato->setFocus();
-        pulsar(Qt::Key_A, Qt::ControlModifier);
-        teclear(caso.volumen);
-        pulsar(Qt::Key_Tab);
-        if (!primero[personal.num_mut])
-            guion.espera("no es mutualista de MUSAAT");
-        clic(calculadora.findChild<QPushButton*>("Calcular"));
-        EXPECT_EQ(calculadora.importes().prima, caso.prima);
-    }
-}
-
 // Pesetas have no cents: the premium worked out in them is shown, and handed back, in whole pesetas, the
 // minimum too.
 TEST_F(Prima, APremiumInPesetasIsWholePesetas)

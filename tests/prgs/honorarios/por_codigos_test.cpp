@@ -54,7 +54,7 @@ TEST_F(PorCodigos, TheBudgetBracketIsPositionedByTheRoundedValue)
     datos.tablaC = {{0, 14'724'000, 1}, {14'724'001, 14'724'425, 2}};
     EXPECT_EQ(calcular().cuota, 2);
     datos.tablaC = {{0, 14'724'424, 1}, {14'724'425, 20'000'000, 2}};
-    EXPECT_EQ(calcular().cuota, 2) << "between whole bounds, the bracket of 14,724,425";
+    EXPECT_EQ(calcular().cuota, 0) << "a gap between whole bounds";
 }
 
 TEST_F(PorCodigos, TheFloorOfCollegeSixForATenthPayment)

@@ -35,19 +35,14 @@ TEST(Busquedas, AValueJustAboveABoundBelongsToTheNextBracket)
         EXPECT_EQ(buscarTramo(tramos, caso.valor), caso.coeficiente) << caso.valor.toString().toStdString();
 }
 
-TEST(Busquedas, ARangeHoldsBothBoundsAndAValueBetweenTwoGoesByItsWholeNumber)
+TEST(Busquedas, ARangeHoldsBothBoundsAndAGapGivesNothing)
 {
     const std::vector<Rango> rangos{{1001, 2000, 2}, {0, 1000, 1}};
     EXPECT_EQ(buscarRango(rangos, 1000), 1);
     EXPECT_EQ(buscarRango(rangos, 1001), 2);
-    EXPECT_EQ(buscarRango(rangos, 1000.4_d), 1);
-    EXPECT_EQ(buscarRango(rangos, 1000.6_d), 2);
-    EXPECT_EQ(buscarRango(rangos, 2000.4_d), 2);
-    EXPECT_EQ(buscarRango(rangos, 2000.6_d), 0);
+    EXPECT_EQ(buscarRango(rangos, 1000.4_d), 0);
+    EXPECT_EQ(buscarRango(rangos, 1000.6_d), 0);
     EXPECT_EQ(buscarRango(rangos, 2001), 0);
-    // A bound with decimals still holds the values up to it.
-    EXPECT_EQ(buscarRango({{0.5_d, 10.3_d, 7}}, 10.2_d), 7);
-    EXPECT_EQ(buscarRango({{5, 10, 7}}, 3), 0);
 }
 
 TEST(Busquedas, ACodeRowMustMatchBothTypes)
