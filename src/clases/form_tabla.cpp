@@ -158,7 +158,7 @@ bool FormTabla::agregar()
         proponerCodigo_ = true;
         paginas()->setCurrentIndex(0);
         ponerModo(Modo::Agregando);
-        enfocarPrimero();
+        enfocarAlEditar();
         return true;
     }
     if (!completarEdicion() || !comprobar())
@@ -190,7 +190,7 @@ void FormTabla::modificar()
             return;
         paginas()->setCurrentIndex(0);
         ponerModo(Modo::Editando);
-        enfocarPrimero();
+        enfocarAlEditar();
         return;
     }
     const int fila = cursor().position();
