@@ -156,6 +156,7 @@ bool FormTabla::agregar()
         alAgregar(nueva);
         nueva.markUnchanged();
         proponerCodigo_ = true;
+        codigoDejado_ = false;
         paginas()->setCurrentIndex(0);
         ponerModo(Modo::Agregando);
         enfocarAlEditar();
@@ -283,6 +284,11 @@ Campo FormTabla::codigo(const QString& etiqueta, const FieldBase& campo)
                               "Código duplicado", Icono::Pregunta};
         caja->setText(rechazo ? *propuesto : codigo);
         fila().setValue(campo, caja->text());
+        // Left once, the code of a new row stands: the box takes no more typing.
+        if (agregando()) {
+            codigoDejado_ = true;
+            caja->setSoloLectura(true);
+        }
         if (rechazo)
             app.dialogos.mostrar(*rechazo);
         return true;

@@ -25,7 +25,7 @@ public:
     bool agregando() const { return modo_ == Modo::Agregando; }
     bool campoEditable(const FieldBase& campo) const override
     {
-        return &campo == codigo_ ? agregando()
+        return &campo == codigo_ ? agregando() && !codigoDejado_
                                  : editable() || std::ranges::find(alElegir_, &campo) != alElegir_.end();
     }
 
@@ -98,6 +98,7 @@ private:
     int lugarLista_ = -1;
     QString tituloLista_ = "Lista";
     bool proponerCodigo_ = false;
+    bool codigoDejado_ = false; ///< a new row's code, once left, is settled
     const FieldBase* codigo_ = nullptr;
     std::function<void()> imprimir_;
 };

@@ -56,4 +56,12 @@ QPushButton* botonBuscar(const QString& nombre)
     return boton;
 }
 
+QPushButton* botonDescripcion(const QString& nombre)
+{
+    QPushButton* boton = botonDeDialogo(nombre, {}, "help-about", "Ver descripción");
+    boton->setStatusTip("Ver descripción");
+    boton->setAccessibleName("Ver descripción");
+    return boton;
+}
+
 } // namespace tavorix

@@ -23,5 +23,8 @@ QPushButton* botonAceptar(const QString& nombre = QStringLiteral("Cmdaceptar"),
 QPushButton* botonCancelar(const QString& nombre = QStringLiteral("Cmdcancelar"));
 /// The search button: "  Buscar", with B as its key, "Buscar" as tip and status text.
 QPushButton* botonBuscar(const QString& nombre);
+/// The button that shows a tariff's description: its picture, "Ver descripción" as tip and status text, no
+/// caption, and the hand pointer.
+QPushButton* botonDescripcion(const QString& nombre = QStringLiteral("Cmdhelp1"));
 
 } // namespace tavorix

@@ -48,7 +48,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     listaE2_ = new QComboBox;
     listaE2_->setObjectName("ListaE2");
     const auto numero = [&](const char* nombre, bool soloLectura = false) {
-        return cajaNumero(nombre, 2, soloLectura);
+        return cajaNumero(nombre, soloLectura ? mascaraImporteCorto : mascaraImporte, soloLectura);
     };
     presupuesto_ = numero("Presupuesto");
     presupuesto_->mostrar(peticion.presupuesto);
@@ -91,8 +91,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
 
     auto* derecha = new QWidget;
     cajas_ = new QFormLayout(derecha);
-    if (!peticion.encargo.isEmpty())
-        cajas_->addRow("Encargo", new QLabel(peticion.encargo));
+    filaDeEncargo(peticion.encargo);
     cajas_->addRow("Tarifa:", nombreTarifa_);
     cajas_->addRow("Tipo Interv. P.", intervencion_);
     cajas_->addRow("Tipo de Obra", obra_);

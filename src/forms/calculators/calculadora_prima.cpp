@@ -62,21 +62,21 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     plus_->setObjectName("PolizaPlus");
     colindante_ = new QCheckBox("Edificio colindante < 2.00 mts.");
     colindante_->setObjectName("Colindante");
-    const auto numero = [&](const char* nombre, int decimales, bool soloLectura = false, int ancho = 16) {
-        return cajaNumero(nombre, decimales, soloLectura, ancho);
+    const auto numero = [&](const char* nombre, QStringView mascara, bool soloLectura = false) {
+        return cajaNumero(nombre, mascara, soloLectura);
     };
-    presupuesto_ = numero("Presupuesto", 2);
+    presupuesto_ = numero("Presupuesto", mascaraImporte);
     presupuesto_->mostrar(peticion.presupuesto);
-    dato_ = numero("Dato", 2);
+    dato_ = numero("Dato", mascaraImporte);
     dato_->mostrar(peticion.volumen > 0 ? peticion.volumen : peticion.superficie);
-    participacion_ = numero("Participacion", 3, false, 7);
+    participacion_ = numero("Participacion", u"999.999");
     participacion_->mostrar(peticion.participacion);
-    garantia_ = numero("Garantia", 2, true, 12);
-    coeficiente_ = numero("CoefPersonal", 2, true, 4);
-    zona_ = numero("Zona", 2, true, 4);
+    garantia_ = numero("Garantia", u"###,###,###.##", true);
+    coeficiente_ = numero("CoefPersonal", u"9.99", true);
+    zona_ = numero("Zona", u"9.99", true);
     zona_->mostrar(cuota ? Decimal(1) : app.ajustes._cz);
-    prima_ = numero("Prima", 2, true);
-    minimo_ = numero("Minimo", 2, true);
+    prima_ = numero("Prima", mascaraImporteCorto, true);
+    minimo_ = numero("Minimo", mascaraImporteCorto, true);
     monedaCombo_ = listaDeMonedas();
     if (const tarifas::Moneda* m =
             tarifas::buscarMoneda(monedas_, peticion.moneda.isEmpty() ? "Euro" : peticion.moneda))
@@ -104,8 +104,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
 
     auto* derecha = new QWidget;
     cajas_ = new QFormLayout(derecha);
-    if (!peticion.encargo.isEmpty())
-        cajas_->addRow("Encargo", new QLabel(peticion.encargo));
+    filaDeEncargo(peticion.encargo);
     cajas_->addRow(nombreTarifa_);
     cajas_->addRow("Tipo Interv. Prof.", intervencion_);
     cajas_->addRow("Tipo de Obra", obra_);

@@ -37,9 +37,10 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     nombreTarifa_ = rotuloDeTarifa();
     // The dialog does not grow for a wrapped label: room for a name of two lines is kept from the start.
     nombreTarifa_->setMinimumHeight(2 * nombreTarifa_->fontMetrics().lineSpacing());
-    presupuesto_ = cajaNumero("Presupuesto", 2);
-    dato_ = cajaNumero("Dato", 2);
-    valorTabla1_ = cajaNumero("ValorTabla1", 2);
+    // Amounts show the decimals of the currency shown, never more than their mask has.
+    presupuesto_ = cajaNumero("Presupuesto", mascaraImporte);
+    dato_ = cajaNumero("Dato", mascaraImporte);
+    valorTabla1_ = cajaNumero("ValorTabla1", mascaraImporte);
     tabla2_ = new QComboBox;
     tabla2_->setObjectName("Tabla2");
     tabla3_ = new QComboBox;
@@ -51,15 +52,14 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     oficial_->setChecked(peticion.oficial);
     bonificacion_ = new QCheckBox("Bonificación");
     bonificacion_->setObjectName("Bonificacion");
-    // A percentage takes "9999" for the bonus and "999.999" for the member's share.
-    porcBonificacion_ = cajaNumero("PorcBonificacion", 0, false, 4);
-    participacion_ = cajaNumero("Participacion", 3, false, 7);
+    porcBonificacion_ = cajaNumero("PorcBonificacion", u"9999");
+    participacion_ = cajaNumero("Participacion", u"999.999");
     participacion_->mostrar(peticion.participacion);
     cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio_);
     cobroColegio_->setObjectName("PerteneceAlColegio");
     cobroColegio_->setChecked(true);
-    minimoCaja_ = cajaNumero("Minimo", 2, true);
-    importeCaja_ = cajaNumero("Importe", 2, true);
+    minimoCaja_ = cajaNumero("Minimo", mascaraImporte, true);
+    importeCaja_ = cajaNumero("Importe", mascaraImporte, true);
     enMoneda({presupuesto_, importeCaja_, minimoCaja_});
     calcular_ =
         cuota ? botonCalcular("Calcular costes colegiales",
@@ -74,11 +74,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
 
     auto* derecha = new QWidget;
     cajas_ = new QFormLayout(derecha);
-    if (!peticion.encargo.isEmpty()) {
-        auto* encargo = new QLabel(peticion.encargo);
-        encargo->setObjectName("Encargo");
-        cajas_->addRow("Encargo", encargo);
-    }
+    filaDeEncargo(peticion.encargo);
     cajas_->addRow("Tarifa:", nombreTarifa_);
     cajas_->addRow("Presupesto E. M.", presupuesto_);
     cajas_->addRow("Dato", dato_);

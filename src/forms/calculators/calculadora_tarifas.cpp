@@ -71,6 +71,15 @@ QLabel* CalculadoraTarifas::rotuloDeTarifa()
     return rotulo;
 }
 
+void CalculadoraTarifas::filaDeEncargo(const QString& encargo)
+{
+    if (encargo.isEmpty())
+        return;
+    auto* codigo = new QLabel(encargo);
+    codigo->setObjectName("Encargo");
+    cajas_->addRow("Encargo", codigo);
+}
+
 QPushButton* CalculadoraTarifas::botonCalcular(const QString& consejo, const QString& estado, Calculo cuando)
 {
     botonCalcular_ = new QPushButton(QIcon::fromTheme("accessories-calculator"), "Ca&lcular");
@@ -103,8 +112,7 @@ void CalculadoraTarifas::mostrarCalculo(bool clic)
 
 QPushButton* CalculadoraTarifas::botonDescripcion(const QString& tipo)
 {
-    auto* boton = new QPushButton(QIcon::fromTheme("documentinfo"), "Ver &descripción");
-    boton->setObjectName("Cmdhelp1");
+    QPushButton* boton = tavorix::botonDescripcion();
     connect(boton, &QPushButton::clicked, this, [this, tipo] {
         // The premium tariffs have neither version nor college: their descriptions stand under a blank and 0.
         const Record* fila = actual_ ? &maestros_[*actual_] : nullptr;
@@ -122,9 +130,9 @@ QPushButton* CalculadoraTarifas::botonDescripcion(const QString& tipo)
     return boton;
 }
 
-CajaNumero* CalculadoraTarifas::cajaNumero(const QString& nombre, int decimales, bool soloLectura, int ancho)
+CajaNumero* CalculadoraTarifas::cajaNumero(const QString& nombre, QStringView mascara, bool soloLectura)
 {
-    auto* caja = new CajaNumero(ancho, decimales, app.ajustes.numeros());
+    auto* caja = new CajaNumero(mascara, app.ajustes.numeros());
     caja->setObjectName(nombre);
     caja->setSoloLectura(soloLectura);
     return caja;

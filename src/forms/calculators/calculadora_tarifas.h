@@ -47,6 +47,8 @@ protected:
     std::map<QString, QTreeWidgetItem*> llenarArbol();
     /// The name of the tariff chosen, over as many lines as it needs.
     static QLabel* rotuloDeTarifa();
+    /// The row "Encargo" with the commission's code, when the calculator was opened for one.
+    void filaDeEncargo(const QString& encargo);
     /// When the calculate button shows: from the opening on; once a tariff has been chosen; or once the user
     /// has clicked any node of the tree, or the window opened on a tariff.
     enum class Calculo { Siempre, ConTarifa, TrasClic };
@@ -59,8 +61,13 @@ protected:
     void elegirAlAbrir();
     /// "Ver descripción": the description of the chosen tariff of family `tipo`, only to be read.
     QPushButton* botonDescripcion(const QString& tipo);
-    /// A number box of `ancho` characters with sign and point: 16, unless the box's mask holds fewer.
-    CajaNumero* cajaNumero(const QString& nombre, int decimales, bool soloLectura = false, int ancho = 16);
+    /// A number box that takes the digits its mask has places for. An amount box shows the decimals of the
+    /// currency shown, up to those of its mask.
+    CajaNumero* cajaNumero(const QString& nombre, QStringView mascara, bool soloLectura = false);
+    /// The budget, and the amounts of the calculators by tables.
+    static constexpr QStringView mascaraImporte = u"99,999,999,999.99";
+    /// The amounts of the calculators by codes and of the premium.
+    static constexpr QStringView mascaraImporteCorto = u"99,999,999.99";
     /// The currencies by their short name.
     QComboBox* listaDeMonedas() const;
     /// The boxes of amounts in the currency shown: each time it is named they take its decimals.

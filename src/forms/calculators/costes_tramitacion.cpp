@@ -105,7 +105,7 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     connect(moneda_, &QComboBox::activated, this, [this] { elegirMoneda(moneda_->currentText()); });
 
     const auto total = [&](const QString& nombre) {
-        auto* caja = new CajaNumero(14, 2, app.ajustes.numeros());
+        auto* caja = new CajaNumero(u"99,999,999.99", app.ajustes.numeros());
         caja->setObjectName(nombre);
         caja->setSoloLectura(true);
         return caja;

@@ -102,7 +102,7 @@ LineaDeCoste::LineaDeCoste(Contexto& app, const pantallas::PeticionLinea& petici
     sinTarifas_->setObjectName("SinTarifas");
     connect(concepto_, &QComboBox::activated, this,
             [this] { tarifa_->setText(concepto_->currentData().toString()); });
-    importe_ = new CajaNumero(14, 2, app.ajustes.numeros());
+    importe_ = new CajaNumero(u"99,999,999.99", app.ajustes.numeros());
     importe_->setObjectName("txtImporte");
     importe_->mostrar(peticion_.importe);
 
@@ -123,9 +123,15 @@ LineaDeCoste::LineaDeCoste(Contexto& app, const pantallas::PeticionLinea& petici
     filaConcepto->addWidget(sinTarifas_, 1);
     filaConcepto->addWidget(tarifa_);
     auto* formulario = new QFormLayout;
-    formulario->addRow("Tipo de intervención profesional", filaIntervencion);
+    // A row of two boxes has its label name the list, which the user picks from.
+    const auto rotulo = [](const QString& texto, QWidget* lista) {
+        auto* etiqueta = new QLabel(texto);
+        etiqueta->setBuddy(lista);
+        return etiqueta;
+    };
+    formulario->addRow(rotulo("Tipo de intervención profesional", intervencion_), filaIntervencion);
     formulario->addRow(opciones);
-    formulario->addRow("Concepto", filaConcepto);
+    formulario->addRow(rotulo("Concepto", concepto_), filaConcepto);
     formulario->addRow("Importe", importe_);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -139,7 +145,7 @@ LineaDeCoste::LineaDeCoste(Contexto& app, const pantallas::PeticionLinea& petici
     const QString opcion = peticion_.opcion.toUpper();
     const bool borrando = opcion == "BORRAR";
     opciones->setEnabled(!borrando);
-    importe_->setSoloLectura(borrando);
+    importe_->setEnabled(!borrando);
     intervencion_->setEnabled(opcion == "NUEVO");
     concepto_->setEnabled(!borrando);
     aceptarBoton->setVisible(!borrando);

@@ -603,9 +603,14 @@ void FichaFactura::alMostrar()
     if (accion() == Accion::Ver)
         boton("Cmdimprimir1")->setVisible(app.puede(Derecho::Imprimir));
     // The fiscal number is proposed when the user goes to it, never behind his back.
+    aLasLineas();
+}
+
+void FichaFactura::aLasLineas()
+{
     rejilla_->setFocus();
     if (lineas_.size() > 0)
-        rejilla_->setCurrentIndex(modelo_->index(0, Concepto));
+        rejilla_->setCurrentIndex(modelo_->index(std::max(0, rejilla_->currentIndex().row()), Concepto));
 }
 
 bool FichaFactura::campoEditable(const FieldBase& campo) const
@@ -652,10 +657,15 @@ void FichaFactura::alCambiar(const FieldBase& campo)
         if (!nueva)
             return;
         // The totals still stand in the currency they were shown in: the document's until now.
+        const int actual = rejilla_->currentIndex().row();
         convertirDocumento(fila(), lineas_, importes_->moneda().cambio, *nueva,
                            tasaDe(monedas, encargo_fila_[encargos.moneda]));
         modelo_->recargar();
+        if (actual >= 0 && actual < lineas_.size())
+            rejilla_->setCurrentIndex(modelo_->index(actual, Concepto));
         refrescar();
+        // The withholding is what the user reviews next in the new currency.
+        entrarEn(factural.irpf);
     } else if (&campo == &factural.varias_fac) {
         // Unticked with one member, the document goes to the client chosen in the recipients grid.
         const int elegido = std::max(0, clientesRejilla_ ? clientesRejilla_->currentIndex().row() : 0);

@@ -55,6 +55,7 @@ private:
     FichaFactura(Contexto& app, Preparada preparada);
 
     void cargar(const QString& orden);
+    void aLasLineas();
     void nuevaCabecera(const NuevaFactura& nueva);
     void construir();
     QWidget* paginasDelEncargo();

@@ -140,12 +140,22 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
             }
         },
         "format-text-color");
-    conmutador(
-        "Copiar", "Copiar al portapeles", [this] { texto_->copy(); }, "edit-copy");
-    conmutador(
-        "Cortar", "Cortar", [this] { texto_->cut(); }, "edit-cut");
-    conmutador(
-        "Pegar", "Pegar", [this] { texto_->insertPlainText(QApplication::clipboard()->text()); }, "edit-paste");
+    // The clipboard's buttons are the ones every screen has: their names, status texts and hand pointer.
+    const auto portapapeles = [](QToolButton* boton, const QString& nombre, const QString& estado) {
+        boton->setObjectName(nombre);
+        boton->setStatusTip(estado);
+        boton->setCursor(Qt::PointingHandCursor);
+    };
+    portapapeles(conmutador(
+                     "Copiar", "Copiar al portapeles", [this] { texto_->copy(); }, "edit-copy"),
+                 "cmdcopiar", "Copia el contenido de la selección al portapeles");
+    portapapeles(conmutador(
+                     "Cortar", "Cortar", [this] { texto_->cut(); }, "edit-cut"),
+                 "cmdcortar", "Cortar");
+    portapapeles(conmutador(
+                     "Pegar", "Pegar", [this] { texto_->insertPlainText(QApplication::clipboard()->text()); },
+                     "edit-paste"),
+                 "cmdpegar", "Pegar del portapapeles");
     conmutador(
         "Guardar", "Guardar cambios", [this] { grabar(); }, "document-save");
     barra->addStretch();

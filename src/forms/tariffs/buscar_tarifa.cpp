@@ -58,6 +58,7 @@ BuscarTarifa::BuscarTarifa(Contexto& app, const pantallas::PeticionBuscarTarifa&
             inicial = i;
     }
     rejilla_ = new Rejilla(app.dialogos);
+    rejilla_->setObjectName("Grid1");
     rejilla_->setModel(modelo);
     rejilla_->horizontalHeader()->setSectionsClickable(false);
     rejilla_->horizontalHeader()->setSortIndicatorShown(false);

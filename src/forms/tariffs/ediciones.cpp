@@ -225,7 +225,10 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         tarifa = app.db.first(
             t_hono_t,
             where(t_hono_t.tarifa, codigo).also(t_hono_t.version, version).also(t_hono_t.colegio, colegio));
-        edicion.ambito = version == "A" ? "Antiguas Tarifas"
+        // Lists E1 and E2 name their scope as the fee and quota tariffs' tables do, with the tariff's code; the
+        // brackets and the coefficients by type name the version alone.
+        edicion.ambito = nombre == "tablat_d" ? ambitoDe(app, version, codigo)
+                         : version == "A"     ? "Antiguas Tarifas"
                          : version == "N"
                              ? "Nuevos Baremos"
                              : "Tarifas del Colegio de " + honorarios::nombrePropio(app.ajustes._nombrecol);
@@ -310,6 +313,9 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                 k ? "Actualización de tablas (MUSAAT)" : "Tablas de Coef. C y Mínimos. C.I.P. por códigos";
         edicion.tabla = &lineas;
         edicion.filtro = (k ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe)).orderBy(hasta);
+        // The coefficient C brackets go on with the first bracket's upper bound once one is deleted.
+        if (!k)
+            edicion.columnaTrasBorrar = 1;
         // The columns follow the tariff chosen: the premium's first column takes its table's title, and the
         // euro columns show and keep step only while the tariff's brackets carry euros.
         LineasDeTarifa deTarifa{.codigo = propio};
@@ -467,6 +473,11 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                             {&segurot3.hasta, "Hasta", 0},
                             {&segurot3.importe, "Coef. C", 2}};
         edicion.reglas.nueva = [propio](Record& fila) { fila.set(segurot3.tarifa, propio); };
+        // Opened for no tariff, the list of tariffs stands labelled and empty above the name, and the lines
+        // of every tariff are shown.
+        if (codigo.isEmpty())
+            edicion.selector =
+                Selector{.rotulo = "Tarifa", .pertenece = [](const Record&, const QString&) { return true; }};
         edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
             if (fila[segurot3.tarifa].isEmpty())
                 return {};
@@ -521,6 +532,7 @@ Edicion codigos(Contexto&, const pantallas::PeticionReferencia& peticion)
     edicion.nombre = "TABLA_MUSAAT";
     edicion.titulo = "Codificación Trabajos Profesionales";
     edicion.ayuda = "Codificación de los trabajos profesionales";
+    edicion.rejillaAlActivarse = true;
     const QStringList listas{"Tipo de Intervención Profesional", "Tipo de Obra", "Destino Principal de la Obra",
                              "Clase de Promotor"};
     edicion.tabla = &interven;

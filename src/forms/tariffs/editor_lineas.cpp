@@ -210,6 +210,9 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
 {
     setObjectName(edicion_.nombre);
     setWindowTitle(edicion_.titulo);
+    // Neither minimised nor maximised, also where it stands beside the screen that opened it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setAyuda(edicion_.ayuda);
     filas_.load(edicion_.filtro);
     if (edicion_.alta) {
@@ -454,6 +457,17 @@ bool EditorLineas::escribir(int fila, int columna, const QString& texto)
     return modelo_->setData(modelo_->index(fila, columna), texto, Qt::EditRole);
 }
 
+void EditorLineas::alMostrar()
+{
+    if (edicion_.rejillaAlActivarse)
+        rejilla_->setFocus();
+}
+
+void EditorLineas::alActivarse()
+{
+    alMostrar();
+}
+
 void EditorLineas::agregar()
 {
     Record& nueva = editor_.agregar();
@@ -470,7 +484,7 @@ void EditorLineas::borrar()
                                                         : filas_.position();
     if (editor_.borrar(fila)) {
         modelo_->refrescar();
-        rejilla_->setCurrentIndex(modelo_->index(0, 0));
+        rejilla_->setCurrentIndex(modelo_->index(0, edicion_.columnaTrasBorrar));
     } else if (rejilla_->currentIndex().isValid()) {
         rejilla_->setCurrentIndex(modelo_->index(rejilla_->currentIndex().row(), 0)); // back on its key
     }

@@ -89,6 +89,10 @@ struct Edicion {
     /// rows too, and the cursor goes back to the first cell of the row edited.
     std::function<bool(Contexto&, Cursor&, int fila, const FieldBase& campo)> alEditar;
     std::optional<Selector> selector;
+    /// The column the cursor stands in, on the first row, after a row is deleted.
+    int columnaTrasBorrar = 0;
+    /// The cursor goes to the grid whenever the window comes up, not only where the editor opens.
+    bool rejillaAlActivarse = false;
     /// How often the rows are read again, to show what other workstations stored, while none is changed
     /// here; 0 for never.
     int releerCadaMs = 0;
@@ -155,6 +159,10 @@ public:
     void aceptar();
     void cancelar();
     bool puedeCerrar() override;
+
+protected:
+    void alMostrar() override;
+    void alActivarse() override;
 
 private:
     void mostrarTarifa(const QString& codigo);

@@ -1,5 +1,6 @@
 #include "forms/tariffs/generador_codigos.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
@@ -71,6 +72,9 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     setAyuda(prima() ? "Generador de fórmulas" : "Generador de Fórmulas");
     setWindowTitle(prima() ? "Generador de fórmulas para el cálculo de la prima complementaria (MUSAAT)"
                            : "Generador de fórmulas para el cálculo de la C.I.P. por códigos");
+    // Neither minimised nor maximised: only closed.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
 
     auto* identidad = new QFormLayout;
     if (!prima()) {
@@ -154,14 +158,14 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         editables_.push_back(garantias);
     }
     opciones->addRow(casilla("minimo", prima() ? "Según tabla" : "S/ Tabla"));
-    minimo_ = new CajaNumero(12, 2, app.ajustes.numeros());
+    minimo_ = new CajaNumero(prima() ? u"99,999.99" : u"999,999.99", app.ajustes.numeros());
     minimo_->setObjectName("tminimo");
     auto* rotuloMinimo = new QLabel;
     opciones->addRow(rotuloMinimo, minimo_);
     editables_.push_back(minimo_);
     if (!prima()) {
         // The share of the theoretical fees that the quota takes, as the settings give it: shown, never edited.
-        auto* porcentaje = new CajaNumero(6, 2, app.ajustes.numeros());
+        auto* porcentaje = new CajaNumero(u"999.99", app.ajustes.numeros());
         porcentaje->setObjectName("PorcHonorarios");
         porcentaje->setSoloLectura(true);
         porcentaje->mostrar(app.ajustes._porc_hon);
@@ -173,7 +177,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     moneda_->setObjectName("moneda");
     for (const tarifas::Moneda& m : tarifas::monedasFijas(app.db))
         moneda_->addItem(m.abreviado.trimmed());
-    opciones->addRow("Moneda", moneda_);
+    filaDeMoneda(*opciones, moneda_);
     editables_.push_back(moneda_);
     // The minimum says the currency it is in.
     const auto rotular = [this, rotuloMinimo](const QString& abreviatura) {
@@ -238,8 +242,9 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     accion("Editar", "&Editar", "document-edit", [this] { editar(); });
     accion("Borrar", "B&orrar", "edit-delete", [this] { borrar(); });
     barra->addStretch();
-    descripcion_ =
-        accion("Cmdhelp1", "&Ver descripción", "help-about", [this] { verDescripcion(prima() ? "4" : "3"); });
+    descripcion_ = botonDescripcion();
+    connect(descripcion_, &QPushButton::clicked, this, [this] { verDescripcion(prima() ? "4" : "3"); });
+    barra->addWidget(descripcion_);
     accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 
     montar(identidad, parametros, opciones, simbolos, numeros, barra);
@@ -348,6 +353,10 @@ void GeneradorCodigos::ajustarModo(Modo modo)
             if (rotulo->buddy() == tablaFa_)
                 rotulo->setVisible(conTablaB);
     }
+    // The premium tariffs always show their currency's picture; those by codes only for a tariff stored with
+    // its code, so not for one being added.
+    mostrarDibujoMoneda(prima() ||
+                        (!maestro_.isEmpty() && !isBlank(maestro_.current().value(u"tarifa").toText())));
 }
 
 void GeneradorCodigos::agregar()

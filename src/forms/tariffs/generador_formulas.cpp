@@ -1,5 +1,6 @@
 #include "forms/tariffs/generador_formulas.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
@@ -107,11 +108,11 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
         listaDeOpciones("valor_euro", {{"Ninguno", "1"}, {"C (Dato)", "2"}, {"D (PEM)", "3"}, {"C y D", "4"}});
     tablaFa_ = listaDeOpciones("tabla_fa", {{"Fa", "1"}, {"Ca ", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
     faCa_ = listaDeOpciones("fa_ca", {{"Fa", "1"}, {"Ca", "2"}, {"CI", "3"}, {"Ninguno", "4"}});
-    minimo_ = new CajaNumero(10, 2, app.ajustes.numeros());
+    minimo_ = new CajaNumero(u"99,999.99", app.ajustes.numeros());
     minimo_->setObjectName("minimo");
-    minimoReforma_ = new CajaNumero(10, 2, app.ajustes.numeros());
+    minimoReforma_ = new CajaNumero(u"99,999.99", app.ajustes.numeros());
     minimoReforma_->setObjectName("minimo_reforma");
-    bonificacion_ = new CajaNumero(4, 0, app.ajustes.numeros());
+    bonificacion_ = new CajaNumero(u"999", app.ajustes.numeros());
     bonificacion_->setObjectName("c_bonificacion");
     moneda_ = new QComboBox;
     moneda_->setObjectName("moneda");
@@ -138,7 +139,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     opciones->addRow(rotuloReforma, minimoReforma_);
     opciones->addRow(marca("bonificacion", "Bonificación"));
     opciones->addRow("% Bonificación", bonificacion_);
-    opciones->addRow("Moneda", moneda_);
+    filaDeMoneda(*opciones, moneda_);
 
     // The user's tick on the reform works proposes the minimum as the reform's, and his untick clears it; an
     // untick of the bonus clears its percentage, which stays 0 while the bonus is off.
@@ -201,9 +202,10 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     accion("Editar", "&Editar", "document-edit", [this] { editar(); });
     accion("Borrar", "B&orrar", "edit-delete", [this] { borrar(); });
     barra->addStretch();
-    auto* descripcion = accion("Cmdhelp1", "&Ver descripción", "help-about",
-                               [this] { verDescripcion(clase_ == Clase::Cuota ? "2" : "1"); });
-    descripcion_ = descripcion;
+    descripcion_ = botonDescripcion();
+    connect(descripcion_, &QPushButton::clicked, this,
+            [this] { verDescripcion(clase_ == Clase::Cuota ? "2" : "1"); });
+    barra->addWidget(descripcion_);
     accion("Salir", "&Salir", "application-exit", [this] { reject(); });
 
     auto* identidad = new QFormLayout;
@@ -329,6 +331,8 @@ void GeneradorFormulas::ajustarModo(Modo modo)
                 casilla->setVisible(marcada(bandera));
     if (auto* opciones = qobject_cast<QFormLayout*>(tablaFa_->parentWidget()->layout()))
         opciones->setRowVisible(tablaFa_, marcada("a_tabla1"));
+    // While a row is edited the currency always shows its picture; while browsing, only a tariff shown does.
+    mostrarDibujoMoneda(editando || !isBlank(maestro_.current().value(tabla().tarifa).toText()));
 }
 
 void GeneradorFormulas::agregar()

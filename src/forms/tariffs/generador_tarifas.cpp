@@ -1,6 +1,7 @@
 #include "forms/tariffs/generador_tarifas.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/imagen.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
 #include "platform/values/text.h"
@@ -13,6 +14,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -200,6 +202,29 @@ QHBoxLayout* GeneradorDeTarifas::filaDeNumeros(std::function<void(const QString&
     numeros->addWidget(borrar);
     numeros->addStretch();
     return numeros;
+}
+
+void GeneradorDeTarifas::filaDeMoneda(QFormLayout& opciones, QComboBox* moneda)
+{
+    auto* rotulo = new QLabel("Moneda");
+    rotulo->setBuddy(moneda);
+    dibujoMoneda_ = dibujoDeMoneda(app, moneda->currentText());
+    const int alto = dibujoMoneda_->fontMetrics().height() + 6;
+    connect(moneda, &QComboBox::currentTextChanged, this, [this, alto](const QString& abreviado) {
+        const QPixmap imagen = imagenDeMoneda(app, abreviado);
+        dibujoMoneda_->setPixmap(imagen.isNull() ? QPixmap()
+                                                 : imagen.scaledToHeight(alto, Qt::SmoothTransformation));
+    });
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(moneda, 1);
+    fila->addWidget(dibujoMoneda_);
+    opciones.addRow(rotulo, fila);
+}
+
+void GeneradorDeTarifas::mostrarDibujoMoneda(bool mostrado)
+{
+    if (dibujoMoneda_)
+        dibujoMoneda_->setVisible(mostrado);
 }
 
 void GeneradorDeTarifas::montar(QLayout* identidad, QLayout* parametros, QLayout* opciones,

@@ -9,8 +9,10 @@
 #include <vector>
 
 class QComboBox;
+class QFormLayout;
 class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -60,6 +62,10 @@ protected:
     /// A number box, "#" that hands its number to `insertar`, and Borrar that empties the formula; the three
     /// open to editing.
     QHBoxLayout* filaDeNumeros(std::function<void(const QString&)> insertar);
+    /// The currency list under "Moneda", with the picture of the currency chosen beside it.
+    void filaDeMoneda(QFormLayout& opciones, QComboBox* moneda);
+    /// The currency's picture shown or hidden.
+    void mostrarDibujoMoneda(bool mostrado);
     /// The identity of the tariff on top, its parameters and options side by side, the formula with its
     /// symbols and numbers under them, and the bar of actions at the foot.
     void montar(QLayout* identidad, QLayout* parametros, QLayout* opciones, QGridLayout* simbolos,
@@ -85,6 +91,7 @@ protected:
     CajaNumero* numero_ = nullptr;     ///< the number that "#" puts into the formula
     Modo modoPuesto_ = Modo::Consulta; ///< the mode whose layout the boxes show
     std::vector<QWidget*> editables_;
+    QLabel* dibujoMoneda_ = nullptr;
 };
 
 } // namespace tavorix

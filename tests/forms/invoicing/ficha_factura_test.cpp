@@ -488,12 +488,15 @@ TEST_F(FichaFacturaTest, AmountsShowTheDecimalsOfTheirCurrency)
     EXPECT_EQ(ficha->fila()[factural.base], Decimal(500'000));
     EXPECT_EQ(caja(factural.base), "500.000");
     EXPECT_EQ(caja(factural.subtotal), "580.000"); // with its VAT
-    EXPECT_EQ(caja(factural.total), "580.000");
-    EXPECT_EQ(ficha->findChild<QLineEdit*>("retencion")->text(), "0");
+    // The user is taken to the withholding, which proposes the practice's 15 %.
+    EXPECT_EQ(caja(factural.total), "505.000");
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("retencion")->text(), "75.000");
+    moneda->setFocus();
     pulsar(Qt::Key_Up);
     ASSERT_EQ(ficha->fila()[factural.moneda], "Euro");
     EXPECT_EQ(caja(factural.base), "3.005,06");
-    EXPECT_EQ(caja(factural.total), "3.485,87");
+    EXPECT_EQ(caja(factural.subtotal), "3.485,87");
+    EXPECT_EQ(caja(factural.total), "3.035,11");
 }
 
 // Each cell of a line takes what its field allows: the total is worked out and never typed, a line without VAT
@@ -590,6 +593,22 @@ TEST_F(FichaFacturaTest, AVatOfZeroTypedOnALineStays)
                              .value();
     EXPECT_EQ(linea[facturad.iva], Decimal(0));
     EXPECT_EQ(linea[facturad.total], Decimal(1000));
+}
+
+// A currency chosen sends the user to the withholding, which he may have to review in the new currency.
+TEST_F(FichaFacturaTest, ChoosingACurrencyTakesTheUserToTheWithholding)
+{
+    numerarComo(1);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ficha->control(factural.moneda)->widget()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    EXPECT_EQ(enfocado(), "irpf");
+    // Entered holding none, the box proposes the practice's withholding.
+    EXPECT_EQ(ficha->fila()[factural.irpf], Decimal(15));
+    // The line the user was on stays his.
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex().row(), 0);
 }
 
 } // namespace

@@ -322,5 +322,31 @@ TEST_F(TablasFacturacion, ACurrencyNumberIsProposedAndTypedWithoutZerosInFront)
     EXPECT_EQ(monedas.fila()[moneda.codigo], Decimal(42));
 }
 
+// Agregar puts the keyboard in the code box, which proposes the next code; a code that another concept has is
+// refused and the proposal comes back, and once left the box takes no more typing.
+TEST_F(TablasFacturacion, ANewConceptStartsInItsProposedCode)
+{
+    app.db.executeScript("INSERT INTO concepto (codigo, concepto) VALUES ('00007', 'Visado colegial')");
+    const QString ocupado = "7";
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    clic(conceptos.boton("cmdAdd"));
+    ASSERT_TRUE(conceptos.agregando());
+    EXPECT_EQ(enfocado(), "codigo");
+    auto* codigo = qobject_cast<QLineEdit*>(conceptos.control(concepto.codigo)->widget());
+    const QString propuesto = codigo->text();
+    EXPECT_FALSE(propuesto.trimmed().isEmpty());
+
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear(ocupado);
+    guion.espera("El Código ya existe\nSe incrementará automáticamente el contador");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Código duplicado");
+    EXPECT_EQ(codigo->text(), propuesto);
+    EXPECT_TRUE(codigo->isReadOnly());
+    clic(conceptos.boton("cmdEdit"));
+}
+
 } // namespace
 } // namespace tavorix::test

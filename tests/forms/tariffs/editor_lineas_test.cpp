@@ -237,6 +237,43 @@ TEST_F(EditoresPorCodigo, TheBracketsOfTheCodesKeepTheirPesetasFromTheEuros)
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.colegio], 0);
 }
 
+// After a deletion the coefficient C brackets stand on the first bracket's upper bound, the premium brackets on
+// the first bracket; a deletion refused leaves the cursor on the key of the row it was asked for.
+TEST_F(EditoresPorCodigo, ADeletedBracketLeavesTheCursorWhereEachTableWantsIt)
+{
+    Record prima = app.db.newRecord(seguro_t);
+    prima.setValue(seguro_t.tarifa, QString("P1"));
+    prima.setValue(seguro_t.denominacion, QString("EJEMPLO Prima"));
+    prima.setValue(seguro_t.tabla_k, true);
+    app.db.insert(seguro_t, prima);
+    const struct {
+        pantallas::EditorDeTabla pantalla;
+        QString tarifa;
+        int columna;
+    } casos[] = {{pantallas::tablatC, "ZZ", 1}, {pantallas::tablasK, "P1", 0}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ventana = abrir(caso.pantalla, {.tarifa = caso.tarifa, .ambito = "A"});
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        auto* rejilla = tabla.findChild<QTableView*>("Grid1");
+        for (int i = 0; i < 2; ++i)
+            clic(tabla.boton("CmdNuevo"));
+        ASSERT_GE(rejilla->model()->rowCount(), 2);
+        rejilla->setCurrentIndex(rejilla->model()->index(1, 4));
+        guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::No);
+        clic(tabla.boton("CmdBorrar"));
+        EXPECT_EQ(rejilla->currentIndex().row(), 1);
+        EXPECT_EQ(rejilla->currentIndex().column(), 0) << "a deletion refused goes back to the row's key";
+        const int antes = rejilla->model()->rowCount();
+        guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+        clic(tabla.boton("CmdBorrar"));
+        EXPECT_EQ(rejilla->model()->rowCount(), antes - 1);
+        EXPECT_EQ(QApplication::focusWidget(), rejilla);
+        EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        EXPECT_EQ(rejilla->currentIndex().column(), caso.columna);
+    }
+}
+
 TEST_F(EditoresPorCodigo, ThePremiumBracketsFollowTheTariffChosenInTheList)
 {
     // Two premium tariffs by brackets: A's brackets carry euros, C's are in pesetas only; B has none.

@@ -254,5 +254,48 @@ TEST_F(GeneradoresPorCodigo, TheMinimumSaysItsCurrency)
     }
 }
 
+// The currency's picture stands beside its list and follows the currency chosen; each generator shows it at
+// its own times.
+TEST_F(GeneradoresPorCodigo, TheCurrencyShowsItsPictureBesideItsList)
+{
+    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {cuadroEnBase64(Qt::blue)});
+    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'PTA'", {cuadroEnBase64(Qt::red)});
+    const auto color = [](const QLabel& dibujo) {
+        const QImage imagen = dibujo.pixmap().toImage();
+        return imagen.isNull() ? QColor() : imagen.pixelColor(imagen.width() / 2, imagen.height() / 2);
+    };
+    Record prima = app.db.newRecord(seguro_t);
+    prima.setValue(seguro_t.tarifa, QString("P1"));
+    prima.setValue(seguro_t.denominacion, QString("EJEMPLO Prima"));
+    prima.setValue(seguro_t.moneda, QString("Euro"));
+    app.db.insert(seguro_t, prima);
+    // No tariff of its version is shown at first, but for the premium generator's one; then a tariff is
+    // added, or the premium one edited, as that generator adds none.
+    const struct {
+        Pantalla<> pantalla;
+        const char* cambiar;
+        bool alConsultar;
+        bool alEditar;
+    } casos[] = {{pantallas::forHono, "Agregar", false, true},
+                 {pantallas::forCuota, "Agregar", false, true},
+                 {pantallas::forCipt, "Agregar", false, false},
+                 {pantallas::forSegu, "Editar", true, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ventana = abrir(caso.pantalla);
+        auto* dibujo = ventana->findChild<QLabel*>("imagen_moneda");
+        ASSERT_TRUE(dibujo);
+        EXPECT_EQ(dibujo->isVisible(), caso.alConsultar);
+        clic(ventana->findChild<QPushButton*>(caso.cambiar));
+        EXPECT_EQ(dibujo->isVisible(), caso.alEditar);
+        auto* moneda = ventana->findChild<QComboBox*>("moneda");
+        moneda->setFocus();
+        pulsar(Qt::Key_Home);
+        EXPECT_EQ(color(*dibujo), QColor(Qt::blue));
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(color(*dibujo), QColor(Qt::red)) << "the picture follows the currency chosen";
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
