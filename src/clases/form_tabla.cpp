@@ -159,7 +159,7 @@ bool FormTabla::agregar()
         codigoDejado_ = false;
         paginas()->setCurrentIndex(0);
         ponerModo(Modo::Agregando);
-        enfocarPrimero();
+        enfocarAlEditar();
         return true;
     }
     if (!completarEdicion() || !comprobar())
@@ -191,7 +191,7 @@ void FormTabla::modificar()
             return;
         paginas()->setCurrentIndex(0);
         ponerModo(Modo::Editando);
-        enfocarPrimero();
+        enfocarAlEditar();
         return;
     }
     const int fila = cursor().position();

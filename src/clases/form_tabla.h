@@ -68,6 +68,9 @@ protected:
     /// Called each time the form starts or stops adding or editing, and on each move.
     virtual void alCambiarModo() {}
 
+    /// Where the cursor goes when an add or an edit starts: by default the first box that may be changed.
+    virtual void enfocarAlEditar() { enfocarPrimero(); }
+
     /// Shows only the rows of the filter, from the first.
     void filtrar(Filter filtro);
 

@@ -131,6 +131,13 @@ void Clausula::alCambiarModo()
     ofrecerMarcas(false);
 }
 
+void Clausula::enfocarAlEditar()
+{
+    // An add or an edit starts in the clause text, which offers the names as it is entered.
+    if (Control* texto = control(clausul.clausula))
+        foco().enfocar(texto->widget());
+}
+
 void Clausula::insertarMarca(const QString& nombre)
 {
     Control* texto = control(clausul.clausula);

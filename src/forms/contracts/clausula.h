@@ -22,6 +22,7 @@ public:
 protected:
     void alAgregar(Record& fila) override;
     void alCambiarModo() override;
+    void enfocarAlEditar() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

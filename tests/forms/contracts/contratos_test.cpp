@@ -384,6 +384,29 @@ TEST_F(PantallasContratos, TheClauseEditorKeepsEachKindApartAndInsertsPlaceholde
     EXPECT_TRUE(guardada);
 }
 
+// Agregar and Modificar take the user straight to the clause text, with the names ready to be put into it;
+// the order box takes them away again.
+TEST_F(PantallasContratos, AddingOrEditingAClauseStartsInItsTextWithTheNamesOffered)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección de la ejecución de la obra"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    QApplication::setActiveWindow(&editor);
+    auto* marcas = editor.findChild<QComboBox*>("marcas");
+    for (const char* nombre : {"cmdAdd", "cmdEdit"}) {
+        SCOPED_TRACE(nombre);
+        clic(editor.boton(nombre));
+        ASSERT_TRUE(editor.editable());
+        EXPECT_EQ(enfocado(), "clausula");
+        EXPECT_TRUE(marcas->isEnabled());
+        EXPECT_GE(marcas->count(), 2);
+        QTest::mouseClick(editor.control(clausul.orden)->widget(), Qt::LeftButton);
+        EXPECT_FALSE(marcas->isEnabled());
+        // Leaving the new row unsaved: Modificar gives it up, and a stored clause is edited next.
+        clic(editor.boton("cmdEdit"));
+        ASSERT_FALSE(editor.editable());
+    }
+}
+
 TEST_F(PantallasContratos, TheCardAndTheTreeObeyTheUsersRights)
 {
     app.ajustes._password = true;
