@@ -59,7 +59,7 @@ QLineEdit* linea(const QString& texto, const char* nombre, bool clave = false)
     auto* caja = new QLineEdit(texto);
     caja->setObjectName(nombre);
     if (clave)
-        caja->setEchoMode(QLineEdit::Password);
+        comoClave(caja);
     return caja;
 }
 
