@@ -17,6 +17,12 @@ class QTabWidget;
 
 namespace tavorix {
 
+/// How a postal-code button asks for the town.
+enum class BusquedaCp {
+    ConLocalidad, ///< the code and the town typed so far; the chosen town brings its code as well
+    SoloCodigo,   ///< the code alone; the chosen town fills town and province, the code stays as typed
+};
+
 /// A screen of boxes bound to the current row of its own cursor, laid out in pages. Record cards and the
 /// browse-and-edit forms stand on it; they decide when the row may be changed and how it is stored.
 class FormDatos : public Formulario {
@@ -66,9 +72,9 @@ protected:
     /// A web address, given "www." when it has neither that nor a scheme, with a button that opens it.
     Campo web(const QString& etiqueta, const FieldBase& campo);
 
-    /// The postal code, with a button that finds the town and fills the three fields.
+    /// The postal code, with a button that finds the town and fills the fields.
     Campo codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
-                       const FieldBase& provincia);
+                       const FieldBase& provincia, BusquedaCp busqueda = BusquedaCp::ConLocalidad);
 
     /// The record's picture, a file of the pictures folder kept by its name.
     Campo imagen(const FieldBase& campo);

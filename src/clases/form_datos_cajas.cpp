@@ -148,22 +148,26 @@ QToolButton* FormDatos::botonMapa(std::function<std::pair<QString, QString>(cons
 }
 
 Campo FormDatos::codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
-                              const FieldBase& provincia)
+                              const FieldBase& provincia, BusquedaCp busqueda)
 {
     Campo caja = campo(etiqueta, codigo);
     QToolButton* buscar = botonDeCampo("botoncp_" + codigo.name(), "edit-find", "Buscar Código Postal");
     buscar->setStatusTip("Realiza la búsqueda de localidad y/o código postal");
     buscar->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
-    connect(buscar, &QToolButton::clicked, this, [this, &codigo, &municipio, &provincia] {
+    connect(buscar, &QToolButton::clicked, this, [this, &codigo, &municipio, &provincia, busqueda] {
         if (!completarEdicion())
             return;
-        const auto lugar = app.registro.abrir(
-            app, pantallas::buscarcp, {fila().value(codigo).toText(), fila().value(municipio).toText(), false});
+        const bool conLocalidad = busqueda == BusquedaCp::ConLocalidad;
+        const auto lugar =
+            app.registro.abrir(app, pantallas::buscarcp,
+                               {fila().value(codigo).toText(),
+                                conLocalidad ? fila().value(municipio).toText() : QString(), false});
         if (!lugar || isBlank(lugar->municipio))
             return;
         fila().setValue(municipio, lugar->municipio.trimmed());
         fila().setValue(provincia, lugar->provincia.trimmed());
-        fila().setValue(codigo, lugar->codigoPostal.trimmed());
+        if (conLocalidad)
+            fila().setValue(codigo, lugar->codigoPostal.trimmed());
         refrescar();
     });
     return {etiqueta, junto(caja.control, buscar)};

@@ -57,9 +57,12 @@ const std::vector<Boton>& botonesDeLaBarra()
         boton("CmdFichaPersonal", "user-identity", "Datos del Colegiado",
               ficha({}, "Ficha de datos personales", pantallas::fichaColegiado.nombre, Accion::Editar),
               {pantallas::fichaColegiado.nombre}),
+        // Unlike the menu's entry, the button gives an empty code, which finds the company with the lowest code
+        // rather than the principal one.
         boton("CmdSociedad", "resource-group", "Sociedad Profesional",
-              ficha({}, "Mantenimiento del archivo de Sociedades Profesionales",
-                    pantallas::fichaSociedad.nombre, Accion::Editar),
+              abre({}, "Mantenimiento del archivo de Sociedades Profesionales", pantallas::fichaSociedad,
+                   Apertura{Accion::Editar, QStringLiteral("")})
+                  .derecho(Derecho::Editar),
               {pantallas::fichaSociedad.nombre}),
         boton("CmdTecnicos", "user-group-properties", "Tecnicos y Colaboradores",
               abre({}, "Mantenimiento del achivo de Tecnicos y Colaboradores", pantallas::buscarC,

@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,12 +38,7 @@ CPostalRegistro::CPostalRegistro(Contexto& app, const SinDatos&)
     provincias_->setEditable(true);
     provincias_->setInsertPolicy(QComboBox::NoInsert);
     connect(provincias_, &QComboBox::activated, this, &CPostalRegistro::elegirProvincia);
-    // A province typed and left is chosen as though it had been picked.
-    connect(provincias_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        const int fila = provincias_->findText(provincias_->currentText().trimmed(), Qt::MatchStartsWith);
-        if (fila >= 0 && provincias_->itemData(fila).toString() != provincia_)
-            elegirProvincia(fila);
-    });
+    provincias_->installEventFilter(this);
 
     pagina("Datos", Form{
                         Row{lista("Código Provincia", cpostal.provincia, codigos)},
@@ -68,6 +64,24 @@ void CPostalRegistro::elegirProvincia(int fila)
     filtrar(deProvincia(provincia_));
     if (QPushButton* salir = boton("cmdExit"); salir && isVisible())
         salir->setFocus();
+}
+
+bool CPostalRegistro::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Leaving the chooser chooses the province it shows, as though it had been picked: one typed, or the
+    // same one again, which brings the list back to its first row.
+    const auto saliendo = [evento] {
+        if (evento->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        return razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason;
+    };
+    if (objeto == provincias_ && saliendo() && provincias_->isEnabled()) {
+        const int fila = provincias_->findText(provincias_->currentText().trimmed(), Qt::MatchStartsWith);
+        if (fila >= 0)
+            elegirProvincia(fila);
+    }
+    return FormTabla::eventFilter(objeto, evento);
 }
 
 void CPostalRegistro::alAgregar(Record& fila)

@@ -17,6 +17,7 @@ public:
 protected:
     void alAgregar(Record& fila) override;
     void alCambiarModo() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QComboBox* provincias_;

@@ -61,6 +61,9 @@ QToolButton* botonCorreoEscritorio(FormDatos& form, const FieldBase& campo)
     return boton;
 }
 
+/// The tables' postal-code buttons look the code up alone and leave it as it was typed.
+constexpr auto porCodigo = BusquedaCp::SoloCodigo;
+
 } // namespace
 
 TablaClientes::TablaClientes(Contexto& app, const SinDatos&)
@@ -74,19 +77,20 @@ TablaClientes::TablaClientes(Contexto& app, const SinDatos&)
     setObjectName("clientes");
     setWindowTitle("Clientes");
     setAyuda("Clientes");
-    pagina("Datos", Form{
-                        Row{codigo("Codigo:", clientes.codigo)},
-                        Row{campo("Nombre", clientes.p_nombre)},
-                        Row{campo("Domicilio", clientes.p_domicili),
-                            {{}, botonMapa(direccionCliente, clientes.p_cod_post)}},
-                        Row{codigoPostal("C. Postal", clientes.p_cod_post, clientes.p_muni, clientes.p_provi),
-                            campo("Población", clientes.p_muni), campo("Provincia", clientes.p_provi)},
-                        Row{campo("NIF/CIF", clientes.p_nif), campo("Telefono", clientes.telefono_p),
-                            campo("Fax:", clientes.fax)},
-                        Row{email("E-Mail:", clientes.e_mail),
-                            {{}, botonCorreoEscritorio(*this, clientes.e_mail)},
-                            web("Web:", clientes.web)},
-                    });
+    pagina("Datos",
+           Form{
+               Row{codigo("Codigo:", clientes.codigo)},
+               Row{campo("Nombre", clientes.p_nombre)},
+               Row{campo("Domicilio", clientes.p_domicili),
+                   {{}, botonMapa(direccionCliente, clientes.p_cod_post)}},
+               Row{codigoPostal("C. Postal", clientes.p_cod_post, clientes.p_muni, clientes.p_provi, porCodigo),
+                   campo("Población", clientes.p_muni), campo("Provincia", clientes.p_provi)},
+               Row{campo("NIF/CIF", clientes.p_nif), campo("Telefono", clientes.telefono_p),
+                   campo("Fax:", clientes.fax)},
+               Row{email("E-Mail:", clientes.e_mail),
+                   {{}, botonCorreoEscritorio(*this, clientes.e_mail)},
+                   web("Web:", clientes.web)},
+           });
     // The representative's map has no postal code of its own.
     QToolButton* mapa = botonMapa(direccionRepresentante);
     pagina("Representante",
@@ -94,7 +98,7 @@ TablaClientes::TablaClientes(Contexto& app, const SinDatos&)
                Row{enlazar("Codigo:", clientes.codigo, new CajaDeReferencia(clientes.codigo.width()))},
                Row{campo("Nombre y apellidos", clientes.r_nombre), campo("Cargo", clientes.r_cargo)},
                Row{campo("Domicilio", clientes.r_domicili), {{}, mapa}},
-               Row{codigoPostal("C. Postal", clientes.r_cod_post, clientes.r_muni, clientes.r_provi),
+               Row{codigoPostal("C. Postal", clientes.r_cod_post, clientes.r_muni, clientes.r_provi, porCodigo),
                    campo("Población", clientes.r_muni), campo("Provincia", clientes.r_provi)},
                Row{campo("NIF", clientes.r_nif), campo("Teléfono", clientes.telefono_r)},
            });
@@ -119,17 +123,18 @@ TablaTecnicos::TablaTecnicos(Contexto& app, const SinDatos&)
     setObjectName("tecnicos");
     setWindowTitle("Técnicos y Colaboradores");
     setAyuda("Técnicos");
-    pagina("Datos", Form{
-                        Row{codigo("Codigo:", tecnicos.codigo)},
-                        Row{campo("Nombre", tecnicos.nombre)},
-                        Row{campo("Titulación", tecnicos.titulo), campo("Nº Colegiado", tecnicos.ncolegiado)},
-                        Row{campo("Domicilio", tecnicos.domicilio)},
-                        Row{codigoPostal("C.P.", tecnicos.cp, tecnicos.localidad, tecnicos.provincia),
-                            campo("Población", tecnicos.localidad), campo("Provincia", tecnicos.provincia)},
-                        Row{campo("N.I.F.", tecnicos.nif), campo("Telefono", tecnicos.telefono),
-                            campo("Fax:", tecnicos.fax)},
-                        Row{email("E-Mail:", tecnicos.e_mail), web("Página WEB", tecnicos.web)},
-                    });
+    pagina("Datos",
+           Form{
+               Row{codigo("Codigo:", tecnicos.codigo)},
+               Row{campo("Nombre", tecnicos.nombre)},
+               Row{campo("Titulación", tecnicos.titulo), campo("Nº Colegiado", tecnicos.ncolegiado)},
+               Row{campo("Domicilio", tecnicos.domicilio)},
+               Row{codigoPostal("C.P.", tecnicos.cp, tecnicos.localidad, tecnicos.provincia, porCodigo),
+                   campo("Población", tecnicos.localidad), campo("Provincia", tecnicos.provincia)},
+               Row{campo("N.I.F.", tecnicos.nif), campo("Telefono", tecnicos.telefono),
+                   campo("Fax:", tecnicos.fax)},
+               Row{email("E-Mail:", tecnicos.e_mail), web("Página WEB", tecnicos.web)},
+           });
     for (const FieldBase* campo : {&tecnicos.titulo, &tecnicos.localidad, &tecnicos.provincia})
         limitar(control(*campo), 20);
     // Nine characters typed; a stored number stands right-aligned in its ten, and must show with its letter.

@@ -3,8 +3,13 @@
 #include "forms/directory/ficha_sociedad.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
+#include "varios/menu.h"
 
+#include <QPointer>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace tavorix::test {
 namespace {
@@ -145,6 +150,45 @@ TEST_F(FichaSociedadTest, EachNewPartnerIsOfferedWhatTheOthersLeave)
     EXPECT_TRUE(pedidos[0].representante);
     EXPECT_EQ(pedidos[1].porcentaje, Decimal(40));
     EXPECT_FALSE(pedidos[1].representante);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The menu asks for the principal company; the toolbar's button gives an empty code, which finds the company
+// with the lowest code.
+TEST_F(FichaSociedadTest, TheMenuOpensThePrincipalCompanyAndTheToolbarTheFirstOne)
+{
+    app.db.execute("UPDATE soc_prof SET principal = 0");
+    app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre, soc_cif, principal) "
+                   "VALUES ('00007', 'Estudio Propio, S.L.P.', 'B37000007', 1)");
+    SinVentanas escritorio;
+    const auto abre = [&](const Opcion& opcion) -> QString {
+        app.abiertas.clear();
+        opcion.abrir(app, escritorio);
+        for (const QPointer<Formulario>& abierta : app.abiertas)
+            if (auto* ficha = dynamic_cast<FichaSociedad*>(abierta.data())) {
+                const QString codigo = ficha->fila()[soc_prof.codigo];
+                ficha->terminar();
+                delete ficha;
+                return codigo;
+            }
+        return "nothing opened";
+    };
+
+    const std::vector<Opcion> menu = menuPrincipal(app);
+    const auto entrada =
+        std::ranges::find(menu, QString("&Mantenimiento/&Sociedad Profesional"), &Opcion::ruta);
+    ASSERT_NE(entrada, menu.end());
+    EXPECT_EQ(abre(*entrada), "00007");
+
+    const auto& barra = botonesDeLaBarra();
+    const auto boton = std::ranges::find(barra, QString("CmdSociedad"), &Boton::nombre);
+    ASSERT_NE(boton, barra.end());
+    EXPECT_EQ(abre(boton->opcion), "00001");
 }
 
 } // namespace

@@ -145,6 +145,30 @@ TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
     EXPECT_EQ(registroCp->cursor().size(), 2);
 }
 
+// Leaving the province chooser chooses its province again: the list goes back to its first row and the
+// focus to the bar's exit, as after picking one.
+TEST_F(RegistrosTest, LeavingTheProvinceChooserStartsItsListAgainAndGoesToExit)
+{
+    app.db.execute("DELETE FROM cciudad");
+    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('01', 'Araba/Álava'), ('37', 'Salamanca')");
+    app.db.execute("DELETE FROM cpostal");
+    app.db.execute(R"(INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES
+        ('37', '37800', 'ALBA DE TORMES', '0008'), ('37', '37185', 'VILLAMAYOR', '0354'))");
+    auto registroCp = abrirRegistro<CPostalRegistro>(pantallas::cPostal);
+    ASSERT_TRUE(registroCp);
+    registroCp->provincias()->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(enfocado(), "cmdExit");
+    ASSERT_EQ(registroCp->cursor().size(), 2);
+
+    clic(registroCp->boton("cmdNext"));
+    EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "VILLAMAYOR");
+    registroCp->provincias()->setFocus();
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "cmdExit");
+    EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ALBA DE TORMES");
+}
+
 TEST_F(RegistrosTest, APostalCodeSavedForAnotherProvinceLeavesTheListOfTheOneChosen)
 {
     app.db.execute("DELETE FROM cciudad");
@@ -338,6 +362,54 @@ TEST_F(TablasTest, APictureChosenWhileBrowsingIsStoredAtOnce)
     imagen->elegir();
     EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.foto], "fachada.png");
     EXPECT_FALSE(tabla->cursor().isModified());
+}
+
+// The tables' postal-code buttons look the code up by itself: a town typed without a code finds nothing, and
+// a code finds its town and province.
+TEST_F(TablasTest, ThePostalCodeButtonsOfTheTablesSearchByTheCodeAlone)
+{
+    app.db.execute("DELETE FROM cciudad");
+    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('37', 'Salamanca')");
+    app.db.execute("DELETE FROM cpostal");
+    app.db.execute(R"(INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES
+        ('37', '37185', 'VILLAMAYOR', '0354'), ('37', '37800', 'ALBA DE TORMES', '0008'))");
+    struct Caso {
+        Pantalla<> pantalla;
+        int pagina;
+        const FieldBase& cp;
+        const FieldBase& poblacion;
+        const FieldBase& provincia;
+    };
+    const Caso casos[] = {
+        {pantallas::tablaClientes, 0, clientes.p_cod_post, clientes.p_muni, clientes.p_provi},
+        {pantallas::tablaClientes, 1, clientes.r_cod_post, clientes.r_muni, clientes.r_provi},
+        {pantallas::tablaTecnicos, 0, tecnicos.cp, tecnicos.localidad, tecnicos.provincia},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pantalla.nombre) + " " + c.cp.name().toStdString());
+        auto tabla = abrirRegistro<FormTabla>(c.pantalla);
+        ASSERT_TRUE(tabla);
+        QTabBar* pestanas = tabla->findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(c.pagina).center());
+        clic(tabla->boton("cmdEdit"));
+        escribir(*tabla, c.cp, "");
+        escribir(*tabla, c.provincia, "");
+        escribir(*tabla, c.poblacion, "Villamayor");
+        auto* buscar = tabla->findChild<QToolButton*>("botoncp_" + c.cp.name());
+        ASSERT_TRUE(buscar);
+        alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+        clic(buscar);
+        EXPECT_EQ(tabla->control(c.cp)->valor().toText(), "");
+        EXPECT_EQ(tabla->control(c.provincia)->valor().toText(), "");
+        EXPECT_EQ(tabla->control(c.poblacion)->valor().toText(), "Villamayor");
+
+        escribir(*tabla, c.cp, "37800");
+        alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+        clic(buscar);
+        EXPECT_EQ(tabla->control(c.poblacion)->valor().toText(), "ALBA DE TORMES");
+        EXPECT_EQ(tabla->control(c.provincia)->valor().toText(), "Salamanca");
+        EXPECT_EQ(tabla->control(c.cp)->valor().toText(), "37800");
+    }
 }
 
 TEST_F(TablasTest, TheTechniciansTableTakesDigitsOnlyForTelephones)
