@@ -463,8 +463,11 @@ void FormPlantilla::entrarEnCodigo()
         fila().setValue(*clave_.campo, *siguiente);
     }
     codigo_->setReadOnly(automatico_);
-    if (automatico_)
+    // A code numbered by the program is not the user's to touch: the box is passed by and then disabled.
+    if (automatico_) {
         focusNextChild();
+        codigo_->setEnabled(false);
+    }
 }
 
 Result<QString> FormPlantilla::codigoNuevo()

@@ -28,6 +28,7 @@ TEST_F(FichaClienteTest, ANewClientTypedInIsNumberedAndStoredWithoutATaxNumberWh
     // Numbering is automatic for clients: the code is proposed and the cursor goes on to the name.
     EXPECT_EQ(caja(*ficha, clientes.codigo), "00004");
     EXPECT_EQ(enfocado(), "p_nombre");
+    EXPECT_FALSE(ficha->control(clientes.codigo)->widget()->isEnabled());
     EXPECT_EQ(ficha->windowTitle(), "Datos del Cliente  [Nuevo]");
 
     teclear("Íñigo Peña");
