@@ -164,10 +164,9 @@ void FormPlantilla::alMostrar()
         codigo_->setEnabled(true);
         foco().enfocar(codigo_);
     } else {
-        // A code that is not to be typed is read-only while the card edits, and disabled with the rest when
-        // it only shows.
-        codigo_->setEnabled(editable());
+        // A code that is not to be typed is read-only and disabled: a stored record's code never changes.
         codigo_->setReadOnly(true);
+        codigo_->setEnabled(false);
         // The keyboard goes to the first box the user may change, not to whatever button was built first.
         enfocarPrimero();
         if (!isAncestorOf(focusWidget()))
@@ -444,6 +443,7 @@ void FormPlantilla::entrarEnCodigo()
     codigoAlEntrar_ = codigo_->text();
     if (accion() != Accion::Nuevo) {
         codigo_->setReadOnly(true);
+        codigo_->setEnabled(false);
         return;
     }
     // The list's own row of the counter settings decides; `_contador` only records the last numbering.

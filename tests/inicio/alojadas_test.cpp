@@ -30,8 +30,8 @@ QAction* buscarEntrada(const QList<QAction*>& acciones, const QString& texto, co
     return nullptr;
 }
 
-// A card the main window hosts takes the focus before its row is shown; its code box, read-only there, must
-// not write its empty text into the row.
+// A card the main window hosts takes the focus before its row is shown; its code box, switched off there,
+// must not write its empty text into the row.
 TEST_F(Alojadas, EditingTheCurrentCommissionFromTheMenuShowsAndKeepsItsCode)
 {
     app.encargo = {"00001", "Edificio de 12 viviendas"};
@@ -47,7 +47,7 @@ TEST_F(Alojadas, EditingTheCurrentCommissionFromTheMenuShowsAndKeepsItsCode)
     auto* codigo = app.abiertas.back()->findChild<QLineEdit*>("codigo");
     ASSERT_TRUE(codigo);
     EXPECT_EQ(codigo->text(), "00001");
-    EXPECT_TRUE(codigo->isReadOnly());
+    EXPECT_FALSE(codigo->isEnabled());
 }
 
 // A screen inside the main window shows in its frame the title bar it declares: a card neither minimises

@@ -176,7 +176,6 @@ void FichaDocumento::construir()
     // Wide enough for the longest model's name, of some sixty characters.
     arbol_->setMinimumWidth(arbol_->fontMetrics().averageCharWidth() * 66);
     connect(arbol_, &ArbolModelos::elegido, this, &FichaDocumento::elegirNodo);
-    alDejarCodigo(documen.cod_hoja, arbol_);
 
     auto* derecha = new QVBoxLayout;
     Form concepto{};

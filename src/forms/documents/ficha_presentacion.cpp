@@ -155,7 +155,6 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     // Wide enough for the longest sheet's name: they all begin alike and differ at the end.
     arbol_->setMinimumWidth(arbol_->fontMetrics().averageCharWidth() * 66);
     connect(arbol_, &ArbolModelos::elegido, this, &FichaPresentacion::elegirNodo);
-    alDejarCodigo(presenta.cod_hoja, arbol_);
     Form cabecera{};
     Campo modelo = campo("Clase de Hoja:", presenta.concepto);
     cabecera.lineas.push_back(Row{modelo});

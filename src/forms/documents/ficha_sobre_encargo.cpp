@@ -58,15 +58,6 @@ void FichaSobreEncargo::alSalir(const FieldBase& campo)
     });
 }
 
-void FichaSobreEncargo::alDejarCodigo(const FieldBase& codigo, QWidget* destino)
-{
-    if (Control* caja = control(codigo))
-        foco().alSalir(caja->widget(), [this, destino] {
-            if (accion() != Accion::Nuevo && destino->isEnabled())
-                destino->setFocus(Qt::TabFocusReason);
-        });
-}
-
 FichaSobreEncargo::Cambios FichaSobreEncargo::guardarOSoltarCambios()
 {
     if (!editable() || !cursor().isModified())

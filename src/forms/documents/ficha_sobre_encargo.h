@@ -34,8 +34,6 @@ protected:
     void alAceptar(std::function<void()> accion);
     /// Salir closes the card and answers the commission's code, as the record holds it in `campo`.
     void alSalir(const FieldBase& campo);
-    /// Outside a new record the code in `codigo` is only read: leaving its box gives the keyboard to `destino`.
-    void alDejarCodigo(const FieldBase& codigo, QWidget* destino);
 
     /// What became of the changes asked about before the card prints what is stored.
     enum class Cambios {

@@ -464,25 +464,6 @@ TEST_F(FichaDocumentoTest, UnderManualNumberingANewRecordsCodeBoxTakesTheKeyboar
     }
 }
 
-// A stored document's or sheet's code is only read: leaving its box, with the mouse or with Tab, gives the
-// keyboard back to the tree of models rather than to the page's next box.
-TEST_F(FichaDocumentoTest, LeavingTheCodeBoxOfAStoredRecordGoesBackToTheTree)
-{
-    for (const Ficha& pantalla : {pantallas::fichaDocumento, pantallas::fichaHojaPresentacion}) {
-        SCOPED_TRACE(pantalla.nombre);
-        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Editar, "00001", "00002"});
-        ASSERT_TRUE(ficha);
-        QApplication::setActiveWindow(ficha.get());
-        auto* codigo = ficha->findChild<QLineEdit*>("cod_hoja");
-        ASSERT_TRUE(codigo);
-        QTest::mouseClick(codigo, Qt::LeftButton);
-        ASSERT_EQ(enfocado(), "cod_hoja");
-        pulsar(Qt::Key_Tab);
-        EXPECT_EQ(enfocado(), "oleTree");
-        EXPECT_EQ(ficha->fila().value(u"cod_hoja").toText(), "00001");
-    }
-}
-
 // The study and the end-of-works sheet are one a commission: shown for a commission that has none, the card
 // opens empty, prints nothing and answers no code.
 TEST_F(FichaDocumentoTest, SeeingAStudyOrASheetThatIsMissingShowsAnEmptyCard)
