@@ -58,8 +58,7 @@ struct Libraries {
 /// None when either library cannot be loaded.
 const Libraries* libraries()
 {
-    static const std::optional<Libraries> loaded = []() -> std::optional<Libraries> {
-        Libraries api{};
+    return os::loadOnce<Libraries>([](Libraries& api) {
         os::LateLibrary zip("zip", 4);
         zip.find(api.zip_open, "zip_open");
         zip.find(api.zip_error_init_with_code, "zip_error_init_with_code");
@@ -88,11 +87,8 @@ const Libraries* libraries()
         archive.find(api.archive_read_support_format_cab, "archive_read_support_format_cab");
         archive.find(api.archive_read_open_filename, "archive_read_open_filename");
         archive.find(api.archive_read_open_memory, "archive_read_open_memory");
-        if (!zip.complete() || !archive.complete())
-            return std::nullopt;
-        return api;
-    }();
-    return loaded ? &*loaded : nullptr;
+        return zip.complete() && archive.complete();
+    });
 }
 
 const Error missingLibraries{

@@ -71,8 +71,7 @@ struct Curl {
 /// None when the library cannot be loaded.
 const Curl* curl()
 {
-    static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
-        Curl api{};
+    return os::loadOnce<Curl>([](Curl& api) {
         os::LateLibrary library("curl", 4);
         library.find(api.globalInit, "curl_global_init")
             .find(api.easyInit, "curl_easy_init")
@@ -81,11 +80,8 @@ const Curl* curl()
             .find(api.perform, "curl_easy_perform")
             .find(api.slistAppend, "curl_slist_append")
             .find(api.slistFreeAll, "curl_slist_free_all");
-        if (!library.complete() || api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            return std::nullopt;
-        return api;
-    }();
-    return loaded ? &*loaded : nullptr;
+        return library.complete() && api.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    });
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QLibrary>
 
+#include <optional>
+
 namespace tavorix::os {
 
 /// A shared library opened by name when an action first needs it, rather than linked: a linked library is
@@ -29,5 +31,17 @@ private:
     bool loaded_ = false;
     bool complete_ = true;
 };
+
+/// The functions that `find` gathers into an `Api`, looked for the first time they are asked for and kept for
+/// the rest of the run; null, then and after, when `find` says they are not all there.
+template <class Api, class Find>
+const Api* loadOnce(Find find)
+{
+    static const std::optional<Api> loaded = [&]() -> std::optional<Api> {
+        Api api{};
+        return find(api) ? std::optional<Api>(api) : std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
 } // namespace tavorix::os

@@ -74,8 +74,7 @@ struct Library {
 /// None when the library cannot be loaded.
 const Library* library()
 {
-    static const std::optional<Library> loaded = []() -> std::optional<Library> {
-        Library api{};
+    return os::loadOnce<Library>([](Library& api) {
         os::LateLibrary tiff("tiff", 6);
         tiff.find(api.TIFFClientOpen, "TIFFClientOpen")
             .find(api.TIFFSetField, "TIFFSetField")
@@ -83,9 +82,8 @@ const Library* library()
             .find(api.TIFFWriteScanline, "TIFFWriteScanline")
             .find(api.TIFFWriteDirectory, "TIFFWriteDirectory")
             .find(api.TIFFClose, "TIFFClose");
-        return tiff.complete() ? std::optional(api) : std::nullopt;
-    }();
-    return loaded ? &*loaded : nullptr;
+        return tiff.complete();
+    });
 }
 
 } // namespace

@@ -27,18 +27,28 @@ protected:
         });
         EXPECT_TRUE(succeeds(hecho));
     }
+
+    /// The premium calculator over commission 00001, works of type 11 and intervention 14 by its first member.
+    CalculadoraPrima& abrirPrima(const QString& moneda, Decimal presupuesto)
+    {
+        ventana_ = abrir(pantallas::calSrc, {.encargo = "00001",
+                                             .moneda = moneda,
+                                             .presupuesto = presupuesto,
+                                             .tipoIntervencion = "14",
+                                             .tipoObra = "11",
+                                             .miembros = {{primero[personal.codigo], 100}}});
+        return dynamic_cast<CalculadoraPrima&>(*ventana_);
+    }
+
+    const Record primero = app.db.first(personal, Filter().orderBy(personal.codigo)).value();
+
+private:
+    std::unique_ptr<Formulario> ventana_;
 };
 
 TEST_F(Prima, TheCommissionsMembersAndTheirPremium)
 {
-    const Record primero = app.db.first(personal, Filter().orderBy(personal.codigo)).value();
-    auto ventana = abrir(pantallas::calSrc, {.encargo = "00001",
-                                             .moneda = "Euro",
-                                             .presupuesto = 100'000,
-                                             .tipoIntervencion = "14",
-                                             .tipoObra = "11",
-                                             .miembros = {{primero[personal.codigo], 100}}});
-    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    CalculadoraPrima& calculadora = abrirPrima("Euro", 100'000);
     EXPECT_EQ(calculadora.miembros()->count(), 1) << "one member: no row for all of them";
     if (!primero[personal.num_mut])
         guion.espera("no es mutualista de MUSAAT");
@@ -76,14 +86,7 @@ TEST_F(Prima, TheCommissionsMembersAndTheirPremium)
 // minimum too.
 TEST_F(Prima, APremiumInPesetasIsWholePesetas)
 {
-    const Record primero = app.db.first(personal, Filter().orderBy(personal.codigo)).value();
-    auto ventana = abrir(pantallas::calSrc, {.encargo = "00001",
-                                             .moneda = "PTA",
-                                             .presupuesto = 20'493'862,
-                                             .tipoIntervencion = "14",
-                                             .tipoObra = "11",
-                                             .miembros = {{primero[personal.codigo], 100}}});
-    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    CalculadoraPrima& calculadora = abrirPrima("PTA", 20'493'862);
     QTreeWidget& arbol = *calculadora.arbol();
     const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
     ASSERT_FALSE(tarifa.isEmpty());

@@ -25,6 +25,17 @@
 namespace tavorix::test {
 namespace {
 
+/// The provinces and postal codes a test works on, in place of those shipped: SQL values of (code, name) rows
+/// and of (province, postal code, locality, insurer's code) rows.
+void soloEstosCodigos(Database& db, const QString& provincias, const QString& codigos = {})
+{
+    db.execute("DELETE FROM cciudad");
+    db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES " + provincias);
+    db.execute("DELETE FROM cpostal");
+    if (!codigos.isEmpty())
+        db.execute("INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES " + codigos);
+}
+
 class RegistrosTest : public ConPantallas {
 protected:
     template <class Screen>
@@ -105,12 +116,9 @@ TEST_F(RegistrosTest, AProfessionalCollegeIsNumberedByTheProgramAndItsNameKeptOn
 
 TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
 {
-    app.db.execute("DELETE FROM cciudad");
-    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('01', 'Araba/Álava'), ('37', 'Salamanca')");
-    app.db.execute("DELETE FROM cpostal");
-    app.db.execute(R"(INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES
-        ('01', '01001', 'VITORIA-GASTEIZ', '0059'), ('37', '37800', 'ALBA DE TORMES', '0008'),
-        ('37', '37185', 'VILLAMAYOR', '0354'))");
+    soloEstosCodigos(
+        app.db, "('01', 'Araba/Álava'), ('37', 'Salamanca')",
+        "('01', '01001', 'VITORIA-GASTEIZ', '0059'), ('37', '37800', 'ALBA DE TORMES', '0008'), ('37', '37185', 'VILLAMAYOR', '0354')");
     auto registroCp = abrirRegistro<CPostalRegistro>(pantallas::cPostal);
     ASSERT_TRUE(registroCp);
     EXPECT_EQ(registroCp->windowTitle(), "Codigos Postales");
@@ -149,11 +157,8 @@ TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
 // focus to the bar's exit, as after picking one.
 TEST_F(RegistrosTest, LeavingTheProvinceChooserStartsItsListAgainAndGoesToExit)
 {
-    app.db.execute("DELETE FROM cciudad");
-    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('01', 'Araba/Álava'), ('37', 'Salamanca')");
-    app.db.execute("DELETE FROM cpostal");
-    app.db.execute(R"(INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES
-        ('37', '37800', 'ALBA DE TORMES', '0008'), ('37', '37185', 'VILLAMAYOR', '0354'))");
+    soloEstosCodigos(app.db, "('01', 'Araba/Álava'), ('37', 'Salamanca')",
+                     "('37', '37800', 'ALBA DE TORMES', '0008'), ('37', '37185', 'VILLAMAYOR', '0354')");
     auto registroCp = abrirRegistro<CPostalRegistro>(pantallas::cPostal);
     ASSERT_TRUE(registroCp);
     registroCp->provincias()->setFocus();
@@ -171,10 +176,8 @@ TEST_F(RegistrosTest, LeavingTheProvinceChooserStartsItsListAgainAndGoesToExit)
 
 TEST_F(RegistrosTest, APostalCodeSavedForAnotherProvinceLeavesTheListOfTheOneChosen)
 {
-    app.db.execute("DELETE FROM cciudad");
-    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('01', 'Araba/Álava'), ('24', 'León'), "
-                   "('37', 'Salamanca')");
-    app.db.execute("DELETE FROM cpostal");
+    soloEstosCodigos(app.db, "('01', 'Araba/Álava'), ('24', 'León'), "
+                             "('37', 'Salamanca')");
     auto registroCp = abrirRegistro<CPostalRegistro>(pantallas::cPostal);
     ASSERT_TRUE(registroCp);
     registroCp->provincias()->setFocus();
@@ -368,11 +371,8 @@ TEST_F(TablasTest, APictureChosenWhileBrowsingIsStoredAtOnce)
 // a code finds its town and province.
 TEST_F(TablasTest, ThePostalCodeButtonsOfTheTablesSearchByTheCodeAlone)
 {
-    app.db.execute("DELETE FROM cciudad");
-    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('37', 'Salamanca')");
-    app.db.execute("DELETE FROM cpostal");
-    app.db.execute(R"(INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES
-        ('37', '37185', 'VILLAMAYOR', '0354'), ('37', '37800', 'ALBA DE TORMES', '0008'))");
+    soloEstosCodigos(app.db, "('37', 'Salamanca')",
+                     "('37', '37185', 'VILLAMAYOR', '0354'), ('37', '37800', 'ALBA DE TORMES', '0008')");
     struct Caso {
         Pantalla<> pantalla;
         int pagina;
