@@ -275,20 +275,25 @@ QWidget* FichaDocumento::construirPagina(int numero)
             continue;
         case TipoCaja::FechaPropia:
             lineas().push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha, {{}, [this, c] {
-                                                                                  hoySiVacia(*c, true);
+                                                                                  hoySiVacia(*c);
                                                                                   return true;
                                                                               }})});
             continue;
-        case TipoCaja::FechaHoy:
-            // Only an empty box takes today: tabbing through a stored act keeps its date. Leaving it dates the
-            // document, as the other document dates do.
-            lineas().push_back(Row{enlazar(caja.etiqueta, *c, new CajaFecha,
-                                           {[this, c] { hoySiVacia(*c, false); },
+        case TipoCaja::FechaHoy: {
+            // An act is dated the day it is drawn up: entering the box puts today in it, selected for the
+            // user to overtype. Leaving it dates the document, as the other document dates do.
+            auto* fecha = new CajaFecha;
+            lineas().push_back(Row{enlazar(caja.etiqueta, *c, fecha,
+                                           {[this, c, fecha] {
+                                                ponerHoy(*c);
+                                                fecha->texto()->selectAll();
+                                            },
                                             [this, c] {
-                                                hoySiVacia(*c, true);
+                                                hoySiVacia(*c);
                                                 return true;
                                             }})});
             continue;
+        }
         case TipoCaja::Constructor:
         case TipoCaja::ConstructorCodigo:
         case TipoCaja::Subcontrata: {
@@ -443,13 +448,18 @@ void FichaDocumento::reglaFechaDocumento(const FieldBase& campo)
     fila().setValue(documen.fecha, fechaVacia(valor) ? Value(app.hoy()) : valor);
 }
 
-void FichaDocumento::hoySiVacia(const FieldBase& campo, bool soloAntiguas)
+void FichaDocumento::hoySiVacia(const FieldBase& campo)
 {
-    const Value valor = fila().value(campo);
-    if (soloAntiguas ? fechaVacia(valor) : valor.toDate().isEmpty()) {
-        fila().setValue(campo, app.hoy());
-        refrescar();
-    }
+    if (fechaVacia(fila().value(campo)))
+        ponerHoy(campo);
+}
+
+void FichaDocumento::ponerHoy(const FieldBase& campo)
+{
+    if (!editable() || fila().value(campo).toDate() == app.hoy())
+        return;
+    fila().setValue(campo, app.hoy());
+    refrescar();
 }
 
 bool FichaDocumento::reglas()

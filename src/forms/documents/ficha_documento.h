@@ -48,7 +48,8 @@ private:
     void ponerCaption();
     void imprimirDocumento();
     void reglaFechaDocumento(const FieldBase& campo);
-    void hoySiVacia(const FieldBase& campo, bool soloAntiguas);
+    void hoySiVacia(const FieldBase& campo); ///< also when its year is before 1900
+    void ponerHoy(const FieldBase& campo);
     void elegirConstructor(const FieldBase* codigo, const FieldBase& destino);
     void elegirColegiado();
     void elegirTecnico(const FieldBase& campo);

@@ -15,7 +15,7 @@ enum class TipoCaja {
     Casilla,
     FechaDocumento,    ///< leaving it gives the document its date: this one, or today
     FechaPropia,       ///< leaving it empty, or before 1900, puts today in it
-    FechaHoy,          ///< takes today on entry when it is empty
+    FechaHoy,          ///< takes today on every entry, for the user to overtype
     Fecha,             ///< no rule of its own
     Constructor,       ///< builder pick, name only
     ConstructorCodigo, ///< builder pick, name and code

@@ -843,8 +843,8 @@ TEST_F(FichaDocumentoTest, AStoppagesNoticeProposesFifteenDaysOnEntryAndItsFigur
 }
 
 // The act date of a stoppage, start or reception, left with a year before 1900, dates the act today, as every
-// document date does; an act's stored date is not changed by tabbing through it.
-TEST_F(FichaDocumentoTest, AnActDateBefore1900BecomesTodayOnLeavingAndAStoredOneStays)
+// document date does; entering it puts today in it, even over an act's stored date, and the save keeps today.
+TEST_F(FichaDocumentoTest, AnActDateTakesTodayOnEntryAndBefore1900OnLeaving)
 {
     for (const int numero : {21, 24}) {
         SCOPED_TRACE(numero);
@@ -860,10 +860,19 @@ TEST_F(FichaDocumentoTest, AnActDateBefore1900BecomesTodayOnLeavingAndAStoredOne
     auto acta = abrir(Accion::Editar, "00002", "00001");
     ASSERT_TRUE(acta);
     ASSERT_EQ(acta->paginaMostrada(), 25);
-    QWidget* fecha = acta->findChild<QTabWidget*>()->currentWidget()->findChild<CajaFecha*>("fecha")->texto();
-    QTest::mouseClick(fecha, Qt::LeftButton);
+    ASSERT_EQ(acta->fila().value(documen.fecha).toDate(), Date(2024, 3, 1));
+    QWidget* pagina = acta->findChild<QTabWidget*>()->currentWidget();
+    auto* fecha = pagina->findChild<CajaFecha*>("fecha")->texto();
+    QTest::mouseClick(pagina->findChild<QLineEdit*>("sl_lic_exp"), Qt::LeftButton);
     pulsar(Qt::Key_Tab);
-    EXPECT_EQ(acta->fila().value(documen.fecha).toDate(), Date(2024, 3, 1));
+    ASSERT_EQ(QApplication::focusWidget(), fecha);
+    EXPECT_EQ(fecha->text(), app.hoy().toString());
+    EXPECT_EQ(fecha->selectedText(), fecha->text()) << "for the user to overtype";
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(acta->fila().value(documen.fecha).toDate(), app.hoy());
+    clic(acta->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.select(documen, where(documen.cod_hoja, "00001")).front().value(documen.fecha).toDate(),
+              app.hoy());
 }
 
 // The builder is chosen from the builders' list with its own buttons, so that one may be added first; his name
