@@ -94,17 +94,21 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
                 }
             }
             const FieldBase& c = *estudio.field(QString::fromLatin1(entrada.campo));
-            // The concrete instruction is proposed on entry, only to an empty box: a stored one stays.
-            Row fila{&c == &estudio.pro_est_in
-                         ? enlazar(QString::fromUtf8(entrada.etiqueta), c, new CajaTexto(c.width()),
-                                   {[this] {
-                                        if (this->fila()[estudio.pro_est_in].trimmed().isEmpty()) {
-                                            this->fila().set(estudio.pro_est_in, "EHE-98");
-                                            refrescar();
-                                        }
-                                    },
-                                    {}})
-                         : campo(QString::fromUtf8(entrada.etiqueta), c)};
+            // The instruction in force is proposed on every entry, selected, so that what the user types
+            // replaces it.
+            auto instruccion = [this, &c, &entrada] {
+                auto* caja = new CajaTexto(c.width());
+                return enlazar(QString::fromUtf8(entrada.etiqueta), c, caja, {[this, caja] {
+                                   if (!editable())
+                                       return;
+                                   if (this->fila()[estudio.pro_est_in] != "EHE-98") {
+                                       this->fila().set(estudio.pro_est_in, "EHE-98");
+                                       refrescar();
+                                   }
+                                   caja->selectAll();
+                               }});
+            };
+            Row fila{&c == &estudio.pro_est_in ? instruccion() : campo(QString::fromUtf8(entrada.etiqueta), c)};
             // The checks to make on the work already done go in the box under their tick box.
             if (entrada.texto && n == 1) {
                 form.lineas.push_back(fila);
@@ -125,9 +129,8 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
             Campo constructor = campo(" CONSTRUCTOR DE LA OBRA ", estudio.construc);
             QToolButton* elegir =
                 botonDeCampo("cmdconstructor", "edit-find", "Seleccionar Constructor", [this] {
-                    const QString codigo =
-                        this->app.registro.abrir(this->app, pantallas::buscarC,
-                                                 {"CONTRATA", std::nullopt, "VRContratasLista", {}, true});
+                    const QString codigo = this->app.registro.abrir(
+                        this->app, pantallas::buscarC, {.opcion = "CONTRATA", .tabla = "VRContratasLista"});
                     const Records filas = this->app.db.select(contrata, where(contrata.codigo, codigo));
                     if (codigo.trimmed().isEmpty() || filas.empty())
                         return;

@@ -651,6 +651,30 @@ TEST_F(FichaDocumentoTest, SwitchingTheStudysTypeAndBackReturnsToTheFirstPageWit
     EXPECT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-08");
 }
 
+// Entering the concrete instruction proposes the one in force over any other, for the user to overtype.
+TEST_F(FichaDocumentoTest, TheStudysConcreteInstructionIsProposedOnEveryEntry)
+{
+    auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-08");
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(2).center());
+    auto* instruccion = paginas->currentWidget()->findChild<QLineEdit*>("pro_est_in");
+    ASSERT_TRUE(instruccion);
+    QTest::mouseClick(instruccion, Qt::LeftButton);
+    EXPECT_EQ(instruccion->text(), "EHE-98");
+    EXPECT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-98");
+    // Reached by the keyboard, it stands selected, and what is typed replaces it.
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), instruccion);
+    teclear("EHE-08");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-08");
+    QTest::mouseClick(instruccion, Qt::LeftButton);
+    EXPECT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-98");
+}
+
 TEST_F(FichaDocumentoTest, APrintWhoseSaveIsRefusedPrintsNothingAndKeepsWhatWasTyped)
 {
     auto ficha = abrir(Accion::Nuevo);
@@ -899,6 +923,18 @@ TEST_F(FichaDocumentoTest, TheBuilderIsPickedFromTheFullListAndFitsTheBox)
         EXPECT_EQ(ficha->fila()[documen.construc], largo.left(35).trimmed());
         EXPECT_EQ(ficha->fila()[documen.constr_cod], codigo);
     }
+    // The study's builder is picked from the same list.
+    auto estudio = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
+    ASSERT_TRUE(estudio);
+    auto* paginas = estudio->findChild<QTabWidget*>();
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(5).center());
+    pedidas.clear();
+    clic(paginas->currentWidget()->findChild<QToolButton*>("cmdconstructor"));
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas.back().opcion, "CONTRATA");
+    EXPECT_EQ(pedidas.back().tabla, "VRContratasLista");
+    EXPECT_FALSE(pedidas.back().seleccion) << "its own buttons stay";
+    EXPECT_EQ(estudio->fila()[tavorix::estudio.construc], largo.left(35).trimmed());
 }
 
 // A title changed on a document and confirmed renames the current commission: the caption follows at once
