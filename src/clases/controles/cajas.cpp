@@ -215,6 +215,36 @@ void CajaNumero::contextMenuEvent(QContextMenuEvent* evento)
     menu->exec(evento->globalPos());
 }
 
+CajaCuenta::CajaCuenta(int maximo, QWidget* parent) : QSpinBox(parent)
+{
+    setRange(0, maximo);
+    setAlignment(Qt::AlignRight);
+    // Room for the highest count beside the arrows.
+    setFixedWidth(anchoPara(*this, int(QString::number(maximo).size()) + 4));
+    connect(this, &QSpinBox::valueChanged, this, [this] { alEditar(); });
+}
+
+void CajaCuenta::mostrar(const Value& valor)
+{
+    const QSignalBlocker callado(this);
+    setValue(valor.toNumber().toInt());
+}
+
+void CajaCuenta::focusInEvent(QFocusEvent* evento)
+{
+    QSpinBox::focusInEvent(evento);
+    empezar_ = true;
+    selectAll();
+}
+
+void CajaCuenta::keyPressEvent(QKeyEvent* evento)
+{
+    const bool tecleo = !evento->text().isEmpty() && evento->text().front().isPrint();
+    if (std::exchange(empezar_, false) && tecleo && !isReadOnly())
+        lineEdit()->clear();
+    QSpinBox::keyPressEvent(evento);
+}
+
 CajaFecha::CajaFecha(QWidget* parent) : QWidget(parent), texto_(new QLineEdit), calendario_(new QToolButton)
 {
     auto* fila = new QHBoxLayout(this);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 class QCalendarWidget;
 class QToolButton;
@@ -94,6 +95,25 @@ private:
     bool punto_ = false;
     QString digitos_;  ///< before the point, without leading zeros
     QString fraccion_; ///< after it
+};
+
+/// A count stepped with its arrows or typed, from 0 to its highest: a key that would take it beyond is refused.
+/// As in a number box, the first key typed after the box receives the focus starts a new count.
+class CajaCuenta : public QSpinBox, public Control {
+public:
+    explicit CajaCuenta(int maximo, QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    Value valor() const override { return value(); }
+    void mostrar(const Value& valor) override;
+    void setSoloLectura(bool soloLectura) override { setEnabled(!soloLectura); }
+
+protected:
+    void focusInEvent(QFocusEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    bool empezar_ = false; ///< no key yet since the box received the focus
 };
 
 /// A day typed as 3/7/24 or 03072024 and shown as 03-07-2024, with a calendar to pick it from.

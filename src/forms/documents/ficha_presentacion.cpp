@@ -8,6 +8,8 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/vistas/documentos.h"
 
+#include <cmath>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -239,9 +241,7 @@ QWidget* FichaPresentacion::construirPagina(int numero)
         } else if (c.type() == Value::Type::Number) {
             // A count stands in the column of the ticks, its long caption after it, so that the ticks do not
             // move right with the caption and the page keeps to the screen.
-            Campo cuenta = campo({}, c);
-            if (auto* caja = dynamic_cast<CajaNumero*>(cuenta.control))
-                caja->setSinSigno(true);
+            Campo cuenta = enlazar({}, c, new CajaCuenta(int(std::pow(10, c.width())) - 1));
             auto* rotulo = new QLabel(QString::fromUtf8(e.etiqueta));
             rotulo->setBuddy(cuenta.control);
             form.lineas.push_back(Row{{{}, junto(cuenta.control, rotulo)}});

@@ -1243,6 +1243,21 @@ TEST_F(FichaDocumentoTest, CountsTakeTheDigitsOfTheirFormAndNoSign)
     QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(nodo).center());
     ASSERT_EQ(presentacion->paginaMostrada(), 2);
     comprobar(*presentacion, {{presenta.apejemplar, "-7", 7}, {presenta.apejemplar, "123", 12}});
+    // A sheet's count of copies is also stepped with its arrows, within 0 and 99.
+    QWidget* copias = presentacion->control(presenta.apejemplar)->widget();
+    copias->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(presentacion->fila()[presenta.apejemplar], 13);
+    const auto pasar = [&](const char* tecleado, Qt::Key flecha) {
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(QString::fromLatin1(tecleado));
+        pulsar(flecha);
+        pulsar(Qt::Key_Tab);
+        copias->setFocus();
+        return presentacion->fila()[presenta.apejemplar];
+    };
+    EXPECT_EQ(pasar("99", Qt::Key_Up), 99);
+    EXPECT_EQ(pasar("0", Qt::Key_Down), 0);
 }
 
 // A card that only shows its record still prints it, and writes it to Word where it can; in BORRAR only

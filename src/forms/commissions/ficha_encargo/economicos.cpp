@@ -11,35 +11,9 @@
 #include "prgs/honorarios/documento_costes.h"
 
 #include <QLabel>
-#include <QSpinBox>
 #include <QToolButton>
 
 namespace tavorix {
-namespace {
-
-/// A count stepped with its arrows or typed, from 0 to its highest.
-class CajaCuenta : public QSpinBox, public Control {
-public:
-    explicit CajaCuenta(int maximo)
-    {
-        setRange(0, maximo);
-        setAlignment(Qt::AlignRight);
-        // Room for the highest count beside the arrows.
-        setFixedWidth(anchoPara(*this, int(QString::number(maximo).size()) + 4));
-        connect(this, &QSpinBox::valueChanged, this, [this] { alEditar(); });
-    }
-
-    QWidget* widget() override { return this; }
-    Value valor() const override { return value(); }
-    void mostrar(const Value& valor) override
-    {
-        const QSignalBlocker callado(this);
-        setValue(valor.toNumber().toInt());
-    }
-    void setSoloLectura(bool soloLectura) override { setEnabled(!soloLectura); }
-};
-
-} // namespace
 
 std::optional<FichaEncargo::Moneda> FichaEncargo::buscarMoneda(const QString& abreviado) const
 {
