@@ -624,6 +624,12 @@ void enMayusculas(QLineEdit* caja)
     });
 }
 
+void seleccionarAlEntrar(QLineEdit* caja)
+{
+    caja->selectAll();
+    QTimer::singleShot(0, caja, &QLineEdit::selectAll);
+}
+
 void comoClave(QLineEdit* caja)
 {
     caja->setEchoMode(QLineEdit::Password);

@@ -29,6 +29,10 @@ public:
 /// Letters typed into the box become capitals, the caret staying where it was.
 void enMayusculas(QLineEdit* caja);
 
+/// Selects what a box that has just received the focus shows, so that what is typed at once replaces it;
+/// also after the click that gave the focus, which would otherwise place the cursor and drop the selection.
+void seleccionarAlEntrar(QLineEdit* caja);
+
 /// A password box: each character typed shows as an asterisk.
 void comoClave(QLineEdit* caja);
 

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavorix {
@@ -276,9 +275,8 @@ bool FichaContrato::eventFilter(QObject* objeto, QEvent* evento)
         fila().set(contrato.fecha_cont, app.hoy());
         refrescar();
         // The proposal is selected, so that a date typed at once replaces it instead of running on after it.
-        // It waits for the click that gave the focus, which would otherwise place the cursor and drop it.
         if (auto* texto = control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>())
-            QTimer::singleShot(0, texto, &QLineEdit::selectAll);
+            seleccionarAlEntrar(texto);
     }
     return FormDatos::eventFilter(objeto, evento);
 }

@@ -286,7 +286,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
             lineas().push_back(Row{enlazar(caja.etiqueta, *c, fecha,
                                            {[this, c, fecha] {
                                                 ponerHoy(*c);
-                                                fecha->texto()->selectAll();
+                                                seleccionarAlEntrar(fecha->texto());
                                             },
                                             [this, c] {
                                                 hoySiVacia(*c);

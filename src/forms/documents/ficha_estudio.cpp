@@ -105,7 +105,7 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
                                        this->fila().set(estudio.pro_est_in, "EHE-98");
                                        refrescar();
                                    }
-                                   caja->selectAll();
+                                   seleccionarAlEntrar(caja);
                                }});
             };
             Row fila{&c == &estudio.pro_est_in ? instruccion() : campo(QString::fromUtf8(entrada.etiqueta), c)};

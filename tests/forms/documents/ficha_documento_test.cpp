@@ -661,18 +661,19 @@ TEST_F(FichaDocumentoTest, TheStudysConcreteInstructionIsProposedOnEveryEntry)
     QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(2).center());
     auto* instruccion = paginas->currentWidget()->findChild<QLineEdit*>("pro_est_in");
     ASSERT_TRUE(instruccion);
-    QTest::mouseClick(instruccion, Qt::LeftButton);
+    // Reached by a click or by the keyboard, it stands selected, and what is typed replaces it.
+    QTest::mouseClick(instruccion, Qt::LeftButton, {}, {4, instruccion->height() / 2});
     EXPECT_EQ(instruccion->text(), "EHE-98");
-    EXPECT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-98");
-    // Reached by the keyboard, it stands selected, and what is typed replaces it.
-    pulsar(Qt::Key_Tab);
-    pulsar(Qt::Key_Backtab);
-    ASSERT_EQ(QApplication::focusWidget(), instruccion);
+    QApplication::processEvents();
     teclear("EHE-08");
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-08");
-    QTest::mouseClick(instruccion, Qt::LeftButton);
+    pulsar(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), instruccion);
     EXPECT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-98");
+    teclear("EHE-08");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[estudio.pro_est_in], "EHE-08");
 }
 
 TEST_F(FichaDocumentoTest, APrintWhoseSaveIsRefusedPrintsNothingAndKeepsWhatWasTyped)
