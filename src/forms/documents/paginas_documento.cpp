@@ -20,6 +20,16 @@ std::vector<CajaPagina> destinatario(bool conLocalidad = true)
     return cajas;
 }
 
+/// The notices to the town hall name the institution before its authority.
+std::vector<CajaPagina> destinatarioAyuntamiento()
+{
+    return {{T::Texto, "Localidad Institución", &d.localidad},
+            {T::Texto, "Tratamiento Institución", &d.tratam_ins},
+            {T::Texto, "Institución", &d.institucio},
+            {T::Texto, "Tratamiento Autoridad", &d.tratam_aut},
+            {T::Texto, "Autoridad", &d.autoridad}};
+}
+
 std::vector<CajaPagina> con(std::vector<CajaPagina> a, std::vector<CajaPagina> b)
 {
     a.insert(a.end(), b.begin(), b.end());
@@ -127,9 +137,10 @@ std::vector<PaginaDocumento> declarar()
           {T::Seccion, "INTERVENCION DEL CONTRATISTA", &d.notas,
            "INTERVENCION DEL CONTRATISTA TITULAR DEL PLAN EN LA OBRA"},
           {T::Seccion, "OBSERVACIONES", &d.notas, "OBSERVACIONES AL ACTA DE APROBACION PLAN DE S.S."}}},
-        {17, con(destinatario(), {fechaDireccion})},
-        {18, con(destinatario(), {{T::FechaDocumento, "Fecha comunicación", &d.fecha_do}, autorEstudio})},
-        {19, con(destinatario(), {fechaDireccion})},
+        {17, con(destinatarioAyuntamiento(), {fechaDireccion})},
+        {18, con(destinatarioAyuntamiento(),
+                 {{T::FechaDocumento, "Fecha comunicación", &d.fecha_do}, autorEstudio})},
+        {19, con(destinatarioAyuntamiento(), {fechaDireccion})},
         {20,
          {constructor,
           {T::Texto, "Nº Expte. Licencia de obras", &d.sl_lic_exp},

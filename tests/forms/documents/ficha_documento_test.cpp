@@ -900,6 +900,31 @@ TEST_F(FichaDocumentoTest, AnActDateTakesTodayOnEntryAndBefore1900OnLeaving)
               app.hoy());
 }
 
+// The addressee's boxes follow one another in the order of their page: the site-direction notices and the
+// renunciation name the authority first, the notices to the town hall the institution.
+TEST_F(FichaDocumentoTest, TheAddresseesBoxesAreTabbedInTheOrderOfTheirPage)
+{
+    const std::pair<int, QStringList> casos[] = {
+        {1, {"localidad", "autoridad", "tratam_aut", "institucio", "tratam_ins"}},
+        {11, {"autoridad", "tratam_aut", "institucio", "tratam_ins"}},
+        {17, {"localidad", "tratam_ins", "institucio", "tratam_aut", "autoridad"}},
+        {18, {"localidad", "tratam_ins", "institucio", "tratam_aut", "autoridad"}},
+    };
+    for (const auto& [numero, orden] : casos) {
+        SCOPED_TRACE(numero);
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, numero);
+        ASSERT_TRUE(pagina);
+        QTest::mouseClick(pagina->findChild<QLineEdit*>(orden.front()), Qt::LeftButton);
+        QStringList recorrido{enfocado()};
+        while (recorrido.size() < orden.size()) {
+            pulsar(Qt::Key_Tab);
+            recorrido << enfocado();
+        }
+        EXPECT_EQ(recorrido, orden);
+    }
+}
+
 // The builder is chosen from the builders' list with its own buttons, so that one may be added first; his name
 // is cut to the document's box, and on the acts and notices his code is kept too.
 TEST_F(FichaDocumentoTest, TheBuilderIsPickedFromTheFullListAndFitsTheBox)
