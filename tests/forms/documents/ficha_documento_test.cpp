@@ -2,6 +2,8 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/marco.h"
+#include "clases/pantallas/participantes.h"
 #include "clases/pantallas/salida.h"
 #include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_documento.h"
@@ -898,6 +900,138 @@ TEST_F(FichaDocumentoTest, AnActDateTakesTodayOnEntryAndBefore1900OnLeaving)
     clic(acta->boton("Cmdvalidar1"));
     EXPECT_EQ(app.db.select(documen, where(documen.cod_hoja, "00001")).front().value(documen.fecha).toDate(),
               app.hoy());
+}
+
+// The technician button starts the picker on the one its box names, among the directory's technicians or else
+// the commission's members, and writes the one picked into the box; a member who is not the commission's is
+// refused.
+TEST_F(FichaDocumentoTest, TheTechnicianPickStartsOnTheNamedOneAndTakesOnlyTheCommissionsMembers)
+{
+    std::vector<pantallas::PeticionParticipante> pedidas;
+    std::optional<pantallas::ParticipanteElegido> respuesta;
+    registro.registrar(pantallas::selLinea, [&](Contexto& app, const pantallas::PeticionParticipante& p) {
+        pedidas.push_back(p);
+        return new Contesta(app, respuesta);
+    });
+    const auto tecnico = [](const QString& codigo) { return pantallas::ParticipanteElegido{.codigo = codigo}; };
+    const auto miembro = [](const QString& codigo) {
+        return pantallas::ParticipanteElegido{
+            .codigo = codigo, .nombre = "Pedro", .apellido1 = "Gil", .apellido2 = "Sanz", .tablaApas = true};
+    };
+    struct Caso {
+        QString escrito;
+        QString inicio;
+        QString titulacion;
+        bool deLosMiembros;
+        std::optional<pantallas::ParticipanteElegido> elegido;
+        QString queda;
+        bool refusado = false;
+    };
+    const Caso casos[] = {
+        {{}, "***", {}, false, miembro("00009"), {}, true},
+        {"lucía sáez montero", "00001", "Arquitecta", false, tecnico("00001"), "Lucía Sáez Montero"},
+        {"Andrés Ortega Peña", "00002", {}, true, miembro("00001"), "Begoña Núñez Arroyo"},
+        {"Nadie Conocido", "***", {}, false, std::nullopt, "Nadie Conocido"},
+    };
+    std::unique_ptr<FichaDocumento> ficha;
+    QWidget* pagina = nuevoEnPagina(ficha, 21);
+    ASSERT_TRUE(pagina);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.escrito.toStdString());
+        if (!caso.escrito.isEmpty())
+            escribirEn(pagina, "vc_coor_ss", caso.escrito);
+        respuesta = caso.elegido;
+        if (caso.refusado)
+            guion.espera("El Arquitecto Técnico Pedro Gil Sanz\n no corresponde al encargo 00001");
+        clic(pagina->findChild<QToolButton*>("cmdtecnico"));
+        ASSERT_FALSE(pedidas.empty());
+        EXPECT_EQ(pedidas.back().opcion, "TECNICO");
+        EXPECT_EQ(pedidas.back().codigo, caso.inicio);
+        EXPECT_EQ(pedidas.back().titulacion, caso.titulacion);
+        EXPECT_EQ(pedidas.back().tablaApas, caso.deLosMiembros);
+        EXPECT_EQ(pedidas.back().porcentaje, Decimal(0));
+        EXPECT_EQ(ficha->fila()[documen.vc_coor_ss], caso.queda);
+        EXPECT_EQ(pagina->findChild<QLineEdit*>("vc_coor_ss")->text(), caso.queda) << "shown at once";
+    }
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.front().titulo, "Seleccionar Arquitecto Técnico");
+    EXPECT_TRUE(guion.cumplido());
+}
+
+// The member button offers the commission's members and writes the one picked into its page's boxes: his name
+// and number, and on the accreditation his code too; a cancelled pick changes nothing.
+TEST_F(FichaDocumentoTest, TheMemberPickFillsTheBoxesOfItsPage)
+{
+    std::vector<pantallas::PeticionSeleccion> pedidas;
+    QString respuesta;
+    registro.registrar(pantallas::listaColegiados, [&](Contexto& app, const pantallas::PeticionSeleccion& p) {
+        pedidas.push_back(p);
+        return new Contesta(app, respuesta);
+    });
+    struct Caso {
+        int pagina;
+        const Text& nombre;
+        const Integer& numero;
+        QString codigo; ///< the member code kept after the pick
+    };
+    const Caso casos[] = {
+        {10, documen.sl_col, documen.sl_ncol, "00001"},
+        {11, documen.sr_col, documen.sr_ncol, "00001"},
+        {15, documen.sl_col, documen.sl_ncol, "00002"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pagina);
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, caso.pagina);
+        ASSERT_TRUE(pagina);
+        auto* boton = pagina->findChild<QToolButton*>("cmdcolegiado");
+        ASSERT_TRUE(boton);
+        respuesta.clear();
+        clic(boton);
+        EXPECT_EQ(ficha->fila()[caso.nombre], "Begoña Núñez Arroyo");
+        EXPECT_EQ(ficha->fila()[caso.numero], 1204);
+        respuesta = "00002";
+        clic(boton);
+        ASSERT_FALSE(pedidas.empty());
+        EXPECT_EQ(pedidas.back().vista, "vrEncargo_apas");
+        EXPECT_EQ(pedidas.back().encargo, "00001");
+        EXPECT_EQ(pedidas.back().titulo, "Seleccionar Colegiado");
+        EXPECT_EQ(ficha->fila()[caso.nombre], "Andrés Ortega Peña");
+        EXPECT_EQ(ficha->fila()[caso.numero], 1377);
+        EXPECT_EQ(ficha->fila()[documen.sl_cod_apa], caso.codigo);
+        EXPECT_EQ(pagina->findChild<QLineEdit*>(caso.nombre.name())->text(), "Andrés Ortega Peña");
+    }
+}
+
+// A notes button edits its own section of the notes, offering its default text; a cancelled edit changes
+// nothing.
+TEST_F(FichaDocumentoTest, ANotesButtonEditsItsOwnSection)
+{
+    std::vector<pantallas::PeticionMemo> pedidas;
+    QString respuesta;
+    registro.registrar(pantallas::editmemo, [&](Contexto& app, const pantallas::PeticionMemo& p) {
+        pedidas.push_back(p);
+        return new Contesta(app, respuesta);
+    });
+    std::unique_ptr<FichaDocumento> ficha;
+    QWidget* pagina = nuevoEnPagina(ficha, 25);
+    ASSERT_TRUE(pagina);
+    ficha->fila().set(documen.notas, "[#OTRA]\nQueda");
+    const QList<QToolButton*> botones = pagina->findChildren<QToolButton*>("cmdeditmemo");
+    ASSERT_EQ(botones.size(), 3);
+    respuesta = "[#OTRA]\nQueda\n[#ENTREGA DE GARANTIA DEL CONSTRUCTOR]\nAval";
+    clic(botones[1]);
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas.back().memo, "[#OTRA]\nQueda");
+    EXPECT_EQ(pedidas.back().clave, "ENTREGA DE GARANTIA DEL CONSTRUCTOR");
+    EXPECT_EQ(pedidas.back().porDefecto, "- La retención del 5% del coste de ejecución material de la obra");
+    EXPECT_EQ(ficha->fila()[documen.notas], respuesta);
+    const QString guardado = respuesta;
+    respuesta.clear();
+    clic(botones[2]);
+    EXPECT_EQ(pedidas.back().clave, "RESERVAS A LA RECEPCIÓN DEL EDIFICIO");
+    EXPECT_EQ(pedidas.back().porDefecto, "Detalle de los defectos observados:");
+    EXPECT_EQ(ficha->fila()[documen.notas], guardado);
 }
 
 // The addressee's boxes follow one another in the order of their page: the site-direction notices and the
