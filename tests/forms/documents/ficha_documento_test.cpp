@@ -1034,6 +1034,59 @@ TEST_F(FichaDocumentoTest, ANotesButtonEditsItsOwnSection)
     EXPECT_EQ(ficha->fila()[documen.notas], guardado);
 }
 
+// Leaving a date box runs its page's rule: a document date dates the document (today when it is empty or before
+// 1900) and keeps what was typed; a licence date, and the execution director's date of the liquidation, become
+// today themselves; a works-end date has no rule.
+TEST_F(FichaDocumentoTest, LeavingADateBoxRunsTheRuleOfItsPage)
+{
+    const Date antes(2024, 1, 10);
+    struct Caso {
+        int pagina;
+        std::vector<std::pair<const char*, QString>> tecleado; ///< in the order the boxes are left
+        const FieldBase* campo;                                ///< the last box left
+        Date queda;
+        Date fecha;
+    };
+    const Date hoy = app.hoy();
+    const Caso casos[] = {
+        {1, {{"fecha_do", "05-02-2024"}}, &documen.fecha_do, Date(2024, 2, 5), Date(2024, 2, 5)},
+        {1, {{"fecha_do", ""}}, &documen.fecha_do, Date(), hoy},
+        {17, {{"fecha_do", "01-01-1850"}}, &documen.fecha_do, Date(1850, 1, 1), hoy},
+        {14,
+         {{"si_fecha", "01-02-2024"}, {"si_f_acta", "03-02-2024"}},
+         &documen.si_f_acta,
+         Date(2024, 2, 3),
+         Date(2024, 2, 3)},
+        {14,
+         {{"si_f_acta", "03-02-2024"}, {"si_fecha", "01-02-2024"}},
+         &documen.si_fecha,
+         Date(2024, 2, 1),
+         Date(2024, 2, 1)},
+        {20, {{"sl_licenc", ""}}, &documen.sl_licenc, hoy, antes},
+        {20, {{"sl_licenc", "01-01-1850"}}, &documen.sl_licenc, hoy, antes},
+        {20, {{"fecha_fo", ""}}, &documen.fecha_fo, Date(), antes},
+        {27, {{"fecha_arq", ""}}, &documen.fecha_arq, Date(), antes},
+        {27, {{"fecha", ""}}, &documen.fecha, hoy, hoy},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pagina);
+        SCOPED_TRACE(caso.campo->name().toStdString());
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, caso.pagina);
+        ASSERT_TRUE(pagina);
+        ficha->fila().set(documen.fecha, antes);
+        for (const auto& [nombre, texto] : caso.tecleado) {
+            escribirEn(pagina, nombre, texto);
+            if (texto.isEmpty())
+                pulsar(Qt::Key_Delete);
+            pulsar(Qt::Key_Tab); // to its calendar
+            pulsar(Qt::Key_Tab);
+        }
+        EXPECT_EQ(ficha->fila().value(*caso.campo).toDate(), caso.queda);
+        EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), caso.fecha);
+    }
+}
+
 // The addressee's boxes follow one another in the order of their page: the site-direction notices and the
 // renunciation name the authority first, the notices to the town hall the institution.
 TEST_F(FichaDocumentoTest, TheAddresseesBoxesAreTabbedInTheOrderOfTheirPage)
