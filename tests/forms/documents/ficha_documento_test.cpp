@@ -575,6 +575,75 @@ TEST_F(FichaDocumentoTest, AStudyIsOneACommissionAndValidarMarksTheCommission)
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.estudio]);
 }
 
+// The study's tick boxes open, close and empty the entries that hang on them, as each pair's rule says.
+TEST_F(FichaDocumentoTest, TheStudysTicksGovernTheirEntries)
+{
+    auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const auto irA = [&](int pagina) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+    };
+    const auto marcar = [&](const char* nombre) {
+        clic(paginas->currentWidget()->findChild<QCheckBox*>(nombre));
+    };
+    const auto caja = [&](const char* nombre) { return paginas->currentWidget()->findChild<QWidget*>(nombre); };
+    const auto escribir = [&](const char* nombre, const QString& texto) {
+        auto* renglones = qobject_cast<QPlainTextEdit*>(caja(nombre));
+        ASSERT_TRUE(renglones) << nombre;
+        QTest::mouseClick(renglones->viewport(), Qt::LeftButton);
+        teclear(texto);
+    };
+    const Record& f = ficha->fila();
+
+    // What was done before the study: the two ticks stay opposite while the second is clicked.
+    irA(0);
+    marcar("enc_post");
+    EXPECT_FALSE(f[estudio.enc_antes]);
+    EXPECT_TRUE(caja("enc_postt")->isEnabled());
+    escribir("enc_postt", "Catas");
+    marcar("enc_post");
+    EXPECT_TRUE(f[estudio.enc_antes]);
+    EXPECT_FALSE(caja("enc_postt")->isEnabled());
+    EXPECT_EQ(f[estudio.enc_postt], "Catas") << "unticked, the text is kept";
+    marcar("enc_post");
+    marcar("enc_antes");
+    EXPECT_FALSE(f[estudio.enc_post]);
+    EXPECT_EQ(f[estudio.enc_postt], "");
+    EXPECT_FALSE(caja("enc_postt")->isEnabled());
+
+    // A finding unticked loses its text.
+    irA(1);
+    marcar("sol_varia");
+    EXPECT_TRUE(caja("sol_variat")->isEnabled());
+    escribir("sol_variat", "Retranqueo");
+    marcar("sol_varia");
+    EXPECT_EQ(f[estudio.sol_variat], "");
+    EXPECT_FALSE(caja("sol_variat")->isEnabled());
+
+    // Water: the study has it; missing, it takes a proposal, which its being there again empties.
+    irA(3);
+    ASSERT_TRUE(f[estudio.ser_aguasi]);
+    marcar("ser_aguano");
+    EXPECT_FALSE(f[estudio.ser_aguasi]);
+    EXPECT_TRUE(caja("ser_agua_p")->isEnabled());
+    escribir("ser_agua_p", "Pozo");
+    marcar("ser_aguasi");
+    EXPECT_FALSE(f[estudio.ser_aguano]);
+    EXPECT_EQ(f[estudio.ser_agua_p], "");
+    EXPECT_FALSE(caja("ser_agua_p")->isEnabled());
+    marcar("ser_aguasi");
+    EXPECT_FALSE(f[estudio.ser_aguasi]);
+    EXPECT_FALSE(f[estudio.ser_aguano]);
+
+    // The moulds unticked keep their number, shut.
+    irA(4);
+    ASSERT_TRUE(caja("ed_n_prob")->isEnabled());
+    marcar("ed_probeta");
+    EXPECT_FALSE(caja("ed_n_prob")->isEnabled());
+    EXPECT_EQ(f[estudio.ed_n_prob], 6);
+}
+
 TEST_F(FichaDocumentoTest, TheStudysSentencesRunOverSeveralLinesAndAreStoredOnOneWithinTheirWidth)
 {
     auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
