@@ -1205,6 +1205,17 @@ TEST_F(FichaDocumentoTest, TheBuilderIsPickedFromTheFullListAndFitsTheBox)
         EXPECT_EQ(ficha->fila()[documen.construc], largo.left(35).trimmed());
         EXPECT_EQ(ficha->fila()[documen.constr_cod], codigo);
     }
+    // The subcontractor is picked from the same list, into his own box alone.
+    {
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, 12);
+        ASSERT_TRUE(pagina);
+        const QString constructor = ficha->fila()[documen.construc];
+        clic(pagina->findChild<QToolButton*>("cmdsubcontrata"));
+        EXPECT_EQ(pedidas.back().opcion, "CONTRATA");
+        EXPECT_EQ(ficha->fila()[documen.vc_subcont], largo);
+        EXPECT_EQ(ficha->fila()[documen.construc], constructor);
+    }
     // The study's builder is picked from the same list.
     auto estudio = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
     ASSERT_TRUE(estudio);
