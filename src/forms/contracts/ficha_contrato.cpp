@@ -270,8 +270,15 @@ bool FichaContrato::abrirContrato(const pantallas::PeticionContrato& peticion)
 
 bool FichaContrato::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // An empty date proposes today's when the user enters it; a date already given stays.
-    if (evento->type() == QEvent::FocusIn && editable_ && fila()[contrato.fecha_cont].isEmpty()) {
+    // A contract is dated the day it is drawn up: putting the cursor in the date box replaces the date with
+    // today's. Coming back from the calendar or from another window is not putting it there.
+    const auto entrada = [evento] {
+        if (evento->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
+    };
+    if (entrada() && editable_ && fila()[contrato.fecha_cont] != app.hoy()) {
         fila().set(contrato.fecha_cont, app.hoy());
         refrescar();
         // The proposal is selected, so that a date typed at once replaces it instead of running on after it.

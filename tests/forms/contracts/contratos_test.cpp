@@ -137,7 +137,7 @@ TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyD
     clic(card.boton("cmdvalidar"));
     EXPECT_FALSE(contratoDe(app.db, "00001", modelo));
 
-    // Entering the empty date proposes today's; a date already there stays.
+    // Entering the empty date proposes today's.
     QFocusEvent entrada(QEvent::FocusIn);
     QApplication::sendEvent(card.control(contrato.fecha_cont)->widget(), &entrada);
     EXPECT_EQ(card.fila()[contrato.fecha_cont], app.hoy());
@@ -182,7 +182,9 @@ TEST_F(PantallasContratos, TheEconomicPageShowsTheCurrencysPicture)
     EXPECT_EQ(mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2), QColor(Qt::red));
 }
 
-TEST_F(PantallasContratos, ADateTypedIntoTheEmptyDateBoxReplacesTodaysProposal)
+// Putting the cursor in the date box replaces the date with today's, a stored one too; a date typed over the
+// proposal is the one kept.
+TEST_F(PantallasContratos, TheDateBoxTakesTodayEachTimeTheCursorIsPutInIt)
 {
     const QString clave = *crearModelo(app.db, {"Mi modelo", "", "contrato01"});
     const QString modelo = codigoDeModelo(clave);
@@ -202,6 +204,16 @@ TEST_F(PantallasContratos, ADateTypedIntoTheEmptyDateBoxReplacesTodaysProposal)
     const std::optional<Record> guardado = contratoDe(app.db, "00001", modelo);
     ASSERT_TRUE(guardado);
     EXPECT_EQ((*guardado)[contrato.fecha_cont], Date(2027, 3, 15));
+
+    auto* titulo = qobject_cast<QLineEdit*>(card.control(contrato.denomina)->widget());
+    ASSERT_TRUE(titulo);
+    QTest::mouseClick(titulo, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(card.fila()[contrato.fecha_cont], Date(2027, 3, 15));
+    QTest::mouseClick(texto, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(texto->text(), app.hoy().toString());
+    EXPECT_EQ(card.fila()[contrato.fecha_cont], app.hoy());
 }
 
 TEST_F(PantallasContratos, ANewContractOfAModelTheCommissionHasAsksAndNoEditsTheExistingOne)
