@@ -51,6 +51,15 @@ void sweepPartsOf(const QString& path)
             QFile::remove(file.filePath());
 }
 
+/// Whether the file already holds exactly `contents`. Only a file of the same size is read.
+bool holdsAlready(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    if (file.size() != contents.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == contents;
+}
+
 /// Why a file could not be written, in the words the user is shown.
 QString whyNotWritten(int error)
 {
@@ -134,6 +143,10 @@ Result<QByteArray> readFile(const QString& path)
 
 Status replaceFile(const QString& path, const QByteArray& contents)
 {
+    // Writing what is there already would cost two flushes to the disk, and on a file server as many round
+    // trips, for nothing: the start-up saves the folder it works in each time, mostly as it was.
+    if (holdsAlready(path, contents))
+        return {};
     // Every byte is checked: a full disk, or a limit on the size of files, may take only part of a write.
     sweepPartsOf(path);
     const QByteArray target = QFile::encodeName(path);

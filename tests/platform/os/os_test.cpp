@@ -59,6 +59,27 @@ TEST(ReplaceFile, SweepsThePartsAStoppedWriteLeftAndLeavesNoneOfItsOwn)
     EXPECT_THAT(dir.entryList({"ocupado.*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
 }
 
+// The same bytes again leave the file untouched; any other bytes, even as many, replace it.
+TEST(ReplaceFile, RewritesOnlyWhatChanges)
+{
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("servidor.cfg");
+    const QDateTime antes = QDateTime::currentDateTime().addDays(-2);
+    for (const auto& [nuevo, reescrito] : std::initializer_list<std::pair<QByteArray, bool>>{
+             {"_dir_serv=/datos/\n", false}, {"_dir_serv=/otros/\n", true}, {"_dir_serv=/datos/x\n", true}}) {
+        ASSERT_TRUE(test::succeeds(replaceFile(archivo, "_dir_serv=/datos/\n")));
+        {
+            QFile viejo(archivo);
+            ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(viejo.setFileTime(antes, QFileDevice::FileModificationTime));
+        }
+        ASSERT_TRUE(test::succeeds(replaceFile(archivo, nuevo)));
+        EXPECT_EQ(*readFile(archivo), nuevo);
+        EXPECT_EQ(QFileInfo(archivo).lastModified() != antes, reescrito) << nuevo.constData();
+    }
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"servidor.cfg"});
+}
+
 // A path given relative to a folder never leads out of it; a name a user gives is checked before it is used.
 TEST(Paths, ResolveStaysUnderItsBaseAndNamesAreChecked)
 {
