@@ -25,6 +25,11 @@ public:
     {
         return icono().pixmap(size, mode, state);
     }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        // Asked in device pixels, the icon is asked in its own, at the same scale.
+        return icono().pixmap(size / scale, scale, mode, state);
+    }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         return icono().actualSize(size, mode, state);

@@ -26,7 +26,8 @@ bool lectorDeImagenesCargado()
     return cargado;
 }
 
-// A standard icon draws what the platform's style draws, also once the option it was asked with is gone.
+// A standard icon draws what the platform's style draws, on any screen, also once the option it was asked
+// with is gone.
 TEST(EstiloDiferido, DrawsTheStandardIconsOfThePlatformStyle)
 {
     const EstiloDiferido diferido;
@@ -46,6 +47,7 @@ TEST(EstiloDiferido, DrawsTheStandardIconsOfThePlatformStyle)
         EXPECT_FALSE(pedido.isNull()) << icono;
         EXPECT_EQ(pedido.availableSizes(), propio.availableSizes()) << icono;
         EXPECT_EQ(pedido.pixmap(16).toImage(), propio.pixmap(16).toImage()) << icono;
+        EXPECT_EQ(pedido.pixmap({16, 16}, 2.0).toImage(), propio.pixmap({16, 16}, 2.0).toImage()) << icono;
     }
 }
 
