@@ -51,13 +51,19 @@ void sweepPartsOf(const QString& path)
             QFile::remove(file.filePath());
 }
 
-/// Whether the file already holds exactly `contents`. Only a file of the same size is read.
+/// Whether the file already holds exactly `contents`. Only a file of the same size is read, and only as far
+/// as the first piece that differs.
 bool holdsAlready(const QString& path, const QByteArray& contents)
 {
     QFile file(path);
     if (file.size() != contents.size() || !file.open(QIODevice::ReadOnly))
         return false;
-    return file.readAll() == contents;
+    constexpr qsizetype piece = 64 * 1024;
+    for (qsizetype at = 0; at < contents.size(); at += piece)
+        if (QByteArrayView(file.read(piece)) !=
+            QByteArrayView(contents).sliced(at, qMin(piece, contents.size() - at)))
+            return false;
+    return true;
 }
 
 /// Why a file could not be written, in the words the user is shown.
