@@ -1,4 +1,5 @@
 #include "clases/dialogos_qt.h"
+#include "clases/icono_diferido.h"
 #include "clases/registro.h"
 #include "inicio/aplicacion.h"
 #include "inicio/arranque.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName("Tavorix");
     QApplication::setApplicationVersion("2.00");
     traducirDialogosEstandar(aplicacion);
+    QApplication::setStyle(new EstiloDiferido);
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == "hicolor")
         QIcon::setThemeName("breeze");

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -152,6 +153,9 @@ QAction* VentanaPrincipal::accion(const QString& ruta) const
 
 void VentanaPrincipal::actualizar()
 {
+    // Each entry asks which screens are open: they are listed once for all of them.
+    abiertas_ = pantallas();
+    const auto olvidar = qScopeGuard([this] { abiertas_.reset(); });
     // The screen in front keeps its buttons' keys; the menu entry that shares one waits until it is gone.
     const QList<QKeySequence> propias = teclasDeBotones(escritorio_->currentSubWindow());
     // So does a pad of the menu bar: Alt+E presses the card's "Aceptar" and not the Edición pad.
@@ -175,6 +179,8 @@ void VentanaPrincipal::actualizar()
 
 std::vector<Formulario*> VentanaPrincipal::pantallas() const
 {
+    if (abiertas_)
+        return *abiertas_;
     std::vector<Formulario*> abiertas;
     for (QMdiSubWindow* ventana : escritorio_->subWindowList())
         if (auto* formulario = qobject_cast<Formulario*>(ventana->widget()))

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <optional>
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -61,7 +63,8 @@ private:
     std::vector<Opcion> menu_;
     std::vector<std::pair<QAction*, const Opcion*>> acciones_;
     std::vector<std::pair<QMenu*, QString>> pads_; ///< each pad of the menu bar with its title as written
-    std::vector<std::pair<QMenu*, std::string>> submenus_; ///< each submenu disabled while a screen is open
+    std::vector<std::pair<QMenu*, std::string>> submenus_;     ///< each submenu disabled while a screen is open
+    mutable std::optional<std::vector<Formulario*>> abiertas_; ///< the open screens, while entries follow them
     bool saliendo_ = false;
     QString nombreTapiz_;  ///< the wallpaper shown, which a preview may have changed
     int fondo_ = 0xFFFFFF; ///< the colour shown where there is no wallpaper

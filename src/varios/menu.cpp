@@ -23,6 +23,8 @@
 #include <QPrinter>
 #include <QProcess>
 
+#include <utility>
+
 namespace tavorix {
 namespace {
 
@@ -527,14 +529,19 @@ void ayuda(std::vector<Opcion>& m)
 
 QStringList partesDeRuta(const QString& ruta)
 {
-    QStringList partes{QString()};
-    for (qsizetype i = 0; i < ruta.size(); ++i) {
-        if (ruta[i] == u'\\' && i + 1 < ruta.size() && ruta[i + 1] == u'/')
-            partes.back() += ruta[++i];
-        else if (ruta[i] == u'/')
-            partes.push_back({});
-        else
-            partes.back() += ruta[i];
+    // Each part is taken whole from the path; only a part with an escaped slash in it is put together.
+    QStringList partes;
+    QString parte;
+    qsizetype desde = 0;
+    for (qsizetype i = 0; i <= ruta.size(); ++i) {
+        if (i + 1 < ruta.size() && ruta[i] == u'\\' && ruta[i + 1] == u'/') {
+            parte += QStringView(ruta).sliced(desde, i - desde);
+            desde = ++i;
+        } else if (i == ruta.size() || ruta[i] == u'/') {
+            parte += QStringView(ruta).sliced(desde, i - desde);
+            partes.push_back(std::exchange(parte, {}));
+            desde = i + 1;
+        }
     }
     return partes;
 }

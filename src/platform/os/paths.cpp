@@ -51,6 +51,21 @@ void sweepPartsOf(const QString& path)
             QFile::remove(file.filePath());
 }
 
+/// Whether the file already holds exactly `contents`. Only a file of the same size is read, and only as far
+/// as the first piece that differs.
+bool holdsAlready(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    if (file.size() != contents.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qsizetype piece = 64 * 1024;
+    for (qsizetype at = 0; at < contents.size(); at += piece)
+        if (QByteArrayView(file.read(piece)) !=
+            QByteArrayView(contents).sliced(at, qMin(piece, contents.size() - at)))
+            return false;
+    return true;
+}
+
 /// Why a file could not be written, in the words the user is shown.
 QString whyNotWritten(int error)
 {
@@ -134,6 +149,10 @@ Result<QByteArray> readFile(const QString& path)
 
 Status replaceFile(const QString& path, const QByteArray& contents)
 {
+    // Writing what is there already would cost two flushes to the disk, and on a file server as many round
+    // trips, for nothing: the start-up saves the folder it works in each time, mostly as it was.
+    if (holdsAlready(path, contents))
+        return {};
     // Every byte is checked: a full disk, or a limit on the size of files, may take only part of a write.
     sweepPartsOf(path);
     const QByteArray target = QFile::encodeName(path);

@@ -27,7 +27,8 @@ Result<QByteArray> readFile(const QString& path);
 
 /// Whoever reads the file finds the old contents or the new, never a part. The new contents are first
 /// written beside it as `<name>.XXXXXX.tmp`; such a part left by a program that was stopped before it could
-/// finish is swept by a later write of the same file, once it is an hour old.
+/// finish is swept by a later write of the same file, once it is an hour old. A file that holds the contents
+/// already is left as it is.
 Status replaceFile(const QString& path, const QByteArray& contents);
 
 } // namespace tavorix::os

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace tavorix::os {
 namespace {
 
@@ -57,6 +59,35 @@ TEST(ReplaceFile, SweepsThePartsAStoppedWriteLeftAndLeavesNoneOfItsOwn)
     dir.mkpath("ocupado/dentro");
     EXPECT_FALSE(replaceFile(dir.filePath("ocupado"), "x"));
     EXPECT_THAT(dir.entryList({"ocupado.*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
+}
+
+// The same bytes again leave the file untouched; any other bytes, even as many, replace it.
+TEST(ReplaceFile, RewritesOnlyWhatChanges)
+{
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("servidor.cfg");
+    const QDateTime antes = QDateTime::currentDateTime().addDays(-2);
+    const QByteArray grande(200'000, 'x');
+    const QByteArray grandeCambiado = QByteArray(grande).replace(grande.size() - 1, 1, "y");
+    for (const auto& [viejo, nuevo, reescrito] :
+         std::initializer_list<std::tuple<QByteArray, QByteArray, bool>>{
+             {"_dir_serv=/datos/\n", "_dir_serv=/datos/\n", false},
+             {"_dir_serv=/datos/\n", "_dir_serv=/otros/\n", true},
+             {"_dir_serv=/datos/\n", "_dir_serv=/datos/x\n", true},
+             {"", "", false},
+             {grande, grande, false},
+             {grande, grandeCambiado, true}}) {
+        ASSERT_TRUE(test::succeeds(replaceFile(archivo, viejo)));
+        {
+            QFile escrito(archivo);
+            ASSERT_TRUE(escrito.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(escrito.setFileTime(antes, QFileDevice::FileModificationTime));
+        }
+        ASSERT_TRUE(test::succeeds(replaceFile(archivo, nuevo)));
+        EXPECT_EQ(*readFile(archivo), nuevo);
+        EXPECT_EQ(QFileInfo(archivo).lastModified() != antes, reescrito) << nuevo.left(20).constData();
+    }
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"servidor.cfg"});
 }
 
 // A path given relative to a folder never leads out of it; a name a user gives is checked before it is used.
