@@ -606,6 +606,14 @@ void FichaFactura::alMostrar()
     aLasLineas();
 }
 
+void FichaFactura::alActivarse()
+{
+    // Back on the card the user is on the concept of his line; a cell he is typing in is left to him.
+    if (rejilla_ && !rejilla_->viewport()->isAncestorOf(focusWidget()))
+        aLasLineas();
+    update();
+}
+
 void FichaFactura::aLasLineas()
 {
     rejilla_->setFocus();

@@ -719,5 +719,36 @@ TEST_F(FichaFacturaTest, ChoosingACurrencyTakesTheUserToTheWithholding)
     EXPECT_EQ(ficha->rejillaLineas()->currentIndex().row(), 0);
 }
 
+// Whenever the user comes back to the card, from another window or from a dialog it opened, he stands on the
+// concept of the line he was on, whatever box he had left it in.
+TEST_F(FichaFacturaTest, ComingBackToTheCardPutsTheUserOnTheConceptOfHisLine)
+{
+    constexpr int concepto = 0, base = 2; // columns of the lines
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_GE(ficha->lineas().size(), 2);
+    clicCelda(ficha->rejillaLineas(), 1, base);
+    ficha->control(factural.notas)->widget()->setFocus();
+    ASSERT_EQ(enfocado(), "notas");
+
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(1, concepto));
+
+    // Back from the payment dialog, likewise.
+    ficha->control(factural.notas)->widget()->setFocus();
+    alAbrirse([](QWidget& ventana) { dynamic_cast<FactAbono&>(ventana).aceptar(); });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(1, concepto));
+}
+
 } // namespace
 } // namespace tavorix::test
