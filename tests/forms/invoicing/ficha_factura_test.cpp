@@ -750,5 +750,31 @@ TEST_F(FichaFacturaTest, ComingBackToTheCardPutsTheUserOnTheConceptOfHisLine)
     EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(1, concepto));
 }
 
+// A document kept without its number is numbered when it is opened to be edited, as a new one is, and keeps
+// its lines, which follow it to its number; giving up the numbering leaves the card unopened.
+TEST_F(FichaFacturaTest, EditingADocumentWithoutNumberAsksForOne)
+{
+    app.db.execute("UPDATE factural SET n_factura = '' WHERE orden = '2024/00001'");
+    const int lineas = app.db.count(facturad, where(facturad.orden, "2024/00001"));
+    ASSERT_GT(lineas, 0);
+
+    alAbrirse([](QWidget& ventana) { dynamic_cast<FactNueva&>(ventana).reject(); });
+    guion.espera("Ha cancelado la emisión de una nueva factura");
+    EXPECT_TRUE(abrirFactura(Accion::Editar, "2024/00001", "00001")->cerradoAlAbrir());
+
+    numerarComo(1);
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    EXPECT_EQ(ficha->fila()[factural.n_factura], "00002");
+    EXPECT_EQ(ficha->fila()[factural.tipo], "1");
+    EXPECT_EQ(ficha->lineas().size(), lineas);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(ficha->valorSalida(), "2024/00002");
+    EXPECT_EQ(app.db.count(factural), 1);
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), lineas);
+}
+
 } // namespace
 } // namespace tavorix::test
