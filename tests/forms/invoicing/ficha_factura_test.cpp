@@ -776,5 +776,23 @@ TEST_F(FichaFacturaTest, EditingADocumentWithoutNumberAsksForOne)
     EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), lineas);
 }
 
+// Lines that each fit may add up to more than the document's base holds: saving says so by the box's name and
+// stores nothing, the lines kept as typed.
+TEST_F(FichaFacturaTest, ABaseTooBigForItsFieldIsRefusedByName)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* modelo = ficha->rejillaLineas()->model();
+    for (int fila : {0, 1}) {
+        ASSERT_TRUE(modelo->setData(modelo->index(fila, 3), "0", Qt::EditRole));
+        ASSERT_TRUE(modelo->setData(modelo->index(fila, 2), "600000000", Qt::EditRole));
+    }
+    guion.espera("El número 1.200.000.000,00 no cabe en \"Base\", que admite hasta 999.999.999,99");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.base], Decimal(600'000'000));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.base], Decimal(1500));
+}
+
 } // namespace
 } // namespace tavorix::test
