@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -748,6 +749,19 @@ TEST_F(FichaFacturaTest, ComingBackToTheCardPutsTheUserOnTheConceptOfHisLine)
     QApplication::processEvents();
     EXPECT_EQ(enfocado(), "lineas");
     EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(1, concepto));
+
+    // A message is no other screen: the box that a refusal sends him to stays his once it is read.
+    ficha->control(factural.notas)->widget()->setFocus();
+    {
+        QMessageBox aviso(QMessageBox::Warning, "Fecha desconocida",
+                          "La fecha de la factura no puede quedar vacia", QMessageBox::Ok, ficha.get());
+        aviso.show();
+        QApplication::setActiveWindow(&aviso);
+        QApplication::processEvents();
+    }
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "notas");
 }
 
 // A document kept without its number is numbered when it is opened to be edited, as a new one is, and keeps
