@@ -14,6 +14,19 @@ namespace {
 /// changed.
 constexpr const char* apagadaPorMostrar = "apagadaPorMostrar";
 
+/// What the user is told of a number that its field cannot hold: the box by its label, and the most it takes.
+QString noCabe(const FieldBase& campo, const QWidget& caja, const Value& valor, const NumberFormat& numeros)
+{
+    const int decimales = campo.decimals();
+    const int enteros = campo.width() - (decimales > 0 ? decimales + 1 : 0);
+    const Decimal maximo =
+        Decimal::parse(QString(enteros, '9') + (decimales > 0 ? '.' + QString(decimales, '9') : QString()))
+            .value_or(Decimal());
+    const QString etiqueta = caja.accessibleName().isEmpty() ? campo.name().toUpper() : caja.accessibleName();
+    return "El número " + numeros.format(valor.toNumber(), decimales) + " no cabe en \"" + etiqueta +
+           "\", que admite hasta " + numeros.format(maximo, decimales);
+}
+
 } // namespace
 
 FormDatos::FormDatos(Contexto& app, const Table& tabla)
@@ -106,8 +119,10 @@ Campo FormDatos::enlazar(const QString& etiqueta, const FieldBase& campo, Contro
         bool leido = true;
         if (auto* fecha = dynamic_cast<CajaFecha*>(control))
             leido = fecha->leer() || (app.dialogos.aviso("La fecha introducida no es válida"), false);
-        if (leido && campo.type() == Value::Type::Number && !campo.holds(control->valor())) {
-            app.dialogos.aviso("El número no cabe en el campo");
+        // A box worked out for the user keeps nobody: saving names what it cannot hold.
+        if (leido && campo.type() == Value::Type::Number && campoEditable(campo) &&
+            !campo.holds(control->valor())) {
+            app.dialogos.aviso(noCabe(campo, *control->widget(), control->valor(), app.ajustes.numeros()));
             leido = false;
         }
         if (leido && control->valor() != fila().value(campo))
@@ -197,6 +212,15 @@ void FormDatos::mostrarPagina(QWidget* caja)
 
 bool FormDatos::comprobar()
 {
+    // A number worked out past its field, as a total of amounts that each fit in theirs, is never stored.
+    for (const Enlace& enlace : enlaces_) {
+        const Value valor = fila().value(*enlace.campo);
+        if (enlace.campo->type() == Value::Type::Number && !enlace.campo->holds(valor)) {
+            app.dialogos.aviso(noCabe(*enlace.campo, *enlace.control->widget(), valor, app.ajustes.numeros()));
+            enfocar(*enlace.campo);
+            return false;
+        }
+    }
     for (const Regla& regla : reglas_) {
         if (!isBlank(fila().value(*regla.campo).toText()))
             continue;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace tavorix {
 namespace {
 
@@ -128,7 +130,22 @@ void Formulario::showEvent(QShowEvent* event)
 void Formulario::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && mostrado_ && !cerrarAlAbrir_)
+    if (event->type() != QEvent::ActivationChange || !isWindow())
+        return;
+    if (!isActiveWindow())
+        trasDialogo_ = esDialogoDeApoyo(QApplication::activeWindow());
+    else if (!std::exchange(trasDialogo_, false))
+        activada();
+}
+
+bool esDialogoDeApoyo(const QWidget* ventana)
+{
+    return qobject_cast<const QDialog*>(ventana) && !qobject_cast<const Formulario*>(ventana);
+}
+
+void Formulario::activada()
+{
+    if (mostrado_ && !cerrarAlAbrir_ && !terminando_)
         alActivarse();
 }
 

@@ -60,6 +60,10 @@ public:
     /// Closes it with the result it holds, asking nothing.
     void terminar();
 
+    /// Said each time it becomes the screen worked in: by its own window, or by the window that hosts it when
+    /// the user comes back to it there.
+    void activada();
+
     void reject() override;
 
 protected:
@@ -95,7 +99,13 @@ private:
     bool ventanaPropia_ = false;
     bool mostrado_ = false;
     bool terminando_ = false;
+    bool trasDialogo_ = false; ///< left for a message or a file dialog, whose closing brings nobody back
 };
+
+/// Whether the window that has taken the activation is one of the small dialogs a screen asks through (a
+/// message, a file or a colour to choose, a progress bar) rather than a screen or another program: coming back
+/// from one is not coming back to the screen.
+bool esDialogoDeApoyo(const QWidget* ventana);
 
 /// Closes, asking nothing, the first open screen whose name begins with `nombre` (letter case ignored), as the
 /// card of a document that is about to be removed. False when none is open.

@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace tavorix {
 namespace {
 
@@ -62,7 +64,12 @@ VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new Q
     app.alojar = [this](Formulario& formulario) { alojar(formulario); };
     app.alCambiarPantallas = [this] { actualizar(); };
     app.mostrarFondo = [this](const QString& tapiz, int fondo) { ponerFondo(tapiz, fondo); };
-    connect(escritorio_, &QMdiArea::subWindowActivated, this, [this] { actualizar(); });
+    connect(escritorio_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* ventana) {
+        actualizar();
+        // The screen the user comes back to, from another one here or from another window, is told so.
+        if (auto* pantalla = ventana ? qobject_cast<Formulario*>(ventana->widget()) : nullptr)
+            pantalla->activada();
+    });
     escritorio_->viewport()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { actualizar(); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
@@ -285,6 +292,20 @@ bool VentanaPrincipal::eventFilter(QObject* objeto, QEvent* evento)
             if (!ventana->isMaximized() && !ventana->isMinimized())
                 colocar(*ventana, ventana->property("recortada").toBool());
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+void VentanaPrincipal::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Coming back to the program from another window is coming back to the screen in front.
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow())
+        trasDialogo_ = esDialogoDeApoyo(QApplication::activeWindow());
+    else if (!std::exchange(trasDialogo_, false))
+        if (QMdiSubWindow* ventana = escritorio_->activeSubWindow())
+            if (auto* pantalla = qobject_cast<Formulario*>(ventana->widget()))
+                pantalla->activada();
 }
 
 void VentanaPrincipal::colocar(QMdiSubWindow& ventana, bool deNuevo)

@@ -46,6 +46,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -60,6 +61,7 @@ private:
     Contexto& app_;
     QMdiArea* escritorio_;
     BarraHerramientas* barra_ = nullptr;
+    bool trasDialogo_ = false; ///< left for a message or a file dialog, whose closing brings nobody back
     std::vector<Opcion> menu_;
     std::vector<std::pair<QAction*, const Opcion*>> acciones_;
     std::vector<std::pair<QMenu*, QString>> pads_; ///< each pad of the menu bar with its title as written

@@ -7,6 +7,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace tavorix::test {
@@ -61,7 +62,8 @@ struct CajaEnVentana {
         QApplication::setActiveWindow(&ventana);
     }
 
-    /// Enters the box as the user does, and presses the keys: Del is "⌦", Backspace "⌫", Home "⇤".
+    /// Enters the box as the user does, and presses the keys: Del is "⌦", Backspace "⌫", Home "⇤", and "·" the
+    /// decimal key of the numeric pad, which gives "." on a Spanish keyboard too.
     void escribir(const QString& teclas)
     {
         otra->setFocus();
@@ -73,6 +75,8 @@ struct CajaEnVentana {
                 pulsar(Qt::Key_Backspace);
             else if (tecla == u'⇤')
                 pulsar(Qt::Key_Home);
+            else if (tecla == u'·')
+                QTest::keyClick(QApplication::focusWidget(), '.', Qt::KeypadModifier);
             else
                 teclear(tecla);
         }
@@ -103,6 +107,7 @@ TEST_F(Numeros, TheNumberBoxTakesKeysAsACalculator)
         {12, 2, 0, "-5+", 5, "5,00", 3},
         {12, 2, 0, "5-.2", -5.2_d, "-5,20", 4},
         {12, 2, 0, ".05", 0.05_d, "0,05", 3},
+        {12, 2, 0, "12·5", 12.5_d, "12,50", 4},
         {12, 2, 0, "00012", 12, "12,00", 5},
         // More decimals than shown, a second point, and more whole digits than the mask's are refused.
         {12, 2, 0, "1.234", 1.23_d, "1,23", 5},

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTabBar>
@@ -48,6 +49,62 @@ TEST_F(Alojadas, EditingTheCurrentCommissionFromTheMenuShowsAndKeepsItsCode)
     ASSERT_TRUE(codigo);
     EXPECT_EQ(codigo->text(), "00001");
     EXPECT_FALSE(codigo->isEnabled());
+}
+
+// A screen inside the main window is told when the user comes back to it, from another screen there or from
+// another program, as one in a window of its own is: the invoice card then puts him on the concept of his line.
+// Reading a message is not leaving it.
+TEST_F(Alojadas, AHostedScreenKnowsWhenTheUserComesBackToIt)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    ventana.resize(1200, 760);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    buscarEntrada(ventana.menuBar()->actions(), "Facturas y propuestas de Minuta")->trigger();
+    QApplication::processEvents();
+    Formulario* factura = app.abiertas.back();
+    ASSERT_EQ(factura->objectName(), "FormFacturas");
+    auto* marco = qobject_cast<QMdiSubWindow*>(factura->parentWidget());
+    ASSERT_TRUE(marco);
+    QWidget* notas = factura->findChild<QWidget*>("notas");
+    const auto dondeEsta = [&] {
+        return factura->focusWidget() ? factura->focusWidget()->objectName() : QString();
+    };
+
+    notas->setFocus();
+    buscarEntrada(ventana.menuBar()->actions(), "Ver Encargo actual", "Visualiza los datos del Encargo Actual")
+        ->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(marco->mdiArea()->activeSubWindow(), marco);
+    marco->mdiArea()->setActiveSubWindow(marco);
+    QApplication::processEvents();
+    EXPECT_EQ(dondeEsta(), "lineas");
+
+    QApplication::setActiveWindow(&ventana);
+    notas->setFocus();
+    {
+        QWidget otroPrograma;
+        otroPrograma.show();
+        QApplication::setActiveWindow(&otroPrograma);
+        QApplication::processEvents();
+    }
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    EXPECT_EQ(dondeEsta(), "lineas");
+
+    notas->setFocus();
+    {
+        QMessageBox aviso(QMessageBox::Warning, "Fecha desconocida",
+                          "La fecha de la factura no puede quedar vacia", QMessageBox::Ok, &ventana);
+        aviso.show();
+        QApplication::setActiveWindow(&aviso);
+        QApplication::processEvents();
+    }
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    EXPECT_EQ(dondeEsta(), "notas");
 }
 
 // A screen inside the main window shows in its frame the title bar it declares: a card neither minimises

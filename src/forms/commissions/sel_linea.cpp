@@ -128,8 +128,7 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
     connect(buscar_, &QPushButton::clicked, this, &SelLinea::buscar);
     connect(tablaApasCaja_, &QCheckBox::toggled, this, [this](bool marcada) {
         tablaApas_ = marcada;
-        buscar_->setToolTip("Buscar en el archivo de " +
-                            QString(marcada ? "Arquitectos Tecnicos" : "TECNICOS"));
+        ayudaDeBusqueda();
     });
 
     // The layout of each kind of line.
@@ -147,17 +146,7 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
         const QSignalBlocker callado(tablaApasCaja_);
         tablaApasCaja_->setChecked(tablaApas_);
     }
-    if (miembro) {
-        buscar_->setToolTip("Buscar Arquitecto Técnico");
-        buscar_->setStatusTip("Buscar en el archivo de Arquitectos Técnicos");
-    } else {
-        const QString ayuda =
-            "Buscar en el archivo de " + (opcion_ == "TECNICO" && tablaApas_
-                                              ? QString("Arquitectos Tecnicos")
-                                              : peticion.opcion + (opcion_ == "SOCIEDAD" ? "ES" : "S"));
-        buscar_->setToolTip(ayuda);
-        buscar_->setStatusTip(ayuda);
-    }
+    ayudaDeBusqueda();
 
     porcentaje_->mostrar(peticion.porcentaje);
     linea_.titulo = peticion.titulacion;
@@ -170,6 +159,21 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
 bool SelLinea::miembros() const
 {
     return opcion_ == "COLEGIADO" || opcion_ == "APA_SOCIEDAD" || (opcion_ == "TECNICO" && tablaApas_);
+}
+
+void SelLinea::ayudaDeBusqueda()
+{
+    if (opcion_ == "COLEGIADO" || opcion_ == "APA_SOCIEDAD") {
+        buscar_->setToolTip("Buscar Arquitecto Técnico");
+        buscar_->setStatusTip("Buscar en el archivo de Arquitectos Técnicos");
+        return;
+    }
+    const QString ayuda =
+        "Buscar en el archivo de " + (opcion_ == "TECNICO" && tablaApas_
+                                          ? QString("Arquitectos Tecnicos")
+                                          : peticion_.opcion + (opcion_ == "SOCIEDAD" ? "ES" : "S"));
+    buscar_->setToolTip(ayuda);
+    buscar_->setStatusTip(ayuda);
 }
 
 QString SelLinea::vista() const

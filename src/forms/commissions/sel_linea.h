@@ -29,6 +29,7 @@ private:
     void cargar(const QString& codigo, bool alAbrir);
     QString vista() const;
     bool miembros() const;
+    void ayudaDeBusqueda(); ///< the search button's tip and status text, by where it searches
 
     pantallas::PeticionParticipante peticion_;
     QString opcion_;

@@ -253,15 +253,18 @@ FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
     if (p.apertura.encargo.isEmpty())
         p.apertura.encargo = app.encargo.codigo;
     const QString& encargo = p.apertura.encargo;
-    auto numerar = [&] {
-        p.apertura.opcion = Accion::Nuevo;
-        p.apertura.codigo.clear();
+    auto pedirNumero = [&] {
         p.nueva = app.registro.abrir(app, pantallas::factNueva, encargo);
         if (!p.nueva) {
             app.dialogos.mostrar(
                 {"Ha cancelado la emisión de una nueva factura", "Nueva factura", Icono::Pregunta});
             p.cerrar = true;
         }
+    };
+    auto numerar = [&] {
+        p.apertura.opcion = Accion::Nuevo;
+        p.apertura.codigo.clear();
+        pedirNumero();
     };
     if (p.apertura.opcion == Accion::Nuevo) {
         numerar();
@@ -298,9 +301,13 @@ FichaFactura::Preparada FichaFactura::preparar(Contexto& app, Apertura apertura)
             }
         }
     }
-    if (app.db.count(factural, where(factural.orden, p.apertura.codigo)) == 0) {
+    const std::optional<Record> cabecera = app.db.find(factural.orden, p.apertura.codigo);
+    if (!cabecera) {
         app.dialogos.mostrar({noEncontrada, "Factura no encontrada", Icono::Aviso});
         p.cerrar = true;
+    } else if (p.apertura.opcion == Accion::Editar && (*cabecera)[factural.n_factura].trimmed().isEmpty()) {
+        // A document kept without its number is given one, as a new one is, when it is opened to be edited.
+        pedirNumero();
     }
     return p;
 }
@@ -339,10 +346,10 @@ FichaFactura::FichaFactura(Contexto& app, Preparada p)
     const QString tituloEncargo = encargo_fila_[encargos.titulo].trimmed();
     setWindowTitle(tituloEncargo.isEmpty() ? "Factura  [Nuevo]" : "Factura del Encargo: " + tituloEncargo);
 
+    if (accion() != Accion::Nuevo)
+        lineas_.requery({p.apertura.codigo});
     if (p.nueva)
         nuevaCabecera(*p.nueva);
-    else
-        lineas_.requery({p.apertura.codigo});
     construir();
 }
 
@@ -355,9 +362,12 @@ void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
     rellenarCabecera(fila(), {nueva, encargo_, clientes_, colegiados_, primerCliente, app.ajustes._monedatxt,
                               razonCambio(tasaEncargo, tasaDe(monedas, app.ajustes._monedatxt)), app.hoy()});
     // A new document starts with no lines, whatever another workstation stored meanwhile under the number
-    // proposed: its number is taken when it is saved, and its lines follow it.
-    lineas_.assign({});
-    lineas_.rebind({nueva.orden});
+    // proposed; one that had no number keeps its own. Its number is taken when it is saved, and its lines
+    // follow it.
+    if (accion() == Accion::Nuevo) {
+        lineas_.assign({});
+        lineas_.rebind({nueva.orden});
+    }
     ordenPedido_ = nueva.orden;
     const Facturado hecho = facturadoDelEncargo(app.db, encargo_, encargo_fila_[encargos.honorarios]);
     const auto automatica = lineaAutomatica(
@@ -604,6 +614,14 @@ void FichaFactura::alMostrar()
         boton("Cmdimprimir1")->setVisible(app.puede(Derecho::Imprimir));
     // The fiscal number is proposed when the user goes to it, never behind his back.
     aLasLineas();
+}
+
+void FichaFactura::alActivarse()
+{
+    // Back on the card the user is on the concept of his line; a cell he is typing in is left to him.
+    if (rejilla_ && !rejilla_->viewport()->isAncestorOf(focusWidget()))
+        aLasLineas();
+    update();
 }
 
 void FichaFactura::aLasLineas()

@@ -43,6 +43,7 @@ protected:
     void alCambiar(const FieldBase& campo) override;
     void alRefrescar() override;
     void alMostrar() override;
+    void alActivarse() override;
 
 private:
     /// What the opening settled before the card was built: the document, or why there is none.

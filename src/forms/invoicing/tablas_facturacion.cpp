@@ -293,7 +293,6 @@ FormConceptos::FormConceptos(Contexto& app)
                          Row{campo("I.V.A.", concepto.iva), campo("Tarifa", concepto.tarifa)},
                          Row{lista("Tipo de concepto", concepto.destinado,
                                    {{"H", "Honorarios"}, {"G", "Gastos"}, {"O", "Otros"}})}});
-    exigir(concepto.concepto, "El concepto no puede quedar vacio", "Conceptos de facturación");
 }
 
 bool FormConceptos::campoEditable(const FieldBase& campo) const

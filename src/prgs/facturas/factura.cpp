@@ -141,8 +141,10 @@ Status guardarFactura(Cursor& cabecera, Cursor& lineas)
     Record& c = cabecera.current();
     const QString ordfiscal = c[factural.ordfiscal].trimmed();
     const QString encargo = c[factural.cod_expte];
-    return db.transaction([&] {
-        QString orden = c[factural.orden];
+    QString orden;
+    bool otroNumero = false;
+    const Status hecho = db.transaction([&] {
+        orden = c[factural.orden];
         if (isBlank(orden))
             throw Failure("No se ha emitido la minuta/factura correspondiente");
         const Filter mismoOrden("orden = ? AND _id <> ?", {orden, c.key()});
@@ -160,17 +162,25 @@ Status guardarFactura(Cursor& cabecera, Cursor& lineas)
         if (c[factural.tipo] == "2")
             if (const auto otro = fiscalRepetido(db, ordfiscal, orden))
                 throw Failure(mensajeFiscalRepetido(*otro));
+        // Lines read under another number, those of a document numbered only now, are held against what is
+        // stored under that number, and then follow the header to its own.
+        otroNumero = false;
         for (Record& linea : lineas) {
+            otroNumero = otroNumero || (!linea.isNew() && linea.original(facturad.orden) != orden);
             if (linea[facturad.orden] != orden)
                 linea.set(facturad.orden, orden);
             if (linea[facturad.cod_expte] != encargo)
                 linea.set(facturad.cod_expte, encargo);
         }
-        lineas.rebind({orden});
+        if (!otroNumero)
+            lineas.rebind({orden});
         cabecera.write();
         lineas.write();
         db.set(encargos.facturado, true, where(encargos.codigo, encargo));
     });
+    if (hecho && otroNumero)
+        lineas.rebind({orden});
+    return hecho;
 }
 
 Facturado facturadoDelEncargo(Database& db, const QString& encargo, Decimal honorarios)

@@ -78,6 +78,31 @@ TEST_F(PaginasEncargoTest, TheStatisticsAddUpTheirSurfacesAndTheDestinationGives
     EXPECT_EQ(e()[encargos.durac_obra], 0);
 }
 
+// A total worked out past what its field holds is not stored: saving says which box and how far it goes,
+// and the card stays open with everything typed, the user free to move on and mend it.
+TEST_F(PaginasEncargoTest, ATotalTooBigForItsFieldIsRefusedByName)
+{
+    escribir(encargos.s_vivien, "999999");
+    escribir(encargos.s_garaje, "999999");
+    escribir(encargos.s_otros_u, "999999");
+    ASSERT_EQ(e()[encargos.sup_total], 2999997);
+    // Passing through the total, which cannot be typed, keeps nobody in it.
+    ficha->control(encargos.sup_total)->widget()->setFocus();
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "sup_total");
+
+    guion.espera("El número 2.999.997 no cabe en \"TOTAL\", que admite hasta 999.999");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(e()[encargos.s_garaje], 999999);
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.sup_total], 120);
+    // Mended, the total is the card's to store again.
+    escribir(encargos.s_garaje, "0");
+    escribir(encargos.s_otros_u, "0");
+    EXPECT_EQ(e()[encargos.sup_total], 999999);
+}
+
 // The surface below ground is worked out whenever the user leaves the one above, also when he passes through
 // it unchanged after correcting a surface of the total.
 TEST_F(PaginasEncargoTest, PassingThroughTheSurfaceAboveGroundWorksOutTheOneBelowAgain)

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -717,6 +718,94 @@ TEST_F(FichaFacturaTest, ChoosingACurrencyTakesTheUserToTheWithholding)
     EXPECT_EQ(ficha->fila()[factural.irpf], Decimal(15));
     // The line the user was on stays his.
     EXPECT_EQ(ficha->rejillaLineas()->currentIndex().row(), 0);
+}
+
+// Whenever the user comes back to the card, from another window or from a dialog it opened, he stands on the
+// concept of the line he was on, whatever box he had left it in.
+TEST_F(FichaFacturaTest, ComingBackToTheCardPutsTheUserOnTheConceptOfHisLine)
+{
+    constexpr int concepto = 0, base = 2; // columns of the lines
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_GE(ficha->lineas().size(), 2);
+    clicCelda(ficha->rejillaLineas(), 1, base);
+    ficha->control(factural.notas)->widget()->setFocus();
+    ASSERT_EQ(enfocado(), "notas");
+
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(1, concepto));
+
+    // Back from the payment dialog, likewise.
+    ficha->control(factural.notas)->widget()->setFocus();
+    alAbrirse([](QWidget& ventana) { dynamic_cast<FactAbono&>(ventana).aceptar(); });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(1, concepto));
+
+    // A message is no other screen: the box that a refusal sends him to stays his once it is read.
+    ficha->control(factural.notas)->widget()->setFocus();
+    {
+        QMessageBox aviso(QMessageBox::Warning, "Fecha desconocida",
+                          "La fecha de la factura no puede quedar vacia", QMessageBox::Ok, ficha.get());
+        aviso.show();
+        QApplication::setActiveWindow(&aviso);
+        QApplication::processEvents();
+    }
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "notas");
+}
+
+// A document kept without its number is numbered when it is opened to be edited, as a new one is, and keeps
+// its lines, which follow it to its number; giving up the numbering leaves the card unopened.
+TEST_F(FichaFacturaTest, EditingADocumentWithoutNumberAsksForOne)
+{
+    app.db.execute("UPDATE factural SET n_factura = '' WHERE orden = '2024/00001'");
+    const int lineas = app.db.count(facturad, where(facturad.orden, "2024/00001"));
+    ASSERT_GT(lineas, 0);
+
+    alAbrirse([](QWidget& ventana) { dynamic_cast<FactNueva&>(ventana).reject(); });
+    guion.espera("Ha cancelado la emisión de una nueva factura");
+    EXPECT_TRUE(abrirFactura(Accion::Editar, "2024/00001", "00001")->cerradoAlAbrir());
+
+    numerarComo(1);
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    EXPECT_EQ(ficha->fila()[factural.n_factura], "00002");
+    EXPECT_EQ(ficha->fila()[factural.tipo], "1");
+    EXPECT_EQ(ficha->lineas().size(), lineas);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(ficha->valorSalida(), "2024/00002");
+    EXPECT_EQ(app.db.count(factural), 1);
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), lineas);
+}
+
+// Lines that each fit may add up to more than the document's base holds: saving says so by the box's name and
+// stores nothing, the lines kept as typed.
+TEST_F(FichaFacturaTest, ABaseTooBigForItsFieldIsRefusedByName)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* modelo = ficha->rejillaLineas()->model();
+    for (int fila : {0, 1}) {
+        ASSERT_TRUE(modelo->setData(modelo->index(fila, 3), "0", Qt::EditRole));
+        ASSERT_TRUE(modelo->setData(modelo->index(fila, 2), "600000000", Qt::EditRole));
+    }
+    guion.espera("El número 1.200.000.000,00 no cabe en \"Base\", que admite hasta 999.999.999,99");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.base], Decimal(600'000'000));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.base], Decimal(1500));
 }
 
 } // namespace

@@ -131,6 +131,22 @@ TEST_F(TablasFacturacion, TheKindOfAConceptIsShownButNotChanged)
     clic(conceptos.boton("cmdEdit"));
 }
 
+// Agregar pressed again stores the new concept as it stands, with no check of its own: its text may be empty.
+TEST_F(TablasFacturacion, ANewConceptIsStoredAsItStands)
+{
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    const int antes = app.db.count(concepto);
+    clic(conceptos.boton("cmdAdd"));
+    ASSERT_TRUE(conceptos.agregando());
+    const QString codigo = conceptos.control(concepto.codigo)->valor().toText();
+    clic(conceptos.boton("cmdAdd"));
+    EXPECT_FALSE(conceptos.editable());
+    EXPECT_EQ(app.db.count(concepto), antes + 1);
+    EXPECT_EQ(app.db.find(concepto.codigo, codigo).value()[concepto.concepto], "");
+}
+
 // Closing just after Agregar asks nothing while the row holds only what the form proposed itself (the next
 // code, the practice's VAT); a concept typed is the user's and is asked about.
 TEST_F(TablasFacturacion, ClosingANewConceptAsksOnlyForWhatTheUserTyped)

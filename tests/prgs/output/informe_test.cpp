@@ -114,6 +114,40 @@ TEST_F(Informe, ElHistorialEconomicoDaLaParteDeCadaColegiadoEnLasFechasPedidas)
     EXPECT_EQ(Informe::textos(*desde).count("2.100,00"), 2) << "the commission of February and the total";
 }
 
+// The books list each document in its own currency and total them in the base currency, as their screens do:
+// an invoice in pesetas beside one in euros adds 601,01 euros of base, not 100.000.
+TEST_F(Informe, LosLibrosSumanCadaDocumentoEnLaMonedaBase)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, por_par, moneda, "
+        "base, subtotal, irpf, total, cobro) VALUES ('2024/00002', '2024', '00002', '00005-2024', '2', "
+        "'2024-04-02', '00002', 100, 'PTA', 100000, 121000, 15, 106000, 2)");
+    const struct {
+        const char* stem;
+        std::vector<const char*> importes; ///< in its own currency, then the totals in euros
+    } libros[] = {
+        {"l_factur", {"100.000,00", "106.000,00", "2.101,01", "386,21", "2.172,07", "Totales (Euro)"}},
+        {"l_ingres", {"106.000,00", "2.172,07", "Total ingresos (Euro)"}},
+        {"l_econom", {"106.000,00", "2.172,07", "Total general (Euro)"}},
+    };
+    for (const auto& libro : libros) {
+        auto documento = componerInforme(app, {plantilla(libro.stem), libro.stem, {}, {}, {}});
+        ASSERT_TRUE(succeeds(documento)) << libro.stem;
+        const QStringList textos = Informe::textos(*documento);
+        for (const char* importe : libro.importes)
+            EXPECT_TRUE(textos.contains(importe)) << libro.stem << " " << importe << "\n"
+                                                  << textos.join(" | ").toStdString();
+    }
+
+    // The commissions' history likewise: the small job's 500.000 pesetas of fees are 3.005,06 euros.
+    app.db.execute("UPDATE encargos SET moneda = 'PTA', honorarios = 500000 WHERE codigo = '00002'");
+    auto historial = componerInforme(app, {plantilla("l_res_ec"), "Historial", {}, {}, {}});
+    ASSERT_TRUE(succeeds(historial));
+    const QStringList textos = Informe::textos(*historial);
+    for (const char* importe : {"500.000,00", "27.505,56", "Totales (Euro)"})
+        EXPECT_TRUE(textos.contains(importe)) << importe << "\n" << textos.join(" | ").toStdString();
+}
+
 // A document prints the sections of its notes under their own headings, never the section markers.
 TEST_F(Informe, LosDocumentosImprimenLasSeccionesDeSusNotas)
 {

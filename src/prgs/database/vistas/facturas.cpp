@@ -99,6 +99,12 @@ const View vrfacturad_encargo{"VRFACTURAD_ENCARGO", R"(
     "encargos.pem, encargos.emplazam, encargos.e_sigla, encargos.e_num, encargos.e_piso, encargos.e_puerta, "    \
     "encargos.e_dp, encargos.e_muni, encargos.e_provi, encargos.t_cliente, encargos.t_coleg, encargos.colegio, " \
     "encargos.apa_soc, "
+// Last, so that the columns before it keep their places: what one unit of the document's currency is worth in
+// the base currency, 1 for a rate of 0 or a currency the table lacks. The books total in the base currency by
+// it.
+#define CAMBIO_BASE                                                                                            \
+    ", coalesce((SELECT nullif(moneda.cambio, 0) FROM moneda "                                                 \
+    "WHERE upper(trim(moneda.abreviado)) = upper(trim(factural.moneda))), 1) AS cambio_base"
 #define FACTURA_CON_ENCARGO                                                                                        \
     " FROM factural JOIN encargos ON encargos.codigo = factural.cod_expte "                                        \
     "JOIN enc_clie ON enc_clie.codigo = factural.cod_expte JOIN enc_apas ON enc_apas.codigo = factural.cod_expte " \
@@ -108,8 +114,8 @@ const View vrfacturasencargos{
     "VRFACTURASENCARGOS",
     "SELECT enc_apas.soc_id, enc_apas.porc_par, " ENCARGO_HASTA_E_PROVI
     "encargos.dom_banco, encargos.opc_otros, " SITIO
-    "enc_clie.porc_par AS porc_par1, encargos.codigo, enc_clie.p_nombre, enc_clie.cliente_id, factural.*" FACTURA_CON_ENCARGO
-    "ORDER BY enc_clie.p_nombre COLLATE spanish, encargos.codigo, factural.orden"};
+    "enc_clie.porc_par AS porc_par1, encargos.codigo, enc_clie.p_nombre, enc_clie.cliente_id, factural.*" CAMBIO_BASE
+        FACTURA_CON_ENCARGO "ORDER BY enc_clie.p_nombre COLLATE spanish, encargos.codigo, factural.orden"};
 
 const View vrclientesencargos{"VRCLIENTESENCARGOS", R"(
     SELECT enc_apas.soc_id, enc_apas.col_nombre, enc_apas.porc_par, encargos.logotipo, encargos.titulo,
@@ -126,17 +132,18 @@ const View vrfacturasorden{
     "VRFACTURASORDEN",
     "SELECT factural.*, enc_apas.soc_id, enc_apas.porc_par, " ENCARGO_HASTA_E_PROVI SITIO
     "enc_clie.porc_par AS porc_par1, encargos.codigo, encargos.dom_banco, encargos.opc_otros, enc_clie.p_nombre, "
-    "enc_clie.cliente_id" FACTURA_CON_ENCARGO "ORDER BY factural.orden"};
+    "enc_clie.cliente_id" CAMBIO_BASE FACTURA_CON_ENCARGO "ORDER BY factural.orden"};
 
 const View vrfacturasingresos{
     "VRFACTURASINGRESOS",
     "SELECT enc_apas.soc_id, enc_apas.porc_par, " ENCARGO_HASTA_E_PROVI SITIO
     "encargos.dom_banco, encargos.opc_otros, enc_clie.porc_par AS porc_par1, encargos.codigo, enc_clie.p_nombre, "
-    "enc_clie.cliente_id, factural.*" FACTURA_CON_ENCARGO
+    "enc_clie.cliente_id, factural.*" CAMBIO_BASE FACTURA_CON_ENCARGO
     "ORDER BY factural.cobro, factural.cc_banco, factural.orden"};
 
 #undef ENCARGO_HASTA_E_PROVI
 #undef SITIO
+#undef CAMBIO_BASE
 #undef FACTURA_CON_ENCARGO
 
 // A printed document: a row for each line, by VAT rate, with its header, its commission, and its issuers and
