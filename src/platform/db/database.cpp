@@ -222,14 +222,24 @@ Record Database::newRecord(const Table& table) const
 qint64 Database::insert(const Table& table, const Record& record)
 {
     std::vector<int> positions;
-    Values values;
+    positions.reserve(record.columns().size());
     for (int position = 0; position < record.columns().size(); ++position) {
         if (const FieldBase* field = record.columns()[position].field; field && field->table() == &table) {
+            checked(*field, record.value(position));
             positions.push_back(position);
-            values.push_back(checked(*field, record.value(position)));
         }
     }
-    insertion(table, record.columns(), positions).run(values);
+    Statement& statement = insertion(table, record.columns(), positions);
+    // A row of the table, or of a view of it alone, gives its values as they lie.
+    if (std::ssize(positions) == record.columns().size()) {
+        statement.run(record.values());
+    } else {
+        Values values;
+        values.reserve(positions.size());
+        for (const int position : positions)
+            values.push_back(record.value(position));
+        statement.run(values);
+    }
     return sqlite3_last_insert_rowid(connection_);
 }
 

@@ -57,6 +57,7 @@ public:
     // For code that learns its columns at run time. Naming a column that the row lacks throws.
     const Columns& columns() const { return *columns_; }
     const Value& value(int position) const { return values_.at(position); }
+    std::span<const Value> values() const { return values_; } ///< in the order of columns()
     const Value& value(const FieldBase& field) const { return value(positionOf(field)); }
     const Value& value(QStringView name) const;
     void setValue(int position, const Value& value);

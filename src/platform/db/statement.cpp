@@ -1,6 +1,7 @@
 #include "platform/db/statement.h"
 
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -90,8 +91,7 @@ void Statement::run(std::span<const Value> parameters, const std::function<void(
         throw DbError("Error: número de parámetros incorrecto en " + QString(sqlite3_sql(handle_)));
 
     const auto release = qScopeGuard([this] { sqlite3_reset(handle_); });
-    for (int index = 0; const Value& parameter : parameters)
-        bind(++index, parameter);
+    bind(parameters);
 
     for (int outcome = 0; (outcome = sqlite3_step(handle_)) != SQLITE_DONE;) {
         if (outcome != SQLITE_ROW)
@@ -101,20 +101,44 @@ void Statement::run(std::span<const Value> parameters, const std::function<void(
     }
 }
 
-void Statement::bind(int index, const Value& value)
+void Statement::bind(std::span<const Value> parameters)
 {
-    int outcome = SQLITE_OK;
-    if (value.type() == Value::Type::Text || value.type() == Value::Type::Date) {
-        const QByteArray text = value.toText().toUtf8();
-        outcome =
-            sqlite3_bind_text64(handle_, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    } else if (const Decimal number = value.toNumber(); number.isWhole()) {
-        outcome = sqlite3_bind_int64(handle_, index, number.toInt64());
-    } else {
-        outcome = sqlite3_bind_double(handle_, index, number.toDouble());
+    // Texts are written as UTF-8 one after another into a buffer that the statement keeps from run to run,
+    // and the engine reads them there, where they stay until the next run binds again: a row of a wide
+    // table costs no allocation, nor a copy of each text besides its encoding.
+    const auto textual = [](const Value& value) {
+        return value.type() == Value::Type::Text || value.type() == Value::Type::Date;
+    };
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    texts_.clear();
+    ends_.clear();
+    for (const Value& parameter : parameters) {
+        if (!textual(parameter))
+            continue;
+        const QString text = parameter.toText();
+        const std::size_t start = texts_.size();
+        texts_.resize(start + encoder.requiredSpace(text.size()));
+        texts_.resize(encoder.appendToBuffer(texts_.data() + start, text) - texts_.data());
+        ends_.push_back(texts_.size());
     }
-    if (outcome != SQLITE_OK)
-        throw DbError::last(connection_);
+
+    std::size_t start = 0;
+    auto end = ends_.begin();
+    for (int index = 1; const Value& parameter : parameters) {
+        int outcome = SQLITE_OK;
+        if (textual(parameter)) {
+            outcome = sqlite3_bind_text64(handle_, index, texts_.data() + start, *end - start, SQLITE_STATIC,
+                                          SQLITE_UTF8);
+            start = *end++;
+        } else if (const Decimal number = parameter.toNumber(); number.isWhole()) {
+            outcome = sqlite3_bind_int64(handle_, index, number.toInt64());
+        } else {
+            outcome = sqlite3_bind_double(handle_, index, number.toDouble());
+        }
+        if (outcome != SQLITE_OK)
+            throw DbError::last(connection_);
+        ++index;
+    }
 }
 
 Value Statement::value(int column) const

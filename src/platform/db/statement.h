@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 struct sqlite3;
@@ -48,13 +49,15 @@ public:
 
 private:
     void describe(const Schema& schema);
-    void bind(int index, const Value& value);
+    void bind(std::span<const Value> parameters);
 
     sqlite3* connection_;
     sqlite3_stmt* handle_ = nullptr;
     std::shared_ptr<const Columns> columns_;
     std::vector<int> sources_; ///< the engine's index of each column
     std::vector<std::pair<const Table*, int>> keys_;
+    std::string texts_;             ///< the text parameters of the latest run, as the engine reads them
+    std::vector<std::size_t> ends_; ///< where each of them ends in texts_
 };
 
 } // namespace tavorix

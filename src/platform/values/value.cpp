@@ -8,7 +8,12 @@ namespace tavorix {
 
 Value Value::blank(Type type)
 {
-    return Value().as(type);
+    switch (type) {
+    case Type::Number: return Decimal();
+    case Type::Date: return Date();
+    case Type::Logical: return false;
+    default: return Value();
+    }
 }
 
 bool Value::isBlank() const

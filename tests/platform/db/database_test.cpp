@@ -64,6 +64,22 @@ TEST_F(Escritura, RowsOfDifferentColumnsGoToTheirOwnColumnsWhateverWasInsertedBe
               (QStringList{"00001|Honorarios|0", "00002||7", "00003|Desplazamientos|0", "00004|Visado|0"}));
 }
 
+TEST_F(Escritura, EachTextReachesItsOwnParameterRunAfterRun)
+{
+    // Blank texts, letters of several bytes and one beyond the basic plane, longer and shorter in turns
+    // through the same statements.
+    const std::vector<std::pair<QString, QString>> filas{
+        {"00001", ""}, {"", "Ático en Peñíscola — visado"}, {"ñ𝄞", "x"}, {"00004", "Dirección de obra"}};
+    for (const auto& [codigo, concepto] : filas)
+        db.insert(partidas, nueva(codigo, concepto));
+
+    for (const auto& [codigo, concepto] : filas)
+        EXPECT_EQ(db.count(partidas, where(partidas.codigo, codigo).also(partidas.concepto, concepto)), 1)
+            << codigo.toStdString();
+    EXPECT_EQ(guardadas(), (QStringList{"00001||0", "|Ático en Peñíscola — visado|0", "ñ𝄞|x|0",
+                                        "00004|Dirección de obra|0"}));
+}
+
 TEST_F(Escritura, AmountsStoredAsFloatingPointComeBackExact)
 {
     for (const char* importe : {"1000.37", "1234.5", "-0.1", "0.05", "-999999.99", "123456789012.34",
