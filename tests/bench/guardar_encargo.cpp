@@ -1,5 +1,7 @@
-// A commission and five participant lists written through the cursors of its views and the commit routines,
-// against a bare SQLite transaction that inserts the same rows with prepared statements.
+// A new commission as its card makes it: the header and then its five participant lists read through the
+// cursors of their views (the lists together, as the card reads them), two participants put in each, and
+// everything written through the commit routines; against a bare SQLite transaction that inserts the same
+// rows with prepared statements.
 
 #include "banco.h"
 #include "practica_vacia.h"
@@ -92,9 +94,12 @@ int main()
             encargo.requery({codigo});
             encargo.append().set(encargos.codigo, codigo);
             encargo.set(encargos.titulo, "Edificio de viviendas " + codigo);
+            app.db.readTogether([&] {
+                for (const auto& lista : participantes)
+                    lista->requery({codigo});
+            });
             std::vector<Cursor*> todos{&encargo};
             for (const auto& lista : participantes) {
-                lista->requery({codigo});
                 for (int fila = 0; fila < porLista; ++fila) {
                     Record& nueva = lista->append();
                     nueva.setValue(0, codigo);

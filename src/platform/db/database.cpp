@@ -315,6 +315,7 @@ void Database::executeScript(const QString& sql)
 
 Status Database::transaction(const std::function<void()>& work, Conflicts conflicts)
 {
+    Q_ASSERT(!reading_);
     const bool outermost = depth_ == 0;
     try {
         execute(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
@@ -343,6 +344,23 @@ Status Database::transaction(const std::function<void()>& work, Conflicts confli
             action();
     }
     return {};
+}
+
+void Database::readTogether(const std::function<void()>& work)
+{
+    if (depth_ > 0 || reading_) {
+        work();
+        return;
+    }
+    // A deferred transaction takes the shared lock at its first read and keeps it to the end.
+    execute("BEGIN");
+    reading_ = true;
+    const auto end = qScopeGuard([this] {
+        reading_ = false;
+        if (sqlite3_exec(connection_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    work();
 }
 
 void Database::undo(std::size_t pendingActions)

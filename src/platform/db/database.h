@@ -121,6 +121,12 @@ public:
     bool inTransaction() const { return depth_ > 0; }
     bool overwrites() const { return overwrites_; } ///< inside a transaction that overwrites conflicts
 
+    /// Runs the reads of `work` at one moment: every row it reads comes from the same state of the file, and
+    /// the file is locked for reading once rather than at each statement, as a card reading its lists wants.
+    /// Other workstations may read meanwhile and write after it. Only for reads: `work` may not begin a
+    /// transaction. Inside a transaction, or inside another such read, it only runs `work`.
+    void readTogether(const std::function<void()>& work);
+
     /// Runs `action` once the outermost transaction is committed, and never if this work is undone.
     void onCommit(std::function<void()> action);
 
@@ -147,6 +153,7 @@ private:
     QHash<QString, std::shared_ptr<Statement>> statements_;
     QHash<const Table*, std::vector<Insertion>> insertions_;
     int depth_ = 0;
+    bool reading_ = false; ///< inside readTogether()
     bool overwrites_ = false;
     std::vector<std::function<void()>> onCommit_;
 };

@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 namespace tavorix::test {
 namespace {
 
@@ -89,6 +91,43 @@ TEST_F(Escritura, AmountsStoredAsFloatingPointComeBackExact)
         db.execute("INSERT INTO partidas (importe) VALUES (CAST(? AS REAL))", {QString(importe)});
         EXPECT_EQ(db.first(partidas).value()[partidas.importe], Decimal::parse(QString(importe)).value());
     }
+}
+
+// Reads made together hold the file's read lock from the first to the last, so another workstation's write
+// cannot land between them; it lands once they end, also when they end in a failure.
+TEST_F(Escritura, ReadsMadeTogetherSeeOneStateOfTheFile)
+{
+    db.insert(partidas, nueva("00001", "Honorarios"));
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open(carpeta.filePath("datos.dbc").toUtf8().constData(), &otra), SQLITE_OK);
+    const auto escribir = [otra](const char* codigo) {
+        const QByteArray sql =
+            QByteArray("BEGIN IMMEDIATE; INSERT INTO partidas (codigo) VALUES ('") + codigo + "'); COMMIT;";
+        const bool hecho = sqlite3_exec(otra, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!hecho)
+            sqlite3_exec(otra, "ROLLBACK", nullptr, nullptr, nullptr);
+        return hecho;
+    };
+
+    std::vector<qint64> cuentas;
+    db.readTogether([&] {
+        cuentas.push_back(db.count(partidas));
+        EXPECT_FALSE(escribir("00002"));
+        cuentas.push_back(db.count(partidas));
+    });
+    EXPECT_EQ(cuentas, (std::vector<qint64>{1, 1}));
+    EXPECT_TRUE(escribir("00002"));
+    EXPECT_EQ(db.count(partidas), 2);
+
+    EXPECT_THROW(db.readTogether([&] {
+        db.count(partidas);
+        throw DbError("leída a medias");
+    }),
+                 DbError);
+    EXPECT_TRUE(escribir("00003"));
+    // Inside a transaction the reads are simply part of it.
+    db.transaction([&] { db.readTogether([&] { EXPECT_EQ(db.count(partidas), 3); }); }).require();
+    sqlite3_close(otra);
 }
 
 } // namespace

@@ -189,9 +189,12 @@ void FichaEncargo::prepararNuevo()
 
 void FichaEncargo::cargarLineas(const QString& codigo)
 {
-    for (Cursor* lineas : lineas_)
-        lineas->requery({codigo});
-    cargarSocios(colegiados_.isEmpty() ? QString() : colegiados_.at(0)[enc_apas.soc_id]);
+    // The participants of every list as they stood at one moment.
+    app.db.readTogether([&] {
+        for (Cursor* lineas : lineas_)
+            lineas->requery({codigo});
+        cargarSocios(colegiados_.isEmpty() ? QString() : colegiados_.at(0)[enc_apas.soc_id]);
+    });
 }
 
 void FichaEncargo::cargarSocios(const QString& sociedad)
