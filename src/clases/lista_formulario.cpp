@@ -2,6 +2,7 @@
 
 #include "clases/controles/cajas.h"
 #include "clases/filas_por_clave.h"
+#include "clases/foco.h"
 #include "platform/os/paths.h"
 
 #include <QCheckBox>
@@ -199,23 +200,29 @@ void ListaFormulario::construirPanel()
     static_cast<QBoxLayout*>(layout())->insertWidget(0, panel);
 
     connect(comboBuscar_, &QComboBox::activated, this, [this] { alCambiarCampo(-1); });
-    connect(textoBuscar_, &QLineEdit::editingFinished, this, [this] {
-        if (textoBuscar_->isModified() || !textoBuscar_->text().isEmpty()) {
-            textoBuscar_->setModified(false);
-            dataconsulta();
-        }
-    });
-    connect(fecha1_->texto(), &QLineEdit::editingFinished, this, [this] {
-        fecha1_->leer();
-        if (fecha1_->texto()->hasFocus())
-            fecha2_->setFocus();
-    });
-    connect(fecha2_->texto(), &QLineEdit::editingFinished, this, [this] {
-        if (fecha2_->texto()->text().trimmed().isEmpty())
-            fecha2_->mostrar(app.hoy());
-        fecha2_->leer();
-        dataconsulta();
-    });
+    // Leaving the search text searches, whether or not it was typed into; leaving the first date goes on to
+    // the second, which takes today when it is entered empty and searches the range when it is left.
+    auto* foco = new Foco(*this);
+    foco->vigilar(textoBuscar_, {.salir = [this] {
+                      dataconsulta();
+                      return true;
+                  }});
+    foco->vigilar(fecha1_->texto(), {.salir = [this] {
+                      fecha1_->leer();
+                      return true;
+                  }});
+    foco->vigilar(fecha2_->texto(), {.entrar =
+                                         [this] {
+                                             if (fecha2_->texto()->text().trimmed().isEmpty())
+                                                 fecha2_->mostrar(app.hoy());
+                                         },
+                                     .salir =
+                                         [this] {
+                                             fecha2_->leer();
+                                             dataconsulta();
+                                             return true;
+                                         }});
+    setTabOrder(fecha1_->texto(), fecha2_->texto());
     fecha1_->alEditar = [this] {
         if (!fecha1_->texto()->hasFocus())
             dataconsulta();

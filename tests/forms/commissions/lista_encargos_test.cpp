@@ -1,3 +1,4 @@
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/lista_encargos.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -101,10 +103,13 @@ TEST_F(ListaEncargosTest, SearchesBindWhatIsTypedAndRestoreBringsBackEveryRow)
     campo->setCurrentIndex(campo->findText("Fecha"));
     emit campo->activated(campo->currentIndex());
     EXPECT_FALSE(texto->isEnabled());
-    lista->findChild<QWidget*>("Fecha1")->findChild<QLineEdit*>()->setText("22/01/2024");
-    auto* hasta = lista->findChild<QWidget*>("Fecha2")->findChild<QLineEdit*>();
-    hasta->setText("10/03/2024");
-    emit hasta->editingFinished();
+    QTest::mouseClick(lista->findChild<QWidget*>("Fecha1")->findChild<QLineEdit*>(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("22/01/2024");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("10/03/2024");
+    pulsar(Qt::Key_Tab);
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
     QAbstractItemModel& filas = *lista->rejilla()->model();
     int fechas = 0;
@@ -120,6 +125,42 @@ TEST_F(ListaEncargosTest, SearchesBindWhatIsTypedAndRestoreBringsBackEveryRow)
     clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003", "00004"}));
     EXPECT_EQ(campo->currentText(), "Código");
+}
+
+// Leaving the search box runs the search, typed into or not: on a text field with every record shown, an
+// empty text lists every row by that field. Leaving the first date goes on to the second, which takes today
+// as it is entered empty, and leaving that one searches the range.
+TEST_F(ListaEncargosTest, LeavingTheSearchPanelsBoxesSearchesAndTheSecondDateTakesTodayOnEntry)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título del Encargo");
+    QTest::mouseClick(texto, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "TextoBuscar");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00002", "00004"}));
+
+    clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Fecha");
+    auto* desde = lista->findChild<CajaFecha*>("Fecha1");
+    auto* hasta = lista->findChild<CajaFecha*>("Fecha2");
+    ASSERT_EQ(hasta->texto()->text(), "") << "the restore empties the range";
+    QTest::mouseClick(desde->texto(), Qt::LeftButton);
+    teclear("01-01-2024");
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(hasta->texto()->hasFocus());
+    CajaFecha hoy;
+    hoy.mostrar(app.hoy());
+    EXPECT_EQ(hasta->texto()->text(), hoy.texto()->text());
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
 }
 
 TEST_F(ListaEncargosTest, AcceptingInTheRegisterMakesTheCommissionCurrentAndPickingDoesNot)
