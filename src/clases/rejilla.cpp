@@ -203,7 +203,11 @@ void Rejilla::keyPressEvent(QKeyEvent* tecla)
             buscarSiguiente();
         return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: emit aceptada(); return;
+    case Qt::Key_Enter:
+        // Enter picks nothing: it goes on to the next column, and from the last to the next row's first.
+        if (const QModelIndex siguiente = moveCursor(MoveNext, tecla->modifiers()); siguiente.isValid())
+            setCurrentIndex(siguiente);
+        return;
     case Qt::Key_Delete:
     case Qt::Key_Backspace: return;
     case Qt::Key_Tab:

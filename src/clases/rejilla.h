@@ -13,7 +13,8 @@ class Dialogos;
 
 /// The grid of every list: a printable key typed in a column opens the search box on that column, F3 goes
 /// to the next match, a header click sorts by the column and a second one reverses it, keeping the current
-/// row current. Enter and a double click are the form's to act on; Ctrl+Tab leaves the grid.
+/// row current. Enter goes on to the next column, as Tab does; a double click is the form's to act on;
+/// Ctrl+Tab leaves the grid.
 class Rejilla : public QTableView {
     Q_OBJECT
 
@@ -44,9 +45,6 @@ public:
     void buscar(int columna, const QString& empiezo = {});
     void buscarSiguiente();
     void ordenar(int columna);
-
-signals:
-    void aceptada(); ///< Enter on a row
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

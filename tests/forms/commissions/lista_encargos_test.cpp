@@ -163,6 +163,18 @@ TEST_F(ListaEncargosTest, LeavingTheSearchPanelsBoxesSearchesAndTheSecondDateTak
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
 }
 
+// Enter in the grid goes on to the next column; it neither picks the row nor closes the list.
+TEST_F(ListaEncargosTest, EnterInTheGridMovesOnAColumnAndKeepsTheListOpen)
+{
+    auto lista = abrirLista({"00002"});
+    clicCelda(lista->rejilla(), 1, 0);
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->rejilla()->currentIndex().column(), 1);
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
+}
+
 TEST_F(ListaEncargosTest, AcceptingInTheRegisterMakesTheCommissionCurrentAndPickingDoesNot)
 {
     int avisos = 0;
