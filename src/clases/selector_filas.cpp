@@ -20,7 +20,8 @@ SelectorFilas::SelectorFilas(Contexto& app, Peticion peticion)
         return;
     consulta([this] {
         Records filas = this->app.db.select(*peticion_.tabla);
-        if (peticion_.filtro)
+        // "Nada" asks for no filter of its own.
+        if (peticion_.filtro && peticion_.valorFiltro != "Nada")
             std::erase_if(filas, [this](const Record& fila) {
                 return !fila.value(*peticion_.filtro).toText().startsWith(peticion_.valorFiltro);
             });

@@ -328,6 +328,11 @@ TEST_F(SelectorFilasTest, WithoutATitleItIsSeleccionarAndAnEmptyListHandsBackNot
     EXPECT_EQ(selector.modelo().rowCount(), 0);
     clic(selector.boton("CmdAceptar"));
     EXPECT_EQ(selector.fila(), 0);
+
+    // "Nada" for a value filters nothing.
+    SelectorFilas todos(app, {&clientes, {{"Cliente", "p_nombre", 40}}, &clientes.codigo, "Nada"});
+    EXPECT_EQ(todos.modelo().rowCount(), int(app.db.select(clientes).size()));
+    EXPECT_GT(todos.modelo().rowCount(), 0);
 }
 
 } // namespace
