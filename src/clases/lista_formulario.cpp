@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -233,14 +232,12 @@ void ListaFormulario::construirPanel()
     };
     connect(todosCheck_, &QCheckBox::clicked, this, &ListaFormulario::alMarcarTodos);
     connect(restaurar, &QToolButton::clicked, this, &ListaFormulario::restaurar);
-    // A right click on the headers or below the rows offers the columns to show or hide.
-    rejilla()->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(rejilla()->horizontalHeader(), &QWidget::customContextMenuRequested, this,
-            [this](QPoint punto) { listaDeCampos(rejilla()->horizontalHeader()->mapToGlobal(punto)); });
-    rejilla()->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(rejilla()->viewport(), &QWidget::customContextMenuRequested, this, [this](QPoint punto) {
+    // A right click below the rows, as on the headers, offers the columns to show or hide. The grid, not its
+    // viewport, answers for the viewport's clicks, and tells where in the viewport they were.
+    rejilla()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rejilla(), &QWidget::customContextMenuRequested, this, [this](QPoint punto) {
         if (!rejilla()->indexAt(punto).isValid())
-            listaDeCampos(rejilla()->viewport()->mapToGlobal(punto));
+            rejilla()->listaDeCampos(rejilla()->viewport()->mapToGlobal(punto));
     });
     alCambiarCampo(parametros_.campoClave - 1);
 }
@@ -349,22 +346,6 @@ void ListaFormulario::alMarcarTodos(bool marcado)
         restaurar();
     else
         dataconsulta();
-}
-
-void ListaFormulario::listaDeCampos(QPoint donde)
-{
-    QMenu menu(this);
-    menu.setObjectName("ListaDeCampos");
-    menu.setTitle("Lista de campos");
-    menu.addSection("Lista de campos");
-    for (int i = 0; i < int(campos_.size()); ++i) {
-        QAction* accion = menu.addAction(campos_[i].titulo);
-        accion->setCheckable(true);
-        accion->setChecked(!rejilla()->isColumnHidden(i));
-        connect(accion, &QAction::toggled, this,
-                [this, i](bool visible) { rejilla()->setColumnHidden(i, !visible); });
-    }
-    menu.exec(donde);
 }
 
 QString ListaFormulario::registro() const

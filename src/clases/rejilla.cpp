@@ -51,21 +51,27 @@ Rejilla::Rejilla(Dialogos& dialogos, QWidget* parent) : QTableView(parent), dial
 
     // A right click on the headers shows and hides columns.
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& donde) {
-        if (!model())
-            return;
-        QMenu menu(this);
-        menu.setTitle("Lista de campos");
-        menu.addSection("Lista de campos");
-        for (int columna = 0; columna < model()->columnCount(); ++columna) {
-            QAction* accion = menu.addAction(model()->headerData(columna, Qt::Horizontal).toString());
-            accion->setCheckable(true);
-            accion->setChecked(!isColumnHidden(columna));
-            connect(accion, &QAction::toggled, this,
-                    [this, columna](bool ver) { setColumnHidden(columna, !ver); });
-        }
-        menu.exec(horizontalHeader()->mapToGlobal(donde));
-    });
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+            [this](const QPoint& donde) { listaDeCampos(horizontalHeader()->mapToGlobal(donde)); });
+}
+
+void Rejilla::listaDeCampos(QPoint donde)
+{
+    if (!model())
+        return;
+    QMenu menu(this);
+    menu.setObjectName("ListaDeCampos");
+    menu.setTitle("Lista de campos");
+    // Its heading is an entry that does nothing, followed by a line.
+    menu.addAction("Lista de campos");
+    menu.addSeparator();
+    for (int columna = 0; columna < model()->columnCount(); ++columna) {
+        QAction* accion = menu.addAction(model()->headerData(columna, Qt::Horizontal).toString());
+        accion->setCheckable(true);
+        accion->setChecked(!isColumnHidden(columna));
+        connect(accion, &QAction::toggled, this, [this, columna](bool ver) { setColumnHidden(columna, !ver); });
+    }
+    menu.exec(donde);
 }
 
 int Rejilla::anchoDeColumna(const QString& titulo, int caracteres) const

@@ -42,6 +42,9 @@ public:
     int filaActual() const;
     void irA(int fila);
 
+    /// The columns, each ticked while shown: choosing one hides or shows it.
+    void listaDeCampos(QPoint donde);
+
     void buscar(int columna, const QString& empiezo = {});
     void buscarSiguiente();
     void ordenar(int columna);
