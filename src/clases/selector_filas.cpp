@@ -15,6 +15,8 @@ SelectorFilas::SelectorFilas(Contexto& app, Peticion peticion)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setResultado(qint64(0));
     modoSeleccion();
+    // It has no bar whose Cerrar a double click would press: only Aceptar picks.
+    disconnect(rejilla(), &QTableView::doubleClicked, this, nullptr);
     setWindowTitle(peticion_.titulo.isEmpty() ? QStringLiteral("Seleccionar") : peticion_.titulo);
     if (!peticion_.tabla)
         return;
