@@ -73,6 +73,7 @@ std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int
 {
     criterio_ = criterio;
     aciertos_.clear();
+    mostrado_ = 0;
     const TipoDeColumna tipo = tipoDeColumna(modelo, columna);
     const Value buscado = valorBuscado(tipo, criterio.texto);
     const Patron patron(criterio);
@@ -86,12 +87,18 @@ std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int
     return aciertos_;
 }
 
-std::optional<int> BusquedaEnColumna::siguiente(int actual) const
+std::optional<int> BusquedaEnColumna::siguiente()
 {
     if (aciertos_.empty())
         return std::nullopt;
-    const auto despues = std::ranges::upper_bound(aciertos_, actual);
-    return despues == aciertos_.end() ? aciertos_.front() : *despues;
+    mostrado_ = (mostrado_ + 1) % aciertos_.size();
+    return aciertos_[mostrado_];
+}
+
+void BusquedaEnColumna::seguirEn(int fila)
+{
+    if (const auto hallado = std::ranges::find(aciertos_, fila); hallado != aciertos_.end())
+        mostrado_ = std::size_t(hallado - aciertos_.begin());
 }
 
 DialogoBusqueda::DialogoBusqueda(const Criterio& anterior, const TipoDeColumna& tipo, QWidget* parent)

@@ -142,8 +142,12 @@ void Rejilla::ordenar(int columna)
             return;
         }
     }
-    // The model moves the current row with its persistent index.
+    // The model moves the current row with its persistent index, and each search's match shown last.
     const QPersistentModelIndex actual = currentIndex();
+    std::map<int, QPersistentModelIndex> mostrados;
+    for (const auto& [numero, busqueda] : busquedas_)
+        if (const std::optional<int> fila = busqueda.mostrado())
+            mostrados[numero] = model()->index(*fila, numero);
     model()->sort(columna, orden);
     ordenes_[columna] = orden;
     columnaOrdenada_ = columna;
@@ -154,10 +158,14 @@ void Rejilla::ordenar(int columna)
         model()->setHeaderData(columna, Qt::Horizontal,
                                QBrush(orden == Qt::AscendingOrder ? cabeceraAscendente : cabeceraDescendente),
                                Qt::BackgroundRole);
-    // The matches of each column's last search are found again in the new order, for F3 to step through.
+    // The matches of each column's last search are found again in the new order, for F3 to step on from the
+    // one shown last.
     for (auto& [numero, busqueda] : busquedas_)
-        if (!busqueda.criterio().texto.trimmed().isEmpty())
+        if (!busqueda.criterio().texto.trimmed().isEmpty()) {
             busqueda.buscar(*model(), numero, busqueda.criterio());
+            if (const auto mostrado = mostrados.find(numero); mostrado != mostrados.end())
+                busqueda.seguirEn(mostrado->second.row());
+        }
     if (actual.isValid())
         irA(actual.row());
 }
@@ -196,7 +204,7 @@ void Rejilla::buscarSiguiente()
     const auto busqueda = busquedas_.find(currentIndex().column());
     if (busqueda == busquedas_.end())
         return;
-    if (const std::optional<int> siguiente = busqueda->second.siguiente(filaActual()))
+    if (const std::optional<int> siguiente = busqueda->second.siguiente())
         irA(*siguiente);
 }
 

@@ -175,6 +175,32 @@ TEST_F(ListaEncargosTest, EnterInTheGridMovesOnAColumnAndKeepsTheListOpen)
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
 }
 
+// F3 steps through the matches of the last search in their order, from the one it showed last, wherever
+// the user has moved meanwhile; after the last it shows the first again.
+TEST_F(ListaEncargosTest, F3StepsFromTheMatchShownLastWhereverTheUserMoved)
+{
+    anadirEncargos();
+    auto lista = abrirLista({"00001"});
+    clicCelda(lista->rejilla(), 0, 1);
+    alAbrirse([](QWidget& busqueda) {
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("ar");
+        clic(busqueda.findChild<QAbstractButton*>("chkPosicion"));
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear("a");
+    ASSERT_EQ(lista->codigoActual(), "00001");
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista->codigoActual(), "00003");
+    QStringList vistos;
+    for (int vez = 0; vez < 3; ++vez) {
+        pulsar(Qt::Key_F3);
+        vistos << lista->codigoActual();
+    }
+    EXPECT_EQ(vistos, QStringList({"00002", "00004", "00001"}));
+}
+
 TEST_F(ListaEncargosTest, AcceptingInTheRegisterMakesTheCommissionCurrentAndPickingDoesNot)
 {
     int avisos = 0;
