@@ -69,7 +69,7 @@ bool Patron::coincide(const QString& celda) const
 }
 
 std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int columna,
-                                           const Criterio& criterio)
+                                           const Criterio& criterio, bool ordenadaPorLaColumna)
 {
     criterio_ = criterio;
     aciertos_.clear();
@@ -84,6 +84,9 @@ std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int
         if (acierto)
             aciertos_.push_back(fila);
     }
+    if (!ordenadaPorLaColumna && !aciertos_.empty() && modelo.index(0, columna).data(rolLeida).isValid())
+        std::ranges::stable_sort(aciertos_, {},
+                                 [&](int fila) { return modelo.index(fila, 0).data(rolLeida).toInt(); });
     return aciertos_;
 }
 

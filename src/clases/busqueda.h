@@ -59,8 +59,10 @@ private:
 /// Each column of a grid keeps its own search: its last text, its options and its matches, so F3 steps on.
 class BusquedaEnColumna {
 public:
-    /// The visible rows that match, in order; none when nothing does. The first is the one shown.
-    std::vector<int> buscar(const QAbstractItemModel& modelo, int columna, const Criterio& criterio);
+    /// The visible rows that match; none when nothing does. The first is the one shown. They go in the order
+    /// shown while the grid is sorted by this column, and otherwise as the rows were read.
+    std::vector<int> buscar(const QAbstractItemModel& modelo, int columna, const Criterio& criterio,
+                            bool ordenadaPorLaColumna = true);
 
     /// The match after the one shown last, wherever the user has moved meanwhile; after the last, the first.
     std::optional<int> siguiente();

@@ -162,7 +162,7 @@ void Rejilla::ordenar(int columna)
     // one shown last.
     for (auto& [numero, busqueda] : busquedas_)
         if (!busqueda.criterio().texto.trimmed().isEmpty()) {
-            busqueda.buscar(*model(), numero, busqueda.criterio());
+            busqueda.buscar(*model(), numero, busqueda.criterio(), numero == columnaOrdenada_);
             if (const auto mostrado = mostrados.find(numero); mostrado != mostrados.end())
                 busqueda.seguirEn(mostrado->second.row());
         }
@@ -189,7 +189,8 @@ void Rejilla::buscar(int columna, const QString& empiezo)
     const Value buscado = valorBuscado(tipo, dialogo.criterio().texto);
     if (buscado.isBlank())
         return;
-    const std::vector<int> aciertos = busqueda.buscar(*model(), columna, dialogo.criterio());
+    const std::vector<int> aciertos =
+        busqueda.buscar(*model(), columna, dialogo.criterio(), columna == columnaOrdenada_);
     if (aciertos.empty()) {
         QApplication::beep();
         dialogos_.informar(" No se encontró : " + nombreDelBuscado(buscado), "Aviso");

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +200,40 @@ TEST_F(ListaEncargosTest, F3StepsFromTheMatchShownLastWhereverTheUserMoved)
         vistos << lista->codigoActual();
     }
     EXPECT_EQ(vistos, QStringList({"00002", "00004", "00001"}));
+}
+
+// A search finds its matches in the order shown while the list is sorted by the searched column, and
+// otherwise as the rows were read: sorted by date, the titles are found from the first commission on.
+TEST_F(ListaEncargosTest, MatchesGoAsShownOnlyWhenTheListIsSortedByTheSearchedColumn)
+{
+    anadirEncargos();
+    auto lista = abrirLista({"00001"});
+    const auto buscarAr = [&lista] {
+        clicCelda(lista->rejilla(), 0, 1);
+        alAbrirse([](QWidget& busqueda) {
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear("ar");
+            if (!busqueda.findChild<QAbstractButton*>("chkPosicion")->isChecked())
+                clic(busqueda.findChild<QAbstractButton*>("chkPosicion"));
+            clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+        });
+        teclear("a");
+        QStringList vistos{lista->codigoActual()};
+        for (int vez = 0; vez < 2; ++vez) {
+            pulsar(Qt::Key_F3);
+            vistos << lista->codigoActual();
+        }
+        return vistos;
+    };
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    clicCabecera(cabecera, 2);
+    ASSERT_EQ(codigos(*lista).front(), "00004");
+    EXPECT_EQ(buscarAr(), QStringList({"00001", "00002", "00004"}));
+
+    clicCabecera(cabecera, 1);
+    clicCabecera(cabecera, 1);
+    ASSERT_EQ(codigos(*lista).front(), "00004") << "the titles, descending";
+    EXPECT_EQ(buscarAr(), QStringList({"00004", "00002", "00001"}));
 }
 
 TEST_F(ListaEncargosTest, AcceptingInTheRegisterMakesTheCommissionCurrentAndPickingDoesNot)
