@@ -69,10 +69,11 @@ bool Patron::coincide(const QString& celda) const
 }
 
 std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int columna,
-                                           const Criterio& criterio)
+                                           const Criterio& criterio, bool ordenadaPorLaColumna)
 {
     criterio_ = criterio;
     aciertos_.clear();
+    mostrado_ = 0;
     const TipoDeColumna tipo = tipoDeColumna(modelo, columna);
     const Value buscado = valorBuscado(tipo, criterio.texto);
     const Patron patron(criterio);
@@ -83,15 +84,24 @@ std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int
         if (acierto)
             aciertos_.push_back(fila);
     }
+    if (!ordenadaPorLaColumna && !aciertos_.empty() && modelo.index(0, columna).data(rolLeida).isValid())
+        std::ranges::stable_sort(aciertos_, {},
+                                 [&](int fila) { return modelo.index(fila, 0).data(rolLeida).toInt(); });
     return aciertos_;
 }
 
-std::optional<int> BusquedaEnColumna::siguiente(int actual) const
+std::optional<int> BusquedaEnColumna::siguiente()
 {
     if (aciertos_.empty())
         return std::nullopt;
-    const auto despues = std::ranges::upper_bound(aciertos_, actual);
-    return despues == aciertos_.end() ? aciertos_.front() : *despues;
+    mostrado_ = (mostrado_ + 1) % aciertos_.size();
+    return aciertos_[mostrado_];
+}
+
+void BusquedaEnColumna::seguirEn(int fila)
+{
+    if (const auto hallado = std::ranges::find(aciertos_, fila); hallado != aciertos_.end())
+        mostrado_ = std::size_t(hallado - aciertos_.begin());
 }
 
 DialogoBusqueda::DialogoBusqueda(const Criterio& anterior, const TipoDeColumna& tipo, QWidget* parent)

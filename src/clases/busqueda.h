@@ -59,17 +59,29 @@ private:
 /// Each column of a grid keeps its own search: its last text, its options and its matches, so F3 steps on.
 class BusquedaEnColumna {
 public:
-    /// The visible rows that match, in order; none when nothing does.
-    std::vector<int> buscar(const QAbstractItemModel& modelo, int columna, const Criterio& criterio);
+    /// The visible rows that match; none when nothing does. The first is the one shown. They go in the order
+    /// shown while the grid is sorted by this column, and otherwise as the rows were read.
+    std::vector<int> buscar(const QAbstractItemModel& modelo, int columna, const Criterio& criterio,
+                            bool ordenadaPorLaColumna = true);
 
-    /// The match after `actual`, starting again from the first one.
-    std::optional<int> siguiente(int actual) const;
+    /// The match after the one shown last, wherever the user has moved meanwhile; after the last, the first.
+    std::optional<int> siguiente();
+
+    /// The match shown last; none when nothing matched.
+    std::optional<int> mostrado() const
+    {
+        return aciertos_.empty() ? std::nullopt : std::optional<int>(aciertos_[mostrado_]);
+    }
+
+    /// The matches found again after the rows were sorted: the one shown is still `fila`, if it matches.
+    void seguirEn(int fila);
 
     const Criterio& criterio() const { return criterio_; }
 
 private:
     Criterio criterio_;
     std::vector<int> aciertos_;
+    std::size_t mostrado_ = 0; ///< of `aciertos_`
 };
 
 /// The small box in which the user types what to look for in a column, centred on the screen. Enter runs the

@@ -37,7 +37,6 @@ FormTabla::FormTabla(Contexto& app, const Table& tabla, std::vector<Columna> lis
                 if (actual.isValid() && !editable())
                     cursor().moveTo(actual.row());
             });
-    connect(rejilla_, &Rejilla::aceptada, this, [this] { paginas()->setCurrentIndex(0); });
 
     auto* marco = new QVBoxLayout(this);
     marco->addWidget(paginas(), 1);

@@ -32,7 +32,6 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     rejilla_->setMinimumWidth(std::min(ancho + 24, 900));
     rejilla_->setMinimumHeight(rejilla_->verticalHeader()->defaultSectionSize() * 15);
     connect(rejilla_, &QTableView::doubleClicked, this, &FormLista::aceptar);
-    connect(rejilla_, &Rejilla::aceptada, this, &FormLista::aceptar);
 
     auto* marco = new QHBoxLayout(this);
     marco->addWidget(rejilla_, 1);

@@ -2,6 +2,7 @@
 
 #include "clases/controles/cajas.h"
 #include "clases/filas_por_clave.h"
+#include "clases/foco.h"
 #include "platform/os/paths.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -199,23 +199,29 @@ void ListaFormulario::construirPanel()
     static_cast<QBoxLayout*>(layout())->insertWidget(0, panel);
 
     connect(comboBuscar_, &QComboBox::activated, this, [this] { alCambiarCampo(-1); });
-    connect(textoBuscar_, &QLineEdit::editingFinished, this, [this] {
-        if (textoBuscar_->isModified() || !textoBuscar_->text().isEmpty()) {
-            textoBuscar_->setModified(false);
-            dataconsulta();
-        }
-    });
-    connect(fecha1_->texto(), &QLineEdit::editingFinished, this, [this] {
-        fecha1_->leer();
-        if (fecha1_->texto()->hasFocus())
-            fecha2_->setFocus();
-    });
-    connect(fecha2_->texto(), &QLineEdit::editingFinished, this, [this] {
-        if (fecha2_->texto()->text().trimmed().isEmpty())
-            fecha2_->mostrar(app.hoy());
-        fecha2_->leer();
-        dataconsulta();
-    });
+    // Leaving the search text searches, whether or not it was typed into; leaving the first date goes on to
+    // the second, which takes today when it is entered empty and searches the range when it is left.
+    auto* foco = new Foco(*this);
+    foco->vigilar(textoBuscar_, {.salir = [this] {
+                      dataconsulta();
+                      return true;
+                  }});
+    foco->vigilar(fecha1_->texto(), {.salir = [this] {
+                      fecha1_->leer();
+                      return true;
+                  }});
+    foco->vigilar(fecha2_->texto(), {.entrar =
+                                         [this] {
+                                             if (fecha2_->texto()->text().trimmed().isEmpty())
+                                                 fecha2_->mostrar(app.hoy());
+                                         },
+                                     .salir =
+                                         [this] {
+                                             fecha2_->leer();
+                                             dataconsulta();
+                                             return true;
+                                         }});
+    setTabOrder(fecha1_->texto(), fecha2_->texto());
     fecha1_->alEditar = [this] {
         if (!fecha1_->texto()->hasFocus())
             dataconsulta();
@@ -226,14 +232,12 @@ void ListaFormulario::construirPanel()
     };
     connect(todosCheck_, &QCheckBox::clicked, this, &ListaFormulario::alMarcarTodos);
     connect(restaurar, &QToolButton::clicked, this, &ListaFormulario::restaurar);
-    // A right click on the headers or below the rows offers the columns to show or hide.
-    rejilla()->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(rejilla()->horizontalHeader(), &QWidget::customContextMenuRequested, this,
-            [this](QPoint punto) { listaDeCampos(rejilla()->horizontalHeader()->mapToGlobal(punto)); });
-    rejilla()->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(rejilla()->viewport(), &QWidget::customContextMenuRequested, this, [this](QPoint punto) {
+    // A right click below the rows, as on the headers, offers the columns to show or hide. The grid, not its
+    // viewport, answers for the viewport's clicks, and tells where in the viewport they were.
+    rejilla()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rejilla(), &QWidget::customContextMenuRequested, this, [this](QPoint punto) {
         if (!rejilla()->indexAt(punto).isValid())
-            listaDeCampos(rejilla()->viewport()->mapToGlobal(punto));
+            rejilla()->listaDeCampos(rejilla()->viewport()->mapToGlobal(punto));
     });
     alCambiarCampo(parametros_.campoClave - 1);
 }
@@ -342,22 +346,6 @@ void ListaFormulario::alMarcarTodos(bool marcado)
         restaurar();
     else
         dataconsulta();
-}
-
-void ListaFormulario::listaDeCampos(QPoint donde)
-{
-    QMenu menu(this);
-    menu.setObjectName("ListaDeCampos");
-    menu.setTitle("Lista de campos");
-    menu.addSection("Lista de campos");
-    for (int i = 0; i < int(campos_.size()); ++i) {
-        QAction* accion = menu.addAction(campos_[i].titulo);
-        accion->setCheckable(true);
-        accion->setChecked(!rejilla()->isColumnHidden(i));
-        connect(accion, &QAction::toggled, this,
-                [this, i](bool visible) { rejilla()->setColumnHidden(i, !visible); });
-    }
-    menu.exec(donde);
 }
 
 QString ListaFormulario::registro() const

@@ -41,9 +41,6 @@ public:
     /// Runs the search that the panel describes; false when it runs none.
     bool dataconsulta();
 
-    /// The columns, each to tick to show it or untick to hide it.
-    void listaDeCampos(QPoint donde);
-
     /// Back to every row, in the table's stored order, and the panel to its start.
     void restaurar();
 

@@ -213,6 +213,8 @@ QVariant ModeloLista::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return texto(index.row(), index.column());
+    if (role == rolLeida)
+        return orden_.at(index.row());
     if (role == rolValor) {
         const int posicion = posiciones_[index.column()];
         if (posicion < 0 || columnas_[index.column()].texto || columnas_[index.column()].imagen)

@@ -22,6 +22,8 @@ inline constexpr int rolCampo = Qt::UserRole + 1;
 inline constexpr int rolValor = Qt::UserRole + 2;
 /// How many characters a cell of text may take: its field's width (an `int`, none when it has no limit).
 inline constexpr int rolLongitud = Qt::UserRole + 3;
+/// Where a row came in the rows as they were read, whatever the order shown (an `int`).
+inline constexpr int rolLeida = Qt::UserRole + 4;
 
 /// A column of a list: a column of its rows, a text composed from the row, or a picture.
 struct Columna {

@@ -51,21 +51,27 @@ Rejilla::Rejilla(Dialogos& dialogos, QWidget* parent) : QTableView(parent), dial
 
     // A right click on the headers shows and hides columns.
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& donde) {
-        if (!model())
-            return;
-        QMenu menu(this);
-        menu.setTitle("Lista de campos");
-        menu.addSection("Lista de campos");
-        for (int columna = 0; columna < model()->columnCount(); ++columna) {
-            QAction* accion = menu.addAction(model()->headerData(columna, Qt::Horizontal).toString());
-            accion->setCheckable(true);
-            accion->setChecked(!isColumnHidden(columna));
-            connect(accion, &QAction::toggled, this,
-                    [this, columna](bool ver) { setColumnHidden(columna, !ver); });
-        }
-        menu.exec(horizontalHeader()->mapToGlobal(donde));
-    });
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+            [this](const QPoint& donde) { listaDeCampos(horizontalHeader()->mapToGlobal(donde)); });
+}
+
+void Rejilla::listaDeCampos(QPoint donde)
+{
+    if (!model())
+        return;
+    QMenu menu(this);
+    menu.setObjectName("ListaDeCampos");
+    menu.setTitle("Lista de campos");
+    // Its heading is an entry that does nothing, followed by a line.
+    menu.addAction("Lista de campos");
+    menu.addSeparator();
+    for (int columna = 0; columna < model()->columnCount(); ++columna) {
+        QAction* accion = menu.addAction(model()->headerData(columna, Qt::Horizontal).toString());
+        accion->setCheckable(true);
+        accion->setChecked(!isColumnHidden(columna));
+        connect(accion, &QAction::toggled, this, [this, columna](bool ver) { setColumnHidden(columna, !ver); });
+    }
+    menu.exec(donde);
 }
 
 int Rejilla::anchoDeColumna(const QString& titulo, int caracteres) const
@@ -136,8 +142,12 @@ void Rejilla::ordenar(int columna)
             return;
         }
     }
-    // The model moves the current row with its persistent index.
+    // The model moves the current row with its persistent index, and each search's match shown last.
     const QPersistentModelIndex actual = currentIndex();
+    std::map<int, QPersistentModelIndex> mostrados;
+    for (const auto& [numero, busqueda] : busquedas_)
+        if (const std::optional<int> fila = busqueda.mostrado())
+            mostrados[numero] = model()->index(*fila, numero);
     model()->sort(columna, orden);
     ordenes_[columna] = orden;
     columnaOrdenada_ = columna;
@@ -148,10 +158,14 @@ void Rejilla::ordenar(int columna)
         model()->setHeaderData(columna, Qt::Horizontal,
                                QBrush(orden == Qt::AscendingOrder ? cabeceraAscendente : cabeceraDescendente),
                                Qt::BackgroundRole);
-    // The matches of each column's last search are found again in the new order, for F3 to step through.
+    // The matches of each column's last search are found again in the new order, for F3 to step on from the
+    // one shown last.
     for (auto& [numero, busqueda] : busquedas_)
-        if (!busqueda.criterio().texto.trimmed().isEmpty())
-            busqueda.buscar(*model(), numero, busqueda.criterio());
+        if (!busqueda.criterio().texto.trimmed().isEmpty()) {
+            busqueda.buscar(*model(), numero, busqueda.criterio(), numero == columnaOrdenada_);
+            if (const auto mostrado = mostrados.find(numero); mostrado != mostrados.end())
+                busqueda.seguirEn(mostrado->second.row());
+        }
     if (actual.isValid())
         irA(actual.row());
 }
@@ -175,7 +189,8 @@ void Rejilla::buscar(int columna, const QString& empiezo)
     const Value buscado = valorBuscado(tipo, dialogo.criterio().texto);
     if (buscado.isBlank())
         return;
-    const std::vector<int> aciertos = busqueda.buscar(*model(), columna, dialogo.criterio());
+    const std::vector<int> aciertos =
+        busqueda.buscar(*model(), columna, dialogo.criterio(), columna == columnaOrdenada_);
     if (aciertos.empty()) {
         QApplication::beep();
         dialogos_.informar(" No se encontró : " + nombreDelBuscado(buscado), "Aviso");
@@ -190,7 +205,7 @@ void Rejilla::buscarSiguiente()
     const auto busqueda = busquedas_.find(currentIndex().column());
     if (busqueda == busquedas_.end())
         return;
-    if (const std::optional<int> siguiente = busqueda->second.siguiente(filaActual()))
+    if (const std::optional<int> siguiente = busqueda->second.siguiente())
         irA(*siguiente);
 }
 
@@ -203,7 +218,11 @@ void Rejilla::keyPressEvent(QKeyEvent* tecla)
             buscarSiguiente();
         return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: emit aceptada(); return;
+    case Qt::Key_Enter:
+        // Enter picks nothing: it goes on to the next column, and from the last to the next row's first.
+        if (const QModelIndex siguiente = moveCursor(MoveNext, tecla->modifiers()); siguiente.isValid())
+            setCurrentIndex(siguiente);
+        return;
     case Qt::Key_Delete:
     case Qt::Key_Backspace: return;
     case Qt::Key_Tab:

@@ -13,7 +13,8 @@ class Dialogos;
 
 /// The grid of every list: a printable key typed in a column opens the search box on that column, F3 goes
 /// to the next match, a header click sorts by the column and a second one reverses it, keeping the current
-/// row current. Enter and a double click are the form's to act on; Ctrl+Tab leaves the grid.
+/// row current. Enter goes on to the next column, as Tab does; a double click is the form's to act on;
+/// Ctrl+Tab leaves the grid.
 class Rejilla : public QTableView {
     Q_OBJECT
 
@@ -41,12 +42,12 @@ public:
     int filaActual() const;
     void irA(int fila);
 
+    /// The columns, each ticked while shown: choosing one hides or shows it.
+    void listaDeCampos(QPoint donde);
+
     void buscar(int columna, const QString& empiezo = {});
     void buscarSiguiente();
     void ordenar(int columna);
-
-signals:
-    void aceptada(); ///< Enter on a row
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

@@ -15,12 +15,15 @@ SelectorFilas::SelectorFilas(Contexto& app, Peticion peticion)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setResultado(qint64(0));
     modoSeleccion();
+    // It has no bar whose Cerrar a double click would press: only Aceptar picks.
+    disconnect(rejilla(), &QTableView::doubleClicked, this, nullptr);
     setWindowTitle(peticion_.titulo.isEmpty() ? QStringLiteral("Seleccionar") : peticion_.titulo);
     if (!peticion_.tabla)
         return;
     consulta([this] {
         Records filas = this->app.db.select(*peticion_.tabla);
-        if (peticion_.filtro)
+        // "Nada" asks for no filter of its own.
+        if (peticion_.filtro && peticion_.valorFiltro != "Nada")
             std::erase_if(filas, [this](const Record& fila) {
                 return !fila.value(*peticion_.filtro).toText().startsWith(peticion_.valorFiltro);
             });

@@ -12,7 +12,7 @@ public:
         const Table* tabla = nullptr;
         std::vector<Columna> columnas; ///< at most three; the first is where `posicion` is sought
         const FieldBase* filtro = nullptr;
-        QString valorFiltro; ///< compared over its own length
+        QString valorFiltro; ///< compared over its own length; "Nada" filters nothing
         QString posicion;
         QString titulo;
     };

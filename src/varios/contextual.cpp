@@ -81,9 +81,8 @@ QMenu* menuListas(QWidget* lista)
             continue;
         if (barra.separador)
             menu->addSeparator();
-        QAction* accion =
-            menu->addAction(QIcon::fromTheme(barra.icono), barra.texto, boton, &QAbstractButton::click);
-        accion->setEnabled(boton->isEnabled());
+        // Shown is enough: a bar of a disabled button is offered too, and does what the button does, nothing.
+        menu->addAction(QIcon::fromTheme(barra.icono), barra.texto, boton, &QAbstractButton::click);
     }
     if (menu->actions().isEmpty()) {
         delete menu;
@@ -96,9 +95,11 @@ bool MenuContextual::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() != QEvent::ContextMenu)
         return false;
-    // The rows of a list offer the list's own buttons.
+    // The rows of a list offer the list's own buttons; below them the list answers for itself.
     if (auto* vista = qobject_cast<QAbstractItemView*>(objeto ? objeto->parent() : nullptr);
         vista && !qobject_cast<QLineEdit*>(objeto)) {
+        if (!vista->indexAt(static_cast<QContextMenuEvent*>(evento)->pos()).isValid())
+            return false;
         if (QMenu* menu = menuListas(vista)) {
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(static_cast<QContextMenuEvent*>(evento)->globalPos());

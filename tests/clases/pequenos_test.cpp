@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -308,7 +309,14 @@ TEST_F(SelectorFilasTest, StandsOnTheFirstRowThatBeginsSoAndHandsBackItsKey)
                                  "Elija un cliente"});
     EXPECT_EQ(selector.windowTitle(), "Elija un cliente");
     EXPECT_EQ(selector.codigoActual(), "00003");
-    selector.aceptar();
+    // A double click only stands on the row: Aceptar picks it.
+    selector.show();
+    const QRect celda = selector.rejilla()->visualRect(selector.rejilla()->currentIndex());
+    QTest::mouseClick(selector.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(selector.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_TRUE(selector.isVisible());
+    EXPECT_EQ(selector.fila(), 0);
+    clic(selector.boton("CmdAceptar"));
     EXPECT_EQ(selector.fila(), app.db.find(clientes.codigo, "00003")->key());
 }
 
@@ -328,6 +336,11 @@ TEST_F(SelectorFilasTest, WithoutATitleItIsSeleccionarAndAnEmptyListHandsBackNot
     EXPECT_EQ(selector.modelo().rowCount(), 0);
     clic(selector.boton("CmdAceptar"));
     EXPECT_EQ(selector.fila(), 0);
+
+    // "Nada" for a value filters nothing.
+    SelectorFilas todos(app, {&clientes, {{"Cliente", "p_nombre", 40}}, &clientes.codigo, "Nada"});
+    EXPECT_EQ(todos.modelo().rowCount(), int(app.db.select(clientes).size()));
+    EXPECT_GT(todos.modelo().rowCount(), 0);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
+#include "clases/lista.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/contextual.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 
 namespace tavorix::test {
 namespace {
@@ -53,6 +57,67 @@ TEST_F(Contextual, AListsRowsOfferTheButtonsItShows)
     ASSERT_TRUE(otra);
     std::unique_ptr<QMenu> ninguno(menuListas(otra));
     EXPECT_FALSE(ninguno && ninguno->actions().size() > 2);
+}
+
+// A right click on a row of the commission list offers its shown buttons, Imprimir not among them; below the
+// rows the list offers its columns instead.
+TEST_F(Contextual, ARowOfTheCommissionListOffersItsBarAndBelowTheRowsItsColumns)
+{
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    std::unique_ptr<Formulario> lista = abrir(pantallas::buscarEnc, {});
+    auto* rejilla = static_cast<FormLista&>(*lista).rejilla();
+    const auto clicDerecho = [](QAbstractItemView* vista, QPoint donde) {
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, donde, vista->viewport()->mapToGlobal(donde));
+        QApplication::sendEvent(vista->viewport(), &evento);
+    };
+
+    clicDerecho(rejilla, rejilla->visualRect(rejilla->model()->index(0, 1)).center());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->objectName(), "gridoptions");
+    QStringList textos;
+    for (QAction* accion : menu->actions())
+        textos << accion->text();
+    EXPECT_EQ(textos, (QStringList{"Añadir registro", "Editar registro", "Ver Registro", "Eliminar registro",
+                                   "", "Seleccionar"}));
+    menu->close();
+
+    // The column list waits for its choice: it is read and closed once it shows. Its heading is an entry of
+    // its own above a line, and each column is ticked while shown.
+    QString mostrado;
+    QStringList columnas;
+    QTimer::singleShot(50, [&mostrado, &columnas] {
+        if (auto* abierto = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            mostrado = abierto->objectName();
+            for (QAction* accion : abierto->actions())
+                columnas << accion->text() + (accion->isChecked() ? "+" : "");
+            abierto->close();
+        }
+    });
+    const QRect ultima = rejilla->visualRect(rejilla->model()->index(rejilla->model()->rowCount() - 1, 1));
+    ASSERT_LT(ultima.bottom() + 10, rejilla->viewport()->height());
+    clicDerecho(rejilla, {ultima.center().x(), ultima.bottom() + 10});
+    EXPECT_EQ(mostrado, "ListaDeCampos");
+    EXPECT_EQ(columnas, (QStringList{"Lista de campos", "", "Código+", "Título del Encargo+", "Fecha+",
+                                     "Emplazamiento+", "Municipio+", "Nº Expte.+"}));
+
+    // A user who may not add records still gets the bar of the disabled Nuevo, which does what it does:
+    // nothing.
+    app.ajustes._password = true;
+    app.usuario._user_add = false;
+    std::unique_ptr<Formulario> sinAlta = abrir(pantallas::buscarEnc, {});
+    auto* otra = static_cast<FormLista&>(*sinAlta).rejilla();
+    clicDerecho(otra, otra->visualRect(otra->model()->index(0, 1)).center());
+    auto* barras = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(barras);
+    ASSERT_EQ(barras->actions().front()->text(), "Añadir registro");
+    EXPECT_TRUE(barras->actions().front()->isEnabled());
+    const qsizetype ventanas = QApplication::topLevelWidgets().size();
+    barras->actions().front()->trigger();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), ventanas);
+    barras->close();
+    qApp->removeEventFilter(&contextual);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ protected:
             alAbrirse([abajo](QWidget& lista) {
                 if (abajo > 0)
                     clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), abajo);
-                pulsar(Qt::Key_Return);
+                aceptarLista(lista);
             });
             clic(selector.findChild<QAbstractButton*>("CmdLocate"));
             if (!porcentaje.isEmpty()) {
@@ -715,9 +715,9 @@ TEST_F(FichaEncargoTest, ACopyIntoACommissionAlreadySavedReplacesItsRowAndLinesA
     ASSERT_EQ(app.encargo.codigo, "00003");
 
     // The list stands on the current commission; the one before it is copied.
-    alAbrirse([](QWidget&) {
+    alAbrirse([](QWidget& lista) {
         pulsar(Qt::Key_Up);
-        pulsar(Qt::Key_Return);
+        aceptarLista(lista);
     });
     clic(ficha->findChild<QToolButton*>("cmdCopia"));
     EXPECT_FALSE(ficha->findChild<QToolButton*>("cmdCopia")->isEnabled());

@@ -1,3 +1,4 @@
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/lista_encargos.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -8,7 +9,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -101,10 +104,13 @@ TEST_F(ListaEncargosTest, SearchesBindWhatIsTypedAndRestoreBringsBackEveryRow)
     campo->setCurrentIndex(campo->findText("Fecha"));
     emit campo->activated(campo->currentIndex());
     EXPECT_FALSE(texto->isEnabled());
-    lista->findChild<QWidget*>("Fecha1")->findChild<QLineEdit*>()->setText("22/01/2024");
-    auto* hasta = lista->findChild<QWidget*>("Fecha2")->findChild<QLineEdit*>();
-    hasta->setText("10/03/2024");
-    emit hasta->editingFinished();
+    QTest::mouseClick(lista->findChild<QWidget*>("Fecha1")->findChild<QLineEdit*>(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("22/01/2024");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("10/03/2024");
+    pulsar(Qt::Key_Tab);
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
     QAbstractItemModel& filas = *lista->rejilla()->model();
     int fechas = 0;
@@ -120,6 +126,114 @@ TEST_F(ListaEncargosTest, SearchesBindWhatIsTypedAndRestoreBringsBackEveryRow)
     clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003", "00004"}));
     EXPECT_EQ(campo->currentText(), "Código");
+}
+
+// Leaving the search box runs the search, typed into or not: on a text field with every record shown, an
+// empty text lists every row by that field. Leaving the first date goes on to the second, which takes today
+// as it is entered empty, and leaving that one searches the range.
+TEST_F(ListaEncargosTest, LeavingTheSearchPanelsBoxesSearchesAndTheSecondDateTakesTodayOnEntry)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título del Encargo");
+    QTest::mouseClick(texto, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "TextoBuscar");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00002", "00004"}));
+
+    clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Fecha");
+    auto* desde = lista->findChild<CajaFecha*>("Fecha1");
+    auto* hasta = lista->findChild<CajaFecha*>("Fecha2");
+    ASSERT_EQ(hasta->texto()->text(), "") << "the restore empties the range";
+    QTest::mouseClick(desde->texto(), Qt::LeftButton);
+    teclear("01-01-2024");
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(hasta->texto()->hasFocus());
+    CajaFecha hoy;
+    hoy.mostrar(app.hoy());
+    EXPECT_EQ(hasta->texto()->text(), hoy.texto()->text());
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
+}
+
+// Enter in the grid goes on to the next column; it neither picks the row nor closes the list.
+TEST_F(ListaEncargosTest, EnterInTheGridMovesOnAColumnAndKeepsTheListOpen)
+{
+    auto lista = abrirLista({"00002"});
+    clicCelda(lista->rejilla(), 1, 0);
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->rejilla()->currentIndex().column(), 1);
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
+}
+
+// F3 steps through the matches of the last search in their order, from the one it showed last, wherever
+// the user has moved meanwhile; after the last it shows the first again.
+TEST_F(ListaEncargosTest, F3StepsFromTheMatchShownLastWhereverTheUserMoved)
+{
+    anadirEncargos();
+    auto lista = abrirLista({"00001"});
+    clicCelda(lista->rejilla(), 0, 1);
+    alAbrirse([](QWidget& busqueda) {
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("ar");
+        clic(busqueda.findChild<QAbstractButton*>("chkPosicion"));
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear("a");
+    ASSERT_EQ(lista->codigoActual(), "00001");
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista->codigoActual(), "00003");
+    QStringList vistos;
+    for (int vez = 0; vez < 3; ++vez) {
+        pulsar(Qt::Key_F3);
+        vistos << lista->codigoActual();
+    }
+    EXPECT_EQ(vistos, QStringList({"00002", "00004", "00001"}));
+}
+
+// A search finds its matches in the order shown while the list is sorted by the searched column, and
+// otherwise as the rows were read: sorted by date, the titles are found from the first commission on.
+TEST_F(ListaEncargosTest, MatchesGoAsShownOnlyWhenTheListIsSortedByTheSearchedColumn)
+{
+    anadirEncargos();
+    auto lista = abrirLista({"00001"});
+    const auto buscarAr = [&lista] {
+        clicCelda(lista->rejilla(), 0, 1);
+        alAbrirse([](QWidget& busqueda) {
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear("ar");
+            if (!busqueda.findChild<QAbstractButton*>("chkPosicion")->isChecked())
+                clic(busqueda.findChild<QAbstractButton*>("chkPosicion"));
+            clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+        });
+        teclear("a");
+        QStringList vistos{lista->codigoActual()};
+        for (int vez = 0; vez < 2; ++vez) {
+            pulsar(Qt::Key_F3);
+            vistos << lista->codigoActual();
+        }
+        return vistos;
+    };
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    clicCabecera(cabecera, 2);
+    ASSERT_EQ(codigos(*lista).front(), "00004");
+    EXPECT_EQ(buscarAr(), QStringList({"00001", "00002", "00004"}));
+
+    clicCabecera(cabecera, 1);
+    clicCabecera(cabecera, 1);
+    ASSERT_EQ(codigos(*lista).front(), "00004") << "the titles, descending";
+    EXPECT_EQ(buscarAr(), QStringList({"00004", "00002", "00001"}));
 }
 
 TEST_F(ListaEncargosTest, AcceptingInTheRegisterMakesTheCommissionCurrentAndPickingDoesNot)

@@ -197,7 +197,7 @@ TEST_F(SelLineaTest, ThePartnerPickersSearchStandsOnThePartnerShown)
             EXPECT_TRUE(lista.boton("cmd_eliminar")->isHidden());
             if (siguiente)
                 clicCelda(lista.rejilla(), lista.rejilla()->currentIndex().row() + 1);
-            pulsar(Qt::Key_Return);
+            aceptarLista(lista);
         };
     };
     auto* localizar = selector->findChild<QAbstractButton*>("CmdLocate");

@@ -44,14 +44,14 @@ protected:
 TEST_F(PantallasContratos, TheModelPickerAnswersTitleAndCodeAndStandsOnTheFirstWhenTheCodeIsUnknown)
 {
     auto lista = abrir(pantallas::listaContrato, {"contrato03"});
-    pulsar(Qt::Key_Return);
+    aceptarLista(*lista);
     const QString elegido = std::any_cast<QString>(lista->resultado());
     ASSERT_EQ(elegido.size(), 130);
     EXPECT_EQ(elegido.left(120).trimmed(), "Proyecto y dirección de obra");
     EXPECT_EQ(elegido.right(10), "contrato03");
 
     auto otra = abrir(pantallas::listaContrato, {"nadie"});
-    pulsar(Qt::Key_Return);
+    aceptarLista(*otra);
     EXPECT_EQ(std::any_cast<QString>(otra->resultado()).left(120).trimmed(),
               "Coordinación de seguridad y salud");
 
@@ -73,7 +73,7 @@ TEST_F(PantallasContratos, TheContractPickerListsTheCommissionsContractsOrRefuse
 
     auto lista = abrir(pantallas::listaContratosEncargo, {"00001"});
     EXPECT_EQ(lista->windowTitle(), "Selecionar contrato del encargo 00001");
-    pulsar(Qt::Key_Return);
+    aceptarLista(*lista);
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "contrato02");
 }
 
@@ -108,7 +108,7 @@ TEST_F(PantallasContratos, TheNewModelDialogAnswersItsStringAndForgetsAnUnticked
     dialogo->findChild<QLineEdit*>()->setText("Peritaje");
     auto* copiar = dialogo->findChild<QCheckBox*>();
     copiar->setChecked(true);
-    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    alAbrirse([](QWidget& lista) { aceptarLista(lista); });
     dialogo->findChild<QToolButton*>()->click();
     copiar->setChecked(false);
     clic(dialogo->findChild<QPushButton*>("CmdAceptar"));

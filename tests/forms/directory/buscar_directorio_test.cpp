@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCode)
+TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndAceptarHandsBackItsCode)
 {
     auto lista = abrirLista({"CLIENTE"});
     EXPECT_EQ(lista->windowTitle(), "Clientes");
@@ -93,8 +93,12 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndEnterHandsBackItsCo
     ASSERT_EQ(enfocado(), "Grid1");
     pulsar(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_NE(enfocado(), "Grid1");
+    // Enter in the grid goes on to the next column and picks nothing; Aceptar picks.
     lista->rejilla()->setFocus();
     pulsar(Qt::Key_Return);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
+    aceptarLista(*lista);
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00003");
 }
 
@@ -340,7 +344,7 @@ TEST_F(BuscarEncargosTest, AnAcceptedCommissionIsCurrentAlsoAtTheNextStart)
     lista->rejilla()->setFocus();
     pulsar(Qt::Key_Down);
     const QString elegido = lista->codigoActual();
-    pulsar(Qt::Key_Return);
+    aceptarLista(*lista);
     ASSERT_EQ(std::any_cast<QString>(lista->resultado()), elegido);
     EXPECT_EQ(app.encargo.codigo, elegido);
 

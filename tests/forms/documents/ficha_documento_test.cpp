@@ -1696,7 +1696,7 @@ TEST_F(SeleccionTest, TheRecordsPickerStandsOnItsStartAndIsSearchedByTyping)
     EXPECT_EQ(picker->codigoActual(), "00002");
     EXPECT_EQ(picker->modelo().texto(0, 1), "01-03-2024");
 
-    // Typing in the documents' column finds the act of reception; Enter hands back its code.
+    // Typing in the documents' column finds the act of reception; Aceptar hands back its code.
     picker->rejilla()->setCurrentIndex(picker->modelo().index(1, 2));
     alAbrirse([](QWidget&) {
         teclear("cta");
@@ -1704,7 +1704,7 @@ TEST_F(SeleccionTest, TheRecordsPickerStandsOnItsStartAndIsSearchedByTyping)
     });
     teclear("A");
     EXPECT_EQ(picker->codigoActual(), "00001");
-    pulsar(Qt::Key_Return);
+    aceptarLista(*picker);
     EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00001");
 
     peticion.posicion = "00009";

@@ -233,7 +233,7 @@ TEST_F(ImcopiasTest, ElCodigoSeEligeEnLaListaYFiltraLaFicha)
     alAbrirse([](QWidget& lista) {
         // The list stands on its first row with the focus on Aceptar: the second row is clicked.
         clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
-        pulsar(Qt::Key_Return);
+        aceptarLista(lista);
     });
     clic(hijo<QToolButton>(*dialogo, "buscar"));
     EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "00002");

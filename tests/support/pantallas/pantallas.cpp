@@ -102,6 +102,16 @@ void clicCabecera(QHeaderView* cabecera, int seccion)
     QApplication::processEvents();
 }
 
+void aceptarLista(QWidget& lista)
+{
+    for (const char* nombre : {"CmdAceptar", "cmd_salir"})
+        if (auto* boton = lista.findChild<QAbstractButton*>(nombre); boton && boton->isVisible()) {
+            clic(boton);
+            return;
+        }
+    ADD_FAILURE() << "the list shows neither Aceptar nor Cerrar";
+}
+
 void alAbrirse(std::function<void(QWidget& ventana)> accion)
 {
     QWidget* antes = QApplication::activeModalWidget();

@@ -66,6 +66,10 @@ void clic(QAbstractButton* boton);
 /// Clicks a cell of a grid with the mouse, as the user picks a row.
 void clicCelda(QAbstractItemView* vista, int fila, int columna = 0);
 
+/// Picks the row a list stands on with its Aceptar, or with Cerrar where the list shows no Aceptar; Enter in
+/// the grid only goes on to the next column.
+void aceptarLista(QWidget& lista);
+
 /// Clicks a section of a list's header with the mouse.
 void clicCabecera(QHeaderView* cabecera, int seccion);
 
