@@ -152,8 +152,11 @@ Decimal Decimal::fromDouble(double value)
 
 Decimal Decimal::rounded(int decimals) const
 {
-    // Amounts are mostly rounded to places they already stop at.
-    if (divisibleByPowerOfTen(raw_, placeOf(decimals)))
+    // Amounts are mostly rounded to places they already stop at, and mostly to hundredths, whose test is
+    // written out with its constants.
+    constexpr int hundredths = maxDecimals - 2;
+    if (decimals == 2 ? divisibleByPowerOfTen(raw_, hundredths)
+                      : divisibleByPowerOfTen(raw_, placeOf(decimals)))
         return *this;
     const Raw step = stepOf(decimals);
     return fromRaw(divideRounding(raw_, step) * step);

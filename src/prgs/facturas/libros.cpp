@@ -63,10 +63,9 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio)
             // The rows of a document's participants come together: its own columns are read once.
             const qint64 este = r.key(factural);
             if (!salida.empty() && este == documento) {
-                FilaLibro otro = salida.back();
+                FilaLibro& otro = salida.emplace_back(salida.back());
                 otro.col_nombre = repetido(r, 8);
                 otro.porc_par = r.number(9);
-                salida.push_back(std::move(otro));
                 return;
             }
             documento = este;
