@@ -16,6 +16,24 @@ QString padded(int number, int width)
 
 } // namespace
 
+Date::Date(int year, int month, int day)
+{
+    // Days of our era are counted here, as QDate counts them, without the calendar machinery it goes through
+    // for any era: stored dates are read like this by the thousand.
+    constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > lengths[month - 1] + (month == 2 && leap)) {
+        day_ = QDate(year, month, day);
+        return;
+    }
+    // Fliegel and Van Flandern: March starts the year, so that February's day falls last.
+    const int march = month < 3 ? 1 : 0;
+    const qint64 y = year + 4800 - march;
+    const qint64 m = month + 12 * march - 3;
+    day_ = QDate::fromJulianDay(day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
+}
+
 std::optional<Date> Date::parse(QStringView text)
 {
     static const QRegularExpression blank(R"(^[\s/.-]*$)");

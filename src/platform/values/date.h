@@ -14,7 +14,7 @@ class Date {
 public:
     Date() = default;
     Date(QDate day) : day_(day) {}
-    Date(int year, int month, int day) : day_(year, month, day) {} ///< empty when there is no such day
+    Date(int year, int month, int day); ///< empty when there is no such day
 
     /// Reads day, month and year as users type them: 3/7/24, 03-07-2024, 030724. Two-digit years roll over
     /// at 60. Blank text is the empty date; anything else that names no day gives nothing.

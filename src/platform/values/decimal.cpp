@@ -20,24 +20,9 @@ constexpr auto powersOfTen = [] {
     return powers;
 }();
 
-constexpr Wide limit = powersOfTen[maxDigits];
-
-[[noreturn]] void overflow()
-{
-    throw ArithmeticError("Desbordamiento numérico");
-}
-
 Wide magnitude(Wide value)
 {
     return value < 0 ? -value : value;
-}
-
-Wide multiply(Wide a, Wide b)
-{
-    Wide product = 0;
-    if (__builtin_mul_overflow(a, b, &product) || magnitude(product) >= limit)
-        overflow();
-    return product;
 }
 
 Wide divideRounding(Wide dividend, Wide divisor)
@@ -46,21 +31,65 @@ Wide divideRounding(Wide dividend, Wide divisor)
     return (dividend + (dividend < 0 ? -half : half)) / divisor;
 }
 
-/// The raw value of one unit in the given decimal place.
+/// Which power of ten one unit of the given decimal place is, raw, and its raw value.
+int placeOf(int decimals)
+{
+    return std::clamp(Decimal::maxDecimals - decimals, 0, maxDigits);
+}
+
 Wide stepOf(int decimals)
 {
-    return powersOfTen[std::clamp(Decimal::maxDecimals - decimals, 0, maxDigits)];
+    return powersOfTen[placeOf(decimals)];
+}
+
+using Unsigned = unsigned __int128;
+
+/// The inverses of the powers of five modulo 2^128, and the most that their multiples come to times them.
+constexpr auto inversesOfFive = [] {
+    std::array<std::pair<Unsigned, Unsigned>, maxDigits + 1> inverses{};
+    Unsigned power = 1;
+    for (auto& [inverse, most] : inverses) {
+        inverse = power; // right in its lowest three bits, and each step doubles them
+        for (int step = 0; step < 6; ++step)
+            inverse *= 2 - power * inverse;
+        most = ~Unsigned{0} / power;
+        power *= 5;
+    }
+    return inverses;
+}();
+
+/// Whether the raw value is a multiple of 10^k, found without a division, which would cost as much as the
+/// work it spares: the factor 2^k shows in the low bits, and a number is a multiple of 5^k exactly when times
+/// the inverse of 5^k it comes to no more than (2^128 - 1) / 5^k.
+bool divisibleByPowerOfTen(Wide raw, int k)
+{
+    const auto value = static_cast<Unsigned>(magnitude(raw));
+    const auto& [inverse, most] = inversesOfFive[k];
+    return (value & ((Unsigned{1} << k) - 1)) == 0 && (value >> k) * inverse <= most;
+}
+
+/// The raw value over 10^k, for one that divisibleByPowerOfTen(raw, k): that product with the inverse is the
+/// quotient itself.
+Wide dividedExactly(Wide raw, int k)
+{
+    const auto quotient =
+        static_cast<Wide>((static_cast<Unsigned>(magnitude(raw)) >> k) * inversesOfFive[k].first);
+    return raw < 0 ? -quotient : quotient;
 }
 
 } // namespace
 
-Decimal Decimal::fromRaw(Raw raw)
+void Decimal::overflow()
 {
-    if (magnitude(raw) >= limit)
+    throw ArithmeticError("Desbordamiento numérico");
+}
+
+Decimal::Raw Decimal::multiply(Raw a, Raw b)
+{
+    Raw product = 0;
+    if (__builtin_mul_overflow(a, b, &product) || magnitude(product) >= limit)
         overflow();
-    Decimal result;
-    result.raw_ = raw;
-    return result;
+    return product;
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text)
@@ -97,6 +126,15 @@ std::optional<Decimal> Decimal::parse(QStringView text)
 
 Decimal Decimal::fromDouble(double value)
 {
+    // Most stored amounts are whole hundredths. When c hundredths, divided out in double, give back the value
+    // itself, it is the double nearest to c / 100: below 10^13 that lies within |value| * 2^-53 of it, so the
+    // 15 figures taken below round to c hundredths as well. Any other value, halves included, goes that way.
+    if (std::abs(value) < 1e13) {
+        const double hundredths = value * 100;
+        const auto c = static_cast<qint64>(hundredths < 0 ? hundredths - 0.5 : hundredths + 0.5);
+        if (static_cast<double>(c) / 100 == value)
+            return fromRaw(Raw{c} * stepOf(2));
+    }
     if (!(std::abs(value) < 1e19))
         overflow();
     int wholeDigits = 0;
@@ -114,6 +152,12 @@ Decimal Decimal::fromDouble(double value)
 
 Decimal Decimal::rounded(int decimals) const
 {
+    // Amounts are mostly rounded to places they already stop at, and mostly to hundredths, whose test is
+    // written out with its constants.
+    constexpr int hundredths = maxDecimals - 2;
+    if (decimals == 2 ? divisibleByPowerOfTen(raw_, hundredths)
+                      : divisibleByPowerOfTen(raw_, placeOf(decimals)))
+        return *this;
     const Raw step = stepOf(decimals);
     return fromRaw(divideRounding(raw_, step) * step);
 }
@@ -170,11 +214,19 @@ QString Decimal::toString(int decimals) const
 
 Decimal operator*(Decimal a, Decimal b)
 {
+    // An amount in whole hundredths, as most are, times anything is its hundredths times that over 100: the
+    // same single rounding as below, without taking either apart.
+    constexpr int hundredths = Decimal::maxDecimals - 2;
+    if (Wide product = 0; divisibleByPowerOfTen(a.raw_, hundredths) &&
+                          !__builtin_mul_overflow(dividedExactly(a.raw_, hundredths), b.raw_, &product))
+        return Decimal::fromRaw(divideRounding(product, 100));
     // Taken in whole and fractional parts, no partial product needs more than 128 bits.
     constexpr Wide unit = Decimal::unit;
-    const Wide aFraction = a.raw_ % unit;
-    return Decimal::fromRaw(multiply(a.raw_ / unit, b.raw_) + multiply(aFraction, b.raw_ / unit) +
-                            divideRounding(aFraction * (b.raw_ % unit), unit));
+    const Wide aWhole = a.raw_ / unit;
+    const Wide bWhole = b.raw_ / unit;
+    const Wide aFraction = a.raw_ - aWhole * unit; // as %, without dividing again
+    return Decimal::fromRaw(Decimal::multiply(aWhole, b.raw_) + Decimal::multiply(aFraction, bWhole) +
+                            divideRounding(aFraction * (b.raw_ - bWhole * unit), unit));
 }
 
 Decimal operator/(Decimal a, Decimal b)
@@ -185,9 +237,15 @@ Decimal operator/(Decimal a, Decimal b)
     const Wide divisor = magnitude(b.raw_);
     Wide quotient = magnitude(a.raw_) / divisor;
     Wide remainder = magnitude(a.raw_) % divisor;
-    for (int place = 0; place < Decimal::maxDecimals; ++place) {
-        remainder *= 10;
-        quotient = multiply(quotient, 10) + remainder / divisor;
+    // Long division, taking as many decimal places at a time as the remainder, which stays below the divisor,
+    // can be multiplied for without passing 10^38: for the divisors of amounts and rates, in one or two steps.
+    int placesAtOnce = 1;
+    while (placesAtOnce < Decimal::maxDecimals && divisor < powersOfTen[maxDigits - placesAtOnce])
+        ++placesAtOnce;
+    for (int places = Decimal::maxDecimals; places > 0; places -= placesAtOnce) {
+        const Wide scale = powersOfTen[std::min(placesAtOnce, places)];
+        remainder *= scale;
+        quotient = Decimal::multiply(quotient, scale) + remainder / divisor;
         remainder %= divisor;
     }
     if (remainder * 2 >= divisor)

@@ -66,8 +66,19 @@ public:
 private:
     using Raw = __int128;
     static constexpr Raw unit = 1'000'000'000'000'000'000;
+    static constexpr Raw limit = unit * unit * 10; ///< 10^37, which no raw value reaches
 
-    static Decimal fromRaw(Raw raw);
+    /// Inline, as the sums that end here are.
+    static Decimal fromRaw(Raw raw)
+    {
+        if (raw >= limit || raw <= -limit) [[unlikely]]
+            overflow();
+        Decimal result;
+        result.raw_ = raw;
+        return result;
+    }
+    [[noreturn]] static void overflow();
+    static Raw multiply(Raw a, Raw b); ///< fails as fromRaw() does, or when 128 bits do not hold the product
 
     Raw raw_ = 0;
 };

@@ -105,4 +105,28 @@ std::weak_ordering compareSpanishUtf8(std::string_view a, std::string_view b)
     return a.size() <=> b.size();
 }
 
+QString TextArena::fromUtf8(std::string_view utf8)
+{
+    constexpr qsizetype blockSize = 4096;
+    const auto size = static_cast<qsizetype>(utf8.size());
+    if (size == 0 || size >= blockSize / 8)
+        return QString::fromUtf8(utf8.data(), size);
+    if (!block_.d_ptr() || block_.constAllocatedCapacity() - block_.size <= size)
+        block_ = QString::DataPointer(QTypedArrayData<char16_t>::allocate(blockSize));
+    // ASCII is widened here byte by byte; a text with anything else is Qt's to decode.
+    char16_t* const text = block_.data() + block_.size;
+    unsigned char seen = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        text[i] = byte;
+        seen |= byte;
+    }
+    if (seen >= 0x80)
+        return QString::fromUtf8(utf8.data(), size);
+    text[size] = u'\0'; // a QString's characters are followed by a null
+    block_.size += size + 1;
+    block_.d_ptr()->ref();
+    return QString(QString::DataPointer(block_.d_ptr(), text, size));
+}
+
 } // namespace tavorix

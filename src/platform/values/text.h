@@ -36,4 +36,16 @@ struct SpanishLess {
     bool operator()(QStringView a, QStringView b) const { return compareSpanish(a, b) < 0; }
 };
 
+/// Short texts made one after another, as a long read makes them: each is a QString of its own, but they are
+/// cut from blocks shared between them, so that a text costs no allocation of its own. A text that is changed
+/// later is copied out of its block, as any shared QString is; a block goes when its last text goes.
+class TextArena {
+public:
+    /// As QString::fromUtf8().
+    QString fromUtf8(std::string_view utf8);
+
+private:
+    QString::DataPointer block_; ///< its size is the part already handed out
+};
+
 } // namespace tavorix

@@ -3,47 +3,80 @@
 #include "platform/values/text.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
 
 #include <algorithm>
 #include <array>
 
 namespace tavorix {
 
+namespace {
+
+/// The few texts that a column repeats down a year (types, currencies, members, banks): each is made once and
+/// then shared. The one met last is looked at first, since rows come in runs.
+class Repetidos {
+public:
+    QString texto(std::string_view utf8)
+    {
+        if (ultimo_ < conocidos_.size() && conocidos_[ultimo_].first == utf8)
+            return conocidos_[ultimo_].second;
+        for (std::size_t i = 0; i < conocidos_.size(); ++i)
+            if (conocidos_[i].first == utf8) {
+                ultimo_ = i;
+                return conocidos_[i].second;
+            }
+        QString nuevo = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        if (conocidos_.size() < 16) {
+            ultimo_ = conocidos_.size();
+            conocidos_.emplace_back(std::string(utf8), nuevo);
+        }
+        return nuevo;
+    }
+
+private:
+    std::vector<std::pair<std::string, QString>> conocidos_;
+    std::size_t ultimo_ = 0;
+};
+
+} // namespace
+
 std::vector<FilaLibro> filasLibro(Database& db, int anio)
 {
+    // Room for a large practice's year at once, since moving rows to a larger vector costs more than reading
+    // them; a smaller year gives back what it did not fill.
     std::vector<FilaLibro> salida;
-    salida.reserve(4096);
-    // Types, currencies, members and banks repeat down a year: each is made once and then shared.
-    std::array<std::vector<std::pair<std::string, QString>>, 14> vistos;
+    salida.reserve(32768);
+    // Order numbers and commission codes are new in nearly every row: they share blocks instead.
+    TextArena nuevos;
+    std::array<Repetidos, 14> repetidos;
     const auto repetido = [&](const Statement& r, int columna) {
-        const std::string_view t = r.utf8(columna);
-        auto& conocidos = vistos.at(columna);
-        for (const auto& [bytes, texto] : conocidos)
-            if (bytes == t)
-                return texto;
-        QString nuevo = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-        if (conocidos.size() < 16)
-            conocidos.emplace_back(std::string(t), nuevo);
-        return nuevo;
+        return repetidos[columna].texto(r.utf8(columna));
     };
+    qint64 documento = 0;
     // A year may hold tens of thousands of rows: they are read straight into the book's own.
     db.visit(
         "SELECT f.orden, f.f_factura, f.cod_expte, f.tipo, f.base, f.subtotal, f.total, f.moneda, a.col_nombre,"
-        " a.porc_par, f.cobro, f.banco, f.cc_banco, f.fechacobro"
+        " a.porc_par, f.cobro, f.banco, f.cc_banco, f.fechacobro, f._id"
         " FROM factural f JOIN enc_apas a ON a.codigo = f.cod_expte"
         " WHERE f.ejercicio = ? ORDER BY f.orden, f._id, a._id",
         {QString::number(anio)}, [&](const Statement& r) {
-            const auto texto = [&](int columna) {
-                const std::string_view t = r.utf8(columna);
-                return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-            };
+            // The rows of a document's participants come together: its own columns are read once.
+            const qint64 este = r.key(factural);
+            if (!salida.empty() && este == documento) {
+                FilaLibro& otro = salida.emplace_back(salida.back());
+                otro.col_nombre = repetido(r, 8);
+                otro.porc_par = r.number(9);
+                return;
+            }
+            documento = este;
+            const auto texto = [&](int columna) { return nuevos.fromUtf8(r.utf8(columna)); };
             // Stored dates are ISO text, the empty date ''.
             const auto fecha = [&](int columna) {
                 const std::string_view t = r.utf8(columna);
                 if (t.empty())
                     return Date();
                 if (t.size() != 10)
-                    return Date::fromIso(texto(columna));
+                    return Date::fromIso(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
                 const auto cifras = [&](int desde, int cuantas) {
                     int n = 0;
                     for (int i = desde; i < desde + cuantas; ++i)
@@ -52,10 +85,12 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio)
                 };
                 return Date(cifras(0, 4), cifras(5, 2), cifras(8, 2));
             };
-            salida.push_back({texto(0), fecha(1), texto(2), repetido(r, 3), r.number(4), r.number(5),
-                              r.number(6), repetido(r, 7), repetido(r, 8), r.number(9),
-                              static_cast<int>(r.integer(10)), repetido(r, 11), repetido(r, 12), fecha(13)});
+            salida.emplace_back(texto(0), fecha(1), texto(2), repetido(r, 3), r.number(4), r.number(5),
+                                r.number(6), repetido(r, 7), repetido(r, 8), r.number(9),
+                                static_cast<int>(r.integer(10)), repetido(r, 11), repetido(r, 12), fecha(13));
         });
+    if (salida.size() < salida.capacity() / 2)
+        salida.shrink_to_fit();
     return salida;
 }
 
@@ -150,6 +185,7 @@ TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector
     Decimal r;
     const Decimal elegida = tasa(tasaElegida);
     const Decimal cien(100);
+    Decimal porcentaje = cien, factor = 1; // the last share's, which the next row mostly has too
     for (const FilaLibro& f : filas) {
         if (!monedaAnterior || *monedaAnterior != f.moneda) {
             r = tasaDe(monedas, f.moneda);
@@ -165,7 +201,10 @@ TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector
                 continue;
             }
             static const Decimal centesima = *Decimal::parse(std::string_view("0.01"));
-            const Decimal factor = f.porc_par * centesima;
+            if (f.porc_par != porcentaje) {
+                porcentaje = f.porc_par;
+                factor = porcentaje * centesima;
+            }
             base += (f.base * factor).rounded(2);
             subtotal += (f.subtotal * factor).rounded(2);
             total += (f.total * factor).rounded(2);
