@@ -59,6 +59,8 @@ VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new Q
     crearMenu();
     barra_ = new BarraHerramientas(app, *this);
     addToolBar(Qt::TopToolBarArea, barra_);
+    // The toolbar has no close box and stays until the program ends, so the window offers no menu to hide it.
+    setContextMenuPolicy(Qt::NoContextMenu);
     ponerTitulo();
     aplicarAjustes();
     app.alojar = [this](Formulario& formulario) { alojar(formulario); };

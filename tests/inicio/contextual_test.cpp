@@ -55,8 +55,9 @@ TEST_F(Contextual, AListsRowsOfferTheButtonsItShows)
         abrir(pantallas::buscarC, {"CLIENTE", std::nullopt, {}, "00001", true});
     auto* otra = eleccion->findChild<QAbstractItemView*>();
     ASSERT_TRUE(otra);
+    // A list opened to pick a record offers no menu at all, not even Seleccionar.
     std::unique_ptr<QMenu> ninguno(menuListas(otra));
-    EXPECT_FALSE(ninguno && ninguno->actions().size() > 2);
+    EXPECT_FALSE(ninguno);
 }
 
 // A right click on a row of the commission list offers its shown buttons, Imprimir not among them; below the

@@ -13,9 +13,11 @@
 #include "varios/barra.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -558,6 +560,28 @@ TEST_F(MenuDeLaVentana, TheToolbarsButtonsHaveTheirSizeInEitherSetting)
         }
         EXPECT_GT(botones, 20);
     }
+}
+
+// The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
+TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
+{
+    ventana.show();
+    QStringList ofrecido;
+    // A menu, if one shows, waits for its choice: it is read and closed once it shows.
+    QTimer::singleShot(50, [&ofrecido] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* accion : menu->actions())
+                ofrecido << accion->text();
+            menu->close();
+        }
+    });
+    QToolBar* barra = ventana.barra();
+    const QPoint donde(barra->width() - 3, barra->height() / 2);
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, donde, barra->mapToGlobal(donde));
+    QApplication::sendEvent(barra, &evento);
+    QTest::qWait(100);
+    EXPECT_TRUE(ofrecido.isEmpty()) << ofrecido.join('|').toStdString();
+    EXPECT_TRUE(barra->isVisible());
 }
 
 } // namespace

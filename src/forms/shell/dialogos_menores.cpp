@@ -253,9 +253,11 @@ bool Comandos::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (objeto == historia_ && evento->type() == QEvent::KeyPress) {
         // Enter on a row goes back to the box with it; it must not also move on as Enter elsewhere does.
+        // Tabbing out of the list, either way, also lands in the box rather than on the result grid.
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            orden_->setFocus();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Tab ||
+            tecla == Qt::Key_Backtab) {
+            orden_->setFocus(tecla == Qt::Key_Backtab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return true;
         }
     }

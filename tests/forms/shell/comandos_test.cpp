@@ -48,6 +48,18 @@ TEST_F(Comandos_, TheArrowsAndTheirDigitsBringTheHistoryIntoTheBox)
     teclear("8");
     EXPECT_EQ(enfocado(), "lstHistory");
     EXPECT_EQ(orden->toPlainText(), "SELECT 2");
+
+    // Leaving the history by the keyboard, either way, also lands in the box, caret after the command.
+    for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        pulsar(Qt::Key_Down);
+        pulsar(tecla);
+        EXPECT_EQ(enfocado(), "txtCommand") << tecla;
+        EXPECT_EQ(orden->toPlainText(), "SELECT 1");
+        EXPECT_EQ(orden->textCursor().position(), 8);
+        orden->clear();
+        pulsar(Qt::Key_Up);
+        EXPECT_EQ(orden->toPlainText(), "SELECT 2") << "the list starts again at the newest";
+    }
 }
 
 TEST_F(Comandos_, AFailedCommandIsReportedAsSuchAndStaysInTheHistory)
