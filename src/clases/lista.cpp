@@ -37,11 +37,11 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     marco->addWidget(rejilla_, 1);
     auto* barra = new QVBoxLayout;
     marco->addLayout(barra);
-    barra->addWidget(botonDeBarra("cmd_nuevo", "document-new", "Nuevo"));
+    barra->addWidget(botonDeBarra("cmd_nueva", "document-new", "Nuevo"));
     barra->addWidget(botonDeBarra("cmd_editar", "document-edit", "Editar"));
     barra->addWidget(botonDeBarra("cmd_salir", "go-jump", "Cerrar"));
     barra->addWidget(botonDeBarra("cmd_ver", "document-preview", "Ver"));
-    barra->addWidget(botonDeBarra("cmd_eliminar", "edit-delete", "Eliminar"));
+    barra->addWidget(botonDeBarra("cmd_borrar", "edit-delete", "Eliminar"));
     barra->addWidget(botonDeBarra("cmd_imprimir", "document-print", "Vista previa/Imprimir"));
     barra->addStretch(1);
     for (QPushButton* boton : {botonAceptar("CmdAceptar"), botonCancelar("CmdCancelar")}) {
@@ -50,14 +50,14 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
         barra->addWidget(boton);
     }
     boton("cmd_imprimir")->hide();
-    for (const char* nombre : {"cmd_nuevo", "cmd_editar", "cmd_ver", "cmd_eliminar"})
+    for (const char* nombre : {"cmd_nueva", "cmd_editar", "cmd_ver", "cmd_borrar"})
         boton(nombre)->setEnabled(false);
 
-    connect(boton("cmd_nuevo"), &QPushButton::clicked, this, &FormLista::nuevo);
+    connect(boton("cmd_nueva"), &QPushButton::clicked, this, &FormLista::nuevo);
     connect(boton("cmd_editar"), &QPushButton::clicked, this, &FormLista::editar);
     connect(boton("cmd_salir"), &QPushButton::clicked, this, &FormLista::aceptar);
     connect(boton("cmd_ver"), &QPushButton::clicked, this, &FormLista::ver);
-    connect(boton("cmd_eliminar"), &QPushButton::clicked, this, &FormLista::eliminar);
+    connect(boton("cmd_borrar"), &QPushButton::clicked, this, &FormLista::eliminar);
     connect(boton("CmdAceptar"), &QPushButton::clicked, this, &FormLista::aceptar);
     connect(boton("CmdCancelar"), &QPushButton::clicked, this, &FormLista::cancelar);
 }
@@ -101,17 +101,16 @@ void FormLista::ficha(Ficha pantalla)
 {
     ficha_ = pantalla;
     const bool existe = app.registro.existe(pantalla.nombre);
-    for (const char* nombre : {"cmd_nuevo", "cmd_editar", "cmd_ver", "cmd_eliminar"})
+    for (const char* nombre : {"cmd_nueva", "cmd_editar", "cmd_ver", "cmd_borrar"})
         boton(nombre)->setEnabled(existe);
-    boton("cmd_nuevo")->setEnabled(existe && app.puede(Derecho::Agregar));
+    boton("cmd_nueva")->setEnabled(existe && app.puede(Derecho::Agregar));
     boton("cmd_editar")->setEnabled(existe && app.puede(Derecho::Editar));
-    boton("cmd_eliminar")->setEnabled(existe && app.puede(Derecho::Borrar));
+    boton("cmd_borrar")->setEnabled(existe && app.puede(Derecho::Borrar));
 }
 
 void FormLista::modoSeleccion()
 {
-    for (const char* nombre :
-         {"cmd_nuevo", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_eliminar", "cmd_imprimir"})
+    for (const char* nombre : {"cmd_nueva", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_borrar", "cmd_imprimir"})
         boton(nombre)->hide();
 }
 
@@ -155,7 +154,7 @@ bool FormLista::puedeCerrar()
 
 void FormLista::nuevo()
 {
-    if (!ficha_ || !boton("cmd_nuevo")->isEnabled())
+    if (!ficha_ || !boton("cmd_nueva")->isEnabled())
         return;
     QString codigo;
     apartarseMientras([&] { codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Nuevo, {})); });
@@ -191,7 +190,7 @@ void FormLista::ver()
 
 void FormLista::eliminar()
 {
-    if (!ficha_ || !boton("cmd_eliminar")->isEnabled() || codigoActual().isEmpty())
+    if (!ficha_ || !boton("cmd_borrar")->isEnabled() || codigoActual().isEmpty())
         return;
     const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Borrar, codigoDeFicha()));
     refrescar();

@@ -65,10 +65,10 @@ QMenu* menuListas(QWidget* lista)
         bool separador;
     };
     static const Barra barras[] = {
-        {"cmd_nuevo", "Añadir registro", "document-new", false},
+        {"cmd_nueva", "Añadir registro", "document-new", false},
         {"cmd_editar", "Editar registro", "document-edit", false},
         {"cmd_ver", "Ver Registro", "document-preview", false},
-        {"cmd_eliminar", "Eliminar registro", "edit-delete", false},
+        {"cmd_borrar", "Eliminar registro", "edit-delete", false},
         {"cmd_imprimir", "Imprimir", "document-print", true},
         {"cmd_salir", "Seleccionar", "dialog-ok", true},
     };

@@ -27,7 +27,7 @@ TEST_F(ListaModal, ANewRecordMadeFromAWaitingListIsTheOneItHandsBack)
             guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
             clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
         });
-        clic(lista.boton("cmd_nuevo"));
+        clic(lista.boton("cmd_nueva"));
         // The user goes on in the list once the card is gone, as a later event.
         QTimer::singleShot(100, &lista, [&] {
             seguia = lista.isVisible();

@@ -86,7 +86,7 @@ TEST_F(Jornada, ANewOfficeStoresItsFirstClientFromTheMenu)
         guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
         clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
     });
-    clic(lista->boton("cmd_nuevo"));
+    clic(lista->boton("cmd_nueva"));
     EXPECT_EQ(lista->codigoActual(), "00001");
 
     const std::optional<Record> guardado = app.db.find(tavorix::clientes.codigo, "00001");

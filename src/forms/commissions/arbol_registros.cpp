@@ -95,11 +95,11 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
     marco->addLayout(izquierda, 1);
     auto* barra = new QVBoxLayout;
     marco->addLayout(barra);
-    barra->addWidget(botonDeBarra("cmd_nuevo", "document-new", "Nuevo"));
+    barra->addWidget(botonDeBarra("cmd_nueva", "document-new", "Nuevo"));
     barra->addWidget(botonDeBarra("cmd_editar", "document-edit", "Editar"));
     barra->addWidget(botonDeBarra("cmd_salir", "go-jump", "Salir"));
     barra->addWidget(botonDeBarra("cmd_ver", "document-preview", "Ver"));
-    barra->addWidget(botonDeBarra("cmd_eliminar", "edit-delete", "Eliminar"));
+    barra->addWidget(botonDeBarra("cmd_borrar", "edit-delete", "Eliminar"));
     barra->addStretch(1);
     for (QPushButton* par : {botonAceptar("CmdAceptar"), botonCancelar("CmdCancelar")}) {
         par->setAutoDefault(false);
@@ -107,11 +107,11 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
         barra->addWidget(par);
     }
 
-    connect(boton("cmd_nuevo"), &QPushButton::clicked, this, &ArbolRegistros::nuevo);
+    connect(boton("cmd_nueva"), &QPushButton::clicked, this, &ArbolRegistros::nuevo);
     connect(boton("cmd_editar"), &QPushButton::clicked, this, &ArbolRegistros::editar);
     connect(boton("cmd_salir"), &QPushButton::clicked, this, &ArbolRegistros::aceptar);
     connect(boton("cmd_ver"), &QPushButton::clicked, this, &ArbolRegistros::ver);
-    connect(boton("cmd_eliminar"), &QPushButton::clicked, this, &ArbolRegistros::eliminar);
+    connect(boton("cmd_borrar"), &QPushButton::clicked, this, &ArbolRegistros::eliminar);
     connect(boton("CmdAceptar"), &QPushButton::clicked, this, &ArbolRegistros::aceptar);
     connect(boton("CmdCancelar"), &QPushButton::clicked, this, [this] {
         setResultado(pantallas::ElegidoEnArbol{});
@@ -130,13 +130,13 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
     });
 
     if (peticion.seleccion) {
-        for (const char* nombre : {"cmd_nuevo", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_eliminar"})
+        for (const char* nombre : {"cmd_nueva", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_borrar"})
             boton(nombre)->hide();
     } else {
         expandir->hide();
         contraer->hide();
         if (peticion.codigo)
-            boton("cmd_eliminar")->hide();
+            boton("cmd_borrar")->hide();
     }
 
     if (peticion.opcion.isEmpty()) {
@@ -155,9 +155,9 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
     clase_ = &*clase;
     lista_ = &*lista;
     setWindowTitle(peticion.titulo.isEmpty() ? QString(clase_->titulo) : peticion.titulo);
-    boton("cmd_nuevo")->setEnabled(app.puede(Derecho::Agregar));
+    boton("cmd_nueva")->setEnabled(app.puede(Derecho::Agregar));
     boton("cmd_editar")->setEnabled(app.puede(Derecho::Editar));
-    boton("cmd_eliminar")->setEnabled(app.puede(Derecho::Borrar));
+    boton("cmd_borrar")->setEnabled(app.puede(Derecho::Borrar));
     // Long commission titles may need the whole screen.
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(500, 390);
@@ -244,7 +244,7 @@ bool ArbolRegistros::avisarSinRegistro()
 
 void ArbolRegistros::nuevo()
 {
-    if (!clase_ || !boton("cmd_nuevo")->isEnabled())
+    if (!clase_ || !boton("cmd_nueva")->isEnabled())
         return;
     QTreeWidgetItem* nodo = arbol_->currentItem();
     if (!nodo || !nodo->parent()) {
@@ -295,7 +295,7 @@ void ArbolRegistros::ver()
 
 void ArbolRegistros::eliminar()
 {
-    if (!clase_ || !boton("cmd_eliminar")->isEnabled() || avisarSinRegistro())
+    if (!clase_ || !boton("cmd_borrar")->isEnabled() || avisarSinRegistro())
         return;
     const QString encargo = encargoDe(arbol_->currentItem());
     (void)app.registro.abrir(app, Ficha{clase_->ficha}, {Accion::Borrar, registro_, encargo});

@@ -57,7 +57,7 @@ void ListaEncargos::alAceptar()
 void ListaEncargos::eliminar()
 {
     const QString antes = codigoActual();
-    if (antes.isEmpty() || !boton("cmd_eliminar")->isEnabled()) {
+    if (antes.isEmpty() || !boton("cmd_borrar")->isEnabled()) {
         ListaFormulario::eliminar();
         return;
     }

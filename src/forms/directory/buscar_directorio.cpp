@@ -124,7 +124,7 @@ BuscarDirectorio::BuscarDirectorio(Contexto& app, const pantallas::PeticionDirec
     aceptarTrasNuevo();
     situarTrasEditarEnLoDevuelto();
     if (peticion.opcion == "APA_SOCIEDAD")
-        boton("cmd_nuevo")->setEnabled(false);
+        boton("cmd_nueva")->setEnabled(false);
     if (peticion.opcion == "ENCARGO")
         boton("cmd_salir")->setToolTip("Salir seleccionando Encargo");
     // The long names of colleges and commission titles may need the whole screen; the others fit.
@@ -135,7 +135,7 @@ BuscarDirectorio::BuscarDirectorio(Contexto& app, const pantallas::PeticionDirec
     if (peticion.seleccion)
         modoSeleccion();
     else if (peticion.codigo)
-        boton("cmd_eliminar")->hide();
+        boton("cmd_borrar")->hide();
 
     consulta([this, clase] { return leer(this->app.db, *clase, peticion_.tabla, peticion_.sociedad); });
     const QString inicial = peticion.codigo                ? *peticion.codigo

@@ -96,8 +96,8 @@ BuscarF::BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion)
     else
         for (const char* par : {"CmdAceptar", "CmdCancelar"})
             boton(par)->hide();
-    boton("cmd_nuevo")->disconnect();
-    connect(boton("cmd_nuevo"), &QPushButton::clicked, this, &BuscarF::nuevaFactura);
+    boton("cmd_nueva")->disconnect();
+    connect(boton("cmd_nueva"), &QPushButton::clicked, this, &BuscarF::nuevaFactura);
     boton("cmd_ver")->disconnect();
     connect(boton("cmd_ver"), &QPushButton::clicked, this, &BuscarF::verFactura);
     // Only the commission's own list takes a parameter; the archives list every commission.
@@ -123,7 +123,7 @@ Apertura BuscarF::apertura(Accion accion, const QString& codigo) const
 
 void BuscarF::nuevaFactura()
 {
-    if (!boton("cmd_nuevo")->isEnabled())
+    if (!boton("cmd_nueva")->isEnabled())
         return;
     const QString encargo = encargoDeLista();
     if (!encargo.isEmpty()) {

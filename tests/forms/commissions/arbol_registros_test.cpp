@@ -113,7 +113,7 @@ TEST_F(ArbolRegistrosTest, NewRecordsGoToTheChosenCommissionAndDeletingReloadsTh
 {
     auto arbol = abrirArbol({"CERTIFICADO"});
     guion.espera("Seleccione un Encargo antes de agregar un nuevo registro");
-    clic(arbol->boton("cmd_nuevo"));
+    clic(arbol->boton("cmd_nueva"));
 
     ficha = [this](const Apertura& apertura) {
         app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES ('00003', ?, 'Otro')",
@@ -121,7 +121,7 @@ TEST_F(ArbolRegistrosTest, NewRecordsGoToTheChosenCommissionAndDeletingReloadsTh
         return QString("00003");
     };
     arbol->arbol()->setCurrentItem(arbol->nodoDe("00001")->child(0));
-    clic(arbol->boton("cmd_nuevo"));
+    clic(arbol->boton("cmd_nueva"));
     ASSERT_EQ(aperturas.size(), 1u);
     EXPECT_EQ(aperturas[0].opcion, Accion::Nuevo);
     EXPECT_EQ(aperturas[0].encargo, "00001");
@@ -131,7 +131,7 @@ TEST_F(ArbolRegistrosTest, NewRecordsGoToTheChosenCommissionAndDeletingReloadsTh
         app.db.execute("DELETE FROM certific WHERE cod_expte = ?", {apertura.encargo});
         return QString();
     };
-    clic(arbol->boton("cmd_eliminar"));
+    clic(arbol->boton("cmd_borrar"));
     EXPECT_EQ(aperturas.back().opcion, Accion::Borrar);
     EXPECT_EQ(aperturas.back().codigo, "00003");
     EXPECT_EQ(arbol->arbol()->currentItem(), arbol->arbol()->topLevelItem(0));

@@ -251,7 +251,7 @@ TEST_F(ListaEncargosTest, AcceptingInTheRegisterMakesTheCommissionCurrentAndPick
     app.encargo = {"00001", "Edificio"};
     auto eleccion = abrirLista({"00002", true});
     EXPECT_TRUE(eleccion->boton("CmdAceptar")->isVisible());
-    EXPECT_FALSE(eleccion->boton("cmd_nuevo")->isVisible());
+    EXPECT_FALSE(eleccion->boton("cmd_nueva")->isVisible());
     clic(eleccion->boton("CmdAceptar"));
     EXPECT_EQ(std::any_cast<QString>(eleccion->resultado()), "00002");
     EXPECT_EQ(app.encargo.codigo, "00001");
@@ -265,7 +265,7 @@ TEST_F(ListaEncargosTest, DeletingMovesTheCurrentCommissionOnlyWhenTheRowHasGone
 
     // Declined: the card hands back nothing and the commission is still there.
     ficha = [](const Apertura&) { return QString(); };
-    clic(lista->boton("cmd_eliminar"));
+    clic(lista->boton("cmd_borrar"));
     ASSERT_EQ(aperturas.size(), 1u);
     EXPECT_EQ(aperturas[0].opcion, Accion::Borrar);
     EXPECT_EQ(aperturas[0].codigo, "00002");
@@ -276,7 +276,7 @@ TEST_F(ListaEncargosTest, DeletingMovesTheCurrentCommissionOnlyWhenTheRowHasGone
         app.db.execute("DELETE FROM encargos WHERE codigo = ?", {apertura.codigo});
         return QString();
     };
-    clic(lista->boton("cmd_eliminar"));
+    clic(lista->boton("cmd_borrar"));
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00004"}));
     EXPECT_EQ(lista->codigoActual(), "00004");
     EXPECT_EQ(app.encargo.codigo, "00004");
@@ -404,7 +404,7 @@ TEST_F(ListaEncargosTest, ThePrintDialogPicksTheCommissionFromTheListAndKeepsThe
         auto* lista = dynamic_cast<ListaEncargos*>(&ventana);
         ASSERT_TRUE(lista) << ventana.objectName().toStdString();
         EXPECT_EQ(lista->codigoActual(), "00001");
-        EXPECT_FALSE(lista->boton("cmd_nuevo")->isVisible());
+        EXPECT_FALSE(lista->boton("cmd_nueva")->isVisible());
         lista->situar("00002");
         clic(lista->boton("CmdAceptar"));
     });

@@ -194,7 +194,7 @@ TEST_F(SelLineaTest, ThePartnerPickersSearchStandsOnThePartnerShown)
         return [&vistos, siguiente](QWidget& ventana) {
             auto& lista = dynamic_cast<FormLista&>(ventana);
             vistos << lista.codigoActual();
-            EXPECT_TRUE(lista.boton("cmd_eliminar")->isHidden());
+            EXPECT_TRUE(lista.boton("cmd_borrar")->isHidden());
             if (siguiente)
                 clicCelda(lista.rejilla(), lista.rejilla()->currentIndex().row() + 1);
             aceptarLista(lista);

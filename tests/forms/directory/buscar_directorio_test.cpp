@@ -247,7 +247,7 @@ TEST_F(BuscarDirectorioTest, NewOpensTheCardAndTheListStandsOnWhatItStored)
         guion.espera("NIF/CIF", Respuesta::No);
         clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
     });
-    clic(lista->boton("cmd_nuevo"));
+    clic(lista->boton("cmd_nueva"));
     EXPECT_EQ(lista->codigoActual(), "00004");
     EXPECT_TRUE(lista->isVisible());
     // Enter then takes the client just stored.
@@ -255,7 +255,7 @@ TEST_F(BuscarDirectorioTest, NewOpensTheCardAndTheListStandsOnWhatItStored)
 
     guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
     alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdeliminar1")); });
-    clic(lista->boton("cmd_eliminar"));
+    clic(lista->boton("cmd_borrar"));
     EXPECT_EQ(lista->modelo().rowCount(), 3);
     EXPECT_EQ(lista->codigoActual(), "00003");
 }
@@ -285,7 +285,7 @@ TEST_F(BuscarDirectorioTest, AnUnknownKindDoesNotOpenAndAPickerShowsOnlyItsTwoBu
 
     auto lista = abrirLista({"CLIENTE", QString("00003"), {}, "00001", true});
     EXPECT_EQ(lista->codigoActual(), "00003");
-    for (const char* oculto : {"cmd_nuevo", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_eliminar"})
+    for (const char* oculto : {"cmd_nueva", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_borrar"})
         EXPECT_TRUE(lista->boton(oculto)->isHidden()) << oculto;
     pulsar(Qt::Key_Escape);
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");

@@ -46,7 +46,7 @@ TEST_F(BuscarFTest, NewWithoutAnyCommissionSaysSoAndAnEmptyListAnswersNothing)
     auto lista = abrir(pantallas::buscarF, {});
     auto& buscar = dynamic_cast<BuscarF&>(*lista);
     // As a register it offers its own buttons and Cerrar, without the pair of a picker.
-    for (const char* boton : {"cmd_nuevo", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_eliminar"})
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_borrar"})
         EXPECT_TRUE(buscar.boton(boton)->isVisible()) << boton;
     for (const char* boton : {"cmd_imprimir", "CmdAceptar", "CmdCancelar"})
         EXPECT_FALSE(buscar.boton(boton)->isVisible()) << boton;
