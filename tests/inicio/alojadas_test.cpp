@@ -31,15 +31,23 @@ QAction* buscarEntrada(const QList<QAction*>& acciones, const QString& texto, co
     return nullptr;
 }
 
+/// The main window of the current commission, shown and active, at `tamano` when one is given.
+void mostrarVentana(VentanaPrincipal& ventana, QSize tamano = {})
+{
+    if (tamano.isValid())
+        ventana.resize(tamano);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+}
+
 // A card the main window hosts takes the focus before its row is shown; its code box, switched off there,
 // must not write its empty text into the row.
 TEST_F(Alojadas, EditingTheCurrentCommissionFromTheMenuShowsAndKeepsItsCode)
 {
     app.encargo = {"00001", "Edificio de 12 viviendas"};
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarVentana(ventana);
     QAction* editar = buscarEntrada(ventana.menuBar()->actions(), "Editar Encargo actual");
     ASSERT_TRUE(editar);
     editar->trigger();
@@ -58,10 +66,7 @@ TEST_F(Alojadas, AHostedScreenKnowsWhenTheUserComesBackToIt)
 {
     app.encargo = {"00001", "Edificio de 12 viviendas"};
     VentanaPrincipal ventana(app);
-    ventana.resize(1200, 760);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarVentana(ventana, {1200, 760});
     buscarEntrada(ventana.menuBar()->actions(), "Facturas y propuestas de Minuta")->trigger();
     QApplication::processEvents();
     Formulario* factura = app.abiertas.back();
@@ -114,9 +119,7 @@ TEST_F(Alojadas, TheFrameOfAHostedScreenOffersTheButtonsOfItsOwnTitleBar)
 {
     app.encargo = {"00001", "Edificio de 12 viviendas"};
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarVentana(ventana);
     const struct {
         const char* entrada;
         const char* mensaje;
@@ -156,10 +159,7 @@ TEST_F(Alojadas, ThePinnedViewerStaysUnderTheOtherScreensAndInItsPlace)
 {
     app.encargo = {"00001", "Edificio de 12 viviendas"};
     VentanaPrincipal ventana(app);
-    ventana.resize(1200, 760);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarVentana(ventana, {1200, 760});
     buscarEntrada(ventana.menuBar()->actions(), "Ver Encargo actual", "Visualiza los datos del Encargo Actual")
         ->trigger();
     QApplication::processEvents();
@@ -213,9 +213,7 @@ TEST_F(Alojadas, TheCommandWindowStandsBesideTheMainWindow)
 {
     app.usuario = {.id = app.ajustes._usuariocomandos, .identificado = true};
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarVentana(ventana);
     QAction* entrada = buscarEntrada(ventana.menuBar()->actions(), "Ventana de comandos");
     ASSERT_TRUE(entrada);
     entrada->trigger();

@@ -732,23 +732,23 @@ TEST_F(FichaFacturaTest, ComingBackToTheCardPutsTheUserOnTheConceptOfHisLine)
     ficha->control(factural.notas)->widget()->setFocus();
     ASSERT_EQ(enfocado(), "notas");
 
+    const auto volverYEstarEnSuLinea = [&] {
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+        EXPECT_EQ(enfocado(), "lineas");
+        EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(1, concepto));
+    };
     QWidget otra;
     otra.show();
     QApplication::setActiveWindow(&otra);
     QApplication::processEvents();
-    QApplication::setActiveWindow(ficha.get());
-    QApplication::processEvents();
-    EXPECT_EQ(enfocado(), "lineas");
-    EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(1, concepto));
+    volverYEstarEnSuLinea();
 
     // Back from the payment dialog, likewise.
     ficha->control(factural.notas)->widget()->setFocus();
     alAbrirse([](QWidget& ventana) { dynamic_cast<FactAbono&>(ventana).aceptar(); });
     clic(ficha->findChild<QAbstractButton*>("cmdpago"));
-    QApplication::setActiveWindow(ficha.get());
-    QApplication::processEvents();
-    EXPECT_EQ(enfocado(), "lineas");
-    EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(1, concepto));
+    volverYEstarEnSuLinea();
 
     // A message is no other screen: the box that a refusal sends him to stays his once it is read.
     ficha->control(factural.notas)->widget()->setFocus();

@@ -22,6 +22,14 @@ namespace {
 
 using TablasFacturacion = ConPantallas;
 
+/// Agregar pressed on the active concepts form: whether it is adding a row now.
+bool agregar(FormConceptos& conceptos)
+{
+    QApplication::setActiveWindow(&conceptos);
+    clic(conceptos.boton("cmdAdd"));
+    return conceptos.agregando();
+}
+
 TEST_F(TablasFacturacion, AnAccountIsStoredOnlyWithItsControlDigits)
 {
     FormBancos bancosForm(app);
@@ -136,10 +144,8 @@ TEST_F(TablasFacturacion, ANewConceptIsStoredAsItStands)
 {
     auto abierta = abrir(pantallas::conceptos);
     auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
-    QApplication::setActiveWindow(&conceptos);
     const int antes = app.db.count(concepto);
-    clic(conceptos.boton("cmdAdd"));
-    ASSERT_TRUE(conceptos.agregando());
+    ASSERT_TRUE(agregar(conceptos));
     const QString codigo = conceptos.control(concepto.codigo)->valor().toText();
     clic(conceptos.boton("cmdAdd"));
     EXPECT_FALSE(conceptos.editable());
@@ -155,10 +161,8 @@ TEST_F(TablasFacturacion, ClosingANewConceptAsksOnlyForWhatTheUserTyped)
         SCOPED_TRACE(escrito ? "typed" : "untouched");
         auto abierta = abrir(pantallas::conceptos);
         auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
-        QApplication::setActiveWindow(&conceptos);
         const int antes = app.db.count(concepto);
-        clic(conceptos.boton("cmdAdd"));
-        ASSERT_TRUE(conceptos.agregando());
+        ASSERT_TRUE(agregar(conceptos));
         ASSERT_FALSE(conceptos.control(concepto.codigo)->valor().toText().trimmed().isEmpty());
         if (escrito) {
             conceptos.control(concepto.concepto)->widget()->setFocus();
