@@ -79,6 +79,37 @@ protected:
         return abierto;
     }
 
+    /// The screen opened last beside the others that is still shown, if any.
+    Formulario* ultimaAbierta() const
+    {
+        for (auto abierta = app.abiertas.rbegin(); abierta != app.abiertas.rend(); ++abierta)
+            if (*abierta && (*abierta)->isVisible())
+                return *abierta;
+        return nullptr;
+    }
+
+    /// Opens the list of the toolbar's calculations button with its arrow, as it waits for a choice, and
+    /// clicks its entry in that position.
+    void elegirCalculo(int posicion)
+    {
+        auto* calcular = ventana.barra()->findChild<QToolButton*>("CmdCalcular");
+        QMenu* lista = calcular->menu();
+        QAction* entrada = lista->actions().value(posicion);
+        ASSERT_TRUE(entrada);
+        QTimer reloj;
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            if (!lista->isVisible())
+                return;
+            reloj.stop();
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(entrada).center());
+        });
+        reloj.start();
+        QTimer::singleShot(3000, lista, &QMenu::close);
+        QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(calcular->width() - 4, calcular->height() / 2));
+        QApplication::processEvents();
+    }
+
     void cerrarMenus()
     {
         while (QWidget* menu = QApplication::activePopupWidget())
@@ -249,6 +280,47 @@ TEST_F(MenuDeLaVentana, TheCommissionsRegisterOpensMaximisedFromTheToolbar)
     EXPECT_TRUE(maximizada);
 }
 
+// The quota entry of Gestión Económica, and that of the toolbar's calculations, open the calculator that the
+// quota method of the settings chooses, in its quota mode; where the college charges no quota, none.
+TEST_F(MenuDeLaVentana, TheQuotaEntriesOpenTheCalculatorOfTheQuotaMethod)
+{
+    const struct {
+        int metodo;
+        const char* pantalla;
+        QString titulo;
+    } casos[] = {
+        {1, pantallas::calCip.nombre, "Cálculo de la Cuota de Intervención Profesional (C.I.P.)"},
+        {2, pantallas::calHono.nombre, "Cálculo de la Cuota I.P. sobre Honorarios teóricos"},
+        {3, pantallas::calSrc.nombre, "Cálculo de la Cuota I.P."},
+        {4, pantallas::calCipt.nombre, "Cálculo de la Cuota I.P. (por códigos)"},
+        {5, nullptr, {}},
+    };
+    const std::function<void()> entradas[] = {
+        [&] {
+            abrirMenus({"Gestión Ecónomica", "Cálculo de la Cuota de I.P."});
+        },
+        [&] { elegirCalculo(0); },
+    };
+    for (const auto& caso : casos) {
+        for (int entrada = 0; entrada < 2; ++entrada) {
+            SCOPED_TRACE(testing::Message() << "método " << caso.metodo << (entrada ? ", barra" : ", menú"));
+            app.ajustes._cip = caso.metodo;
+            entradas[entrada]();
+            QApplication::processEvents();
+            Formulario* abierta = ultimaAbierta();
+            if (!caso.pantalla) {
+                EXPECT_FALSE(abierta);
+                continue;
+            }
+            ASSERT_TRUE(abierta);
+            EXPECT_TRUE(ventana.abierta(caso.pantalla));
+            EXPECT_EQ(abierta->windowTitle(), caso.titulo);
+            abierta->terminar();
+            QApplication::processEvents();
+        }
+    }
+}
+
 // The toolbar shows its tips only while the settings say so, the calculations button too: "Cálculos" until a
 // calculator is chosen from its list, then that calculator's, which a click on the button runs again.
 TEST_F(MenuDeLaVentana, TheToolbarShowsItsTipsOnlyWhenAskedAndTheCalculationsTipFollowsTheChoice)
@@ -279,21 +351,7 @@ TEST_F(MenuDeLaVentana, TheToolbarShowsItsTipsOnlyWhenAskedAndTheCalculationsTip
 
     // The arrow beside the button opens the list, which waits for a choice: its fourth entry is the premium
     // calculator.
-    QMenu* lista = calcular->menu();
-    QAction* prima = lista->actions().value(3);
-    ASSERT_TRUE(prima);
-    QTimer reloj;
-    reloj.setInterval(5);
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
-        if (!lista->isVisible())
-            return;
-        reloj.stop();
-        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(prima).center());
-    });
-    reloj.start();
-    QTimer::singleShot(3000, lista, &QMenu::close);
-    QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(calcular->width() - 4, calcular->height() / 2));
-    QApplication::processEvents();
+    elegirCalculo(3);
     EXPECT_TRUE(ventana.abierta(pantallas::calSrc.nombre));
     EXPECT_EQ(consejo(calcular), "Cálculo del Seguro R.C.");
     EXPECT_EQ(calcular->statusTip(),
