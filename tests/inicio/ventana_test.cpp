@@ -12,6 +12,7 @@
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -20,7 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -318,6 +321,44 @@ TEST_F(MenuDeLaVentana, TheQuotaEntriesOpenTheCalculatorOfTheQuotaMethod)
             abierta->terminar();
             QApplication::processEvents();
         }
+    }
+}
+
+// Every button of a card shows the hand under the mouse, those beside its boxes too: the map, the e-mail and
+// the web buttons, the postal-code search and the calculators, as the cards open from the menu.
+TEST_F(MenuDeLaVentana, EveryButtonOfACardShowsTheHand)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const struct {
+        QStringList ruta;
+        QStringList junto; ///< buttons beside its boxes that the card must have
+    } casos[] = {
+        {{"Mantenimiento", "Datos del Colegiado"}, {"cmdmaps", "cmdemail", "cmdir"}},
+        {{"Documentos", "Encargo de Intervención Profesional", "Editar Encargo actual"},
+         {"Cmdmaps1", "Botoncp1", "CmdHonorarios"}},
+    };
+    for (const auto& [ruta, junto] : casos) {
+        SCOPED_TRACE(ruta.join('/').toStdString());
+        abrirMenus(ruta);
+        QApplication::processEvents();
+        Formulario* ficha = ventana.activa();
+        ASSERT_TRUE(ficha);
+        QStringList sinMano;
+        for (QAbstractButton* boton : ficha->findChildren<QAbstractButton*>()) {
+            // The check boxes and options are boxes; the buttons Qt puts inside its own widgets are not the
+            // card's.
+            if (qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton) ||
+                qobject_cast<QTabBar*>(boton->parentWidget()) || boton->objectName().isEmpty() ||
+                boton->objectName().startsWith("qt_"))
+                continue;
+            if (boton->cursor().shape() != Qt::PointingHandCursor)
+                sinMano << boton->objectName();
+        }
+        EXPECT_EQ(sinMano, QStringList());
+        for (const QString& nombre : junto)
+            EXPECT_TRUE(ficha->findChild<QToolButton*>(nombre)) << nombre.toStdString();
+        ficha->terminar();
+        QApplication::processEvents();
     }
 }
 
