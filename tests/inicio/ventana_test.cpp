@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -360,6 +362,34 @@ TEST_F(MenuDeLaVentana, EveryButtonOfACardShowsTheHand)
         ficha->terminar();
         QApplication::processEvents();
     }
+}
+
+// Once the commission's currency is changed and its amounts restated, the user goes on at the fees calculator,
+// the conversion's last step.
+TEST_F(MenuDeLaVentana, AChangeOfCurrencyEndsOnTheFeesCalculator)
+{
+    cargarReferencia(app);
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    abrirMenus({"Documentos", "Encargo de Intervención Profesional", "Editar Encargo actual"});
+    QApplication::processEvents();
+    Formulario* ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    QTabBar* pestanas = paginas->tabBar();
+    int economica = -1;
+    for (int i = 0; i < pestanas->count(); ++i)
+        if (pestanas->tabText(i).remove('&') == "Datos Económicos")
+            economica = i;
+    ASSERT_GE(economica, 0);
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(economica).center());
+    auto* moneda = ficha->findChild<QComboBox*>("ComboMoneda");
+    ASSERT_TRUE(moneda);
+    ASSERT_EQ(moneda->currentText(), "Euro");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(moneda->currentText(), "PTA");
+    EXPECT_EQ(enfocado(), "CmdHonorarios");
 }
 
 // The toolbar shows its tips only while the settings say so, the calculations button too: "Cálculos" until a
