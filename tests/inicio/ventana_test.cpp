@@ -392,6 +392,30 @@ TEST_F(MenuDeLaVentana, AChangeOfCurrencyEndsOnTheFeesCalculator)
     EXPECT_EQ(enfocado(), "CmdHonorarios");
 }
 
+// The register of commissions that Archivo opens offers Aceptar and Cancelar beside its bar; Cancelar leaves
+// it with nothing chosen, so the current commission stays as it was whatever row the user went to.
+TEST_F(MenuDeLaVentana, TheCommissionsRegisterCancelsWithoutChangingTheCurrentCommission)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    bool ambos = false;
+    QString fila;
+    alAbrirse([&](QWidget& lista) {
+        auto* aceptar = lista.findChild<QPushButton*>("CmdAceptar");
+        auto* cancelar = lista.findChild<QPushButton*>("CmdCancelar");
+        ambos = aceptar && cancelar && aceptar->isVisible() && cancelar->isVisible();
+        pulsar(Qt::Key_Down);
+        fila = enfocado();
+        if (cancelar)
+            clic(cancelar);
+    });
+    abrirMenus({"Archivo", "Abrir..."});
+    QApplication::processEvents();
+    EXPECT_TRUE(ambos);
+    EXPECT_EQ(fila, "Grid1");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
 // The toolbar shows its tips only while the settings say so, the calculations button too: "Cálculos" until a
 // calculator is chosen from its list, then that calculator's, which a click on the button runs again.
 TEST_F(MenuDeLaVentana, TheToolbarShowsItsTipsOnlyWhenAskedAndTheCalculationsTipFollowsTheChoice)
