@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -414,6 +415,56 @@ TEST_F(MenuDeLaVentana, TheCommissionsRegisterCancelsWithoutChangingTheCurrentCo
     EXPECT_EQ(fila, "Grid1");
     EXPECT_EQ(app.encargo.codigo, "00001");
     EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+// The print dialog's file button proposes the extension of the format chosen: a name typed without one comes
+// back with it, the format's three letters, as the file will be written.
+TEST_F(MenuDeLaVentana, ThePrintDialogsFileButtonProposesTheFormatsExtension)
+{
+    abrirMenus({"Mantenimiento", "Datos del Colegiado"});
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.activa());
+    const QString carpeta = app.carpetas.trabajo + "/salida";
+    const struct {
+        const char* formato;
+        QString escrito;
+        QString devuelto;
+    } casos[] = {
+        {"PDF", carpeta + "/lista", carpeta + "/lista.PDF"},
+        {"HTML", carpeta + "/lista", carpeta + "/lista.HTM"},
+        {"TIFF", carpeta + "/lista", carpeta + "/lista.TIF"},
+        {"TXT", carpeta + "/lista.csv", carpeta + "/lista.csv"},
+    };
+    QStringList devueltos;
+    bool abierto = false;
+    alAbrirse([&](QWidget& dialogo) {
+        abierto = true;
+        auto* salidas = dialogo.findChild<QListWidget*>();
+        auto* archivo = dialogo.findChild<QLineEdit*>("archivo");
+        auto* elegir = dialogo.findChild<QToolButton*>("cmdArchivo");
+        if (!salidas || !archivo || !elegir)
+            return;
+        for (const auto& caso : casos) {
+            const QList<QListWidgetItem*> entrada = salidas->findItems(caso.formato, Qt::MatchExactly);
+            if (entrada.isEmpty())
+                continue;
+            QTest::mouseClick(salidas->viewport(), Qt::LeftButton, {},
+                              salidas->visualItemRect(entrada.front()).center());
+            guion.elige({caso.escrito});
+            clic(elegir);
+            devueltos << archivo->text();
+        }
+        clic(dialogo.findChild<QPushButton*>("cancelar"));
+    });
+    abrirMenus({"Archivo", "Imprimir..."});
+    QApplication::processEvents();
+    ASSERT_TRUE(abierto);
+    QStringList esperados;
+    for (const auto& caso : casos)
+        esperados << caso.devuelto;
+    EXPECT_EQ(devueltos, esperados);
+    ASSERT_EQ(guion.peticiones.size(), 4u);
+    EXPECT_EQ(guion.peticiones[1].extension, "HTM");
 }
 
 // The toolbar shows its tips only while the settings say so, the calculations button too: "Cálculos" until a
