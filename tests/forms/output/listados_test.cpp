@@ -6,6 +6,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -223,6 +224,63 @@ TEST_F(ListadosTest, BuscarSiguienteRecorreLosInformesDeCadaGrupoYVuelveAEmpezar
     const std::size_t mostrados = guion.mensajes.size();
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(guion.mensajes.size(), mostrados);
+}
+
+// What a row of the catalogue asks for reaches the print dialog: the euro box only for a document in pesetas
+// while the base currency is the peseta, the code box only when the row asks for a code, empty when it gives
+// no starting text, and hidden when it does not ask, whatever text it gives.
+TEST_F(ListadosTest, LaFilaDecideLaCasillaDeEurosYLaCajaDelCodigoDelDialogo)
+{
+    app.db.execute("DELETE FROM listados");
+    app.db.execute(
+        "INSERT INTO listados (key, parent, opciones, image, ficheros, euro, ldato, campodato) VALUES "
+        "('E', '1', 'Libro en pesetas', 'listado', 'l_client', ' pta ', 0, '00007'), "
+        "('F', '1', 'Ficha por código', 'listado', 'l_client', 'Euro', 1, '')");
+    struct Visto {
+        bool euros;
+        bool marcada;
+        bool codigo;
+        QString texto;
+    };
+    const auto lanzar = [&](const QString& nodo) {
+        auto lanzadorPropio = abrir(pantallas::listados);
+        auto* suArbol = lanzadorPropio->findChild<QTreeWidget*>("arbol");
+        QTreeWidgetItem* item = suArbol->findItems(nodo, Qt::MatchExactly).value(0);
+        Visto visto{};
+        if (!item) {
+            ADD_FAILURE() << nodo.toStdString();
+            return visto;
+        }
+        clicCelda(suArbol, suArbol->indexOfTopLevelItem(item));
+        alAbrirse([&](QWidget& dialogo) {
+            for (auto* casilla : dialogo.findChildren<QCheckBox*>())
+                if (casilla->text().remove('&') == "Información en Euros") {
+                    visto.euros = casilla->isVisibleTo(&dialogo);
+                    visto.marcada = casilla->isChecked();
+                }
+            auto* codigo = dialogo.findChild<QLineEdit*>("codigo");
+            visto.codigo = codigo && codigo->isVisibleTo(&dialogo);
+            visto.texto = codigo ? codigo->text() : QString();
+            dialogo.close();
+        });
+        clic(lanzadorPropio->findChild<QPushButton*>("cmdcontinuar"));
+        return visto;
+    };
+    app.ajustes._monedatxt = "PTA";
+    Visto visto = lanzar("Libro en pesetas");
+    EXPECT_TRUE(visto.euros);
+    EXPECT_TRUE(visto.marcada);
+    EXPECT_FALSE(visto.codigo) << "the row does not ask for a code";
+    visto = lanzar("Ficha por código");
+    EXPECT_FALSE(visto.euros);
+    EXPECT_FALSE(visto.marcada);
+    EXPECT_TRUE(visto.codigo);
+    EXPECT_EQ(visto.texto, "");
+
+    app.ajustes._monedatxt = "Euro";
+    visto = lanzar("Libro en pesetas");
+    EXPECT_FALSE(visto.euros);
+    EXPECT_FALSE(visto.marcada);
 }
 
 } // namespace
