@@ -1,4 +1,5 @@
 #include "forms/calculators/calculadora_prima.h"
+#include "inicio/ventana_principal.h"
 
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/directorio.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -105,6 +107,112 @@ TEST_F(Prima, APremiumInPesetasIsWholePesetas)
     ASSERT_TRUE(dada);
     EXPECT_EQ(dada->importe, 13'936);
     EXPECT_EQ(dada->moneda, "PTA");
+}
+
+// Chosen from the menu, the calculator lists every member at his whole share and no row for all of them, and
+// stands on the year 2014. A quality-control commission asks whether the member also directs the works: yes
+// leaves him no premium but keeps his minimum.
+TEST_F(Prima, FromTheMenuAQualityControlMemberWhoAlsoDirectsTheWorksOwesOnlyTheMinimum)
+{
+    app.reloj.stopAt(Date(2026, 3, 10));
+    app.db.execute("UPDATE personal SET garantia = 0, garantia_e = 0, coef_malus = 1, num_mut = 7, "
+                   "polizaplus = 0 WHERE codigo = ?",
+                   {primero[personal.codigo]});
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    QAction* entrada = ventana.accion("Gestión Ecónomica/Cálculo de la Prima Complementaria S.R.C.");
+    ASSERT_TRUE(entrada);
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* calculadora = ventana.findChild<CalculadoraPrima*>();
+    ASSERT_TRUE(calculadora);
+    EXPECT_FALSE(calculadora->isModal());
+    EXPECT_EQ(calculadora->miembros()->count(), app.db.count(personal));
+    EXPECT_EQ(calculadora->miembros()->findText("TODOS"), -1);
+    EXPECT_EQ(calculadora->miembros()->currentData().toString(), primero[personal.codigo]);
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Participacion")->text(), "100,000");
+    EXPECT_EQ(calculadora->findChild<QSpinBox*>("Ejercicio")->value(), 2014) << "any year after 2014";
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Zona")->text(), "0,85");
+    EXPECT_FALSE(calculadora->findChild<QLineEdit*>("Prima")->isVisible()) << "no result before a tariff";
+
+    QTreeWidget& arbol = *calculadora->arbol();
+    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_FALSE(tarifa.isEmpty());
+    arbol.scrollToItem(tarifa.first());
+    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
+    auto* intervencion = calculadora->findChild<QComboBox*>("TipoIntervencion");
+    intervencion->setFocus();
+    teclear("32");
+    ASSERT_TRUE(intervencion->currentText().startsWith("32")) << intervencion->currentText().toStdString();
+    auto* presupuesto = calculadora->findChild<QLineEdit*>("Presupuesto");
+    QTest::mouseClick(presupuesto, Qt::LeftButton);
+    presupuesto->selectAll();
+    teclear("100000");
+    pulsar(Qt::Key_Tab);
+
+    // The sample tariff A: premium = C x K x budget / 1000 x G x share factor, minimum 30 euros x G x share
+    // factor, all in pesetas. 100,000 euros are 16,638,600 pesetas, in the first budget bracket, K = 1;
+    // C = 1 for intervention 32; no guarantee, G = 1; a whole share, factor 1:
+    //   premium 16,638,600 / 1000 = 16,638.60, minimum 30 x 166.386 = 4,991.58.
+    // The zone deduction 0.85 (personal coefficient 1): 14,142.81 and 4,242.84 pesetas,
+    //   back in euros 14,142.81 / 166.386 = 85.00 and 4,242.84 / 166.386 = 25.50.
+    const QString pregunta = "tiene tambien el encargo de la dirección facultativa?";
+    for (const auto& [respuesta, prima] :
+         {std::pair{Respuesta::No, "85,00"}, std::pair{Respuesta::Si, "0,00"}}) {
+        guion.espera(pregunta, respuesta);
+        clic(calculadora->findChild<QPushButton*>("Calcular"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), prima);
+        EXPECT_EQ(calculadora->findChild<QLineEdit*>("Minimo")->text(), "25,50");
+    }
+    const Mensaje& preguntado = guion.mensajes.back();
+    const QString nombre = primero[personal.nombre].trimmed() + ' ' + primero[personal.apellido1].trimmed() +
+                           ' ' + primero[personal.apellido2].trimmed();
+    EXPECT_EQ(preguntado.texto, "¿El mutualista " + nombre + ' ' + pregunta);
+    EXPECT_EQ(preguntado.titulo, "Control de calidad");
+    EXPECT_EQ(preguntado.icono, Icono::Aviso);
+    EXPECT_EQ(preguntado.botones, Botones::SiNo);
+    EXPECT_EQ(preguntado.porDefecto, Respuesta::No);
+}
+
+// With a commission, accepting a premium or a quota that has not been worked out asks first, in either mode in
+// the same words, under the window's caption: No keeps the calculator open, Yes hands back nothing owed.
+TEST_F(Prima, AcceptingWithACommissionBeforeAnyResultAsksFirst)
+{
+    for (const auto& [cuota, titulo] : {std::pair{false, "Cálculo de la Prima complementaria (MUSAAT)"},
+                                        std::pair{true, "Cálculo de la Cuota I.P."}}) {
+        SCOPED_TRACE(titulo);
+        // Intervention 14 on works of type 11: no coefficient row names a tariff, so none is chosen and
+        // nothing is worked out on opening.
+        std::unique_ptr<Formulario> ventana =
+            abrir(pantallas::calSrc, {.encargo = "00001",
+                                      .moneda = "Euro",
+                                      .cuota = cuota,
+                                      .tipoIntervencion = "14",
+                                      .tipoObra = "11",
+                                      .miembros = {{primero[personal.codigo], 100}}});
+        const QString pregunta = "La prima complementaria no ha sido calculada.\n¿Desea abandonar el cálculo?";
+        guion.espera(pregunta, Respuesta::No);
+        clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ventana->isVisible());
+        const Mensaje& preguntado = guion.mensajes.back();
+        EXPECT_EQ(preguntado.texto, pregunta);
+        EXPECT_EQ(preguntado.titulo, titulo);
+        EXPECT_EQ(preguntado.icono, Icono::Pregunta);
+        EXPECT_EQ(preguntado.botones, Botones::SiNo);
+        EXPECT_EQ(preguntado.porDefecto, Respuesta::No);
+
+        guion.espera(pregunta, Respuesta::Si);
+        clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ventana->isVisible());
+        const auto dada = std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(ventana->resultado());
+        ASSERT_TRUE(dada);
+        EXPECT_EQ(dada->importe, 0);
+    }
 }
 
 } // namespace
