@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -213,6 +214,47 @@ TEST_F(Prima, AcceptingWithACommissionBeforeAnyResultAsksFirst)
         ASSERT_TRUE(dada);
         EXPECT_EQ(dada->importe, 0);
     }
+}
+
+// The description button of the premium calculator shows, read only, the description of the current tariff
+// among those of the premium family, which have neither version nor college.
+TEST_F(Prima, TheDescriptionOfAPremiumTariffFromTheMenusCalculator)
+{
+    const auto describir = [&](const QString& tipo, const QString& version, const QString& notas) {
+        app.db.execute("INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc, notas) "
+                       "VALUES (?, ?, 0, 'A', 'Prima de muestra', ?)",
+                       {tipo, version, notas});
+    };
+    describir("1", "A", "{\\rtf1\\ansi Honorarios A\\par}");
+    describir("4", "", "{\\rtf1\\ansi Prima por presupuesto\\par}");
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    ventana.accion("Gestión Ecónomica/Cálculo de la Prima Complementaria S.R.C.")->trigger();
+    QApplication::processEvents();
+    auto* calculadora = ventana.findChild<CalculadoraPrima*>();
+    ASSERT_TRUE(calculadora);
+    QTreeWidget& arbol = *calculadora->arbol();
+    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_FALSE(tarifa.isEmpty());
+    arbol.scrollToItem(tarifa.first());
+    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
+
+    bool vista = false;
+    alAbrirse([&](QWidget& descripcion) {
+        vista = true;
+        EXPECT_EQ(descripcion.windowTitle(), "Descripción de la Tarifa: A [Prima de muestra]");
+        auto* texto = descripcion.findChild<QTextEdit*>();
+        ASSERT_TRUE(texto);
+        EXPECT_EQ(texto->toPlainText().trimmed(), "Prima por presupuesto");
+        EXPECT_TRUE(texto->isReadOnly());
+        EXPECT_FALSE(descripcion.findChild<QPushButton*>("Cmdcancelar")->isVisible());
+        clic(descripcion.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(calculadora->findChild<QPushButton*>("Cmdhelp1"));
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(app.db.count(help_tar), 2) << "nothing stored";
 }
 
 } // namespace
