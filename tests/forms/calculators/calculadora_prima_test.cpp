@@ -257,5 +257,55 @@ TEST_F(Prima, TheDescriptionOfAPremiumTariffFromTheMenusCalculator)
     EXPECT_EQ(app.db.count(help_tar), 2) << "nothing stored";
 }
 
+// All the members of a commission at once: each pays by his share, his guarantee and his policy, and the
+// boxes show the sums.
+TEST_F(Prima, AllTheMembersOfACommissionAddUpTheirPremiums)
+{
+    app.reloj.stopAt(Date(2026, 3, 10)); // the calculator stands on 2014
+    app.db.execute("DELETE FROM segurotg");
+    for (const auto& [pesetas, euros, g] :
+         {std::tuple{0, 0, 1.0_d}, {19'966'320, 120'000, 1.5_d}, {24'957'900, 150'000, 2.0_d}})
+        app.db.execute("INSERT INTO segurotg (garantia, garan_euro, c_g, anualidad) VALUES (?, ?, ?, 2014)",
+                       {pesetas, euros, g});
+    const auto miembro = [&](const QString& codigo, int pesetas, bool plus) {
+        app.db.execute(
+            "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, coef_malus, garantia_a, "
+            "polizaplus) VALUES (?, 'Socio', ?, 9, ?, 1, 2014, ?)",
+            {codigo, codigo, pesetas, plus});
+    };
+    miembro("00201", 0, false);
+    miembro("00202", 19'966'320, false);
+    miembro("00203", 24'957'900, true);
+    std::unique_ptr<Formulario> ventana =
+        abrir(pantallas::calSrc, {.encargo = "00001",
+                                  .moneda = "Euro",
+                                  .presupuesto = 100'000,
+                                  .tipoIntervencion = "14",
+                                  .tipoObra = "11",
+                                  .miembros = {{"00201", 20}, {"00202", 30}, {"00203", 50}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    ASSERT_EQ(calculadora.miembros()->count(), 4);
+    EXPECT_EQ(calculadora.miembros()->currentText(), "TODOS");
+    QTreeWidget& arbol = *calculadora.arbol();
+    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_FALSE(tarifa.isEmpty());
+    arbol.scrollToItem(tarifa.first());
+    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
+    clic(calculadora.findChild<QPushButton*>("Calcular"));
+
+    // Tariff A on 100,000 euros, 16,638,600 pesetas: premium 16,638.60 x G x share factor, minimum
+    // 4,991.58 x G x share factor, then the zone deduction 0.85, and back to euros at 166.386.
+    //   20 %, no guarantee, G 1, factor 0.40:  6,655.44 and 1,996.63 -> 5,657.12 and 1,697.14
+    //                                           -> 34.00 and 10.20 euros
+    //   30 %, 120,000 euros, G 1.5, factor 0.55: 13,726.845 and 4,118.05 -> 11,667.82 and 3,500.34
+    //                                           -> 70.13 and 21.04 euros
+    //   50 %, 150,000 euros, G 2 x 1.25 for his PLUS policy, factor 0.80: 33,277.20 and 9,983.16
+    //                                           -> 28,285.62 and 8,485.69 -> 170.00 and 51.00 euros
+    //   in all 34.00 + 70.13 + 170.00 = 274.13, and 10.20 + 21.04 + 51.00 = 82.24.
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "274,13");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Minimo")->text(), "82,24");
+    EXPECT_TRUE(guion.cumplido());
+}
+
 } // namespace
 } // namespace tavorix::test
