@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -305,6 +306,69 @@ TEST_F(Prima, AllTheMembersOfACommissionAddUpTheirPremiums)
     EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "274,13");
     EXPECT_EQ(calculadora.findChild<QLineEdit*>("Minimo")->text(), "82,24");
     EXPECT_TRUE(guion.cumplido());
+}
+
+// Choosing a member loads his share, guarantee, personal coefficient and policy, and works the premium out at
+// once, which without a tariff is refused. His coefficient above 1 cancels the zone deduction; a guarantee
+// contracted in another year is pointed out and still counts.
+TEST_F(Prima, ChoosingAMemberLoadsHisDataAndHisCoefficientCancelsTheZone)
+{
+    app.reloj.stopAt(Date(2026, 3, 10)); // the calculator stands on 2014
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute(
+        "INSERT INTO segurotg (garantia, garan_euro, c_g, anualidad) VALUES (24957900, 150000, 2, 2014)");
+    app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, apellido2, num_mut, garantia, garantia_e, "
+                   "coef_malus, garantia_a, polizaplus) "
+                   "VALUES ('99999', 'Zoe', 'Zamora', 'Zarza', 9, 24957900, 150000, 1.2, 2013, 1)");
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    ventana.accion("Gestión Ecónomica/Cálculo de la Prima Complementaria S.R.C.")->trigger();
+    QApplication::processEvents();
+    auto* calculadora = ventana.findChild<CalculadoraPrima*>();
+    ASSERT_TRUE(calculadora);
+
+    guion.espera("Se desconoce la TARIFA");
+    calculadora->miembros()->setFocus();
+    pulsar(Qt::Key_End);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(calculadora->miembros()->currentText(), "Zoe Zamora Zarza");
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Datos incompletos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(enfocado(), calculadora->arbol()->objectName()) << "the focus goes to the tree";
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Participacion")->text(), "100,000");
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Garantia")->text(), "150.000,00")
+        << "in euros, the setting's";
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("CoefPersonal")->text(), "1,20");
+    EXPECT_TRUE(calculadora->findChild<QCheckBox*>("PolizaPlus")->isChecked());
+
+    QTreeWidget& arbol = *calculadora->arbol();
+    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_FALSE(tarifa.isEmpty());
+    arbol.scrollToItem(tarifa.first());
+    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
+    auto* intervencion = calculadora->findChild<QComboBox*>("TipoIntervencion");
+    intervencion->setFocus();
+    teclear("35"); // reports and appraisals need no works type
+    ASSERT_TRUE(intervencion->currentText().startsWith("35")) << intervencion->currentText().toStdString();
+    auto* presupuesto = calculadora->findChild<QLineEdit*>("Presupuesto");
+    QTest::mouseClick(presupuesto, Qt::LeftButton);
+    presupuesto->selectAll();
+    teclear("100000");
+    pulsar(Qt::Key_Tab);
+    guion.espera("La garantía contratada corresponde al ejercicio 2013");
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Coeficiente G [Garantias]");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+
+    // Tariff A on 16,638,600 pesetas: G = 2 for his 150,000 euros, x 1.25 for the PLUS policy = 2.5;
+    //   premium 16,638.60 x 2.5 = 41,596.50, minimum 4,991.58 x 2.5 = 12,478.95;
+    //   his coefficient 1.2, and no zone deduction since it is above 1: 49,915.80 and 14,974.74 pesetas,
+    //   49,915.80 / 166.386 = 300.00 and 14,974.74 / 166.386 = 90.00 euros.
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), "300,00");
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Minimo")->text(), "90,00");
 }
 
 } // namespace
