@@ -91,16 +91,16 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
         calcular();
     });
     connect(plus_, &QCheckBox::clicked, this, [this] {
-        if (actual_)
+        if (conCalculo())
             calcular();
     });
     connect(colindante_, &QCheckBox::clicked, this, [this] {
-        if (actual_)
+        if (conCalculo())
             calcular();
     });
     colindante_->setChecked(peticion.colindante);
     connect(participacion_, &QLineEdit::editingFinished, this, [this] {
-        if (actual_)
+        if (conCalculo())
             this->calcular();
     });
 
@@ -252,7 +252,7 @@ void CalculadoraPrima::elegirMoneda(const QString& abreviatura)
         prima_->mostrar(importes_.prima);
         minimo_->mostrar(importes_.minimo);
     }
-    if (actual_ && intervencion_->currentIndex() >= 0)
+    if (conCalculo() && intervencion_->currentIndex() >= 0)
         calcular();
 }
 

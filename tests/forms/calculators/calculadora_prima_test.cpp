@@ -44,10 +44,41 @@ protected:
         return dynamic_cast<CalculadoraPrima&>(*ventana_);
     }
 
+    /// The calculator as the main menu opens it, inside the main window, with no commission.
+    CalculadoraPrima* desdeElMenu()
+    {
+        principal_ = std::make_unique<VentanaPrincipal>(app);
+        principal_->show();
+        QApplication::setActiveWindow(principal_.get());
+        principal_->actualizar();
+        QAction* entrada = principal_->accion("Gestión Ecónomica/Cálculo de la Prima Complementaria S.R.C.");
+        if (!entrada)
+            return nullptr;
+        entrada->trigger();
+        QApplication::processEvents();
+        return principal_->findChild<CalculadoraPrima*>();
+    }
+
+    /// Clicks the node of the tree with the mouse: the root, or the tariff of that code.
+    static void clicEnTarifa(CalculadoraPrima& calculadora, const QString& codigo)
+    {
+        QTreeWidget& arbol = *calculadora.arbol();
+        QTreeWidgetItem* nodo = arbol.topLevelItem(0);
+        if (!codigo.isEmpty()) {
+            const QList<QTreeWidgetItem*> hallados =
+                arbol.findItems(codigo + "  ", Qt::MatchStartsWith | Qt::MatchRecursive);
+            ASSERT_FALSE(hallados.isEmpty()) << codigo.toStdString();
+            nodo = hallados.first();
+        }
+        arbol.scrollToItem(nodo);
+        QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(nodo).center());
+    }
+
     const Record primero = app.db.first(personal, Filter().orderBy(personal.codigo)).value();
 
 private:
     std::unique_ptr<Formulario> ventana_;
+    std::unique_ptr<VentanaPrincipal> principal_;
 };
 
 TEST_F(Prima, TheCommissionsMembersAndTheirPremium)
@@ -91,11 +122,7 @@ TEST_F(Prima, TheCommissionsMembersAndTheirPremium)
 TEST_F(Prima, APremiumInPesetasIsWholePesetas)
 {
     CalculadoraPrima& calculadora = abrirPrima("PTA", 20'493'862);
-    QTreeWidget& arbol = *calculadora.arbol();
-    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
-    ASSERT_FALSE(tarifa.isEmpty());
-    arbol.scrollToItem(tarifa.first());
-    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
+    clicEnTarifa(calculadora, "A");
     if (!primero[personal.num_mut])
         guion.espera("no es mutualista de MUSAAT");
     clic(calculadora.findChild<QPushButton*>("Calcular"));
@@ -120,15 +147,7 @@ TEST_F(Prima, FromTheMenuAQualityControlMemberWhoAlsoDirectsTheWorksOwesOnlyTheM
     app.db.execute("UPDATE personal SET garantia = 0, garantia_e = 0, coef_malus = 1, num_mut = 7, "
                    "polizaplus = 0 WHERE codigo = ?",
                    {primero[personal.codigo]});
-    VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    ventana.actualizar();
-    QAction* entrada = ventana.accion("Gestión Ecónomica/Cálculo de la Prima Complementaria S.R.C.");
-    ASSERT_TRUE(entrada);
-    entrada->trigger();
-    QApplication::processEvents();
-    auto* calculadora = ventana.findChild<CalculadoraPrima*>();
+    CalculadoraPrima* calculadora = desdeElMenu();
     ASSERT_TRUE(calculadora);
     EXPECT_FALSE(calculadora->isModal());
     EXPECT_EQ(calculadora->miembros()->count(), app.db.count(personal));
@@ -139,11 +158,7 @@ TEST_F(Prima, FromTheMenuAQualityControlMemberWhoAlsoDirectsTheWorksOwesOnlyTheM
     EXPECT_EQ(calculadora->findChild<QLineEdit*>("Zona")->text(), "0,85");
     EXPECT_FALSE(calculadora->findChild<QLineEdit*>("Prima")->isVisible()) << "no result before a tariff";
 
-    QTreeWidget& arbol = *calculadora->arbol();
-    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
-    ASSERT_FALSE(tarifa.isEmpty());
-    arbol.scrollToItem(tarifa.first());
-    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
+    clicEnTarifa(*calculadora, "A");
     auto* intervencion = calculadora->findChild<QComboBox*>("TipoIntervencion");
     intervencion->setFocus();
     teclear("32");
@@ -228,19 +243,9 @@ TEST_F(Prima, TheDescriptionOfAPremiumTariffFromTheMenusCalculator)
     };
     describir("1", "A", "{\\rtf1\\ansi Honorarios A\\par}");
     describir("4", "", "{\\rtf1\\ansi Prima por presupuesto\\par}");
-    VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    ventana.actualizar();
-    ventana.accion("Gestión Ecónomica/Cálculo de la Prima Complementaria S.R.C.")->trigger();
-    QApplication::processEvents();
-    auto* calculadora = ventana.findChild<CalculadoraPrima*>();
+    CalculadoraPrima* calculadora = desdeElMenu();
     ASSERT_TRUE(calculadora);
-    QTreeWidget& arbol = *calculadora->arbol();
-    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
-    ASSERT_FALSE(tarifa.isEmpty());
-    arbol.scrollToItem(tarifa.first());
-    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
+    clicEnTarifa(*calculadora, "A");
 
     bool vista = false;
     alAbrirse([&](QWidget& descripcion) {
@@ -287,11 +292,7 @@ TEST_F(Prima, AllTheMembersOfACommissionAddUpTheirPremiums)
     auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
     ASSERT_EQ(calculadora.miembros()->count(), 4);
     EXPECT_EQ(calculadora.miembros()->currentText(), "TODOS");
-    QTreeWidget& arbol = *calculadora.arbol();
-    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
-    ASSERT_FALSE(tarifa.isEmpty());
-    arbol.scrollToItem(tarifa.first());
-    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
+    clicEnTarifa(calculadora, "A");
     clic(calculadora.findChild<QPushButton*>("Calcular"));
 
     // Tariff A on 100,000 euros, 16,638,600 pesetas: premium 16,638.60 x G x share factor, minimum
@@ -320,13 +321,7 @@ TEST_F(Prima, ChoosingAMemberLoadsHisDataAndHisCoefficientCancelsTheZone)
     app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, apellido2, num_mut, garantia, garantia_e, "
                    "coef_malus, garantia_a, polizaplus) "
                    "VALUES ('99999', 'Zoe', 'Zamora', 'Zarza', 9, 24957900, 150000, 1.2, 2013, 1)");
-    VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    ventana.actualizar();
-    ventana.accion("Gestión Ecónomica/Cálculo de la Prima Complementaria S.R.C.")->trigger();
-    QApplication::processEvents();
-    auto* calculadora = ventana.findChild<CalculadoraPrima*>();
+    CalculadoraPrima* calculadora = desdeElMenu();
     ASSERT_TRUE(calculadora);
 
     guion.espera("Se desconoce la TARIFA");
@@ -343,11 +338,7 @@ TEST_F(Prima, ChoosingAMemberLoadsHisDataAndHisCoefficientCancelsTheZone)
     EXPECT_EQ(calculadora->findChild<QLineEdit*>("CoefPersonal")->text(), "1,20");
     EXPECT_TRUE(calculadora->findChild<QCheckBox*>("PolizaPlus")->isChecked());
 
-    QTreeWidget& arbol = *calculadora->arbol();
-    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
-    ASSERT_FALSE(tarifa.isEmpty());
-    arbol.scrollToItem(tarifa.first());
-    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
+    clicEnTarifa(*calculadora, "A");
     auto* intervencion = calculadora->findChild<QComboBox*>("TipoIntervencion");
     intervencion->setFocus();
     teclear("35"); // reports and appraisals need no works type
@@ -369,6 +360,34 @@ TEST_F(Prima, ChoosingAMemberLoadsHisDataAndHisCoefficientCancelsTheZone)
     //   49,915.80 / 166.386 = 300.00 and 14,974.74 / 166.386 = 90.00 euros.
     EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), "300,00");
     EXPECT_EQ(calculadora->findChild<QLineEdit*>("Minimo")->text(), "90,00");
+}
+
+// Once a node of the tree has been clicked the calculate button stays, and the boxes that work the premium out
+// when they change do so, also after a click on the root, which leaves no tariff: the refusal says so.
+TEST_F(Prima, AfterAClickOnTheRootTheBoxesStillWorkThePremiumOut)
+{
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+    QTreeWidget& arbol = *calculadora->arbol();
+    clicEnTarifa(*calculadora, "A");
+    clicEnTarifa(*calculadora, {});
+    ASSERT_EQ(arbol.currentItem()->text(0), "Archivo de Tarifas");
+    EXPECT_TRUE(calculadora->findChild<QPushButton*>("Calcular")->isVisible());
+
+    for (const char* casilla : {"PolizaPlus", "Colindante"}) {
+        SCOPED_TRACE(casilla);
+        guion.espera("Se desconoce la TARIFA");
+        clic(calculadora->findChild<QCheckBox*>(casilla));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(enfocado(), arbol.objectName());
+    }
+    guion.espera("Se desconoce la TARIFA");
+    auto* participacion = calculadora->findChild<QLineEdit*>("Participacion");
+    QTest::mouseClick(participacion, Qt::LeftButton);
+    participacion->selectAll();
+    teclear("50");
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(guion.cumplido());
 }
 
 } // namespace
