@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -120,6 +123,76 @@ TEST_F(TablaDeGarantias, WithoutTiersThisYearNoMemberChanges)
     aceptarDesdeElMenu();
     EXPECT_TRUE(guion.cumplido());
     EXPECT_EQ(garantiaDe("00101"), std::pair(21'630'180_d, 130000_d));
+}
+
+// The year is spun to, and shows its own tiers; a tier added there belongs to it; deleting asks with the
+// guarantee and its coefficient. Accepting stores the tiers of every year, while the members still move to this
+// year's tiers only.
+TEST_F(TablaDeGarantias, ATierOfAnotherYearIsStoredAndTheMembersKeepToThisYears)
+{
+    tramo(2026, 0, 0_d, 1_d);
+    tramo(2026, 19'966'320, 120'000_d, 1.5_d);
+    tramo(2025, 33'277'200, 200'000_d, 1.9_d);
+    // 130,000 euros: this year's 120,000 is 0.923 of it and no tier of this year lies above, so he stays;
+    // last year's 150,000, typed in below, is 1.154 times it but plays no part.
+    colegiado("00101", 101, 21'630'180, 130'000_d);
+
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    bool abierta = false;
+    alAbrirse([&](QWidget& tabla) {
+        abierta = true;
+        auto* ejercicio = tabla.findChild<QSpinBox*>("Selector");
+        auto* rejilla = tabla.findChild<QTableView*>("Grid1");
+        ASSERT_TRUE(ejercicio && rejilla);
+        EXPECT_EQ(ejercicio->value(), 2026);
+        EXPECT_EQ(ejercicio->minimum(), 2000);
+        EXPECT_EQ(ejercicio->maximum(), 2050);
+        EXPECT_EQ(rejilla->model()->rowCount(), 2);
+
+        // Deleting this year's 120,000 euros is asked about and refused.
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+        guion.espera("¿Desea eliminar el registro seleccionado?\n\nGarantía: 19966320\nCoeficiente G:  1.50",
+                     Respuesta::No);
+        clic(tabla.findChild<QPushButton*>("CmdBorrar"));
+        EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+
+        ejercicio->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(ejercicio->value(), 2025);
+        ASSERT_EQ(rejilla->model()->rowCount(), 1) << "only last year's tier";
+        EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        clic(tabla.findChild<QPushButton*>("CmdNuevo"));
+        ASSERT_EQ(rejilla->model()->rowCount(), 2);
+        // 150,000 euros are 150,000 x 166.386 = 24,957,900 pesetas.
+        const auto teclearEn = [&](int fila, int columna, const QString& texto) {
+            const QModelIndex celda = rejilla->model()->index(fila, columna);
+            QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+            teclear(texto);
+            pulsar(Qt::Key_Tab);
+        };
+        teclearEn(1, 1, "150000");
+        EXPECT_EQ(rejilla->model()->index(1, 0).data().toString(), "24.957.900");
+        teclearEn(1, 2, "1,7");
+        guion.espera("¿Desea actualizar las Garantías de todos los Colegiados?", Respuesta::Si);
+        clic(tabla.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    ventana.accion("Mantenimiento/Prima Regularizable S.R.C./Tabla G -Garantias-")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(guion.cumplido());
+
+    const Records nuevo = app.db.select("SELECT garantia, garan_euro, c_g FROM segurotg WHERE anualidad = 2025 "
+                                        "ORDER BY garantia");
+    ASSERT_EQ(nuevo.size(), 2u);
+    EXPECT_EQ(nuevo.at(0).value(0).toNumber(), 24'957'900_d);
+    EXPECT_EQ(nuevo.at(0).value(1).toNumber(), 150'000_d);
+    EXPECT_EQ(nuevo.at(0).value(2).toNumber(), 1.7_d);
+    EXPECT_EQ(garantiaDe("00101"), std::pair(21'630'180_d, 130'000_d));
 }
 
 } // namespace
