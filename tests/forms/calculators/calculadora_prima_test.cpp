@@ -390,5 +390,42 @@ TEST_F(Prima, AfterAClickOnTheRootTheBoxesStillWorkThePremiumOut)
     EXPECT_TRUE(guion.cumplido());
 }
 
+// Without a works type the premium of a project or a site direction is refused, while a safety study, which
+// has none, is worked out.
+TEST_F(Prima, WithoutAWorksTypeOnlyTheStudiesAreWorkedOut)
+{
+    app.db.execute("UPDATE personal SET garantia = 0, garantia_e = 0, coef_malus = 1, num_mut = 7, "
+                   "polizaplus = 0 WHERE codigo = ?",
+                   {primero[personal.codigo]});
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+    clicEnTarifa(*calculadora, "A");
+    auto* presupuesto = calculadora->findChild<QLineEdit*>("Presupuesto");
+    QTest::mouseClick(presupuesto, Qt::LeftButton);
+    presupuesto->selectAll();
+    teclear("100000");
+    pulsar(Qt::Key_Tab);
+    auto* intervencion = calculadora->findChild<QComboBox*>("TipoIntervencion");
+    ASSERT_EQ(calculadora->findChild<QComboBox*>("TipoObra")->currentIndex(), -1);
+
+    intervencion->setFocus();
+    teclear("14"); // the site direction
+    ASSERT_TRUE(intervencion->currentText().startsWith("14"));
+    guion.espera("Se desconoce Tipo de Obra");
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Datos incompletos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), "0,00") << "left as it was";
+
+    intervencion->setFocus();
+    pulsar(Qt::Key_Home); // the first of them, a safety study
+    ASSERT_TRUE(intervencion->currentText().startsWith("01"));
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    // As for any intervention of tariff A with C = 1 on 100,000 euros, whole share and zone 0.85: 85.00 euros.
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), "85,00");
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Minimo")->text(), "25,50");
+}
+
 } // namespace
 } // namespace tavorix::test
