@@ -1,4 +1,5 @@
-# Sourced by ./run, ./test and ./bench: the Debian packages each needs, and how missing ones are installed.
+# Sourced by ./run, ./test, ./bench and tests/fuzz/run: the Debian packages each needs, and how missing ones
+# are installed.
 
 BUILD_PACKAGES=(
     g++ cmake ninja-build mold ccache pkg-config libgl-dev
@@ -21,6 +22,10 @@ TEST_PACKAGES=(
     xvfb xauth openbox xdotool
     lintian chromium
 )
+
+# tests/fuzz/run: clang with its sanitizer and fuzzer runtimes, which clang itself only recommends, and the
+# seeds' table writer.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev python3-dbf)
 
 install_packages() {
     local missing=() package sudo=()

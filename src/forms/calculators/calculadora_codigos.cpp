@@ -79,13 +79,13 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     // A pick in a list of the tariff leaves the computing to the button.
     for (QComboBox* lista : {listaE1_, listaE2_})
         connect(lista, &QComboBox::activated, calcular, qOverload<>(&QWidget::setFocus));
-    // Leaving the share, or changing who collects, works the quota out again once a tariff is chosen.
+    // Leaving the share, or changing who collects, works the quota out again while the button shows.
     connect(participacion_, &QLineEdit::editingFinished, this, [this] {
-        if (actual_)
+        if (conCalculo())
             this->calcular();
     });
     connect(cobroColegio_, &QCheckBox::clicked, this, [this] {
-        if (actual_ && intervencion_->currentIndex() >= 0)
+        if (conCalculo() && intervencion_->currentIndex() >= 0)
             this->calcular();
     });
 

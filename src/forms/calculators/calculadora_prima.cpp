@@ -84,18 +84,23 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     monedaCombo_->setCurrentText(moneda_);
     enMoneda({presupuesto_, prima_, minimo_});
     connect(monedaCombo_, &QComboBox::activated, this, [this] { elegirMoneda(monedaCombo_->currentText()); });
-    connect(miembro_, &QComboBox::activated, this, [this](int i) { elegirMiembro(i); });
+    // A member chosen is worked out at once, also before a tariff is: the refusal then sends the user to the
+    // tree.
+    connect(miembro_, &QComboBox::activated, this, [this](int i) {
+        elegirMiembro(i);
+        calcular();
+    });
     connect(plus_, &QCheckBox::clicked, this, [this] {
-        if (actual_)
+        if (conCalculo())
             calcular();
     });
     connect(colindante_, &QCheckBox::clicked, this, [this] {
-        if (actual_)
+        if (conCalculo())
             calcular();
     });
     colindante_->setChecked(peticion.colindante);
     connect(participacion_, &QLineEdit::editingFinished, this, [this] {
-        if (actual_)
+        if (conCalculo())
             this->calcular();
     });
 
@@ -166,8 +171,6 @@ void CalculadoraPrima::elegirMiembro(int indice)
         garantia_->mostrar(0);
     coeficiente_->mostrar(elegido.coeficiente);
     plus_->setChecked(!todos && elegido.plus && !peticion_.cuota);
-    if (actual_)
-        calcular();
 }
 
 void CalculadoraPrima::elegirNodo(const QString& clave)
@@ -216,8 +219,11 @@ bool CalculadoraPrima::calcular()
     if (const tarifas::Moneda* m = tarifas::buscarMoneda(monedas_, moneda_))
         datos.decimales = m->decimales;
     const auto hecho = calcularPrima(datos, app.ajustes, app.dialogos);
-    if (!hecho)
+    if (!hecho) {
+        if (!actual_)
+            arbol()->setFocus(); // where the tariff is chosen
         return false;
+    }
     importes_ = *hecho;
     prima_->mostrar(importes_.prima);
     minimo_->mostrar(importes_.minimo);
@@ -246,7 +252,7 @@ void CalculadoraPrima::elegirMoneda(const QString& abreviatura)
         prima_->mostrar(importes_.prima);
         minimo_->mostrar(importes_.minimo);
     }
-    if (actual_ && intervencion_->currentIndex() >= 0)
+    if (conCalculo() && intervencion_->currentIndex() >= 0)
         calcular();
 }
 

@@ -120,7 +120,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
 
     connect(calcular_, &QPushButton::clicked, this, [this] { calcular(); });
     connect(participacion_, &QLineEdit::editingFinished, this, [this] {
-        if (actual_)
+        if (conCalculo())
             calcular();
     });
     connect(bonificacion_, &QCheckBox::toggled, this, [this](bool marcada) {

@@ -87,6 +87,7 @@ QPushButton* CalculadoraTarifas::botonCalcular(const QString& consejo, const QSt
     botonCalcular_->setToolTip(consejo);
     botonCalcular_->setStatusTip(estado);
     calculo_ = cuando;
+    calculoMostrado_ = cuando == Calculo::Siempre;
     return botonCalcular_;
 }
 
@@ -104,6 +105,7 @@ void CalculadoraTarifas::elegirAlAbrir()
 void CalculadoraTarifas::mostrarCalculo(bool clic)
 {
     if (botonCalcular_ && (actual_ || (clic && calculo_ == Calculo::TrasClic))) {
+        calculoMostrado_ = true;
         cajas_->setRowVisible(botonCalcular_, true);
         for (QWidget* caja : conCalculo_)
             cajas_->setRowVisible(caja, true);

@@ -55,6 +55,8 @@ protected:
     /// The calculate button, with its tip and the text the status bar shows while the mouse is over it.
     /// Once shown it stays.
     QPushButton* botonCalcular(const QString& consejo, const QString& estado, Calculo cuando);
+    /// Whether the calculate button shows: the boxes that work the result out when they change do so only then.
+    bool conCalculo() const { return calculoMostrado_; }
     /// Boxes that stand hidden with the calculate button and show with it.
     void conElCalculo(std::vector<QWidget*> cajas) { conCalculo_ = std::move(cajas); }
     /// Chooses the node the window opens on, as a click would but for the calculate button.
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<ImportesEnMoneda> importesEnMoneda_;
     QPushButton* botonCalcular_ = nullptr;
     Calculo calculo_ = Calculo::Siempre;
+    bool calculoMostrado_ = false;
     std::vector<QWidget*> conCalculo_;
 };
 

@@ -506,8 +506,7 @@ Edicion garantias(Contexto& app)
                      return QString::number(fila[segurotg.anualidad]) == valor;
                  },
                  [](Record& fila, const QString& valor) { fila.set(segurotg.anualidad, valor.toInt()); }};
-    for (int ejercicio = 2000; ejercicio <= 2050; ++ejercicio)
-        edicion.selector->opciones.push_back({QString::number(ejercicio), QString::number(ejercicio)});
+    edicion.selector->numero = std::pair(2000, 2050);
     edicion.columnas = {{&segurotg.garantia, "Garantía (Ptas.)", 0},
                         {&segurotg.garan_euro, "Garantía (Euros)", 2},
                         {&segurotg.c_g, "Coef. C", 3}};

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -278,25 +279,39 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     botones->addWidget(cancelar);
     auto* todo = new QVBoxLayout(this);
     if (edicion_.selector) {
-        selector_ = new QComboBox;
-        selector_->setObjectName("Selector");
-        selector_->setMaxVisibleItems(15);
-        for (const auto& [texto, valor] : edicion_.selector->opciones)
-            selector_->addItem(texto, valor);
-        // The user's choice takes him on to its rows.
-        connect(selector_, &QComboBox::activated, this, [this] {
-            elegir(selector_->currentData().toString());
-            rejilla_->setFocus();
-        });
+        QWidget* eleccion = nullptr;
+        if (const auto numero = edicion_.selector->numero) {
+            numero_ = new QSpinBox;
+            numero_->setRange(numero->first, numero->second);
+            numero_->setValue(edicion_.selector->inicial.toInt());
+            eleccion = numero_;
+            // Each number the user spins to shows its rows at once; he stays on the spinner.
+            connect(numero_, &QSpinBox::valueChanged, this,
+                    [this](int valor) { elegir(QString::number(valor)); });
+        } else {
+            selector_ = new QComboBox;
+            selector_->setMaxVisibleItems(15);
+            for (const auto& [texto, valor] : edicion_.selector->opciones)
+                selector_->addItem(texto, valor);
+            eleccion = selector_;
+            // The user's choice takes him on to its rows.
+            connect(selector_, &QComboBox::activated, this, [this] {
+                elegir(selector_->currentData().toString());
+                rejilla_->setFocus();
+            });
+        }
+        eleccion->setObjectName("Selector");
         auto* fila = new QHBoxLayout;
         auto* rotulo = new QLabel(edicion_.selector->rotulo);
         rotulo->setObjectName("Label1");
-        rotulo->setBuddy(selector_);
+        rotulo->setBuddy(eleccion);
         fila->addWidget(rotulo);
-        fila->addWidget(selector_, 1);
+        fila->addWidget(eleccion, numero_ ? 0 : 1);
+        if (numero_)
+            fila->addStretch(1);
         if (edicion_.selector->oculta) {
-            selector_->setEnabled(false);
-            selector_->hide();
+            eleccion->setEnabled(false);
+            eleccion->hide();
         }
         if (edicion_.selector->detalle) {
             // Beside the list, or in its place when the caller fixed the choice, and labelled by it then.
@@ -420,11 +435,23 @@ QPushButton* EditorLineas::boton(const QString& nombre) const
     return findChild<QPushButton*>(nombre);
 }
 
+QString EditorLineas::elegido() const
+{
+    if (numero_)
+        return QString::number(numero_->value());
+    return selector_ ? selector_->currentData().toString() : QString();
+}
+
 void EditorLineas::elegir(const QString& valor)
 {
     if (!edicion_.selector)
         return;
-    selector_->setCurrentIndex(selector_->findData(valor));
+    if (numero_) {
+        const QSignalBlocker quieto(numero_);
+        numero_->setValue(valor.toInt());
+    } else {
+        selector_->setCurrentIndex(selector_->findData(valor));
+    }
     if (detalle_)
         detalle_->setText(edicion_.selector->detalle(valor));
     mostrarTarifa(valor);
@@ -472,7 +499,7 @@ void EditorLineas::agregar()
 {
     Record& nueva = editor_.agregar();
     if (edicion_.selector && edicion_.selector->nueva)
-        edicion_.selector->nueva(nueva, selector_->currentData().toString());
+        edicion_.selector->nueva(nueva, elegido());
     modelo_->refrescar();
     rejilla_->setCurrentIndex(modelo_->index(modelo_->visible(filas_.size() - 1), 0));
     rejilla_->setFocus();

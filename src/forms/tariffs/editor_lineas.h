@@ -11,6 +11,7 @@
 #include <memory>
 
 class QComboBox;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,6 +59,8 @@ struct Selector {
     bool oculta = false; ///< fixed by the caller: the list is neither shown nor used
     /// What a read-only box beside the list says of the choice, as a college's province; none for no box.
     std::function<QString(const QString& valor)> detalle;
+    /// A whole number chosen in a spinner between these bounds, as a year, in the place of the list.
+    std::optional<std::pair<int, int>> numero;
 };
 
 /// A tariff made on the editor from the new-tariff dialog's answer: its master row is stored with the lines
@@ -146,7 +149,8 @@ public:
     tarifas::EditorTabla& editor() { return editor_; }
     QTableView* rejilla() const { return rejilla_; }
     QPushButton* boton(const QString& nombre) const;
-    QComboBox* selector() const { return selector_; }
+    QComboBox* selector() const { return selector_; } ///< none where a number is chosen
+    QString elegido() const;                          ///< the selector's choice
     QLineEdit* descripcion() const { return descripcion_; }
     void elegir(const QString& valor); ///< the selector's choice
 
@@ -177,6 +181,7 @@ private:
     ModeloEdicion* modelo_;
     QTableView* rejilla_;
     QComboBox* selector_ = nullptr;
+    QSpinBox* numero_ = nullptr;
     QLineEdit* descripcion_ = nullptr;
     QLineEdit* detalle_ = nullptr;
     int volverA_ = -1;                         ///< the row to go back to once its cell's editor has closed

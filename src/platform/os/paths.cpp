@@ -147,14 +147,15 @@ Result<QByteArray> readFile(const QString& path)
     return Error{QString("No se puede leer el archivo %1: %2").arg(path, file.errorString())};
 }
 
-Status replaceFile(const QString& path, const QByteArray& contents)
+Status replaceFile(const QString& path, const QByteArray& contents, ReplaceOptions options)
 {
+    // What a stopped write left goes with the next write of the file, whether or not that one changes a byte.
+    sweepPartsOf(path);
     // Writing what is there already would cost two flushes to the disk, and on a file server as many round
     // trips, for nothing: the start-up saves the folder it works in each time, mostly as it was.
-    if (holdsAlready(path, contents))
+    if (!options.freshDate && holdsAlready(path, contents))
         return {};
     // Every byte is checked: a full disk, or a limit on the size of files, may take only part of a write.
-    sweepPartsOf(path);
     const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = target + ".XXXXXX" + QFile::encodeName(partSuffix);
     const int descriptor = ::mkstemps(temporary.data(), int(partSuffix.size()));

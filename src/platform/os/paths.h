@@ -25,10 +25,18 @@ QString privateTemporaryFolder(const QString& name);
 
 Result<QByteArray> readFile(const QString& path);
 
+/// What a write of a file promises besides its bytes.
+struct ReplaceOptions {
+    /// Written anew even when the file holds the contents already, so that its date tells when it was
+    /// written: a report that each run replaces, a file the user has just asked to be saved.
+    bool freshDate = false;
+};
+
 /// Whoever reads the file finds the old contents or the new, never a part. The new contents are first
 /// written beside it as `<name>.XXXXXX.tmp`; such a part left by a program that was stopped before it could
-/// finish is swept by a later write of the same file, once it is an hour old. A file that holds the contents
-/// already is left as it is.
-Status replaceFile(const QString& path, const QByteArray& contents);
+/// finish is swept by every later write of the same file, once it is an hour old. A file that holds the
+/// contents already is left as it is, date included, unless the options ask for a fresh date; the sweep
+/// takes place all the same.
+Status replaceFile(const QString& path, const QByteArray& contents, ReplaceOptions options = {});
 
 } // namespace tavorix::os

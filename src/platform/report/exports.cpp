@@ -135,6 +135,7 @@ QStringList exportedFiles(const Document& document, const QString& path)
 
 Status exportTo(const Document& document, const QString& path, const QString& author)
 {
+    const os::ReplaceOptions exported{.freshDate = true};
     const auto format = formatFor(path);
     if (!format)
         return Error{"Formato de salida desconocido: " + QFileInfo(path).fileName()};
@@ -168,14 +169,14 @@ Status exportTo(const Document& document, const QString& path, const QString& au
             pictures.push_back(picture);
         }
         for (int i = 0; i < files.size(); ++i)
-            if (Status saved = os::replaceFile(files[i], pictures[i]); !saved)
+            if (Status saved = os::replaceFile(files[i], pictures[i], exported); !saved)
                 return saved;
         return {};
     }
     }
     if (bytes.isEmpty())
         return Error{"No se pudo crear " + QFileInfo(path).fileName()};
-    return os::replaceFile(path, bytes);
+    return os::replaceFile(path, bytes, exported);
 }
 
 Status print(const Document& document, QPrinter& printer)

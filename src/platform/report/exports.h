@@ -15,7 +15,8 @@ enum class Format { Pdf, Html, Doc, Rtf, Txt, Xls, Jpg, Tiff, Png };
 std::optional<Format> formatFor(const QString& path);
 
 /// Writes the document in the format of the file's extension. An older file of that name is replaced only
-/// once the new one is complete. Pictures of one page each (JPG, PNG) go to `name.ext`, `name_2.ext`...
+/// once the new one is complete, and is replaced even when it holds the same bytes, so that its date tells
+/// when it was exported. Pictures of one page each (JPG, PNG) go to `name.ext`, `name_2.ext`...
 Status exportTo(const Document& document, const QString& path, const QString& author = "Tavorix");
 
 /// The files that `exportTo` writes for `path`.

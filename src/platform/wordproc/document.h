@@ -95,8 +95,8 @@ QByteArray toRtf(const Document& document);
 QByteArray toText(const Document& document);
 QByteArray toHtml(const Document& document, const QString& title = {});
 
-/// Written whole or not at all. A Word document travels as RTF content, which every word processor opens
-/// under either name.
+/// Written whole or not at all, and anew even when the file holds the same bytes, so that its date tells when
+/// it was saved. A Word document travels as RTF content, which every word processor opens under either name.
 [[nodiscard]] Status save(const Document& document, const QString& path, FileType type);
 
 } // namespace tavorix::wordproc

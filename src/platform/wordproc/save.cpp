@@ -16,7 +16,7 @@ Status save(const Document& document, const QString& path, FileType type)
     case FileType::Html: contents = toHtml(document, QFileInfo(path).completeBaseName()); break;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return os::replaceFile(path, contents);
+    return os::replaceFile(path, contents, {.freshDate = true});
 }
 
 } // namespace tavorix::wordproc

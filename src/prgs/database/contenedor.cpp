@@ -124,8 +124,9 @@ Status validar(Entorno& app)
     } catch (const Failure& fallo) {
         informe << fallo.message();
     }
+    // Each check writes its report anew, so that the file's date tells when the container was last checked.
     const QString ruta = QFileInfo(app.db.path()).dir().filePath("Tavorix.err");
-    return os::replaceFile(ruta, (informe.join('\n') + '\n').toUtf8());
+    return os::replaceFile(ruta, (informe.join('\n') + '\n').toUtf8(), {.freshDate = true});
 }
 
 } // namespace tavorix::contenedor

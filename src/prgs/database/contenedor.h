@@ -16,7 +16,7 @@ namespace tavorix::contenedor {
 /// afterwards; otherwise, as start-up repairs the tables, the caller does. All or nothing, like creatablas.
 [[nodiscard]] Status rectablas(Entorno& app, bool preguntar = false);
 
-/// Checks the container and writes the engine's report to Tavorix.err beside it.
+/// Checks the container and writes the engine's report to Tavorix.err beside it, anew each time.
 [[nodiscard]] Status validar(Entorno& app);
 
 } // namespace tavorix::contenedor

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -27,17 +28,23 @@ protected:
         });
         EXPECT_TRUE(succeeds(hecho));
     }
+
+    /// The quota of commission 00001 by the college's codes, intervention 14, on a budget in euros.
+    static pantallas::PeticionCalculadora delEncargo(Decimal presupuesto)
+    {
+        return {.encargo = "00001",
+                .moneda = "Euro",
+                .presupuesto = presupuesto,
+                .cuota = true,
+                .ambito = "C",
+                .colegio = 37,
+                .tipoIntervencion = "14"};
+    }
 };
 
 TEST_F(PorCodigos, TheCommissionsCodesChooseTheTariffAndTheQuotaIsShownAtOnce)
 {
-    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
-                                              .moneda = "Euro",
-                                              .presupuesto = 200'000,
-                                              .cuota = true,
-                                              .ambito = "C",
-                                              .colegio = 37,
-                                              .tipoIntervencion = "14"});
+    auto ventana = abrir(pantallas::calCipt, delEncargo(200'000));
     auto& calculadora = dynamic_cast<CalculadoraCodigos&>(*ventana);
     EXPECT_EQ(calculadora.windowTitle(), "Cálculo de la Cuota I.P. (por códigos)");
     EXPECT_THAT(calculadora.arbol()->currentItem()->text(0), Contiene("EC"));
@@ -54,13 +61,7 @@ TEST_F(PorCodigos, TheCommissionsCodesChooseTheTariffAndTheQuotaIsShownAtOnce)
 // Another currency restates every amount shown, typed or worked out, in its decimals.
 TEST_F(PorCodigos, ChoosingAnotherCurrencyConvertsWhatIsShown)
 {
-    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
-                                              .moneda = "Euro",
-                                              .presupuesto = 150'000,
-                                              .cuota = true,
-                                              .ambito = "C",
-                                              .colegio = 37,
-                                              .tipoIntervencion = "14"});
+    auto ventana = abrir(pantallas::calCipt, delEncargo(150'000));
     auto& calculadora = dynamic_cast<CalculadoraCodigos&>(*ventana);
     const auto caja = [&](const char* nombre) { return calculadora.findChild<QLineEdit*>(nombre)->text(); };
     ASSERT_EQ(calculadora.importes().cuota, 600);
@@ -153,6 +154,27 @@ TEST_F(PorCodigos, TheDescriptionOfTheTariffChosen)
         clic(ventana->findChild<QPushButton*>("Cmdhelp1"));
         EXPECT_EQ(titulo, "Descripción de la Tarifa: " + caso.tarifa + " [" + caso.descrita + "]");
     }
+}
+
+// Once the calculate button shows it stays, and leaving the share or clicking who collects works the quota out,
+// also after a click on the tree's root, which leaves no tariff: the refusal says so.
+TEST_F(PorCodigos, AfterAClickOnTheRootTheShareStillWorksTheQuotaOut)
+{
+    auto ventana = abrir(pantallas::calCipt, delEncargo(200'000));
+    auto& calculadora = dynamic_cast<CalculadoraCodigos&>(*ventana);
+    QTreeWidget& arbol = *calculadora.arbol();
+    arbol.scrollToItem(arbol.topLevelItem(0));
+    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {},
+                      arbol.visualItemRect(arbol.topLevelItem(0)).center());
+    ASSERT_TRUE(calculadora.findChild<QPushButton*>("Calcular")->isVisible());
+    guion.notas.clear();
+    auto* participacion = calculadora.findChild<QLineEdit*>("Participacion");
+    QTest::mouseClick(participacion, Qt::LeftButton);
+    participacion->selectAll();
+    teclear("50");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
+    EXPECT_EQ(enfocado(), arbol.objectName());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "forms/calculators/calculadora_prima.h"
+#include "inicio/ventana_principal.h"
 
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/directorio.h"
@@ -6,10 +7,13 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -40,10 +44,41 @@ protected:
         return dynamic_cast<CalculadoraPrima&>(*ventana_);
     }
 
+    /// The calculator as the main menu opens it, inside the main window, with no commission.
+    CalculadoraPrima* desdeElMenu()
+    {
+        principal_ = std::make_unique<VentanaPrincipal>(app);
+        principal_->show();
+        QApplication::setActiveWindow(principal_.get());
+        principal_->actualizar();
+        QAction* entrada = principal_->accion("Gestión Ecónomica/Cálculo de la Prima Complementaria S.R.C.");
+        if (!entrada)
+            return nullptr;
+        entrada->trigger();
+        QApplication::processEvents();
+        return principal_->findChild<CalculadoraPrima*>();
+    }
+
+    /// Clicks the node of the tree with the mouse: the root, or the tariff of that code.
+    static void clicEnTarifa(CalculadoraPrima& calculadora, const QString& codigo)
+    {
+        QTreeWidget& arbol = *calculadora.arbol();
+        QTreeWidgetItem* nodo = arbol.topLevelItem(0);
+        if (!codigo.isEmpty()) {
+            const QList<QTreeWidgetItem*> hallados =
+                arbol.findItems(codigo + "  ", Qt::MatchStartsWith | Qt::MatchRecursive);
+            ASSERT_FALSE(hallados.isEmpty()) << codigo.toStdString();
+            nodo = hallados.first();
+        }
+        arbol.scrollToItem(nodo);
+        QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(nodo).center());
+    }
+
     const Record primero = app.db.first(personal, Filter().orderBy(personal.codigo)).value();
 
 private:
     std::unique_ptr<Formulario> ventana_;
+    std::unique_ptr<VentanaPrincipal> principal_;
 };
 
 TEST_F(Prima, TheCommissionsMembersAndTheirPremium)
@@ -87,11 +122,7 @@ TEST_F(Prima, TheCommissionsMembersAndTheirPremium)
 TEST_F(Prima, APremiumInPesetasIsWholePesetas)
 {
     CalculadoraPrima& calculadora = abrirPrima("PTA", 20'493'862);
-    QTreeWidget& arbol = *calculadora.arbol();
-    const QList<QTreeWidgetItem*> tarifa = arbol.findItems("A  ", Qt::MatchStartsWith | Qt::MatchRecursive);
-    ASSERT_FALSE(tarifa.isEmpty());
-    arbol.scrollToItem(tarifa.first());
-    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(tarifa.first()).center());
+    clicEnTarifa(calculadora, "A");
     if (!primero[personal.num_mut])
         guion.espera("no es mutualista de MUSAAT");
     clic(calculadora.findChild<QPushButton*>("Calcular"));
@@ -105,6 +136,295 @@ TEST_F(Prima, APremiumInPesetasIsWholePesetas)
     ASSERT_TRUE(dada);
     EXPECT_EQ(dada->importe, 13'936);
     EXPECT_EQ(dada->moneda, "PTA");
+}
+
+// Chosen from the menu, the calculator lists every member at his whole share and no row for all of them, and
+// stands on the year 2014. A quality-control commission asks whether the member also directs the works: yes
+// leaves him no premium but keeps his minimum.
+TEST_F(Prima, FromTheMenuAQualityControlMemberWhoAlsoDirectsTheWorksOwesOnlyTheMinimum)
+{
+    app.reloj.stopAt(Date(2026, 3, 10));
+    app.db.execute("UPDATE personal SET garantia = 0, garantia_e = 0, coef_malus = 1, num_mut = 7, "
+                   "polizaplus = 0 WHERE codigo = ?",
+                   {primero[personal.codigo]});
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+    EXPECT_FALSE(calculadora->isModal());
+    EXPECT_EQ(calculadora->miembros()->count(), app.db.count(personal));
+    EXPECT_EQ(calculadora->miembros()->findText("TODOS"), -1);
+    EXPECT_EQ(calculadora->miembros()->currentData().toString(), primero[personal.codigo]);
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Participacion")->text(), "100,000");
+    EXPECT_EQ(calculadora->findChild<QSpinBox*>("Ejercicio")->value(), 2014) << "any year after 2014";
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Zona")->text(), "0,85");
+    EXPECT_FALSE(calculadora->findChild<QLineEdit*>("Prima")->isVisible()) << "no result before a tariff";
+
+    clicEnTarifa(*calculadora, "A");
+    auto* intervencion = calculadora->findChild<QComboBox*>("TipoIntervencion");
+    intervencion->setFocus();
+    teclear("32");
+    ASSERT_TRUE(intervencion->currentText().startsWith("32")) << intervencion->currentText().toStdString();
+    auto* presupuesto = calculadora->findChild<QLineEdit*>("Presupuesto");
+    QTest::mouseClick(presupuesto, Qt::LeftButton);
+    presupuesto->selectAll();
+    teclear("100000");
+    pulsar(Qt::Key_Tab);
+
+    // The sample tariff A: premium = C x K x budget / 1000 x G x share factor, minimum 30 euros x G x share
+    // factor, all in pesetas. 100,000 euros are 16,638,600 pesetas, in the first budget bracket, K = 1;
+    // C = 1 for intervention 32; no guarantee, G = 1; a whole share, factor 1:
+    //   premium 16,638,600 / 1000 = 16,638.60, minimum 30 x 166.386 = 4,991.58.
+    // The zone deduction 0.85 (personal coefficient 1): 14,142.81 and 4,242.84 pesetas,
+    //   back in euros 14,142.81 / 166.386 = 85.00 and 4,242.84 / 166.386 = 25.50.
+    const QString pregunta = "tiene tambien el encargo de la dirección facultativa?";
+    for (const auto& [respuesta, prima] :
+         {std::pair{Respuesta::No, "85,00"}, std::pair{Respuesta::Si, "0,00"}}) {
+        guion.espera(pregunta, respuesta);
+        clic(calculadora->findChild<QPushButton*>("Calcular"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), prima);
+        EXPECT_EQ(calculadora->findChild<QLineEdit*>("Minimo")->text(), "25,50");
+    }
+    const Mensaje& preguntado = guion.mensajes.back();
+    const QString nombre = primero[personal.nombre].trimmed() + ' ' + primero[personal.apellido1].trimmed() +
+                           ' ' + primero[personal.apellido2].trimmed();
+    EXPECT_EQ(preguntado.texto, "¿El mutualista " + nombre + ' ' + pregunta);
+    EXPECT_EQ(preguntado.titulo, "Control de calidad");
+    EXPECT_EQ(preguntado.icono, Icono::Aviso);
+    EXPECT_EQ(preguntado.botones, Botones::SiNo);
+    EXPECT_EQ(preguntado.porDefecto, Respuesta::No);
+}
+
+// With a commission, accepting a premium or a quota that has not been worked out asks first, in either mode in
+// the same words, under the window's caption: No keeps the calculator open, Yes hands back nothing owed.
+TEST_F(Prima, AcceptingWithACommissionBeforeAnyResultAsksFirst)
+{
+    for (const auto& [cuota, titulo] : {std::pair{false, "Cálculo de la Prima complementaria (MUSAAT)"},
+                                        std::pair{true, "Cálculo de la Cuota I.P."}}) {
+        SCOPED_TRACE(titulo);
+        // Intervention 14 on works of type 11: no coefficient row names a tariff, so none is chosen and
+        // nothing is worked out on opening.
+        std::unique_ptr<Formulario> ventana =
+            abrir(pantallas::calSrc, {.encargo = "00001",
+                                      .moneda = "Euro",
+                                      .cuota = cuota,
+                                      .tipoIntervencion = "14",
+                                      .tipoObra = "11",
+                                      .miembros = {{primero[personal.codigo], 100}}});
+        const QString pregunta = "La prima complementaria no ha sido calculada.\n¿Desea abandonar el cálculo?";
+        guion.espera(pregunta, Respuesta::No);
+        clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ventana->isVisible());
+        const Mensaje& preguntado = guion.mensajes.back();
+        EXPECT_EQ(preguntado.texto, pregunta);
+        EXPECT_EQ(preguntado.titulo, titulo);
+        EXPECT_EQ(preguntado.icono, Icono::Pregunta);
+        EXPECT_EQ(preguntado.botones, Botones::SiNo);
+        EXPECT_EQ(preguntado.porDefecto, Respuesta::No);
+
+        guion.espera(pregunta, Respuesta::Si);
+        clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ventana->isVisible());
+        const auto dada = std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(ventana->resultado());
+        ASSERT_TRUE(dada);
+        EXPECT_EQ(dada->importe, 0);
+    }
+}
+
+// The description button of the premium calculator shows, read only, the description of the current tariff
+// among those of the premium family, which have neither version nor college.
+TEST_F(Prima, TheDescriptionOfAPremiumTariffFromTheMenusCalculator)
+{
+    const auto describir = [&](const QString& tipo, const QString& version, const QString& notas) {
+        app.db.execute("INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc, notas) "
+                       "VALUES (?, ?, 0, 'A', 'Prima de muestra', ?)",
+                       {tipo, version, notas});
+    };
+    describir("1", "A", "{\\rtf1\\ansi Honorarios A\\par}");
+    describir("4", "", "{\\rtf1\\ansi Prima por presupuesto\\par}");
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+    clicEnTarifa(*calculadora, "A");
+
+    bool vista = false;
+    alAbrirse([&](QWidget& descripcion) {
+        vista = true;
+        EXPECT_EQ(descripcion.windowTitle(), "Descripción de la Tarifa: A [Prima de muestra]");
+        auto* texto = descripcion.findChild<QTextEdit*>();
+        ASSERT_TRUE(texto);
+        EXPECT_EQ(texto->toPlainText().trimmed(), "Prima por presupuesto");
+        EXPECT_TRUE(texto->isReadOnly());
+        EXPECT_FALSE(descripcion.findChild<QPushButton*>("Cmdcancelar")->isVisible());
+        clic(descripcion.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(calculadora->findChild<QPushButton*>("Cmdhelp1"));
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(app.db.count(help_tar), 2) << "nothing stored";
+}
+
+// All the members of a commission at once: each pays by his share, his guarantee and his policy, and the
+// boxes show the sums.
+TEST_F(Prima, AllTheMembersOfACommissionAddUpTheirPremiums)
+{
+    app.reloj.stopAt(Date(2026, 3, 10)); // the calculator stands on 2014
+    app.db.execute("DELETE FROM segurotg");
+    for (const auto& [pesetas, euros, g] :
+         {std::tuple{0, 0, 1.0_d}, {19'966'320, 120'000, 1.5_d}, {24'957'900, 150'000, 2.0_d}})
+        app.db.execute("INSERT INTO segurotg (garantia, garan_euro, c_g, anualidad) VALUES (?, ?, ?, 2014)",
+                       {pesetas, euros, g});
+    const auto miembro = [&](const QString& codigo, int pesetas, bool plus) {
+        app.db.execute(
+            "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, coef_malus, garantia_a, "
+            "polizaplus) VALUES (?, 'Socio', ?, 9, ?, 1, 2014, ?)",
+            {codigo, codigo, pesetas, plus});
+    };
+    miembro("00201", 0, false);
+    miembro("00202", 19'966'320, false);
+    miembro("00203", 24'957'900, true);
+    std::unique_ptr<Formulario> ventana =
+        abrir(pantallas::calSrc, {.encargo = "00001",
+                                  .moneda = "Euro",
+                                  .presupuesto = 100'000,
+                                  .tipoIntervencion = "14",
+                                  .tipoObra = "11",
+                                  .miembros = {{"00201", 20}, {"00202", 30}, {"00203", 50}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    ASSERT_EQ(calculadora.miembros()->count(), 4);
+    EXPECT_EQ(calculadora.miembros()->currentText(), "TODOS");
+    clicEnTarifa(calculadora, "A");
+    clic(calculadora.findChild<QPushButton*>("Calcular"));
+
+    // Tariff A on 100,000 euros, 16,638,600 pesetas: premium 16,638.60 x G x share factor, minimum
+    // 4,991.58 x G x share factor, then the zone deduction 0.85, and back to euros at 166.386.
+    //   20 %, no guarantee, G 1, factor 0.40:  6,655.44 and 1,996.63 -> 5,657.12 and 1,697.14
+    //                                           -> 34.00 and 10.20 euros
+    //   30 %, 120,000 euros, G 1.5, factor 0.55: 13,726.845 and 4,118.05 -> 11,667.82 and 3,500.34
+    //                                           -> 70.13 and 21.04 euros
+    //   50 %, 150,000 euros, G 2 x 1.25 for his PLUS policy, factor 0.80: 33,277.20 and 9,983.16
+    //                                           -> 28,285.62 and 8,485.69 -> 170.00 and 51.00 euros
+    //   in all 34.00 + 70.13 + 170.00 = 274.13, and 10.20 + 21.04 + 51.00 = 82.24.
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "274,13");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Minimo")->text(), "82,24");
+    EXPECT_TRUE(guion.cumplido());
+}
+
+// Choosing a member loads his share, guarantee, personal coefficient and policy, and works the premium out at
+// once, which without a tariff is refused. His coefficient above 1 cancels the zone deduction; a guarantee
+// contracted in another year is pointed out and still counts.
+TEST_F(Prima, ChoosingAMemberLoadsHisDataAndHisCoefficientCancelsTheZone)
+{
+    app.reloj.stopAt(Date(2026, 3, 10)); // the calculator stands on 2014
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute(
+        "INSERT INTO segurotg (garantia, garan_euro, c_g, anualidad) VALUES (24957900, 150000, 2, 2014)");
+    app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, apellido2, num_mut, garantia, garantia_e, "
+                   "coef_malus, garantia_a, polizaplus) "
+                   "VALUES ('99999', 'Zoe', 'Zamora', 'Zarza', 9, 24957900, 150000, 1.2, 2013, 1)");
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+
+    guion.espera("Se desconoce la TARIFA");
+    calculadora->miembros()->setFocus();
+    pulsar(Qt::Key_End);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(calculadora->miembros()->currentText(), "Zoe Zamora Zarza");
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Datos incompletos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(enfocado(), calculadora->arbol()->objectName()) << "the focus goes to the tree";
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Participacion")->text(), "100,000");
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Garantia")->text(), "150.000,00")
+        << "in euros, the setting's";
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("CoefPersonal")->text(), "1,20");
+    EXPECT_TRUE(calculadora->findChild<QCheckBox*>("PolizaPlus")->isChecked());
+
+    clicEnTarifa(*calculadora, "A");
+    auto* intervencion = calculadora->findChild<QComboBox*>("TipoIntervencion");
+    intervencion->setFocus();
+    teclear("35"); // reports and appraisals need no works type
+    ASSERT_TRUE(intervencion->currentText().startsWith("35")) << intervencion->currentText().toStdString();
+    auto* presupuesto = calculadora->findChild<QLineEdit*>("Presupuesto");
+    QTest::mouseClick(presupuesto, Qt::LeftButton);
+    presupuesto->selectAll();
+    teclear("100000");
+    pulsar(Qt::Key_Tab);
+    guion.espera("La garantía contratada corresponde al ejercicio 2013");
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Coeficiente G [Garantias]");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+
+    // Tariff A on 16,638,600 pesetas: G = 2 for his 150,000 euros, x 1.25 for the PLUS policy = 2.5;
+    //   premium 16,638.60 x 2.5 = 41,596.50, minimum 4,991.58 x 2.5 = 12,478.95;
+    //   his coefficient 1.2, and no zone deduction since it is above 1: 49,915.80 and 14,974.74 pesetas,
+    //   49,915.80 / 166.386 = 300.00 and 14,974.74 / 166.386 = 90.00 euros.
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), "300,00");
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Minimo")->text(), "90,00");
+}
+
+// Once a node of the tree has been clicked the calculate button stays, and the boxes that work the premium out
+// when they change do so, also after a click on the root, which leaves no tariff: the refusal says so.
+TEST_F(Prima, AfterAClickOnTheRootTheBoxesStillWorkThePremiumOut)
+{
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+    QTreeWidget& arbol = *calculadora->arbol();
+    clicEnTarifa(*calculadora, "A");
+    clicEnTarifa(*calculadora, {});
+    ASSERT_EQ(arbol.currentItem()->text(0), "Archivo de Tarifas");
+    EXPECT_TRUE(calculadora->findChild<QPushButton*>("Calcular")->isVisible());
+
+    for (const char* casilla : {"PolizaPlus", "Colindante"}) {
+        SCOPED_TRACE(casilla);
+        guion.espera("Se desconoce la TARIFA");
+        clic(calculadora->findChild<QCheckBox*>(casilla));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(enfocado(), arbol.objectName());
+    }
+    guion.espera("Se desconoce la TARIFA");
+    auto* participacion = calculadora->findChild<QLineEdit*>("Participacion");
+    QTest::mouseClick(participacion, Qt::LeftButton);
+    participacion->selectAll();
+    teclear("50");
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(guion.cumplido());
+}
+
+// Without a works type the premium of a project or a site direction is refused, while a safety study, which
+// has none, is worked out.
+TEST_F(Prima, WithoutAWorksTypeOnlyTheStudiesAreWorkedOut)
+{
+    app.db.execute("UPDATE personal SET garantia = 0, garantia_e = 0, coef_malus = 1, num_mut = 7, "
+                   "polizaplus = 0 WHERE codigo = ?",
+                   {primero[personal.codigo]});
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+    clicEnTarifa(*calculadora, "A");
+    auto* presupuesto = calculadora->findChild<QLineEdit*>("Presupuesto");
+    QTest::mouseClick(presupuesto, Qt::LeftButton);
+    presupuesto->selectAll();
+    teclear("100000");
+    pulsar(Qt::Key_Tab);
+    auto* intervencion = calculadora->findChild<QComboBox*>("TipoIntervencion");
+    ASSERT_EQ(calculadora->findChild<QComboBox*>("TipoObra")->currentIndex(), -1);
+
+    intervencion->setFocus();
+    teclear("14"); // the site direction
+    ASSERT_TRUE(intervencion->currentText().startsWith("14"));
+    guion.espera("Se desconoce Tipo de Obra");
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Datos incompletos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), "0,00") << "left as it was";
+
+    intervencion->setFocus();
+    pulsar(Qt::Key_Home); // the first of them, a safety study
+    ASSERT_TRUE(intervencion->currentText().startsWith("01"));
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    // As for any intervention of tariff A with C = 1 on 100,000 euros, whole share and zone 0.85: 85.00 euros.
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), "85,00");
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Minimo")->text(), "25,50");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -200,6 +201,39 @@ TEST_F(Calculadoras, TheShareTakesThreeFiguresAndThreeDecimals)
         teclear("12345.6789");
         EXPECT_EQ(participacion->text(), "123,678");
     }
+}
+
+// The share box works the result out when it is left while the calculate button shows: the fee calculator
+// shows it from the start, so without a tariff the user is told so and sent to the tree; the quota calculator
+// keeps it once a tariff has been chosen, also after a click on the root.
+TEST_F(Calculadoras, LeavingTheShareWorksTheResultOutWhileTheCalculateButtonShows)
+{
+    const auto dejarParticipacion = [&](CalculadoraTablas& calculadora) {
+        auto* participacion = calculadora.findChild<QLineEdit*>("Participacion");
+        QTest::mouseClick(participacion, Qt::LeftButton);
+        participacion->selectAll();
+        teclear("50");
+        pulsar(Qt::Key_Tab);
+    };
+    auto honorarios = abrir(pantallas::calHono, {.presupuesto = 1000});
+    auto& deHonorarios = dynamic_cast<CalculadoraTablas&>(*honorarios);
+    ASSERT_TRUE(hijo(deHonorarios, "Calcular")->isVisible());
+    dejarParticipacion(deHonorarios);
+    EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
+    EXPECT_EQ(enfocado(), deHonorarios.arbol()->objectName());
+    honorarios.reset();
+
+    guion.notas.clear();
+    auto cuota =
+        abrir(pantallas::calCip, {.encargo = "00001", .presupuesto = 200'000, .tarifa = "Q5", .ambito = "C"});
+    auto& deCuota = dynamic_cast<CalculadoraTablas&>(*cuota);
+    QTreeWidget& arbol = *deCuota.arbol();
+    arbol.scrollToItem(arbol.topLevelItem(0));
+    QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {},
+                      arbol.visualItemRect(arbol.topLevelItem(0)).center());
+    ASSERT_TRUE(hijo(deCuota, "Calcular")->isVisible()) << "once shown it stays";
+    dejarParticipacion(deCuota);
+    EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/output/imcopias.h"
 #include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/encargos/exportar_dec.h"
@@ -230,21 +231,33 @@ TEST_F(FichaEncargoTest, ANewCommissionFromTheMenuGoesToItsNoteAsPdfAndToItsDecF
     const auto datos = leerDatosDec(app.db, "00003");
     ASSERT_TRUE(datos);
     const QString nombre = nombreFicheroDec(*datos);
-    elegirDelMenu("Documentos/Generar fichero de exportación DEC");
-    QWidget* dialogo = nullptr;
-    for (QWidget* abierta : QApplication::allWidgets())
-        if (abierta->objectName() == "FormDEC" && abierta->isVisible())
-            dialogo = abierta;
-    ASSERT_TRUE(dialogo);
-    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TextoDato")->text(), "00003");
-    dialogo->findChild<QLineEdit*>("Directorio")->setText(destino);
-    guion.espera("Se ha grabado con éxito el fichero " + nombre);
-    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
-    ASSERT_TRUE(guion.cumplido());
+    const auto exportarDec = [&] {
+        elegirDelMenu("Documentos/Generar fichero de exportación DEC");
+        QWidget* dialogo = nullptr;
+        for (QWidget* abierta : QApplication::allWidgets())
+            if (abierta->objectName() == "FormDEC" && abierta->isVisible())
+                dialogo = abierta;
+        ASSERT_TRUE(dialogo);
+        EXPECT_EQ(dialogo->findChild<QLineEdit*>("TextoDato")->text(), "00003");
+        dialogo->findChild<QLineEdit*>("Directorio")->setText(destino);
+        guion.espera("Se ha grabado con éxito el fichero " + nombre);
+        clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+    };
+    exportarDec();
 
     QFile fichero(destino + '/' + nombre);
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << nombre.toStdString();
     const QByteArray bytes = fichero.readAll();
+    fichero.close();
+    // Exported again as it stands, the file is recorded anew: its date tells when, as the message says.
+    const QDateTime ayer = QDateTime::currentDateTime().addDays(-1);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(fichero.setFileTime(ayer, QFileDevice::FileModificationTime));
+    fichero.close();
+    exportarDec();
+    EXPECT_EQ(*os::readFile(fichero.fileName()), bytes);
+    EXPECT_GT(QFileInfo(fichero).lastModified(), ayer.addSecs(3600));
     // Four lines of the commission, two of each client's, one of the member and the totals.
     constexpr int largo = 257;
     ASSERT_EQ(bytes.size(), 10 * largo);

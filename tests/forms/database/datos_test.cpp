@@ -1,6 +1,8 @@
 #include "clases/pantallas/datos.h"
 #include "forms/database/form_backup.h"
 #include "forms/database/form_importar.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QDir>
@@ -152,6 +154,57 @@ TEST_F(PantallasDeDatos, TheIndexScreenRebuildsTheChosenTablesAndChecksTheContai
     clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
     EXPECT_TRUE(QFile::exists(app.carpetas.ruta("DATOS/Tavorix.err")));
     EXPECT_FALSE(pantalla->isVisible());
+}
+
+// A rebuild with its view rebuild, and an index generation, each check the container and write the report
+// anew, also when it says what it said before: the file's date tells that the check ran.
+TEST_F(PantallasDeDatos, EveryCheckChosenFromTheMenuWritesItsReportAnew)
+{
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    const auto elegir = [&](const QString& ruta) {
+        ventana.actualizar();
+        QAction* accion = ventana.accion(ruta);
+        ASSERT_TRUE(accion) << ruta.toStdString();
+        accion->trigger();
+        QApplication::processEvents();
+    };
+    const auto reconstruir = [&] {
+        guion.espera("¿Desea continuar?", Respuesta::Si);
+        elegir("Varios/Reconstruir Base de datos");
+    };
+    const auto generarIndices = [&] {
+        elegir("Varios/Generar indices");
+        QWidget* pantalla = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == "genindex" && w->isVisible())
+                pantalla = w;
+        ASSERT_NE(pantalla, nullptr);
+        hijo<QListWidget>(*pantalla, "lstOrigen")->item(1)->setSelected(true);
+        clic(hijo<QToolButton>(*pantalla, "cmdAnadir"));
+        clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+        EXPECT_FALSE(pantalla->isVisible());
+    };
+
+    const QString informe = app.carpetas.ruta("DATOS/Tavorix.err");
+    reconstruir();
+    const Result<QByteArray> dicho = os::readFile(informe);
+    ASSERT_TRUE(dicho);
+    const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
+    for (const auto& [entrada, elegirla] :
+         {std::pair{"reconstruir", std::function<void()>(reconstruir)}, {"generar indices", generarIndices}}) {
+        SCOPED_TRACE(entrada);
+        {
+            QFile viejo(informe);
+            ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(viejo.setFileTime(anteayer, QFileDevice::FileModificationTime));
+        }
+        elegirla();
+        EXPECT_EQ(*os::readFile(informe), *dicho) << "the same report";
+        EXPECT_GT(QFileInfo(informe).lastModified(), anteayer.addDays(1)) << "written anew";
+    }
+    EXPECT_TRUE(guion.cumplido());
 }
 
 } // namespace

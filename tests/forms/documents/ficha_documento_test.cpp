@@ -12,6 +12,7 @@
 #include "forms/documents/ficha_presentacion.h"
 #include "forms/documents/paginas_documento.h"
 #include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "platform/report/engine.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -1475,6 +1476,22 @@ TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
     const QByteArray contenido = escrito.readAll();
     EXPECT_TRUE(contenido.startsWith("{\\rtf"));
     EXPECT_TRUE(contenido.contains("ESTUDIO Y ANALISIS DE PROYECTO"));
+    escrito.close();
+
+    // Saved again over it, the same document is written anew: the file's date tells when it was saved.
+    const QDateTime ayer = QDateTime::currentDateTime().addDays(-1);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(escrito.setFileTime(ayer, QFileDevice::FileModificationTime));
+    escrito.close();
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        guion.espera("ya existe", Respuesta::Si);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("Cmdword1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(*os::readFile(destino), contenido);
+    EXPECT_GT(QFileInfo(destino).lastModified(), ayer.addSecs(3600));
 }
 
 // F1 on each card opens the topic of that card, and the help folder has a page for it.

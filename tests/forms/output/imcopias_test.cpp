@@ -1,16 +1,26 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/output/imcopias.h"
+#include "forms/output/listados.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "platform/report/previewer.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QTreeWidget>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace tavorix::test {
 namespace {
@@ -289,6 +299,117 @@ TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)
     cancelarArbol();
     clic(hijo<QToolButton>(*dialogo, "buscar"));
     EXPECT_EQ(dialogo->plantilla(), "i_pres_B.FRX") << "the first letter of the sheet's kind";
+}
+
+/// The clients' listing, chosen from the menu as the user does and sent to a file of the output's format.
+/// `antesDeAceptar` runs just before the print dialog's Aceptar is clicked.
+class ExportarListado : public ConPantallas {
+protected:
+    ExportarListado()
+    {
+        app.db
+            .transaction([&] { referencia::cargarArchivo(app.db, listados, sourcePath("datos/listados.csv")); })
+            .require();
+    }
+
+    void exportar(Salida salida, const QString& archivo, const std::function<void()>& antesDeAceptar = {})
+    {
+        VentanaPrincipal ventana(app);
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        ventana.actualizar();
+        QAction* entrada = ventana.accion("Archivo/Imprimir Listados");
+        ASSERT_TRUE(entrada);
+        entrada->trigger();
+        QApplication::processEvents();
+        auto* lanzador = ventana.findChild<LanzadorListados*>();
+        ASSERT_TRUE(lanzador);
+        auto* arbol = lanzador->findChild<QTreeWidget*>("arbol");
+        arbol->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(arbol->currentItem()->text(0), "Listado de Clientes");
+        bool aceptado = false;
+        alAbrirse([&](QWidget& dialogo) {
+            auto* salidas = dialogo.findChild<QListWidget*>("salidas");
+            QListWidgetItem* fila = salidas->item(int(salida));
+            QTest::mouseClick(salidas->viewport(), Qt::LeftButton, {}, salidas->visualItemRect(fila).center());
+            auto* nombre = dialogo.findChild<QLineEdit*>("archivo");
+            nombre->setFocus();
+            nombre->selectAll();
+            teclear(archivo);
+            EXPECT_FALSE(dialogo.findChild<QCheckBox*>("abrir_documento")->isChecked());
+            if (antesDeAceptar)
+                antesDeAceptar();
+            aceptado = true;
+            clic(dialogo.findChild<QPushButton*>("aceptar"));
+        });
+        clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+        EXPECT_TRUE(aceptado);
+    }
+};
+
+// In a child process: the export of the listing, with a client more, to the file it is given, which the
+// system stops halfway through writing the file, as a kill would: no file may grow beyond a few hundred bytes.
+TEST_F(ExportarListado, DISABLED_Detenida)
+{
+    const QString encargo = qEnvironmentVariable("TAVORIX_EXPORTAR");
+    if (encargo.isEmpty())
+        GTEST_SKIP() << "only as a child of the test below";
+    app.db.execute(
+        "INSERT INTO clientes (codigo, p_nombre) VALUES ('99999', 'Cliente de la otra exportación')");
+    exportar(Salida(encargo.section('|', 0, 0).toInt()), encargo.section('|', 1), [] {
+        rlimit sinVolcado{0, 0};
+        setrlimit(RLIMIT_CORE, &sinVolcado);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limite{};
+        getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = 300;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    });
+    ADD_FAILURE() << "the export was not stopped";
+}
+
+// An export killed halfway leaves a part of its file beside it; the next export, of the listing the file holds
+// already, sweeps it once it is old enough to be nobody's write in progress, whatever the format.
+TEST_F(ExportarListado, TheNextExportSweepsWhatAnExportKilledHalfwayLeft)
+{
+    const QDir destino(carpeta.filePath("Listados"));
+    ASSERT_TRUE(destino.mkpath("."));
+    for (const Salida salida : {Salida::Pdf, Salida::Html, Salida::Doc, Salida::Rtf, Salida::Txt, Salida::Xls,
+                                Salida::Jpg, Salida::Tiff, Salida::Png}) {
+        SCOPED_TRACE(textoDe(salida).toStdString());
+        const QString archivo = destino.filePath("clientes." + extensionDe(salida).toLower());
+        exportar(salida, archivo);
+        const Result<QByteArray> exportado = os::readFile(archivo);
+        ASSERT_TRUE(exportado);
+
+        QProcess hijo;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert("TAVORIX_EXPORTAR", QString::number(int(salida)) + '|' + archivo);
+        hijo.setProcessEnvironment(entorno);
+        hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        hijo.setStandardOutputFile(QProcess::nullDevice());
+        hijo.start(QCoreApplication::applicationFilePath(),
+                   {"--gtest_also_run_disabled_tests", "--gtest_filter=ExportarListado.DISABLED_Detenida"});
+        ASSERT_TRUE(hijo.waitForFinished(60000));
+        EXPECT_EQ(hijo.exitStatus(), QProcess::CrashExit) << "the child was stopped";
+        const QStringList partes = destino.entryList({QFileInfo(archivo).fileName() + ".*.tmp"}, QDir::Files);
+        ASSERT_EQ(partes.size(), 1) << "the part the stopped export left";
+        EXPECT_EQ(*os::readFile(archivo), *exportado) << "the file itself stays whole";
+        const QDateTime antes = QDateTime::currentDateTime().addSecs(-2 * 3600);
+        for (const QString& viejo : {archivo, destino.filePath(partes.front())}) {
+            QFile escrito(viejo);
+            ASSERT_TRUE(escrito.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(escrito.setFileTime(antes, QFileDevice::FileModificationTime));
+        }
+
+        exportar(salida, archivo);
+        if (salida != Salida::Pdf) { // which records when it was made
+            EXPECT_EQ(*os::readFile(archivo), *exportado) << "the same listing again";
+        }
+        EXPECT_GT(QFileInfo(archivo).lastModified(), antes.addSecs(3600)) << "dated as exported now";
+        EXPECT_THAT(destino.entryList({"*.tmp"}, QDir::Files), testing::IsEmpty());
+    }
 }
 
 } // namespace

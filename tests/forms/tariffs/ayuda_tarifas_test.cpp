@@ -62,5 +62,20 @@ TEST_F(Descripcion, ACalculatorAsksForOneThatIsMissing)
     EXPECT_TRUE(ventana->cerradoAlAbrir());
 }
 
+// A tariff's name longer than the description keeps stands in it cut to 50 characters, and so in the caption.
+TEST_F(Descripcion, ALongNameIsStoredAndShownCutTo50Characters)
+{
+    const QString nombre =
+        "EJEMPLO Cuota de intervención profesional en obras de urbanización y ajardinamiento";
+    const QString cortado = nombre.left(50);
+    auto ventana = abrir(
+        pantallas::ayudaTarifas,
+        {.tipo = "2", .version = "C", .colegio = 37, .tarifa = "Q7", .descripcion = nombre, .editar = true});
+    EXPECT_EQ(ventana->windowTitle(), "Descripción de la Tarifa: Q7 [" + cortado.trimmed() + "]");
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    const Record guardada = app.db.first(help_tar).value();
+    EXPECT_EQ(guardada[help_tar.descripc], cortado.trimmed());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -61,33 +61,45 @@ TEST(ReplaceFile, SweepsThePartsAStoppedWriteLeftAndLeavesNoneOfItsOwn)
     EXPECT_THAT(dir.entryList({"ocupado.*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
 }
 
-// The same bytes again leave the file untouched; any other bytes, even as many, replace it.
-TEST(ReplaceFile, RewritesOnlyWhatChanges)
+// The same bytes again leave the file untouched, unless a fresh date is asked for; any other bytes, even as
+// many, replace it. Either way the part a stopped write left beside it goes.
+TEST(ReplaceFile, RewritesOnlyWhatChangesAndSweepsAlways)
 {
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath("servidor.cfg");
     const QDateTime antes = QDateTime::currentDateTime().addDays(-2);
+    const auto envejecer = [&](const QString& ruta) {
+        QFile escrito(ruta);
+        ASSERT_TRUE(escrito.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(escrito.setFileTime(antes, QFileDevice::FileModificationTime));
+    };
     const QByteArray grande(200'000, 'x');
     const QByteArray grandeCambiado = QByteArray(grande).replace(grande.size() - 1, 1, "y");
-    for (const auto& [viejo, nuevo, reescrito] :
-         std::initializer_list<std::tuple<QByteArray, QByteArray, bool>>{
-             {"_dir_serv=/datos/\n", "_dir_serv=/datos/\n", false},
-             {"_dir_serv=/datos/\n", "_dir_serv=/otros/\n", true},
-             {"_dir_serv=/datos/\n", "_dir_serv=/datos/x\n", true},
-             {"", "", false},
-             {grande, grande, false},
-             {grande, grandeCambiado, true}}) {
+    const ReplaceOptions fechaNueva{.freshDate = true};
+    for (const auto& [viejo, nuevo, opciones, reescrito] :
+         std::initializer_list<std::tuple<QByteArray, QByteArray, ReplaceOptions, bool>>{
+             {"_dir_serv=/datos/\n", "_dir_serv=/datos/\n", {}, false},
+             {"_dir_serv=/datos/\n", "_dir_serv=/datos/\n", fechaNueva, true},
+             {"_dir_serv=/datos/\n", "_dir_serv=/otros/\n", {}, true},
+             {"_dir_serv=/datos/\n", "_dir_serv=/datos/x\n", {}, true},
+             {"", "", {}, false},
+             {"", "", fechaNueva, true},
+             {grande, grande, {}, false},
+             {grande, grandeCambiado, {}, true}}) {
+        SCOPED_TRACE(nuevo.left(20).constData());
         ASSERT_TRUE(test::succeeds(replaceFile(archivo, viejo)));
+        envejecer(archivo);
         {
-            QFile escrito(archivo);
-            ASSERT_TRUE(escrito.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(escrito.setFileTime(antes, QFileDevice::FileModificationTime));
+            QFile parte(archivo + ".Ab12Cd.tmp");
+            ASSERT_TRUE(parte.open(QIODevice::WriteOnly));
+            parte.write(nuevo.left(5));
         }
-        ASSERT_TRUE(test::succeeds(replaceFile(archivo, nuevo)));
+        envejecer(archivo + ".Ab12Cd.tmp");
+        ASSERT_TRUE(test::succeeds(replaceFile(archivo, nuevo, opciones)));
         EXPECT_EQ(*readFile(archivo), nuevo);
-        EXPECT_EQ(QFileInfo(archivo).lastModified() != antes, reescrito) << nuevo.left(20).constData();
+        EXPECT_EQ(QFileInfo(archivo).lastModified() != antes, reescrito);
+        EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"servidor.cfg"});
     }
-    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"servidor.cfg"});
 }
 
 // A path given relative to a folder never leads out of it; a name a user gives is checked before it is used.

@@ -1,0 +1,199 @@
+#include "inicio/ventana_principal.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+class TablaDeGarantias : public ConPantallas {
+protected:
+    TablaDeGarantias()
+    {
+        app.reloj.stopAt(Date(2026, 3, 10));
+        app.db.execute("DELETE FROM segurotg");
+        app.db.execute("UPDATE personal SET garantia = 0, garantia_e = 0");
+    }
+
+    void tramo(int anualidad, int pesetas, Decimal euros, Decimal coeficiente)
+    {
+        app.db.execute("INSERT INTO segurotg (garantia, garan_euro, c_g, anualidad) VALUES (?, ?, ?, ?)",
+                       {pesetas, euros, coeficiente, anualidad});
+    }
+
+    void colegiado(const QString& codigo, int numero, int pesetas, Decimal euros)
+    {
+        app.db.execute("INSERT INTO personal (codigo, colegiado, nombre, garantia, garantia_e) "
+                       "VALUES (?, ?, 'Mutualista', ?, ?)",
+                       {codigo, numero, pesetas, euros});
+    }
+
+    /// The member's guarantee in pesetas and in euros, as stored.
+    std::pair<Decimal, Decimal> garantiaDe(const QString& codigo)
+    {
+        const Records filas =
+            app.db.select("SELECT garantia, garantia_e FROM personal WHERE codigo = ?", {codigo});
+        return {filas.at(0).value(0).toNumber(), filas.at(0).value(1).toNumber()};
+    }
+
+    /// Chooses the table from the menu and accepts it, saying yes to the update of the members.
+    void aceptarDesdeElMenu()
+    {
+        VentanaPrincipal ventana(app);
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        ventana.actualizar();
+        QAction* entrada = ventana.accion("Mantenimiento/Prima Regularizable S.R.C./Tabla G -Garantias-");
+        ASSERT_TRUE(entrada);
+        bool abierta = false;
+        alAbrirse([&](QWidget& tabla) {
+            abierta = true;
+            EXPECT_EQ(tabla.windowTitle(), "MUSAAT. Garantías");
+            clic(tabla.findChild<QPushButton*>("Cmdaceptar"));
+        });
+        entrada->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(abierta);
+    }
+};
+
+// Accepted with the update of the members, each member moves to the nearest tier of this year above his
+// guarantee when it is less than a fifth above, else to the one just below when it is at most a fifth below,
+// else stays and is named. The tiers of other years play no part.
+TEST_F(TablaDeGarantias, AcceptingMovesEachMemberToATierOfThisYearWithinAFifth)
+{
+    // This year's tiers in euros, and their pesetas at 166.386 a euro:
+    //   120,000 x 166.386 = 19,966,320   150,000 x 166.386 = 24,957,900   200,000 x 166.386 = 33,277,200
+    tramo(2026, 0, 0_d, 0_d);
+    tramo(2026, 19'966'320, 120'000_d, 1_d);
+    tramo(2026, 24'957'900, 150'000_d, 1.1_d);
+    tramo(2026, 33'277'200, 200'000_d, 1.3_d);
+    // Last year's tier of 130,000 euros (21,630,180 pesetas) would fit the first member exactly.
+    tramo(2025, 21'630'180, 130'000_d, 1.05_d);
+
+    // 130,000 euros: 150,000 is 150/130 = 1.154 times it, below 1.20, so up to 150,000.
+    colegiado("00101", 101, 21'630'180, 130'000_d);
+    // 125,000 euros: 150,000 is exactly 1.20 times it, not below, so down to 120,000, 120/125 = 0.96 of it.
+    colegiado("00102", 102, 20'798'250, 125'000_d);
+    // 160,000 euros: 200,000 is 1.25 times it, so down to 150,000, 150/160 = 0.9375 of it.
+    colegiado("00103", 103, 26'621'760, 160'000_d);
+    // 250,000 euros is above every tier: left as it is, without a word.
+    colegiado("00104", 104, 41'596'500, 250'000_d);
+    // 95,000 euros: 120,000 is 1.263 times it and the tier below, 0, is nothing of it: named and left.
+    colegiado("00105", 105, 15'806'670, 95'000_d);
+    // No guarantee: not touched.
+    colegiado("00106", 106, 0, 0_d);
+
+    guion.espera(
+        "¿Desea actualizar las Garantías de todos los Colegiados?\nSe actualizarán aquellas Primas cuya "
+        "diferencia no sean superiores al 20%",
+        Respuesta::Si);
+    guion.espera("No se ha actualizado la Garantía del Colegiado: 105\nLa diferencia de la Prima modificada es "
+                 "superior al 20%");
+    aceptarDesdeElMenu();
+    EXPECT_TRUE(guion.cumplido());
+    const auto aviso = std::ranges::find_if(
+        guion.mensajes, [](const Mensaje& m) { return m.texto.startsWith("No se ha actualizado"); });
+    ASSERT_NE(aviso, guion.mensajes.end());
+    EXPECT_EQ(aviso->titulo, "Actualización de Garantías");
+    EXPECT_EQ(aviso->icono, Icono::Aviso);
+
+    EXPECT_EQ(garantiaDe("00101"), std::pair(24'957'900_d, 150000_d));
+    EXPECT_EQ(garantiaDe("00102"), std::pair(19'966'320_d, 120000_d));
+    EXPECT_EQ(garantiaDe("00103"), std::pair(24'957'900_d, 150000_d));
+    EXPECT_EQ(garantiaDe("00104"), std::pair(41'596'500_d, 250000_d));
+    EXPECT_EQ(garantiaDe("00105"), std::pair(15'806'670_d, 95000_d));
+    EXPECT_EQ(garantiaDe("00106"), std::pair(0_d, 0_d));
+    // Moving up names the member by his number, moving down by his code.
+    EXPECT_THAT(guion.notas, testing::Contains(QString("Actualizando Garantías ...\nColegiado: 101")));
+    EXPECT_THAT(guion.notas, testing::Contains(QString("Actualizando Garantías ...\nColegiado: 00102")));
+    EXPECT_THAT(guion.notas, testing::Contains(QString("Actualizando Garantías ...\nColegiado: 00103")));
+}
+
+// A year without tiers of its own moves nobody, whatever other years hold.
+TEST_F(TablaDeGarantias, WithoutTiersThisYearNoMemberChanges)
+{
+    tramo(2025, 24'957'900, 150'000_d, 1.1_d);
+    colegiado("00101", 101, 21'630'180, 130'000_d);
+    guion.espera("¿Desea actualizar las Garantías de todos los Colegiados?", Respuesta::Si);
+    aceptarDesdeElMenu();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(garantiaDe("00101"), std::pair(21'630'180_d, 130000_d));
+}
+
+// The year is spun to, and shows its own tiers; a tier added there belongs to it; deleting asks with the
+// guarantee and its coefficient. Accepting stores the tiers of every year, while the members still move to this
+// year's tiers only.
+TEST_F(TablaDeGarantias, ATierOfAnotherYearIsStoredAndTheMembersKeepToThisYears)
+{
+    tramo(2026, 0, 0_d, 1_d);
+    tramo(2026, 19'966'320, 120'000_d, 1.5_d);
+    tramo(2025, 33'277'200, 200'000_d, 1.9_d);
+    // 130,000 euros: this year's 120,000 is 0.923 of it and no tier of this year lies above, so he stays;
+    // last year's 150,000, typed in below, is 1.154 times it but plays no part.
+    colegiado("00101", 101, 21'630'180, 130'000_d);
+
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    bool abierta = false;
+    alAbrirse([&](QWidget& tabla) {
+        abierta = true;
+        auto* ejercicio = tabla.findChild<QSpinBox*>("Selector");
+        auto* rejilla = tabla.findChild<QTableView*>("Grid1");
+        ASSERT_TRUE(ejercicio && rejilla);
+        EXPECT_EQ(ejercicio->value(), 2026);
+        EXPECT_EQ(ejercicio->minimum(), 2000);
+        EXPECT_EQ(ejercicio->maximum(), 2050);
+        EXPECT_EQ(rejilla->model()->rowCount(), 2);
+
+        // Deleting this year's 120,000 euros is asked about and refused.
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+        guion.espera("¿Desea eliminar el registro seleccionado?\n\nGarantía: 19966320\nCoeficiente G:  1.50",
+                     Respuesta::No);
+        clic(tabla.findChild<QPushButton*>("CmdBorrar"));
+        EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+
+        ejercicio->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(ejercicio->value(), 2025);
+        ASSERT_EQ(rejilla->model()->rowCount(), 1) << "only last year's tier";
+        EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        clic(tabla.findChild<QPushButton*>("CmdNuevo"));
+        ASSERT_EQ(rejilla->model()->rowCount(), 2);
+        // 150,000 euros are 150,000 x 166.386 = 24,957,900 pesetas.
+        const auto teclearEn = [&](int fila, int columna, const QString& texto) {
+            const QModelIndex celda = rejilla->model()->index(fila, columna);
+            QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+            teclear(texto);
+            pulsar(Qt::Key_Tab);
+        };
+        teclearEn(1, 1, "150000");
+        EXPECT_EQ(rejilla->model()->index(1, 0).data().toString(), "24.957.900");
+        teclearEn(1, 2, "1,7");
+        guion.espera("¿Desea actualizar las Garantías de todos los Colegiados?", Respuesta::Si);
+        clic(tabla.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    ventana.accion("Mantenimiento/Prima Regularizable S.R.C./Tabla G -Garantias-")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(guion.cumplido());
+
+    const Records nuevo = app.db.select("SELECT garantia, garan_euro, c_g FROM segurotg WHERE anualidad = 2025 "
+                                        "ORDER BY garantia");
+    ASSERT_EQ(nuevo.size(), 2u);
+    EXPECT_EQ(nuevo.at(0).value(0).toNumber(), 24'957'900_d);
+    EXPECT_EQ(nuevo.at(0).value(1).toNumber(), 150'000_d);
+    EXPECT_EQ(nuevo.at(0).value(2).toNumber(), 1.7_d);
+    EXPECT_EQ(garantiaDe("00101"), std::pair(21'630'180_d, 130'000_d));
+}
+
+} // namespace
+} // namespace tavorix::test
