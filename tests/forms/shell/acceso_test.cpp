@@ -145,6 +145,83 @@ TEST_F(Usuarios, APasswordChangeNeedsTheOldOneAndStoresAHash)
     EXPECT_FALSE(QString(fila[users.password]).contains("NUEVA"));
 }
 
+// A password shorter than six is refused as its box is left, which keeps the focus; six letters pass on.
+TEST_F(Usuarios, ANewPasswordOfFewerThanSixIsRefusedAsItsBoxIsLeft)
+{
+    alta("TECNICA2", "antigua", "3");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    escribir(caja(*cambio, "txtOldPassword"), "antigua");
+    for (const char* nombre : {"txtNewPassword", "txtConfirm"}) {
+        SCOPED_TRACE(nombre);
+        escribir(caja(*cambio, nombre), "12345");
+        guion.espera("La contraseña debe tener un mínimo de 6 de caracteres");
+        pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& aviso = guion.mensajes.back();
+        EXPECT_EQ(aviso.titulo, "CONTRASEÑA");
+        EXPECT_EQ(aviso.icono, Icono::Pregunta);
+        EXPECT_EQ(aviso.botones, Botones::Aceptar);
+        EXPECT_EQ(caja(*cambio, nombre)->text(), "");
+        EXPECT_EQ(enfocado(), nombre);
+    }
+    escribir(caja(*cambio, "txtNewPassword"), "abcdef");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "txtConfirm");
+}
+
+// Aceptar before the old password is proved asks whether to go on: Sí sends the user back to the old password,
+// No closes the dialog; neither saves. Then, proved, an empty new password and a confirmation that only
+// begins with it are refused, each sending the focus where the user must type again; a save dates the change.
+TEST_F(Usuarios, APasswordChangeSendsTheUserBackToWhatIsMissing)
+{
+    alta("TECNICA2", "antigua", "3");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    auto* aceptar = cambio->findChild<QPushButton*>("cmdOK");
+    escribir(caja(*cambio, "txtOldPassword"), "mala");
+    guion.espera("Todavía no ha introducido la contraseña anterior. ¿Desea continuar?", Respuesta::Si);
+    clic(aceptar);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "Cambio de contraseña");
+    EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_TRUE(cambio->isVisible());
+    EXPECT_EQ(caja(*cambio, "txtOldPassword")->text(), "");
+    EXPECT_EQ(enfocado(), "txtOldPassword");
+
+    teclear("antigua");
+    guion.espera("La nueva contraseña no puede estar vacía.");
+    clic(aceptar);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Cambio de contraseña");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(enfocado(), "txtNewPassword");
+
+    teclear("tejado7");
+    escribir(caja(*cambio, "txtConfirm"), "tejado77");
+    guion.espera("No se puede confirmar la nueva contraseña. Inténtelo de nuevo.");
+    clic(aceptar);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(caja(*cambio, "txtConfirm")->text(), "");
+    EXPECT_EQ(enfocado(), "txtConfirm");
+    EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "ANTIGUA"));
+
+    app.reloj.stopAt(Date(2024, 5, 20));
+    teclear("tejado7");
+    clic(aceptar);
+    EXPECT_FALSE(cambio->isVisible());
+    const Record fila = *app.db.first(users);
+    EXPECT_TRUE(claveCorrecta(fila[users.password], "TEJADO7"));
+    EXPECT_EQ(Date(fila[users.fecha_pass]), Date(2024, 5, 20));
+
+    std::unique_ptr<Formulario> otra = abrir(pantallas::camlogin, QString("TECNICA2"));
+    guion.espera("Todavía no ha introducido la contraseña anterior", Respuesta::No);
+    clic(otra->findChild<QPushButton*>("cmdOK"));
+    EXPECT_FALSE(otra->isVisible());
+    EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "TEJADO7"));
+}
+
 // A guest, logged in, finds disabled whatever needs a right he lacks, in the menu and on the toolbar.
 TEST_F(Usuarios, AGuestCanReachOnlyWhatHisRightsAllow)
 {

@@ -783,5 +783,51 @@ TEST_F(Configuracion, KilledDuringAceptarTheNextStartFindsTheOldSettingsOrTheNew
               << nuevos << " as saved\n";
 }
 
+// The key button of the login page changes the password of the user chosen there, who must prove his own old
+// one; the logged-in user's row stays as it was.
+TEST_F(Configuracion, TheKeyButtonChangesThePasswordOfTheUserChosenThere)
+{
+    for (const auto& [id, clave] : {std::pair{"ANA", "clave-ana"}, std::pair{"OTRO", "clave-otro"}})
+        ASSERT_TRUE(app.db.transaction([&, id = id, clave = clave] {
+            Record fila = app.db.newRecord(users);
+            fila.set(users.userid, id);
+            fila.set(users.password, *huellaDeClave(clave));
+            fila.set(users.user_tipo, "1");
+            fila.set(users.fecha_pass, Date(2023, 1, 10));
+            app.db.insert(users, fila);
+        }));
+    app.ajustes._password = true;
+    app.usuario = {.id = "ANA", .identificado = true, .supervisor = true, ._user_edit = true};
+    app.reloj.stopAt(Date(2024, 5, 20));
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* usuarios = control<QComboBox>(*config, "usuario");
+    ASSERT_TRUE(usuarios->isEnabled());
+    usuarios->setFocus();
+    const int otro = usuarios->findText("OTRO");
+    ASSERT_GE(otro, 0);
+    while (usuarios->currentIndex() != otro)
+        pulsar(usuarios->currentIndex() < otro ? Qt::Key_Down : Qt::Key_Up);
+
+    QString mostrado;
+    alAbrirse([&](QWidget& cambio) {
+        mostrado = cambio.findChild<QLineEdit*>("txtUserName")->text();
+        for (const auto& [caja, texto] :
+             {std::pair{"txtOldPassword", "clave-otro"}, std::pair{"txtNewPassword", "tejado7"},
+              std::pair{"txtConfirm", "tejado7"}}) {
+            QLineEdit* destino = cambio.findChild<QLineEdit*>(caja);
+            destino->setFocus();
+            teclear(texto);
+        }
+        clic(cambio.findChild<QPushButton*>("cmdOK"));
+    });
+    clic(control<QAbstractButton>(*config, "cmdClave"));
+    EXPECT_EQ(mostrado, "OTRO");
+    const auto fila = [&](const char* id) { return *app.db.first(users, where(users.userid, QString(id))); };
+    EXPECT_TRUE(claveCorrecta(fila("OTRO")[users.password], "TEJADO7"));
+    EXPECT_EQ(Date(fila("OTRO")[users.fecha_pass]), Date(2024, 5, 20));
+    EXPECT_TRUE(claveCorrecta(fila("ANA")[users.password], "CLAVE-ANA"));
+    EXPECT_EQ(Date(fila("ANA")[users.fecha_pass]), Date(2023, 1, 10));
+}
+
 } // namespace
 } // namespace tavorix::test
