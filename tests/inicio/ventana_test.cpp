@@ -6,12 +6,15 @@
 #include "clases/pantallas/shell.h"
 #include "inicio/aplicacion.h"
 #include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -560,6 +563,75 @@ TEST_F(MenuDeLaVentana, TheToolbarsButtonsHaveTheirSizeInEitherSetting)
         }
         EXPECT_GT(botones, 20);
     }
+}
+
+// The toolbar settings from the Ventana menu: Aceptar without a change touches neither the toolbar nor the
+// settings file; a change is applied to the running toolbar and saved for the next start; the close box
+// applies nothing. The entry is off while the dialog is open.
+TEST_F(MenuDeLaVentana, TheToolbarSettingsApplyAndSaveOnlyAChangeAccepted)
+{
+    app.ajustes._bigbotonesbarra = false;
+    app.ajustes._etiquetasbarra = true;
+    ventana.barra()->aplicarAjustes();
+    QAction* entrada = ventana.accion("Ventana/Barra de herramientas ...");
+    ASSERT_TRUE(entrada);
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    QFile::remove(archivo);
+    QToolButton* muestra = qobject_cast<QToolButton*>(
+        ventana.barra()->widgetForAction(ventana.barra()->findChild<QAction*>("CmdSalir")));
+    ASSERT_TRUE(muestra);
+    const auto abrirAjustes = [&]() -> Formulario* {
+        entrada->trigger();
+        QApplication::processEvents();
+        if (app.abiertas.empty() || app.abiertas.back()->objectName() != "formbarra")
+            return nullptr;
+        return app.abiertas.back();
+    };
+
+    Formulario* dialogo = abrirAjustes();
+    ASSERT_TRUE(dialogo);
+    EXPECT_FALSE(entrada->isEnabled());
+    EXPECT_FALSE(dialogo->findChild<QCheckBox*>("chkGrande")->isChecked());
+    EXPECT_TRUE(dialogo->findChild<QCheckBox*>("ChkEtiqueta")->isChecked());
+    clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+    EXPECT_FALSE(ventana.abierta("formbarra"));
+    EXPECT_TRUE(entrada->isEnabled());
+    EXPECT_FALSE(QFile::exists(archivo)) << "nothing changed, nothing saved";
+    EXPECT_EQ(muestra->size(), QSize(28, 26));
+
+    dialogo = abrirAjustes();
+    ASSERT_TRUE(dialogo);
+    clic(dialogo->findChild<QCheckBox*>("chkGrande"));
+    EXPECT_TRUE(dialogo->findChild<QWidget*>("ContainerBig")->isVisible());
+    EXPECT_FALSE(dialogo->findChild<QWidget*>("ContainerSmall")->isVisible());
+    clic(dialogo->findChild<QCheckBox*>("ChkEtiqueta"));
+    clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+    QApplication::processEvents();
+    EXPECT_EQ(muestra->size(), QSize(38, 38));
+    EXPECT_FALSE(app.ajustes._etiquetasbarra);
+    {
+        Guion otro;
+        Entorno siguiente(otro);
+        siguiente.carpetas = app.carpetas;
+        ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+        EXPECT_TRUE(siguiente.ajustes._bigbotonesbarra);
+        EXPECT_FALSE(siguiente.ajustes._etiquetasbarra);
+    }
+
+    dialogo = abrirAjustes();
+    ASSERT_TRUE(dialogo);
+    EXPECT_TRUE(dialogo->findChild<QCheckBox*>("chkGrande")->isChecked());
+    EXPECT_FALSE(dialogo->findChild<QCheckBox*>("ChkEtiqueta")->isChecked());
+    const QByteArray guardado = *os::readFile(archivo);
+    clic(dialogo->findChild<QCheckBox*>("chkGrande"));
+    auto* marco = qobject_cast<QMdiSubWindow*>(dialogo->parentWidget());
+    ASSERT_TRUE(marco);
+    marco->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ventana.abierta("formbarra"));
+    EXPECT_EQ(muestra->size(), QSize(38, 38));
+    EXPECT_TRUE(app.ajustes._bigbotonesbarra);
+    EXPECT_EQ(*os::readFile(archivo), guardado);
 }
 
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
