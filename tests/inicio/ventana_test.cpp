@@ -634,6 +634,50 @@ TEST_F(MenuDeLaVentana, TheToolbarSettingsApplyAndSaveOnlyAChangeAccepted)
     EXPECT_EQ(*os::readFile(archivo), guardado);
 }
 
+// The three maintenance entries of Varios are offered only while no screen is at work; with none, packing
+// asks first, and No packs nothing and counts nothing.
+TEST_F(MenuDeLaVentana, TheMaintenanceEntriesWaitForNoScreenAndAskBeforePacking)
+{
+    const QStringList rutas{"Varios/Compactar ficheros", "Varios/Reordenar ficheros", "Varios/Generar indices"};
+    Formulario* ficha = app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    ventana.actualizar();
+    for (const QString& ruta : rutas) {
+        ASSERT_TRUE(ventana.accion(ruta)) << ruta.toStdString();
+        EXPECT_FALSE(ventana.accion(ruta)->isEnabled()) << ruta.toStdString();
+    }
+    ficha->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    for (const QString& ruta : rutas)
+        EXPECT_TRUE(ventana.accion(ruta)->isEnabled()) << ruta.toStdString();
+
+    const struct {
+        const char* ruta;
+        const char* pregunta;
+        const char* titulo;
+    } casos[] = {
+        {"Varios/Compactar ficheros", "Se dispone a compactar los archivos de la Aplicación\n¿Desea continuar?",
+         "Compactar archivos"},
+        {"Varios/Reordenar ficheros", "Se dispone a reordenar los archivos de la Aplicación\n¿Desea continuar?",
+         "Reordenar archivos"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ruta);
+        guion.espera(caso.pregunta, Respuesta::No);
+        ventana.accion(caso.ruta)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& pregunta = guion.mensajes.back();
+        EXPECT_EQ(pregunta.texto, caso.pregunta);
+        EXPECT_EQ(pregunta.titulo, caso.titulo);
+        EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+        EXPECT_EQ(pregunta.botones, Botones::SiNo);
+        EXPECT_THAT(guion.notas, testing::IsEmpty());
+    }
+}
+
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
 TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
 {
