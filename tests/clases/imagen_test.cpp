@@ -1,12 +1,21 @@
 #include "clases/controles/imagen.h"
+#include "clases/pantallas/directorio.h"
+#include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 #include "support/practica/guion.h"
 #include "support/prueba.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -73,6 +82,82 @@ TEST(VisorImagen, IsCaptionedWithThePictureAndClosesWithAceptar)
     EXPECT_EQ(aceptar->toolTip(), "Aceptar");
     clic(aceptar);
     EXPECT_FALSE(visor.isVisible());
+}
+
+using ImagenDeFicha = ConPantallas;
+
+// A client's picture, chosen on his card by its button and stored with the card: the dialog opens in the
+// pictures folder; a cancel asks nothing while there is no picture, and with one asks, No by default; the
+// enlarged view starts at its picture area, keeping proportions, and never gets smaller than its minimum.
+TEST_F(ImagenDeFicha, AClientsPictureIsChosenOnHisCardAndStoredWithIt)
+{
+    const QString bmps = app.carpetas.ruta("BMPS");
+    QDir().mkpath(bmps);
+    QImage(40, 20, QImage::Format_RGB32).save(bmps + "/casa.jpg");
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    for (int n = 0; n < paginas->count(); ++n)
+        if (paginas->tabText(n).remove('&') == "Notas/Imagen")
+            QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(n).center());
+    auto* caja = ficha->findChild<QGroupBox*>("foto");
+    ASSERT_TRUE(caja && caja->isVisible());
+    auto* buscar = caja->findChild<QAbstractButton*>("CmdBuscarLogo");
+    auto* nombre = caja->findChild<QLineEdit*>("ArchivoLogo");
+    ASSERT_TRUE(buscar && nombre);
+    ASSERT_EQ(nombre->text(), "");
+
+    guion.elige({});
+    clic(buscar);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(guion.mensajes.empty());
+    ASSERT_FALSE(guion.peticiones.empty());
+    const PeticionDeArchivo& peticion = guion.peticiones.back();
+    EXPECT_EQ(peticion.titulo, "Seleccionar imagen");
+    EXPECT_EQ(peticion.boton, "Seleccionar");
+    EXPECT_EQ(QDir(peticion.inicial).canonicalPath(), QDir(bmps).canonicalPath());
+    for (const char* clase : {"*.jpg", "*.bmp", "*.gif", "*.png"})
+        EXPECT_TRUE(peticion.filtro.contains(clase, Qt::CaseInsensitive)) << clase;
+
+    guion.elige({bmps + "/casa.jpg"});
+    clic(buscar);
+    EXPECT_EQ(nombre->text(), "casa.jpg");
+    guion.elige({}).espera("¿Desea eliminar la imagen casa.jpg?", Respuesta::No);
+    clic(buscar);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "Imagen no seleccionada");
+    EXPECT_EQ(pregunta.icono, Icono::Aviso);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_EQ(pregunta.porDefecto, Respuesta::No);
+    EXPECT_EQ(nombre->text(), "casa.jpg");
+
+    QString titulo;
+    QSize tamano;
+    QSize reducido;
+    bool isometrico = false;
+    alAbrirse([&](QWidget& visor) {
+        titulo = visor.windowTitle();
+        tamano = visor.size();
+        for (QRadioButton* opcion : visor.findChildren<QRadioButton*>())
+            if (opcion->text().remove('&') == "Isométrico")
+                isometrico = opcion->isChecked();
+        visor.resize(100, 100);
+        QApplication::processEvents();
+        reducido = visor.size();
+        clic(visor.findChild<QPushButton*>("cmdaceptar"));
+    });
+    clic(caja->findChild<QAbstractButton*>("CmdImagen"));
+    EXPECT_EQ(titulo, "Imagen  [casa.jpg]");
+    EXPECT_EQ(tamano, QSize(501, 226));
+    EXPECT_TRUE(isometrico);
+    EXPECT_EQ(reducido, QSize(281, 186));
+
+    clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+    const std::optional<Record> cliente = app.db.first(clientes, where(clientes.codigo, QString("00001")));
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ((*cliente)[clientes.foto], "casa.jpg");
 }
 
 } // namespace

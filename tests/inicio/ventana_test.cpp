@@ -678,6 +678,24 @@ TEST_F(MenuDeLaVentana, TheMaintenanceEntriesWaitForNoScreenAndAskBeforePacking)
     }
 }
 
+// One calendar at a time: while it is open its entry is off, and Aceptar gives the entry back.
+TEST_F(MenuDeLaVentana, TheCalendarEntryIsOffWhileTheCalendarIsOpen)
+{
+    QAction* entrada = ventana.accion("Varios/Calendario");
+    ASSERT_TRUE(entrada);
+    entrada->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.abierta(pantallas::calendario.nombre));
+    ventana.actualizar();
+    EXPECT_FALSE(entrada->isEnabled());
+    Formulario* calendario = app.abiertas.back();
+    clic(calendario->findChild<QPushButton*>("cmdaceptar"));
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_FALSE(ventana.abierta(pantallas::calendario.nombre));
+    EXPECT_TRUE(entrada->isEnabled());
+}
+
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
 TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
 {
