@@ -696,6 +696,82 @@ TEST_F(MenuDeLaVentana, TheCalendarEntryIsOffWhileTheCalendarIsOpen)
     EXPECT_TRUE(entrada->isEnabled());
 }
 
+// Each invoice list of Gestión Económica holds off only the entry that opened it, by its caption: the list of
+// invoices, whose caption ends with a point, is not taken for the list by order, nor the other way round.
+TEST_F(MenuDeLaVentana, EachInvoiceListHoldsOffOnlyItsOwnEntry)
+{
+    const QString f = "Gestión Ecónomica/Gestión de Propuestas de Minuta y Facturas/";
+    QAction* emitidas = ventana.accion(f + "Facturas emitidas");
+    QAction* segunOrden = ventana.accion(f + "Facturas según Orden");
+    QAction* todas = ventana.accion(f + "Facturas y Propuestas de Minuta emitidas");
+    ASSERT_TRUE(emitidas && segunOrden && todas);
+    const auto abrirLista = [&](QAction* entrada) -> Formulario* {
+        entrada->trigger();
+        QApplication::processEvents();
+        ventana.actualizar();
+        return app.abiertas.empty() ? nullptr : app.abiertas.back();
+    };
+
+    Formulario* primera = abrirLista(emitidas);
+    ASSERT_TRUE(primera);
+    EXPECT_EQ(primera->windowTitle(), "Archivo de Facturas emitidas.");
+    EXPECT_FALSE(emitidas->isEnabled());
+    EXPECT_TRUE(segunOrden->isEnabled());
+    EXPECT_TRUE(todas->isEnabled());
+
+    Formulario* segunda = abrirLista(segunOrden);
+    ASSERT_TRUE(segunda);
+    EXPECT_EQ(segunda->windowTitle(), "Archivo de Facturas emitidas según Orden");
+    EXPECT_FALSE(segunOrden->isEnabled());
+
+    primera->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(emitidas->isEnabled());
+    EXPECT_FALSE(segunOrden->isEnabled());
+    segunda->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(segunOrden->isEnabled());
+}
+
+// Archivo's Salir waits for no screen to be at work, where the toolbar's exit is offered always; either asks,
+// while the setting says so, with the information icon, and No leaves everything open.
+TEST_F(MenuDeLaVentana, TheExitAsksWithItsIconAndTheMenusWaitsForNoScreen)
+{
+    QAction* salir = ventana.accion("Archivo/Salir");
+    QAction* boton = ventana.barra()->findChild<QAction*>("CmdSalir");
+    ASSERT_TRUE(salir && boton);
+    Formulario* ficha = app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_FALSE(salir->isEnabled());
+    EXPECT_TRUE(boton->isEnabled());
+
+    app.ajustes._msgexit = true;
+    guion.espera("¿Desea abandonar la Aplicación?", Respuesta::No);
+    boton->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "TAVORIX");
+    EXPECT_EQ(pregunta.icono, Icono::Informacion);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_TRUE(ventana.abierta("ficha_cliente"));
+
+    ficha->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(salir->isEnabled());
+    guion.espera("¿Desea abandonar la Aplicación?", Respuesta::No);
+    salir->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ventana.isVisible());
+}
+
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
 TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
 {
