@@ -95,10 +95,20 @@ TEST_F(FichaClienteTest, AManualCodeIsFilledWithZerosAndATakenOrEmptyOneGivesBac
         pulsar(Qt::Key_Tab);
         return caja(*ficha, clientes.codigo);
     };
-    guion.espera("El Código 00002 ya existe");
-    EXPECT_EQ(escribirCodigo("2"), "00004");
+    // Each refusal says why with its own title and icon, puts the proposal back and lets the user go on; the
+    // same taken code is refused again.
+    for (int vez = 0; vez < 2; ++vez) {
+        guion.espera("El Código 00002 ya existe");
+        EXPECT_EQ(escribirCodigo("2"), "00004");
+        EXPECT_EQ(guion.mensajes.back().titulo, "Código duplicado");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        EXPECT_EQ(enfocado(), "p_nombre");
+    }
     guion.espera("El Código no puede ser nulo ni contener caracteres alfabéticos");
     EXPECT_EQ(escribirCodigo("abc"), "00004");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Código inválido");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "p_nombre");
     EXPECT_EQ(escribirCodigo("7x"), "00007");
     EXPECT_EQ(enfocado(), "p_nombre");
 
