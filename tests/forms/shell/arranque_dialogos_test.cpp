@@ -48,6 +48,40 @@ TEST_F(DialogosDeArranque, TheDataFolderDialogProposesTheStartFolder)
     EXPECT_EQ(caja->text(), servidor::conBarra(carpeta.path()));
 }
 
+// The data folder typed without its final slash gets it on leaving the box; a container chosen outside a
+// DATOS folder is refused and one inside gives its folder; Aceptar saves the folder for the next start.
+TEST_F(DialogosDeArranque, TheDataFolderIsTypedOrChosenAndSavedForTheNextStart)
+{
+    app.carpetas.inicio = carpeta.path();
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::servidor);
+    auto* caja = dialogo->findChild<QLineEdit*>("servidor");
+    ASSERT_TRUE(caja);
+    caja->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("//servidor/despacho/tavorix");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(caja->text(), "//servidor/despacho/tavorix/");
+
+    guion.elige({"/srv/app/OTRA/tavorix.dbc"}).espera("La base de datos seleccionada no es la solicitada");
+    clic(dialogo->findChild<QAbstractButton*>("CmdBuscarDir"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Base de datos no encontrada");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(caja->text(), "//servidor/despacho/tavorix/");
+
+    guion.elige({"/srv/app/Datos/Tavorix.dbc"});
+    clic(dialogo->findChild<QAbstractButton*>("CmdBuscarDir"));
+    EXPECT_EQ(caja->text(), "/srv/app/");
+
+    clic(dialogo->findChild<QPushButton*>("Cmdaceptar1"));
+    EXPECT_FALSE(dialogo->isVisible());
+    const std::optional<servidor::Directorios> guardados = servidor::leer(carpeta.path());
+    ASSERT_TRUE(guardados);
+    EXPECT_EQ(guardados->_dir_unid, "");
+    EXPECT_EQ(guardados->_dir_serv, "/srv/app/");
+    EXPECT_EQ(guardados->_dir_local, servidor::conBarra(carpeta.path()));
+}
+
 // The college chosen by keys and Aceptar fills the settings from its row and from the base currency (the
 // defaults when no currency is the base), and saves them for the next start; the region's colleges are
 // offered in province order, the practice's own first shown.
