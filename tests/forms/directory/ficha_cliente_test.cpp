@@ -173,6 +173,29 @@ TEST_F(FichaClienteTest, DeletingHandsBackTheNextCodeAndAMissingCodeClosesTheCar
     EXPECT_TRUE(guion.mensajes.size() == 1);
 }
 
+// Deleting the last client hands back the one before it; No to the question deletes nothing, hands back nothing
+// and closes the card all the same.
+TEST_F(FichaClienteTest, DeletingTheLastHandsBackTheOneBeforeAndNoKeepsTheRow)
+{
+    auto ficha = abrirCliente(Accion::Borrar, "00003");
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::No);
+    clic(ficha->boton("Cmdeliminar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "Borrar registro");
+    EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_EQ(ficha->valorSalida(), "");
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(app.db.exists(clientes.codigo, "00003"));
+
+    auto otra = abrirCliente(Accion::Borrar, "00003");
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(otra->boton("Cmdeliminar1"));
+    EXPECT_EQ(otra->valorSalida(), "00002");
+    EXPECT_FALSE(app.db.exists(clientes.codigo, "00003"));
+}
+
 TEST_F(FichaClienteTest, ClosingWithChangesAsksAndARefusedSaveKeepsTheCardOpen)
 {
     auto ficha = abrirCliente(Accion::Editar, "00001");
