@@ -772,6 +772,36 @@ TEST_F(MenuDeLaVentana, TheExitAsksWithItsIconAndTheMenusWaitsForNoScreen)
     EXPECT_TRUE(ventana.isVisible());
 }
 
+// Without the login there is no password to change, and the users register is open to everyone; with it, the
+// password change is offered until its dialog is open.
+TEST_F(MenuDeLaVentana, ThePasswordChangeIsOfferedOnlyWithTheLogin)
+{
+    QAction* clave = ventana.accion("Varios/Seguridad/Cambiar contraseña");
+    QAction* registroDeUsuarios = ventana.accion("Varios/Seguridad/Registro de usuarios");
+    ASSERT_TRUE(clave && registroDeUsuarios);
+    app.ajustes._password = false;
+    app.usuario = {};
+    ventana.actualizar();
+    EXPECT_FALSE(clave->isEnabled());
+    EXPECT_TRUE(registroDeUsuarios->isEnabled());
+
+    app.ajustes._password = true;
+    app.usuario = {.id = "ADMINISTRA", .identificado = true, .supervisor = true};
+    ventana.actualizar();
+    EXPECT_TRUE(clave->isEnabled());
+    bool apagada = true;
+    alAbrirse([&](QWidget& cambio) {
+        ventana.actualizar();
+        apagada = !clave->isEnabled();
+        clic(cambio.findChild<QPushButton*>("cmdCancel"));
+    });
+    clave->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(apagada);
+    ventana.actualizar();
+    EXPECT_TRUE(clave->isEnabled());
+}
+
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
 TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
 {
