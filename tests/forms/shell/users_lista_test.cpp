@@ -131,6 +131,19 @@ TEST_F(RegistroDeUsuarios, AShortIdCannotBeLeftAndANewUserIsStoredWithTheAdminis
     EXPECT_EQ(Date((*nuevo)[users.fecha_pass]), Date(2024, 3, 15));
 }
 
+// A long id is its owner's first password whole: what he types at the first login is the id he was given.
+TEST_F(RegistroDeUsuarios, ALongIdIsTheFirstPasswordWhole)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    teclear("tecnicomayor01");
+    pulsar(Qt::Key_Tab);
+    clic(tabla->boton("cmdAdd"));
+    const std::optional<Record> nuevo = acceso::cuenta(app.db, "TECNICOMAYOR01");
+    ASSERT_TRUE(nuevo);
+    EXPECT_EQ(acceso::comprobar(*nuevo, "tecnicomayor01", app.hoy()), acceso::Veredicto::Entra);
+}
+
 // A row chosen in the list is the one the data page shows, with the navigation that fits it; the register
 // access of a user who is not an administrator cannot be changed while he is edited.
 TEST_F(RegistroDeUsuarios, TheRowChosenInTheListIsShownWithTheNavigationThatFitsIt)
