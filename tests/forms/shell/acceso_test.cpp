@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace tavorix::test {
 namespace {
@@ -63,6 +64,8 @@ TEST_F(Usuarios, ThreeWrongPasswordsEndTheLoginAndTheRightOneLetsIn)
     escribir(caja(*login, "txtPassword"), "otra");
     pulsar(Qt::Key_Return);
     EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "DENEGADO EL ACCESO");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
     EXPECT_FALSE(app.usuario.identificado);
 
@@ -143,6 +146,59 @@ TEST_F(Usuarios, APasswordChangeNeedsTheOldOneAndStoresAHash)
     const Record fila = *app.db.first(users);
     EXPECT_TRUE(claveCorrecta(fila[users.password], "NUEVA-CLAVE"));
     EXPECT_FALSE(QString(fila[users.password]).contains("NUEVA"));
+}
+
+// A password that expires lets its owner in up to the last day of its lifetime and refuses him from the next,
+// in three lines; a lifetime of 0 days ends on the day after the change.
+TEST_F(Usuarios, AnExpiredPasswordIsRefusedFromTheDayAfterItsLifetime)
+{
+    alta("TECNICA2", "tejado7", "3");
+    app.db.execute("UPDATE users SET user_pasw = 1, user_caduc = 30, fecha_pass = '2024-02-14'");
+    const auto entrar = [&]() {
+        std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+        escribir(caja(*login, "txtname"), "tecnica2");
+        escribir(caja(*login, "txtPassword"), "tejado7");
+        pulsar(Qt::Key_Return);
+        clic(login->findChild<QPushButton*>("cmdOk"));
+        return std::any_cast<bool>(login->resultado());
+    };
+    // 14 February and 30 days: 15 March, the sample's today, is the last day.
+    EXPECT_TRUE(entrar());
+
+    app.reloj.stopAt(Date(2024, 3, 16));
+    guion.espera("DENEGADO el acceso a la aplicación");
+    EXPECT_FALSE(entrar());
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& aviso = guion.mensajes.back();
+    EXPECT_EQ(aviso.texto.split(QRegularExpression("[\r\n]+")),
+              (QStringList{"DENEGADO el acceso a la aplicación", "Su contraseña ha caducado",
+                           "Consulte con el administrador del Sistema"}));
+    EXPECT_EQ(aviso.titulo, "Acceso a la aplicación");
+    EXPECT_EQ(aviso.icono, Icono::Stop);
+    EXPECT_FALSE(app.usuario.supervisor);
+
+    app.db.execute("UPDATE users SET user_caduc = 0, fecha_pass = '2024-03-16'");
+    EXPECT_TRUE(entrar());
+    app.reloj.stopAt(Date(2024, 3, 17));
+    guion.espera("Su contraseña ha caducado");
+    EXPECT_FALSE(entrar());
+}
+
+// An id that begins another is reached as soon as it is typed whole: the password box takes the focus.
+TEST_F(Usuarios, AnIdThatBeginsAnotherTakesTheUserToThePasswordAtOnce)
+{
+    alta("TECNIC", "clave-corta", "3");
+    alta("TECNICO", "clave-larga", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    caja(*login, "txtname")->setFocus();
+    teclear("tecnic");
+    EXPECT_TRUE(caja(*login, "txtPassword")->isVisible());
+    EXPECT_EQ(enfocado(), "txtPassword");
+    teclear("clave-corta");
+    pulsar(Qt::Key_Return);
+    clic(login->findChild<QPushButton*>("cmdOk"));
+    EXPECT_TRUE(std::any_cast<bool>(login->resultado()));
+    EXPECT_EQ(app.usuario.id, "TECNIC");
 }
 
 // A password shorter than six is refused as its box is left, which keeps the focus; six letters pass on.
