@@ -829,5 +829,47 @@ TEST_F(Configuracion, TheKeyButtonChangesThePasswordOfTheUserChosenThere)
     EXPECT_EQ(Date(fila("ANA")[users.fecha_pass]), Date(2023, 1, 10));
 }
 
+// The error log is emptied at once on Sí, whatever the form's Aceptar or Cancelar; the wallpaper is chosen from
+// its folder, offered for creation, and a file that is no picture leaves the name as it was.
+TEST_F(Configuracion, TheLogIsEmptiedAtOnceAndTheWallpaperIsChosenFromItsFolder)
+{
+    const QString log = app.carpetas.ruta("Error.Txt");
+    ASSERT_TRUE(os::replaceFile(log, "*** un error ***\r\n"));
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    QDir(app.carpetas.ruta("FONDOS")).removeRecursively();
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* vaciar = control<QPushButton>(*config, "cmdVaciar");
+    guion.espera("¿Borrar el contenido del archivo de errores?", Respuesta::No);
+    clic(vaciar);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Vaciar archivo errores");
+    EXPECT_EQ(*os::readFile(log), "*** un error ***\r\n");
+    guion.espera("¿Borrar el contenido del archivo de errores?", Respuesta::Si);
+    clic(vaciar);
+    EXPECT_EQ(*os::readFile(log), "");
+
+    auto* tapiz = control<QComboBox>(*config, "tapiz");
+    auto* elegir = control<QAbstractButton>(*config, "cmdTapiz");
+    const QString fondos = app.carpetas.ruta("FONDOS");
+    guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si).elige({fondos + "/notas.txt"});
+    guion.espera("La imagen seleccionada no es un archivo tipo BMP, GIF, JPG, TIF o PNG");
+    clic(elegir);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFileInfo(fondos).isDir());
+    EXPECT_EQ(guion.peticiones.back().boton, "Seleccionar");
+    EXPECT_EQ(QDir(guion.peticiones.back().inicial).canonicalPath(), QDir(fondos).canonicalPath());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Aviso");
+    EXPECT_EQ(tapiz->currentText(), "Fondo_Tavorix06.JPG");
+    guion.elige({});
+    clic(elegir);
+    EXPECT_EQ(tapiz->currentText(), "Fondo_Tavorix06.JPG");
+    guion.elige({fondos + "/Atardecer.png"});
+    clic(elegir);
+    EXPECT_EQ(tapiz->currentText(), "Atardecer.png");
+
+    clic(control<QPushButton>(*config, "cmdcancelar"));
+    EXPECT_EQ(*os::readFile(log), "") << "emptied for good";
+    EXPECT_EQ(app.ajustes._tapiz, "Fondo_Tavorix06.JPG");
+}
+
 } // namespace
 } // namespace tavorix::test
