@@ -125,6 +125,22 @@ TEST_F(DialogosDeArranque, TheCollegeChosenFillsAndSavesTheSettings)
     EXPECT_EQ(a._separadordec, ",");
 }
 
+// The college must be chosen: the dialog has no close box and no Cancelar, and Esc does not leave it either;
+// Enter accepts the college shown.
+TEST_F(DialogosDeArranque, TheCollegeDialogIsLeftOnlyByAccepting)
+{
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    QFile::remove(archivo);
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+    EXPECT_FALSE(dialogo->windowFlags() & Qt::WindowCloseButtonHint);
+    pulsar(Qt::Key_Escape);
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_FALSE(QFile::exists(archivo));
+    pulsar(Qt::Key_Return);
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_TRUE(QFile::exists(archivo));
+}
+
 // A college of the list without its settings row is reported, and nothing is saved: the next start asks again.
 TEST_F(DialogosDeArranque, ACollegeWithoutItsSettingsRowIsReportedAndNothingSaved)
 {
