@@ -196,6 +196,40 @@ TEST_F(FichaClienteTest, DeletingTheLastHandsBackTheOneBeforeAndNoKeepsTheRow)
     EXPECT_FALSE(app.db.exists(clientes.codigo, "00003"));
 }
 
+// The representative's number takes its letter as it is left: a number without one is asked about, and a
+// foreign resident's number, X and its digits, is a personal number too and is kept with its letter. Saved, the
+// card stores what the box shows.
+TEST_F(FichaClienteTest, TheRepresentativesNumberIsCheckedAsItIsLeftAndAForeignersIsKept)
+{
+    auto ficha = abrirCliente(Accion::Editar, "00001");
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    QWidget* nif = ficha->control(clientes.r_nif)->widget();
+    const auto escribir = [&](const QString& texto) {
+        for (int n = 0; n < paginas->count(); ++n)
+            if (paginas->widget(n)->isAncestorOf(nif))
+                paginas->setCurrentIndex(n);
+        nif->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+        return caja(*ficha, clientes.r_nif);
+    };
+    guion.espera("No se ha introducido la letra del NIF\r¿Desea que TAVORIX asigne la letra?", Respuesta::No);
+    EXPECT_EQ(escribir("12345678"), "  12345678");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Letra NIF");
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    // 1234567 = 23 x 53676 + 19, and the letter of 19 is L.
+    EXPECT_EQ(escribir("x1234567l"), " X1234567L");
+    guion.espera("La letra del NIF no es correcta", Respuesta::Si);
+    EXPECT_EQ(escribir("X1234567A"), " X1234567L");
+
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.r_nif], " X1234567L");
+}
+
 TEST_F(FichaClienteTest, ClosingWithChangesAsksAndARefusedSaveKeepsTheCardOpen)
 {
     auto ficha = abrirCliente(Accion::Editar, "00001");
