@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -136,6 +138,9 @@ TEST_F(ImagenDeFicha, AClientsPictureIsChosenOnHisCardAndStoredWithIt)
     QString titulo;
     QSize tamano;
     QSize reducido;
+    QSize arrastrado;
+    int tecleado = 0;
+    bool crecio = false;
     bool isometrico = false;
     alAbrirse([&](QWidget& visor) {
         titulo = visor.windowTitle();
@@ -143,6 +148,26 @@ TEST_F(ImagenDeFicha, AClientsPictureIsChosenOnHisCardAndStoredWithIt)
         for (QRadioButton* opcion : visor.findChildren<QRadioButton*>())
             if (opcion->text().remove('&') == "Isométrico")
                 isometrico = opcion->isChecked();
+        // Dragged larger, the spinners follow the picture area; a width typed in them sizes the form.
+        auto giros = visor.findChildren<QSpinBox*>();
+        const auto dibujo = [&visor] {
+            for (QLabel* etiqueta : visor.findChildren<QLabel*>())
+                if (!etiqueta->pixmap().isNull())
+                    return etiqueta->pixmap().size();
+            return QSize();
+        };
+        if (giros.size() == 2) {
+            const QSize antes = dibujo();
+            visor.resize(700, 400);
+            QApplication::processEvents();
+            arrastrado = {giros[0]->value(), giros[1]->value()};
+            crecio = dibujo().width() > antes.width();
+            giros[0]->setFocus();
+            giros[0]->selectAll();
+            teclear("500");
+            pulsar(Qt::Key_Tab);
+            tecleado = visor.width();
+        }
         visor.resize(100, 100);
         QApplication::processEvents();
         reducido = visor.size();
@@ -153,6 +178,9 @@ TEST_F(ImagenDeFicha, AClientsPictureIsChosenOnHisCardAndStoredWithIt)
     EXPECT_EQ(tamano, QSize(501, 226));
     EXPECT_TRUE(isometrico);
     EXPECT_EQ(reducido, QSize(281, 186));
+    EXPECT_EQ(arrastrado, QSize(599, 394)) << "700 - 101 and 400 - 6";
+    EXPECT_EQ(tecleado, 601) << "500 + 101";
+    EXPECT_TRUE(crecio) << "the picture fills the larger area, keeping its proportions";
 
     clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
     const std::optional<Record> cliente = app.db.first(clientes, where(clientes.codigo, QString("00001")));
