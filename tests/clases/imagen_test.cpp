@@ -182,6 +182,17 @@ TEST_F(ImagenDeFicha, AClientsPictureIsChosenOnHisCardAndStoredWithIt)
     EXPECT_EQ(tecleado, 601) << "500 + 101";
     EXPECT_TRUE(crecio) << "the picture fills the larger area, keeping its proportions";
 
+    // A double click on the picture opens the same view.
+    QString porDobleClic;
+    alAbrirse([&](QWidget& visor) {
+        porDobleClic = visor.windowTitle();
+        clic(visor.findChild<QPushButton*>("cmdaceptar"));
+    });
+    for (QLabel* dibujo : caja->findChildren<QLabel*>())
+        if (!dibujo->pixmap().isNull())
+            QTest::mouseDClick(dibujo, Qt::LeftButton);
+    EXPECT_EQ(porDobleClic, "Imagen  [casa.jpg]");
+
     clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
     const std::optional<Record> cliente = app.db.first(clientes, where(clientes.codigo, QString("00001")));
     ASSERT_TRUE(cliente);
