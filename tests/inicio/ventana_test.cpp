@@ -802,6 +802,30 @@ TEST_F(MenuDeLaVentana, ThePasswordChangeIsOfferedOnlyWithTheLogin)
     EXPECT_TRUE(clave->isEnabled());
 }
 
+// The book of invoices holds its toolbar button off while it is open, and closing the economic history beside
+// it does not give the button back.
+TEST_F(MenuDeLaVentana, TheInvoiceBooksButtonStaysOffWhileTheBookIsOpen)
+{
+    QAction* boton = ventana.barra()->findChild<QAction*>("CmdVerfacturas");
+    ASSERT_TRUE(boton);
+    Formulario* libro = app.registro.abrirNoModal(app, pantallas::factVer);
+    ASSERT_TRUE(libro);
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+    Formulario* historial = app.registro.abrirNoModal(app, pantallas::resuVer);
+    ASSERT_TRUE(historial);
+    QApplication::processEvents();
+    historial->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+    libro->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(boton->isEnabled());
+}
+
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
 TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
 {
