@@ -278,6 +278,21 @@ TEST_F(Usuarios, APasswordChangeSendsTheUserBackToWhatIsMissing)
     EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "TEJADO7"));
 }
 
+// A new password longer than ten letters is kept whole: the whole of it lets its owner in, its first ten do
+// not.
+TEST_F(Usuarios, ALongNewPasswordIsKeptWhole)
+{
+    alta("TECNICA2", "antigua", "3");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    escribir(caja(*cambio, "txtOldPassword"), "antigua");
+    escribir(caja(*cambio, "txtNewPassword"), "tejadorojo77");
+    escribir(caja(*cambio, "txtConfirm"), "tejadorojo77");
+    clic(cambio->findChild<QPushButton*>("cmdOK"));
+    const QString guardada = (*app.db.first(users))[users.password];
+    EXPECT_TRUE(claveCorrecta(guardada, "TEJADOROJO77"));
+    EXPECT_FALSE(claveCorrecta(guardada, "TEJADOROJO"));
+}
+
 // A guest, logged in, finds disabled whatever needs a right he lacks, in the menu and on the toolbar.
 TEST_F(Usuarios, AGuestCanReachOnlyWhatHisRightsAllow)
 {
