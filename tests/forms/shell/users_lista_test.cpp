@@ -144,6 +144,25 @@ TEST_F(RegistroDeUsuarios, ALongIdIsTheFirstPasswordWhole)
     EXPECT_EQ(acceso::comprobar(*nuevo, "tecnicomayor01", app.hoy()), acceso::Veredicto::Entra);
 }
 
+// Passing through an existing user's id while he is edited, and agreeing, makes his id his password again; the
+// date of his last change stays, so his password's lifetime is not restarted.
+TEST_F(RegistroDeUsuarios, ResettingAPasswordToTheIdKeepsTheDateOfTheLastChange)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdNext"));
+    ASSERT_EQ(id(), "DELINEANTE");
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_EQ(enfocado(), "userid");
+    guion.espera("vuelva a ser su nombre de usuario", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    clic(tabla->boton("cmdAdd"));
+    const std::optional<Record> fila = acceso::cuenta(app.db, "DELINEANTE");
+    ASSERT_TRUE(fila);
+    EXPECT_TRUE(claveCorrecta((*fila)[users.password], "DELINEANTE"));
+    EXPECT_EQ(Date((*fila)[users.fecha_pass]), Date(2023, 1, 10));
+}
+
 // A row chosen in the list is the one the data page shows, with the navigation that fits it; the register
 // access of a user who is not an administrator cannot be changed while he is edited.
 TEST_F(RegistroDeUsuarios, TheRowChosenInTheListIsShownWithTheNavigationThatFitsIt)
