@@ -128,6 +128,9 @@ void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeA
          descripcion + " (" + QString(extensiones).replace(';', ' ') + ");;Todos los archivos (*.*)",
          {},
          eleccion.extension});
+    // A cancelled dialog changes nothing: the destination the user had stays.
+    if (elegido.isEmpty())
+        return;
     destino.setText(elegido);
     if (!elegido.trimmed().isEmpty() && !archivoLibre(elegido.trimmed()))
         dialogos.mostrar(

@@ -414,7 +414,7 @@ bool FormPlantilla::puedeCerrar()
         cancelar(true);
         return true;
     }
-    if (!completarEdicion())
+    if (!completarAlCerrar())
         return false;
     if (!modificado()) {
         cancelar(true);

@@ -33,7 +33,7 @@ void Foco::alSalir(QWidget* caja, std::function<void()> accion)
 void Foco::editando(QWidget* caja)
 {
     if (!ocupado_)
-        visitada_ = cajaDe(caja);
+        tecleada_ = visitada_ = cajaDe(caja);
 }
 
 void Foco::enfocar(QWidget* caja)
@@ -80,6 +80,11 @@ bool Foco::completar()
     return salir(visitada_);
 }
 
+bool Foco::completarAlCerrar()
+{
+    return !visitada_ || tecleada_ != visitada_ || completar();
+}
+
 QWidget* Foco::cajaDe(QWidget* widget) const
 {
     for (; widget && widget != &pantalla_; widget = widget->parentWidget())
@@ -112,6 +117,8 @@ bool Foco::salir(QWidget* caja)
     const bool aceptada = acciones == cajas_.end() || !acciones->second.salir || acciones->second.salir();
     if (!aceptada)
         caja->setFocus();
+    else if (tecleada_ == caja)
+        tecleada_ = nullptr;
     ocupado_ = false;
 
     // A refused leave keeps the visit going. An accepted one that leaves the user in the box ends it: he may

@@ -42,6 +42,9 @@ public:
 
     /// Runs the leave of the box being visited, if it has not run yet. False when it refused.
     bool completar();
+    /// The same for a screen that is closing: a box the user only passed through, typing nothing, owes it
+    /// no check.
+    bool completarAlCerrar();
 
 private:
     QWidget* cajaDe(QWidget* widget) const;
@@ -52,6 +55,7 @@ private:
     QWidget& pantalla_;
     std::map<QWidget*, AlFoco> cajas_;
     QPointer<QWidget> visitada_;
+    QPointer<QWidget> tecleada_; ///< the box being visited, once the user has typed in it
     QPointer<QWidget> senalada_; ///< the box that the focus is on its way to without entering it
     bool senalando_ = false;     ///< the focus is being moved by the program: no box is entered
     bool ocupado_ = false;

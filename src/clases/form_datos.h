@@ -37,6 +37,8 @@ public:
     Control* control(const FieldBase& campo) const;
 
     bool completarEdicion() override { return foco_.completar(); }
+    /// What closing the screen asks of the box the user is in: its leave, once he has typed in it.
+    bool completarAlCerrar() { return foco_.completarAlCerrar(); }
 
     /// Whether the user may change the row now, and this field of it.
     virtual bool editable() const = 0;

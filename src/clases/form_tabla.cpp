@@ -317,7 +317,7 @@ bool FormTabla::puedeCerrar()
 {
     if (!editable())
         return true;
-    if (!completarEdicion())
+    if (!completarAlCerrar())
         return false;
     if (!fila().isChanged()) {
         modificar();

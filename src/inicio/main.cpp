@@ -57,7 +57,6 @@ int main(int argc, char** argv)
         return 1;
 
     VentanaPrincipal ventana(app);
-    app.alCambiar = [&ventana] { ventana.aplicarAjustes(); };
     ventana.showMaximized();
     // Timing the start ends it once the window has been painted.
     if (qEnvironmentVariableIsSet("TAVORIX_MEDIR_ARRANQUE")) {

@@ -65,6 +65,7 @@ VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new Q
     aplicarAjustes();
     app.alojar = [this](Formulario& formulario) { alojar(formulario); };
     app.alCambiarPantallas = [this] { actualizar(); };
+    app.alCambiar = [this] { aplicarAjustes(); };
     app.mostrarFondo = [this](const QString& tapiz, int fondo) { ponerFondo(tapiz, fondo); };
     connect(escritorio_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* ventana) {
         actualizar();
@@ -90,6 +91,7 @@ VentanaPrincipal::~VentanaPrincipal()
     barra_ = nullptr;
     app_.alojar = {};
     app_.alCambiarPantallas = [] {};
+    app_.alCambiar = [] {};
     app_.mostrarFondo = [](const QString&, int) {};
 }
 

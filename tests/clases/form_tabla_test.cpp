@@ -72,6 +72,45 @@ TEST_F(FormTablaTest, AddProposesTheNextCodeAndARefusedSaveKeepsEditing)
     EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Obras Duero");
 }
 
+// The code box of an addition refuses a taken or an empty code with its own message, puts the proposal back and
+// lets the focus go on; the code left in it stands when the user comes back to the box.
+TEST_F(FormTablaTest, TheCodeBoxRefusesATakenOrEmptyCodeAndLetsTheUserGoOn)
+{
+    const auto escribirCodigo = [&](const QString& codigo) {
+        clic(tabla.boton("cmdAdd"));
+        EXPECT_EQ(enfocado(), "codigo");
+        EXPECT_EQ(caja(clientes.codigo), "00004");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(codigo);
+        pulsar(Qt::Key_Tab);
+    };
+    const struct {
+        const char* tecleado;
+        Mensaje mensaje;
+    } rechazos[] = {
+        {"2",
+         {"El Código ya existe\nSe incrementará automáticamente el contador", "Código duplicado",
+          Icono::Pregunta}},
+        {"", {"El Código no puede quedar vacio", "Código vacio", Icono::Stop}},
+    };
+    for (const auto& rechazo : rechazos) {
+        SCOPED_TRACE(rechazo.tecleado);
+        guion.espera(rechazo.mensaje.texto);
+        escribirCodigo(rechazo.tecleado);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, rechazo.mensaje.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, rechazo.mensaje.icono);
+        EXPECT_EQ(caja(clientes.codigo), "00004");
+        EXPECT_EQ(enfocado(), "p_nombre");
+        clic(tabla.boton("cmdEdit"));
+    }
+    escribirCodigo("9");
+    pulsar(Qt::Key_Backtab);
+    EXPECT_EQ(enfocado(), "codigo");
+    EXPECT_EQ(caja(clientes.codigo), "00009");
+}
+
 TEST_F(FormTablaTest, AUserWhoWillNotOverwriteAnotherWorkstationsChangeSeesItAndStopsEditing)
 {
     clic(tabla.boton("cmdNext"));

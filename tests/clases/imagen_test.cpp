@@ -1,12 +1,23 @@
 #include "clases/controles/imagen.h"
+#include "clases/pantallas/directorio.h"
+#include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 #include "support/practica/guion.h"
 #include "support/prueba.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -73,6 +84,119 @@ TEST(VisorImagen, IsCaptionedWithThePictureAndClosesWithAceptar)
     EXPECT_EQ(aceptar->toolTip(), "Aceptar");
     clic(aceptar);
     EXPECT_FALSE(visor.isVisible());
+}
+
+using ImagenDeFicha = ConPantallas;
+
+// A client's picture, chosen on his card by its button and stored with the card: the dialog opens in the
+// pictures folder; a cancel asks nothing while there is no picture, and with one asks, No by default; the
+// enlarged view starts at its picture area, keeping proportions, and never gets smaller than its minimum.
+TEST_F(ImagenDeFicha, AClientsPictureIsChosenOnHisCardAndStoredWithIt)
+{
+    const QString bmps = app.carpetas.ruta("BMPS");
+    QDir().mkpath(bmps);
+    QImage(40, 20, QImage::Format_RGB32).save(bmps + "/casa.jpg");
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    for (int n = 0; n < paginas->count(); ++n)
+        if (paginas->tabText(n).remove('&') == "Notas/Imagen")
+            QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(n).center());
+    auto* caja = ficha->findChild<QGroupBox*>("foto");
+    ASSERT_TRUE(caja && caja->isVisible());
+    auto* buscar = caja->findChild<QAbstractButton*>("CmdBuscarLogo");
+    auto* nombre = caja->findChild<QLineEdit*>("ArchivoLogo");
+    ASSERT_TRUE(buscar && nombre);
+    ASSERT_EQ(nombre->text(), "");
+
+    guion.elige({});
+    clic(buscar);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(guion.mensajes.empty());
+    ASSERT_FALSE(guion.peticiones.empty());
+    const PeticionDeArchivo& peticion = guion.peticiones.back();
+    EXPECT_EQ(peticion.titulo, "Seleccionar imagen");
+    EXPECT_EQ(peticion.boton, "Seleccionar");
+    EXPECT_EQ(QDir(peticion.inicial).canonicalPath(), QDir(bmps).canonicalPath());
+    for (const char* clase : {"*.jpg", "*.bmp", "*.gif", "*.png"})
+        EXPECT_TRUE(peticion.filtro.contains(clase, Qt::CaseInsensitive)) << clase;
+
+    guion.elige({bmps + "/casa.jpg"});
+    clic(buscar);
+    EXPECT_EQ(nombre->text(), "casa.jpg");
+    guion.elige({}).espera("¿Desea eliminar la imagen casa.jpg?", Respuesta::No);
+    clic(buscar);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "Imagen no seleccionada");
+    EXPECT_EQ(pregunta.icono, Icono::Aviso);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_EQ(pregunta.porDefecto, Respuesta::No);
+    EXPECT_EQ(nombre->text(), "casa.jpg");
+
+    QString titulo;
+    QSize tamano;
+    QSize reducido;
+    QSize arrastrado;
+    int tecleado = 0;
+    bool crecio = false;
+    bool isometrico = false;
+    alAbrirse([&](QWidget& visor) {
+        titulo = visor.windowTitle();
+        tamano = visor.size();
+        for (QRadioButton* opcion : visor.findChildren<QRadioButton*>())
+            if (opcion->text().remove('&') == "Isométrico")
+                isometrico = opcion->isChecked();
+        // Dragged larger, the spinners follow the picture area; a width typed in them sizes the form.
+        auto giros = visor.findChildren<QSpinBox*>();
+        const auto dibujo = [&visor] {
+            for (QLabel* etiqueta : visor.findChildren<QLabel*>())
+                if (!etiqueta->pixmap().isNull())
+                    return etiqueta->pixmap().size();
+            return QSize();
+        };
+        if (giros.size() == 2) {
+            const QSize antes = dibujo();
+            visor.resize(700, 400);
+            QApplication::processEvents();
+            arrastrado = {giros[0]->value(), giros[1]->value()};
+            crecio = dibujo().width() > antes.width();
+            giros[0]->setFocus();
+            giros[0]->selectAll();
+            teclear("500");
+            pulsar(Qt::Key_Tab);
+            tecleado = visor.width();
+        }
+        visor.resize(100, 100);
+        QApplication::processEvents();
+        reducido = visor.size();
+        clic(visor.findChild<QPushButton*>("cmdaceptar"));
+    });
+    clic(caja->findChild<QAbstractButton*>("CmdImagen"));
+    EXPECT_EQ(titulo, "Imagen  [casa.jpg]");
+    EXPECT_EQ(tamano, QSize(501, 226));
+    EXPECT_TRUE(isometrico);
+    EXPECT_EQ(reducido, QSize(281, 186));
+    EXPECT_EQ(arrastrado, QSize(599, 394)) << "700 - 101 and 400 - 6";
+    EXPECT_EQ(tecleado, 601) << "500 + 101";
+    EXPECT_TRUE(crecio) << "the picture fills the larger area, keeping its proportions";
+
+    // A double click on the picture opens the same view.
+    QString porDobleClic;
+    alAbrirse([&](QWidget& visor) {
+        porDobleClic = visor.windowTitle();
+        clic(visor.findChild<QPushButton*>("cmdaceptar"));
+    });
+    for (QLabel* dibujo : caja->findChildren<QLabel*>())
+        if (!dibujo->pixmap().isNull())
+            QTest::mouseDClick(dibujo, Qt::LeftButton);
+    EXPECT_EQ(porDobleClic, "Imagen  [casa.jpg]");
+
+    clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+    const std::optional<Record> cliente = app.db.first(clientes, where(clientes.codigo, QString("00001")));
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ((*cliente)[clientes.foto], "casa.jpg");
 }
 
 } // namespace

@@ -22,6 +22,8 @@ TEST(CajaNif, PersonalNumbersGetTheirLetterAndCompanyCodesAreChecked)
         {"012345678A", ClaseNif::Personal, "¿Desea que TAVORIX asigne la letra correcta?", Respuesta::Si,
          " 12345678Z"},
         {"abc", ClaseNif::Personal, nullptr, {}, ""},
+        {"x1234567l", ClaseNif::Personal, nullptr, {}, " X1234567L"},
+        {"X", ClaseNif::Personal, nullptr, {}, ""},
         {"12345678", ClaseNif::Empresa, "asigne la letra", Respuesta::Si, "12345678Z"},
         {"b-1234567.4", ClaseNif::Empresa, nullptr, {}, "B12345674"},
         {"B12345675", ClaseNif::Empresa, "El CIF introducido no es correcto", Respuesta::Aceptar, "B12345675"},

@@ -6,9 +6,11 @@
 #include "clases/pantallas/shell.h"
 #include "inicio/aplicacion.h"
 #include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
@@ -764,6 +766,267 @@ TEST_F(MenuDeLaVentana, TheToolbarsButtonsHaveTheirSizeInEitherSetting)
         }
         EXPECT_GT(botones, 20);
     }
+}
+
+// The toolbar settings from the Ventana menu: Aceptar without a change touches neither the toolbar nor the
+// settings file; a change is applied to the running toolbar and saved for the next start; the close box
+// applies nothing. The entry is off while the dialog is open.
+TEST_F(MenuDeLaVentana, TheToolbarSettingsApplyAndSaveOnlyAChangeAccepted)
+{
+    app.ajustes._bigbotonesbarra = false;
+    app.ajustes._etiquetasbarra = true;
+    ventana.barra()->aplicarAjustes();
+    QAction* entrada = ventana.accion("Ventana/Barra de herramientas ...");
+    ASSERT_TRUE(entrada);
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    QFile::remove(archivo);
+    QToolButton* muestra = qobject_cast<QToolButton*>(
+        ventana.barra()->widgetForAction(ventana.barra()->findChild<QAction*>("CmdSalir")));
+    ASSERT_TRUE(muestra);
+    const auto abrirAjustes = [&]() -> Formulario* {
+        entrada->trigger();
+        QApplication::processEvents();
+        if (app.abiertas.empty() || app.abiertas.back()->objectName() != "formbarra")
+            return nullptr;
+        return app.abiertas.back();
+    };
+
+    Formulario* dialogo = abrirAjustes();
+    ASSERT_TRUE(dialogo);
+    EXPECT_FALSE(entrada->isEnabled());
+    EXPECT_FALSE(dialogo->findChild<QCheckBox*>("chkGrande")->isChecked());
+    EXPECT_TRUE(dialogo->findChild<QCheckBox*>("ChkEtiqueta")->isChecked());
+    clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+    EXPECT_FALSE(ventana.abierta("formbarra"));
+    EXPECT_TRUE(entrada->isEnabled());
+    EXPECT_FALSE(QFile::exists(archivo)) << "nothing changed, nothing saved";
+    EXPECT_EQ(muestra->size(), QSize(28, 26));
+
+    dialogo = abrirAjustes();
+    ASSERT_TRUE(dialogo);
+    clic(dialogo->findChild<QCheckBox*>("chkGrande"));
+    EXPECT_TRUE(dialogo->findChild<QWidget*>("ContainerBig")->isVisible());
+    EXPECT_FALSE(dialogo->findChild<QWidget*>("ContainerSmall")->isVisible());
+    clic(dialogo->findChild<QCheckBox*>("ChkEtiqueta"));
+    clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+    QApplication::processEvents();
+    EXPECT_EQ(muestra->size(), QSize(38, 38));
+    EXPECT_FALSE(app.ajustes._etiquetasbarra);
+    {
+        Guion otro;
+        Entorno siguiente(otro);
+        siguiente.carpetas = app.carpetas;
+        ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+        EXPECT_TRUE(siguiente.ajustes._bigbotonesbarra);
+        EXPECT_FALSE(siguiente.ajustes._etiquetasbarra);
+    }
+
+    dialogo = abrirAjustes();
+    ASSERT_TRUE(dialogo);
+    EXPECT_TRUE(dialogo->findChild<QCheckBox*>("chkGrande")->isChecked());
+    EXPECT_FALSE(dialogo->findChild<QCheckBox*>("ChkEtiqueta")->isChecked());
+    const QByteArray guardado = *os::readFile(archivo);
+    clic(dialogo->findChild<QCheckBox*>("chkGrande"));
+    auto* marco = qobject_cast<QMdiSubWindow*>(dialogo->parentWidget());
+    ASSERT_TRUE(marco);
+    marco->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ventana.abierta("formbarra"));
+    EXPECT_EQ(muestra->size(), QSize(38, 38));
+    EXPECT_TRUE(app.ajustes._bigbotonesbarra);
+    EXPECT_EQ(*os::readFile(archivo), guardado);
+}
+
+// The three maintenance entries of Varios are offered only while no screen is at work; with none, packing
+// asks first, and No packs nothing and counts nothing.
+TEST_F(MenuDeLaVentana, TheMaintenanceEntriesWaitForNoScreenAndAskBeforePacking)
+{
+    const QStringList rutas{"Varios/Compactar ficheros", "Varios/Reordenar ficheros", "Varios/Generar indices"};
+    Formulario* ficha = app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    ventana.actualizar();
+    for (const QString& ruta : rutas) {
+        ASSERT_TRUE(ventana.accion(ruta)) << ruta.toStdString();
+        EXPECT_FALSE(ventana.accion(ruta)->isEnabled()) << ruta.toStdString();
+    }
+    ficha->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    for (const QString& ruta : rutas)
+        EXPECT_TRUE(ventana.accion(ruta)->isEnabled()) << ruta.toStdString();
+
+    const struct {
+        const char* ruta;
+        const char* pregunta;
+        const char* titulo;
+    } casos[] = {
+        {"Varios/Compactar ficheros", "Se dispone a compactar los archivos de la Aplicación\n¿Desea continuar?",
+         "Compactar archivos"},
+        {"Varios/Reordenar ficheros", "Se dispone a reordenar los archivos de la Aplicación\n¿Desea continuar?",
+         "Reordenar archivos"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ruta);
+        guion.espera(caso.pregunta, Respuesta::No);
+        ventana.accion(caso.ruta)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& pregunta = guion.mensajes.back();
+        EXPECT_EQ(pregunta.texto, caso.pregunta);
+        EXPECT_EQ(pregunta.titulo, caso.titulo);
+        EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+        EXPECT_EQ(pregunta.botones, Botones::SiNo);
+        EXPECT_THAT(guion.notas, testing::IsEmpty());
+    }
+}
+
+// One calendar at a time: while it is open its entry is off, and Aceptar gives the entry back.
+TEST_F(MenuDeLaVentana, TheCalendarEntryIsOffWhileTheCalendarIsOpen)
+{
+    QAction* entrada = ventana.accion("Varios/Calendario");
+    ASSERT_TRUE(entrada);
+    entrada->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.abierta(pantallas::calendario.nombre));
+    ventana.actualizar();
+    EXPECT_FALSE(entrada->isEnabled());
+    Formulario* calendario = app.abiertas.back();
+    clic(calendario->findChild<QPushButton*>("cmdaceptar"));
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_FALSE(ventana.abierta(pantallas::calendario.nombre));
+    EXPECT_TRUE(entrada->isEnabled());
+}
+
+// Each invoice list of Gestión Económica holds off only the entry that opened it, by its caption: the list of
+// invoices, whose caption ends with a point, is not taken for the list by order, nor the other way round.
+TEST_F(MenuDeLaVentana, EachInvoiceListHoldsOffOnlyItsOwnEntry)
+{
+    const QString f = "Gestión Ecónomica/Gestión de Propuestas de Minuta y Facturas/";
+    QAction* emitidas = ventana.accion(f + "Facturas emitidas");
+    QAction* segunOrden = ventana.accion(f + "Facturas según Orden");
+    QAction* todas = ventana.accion(f + "Facturas y Propuestas de Minuta emitidas");
+    ASSERT_TRUE(emitidas && segunOrden && todas);
+    const auto abrirLista = [&](QAction* entrada) -> Formulario* {
+        entrada->trigger();
+        QApplication::processEvents();
+        ventana.actualizar();
+        return app.abiertas.empty() ? nullptr : app.abiertas.back();
+    };
+
+    Formulario* primera = abrirLista(emitidas);
+    ASSERT_TRUE(primera);
+    EXPECT_EQ(primera->windowTitle(), "Archivo de Facturas emitidas.");
+    EXPECT_FALSE(emitidas->isEnabled());
+    EXPECT_TRUE(segunOrden->isEnabled());
+    EXPECT_TRUE(todas->isEnabled());
+
+    Formulario* segunda = abrirLista(segunOrden);
+    ASSERT_TRUE(segunda);
+    EXPECT_EQ(segunda->windowTitle(), "Archivo de Facturas emitidas según Orden");
+    EXPECT_FALSE(segunOrden->isEnabled());
+
+    primera->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(emitidas->isEnabled());
+    EXPECT_FALSE(segunOrden->isEnabled());
+    segunda->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(segunOrden->isEnabled());
+}
+
+// Archivo's Salir waits for no screen to be at work, where the toolbar's exit is offered always; either asks,
+// while the setting says so, with the information icon, and No leaves everything open.
+TEST_F(MenuDeLaVentana, TheExitAsksWithItsIconAndTheMenusWaitsForNoScreen)
+{
+    QAction* salir = ventana.accion("Archivo/Salir");
+    QAction* boton = ventana.barra()->findChild<QAction*>("CmdSalir");
+    ASSERT_TRUE(salir && boton);
+    Formulario* ficha = app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_FALSE(salir->isEnabled());
+    EXPECT_TRUE(boton->isEnabled());
+
+    app.ajustes._msgexit = true;
+    guion.espera("¿Desea abandonar la Aplicación?", Respuesta::No);
+    boton->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "TAVORIX");
+    EXPECT_EQ(pregunta.icono, Icono::Informacion);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_TRUE(ventana.abierta("ficha_cliente"));
+
+    ficha->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(salir->isEnabled());
+    guion.espera("¿Desea abandonar la Aplicación?", Respuesta::No);
+    salir->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ventana.isVisible());
+}
+
+// Without the login there is no password to change, and the users register is open to everyone; with it, the
+// password change is offered until its dialog is open.
+TEST_F(MenuDeLaVentana, ThePasswordChangeIsOfferedOnlyWithTheLogin)
+{
+    QAction* clave = ventana.accion("Varios/Seguridad/Cambiar contraseña");
+    QAction* registroDeUsuarios = ventana.accion("Varios/Seguridad/Registro de usuarios");
+    ASSERT_TRUE(clave && registroDeUsuarios);
+    app.ajustes._password = false;
+    app.usuario = {};
+    ventana.actualizar();
+    EXPECT_FALSE(clave->isEnabled());
+    EXPECT_TRUE(registroDeUsuarios->isEnabled());
+
+    app.ajustes._password = true;
+    app.usuario = {.id = "ADMINISTRA", .identificado = true, .supervisor = true};
+    ventana.actualizar();
+    EXPECT_TRUE(clave->isEnabled());
+    bool apagada = true;
+    alAbrirse([&](QWidget& cambio) {
+        ventana.actualizar();
+        apagada = !clave->isEnabled();
+        clic(cambio.findChild<QPushButton*>("cmdCancel"));
+    });
+    clave->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(apagada);
+    ventana.actualizar();
+    EXPECT_TRUE(clave->isEnabled());
+}
+
+// The book of invoices holds its toolbar button off while it is open, and closing the economic history beside
+// it does not give the button back.
+TEST_F(MenuDeLaVentana, TheInvoiceBooksButtonStaysOffWhileTheBookIsOpen)
+{
+    QAction* boton = ventana.barra()->findChild<QAction*>("CmdVerfacturas");
+    ASSERT_TRUE(boton);
+    Formulario* libro = app.registro.abrirNoModal(app, pantallas::factVer);
+    ASSERT_TRUE(libro);
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+    Formulario* historial = app.registro.abrirNoModal(app, pantallas::resuVer);
+    ASSERT_TRUE(historial);
+    QApplication::processEvents();
+    historial->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+    libro->terminar();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(boton->isEnabled());
 }
 
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.

@@ -289,6 +289,12 @@ bool CajaFecha::leer()
 
 void CajaFecha::elegir()
 {
+    // A day typed and not yet read, as when the button is clicked straight from the box, is where the
+    // calendar opens; what names no day is left in the box for its leaving to report.
+    if (const std::optional<Date> escrita = Date::parse(texto_->text())) {
+        fecha_ = *escrita;
+        texto_->setText(fecha_.toString());
+    }
     QMenu menu(this);
     menu.setObjectName("popup_calendar");
     auto* accion = new QWidgetAction(&menu);

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -195,17 +196,17 @@ VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWid
     imagen_->setMinimumSize(180, 180);
     imagen_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
-    auto* ancho = new QSpinBox;
-    ancho->setRange(180, 1200);
-    ancho->setValue(area.width());
-    auto* alto = new QSpinBox;
-    alto->setRange(180, 800);
-    alto->setValue(area.height());
+    ancho_ = new QSpinBox;
+    ancho_->setRange(180, 1200);
+    ancho_->setValue(area.width());
+    alto_ = new QSpinBox;
+    alto_->setRange(180, 800);
+    alto_->setValue(area.height());
     auto* tira = new QVBoxLayout;
     tira->addWidget(new QLabel("Ancho"));
-    tira->addWidget(ancho);
+    tira->addWidget(ancho_);
     tira->addWidget(new QLabel("Alto"));
-    tira->addWidget(alto);
+    tira->addWidget(alto_);
     const std::pair<const char*, Ajuste> modos[] = {
         {"Recortar", Ajuste::Recortar}, {"Isométrico", Ajuste::Isometrico}, {"Estirar", Ajuste::Estirar}};
     for (const auto& [texto, modo] : modos) {
@@ -229,8 +230,18 @@ VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWid
     marco->addWidget(imagen_, 1);
     marco->addLayout(tira);
     resize(area.width() + 101, area.height() + 6);
-    connect(ancho, &QSpinBox::valueChanged, this, [this](int valor) { resize(valor + 101, height()); });
-    connect(alto, &QSpinBox::valueChanged, this, [this](int valor) { resize(width(), valor + 6); });
+    connect(ancho_, &QSpinBox::valueChanged, this, [this](int valor) { resize(valor + 101, height()); });
+    connect(alto_, &QSpinBox::valueChanged, this, [this](int valor) { resize(width(), valor + 6); });
+    pintar();
+}
+
+void VisorImagen::resizeEvent(QResizeEvent* evento)
+{
+    QDialog::resizeEvent(evento);
+    const QSignalBlocker callaAncho(ancho_);
+    const QSignalBlocker callaAlto(alto_);
+    ancho_->setValue(width() - 101);
+    alto_->setValue(height() - 6);
     pintar();
 }
 

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 
 class QLabel;
+class QSpinBox;
 class QLineEdit;
 class QToolButton;
 
@@ -58,11 +59,17 @@ public:
     VisorImagen(const QString& archivo, QSize area = {400, 220}, Ajuste ajuste = Ajuste::Isometrico,
                 QWidget* parent = nullptr);
 
+protected:
+    /// Dragged to another size, the spinners tell the new picture area and the picture fills it again.
+    void resizeEvent(QResizeEvent* evento) override;
+
 private:
     void pintar();
 
     QPixmap original_;
     QLabel* imagen_;
+    QSpinBox* ancho_;
+    QSpinBox* alto_;
     Ajuste ajuste_;
 };
 

@@ -31,6 +31,15 @@ QString limpiar(const QString& texto)
     return limpio;
 }
 
+/// A foreign resident's number: X, its digits and their letter; empty when no digits follow the X.
+QString deExtranjero(const QString& texto, Dialogos& dialogos)
+{
+    const qint64 numero = leadingNumber(limpiar(texto).remove('X'));
+    if (numero == 0)
+        return {};
+    return 'X' + conLetra(texto, numero, dialogos);
+}
+
 } // namespace
 
 QString corregirNif(const QString& texto, int ancho, ClaseNif clase, Dialogos& dialogos)
@@ -39,6 +48,11 @@ QString corregirNif(const QString& texto, int ancho, ClaseNif clase, Dialogos& d
         return texto;
     const QChar primera = texto.trimmed().front();
     if (clase == ClaseNif::Personal) {
+        // A foreign resident's number is a person's number too: it keeps its X rather than being emptied.
+        if (primera.toUpper() == 'X') {
+            const QString extranjero = deExtranjero(texto, dialogos);
+            return extranjero.isEmpty() ? extranjero : extranjero.rightJustified(ancho);
+        }
         const qint64 numero = leadingNumber(texto);
         if (numero == 0)
             return {};
@@ -52,10 +66,7 @@ QString corregirNif(const QString& texto, int ancho, ClaseNif clase, Dialogos& d
             dialogos.mostrar({cif.mensaje(), "Validar CIF", Icono::Pregunta});
             return texto;
         }
-        const qint64 numero = leadingNumber(limpiar(texto).remove('X'));
-        if (numero == 0)
-            return {};
-        return 'X' + conLetra(texto, numero, dialogos);
+        return deExtranjero(texto, dialogos);
     }
     const qint64 numero = leadingNumber(texto);
     if (numero == 0)

@@ -46,7 +46,8 @@ SeccionMemo leerSeccion(const QString& memo, const QString& clave)
 QString escribirSeccion(const QString& memo, const QString& clave, const QString& texto)
 {
     QStringList todas = lineas(memo);
-    const QString nuevo = texto.trimmed();
+    // The typed lines end as the memo's do, whatever the box gave them.
+    const QString nuevo = texto.trimmed().split(QRegularExpression("\r\n|\r|\n")).join("\r\n");
     const auto [linea, fin] = limites(todas, clave);
     if (linea < 0) {
         QString rehecho = todas.isEmpty() ? QString() : todas.join("\r\n") + "\r\n";
@@ -60,7 +61,11 @@ QString escribirSeccion(const QString& memo, const QString& clave, const QString
     }
     const QStringList actuales = todas.mid(linea + 1, fin - linea - 1);
     const bool vacia = std::ranges::all_of(actuales, [](const QString& l) { return isBlank(l); });
-    if (vacia)
+    // A blank section's text takes the place of its first line, so that the section gains no empty line
+    // (which the printed documents would show, and end with a lone point).
+    if (vacia && !actuales.isEmpty())
+        todas[linea + 1] = nuevo;
+    else if (vacia)
         todas.insert(linea + 1, nuevo);
     else {
         todas.remove(linea + 1, fin - linea - 1);

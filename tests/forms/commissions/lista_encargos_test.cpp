@@ -83,6 +83,45 @@ TEST_F(ListaEncargosTest, OpensOnTheCurrentCommissionWithTheColumnsOfTheIniFile)
     EXPECT_EQ(abrirLista()->codigoActual(), "00001");
 }
 
+// On a list that a search has left empty, Editar, Ver and Eliminar only say, for three seconds, that there is
+// no record for them, and open no card; the list stays as it was.
+TEST_F(ListaEncargosTest, WithoutARowEditViewAndDeleteOnlySaySo)
+{
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    campo->setFocus();
+    while (campo->currentText() != "Título del Encargo" && campo->currentIndex() < campo->count() - 1)
+        pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título del Encargo");
+    texto->setFocus();
+    teclear("ningún encargo se llama así");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(lista->modelo().rowCount(), 0);
+    const struct {
+        const char* boton;
+        const char* aviso;
+        const char* titulo;
+    } casos[] = {
+        {"cmd_editar", "No hay registro para editar", "Editar registro"},
+        {"cmd_ver", "No hay registro para ver", "Ver registro"},
+        {"cmd_borrar", "No hay registro para borrar", "Borrar registro"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        guion.espera(caso.aviso);
+        clic(lista->boton(caso.boton));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& aviso = guion.mensajes.back();
+        EXPECT_EQ(aviso.titulo, caso.titulo);
+        EXPECT_EQ(aviso.icono, Icono::Pregunta);
+        EXPECT_EQ(aviso.plazo, std::chrono::milliseconds(3000));
+        EXPECT_TRUE(lista->isVisible());
+        EXPECT_EQ(lista->modelo().rowCount(), 0);
+    }
+    EXPECT_TRUE(aperturas.empty());
+}
+
 TEST_F(ListaEncargosTest, SearchesBindWhatIsTypedAndRestoreBringsBackEveryRow)
 {
     anadirEncargos();

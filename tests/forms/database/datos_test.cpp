@@ -207,5 +207,24 @@ TEST_F(PantallasDeDatos, EveryCheckChosenFromTheMenuWritesItsReportAnew)
     EXPECT_TRUE(guion.cumplido());
 }
 
+// The mover's buttons take every table across and back, one or all; Cancelar closes without touching the
+// container.
+TEST_F(PantallasDeDatos, TheIndexScreensMoverTakesTablesAcrossAndCancelarDoesNothing)
+{
+    auto pantalla = abrir(pantallas::genindex);
+    clic(hijo<QToolButton>(*pantalla, "cmdTodos"));
+    EXPECT_EQ(elegidos(*pantalla), (QStringList{"Clientes", "Encargos", "[MIS IMÁGENES]"}));
+    auto* elegida = hijo<QListWidget>(*pantalla, "lstDestino");
+    clicCelda(elegida, 0);
+    clic(hijo<QToolButton>(*pantalla, "cmdDescartar"));
+    EXPECT_EQ(elegidos(*pantalla), (QStringList{"Encargos", "[MIS IMÁGENES]"}));
+    clic(hijo<QToolButton>(*pantalla, "cmdNinguno"));
+    EXPECT_THAT(elegidos(*pantalla), testing::IsEmpty());
+    EXPECT_EQ(hijo<QListWidget>(*pantalla, "lstOrigen")->count(), 3);
+    clic(hijo<QPushButton>(*pantalla, "CmdCancelar"));
+    EXPECT_FALSE(pantalla->isVisible());
+    EXPECT_FALSE(QFile::exists(app.carpetas.ruta("DATOS/Tavorix.err")));
+}
+
 } // namespace
 } // namespace tavorix::test

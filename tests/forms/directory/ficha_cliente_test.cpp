@@ -95,10 +95,20 @@ TEST_F(FichaClienteTest, AManualCodeIsFilledWithZerosAndATakenOrEmptyOneGivesBac
         pulsar(Qt::Key_Tab);
         return caja(*ficha, clientes.codigo);
     };
-    guion.espera("El Código 00002 ya existe");
-    EXPECT_EQ(escribirCodigo("2"), "00004");
+    // Each refusal says why with its own title and icon, puts the proposal back and lets the user go on; the
+    // same taken code is refused again.
+    for (int vez = 0; vez < 2; ++vez) {
+        guion.espera("El Código 00002 ya existe");
+        EXPECT_EQ(escribirCodigo("2"), "00004");
+        EXPECT_EQ(guion.mensajes.back().titulo, "Código duplicado");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        EXPECT_EQ(enfocado(), "p_nombre");
+    }
     guion.espera("El Código no puede ser nulo ni contener caracteres alfabéticos");
     EXPECT_EQ(escribirCodigo("abc"), "00004");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Código inválido");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "p_nombre");
     EXPECT_EQ(escribirCodigo("7x"), "00007");
     EXPECT_EQ(enfocado(), "p_nombre");
 
@@ -161,6 +171,63 @@ TEST_F(FichaClienteTest, DeletingHandsBackTheNextCodeAndAMissingCodeClosesTheCar
 
     EXPECT_EQ(registro.abrir(app, pantallas::fichaCliente, {Accion::Editar, "00002"}), "");
     EXPECT_TRUE(guion.mensajes.size() == 1);
+}
+
+// Deleting the last client hands back the one before it; No to the question deletes nothing, hands back nothing
+// and closes the card all the same.
+TEST_F(FichaClienteTest, DeletingTheLastHandsBackTheOneBeforeAndNoKeepsTheRow)
+{
+    auto ficha = abrirCliente(Accion::Borrar, "00003");
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::No);
+    clic(ficha->boton("Cmdeliminar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "Borrar registro");
+    EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_EQ(ficha->valorSalida(), "");
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(app.db.exists(clientes.codigo, "00003"));
+
+    auto otra = abrirCliente(Accion::Borrar, "00003");
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(otra->boton("Cmdeliminar1"));
+    EXPECT_EQ(otra->valorSalida(), "00002");
+    EXPECT_FALSE(app.db.exists(clientes.codigo, "00003"));
+}
+
+// The representative's number takes its letter as it is left: a number without one is asked about, and a
+// foreign resident's number, X and its digits, is a personal number too and is kept with its letter. Saved, the
+// card stores what the box shows.
+TEST_F(FichaClienteTest, TheRepresentativesNumberIsCheckedAsItIsLeftAndAForeignersIsKept)
+{
+    auto ficha = abrirCliente(Accion::Editar, "00001");
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    QWidget* nif = ficha->control(clientes.r_nif)->widget();
+    const auto escribir = [&](const QString& texto) {
+        for (int n = 0; n < paginas->count(); ++n)
+            if (paginas->widget(n)->isAncestorOf(nif))
+                paginas->setCurrentIndex(n);
+        nif->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+        return caja(*ficha, clientes.r_nif);
+    };
+    guion.espera("No se ha introducido la letra del NIF\r¿Desea que TAVORIX asigne la letra?", Respuesta::No);
+    EXPECT_EQ(escribir("12345678"), "  12345678");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Letra NIF");
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    // 1234567 = 23 x 53676 + 19, and the letter of 19 is L.
+    EXPECT_EQ(escribir("x1234567l"), " X1234567L");
+    guion.espera("La letra del NIF no es correcta", Respuesta::Si);
+    EXPECT_EQ(escribir("X1234567A"), " X1234567L");
+
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.r_nif], " X1234567L");
 }
 
 TEST_F(FichaClienteTest, ClosingWithChangesAsksAndARefusedSaveKeepsTheCardOpen)

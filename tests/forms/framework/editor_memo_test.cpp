@@ -29,5 +29,94 @@ TEST_F(EditorMemoTest, EditsOneSectionAndCancelHandsBackNothing)
     EXPECT_EQ(std::any_cast<QString>(nueva->resultado()), "");
 }
 
+/// Types the text over all the box holds, its line breaks as Enter.
+void escribirEn(QPlainTextEdit* caja, const QString& texto)
+{
+    caja->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    const QStringList lineas = texto.split('\n');
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        if (i > 0)
+            pulsar(Qt::Key_Return);
+        teclear(lineas[i]);
+    }
+}
+
+// Each case opens the editor on a memo and a key, reads what it shows and its caption, types over it and
+// accepts: the memo handed back keeps every other line, each ended by CR LF.
+TEST_F(EditorMemoTest, ReplacesOrAddsOnlyTheSectionOfItsKey)
+{
+    struct Caso {
+        const char* que;
+        QString memo;
+        QString clave;
+        QString porDefecto;
+        QString mostrado;
+        bool nueva;
+        QString escrito;
+        QString resultado;
+    };
+    const Caso casos[] = {
+        {"a first section in an empty memo", "", "A", "", "", true, "T", "[#A]\rT"},
+        {"read back, it shows its text", "[#A]\rT", "A", "", "T", false, "T", "[#A]\r\nT\r\n"},
+        {"a second section after one with text", "[#A]\r\nuno", "B", "", "", true, "dos",
+         "[#A]\r\nuno\r\n[#B]\rdos"},
+        {"an empty section followed by an empty line", "[#A]\r\n\r\n[#B]\r\nx", "A", "", "", false, "T",
+         "[#A]\r\nT\r\n[#B]\r\nx\r\n"},
+        {"two sections of one text", "[#A]\r\nigual\r\n[#B]\r\nigual", "B", "", "igual", false, "otro",
+         "[#A]\r\nigual\r\n[#B]\r\notro\r\n"},
+        {"a key line typed twice", "[#A]\r\nuno\r\n[#A]\r\ndos", "A", "", "dos", false, "tres",
+         "[#A]\r\nuno\r\n[#A]\r\ntres\r\n"},
+        {"a key that begins another", "[#ABC]\r\nx", "AB", "", "", true, "y", "[#ABC]\r\nx\r\n[#AB]\ry"},
+        {"line ends of LF alone", "[#A]\nuno\n[#B]\ndos", "B", "", "dos", false, "dos",
+         "[#A]\r\nuno\r\n[#B]\r\ndos\r\n"},
+        {"line ends of CR alone", "[#A]\runo\r[#B]\rdos", "A", "", "uno", false, "una",
+         "[#A]\r\nuna\r\n[#B]\r\ndos\r\n"},
+        {"the default in a section of blanks", "[#A]\r\n   \r\n[#B]\r\nx", "A", "Sin reservas", "Sin reservas",
+         false, "Sin reservas", "[#A]\r\nSin reservas\r\n[#B]\r\nx\r\n"},
+        {"no default over a section with text", "[#A]\r\n  hecho  ", "A", "Sin reservas", "hecho", false,
+         "hecho", "[#A]\r\nhecho\r\n"},
+        {"a section emptied", "[#A]\r\nuno\r\n[#B]\r\nx", "A", "", "uno", false, "",
+         "[#A]\r\n\r\n[#B]\r\nx\r\n"},
+        {"a new section left empty", "", "A", "", "", true, "", "[#A]"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        auto editor =
+            abrir(pantallas::editmemo, pantallas::PeticionMemo{caso.memo, caso.clave, caso.porDefecto});
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->windowTitle(), "Editar " + caso.clave + (caso.nueva ? " [NUEVO]" : ""));
+        auto* texto = editor->findChild<QPlainTextEdit*>("Edit1");
+        EXPECT_EQ(texto->toPlainText(), caso.mostrado);
+        escribirEn(texto, caso.escrito);
+        clic(editor->findChild<QPushButton*>("CmdAceptar"));
+        EXPECT_EQ(std::any_cast<QString>(editor->resultado()), caso.resultado);
+    }
+}
+
+// A line typed with "[#" in it ends the section when the memo is read again.
+TEST_F(EditorMemoTest, ALineHoldingAKeyMarkEndsTheSectionWhenReadAgain)
+{
+    auto editor = abrir(pantallas::editmemo, pantallas::PeticionMemo{"", "A", ""});
+    escribirEn(editor->findChild<QPlainTextEdit*>("Edit1"), "uno\nvéase [#B\ndos");
+    clic(editor->findChild<QPushButton*>("CmdAceptar"));
+    const QString memo = std::any_cast<QString>(editor->resultado());
+    EXPECT_EQ(memo, "[#A]\runo\r\nvéase [#B\r\ndos");
+    auto otra = abrir(pantallas::editmemo, pantallas::PeticionMemo{memo, "A", ""});
+    EXPECT_EQ(otra->findChild<QPlainTextEdit*>("Edit1")->toPlainText(), "uno");
+}
+
+// Without a key there is no section to edit: the editor says so and does not open.
+TEST_F(EditorMemoTest, AnEmptyKeyIsRefusedBeforeTheEditorOpens)
+{
+    guion.espera("Clave desconocida [#   ]");
+    auto editor = registro.crear(app, pantallas::editmemo, pantallas::PeticionMemo{"[#A]\r\nuno", "", ""});
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Procedure: INIT");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(!editor || editor->cerradoAlAbrir());
+}
+
 } // namespace
 } // namespace tavorix::test

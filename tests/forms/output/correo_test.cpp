@@ -290,6 +290,21 @@ TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
     }
 }
 
+// A cancelled file dialog leaves the destination as it was, so that Aceptar still has one.
+TEST_F(ConfigWordTest, CancellingTheFileDialogKeepsTheDestination)
+{
+    ConfigWord dialogo(app, {.docname = "Informe", .docdestino = carpeta.path()});
+    dialogo.show();
+    auto* destino = dialogo.findChild<QLineEdit*>("destino");
+    ASSERT_TRUE(destino);
+    const QString antes = destino->text();
+    ASSERT_FALSE(antes.trimmed().isEmpty());
+    guion.elige({});
+    clic(dialogo.findChild<QToolButton*>("cmdArchivo"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(destino->text(), antes);
+}
+
 TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
 {
     wordproc::Document documento;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace tavorix::test {
 namespace {
@@ -63,6 +64,8 @@ TEST_F(Usuarios, ThreeWrongPasswordsEndTheLoginAndTheRightOneLetsIn)
     escribir(caja(*login, "txtPassword"), "otra");
     pulsar(Qt::Key_Return);
     EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "DENEGADO EL ACCESO");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
     EXPECT_FALSE(app.usuario.identificado);
 
@@ -143,6 +146,151 @@ TEST_F(Usuarios, APasswordChangeNeedsTheOldOneAndStoresAHash)
     const Record fila = *app.db.first(users);
     EXPECT_TRUE(claveCorrecta(fila[users.password], "NUEVA-CLAVE"));
     EXPECT_FALSE(QString(fila[users.password]).contains("NUEVA"));
+}
+
+// A password that expires lets its owner in up to the last day of its lifetime and refuses him from the next,
+// in three lines; a lifetime of 0 days ends on the day after the change.
+TEST_F(Usuarios, AnExpiredPasswordIsRefusedFromTheDayAfterItsLifetime)
+{
+    alta("TECNICA2", "tejado7", "3");
+    app.db.execute("UPDATE users SET user_pasw = 1, user_caduc = 30, fecha_pass = '2024-02-14'");
+    const auto entrar = [&]() {
+        std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+        escribir(caja(*login, "txtname"), "tecnica2");
+        escribir(caja(*login, "txtPassword"), "tejado7");
+        pulsar(Qt::Key_Return);
+        clic(login->findChild<QPushButton*>("cmdOk"));
+        return std::any_cast<bool>(login->resultado());
+    };
+    // 14 February and 30 days: 15 March, the sample's today, is the last day.
+    EXPECT_TRUE(entrar());
+
+    app.reloj.stopAt(Date(2024, 3, 16));
+    guion.espera("DENEGADO el acceso a la aplicación");
+    EXPECT_FALSE(entrar());
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& aviso = guion.mensajes.back();
+    EXPECT_EQ(aviso.texto.split(QRegularExpression("[\r\n]+")),
+              (QStringList{"DENEGADO el acceso a la aplicación", "Su contraseña ha caducado",
+                           "Consulte con el administrador del Sistema"}));
+    EXPECT_EQ(aviso.titulo, "Acceso a la aplicación");
+    EXPECT_EQ(aviso.icono, Icono::Stop);
+    EXPECT_FALSE(app.usuario.supervisor);
+
+    app.db.execute("UPDATE users SET user_caduc = 0, fecha_pass = '2024-03-16'");
+    EXPECT_TRUE(entrar());
+    app.reloj.stopAt(Date(2024, 3, 17));
+    guion.espera("Su contraseña ha caducado");
+    EXPECT_FALSE(entrar());
+}
+
+// An id that begins another is reached as soon as it is typed whole: the password box takes the focus.
+TEST_F(Usuarios, AnIdThatBeginsAnotherTakesTheUserToThePasswordAtOnce)
+{
+    alta("TECNIC", "clave-corta", "3");
+    alta("TECNICO", "clave-larga", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    caja(*login, "txtname")->setFocus();
+    teclear("tecnic");
+    EXPECT_TRUE(caja(*login, "txtPassword")->isVisible());
+    EXPECT_EQ(enfocado(), "txtPassword");
+    teclear("clave-corta");
+    pulsar(Qt::Key_Return);
+    clic(login->findChild<QPushButton*>("cmdOk"));
+    EXPECT_TRUE(std::any_cast<bool>(login->resultado()));
+    EXPECT_EQ(app.usuario.id, "TECNIC");
+}
+
+// A password shorter than six is refused as its box is left, which keeps the focus; six letters pass on.
+TEST_F(Usuarios, ANewPasswordOfFewerThanSixIsRefusedAsItsBoxIsLeft)
+{
+    alta("TECNICA2", "antigua", "3");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    escribir(caja(*cambio, "txtOldPassword"), "antigua");
+    for (const char* nombre : {"txtNewPassword", "txtConfirm"}) {
+        SCOPED_TRACE(nombre);
+        escribir(caja(*cambio, nombre), "12345");
+        guion.espera("La contraseña debe tener un mínimo de 6 de caracteres");
+        pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& aviso = guion.mensajes.back();
+        EXPECT_EQ(aviso.titulo, "CONTRASEÑA");
+        EXPECT_EQ(aviso.icono, Icono::Pregunta);
+        EXPECT_EQ(aviso.botones, Botones::Aceptar);
+        EXPECT_EQ(caja(*cambio, nombre)->text(), "");
+        EXPECT_EQ(enfocado(), nombre);
+    }
+    escribir(caja(*cambio, "txtNewPassword"), "abcdef");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "txtConfirm");
+}
+
+// Aceptar before the old password is proved asks whether to go on: Sí sends the user back to the old password,
+// No closes the dialog; neither saves. Then, proved, an empty new password and a confirmation that only
+// begins with it are refused, each sending the focus where the user must type again; a save dates the change.
+TEST_F(Usuarios, APasswordChangeSendsTheUserBackToWhatIsMissing)
+{
+    alta("TECNICA2", "antigua", "3");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    auto* aceptar = cambio->findChild<QPushButton*>("cmdOK");
+    escribir(caja(*cambio, "txtOldPassword"), "mala");
+    guion.espera("Todavía no ha introducido la contraseña anterior. ¿Desea continuar?", Respuesta::Si);
+    clic(aceptar);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "Cambio de contraseña");
+    EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_TRUE(cambio->isVisible());
+    EXPECT_EQ(caja(*cambio, "txtOldPassword")->text(), "");
+    EXPECT_EQ(enfocado(), "txtOldPassword");
+
+    teclear("antigua");
+    guion.espera("La nueva contraseña no puede estar vacía.");
+    clic(aceptar);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Cambio de contraseña");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(enfocado(), "txtNewPassword");
+
+    teclear("tejado7");
+    escribir(caja(*cambio, "txtConfirm"), "tejado77");
+    guion.espera("No se puede confirmar la nueva contraseña. Inténtelo de nuevo.");
+    clic(aceptar);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(caja(*cambio, "txtConfirm")->text(), "");
+    EXPECT_EQ(enfocado(), "txtConfirm");
+    EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "ANTIGUA"));
+
+    app.reloj.stopAt(Date(2024, 5, 20));
+    teclear("tejado7");
+    clic(aceptar);
+    EXPECT_FALSE(cambio->isVisible());
+    const Record fila = *app.db.first(users);
+    EXPECT_TRUE(claveCorrecta(fila[users.password], "TEJADO7"));
+    EXPECT_EQ(Date(fila[users.fecha_pass]), Date(2024, 5, 20));
+
+    std::unique_ptr<Formulario> otra = abrir(pantallas::camlogin, QString("TECNICA2"));
+    guion.espera("Todavía no ha introducido la contraseña anterior", Respuesta::No);
+    clic(otra->findChild<QPushButton*>("cmdOK"));
+    EXPECT_FALSE(otra->isVisible());
+    EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "TEJADO7"));
+}
+
+// A new password longer than ten letters is kept whole: the whole of it lets its owner in, its first ten do
+// not.
+TEST_F(Usuarios, ALongNewPasswordIsKeptWhole)
+{
+    alta("TECNICA2", "antigua", "3");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    escribir(caja(*cambio, "txtOldPassword"), "antigua");
+    escribir(caja(*cambio, "txtNewPassword"), "tejadorojo77");
+    escribir(caja(*cambio, "txtConfirm"), "tejadorojo77");
+    clic(cambio->findChild<QPushButton*>("cmdOK"));
+    const QString guardada = (*app.db.first(users))[users.password];
+    EXPECT_TRUE(claveCorrecta(guardada, "TEJADOROJO77"));
+    EXPECT_FALSE(claveCorrecta(guardada, "TEJADOROJO"));
 }
 
 // A guest, logged in, finds disabled whatever needs a right he lacks, in the menu and on the toolbar.

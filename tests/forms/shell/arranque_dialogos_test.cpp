@@ -1,7 +1,10 @@
 #include "clases/pantallas/shell.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/servidor.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -43,6 +46,121 @@ TEST_F(DialogosDeArranque, TheDataFolderDialogProposesTheStartFolder)
     EXPECT_EQ(guion.peticiones[0].rotulo, "Abrir DBC:");
     EXPECT_EQ(guion.peticiones[0].boton, "Abrir");
     EXPECT_EQ(caja->text(), servidor::conBarra(carpeta.path()));
+}
+
+// The data folder typed without its final slash gets it on leaving the box; a container chosen outside a
+// DATOS folder is refused and one inside gives its folder; Aceptar saves the folder for the next start.
+TEST_F(DialogosDeArranque, TheDataFolderIsTypedOrChosenAndSavedForTheNextStart)
+{
+    app.carpetas.inicio = carpeta.path();
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::servidor);
+    auto* caja = dialogo->findChild<QLineEdit*>("servidor");
+    ASSERT_TRUE(caja);
+    caja->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("//servidor/despacho/tavorix");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(caja->text(), "//servidor/despacho/tavorix/");
+
+    guion.elige({"/srv/app/OTRA/tavorix.dbc"}).espera("La base de datos seleccionada no es la solicitada");
+    clic(dialogo->findChild<QAbstractButton*>("CmdBuscarDir"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Base de datos no encontrada");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(caja->text(), "//servidor/despacho/tavorix/");
+
+    guion.elige({"/srv/app/Datos/Tavorix.dbc"});
+    clic(dialogo->findChild<QAbstractButton*>("CmdBuscarDir"));
+    EXPECT_EQ(caja->text(), "/srv/app/");
+
+    clic(dialogo->findChild<QPushButton*>("Cmdaceptar1"));
+    EXPECT_FALSE(dialogo->isVisible());
+    const std::optional<servidor::Directorios> guardados = servidor::leer(carpeta.path());
+    ASSERT_TRUE(guardados);
+    EXPECT_EQ(guardados->_dir_unid, "");
+    EXPECT_EQ(guardados->_dir_serv, "/srv/app/");
+    EXPECT_EQ(guardados->_dir_local, servidor::conBarra(carpeta.path()));
+}
+
+// The college chosen by keys and Aceptar fills the settings from its row and from the base currency (the
+// defaults when no currency is the base), and saves them for the next start; the region's colleges are
+// offered in province order, the practice's own first shown.
+TEST_F(DialogosDeArranque, TheCollegeChosenFillsAndSavesTheSettings)
+{
+    app.db.execute("UPDATE vglobal SET civa = 10, cirpf = 7, tablacip = 'B' WHERE colegio = 'ALBACETE'");
+    app.db.execute("UPDATE moneda SET base = 0");
+    app.ajustes._nombrecol = "TOLEDO";
+    app.ajustes._msgexit = false;
+    app.ajustes._clasemaps = 1;
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    QFile::remove(archivo);
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+    auto* lista = dialogo->findChild<QComboBox*>("_vcolegio");
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->currentText(), "TOLEDO");
+    lista->setFocus();
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(lista->currentText(), "ALBACETE");
+    clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+    EXPECT_FALSE(dialogo->isVisible());
+    ASSERT_TRUE(QFile::exists(archivo));
+
+    Guion otro;
+    Entorno siguiente(otro);
+    siguiente.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+    const Ajustes& a = siguiente.ajustes;
+    EXPECT_EQ(a._nombrecol, "ALBACETE");
+    EXPECT_EQ(a._ncolegio, 2);
+    EXPECT_EQ(a._iva, Decimal(10));
+    EXPECT_EQ(a._irpf, Decimal(7));
+    EXPECT_NE(a._ciptabla, "B") << "the college's table is not the practice's";
+    EXPECT_TRUE(a._msgexit);
+    EXPECT_EQ(a._clasemaps, 2);
+    EXPECT_EQ(a._monedatxt.trimmed(), "Euro");
+    EXPECT_EQ(a._monedadec, 2);
+    EXPECT_EQ(a._monedaplr, "Euros");
+    EXPECT_EQ(a._separadormiles, ".");
+    EXPECT_EQ(a._separadordec, ",");
+}
+
+// The college must be chosen: the dialog has no close box and no Cancelar, and Esc does not leave it either;
+// Enter accepts the college shown.
+TEST_F(DialogosDeArranque, TheCollegeDialogIsLeftOnlyByAccepting)
+{
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    QFile::remove(archivo);
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+    EXPECT_FALSE(dialogo->windowFlags() & Qt::WindowCloseButtonHint);
+    pulsar(Qt::Key_Escape);
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_FALSE(QFile::exists(archivo));
+    pulsar(Qt::Key_Return);
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_TRUE(QFile::exists(archivo));
+}
+
+// A college of the list without its settings row is reported, and nothing is saved: the next start asks again.
+TEST_F(DialogosDeArranque, ACollegeWithoutItsSettingsRowIsReportedAndNothingSaved)
+{
+    app.db.execute("DELETE FROM vglobal WHERE colegio = 'VALLADOLID'");
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    QFile::remove(archivo);
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+    auto* lista = dialogo->findChild<QComboBox*>("_vcolegio");
+    ASSERT_TRUE(lista);
+    lista->setFocus();
+    while (lista->currentText() != "VALLADOLID" && lista->currentIndex() < lista->count() - 1)
+        pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista->currentText(), "VALLADOLID");
+    guion.espera("Se ha producido un error en el ARCHIVO de CONFIGURACION");
+    clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error: Configuración");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_FALSE(QFile::exists(archivo));
 }
 
 } // namespace

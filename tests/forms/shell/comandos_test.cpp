@@ -1,7 +1,12 @@
 #include "clases/pantallas/shell.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -76,6 +81,67 @@ TEST_F(Comandos_, AFailedCommandIsReportedAsSuchAndStaysInTheHistory)
     EXPECT_TRUE(orden->toPlainText().isEmpty());
     pulsar(Qt::Key_Up);
     EXPECT_EQ(orden->toPlainText(), "SELEC nada");
+}
+
+// Blanks alone run nothing and add no row; a command typed twice is listed twice, the newer first.
+TEST_F(Comandos_, BlanksRunNothingAndARepeatedCommandIsListedTwice)
+{
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
+    auto* orden = ventana->findChild<QPlainTextEdit*>("txtCommand");
+    auto* historia = ventana->findChild<QListWidget*>("lstHistory");
+    ASSERT_TRUE(orden && historia);
+    orden->setFocus();
+    teclear("   ");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(historia->count(), 0);
+    orden->clear();
+    for (const char* texto : {"SELECT 1", "SELECT 2", "SELECT 1"}) {
+        teclear(texto);
+        pulsar(Qt::Key_Return);
+    }
+    ASSERT_EQ(historia->count(), 3);
+    EXPECT_EQ(historia->item(0)->text(), "SELECT 1");
+    EXPECT_EQ(historia->item(1)->text(), "SELECT 2");
+    EXPECT_EQ(historia->item(2)->text(), "SELECT 1");
+}
+
+// The window keeps room for both parts: never under 50 by 150, and the bar between them never nearer than 27
+// to the top nor 96 to the bottom.
+TEST_F(Comandos_, TheWindowAndItsBarKeepRoomForBothParts)
+{
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
+    ventana->resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_GE(ventana->width(), 50);
+    EXPECT_GE(ventana->height(), 150);
+
+    ventana->resize(600, 400);
+    QApplication::processEvents();
+    auto* division = ventana->findChild<QSplitter*>();
+    ASSERT_TRUE(division);
+    auto* orden = ventana->findChild<QPlainTextEdit*>("txtCommand");
+    QSplitterHandle* barra = division->handle(1);
+    ASSERT_TRUE(barra);
+    const auto arrastrarA = [&](int y) {
+        const QPoint centro = barra->rect().center();
+        QTest::mousePress(barra, Qt::LeftButton, {}, centro);
+        QMouseEvent movida(QEvent::MouseMove,
+                           QPointF(centro.x(), barra->mapFromGlobal(ventana->mapToGlobal(QPoint(0, y))).y()),
+                           ventana->mapToGlobal(QPoint(centro.x(), y)), Qt::NoButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(barra, &movida);
+        QTest::mouseRelease(barra, Qt::LeftButton, {},
+                            barra->mapFromGlobal(ventana->mapToGlobal(QPoint(0, y))));
+        QApplication::processEvents();
+    };
+    const auto alto = [&] { return barra->mapTo(ventana.get(), QPoint()).y(); };
+    arrastrarA(5);
+    const int arriba = alto();
+    EXPECT_GE(arriba, 27);
+    EXPECT_GT(orden->height(), 0);
+    arrastrarA(ventana->height() - 5);
+    EXPECT_LE(alto(), ventana->height() - 96);
+    EXPECT_GT(alto(), arriba) << "the bar follows the mouse";
 }
 
 } // namespace

@@ -783,5 +783,93 @@ TEST_F(Configuracion, KilledDuringAceptarTheNextStartFindsTheOldSettingsOrTheNew
               << nuevos << " as saved\n";
 }
 
+// The key button of the login page changes the password of the user chosen there, who must prove his own old
+// one; the logged-in user's row stays as it was.
+TEST_F(Configuracion, TheKeyButtonChangesThePasswordOfTheUserChosenThere)
+{
+    for (const auto& [id, clave] : {std::pair{"ANA", "clave-ana"}, std::pair{"OTRO", "clave-otro"}})
+        ASSERT_TRUE(app.db.transaction([&, id = id, clave = clave] {
+            Record fila = app.db.newRecord(users);
+            fila.set(users.userid, id);
+            fila.set(users.password, *huellaDeClave(clave));
+            fila.set(users.user_tipo, "1");
+            fila.set(users.fecha_pass, Date(2023, 1, 10));
+            app.db.insert(users, fila);
+        }));
+    app.ajustes._password = true;
+    app.usuario = {.id = "ANA", .identificado = true, .supervisor = true, ._user_edit = true};
+    app.reloj.stopAt(Date(2024, 5, 20));
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* usuarios = control<QComboBox>(*config, "usuario");
+    ASSERT_TRUE(usuarios->isEnabled());
+    usuarios->setFocus();
+    const int otro = usuarios->findText("OTRO");
+    ASSERT_GE(otro, 0);
+    while (usuarios->currentIndex() != otro)
+        pulsar(usuarios->currentIndex() < otro ? Qt::Key_Down : Qt::Key_Up);
+
+    QString mostrado;
+    alAbrirse([&](QWidget& cambio) {
+        mostrado = cambio.findChild<QLineEdit*>("txtUserName")->text();
+        for (const auto& [caja, texto] :
+             {std::pair{"txtOldPassword", "clave-otro"}, std::pair{"txtNewPassword", "tejado7"},
+              std::pair{"txtConfirm", "tejado7"}}) {
+            QLineEdit* destino = cambio.findChild<QLineEdit*>(caja);
+            destino->setFocus();
+            teclear(texto);
+        }
+        clic(cambio.findChild<QPushButton*>("cmdOK"));
+    });
+    clic(control<QAbstractButton>(*config, "cmdClave"));
+    EXPECT_EQ(mostrado, "OTRO");
+    const auto fila = [&](const char* id) { return *app.db.first(users, where(users.userid, QString(id))); };
+    EXPECT_TRUE(claveCorrecta(fila("OTRO")[users.password], "TEJADO7"));
+    EXPECT_EQ(Date(fila("OTRO")[users.fecha_pass]), Date(2024, 5, 20));
+    EXPECT_TRUE(claveCorrecta(fila("ANA")[users.password], "CLAVE-ANA"));
+    EXPECT_EQ(Date(fila("ANA")[users.fecha_pass]), Date(2023, 1, 10));
+}
+
+// The error log is emptied at once on Sí, whatever the form's Aceptar or Cancelar; the wallpaper is chosen from
+// its folder, offered for creation, and a file that is no picture leaves the name as it was.
+TEST_F(Configuracion, TheLogIsEmptiedAtOnceAndTheWallpaperIsChosenFromItsFolder)
+{
+    const QString log = app.carpetas.ruta("Error.Txt");
+    ASSERT_TRUE(os::replaceFile(log, "*** un error ***\r\n"));
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    QDir(app.carpetas.ruta("FONDOS")).removeRecursively();
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* vaciar = control<QPushButton>(*config, "cmdVaciar");
+    guion.espera("¿Borrar el contenido del archivo de errores?", Respuesta::No);
+    clic(vaciar);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Vaciar archivo errores");
+    EXPECT_EQ(*os::readFile(log), "*** un error ***\r\n");
+    guion.espera("¿Borrar el contenido del archivo de errores?", Respuesta::Si);
+    clic(vaciar);
+    EXPECT_EQ(*os::readFile(log), "");
+
+    auto* tapiz = control<QComboBox>(*config, "tapiz");
+    auto* elegir = control<QAbstractButton>(*config, "cmdTapiz");
+    const QString fondos = app.carpetas.ruta("FONDOS");
+    guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si).elige({fondos + "/notas.txt"});
+    guion.espera("La imagen seleccionada no es un archivo tipo BMP, GIF, JPG, TIF o PNG");
+    clic(elegir);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFileInfo(fondos).isDir());
+    EXPECT_EQ(guion.peticiones.back().boton, "Seleccionar");
+    EXPECT_EQ(QDir(guion.peticiones.back().inicial).canonicalPath(), QDir(fondos).canonicalPath());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Aviso");
+    EXPECT_EQ(tapiz->currentText(), "Fondo_Tavorix06.JPG");
+    guion.elige({});
+    clic(elegir);
+    EXPECT_EQ(tapiz->currentText(), "Fondo_Tavorix06.JPG");
+    guion.elige({fondos + "/Atardecer.png"});
+    clic(elegir);
+    EXPECT_EQ(tapiz->currentText(), "Atardecer.png");
+
+    clic(control<QPushButton>(*config, "cmdcancelar"));
+    EXPECT_EQ(*os::readFile(log), "") << "emptied for good";
+    EXPECT_EQ(app.ajustes._tapiz, "Fondo_Tavorix06.JPG");
+}
+
 } // namespace
 } // namespace tavorix::test

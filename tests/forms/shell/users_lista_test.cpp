@@ -5,7 +5,11 @@
 #include "prgs/utiles/claves.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -68,6 +72,163 @@ TEST_F(Registro_, TheIdTakesCapitalsAndThePasswordUnderItFollowsItAsAsterisks)
     EXPECT_TRUE(clave->isReadOnly());
     pulsar(Qt::Key_Tab);
     EXPECT_NE(enfocado(), "password") << "the password cannot be typed";
+}
+
+class RegistroDeUsuarios : public ConPantallas {
+protected:
+    RegistroDeUsuarios()
+    {
+        for (const auto& [id, tipo] : {std::pair{"ANALISTA", "1"}, {"DELINEANTE", "3"}, {"VISITANTE", "4"}})
+            app.db.execute("INSERT INTO users (userid, nombre, user_tipo, fecha_pass) VALUES (?, ?, ?, ?)",
+                           {QString(id), QString(id).toLower(), QString(tipo), QString("2023-01-10")});
+        pantalla = abrir(pantallas::usersLista);
+        tabla = dynamic_cast<FormTabla*>(pantalla.get());
+    }
+
+    void pagina(const QString& titulo)
+    {
+        auto* paginas = tabla->findChild<QTabWidget*>();
+        auto* pestanas = paginas->findChild<QTabBar*>();
+        for (int n = 0; n < paginas->count(); ++n)
+            if (paginas->tabText(n).remove('&').compare(titulo, Qt::CaseInsensitive) == 0)
+                QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(n).center());
+        QApplication::processEvents();
+    }
+
+    QString id() const { return tabla->findChild<QLineEdit*>("userid")->text(); }
+
+    std::unique_ptr<Formulario> pantalla;
+    FormTabla* tabla = nullptr;
+};
+
+// An id of five letters cannot be left; one of six or more can, and the new user is stored as an administrator
+// whose password lasts 60 days from today and does not expire.
+TEST_F(RegistroDeUsuarios, AShortIdCannotBeLeftAndANewUserIsStoredWithTheAdministratorsPresets)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_EQ(enfocado(), "userid");
+    teclear("abcde");
+    guion.espera("El nombre de usuario debe tener un mínimo de 6 de caracteres");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "USUARIO");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(id(), "");
+    EXPECT_EQ(enfocado(), "userid");
+
+    teclear("abcdef");
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "userid");
+    clic(tabla->boton("cmdAdd"));
+    const std::optional<Record> nuevo = acceso::cuenta(app.db, "ABCDEF");
+    ASSERT_TRUE(nuevo);
+    EXPECT_EQ(QString((*nuevo)[users.user_tipo]), "1");
+    EXPECT_FALSE(bool((*nuevo)[users.user_pasw]));
+    EXPECT_EQ((*nuevo)[users.user_caduc], 60);
+    for (const Logical* derecho : {&users.user_print, &users.user_add, &users.user_edit, &users.user_del})
+        EXPECT_TRUE(bool((*nuevo)[*derecho])) << derecho->name().toStdString();
+    EXPECT_EQ(Date((*nuevo)[users.fecha_pass]), Date(2024, 3, 15));
+}
+
+// A long id is its owner's first password whole: what he types at the first login is the id he was given.
+TEST_F(RegistroDeUsuarios, ALongIdIsTheFirstPasswordWhole)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    teclear("tecnicomayor01");
+    pulsar(Qt::Key_Tab);
+    clic(tabla->boton("cmdAdd"));
+    const std::optional<Record> nuevo = acceso::cuenta(app.db, "TECNICOMAYOR01");
+    ASSERT_TRUE(nuevo);
+    EXPECT_EQ(acceso::comprobar(*nuevo, "tecnicomayor01", app.hoy()), acceso::Veredicto::Entra);
+}
+
+// Passing through an existing user's id while he is edited, and agreeing, makes his id his password again; the
+// date of his last change stays, so his password's lifetime is not restarted.
+TEST_F(RegistroDeUsuarios, ResettingAPasswordToTheIdKeepsTheDateOfTheLastChange)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdNext"));
+    ASSERT_EQ(id(), "DELINEANTE");
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_EQ(enfocado(), "userid");
+    guion.espera("vuelva a ser su nombre de usuario", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    clic(tabla->boton("cmdAdd"));
+    const std::optional<Record> fila = acceso::cuenta(app.db, "DELINEANTE");
+    ASSERT_TRUE(fila);
+    EXPECT_TRUE(claveCorrecta((*fila)[users.password], "DELINEANTE"));
+    EXPECT_EQ(Date((*fila)[users.fecha_pass]), Date(2023, 1, 10));
+}
+
+// A row chosen in the list is the one the data page shows, with the navigation that fits it; the register
+// access of a user who is not an administrator cannot be changed while he is edited.
+TEST_F(RegistroDeUsuarios, TheRowChosenInTheListIsShownWithTheNavigationThatFitsIt)
+{
+    ASSERT_TRUE(tabla);
+    pagina("Lista");
+    clicCelda(tabla->rejilla(), 2);
+    pagina("USUARIO");
+    EXPECT_EQ(id(), "VISITANTE");
+    EXPECT_TRUE(tabla->boton("cmdPrev")->isEnabled());
+    EXPECT_FALSE(tabla->boton("cmdNext")->isEnabled());
+    EXPECT_FALSE(tabla->boton("cmdEnd")->isEnabled());
+    clic(tabla->boton("cmdPrev"));
+    EXPECT_EQ(id(), "DELINEANTE");
+    clic(tabla->boton("cmdEdit"));
+    EXPECT_FALSE(tabla->findChild<QWidget*>("super")->isEnabled());
+    clic(tabla->boton("cmdEdit"));
+
+    pagina("Lista");
+    clicCelda(tabla->rejilla(), 0);
+    pagina("USUARIO");
+    EXPECT_EQ(id(), "ANALISTA");
+    EXPECT_FALSE(tabla->boton("cmdPrev")->isEnabled());
+    EXPECT_TRUE(tabla->boton("cmdNext")->isEnabled());
+}
+
+// Turning to the list while editing asks; No throws the change away.
+TEST_F(RegistroDeUsuarios, NoToTheListsQuestionDiscardsTheEdit)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdEdit"));
+    guion.espera("vuelva a ser su nombre de usuario", Respuesta::No);
+    tabla->findChild<QLineEdit*>("nombre")->setFocus();
+    pulsar(Qt::Key_End);
+    teclear(" bis");
+    guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    pagina("Lista");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(QString((*acceso::cuenta(app.db, "ANALISTA"))[users.nombre]), "analista");
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_FALSE(tabla->boton("cmdAdd")->isEnabled());
+    EXPECT_TRUE(tabla->boton("cmdDelete")->isEnabled());
+}
+
+// Closing while adding asks only once something was typed, and the empty id box the user is merely in does
+// not stop the close with its check; Sí then stores the new user.
+TEST_F(RegistroDeUsuarios, ClosingWhileAddingAsksOnlyOnceSomethingWasTyped)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    pantalla->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(app.db.count(users), 3);
+
+    pantalla = abrir(pantallas::usersLista);
+    tabla = dynamic_cast<FormTabla*>(pantalla.get());
+    clic(tabla->boton("cmdAdd"));
+    teclear("tecnico7");
+    pulsar(Qt::Key_Tab);
+    guion.espera("Se encontraba editando un registro", Respuesta::Si);
+    pantalla->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(acceso::cuenta(app.db, "TECNICO7"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -75,6 +77,46 @@ TEST_F(Descripcion, ALongNameIsStoredAndShownCutTo50Characters)
     clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
     const Record guardada = app.db.first(help_tar).value();
     EXPECT_EQ(guardada[help_tar.descripc], cortado.trimmed());
+}
+
+// The clipboard buttons act on the description: Cortar takes the selection out and leaves the caret where it
+// began, Copiar with nothing selected changes nothing, and Pegar puts the clipboard over the selection with the
+// caret after it; each gives the text the focus back.
+TEST_F(Descripcion, TheClipboardButtonsCutCopyAndPasteInTheDescription)
+{
+    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "2",
+                                                   .version = "C",
+                                                   .colegio = 37,
+                                                   .tarifa = "Q9",
+                                                   .descripcion = "EJEMPLO Cuota",
+                                                   .editar = true});
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    QTextEdit* texto = ayuda.texto();
+    ASSERT_EQ(enfocado(), "Texto");
+    teclear("abc def");
+    for (int i = 0; i < 3; ++i)
+        pulsar(Qt::Key_Left, Qt::ShiftModifier);
+    clic(ayuda.findChild<QToolButton*>("cmdcortar"));
+    EXPECT_EQ(texto->toPlainText(), "abc ");
+    EXPECT_EQ(QApplication::clipboard()->text(), "def");
+    EXPECT_EQ(texto->textCursor().position(), 4);
+    EXPECT_EQ(enfocado(), "Texto");
+
+    QApplication::clipboard()->setText("xyz");
+    clic(ayuda.findChild<QToolButton*>("cmdcopiar"));
+    EXPECT_EQ(texto->toPlainText(), "abc ");
+    EXPECT_EQ(QApplication::clipboard()->text(), "xyz");
+    EXPECT_EQ(enfocado(), "Texto");
+
+    pulsar(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i)
+        pulsar(Qt::Key_Right, Qt::ShiftModifier);
+    clic(ayuda.findChild<QToolButton*>("cmdpegar"));
+    EXPECT_EQ(texto->toPlainText(), "xyz ");
+    EXPECT_EQ(texto->textCursor().position(), 3);
+    EXPECT_EQ(enfocado(), "Texto");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ayuda.reject();
 }
 
 } // namespace

@@ -1,0 +1,137 @@
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/directorio.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+/// The member card, whose date of birth has the calendar button beside it.
+class BotonFecha : public ConPantallas {
+protected:
+    BotonFecha()
+    {
+        ficha = abrir(pantallas::fichaColegiado, Apertura{Accion::Editar});
+        auto* fecha = ficha ? ficha->findChild<CajaFecha*>("fec_nacim") : nullptr;
+        caja = fecha ? fecha->texto() : nullptr;
+        boton = fecha ? fecha->findChild<QAbstractButton*>("Cmd_date1") : nullptr;
+    }
+
+    void escribirFecha(const QString& texto)
+    {
+        caja->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+    }
+
+    /// Clicks the button and runs `accion` on the calendar that drops, once it has the keys.
+    void alCaer(std::function<void(QWidget& calendario)> accion)
+    {
+        QTimer reloj;
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            QWidget* calendario = QApplication::activePopupWidget();
+            if (!calendario || !calendario->isVisible() ||
+                !calendario->findChild<QCalendarWidget*>()->hasFocus())
+                return;
+            reloj.stop();
+            accion(*calendario);
+            // Whatever the keys did, the calendar is not left waiting.
+            QTimer::singleShot(0, calendario, &QWidget::close);
+        });
+        reloj.start();
+        clic(boton);
+        QApplication::processEvents();
+    }
+
+    /// The date the dropped calendar shows, after the keys pressed in it.
+    QDate elegir(std::initializer_list<Qt::Key> teclas)
+    {
+        QDate mostrada;
+        alCaer([&](QWidget& calendario) {
+            mostrada = calendario.findChild<QCalendarWidget*>("OleCalendar")->selectedDate();
+            for (Qt::Key tecla : teclas)
+                QTest::keyClick(calendario.findChild<QCalendarWidget*>()->focusWidget(), tecla);
+        });
+        return mostrada;
+    }
+
+    std::unique_ptr<Formulario> ficha;
+    QLineEdit* caja = nullptr;
+    QAbstractButton* boton = nullptr;
+};
+
+// The calendar opens at the box's date, or at today on an empty box; Esc leaves the box as it was, and a day
+// chosen with the keys and Enter is written into it.
+TEST_F(BotonFecha, TheCalendarOpensAtTheBoxsDateAndEnterWritesTheDayChosen)
+{
+    ASSERT_TRUE(caja && boton);
+    ASSERT_EQ(caja->text().remove(QRegularExpression("[-_ ]")), "");
+    EXPECT_EQ(elegir({Qt::Key_Escape}), QDate(2024, 3, 15));
+    EXPECT_EQ(caja->text().remove(QRegularExpression("[-_ ]")), "");
+
+    // Typed, and the button clicked straight away: the calendar opens at the day typed.
+    escribirFecha("31012024");
+    EXPECT_EQ(elegir({Qt::Key_Escape}), QDate(2024, 1, 31));
+    EXPECT_EQ(caja->text(), "31-01-2024");
+    EXPECT_EQ(elegir({Qt::Key_Right, Qt::Key_Return}), QDate(2024, 1, 31));
+    EXPECT_EQ(caja->text(), "01-02-2024");
+
+    // Saved, the day picked is the member's date of birth.
+    clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+    const std::optional<Record> miembro = app.db.first(personal, where(personal.principal, true));
+    ASSERT_TRUE(miembro);
+    EXPECT_EQ(Date((*miembro)[personal.fec_nacim]), Date(2024, 2, 1));
+}
+
+// The calendar drops just under its box, starting at the box's left edge.
+TEST_F(BotonFecha, TheCalendarDropsUnderItsBox)
+{
+    ASSERT_TRUE(caja && boton);
+    QRect donde;
+    alCaer([&](QWidget& calendario) { donde = calendario.frameGeometry(); });
+    const QPoint esquina = caja->mapToGlobal(QPoint(0, caja->height()));
+    EXPECT_GE(donde.top(), esquina.y());
+    EXPECT_LE(donde.top(), esquina.y() + 4);
+    EXPECT_EQ(donde.left(), esquina.x());
+}
+
+// Near the bottom of the room the calendar stands to the right of its box with its bottom on the edge; near
+// the right edge as well, it stands to the left, its right edge 4 pixels past the box's left.
+TEST_F(BotonFecha, NearTheEdgesTheCalendarStandsBesideItsBox)
+{
+    ASSERT_TRUE(caja && boton);
+    const QRect area = caja->screen()->availableGeometry();
+    const auto llevarCajaA = [&](QPoint esquina) {
+        ficha->move(ficha->pos() + esquina - caja->mapToGlobal(QPoint(0, caja->height())));
+        QApplication::processEvents();
+    };
+    const auto caida = [&] {
+        QRect donde;
+        alCaer([&](QWidget& calendario) { donde = calendario.frameGeometry(); });
+        return donde;
+    };
+
+    llevarCajaA(QPoint(area.left() + 20, area.bottom() - 10));
+    QRect donde = caida();
+    const QRect cajaEnPantalla(caja->mapToGlobal(QPoint()), caja->size());
+    EXPECT_EQ(donde.bottom(), area.bottom());
+    EXPECT_EQ(donde.left(), cajaEnPantalla.right() + 1);
+
+    llevarCajaA(QPoint(area.right() - caja->width() - 10, area.bottom() - 10));
+    donde = caida();
+    EXPECT_EQ(donde.bottom(), area.bottom());
+    EXPECT_EQ(donde.right() + 1, caja->mapToGlobal(QPoint()).x() + 4);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,76 @@
+#include "clases/pantallas/shell.h"
+#include "prgs/database/tablas/referencia.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace tavorix::test {
+namespace {
+
+class AcercaDe : public ConPantallas {
+protected:
+    AcercaDe()
+    {
+        app.db.execute("DELETE FROM colegios");
+        for (const auto& [provincia, codigo, region] :
+             {std::tuple{"TOLEDO", 45, true}, {"CIUDAD REAL", 13, false}, {"ALBACETE", 2, true}})
+            app.db.execute("INSERT INTO colegios (provincia, cod_provin, rgn) VALUES (?, ?, ?)",
+                           {QString(provincia), codigo, region});
+    }
+
+    /// Every text the box shows: its labels and its scrolling text.
+    static QStringList textos(QWidget& caja)
+    {
+        QStringList vistos;
+        for (QLabel* rotulo : caja.findChildren<QLabel*>())
+            vistos << QTextDocumentFragment::fromHtml(rotulo->text()).toPlainText();
+        for (QPlainTextEdit* texto : caja.findChildren<QPlainTextEdit*>())
+            vistos << texto->toPlainText();
+        for (QTextEdit* texto : caja.findChildren<QTextEdit*>())
+            vistos << texto->toPlainText();
+        return vistos;
+    }
+
+    /// The title line: the label that begins with the program's name, without its trailing blank.
+    static QString titulo(const QStringList& vistos)
+    {
+        for (const QString& texto : vistos)
+            if (texto.startsWith("TAVORIX"))
+                return texto.trimmed();
+        return {};
+    }
+};
+
+// The title line names the college of the settings, the registered-user label stands above its lines, and the
+// scrolling text lists the region's colleges in the order of their province codes, and only those.
+TEST_F(AcercaDe, NamesTheCollegeAndListsTheRegionsCollegesInProvinceOrder)
+{
+    app.ajustes._nombrecol = "ALBACETE";
+    std::unique_ptr<Formulario> caja = abrir(pantallas::acercaDe);
+    const QStringList vistos = textos(*caja);
+    EXPECT_EQ(titulo(vistos), "TAVORIX ALBACETE");
+    EXPECT_TRUE(vistos.contains("Este producto esta autorizado para:"));
+    const QString colegios = vistos.filter("TOLEDO").value(0);
+    ASSERT_FALSE(colegios.isEmpty()) << vistos.join(" | ").toStdString();
+    EXPECT_LT(colegios.indexOf("ALBACETE"), colegios.indexOf("TOLEDO"));
+    EXPECT_FALSE(colegios.contains("CIUDAD REAL"));
+}
+
+// Without a college in the settings the title line is the program's name alone; without a college of the
+// region flagged the scrolling text keeps only its fixed lines.
+TEST_F(AcercaDe, WithoutCollegeOrRegionRowsShowsOnlyTheFixedTexts)
+{
+    app.ajustes._nombrecol.clear();
+    app.db.execute("UPDATE colegios SET rgn = 0");
+    std::unique_ptr<Formulario> caja = abrir(pantallas::acercaDe);
+    const QStringList vistos = textos(*caja);
+    EXPECT_EQ(titulo(vistos), "TAVORIX");
+    EXPECT_TRUE(vistos.filter("TOLEDO").isEmpty());
+    EXPECT_TRUE(vistos.filter("ALBACETE").isEmpty());
+}
+
+} // namespace
+} // namespace tavorix::test
