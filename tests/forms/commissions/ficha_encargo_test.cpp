@@ -28,7 +28,7 @@
 namespace tavorix::test {
 namespace {
 
-class FichaEncargoTest : public ConPantallas {
+class FichaEncargoTest : public ConVentana {
 protected:
     FichaEncargoTest() { cargarReferencia(app); }
 
@@ -37,31 +37,11 @@ protected:
         return abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {accion, codigo});
     }
 
-    /// Chooses the entry of the main window's menu, as a click on it would.
-    void elegirDelMenu(const QString& ruta)
-    {
-        if (!ventana) {
-            ventana = std::make_unique<VentanaPrincipal>(app);
-            ventana->show();
-        }
-        QApplication::setActiveWindow(ventana.get());
-        ventana->actualizar();
-        QAction* accion = ventana->accion(ruta);
-        ASSERT_TRUE(accion) << ruta.toStdString();
-        accion->trigger();
-        QApplication::processEvents();
-    }
-
     FichaEncargo* desdeMenu(const QString& entrada)
     {
         elegirDelMenu("Documentos/Encargo de Intervención Profesional/" + entrada);
-        for (QWidget* abierta : QApplication::allWidgets())
-            if (auto* ficha = qobject_cast<FichaEncargo*>(abierta); ficha && ficha->isVisible())
-                return ficha;
-        return nullptr;
+        return abierta<FichaEncargo>();
     }
-
-    std::unique_ptr<VentanaPrincipal> ventana;
 
     /// Answers the participant picker: a search in the directory list, `abajo` rows down, and the share.
     static void elegir(int abajo, const QString& porcentaje = {})

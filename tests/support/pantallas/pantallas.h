@@ -7,8 +7,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QColor>
 #include <QHeaderView>
+
+namespace tavorix {
+class VentanaPrincipal;
+}
 
 namespace tavorix::test {
 
@@ -42,6 +47,30 @@ protected:
 
 private:
     static void mostrar(Formulario* formulario);
+};
+
+/// For tests that go through the main window: its menu entries chosen as the user chooses them.
+class ConVentana : public ConPantallas {
+protected:
+    ConVentana();
+    ~ConVentana() override;
+
+    /// Chooses the entry of the main window's menu, as a click on it would; the window is made at the first.
+    void elegirDelMenu(const QString& ruta);
+    /// The entry as the menu offers it now, or null.
+    QAction* entradaDelMenu(const QString& ruta);
+
+    /// The visible screen of that class, as the menu left it.
+    template <class Screen>
+    Screen* abierta() const
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* pantalla = qobject_cast<Screen*>(widget); pantalla && pantalla->isVisible())
+                return pantalla;
+        return nullptr;
+    }
+
+    std::unique_ptr<VentanaPrincipal> ventana;
 };
 
 /// A screen that closes as soon as it is shown, answering what the test gave it: it stands in for a
