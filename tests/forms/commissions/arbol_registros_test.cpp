@@ -21,17 +21,6 @@ protected:
     void alMostrar() override { QTimer::singleShot(0, this, &Formulario::terminar); }
 };
 
-/// Clicks a node of the tree with the mouse, twice for a double click.
-void clicNodo(QTreeWidget* arbol, QTreeWidgetItem* nodo, bool doble = false)
-{
-    arbol->scrollToItem(nodo);
-    const QPoint centro = arbol->visualItemRect(nodo).center();
-    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, centro);
-    if (doble)
-        QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, centro);
-    QApplication::processEvents();
-}
-
 class ArbolRegistrosTest : public ConPantallas {
 protected:
     ArbolRegistrosTest()

@@ -1,5 +1,6 @@
 #include "clases/lista.h"
 #include "clases/pantallas/contratos.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/contracts/arbol_contratos.h"
 #include "forms/contracts/clausula.h"
 #include "forms/contracts/ficha_contrato.h"
@@ -28,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -441,6 +443,115 @@ TEST_F(PantallasContratos, TheCardAndTheTreeObeyTheUsersRights)
     auto ventana = abrir(pantallas::arbolcon, {});
     auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
     EXPECT_FALSE(arbol.boton("cmdNuevoModelo")->isEnabled());
+}
+
+QTreeWidgetItem* nodoConTexto(QTreeWidget* arbol, const QString& texto)
+{
+    const auto nodos = arbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+    return nodos.isEmpty() ? nullptr : nodos.front();
+}
+
+TEST_F(PantallasContratos, ANewModelCopiesTheChosenModelsClausesAndDeletingItAsksFirst)
+{
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    alAbrirse([](QWidget& carpeta) {
+        teclear("Peritaje de humedades");
+        carpeta.findChild<QPlainTextEdit*>("descripcion")->setFocus();
+        teclear("Para la compañía aseguradora");
+        clic(carpeta.findChild<QCheckBox*>("copiar"));
+        // The models in the order of their titles: the third is the report's.
+        alAbrirse([](QWidget& lista) {
+            clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 2);
+            aceptarLista(lista);
+        });
+        clic(carpeta.findChild<QAbstractButton*>("cmdModelo"));
+        EXPECT_EQ(carpeta.findChild<QLineEdit*>("modelo")->text(), "Informe, dictamen o valoración");
+        clic(carpeta.findChild<QPushButton*>("CmdAceptar"));
+    });
+    clic(arbol.boton("cmdNuevoModelo"));
+
+    const QString fila =
+        app.db
+            .scalar("SELECT parent || '|' || text || '|' || descript || '|' || image || '|' || "
+                    "file FROM arbol WHERE text = 'Peritaje de humedades'")
+            .toText();
+    const QStringList campos = fila.split('|');
+    ASSERT_EQ(campos.size(), 5) << fila.toStdString();
+    EXPECT_EQ(campos.mid(0, 4),
+              QStringList({"20_", "Peritaje de humedades", "Para la compañía aseguradora", "car_"}));
+    const QString modelo = campos[4].trimmed();
+    EXPECT_TRUE(QRegularExpression("^con_\\d{6}$").match(modelo).hasMatch()) << modelo.toStdString();
+    const auto clausulas = [&](const QString& codigo) {
+        return app.db
+            .scalar("SELECT group_concat(tipo || orden || textsimple, ';') FROM "
+                    "(SELECT * FROM clausul WHERE trim(contrato) = ? ORDER BY tipo, orden)",
+                    {codigo})
+            .toText();
+    };
+    EXPECT_FALSE(clausulas("contrato04").isEmpty());
+    EXPECT_EQ(clausulas(modelo), clausulas("contrato04"));
+    QTreeWidgetItem* nuevo = nodoConTexto(arbol.vista(), "Peritaje de humedades");
+    ASSERT_TRUE(nuevo);
+    EXPECT_EQ(nuevo->parent(), arbol.vista()->topLevelItem(0));
+    EXPECT_EQ(arbol.focusWidget(), arbol.vista());
+
+    // Deleting it asks first; No keeps it, Yes takes the model, its node and its clauses.
+    clicNodo(arbol.vista(), nuevo);
+    ASSERT_TRUE(arbol.boton("cmdEliminarModelo")->isEnabled());
+    const QString pregunta = "Se dispone a eliminar el modelo de Contrato seleccionado\ny todos los Contratos "
+                             "creados con ese modelo.\n¿Desea continuar?";
+    guion.espera(pregunta, Respuesta::No);
+    clic(arbol.boton("cmdEliminarModelo"));
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Eliminar modelo de Contrato");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_TRUE(nodoConTexto(arbol.vista(), "Peritaje de humedades"));
+    guion.espera(pregunta, Respuesta::Si);
+    clic(arbol.boton("cmdEliminarModelo"));
+    EXPECT_FALSE(nodoConTexto(arbol.vista(), "Peritaje de humedades"));
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM arbol WHERE text = 'Peritaje de humedades'").toText(), "0");
+    EXPECT_TRUE(clausulas(modelo).isEmpty());
+}
+
+TEST_F(PantallasContratos, PrintingAContractAsksForItsReportWithThreeCopiesUnderItsNodesText)
+{
+    Record fila = *contratoNuevo(app, "00001", "contrato01", "Dirección");
+    fila.set(contrato.fecha_cont, Date(2024, 3, 15));
+    guardarContrato(app, fila).require();
+    std::optional<PeticionImpresion> impresion;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresion = p;
+        return nullptr;
+    });
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* base = nodoConTexto(arbol.vista(), "Dirección de la ejecución de la obra");
+    ASSERT_TRUE(base);
+    ASSERT_EQ(base->childCount(), 1);
+    base->setExpanded(true);
+    clicNodo(arbol.vista(), base->child(0));
+    clic(arbol.boton("cmdImprimirContrato"));
+    ASSERT_TRUE(impresion);
+    const QString codigo =
+        app.db.scalar("SELECT cod_orden FROM contrato WHERE cod_expte = '00001' AND contrato = 'contrato01'")
+            .toText();
+    EXPECT_EQ(plantillaDe(impresion->archivo).toUpper(), "I_CONTRA.FRX");
+    EXPECT_FALSE(impresion->logoyes);
+    EXPECT_EQ(impresion->campo, "cod_orden");
+    EXPECT_EQ(impresion->condcampo, codigo);
+    EXPECT_EQ(impresion->titulos,
+              (std::array<QString, 4>{"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL CLIENTE",
+                                      "EJEMPLAR PARA EL COLEGIADO", ""}));
+    EXPECT_FALSE(impresion->euro);
+    EXPECT_FALSE(impresion->dato);
+    EXPECT_FALSE(impresion->fechas);
+    EXPECT_EQ(impresion->etiqueta, base->child(0)->text(0));
+    EXPECT_FALSE(impresion->ejemplares);
+    EXPECT_EQ(impresion->pctiposalida, "11111100");
+    EXPECT_EQ(arbol.focusWidget(), arbol.vista());
 }
 
 } // namespace

@@ -119,6 +119,16 @@ void clicCelda(QAbstractItemView* vista, int fila, int columna)
     QApplication::processEvents();
 }
 
+void clicNodo(QTreeWidget* arbol, QTreeWidgetItem* nodo, bool doble)
+{
+    arbol->scrollToItem(nodo);
+    const QPoint centro = arbol->visualItemRect(nodo).center();
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, centro);
+    if (doble)
+        QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, centro);
+    QApplication::processEvents();
+}
+
 void clicCabecera(QHeaderView* cabecera, int seccion)
 {
     const int x = cabecera->sectionViewportPosition(seccion) + cabecera->sectionSize(seccion) / 2;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QHeaderView>
+#include <QTreeWidget>
 
 namespace tavorix {
 class VentanaPrincipal;
@@ -98,6 +99,9 @@ void clicCelda(QAbstractItemView* vista, int fila, int columna = 0);
 /// Picks the row a list stands on with its Aceptar, or with Cerrar where the list shows no Aceptar; Enter in
 /// the grid only goes on to the next column.
 void aceptarLista(QWidget& lista);
+
+/// Clicks a node of a tree with the mouse, twice for a double click.
+void clicNodo(QTreeWidget* arbol, QTreeWidgetItem* nodo, bool doble = false);
 
 /// Clicks a section of a list's header with the mouse.
 void clicCabecera(QHeaderView* cabecera, int seccion);
