@@ -318,6 +318,47 @@ TEST_F(DesdeMenuTest, TheDecFileOfACommissionTypedInTheDialogIsWrittenAndStored)
     EXPECT_EQ(guardado.toLatin1(), contenido.chopped(2));
 }
 
+TEST_F(DesdeMenuTest, AClientStartedFromTheToolbarsLauncherByADoubleClickIsTypedBesideItAndStored)
+{
+    entradaDelMenu("Archivo/Nuevo...");
+    auto* nuevo = qobject_cast<QToolButton*>(
+        ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdNuevo")));
+    ASSERT_TRUE(nuevo);
+    bool elegido = false;
+    alAbrirse([&](QWidget& lanzador) {
+        auto* lista = lanzador.findChild<QAbstractItemView*>("ListView1");
+        ASSERT_TRUE(lista);
+        const QModelIndexList cliente =
+            lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, "Cliente", 1, Qt::MatchExactly);
+        ASSERT_EQ(cliente.size(), 1);
+        const QPoint centro = lista->visualRect(cliente[0]).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
+        elegido = true;
+    });
+    clic(nuevo);
+    QApplication::processEvents();
+    ASSERT_TRUE(elegido);
+    EXPECT_TRUE(nuevo->isEnabled()) << "the launcher is gone";
+
+    // The card opens beside the other screens, inside the main window, on a new client.
+    Formulario* ficha = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* f = qobject_cast<Formulario*>(widget);
+            f && f->isVisible() && f->windowTitle() == "Datos del Cliente  [Nuevo]")
+            ficha = f;
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(ficha->isModal());
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(ficha->parentWidget()));
+    EXPECT_EQ(ficha->focusWidget()->objectName(), "p_nombre");
+    QApplication::setActiveWindow(ventana.get());
+    ficha->focusWidget()->setFocus();
+    teclear("Íñigo Peña");
+    guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+    clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM clientes WHERE p_nombre = 'Íñigo Peña'").toText(), "1");
+}
+
 TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder)
 {
     std::vector<std::pair<std::string, Apertura>> abiertas;

@@ -554,5 +554,83 @@ TEST_F(PantallasContratos, PrintingAContractAsksForItsReportWithThreeCopiesUnder
     EXPECT_EQ(arbol.focusWidget(), arbol.vista());
 }
 
+TEST_F(PantallasContratos, TheTreesModelOpensItsClauseEditorWhoseKindOrderAndPreviewGoByTheModel)
+{
+    // The declarations of the model stand at 5, 10 and 20.
+    app.db.execute("UPDATE clausul SET orden = orden * 5 WHERE contrato = 'contrato01' AND tipo = 'D'");
+    app.db.execute("UPDATE clausul SET clausula = 'Contrato de {TIPO_CONTRATO} y {NO_HAY}' "
+                   "WHERE contrato = 'contrato01' AND tipo = 'D' AND orden = 5");
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* modelo = nodoConTexto(arbol.vista(), "Dirección de la ejecución de la obra");
+    ASSERT_TRUE(modelo);
+    clicNodo(arbol.vista(), modelo);
+
+    bool visto = false;
+    alAbrirse([&](QWidget& ventanaEditor) {
+        auto* editor = dynamic_cast<Clausula*>(&ventanaEditor);
+        ASSERT_TRUE(editor);
+        visto = true;
+        EXPECT_EQ(editor->findChild<QLineEdit*>("tipo_contrato")->text(),
+                  "TIPO CONTRATO: Dirección de la ejecución de la obra");
+
+        // The preview shows the clause text with the model's title in capitals; an unknown name stays.
+        alAbrirse([](QWidget& simulacion) {
+            EXPECT_EQ(simulacion.windowTitle(), "Simulación");
+            auto* texto = simulacion.findChild<QPlainTextEdit*>("texto");
+            ASSERT_TRUE(texto);
+            EXPECT_EQ(texto->toPlainText(), "Contrato de DIRECCIÓN DE LA EJECUCIÓN DE LA OBRA y {NO_HAY}");
+            const QString todo = [&] {
+                QString t;
+                for (QLabel* l : simulacion.findChildren<QLabel*>())
+                    t += l->text() + '\n';
+                return t;
+            }();
+            EXPECT_TRUE(
+                todo.contains("El contenido de la ventana es una SIMULACION con datos no reales, que muestra"));
+            EXPECT_TRUE(todo.contains(
+                "el texto fusionado con los campos utilizados de la lista de macro-sustituciones"));
+            for (QPushButton* b : simulacion.findChildren<QPushButton*>())
+                if (b->isVisible())
+                    clic(b);
+        });
+        clic(editor->boton("cmdFind"));
+
+        // Ordenar with the order as it stands numbers the declarations 1, 2, 3 and shows them so.
+        alAbrirse([](QWidget& ordenar) {
+            EXPECT_EQ(ordenar.windowTitle(), "Ordenar Declaraciones - Estipulaciones de Contratos");
+            auto* lista = ordenar.findChild<QListWidget*>();
+            ASSERT_TRUE(lista);
+            EXPECT_EQ(lista->count(), 3);
+            clic(ordenar.findChild<QPushButton*>("CmdAceptar"));
+        });
+        clic(editor->findChild<QPushButton*>("cmdOrdenar"));
+        EXPECT_EQ(app.db
+                      .scalar("SELECT group_concat(orden, ',') FROM (SELECT orden FROM clausul WHERE "
+                              "contrato = 'contrato01' AND tipo = 'D' ORDER BY orden)")
+                      .toText(),
+                  "1,2,3");
+        EXPECT_EQ(editor->control(clausul.orden)->valor().toText(), "1");
+
+        // On the list page the kind chosen leaves only Eliminar of the bar's row buttons.
+        auto* paginas = editor->findChild<QTabWidget*>();
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+        auto* tipo = editor->findChild<QComboBox*>("tipo");
+        tipo->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(tipo->currentText(), "ESTIPULACIONES");
+        EXPECT_EQ(paginas->tabText(0), "CONTENIDO ESTIPULACIONES");
+        for (const char* nombre : {"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdAdd", "cmdEdit"})
+            EXPECT_FALSE(editor->boton(nombre)->isEnabled()) << nombre;
+        EXPECT_TRUE(editor->boton("cmdDelete")->isEnabled());
+        for (const Record& fila : editor->cursor())
+            EXPECT_EQ(fila[clausul.tipo], "E");
+        editor->close();
+    });
+    clic(arbol.boton("cmdClausulas"));
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(arbol.focusWidget(), arbol.vista());
+}
+
 } // namespace
 } // namespace tavorix::test
