@@ -3,6 +3,7 @@
 #include "forms/commissions/sel_linea.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -207,6 +208,57 @@ TEST_F(SelLineaTest, ThePartnerPickersSearchStandsOnThePartnerShown)
     alAbrirse(enLaLista(false));
     clic(localizar);
     EXPECT_EQ(vistos, QStringList({"00001", "00002"}));
+}
+
+TEST_F(SelLineaTest, APersonFoundInTheListIsShownAndTheShareTypedNextAndAMemberAsTechnicianIsMarked)
+{
+    // A new client: the list is searched, the one chosen is shown, and the share is typed next.
+    auto selector = abrirLinea({.opcion = "CLIENTE", .codigo = "*", .porcentaje = 60});
+    alAbrirse([](QWidget& lista) {
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Ana Álvarez Muñoz");
+    EXPECT_EQ(selector->focusWidget(), selector->findChild<QWidget*>("nPorc"));
+    QApplication::setActiveWindow(selector.get());
+    teclear("25");
+    auto elegida = aceptar(*selector);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00002");
+    EXPECT_EQ(elegida->porcentaje, 25);
+
+    // A technician ticked to come from the members: the search says so and lists the members.
+    auto tecnico = abrirLinea({.opcion = "TECNICO", .codigo = "*"});
+    auto* buscar = tecnico->findChild<QAbstractButton*>("CmdLocate");
+    clic(tecnico->findChild<QAbstractButton*>("TablaApas"));
+    EXPECT_EQ(buscar->toolTip(), "Buscar en el archivo de Arquitectos Tecnicos");
+    QString lista;
+    alAbrirse([&](QWidget& directorio) {
+        lista = directorio.windowTitle();
+        clicCelda(directorio.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(directorio);
+    });
+    clic(buscar);
+    EXPECT_FALSE(lista.isEmpty());
+    EXPECT_EQ(tecnico->findChild<QLineEdit*>("cNombre")->text(), "Andrés Ortega Peña");
+    elegida = aceptar(*tecnico);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00002");
+    EXPECT_TRUE(elegida->tablaApas);
+    EXPECT_EQ(elegida->colegiado, 1377);
+    EXPECT_EQ(elegida->colegioProfesional,
+              "COLEGIO OFICIAL DE APAREJADORES Y ARQUITECTOS TECNICOS DE SALAMANCA");
+    // Unticked, the technicians are searched again.
+    clic(tecnico->findChild<QAbstractButton*>("TablaApas"));
+    EXPECT_EQ(buscar->toolTip(), "Buscar en el archivo de TECNICOS");
+
+    // A code not found at opening is told as a stop, titled as a failed search.
+    guion.espera("Código de CLIENTE desconocido\n # 00009");
+    auto perdido = abrirLinea({.opcion = "CLIENTE", .codigo = "00009"});
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error de búsqueda");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 }
 
 } // namespace
