@@ -114,6 +114,55 @@ TEST_F(RegistrosTest, AProfessionalCollegeIsNumberedByTheProgramAndItsNameKeptOn
     EXPECT_EQ(nombre->toPlainText().size(), col_prof.c_nombre.width());
 }
 
+TEST_F(RegistrosTest, AProfessionalCollegeLeftForTheListIsAskedAboutAndTheCardNamesANewOneAsNew)
+{
+    app.ajustes._vistamaps = true;
+    auto registroCol = abrirRegistro<ColProfesionales>(pantallas::colProfesionales);
+    ASSERT_TRUE(registroCol);
+    const qint64 antes = app.db.count(col_prof);
+    clic(registroCol->boton("cmdAdd"));
+    escribir(*registroCol, col_prof.domicilio, "Calle Mayor 1");
+
+    // Turning to the list with a college being typed asks; No gives it up.
+    const QString pregunta = "Se encontraba editando un registro\n¿Desea grabar los cambios realizados?";
+    guion.espera(pregunta, Respuesta::No);
+    auto* paginas = registroCol->findChild<QTabWidget*>("Pageframe1");
+    ASSERT_TRUE(paginas);
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_FALSE(registroCol->editable());
+    EXPECT_EQ(app.db.count(col_prof), antes);
+
+    // Leaving the map button does not take the close box away: the register still closes by it.
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+    auto* mapa = registroCol->findChild<QAbstractButton*>("cmdmaps");
+    ASSERT_TRUE(mapa);
+    QApplication::setActiveWindow(registroCol.get());
+    mapa->setFocus();
+    pulsar(Qt::Key_Tab);
+    ASSERT_NE(registroCol->focusWidget(), mapa);
+    EXPECT_TRUE(registroCol->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(registroCol->close());
+    EXPECT_FALSE(registroCol->isVisible());
+
+    // The card of a new college is named as new until it has a name.
+    auto ficha = abrirFicha<FichaColProfesional>(pantallas::fichaColProfesional, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Colegio Profesional  [Nuevo]");
+    ficha->control(col_prof.c_nombre)->widget()->setFocus();
+    teclear("Colegio de Arquitectos de León");
+    pulsar(Qt::Key_Tab);
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Colegio Profesional Colegio de Arquitectos de León");
+}
+
 TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
 {
     soloEstosCodigos(
