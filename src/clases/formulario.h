@@ -46,6 +46,9 @@ public:
     virtual void imprimir() {}
     virtual bool puedeGuardar() const { return false; }
     virtual bool guardar() { return false; }
+    /// A screen that keeps a row, a card or a browse-and-edit form: the menu's Guardar on it while it has
+    /// nothing to save does nothing, where on any other screen it says there is no document.
+    virtual bool guardaFilas() const { return false; }
 
     /// A modeless screen that stands beside the main window, as a window of its own, rather than inside it.
     bool ventanaPropia() const { return ventanaPropia_; }

@@ -233,7 +233,9 @@ void VentanaPrincipal::enPantalla(Comando comando)
         pantalla && (comando == Comando::Cerrar || (comando == Comando::Guardar && pantalla->puedeGuardar()) ||
                      (comando == Comando::Imprimir && pantalla->puedeImprimir()));
     if (!puede) {
-        app_.dialogos.aviso("No hay documento activo para para imprimir", "Vista preliminar-Imprimir");
+        // A card or a browse form that is only being looked at has nothing to save, and that is no fault.
+        if (!(comando == Comando::Guardar && pantalla && pantalla->guardaFilas()))
+            app_.dialogos.aviso("No hay documento activo para para imprimir", "Vista preliminar-Imprimir");
         return;
     }
     switch (comando) {

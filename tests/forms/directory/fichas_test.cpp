@@ -1,11 +1,15 @@
 // The builder's and the technician's cards, where they differ from the client's.
+#include "clases/form_tabla.h"
 #include "clases/pantallas/directorio.h"
 #include "forms/directory/ficha_contrata.h"
 #include "forms/directory/ficha_socio.h"
 #include "forms/directory/ficha_tecnico.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -157,6 +161,56 @@ TEST_F(FichasTest, WithoutACodeAndWithoutAPrincipalTheCardsSaySoAsAnError)
         EXPECT_EQ(guion.mensajes.back().titulo, "Error");
         EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     }
+}
+
+/// A card inside the main window, saved by the menu's Guardar.
+using FichaEnVentanaTest = ConVentana;
+
+TEST_F(FichaEnVentanaTest, TheMenusGuardarStoresAPartnerAndLeavesHisCardOpenAndDoesNothingOnOneBeingViewed)
+{
+    entradaDelMenu("Archivo/Guardar");
+    app.registro.abrirNoModal(app, pantallas::fichaSocio, Apertura{Accion::Nuevo});
+    QApplication::processEvents();
+    auto* ficha = abierta<FichaSocio>();
+    ASSERT_TRUE(ficha);
+    QApplication::setActiveWindow(ventana.get());
+    ficha->control(otrossoc.nombre)->widget()->setFocus();
+    teclear("Marta");
+    pulsar(Qt::Key_Tab);
+    teclear("Gil");
+    pulsar(Qt::Key_Tab);
+    teclear("Soto");
+    guion.espera("El NIF del Socio está vacio\nDesea introducir dicho NIF ?", Respuesta::No);
+    elegirDelMenu("Archivo/Guardar");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ficha->isVisible());
+    const QString codigo = ficha->control(otrossoc.codigo)->valor().toText();
+    ASSERT_FALSE(codigo.isEmpty());
+    const std::optional<Record> guardado = app.db.find(otrossoc.codigo, codigo);
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[otrossoc.apellido2], "Soto");
+    // Nothing is left to save: the card closes without asking.
+    ficha->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(abierta<FichaSocio>());
+
+    // On a partner being viewed, or a register being browsed, the menu's Guardar says and does nothing.
+    app.registro.abrirNoModal(app, pantallas::fichaSocio, Apertura{Accion::Ver, codigo});
+    QApplication::processEvents();
+    ASSERT_TRUE(abierta<FichaSocio>());
+    elegirDelMenu("Archivo/Guardar");
+    elegirDelMenu("Mantenimiento/Colegios de Aparejadores y A.T.");
+    ASSERT_TRUE(abierta<FormTabla>());
+    elegirDelMenu("Archivo/Guardar");
+    EXPECT_EQ(guion.mensajes.size(), 1u) << "only the question of the first save";
+    EXPECT_TRUE(abierta<FichaSocio>());
+
+    // On a screen that keeps no row there is no document to save.
+    app.encargo = {"00001", "Edificio"};
+    elegirDelMenu("Documentos/Ver Encargo actual");
+    guion.espera("No hay documento activo para para imprimir");
+    elegirDelMenu("Archivo/Guardar");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Vista preliminar-Imprimir");
 }
 
 } // namespace

@@ -66,7 +66,7 @@ protected:
     Screen* abierta() const
     {
         for (QWidget* widget : QApplication::allWidgets())
-            if (auto* pantalla = qobject_cast<Screen*>(widget); pantalla && pantalla->isVisible())
+            if (auto* pantalla = dynamic_cast<Screen*>(widget); pantalla && pantalla->isVisible())
                 return pantalla;
         return nullptr;
     }
