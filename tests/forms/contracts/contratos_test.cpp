@@ -1,3 +1,4 @@
+#include "clases/controles/cajas.h"
 #include "clases/lista.h"
 #include "clases/pantallas/contratos.h"
 #include "clases/pantallas/impresion.h"
@@ -630,6 +631,73 @@ TEST_F(PantallasContratos, TheTreesModelOpensItsClauseEditorWhoseKindOrderAndPre
     clic(arbol.boton("cmdClausulas"));
     EXPECT_TRUE(visto);
     EXPECT_EQ(arbol.focusWidget(), arbol.vista());
+}
+
+TEST_F(PantallasContratos, ANewContractFromTheTreeIsConfirmedDatedStoredAndPrintedUnderItsNode)
+{
+    std::optional<PeticionImpresion> impresion;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresion = p;
+        return nullptr;
+    });
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* modelo = nodoConTexto(arbol.vista(), "Informe, dictamen o valoración");
+    ASSERT_TRUE(modelo);
+    clicNodo(arbol.vista(), modelo);
+
+    const QString confirmar = "¿Desea confirmar los datos introducidos para el encargo actual?\n\nReforma de "
+                              "cubierta en Béjar\nObjeto del Encargo: Proyecto y dirección";
+    bool impreso = false;
+    alAbrirse([&](QWidget& lista) {
+        // The commission is picked from the list of commissions.
+        alAbrirse([&](QWidget& ventanaFicha) {
+            auto* ficha = dynamic_cast<FichaContrato*>(&ventanaFicha);
+            ASSERT_TRUE(ficha);
+            EXPECT_EQ(ficha->windowTitle(), "[Nuevo Contrato]");
+            // Printing a new contract asks first; No does nothing.
+            guion.espera(confirmar, Respuesta::No);
+            clic(ficha->boton("cmdimprimir"));
+            EXPECT_EQ(guion.mensajes.back().titulo, "Confirmar datos");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+            EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+            EXPECT_FALSE(impresion);
+            // Yes without a date is refused, on the date.
+            guion.espera(confirmar, Respuesta::Si);
+            guion.espera("Fecha del contrato desconocida");
+            clic(ficha->boton("cmdimprimir"));
+            EXPECT_EQ(guion.mensajes.back().titulo, "Faltan datos");
+            EXPECT_FALSE(impresion);
+            QWidget* fecha = ficha->control(contrato.fecha_cont)->widget();
+            if (auto* compuesta = dynamic_cast<CajaFecha*>(fecha))
+                fecha = compuesta->texto();
+            QTest::mouseClick(fecha, Qt::LeftButton);
+            EXPECT_EQ(ficha->fila()[contrato.fecha_cont], app.hoy());
+            guion.espera(confirmar, Respuesta::Si);
+            clic(ficha->boton("cmdimprimir"));
+            impreso = bool(impresion);
+        });
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    clic(arbol.boton("cmdNuevoContrato"));
+    ASSERT_TRUE(impreso);
+
+    const QString codigo =
+        app.db.scalar("SELECT cod_orden FROM contrato WHERE cod_expte = '00002' AND contrato = 'contrato04'")
+            .toText();
+    ASSERT_FALSE(codigo.isEmpty());
+    EXPECT_EQ(app.db.scalar("SELECT mcontrato FROM encargos WHERE codigo = '00002'").toText().trimmed(),
+              "contrato04");
+    EXPECT_EQ(impresion->condcampo, codigo);
+    EXPECT_EQ(impresion->pctiposalida, "11100010");
+    EXPECT_EQ(impresion->etiqueta, "Encargo 00002 Reforma de cubierta en Béjar");
+    // The tree was filled again: the model's node is found anew, opened on its new contract.
+    modelo = nodoConTexto(arbol.vista(), "Informe, dictamen o valoración");
+    ASSERT_TRUE(modelo);
+    ASSERT_EQ(modelo->childCount(), 1);
+    EXPECT_EQ(modelo->child(0)->text(0), "Encargo: 00002 Reforma de cubierta en Béjar");
+    EXPECT_TRUE(modelo->isExpanded());
 }
 
 } // namespace
