@@ -766,5 +766,48 @@ TEST_F(FichaEncargoTest, AmountsFollowTheCommissionsCurrencyAndMemberNumbersThei
     EXPECT_EQ(autores->index(0, 2).data().toString(), "3.310");
 }
 
+TEST_F(FichaEncargoTest, ACommissionOfAnotherCollegeIsCopiedIntoItOrIntoTheMembersOnAsked)
+{
+    app.db.execute("UPDATE encargos SET colegio = 5, e_provi = 'ÁVILA' WHERE codigo = '00002'");
+    app.encargo = {"00001", "Edificio"};
+    const QString pregunta =
+        "El encargo a replicar pertenece al Colegio de ÁVILA\n¿Desea incorporarlo al Colegio "
+        "actualmente seleccionado";
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::No ? "No" : "Si");
+        auto ficha = abrirEncargo(Accion::Nuevo);
+        alAbrirse([](QWidget& lista) {
+            pulsar(Qt::Key_Down);
+            aceptarLista(lista);
+        });
+        guion.espera(pregunta, respuesta);
+        clic(ficha->findChild<QToolButton*>("cmdCopia"));
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Encargo perteneciente a otra demarcación Colegial");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+        const Record& fila = ficha->fila();
+        EXPECT_EQ(fila[encargos.titulo], "Reforma de cubierta en Béjar");
+        if (respuesta == Respuesta::No) {
+            EXPECT_EQ(fila[encargos.colegio], 5);
+            EXPECT_EQ(fila[encargos.e_muni].trimmed(), "BÉJAR");
+            EXPECT_EQ(fila[encargos.emplazam].trimmed(), "Mayor");
+        } else {
+            EXPECT_EQ(fila[encargos.colegio], app.ajustes._ncolegio);
+            EXPECT_EQ(fila[encargos.e_provi].trimmed(), app.ajustes._nombrecol.trimmed());
+            for (const Text* sitio :
+                 {&encargos.cod_muni, &encargos.e_muni, &encargos.emplazam, &encargos.e_num, &encargos.e_dp})
+                EXPECT_TRUE(fila[*sitio].trimmed().isEmpty()) << sitio->name().toStdString();
+        }
+        // The Béjar job has no owners: their list stays empty, with nothing to edit, delete or see.
+        EXPECT_TRUE(ficha->lineas(FichaEncargo::Promotores).isEmpty());
+        for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+            EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 1)
+            << "on the object of the work";
+        ficha->close();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
