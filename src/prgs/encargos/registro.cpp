@@ -126,8 +126,10 @@ std::optional<honorarios::LlamadaCalculadora> llamadaCuota(const Ajustes& a, con
         llamada.dato = e[encargos.sup_total];
         return llamada;
     case 4:
+        // By codes, as the premium calculator: the total surface for the volume too, whatever the works.
         llamada.calculadora = L::Codigos;
         llamada.modoCuota = true;
+        llamada.dato = e[encargos.sup_total];
         if (isBlank(llamada.version))
             llamada.version = "C";
         return llamada;
