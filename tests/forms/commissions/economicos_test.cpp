@@ -1,5 +1,6 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/tarifas.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/encargos/calculadoras.h"
@@ -282,6 +283,54 @@ TEST_F(EconomicosTest, TheQuotaButtonOpensTheCalculatorOfTheQuotaSettingOrSaysTh
     EXPECT_EQ(abiertas[0].first, "cal_hono_2003");
     EXPECT_FALSE(abiertas[0].second.cuota);
     EXPECT_EQ(abiertas[0].second.superficie, 1800);
+}
+
+TEST_F(EconomicosTest, TheVisaRightsFollowTheirModeFromTheButton)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_urg = 0;
+    app.db.execute("UPDATE encargos SET colegio = 37, cuota_i_p = 1000, cuota_vis = 7, t_interv = '11', "
+                   "tarifa_der = '', moneda = 'Euro' WHERE codigo = '00001'");
+
+    // With the quota computed on the fees, the quota sets the rights: the button only says so.
+    app.ajustes._visados = 2;
+    app.ajustes._cip = 2;
+    app.ajustes._vis_porc = 5;
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        const QString aviso =
+            "La determinación de los derechos de visado se realiza\ncon el cálculo de la CUOTA de INTERVENCIÓN "
+            "PROFESIONAL";
+        guion.espera(aviso);
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_EQ(guion.mensajes.back().texto, aviso);
+        EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 7);
+        // By a percentage of the quota otherwise: 5 % of 1.000,00.
+        app.ajustes._cip = 1;
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 50);
+        EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+        ficha->close();
+    }
+
+    // By the college's table of fixed rights, opened on the tariff of the intervention, read-only.
+    app.ajustes._visados = 5;
+    std::optional<pantallas::PeticionReferencia> pedida;
+    registro.registrar(pantallas::tablaDV, [&pedida](Contexto& app, const pantallas::PeticionReferencia& p) {
+        pedida = p;
+        return new Contesta(app, std::optional<tarifas::SeleccionVisado>({"VIP-11", 10000, 60.10_d}));
+    });
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(pedida);
+    EXPECT_EQ(pedida->tarifa, "VIP-11");
+    EXPECT_EQ(pedida->colegio, 37);
+    EXPECT_TRUE(pedida->lectura);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 60.10_d);
+    EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIP-11");
 }
 
 } // namespace
