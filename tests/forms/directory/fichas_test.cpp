@@ -1,4 +1,5 @@
 // The builder's and the technician's cards, where they differ from the client's.
+#include "clases/ficha.h"
 #include "clases/form_tabla.h"
 #include "clases/pantallas/directorio.h"
 #include "forms/directory/ficha_contrata.h"
@@ -7,6 +8,7 @@
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,6 +213,37 @@ TEST_F(FichaEnVentanaTest, TheMenusGuardarStoresAPartnerAndLeavesHisCardOpenAndD
     guion.espera("No hay documento activo para para imprimir");
     elegirDelMenu("Archivo/Guardar");
     EXPECT_EQ(guion.mensajes.back().titulo, "Vista preliminar-Imprimir");
+}
+
+TEST_F(FichaEnVentanaTest, AClientValidatedThenCancelledStaysStoredAndHisToolbarButtonWaitsForTheCard)
+{
+    entradaDelMenu("Archivo/Guardar");
+    auto* clientesBoton = qobject_cast<QToolButton*>(
+        ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdClientes")));
+    ASSERT_TRUE(clientesBoton);
+    app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Nuevo});
+    QApplication::processEvents();
+    ventana->actualizar();
+    auto* ficha = abierta<FormPlantilla>();
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(clientesBoton->isEnabled()) << "while the card is open";
+    QApplication::setActiveWindow(ventana.get());
+    ficha->control(clientes.p_nombre)->widget()->setFocus();
+    teclear("Hermanos Sánchez, C.B.");
+    guion.espera("El NIF/CIF del Cliente está vacio\nDesea introducir dicho  NIF/CIF ?", Respuesta::No);
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    const QString codigo = ficha->control(clientes.codigo)->valor().toText();
+    EXPECT_EQ(codigo, "00004");
+    EXPECT_TRUE(app.db.exists(clientes.codigo, codigo));
+
+    // Cancelar afterwards keeps what Validar stored, and hands back nothing.
+    clic(ficha->boton("Cmdcancelar1"));
+    QApplication::processEvents();
+    EXPECT_FALSE(abierta<FormPlantilla>());
+    EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Hermanos Sánchez, C.B.");
+    ventana->actualizar();
+    EXPECT_TRUE(clientesBoton->isEnabled());
 }
 
 } // namespace
