@@ -809,5 +809,46 @@ TEST_F(FichaEncargoTest, ACommissionOfAnotherCollegeIsCopiedIntoItOrIntoTheMembe
     }
 }
 
+TEST_F(FichaEncargoTest, TheSitesPostalCodeButtonSearchesTheLocalityShownAndNamesAnotherOneInWords)
+{
+    app.ajustes._ncolegio = 37;
+    app.db.execute("DELETE FROM cpostal");
+    app.db.execute("INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES "
+                   "('37', '37001', 'SALAMANCA', '0274'), ('37', '37008', 'SALAMANCA NORTE', '0999'), "
+                   "('05', '05001', 'SALAMANCA DE AVILA', '0100')");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 1);
+    auto* municipio = ficha->findChild<QComboBox*>("municipio");
+    ASSERT_TRUE(municipio);
+    const QString mostrado = municipio->currentText();
+    auto* boton = ficha->findChild<QAbstractButton*>("Botoncp1");
+    ASSERT_TRUE(boton);
+
+    // The locality shown is searched in the college's province alone; the same one keeps the text shown.
+    int encontradas = 0;
+    alAbrirse([&](QWidget& dialogo) {
+        auto* localidades = dialogo.findChild<QComboBox*>();
+        encontradas = localidades ? localidades->count() : 0;
+        clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    });
+    clic(boton);
+    EXPECT_EQ(encontradas, 2);
+    EXPECT_EQ(municipio->currentText(), mostrado);
+    EXPECT_EQ(ficha->fila()[encargos.e_dp], "37001");
+    EXPECT_EQ(ficha->fila()[encargos.cod_muni], "0274");
+
+    // Another locality comes back named word by word, with its own postal and municipality codes.
+    alAbrirse([](QWidget& dialogo) {
+        dialogo.findChild<QComboBox*>()->setFocus();
+        pulsar(Qt::Key_Down);
+        clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    });
+    clic(boton);
+    EXPECT_EQ(ficha->fila()[encargos.e_muni], "Salamanca Norte");
+    EXPECT_EQ(ficha->fila()[encargos.e_dp], "37008");
+    EXPECT_EQ(ficha->fila()[encargos.cod_muni], "0999");
+    EXPECT_EQ(ficha->fila()[encargos.colegio], 37);
+}
+
 } // namespace
 } // namespace tavorix::test
