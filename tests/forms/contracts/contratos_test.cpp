@@ -700,5 +700,22 @@ TEST_F(PantallasContratos, ANewContractFromTheTreeIsConfirmedDatedStoredAndPrint
     EXPECT_TRUE(modelo->isExpanded());
 }
 
+TEST_F(PantallasContratos, AnOrderThatNoLongerMatchesTheClausesIsRefusedAndTheDialogStays)
+{
+    auto dialogo = abrir(pantallas::ordenar, {"contrato01", "D"});
+    ASSERT_EQ(dynamic_cast<Ordenar&>(*dialogo).lista()->count(), 3);
+    // Another workstation deletes one of the clauses listed.
+    app.db.execute("DELETE FROM clausul WHERE contrato = 'contrato01' AND tipo = 'D' AND orden = 3");
+    guion.espera("ERROR al establecer el orden");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "ERROR");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Ninguno);
+    EXPECT_TRUE(dialogo->isVisible());
+    clic(dialogo->findChild<QPushButton*>("CmdCancelar"));
+    EXPECT_FALSE(std::any_cast<bool>(dialogo->resultado()));
+    EXPECT_FALSE(dialogo->isVisible());
+}
+
 } // namespace
 } // namespace tavorix::test
