@@ -850,5 +850,42 @@ TEST_F(FichaEncargoTest, TheSitesPostalCodeButtonSearchesTheLocalityShownAndName
     EXPECT_EQ(ficha->fila()[encargos.colegio], 37);
 }
 
+TEST_F(FichaEncargoTest, ANewClientIsOfferedTheShareLeftAndDeletingAClientTakesEveryLineOfHisAfterAskingWithNo)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    QStringList propuestas;
+    const auto nuevoCliente = [&](const QString& porcentaje) {
+        alAbrirse([&propuestas, porcentaje](QWidget& selector) {
+            propuestas << selector.findChild<QLineEdit*>("nPorc")->text();
+            alAbrirse([](QWidget& lista) { aceptarLista(lista); });
+            clic(selector.findChild<QAbstractButton*>("CmdLocate"));
+            if (!porcentaje.isEmpty()) {
+                pulsar(Qt::Key_A, Qt::ControlModifier);
+                teclear(porcentaje);
+            }
+            clic(selector.findChild<QAbstractButton*>("Cmdaceptar1"));
+        });
+        clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    };
+    // The same client twice: 100 is offered first, then the 40 that 60 leaves.
+    nuevoCliente("60");
+    nuevoCliente({});
+    EXPECT_EQ(propuestas, QStringList({"100,000", "40,000"}));
+    Cursor& clientesLineas = ficha->lineas(FichaEncargo::Clientes);
+    ASSERT_EQ(clientesLineas.size(), 2);
+    EXPECT_EQ(clientesLineas.at(1)[enc_clie.porc_par], 40);
+
+    const QString pregunta = "¿Desea suprimir este Cliente?\n\nPromociones Peñalba, S.L.\n\n";
+    guion.espera(pregunta, Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_borrar"));
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar Cliente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Ninguno);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(guion.mensajes.back().porDefecto, Respuesta::No);
+    EXPECT_TRUE(clientesLineas.isEmpty());
+}
+
 } // namespace
 } // namespace tavorix::test
