@@ -261,5 +261,42 @@ TEST_F(SelLineaTest, APersonFoundInTheListIsShownAndTheShareTypedNextAndAMemberA
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 }
 
+TEST_F(SelLineaTest, ANewPartnerOfAnotherKindKeepsHisShareAndPostAndTheSearchEndsOnAceptar)
+{
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2) VALUES "
+                   "('00001', 'Marta', 'Gil', 'Soto')");
+    auto selector = abrir(pantallas::selSocio, {.codigo = "", .porcentaje = 25, .cargo = "Vocal"});
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    // The search opens at once, on the partners who are no members, with the picker out of the way.
+    QString lista;
+    bool oculto = false;
+    alAbrirse([&](QWidget& directorio) {
+        lista = directorio.windowTitle();
+        oculto = !selector->isVisible();
+        pulsar(Qt::Key_Escape);
+    });
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(lista, "Socios");
+    EXPECT_TRUE(oculto);
+    EXPECT_TRUE(selector->isVisible());
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cCargo")->text(), "Vocal");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("nPorc")->text(), "25,000");
+
+    // Found, the partner is shown and Aceptar is next.
+    alAbrirse([](QWidget& directorio) { aceptarLista(directorio); });
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Marta");
+    EXPECT_EQ(selector->focusWidget(), selector->findChild<QWidget*>("Cmdaceptar1"));
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto socio = std::any_cast<std::optional<pantallas::SocioElegido>>(selector->resultado());
+    ASSERT_TRUE(socio);
+    EXPECT_EQ(socio->codigo, "00001");
+    EXPECT_FALSE(socio->apa);
+    EXPECT_EQ(socio->porcentaje, 25);
+    EXPECT_EQ(socio->cargo.trimmed(), "Vocal");
+}
+
 } // namespace
 } // namespace tavorix::test
