@@ -46,9 +46,15 @@ public:
     virtual void imprimir() {}
     virtual bool puedeGuardar() const { return false; }
     virtual bool guardar() { return false; }
+    /// A screen that keeps a row, a card or a browse-and-edit form: the menu's Guardar on it while it has
+    /// nothing to save does nothing, where on any other screen it says there is no document.
+    virtual bool guardaFilas() const { return false; }
 
     /// A modeless screen that stands beside the main window, as a window of its own, rather than inside it.
     bool ventanaPropia() const { return ventanaPropia_; }
+
+    /// A screen inside the main window that opens at the top left corner of its area, rather than centred.
+    bool enEsquina() const { return enEsquina_; }
 
     /// Whether it may close now. It may ask the user; the default asks nothing.
     virtual bool puedeCerrar() { return true; }
@@ -71,6 +77,7 @@ protected:
     void setResultado(std::any resultado) { resultado_ = std::move(resultado); }
     void cerrarAlAbrir() { cerrarAlAbrir_ = true; }
     void setVentanaPropia() { ventanaPropia_ = true; }
+    void setEnEsquina() { enEsquina_ = true; }
 
     /// Runs `accion`, which opens another screen, with this one out of the way. A screen its caller waits for
     /// stays on screen under the other: hiding it would end the wait, and it would be gone, with whatever was
@@ -97,6 +104,7 @@ private:
     std::any resultado_;
     bool cerrarAlAbrir_ = false;
     bool ventanaPropia_ = false;
+    bool enEsquina_ = false;
     bool mostrado_ = false;
     bool terminando_ = false;
     bool trasDialogo_ = false; ///< left for a message or a file dialog, whose closing brings nobody back

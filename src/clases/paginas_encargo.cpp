@@ -12,11 +12,13 @@
 namespace tavorix {
 namespace {
 
-std::vector<Columna> columnasTecnicos()
+std::vector<Columna> columnasTecnicos(const NumberFormat& numeros)
 {
+    // The college number is read as a figure, with its thousands.
     return {{"Nombre", "nombre", 30},
             {"Titulación", "titulo", 20},
-            {"Nº Col.", "ncolegiado", 7},
+            {"Nº Col.", "ncolegiado", 7,
+             [numeros](const Record& fila) { return numeros.format(fila.value(u"ncolegiado").toNumber(), 0); }},
             {"Función", "cometido", 20}};
 }
 
@@ -38,10 +40,12 @@ PaginasEncargo::PaginasEncargo(Contexto& app, VistasEncargo vistas, QWidget* par
       vistas_(std::move(vistas)),
       modeloClientes_({{"Nombre", "p_nombre", 45}, participacion(numeros)}),
       modeloColegiados_({{"Nombre y Apellidos", "col_nombre", 45}, participacion(numeros)}),
-      modeloAutores_(columnasTecnicos()),
-      modeloDirectores_(columnasTecnicos())
+      modeloAutores_(columnasTecnicos(numeros)),
+      modeloDirectores_(columnasTecnicos(numeros))
 {
     setObjectName("pageframedatos");
+    // Every tab is read at once: the frame is as wide as its six captions.
+    setUsesScrollButtons(false);
     addTab(paginaRejilla({}, modeloClientes_, clientes_), "Cliente");
 
     QWidget* miembros = paginaRejilla({}, modeloColegiados_, colegiados_);

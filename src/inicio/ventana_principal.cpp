@@ -235,7 +235,9 @@ void VentanaPrincipal::enPantalla(Comando comando)
         pantalla && (comando == Comando::Cerrar || (comando == Comando::Guardar && pantalla->puedeGuardar()) ||
                      (comando == Comando::Imprimir && pantalla->puedeImprimir()));
     if (!puede) {
-        app_.dialogos.aviso("No hay documento activo para para imprimir", "Vista preliminar-Imprimir");
+        // A card or a browse form that is only being looked at has nothing to save, and that is no fault.
+        if (!(comando == Comando::Guardar && pantalla && pantalla->guardaFilas()))
+            app_.dialogos.aviso("No hay documento activo para para imprimir", "Vista preliminar-Imprimir");
         return;
     }
     switch (comando) {
@@ -321,10 +323,13 @@ void VentanaPrincipal::colocar(QMdiSubWindow& ventana, bool deNuevo)
     const QVariant dado = ventana.property("tamanoPedido");
     MedidasVentana medidas = medidasDe(*pantalla, dado.isValid() ? std::optional(dado.toSize()) : std::nullopt,
                                        ventana.size() - pantalla->size());
-    if (!deNuevo)
+    std::optional<QPoint> donde;
+    if (!deNuevo) {
         medidas.pedido = ventana.size();
-    const QRect lugar =
-        colocacion(medidas, QRect(QPoint(), sitio), deNuevo ? std::nullopt : std::optional(ventana.pos()));
+        donde = ventana.pos();
+    } else if (auto* formulario = qobject_cast<Formulario*>(pantalla); formulario && formulario->enEsquina())
+        donde = QPoint();
+    const QRect lugar = colocacion(medidas, QRect(QPoint(), sitio), donde);
     const QSize pedido = medidas.pedido.expandedTo(medidas.minimo);
     ventana.setProperty("recortada", lugar.width() < pedido.width() || lugar.height() < pedido.height());
     ventana.setGeometry(lugar);

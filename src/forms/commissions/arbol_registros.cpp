@@ -218,6 +218,15 @@ QTreeWidgetItem* ArbolRegistros::nodoDe(const QString& codigo) const
     return encontrados.isEmpty() ? nullptr : encontrados.front();
 }
 
+QTreeWidgetItem* ArbolRegistros::nodoDelRegistro(const QString& codigo) const
+{
+    for (QTreeWidgetItem* nodo :
+         arbol_->findItems("[" + codigo + "]", Qt::MatchStartsWith | Qt::MatchRecursive))
+        if (nodo->data(0, esRegistro).toBool() && nodo->data(0, codigoDelNodo).toString() == codigo)
+            return nodo;
+    return nullptr;
+}
+
 void ArbolRegistros::pulsarNodo(QTreeWidgetItem* nodo)
 {
     if (nodo && nodo->data(0, esRegistro).toBool()) {
@@ -264,7 +273,7 @@ void ArbolRegistros::nuevo()
     });
     if (!codigo.isEmpty()) {
         cargar();
-        if (QTreeWidgetItem* nuevo = nodoDe(codigo); nuevo && nuevo->data(0, esRegistro).toBool()) {
+        if (QTreeWidgetItem* nuevo = nodoDelRegistro(codigo)) {
             arbol_->setCurrentItem(nuevo);
             pulsarNodo(nuevo);
         }

@@ -39,6 +39,8 @@ private:
     void abrirFicha(Accion accion);
     bool avisarSinRegistro();
     QString encargoDe(QTreeWidgetItem* nodo) const;
+    /// The record's own node: a commission's code may well be a record's too.
+    QTreeWidgetItem* nodoDelRegistro(const QString& codigo) const;
 
     pantallas::PeticionArbol peticion_;
     const Clase* clase_ = nullptr;

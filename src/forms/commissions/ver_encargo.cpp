@@ -30,6 +30,10 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
     setObjectName("FormVerEncargo");
     setAyuda("Ver Encargo Actual");
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
+    // On the current commission it stands aside, at the corner of the main window; on a given one it waits,
+    // centred.
+    if (!peticion.codigo)
+        setEnEsquina();
     paginas_->setTabText(5, "Datos Económicos");
 
     // The clients are the ones who ordered the work; the promoters own it.

@@ -123,9 +123,12 @@ void BuscarCodigoPostal::aceptar()
         !app.dialogos.preguntar(
             "Es posible que la localidad elegida no sea un Municipio\n¿Desea confirmar dicha localidad?",
             "Localidad sin código INE", Icono::Pregunta, Respuesta::No)) {
+        // The user chooses again from the first such locality; its postal code and province come with it, so
+        // that a locality never goes back with another's code.
         for (int i = 0; i < int(halladas_.size()); ++i)
             if (halladas_[i].musaat.trimmed().isEmpty()) {
                 localidades_->setCurrentIndex(i);
+                elegir(i);
                 break;
             }
         return;

@@ -107,11 +107,12 @@ void ColegiosRegistro::elegirDocumento()
         if (!QDir(carpeta).exists())
             carpeta = app.carpetas.trabajo;
     }
-    const QString elegido = app.dialogos.elegirArchivo(
-        {.titulo = "Ver documento",
-         .inicial = carpeta,
-         .filtro = "Seleccionar documento de costes de tramitación colegial: (*.pdf *.xls *.doc)",
-         .boton = "Seleccionar"});
+    const QString elegido =
+        app.dialogos.elegirArchivo({.titulo = "Ver documento",
+                                    .inicial = carpeta,
+                                    .filtro = "Documentos PDF, XLS, DOC (*.pdf *.xls *.doc *.PDF *.XLS *.DOC)",
+                                    .boton = "Seleccionar",
+                                    .rotulo = "Seleccionar documento de costes de tramitación colegial:"});
     QString guardar = elegido;
     if (!elegido.isEmpty() && !QFileInfo::exists(elegido)) {
         app.dialogos.mostrar({"Error: Archivo no encontrado", tituloCostes, Icono::Pregunta});

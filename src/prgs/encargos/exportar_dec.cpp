@@ -77,7 +77,8 @@ bool exportarDec(Entorno& app, const QString& codigo, const QString& carpeta)
         return false;
     }
     if (!QDir(destino).exists()) {
-        if (!dialogos.preguntar("La carpeta de ficheros DEC [" + carpeta.trimmed() +
+        // The folder is named as it is used, without the separator that may end the text.
+        if (!dialogos.preguntar("La carpeta de ficheros DEC [" + QDir::toNativeSeparators(destino) +
                                     "] no existe\n¿Permite que TAVORIX cree dicha carpeta?",
                                 "Carpeta DEC inexistente", Icono::Aviso))
             return false;

@@ -136,6 +136,8 @@ std::optional<honorarios::LlamadaCalculadora> llamadaCuota(const Ajustes& a, con
         llamada.dato = e[encargos.sup_total];
         break;
     case L::Codigos:
+        // By codes, as the premium calculator: the total surface for the volume too, whatever the works.
+        llamada.dato = e[encargos.sup_total];
         if (isBlank(llamada.version))
             llamada.version = "C";
         break;

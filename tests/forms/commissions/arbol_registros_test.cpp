@@ -2,8 +2,11 @@
 #include "forms/commissions/arbol_registros.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -136,6 +139,163 @@ TEST_F(ArbolRegistrosTest, NewRecordsGoToTheChosenCommissionAndDeletingReloadsTh
     EXPECT_EQ(aperturas.back().codigo, "00003");
     EXPECT_EQ(arbol->arbol()->currentItem(), arbol->arbol()->topLevelItem(0));
     EXPECT_EQ(arbol->nodoDe("00001")->childCount(), 0);
+}
+
+TEST_F(ArbolRegistrosTest, WithNoCommissionOfTheKindNuevoSaysThereIsNoneToAddTo)
+{
+    app.db.execute("UPDATE encargos SET certifica = 0");
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    ASSERT_EQ(arbol->arbol()->topLevelItemCount(), 1);
+    EXPECT_EQ(arbol->arbol()->topLevelItem(0)->childCount(), 0);
+
+    guion.espera("No existen Encargos para poder agregar un nuevo registro");
+    clic(arbol->boton("cmd_nueva"));
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(aperturas.empty());
+}
+
+TEST_F(ArbolRegistrosTest, ADoubleClickEditsARecordAndSaysNothingOnACommission)
+{
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    // On a commission the double click is Editar without its message: nothing opens, nothing is said.
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001"), true);
+    EXPECT_TRUE(aperturas.empty());
+    EXPECT_TRUE(guion.mensajes.empty());
+
+    // The card changes the subject; the tree is not read again after an edit.
+    ficha = [this](const Apertura& apertura) {
+        app.db.execute("UPDATE certific SET asunto = 'Cambiado' WHERE cod_certif = ?", {apertura.codigo});
+        return apertura.codigo;
+    };
+    QTreeWidgetItem* certificado = arbol->nodoDe("00001")->child(0);
+    clicNodo(arbol->arbol(), certificado, true);
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(aperturas[0].opcion, Accion::Editar);
+    EXPECT_EQ(aperturas[0].codigo, "00001");
+    EXPECT_EQ(aperturas[0].encargo, "00001");
+    EXPECT_TRUE(arbol->isVisible());
+    EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+    EXPECT_EQ(arbol->arbol()->currentItem()->text(0), "[00001]  Certificado final de obra");
+
+    clic(arbol->boton("cmd_ver"));
+    ASSERT_EQ(aperturas.size(), 2u);
+    EXPECT_EQ(aperturas[1].opcion, Accion::Ver);
+    EXPECT_EQ(aperturas[1].codigo, "00001");
+    EXPECT_EQ(aperturas[1].encargo, "00001");
+    EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+}
+
+TEST_F(ArbolRegistrosTest, DeletingOneOfTwoRecordsStandsOnTheirCommissionOpened)
+{
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES ('00003', '00001', 'Otro')");
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    ficha = [this](const Apertura& apertura) {
+        app.db.execute("DELETE FROM certific WHERE cod_certif = ?", {apertura.codigo});
+        return QString();
+    };
+    arbol->arbol()->collapseAll();
+    arbol->arbol()->expandItem(arbol->arbol()->topLevelItem(0));
+    arbol->arbol()->expandItem(arbol->nodoDe("00001"));
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001")->child(1));
+    clic(arbol->boton("cmd_borrar"));
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(aperturas[0].opcion, Accion::Borrar);
+    EXPECT_EQ(aperturas[0].codigo, "00003");
+    QTreeWidgetItem* encargo = arbol->nodoDe("00001");
+    ASSERT_TRUE(encargo);
+    EXPECT_EQ(arbol->arbol()->currentItem(), encargo);
+    EXPECT_TRUE(encargo->isExpanded());
+    EXPECT_EQ(encargo->childCount(), 1);
+}
+
+TEST_F(ArbolRegistrosTest, APickedPresentationSheetGivesItsKindAndACommissionNodeTheFirst)
+{
+    app.db.execute("UPDATE encargos SET hoja_pres = (codigo = '00002')");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, concepto, tipo) VALUES "
+                   "('00007', '00002', 'Hoja de fin de obra', 'J'), ('00008', '00002', 'Hoja de visado', 'C')");
+    const pantallas::PeticionArbol hojas{
+        "HOJA_PRESENTACION", {}, "vrpresentacionlista", true, "Seleccionar Hoja de Presentacion"};
+    auto arbol = abrirArbol(hojas);
+    EXPECT_EQ(arbol->windowTitle(), "Seleccionar Hoja de Presentacion");
+    clicNodo(arbol->arbol(), arbol->nodoDe("00002")->child(0));
+    clic(arbol->boton("CmdAceptar"));
+    auto elegido = std::any_cast<pantallas::ElegidoEnArbol>(arbol->resultado());
+    EXPECT_EQ(elegido.codigo, "00007");
+    EXPECT_EQ(elegido.tipoHoja, "J");
+
+    // A double click accepts in pick mode; a commission clicked last chooses nothing, of the first kind.
+    auto otro = abrirArbol(hojas);
+    clicNodo(otro->arbol(), otro->nodoDe("00002")->child(1), true);
+    EXPECT_FALSE(otro->isVisible());
+    elegido = std::any_cast<pantallas::ElegidoEnArbol>(otro->resultado());
+    EXPECT_EQ(elegido.codigo, "00008");
+    EXPECT_EQ(elegido.tipoHoja, "C");
+
+    auto tercero = abrirArbol(hojas);
+    clicNodo(tercero->arbol(), tercero->nodoDe("00002")->child(0));
+    clicNodo(tercero->arbol(), tercero->nodoDe("00002"));
+    clic(tercero->boton("CmdAceptar"));
+    elegido = std::any_cast<pantallas::ElegidoEnArbol>(tercero->resultado());
+    EXPECT_EQ(elegido.codigo, "");
+    EXPECT_EQ(elegido.tipoHoja, "A");
+}
+
+TEST_F(ArbolRegistrosTest, ADocumentTypeShowsOnlyTheDocumentsWhoseConceptBeginsWithIt)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET documentos = (codigo = '00002')");
+    auto todos = abrirArbol({"DOCUMENTO", {}, "vrdocumentoslista", true, "Seleccionar Documento"});
+    EXPECT_EQ(textos(todos->nodoDe("00002")), QStringList({"[00002]  Reforma de cubierta en Béjar",
+                                                           "[00001]  Acta de recepción de edificio terminado",
+                                                           "[00002]  Solicitud de libro de órdenes"}));
+    auto actas = abrirArbol({"DOCUMENTO", {}, "vrdocumentoslista", true, "Seleccionar Documento", "Acta"});
+    EXPECT_EQ(textos(actas->nodoDe("00002")),
+              QStringList({"[00002]  Reforma de cubierta en Béjar",
+                           "[00001]  Acta de recepción de edificio terminado"}));
+}
+
+/// The browser as the menu opens it, over the real certificate card.
+class ArbolDesdeMenuTest : public ConVentana {
+protected:
+    ArbolDesdeMenuTest() { cargarReferencia(app); }
+};
+
+TEST_F(ArbolDesdeMenuTest, ANewCertificateIsStoredForTheClickedCommissionAndStandsInTheTree)
+{
+    app.db.execute("UPDATE encargos SET certifica = 1");
+    const QString ruta = "Documentos/Certificados - Informes/Gestión de Certificados e Informes";
+    elegirDelMenu(ruta);
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    EXPECT_EQ(arbol->windowTitle(), "Gestión de Certificados");
+    EXPECT_FALSE(arbol->isModal());
+    EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled());
+
+    clicNodo(arbol->arbol(), arbol->nodoDe("00002"));
+    alAbrirse([](QWidget& ficha) {
+        auto* asunto = ficha.findChild<QLineEdit*>("asunto");
+        ASSERT_TRUE(asunto);
+        asunto->setFocus();
+        teclear("Informe de humedades");
+        clic(ficha.findChild<QAbstractButton*>("Cmdaceptar1"));
+    });
+    clic(arbol->boton("cmd_nueva"));
+
+    EXPECT_EQ(app.db
+                  .scalar("SELECT group_concat(cod_certif || '|' || cod_expte || '|' || asunto, ';') "
+                          "FROM certific")
+                  .toText(),
+              "00001|00002|Informe de humedades");
+    EXPECT_TRUE(arbol->isVisible());
+    ASSERT_TRUE(arbol->arbol()->currentItem());
+    EXPECT_EQ(arbol->arbol()->currentItem()->text(0), "[00001]  Informe de humedades");
+    EXPECT_EQ(arbol->arbol()->currentItem()->parent(), arbol->nodoDe("00002"));
+    EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+
+    clic(arbol->boton("cmd_salir"));
+    EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/tarifas.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/encargos/calculadoras.h"
@@ -207,6 +208,129 @@ TEST_F(EconomicosTest, ThePremiumIsAskedWithTheAdjoiningBuilding)
     pulsarCalculadora(*ficha, "CmdSRC");
     ASSERT_TRUE(pedida);
     EXPECT_TRUE(pedida->colindante);
+}
+
+TEST_F(EconomicosTest, TheQuotaButtonOpensTheCalculatorOfTheQuotaSettingOrSaysTheCollegeChargesNone)
+{
+    app.ajustes._ncolegio = 37;
+    // Works type 92 counts its volume for the quota; the fees still count the surface.
+    app.db.execute("UPDATE encargos SET tipo_obra = '92', vtarifac = '' WHERE codigo = '00001'");
+    std::vector<std::pair<std::string, pantallas::PeticionCalculadora>> abiertas;
+    for (const pantallas::Calculadora* calculadora :
+         {&pantallas::calCip, &pantallas::calHono, &pantallas::calSrc, &pantallas::calCipt})
+        registro.registrar(*calculadora,
+                           [&abiertas, calculadora](Contexto& app, const pantallas::PeticionCalculadora& p) {
+                               abiertas.emplace_back(std::string(calculadora->nombre), p);
+                               return new Contesta(app, std::optional<ResultadoCalculadora>());
+                           });
+    const std::pair<int, const char*> casos[] = {
+        {1, "cal_cip_2003"}, {2, "cal_hono_2003"}, {3, "cal_src_2003"}, {4, "cal_cipt_2003"}};
+    for (const auto& [cip, esperada] : casos) {
+        SCOPED_TRACE(cip);
+        app.ajustes._cip = cip;
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        abiertas.clear();
+        pulsarCalculadora(*ficha, "CmdCuota");
+        ASSERT_EQ(abiertas.size(), 1u);
+        const auto& [nombre, p] = abiertas[0];
+        EXPECT_EQ(nombre, esperada);
+        EXPECT_EQ(p.encargo, "00001");
+        EXPECT_EQ(p.presupuesto, 1250000);
+        switch (cip) {
+        case 1:
+            EXPECT_EQ(p.superficie, 5400);
+            EXPECT_EQ(p.colegio, 37);
+            break;
+        case 2:
+            EXPECT_TRUE(p.cuota);
+            EXPECT_EQ(p.superficie, 5400);
+            break;
+        case 3:
+        case 4:
+            // Both by codes: the total surface twice, and the calculator's own share of the members.
+            EXPECT_EQ(p.superficie, 1800);
+            EXPECT_EQ(p.volumen, 1800);
+            EXPECT_TRUE(p.miembros.empty());
+            EXPECT_EQ(p.tipoObra, "92");
+            if (cip == 4) {
+                EXPECT_EQ(p.ambito, "C");
+            }
+            break;
+        }
+        // A cancelled calculator changes nothing.
+        EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 0);
+        ficha->close();
+    }
+
+    // The college's name as its row holds it, each word capitalised.
+    app.db.execute("UPDATE colegios SET provincia = 'DORVENTAL' WHERE cod_provin = 37");
+    app.ajustes._cip = 5;
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    abiertas.clear();
+    const QString aviso = "El COAAT de Dorvental no factura cuotas o derechos por intervención profesional.\n"
+                          "Compruebe si factura mediante costes/tasas de tramitación colegial.";
+    guion.espera(aviso);
+    pulsarCalculadora(*ficha, "CmdCuota");
+    EXPECT_TRUE(abiertas.empty());
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().texto, aviso);
+    EXPECT_EQ(guion.mensajes.back().titulo, "CIP");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+
+    // The fees count the surface whatever the works type.
+    pulsarCalculadora(*ficha, "CmdHonorarios");
+    ASSERT_EQ(abiertas.size(), 1u);
+    EXPECT_EQ(abiertas[0].first, "cal_hono_2003");
+    EXPECT_FALSE(abiertas[0].second.cuota);
+    EXPECT_EQ(abiertas[0].second.superficie, 1800);
+}
+
+TEST_F(EconomicosTest, TheVisaRightsFollowTheirModeFromTheButton)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_urg = 0;
+    app.db.execute("UPDATE encargos SET colegio = 37, cuota_i_p = 1000, cuota_vis = 7, t_interv = '11', "
+                   "tarifa_der = '', moneda = 'Euro' WHERE codigo = '00001'");
+
+    // With the quota computed on the fees, the quota sets the rights: the button only says so.
+    app.ajustes._visados = 2;
+    app.ajustes._cip = 2;
+    app.ajustes._vis_porc = 5;
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        const QString aviso =
+            "La determinación de los derechos de visado se realiza\ncon el cálculo de la CUOTA de INTERVENCIÓN "
+            "PROFESIONAL";
+        guion.espera(aviso);
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_EQ(guion.mensajes.back().texto, aviso);
+        EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 7);
+        // By a percentage of the quota otherwise: 5 % of 1.000,00.
+        app.ajustes._cip = 1;
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 50);
+        EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+        ficha->close();
+    }
+
+    // By the college's table of fixed rights, opened on the tariff of the intervention, read-only.
+    app.ajustes._visados = 5;
+    std::optional<pantallas::PeticionReferencia> pedida;
+    registro.registrar(pantallas::tablaDV, [&pedida](Contexto& app, const pantallas::PeticionReferencia& p) {
+        pedida = p;
+        return new Contesta(app, std::optional<tarifas::SeleccionVisado>({"VIP-11", 10000, 60.10_d}));
+    });
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(pedida);
+    EXPECT_EQ(pedida->tarifa, "VIP-11");
+    EXPECT_EQ(pedida->colegio, 37);
+    EXPECT_TRUE(pedida->lectura);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 60.10_d);
+    EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIP-11");
 }
 
 } // namespace

@@ -29,7 +29,7 @@
 namespace tavorix::test {
 namespace {
 
-class FichaEncargoTest : public ConPantallas {
+class FichaEncargoTest : public ConVentana {
 protected:
     FichaEncargoTest() { cargarReferencia(app); }
 
@@ -38,31 +38,11 @@ protected:
         return abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {accion, codigo});
     }
 
-    /// Chooses the entry of the main window's menu, as a click on it would.
-    void elegirDelMenu(const QString& ruta)
-    {
-        if (!ventana) {
-            ventana = std::make_unique<VentanaPrincipal>(app);
-            ventana->show();
-        }
-        QApplication::setActiveWindow(ventana.get());
-        ventana->actualizar();
-        QAction* accion = ventana->accion(ruta);
-        ASSERT_TRUE(accion) << ruta.toStdString();
-        accion->trigger();
-        QApplication::processEvents();
-    }
-
     FichaEncargo* desdeMenu(const QString& entrada)
     {
         elegirDelMenu("Documentos/Encargo de Intervención Profesional/" + entrada);
-        for (QWidget* abierta : QApplication::allWidgets())
-            if (auto* ficha = qobject_cast<FichaEncargo*>(abierta); ficha && ficha->isVisible())
-                return ficha;
-        return nullptr;
+        return abierta<FichaEncargo>();
     }
-
-    std::unique_ptr<VentanaPrincipal> ventana;
 
     /// Answers the participant picker: a search in the directory list, `abajo` rows down, and the share.
     static void elegir(int abajo, const QString& porcentaje = {})
@@ -797,6 +777,127 @@ TEST_F(FichaEncargoTest, AmountsFollowTheCommissionsCurrencyAndMemberNumbersThei
     EXPECT_EQ(ficha->findChild<QLineEdit*>("Honorarios")->text(), "499.999");
     const QAbstractItemModel* autores = ficha->findChild<QAbstractItemView*>("Grid3")->model();
     EXPECT_EQ(autores->index(0, 2).data().toString(), "3.310");
+}
+
+TEST_F(FichaEncargoTest, ACommissionOfAnotherCollegeIsCopiedIntoItOrIntoTheMembersOnAsked)
+{
+    app.db.execute("UPDATE encargos SET colegio = 5, e_provi = 'ÁVILA' WHERE codigo = '00002'");
+    app.encargo = {"00001", "Edificio"};
+    const QString pregunta =
+        "El encargo a replicar pertenece al Colegio de ÁVILA\n¿Desea incorporarlo al Colegio "
+        "actualmente seleccionado";
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::No ? "No" : "Si");
+        auto ficha = abrirEncargo(Accion::Nuevo);
+        alAbrirse([](QWidget& lista) {
+            pulsar(Qt::Key_Down);
+            aceptarLista(lista);
+        });
+        guion.espera(pregunta, respuesta);
+        clic(ficha->findChild<QToolButton*>("cmdCopia"));
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Encargo perteneciente a otra demarcación Colegial");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+        const Record& fila = ficha->fila();
+        EXPECT_EQ(fila[encargos.titulo], "Reforma de cubierta en Béjar");
+        if (respuesta == Respuesta::No) {
+            EXPECT_EQ(fila[encargos.colegio], 5);
+            EXPECT_EQ(fila[encargos.e_muni].trimmed(), "BÉJAR");
+            EXPECT_EQ(fila[encargos.emplazam].trimmed(), "Mayor");
+        } else {
+            EXPECT_EQ(fila[encargos.colegio], app.ajustes._ncolegio);
+            EXPECT_EQ(fila[encargos.e_provi].trimmed(), app.ajustes._nombrecol.trimmed());
+            for (const Text* sitio :
+                 {&encargos.cod_muni, &encargos.e_muni, &encargos.emplazam, &encargos.e_num, &encargos.e_dp})
+                EXPECT_TRUE(fila[*sitio].trimmed().isEmpty()) << sitio->name().toStdString();
+        }
+        // The Béjar job has no owners: their list stays empty, with nothing to edit, delete or see.
+        EXPECT_TRUE(ficha->lineas(FichaEncargo::Promotores).isEmpty());
+        for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+            EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 1)
+            << "on the object of the work";
+        ficha->close();
+    }
+}
+
+TEST_F(FichaEncargoTest, TheSitesPostalCodeButtonSearchesTheLocalityShownAndNamesAnotherOneInWords)
+{
+    app.ajustes._ncolegio = 37;
+    app.db.execute("DELETE FROM cpostal");
+    app.db.execute("INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES "
+                   "('37', '37001', 'SALAMANCA', '0274'), ('37', '37008', 'SALAMANCA NORTE', '0999'), "
+                   "('05', '05001', 'SALAMANCA DE AVILA', '0100')");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 1);
+    auto* municipio = ficha->findChild<QComboBox*>("municipio");
+    ASSERT_TRUE(municipio);
+    const QString mostrado = municipio->currentText();
+    auto* boton = ficha->findChild<QAbstractButton*>("Botoncp1");
+    ASSERT_TRUE(boton);
+
+    // The locality shown is searched in the college's province alone; the same one keeps the text shown.
+    int encontradas = 0;
+    alAbrirse([&](QWidget& dialogo) {
+        auto* localidades = dialogo.findChild<QComboBox*>();
+        encontradas = localidades ? localidades->count() : 0;
+        clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    });
+    clic(boton);
+    EXPECT_EQ(encontradas, 2);
+    EXPECT_EQ(municipio->currentText(), mostrado);
+    EXPECT_EQ(ficha->fila()[encargos.e_dp], "37001");
+    EXPECT_EQ(ficha->fila()[encargos.cod_muni], "0274");
+
+    // Another locality comes back named word by word, with its own postal and municipality codes.
+    alAbrirse([](QWidget& dialogo) {
+        dialogo.findChild<QComboBox*>()->setFocus();
+        pulsar(Qt::Key_Down);
+        clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    });
+    clic(boton);
+    EXPECT_EQ(ficha->fila()[encargos.e_muni], "Salamanca Norte");
+    EXPECT_EQ(ficha->fila()[encargos.e_dp], "37008");
+    EXPECT_EQ(ficha->fila()[encargos.cod_muni], "0999");
+    EXPECT_EQ(ficha->fila()[encargos.colegio], 37);
+}
+
+TEST_F(FichaEncargoTest, ANewClientIsOfferedTheShareLeftAndDeletingAClientTakesEveryLineOfHisAfterAskingWithNo)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    QStringList propuestas;
+    const auto nuevoCliente = [&](const QString& porcentaje) {
+        alAbrirse([&propuestas, porcentaje](QWidget& selector) {
+            propuestas << selector.findChild<QLineEdit*>("nPorc")->text();
+            alAbrirse([](QWidget& lista) { aceptarLista(lista); });
+            clic(selector.findChild<QAbstractButton*>("CmdLocate"));
+            if (!porcentaje.isEmpty()) {
+                pulsar(Qt::Key_A, Qt::ControlModifier);
+                teclear(porcentaje);
+            }
+            clic(selector.findChild<QAbstractButton*>("Cmdaceptar1"));
+        });
+        clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    };
+    // The same client twice: 100 is offered first, then the 40 that 60 leaves.
+    nuevoCliente("60");
+    nuevoCliente({});
+    EXPECT_EQ(propuestas, QStringList({"100,000", "40,000"}));
+    Cursor& clientesLineas = ficha->lineas(FichaEncargo::Clientes);
+    ASSERT_EQ(clientesLineas.size(), 2);
+    EXPECT_EQ(clientesLineas.at(1)[enc_clie.porc_par], 40);
+
+    const QString pregunta = "¿Desea suprimir este Cliente?\n\nPromociones Peñalba, S.L.\n\n";
+    guion.espera(pregunta, Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_borrar"));
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar Cliente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Ninguno);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(guion.mensajes.back().porDefecto, Respuesta::No);
+    EXPECT_TRUE(clientesLineas.isEmpty());
 }
 
 } // namespace

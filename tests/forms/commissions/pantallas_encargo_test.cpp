@@ -4,6 +4,7 @@
 #include "forms/commissions/generar_dec.h"
 #include "forms/commissions/ver_encargo.h"
 #include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/encargos.h"
 #include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -140,6 +142,221 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     app.encargo = {};
     guion.espera("No hay Encargos registrados");
     EXPECT_TRUE(abrir(pantallas::verEncargo)->cerradoAlAbrir());
+}
+
+class DesdeMenuTest : public ConVentana {};
+
+TEST_F(DesdeMenuTest, TheMenusViewerKeepsItsCommissionShowsItsFiguresAndLeavesTheMenuAndButtonOffMeanwhile)
+{
+    app.encargo = {"00001", "Edificio"};
+    const QString ruta = "Documentos/Ver Encargo actual";
+    elegirDelMenu(ruta);
+    auto* visor = abierta<VerEncargo>();
+    ASSERT_TRUE(visor);
+    EXPECT_FALSE(visor->isModal());
+    auto* marco = qobject_cast<QMdiSubWindow*>(visor->parentWidget());
+    ASSERT_TRUE(marco) << "inside the main window";
+    EXPECT_TRUE(marco->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(marco->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(marco->pos(), QPoint(0, 0)) << "at the top left corner";
+    EXPECT_EQ(visor->windowTitle(),
+              "Datos del Encargo: Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    auto* boton = qobject_cast<QToolButton*>(
+        ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdVerEncargo")));
+    ASSERT_TRUE(boton);
+    EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled());
+    EXPECT_FALSE(boton->isEnabled());
+
+    // The shares with three decimals, the member number with its thousands, the charges with two decimals.
+    PaginasEncargo* paginas = visor->paginas();
+    auto celda = [&](int pagina, int fila, int columna, const char* rejilla = "") {
+        QTableView* vista = *rejilla ? paginas->findChild<QTableView*>(rejilla)
+                                     : paginas->widget(pagina)->findChildren<QTableView*>().front();
+        return vista->model()->index(fila, columna).data().toString().trimmed();
+    };
+    auto* pestanas = paginas->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(0).center());
+    EXPECT_EQ(celda(0, 0, 1), "75,000");
+    EXPECT_EQ(celda(0, 0, 1, "promotores"), "100,000");
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+    EXPECT_EQ(celda(1, 1, 1), "40,000");
+    for (int pagina : {3, 4}) {
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
+        auto* rejilla = qobject_cast<QTableView*>(visor->focusWidget());
+        ASSERT_TRUE(rejilla) << pagina;
+        EXPECT_TRUE(paginas->widget(pagina)->isAncestorOf(rejilla)) << pagina;
+        EXPECT_EQ(rejilla->model()->index(0, 2).data().toString().trimmed(), "3.310") << pagina;
+    }
+
+    // Another commission made current meanwhile: coming back to the viewer still shows its own.
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    EXPECT_EQ(visor->windowTitle(),
+              "Datos del Encargo: Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00001");
+
+    clic(visor->findChild<QAbstractButton*>("Cmdaceptar1"));
+    EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
+    EXPECT_TRUE(boton->isEnabled());
+}
+
+TEST_F(PantallasEncargoTest, TheDecSearchLoadsTheChosenCommissionAndAnUnknownCodeIsRefused)
+{
+    app.encargo = {"00001", "Edificio"};
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    auto* destino = dialogo->findChild<QLineEdit*>("Directorio");
+    const QString antes = destino->text();
+    auto* fichero = dialogo->findChild<QLabel*>("LabelFichero");
+    EXPECT_TRUE(fichero->text().endsWith("se denominará: 370120400001.DEC")) << fichero->text().toStdString();
+
+    // Picked in the list: loaded at once, the file named after it; the folder and the current commission stay.
+    alAbrirse([](QWidget& lista) {
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    clic(dialogo->findChild<QToolButton*>("CmdLocate"));
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TextoDato")->text(), "00002");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TituloEncargo")->text(), "Reforma de cubierta en Béjar");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("ObjetoEncargo")->text(), "Proyecto y dirección");
+    EXPECT_TRUE(fichero->text().endsWith("se denominará: 370120400002.DEC")) << fichero->text().toStdString();
+    EXPECT_EQ(fichero->text().count(".DEC"), 1);
+    EXPECT_EQ(destino->text(), antes);
+    EXPECT_EQ(app.encargo.codigo, "00001");
+
+    // A code typed is not loaded until Aceptar, which finds no such commission and stays.
+    auto* codigo = dialogo->findChild<QLineEdit*>("TextoDato");
+    codigo->setFocus();
+    codigo->selectAll();
+    teclear("00099");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TituloEncargo")->text(), "Reforma de cubierta en Béjar");
+    destino->setText(carpeta.path() + "/dec/");
+    QDir().mkpath(carpeta.path() + "/dec");
+    guion.espera("No es posible generar el fichero DEC\nVerifice el encargo seleccionado o actual");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].texto,
+              "No es posible generar el fichero DEC\nVerifice el encargo seleccionado o actual");
+    EXPECT_EQ(guion.mensajes[0].titulo, "Nota-Encargo inexistente");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(app.db.count(dec), 0);
+
+    // No destination: a warning titled as one; a folder that is missing and not to be made: nothing written.
+    destino->clear();
+    guion.espera("No se ha seleccionado el destino del fichero a generar");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "ADVERTENCIA");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    codigo->setFocus();
+    codigo->selectAll();
+    teclear("00002");
+    const QString falta = carpeta.path() + "/falta";
+    destino->setText(falta + "/");
+    // The folder is named without its final separator; its letters stay as typed, as the file system tells
+    // them apart.
+    guion.espera("La carpeta de ficheros DEC [" + QDir::toNativeSeparators(falta) + "] no existe",
+                 Respuesta::No);
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Carpeta DEC inexistente");
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_FALSE(QDir(falta).exists());
+    EXPECT_TRUE(dialogo->isVisible());
+}
+
+TEST_F(DesdeMenuTest, TheDecFileOfACommissionTypedInTheDialogIsWrittenAndStored)
+{
+    app.encargo = {"00001", "Edificio"};
+    QDir().mkpath(carpetaDecPorDefecto(app.carpetas)); // as the first run leaves it
+    const QString ruta = "Documentos/Generar fichero de exportación DEC";
+    elegirDelMenu(ruta);
+    auto* dialogo = abierta<GenerarDec>();
+    ASSERT_TRUE(dialogo);
+    EXPECT_FALSE(dialogo->isModal());
+    EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled());
+
+    auto* codigo = dialogo->findChild<QLineEdit*>("TextoDato");
+    codigo->setFocus();
+    codigo->selectAll();
+    teclear("00002");
+    guion.espera("Se ha grabado con éxito el fichero 370120400002.dec");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Generación fichero DEC");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
+
+    // One client, one member, no authors nor directors: 4 + 2 + 1 + 0 + 0 + 1 = 8 lines.
+    QFile fichero(carpetaDecPorDefecto(app.carpetas) + "/370120400002.dec");
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QByteArray contenido = fichero.readAll();
+    QList<QByteArray> lineas = contenido.split('\n');
+    ASSERT_EQ(lineas.size(), 9);
+    EXPECT_TRUE(lineas.back().isEmpty());
+    lineas.removeLast();
+    QStringList tipos;
+    for (const QByteArray& linea : lineas) {
+        EXPECT_EQ(linea.size(), 256);
+        tipos << QString::fromLatin1(linea.left(6));
+    }
+    EXPECT_EQ(tipos,
+              QStringList({"010101", "020101", "030101", "040101", "050101", "050201", "060101", "090101"}));
+    // College 37, 29 February 2024, then the title.
+    EXPECT_EQ(lineas[0].mid(6, 10), "3729022024");
+    // The budget of 38.000 with two implied decimals, right-aligned in 14, then the currency in capitals.
+    EXPECT_EQ(lineas[1].mid(100, 19), "       3800000EURO ");
+    // The member's share of 100, three implied decimals in 6, his college in 2 and his number in 5.
+    EXPECT_EQ(lineas[6].mid(6, 13), "10000037 1204");
+    EXPECT_EQ(lineas[7].mid(6, 11), " 1 1 0 0  8");
+
+    // The same lines are the commission's stored text, a CR and LF between them and none after the last.
+    const QString guardado = app.db.scalar("SELECT texto FROM dec WHERE cod_expte = '00002'").toText();
+    EXPECT_EQ(guardado.toLatin1(), contenido.chopped(2));
+}
+
+TEST_F(DesdeMenuTest, AClientStartedFromTheToolbarsLauncherByADoubleClickIsTypedBesideItAndStored)
+{
+    entradaDelMenu("Archivo/Nuevo...");
+    auto* nuevo = qobject_cast<QToolButton*>(
+        ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdNuevo")));
+    ASSERT_TRUE(nuevo);
+    bool elegido = false;
+    alAbrirse([&](QWidget& lanzador) {
+        auto* lista = lanzador.findChild<QAbstractItemView*>("ListView1");
+        ASSERT_TRUE(lista);
+        const QModelIndexList cliente =
+            lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, "Cliente", 1, Qt::MatchExactly);
+        ASSERT_EQ(cliente.size(), 1);
+        const QPoint centro = lista->visualRect(cliente[0]).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
+        elegido = true;
+    });
+    clic(nuevo);
+    QApplication::processEvents();
+    ASSERT_TRUE(elegido);
+    EXPECT_TRUE(nuevo->isEnabled()) << "the launcher is gone";
+
+    // The card opens beside the other screens, inside the main window, on a new client.
+    Formulario* ficha = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* f = qobject_cast<Formulario*>(widget);
+            f && f->isVisible() && f->windowTitle() == "Datos del Cliente  [Nuevo]")
+            ficha = f;
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(ficha->isModal());
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(ficha->parentWidget()));
+    EXPECT_EQ(ficha->focusWidget()->objectName(), "p_nombre");
+    QApplication::setActiveWindow(ventana.get());
+    ficha->focusWidget()->setFocus();
+    teclear("Íñigo Peña");
+    guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+    clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM clientes WHERE p_nombre = 'Íñigo Peña'").toText(), "1");
 }
 
 TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder)

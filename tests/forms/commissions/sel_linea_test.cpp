@@ -3,6 +3,7 @@
 #include "forms/commissions/sel_linea.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -207,6 +208,94 @@ TEST_F(SelLineaTest, ThePartnerPickersSearchStandsOnThePartnerShown)
     alAbrirse(enLaLista(false));
     clic(localizar);
     EXPECT_EQ(vistos, QStringList({"00001", "00002"}));
+}
+
+TEST_F(SelLineaTest, APersonFoundInTheListIsShownAndTheShareTypedNextAndAMemberAsTechnicianIsMarked)
+{
+    // A new client: the list is searched, the one chosen is shown, and the share is typed next.
+    auto selector = abrirLinea({.opcion = "CLIENTE", .codigo = "*", .porcentaje = 60});
+    alAbrirse([](QWidget& lista) {
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Ana Álvarez Muñoz");
+    EXPECT_EQ(selector->focusWidget(), selector->findChild<QWidget*>("nPorc"));
+    QApplication::setActiveWindow(selector.get());
+    teclear("25");
+    auto elegida = aceptar(*selector);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00002");
+    EXPECT_EQ(elegida->porcentaje, 25);
+
+    // A technician ticked to come from the members: the search says so and lists the members.
+    auto tecnico = abrirLinea({.opcion = "TECNICO", .codigo = "*"});
+    auto* buscar = tecnico->findChild<QAbstractButton*>("CmdLocate");
+    clic(tecnico->findChild<QAbstractButton*>("TablaApas"));
+    EXPECT_EQ(buscar->toolTip(), "Buscar en el archivo de Arquitectos Tecnicos");
+    QString lista;
+    alAbrirse([&](QWidget& directorio) {
+        lista = directorio.windowTitle();
+        clicCelda(directorio.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(directorio);
+    });
+    clic(buscar);
+    EXPECT_FALSE(lista.isEmpty());
+    EXPECT_EQ(tecnico->findChild<QLineEdit*>("cNombre")->text(), "Andrés Ortega Peña");
+    elegida = aceptar(*tecnico);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00002");
+    EXPECT_TRUE(elegida->tablaApas);
+    EXPECT_EQ(elegida->colegiado, 1377);
+    EXPECT_EQ(elegida->colegioProfesional,
+              "COLEGIO OFICIAL DE APAREJADORES Y ARQUITECTOS TECNICOS DE SALAMANCA");
+    // Unticked, the technicians are searched again.
+    clic(tecnico->findChild<QAbstractButton*>("TablaApas"));
+    EXPECT_EQ(buscar->toolTip(), "Buscar en el archivo de TECNICOS");
+
+    // A code not found at opening is told as a stop, titled as a failed search.
+    guion.espera("Código de CLIENTE desconocido\n # 00009");
+    auto perdido = abrirLinea({.opcion = "CLIENTE", .codigo = "00009"});
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error de búsqueda");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+}
+
+TEST_F(SelLineaTest, ANewPartnerOfAnotherKindKeepsHisShareAndPostAndTheSearchEndsOnAceptar)
+{
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2) VALUES "
+                   "('00001', 'Marta', 'Gil', 'Soto')");
+    auto selector = abrir(pantallas::selSocio, {.codigo = "", .porcentaje = 25, .cargo = "Vocal"});
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    // The search opens at once, on the partners who are no members, with the picker out of the way.
+    QString lista;
+    bool oculto = false;
+    alAbrirse([&](QWidget& directorio) {
+        lista = directorio.windowTitle();
+        oculto = !selector->isVisible();
+        pulsar(Qt::Key_Escape);
+    });
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(lista, "Socios");
+    EXPECT_TRUE(oculto);
+    EXPECT_TRUE(selector->isVisible());
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cCargo")->text(), "Vocal");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("nPorc")->text(), "25,000");
+
+    // Found, the partner is shown and Aceptar is next.
+    alAbrirse([](QWidget& directorio) { aceptarLista(directorio); });
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Marta");
+    EXPECT_EQ(selector->focusWidget(), selector->findChild<QWidget*>("Cmdaceptar1"));
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto socio = std::any_cast<std::optional<pantallas::SocioElegido>>(selector->resultado());
+    ASSERT_TRUE(socio);
+    EXPECT_EQ(socio->codigo, "00001");
+    EXPECT_FALSE(socio->apa);
+    EXPECT_EQ(socio->porcentaje, 25);
+    EXPECT_EQ(socio->cargo.trimmed(), "Vocal");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "clases/controles/cajas.h"
 #include "clases/lista.h"
 #include "clases/pantallas/contratos.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/contracts/arbol_contratos.h"
 #include "forms/contracts/clausula.h"
 #include "forms/contracts/ficha_contrato.h"
@@ -28,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -441,6 +444,277 @@ TEST_F(PantallasContratos, TheCardAndTheTreeObeyTheUsersRights)
     auto ventana = abrir(pantallas::arbolcon, {});
     auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
     EXPECT_FALSE(arbol.boton("cmdNuevoModelo")->isEnabled());
+}
+
+QTreeWidgetItem* nodoConTexto(QTreeWidget* arbol, const QString& texto)
+{
+    const auto nodos = arbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+    return nodos.isEmpty() ? nullptr : nodos.front();
+}
+
+TEST_F(PantallasContratos, ANewModelCopiesTheChosenModelsClausesAndDeletingItAsksFirst)
+{
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    alAbrirse([](QWidget& carpeta) {
+        teclear("Peritaje de humedades");
+        carpeta.findChild<QPlainTextEdit*>("descripcion")->setFocus();
+        teclear("Para la compañía aseguradora");
+        clic(carpeta.findChild<QCheckBox*>("copiar"));
+        // The models in the order of their titles: the third is the report's.
+        alAbrirse([](QWidget& lista) {
+            clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 2);
+            aceptarLista(lista);
+        });
+        clic(carpeta.findChild<QAbstractButton*>("cmdModelo"));
+        EXPECT_EQ(carpeta.findChild<QLineEdit*>("modelo")->text(), "Informe, dictamen o valoración");
+        clic(carpeta.findChild<QPushButton*>("CmdAceptar"));
+    });
+    clic(arbol.boton("cmdNuevoModelo"));
+
+    const QString fila =
+        app.db
+            .scalar("SELECT parent || '|' || text || '|' || descript || '|' || image || '|' || "
+                    "file FROM arbol WHERE text = 'Peritaje de humedades'")
+            .toText();
+    const QStringList campos = fila.split('|');
+    ASSERT_EQ(campos.size(), 5) << fila.toStdString();
+    EXPECT_EQ(campos.mid(0, 4),
+              QStringList({"20_", "Peritaje de humedades", "Para la compañía aseguradora", "car_"}));
+    const QString modelo = campos[4].trimmed();
+    EXPECT_TRUE(QRegularExpression("^con_\\d{6}$").match(modelo).hasMatch()) << modelo.toStdString();
+    const auto clausulas = [&](const QString& codigo) {
+        return app.db
+            .scalar("SELECT group_concat(tipo || orden || textsimple, ';') FROM "
+                    "(SELECT * FROM clausul WHERE trim(contrato) = ? ORDER BY tipo, orden)",
+                    {codigo})
+            .toText();
+    };
+    EXPECT_FALSE(clausulas("contrato04").isEmpty());
+    EXPECT_EQ(clausulas(modelo), clausulas("contrato04"));
+    QTreeWidgetItem* nuevo = nodoConTexto(arbol.vista(), "Peritaje de humedades");
+    ASSERT_TRUE(nuevo);
+    EXPECT_EQ(nuevo->parent(), arbol.vista()->topLevelItem(0));
+    EXPECT_EQ(arbol.focusWidget(), arbol.vista());
+
+    // Deleting it asks first; No keeps it, Yes takes the model, its node and its clauses.
+    clicNodo(arbol.vista(), nuevo);
+    ASSERT_TRUE(arbol.boton("cmdEliminarModelo")->isEnabled());
+    const QString pregunta = "Se dispone a eliminar el modelo de Contrato seleccionado\ny todos los Contratos "
+                             "creados con ese modelo.\n¿Desea continuar?";
+    guion.espera(pregunta, Respuesta::No);
+    clic(arbol.boton("cmdEliminarModelo"));
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Eliminar modelo de Contrato");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_TRUE(nodoConTexto(arbol.vista(), "Peritaje de humedades"));
+    guion.espera(pregunta, Respuesta::Si);
+    clic(arbol.boton("cmdEliminarModelo"));
+    EXPECT_FALSE(nodoConTexto(arbol.vista(), "Peritaje de humedades"));
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM arbol WHERE text = 'Peritaje de humedades'").toText(), "0");
+    EXPECT_TRUE(clausulas(modelo).isEmpty());
+}
+
+TEST_F(PantallasContratos, PrintingAContractAsksForItsReportWithThreeCopiesUnderItsNodesText)
+{
+    Record fila = *contratoNuevo(app, "00001", "contrato01", "Dirección");
+    fila.set(contrato.fecha_cont, Date(2024, 3, 15));
+    guardarContrato(app, fila).require();
+    std::optional<PeticionImpresion> impresion;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresion = p;
+        return nullptr;
+    });
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* base = nodoConTexto(arbol.vista(), "Dirección de la ejecución de la obra");
+    ASSERT_TRUE(base);
+    ASSERT_EQ(base->childCount(), 1);
+    base->setExpanded(true);
+    clicNodo(arbol.vista(), base->child(0));
+    clic(arbol.boton("cmdImprimirContrato"));
+    ASSERT_TRUE(impresion);
+    const QString codigo =
+        app.db.scalar("SELECT cod_orden FROM contrato WHERE cod_expte = '00001' AND contrato = 'contrato01'")
+            .toText();
+    EXPECT_EQ(plantillaDe(impresion->archivo).toUpper(), "I_CONTRA.FRX");
+    EXPECT_FALSE(impresion->logoyes);
+    EXPECT_EQ(impresion->campo, "cod_orden");
+    EXPECT_EQ(impresion->condcampo, codigo);
+    EXPECT_EQ(impresion->titulos,
+              (std::array<QString, 4>{"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL CLIENTE",
+                                      "EJEMPLAR PARA EL COLEGIADO", ""}));
+    EXPECT_FALSE(impresion->euro);
+    EXPECT_FALSE(impresion->dato);
+    EXPECT_FALSE(impresion->fechas);
+    EXPECT_EQ(impresion->etiqueta, base->child(0)->text(0));
+    EXPECT_FALSE(impresion->ejemplares);
+    EXPECT_EQ(impresion->pctiposalida, "11111100");
+    EXPECT_EQ(arbol.focusWidget(), arbol.vista());
+}
+
+TEST_F(PantallasContratos, TheTreesModelOpensItsClauseEditorWhoseKindOrderAndPreviewGoByTheModel)
+{
+    // The declarations of the model stand at 5, 10 and 20.
+    app.db.execute("UPDATE clausul SET orden = orden * 5 WHERE contrato = 'contrato01' AND tipo = 'D'");
+    app.db.execute("UPDATE clausul SET clausula = 'Contrato de {TIPO_CONTRATO} y {NO_HAY}' "
+                   "WHERE contrato = 'contrato01' AND tipo = 'D' AND orden = 5");
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* modelo = nodoConTexto(arbol.vista(), "Dirección de la ejecución de la obra");
+    ASSERT_TRUE(modelo);
+    clicNodo(arbol.vista(), modelo);
+
+    bool visto = false;
+    alAbrirse([&](QWidget& ventanaEditor) {
+        auto* editor = dynamic_cast<Clausula*>(&ventanaEditor);
+        ASSERT_TRUE(editor);
+        visto = true;
+        EXPECT_EQ(editor->findChild<QLineEdit*>("tipo_contrato")->text(),
+                  "TIPO CONTRATO: Dirección de la ejecución de la obra");
+
+        // The preview shows the clause text with the model's title in capitals; an unknown name stays.
+        alAbrirse([](QWidget& simulacion) {
+            EXPECT_EQ(simulacion.windowTitle(), "Simulación");
+            auto* texto = simulacion.findChild<QPlainTextEdit*>("texto");
+            ASSERT_TRUE(texto);
+            EXPECT_EQ(texto->toPlainText(), "Contrato de DIRECCIÓN DE LA EJECUCIÓN DE LA OBRA y {NO_HAY}");
+            const QString todo = [&] {
+                QString t;
+                for (QLabel* l : simulacion.findChildren<QLabel*>())
+                    t += l->text() + '\n';
+                return t;
+            }();
+            EXPECT_TRUE(
+                todo.contains("El contenido de la ventana es una SIMULACION con datos no reales, que muestra"));
+            EXPECT_TRUE(todo.contains(
+                "el texto fusionado con los campos utilizados de la lista de macro-sustituciones"));
+            for (QPushButton* b : simulacion.findChildren<QPushButton*>())
+                if (b->isVisible())
+                    clic(b);
+        });
+        clic(editor->boton("cmdFind"));
+
+        // Ordenar with the order as it stands numbers the declarations 1, 2, 3 and shows them so.
+        alAbrirse([](QWidget& ordenar) {
+            EXPECT_EQ(ordenar.windowTitle(), "Ordenar Declaraciones - Estipulaciones de Contratos");
+            auto* lista = ordenar.findChild<QListWidget*>();
+            ASSERT_TRUE(lista);
+            EXPECT_EQ(lista->count(), 3);
+            clic(ordenar.findChild<QPushButton*>("CmdAceptar"));
+        });
+        clic(editor->findChild<QPushButton*>("cmdOrdenar"));
+        EXPECT_EQ(app.db
+                      .scalar("SELECT group_concat(orden, ',') FROM (SELECT orden FROM clausul WHERE "
+                              "contrato = 'contrato01' AND tipo = 'D' ORDER BY orden)")
+                      .toText(),
+                  "1,2,3");
+        EXPECT_EQ(editor->control(clausul.orden)->valor().toText(), "1");
+
+        // On the list page the kind chosen leaves only Eliminar of the bar's row buttons.
+        auto* paginas = editor->findChild<QTabWidget*>();
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+        auto* tipo = editor->findChild<QComboBox*>("tipo");
+        tipo->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(tipo->currentText(), "ESTIPULACIONES");
+        EXPECT_EQ(paginas->tabText(0), "CONTENIDO ESTIPULACIONES");
+        for (const char* nombre : {"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdAdd", "cmdEdit"})
+            EXPECT_FALSE(editor->boton(nombre)->isEnabled()) << nombre;
+        EXPECT_TRUE(editor->boton("cmdDelete")->isEnabled());
+        for (const Record& fila : editor->cursor())
+            EXPECT_EQ(fila[clausul.tipo], "E");
+        editor->close();
+    });
+    clic(arbol.boton("cmdClausulas"));
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(arbol.focusWidget(), arbol.vista());
+}
+
+TEST_F(PantallasContratos, ANewContractFromTheTreeIsConfirmedDatedStoredAndPrintedUnderItsNode)
+{
+    std::optional<PeticionImpresion> impresion;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresion = p;
+        return nullptr;
+    });
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* modelo = nodoConTexto(arbol.vista(), "Informe, dictamen o valoración");
+    ASSERT_TRUE(modelo);
+    clicNodo(arbol.vista(), modelo);
+
+    const QString confirmar = "¿Desea confirmar los datos introducidos para el encargo actual?\n\nReforma de "
+                              "cubierta en Béjar\nObjeto del Encargo: Proyecto y dirección";
+    bool impreso = false;
+    alAbrirse([&](QWidget& lista) {
+        // The commission is picked from the list of commissions.
+        alAbrirse([&](QWidget& ventanaFicha) {
+            auto* ficha = dynamic_cast<FichaContrato*>(&ventanaFicha);
+            ASSERT_TRUE(ficha);
+            EXPECT_EQ(ficha->windowTitle(), "[Nuevo Contrato]");
+            // Printing a new contract asks first; No does nothing.
+            guion.espera(confirmar, Respuesta::No);
+            clic(ficha->boton("cmdimprimir"));
+            EXPECT_EQ(guion.mensajes.back().titulo, "Confirmar datos");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+            EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+            EXPECT_FALSE(impresion);
+            // Yes without a date is refused, on the date.
+            guion.espera(confirmar, Respuesta::Si);
+            guion.espera("Fecha del contrato desconocida");
+            clic(ficha->boton("cmdimprimir"));
+            EXPECT_EQ(guion.mensajes.back().titulo, "Faltan datos");
+            EXPECT_FALSE(impresion);
+            QWidget* fecha = ficha->control(contrato.fecha_cont)->widget();
+            if (auto* compuesta = dynamic_cast<CajaFecha*>(fecha))
+                fecha = compuesta->texto();
+            QTest::mouseClick(fecha, Qt::LeftButton);
+            EXPECT_EQ(ficha->fila()[contrato.fecha_cont], app.hoy());
+            guion.espera(confirmar, Respuesta::Si);
+            clic(ficha->boton("cmdimprimir"));
+            impreso = bool(impresion);
+        });
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    clic(arbol.boton("cmdNuevoContrato"));
+    ASSERT_TRUE(impreso);
+
+    const QString codigo =
+        app.db.scalar("SELECT cod_orden FROM contrato WHERE cod_expte = '00002' AND contrato = 'contrato04'")
+            .toText();
+    ASSERT_FALSE(codigo.isEmpty());
+    EXPECT_EQ(app.db.scalar("SELECT mcontrato FROM encargos WHERE codigo = '00002'").toText().trimmed(),
+              "contrato04");
+    EXPECT_EQ(impresion->condcampo, codigo);
+    EXPECT_EQ(impresion->pctiposalida, "11100010");
+    EXPECT_EQ(impresion->etiqueta, "Encargo 00002 Reforma de cubierta en Béjar");
+    // The tree was filled again: the model's node is found anew, opened on its new contract.
+    modelo = nodoConTexto(arbol.vista(), "Informe, dictamen o valoración");
+    ASSERT_TRUE(modelo);
+    ASSERT_EQ(modelo->childCount(), 1);
+    EXPECT_EQ(modelo->child(0)->text(0), "Encargo: 00002 Reforma de cubierta en Béjar");
+    EXPECT_TRUE(modelo->isExpanded());
+}
+
+TEST_F(PantallasContratos, AnOrderThatNoLongerMatchesTheClausesIsRefusedAndTheDialogStays)
+{
+    auto dialogo = abrir(pantallas::ordenar, {"contrato01", "D"});
+    ASSERT_EQ(dynamic_cast<Ordenar&>(*dialogo).lista()->count(), 3);
+    // Another workstation deletes one of the clauses listed.
+    app.db.execute("DELETE FROM clausul WHERE contrato = 'contrato01' AND tipo = 'D' AND orden = 3");
+    guion.espera("ERROR al establecer el orden");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "ERROR");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Ninguno);
+    EXPECT_TRUE(dialogo->isVisible());
+    clic(dialogo->findChild<QPushButton*>("CmdCancelar"));
+    EXPECT_FALSE(std::any_cast<bool>(dialogo->resultado()));
+    EXPECT_FALSE(dialogo->isVisible());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "forms/directory/buscar_cp.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +101,54 @@ TEST_F(BuscarCpTest, ForACommissionTheCodeIsIgnoredAndOnlyTheCollegesProvinceCou
     dialogo->aceptar();
     const auto elegido = lugar(*dialogo);
     ASSERT_TRUE(elegido);
+    EXPECT_EQ(elegido->codigoMusaat, "    ");
+}
+
+TEST_F(BuscarCpTest, ChoosingAnotherLocalityShowsItsCodeAndASiteWithoutMunicipalityCodeIsAskedAbout)
+{
+    app.db.execute(
+        "INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES ('37', '37001', 'ARRABAL', '')");
+    auto dialogo = buscar({"", "a", true});
+    QComboBox* lista = dialogo->localidades();
+    ASSERT_EQ(lista->count(), 4);
+    EXPECT_EQ(lista->currentIndex(), 0);
+    EXPECT_EQ(dialogo->codigoPostal()->text(), "37001");
+
+    // Down the list with the keyboard: the boxes follow the locality.
+    QApplication::setActiveWindow(dialogo.get());
+    lista->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    // Found by name, each shows its province and postal code beside it.
+    EXPECT_EQ(lista->currentText(), "ALBA DE TORMES  Salamanca  37800");
+    EXPECT_EQ(dialogo->codigoPostal()->text(), "37800");
+    EXPECT_EQ(dialogo->provincia()->text(), "Salamanca");
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Up);
+    ASSERT_TRUE(lista->currentText().startsWith("LOS ALMENDROS"));
+    EXPECT_EQ(dialogo->codigoPostal()->text(), "37185");
+
+    // No leaves the dialog open on the first locality without a code, which is shown with its own postal code.
+    const QString pregunta =
+        "Es posible que la localidad elegida no sea un Municipio\n¿Desea confirmar dicha localidad?";
+    guion.espera(pregunta, Respuesta::No);
+    clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Localidad sin código INE");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
+    EXPECT_EQ(guion.mensajes[0].porDefecto, Respuesta::No);
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_TRUE(lista->currentText().startsWith("ARRABAL"));
+    EXPECT_EQ(dialogo->codigoPostal()->text(), "37001");
+
+    guion.espera(pregunta, Respuesta::Si);
+    clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+    const auto elegido = lugar(*dialogo);
+    ASSERT_TRUE(elegido);
+    EXPECT_EQ(elegido->municipio.trimmed(), "ARRABAL");
+    EXPECT_EQ(elegido->codigoPostal, "37001");
     EXPECT_EQ(elegido->codigoMusaat, "    ");
 }
 

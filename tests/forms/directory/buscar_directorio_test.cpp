@@ -5,6 +5,7 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -289,6 +291,92 @@ TEST_F(BuscarDirectorioTest, AnUnknownKindDoesNotOpenAndAPickerShowsOnlyItsTwoBu
         EXPECT_TRUE(lista->boton(oculto)->isHidden()) << oculto;
     pulsar(Qt::Key_Escape);
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
+}
+
+/// The directory list as the main menu opens it.
+class DirectorioDesdeMenuTest : public ConVentana {};
+using DirectorioEncargosTest = BuscarDirectorioTest;
+
+TEST_F(DirectorioDesdeMenuTest, TheClientsRegisterStandsWhereItsCardsLeaveItAndAcceptsADoubleClickedRow)
+{
+    const QString ruta = "Mantenimiento/Clientes";
+    elegirDelMenu(ruta);
+    auto* lista = abierta<FormLista>();
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->windowTitle(), "Clientes");
+    EXPECT_FALSE(lista->isModal());
+    EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled());
+    ASSERT_EQ(lista->modelo().rowCount(), 3);
+
+    // Seen, the client opens beside the list, which stays as it was.
+    clicCelda(lista->rejilla(), 1);
+    clic(lista->boton("cmd_ver"));
+    Formulario* vista = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* f = qobject_cast<Formulario*>(widget);
+            f && f != lista && f->isVisible() && f->windowTitle().startsWith("Datos del Cliente"))
+            vista = f;
+    ASSERT_TRUE(vista);
+    EXPECT_FALSE(vista->isModal());
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    vista->close();
+
+    // Left with Salir, the card of a deletion leaves the list on the same client.
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdsalir1")); });
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    EXPECT_EQ(lista->modelo().rowCount(), 3);
+    EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
+
+    // The last client deleted: the list stands on the one before it.
+    clicCelda(lista->rejilla(), 2);
+    ASSERT_EQ(lista->codigoActual(), "00003");
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_EQ(lista->modelo().rowCount(), 2);
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    EXPECT_EQ(app.db.count(clientes, where(clientes.codigo, "00003")), 0);
+    EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
+
+    // A double click on a row accepts it and closes the register.
+    const QRect celda = lista->rejilla()->visualRect(lista->rejilla()->model()->index(0, 1));
+    QTest::mouseClick(lista->rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(lista->rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
+}
+
+TEST_F(DirectorioEncargosTest, ACommissionAcceptedInTheListWithoutAStartingCodeBecomesCurrentAndOneWithACodeNot)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    std::unique_ptr<Formulario> formulario =
+        abrir(pantallas::buscarC, {"ENCARGO", std::nullopt, "vrEncargosLista"});
+    auto* lista = static_cast<FormLista*>(formulario.get());
+    EXPECT_EQ(lista->codigoActual(), "00002") << "on the current commission";
+    EXPECT_EQ(lista->boton("cmd_salir")->toolTip(), "Salir seleccionando Encargo");
+    clicCelda(lista->rejilla(), 0);
+    clic(lista->boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00001");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_EQ(app.encargo.titulo.trimmed(), "Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+
+    // An empty starting code is a starting code: no Eliminar, the first row, and nothing made current.
+    std::unique_ptr<Formulario> otra = abrir(pantallas::buscarC, {"ENCARGO", QString(""), "vrEncargosLista"});
+    auto* conCodigo = static_cast<FormLista*>(otra.get());
+    EXPECT_TRUE(conCodigo->boton("cmd_borrar")->isHidden());
+    EXPECT_EQ(conCodigo->codigoActual(), "00001");
+    clicCelda(conCodigo->rejilla(), 1);
+    clic(conCodigo->boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(conCodigo->resultado()), "00002");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+
+    // The architects of a company are not made here: Nuevo is off.
+    std::unique_ptr<Formulario> socios =
+        abrir(pantallas::buscarC, {"APA_SOCIEDAD", std::nullopt, "vrSoc_apaLista", "00001"});
+    EXPECT_FALSE(static_cast<FormLista*>(socios.get())->boton("cmd_nueva")->isEnabled());
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 // The builder's and the technician's cards, where they differ from the client's.
+#include "clases/ficha.h"
+#include "clases/form_tabla.h"
 #include "clases/pantallas/directorio.h"
 #include "forms/directory/ficha_contrata.h"
 #include "forms/directory/ficha_socio.h"
 #include "forms/directory/ficha_tecnico.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -157,6 +163,87 @@ TEST_F(FichasTest, WithoutACodeAndWithoutAPrincipalTheCardsSaySoAsAnError)
         EXPECT_EQ(guion.mensajes.back().titulo, "Error");
         EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     }
+}
+
+/// A card inside the main window, saved by the menu's Guardar.
+using FichaEnVentanaTest = ConVentana;
+
+TEST_F(FichaEnVentanaTest, TheMenusGuardarStoresAPartnerAndLeavesHisCardOpenAndDoesNothingOnOneBeingViewed)
+{
+    entradaDelMenu("Archivo/Guardar");
+    app.registro.abrirNoModal(app, pantallas::fichaSocio, Apertura{Accion::Nuevo});
+    QApplication::processEvents();
+    auto* ficha = abierta<FichaSocio>();
+    ASSERT_TRUE(ficha);
+    QApplication::setActiveWindow(ventana.get());
+    ficha->control(otrossoc.nombre)->widget()->setFocus();
+    teclear("Marta");
+    pulsar(Qt::Key_Tab);
+    teclear("Gil");
+    pulsar(Qt::Key_Tab);
+    teclear("Soto");
+    guion.espera("El NIF del Socio está vacio\nDesea introducir dicho NIF ?", Respuesta::No);
+    elegirDelMenu("Archivo/Guardar");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ficha->isVisible());
+    const QString codigo = ficha->control(otrossoc.codigo)->valor().toText();
+    ASSERT_FALSE(codigo.isEmpty());
+    const std::optional<Record> guardado = app.db.find(otrossoc.codigo, codigo);
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[otrossoc.apellido2], "Soto");
+    // Nothing is left to save: the card closes without asking.
+    ficha->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(abierta<FichaSocio>());
+
+    // On a partner being viewed, or a register being browsed, the menu's Guardar says and does nothing.
+    app.registro.abrirNoModal(app, pantallas::fichaSocio, Apertura{Accion::Ver, codigo});
+    QApplication::processEvents();
+    ASSERT_TRUE(abierta<FichaSocio>());
+    elegirDelMenu("Archivo/Guardar");
+    elegirDelMenu("Mantenimiento/Colegios de Aparejadores y A.T.");
+    ASSERT_TRUE(abierta<FormTabla>());
+    elegirDelMenu("Archivo/Guardar");
+    EXPECT_EQ(guion.mensajes.size(), 1u) << "only the question of the first save";
+    EXPECT_TRUE(abierta<FichaSocio>());
+
+    // On a screen that keeps no row there is no document to save.
+    app.encargo = {"00001", "Edificio"};
+    elegirDelMenu("Documentos/Ver Encargo actual");
+    guion.espera("No hay documento activo para para imprimir");
+    elegirDelMenu("Archivo/Guardar");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Vista preliminar-Imprimir");
+}
+
+TEST_F(FichaEnVentanaTest, AClientValidatedThenCancelledStaysStoredAndHisToolbarButtonWaitsForTheCard)
+{
+    entradaDelMenu("Archivo/Guardar");
+    auto* clientesBoton = qobject_cast<QToolButton*>(
+        ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdClientes")));
+    ASSERT_TRUE(clientesBoton);
+    app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Nuevo});
+    QApplication::processEvents();
+    ventana->actualizar();
+    auto* ficha = abierta<FormPlantilla>();
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(clientesBoton->isEnabled()) << "while the card is open";
+    QApplication::setActiveWindow(ventana.get());
+    ficha->control(clientes.p_nombre)->widget()->setFocus();
+    teclear("Hermanos Sánchez, C.B.");
+    guion.espera("El NIF/CIF del Cliente está vacio\nDesea introducir dicho  NIF/CIF ?", Respuesta::No);
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    const QString codigo = ficha->control(clientes.codigo)->valor().toText();
+    EXPECT_EQ(codigo, "00004");
+    EXPECT_TRUE(app.db.exists(clientes.codigo, codigo));
+
+    // Cancelar afterwards keeps what Validar stored, and hands back nothing.
+    clic(ficha->boton("Cmdcancelar1"));
+    QApplication::processEvents();
+    EXPECT_FALSE(abierta<FormPlantilla>());
+    EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Hermanos Sánchez, C.B.");
+    ventana->actualizar();
+    EXPECT_TRUE(clientesBoton->isEnabled());
 }
 
 } // namespace

@@ -114,6 +114,55 @@ TEST_F(RegistrosTest, AProfessionalCollegeIsNumberedByTheProgramAndItsNameKeptOn
     EXPECT_EQ(nombre->toPlainText().size(), col_prof.c_nombre.width());
 }
 
+TEST_F(RegistrosTest, AProfessionalCollegeLeftForTheListIsAskedAboutAndTheCardNamesANewOneAsNew)
+{
+    app.ajustes._vistamaps = true;
+    auto registroCol = abrirRegistro<ColProfesionales>(pantallas::colProfesionales);
+    ASSERT_TRUE(registroCol);
+    const qint64 antes = app.db.count(col_prof);
+    clic(registroCol->boton("cmdAdd"));
+    escribir(*registroCol, col_prof.domicilio, "Calle Mayor 1");
+
+    // Turning to the list with a college being typed asks; No gives it up.
+    const QString pregunta = "Se encontraba editando un registro\n¿Desea grabar los cambios realizados?";
+    guion.espera(pregunta, Respuesta::No);
+    auto* paginas = registroCol->findChild<QTabWidget*>("Pageframe1");
+    ASSERT_TRUE(paginas);
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_FALSE(registroCol->editable());
+    EXPECT_EQ(app.db.count(col_prof), antes);
+
+    // Leaving the map button does not take the close box away: the register still closes by it.
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+    auto* mapa = registroCol->findChild<QAbstractButton*>("cmdmaps");
+    ASSERT_TRUE(mapa);
+    QApplication::setActiveWindow(registroCol.get());
+    mapa->setFocus();
+    pulsar(Qt::Key_Tab);
+    ASSERT_NE(registroCol->focusWidget(), mapa);
+    EXPECT_TRUE(registroCol->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(registroCol->close());
+    EXPECT_FALSE(registroCol->isVisible());
+
+    // The card of a new college is named as new until it has a name.
+    auto ficha = abrirFicha<FichaColProfesional>(pantallas::fichaColProfesional, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Colegio Profesional  [Nuevo]");
+    ficha->control(col_prof.c_nombre)->widget()->setFocus();
+    teclear("Colegio de Arquitectos de León");
+    pulsar(Qt::Key_Tab);
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::setActiveWindow(ficha.get());
+    QApplication::processEvents();
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Colegio Profesional Colegio de Arquitectos de León");
+}
+
 TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
 {
     soloEstosCodigos(
@@ -238,6 +287,72 @@ TEST_F(RegistrosTest, ACollegesCodeGivesItsNumberAndItsCostsDocumentOpensFromCos
     guion.espera("Seleccione una de las opciones AÑADIR o MODIFICAR registro");
     registroCol->elegirDocumento();
     EXPECT_TRUE(guion.cumplido());
+}
+
+TEST_F(RegistrosTest, TheCollegesCostsButtonAsksForADocumentOfCostesAndForgetsOneNotChosenOrMissing)
+{
+    capturarImpresion();
+    auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_TRUE(registroCol);
+    auto* carpetaBoton = registroCol->findChild<QAbstractButton*>("cmdcarpeta");
+    ASSERT_TRUE(carpetaBoton);
+
+    // Outside adding or editing the button only says so.
+    guion.espera("Seleccione una de las opciones AÑADIR o MODIFICAR registro");
+    clic(carpetaBoton);
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Información sobre costes colegiales");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+    EXPECT_TRUE(guion.peticiones.empty());
+
+    // The folder Costes is missing: made on consent, and the documents are chosen there.
+    clic(registroCol->boton("cmdEdit"));
+    const QString costes = app.carpetas.ruta("Costes");
+    QDir(costes).removeRecursively();
+    guion.espera("La carpeta de costes [" + QDir::toNativeSeparators(costes) + "] no existe", Respuesta::Si);
+    guion.elige({});
+    clic(carpetaBoton);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Carpeta inexistente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_TRUE(QDir(costes).exists());
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    const PeticionDeArchivo& peticion = guion.peticiones[0];
+    EXPECT_EQ(peticion.clase, PeticionDeArchivo::Clase::Abrir);
+    EXPECT_EQ(peticion.titulo, "Ver documento");
+    EXPECT_EQ(peticion.boton, "Seleccionar");
+    EXPECT_EQ(peticion.rotulo, "Seleccionar documento de costes de tramitación colegial:");
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(peticion.inicial)), QDir::cleanPath(costes));
+    for (const char* tipo : {"*.pdf", "*.xls", "*.doc"})
+        EXPECT_TRUE(peticion.filtro.contains(tipo, Qt::CaseInsensitive)) << tipo;
+    // Cancelled: the box is emptied.
+    EXPECT_TRUE(registroCol->fila()[colegios.info_coste].isEmpty());
+
+    // A file that is not there is refused and forgotten; one that is there is kept with its path.
+    guion.elige({costes + "/no_esta.pdf"});
+    guion.espera("Error: Archivo no encontrado");
+    clic(carpetaBoton);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Información sobre costes colegiales");
+    EXPECT_TRUE(registroCol->fila()[colegios.info_coste].isEmpty());
+    QFile documento(costes + "/tarifas.pdf");
+    ASSERT_TRUE(documento.open(QIODevice::WriteOnly));
+    documento.close();
+    guion.elige({documento.fileName()});
+    clic(carpetaBoton);
+    EXPECT_EQ(QDir::fromNativeSeparators(registroCol->fila()[colegios.info_coste]), documento.fileName());
+    clic(registroCol->boton("cmdAdd"));
+    EXPECT_EQ(QDir::fromNativeSeparators(
+                  app.db.scalar("SELECT info_coste FROM colegios WHERE _id = ?", {registroCol->fila().key()})
+                      .toText()),
+              documento.fileName());
+
+    clic(registroCol->boton("cmdPrint"));
+    ASSERT_TRUE(impresion);
+    EXPECT_EQ(impresion->archivo, "l_coleg.FRX");
+    EXPECT_FALSE(impresion->logoyes);
+    EXPECT_TRUE(impresion->campo.isEmpty());
+    EXPECT_EQ(impresion->nopciones, 0);
+    EXPECT_EQ(impresion->etiqueta, "Listado de Colegios Oficiales de Aparejadores y Arquitectos Técnicos");
 }
 
 TEST_F(RegistrosTest, MunicipalitiesBelongToTheCollegesProvinceAndPrintWithItsTwoDigits)

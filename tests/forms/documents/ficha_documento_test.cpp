@@ -1776,5 +1776,89 @@ TEST_F(SeleccionTest, EditingTheSheetOfACommissionWithSeveralPicksItAmongThatCom
     EXPECT_EQ(ficha->fila()[presenta.concepto], "Hoja de certificado final de obra");
 }
 
+/// The end-of-works sheet as the menu opens it for the current commission.
+class FinalObraDesdeMenuTest : public ConVentana {
+protected:
+    FinalObraDesdeMenuTest() { cargarReferencia(app); }
+
+    static void escribir(QWidget* caja, const QString& texto)
+    {
+        QApplication::setActiveWindow(caja->window());
+        caja->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    }
+};
+
+TEST_F(FinalObraDesdeMenuTest, ASheetTypedFromTheMenuIsCheckedAndStoredWithItsFiguresAndItsCommissionsMark)
+{
+    app.encargo = {"00001", "Edificio"};
+    ASSERT_FALSE((*app.db.find(encargos.codigo, "00001"))[encargos.f_o_estadi]);
+    elegirDelMenu("Documentos/Final de Obra/Nueva ficha de Estadística de Final de Obra");
+    auto* hoja = abierta<FichaFinalObra>();
+    ASSERT_TRUE(hoja);
+    EXPECT_FALSE(hoja->isModal());
+    EXPECT_EQ(hoja->windowTitle(),
+              "Ficha estadistica F.O.: Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    auto caja = [&](const FieldBase& campo) { return hoja->control(campo)->widget(); };
+
+    QWidget* fecha = caja(final_ob.fecha_f_o);
+    if (auto* compuesta = dynamic_cast<CajaFecha*>(fecha))
+        fecha = compuesta->texto();
+    escribir(fecha, "15-06-2012");
+    for (const Integer* eleccion : {&final_ob.tipo_ob, &final_ob.ejecucion, &final_ob.promotor}) {
+        caja(*eleccion)->setFocus();
+        pulsar(Qt::Key_Down);
+    }
+    escribir(caja(final_ob.num_edif), "3");
+    escribir(caja(final_ob.num_vivie), "2");
+    escribir(caja(final_ob.sup_total), "150");
+    escribir(caja(final_ob.s_vivien), "120");
+    escribir(caja(final_ob.s_otros_u), "30");
+    escribir(caja(final_ob.valor_liq), "12345.67");
+
+    // More buildings than dwellings is asked about; Cancelar stores nothing.
+    guion.espera("Nº de Viviendas menor de nº de Edificios", Respuesta::Cancelar);
+    clic(hoja->boton("Cmdvalidar1"));
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Posible Error de Datos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::AceptarCancelar);
+    EXPECT_EQ(app.db.count(final_ob, where(final_ob.cod_expte, "00001")), 0);
+
+    // Validar stores the sheet and stays; the commission is marked with it, so that deleting the commission
+    // takes the stored sheet along even when the card is left without Aceptar.
+    guion.espera("Nº de Viviendas menor de nº de Edificios");
+    clic(hoja->boton("Cmdvalidar1"));
+    EXPECT_TRUE(hoja->isVisible());
+    std::optional<Record> fila = app.db.first(final_ob, where(final_ob.cod_expte, "00001"));
+    ASSERT_TRUE(fila);
+    EXPECT_TRUE((*app.db.find(encargos.codigo, "00001"))[encargos.f_o_estadi]);
+
+    guion.espera("Nº de Viviendas menor de nº de Edificios");
+    clic(hoja->boton("Cmdaceptar1"));
+    EXPECT_FALSE(hoja->isVisible());
+    EXPECT_TRUE((*app.db.find(encargos.codigo, "00001"))[encargos.f_o_estadi]);
+    EXPECT_EQ(app.db.count(final_ob, where(final_ob.cod_expte, "00001")), 1);
+    fila = app.db.first(final_ob, where(final_ob.cod_expte, "00001"));
+    const Record& r = *fila;
+    EXPECT_EQ(r[final_ob.fecha_f_o], Date(2012, 6, 15));
+    EXPECT_EQ(r[final_ob.mes_term], 6);
+    EXPECT_EQ(r[final_ob.ano_term], 12);
+    EXPECT_EQ(r[final_ob.tipo_ob], 1);
+    EXPECT_EQ(r[final_ob.ejecucion], 1);
+    EXPECT_EQ(r[final_ob.promotor], 1);
+    EXPECT_EQ(r[final_ob.num_edif], 3);
+    EXPECT_EQ(r[final_ob.num_vivie], 2);
+    EXPECT_EQ(r[final_ob.sup_total], 150);
+    EXPECT_EQ(r[final_ob.valor_liq], *Decimal::parse(u"12345.67"));
+    // 12.345,67 euros in thousands, to one decimal.
+    EXPECT_EQ(r[final_ob.liquidacio], *Decimal::parse(u"12.3"));
+    EXPECT_EQ(r[final_ob.expte_col].trimmed(), "24/0117");
+    EXPECT_EQ(r[final_ob.colegio], 37);
+    EXPECT_EQ(r[final_ob.cod_muni], 274);
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -1,7 +1,9 @@
 #include "support/pantallas/pantallas.h"
 
 #include "inicio/pantallas.h"
+#include "inicio/ventana_principal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -27,6 +29,28 @@ void ConPantallas::mostrar(Formulario* formulario)
     formulario->show();
     formulario->activateWindow();
     QApplication::setActiveWindow(formulario);
+    QApplication::processEvents();
+}
+
+ConVentana::ConVentana() = default;
+ConVentana::~ConVentana() = default;
+
+QAction* ConVentana::entradaDelMenu(const QString& ruta)
+{
+    if (!ventana) {
+        ventana = std::make_unique<VentanaPrincipal>(app);
+        ventana->show();
+    }
+    QApplication::setActiveWindow(ventana.get());
+    ventana->actualizar();
+    return ventana->accion(ruta);
+}
+
+void ConVentana::elegirDelMenu(const QString& ruta)
+{
+    QAction* accion = entradaDelMenu(ruta);
+    ASSERT_TRUE(accion) << ruta.toStdString();
+    accion->trigger();
     QApplication::processEvents();
 }
 
@@ -92,6 +116,16 @@ void clicCelda(QAbstractItemView* vista, int fila, int columna)
 {
     const QRect celda = vista->visualRect(vista->model()->index(fila, columna));
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
+    QApplication::processEvents();
+}
+
+void clicNodo(QTreeWidget* arbol, QTreeWidgetItem* nodo, bool doble)
+{
+    arbol->scrollToItem(nodo);
+    const QPoint centro = arbol->visualItemRect(nodo).center();
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, centro);
+    if (doble)
+        QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, centro);
     QApplication::processEvents();
 }
 

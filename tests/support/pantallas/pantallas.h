@@ -7,8 +7,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QColor>
 #include <QHeaderView>
+#include <QTreeWidget>
+
+namespace tavorix {
+class VentanaPrincipal;
+}
 
 namespace tavorix::test {
 
@@ -44,6 +50,30 @@ private:
     static void mostrar(Formulario* formulario);
 };
 
+/// For tests that go through the main window: its menu entries chosen as the user chooses them.
+class ConVentana : public ConPantallas {
+protected:
+    ConVentana();
+    ~ConVentana() override;
+
+    /// Chooses the entry of the main window's menu, as a click on it would; the window is made at the first.
+    void elegirDelMenu(const QString& ruta);
+    /// The entry as the menu offers it now, or null.
+    QAction* entradaDelMenu(const QString& ruta);
+
+    /// The visible screen of that class, as the menu left it.
+    template <class Screen>
+    Screen* abierta() const
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* pantalla = dynamic_cast<Screen*>(widget); pantalla && pantalla->isVisible())
+                return pantalla;
+        return nullptr;
+    }
+
+    std::unique_ptr<VentanaPrincipal> ventana;
+};
+
 /// A screen that closes as soon as it is shown, answering what the test gave it: it stands in for a
 /// calculator or any other screen whose answer the screen under test uses.
 class Contesta : public Formulario {
@@ -69,6 +99,9 @@ void clicCelda(QAbstractItemView* vista, int fila, int columna = 0);
 /// Picks the row a list stands on with its Aceptar, or with Cerrar where the list shows no Aceptar; Enter in
 /// the grid only goes on to the next column.
 void aceptarLista(QWidget& lista);
+
+/// Clicks a node of a tree with the mouse, twice for a double click.
+void clicNodo(QTreeWidget* arbol, QTreeWidgetItem* nodo, bool doble = false);
 
 /// Clicks a section of a list's header with the mouse.
 void clicCabecera(QHeaderView* cabecera, int seccion);
