@@ -24,6 +24,9 @@ public:
 
     Registro& registro;
 
+    /// The main window, which outlives every screen; none in a program without one.
+    QPointer<QWidget> principal;
+
     /// Puts a modeless screen inside the main window. Without a main window it becomes a window of its own.
     std::function<void(Formulario&)> alojar;
 

@@ -56,11 +56,27 @@ std::any Registro::muestra(std::string_view nombre) const
     return entrada == fabricas_.end() ? std::any() : entrada->second.muestra;
 }
 
+namespace {
+
+// The window a modal screen belongs to must outlive it: the modal screen it opens over, which waits for it, or
+// else the main window. The window that happens to be active may be a screen of its own that closes meanwhile,
+// and would take this one with it.
+QWidget* duenoDeModal(const Contexto& app)
+{
+    auto* encima = qobject_cast<Formulario*>(QApplication::activeModalWidget());
+    if (encima && encima->windowModality() == Qt::ApplicationModal &&
+        std::ranges::none_of(app.abiertas, [encima](const QPointer<Formulario>& f) { return f == encima; }))
+        return encima;
+    return app.principal ? app.principal.data() : QApplication::activeWindow();
+}
+
+} // namespace
+
 std::any Registro::ejecutar(std::unique_ptr<Formulario> formulario)
 {
     if (!formulario || formulario->cerradoAlAbrir())
         return {};
-    formulario->setParent(QApplication::activeWindow(), formulario->windowFlags() | Qt::Dialog);
+    formulario->setParent(duenoDeModal(formulario->app), formulario->windowFlags() | Qt::Dialog);
     formulario->setWindowModality(Qt::ApplicationModal);
     formulario->app.alCambiarPantallas();
     formulario->exec();

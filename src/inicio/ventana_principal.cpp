@@ -63,18 +63,19 @@ VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new Q
     setContextMenuPolicy(Qt::NoContextMenu);
     ponerTitulo();
     aplicarAjustes();
+    app.principal = this;
     app.alojar = [this](Formulario& formulario) { alojar(formulario); };
-    app.alCambiarPantallas = [this] { actualizar(); };
+    app.alCambiarPantallas = [this] { actualizarLuego(); };
     app.alCambiar = [this] { aplicarAjustes(); };
     app.mostrarFondo = [this](const QString& tapiz, int fondo) { ponerFondo(tapiz, fondo); };
     connect(escritorio_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* ventana) {
-        actualizar();
+        actualizarLuego();
         // The screen the user comes back to, from another one here or from another window, is told so.
         if (auto* pantalla = ventana ? qobject_cast<Formulario*>(ventana->widget()) : nullptr)
             pantalla->activada();
     });
     escritorio_->viewport()->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this] { actualizar(); });
+    connect(qApp, &QApplication::focusChanged, this, &VentanaPrincipal::actualizarLuego);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { verAyuda(app_, activa() ? activa()->ayuda() : QString()); });
     actualizar();
@@ -90,6 +91,7 @@ VentanaPrincipal::~VentanaPrincipal()
     submenus_.clear();
     barra_ = nullptr;
     app_.alojar = {};
+    app_.principal = nullptr;
     app_.alCambiarPantallas = [] {};
     app_.alCambiar = [] {};
     app_.mostrarFondo = [](const QString&, int) {};
@@ -186,6 +188,22 @@ void VentanaPrincipal::actualizar()
     }
     if (barra_)
         barra_->actualizar();
+}
+
+void VentanaPrincipal::actualizarLuego()
+{
+    // The focus moves while a dialog or a screen is being destroyed, its children half gone: the buttons the
+    // menu gives way to are read once that is over, from the windows that are left. Many asks in one event
+    // are one update.
+    if (std::exchange(actualizacionPedida_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            actualizacionPedida_ = false;
+            actualizar();
+        },
+        Qt::QueuedConnection);
 }
 
 std::vector<Formulario*> VentanaPrincipal::pantallas() const

@@ -50,6 +50,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Updates as `actualizar`, once the event that asked for it has settled: the focus and the screens that
+    /// open and close move while a window is torn down.
+    void actualizarLuego();
     /// Places a screen in the work area: `deNuevo` as it asks, centred; otherwise where it stands, inside.
     void colocar(QMdiSubWindow& ventana, bool deNuevo);
     void crearMenu();
@@ -68,6 +71,7 @@ private:
     std::vector<std::pair<QMenu*, std::string>> submenus_;     ///< each submenu disabled while a screen is open
     mutable std::optional<std::vector<Formulario*>> abiertas_; ///< the open screens, while entries follow them
     bool saliendo_ = false;
+    bool actualizacionPedida_ = false;
     QString nombreTapiz_;  ///< the wallpaper shown, which a preview may have changed
     int fondo_ = 0xFFFFFF; ///< the colour shown where there is no wallpaper
     QImage tapiz_;

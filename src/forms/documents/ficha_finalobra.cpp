@@ -43,7 +43,7 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const Apertura& apertura)
 FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
     : FichaSobreEncargo(app, final_ob, preparada,
                         {.lista = "VRFINALOBRA", .campo = &final_ob.cod_expte, .vacioSiFalta = true}),
-      datos_(new PaginasEncargo(app))
+      datos_(new PaginasEncargo(app, {}, this))
 {
     setObjectName("FormFinalObras");
     setAyuda("Ficha de estadística de Final de Obra");

@@ -12,7 +12,7 @@
 namespace tavorix {
 
 EditorMemo::EditorMemo(Contexto& app, const pantallas::PeticionMemo& peticion)
-    : Formulario(app), peticion_(peticion), texto_(new QPlainTextEdit)
+    : Formulario(app), peticion_(peticion), texto_(new QPlainTextEdit(this))
 {
     setObjectName("editmemo");
     setWindowFlag(Qt::WindowStaysOnTopHint);

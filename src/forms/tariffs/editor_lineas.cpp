@@ -193,9 +193,12 @@ void ModeloEdicion::titular(int columna, const QString& cabecera)
     emit headerDataChanged(Qt::Horizontal, columna, columna);
 }
 
-void ModeloEdicion::refrescar()
+void ModeloEdicion::refrescar(const std::function<void()>& cambio)
 {
+    // The grid lets go of every row, and of a cell being typed into, before the rows change under it.
     beginResetModel();
+    if (cambio)
+        cambio();
     visibles_.clear();
     for (int i = 0; i < filas_.size(); ++i)
         if (visible_(filas_.at(i)))
@@ -553,7 +556,7 @@ bool EditorLineas::almacenar()
 
 void EditorLineas::cancelar()
 {
-    editor_.cancelar();
+    modelo_->refrescar([this] { editor_.cancelar(); });
     terminar();
 }
 
@@ -561,8 +564,12 @@ bool EditorLineas::puedeCerrar()
 {
     if (edicion_.soloLectura)
         return true;
-    // Storing from the close box is Aceptar, with all that follows it.
-    return editor_.cerrar([this] { return almacenar(); });
+    // Storing from the close box is Aceptar, with all that follows it. Whatever the answer, the rows the grid
+    // shows until the window goes are those kept.
+    const bool puede = editor_.cerrar([this] { return almacenar(); });
+    if (puede)
+        modelo_->refrescar();
+    return puede;
 }
 
 } // namespace tavorix

@@ -116,7 +116,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    void refrescar();
+    /// Shows the rows again; `cambio`, where given, changes them meanwhile, while the grid holds none of them.
+    void refrescar(const std::function<void()>& cambio = {});
     void titular(int columna, const QString& cabecera);
 
     /// The rows shown, as places in the cursor; every row when nothing chooses.

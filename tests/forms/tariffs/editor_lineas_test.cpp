@@ -3,6 +3,7 @@
 #include "forms/calculators/calculadora_tablas.h"
 #include "forms/tariffs/editor_lineas.h"
 #include "prgs/database/referencia.h"
+#include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
@@ -492,6 +493,38 @@ TEST_F(EditoresPorCodigo, ClosedWhileACellIsTypedIntoItDropsTheLineWhole)
     guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
     EXPECT_TRUE(tabla.close());
     EXPECT_EQ(app.db.count(interven), antes);
+}
+
+// Cancelar while the new line's cell is being typed into drops the line, and the grid shows no line that is
+// gone: the cell's text goes nowhere and nothing reads past the rows.
+TEST_F(EditoresPorCodigo, CancelledWhileTheNewLinesCellIsTypedIntoShowsNoLineThatIsGone)
+{
+    const struct {
+        const char* nombre;
+        std::function<std::unique_ptr<Formulario>()> abrir;
+        const Table& tabla;
+    } casos[] = {
+        {"guarantees", [&] { return abrir(pantallas::tablasG); }, segurotg},
+        {"codes", [&] { return abrir(pantallas::tablaIn, {}); }, interven},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const int antes = app.db.count(caso.tabla);
+        auto ventana = caso.abrir();
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        clic(tabla.boton("CmdNuevo"));
+        QTableView& rejilla = *tabla.rejilla();
+        const int filas = rejilla.model()->rowCount();
+        ASSERT_GT(filas, 0);
+        const QModelIndex celda = rejilla.model()->index(filas - 1, 0);
+        QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(celda).center());
+        teclear("9");
+        clic(tabla.boton("Cmdcancelar"));
+        QApplication::processEvents();
+        EXPECT_FALSE(tabla.isVisible());
+        EXPECT_EQ(rejilla.model()->rowCount(), filas - 1);
+        EXPECT_EQ(app.db.count(caso.tabla), antes);
+    }
 }
 
 } // namespace
