@@ -79,6 +79,7 @@ void FactBan::filtrar()
     const QString colegiado = colegiados_->currentText();
     const EntradaCobro& entrada = entradas_.at(std::max(0, banco_->currentIndex()));
     mostradas_.clear();
+    mostradas_.reserve(delAnio_.size());
     for (int i = 0; i < int(delAnio_.size()); ++i)
         if (enIngresos(delAnio_[i], colegiado, entrada))
             mostradas_.push_back(i);

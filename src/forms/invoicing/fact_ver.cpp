@@ -85,6 +85,7 @@ void FactVer::filtrar()
     const QString colegiado = colegiados_->currentText();
     const QString tipo = tipo_->currentData().toString();
     mostradas_.clear();
+    mostradas_.reserve(delAnio_.size());
     for (int i = 0; i < int(delAnio_.size()); ++i)
         if (enLibro(delAnio_[i], colegiado, tipo))
             mostradas_.push_back(i);

@@ -133,6 +133,7 @@ void ResuVer::filtrar()
 {
     const QString colegiado = colegiados_->currentText();
     mostradas_.clear();
+    mostradas_.reserve(delAnio_.size());
     for (int i = 0; i < int(delAnio_.size()); ++i)
         if (enHistorial(delAnio_[i], colegiado))
             mostradas_.push_back(i);

@@ -169,7 +169,9 @@ namespace {
 
 bool delColegiado(const QString& colNombre, const QString& colegiado)
 {
-    return colegiado == todosLosColegiados || colNombre.trimmed() == colegiado.trimmed();
+    // Compared as views: a year's rows are looked through at each choice, and trimming a copy would make one.
+    return colegiado == todosLosColegiados ||
+           QStringView(colNombre).trimmed() == QStringView(colegiado).trimmed();
 }
 
 } // namespace
