@@ -125,17 +125,6 @@ void RejillaLibro::mostrar(int filas)
     hacerVisibles();
 }
 
-void RejillaLibro::reformatear()
-{
-    for (const int fila : hechas_)
-        for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* celda = item(fila, c)) {
-                const QSignalBlocker quieto(model());
-                formato_(fila, c, *celda);
-            }
-    viewport()->update();
-}
-
 bool RejillaLibro::viewportEvent(QEvent* evento)
 {
     if (evento->type() == QEvent::Paint)

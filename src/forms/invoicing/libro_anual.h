@@ -25,6 +25,9 @@ class QWidget;
 
 namespace tavorix {
 
+// What the books of a year share: the issued documents, the income and the economic history each show a
+// year's rows for a member in a currency, in a grid that nobody edits, with totals and the same buttons.
+
 /// The grid of a book. It has a row for each row the book shows, but a row's cells are made only when the row
 /// is painted, or asked for right after the rows change, from what the book says of it; those long out of
 /// sight are let go. A year of tens of thousands of rows costs what a screenful does.
@@ -37,8 +40,6 @@ public:
 
     /// Shows these many rows in place of those shown, each formatted afresh as it comes into sight.
     void mostrar(int filas);
-    /// Formats again the cells already made, as after a change of what marks a row.
-    void reformatear();
 
 protected:
     bool viewportEvent(QEvent* evento) override;
@@ -51,9 +52,6 @@ private:
     std::vector<bool> hecha_; ///< by row: whether its cells are made
     std::vector<int> hechas_; ///< the rows whose cells are made
 };
-
-// What the books of a year share: the issued documents, the income and the economic history each show a
-// year's rows for a member in a currency, in a grid that nobody edits, with totals and the same buttons.
 
 /// The buttons of every book: Ver the row's record, Imprimir the book, Aceptar to close it.
 struct BotonesLibro {
