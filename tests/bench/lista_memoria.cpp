@@ -4,28 +4,15 @@
 #include "banco.h"
 #include "clases/pantallas/encargos.h"
 #include "lista_comun.h"
+#include "memoria.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMainWindow>
-#include <QProcess>
 #include <QTemporaryDir>
-
-#include <unistd.h>
 
 using namespace tavorix;
 
 namespace {
-
-/// Resident memory in kilobytes, from the kernel's count of pages.
-double residente()
-{
-    QFile estado("/proc/self/statm");
-    if (!estado.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> campos = estado.readAll().split(' ');
-    return campos.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
 
 int medirEnEsteProceso(int argc, char** argv, const QString& modo, const QString& carpeta)
 {
@@ -46,17 +33,8 @@ int medirEnEsteProceso(int argc, char** argv, const QString& modo, const QString
     }
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    std::printf("%.0f\n", residente());
+    std::printf("%.0f\n", bench::residente());
     return 0;
-}
-
-double medirEnOtroProceso(const QString& programa, const QStringList& argumentos)
-{
-    QProcess proceso;
-    proceso.start(programa, argumentos);
-    if (!proceso.waitForFinished(120'000) || proceso.exitCode() != 0)
-        std::exit(1);
-    return proceso.readAllStandardOutput().trimmed().toDouble();
 }
 
 } // namespace
@@ -76,8 +54,8 @@ int main(int argc, char** argv)
         bench::prepararPractica(app, carpeta.path(), true);
         app.db.close();
         const QString programa = QCoreApplication::applicationFilePath();
-        const double lista = medirEnOtroProceso(programa, {"--lista", carpeta.path()});
-        const double vacio = medirEnOtroProceso(programa, {"--vacio", carpeta.path()});
+        const double lista = bench::medirEnOtroProceso(programa, {"--lista", carpeta.path()});
+        const double vacio = bench::medirEnOtroProceso(programa, {"--vacio", carpeta.path()});
         bench::informar("lista_memoria", lista, vacio);
     }
 }

@@ -10,18 +10,21 @@
 
 namespace tavorix::bench {
 
-/// An empty practice in a folder of its own, with every table made. Its writes are not flushed to the disk,
-/// whose flushes would hide what our own code costs.
+/// Makes `carpeta` an empty practice, with every table made, and opens it. Its writes are not flushed to the
+/// disk, whose flushes would hide what our own code costs.
+inline void abrirPracticaVacia(Entorno& app, const QString& carpeta)
+{
+    app.carpetas = {carpeta, carpeta};
+    QDir(carpeta).mkpath("DATOS");
+    app.db.open(app.carpetas.contenedor(), Database::Mode::Create).require();
+    for (const Table* tabla : app.db.schema().tables)
+        app.db.executeScript(tabla->definition());
+    app.db.executeScript("PRAGMA synchronous = OFF");
+}
+
+/// An empty practice in a folder of its own.
 struct PracticaVacia {
-    PracticaVacia()
-    {
-        app.carpetas = {carpeta.path(), carpeta.path()};
-        QDir(carpeta.path()).mkpath("DATOS");
-        app.db.open(app.carpetas.contenedor(), Database::Mode::Create).require();
-        for (const Table* tabla : app.db.schema().tables)
-            app.db.executeScript(tabla->definition());
-        app.db.executeScript("PRAGMA synchronous = OFF");
-    }
+    PracticaVacia() { abrirPracticaVacia(app, carpeta.path()); }
 
     const QTemporaryDir carpeta;
     test::Silencio silencio;

@@ -14,7 +14,11 @@
 
 namespace tavorix {
 
-FactBan::FactBan(Contexto& app) : LibroAnual(app, 7, AlVolver::Quieto), banco_(new QComboBox)
+FactBan::FactBan(Contexto& app)
+    : LibroAnual(
+          app, 7, [this](int fila, int columna, QTableWidgetItem& celda) { formato(fila, columna, celda); },
+          AlVolver::Quieto),
+      banco_(new QComboBox)
 {
     setObjectName("fact_ban");
     setWindowTitle("Estado de Ingresos");
@@ -56,8 +60,9 @@ FactBan::FactBan(Contexto& app) : LibroAnual(app, 7, AlVolver::Quieto), banco_(n
     connect(imprimirBoton, &QPushButton::clicked, this, &FactBan::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactBan::releer);
+    // The member and the payment choose among the year's rows held.
     for (QComboBox* combo : {colegiados_, banco_})
-        connect(combo, &QComboBox::currentIndexChanged, this, &FactBan::releer);
+        connect(combo, &QComboBox::currentIndexChanged, this, &FactBan::refrescar);
     // This class is the most derived one: its own reading is the one meant.
     FactBan::releer();
 }
@@ -65,6 +70,7 @@ FactBan::FactBan(Contexto& app) : LibroAnual(app, 7, AlVolver::Quieto), banco_(n
 void FactBan::releer()
 {
     delAnio_ = filasLibro(app.db, ejercicio_->value());
+    leidas();
     filtrar();
 }
 
@@ -73,30 +79,31 @@ void FactBan::filtrar()
     const QString colegiado = colegiados_->currentText();
     const EntradaCobro& entrada = entradas_.at(std::max(0, banco_->currentIndex()));
     mostradas_.clear();
-    for (const FilaLibro& f : delAnio_)
-        if (enIngresos(f, colegiado, entrada))
-            mostradas_.push_back(f);
-    const NumberFormat numeros = app.ajustes.numeros();
-    rejilla_->setRowCount(int(mostradas_.size()));
-    for (int i = 0; i < int(mostradas_.size()); ++i) {
-        const FilaLibro& f = mostradas_[i];
-        const QStringList celdas{f.orden,
-                                 f.f_factura.isEmpty() ? QString() : f.f_factura.toString(),
-                                 f.fechacobro.isEmpty() ? QString() : f.fechacobro.toString(),
-                                 f.cod_expte,
-                                 numeros.format(parte(f.total, f.porc_par), 2),
-                                 {},
-                                 entidadFinanciera(f)};
-        for (int c = 0; c < celdas.size(); ++c) {
-            auto* celda = c == 5 ? celdaMoneda(f.moneda) : new QTableWidgetItem(celdas[c]);
-            celda->setForeground(f.cobro == 0 ? QColor(255, 0, 0) : QColor(0, 0, 128));
-            if (c == 4)
-                celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            rejilla_->setItem(i, c, celda);
-        }
-    }
+    mostradas_.reserve(delAnio_.size());
+    for (int i = 0; i < int(delAnio_.size()); ++i)
+        if (enIngresos(delAnio_[i], colegiado, entrada))
+            mostradas_.push_back(i);
+    rejilla_->mostrar(int(mostradas_.size()));
     totalizar();
     alMostrarFilas();
+}
+
+void FactBan::formato(int fila, int columna, QTableWidgetItem& celda) const
+{
+    const FilaLibro& f = delAnio_[mostradas_[fila]];
+    switch (columna) {
+    case 0: celda.setText(f.orden); break;
+    case 1: celda.setText(f.f_factura.isEmpty() ? QString() : f.f_factura.toString()); break;
+    case 2: celda.setText(f.fechacobro.isEmpty() ? QString() : f.fechacobro.toString()); break;
+    case 3: celda.setText(f.cod_expte); break;
+    case 4:
+        celda.setText(app.ajustes.numeros().format(parte(f.total, f.porc_par), 2));
+        celda.setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case 5: celdaMoneda(celda, f.moneda); break;
+    default: celda.setText(entidadFinanciera(f));
+    }
+    celda.setForeground(f.cobro == 0 ? QColor(255, 0, 0) : QColor(0, 0, 128));
 }
 
 void FactBan::totalizar()
@@ -104,13 +111,13 @@ void FactBan::totalizar()
     const Divisa* divisa = elegida();
     const int decimales = divisa ? divisa->decimales : 2;
     total_->setText(app.ajustes.numeros().format(
-        totalIngresos(mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1)).rounded(decimales),
+        totalIngresos(delAnio_, mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1)).rounded(decimales),
         decimales));
 }
 
 void FactBan::verFactura()
 {
-    verFacturaElegida(app, *rejilla_, mostradas_);
+    verFacturaElegida(app, *rejilla_, delAnio_, mostradas_);
 }
 
 void FactBan::imprimir()

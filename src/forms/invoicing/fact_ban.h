@@ -22,7 +22,7 @@ public:
     QString total() const { return total_->text(); }
 
     void releer() override;
-    void filtrar();
+    void filtrar() override;
     void verFactura();
     void imprimir() override;
 
@@ -30,9 +30,11 @@ protected:
     void totalizar() override;
 
 private:
+    void formato(int fila, int columna, QTableWidgetItem& celda) const;
+
     std::vector<EntradaCobro> entradas_;
     std::vector<FilaLibro> delAnio_;
-    std::vector<FilaLibro> mostradas_;
+    std::vector<int> mostradas_; ///< the positions in the year of the rows shown
     QComboBox* banco_;
     QLineEdit* total_;
 };

@@ -15,7 +15,10 @@
 
 namespace tavorix {
 
-FactVer::FactVer(Contexto& app) : LibroAnual(app, 8), tipo_(new QComboBox)
+FactVer::FactVer(Contexto& app)
+    : LibroAnual(app, 8,
+                 [this](int fila, int columna, QTableWidgetItem& celda) { formato(fila, columna, celda); }),
+      tipo_(new QComboBox)
 {
     setObjectName("fact_ver");
     setWindowTitle("Propuestas de Minutas y Facturas  emitidas");
@@ -60,9 +63,10 @@ FactVer::FactVer(Contexto& app) : LibroAnual(app, 8), tipo_(new QComboBox)
     connect(imprimirBoton, &QPushButton::clicked, this, &FactVer::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactVer::releer);
-    connect(colegiados_, &QComboBox::currentIndexChanged, this, &FactVer::releer);
+    // The member and the type choose among the year's rows held.
+    connect(colegiados_, &QComboBox::currentIndexChanged, this, &FactVer::refrescar);
     connect(tipo_, &QComboBox::currentIndexChanged, this, [this] {
-        releer();
+        refrescar();
         botones_.ver->setFocus();
     });
     // This class is the most derived one: its own reading is the one meant.
@@ -72,6 +76,7 @@ FactVer::FactVer(Contexto& app) : LibroAnual(app, 8), tipo_(new QComboBox)
 void FactVer::releer()
 {
     delAnio_ = filasLibro(app.db, ejercicio_->value());
+    leidas();
     filtrar();
 }
 
@@ -80,37 +85,39 @@ void FactVer::filtrar()
     const QString colegiado = colegiados_->currentText();
     const QString tipo = tipo_->currentData().toString();
     mostradas_.clear();
-    for (const FilaLibro& f : delAnio_)
-        if (enLibro(f, colegiado, tipo))
-            mostradas_.push_back(f);
-    const NumberFormat numeros = app.ajustes.numeros();
-    rejilla_->setRowCount(int(mostradas_.size()));
-    for (int i = 0; i < int(mostradas_.size()); ++i) {
-        const FilaLibro& f = mostradas_[i];
-        const QStringList celdas{f.orden,
-                                 f.f_factura.isEmpty() ? QString() : f.f_factura.toString(),
-                                 f.cod_expte,
-                                 numeros.format(parte(f.base, f.porc_par), 2),
-                                 numeros.format(parte(f.subtotal - f.base, f.porc_par), 2),
-                                 numeros.format(parte(f.subtotal - f.total, f.porc_par), 2),
-                                 numeros.format(parte(f.total, f.porc_par), 2)};
-        for (int c = 0; c <= celdas.size(); ++c) {
-            auto* celda = c < celdas.size() ? new QTableWidgetItem(celdas[c]) : celdaMoneda(f.moneda);
-            celda->setForeground(f.tipo == "1" ? QColor(255, 0, 0) : QColor(0, 0, 128));
-            if (c >= 3 && c <= 6)
-                celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            rejilla_->setItem(i, c, celda);
-        }
-    }
+    mostradas_.reserve(delAnio_.size());
+    for (int i = 0; i < int(delAnio_.size()); ++i)
+        if (enLibro(delAnio_[i], colegiado, tipo))
+            mostradas_.push_back(i);
+    rejilla_->mostrar(int(mostradas_.size()));
     totalizar();
     alMostrarFilas();
+}
+
+void FactVer::formato(int fila, int columna, QTableWidgetItem& celda) const
+{
+    const FilaLibro& f = delAnio_[mostradas_[fila]];
+    const NumberFormat numeros = app.ajustes.numeros();
+    switch (columna) {
+    case 0: celda.setText(f.orden); break;
+    case 1: celda.setText(f.f_factura.isEmpty() ? QString() : f.f_factura.toString()); break;
+    case 2: celda.setText(f.cod_expte); break;
+    case 3: celda.setText(numeros.format(parte(f.base, f.porc_par), 2)); break;
+    case 4: celda.setText(numeros.format(parte(f.subtotal - f.base, f.porc_par), 2)); break;
+    case 5: celda.setText(numeros.format(parte(f.subtotal - f.total, f.porc_par), 2)); break;
+    case 6: celda.setText(numeros.format(parte(f.total, f.porc_par), 2)); break;
+    default: celdaMoneda(celda, f.moneda);
+    }
+    celda.setForeground(f.tipo == "1" ? QColor(255, 0, 0) : QColor(0, 0, 128));
+    if (columna >= 3 && columna <= 6)
+        celda.setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void FactVer::totalizar()
 {
     const NumberFormat numeros = app.ajustes.numeros();
     const Divisa* divisa = elegida();
-    const TotalesLibro t = totalesLibro(mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1));
+    const TotalesLibro t = totalesLibro(delAnio_, mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1));
     const int decimales = divisa ? divisa->decimales : 2;
     const Decimal importes[] = {t.base, t.iva, t.retencion, t.total};
     for (int i = 0; i < 4; ++i)
@@ -119,7 +126,7 @@ void FactVer::totalizar()
 
 void FactVer::verFactura()
 {
-    verFacturaElegida(app, *rejilla_, mostradas_);
+    verFacturaElegida(app, *rejilla_, delAnio_, mostradas_);
 }
 
 void FactVer::imprimir()

@@ -22,7 +22,7 @@ public:
     QString total(int cual) const { return totales_.at(cual)->text(); } ///< base, VAT, withholding, total
 
     void releer() override;
-    void filtrar();
+    void filtrar() override;
     void verFactura();
     void imprimir() override;
 
@@ -30,8 +30,10 @@ protected:
     void totalizar() override;
 
 private:
+    void formato(int fila, int columna, QTableWidgetItem& celda) const;
+
     std::vector<FilaLibro> delAnio_;
-    std::vector<FilaLibro> mostradas_;
+    std::vector<int> mostradas_; ///< the positions in the year of the rows shown
     QComboBox* tipo_;
     std::vector<QLineEdit*> totales_;
 };

@@ -6,14 +6,17 @@
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/referencia.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace tavorix {
@@ -36,6 +39,51 @@ protected:
     }
 };
 
+/// Paints a cell of a book as the standard delegate does, background, selection, picture, text and focus, but
+/// draws the text, a single line, straight with the painter rather than laying it out as a paragraph: a
+/// screenful is painted several times quicker.
+class CeldaDeLibro : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
+    {
+        QStyleOptionViewItem o = opcion;
+        initStyleOption(&o, indice);
+        const QWidget* vista = o.widget;
+        QStyle* estilo = vista ? vista->style() : QApplication::style();
+        pintor->save();
+        estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, pintor, vista);
+        if (o.features & QStyleOptionViewItem::HasDecoration) {
+            const QRect sitio = estilo->subElementRect(QStyle::SE_ItemViewItemDecoration, &o, vista);
+            o.icon.paint(pintor, sitio, o.decorationAlignment, QIcon::Normal, QIcon::Off);
+        }
+        if (!o.text.isEmpty()) {
+            const QPalette::ColorGroup grupo = !(o.state & QStyle::State_Enabled)  ? QPalette::Disabled
+                                               : !(o.state & QStyle::State_Active) ? QPalette::Inactive
+                                                                                   : QPalette::Normal;
+            pintor->setPen(o.palette.color(grupo, o.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                   : QPalette::Text));
+            const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+            const QRect sitio =
+                estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, vista).adjusted(margen, 0, -margen, 0);
+            pintor->setFont(o.font);
+            pintor->drawText(sitio, int(o.displayAlignment),
+                             o.fontMetrics.elidedText(o.text, o.textElideMode, sitio.width()));
+        }
+        if (o.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect foco;
+            foco.QStyleOption::operator=(o);
+            foco.rect = estilo->subElementRect(QStyle::SE_ItemViewItemFocusRect, &o, vista);
+            foco.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            foco.backgroundColor =
+                o.palette.color(o.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            estilo->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, pintor, vista);
+        }
+        pintor->restore();
+    }
+};
+
 BotonesLibro botonesDelLibro()
 {
     BotonesLibro botones{new QPushButton(QIcon::fromTheme("document-preview"), "&Ver"),
@@ -54,14 +102,82 @@ BotonesLibro botonesDelLibro()
 
 } // namespace
 
-LibroAnual::LibroAnual(Contexto& app, int columnas, AlVolver alVolver)
+RejillaLibro::RejillaLibro(int columnas, Formato formato)
+    : QTableWidget(0, columnas), formato_(std::move(formato))
+{
+    setItemDelegate(new CeldaDeLibro(this));
+}
+
+void RejillaLibro::mostrar(int filas)
+{
+    {
+        // The cells go quietly: the whole grid is painted again below.
+        const QSignalBlocker quieto(model());
+        for (const int fila : hechas_)
+            for (int c = 0; c < columnCount(); ++c)
+                delete takeItem(fila, c);
+    }
+    hechas_.clear();
+    hecha_.assign(filas, false);
+    setRowCount(filas);
+    viewport()->update();
+    // What the user sees first is there at once, for whoever reads the cells before they are painted.
+    hacerVisibles();
+}
+
+bool RejillaLibro::viewportEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::Paint)
+        hacerVisibles();
+    return QTableWidget::viewportEvent(evento);
+}
+
+void RejillaLibro::hacerVisibles()
+{
+    if (rowCount() == 0)
+        return;
+    // A screenful at least, also while the grid is not laid out yet.
+    const int alto = std::max(1, rowHeight(0));
+    const int primera = std::max(0, rowAt(0));
+    const int ultima = std::min(rowCount(), primera + std::max(viewport()->height() / alto + 2, 40));
+    // Rows long out of sight are let go, so that scrolling through the year does not keep it all in cells.
+    if (hechas_.size() > 400) {
+        const QSignalBlocker quieto(model());
+        std::erase_if(hechas_, [&](int fila) {
+            if (fila >= primera && fila < ultima)
+                return false;
+            for (int c = 0; c < columnCount(); ++c)
+                delete takeItem(fila, c);
+            hecha_[fila] = false;
+            return true;
+        });
+    }
+    for (int fila = primera; fila < ultima; ++fila)
+        if (!hecha_[fila])
+            hacerFila(fila);
+}
+
+void RejillaLibro::hacerFila(int fila)
+{
+    // Made before it is in the grid, a cell tells nobody of its contents; painting is about to read them.
+    const QSignalBlocker quieto(model());
+    for (int c = 0; c < columnCount(); ++c) {
+        auto* celda = new QTableWidgetItem;
+        formato_(fila, c, *celda);
+        setItem(fila, c, celda);
+    }
+    hecha_[fila] = true;
+    hechas_.push_back(fila);
+}
+
+LibroAnual::LibroAnual(Contexto& app, int columnas, RejillaLibro::Formato formato, AlVolver alVolver)
     : Formulario(app),
       monedas_(leerMonedas(app.db)),
       ejercicio_(new CajaEjercicio),
       colegiados_(new QComboBox),
       moneda_(new QComboBox),
       imagenMoneda_(new QLabel),
-      rejilla_(new QTableWidget(0, columnas)),
+      rejilla_(new RejillaLibro(columnas, std::move(formato))),
       botones_(botonesDelLibro()),
       alVolver_(alVolver)
 {
@@ -91,10 +207,29 @@ LibroAnual::LibroAnual(Contexto& app, int columnas, AlVolver alVolver)
 
 bool LibroAnual::event(QEvent* evento)
 {
-    // Coming back from a card or the print dialog shows what was saved meanwhile.
+    // Coming back from a card or the print dialog shows what was saved meanwhile, here or elsewhere; the rows
+    // held stand while nothing was.
     if (evento->type() == QEvent::WindowActivate && alVolver_ == AlVolver::Releer)
-        releer();
+        refrescar();
     return Formulario::event(evento);
+}
+
+void LibroAnual::refrescar()
+{
+    if (vigentes())
+        filtrar();
+    else
+        releer();
+}
+
+bool LibroAnual::vigentes() const
+{
+    return leidas_.here >= 0 && leidas_ == app.db.generation();
+}
+
+void LibroAnual::leidas()
+{
+    leidas_ = app.db.generation();
 }
 
 const Divisa* LibroAnual::elegida() const
@@ -110,17 +245,15 @@ void LibroAnual::alMostrarFilas()
         rejilla_->setFocus();
 }
 
-QTableWidgetItem* LibroAnual::celdaMoneda(const QString& abreviado) const
+void LibroAnual::celdaMoneda(QTableWidgetItem& celda, const QString& abreviado) const
 {
-    auto* celda = new QTableWidgetItem;
     const auto dibujo = dibujos_.constFind(abreviado.trimmed().toUpper());
     if (dibujo == dibujos_.cend())
-        celda->setText(abreviado);
+        celda.setText(abreviado);
     else {
-        celda->setData(Qt::DecorationRole, *dibujo);
-        celda->setToolTip(abreviado.trimmed());
+        celda.setData(Qt::DecorationRole, *dibujo);
+        celda.setToolTip(abreviado.trimmed());
     }
-    return celda;
 }
 
 void LibroAnual::mostrarImagenMoneda()
@@ -205,15 +338,16 @@ PieDeTotales pieDeTotales(QTableWidget* rejilla, int primera, std::initializer_l
     return {fila, std::move(cajas)};
 }
 
-void verFacturaElegida(Contexto& app, const QTableWidget& rejilla, const std::vector<FilaLibro>& filas)
+void verFacturaElegida(Contexto& app, const QTableWidget& rejilla, const std::vector<FilaLibro>& filas,
+                       const std::vector<int>& mostradas)
 {
     const int fila = rejilla.currentRow();
-    if (fila < 0 || fila >= int(filas.size())) {
+    if (fila < 0 || fila >= int(mostradas.size())) {
         app.dialogos.mostrar({"No se ha seleccionado Factura", "Ver Encargo", Icono::Pregunta});
         return;
     }
-    app.registro.abrir(app, pantallas::fichaFactura,
-                       Apertura{Accion::Ver, filas[fila].orden, filas[fila].cod_expte});
+    const FilaLibro& elegida = filas[mostradas[fila]];
+    app.registro.abrir(app, pantallas::fichaFactura, Apertura{Accion::Ver, elegida.orden, elegida.cod_expte});
 }
 
 } // namespace tavorix

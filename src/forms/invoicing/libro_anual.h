@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QPixmap>
 #include <QStringList>
+#include <QTableWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -19,14 +21,37 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
-class QTableWidgetItem;
 class QWidget;
 
 namespace tavorix {
 
 // What the books of a year share: the issued documents, the income and the economic history each show a
 // year's rows for a member in a currency, in a grid that nobody edits, with totals and the same buttons.
+
+/// The grid of a book. It has a row for each row the book shows, but a row's cells are made only when the row
+/// is painted, or asked for right after the rows change, from what the book says of it; those long out of
+/// sight are let go. A year of tens of thousands of rows costs what a screenful does.
+class RejillaLibro : public QTableWidget {
+public:
+    /// Fills one cell, made empty, as it is shown.
+    using Formato = std::function<void(int fila, int columna, QTableWidgetItem& celda)>;
+
+    RejillaLibro(int columnas, Formato formato);
+
+    /// Shows these many rows in place of those shown, each formatted afresh as it comes into sight.
+    void mostrar(int filas);
+
+protected:
+    bool viewportEvent(QEvent* evento) override;
+
+private:
+    void hacerVisibles();
+    void hacerFila(int fila);
+
+    Formato formato_;
+    std::vector<bool> hecha_; ///< by row: whether its cells are made
+    std::vector<int> hechas_; ///< the rows whose cells are made
+};
 
 /// The buttons of every book: Ver the row's record, Imprimir the book, Aceptar to close it.
 struct BotonesLibro {
@@ -35,9 +60,10 @@ struct BotonesLibro {
     QPushButton* aceptar;
 };
 
-/// What each book is: the year, member and currency choices over a read-only grid, to print. The rows are
-/// read again when a choice changes and, unless the book says otherwise, whenever the user comes back to it
-/// from another screen, which may have changed them.
+/// What each book is: the year, member and currency choices over a read-only grid, to print. The year's rows
+/// are read when the year changes and held; the other choices are answered from them. They are read again
+/// after a choice or, unless the book says otherwise, whenever the user comes back to it from another screen,
+/// when anything was stored meanwhile, here or on another workstation.
 class LibroAnual : public Formulario {
     Q_OBJECT
 
@@ -46,16 +72,22 @@ public:
     QComboBox* colegiados() const { return colegiados_; }
     QComboBox* moneda() const { return moneda_; }
     QLabel* imagenMoneda() const { return imagenMoneda_; }
-    QTableWidget* rejilla() const { return rejilla_; }
+    RejillaLibro* rejilla() const { return rejilla_; }
     QPushButton* ver() const { return botones_.ver; }
     bool puedeImprimir() const override { return true; }
 
     /// Reads the year's rows again, then shows those the choices keep.
     virtual void releer() = 0;
+    /// Shows the rows held that the choices keep.
+    virtual void filtrar() = 0;
+    /// After a choice within the year: the rows held that it keeps, read again only when something stored
+    /// may have changed since they were read.
+    void refrescar();
 
 protected:
     enum class AlVolver { Releer, Quieto };
-    LibroAnual(Contexto& app, int columnas, AlVolver alVolver = AlVolver::Releer);
+    LibroAnual(Contexto& app, int columnas, RejillaLibro::Formato formato,
+               AlVolver alVolver = AlVolver::Releer);
     bool event(QEvent* evento) override;
 
     /// The totals of the rows shown, in the currency chosen. Choosing another one shows them again and
@@ -70,18 +102,25 @@ protected:
     void alMostrarFilas();
 
     /// A row's currency as the grid shows it: its picture, or its abbreviation when it has none.
-    QTableWidgetItem* celdaMoneda(const QString& abreviado) const;
+    void celdaMoneda(QTableWidgetItem& celda, const QString& abreviado) const;
+
+    /// Whether the year's rows held are still those stored; false until they are first read.
+    bool vigentes() const;
+    /// The year's rows were just read.
+    void leidas();
 
     std::vector<Divisa> monedas_;
     QSpinBox* ejercicio_;
     QComboBox* colegiados_;
     QComboBox* moneda_;
     QLabel* imagenMoneda_;
-    QTableWidget* rejilla_;
+    RejillaLibro* rejilla_;
     BotonesLibro botones_;
 
 private:
     void mostrarImagenMoneda();
+
+    Database::Generation leidas_; ///< where the file stood when the year's rows were read
 
     AlVolver alVolver_;
     QHash<QString, QPixmap> dibujos_;  ///< the small picture of each currency, by abbreviation
@@ -109,7 +148,9 @@ struct PieDeTotales {
 };
 PieDeTotales pieDeTotales(QTableWidget* rejilla, int primera, std::initializer_list<const char*> nombres);
 
-/// The Ver button of a book of invoices: the card of the invoice of the row chosen, only to be read.
-void verFacturaElegida(Contexto& app, const QTableWidget& rejilla, const std::vector<FilaLibro>& filas);
+/// The Ver button of a book of invoices: the card of the invoice of the row chosen, only to be read. The grid
+/// shows the rows of `filas` at the positions `mostradas`.
+void verFacturaElegida(Contexto& app, const QTableWidget& rejilla, const std::vector<FilaLibro>& filas,
+                       const std::vector<int>& mostradas);
 
 } // namespace tavorix

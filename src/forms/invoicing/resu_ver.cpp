@@ -20,7 +20,8 @@
 namespace tavorix {
 
 ResuVer::ResuVer(Contexto& app)
-    : LibroAnual(app, 8),
+    : LibroAnual(app, 8,
+                 [this](int fila, int columna, QTableWidgetItem& celda) { formato(fila, columna, celda); }),
       seleccionar_(new QCheckBox("Seleccionar encargo")),
       codigo_(new QLineEdit),
       elegir_(new QToolButton)
@@ -73,7 +74,7 @@ ResuVer::ResuVer(Contexto& app)
             codigo_->setFocus();
         else {
             codigo_->clear();
-            releer();
+            refrescar();
         }
     });
     codigo_->installEventFilter(this);
@@ -96,9 +97,10 @@ ResuVer::ResuVer(Contexto& app)
         soltarEncargo();
         releer();
     });
+    // The member chooses among the year's rows held.
     connect(colegiados_, &QComboBox::currentIndexChanged, this, [this] {
         if (!moviendo_)
-            releer();
+            refrescar();
     });
     // This class is the most derived one: its own reading is the one meant.
     ResuVer::releer();
@@ -121,7 +123,9 @@ bool ResuVer::eventFilter(QObject* objeto, QEvent* evento)
 
 void ResuVer::releer()
 {
-    delAnio_ = filasHistorial(app.db, ejercicio_->value());
+    anioLeido_ = ejercicio_->value();
+    delAnio_ = filasHistorial(app.db, anioLeido_);
+    leidas();
     filtrar();
 }
 
@@ -129,34 +133,33 @@ void ResuVer::filtrar()
 {
     const QString colegiado = colegiados_->currentText();
     mostradas_.clear();
-    for (const FilaHistorial& f : delAnio_)
-        if (enHistorial(f, colegiado))
-            mostradas_.push_back(f);
-    const NumberFormat numeros = app.ajustes.numeros();
-    const QString elegido = codigo_->text();
-    rejilla_->setRowCount(int(mostradas_.size()));
-    for (int i = 0; i < int(mostradas_.size()); ++i) {
-        const FilaHistorial& f = mostradas_[i];
-        const bool marcada = !elegido.isEmpty() && f.codigo == elegido;
-        const QStringList celdas{f.codigo,
-                                 numeros.format(parte(f.honorarios, f.porc_par), 2),
-                                 numeros.format(parte(f.cuota_i_p, f.porc_par), 2),
-                                 numeros.format(parte(f.desplazam, f.porc_par), 2),
-                                 numeros.format(parte(f.cuota_vis, f.porc_par), 2),
-                                 numeros.format(parte(f.cuota_src, f.porc_par), 2),
-                                 {},
-                                 f.fecha.isEmpty() ? QString() : f.fecha.toString()};
-        for (int c = 0; c < celdas.size(); ++c) {
-            auto* celda = c == 6 ? celdaMoneda(f.moneda) : new QTableWidgetItem(celdas[c]);
-            celda->setForeground(marcada ? QColor(0, 0, 128) : QColor(255, 0, 0));
-            celda->setBackground(marcada ? QColor(255, 255, 128) : QColor(255, 255, 255));
-            if (c >= 1 && c <= 5)
-                celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            rejilla_->setItem(i, c, celda);
-        }
-    }
+    mostradas_.reserve(delAnio_.size());
+    for (int i = 0; i < int(delAnio_.size()); ++i)
+        if (enHistorial(delAnio_[i], colegiado))
+            mostradas_.push_back(i);
+    marcado_ = codigo_->text();
+    rejilla_->mostrar(int(mostradas_.size()));
     totalizar();
     alMostrarFilas();
+}
+
+void ResuVer::formato(int fila, int columna, QTableWidgetItem& celda) const
+{
+    const FilaHistorial& f = delAnio_[mostradas_[fila]];
+    const NumberFormat numeros = app.ajustes.numeros();
+    const Decimal* importes[] = {&f.honorarios, &f.cuota_i_p, &f.desplazam, &f.cuota_vis, &f.cuota_src};
+    if (columna == 0)
+        celda.setText(f.codigo);
+    else if (columna <= 5) {
+        celda.setText(numeros.format(parte(*importes[columna - 1], f.porc_par), 2));
+        celda.setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else if (columna == 6)
+        celdaMoneda(celda, f.moneda);
+    else
+        celda.setText(f.fecha.isEmpty() ? QString() : f.fecha.toString());
+    const bool marcada = !marcado_.isEmpty() && f.codigo == marcado_;
+    celda.setForeground(marcada ? QColor(0, 0, 128) : QColor(255, 0, 0));
+    celda.setBackground(marcada ? QColor(255, 255, 128) : QColor(255, 255, 255));
 }
 
 void ResuVer::totalizar()
@@ -164,7 +167,8 @@ void ResuVer::totalizar()
     const NumberFormat numeros = app.ajustes.numeros();
     const Divisa* divisa = elegida();
     const int decimales = divisa ? divisa->decimales : 2;
-    const TotalesHistorial t = totalesHistorial(mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1));
+    const TotalesHistorial t =
+        totalesHistorial(delAnio_, mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1));
     // In the order of the columns above them.
     const Decimal importes[] = {t.honorarios, t.cuota_i_p, t.desplazam, t.cuota_vis, t.cuota_src};
     for (int i = 0; i < 5; ++i)
@@ -180,13 +184,17 @@ void ResuVer::elegirEncargo(const QString& tecleado)
         colegiados_->setCurrentText(todosLosColegiados);
         ejercicio_->setValue(*anio);
         moviendo_ = false;
-        releer();
+        // Within the year held, the commission is looked for among its rows.
+        if (*anio == anioLeido_)
+            refrescar();
+        else
+            releer();
     } else
         filtrar();
     // The commission's first row is the current one, or none when it is not listed.
     int actual = -1;
     for (int i = 0; i < int(mostradas_.size()) && actual < 0; ++i)
-        if (mostradas_[i].codigo == codigo)
+        if (delAnio_[mostradas_[i]].codigo == codigo)
             actual = i;
     rejilla_->setCurrentCell(actual, actual < 0 ? -1 : 0);
 }
@@ -207,7 +215,7 @@ void ResuVer::verEncargo()
         app.dialogos.mostrar({"No se ha seleccionado Encargo", "Ver Encargo", Icono::Pregunta});
         return;
     }
-    app.registro.abrir(app, pantallas::verEncargo, {mostradas_[fila].codigo});
+    app.registro.abrir(app, pantallas::verEncargo, {delAnio_[mostradas_[fila]].codigo});
 }
 
 void ResuVer::imprimir()

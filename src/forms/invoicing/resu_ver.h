@@ -25,7 +25,7 @@ public:
     QString total(int cual) const { return totales_.at(cual)->text(); }
 
     void releer() override;
-    void filtrar();
+    void filtrar() override;
     void elegirEncargo(const QString& tecleado);
     void verEncargo();
     void imprimir() override;
@@ -37,9 +37,12 @@ protected:
 private:
     /// The year changed by hand: no commission is picked out any longer.
     void soltarEncargo();
+    void formato(int fila, int columna, QTableWidgetItem& celda) const;
 
     std::vector<FilaHistorial> delAnio_;
-    std::vector<FilaHistorial> mostradas_;
+    int anioLeido_ = 0;          ///< the year of the rows held
+    std::vector<int> mostradas_; ///< the positions in the year of the rows shown
+    QString marcado_;            ///< the code whose rows are marked, as it stood when they were shown
     QCheckBox* seleccionar_;
     QLineEdit* codigo_;
     QToolButton* elegir_;

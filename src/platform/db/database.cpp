@@ -208,6 +208,15 @@ Value Database::scalar(const QString& sql, const Values& parameters)
     return records.empty() ? Value() : records.front().value(0);
 }
 
+Database::Generation Database::generation()
+{
+    // The engine counts the rows this connection changed, and the commits that other connections made.
+    Generation generation{sqlite3_total_changes64(handle()), 0};
+    Statement& version = cached("PRAGMA data_version");
+    version.run({}, [&] { generation.elsewhere = version.integer(0); });
+    return generation;
+}
+
 Record Database::newRecord(const Table& table) const
 {
     Values values;

@@ -127,6 +127,15 @@ public:
     /// transaction. Inside a transaction, or inside another such read, it only runs `work`.
     void readTogether(const std::function<void()>& work);
 
+    /// Where the file stands: it differs from an earlier one when a row may have changed since, written through
+    /// this connection or committed by another workstation. Rows read and held may be kept while it holds.
+    struct Generation {
+        qint64 here = -1;
+        qint64 elsewhere = -1;
+        bool operator==(const Generation&) const = default;
+    };
+    Generation generation();
+
     /// Runs `action` once the outermost transaction is committed, and never if this work is undone.
     void onCommit(std::function<void()> action);
 

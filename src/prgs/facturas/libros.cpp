@@ -38,6 +38,22 @@ private:
     std::size_t ultimo_ = 0;
 };
 
+/// A stored date, ISO text or '' for the empty date, read without making a QString of it.
+Date fechaGuardada(std::string_view t)
+{
+    if (t.empty())
+        return Date();
+    if (t.size() != 10)
+        return Date::fromIso(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+    const auto cifras = [&](int desde, int cuantas) {
+        int n = 0;
+        for (int i = desde; i < desde + cuantas; ++i)
+            n = n * 10 + (t[i] - '0');
+        return n;
+    };
+    return Date(cifras(0, 4), cifras(5, 2), cifras(8, 2));
+}
+
 } // namespace
 
 std::vector<FilaLibro> filasLibro(Database& db, int anio)
@@ -70,21 +86,7 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio)
             }
             documento = este;
             const auto texto = [&](int columna) { return nuevos.fromUtf8(r.utf8(columna)); };
-            // Stored dates are ISO text, the empty date ''.
-            const auto fecha = [&](int columna) {
-                const std::string_view t = r.utf8(columna);
-                if (t.empty())
-                    return Date();
-                if (t.size() != 10)
-                    return Date::fromIso(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
-                const auto cifras = [&](int desde, int cuantas) {
-                    int n = 0;
-                    for (int i = desde; i < desde + cuantas; ++i)
-                        n = n * 10 + (t[i] - '0');
-                    return n;
-                };
-                return Date(cifras(0, 4), cifras(5, 2), cifras(8, 2));
-            };
+            const auto fecha = [&](int columna) { return fechaGuardada(r.utf8(columna)); };
             salida.emplace_back(texto(0), fecha(1), texto(2), repetido(r, 3), r.number(4), r.number(5),
                                 r.number(6), repetido(r, 7), repetido(r, 8), r.number(9),
                                 static_cast<int>(r.integer(10)), repetido(r, 11), repetido(r, 12), fecha(13));
@@ -96,19 +98,21 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio)
 
 std::vector<FilaHistorial> filasHistorial(Database& db, int anio)
 {
-    const Records filas = db.select(
-        "SELECT e.codigo, e.fecha, e.honorarios, e.desplazam, e.cuota_i_p, e.cuota_vis, e.cuota_src, e.moneda,"
-        " a.col_nombre, a.porc_par"
-        " FROM encargos e JOIN enc_apas a ON a.codigo = e.codigo"
-        " WHERE e.fecha BETWEEN ? AND ? ORDER BY e.fecha, e.codigo, a._id",
-        {Date(anio, 1, 1), Date(anio, 12, 31)});
     std::vector<FilaHistorial> salida;
-    salida.reserve(filas.size());
-    for (const Record& r : filas)
-        salida.push_back({r.value(0).toText(), r.value(1).toDate(), r.value(2).toNumber(),
-                          r.value(3).toNumber(), r.value(4).toNumber(), r.value(5).toNumber(),
-                          r.value(6).toNumber(), r.value(7).toText(), r.value(8).toText(),
-                          r.value(9).toNumber()});
+    TextArena nuevos;
+    std::array<Repetidos, 10> repetidos;
+    // A year of a large practice holds thousands of commissions: they are read straight into the history's
+    // own rows, the codes sharing blocks and the few currencies and members made once.
+    db.visit("SELECT e.codigo, e.fecha, e.honorarios, e.desplazam, e.cuota_i_p, e.cuota_vis, e.cuota_src,"
+             " e.moneda, a.col_nombre, a.porc_par"
+             " FROM encargos e JOIN enc_apas a ON a.codigo = e.codigo"
+             " WHERE e.fecha BETWEEN ? AND ? ORDER BY e.fecha, e.codigo, a._id",
+             {Date(anio, 1, 1), Date(anio, 12, 31)}, [&](const Statement& r) {
+                 const auto repetido = [&](int columna) { return repetidos[columna].texto(r.utf8(columna)); };
+                 salida.push_back({nuevos.fromUtf8(r.utf8(0)), fechaGuardada(r.utf8(1)), r.number(2),
+                                   r.number(3), r.number(4), r.number(5), r.number(6), repetido(7), repetido(8),
+                                   r.number(9)});
+             });
     return salida;
 }
 
@@ -165,7 +169,9 @@ namespace {
 
 bool delColegiado(const QString& colNombre, const QString& colegiado)
 {
-    return colegiado == todosLosColegiados || colNombre.trimmed() == colegiado.trimmed();
+    // Compared as views: a year's rows are looked through at each choice, and trimming a copy would make one.
+    return colegiado == todosLosColegiados ||
+           QStringView(colNombre).trimmed() == QStringView(colegiado).trimmed();
 }
 
 } // namespace
@@ -175,46 +181,90 @@ bool enLibro(const FilaLibro& f, const QString& colegiado, const QString& tipo)
     return delColegiado(f.col_nombre, colegiado) && (tipo == "3" || f.tipo == tipo);
 }
 
+namespace {
+
+/// The converted shares of the amounts of row after row, as parteConvertida gives them. A year's rows are
+/// mostly in one currency, wholly one member's: the rate is looked up once per run of a currency, and a share
+/// that needs no conversion is worked out without divisions.
+class Partes {
+public:
+    Partes(const std::vector<Divisa>& monedas, Decimal tasaElegida)
+        : monedas_(monedas), tasaElegida_(tasaElegida), elegida_(tasa(tasaElegida))
+    {}
+
+    /// The row whose amounts come next.
+    void fila(const QString& moneda, Decimal porcentaje)
+    {
+        if (!moneda_ || *moneda_ != moneda) {
+            r_ = tasaDe(monedas_, moneda);
+            moneda_ = &moneda;
+        }
+        porcentaje_ = porcentaje;
+        if (tasa(r_) != elegida_)
+            forma_ = Forma::Convertida;
+        else if (porcentaje == cien)
+            forma_ = Forma::Entera; // a member who holds the whole commission has the whole amount
+        else {
+            forma_ = Forma::Parte;
+            // A hundredth is exact, so this is the share that parteConvertida gives.
+            if (porcentaje != porcentajeFactor_) {
+                porcentajeFactor_ = porcentaje;
+                factor_ = porcentaje * centesima();
+            }
+        }
+    }
+
+    Decimal de(Decimal importe) const
+    {
+        switch (forma_) {
+        case Forma::Entera: return importe.rounded(2);
+        case Forma::Parte: return (importe * factor_).rounded(2);
+        case Forma::Convertida: break;
+        }
+        return parteConvertida(importe, r_, tasaElegida_, porcentaje_);
+    }
+
+private:
+    enum class Forma { Entera, Parte, Convertida };
+    static Decimal centesima()
+    {
+        static const Decimal valor = *Decimal::parse(std::string_view("0.01"));
+        return valor;
+    }
+    inline static const Decimal cien{100};
+
+    const std::vector<Divisa>& monedas_;
+    const Decimal tasaElegida_;
+    const Decimal elegida_;
+    const QString* moneda_ = nullptr;
+    Decimal r_;
+    Decimal porcentaje_;
+    Decimal porcentajeFactor_{100};
+    Decimal factor_{1};
+    Forma forma_ = Forma::Entera;
+};
+
+} // namespace
+
+TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<int>& mostradas,
+                          const std::vector<Divisa>& monedas, Decimal tasaElegida)
+{
+    Decimal base, subtotal, total;
+    Partes partes(monedas, tasaElegida);
+    for (const int i : mostradas) {
+        const FilaLibro& f = filas[i];
+        partes.fila(f.moneda, f.porc_par);
+        base += partes.de(f.base);
+        subtotal += partes.de(f.subtotal);
+        total += partes.de(f.total);
+    }
+    return {base, subtotal - base, subtotal - total, total};
+}
+
 TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
                           Decimal tasaElegida)
 {
-    Decimal base, subtotal, total;
-    // A year's rows are mostly in one currency, wholly one member's: the rate is looked up once per run of
-    // a currency, and a share that needs no conversion is the amount itself.
-    const QString* monedaAnterior = nullptr;
-    Decimal r;
-    const Decimal elegida = tasa(tasaElegida);
-    const Decimal cien(100);
-    Decimal porcentaje = cien, factor = 1; // the last share's, which the next row mostly has too
-    for (const FilaLibro& f : filas) {
-        if (!monedaAnterior || *monedaAnterior != f.moneda) {
-            r = tasaDe(monedas, f.moneda);
-            monedaAnterior = &f.moneda;
-        }
-        if (tasa(r) == elegida) {
-            // A hundredth is exact, so this is the share that parteConvertida gives, without its divisions.
-            // A member who holds the whole commission has the whole amount.
-            if (f.porc_par == cien) {
-                base += f.base.rounded(2);
-                subtotal += f.subtotal.rounded(2);
-                total += f.total.rounded(2);
-                continue;
-            }
-            static const Decimal centesima = *Decimal::parse(std::string_view("0.01"));
-            if (f.porc_par != porcentaje) {
-                porcentaje = f.porc_par;
-                factor = porcentaje * centesima;
-            }
-            base += (f.base * factor).rounded(2);
-            subtotal += (f.subtotal * factor).rounded(2);
-            total += (f.total * factor).rounded(2);
-            continue;
-        }
-        base += parteConvertida(f.base, r, tasaElegida, f.porc_par);
-        subtotal += parteConvertida(f.subtotal, r, tasaElegida, f.porc_par);
-        total += parteConvertida(f.total, r, tasaElegida, f.porc_par);
-    }
-    return {base, subtotal - base, subtotal - total, total};
+    return totalesLibro(filas, todasLasFilas(filas), monedas, tasaElegida);
 }
 
 std::vector<EntradaCobro> entradasCobro(const std::vector<CuentaBanco>& bancos)
@@ -255,13 +305,22 @@ QString entidadFinanciera(const FilaLibro& f)
     return f.cobro > 0 ? f.banco : QString();
 }
 
+Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<int>& mostradas,
+                      const std::vector<Divisa>& monedas, Decimal tasaElegida)
+{
+    Decimal total;
+    Partes partes(monedas, tasaElegida);
+    for (const int i : mostradas) {
+        partes.fila(filas[i].moneda, filas[i].porc_par);
+        total += partes.de(filas[i].total);
+    }
+    return total;
+}
+
 Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
                       Decimal tasaElegida)
 {
-    Decimal total;
-    for (const FilaLibro& f : filas)
-        total += parteConvertida(f.total, tasaDe(monedas, f.moneda), tasaElegida, f.porc_par);
-    return total;
+    return totalIngresos(filas, todasLasFilas(filas), monedas, tasaElegida);
 }
 
 bool enHistorial(const FilaHistorial& f, const QString& colegiado)
@@ -269,19 +328,27 @@ bool enHistorial(const FilaHistorial& f, const QString& colegiado)
     return delColegiado(f.col_nombre, colegiado);
 }
 
+TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<int>& mostradas,
+                                  const std::vector<Divisa>& monedas, Decimal tasaElegida)
+{
+    TotalesHistorial t;
+    Partes partes(monedas, tasaElegida);
+    for (const int i : mostradas) {
+        const FilaHistorial& f = filas[i];
+        partes.fila(f.moneda, f.porc_par);
+        t.honorarios += partes.de(f.honorarios);
+        t.desplazam += partes.de(f.desplazam);
+        t.cuota_i_p += partes.de(f.cuota_i_p);
+        t.cuota_vis += partes.de(f.cuota_vis);
+        t.cuota_src += partes.de(f.cuota_src);
+    }
+    return t;
+}
+
 TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
                                   Decimal tasaElegida)
 {
-    TotalesHistorial t;
-    for (const FilaHistorial& f : filas) {
-        const Decimal r = tasaDe(monedas, f.moneda);
-        t.honorarios += parteConvertida(f.honorarios, r, tasaElegida, f.porc_par);
-        t.desplazam += parteConvertida(f.desplazam, r, tasaElegida, f.porc_par);
-        t.cuota_i_p += parteConvertida(f.cuota_i_p, r, tasaElegida, f.porc_par);
-        t.cuota_vis += parteConvertida(f.cuota_vis, r, tasaElegida, f.porc_par);
-        t.cuota_src += parteConvertida(f.cuota_src, r, tasaElegida, f.porc_par);
-    }
-    return t;
+    return totalesHistorial(filas, todasLasFilas(filas), monedas, tasaElegida);
 }
 
 std::optional<int> anioDelEncargo(Database& db, const QString& codigo)

@@ -66,9 +66,22 @@ struct TotalesLibro {
     bool operator==(const TotalesLibro&) const = default;
 };
 
-/// The sums of the shown rows in the chosen currency; `tasaElegida` 0 counts as 1.
+/// The sums of the rows shown, those of `filas` at the positions `mostradas`, in the chosen currency;
+/// `tasaElegida` 0 counts as 1.
+TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<int>& mostradas,
+                          const std::vector<Divisa>& monedas, Decimal tasaElegida);
 TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
-                          Decimal tasaElegida);
+                          Decimal tasaElegida); ///< of every row
+
+/// The positions of every row of `filas`.
+template <class Fila>
+std::vector<int> todasLasFilas(const std::vector<Fila>& filas)
+{
+    std::vector<int> todas(filas.size());
+    for (int i = 0; i < int(todas.size()); ++i)
+        todas[i] = i;
+    return todas;
+}
 
 /// The entries of the income report's payment list: four fixed ones, then the register's accounts.
 struct EntradaCobro {
@@ -88,8 +101,10 @@ bool enIngresos(const FilaLibro& fila, const QString& colegiado, const EntradaCo
 /// What the income report shows of the bank: nothing while no payment is recorded.
 QString entidadFinanciera(const FilaLibro& fila);
 
+Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<int>& mostradas,
+                      const std::vector<Divisa>& monedas, Decimal tasaElegida);
 Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
-                      Decimal tasaElegida);
+                      Decimal tasaElegida); ///< of every row
 
 /// A commission of the year for one of its participants.
 struct FilaHistorial {
@@ -119,8 +134,10 @@ struct TotalesHistorial {
 
     bool operator==(const TotalesHistorial&) const = default;
 };
+TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<int>& mostradas,
+                                  const std::vector<Divisa>& monedas, Decimal tasaElegida);
 TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
-                                  Decimal tasaElegida);
+                                  Decimal tasaElegida); ///< of every row
 
 /// The year that selecting a commission moves the history to; none when it does not exist or has no date.
 std::optional<int> anioDelEncargo(Database& db, const QString& codigo);

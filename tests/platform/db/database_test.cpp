@@ -130,5 +130,25 @@ TEST_F(Escritura, ReadsMadeTogetherSeeOneStateOfTheFile)
     sqlite3_close(otra);
 }
 
+// What was read may be kept while the file's generation holds: reading leaves it, and a write here or a commit
+// by another workstation moves it on.
+TEST_F(Escritura, TheGenerationMovesOnWithEveryWriteHereOrElsewhere)
+{
+    db.insert(partidas, nueva("00001", "Honorarios"));
+    const Database::Generation leida = db.generation();
+    db.count(partidas);
+    EXPECT_EQ(db.generation(), leida);
+
+    db.execute("UPDATE partidas SET concepto = 'Visado'");
+    const Database::Generation escrita = db.generation();
+    EXPECT_NE(escrita, leida);
+
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open(carpeta.filePath("datos.dbc").toUtf8().constData(), &otra), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otra, "DELETE FROM partidas", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_NE(db.generation(), escrita);
+    sqlite3_close(otra);
+}
+
 } // namespace
 } // namespace tavorix::test
