@@ -404,6 +404,40 @@ TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
     EXPECT_EQ(ficha->fila()[factural.cc_banco], "Talón 44");
 }
 
+// A refused payment sends the user to what he left out: the bank for a missing account, the date for a missing
+// date.
+TEST_F(FichaFacturaTest, ARefusedPaymentPutsTheUserInTheBoxItLacks)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    alAbrirse([this](QWidget& dialogo) {
+        QPushButton* aceptar = nullptr;
+        for (QPushButton* boton : dialogo.findChildren<QPushButton*>())
+            if (boton->text() == "&Aceptar")
+                aceptar = boton;
+        ASSERT_TRUE(aceptar);
+        clic(dialogo.findChild<QAbstractButton*>("efectivo"));
+        guion.espera("Introduzca el nº de Cuenta");
+        clic(aceptar);
+        EXPECT_EQ(enfocado(), "banco");
+
+        QTest::mouseClick(dialogo.findChild<QLineEdit*>("cc_banco"), Qt::LeftButton);
+        teclear("Talón 44");
+        auto* fecha = dialogo.findChild<QWidget*>("fechacobro");
+        QTest::mouseClick(fecha->findChildren<QLineEdit*>().value(0, qobject_cast<QLineEdit*>(fecha)),
+                          Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        guion.espera("Introduzca la fecha de emisión de Factura");
+        clic(aceptar);
+        EXPECT_EQ(enfocado(), "fechacobro");
+        EXPECT_TRUE(dialogo.isVisible());
+        dynamic_cast<FactAbono&>(dialogo).cancelar();
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[factural.cobro], 2);
+}
+
 // From the commission of two members and two clients to the stored invoice, its paper and the year's book,
 // which agree to the cent.
 TEST_F(FichaFacturaTest, ScreenDatabasePaperAndBookAgreeToTheCent)

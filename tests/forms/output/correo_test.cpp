@@ -320,6 +320,7 @@ TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
     guion.espera("Carpeta o nombre de archivo desconocido");
     clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
     EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(enfocado(), "destino");
 
     const QString largo = carpeta.filePath(QString(180, 'x') + "/Mi Contrato.rtf");
     destino->setText(largo);

@@ -120,9 +120,13 @@ TEST_F(ImcopiasTest, SinNombreDeArchivoOSinCodigoSeQuedaAbierto)
     auto dialogo = abrirDialogo({.archivo = "l_client", .dato = ""});
     dialogo->elegirSalida(Salida::Txt);
     hijo<QLineEdit>(*dialogo, "archivo")->setText(app.carpetas.trabajo + "/");
+    clic(hijo<QCheckBox>(*dialogo, "abrir_documento"));
+    clic(hijo<QCheckBox>(*dialogo, "abrir_documento"));
+    ASSERT_EQ(enfocado(), "abrir_documento");
     guion.espera("Escriba el nombre el archivo a guardar");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(enfocado(), "archivo");
     dialogo->elegirSalida(Salida::VistaPrevia);
     guion.espera("Seleccione el código correspondiente");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
