@@ -1,6 +1,7 @@
 // Where the browse-and-edit screens put the user: on turning to their list, and after a refused code.
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/facturas.h"
+#include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
@@ -104,6 +105,45 @@ TEST_F(FocoDeTablas, ARefusedCodeGivesBackTheProposalAndLetsTheUserGoOn)
             clicBoton(*tabla, "cmdEdit");
         }
     }
+}
+
+// A refused e-mail address holds the user in its box even when he leaves it by clicking the button that saves:
+// the refusal is told once and nothing is stored, on a record card as on a browse-and-edit screen.
+TEST_F(FocoDeTablas, ARefusedEmailIsNotSavedByTheClickThatLeftIt)
+{
+    const QString aviso = "El texto introducido no corresponde a un correo electrónico";
+    const auto escribirCorreo = [](QWidget& pantalla, const char* caja) {
+        auto* correo = pantalla.findChild<QLineEdit*>(caja);
+        ASSERT_TRUE(correo) << caja;
+        QTest::mouseClick(correo, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("ana.example.com");
+    };
+
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00002"});
+    QApplication::setActiveWindow(ficha.get());
+    const QString antes = app.db.find(clientes.codigo, "00002").value()[clientes.e_mail];
+    escribirCorreo(*ficha, "e_mail");
+    guion.espera(aviso);
+    clicBoton(*ficha, "Cmdaceptar1");
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(enfocado(), "e_mail");
+    EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.e_mail], antes);
+    ficha.reset();
+
+    auto entidades = abrirTabla(pantallas::bancos);
+    clicBoton(*entidades, "cmdEdit");
+    escribirCorreo(*entidades, "email");
+    guion.espera(aviso);
+    clicBoton(*entidades, "cmdAdd");
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(enfocado(), "email");
+    EXPECT_EQ(app.db.count(bancos, where(bancos.email, "ana.example.com")), 0);
 }
 
 } // namespace

@@ -37,6 +37,15 @@ struct Caso {
 const Caso casos[] = {
     {pantallas::calHono, {.encargo = "00001", .moneda = "Euro", .tarifa = "H1", .ambito = "A"}},
     {pantallas::calCip, {.encargo = "00001", .moneda = "Euro", .tarifa = "Q1", .ambito = "A"}},
+    {pantallas::calCipt,
+     {.encargo = "00001",
+      .moneda = "Euro",
+      .presupuesto = 100000,
+      .superficie = 150,
+      .cuota = true,
+      .ambito = "C",
+      .volumen = 150,
+      .tipoIntervencion = "14"}},
 };
 
 TEST_F(FocoDeCalculadoras, EachCalculationAndEachCurrencyGoesBackToTheTree)

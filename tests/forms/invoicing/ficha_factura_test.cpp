@@ -597,6 +597,28 @@ TEST_F(FichaFacturaTest, AConceptChosenFromTheListReplacesOnlyTheCurrentLinesTex
     EXPECT_NE(ficha->lineas().at(0)[facturad.concepto], "Dirección de obra");
 }
 
+// A new line leaves the user in the grid, on that line; leaving the concept list with Esc puts him back in
+// the line's concept.
+TEST_F(FichaFacturaTest, ANewLineAndAListLeftWithEscLeaveTheUserOnHisLine)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    const auto filas = ficha->lineas().size();
+    clic(ficha->findChild<QAbstractButton*>("cmdnuevalinea"));
+    ASSERT_EQ(ficha->lineas().size(), filas + 1);
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex().row(), int(filas));
+
+    QTimer::singleShot(50, [] {
+        if (QWidget* lista = QApplication::activePopupWidget())
+            QTest::keyClick(lista, Qt::Key_Escape);
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdlista"));
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex().row(), int(filas));
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex().column(), 0) << "its concept";
+}
+
 // The card's amounts show the decimals of their currency: the document's in its totals, the commission's in
 // what it has invoiced and in its own pages.
 TEST_F(FichaFacturaTest, AmountsShowTheDecimalsOfTheirCurrency)
