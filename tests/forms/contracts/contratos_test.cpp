@@ -16,6 +16,7 @@
 #include "support/pantallas/pantallas.h"
 #include "support/practica/practica.h"
 #include "support/rutas.h"
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -119,6 +120,21 @@ TEST_F(PantallasContratos, TheNewModelDialogAnswersItsStringAndForgetsAnUnticked
     ASSERT_EQ(cadena.size(), 300);
     EXPECT_EQ(leerModeloNuevo(cadena).titulo, "Peritaje");
     EXPECT_EQ(cadena.mid(290), QString(10, ' '));
+}
+
+TEST_F(PantallasContratos, TheNewModelDialogSendsTheUserBackToAnEmptyTitle)
+{
+    auto dialogo = abrir(pantallas::carpeta, {});
+    EXPECT_EQ(enfocado(), "titulo");
+    auto* descripcion = dialogo->findChild<QAbstractScrollArea*>("descripcion");
+    ASSERT_TRUE(descripcion);
+    QTest::mouseClick(descripcion->viewport(), Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "descripcion");
+    teclear("Sin título");
+    guion.espera("Titulo del tipo de Contrato desconocido");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(enfocado(), "titulo");
 }
 
 TEST_F(PantallasContratos, TheCardSavesANewContractWithItsNodeAndRefusesAnEmptyDate)

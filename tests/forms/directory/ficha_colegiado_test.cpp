@@ -38,6 +38,58 @@ protected:
     }
 };
 
+// Each refused save turns to the page of the box it names and puts the user there, whichever page he saved
+// from; where the check has a correction, the box holds it.
+TEST_F(FichaColegiadoTest, ARefusedSaveTurnsToThePageOfTheBoxItNames)
+{
+    struct Caso {
+        const FieldBase& vaciado;
+        QString mensaje;
+        QString pagina;
+        QString foco;
+        QString corregido;
+    };
+    const Caso casos[] = {
+        {personal.apellido1, "Nombre y/o apellidos de Colegiado incompleto", "Datos Personales", "nombre", ""},
+        {personal.dni_nif, "El N.I.F. del Colegiado no puede quedar vacio", "Datos Personales", "dni_nif", ""},
+        {personal.colegiado, "El campo Nº de Colegiado no puede quedar vacio", "Datos Colegiales", "colegiado",
+         "0"},
+        {personal.coef_malus, "El campo Coeficiente personal no puede quedar vacio", "Datos Colegiales",
+         "coef_malus", "1,00"},
+        {personal.titulacion, "Se desconoce la titulación", "Datos Colegiales", "titulacion",
+         "Arquitecto Técnico"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensaje.toStdString());
+        auto ficha = abrirColegiado({Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+        const auto clicPagina = [paginas](const QString& titulo) {
+            for (int i = 0; i < paginas->count(); ++i)
+                if (paginas->tabText(i).remove('&') == titulo)
+                    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                      paginas->tabBar()->tabRect(i).center());
+        };
+        clicPagina(caso.pagina);
+        QWidget* caja = ficha->control(caso.vaciado)->widget();
+        QTest::mouseClick(caja, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        pulsar(Qt::Key_Tab);
+        clicPagina(caso.pagina == "Datos Personales" ? "Datos Colegiales" : "Datos Personales");
+
+        guion.espera(caso.mensaje);
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(paginas->tabText(paginas->currentIndex()).remove('&'), caso.pagina);
+        EXPECT_EQ(enfocado(), caso.foco);
+        if (!caso.corregido.isEmpty()) {
+            EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text().trimmed(), caso.corregido);
+        }
+    }
+}
+
 TEST_F(FichaColegiadoTest, OnFirstRunThePrincipalIsMadeAndTheSettingsNameHimOnlyOnceHisRowIsStored)
 {
     app.db.execute("DELETE FROM personal");

@@ -121,6 +121,11 @@ TEST_F(FichasTest, APartnerNeedsHisWholeNameAndIsNumberedByItself)
 
     ficha->control(otrossoc.apellido2)->widget()->setFocus();
     teclear("Soto");
+    guion.espera("El NIF del Socio está vacio\nDesea introducir dicho NIF ?", Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(enfocado(), "dni_nif");
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_TRUE(ficha->valorSalida().isEmpty());
     guion.espera("El NIF del Socio está vacio\nDesea introducir dicho NIF ?", Respuesta::No);
     clic(ficha->boton("Cmdaceptar1"));
     ASSERT_FALSE(ficha->valorSalida().isEmpty());

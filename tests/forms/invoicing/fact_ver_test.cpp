@@ -5,6 +5,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
@@ -125,6 +126,23 @@ TEST_F(FactVerTest, TheTypeReadsTheRowsAgainWhileTheCurrencyOnlyConvertsTheTotal
     QTest::keyClick(libro.colegiados(), Qt::Key_Home);
     EXPECT_EQ(libro.rejilla()->currentRow(), 0);
     EXPECT_EQ(libro.ver()->toolTip(), "Ver ");
+}
+
+// The income report and the economic history leave the user on Ver after a change of currency too.
+TEST_F(FactVerTest, ACurrencyChosenInTheOtherBooksLeavesTheUserOnVer)
+{
+    for (const Pantalla<> pantalla : {pantallas::factBan, pantallas::resuVer}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto libro = abrir(pantalla);
+        QComboBox* moneda = nullptr;
+        for (QComboBox* lista : libro->findChildren<QComboBox*>())
+            if (lista->findText("PTA") >= 0)
+                moneda = lista;
+        ASSERT_TRUE(moneda);
+        moneda->setFocus();
+        QTest::keyClick(moneda, moneda->currentText() == "PTA" ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(enfocado(), "CmdExpte");
+    }
 }
 
 // The arrows run from 1900 to 2100, but a year typed must be from 1990 on.

@@ -404,6 +404,40 @@ TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
     EXPECT_EQ(ficha->fila()[factural.cc_banco], "Talón 44");
 }
 
+// A refused payment sends the user to what he left out: the bank for a missing account, the date for a missing
+// date.
+TEST_F(FichaFacturaTest, ARefusedPaymentPutsTheUserInTheBoxItLacks)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    alAbrirse([this](QWidget& dialogo) {
+        QPushButton* aceptar = nullptr;
+        for (QPushButton* boton : dialogo.findChildren<QPushButton*>())
+            if (boton->text() == "&Aceptar")
+                aceptar = boton;
+        ASSERT_TRUE(aceptar);
+        clic(dialogo.findChild<QAbstractButton*>("efectivo"));
+        guion.espera("Introduzca el nº de Cuenta");
+        clic(aceptar);
+        EXPECT_EQ(enfocado(), "banco");
+
+        QTest::mouseClick(dialogo.findChild<QLineEdit*>("cc_banco"), Qt::LeftButton);
+        teclear("Talón 44");
+        auto* fecha = dialogo.findChild<QWidget*>("fechacobro");
+        QTest::mouseClick(fecha->findChildren<QLineEdit*>().value(0, qobject_cast<QLineEdit*>(fecha)),
+                          Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        guion.espera("Introduzca la fecha de emisión de Factura");
+        clic(aceptar);
+        EXPECT_EQ(enfocado(), "fechacobro");
+        EXPECT_TRUE(dialogo.isVisible());
+        dynamic_cast<FactAbono&>(dialogo).cancelar();
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[factural.cobro], 2);
+}
+
 // From the commission of two members and two clients to the stored invoice, its paper and the year's book,
 // which agree to the cent.
 TEST_F(FichaFacturaTest, ScreenDatabasePaperAndBookAgreeToTheCent)
@@ -561,6 +595,28 @@ TEST_F(FichaFacturaTest, AConceptChosenFromTheListReplacesOnlyTheCurrentLinesTex
     EXPECT_EQ(ficha->lineas().at(1)[facturad.concepto], "Dirección de obra");
     EXPECT_EQ(ficha->lineas().at(1)[facturad.base], base);
     EXPECT_NE(ficha->lineas().at(0)[facturad.concepto], "Dirección de obra");
+}
+
+// A new line leaves the user in the grid, on that line; leaving the concept list with Esc puts him back in
+// the line's concept.
+TEST_F(FichaFacturaTest, ANewLineAndAListLeftWithEscLeaveTheUserOnHisLine)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    const auto filas = ficha->lineas().size();
+    clic(ficha->findChild<QAbstractButton*>("cmdnuevalinea"));
+    ASSERT_EQ(ficha->lineas().size(), filas + 1);
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex().row(), int(filas));
+
+    QTimer::singleShot(50, [] {
+        if (QWidget* lista = QApplication::activePopupWidget())
+            QTest::keyClick(lista, Qt::Key_Escape);
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdlista"));
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex().row(), int(filas));
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex().column(), 0) << "its concept";
 }
 
 // The card's amounts show the decimals of their currency: the document's in its totals, the commission's in

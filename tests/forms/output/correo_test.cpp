@@ -108,6 +108,39 @@ TEST_F(FormCorreoTest, SendsAndClosesAndTheClauseBoxTakesTheClauseOutAndBack)
     EXPECT_TRUE(enviados[0].body.startsWith("\r\n\r\nAdvertencia:\r\n")) << "line breaks are not blanks";
 }
 
+// The address is checked when the user leaves it by the keyboard, and holds him there; leaving it with the
+// mouse lets him go, and sending then refuses an empty one and takes him back to it.
+TEST_F(FormCorreoTest, TheAddressHoldsTheUserOnlyWhenHeLeavesItByTheKeyboard)
+{
+    auto form = abrirCorreo({});
+    auto* destino = hijo<QLineEdit>(*form, "Textdestino");
+    auto* asunto = hijo<QLineEdit>(*form, "TextAsunto");
+    ASSERT_EQ(enfocado(), "Textdestino");
+    guion.espera("Debe indicar el Destinatario del correo");
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(enfocado(), "Textdestino");
+
+    teclear("ana");
+    QTest::mouseClick(asunto, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "TextAsunto");
+    teclear("Obra de la calle Toro");
+
+    QTest::mouseClick(destino, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    guion.espera("Debe indicar el Destinatario del correo");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(enfocado(), "Textdestino");
+    EXPECT_TRUE(enviados.empty());
+}
+
 TEST_F(FormCorreoTest, TheDesktopPathRefusesAnEmptyBodyAndMissingAttachments)
 {
     const QString hay = carpeta.filePath("hay.pdf");
@@ -335,6 +368,7 @@ TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
     guion.espera("Carpeta o nombre de archivo desconocido");
     clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
     EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(enfocado(), "destino");
 
     const QString largo = carpeta.filePath(QString(180, 'x') + "/Mi Contrato.rtf");
     destino->setText(largo);

@@ -125,14 +125,34 @@ TEST_F(ImcopiasTest, ExportaAPdfConElNombrePorDefectoYCreaLaCarpeta)
     EXPECT_FALSE(dialogo->isVisible());
 }
 
+// Without a code to ask for, the user starts on the first date of the range; the second takes today each time
+// he enters it.
+TEST_F(ImcopiasTest, SinCodigoSeEmpiezaPorLaFechaInicial)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .fechas = "fecha"});
+    EXPECT_EQ(enfocado(), "fecha_inicial");
+    auto* final = hijo<QWidget>(*dialogo, "fecha_final");
+    QLineEdit* caja =
+        qobject_cast<QLineEdit*>(final) ? qobject_cast<QLineEdit*>(final) : final->findChild<QLineEdit*>();
+    ASSERT_TRUE(caja);
+    EXPECT_EQ(caja->text(), "");
+    QTest::mouseClick(caja, Qt::LeftButton);
+    EXPECT_EQ(enfocado(), "fecha_final");
+    EXPECT_EQ(caja->text(), app.hoy().toString());
+}
+
 TEST_F(ImcopiasTest, SinNombreDeArchivoOSinCodigoSeQuedaAbierto)
 {
     auto dialogo = abrirDialogo({.archivo = "l_client", .dato = ""});
     dialogo->elegirSalida(Salida::Txt);
     hijo<QLineEdit>(*dialogo, "archivo")->setText(app.carpetas.trabajo + "/");
+    clic(hijo<QCheckBox>(*dialogo, "abrir_documento"));
+    clic(hijo<QCheckBox>(*dialogo, "abrir_documento"));
+    ASSERT_EQ(enfocado(), "abrir_documento");
     guion.espera("Escriba el nombre el archivo a guardar");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(enfocado(), "archivo");
     dialogo->elegirSalida(Salida::VistaPrevia);
     guion.espera("Seleccione el código correspondiente");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));

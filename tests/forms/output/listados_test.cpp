@@ -137,6 +137,15 @@ TEST_F(ListadosTest, UnTextoQueNoEstaLoDice)
     arbol->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(siguiente->isVisibleTo(lanzador));
+    EXPECT_EQ(enfocado(), "busqueda") << "back to the text that was not found";
+
+    // Found, by leaving the box with Tab, the user is taken to its node.
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("ficha");
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "arbol");
+    EXPECT_EQ(arbol->currentItem()->text(0), "Fichas");
 }
 
 TEST_F(ListadosTest, UnaFilaPuedeCalcularSuPlantilla)

@@ -127,6 +127,54 @@ TEST_F(Usuarios, TheNewPasswordIsTakenInCapitalsAndConfirmedAsItIsStored)
     EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "TEJADO7"));
 }
 
+// Each refusal of the password change leaves the user in the box he has to type again, emptied where the
+// refusal throws his typing away.
+TEST_F(Usuarios, APasswordChangeRefusalPutsTheUserInTheBoxToTypeAgain)
+{
+    alta("TECNICA2", "antigua", "3");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    QLineEdit* anterior = caja(*cambio, "txtOldPassword");
+    QLineEdit* nueva = caja(*cambio, "txtNewPassword");
+    QLineEdit* confirmar = caja(*cambio, "txtConfirm");
+    auto* aceptar = cambio->findChild<QPushButton*>("cmdOK");
+
+    escribir(anterior, "otra");
+    guion.espera("Todavía no ha introducido la contraseña anterior. ¿Desea continuar?", Respuesta::Si);
+    clic(aceptar);
+    EXPECT_TRUE(cambio->isVisible());
+    EXPECT_EQ(anterior->text(), "");
+    EXPECT_EQ(enfocado(), "txtOldPassword");
+
+    escribir(anterior, "antigua");
+    ASSERT_TRUE(nueva->isEnabled());
+    guion.espera("La nueva contraseña no puede estar vacía.");
+    clic(aceptar);
+    EXPECT_EQ(enfocado(), "txtNewPassword");
+
+    teclear("teja");
+    guion.espera("La contraseña debe tener un mínimo de 6 de caracteres");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(nueva->text(), "");
+    EXPECT_EQ(enfocado(), "txtNewPassword");
+
+    teclear("tejado7");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "txtConfirm");
+    teclear("teja");
+    guion.espera("La contraseña debe tener un mínimo de 6 de caracteres");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(confirmar->text(), "");
+    EXPECT_EQ(enfocado(), "txtConfirm");
+
+    teclear("tejado8");
+    guion.espera("No se puede confirmar la nueva contraseña. Inténtelo de nuevo.");
+    clic(aceptar);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(confirmar->text(), "");
+    EXPECT_EQ(enfocado(), "txtConfirm");
+    EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "antigua"));
+}
+
 TEST_F(Usuarios, APasswordChangeNeedsTheOldOneAndStoresAHash)
 {
     alta("ADMINISTRA", "antigua", "1", true);

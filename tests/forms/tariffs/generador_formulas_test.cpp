@@ -125,6 +125,56 @@ TEST_F(Generador, ASaveIsCheckedAndARefusedOneKeepsTheScreenOpen)
     EXPECT_FALSE(generador->isVisible());
 }
 
+// Each refused save of a tariff being added puts the user in the box that has to change; so do the table
+// editors' buttons, and a code emptied while the tariff is edited.
+TEST_F(Generador, ARefusalPutsTheUserInTheBoxToMend)
+{
+    const auto vaciar = [this](const char* caja) {
+        QTest::mouseClick(generador->caja(caja), Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+    };
+    struct Caso {
+        std::function<void()> estropear;
+        const char* boton;
+        QString mensaje;
+        QString foco;
+    };
+    const Caso casos[] = {
+        {[&] { vaciar("formula"), teclear("m._D*"); }, "Agregar",
+         "La fórmula de la Cuota de Intervención Profesional no es correcta", "formula"},
+        {[&] { elegir("tabla_fa", ""); }, "Agregar", "Se desconoce tipo de coeficiente de actualización",
+         "formula"},
+        {[&] { vaciar("tarifa"); }, "Agregar", "Se desconoce la Tarifa", "tarifa"},
+        {[&] { vaciar("denominacion"); }, "Agregar", "Se desconoce la denominación de la Tarifa",
+         "denominacion"},
+        {[&] { vaciar("denominacion"); }, "CmdTabla1", "Identificación de la tarifa o denominación incompleta",
+         "tarifa"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensaje.toStdString());
+        nuevaTarifa("Q3");
+        caso.estropear();
+        guion.espera(caso.mensaje);
+        clic(generador->boton(caso.boton));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(generador->modo(), GeneradorFormulas::Modo::Alta);
+        EXPECT_EQ(enfocado(), caso.foco);
+        clic(generador->boton("Editar"));
+        ASSERT_NE(generador->modo(), GeneradorFormulas::Modo::Alta);
+    }
+
+    nuevaTarifa("Q3");
+    clic(generador->boton("Agregar"));
+    ASSERT_TRUE(app.db.exists(cuota_ip.tarifa, "Q3"));
+    clic(generador->boton("Editar"));
+    vaciar("tarifa");
+    guion.espera("Tarifa desconocida");
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(enfocado(), "tarifa");
+}
+
 TEST_F(Generador, ARenamedTariffTakesItsLinesAlong)
 {
     nuevaTarifa("Q2");

@@ -1,0 +1,150 @@
+// Where the browse-and-edit screens put the user: on turning to their list, and after a refused code.
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/facturas.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace tavorix::test {
+namespace {
+
+class FocoDeTablas : public ConPantallas {
+protected:
+    std::unique_ptr<Formulario> abrirTabla(Pantalla<> pantalla)
+    {
+        std::unique_ptr<Formulario> tabla = abrir(pantalla);
+        QApplication::setActiveWindow(tabla.get());
+        QApplication::processEvents();
+        return tabla;
+    }
+
+    /// Clicks the tab of the page with that title.
+    static void clicPagina(Formulario& tabla, const QString& titulo)
+    {
+        auto* paginas = tabla.findChild<QTabWidget*>("Pageframe1");
+        ASSERT_TRUE(paginas);
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i).remove('&') == titulo) {
+                QTabBar* pestanas = paginas->tabBar();
+                QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(i).center());
+                return;
+            }
+        FAIL() << "no page " << titulo.toStdString();
+    }
+
+    static void clicBoton(Formulario& tabla, const char* nombre)
+    {
+        auto* boton = tabla.findChild<QAbstractButton*>(nombre);
+        ASSERT_TRUE(boton) << nombre;
+        clic(boton);
+    }
+};
+
+struct Tabla {
+    Pantalla<> pantalla;
+    const char* primera; ///< the box after the code
+};
+
+const Tabla tablas[] = {
+    {pantallas::tablaTecnicos, "nombre"},
+    {pantallas::tablaClientes, "p_nombre"},
+    {pantallas::monedas, "moneda"},
+};
+
+// Turning to the list puts the user in its grid, also after he said not to keep the row he was adding.
+TEST_F(FocoDeTablas, TurningToTheListPutsTheUserInItsGrid)
+{
+    for (const Pantalla<> pantalla : {pantallas::tablaTecnicos, pantallas::tablaClientes}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto tabla = abrirTabla(pantalla);
+        clicPagina(*tabla, "Datos");
+        clicPagina(*tabla, "Lista");
+        EXPECT_EQ(enfocado(), "Grid1");
+
+        clicPagina(*tabla, "Datos");
+        clicBoton(*tabla, "cmdAdd");
+        ASSERT_EQ(enfocado(), "codigo");
+        pulsar(Qt::Key_Tab);
+        teclear("Nuevo");
+        guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
+                     Respuesta::No);
+        clicPagina(*tabla, "Lista");
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(enfocado(), "Grid1");
+    }
+}
+
+// A taken or empty code is refused with the proposal put back, and the user goes on to the next box: the
+// message does not hold him in the code.
+TEST_F(FocoDeTablas, ARefusedCodeGivesBackTheProposalAndLetsTheUserGoOn)
+{
+    for (const Tabla& caso : tablas) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto tabla = abrirTabla(caso.pantalla);
+        for (const auto& [tecleado, mensaje] :
+             {std::pair<QString, QString>{"1",
+                                          "El Código ya existe\nSe incrementará automáticamente el contador"},
+              {"", "El Código no puede quedar vacio"}}) {
+            SCOPED_TRACE(mensaje.toStdString());
+            clicBoton(*tabla, "cmdAdd");
+            ASSERT_EQ(enfocado(), "codigo");
+            auto* codigo = tabla->findChild<QLineEdit*>("codigo");
+            const QString propuesto = codigo->text();
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            pulsar(Qt::Key_Delete);
+            teclear(tecleado);
+            guion.espera(mensaje);
+            pulsar(Qt::Key_Tab);
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_EQ(codigo->text(), propuesto);
+            EXPECT_EQ(enfocado(), QString(caso.primera));
+            clicBoton(*tabla, "cmdEdit");
+        }
+    }
+}
+
+// A refused e-mail address holds the user in its box even when he leaves it by clicking the button that saves:
+// the refusal is told once and nothing is stored, on a record card as on a browse-and-edit screen.
+TEST_F(FocoDeTablas, ARefusedEmailIsNotSavedByTheClickThatLeftIt)
+{
+    const QString aviso = "El texto introducido no corresponde a un correo electrónico";
+    const auto escribirCorreo = [](QWidget& pantalla, const char* caja) {
+        auto* correo = pantalla.findChild<QLineEdit*>(caja);
+        ASSERT_TRUE(correo) << caja;
+        QTest::mouseClick(correo, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("ana.example.com");
+    };
+
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00002"});
+    QApplication::setActiveWindow(ficha.get());
+    const QString antes = app.db.find(clientes.codigo, "00002").value()[clientes.e_mail];
+    escribirCorreo(*ficha, "e_mail");
+    guion.espera(aviso);
+    clicBoton(*ficha, "Cmdaceptar1");
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(enfocado(), "e_mail");
+    EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.e_mail], antes);
+    ficha.reset();
+
+    auto entidades = abrirTabla(pantallas::bancos);
+    clicBoton(*entidades, "cmdEdit");
+    escribirCorreo(*entidades, "email");
+    guion.espera(aviso);
+    clicBoton(*entidades, "cmdAdd");
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(enfocado(), "email");
+    EXPECT_EQ(app.db.count(bancos, where(bancos.email, "ana.example.com")), 0);
+}
+
+} // namespace
+} // namespace tavorix::test

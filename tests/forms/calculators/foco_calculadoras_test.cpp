@@ -1,0 +1,95 @@
+// Where the calculators leave the user: back in the tree of tariffs after each calculation and each change of
+// currency, on the calculate button after a pick in one of the tariff's lists.
+#include "clases/pantallas/calculadoras.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+using pantallas::PeticionCalculadora;
+
+/// Over the sample tariffs an installation ships with.
+class FocoDeCalculadoras : public ConPantallas {
+protected:
+    FocoDeCalculadoras() { cargarReferencia(app); }
+
+    std::unique_ptr<Formulario> abrirCalculadora(pantallas::Calculadora cual,
+                                                 const PeticionCalculadora& peticion)
+    {
+        std::unique_ptr<Formulario> ventana = abrir(cual, peticion);
+        QApplication::setActiveWindow(ventana.get());
+        QApplication::processEvents();
+        return ventana;
+    }
+};
+
+struct Caso {
+    pantallas::Calculadora calculadora;
+    PeticionCalculadora peticion;
+};
+
+const Caso casos[] = {
+    {pantallas::calHono, {.encargo = "00001", .moneda = "Euro", .tarifa = "H1", .ambito = "A"}},
+    {pantallas::calCip, {.encargo = "00001", .moneda = "Euro", .tarifa = "Q1", .ambito = "A"}},
+    {pantallas::calCipt,
+     {.encargo = "00001",
+      .moneda = "Euro",
+      .presupuesto = 100000,
+      .superficie = 150,
+      .cuota = true,
+      .ambito = "C",
+      .volumen = 150,
+      .tipoIntervencion = "14"}},
+};
+
+TEST_F(FocoDeCalculadoras, EachCalculationAndEachCurrencyGoesBackToTheTree)
+{
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.calculadora.nombre);
+        auto ventana = abrirCalculadora(caso.calculadora, caso.peticion);
+        ASSERT_EQ(enfocado(), "Arbol");
+
+        ASSERT_NE(ventana->findChild<QLabel*>("Tarifa")->text(), "");
+        clic(ventana->findChild<QPushButton*>("Calcular"));
+        EXPECT_TRUE(guion.notas.isEmpty());
+        EXPECT_EQ(enfocado(), "Arbol") << "after the calculate button";
+
+        auto* participacion = ventana->findChild<QLineEdit*>("Participacion");
+        QTest::mouseClick(participacion, Qt::LeftButton);
+        ASSERT_EQ(enfocado(), "Participacion");
+        teclear("50");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(enfocado(), "Arbol") << "after leaving the share";
+
+        auto* moneda = ventana->findChild<QComboBox*>("ComboMoneda");
+        moneda->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(moneda->currentText(), "PTA");
+        EXPECT_EQ(enfocado(), "Arbol") << "after a change of currency";
+    }
+}
+
+// A pick in the second list or the third table takes the user to the calculate button, which computes it.
+TEST_F(FocoDeCalculadoras, APickInATariffsListGoesToTheCalculateButton)
+{
+    auto ventana = abrirCalculadora(pantallas::calHono,
+                                    {.encargo = "00001", .superficie = 120, .tarifa = "H2", .ambito = "A"});
+    for (const char* lista : {"Tabla2", "Tabla3"}) {
+        SCOPED_TRACE(lista);
+        auto* caja = ventana->findChild<QComboBox*>(lista);
+        ASSERT_TRUE(caja);
+        caja->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_NE(caja->currentText(), "");
+        EXPECT_EQ(enfocado(), "Calcular");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
