@@ -50,8 +50,9 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
     texto_->setObjectName("Texto");
     wordproc::leerRtf(fila_[help_tar.notas].toUtf8(), *texto_->document());
     texto_->document()->setModified(false);
-    // Only to be read, the text stays enabled: a disabled box could not be scrolled through a long one.
+    // Opened only to be read, the description is shown in a disabled box.
     texto_->setReadOnly(!peticion_.editar);
+    texto_->setEnabled(peticion_.editar);
 
     auto* barra = new QHBoxLayout;
     auto* fuente = new QFontComboBox;

@@ -52,8 +52,7 @@ TEST_F(Descripcion, ANewDescriptionIsStoredAsRtfOnlyWhenSaved)
     auto lectura = abrir(pantallas::ayudaTarifas, {.tipo = "2", .version = "C", .colegio = 37, .tarifa = "Q9"});
     auto& leida = dynamic_cast<AyudaTarifas&>(*lectura);
     EXPECT_EQ(leida.texto()->toPlainText(), "Tarifa de muestra");
-    EXPECT_TRUE(leida.texto()->isReadOnly());
-    EXPECT_TRUE(leida.texto()->verticalScrollBar()->isEnabled()) << "a long one can be read through";
+    EXPECT_FALSE(leida.texto()->isEnabled()) << "only to be read";
     EXPECT_FALSE(leida.boton("Cmdcancelar")->isVisible());
 }
 
