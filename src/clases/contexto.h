@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prgs/entorno.h"
+#include "prgs/output/mapa.h"
 
 #include <QPointer>
 
@@ -23,6 +24,9 @@ public:
     ~Contexto();
 
     Registro& registro;
+
+    /// Where the map buttons' pages find the map services.
+    ServiciosMapa mapas;
 
     /// Puts a modeless screen inside the main window. Without a main window it becomes a window of its own.
     std::function<void(Formulario&)> alojar;
