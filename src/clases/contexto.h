@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prgs/entorno.h"
+#include "prgs/output/mapa.h"
 
 #include <QPointer>
 
@@ -26,6 +27,9 @@ public:
 
     /// The main window, which outlives every screen; none in a program without one.
     QPointer<QWidget> principal;
+
+    /// Where the map buttons' pages find the map services.
+    ServiciosMapa mapas;
 
     /// Puts a modeless screen inside the main window. Without a main window it becomes a window of its own.
     std::function<void(Formulario&)> alojar;

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <deque>
+#include <optional>
 
 class QTabWidget;
 
@@ -166,7 +167,7 @@ private:
     };
 
     void alEditar(const FieldBase& campo, Control& control);
-    QToolButton* botonMapa(std::function<std::pair<QString, QString>(const Record&)> lugar);
+    QToolButton* botonMapa(std::function<std::pair<QString, std::optional<QString>>(const Record&)> lugar);
 
     Cursor cursor_;
     Foco foco_{*this};

@@ -122,24 +122,25 @@ Campo FormDatos::imagen(const FieldBase& campo)
 QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion, const FieldBase& postal)
 {
     return botonMapa([direccion = std::move(direccion), &postal](const Record& fila) {
-        return std::pair{direccion(fila), fila.value(postal).toText().trimmed()};
+        return std::pair{direccion(fila), std::optional(fila.value(postal).toText().trimmed())};
     });
 }
 
 QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccion)
 {
     return botonMapa([direccion = std::move(direccion)](const Record& fila) {
-        return std::pair{direccion(fila), QString()};
+        return std::pair{direccion(fila), std::optional<QString>()};
     });
 }
 
-QToolButton* FormDatos::botonMapa(std::function<std::pair<QString, QString>(const Record&)> lugar)
+QToolButton*
+FormDatos::botonMapa(std::function<std::pair<QString, std::optional<QString>>(const Record&)> lugar)
 {
     QToolButton* mapa =
         botonDeCampo("cmdmaps", "find-location", "Ver en Google Maps", [this, lugar = std::move(lugar)] {
             const auto [direccion, postal] = lugar(fila());
             const QString texto = direccion.toUpper();
-            verEnMapa(app, {isBlank(texto) ? QString() : texto, postal});
+            verEnMapa(app, {isBlank(texto) ? QString() : texto, postal}, app.mapas);
         });
     mostrarSi(mapa, app.ajustes._vistamaps);
     return mapa;

@@ -21,8 +21,9 @@ void verEnMapa(Contexto& app, const PeticionMapa& peticion, const ServiciosMapa&
     if (pagina.isEmpty())
         return;
     // The system's browser reads the page after this returns, so only the web view's page is deleted.
-    const bool vista = !web::viewerProgram().isEmpty();
-    if (Status mostrado = web::showPage(pagina, visor->titulo, visor->direccion); !mostrado)
+    const QString programa = servicios.visor.isEmpty() ? web::viewerProgram() : servicios.visor;
+    const bool vista = !programa.isEmpty();
+    if (Status mostrado = web::showPage(pagina, visor->titulo, visor->direccion, programa); !mostrado)
         app.dialogos.error(mostrado.error().message, visor->titulo);
     if (vista)
         borrarPaginaMapa(app);

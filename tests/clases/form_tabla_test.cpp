@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -34,6 +35,21 @@ protected:
     }
 
     QString caja(const FieldBase& campo) { return tabla.control(campo)->valor().toText(); }
+
+    void clicPagina(int pagina)
+    {
+        QTabBar* pestanas = tabla.findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
+    }
+
+    /// Which of Top, Prev, Next, End, Add, Edit and Delete are enabled, as "1" and "0".
+    QString habilitados()
+    {
+        QString estado;
+        for (const char* nombre : {"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdAdd", "cmdEdit", "cmdDelete"})
+            estado += tabla.boton(nombre)->isEnabled() ? '1' : '0';
+        return estado;
+    }
 
     TablaDeClientes tabla{app};
 };
@@ -146,6 +162,32 @@ TEST_F(FormTablaTest, TurningToTheListWhileEditingAsksAndTheListOnlyDeletes)
     clic(tabla.boton("cmdDelete"));
     EXPECT_FALSE(app.db.exists(clientes.codigo, "00003"));
     EXPECT_EQ(tabla.cursor().size(), 2);
+}
+
+// Back from the list, the data page shows the row chosen there with navigation buttons that fit it; with no
+// row chosen, the buttons are as they were when the list was opened.
+TEST_F(FormTablaTest, BackFromTheListTheRecordIsTheRowChosenAndTheNavigationFitsIt)
+{
+    clic(tabla.boton("cmdNext"));
+    clicPagina(1);
+    EXPECT_EQ(habilitados(), "0000001");
+    clicPagina(0);
+    EXPECT_EQ(caja(clientes.codigo), "00002");
+    EXPECT_EQ(habilitados(), "1111111");
+
+    const struct {
+        int fila;
+        const char* codigo;
+        const char* botones;
+    } casos[] = {{2, "00003", "1100111"}, {0, "00001", "0011111"}, {1, "00002", "1111111"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        clicPagina(1);
+        clicCelda(tabla.rejilla(), c.fila, 1);
+        clicPagina(0);
+        EXPECT_EQ(caja(clientes.codigo), c.codigo);
+        EXPECT_EQ(habilitados(), c.botones);
+    }
 }
 
 TEST_F(FormTablaTest, TheListsSearchBoxTakesNoMoreThanTheFieldHoldsAndADoubleClickOnlyChooses)

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -194,6 +195,35 @@ TEST_F(Pantallas, EveryCardOpenedToViewOrDeleteDisablesItsBoxes)
         guion.mensajes.clear();
     }
     EXPECT_GT(fichas, 10);
+}
+
+// The library's standard buttons show the hand under the mouse on every screen that places them: accept and
+// cancel, delete, exit, continue, print, Word, validate, information, the memo editor's, the record lists'
+// bars and the formula editors' symbols.
+TEST_F(Pantallas, EveryStandardButtonShowsTheHand)
+{
+    const QRegularExpression estandar(
+        "^(Cmd[Aa]ceptar1?|Cmd[Cc]ancelar1?|cmdaceptar|cmdcancelar|Cmdeliminar1|Cmdsalir1|Cmdimprimir1|Cmdword1|"
+        "Cmdvalidar1|cmdimprimir|cmdword|cmdvalidar|cmdcontinuar|cmdsalir|Cmdinfo1|Cmdhelp\\w*|cmdeditmemo|"
+        "cmd_(nueva|editar|salir|ver|borrar|imprimir)|Simbolo.+)$");
+    QStringList sinMano;
+    for (const std::string& nombre : registro.nombres()) {
+        // The about box's OK button is the platform dialog's own.
+        if (nombre == "acerca_de")
+            continue;
+        std::unique_ptr<Formulario> formulario = registro.crearMuestra(app, nombre);
+        ASSERT_TRUE(formulario) << nombre;
+        formulario->show();
+        QApplication::processEvents();
+        for (const QAbstractButton* boton : formulario->findChildren<QAbstractButton*>())
+            if (estandar.match(boton->objectName()).hasMatch() &&
+                boton->cursor().shape() != Qt::PointingHandCursor)
+                sinMano << QString::fromStdString(nombre) + ' ' + boton->objectName();
+        formulario->terminar();
+        guion.mensajes.clear();
+    }
+    sinMano.removeDuplicates();
+    EXPECT_EQ(sinMano, QStringList());
 }
 
 // A screen may be destroyed while it is shown and a cell or a box is being edited, as the program does with

@@ -329,6 +329,59 @@ TEST_F(MenuDeLaVentana, TheQuotaEntriesOpenTheCalculatorOfTheQuotaMethod)
     }
 }
 
+// The visa-rights entries open the college's table only for the kinds of visa rights it bills, and otherwise
+// say which kind the college does not bill.
+TEST_F(MenuDeLaVentana, TheVisaRightsEntriesOpenOnlyTheTableOfTheCollegesKindOfRights)
+{
+    cargarReferencia(app);
+    app.ajustes._nombrecol = " DORVENTAL ";
+    const QStringList importes{"Mantenimiento", "Derechos de visado",
+                               "Tabla para importes C.I.P. o Costes profesionales"};
+    const QStringList intervencion{"Mantenimiento", "Derechos de visado",
+                                   "Tabla para tipo intervención profesional"};
+    const QString noImportes =
+        "El Colegio de DORVENTAL no factura derechos de\nvisado aplicados a la C.I.P. o a honorarios orientativos";
+    const QString noIntervencion =
+        "El Colegio de DORVENTAL no factura derechos de\nvisado según tipo de intervención profesional";
+    const struct {
+        int visados;
+        QStringList ruta;
+        const char* pantalla; ///< none: the message
+        QString mensaje;
+    } casos[] = {
+        {1, importes, nullptr, noImportes}, {1, intervencion, nullptr, noIntervencion},
+        {3, importes, "tablad_i", {}},      {3, intervencion, nullptr, noIntervencion},
+        {4, importes, "tablad_i", {}},      {4, intervencion, nullptr, noIntervencion},
+        {5, importes, nullptr, noImportes}, {5, intervencion, "tablad_v", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.visados << " " << c.ruta.last().toStdString());
+        app.ajustes._visados = c.visados;
+        guion.mensajes.clear();
+        QString abierta;
+        if (c.pantalla) {
+            alAbrirse([&](QWidget& ventana) {
+                abierta = ventana.property("pantalla").toString();
+                if (auto* formulario = qobject_cast<Formulario*>(&ventana))
+                    formulario->terminar();
+            });
+        } else {
+            guion.espera(c.mensaje);
+        }
+        abrirMenus(c.ruta);
+        QApplication::processEvents();
+        if (c.pantalla) {
+            EXPECT_EQ(abierta, QString(c.pantalla));
+            EXPECT_TRUE(guion.mensajes.empty());
+            continue;
+        }
+        ASSERT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(guion.mensajes[0].texto, c.mensaje);
+        EXPECT_EQ(guion.mensajes[0].titulo, "TAVORIX");
+        EXPECT_EQ(guion.mensajes[0].icono, Icono::Aviso);
+    }
+}
+
 // Every button of a card shows the hand under the mouse, those beside its boxes too: the map, the e-mail and
 // the web buttons, the postal-code search and the calculators, as the cards open from the menu.
 TEST_F(MenuDeLaVentana, EveryButtonOfACardShowsTheHand)

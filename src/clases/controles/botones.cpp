@@ -17,10 +17,8 @@ QToolButton* botonDeIcono(const QString& nombre, const QString& icono, const QSt
     return boton;
 }
 
-namespace {
-
-QPushButton* botonDeDialogo(const QString& nombre, const QString& texto, const QString& icono,
-                            const QString& ayuda)
+QPushButton* botonEstandar(const QString& nombre, const QString& texto, const QString& icono,
+                           const QString& ayuda)
 {
     auto* boton = new QPushButton(QIcon::fromTheme(icono), texto);
     boton->setObjectName(nombre);
@@ -29,11 +27,9 @@ QPushButton* botonDeDialogo(const QString& nombre, const QString& texto, const Q
     return boton;
 }
 
-} // namespace
-
 QPushButton* botonDeBarra(const QString& nombre, const QString& icono, const QString& ayuda)
 {
-    QPushButton* boton = botonDeDialogo(nombre, {}, icono, ayuda);
+    QPushButton* boton = botonEstandar(nombre, {}, icono, ayuda);
     boton->setAccessibleName(ayuda);
     boton->setAutoDefault(false);
     return boton;
@@ -41,24 +37,24 @@ QPushButton* botonDeBarra(const QString& nombre, const QString& icono, const QSt
 
 QPushButton* botonAceptar(const QString& nombre, const QString& texto)
 {
-    return botonDeDialogo(nombre, texto, "dialog-ok", "Aceptar");
+    return botonEstandar(nombre, texto, "dialog-ok", "Aceptar");
 }
 
 QPushButton* botonCancelar(const QString& nombre)
 {
-    return botonDeDialogo(nombre, "&Cancelar", "dialog-cancel", "Cancelar");
+    return botonEstandar(nombre, "&Cancelar", "dialog-cancel", "Cancelar");
 }
 
 QPushButton* botonBuscar(const QString& nombre)
 {
-    QPushButton* boton = botonDeDialogo(nombre, QStringLiteral("  &Buscar"), "edit-find", "Buscar");
+    QPushButton* boton = botonEstandar(nombre, QStringLiteral("  &Buscar"), "edit-find", "Buscar");
     boton->setStatusTip("Buscar");
     return boton;
 }
 
 QPushButton* botonDescripcion(const QString& nombre)
 {
-    QPushButton* boton = botonDeDialogo(nombre, {}, "help-about", "Ver descripción");
+    QPushButton* boton = botonEstandar(nombre, {}, "help-about", "Ver descripción");
     boton->setStatusTip("Ver descripción");
     boton->setAccessibleName("Ver descripción");
     return boton;

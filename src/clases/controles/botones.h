@@ -11,6 +11,10 @@ namespace tavorix {
 /// screen readers say, since it has no text of its own; the hand pointer, as every button has.
 QToolButton* botonDeIcono(const QString& nombre, const QString& icono, const QString& ayuda);
 
+/// A button of the library with its caption left of its picture, its tip, and the hand pointer.
+QPushButton* botonEstandar(const QString& nombre, const QString& texto, const QString& icono,
+                           const QString& ayuda = {});
+
 /// A button of a record list's bar (new, edit, close, view, delete, print): its picture and tip, no caption,
 /// and the hand pointer.
 QPushButton* botonDeBarra(const QString& nombre, const QString& icono, const QString& ayuda);

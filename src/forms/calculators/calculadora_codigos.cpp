@@ -1,5 +1,6 @@
 #include "forms/calculators/calculadora_codigos.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/visible.h"
 #include "platform/values/text.h"
@@ -116,9 +117,8 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     // The processing costs have their college's document in place of a description.
     QPushButton* descripcion = botonDescripcion("3");
     mostrarSi(descripcion, peticion.ambito != "T");
-    auto* informacion = new QPushButton(QIcon::fromTheme("dialog-information"), "Ver &información");
-    informacion->setObjectName("Cmdinfo1");
-    informacion->setToolTip("Ver información sobre costes colegiales");
+    QPushButton* informacion = botonEstandar("Cmdinfo1", "Ver &información", "dialog-information",
+                                             "Ver información sobre costes colegiales");
     mostrarSi(informacion, peticion.ambito == "T");
     connect(informacion, &QPushButton::clicked, this,
             [this] { verDocumentoDeCostes(this->app, this->app.ajustes._ncolegio); });

@@ -1,5 +1,6 @@
 #include "forms/calculators/calculadora_tablas.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/visible.h"
 #include "platform/values/text.h"
@@ -106,9 +107,8 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     cajas_->addRow("Moneda", monedaCombo_);
 
     QPushButton* descripcion = botonDescripcion(clase_ == Clase::Cuota ? "2" : "1");
-    auto* informacion = new QPushButton(QIcon::fromTheme("dialog-information"), "Ver &información");
-    informacion->setObjectName("Cmdinfo1");
-    informacion->setToolTip("Ver información sobre costes colegiales");
+    QPushButton* informacion = botonEstandar("Cmdinfo1", "Ver &información", "dialog-information",
+                                             "Ver información sobre costes colegiales");
     connect(informacion, &QPushButton::clicked, this, [this] { verDocumentoDeCostes(this->app, colegio_); });
     const bool costes = cuota && (peticion.ambito == "T" || peticion.ambito == "G");
     mostrarSi(descripcion, !costes);

@@ -107,9 +107,7 @@ LineaDeCoste::LineaDeCoste(Contexto& app, const pantallas::PeticionLinea& petici
     importe_->mostrar(peticion_.importe);
 
     QPushButton* aceptarBoton = botonAceptar();
-    auto* eliminarBoton = new QPushButton(QIcon::fromTheme("edit-delete"), "&Eliminar");
-    eliminarBoton->setObjectName("Cmdeliminar1");
-    eliminarBoton->setToolTip("Eliminar coste");
+    QPushButton* eliminarBoton = botonEstandar("Cmdeliminar1", "&Eliminar", "edit-delete", "Eliminar coste");
     QPushButton* cancelarBoton = botonCancelar();
     connect(aceptarBoton, &QPushButton::clicked, this, &LineaDeCoste::aceptar);
     connect(eliminarBoton, &QPushButton::clicked, this, &LineaDeCoste::eliminar);

@@ -139,14 +139,10 @@ FichaNueva::FichaNueva(Contexto& app, const SinDatos&)
 
     auto* pie = new QDialogButtonBox;
     pie->setObjectName("Botones");
-    QPushButton* aceptar = pie->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("CmdAceptar");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
-    aceptar->setToolTip("Aceptar");
-    QPushButton* cancelar = pie->addButton("&Cancelar", QDialogButtonBox::RejectRole);
-    cancelar->setObjectName("CmdCancelar");
-    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
-    cancelar->setToolTip("Cancelar");
+    QPushButton* aceptar = botonAceptar("CmdAceptar");
+    pie->addButton(aceptar, QDialogButtonBox::AcceptRole);
+    QPushButton* cancelar = botonCancelar("CmdCancelar");
+    pie->addButton(cancelar, QDialogButtonBox::RejectRole);
     connect(aceptar, &QPushButton::clicked, this, &FichaNueva::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &Formulario::terminar);
 

@@ -60,12 +60,10 @@ GenerarDec::GenerarDec(Contexto& app, const SinDatos&)
 
     auto* botones = new QDialogButtonBox;
     botones->setObjectName("Botones1");
-    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("CmdAceptar");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
-    QPushButton* cancelar = botones->addButton("&Cancelar", QDialogButtonBox::RejectRole);
-    cancelar->setObjectName("CmdCancelar");
-    cancelar->setIcon(QIcon::fromTheme("dialog-cancel"));
+    QPushButton* aceptar = botonAceptar("CmdAceptar");
+    botones->addButton(aceptar, QDialogButtonBox::AcceptRole);
+    QPushButton* cancelar = botonCancelar("CmdCancelar");
+    botones->addButton(cancelar, QDialogButtonBox::RejectRole);
 
     auto* marco = new QVBoxLayout(this);
     marco->addLayout(formulario);

@@ -1,5 +1,6 @@
 #include "forms/commissions/sel_linea.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
@@ -115,10 +116,8 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
 
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("Cmdaceptar1");
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("Cmdcancelar1");
+    QPushButton* aceptar = botonAceptar("Cmdaceptar1");
+    QPushButton* cancelar = botonCancelar("Cmdcancelar1");
     aceptarConIntro(aceptar);
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);

@@ -1,4 +1,6 @@
 #include "clases/controles/cajas.h"
+
+#include "clases/controles/botones.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
 #include "forms/commissions/sel_linea.h"
@@ -74,11 +76,9 @@ SelSocio::SelSocio(Contexto& app, const pantallas::PeticionSocio& peticion)
     marco->addLayout(formulario);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    auto* aceptar = new QPushButton(QIcon::fromTheme("dialog-ok"), "&Aceptar");
-    aceptar->setObjectName("Cmdaceptar1");
+    QPushButton* aceptar = botonAceptar("Cmdaceptar1");
     aceptarConIntro(aceptar);
-    auto* cancelar = new QPushButton(QIcon::fromTheme("dialog-cancel"), "&Cancelar");
-    cancelar->setObjectName("Cmdcancelar1");
+    QPushButton* cancelar = botonCancelar("Cmdcancelar1");
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
     marco->addLayout(botones);

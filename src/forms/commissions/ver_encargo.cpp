@@ -1,5 +1,6 @@
 #include "forms/commissions/ver_encargo.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/imagen.h"
 #include "clases/dialogos_pequenos.h"
@@ -96,9 +97,8 @@ VerEncargo::VerEncargo(Contexto& app, const pantallas::PeticionVerEncargo& petic
     connect(ancla_, &QToolButton::toggled, this, &VerEncargo::anclar);
 
     auto* botones = new QDialogButtonBox;
-    QPushButton* aceptar = botones->addButton("&Aceptar", QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName("Cmdaceptar1");
-    aceptar->setIcon(QIcon::fromTheme("dialog-ok"));
+    QPushButton* aceptar = botonAceptar("Cmdaceptar1");
+    botones->addButton(aceptar, QDialogButtonBox::AcceptRole);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
 
     auto* marco = new QVBoxLayout(this);

@@ -177,8 +177,8 @@ QWidget* FichaContrato::honorarios() const
 
 QPushButton* FichaContrato::nuevoBoton(const QString& nombre, const QString& texto, const QString& icono)
 {
-    auto* boton = new QPushButton(QIcon::fromTheme(icono), texto, this);
-    boton->setObjectName(nombre);
+    QPushButton* boton = botonEstandar(nombre, texto, icono);
+    boton->setParent(this);
     return boton;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/documents/ficha_documento.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/control.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
@@ -317,10 +318,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
                                             [this, c] { elegirDelDirectorio(*c); })});
             continue;
         case TipoCaja::Seccion: {
-            auto* boton = new QToolButton;
-            boton->setObjectName("cmdeditmemo");
-            boton->setIcon(QIcon::fromTheme("document-edit"));
-            boton->setToolTip("Editar texto");
+            QToolButton* boton = botonDeIcono("cmdeditmemo", "document-edit", "Editar texto");
             const QString clave = caja.clave;
             const QString porDefecto = caja.porDefecto;
             connect(boton, &QToolButton::clicked, this,

@@ -1,5 +1,6 @@
 #include "forms/output/listados.h"
 
+#include "clases/controles/botones.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
 #include "platform/expr/expression.h"
@@ -70,10 +71,10 @@ LanzadorListados::LanzadorListados(Contexto& app, const SinDatos&) : Formulario(
             ejecutar();
     });
 
-    auto* continuar = new QPushButton(QIcon::fromTheme("go-next"), "Con&tinuar", this);
-    continuar->setObjectName("cmdcontinuar");
-    auto* salir = new QPushButton(QIcon::fromTheme("application-exit"), "&Salir", this);
-    salir->setObjectName("cmdsalir");
+    QPushButton* continuar = botonEstandar("cmdcontinuar", "Con&tinuar", "go-next");
+    continuar->setParent(this);
+    QPushButton* salir = botonEstandar("cmdsalir", "&Salir", "application-exit");
+    salir->setParent(this);
     auto* imprimir = botonConDibujo(this, "ejecutar", "document-print", "Ejecutar impresión");
     auto* salirDibujo = botonConDibujo(this, "salir", "application-exit", "Salir");
     auto* expandir = botonConDibujo(this, "expandir", "view-list-tree", "Expandir todo");

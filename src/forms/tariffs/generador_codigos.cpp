@@ -202,8 +202,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
                   {"Fa", "m._FA"}, {"Ca", "m._CA"}, {"CI", "m._Ci"}, {"CC", "m._CC"}};
     int lugar = 0;
     const auto poner = [&](const QString& texto, const QString& insertado, const QString& bandera) {
-        auto* boton = new QPushButton(texto);
-        boton->setObjectName("Simbolo" + texto);
+        QPushButton* boton = botonEstandar("Simbolo" + texto, texto, {});
         boton->setMaximumWidth(anchoPara(*boton, 5));
         connect(boton, &QPushButton::clicked, this, [this, insertado] {
             formula_->insert(insertado);

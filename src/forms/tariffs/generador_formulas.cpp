@@ -168,8 +168,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
     auto* simbolos = new QGridLayout;
     int lugar = 0;
     for (const QString simbolo : {"(", ")", "+", "-", "*", "/", "A", "B", "C", "D", "E", "Fa", "Ca", "Ci"}) {
-        auto* boton = new QPushButton(simbolo);
-        boton->setObjectName("Simbolo" + simbolo);
+        QPushButton* boton = botonEstandar("Simbolo" + simbolo, simbolo, {});
         const QString insertado = simbolo.size() == 1 && !simbolo[0].isLetter() ? simbolo : "m._" + simbolo;
         connect(boton, &QPushButton::clicked, this, [this, insertado] { insertar(insertado); });
         boton->setMaximumWidth(anchoPara(*boton, 4));

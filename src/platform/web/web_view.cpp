@@ -18,9 +18,8 @@ QString viewerProgram()
     return QStandardPaths::findExecutable("tavorix-mapa");
 }
 
-Status showPage(const QString& page, const QString& title, const QString& caption)
+Status showPage(const QString& page, const QString& title, const QString& caption, const QString& program)
 {
-    const QString program = viewerProgram();
     if (program.isEmpty())
         return os::openWithDesktop(page);
     QProcess viewer;

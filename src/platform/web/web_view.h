@@ -9,6 +9,8 @@ QString viewerProgram();
 
 /// Shows a local page in the web view and waits until its window is closed, while this program's windows
 /// go on painting. Without the web view the page goes to the system's browser, and this returns at once.
-[[nodiscard]] Status showPage(const QString& page, const QString& title, const QString& caption);
+/// `program` names another viewer than the installed one.
+[[nodiscard]] Status showPage(const QString& page, const QString& title, const QString& caption,
+                              const QString& program = viewerProgram());
 
 } // namespace tavorix::web

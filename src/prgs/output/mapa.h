@@ -15,6 +15,8 @@ struct ServiciosMapa {
     QString google = "https://maps.googleapis.com";
     QString googleEstaticos = "https://maps.google.com";
     QString bing = "https://www.bing.com";
+    /// The program that shows the page in a window; empty: the one installed beside this program.
+    QString visor;
 };
 
 /// What the map button of a record passes: the address, and the postal code as text or as a number.

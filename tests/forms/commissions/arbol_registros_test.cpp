@@ -298,5 +298,38 @@ TEST_F(ArbolDesdeMenuTest, ANewCertificateIsStoredForTheClickedCommissionAndStan
     EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
 }
 
+// After a deletion the tree stands on the commission when it still holds records of the kind, expanded to show
+// them; a new record the tree does not list leaves it on the root, expanded.
+TEST_F(ArbolRegistrosTest, AfterADeletionTheTreeStandsOnTheCommissionWhileItKeepsRecords)
+{
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES ('00003', '00001', 'Otro')");
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    QTreeWidget* vista = arbol->arbol();
+    const QString encargo = arbol->nodoDe("00001")->text(0);
+    vista->expandAll();
+    QTreeWidgetItem* primero = arbol->nodoDe("00001")->child(0);
+    ASSERT_EQ(primero->text(0), "[00001]  Certificado final de obra");
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(primero).center());
+
+    ficha = [this](const Apertura& apertura) {
+        app.db.execute("DELETE FROM certific WHERE cod_certif = ?", {apertura.codigo});
+        return QString();
+    };
+    clic(arbol->boton("cmd_borrar"));
+    ASSERT_EQ(aperturas.back().codigo, "00001");
+    ASSERT_TRUE(vista->currentItem());
+    EXPECT_EQ(vista->currentItem()->text(0), encargo);
+    EXPECT_TRUE(vista->currentItem()->isExpanded());
+    EXPECT_EQ(textos(vista->currentItem()), QStringList({encargo, "[00003]  Otro"}));
+
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                      vista->visualItemRect(vista->currentItem()->child(0)).center());
+    ficha = [](const Apertura&) { return QString("00099"); };
+    clic(arbol->boton("cmd_nueva"));
+    EXPECT_EQ(aperturas.back().opcion, Accion::Nuevo);
+    EXPECT_EQ(vista->currentItem(), vista->topLevelItem(0));
+    EXPECT_TRUE(vista->topLevelItem(0)->isExpanded());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -170,6 +170,38 @@ TEST_F(FichaEncargoTest, ANewCommissionWithTwoClientsIsStoredFromTheMenuAndReope
     EXPECT_FALSE(otra->cursor().isModified());
 }
 
+// A new commission stores the settings' defaults that no box of the card asks for: the college, the logo,
+// the euro, the college's collection and processing, the visa class, the detailed costs mark (costs detailed,
+// and today is in 2024) and the VAT in force.
+TEST_F(FichaEncargoTest, ANewCommissionStoresTheDefaultsTheSettingsGive)
+{
+    app.ajustes._logo = "LOGO_SA.BMP";
+    app.ajustes._iva = Decimal(21);
+    app.ajustes._costemodo = 1;
+    QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén en Villamayor");
+    participantes(*ficha);
+    obra(*ficha);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+
+    const auto guardado = app.db.find(encargos.codigo, "00003");
+    ASSERT_TRUE(guardado);
+    const Record& e = *guardado;
+    EXPECT_EQ(e[encargos.colegio], 37);
+    EXPECT_EQ(e[encargos.logotipo], "LOGO_SA.BMP");
+    EXPECT_EQ(e[encargos.moneda], "Euro");
+    EXPECT_TRUE(e[encargos.cobro_col]);
+    EXPECT_EQ(e[encargos.tram_col], 1);
+    EXPECT_EQ(e[encargos.clase_vis], 1);
+    EXPECT_EQ(e[encargos.vtarifac], "#");
+    EXPECT_TRUE(e[encargos.comp_decl]);
+    EXPECT_TRUE(e[encargos.dom_banco]);
+    EXPECT_FALSE(e[encargos.opc_otros]);
+    EXPECT_EQ(e[encargos.iva_porc], Decimal(21));
+}
+
 TEST_F(FichaEncargoTest, ANewCommissionFromTheMenuGoesToItsNoteAsPdfAndToItsDecFile)
 {
     QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");

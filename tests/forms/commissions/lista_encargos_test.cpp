@@ -339,6 +339,38 @@ TEST_F(ListaEncargosTest, EditingAfterASearchBringsBackTheOpeningListOnTheSameCo
     EXPECT_EQ(lista->codigoActual(), "00004");
 }
 
+// Nuevo after a search: a card that stored nothing leaves the found rows as they were; one that stored a
+// commission brings back the opening list standing on it, or on its first row when the code is not there.
+TEST_F(ListaEncargosTest, NewAfterASearchKeepsTheFoundRowsUntilACommissionIsStored)
+{
+    anadirEncargos();
+    const struct {
+        const char* devuelto;
+        QStringList filas;
+        const char* actual;
+    } casos[] = {
+        {"", {"00004"}, "00004"},
+        {"00005", {"00001", "00002", "00003", "00004", "00005"}, "00005"},
+        {"00099", {"00001", "00002", "00003", "00004", "00005"}, "00001"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.devuelto);
+        auto lista = abrirLista();
+        lista->findChild<QLineEdit*>("TextoBuscar")->setText("00004");
+        ASSERT_TRUE(lista->dataconsulta());
+        ficha = [this, devuelto = QString(c.devuelto)](const Apertura&) {
+            if (devuelto == "00005")
+                app.db.execute("INSERT INTO encargos (codigo, titulo, fecha) VALUES ('00005', 'Almacén', "
+                               "'2024-04-01')");
+            return devuelto;
+        };
+        clic(lista->boton("cmd_nueva"));
+        EXPECT_EQ(aperturas.back().opcion, Accion::Nuevo);
+        EXPECT_EQ(codigos(*lista), c.filas);
+        EXPECT_EQ(lista->codigoActual(), c.actual);
+    }
+}
+
 // Editar and then Cancelar on the card: the list reads its rows again, one stored meanwhile among them, and
 // stands on the commission that was edited.
 TEST_F(ListaEncargosTest, CancellingAnEditRequeriesAndStaysOnTheSameCommission)

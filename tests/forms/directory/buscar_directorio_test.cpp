@@ -280,6 +280,30 @@ TEST_F(BuscarDirectorioTest, AfterAnEditTheListStandsOnWhatTheCardHandedBack)
     EXPECT_EQ(lista->codigoActual(), "00002");
 }
 
+// After a Delete the list stands on what the card handed back: the same row when the user left with Salir, the
+// last row when the card was closed with its close box and handed back nothing.
+TEST_F(BuscarDirectorioTest, AfterADeleteThatDidNotTakePlaceTheListStandsOnWhatTheCardHandedBack)
+{
+    struct Caso {
+        const char* como;
+        std::function<void(QWidget& ficha)> salir;
+        const char* queda;
+    } casos[] = {
+        {"Salir", [](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdsalir1")); }, "00002"},
+        {"cierre", [](QWidget& ficha) { ficha.close(); }, "00003"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        auto lista = abrirLista({"CLIENTE"});
+        clicCelda(lista->rejilla(), 1);
+        ASSERT_EQ(lista->codigoActual(), "00002");
+        alAbrirse(c.salir);
+        clic(lista->boton("cmd_borrar"));
+        EXPECT_EQ(lista->modelo().rowCount(), 3);
+        EXPECT_EQ(lista->codigoActual(), c.queda);
+    }
+}
+
 TEST_F(BuscarDirectorioTest, AnUnknownKindDoesNotOpenAndAPickerShowsOnlyItsTwoButtons)
 {
     guion.espera("No es posible mostrar los datos de la tabla solicitada");

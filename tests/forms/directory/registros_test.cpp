@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
 
@@ -589,6 +590,83 @@ TEST_F(RegistrosTest, ThePagesOwnMailButtonWritesToTheCollegesAddressUnlessTheDe
     clic(registroCol->findChild<QToolButton*>("cmdemail"));
     ASSERT_TRUE(correo);
     EXPECT_EQ(correo->destino, "colegio@example.com");
+}
+
+/// Stands in for the map's window: a map service on the loopback and a viewer program that keeps the page it
+/// is shown, so a test reads what a map button handed over.
+class VisorFingido {
+public:
+    explicit VisorFingido(Contexto& app)
+    {
+        servicio_.listen(QHostAddress::LocalHost);
+        app.mapas.google = "http://127.0.0.1:" + QString::number(servicio_.serverPort());
+        app.ajustes._clasemaps = 2;
+        app.ajustes._clavemapsgoogle = "clave";
+        QFile programa(carpeta_.filePath("tavorix-mapa"));
+        programa.open(QIODevice::WriteOnly);
+        programa.write("#!/bin/sh\ncp \"$1\" \"$(dirname \"$0\")/visto.htm\"\n");
+        programa.setPermissions(programa.permissions() | QFile::ExeOwner);
+        programa.close();
+        app.mapas.visor = programa.fileName();
+    }
+
+    /// The page of the last map shown, gone once read.
+    QString pagina()
+    {
+        QFile visto(carpeta_.filePath("visto.htm"));
+        if (!visto.open(QIODevice::ReadOnly))
+            return {};
+        const QString texto = QString::fromUtf8(visto.readAll());
+        visto.remove();
+        return texto;
+    }
+
+private:
+    QTemporaryDir carpeta_;
+    QTcpServer servicio_;
+};
+
+// A map button with a postal code zooms in close on one whose third and fourth digits are "00"; the
+// professional colleges' and the representative's buttons pass none, which the map takes as 99999.
+TEST_F(RegistrosTest, TheMapButtonsPassTheirRecordsPostalCodeOrNone)
+{
+    VisorFingido visor(app);
+    const QString calle = "domicilio = 'CL TORO 21', localidad = 'SALAMANCA', provincia = 'SALAMANCA', "
+                          "cod_postal = '37001'";
+    app.db.execute("UPDATE colegios SET " + calle);
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00001', 'AS', 'Arquitectos')");
+    app.db.execute("UPDATE col_prof SET " + calle);
+    app.db.execute(
+        "UPDATE clientes SET p_domicili = 'CL TORO 21', p_muni = 'SALAMANCA', p_provi = 'SALAMANCA', "
+        "p_cod_post = '37001', r_domicili = 'CL ZAMORA 2', r_muni = 'SALAMANCA', "
+        "r_provi = 'SALAMANCA', r_cod_post = '37001'");
+    struct Caso {
+        Pantalla<> pantalla;
+        int pagina;
+        const char* direccion;
+        const char* zoom;
+    } casos[] = {
+        {pantallas::colegios, 0, "CL TORO 21, SALAMANCA, SALAMANCA, ESPAÑA", "zoom: 18"},
+        {pantallas::colProfesionales, 0, "CL TORO 21, SALAMANCA, SALAMANCA, ESPAÑA", "zoom: 17"},
+        {pantallas::tablaClientes, 0, "CL TORO 21, SALAMANCA, SALAMANCA, ESPAÑA", "zoom: 18"},
+        {pantallas::tablaClientes, 1, "CL ZAMORA 2, SALAMANCA, SALAMANCA, ESPAÑA", "zoom: 17"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pantalla.nombre) + " " + std::to_string(c.pagina));
+        auto pantalla = abrir(c.pantalla);
+        ASSERT_TRUE(pantalla);
+        auto* paginas = pantalla->findChild<QTabWidget*>();
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(c.pagina).center());
+        ASSERT_EQ(paginas->currentIndex(), c.pagina);
+        QToolButton* mapa = paginas->currentWidget()->findChild<QToolButton*>("cmdmaps");
+        ASSERT_TRUE(mapa && mapa->isVisible());
+        clic(mapa);
+        const QString pagina = visor.pagina();
+        EXPECT_THAT(pagina.toStdString(), testing::HasSubstr(c.zoom));
+        EXPECT_THAT(pagina.toStdString(),
+                    testing::HasSubstr(QString(c.direccion).replace("Ñ", "N").toStdString()));
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QScrollBar>
@@ -429,6 +430,39 @@ TEST_F(ExportarListado, TheNextExportSweepsWhatAnExportKilledHalfwayLeft)
         }
         EXPECT_GT(QFileInfo(archivo).lastModified(), antes.addSecs(3600)) << "dated as exported now";
         EXPECT_THAT(destino.entryList({"*.tmp"}, QDir::Files), testing::IsEmpty());
+    }
+}
+
+// Each file entry the user clicks proposes the label's file with its own extension in place of what was typed;
+// the preview and the printer leave the box empty; without a label the template file in brackets is used.
+TEST_F(ImcopiasTest, CadaSalidaElegidaProponeSuArchivoEnLugarDelEscrito)
+{
+    const QString carpeta = QDir(app.carpetas.trabajo).filePath("Listados e Informes/");
+    const struct {
+        std::optional<QString> etiqueta;
+        std::vector<std::pair<Salida, QString>> pasos;
+    } casos[] = {
+        {QString("Clientes"),
+         {{Salida::Pdf, "Clientes.PDF"},
+          {Salida::Html, "Clientes.HTM"},
+          {Salida::Impresora, ""},
+          {Salida::Txt, "Clientes.TXT"}}},
+        {std::nullopt, {{Salida::Doc, "[l_client.FRX].DOC"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.etiqueta.value_or("(sin etiqueta)").toStdString());
+        auto dialogo = abrirDialogo({.archivo = "l_client", .etiqueta = c.etiqueta});
+        auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+        auto* archivo = hijo<QLineEdit>(*dialogo, "archivo");
+        for (const auto& [salida, nombre] : c.pasos) {
+            clicCelda(salidas, int(salida));
+            EXPECT_EQ(archivo->text(), nombre.isEmpty() ? QString() : carpeta + nombre);
+            if (archivo->isEnabled()) {
+                archivo->setFocus();
+                pulsar(Qt::Key_A, Qt::ControlModifier);
+                teclear("informe");
+            }
+        }
     }
 }
 

@@ -76,7 +76,7 @@ void FichaEncargo::paginaObjeto()
         const QString direccion = e[encargos.e_sigla] + ' ' + e[encargos.emplazam].trimmed() + ", " +
                                   e[encargos.e_num].trimmed() + ", " + e[encargos.e_muni].trimmed() + ", " +
                                   provincia_->text().trimmed() + ", España";
-        verEnMapa(app, {direccion.toUpper(), e[encargos.e_dp]});
+        verEnMapa(app, {direccion.toUpper(), e[encargos.e_dp]}, app.mapas);
     });
     mostrarSi(mapa, app.ajustes._vistamaps);
 
