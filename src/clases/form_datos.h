@@ -37,6 +37,7 @@ public:
     Control* control(const FieldBase& campo) const;
 
     bool completarEdicion() override { return foco_.completar(); }
+    bool conDocumento() const override { return true; }
 
     /// Whether the user may change the row now, and this field of it.
     virtual bool editable() const = 0;

@@ -42,6 +42,10 @@ public:
     virtual bool completarEdicion() { return true; }
 
     /// The menu's commands on the active screen. A screen that lacks one leaves it disabled.
+    ///
+    /// They are meant for the screens that hold documents: cards, browse forms, lists and the year's books.
+    /// Guardar on one of those with nothing to store does nothing; any other screen is told it holds none.
+    virtual bool conDocumento() const { return false; }
     virtual bool puedeImprimir() const { return false; }
     virtual void imprimir() {}
     virtual bool puedeGuardar() const { return false; }

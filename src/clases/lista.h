@@ -39,6 +39,7 @@ public:
     virtual void eliminar();
 
     bool puedeCerrar() override;
+    bool conDocumento() const override { return true; }
 
 protected:
     /// How the rows are read, each time the list is filled.

@@ -230,7 +230,8 @@ void VentanaPrincipal::enPantalla(Comando comando)
 {
     Formulario* pantalla = activa();
     const bool puede =
-        pantalla && (comando == Comando::Cerrar || (comando == Comando::Guardar && pantalla->puedeGuardar()) ||
+        pantalla && (comando == Comando::Cerrar ||
+                     (comando == Comando::Guardar && (pantalla->puedeGuardar() || pantalla->conDocumento())) ||
                      (comando == Comando::Imprimir && pantalla->puedeImprimir()));
     if (!puede) {
         app_.dialogos.aviso("No hay documento activo para para imprimir", "Vista preliminar-Imprimir");
@@ -243,7 +244,10 @@ void VentanaPrincipal::enPantalla(Comando comando)
         if (pantalla->puedeCerrar())
             pantalla->terminar();
         break;
-    case Comando::Guardar: pantalla->guardar(); break;
+    case Comando::Guardar:
+        if (pantalla->puedeGuardar())
+            pantalla->guardar();
+        break;
     case Comando::Imprimir: pantalla->imprimir(); break;
     }
 }
