@@ -12,7 +12,8 @@ namespace tavorix {
 /// headers, the buttons that open the records' card, and Aceptar, which hands back the current row's code.
 ///
 /// While a New or Edit card is open the list is hidden; once a card has closed the list is read again and
-/// stands on the record that the card handed back.
+/// stands on the record that the card handed back. A Delete card leaves the list in sight, and when it hands
+/// back no record still listed the list stands on its last row.
 class FormLista : public Formulario {
     Q_OBJECT
 
@@ -61,6 +62,10 @@ protected:
     /// none), not on the row that was edited.
     void situarTrasEditarEnLoDevuelto() { situarEnLoDevuelto_ = true; }
 
+    /// Eliminar goes as Editar does: the list is hidden while the card is open, and afterwards stands on the
+    /// code the card handed back, the first row when that is not listed.
+    void eliminarComoEditar() { eliminarComoEditar_ = true; }
+
     /// The column that holds each row's code, when it is not `codigo`.
     void columnaClave(const QString& columna) { clave_ = columna; }
 
@@ -84,6 +89,7 @@ private:
     QString clave_ = "codigo";
     bool aceptarTrasNuevo_ = false;
     bool situarEnLoDevuelto_ = false;
+    bool eliminarComoEditar_ = false;
 };
 
 } // namespace tavorix

@@ -1,6 +1,7 @@
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
 
@@ -8,7 +9,9 @@
 #include <QBuffer>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -67,6 +70,58 @@ TEST_F(BuscarFTest, VerLetsAnOpenCardAskAboutItsChanges)
     guion.espera("Se han realizado cambios", Respuesta::Si);
     buscar.verFactura();
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas], "Pendiente de revisar");
+}
+
+// Editar and Eliminar in an archive chosen from the menu: the list steps aside while the card is open, and
+// afterwards stands on the document the card handed back, or on its first row when it handed back none, as a
+// cancelled edit and a deleted document do.
+TEST_F(BuscarFTest, EditarAndEliminarInAnArchiveStepAsideAndLandOnWhatTheCardHandsBack)
+{
+    for (const char* orden : {"2024/00002", "2024/00003", "2024/00004"}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, QString(orden).right(5) + "-2024");
+        app.db.insert(factural, f);
+    }
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    ASSERT_TRUE(
+        elegirEnMenu(*ventana.menuBar(),
+                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->windowTitle(), "Archivo de Facturas emitidas.");
+    ASSERT_EQ(lista->modelo().rowCount(), 4);
+    std::optional<bool> vistaMientras;
+    clicCelda(lista->rejilla(), 1);
+    alAbrirse([&](QWidget& ficha) {
+        vistaMientras = lista->isVisible();
+        clic(ficha.findChild<QPushButton*>("Cmdcancelar1"));
+    });
+    clic(lista->boton("cmd_editar"));
+    ASSERT_TRUE(vistaMientras.has_value()) << "the card did not open";
+    EXPECT_FALSE(*vistaMientras);
+    EXPECT_EQ(lista->codigoActual(), "2024/00001");
+
+    vistaMientras.reset();
+    clicCelda(lista->rejilla(), 2);
+    ASSERT_EQ(lista->codigoActual(), "2024/00003");
+    alAbrirse([&](QWidget& ficha) {
+        vistaMientras = lista->isVisible();
+        guion.espera("¿Confirma la eliminación de la factura actual?", Respuesta::Si);
+        clic(ficha.findChild<QPushButton*>("Cmdeliminar1"));
+    });
+    clic(lista->boton("cmd_borrar"));
+    ASSERT_TRUE(vistaMientras.has_value()) << "the card did not open";
+    EXPECT_FALSE(*vistaMientras) << "the list stands aside while the card is open";
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_FALSE(app.db.find(factural.orden, "2024/00003"));
+    EXPECT_EQ(lista->modelo().rowCount(), 3);
+    EXPECT_EQ(lista->codigoActual(), "2024/00001");
 }
 
 // The invoice card's picker of a commission's documents names each one's type.
