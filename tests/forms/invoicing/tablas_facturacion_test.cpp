@@ -1,6 +1,7 @@
 #include "clases/controles/imagen.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/tablas_facturacion.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -122,6 +124,94 @@ TEST_F(TablasFacturacion, TheBankBoxesTakeWhatTheirEntriesAllow)
     clic(bancosForm.boton("cmdEdit"));
     EXPECT_EQ(repetido->text(), "ES91");
     EXPECT_TRUE(ir->isEnabled());
+}
+
+// A new account from Mantenimiento, Bancos, typed as a user would: each part is padded with zeros as it is
+// left and the whole account rebuilt; the control digits are worked out by their weights, "21000678" giving
+// 5 (sum 127, 127 mod 11 = 6, 11 - 6 = 5) and "0123456789" giving 1 (sum 285, mod 11 = 10, 11 - 10 = 1), so
+// "15" is refused and "51" stored. The BIC comes from the entity's code, and an e-mail without "@" is refused.
+TEST_F(TablasFacturacion, ANewAccountTypedFromTheMenuIsPaddedCheckedAndGetsItsBic)
+{
+    app.ajustes._email = 2;
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Bancos"}));
+    QApplication::processEvents();
+    auto* form = dynamic_cast<FormBancos*>(ventana.activa());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Entidades Financieras");
+    const auto caja = [&](const FieldBase& campo) {
+        return qobject_cast<QLineEdit*>(form->control(campo)->widget());
+    };
+    const auto escribir = [&](const FieldBase& campo, const QString& texto) {
+        caja(campo)->setFocus();
+        caja(campo)->selectAll();
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    QToolButton* bic = form->findChild<QToolButton*>("cmdbic");
+    ASSERT_TRUE(bic);
+
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(form->agregando());
+    EXPECT_EQ(caja(bancos.codigo)->text(), "00002");
+    escribir(bancos.c_entidad, "Caja Rural");
+    escribir(bancos.n_entidad, "2100");
+    escribir(bancos.n_oficina, "678");
+    EXPECT_EQ(caja(bancos.n_oficina)->text(), "0678");
+    escribir(bancos.n_dc, "15");
+    escribir(bancos.n_cc, "123456789");
+    EXPECT_EQ(caja(bancos.n_cc)->text(), "0123456789");
+    EXPECT_EQ(caja(bancos.cc)->text(), "2100-0678-15-0123456789");
+
+    clic(bic);
+    EXPECT_EQ(caja(bancos.bic)->text(), "CAIXESBBXXX");
+
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    escribir(bancos.email, "caja.example.test");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "e-mail incorrecto");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "email");
+    caja(bancos.email)->selectAll();
+    teclear("caja@example.test");
+
+    guion.espera("Codigo Cuenta Cliente INCORRECTO");
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Código de Cuenta Cliente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(form->agregando());
+
+    escribir(bancos.n_dc, "51");
+    clic(form->boton("cmdAdd"));
+    EXPECT_FALSE(form->editable());
+    const std::optional<Record> fila = app.db.find(bancos.codigo, "00002");
+    ASSERT_TRUE(fila);
+    EXPECT_EQ((*fila)[bancos.cc], "2100-0678-51-0123456789");
+    EXPECT_EQ((*fila)[bancos.n_oficina], "0678");
+    EXPECT_EQ((*fila)[bancos.bic], "CAIXESBBXXX");
+    EXPECT_EQ((*fila)[bancos.email], "caja@example.test");
+    EXPECT_FALSE(bic->isEnabled());
+
+    // Editing it, an entity whose BIC names a branch, and one the table lacks: blanks, and the message.
+    clic(form->boton("cmdEdit"));
+    escribir(bancos.n_entidad, "2080");
+    clic(bic);
+    EXPECT_EQ(caja(bancos.bic)->text(), "CAGLESMMVIG");
+    escribir(bancos.n_entidad, "9999");
+    guion.espera(
+        "Código BIC no encontrado o desconocido\nCompruebe si la Entidad tiene asignado el código BIC");
+    clic(bic);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(caja(bancos.bic)->text().trimmed(), "");
+    clic(form->boton("cmdEdit"));
+    EXPECT_EQ(app.db.find(bancos.codigo, "00002").value()[bancos.bic], "CAIXESBBXXX");
 }
 
 // The billing concepts show their kind but never change it.
@@ -287,6 +377,60 @@ TEST_F(TablasFacturacion, SavingARowTickedAsTheBaseMakesItTheBase)
     ASSERT_GE(euro, 0);
     EXPECT_EQ(lista->index(euro, 3).data().toString(), "No");
     EXPECT_EQ(lista->index(euro, 4).data().toString(), "166,38600121");
+}
+
+// From Mantenimiento, Moneda, listed by abbreviation: the peseta and the euro are never deleted; another
+// currency goes after its question and the screen moves to the next row, or to the one before when it was
+// the last. A new base whose
+// rate is 0 takes the base flag and leaves every rate as it was (dividing by 0 counts as dividing by 1).
+TEST_F(TablasFacturacion, CurrenciesAreDeletedAndRebasedByTheirRules)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES "
+                   "(3, 'Dólar', 'USD', 0.9, 2), (4, 'Dólar australiano', 'AUD', 0.6, 2)");
+    app.db.set(moneda.cambio, 0, where(moneda.abreviado, "PTA"));
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Moneda"}));
+    QApplication::processEvents();
+    auto* monedas = dynamic_cast<FormMonedas*>(ventana.activa());
+    ASSERT_TRUE(monedas);
+    const auto ir = [&](const QString& abreviado) {
+        clic(monedas->boton("cmdTop"));
+        for (int i = 0; i < 4 && monedas->fila()[moneda.abreviado] != abreviado; ++i)
+            clic(monedas->boton("cmdNext"));
+        return monedas->fila()[moneda.abreviado] == abreviado;
+    };
+
+    ASSERT_TRUE(ir("PTA"));
+    guion.espera("Moneda imposible de eliminar");
+    clic(monedas->boton("cmdDelete"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Advertencia");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "PTA")), 1);
+
+    ASSERT_TRUE(ir("AUD"));
+    guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+    clic(monedas->boton("cmdDelete"));
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "AUD")), 0);
+    EXPECT_EQ(monedas->fila()[moneda.abreviado], "Euro") << "the next row";
+    ASSERT_TRUE(ir("USD"));
+    guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+    clic(monedas->boton("cmdDelete"));
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "USD")), 0);
+    EXPECT_EQ(monedas->fila()[moneda.abreviado], "PTA") << "the row before the last";
+
+    clic(monedas->boton("cmdEdit"));
+    clic(monedas->findChild<QCheckBox*>("base"));
+    clic(monedas->boton("cmdAdd"));
+    ASSERT_FALSE(monedas->editable());
+    const std::vector<Divisa> ahora = leerMonedas(app.db);
+    EXPECT_TRUE(buscarMoneda(ahora, "PTA")->base);
+    EXPECT_FALSE(buscarMoneda(ahora, "Euro")->base);
+    EXPECT_EQ(buscarMoneda(ahora, "PTA")->cambio, Decimal(0));
+    EXPECT_EQ(buscarMoneda(ahora, "Euro")->cambio, Decimal(1));
 }
 
 // Only the peseta and the euro may be the base: ticking another says so and clears the box.
