@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -144,6 +145,60 @@ TEST_F(BuscarFTest, ThePickerOfACommissionsDocumentsNamesTheirTypes)
     EXPECT_TRUE(buscar.isVisible());
     buscar.aceptar();
     EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "2024/00001");
+}
+
+// Gestión Ecónomica, "Facturas y propuestas de Minuta", on a commission with three documents: the card asks
+// with its picker, which opens on the first document (the commission's code begins no order number) and names
+// each one's type; the one chosen is the one the card shows, and the card's button for the others opens the
+// picker on it, where Cancelar leaves it as it was.
+TEST_F(BuscarFTest, TheCardOfTheCurrentCommissionAsksWhichDocumentWithItsPicker)
+{
+    for (const auto& [orden, tipo] : {std::pair{"2024/00002", "1"}, {"2024/00003", "3"}}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, "");
+        f.set(factural.tipo, tipo);
+        app.db.insert(factural, f);
+    }
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+
+    int preguntas = 0;
+    const auto elegir = [&](const QString& enLaQueAbre, int fila, const char* boton) {
+        alAbrirse([=, &preguntas](QWidget& ventana) {
+            ++preguntas;
+            auto* picker = dynamic_cast<BuscarF*>(&ventana);
+            ASSERT_TRUE(picker);
+            EXPECT_EQ(picker->windowTitle(), "Seleccionar Factura del Encargo actual");
+            EXPECT_EQ(picker->codigoActual(), enLaQueAbre);
+            ASSERT_EQ(picker->modelo().rowCount(), 3);
+            QStringList tipos;
+            for (int f = 0; f < 3; ++f)
+                tipos << picker->modelo().texto(f, 4);
+            EXPECT_EQ(tipos, QStringList({"Factura", "Propuesta de minuta", "Factura proforma"}));
+            if (fila >= 0)
+                clicCelda(picker->rejilla(), fila);
+            clic(picker->boton(boton));
+        });
+    };
+    elegir("2024/00001", 2, "CmdAceptar");
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Facturas y propuestas de Minuta"}));
+    QApplication::processEvents();
+    auto* ficha = dynamic_cast<FichaFactura*>(ventana.activa());
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00003");
+
+    elegir("2024/00003", 0, "CmdCancelar");
+    auto* otras = ficha->findChild<QToolButton*>("cmdotras");
+    ASSERT_TRUE(otras);
+    ASSERT_TRUE(otras->isVisible());
+    clic(otras);
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00003");
 }
 
 // Every list of documents shows the picture of each document's currency beside its abbreviation.

@@ -243,6 +243,60 @@ TEST_F(TablasFacturacion, ANewConceptIsStoredAsItStands)
     EXPECT_EQ(app.db.find(concepto.codigo, codigo).value()[concepto.concepto], "");
 }
 
+// A new concept from Mantenimiento: its code box proposes the highest code plus one (00009 + 1 = 00010); a
+// code typed there is padded, and one another concept has, or none at all, is refused with its message and the
+// proposal comes back.
+TEST_F(TablasFacturacion, ANewConceptsCodeIsProposedPaddedAndCheckedAsItIsLeft)
+{
+    app.db.executeScript("INSERT INTO concepto (codigo, concepto, destinado) VALUES "
+                         "('00003', 'Honorarios de dirección', 'H'), ('00009', 'Desplazamientos', 'G')");
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Conceptos de Facturación"}));
+    QApplication::processEvents();
+    auto* conceptos = dynamic_cast<FormConceptos*>(ventana.activa());
+    ASSERT_TRUE(conceptos);
+    auto* codigo = qobject_cast<QLineEdit*>(conceptos->control(concepto.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    struct Caso {
+        const char* tecleado;
+        QString texto, titulo;
+        Icono icono;
+    };
+    for (const auto& [tecleado, texto, titulo, icono] :
+         {Caso{"3", "El Código ya existe\nSe incrementará automáticamente el contador", "Código duplicado",
+               Icono::Pregunta},
+          {"", "El Código no puede quedar vacio", "Código vacio", Icono::Stop}}) {
+        SCOPED_TRACE(tecleado);
+        clic(conceptos->boton("cmdAdd"));
+        ASSERT_TRUE(conceptos->agregando());
+        EXPECT_EQ(enfocado(), "codigo");
+        EXPECT_EQ(codigo->text(), "00010");
+        codigo->selectAll();
+        pulsar(Qt::Key_Delete);
+        teclear(tecleado);
+        guion.espera(texto);
+        pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, icono);
+        EXPECT_EQ(codigo->text(), "00010");
+        clic(conceptos->boton("cmdEdit"));
+    }
+
+    clic(conceptos->boton("cmdAdd"));
+    codigo->selectAll();
+    teclear("12");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigo->text(), "00012");
+    teclear("Visado colegial");
+    clic(conceptos->boton("cmdAdd"));
+    EXPECT_FALSE(conceptos->editable());
+    EXPECT_EQ(app.db.find(concepto.codigo, "00012").value()[concepto.concepto], "Visado colegial");
+}
+
 // Closing just after Agregar asks nothing while the row holds only what the form proposed itself (the next
 // code, the practice's VAT); a concept typed is the user's and is asked about.
 TEST_F(TablasFacturacion, ClosingANewConceptAsksOnlyForWhatTheUserTyped)
