@@ -4,7 +4,9 @@
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QHeaderView>
@@ -123,6 +125,46 @@ TEST_F(BuscarFTest, EditarAndEliminarInAnArchiveStepAsideAndLandOnWhatTheCardHan
     EXPECT_FALSE(app.db.find(factural.orden, "2024/00003"));
     EXPECT_EQ(lista->modelo().rowCount(), 3);
     EXPECT_EQ(lista->codigoActual(), "2024/00001");
+}
+
+// The toolbar's "Gestión de Facturas y Minutas" on a current commission without documents: an empty list of
+// that commission, and the button off while it is open. Nuevo asks the card, which offers the first document;
+// declined, nothing opens and the list stays as it was, and the button comes back when the list closes.
+TEST_F(BuscarFTest, TheToolbarsListOfACommissionWithoutDocumentsOffersTheFirstOne)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    QAction* entrada = ventana.barra()->findChild<QAction*>("CmdFacturas");
+    ASSERT_TRUE(entrada);
+    auto* boton = qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(entrada));
+    ASSERT_TRUE(boton);
+    EXPECT_EQ(boton->toolTip(), "Gestión de Facturas y Minutas");
+    clic(boton);
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->windowTitle(), "Selecionar propuesta de minuta/factura");
+    EXPECT_EQ(lista->modelo().rowCount(), 0);
+    EXPECT_EQ(lista->encargoDeLista(), "");
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+
+    guion.espera("No hay Facturas emitidas para el Encargo seleccionado\n¿Desea realizar una nueva factura o "
+                 "minuta?",
+                 Respuesta::No);
+    clic(lista->boton("cmd_nueva"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->modelo().rowCount(), 0);
+    EXPECT_EQ(app.db.count(factural, where(factural.cod_expte, "00002")), 0);
+
+    clic(lista->boton("cmd_salir"));
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(boton->isEnabled());
 }
 
 // The invoice card's picker of a commission's documents names each one's type.
