@@ -305,6 +305,7 @@ TEST_F(MenuDeLaVentana, GuardarStoresWhatIsEditedAndWarnsOnlyWhereThereIsNoDocum
          {Caso{"browse form, browsing", {"Mantenimiento", "Conceptos de Facturación"}, false},
           {"card, showing", {"Documentos", "Encargo de Intervención Profesional", "Ver Encargo actual"}, false},
           {"card, editing", {"Mantenimiento", "Datos del Colegiado"}, false},
+          {"commission viewer", {"Documentos", "Ver Encargo actual"}, false},
           {"register", {"Mantenimiento", "Clientes"}, false},
           {"year's book", {"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, false},
           {"converter", {"Varios", "Cambio Pesetas/Euros"}, true}}) {
