@@ -4,6 +4,7 @@
 #include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/ficha_factura.h"
 #include "forms/invoicing/resu_ver.h"
+#include "forms/output/imcopias.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -446,6 +448,56 @@ TEST_F(FactVerTest, TheHistoryFromTheMenuSinglesOutACommissionTypedInItsBox)
     clic(historial->ver());
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.back().titulo, "Ver Encargo");
+}
+
+// Archivo, Imprimir... on the book in front prints its own report, chosen by the book and, for the invoices'
+// book, by the type shown.
+TEST_F(FactVerTest, ImprimirFromTheMenuPrintsEachBooksOwnReport)
+{
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    struct Caso {
+        QStringList abrir;
+        int tipo; ///< the type's position for the invoices' book
+        QString plantilla;
+    };
+    for (const auto& [abrir, tipo, plantilla] :
+         {Caso{{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, 0, "l_propta.FRX"},
+          {{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, 1, "l_factur.FRX"},
+          {{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, 2, "l_econom.FRX"},
+          {{"Gestión Ecónomica", "Libro de Ingresos"}, -1, "l_ingres.FRX"},
+          {{"Documentos", "Historial Económico"}, -1, "l_res_ec.FRX"}}) {
+        SCOPED_TRACE(plantilla.toStdString());
+        ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), abrir));
+        QApplication::processEvents();
+        QPointer<Formulario> libro = ventana.activa();
+        ASSERT_TRUE(libro);
+        if (auto* facturas = dynamic_cast<FactVer*>(libro.data())) {
+            facturas->tipo()->setFocus();
+            for (int i = 0; i < tipo; ++i) {
+                facturas->tipo()->setFocus();
+                pulsar(Qt::Key_Down);
+            }
+            ASSERT_EQ(facturas->tipo()->currentIndex(), tipo);
+        }
+        QString impresa;
+        alAbrirse([&](QWidget& ventana) {
+            if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana)) {
+                impresa = dialogo->plantilla();
+                dialogo->terminar();
+            } else
+                ventana.close();
+        });
+        ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Archivo", "Imprimir..."}));
+        QApplication::processEvents();
+        EXPECT_EQ(impresa, plantilla);
+        ASSERT_TRUE(libro);
+        libro->terminar();
+        QApplication::setActiveWindow(&ventana);
+        QApplication::processEvents();
+    }
 }
 
 // The commission picked out holds while the year follows it; the user's own change of year, or unticking the
