@@ -88,9 +88,7 @@ TEST_F(BuscarFTest, EditarAndEliminarInAnArchiveStepAsideAndLandOnWhatTheCardHan
         app.db.insert(factural, f);
     }
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     ASSERT_TRUE(
         elegirEnMenu(*ventana.menuBar(),
                      {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
@@ -134,9 +132,7 @@ TEST_F(BuscarFTest, TheToolbarsListOfACommissionWithoutDocumentsOffersTheFirstOn
 {
     app.encargo = {"00002", "Reforma de cubierta en Béjar"};
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     QAction* entrada = ventana.barra()->findChild<QAction*>("CmdFacturas");
     ASSERT_TRUE(entrada);
     auto* boton = qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(entrada));
@@ -205,9 +201,7 @@ TEST_F(BuscarFTest, TheCardOfTheCurrentCommissionAsksWhichDocumentWithItsPicker)
     }
     app.encargo = {"00001", "Edificio de 12 viviendas"};
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
 
     int preguntas = 0;
     const auto elegir = [&](const QString& enLaQueAbre, int fila, const char* boton) {

@@ -37,9 +37,7 @@ TEST_F(CambioEurosTest, EachKeyConvertsAtTheFixedRate)
 TEST_F(CambioEurosTest, EurosTypedWithTheirDecimalsGiveWholePesetas)
 {
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Varios", "Cambio Pesetas/Euros"}));
     QApplication::processEvents();
     auto* cambio = dynamic_cast<CambioEuros*>(ventana.activa());

@@ -109,9 +109,7 @@ TEST_F(FactVerTest, TheBookFromTheMenuConvertsEachShareAndVerOpensTheRowsCard)
         app.db.insert(factural, f);
     }
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     ASSERT_TRUE(
         elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}));
     QApplication::processEvents();
@@ -295,9 +293,7 @@ TEST_F(FactVerTest, TheIncomeFromTheMenuNarrowsTheYearByHowEachDocumentWasPaid)
         app.db.insert(factural, f);
     }
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Libro de Ingresos"}));
     QApplication::processEvents();
     auto* ingresos = dynamic_cast<FactBan*>(ventana.activa());
@@ -377,9 +373,7 @@ TEST_F(FactVerTest, TheHistoryPicksOutACommissionAndGoesToItsYear)
 TEST_F(FactVerTest, TheHistoryFromTheMenuSinglesOutACommissionTypedInItsBox)
 {
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Documentos", "Historial Económico"}));
     QApplication::processEvents();
     auto* historial = dynamic_cast<ResuVer*>(ventana.activa());
@@ -455,9 +449,7 @@ TEST_F(FactVerTest, TheHistoryFromTheMenuSinglesOutACommissionTypedInItsBox)
 TEST_F(FactVerTest, ImprimirFromTheMenuPrintsEachBooksOwnReport)
 {
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     struct Caso {
         QStringList abrir;
         int tipo; ///< the type's position for the invoices' book

@@ -134,9 +134,7 @@ TEST_F(TablasFacturacion, ANewAccountTypedFromTheMenuIsPaddedCheckedAndGetsItsBi
 {
     app.ajustes._email = 2;
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Bancos"}));
     QApplication::processEvents();
     auto* form = dynamic_cast<FormBancos*>(ventana.activa());
@@ -251,9 +249,7 @@ TEST_F(TablasFacturacion, ANewConceptsCodeIsProposedPaddedAndCheckedAsItIsLeft)
     app.db.executeScript("INSERT INTO concepto (codigo, concepto, destinado) VALUES "
                          "('00003', 'Honorarios de dirección', 'H'), ('00009', 'Desplazamientos', 'G')");
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Conceptos de Facturación"}));
     QApplication::processEvents();
     auto* conceptos = dynamic_cast<FormConceptos*>(ventana.activa());
@@ -443,9 +439,7 @@ TEST_F(TablasFacturacion, CurrenciesAreDeletedAndRebasedByTheirRules)
                    "(3, 'Dólar', 'USD', 0.9, 2), (4, 'Dólar australiano', 'AUD', 0.6, 2)");
     app.db.set(moneda.cambio, 0, where(moneda.abreviado, "PTA"));
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Moneda"}));
     QApplication::processEvents();
     auto* monedas = dynamic_cast<FormMonedas*>(ventana.activa());

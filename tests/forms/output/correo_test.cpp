@@ -229,9 +229,7 @@ TEST_F(FormCorreoTest, TheSupportRequestGoesToTheSupportMailbox)
 TEST_F(FormCorreoTest, TheClauseComesFromTheSettingsRowOfTheMembersCollege)
 {
     VentanaPrincipal ventana(app);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QApplication::processEvents();
+    mostrarActiva(ventana);
     const auto abrirDesdeElMenu = [&]() -> FormCorreo* {
         EXPECT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Archivo", "Enviar e-mail"}));
         QApplication::processEvents();

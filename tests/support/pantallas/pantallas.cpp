@@ -32,6 +32,13 @@ void ConPantallas::mostrar(Formulario* formulario)
     QApplication::processEvents();
 }
 
+void mostrarActiva(QWidget& ventana)
+{
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+}
+
 void Contesta::alMostrar()
 {
     QTimer::singleShot(0, this, [this] { terminar(); });

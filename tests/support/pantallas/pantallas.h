@@ -57,6 +57,9 @@ protected:
     void alMostrar() override;
 };
 
+/// Shows the window and makes it the active one, as the main window is when the program starts.
+void mostrarActiva(QWidget& ventana);
+
 /// Types the text into whatever has the focus, a key at a time, as a keyboard would.
 void teclear(const QString& texto);
 
