@@ -212,6 +212,27 @@ TEST_F(TablasFacturacion, ANewAccountTypedFromTheMenuIsPaddedCheckedAndGetsItsBi
     EXPECT_EQ(app.db.find(bancos.codigo, "00002").value()[bancos.bic], "CAIXESBBXXX");
 }
 
+// "Generar BIC" clicked straight from the entity's box, as a user does after typing "49": the box is left
+// first and padded to 0049, whose BIC is BSCHESMMXXX.
+TEST_F(TablasFacturacion, GenerarBicClickedFromTheEntitysBoxTakesThePaddedCode)
+{
+    auto abierta = abrir(pantallas::bancos);
+    auto& form = dynamic_cast<FormBancos&>(*abierta);
+    QApplication::setActiveWindow(&form);
+    clic(form.boton("cmdEdit"));
+    ASSERT_TRUE(form.editable());
+    auto* entidad = qobject_cast<QLineEdit*>(form.control(bancos.n_entidad)->widget());
+    entidad->setFocus();
+    entidad->selectAll();
+    teclear("49");
+    auto* bic = form.findChild<QToolButton*>("cmdbic");
+    QTest::mouseClick(bic, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(entidad->text(), "0049");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form.control(bancos.bic)->widget())->text(), "BSCHESMMXXX");
+    clic(form.boton("cmdEdit"));
+}
+
 // The billing concepts show their kind but never change it.
 TEST_F(TablasFacturacion, TheKindOfAConceptIsShownButNotChanged)
 {
