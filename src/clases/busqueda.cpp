@@ -45,29 +45,6 @@ Value valorBuscado(const TipoDeColumna& tipo, const QString& texto)
     return {};
 }
 
-Patron::Patron(const Criterio& criterio)
-    : mayusculas_(criterio.distinguirMayusculas), enCualquierPosicion_(criterio.enCualquierPosicion)
-{
-    const QString patron = criterio.texto.trimmed();
-    texto_ = mayusculas_ ? patron : folded(patron);
-    if (!texto_.contains(u'%') && !texto_.contains(u'_'))
-        return;
-    QString expresion = enCualquierPosicion_ ? QString() : QStringLiteral("\\A");
-    for (const QChar letra : texto_)
-        expresion += letra == u'%'   ? QStringLiteral(".*")
-                     : letra == u'_' ? QStringLiteral(".")
-                                     : QRegularExpression::escape(QString(letra));
-    comodin_ = QRegularExpression(expresion, QRegularExpression::DotMatchesEverythingOption);
-}
-
-bool Patron::coincide(const QString& celda) const
-{
-    const QString valor = mayusculas_ ? celda : folded(celda);
-    if (comodin_.pattern().isEmpty())
-        return enCualquierPosicion_ ? valor.contains(texto_) : valor.startsWith(texto_);
-    return comodin_.match(valor).hasMatch();
-}
-
 std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int columna,
                                            const Criterio& criterio, bool ordenadaPorLaColumna)
 {
@@ -76,13 +53,19 @@ std::vector<int> BusquedaEnColumna::buscar(const QAbstractItemModel& modelo, int
     mostrado_ = 0;
     const TipoDeColumna tipo = tipoDeColumna(modelo, columna);
     const Value buscado = valorBuscado(tipo, criterio.texto);
-    const Patron patron(criterio);
-    for (int fila = 0; fila < modelo.rowCount(); ++fila) {
-        const QModelIndex celda = modelo.index(fila, columna);
-        const bool acierto = tipo.esTexto() ? patron.coincide(celda.data().toString())
-                                            : celda.data(rolValor).value<Value>() == buscado;
-        if (acierto)
-            aciertos_.push_back(fila);
+    const auto* lista = dynamic_cast<const ModeloLista*>(&modelo);
+    if (std::optional<std::vector<int>> halladas =
+            lista ? lista->coincidencias(columna, criterio, buscado) : std::nullopt) {
+        aciertos_ = std::move(*halladas);
+    } else {
+        const TextPattern patron(criterio.texto, criterio.distinguirMayusculas, criterio.enCualquierPosicion);
+        for (int fila = 0; fila < modelo.rowCount(); ++fila) {
+            const QModelIndex celda = modelo.index(fila, columna);
+            const bool acierto = tipo.esTexto() ? patron.matches(celda.data().toString())
+                                                : celda.data(rolValor).value<Value>() == buscado;
+            if (acierto)
+                aciertos_.push_back(fila);
+        }
     }
     if (!ordenadaPorLaColumna && !aciertos_.empty() && modelo.index(0, columna).data(rolLeida).isValid())
         std::ranges::stable_sort(aciertos_, {},

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "clases/consultas.h"
 #include "platform/values/value.h"
 
 #include <QDialog>
-#include <QRegularExpression>
 #include <QString>
 
 #include <optional>
@@ -16,13 +16,6 @@ class QLineEdit;
 namespace tavorix {
 
 class Dialogos;
-
-/// How a column is searched: what the user typed and the two options of the search box.
-struct Criterio {
-    QString texto;
-    bool distinguirMayusculas = false;
-    bool enCualquierPosicion = false;
-};
 
 /// What a column holds, as its search takes it: a text is sought by its beginning (or anywhere), any other
 /// value by equality, and the box takes no more characters than the field holds.
@@ -40,27 +33,12 @@ TipoDeColumna tipoDeColumna(const QAbstractItemModel& modelo, int columna);
 /// a whole number, a day or a logical value. A blank one ("", 0, the empty date, false) seeks nothing.
 Value valorBuscado(const TipoDeColumna& tipo, const QString& texto);
 
-/// How the cells of a text column are matched: from their beginning, or anywhere with the position option;
-/// "%" in the text stands for any run of characters and "_" for any one. Without case, accents are ignored
-/// too.
-class Patron {
-public:
-    explicit Patron(const Criterio& criterio);
-
-    bool coincide(const QString& celda) const;
-
-private:
-    bool mayusculas_;
-    bool enCualquierPosicion_;
-    QString texto_;              ///< without wildcards, matched as it stands
-    QRegularExpression comodin_; ///< with them
-};
-
 /// Each column of a grid keeps its own search: its last text, its options and its matches, so F3 steps on.
 class BusquedaEnColumna {
 public:
     /// The visible rows that match; none when nothing does. The first is the one shown. They go in the order
-    /// shown while the grid is sorted by this column, and otherwise as the rows were read.
+    /// shown while the grid is sorted by this column, and otherwise as the rows were read. A text is matched
+    /// by the rule of TextPattern. A list whose rows are not all read yet is asked for that column alone.
     std::vector<int> buscar(const QAbstractItemModel& modelo, int columna, const Criterio& criterio,
                             bool ordenadaPorLaColumna = true);
 

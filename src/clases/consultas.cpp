@@ -101,6 +101,20 @@ Sentencia sentenciaBase(const Table& tabla, const std::vector<ColumnaConsulta>& 
     return sentencia;
 }
 
+Sentencia coincidentes(const Sentencia& lista, const FieldBase& campo, const Criterio& criterio)
+{
+    Sentencia sentencia = lista;
+    sentencia.columnas = {"_id"};
+    const QString coincide = "spanish_match(" + quoted(campo.name()) + ", ?, ?, ?)";
+    sentencia.condicion = lista.condicion.isEmpty() ? coincide : '(' + lista.condicion + ") AND " + coincide;
+    sentencia.valores.push_back(criterio.texto);
+    sentencia.valores.push_back(criterio.distinguirMayusculas);
+    sentencia.valores.push_back(criterio.enCualquierPosicion);
+    sentencia.orden.clear();
+    sentencia.ordenEspanol = false;
+    return sentencia;
+}
+
 Sentencia ordenada(Sentencia base, const Table& tabla, const ColumnaConsulta* columna)
 {
     base.orden = columna ? nombre(tabla, *columna) : QString();

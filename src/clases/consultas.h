@@ -67,6 +67,17 @@ struct Filtro {
     bool todos = true;
 };
 
+/// How a grid's column is searched: what the user typed and the two options of the search box.
+struct Criterio {
+    QString texto;
+    bool distinguirMayusculas = false;
+    bool enCualquierPosicion = false;
+};
+
+/// The keys of the rows of a list whose text field a grid search's criterion matches, by the rule of
+/// TextPattern: only that column is read, under the list's own condition.
+Sentencia coincidentes(const Sentencia& lista, const FieldBase& campo, const Criterio& criterio);
+
 /// The columns selected from the table with no condition, in the stored order. `codigo` is always selected when
 /// the table has it, since that is what a list hands back. Names are written as the schema spells them.
 Sentencia sentenciaBase(const Table& tabla, const std::vector<ColumnaConsulta>& columnas);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace tavorix {
@@ -37,6 +38,13 @@ std::vector<std::pair<Respuesta, QString>> botones(Botones botones)
         return {{Respuesta::Reintentar, "&Reintentar"}, {Respuesta::Cancelar, "Cancelar"}};
     }
     return {};
+}
+
+/// The extension of the first pattern of a filter, "htm" for "HTML (*.htm)"; none for "Todos (*.*)".
+QString extensionDelFiltro(const QString& filtro)
+{
+    static const QRegularExpression patron(R"(\*\.(\w+))");
+    return patron.match(filtro).captured(1);
 }
 
 class ProgresoQt : public Progreso {
@@ -129,8 +137,15 @@ QStringList DialogosQt::elegirArchivos(const PeticionDeArchivo& peticion)
         dialogo.setLabelText(QFileDialog::Accept, peticion.boton);
     if (!peticion.rotulo.isEmpty())
         dialogo.setLabelText(QFileDialog::FileName, peticion.rotulo);
-    if (!peticion.extension.isEmpty())
+    if (!peticion.extension.isEmpty()) {
         dialogo.setDefaultSuffix(peticion.extension);
+        // Where several formats are offered, a name typed without an extension takes the chosen one's.
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+                         [&dialogo, &peticion](const QString& f) {
+                             const QString propia = extensionDelFiltro(f);
+                             dialogo.setDefaultSuffix(propia.isEmpty() ? peticion.extension : propia);
+                         });
+    }
     if (!peticion.texto.isEmpty())
         dialogo.setLabelText(QFileDialog::LookIn, peticion.texto);
     return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles() : QStringList();

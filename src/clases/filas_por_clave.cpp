@@ -131,4 +131,16 @@ std::optional<ValoresDeCampo> FilasPorClave::valoresDe(const QString& campo)
     return leidos;
 }
 
+std::optional<std::vector<qint64>> FilasPorClave::coincidentes(const QString& campo, const Criterio& criterio)
+{
+    const FieldBase* campoDeTabla = tabla_.field(campo);
+    if (!campoDeTabla)
+        return std::nullopt;
+    const Sentencia halladas = tavorix::coincidentes(sentencia_, *campoDeTabla, criterio);
+    std::vector<qint64> claves;
+    db_.visit(halladas.sql(), halladas.valores,
+              [&](const Statement& fila) { claves.push_back(fila.key(tabla_)); });
+    return claves;
+}
+
 } // namespace tavorix

@@ -19,6 +19,7 @@ public:
     Records todas() override;
     std::optional<std::vector<qint64>> conTexto(const QString& campo, const QString& texto) override;
     std::optional<ValoresDeCampo> valoresDe(const QString& campo) override;
+    std::optional<std::vector<qint64>> coincidentes(const QString& campo, const Criterio& criterio) override;
 
 private:
     Database& db_;

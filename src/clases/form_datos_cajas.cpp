@@ -1,5 +1,6 @@
 // The compound boxes of the record cards: addresses, e-mail and web.
 
+#include "clases/controles/botones.h"
 #include "clases/controles/imagen.h"
 #include "clases/controles/visible.h"
 #include "clases/form_datos.h"
@@ -18,10 +19,7 @@ namespace tavorix {
 
 QToolButton* FormDatos::botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda)
 {
-    auto* boton = new QToolButton;
-    boton->setObjectName(nombre);
-    boton->setIcon(QIcon::fromTheme(icono));
-    boton->setToolTip(ayuda);
+    QToolButton* boton = botonDeIcono(nombre, icono, ayuda);
     boton->setStatusTip(ayuda);
     boton->setFocusPolicy(Qt::TabFocus);
     return boton;

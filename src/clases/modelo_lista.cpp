@@ -45,6 +45,7 @@ void ModeloLista::asignar(Records filas)
     beginResetModel();
     origen_.reset();
     claves_.clear();
+    comoLeidas_.clear();
     bloques_.clear();
     bloquesLeidos_ = 0;
     columnasFilas_.reset();
@@ -64,6 +65,8 @@ void ModeloLista::asignar(std::unique_ptr<OrigenFilas> origen)
     filas_.clear();
     origen_ = std::move(origen);
     claves_ = std::move(claves);
+    comoLeidas_.resize(claves_.size());
+    std::iota(comoLeidas_.begin(), comoLeidas_.end(), 0);
     columnasFilas_ = std::move(columnas);
     bloques_.clear();
     bloques_.resize((claves_.size() + filasPorBloque - 1) / filasPorBloque);
@@ -199,6 +202,43 @@ int ModeloLista::buscarEnCampo(const QString& campo, const QString& texto) const
     return -1;
 }
 
+std::optional<std::vector<int>> ModeloLista::coincidencias(int numero, const Criterio& criterio,
+                                                           const Value& buscado) const
+{
+    if (leidas() || numero < 0 || numero >= columnCount())
+        return std::nullopt;
+    const Columna& columna = columnas_[std::size_t(numero)];
+    const int posicion = posiciones_[std::size_t(numero)];
+    const FieldBase* campo = posicion >= 0 ? (*columnasDe_)[posicion].field : nullptr;
+    if (!campo || columna.texto || columna.imagen)
+        return std::nullopt;
+    const QString& nombre = (*columnasDe_)[posicion].name;
+    std::vector<qint64> claves;
+    try {
+        if (campo->type() == Value::Type::Text) {
+            std::optional<std::vector<qint64>> halladas = origen_->coincidentes(nombre, criterio);
+            if (!halladas)
+                return std::nullopt;
+            claves = std::move(*halladas);
+        } else {
+            const std::optional<ValoresDeCampo> leidos = origen_->valoresDe(nombre);
+            if (!leidos)
+                return std::nullopt;
+            for (std::size_t i = 0; i < leidos->claves.size(); ++i)
+                if (leidos->valores[i] == buscado)
+                    claves.push_back(leidos->claves[i]);
+        }
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    std::ranges::sort(claves);
+    std::vector<int> visibles;
+    for (int visible = 0; visible < rowCount() && visibles.size() < claves.size(); ++visible)
+        if (std::ranges::binary_search(claves, claves_[std::size_t(orden_[std::size_t(visible)])]))
+            visibles.push_back(visible);
+    return visibles;
+}
+
 int ModeloLista::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(orden_.size());
@@ -214,7 +254,7 @@ QVariant ModeloLista::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return texto(index.row(), index.column());
     if (role == rolLeida)
-        return orden_.at(index.row());
+        return origen_ ? comoLeidas_.at(std::size_t(orden_.at(index.row()))) : orden_.at(index.row());
     if (role == rolValor) {
         const int posicion = posiciones_[index.column()];
         if (posicion < 0 || columnas_[index.column()].texto || columnas_[index.column()].imagen)
@@ -378,10 +418,15 @@ void ModeloLista::ponerEnOrden()
 {
     // The keys take the visible order, and the rows read so far are read again in it when they are shown.
     std::vector<qint64> claves;
+    std::vector<int> comoLeidas;
     claves.reserve(orden_.size());
-    for (const int posicion : orden_)
+    comoLeidas.reserve(orden_.size());
+    for (const int posicion : orden_) {
         claves.push_back(claves_[std::size_t(posicion)]);
+        comoLeidas.push_back(comoLeidas_[std::size_t(posicion)]);
+    }
     claves_ = std::move(claves);
+    comoLeidas_ = std::move(comoLeidas);
     std::iota(orden_.begin(), orden_.end(), 0);
     for (std::unique_ptr<Records>& bloque : bloques_)
         bloque.reset();

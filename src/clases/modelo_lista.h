@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clases/consultas.h"
 #include "platform/db/record.h"
 
 #include <QAbstractTableModel>
@@ -59,13 +60,16 @@ public:
     /// The key of every row of the list and its value of the field of that name, in any order; none when it
     /// cannot tell.
     virtual std::optional<ValoresDeCampo> valoresDe(const QString& campo) = 0;
+    /// The keys of the rows of the list whose text field of that name a grid search's criterion matches, in
+    /// any order; none when it cannot tell.
+    virtual std::optional<std::vector<qint64>> coincidentes(const QString& campo, const Criterio& criterio) = 0;
 };
 
 /// The rows of a list as the grid shows them. Sorting keeps stored rows untouched: it orders a permutation.
 ///
 /// Rows come either all at once or from an origin that reads them a block at a time, as they are shown.
-/// Whatever needs every row (a search down a column, a composed text) has them read then, in one pass;
-/// sorting by a column of the rows asks the origin for that column alone.
+/// Whatever needs every row (a composed text) has them read then, in one pass; sorting by a column of the
+/// rows, and searching down one, ask the origin for that column alone.
 class ModeloLista : public QAbstractTableModel {
 public:
     explicit ModeloLista(std::vector<Columna> columnas, QObject* parent = nullptr);
@@ -86,6 +90,13 @@ public:
 
     /// The first visible row whose field of that name holds exactly `texto`, or -1.
     int buscarEnCampo(const QString& campo, const QString& texto) const;
+
+    /// The visible rows, in the order shown, whose cell of that column a grid search finds: a text by the
+    /// criterion, any other value by equality with `buscado`. They are asked of the origin, from that column
+    /// alone; none while the rows are held, or for a column that is not a field of theirs, whose cells are
+    /// then looked at one by one.
+    std::optional<std::vector<int>> coincidencias(int columna, const Criterio& criterio,
+                                                  const Value& buscado) const;
 
     /// Whether every row has been read already.
     bool leidas() const;
@@ -117,6 +128,7 @@ private:
     // Read by blocks from the origin: the keys in the list's order and the blocks read so far.
     std::unique_ptr<OrigenFilas> origen_;
     std::vector<qint64> claves_;
+    std::vector<int> comoLeidas_; ///< where each of `claves_` came among the keys as they were read
     mutable std::vector<std::unique_ptr<Records>> bloques_;
     mutable std::size_t bloquesLeidos_ = 0;
     mutable QHash<QString, QPixmap> imagenes_; ///< each encoded picture decoded once

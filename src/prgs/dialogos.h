@@ -29,7 +29,7 @@ struct PeticionDeArchivo {
     QString inicial; ///< a folder, or a proposed file
     QString filtro;  ///< "Imágenes (*.png *.jpg)"
     QString boton;
-    QString extension; ///< what a name typed without one is given, "DOC"
+    QString extension; ///< what a name typed without one is given, "DOC", or the chosen filter's own
     QString texto;     ///< what a folder is chosen for, shown above the folders
     QString rotulo;    ///< the label of the box where the name is typed, "Abrir DBC:"
 };

@@ -6,6 +6,7 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/registro.h"
+#include "prgs/encargos/registro.h"
 #include "varios/menu.h"
 
 #include <QProcess>
@@ -124,15 +125,11 @@ using pantallas::buscarEnc;
 using pantallas::calCipt;
 using pantallas::calSrc;
 
+/// The quota calculator of the settings' method, in its quota mode, as the commission card opens it.
 inline void calcularCuota(Contexto& app)
 {
-    switch (app.ajustes._cip) {
-    case 1: app.registro.abrirNoModal(app, pantallas::calCip, {}); break;
-    case 2: app.registro.abrirNoModal(app, pantallas::calHono, {.cuota = true}); break;
-    case 3:
-    case 4: app.registro.abrirNoModal(app, calCipt, {}); break;
-    default: break;
-    }
+    if (const auto llamada = llamadaCuota(app.ajustes))
+        app.registro.abrirNoModal(app, pantallas::calculadoraDe(*llamada), pantallas::peticionDe(*llamada));
 }
 
 inline void calculadora()

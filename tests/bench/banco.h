@@ -39,6 +39,16 @@ private:
     std::vector<double> razones_;
 };
 
+/// The nanoseconds one run of the work takes, for benchmarks whose turns need more than `medirEnTurnos` gives.
+template <class Work>
+double medir(Work&& trabajo)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    trabajo();
+    const std::chrono::duration<double, std::nano> gastado = std::chrono::steady_clock::now() - inicio;
+    return gastado.count();
+}
+
 /// Our work and its floor, measured in turns, run after run, so that whatever else the machine is doing
 /// weighs on both alike: nanoseconds per call of `calls` calls, `runs` turns after one of each that warms
 /// the caches and is not counted.

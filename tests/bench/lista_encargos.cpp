@@ -45,26 +45,20 @@ int main(int argc, char** argv)
         bench::usar(lista->grab());
         return lista;
     };
-    const auto medir = [](auto&& trabajo) {
-        const auto inicio = std::chrono::steady_clock::now();
-        trabajo();
-        const std::chrono::duration<double, std::nano> gastado = std::chrono::steady_clock::now() - inicio;
-        return gastado.count();
-    };
     bench::Turnos abierta;
     bench::Turnos ordenada;
     for (int vez = 0; vez <= 11; ++vez) {
         std::unique_ptr<Formulario> lista;
-        const double abrirla = medir([&] { lista = abrir(); });
+        const double abrirla = bench::medir([&] { lista = abrir(); });
         lista.reset();
-        const double ordenarla = medir([&] {
+        const double ordenarla = bench::medir([&] {
             lista = abrir();
             auto& columnas = static_cast<FormLista&>(*lista);
             columnas.rejilla()->ordenar(1);
             bench::usar(lista->grab());
         });
         lista.reset();
-        const double pasos = medir([&] {
+        const double pasos = bench::medir([&] {
             const int n = sqlite3_column_count(paso);
             while (sqlite3_step(paso) == SQLITE_ROW)
                 for (int c = 0; c < n; ++c)

@@ -1,8 +1,12 @@
 #include "clases/dialogos_qt.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +48,39 @@ TEST(DialogosQt, EscAnswersNoOnlyWhereNoIsProposed)
                          Respuesta::No};
     EXPECT_EQ(responder(dialogos, borrar, "&Sí", seguia), Respuesta::No);
     EXPECT_FALSE(seguia);
+}
+
+// A save dialog gives a name typed without an extension the one the request proposes or, where it offers
+// several formats, that of the format chosen; a name typed with one keeps it.
+TEST(DialogosQt, ANameSavedWithoutExtensionTakesTheProposedOneOrTheChosenFormats)
+{
+    QTemporaryDir carpeta;
+    DialogosQt dialogos;
+    const auto guardar = [&](int formato, const QString& nombre) {
+        QTimer::singleShot(50, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialogo);
+            auto* formatos = dialogo->findChild<QComboBox*>("fileTypeCombo");
+            auto* caja = dialogo->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(formatos && caja);
+            formatos->setFocus();
+            for (int i = 0; i < formato; ++i)
+                QTest::keyClick(formatos, Qt::Key_Down);
+            caja->setFocus();
+            caja->clear();
+            QTest::keyClicks(caja, nombre);
+            QTest::keyClick(caja, Qt::Key_Return);
+        });
+        return dialogos.elegirArchivo({.clase = PeticionDeArchivo::Clase::Guardar,
+                                       .titulo = "Guardar archivo",
+                                       .inicial = carpeta.path(),
+                                       .filtro = "PDF (*.pdf);;HTML (*.htm);;Todos los archivos (*.*)",
+                                       .extension = "PDF"});
+    };
+    EXPECT_EQ(guardar(0, "lista"), carpeta.filePath("lista.PDF"));
+    EXPECT_EQ(guardar(1, "lista"), carpeta.filePath("lista.htm"));
+    EXPECT_EQ(guardar(1, "lista.txt"), carpeta.filePath("lista.txt"));
+    EXPECT_EQ(guardar(2, "lista"), carpeta.filePath("lista.PDF"));
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 #include "clases/filas_por_clave.h"
+#include "clases/rejilla.h"
 #include "platform/db/database.h"
+#include "support/pantallas/pantallas.h"
+#include "support/practica/guion.h"
 #include "support/prueba.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace tavorix::test {
@@ -130,6 +136,90 @@ TEST_F(FilasPorClaveTest, SortingAListNotReadYetGivesTheOrderOfOneReadWholeTiesI
             EXPECT_EQ(porBloques.buscarEnCampo("codigo", "zeta2"), todas.buscarEnCampo("codigo", "zeta2"))
                 << nombre;
             EXPECT_EQ(mostradas(porBloques), mostradas(todas)) << nombre;
+        }
+}
+
+/// A search typed into a grid's column, as the user runs it: the key opens the box, the rest of the text and
+/// the options go in, and Enter searches. Then F3 steps on. What the grid stood on each time.
+struct BusquedaTecleada {
+    int columna;
+    QString texto;
+    bool mayusculas = false;
+    bool enCualquierPosicion = false;
+};
+
+QStringList buscarTecleando(Rejilla& rejilla, const BusquedaTecleada& busqueda, int pasos)
+{
+    rejilla.setCurrentIndex(rejilla.model()->index(0, busqueda.columna));
+    rejilla.setFocus();
+    alAbrirse([&busqueda](QWidget& caja) {
+        teclear(busqueda.texto.mid(1));
+        for (const auto& [nombre, marcada] : {std::pair{"chkCase", busqueda.mayusculas},
+                                              std::pair{"chkPosicion", busqueda.enCualquierPosicion}})
+            if (auto* opcion = caja.findChild<QCheckBox*>(nombre); opcion->isChecked() != marcada)
+                clic(opcion);
+        pulsar(Qt::Key_Return);
+    });
+    teclear(busqueda.texto.left(1));
+    // Without a window manager nothing gives the grid's window back its place once the box has gone.
+    QApplication::setActiveWindow(&rejilla);
+    QStringList vistos;
+    for (int paso = 0; paso <= pasos; ++paso) {
+        if (paso > 0)
+            pulsar(Qt::Key_F3);
+        const int fila = rejilla.filaActual();
+        vistos << rejilla.model()->index(fila, 0).data().toString() + '|' +
+                      rejilla.model()->index(fila, 1).data().toString();
+    }
+    return vistos;
+}
+
+// The search down a column of a list not read yet asks the database for that column, with the rule by which
+// rows held are matched (accents and case ignored, Ñ apart from N, the position option and the wildcards),
+// and finds the same rows in the same order: as shown while the list is sorted by that column, as read while
+// it is sorted by another or not at all. Only the rows it stands on are read.
+TEST_F(FilasPorClaveTest, AGridSearchOfAListNotReadYetFindsWhatItFindsInTheRowsHeldAndReadsOnlyWhatItShows)
+{
+    const std::vector<ColumnaConsulta> campos = columnas();
+    const Sentencia apertura = ordenada(sentenciaBase(personas, campos), personas, &campos[0]);
+    const std::vector<BusquedaTecleada> busquedas{
+        {0, "áb"},                       // ábaco, Abeto, ABETO
+        {0, "n"},                        // Nube, not ñu nor Ñandú
+        {0, "ñ"},                        // ñu and Ñandú
+        {0, "Ab", true},                 // Abeto alone
+        {0, "U", false, true},           // Nube, ñu, Ñandú
+        {0, "_b%o"},                     // Abeto, ábaco, not árbol
+        {1, "persona 37", false, false}, // 37, 370 to 379 and so on
+        {1, "%9_", false, true},         // a 9 anywhere but last
+        {2, "7"},                        // the amount itself
+    };
+    // Not sorted, sorted by another column ascending, by the searched column descending.
+    for (const int ordenarPor : {-1, 1, 0})
+        for (const BusquedaTecleada& busqueda : busquedas) {
+            SCOPED_TRACE(busqueda.texto.toStdString() + ", ordenada por " + std::to_string(ordenarPor));
+            Guion dialogos;
+            std::vector<QStringList> vistos;
+            for (const bool porBloques : {false, true}) {
+                ModeloLista modelo(columnasDeRejilla());
+                if (porBloques)
+                    modelo.asignar(std::make_unique<FilasPorClave>(db, personas, apertura));
+                else
+                    modelo.asignar(db.select(apertura.sql(), apertura.valores));
+                Rejilla rejilla(dialogos);
+                rejilla.setModel(&modelo);
+                rejilla.resize(600, 300);
+                rejilla.show();
+                QApplication::setActiveWindow(&rejilla);
+                const int columna = ordenarPor < 0 ? -1 : ordenarPor == 0 ? busqueda.columna : 1;
+                for (int clic = 0; columna >= 0 && clic < (columna == busqueda.columna ? 2 : 1); ++clic)
+                    clicCabecera(rejilla.horizontalHeader(), columna);
+                vistos.push_back(buscarTecleando(rejilla, busqueda, 4));
+                if (porBloques) {
+                    EXPECT_FALSE(modelo.leidas());
+                }
+            }
+            EXPECT_EQ(vistos[1], vistos[0]);
+            EXPECT_TRUE(dialogos.mensajes.empty()) << "every search finds something";
         }
 }
 

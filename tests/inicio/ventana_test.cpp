@@ -13,16 +13,22 @@
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -46,6 +52,37 @@ protected:
 
     QAction* entrada(const QStringList& ruta) { return entradaDeMenu(*ventana.menuBar(), ruta); }
     QMenu* abrirMenus(const QStringList& ruta) { return elegirEnMenu(*ventana.menuBar(), ruta); }
+
+    /// The screen opened last beside the others that is still shown, if any.
+    Formulario* ultimaAbierta() const
+    {
+        for (auto abierta = app.abiertas.rbegin(); abierta != app.abiertas.rend(); ++abierta)
+            if (*abierta && (*abierta)->isVisible())
+                return *abierta;
+        return nullptr;
+    }
+
+    /// Opens the list of the toolbar's calculations button with its arrow, as it waits for a choice, and
+    /// clicks its entry in that position.
+    void elegirCalculo(int posicion)
+    {
+        auto* calcular = ventana.barra()->findChild<QToolButton*>("CmdCalcular");
+        QMenu* lista = calcular->menu();
+        QAction* entrada = lista->actions().value(posicion);
+        ASSERT_TRUE(entrada);
+        QTimer reloj;
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            if (!lista->isVisible())
+                return;
+            reloj.stop();
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(entrada).center());
+        });
+        reloj.start();
+        QTimer::singleShot(3000, lista, &QMenu::close);
+        QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(calcular->width() - 4, calcular->height() / 2));
+        QApplication::processEvents();
+    }
 
     static QStringList textos(const QMenu* menu)
     {
@@ -211,6 +248,187 @@ TEST_F(MenuDeLaVentana, TheCommissionsRegisterOpensMaximisedFromTheToolbar)
     EXPECT_TRUE(maximizada);
 }
 
+// The quota entry of Gestión Económica, and that of the toolbar's calculations, open the calculator that the
+// quota method of the settings chooses, in its quota mode; where the college charges no quota, none.
+TEST_F(MenuDeLaVentana, TheQuotaEntriesOpenTheCalculatorOfTheQuotaMethod)
+{
+    const struct {
+        int metodo;
+        const char* pantalla;
+        QString titulo;
+    } casos[] = {
+        {1, pantallas::calCip.nombre, "Cálculo de la Cuota de Intervención Profesional (C.I.P.)"},
+        {2, pantallas::calHono.nombre, "Cálculo de la Cuota I.P. sobre Honorarios teóricos"},
+        {3, pantallas::calSrc.nombre, "Cálculo de la Cuota I.P."},
+        {4, pantallas::calCipt.nombre, "Cálculo de la Cuota I.P. (por códigos)"},
+        {5, nullptr, {}},
+    };
+    const std::function<void()> entradas[] = {
+        [&] {
+            abrirMenus({"Gestión Ecónomica", "Cálculo de la Cuota de I.P."});
+        },
+        [&] { elegirCalculo(0); },
+    };
+    for (const auto& caso : casos) {
+        for (int entrada = 0; entrada < 2; ++entrada) {
+            SCOPED_TRACE(testing::Message() << "método " << caso.metodo << (entrada ? ", barra" : ", menú"));
+            app.ajustes._cip = caso.metodo;
+            entradas[entrada]();
+            QApplication::processEvents();
+            Formulario* abierta = ultimaAbierta();
+            if (!caso.pantalla) {
+                EXPECT_FALSE(abierta);
+                continue;
+            }
+            ASSERT_TRUE(abierta);
+            EXPECT_TRUE(ventana.abierta(caso.pantalla));
+            EXPECT_EQ(abierta->windowTitle(), caso.titulo);
+            abierta->terminar();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// Every button of a card shows the hand under the mouse, those beside its boxes too: the map, the e-mail and
+// the web buttons, the postal-code search and the calculators, as the cards open from the menu.
+TEST_F(MenuDeLaVentana, EveryButtonOfACardShowsTheHand)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const struct {
+        QStringList ruta;
+        QStringList junto; ///< buttons beside its boxes that the card must have
+    } casos[] = {
+        {{"Mantenimiento", "Datos del Colegiado"}, {"cmdmaps", "cmdemail", "cmdir"}},
+        {{"Documentos", "Encargo de Intervención Profesional", "Editar Encargo actual"},
+         {"Cmdmaps1", "Botoncp1", "CmdHonorarios"}},
+    };
+    for (const auto& [ruta, junto] : casos) {
+        SCOPED_TRACE(ruta.join('/').toStdString());
+        abrirMenus(ruta);
+        QApplication::processEvents();
+        Formulario* ficha = ventana.activa();
+        ASSERT_TRUE(ficha);
+        QStringList sinMano;
+        for (QAbstractButton* boton : ficha->findChildren<QAbstractButton*>()) {
+            // The check boxes and options are boxes; the buttons Qt puts inside its own widgets are not the
+            // card's.
+            if (qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton) ||
+                qobject_cast<QTabBar*>(boton->parentWidget()) || boton->objectName().isEmpty() ||
+                boton->objectName().startsWith("qt_"))
+                continue;
+            if (boton->cursor().shape() != Qt::PointingHandCursor)
+                sinMano << boton->objectName();
+        }
+        EXPECT_EQ(sinMano, QStringList());
+        for (const QString& nombre : junto)
+            EXPECT_TRUE(ficha->findChild<QToolButton*>(nombre)) << nombre.toStdString();
+        ficha->terminar();
+        QApplication::processEvents();
+    }
+}
+
+// Once the commission's currency is changed and its amounts restated, the user goes on at the fees calculator,
+// the conversion's last step.
+TEST_F(MenuDeLaVentana, AChangeOfCurrencyEndsOnTheFeesCalculator)
+{
+    cargarReferencia(app);
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    abrirMenus({"Documentos", "Encargo de Intervención Profesional", "Editar Encargo actual"});
+    QApplication::processEvents();
+    Formulario* ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    QTabBar* pestanas = paginas->tabBar();
+    int economica = -1;
+    for (int i = 0; i < pestanas->count(); ++i)
+        if (pestanas->tabText(i).remove('&') == "Datos Económicos")
+            economica = i;
+    ASSERT_GE(economica, 0);
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(economica).center());
+    auto* moneda = ficha->findChild<QComboBox*>("ComboMoneda");
+    ASSERT_TRUE(moneda);
+    ASSERT_EQ(moneda->currentText(), "Euro");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(moneda->currentText(), "PTA");
+    EXPECT_EQ(enfocado(), "CmdHonorarios");
+}
+
+// The register of commissions that Archivo opens offers Aceptar and Cancelar beside its bar; Cancelar leaves
+// it with nothing chosen, so the current commission stays as it was whatever row the user went to.
+TEST_F(MenuDeLaVentana, TheCommissionsRegisterCancelsWithoutChangingTheCurrentCommission)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    bool ambos = false;
+    QString fila;
+    alAbrirse([&](QWidget& lista) {
+        auto* aceptar = lista.findChild<QPushButton*>("CmdAceptar");
+        auto* cancelar = lista.findChild<QPushButton*>("CmdCancelar");
+        ambos = aceptar && cancelar && aceptar->isVisible() && cancelar->isVisible();
+        pulsar(Qt::Key_Down);
+        fila = enfocado();
+        if (cancelar)
+            clic(cancelar);
+    });
+    abrirMenus({"Archivo", "Abrir..."});
+    QApplication::processEvents();
+    EXPECT_TRUE(ambos);
+    EXPECT_EQ(fila, "Grid1");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+// The print dialog's file button proposes the extension of the format chosen: a name typed without one comes
+// back with it, the format's three letters, as the file will be written.
+TEST_F(MenuDeLaVentana, ThePrintDialogsFileButtonProposesTheFormatsExtension)
+{
+    abrirMenus({"Mantenimiento", "Datos del Colegiado"});
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.activa());
+    const QString carpeta = app.carpetas.trabajo + "/salida";
+    const struct {
+        const char* formato;
+        QString escrito;
+        QString devuelto;
+    } casos[] = {
+        {"PDF", carpeta + "/lista", carpeta + "/lista.PDF"},
+        {"HTML", carpeta + "/lista", carpeta + "/lista.HTM"},
+        {"TIFF", carpeta + "/lista", carpeta + "/lista.TIF"},
+        {"TXT", carpeta + "/lista.csv", carpeta + "/lista.csv"},
+    };
+    QStringList devueltos;
+    bool abierto = false;
+    alAbrirse([&](QWidget& dialogo) {
+        abierto = true;
+        auto* salidas = dialogo.findChild<QListWidget*>();
+        auto* archivo = dialogo.findChild<QLineEdit*>("archivo");
+        auto* elegir = dialogo.findChild<QToolButton*>("cmdArchivo");
+        if (!salidas || !archivo || !elegir)
+            return;
+        for (const auto& caso : casos) {
+            const QList<QListWidgetItem*> entrada = salidas->findItems(caso.formato, Qt::MatchExactly);
+            if (entrada.isEmpty())
+                continue;
+            QTest::mouseClick(salidas->viewport(), Qt::LeftButton, {},
+                              salidas->visualItemRect(entrada.front()).center());
+            guion.elige({caso.escrito});
+            clic(elegir);
+            devueltos << archivo->text();
+        }
+        clic(dialogo.findChild<QPushButton*>("cancelar"));
+    });
+    abrirMenus({"Archivo", "Imprimir..."});
+    QApplication::processEvents();
+    ASSERT_TRUE(abierto);
+    QStringList esperados;
+    for (const auto& caso : casos)
+        esperados << caso.devuelto;
+    EXPECT_EQ(devueltos, esperados);
+    ASSERT_EQ(guion.peticiones.size(), 4u);
+    EXPECT_EQ(guion.peticiones[1].extension, "HTM");
+}
+
 // The toolbar shows its tips only while the settings say so, the calculations button too: "Cálculos" until a
 // calculator is chosen from its list, then that calculator's, which a click on the button runs again.
 TEST_F(MenuDeLaVentana, TheToolbarShowsItsTipsOnlyWhenAskedAndTheCalculationsTipFollowsTheChoice)
@@ -241,21 +459,7 @@ TEST_F(MenuDeLaVentana, TheToolbarShowsItsTipsOnlyWhenAskedAndTheCalculationsTip
 
     // The arrow beside the button opens the list, which waits for a choice: its fourth entry is the premium
     // calculator.
-    QMenu* lista = calcular->menu();
-    QAction* prima = lista->actions().value(3);
-    ASSERT_TRUE(prima);
-    QTimer reloj;
-    reloj.setInterval(5);
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
-        if (!lista->isVisible())
-            return;
-        reloj.stop();
-        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(prima).center());
-    });
-    reloj.start();
-    QTimer::singleShot(3000, lista, &QMenu::close);
-    QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(calcular->width() - 4, calcular->height() / 2));
-    QApplication::processEvents();
+    elegirCalculo(3);
     EXPECT_TRUE(ventana.abierta(pantallas::calSrc.nombre));
     EXPECT_EQ(consejo(calcular), "Cálculo del Seguro R.C.");
     EXPECT_EQ(calcular->statusTip(),

@@ -76,19 +76,13 @@ CajaImagen::CajaImagen(Dialogos& dialogos, QString carpeta, int ancho, QWidget* 
       ancho_(ancho),
       archivo_(new QLineEdit),
       imagen_(new QLabel),
-      buscar_(new QToolButton),
-      ver_(new QToolButton)
+      buscar_(botonDeIcono("CmdBuscarLogo", "document-open", "Selecionar Imagen")),
+      ver_(botonDeIcono("CmdImagen", "zoom-in", "Ver Imagen"))
 {
     archivo_->setObjectName("ArchivoLogo");
     archivo_->setReadOnly(true);
     archivo_->setMaxLength(ancho > 0 ? ancho : 50);
-    buscar_->setObjectName("CmdBuscarLogo");
-    buscar_->setIcon(QIcon::fromTheme("document-open"));
-    buscar_->setToolTip("Selecionar Imagen");
     buscar_->setStatusTip("Seleccionar archivo de imagen");
-    ver_->setObjectName("CmdImagen");
-    ver_->setIcon(QIcon::fromTheme("zoom-in"));
-    ver_->setToolTip("Ver Imagen");
     ver_->setStatusTip("Ver imagen ampliada");
     imagen_->setFixedSize(220, 140);
     imagen_->setAlignment(Qt::AlignCenter);

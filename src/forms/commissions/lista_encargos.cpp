@@ -28,6 +28,9 @@ ListaEncargos::ListaEncargos(Contexto& app, const pantallas::PeticionListaEncarg
     setObjectName("lista_encargos");
     setAyuda("Lista de Encargos de Intervención Profesional");
     boton("cmd_salir")->setToolTip("Salir seleccionando Encargo");
+    // Unlike the class's other lists, the register offers Aceptar and Cancelar beside its bar as well.
+    boton("CmdAceptar")->show();
+    boton("CmdCancelar")->show();
 }
 
 void ListaEncargos::alMostrar()

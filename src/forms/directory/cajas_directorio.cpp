@@ -1,5 +1,6 @@
 #include "forms/directory/cajas_directorio.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/visible.h"
 #include "clases/pantallas/salida.h"
 #include "clases/registro.h"
@@ -10,11 +11,8 @@ namespace tavorix {
 
 QToolButton* botonCorreo(FormDatos& form, const FieldBase& campo)
 {
-    auto* boton = new QToolButton;
-    boton->setObjectName("cmdenviar");
-    boton->setIcon(QIcon::fromTheme("mail-send"));
+    QToolButton* boton = botonDeIcono("cmdenviar", "mail-send", "Enviar e-mail");
     boton->setText("Enviar e-mail");
-    boton->setToolTip("Enviar e-mail");
     boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     mostrarSi(boton, form.app.ajustes._email != 1);
     QObject::connect(boton, &QToolButton::clicked, &form, [&form, &campo] {

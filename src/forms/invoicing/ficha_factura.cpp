@@ -1,5 +1,6 @@
 #include "forms/invoicing/ficha_factura.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/imagen.h"
 #include "clases/controles/visible.h"
@@ -431,11 +432,7 @@ void FichaFactura::construir()
 
     auto* botonesLineas = new QHBoxLayout;
     auto herramienta = [&](const QString& nombre, const QString& icono, const QString& ayuda, auto accion) {
-        auto* b = new QToolButton;
-        b->setObjectName(nombre);
-        b->setIcon(QIcon::fromTheme(icono));
-        b->setToolTip(ayuda);
-        b->setAccessibleName(ayuda);
+        QToolButton* b = botonDeIcono(nombre, icono, ayuda);
         connect(b, &QToolButton::clicked, this, accion);
         botonesLineas->addWidget(b);
         return b;

@@ -320,10 +320,13 @@ void Imcopias::alCambiarSalida()
 
 void Imcopias::elegirArchivo()
 {
-    const QString extension = textoDe(salida());
-    const QString elegido =
-        app.dialogos.elegirArchivo({PeticionDeArchivo::Clase::Guardar, "Guardar archivo", archivo_->text(),
-                                    extension + " (*." + extension + ")"});
+    // The format's own extension is proposed, so that a name typed without one comes back with it.
+    const QString formato = textoDe(salida());
+    const QString elegido = app.dialogos.elegirArchivo({.clase = PeticionDeArchivo::Clase::Guardar,
+                                                        .titulo = "Guardar archivo",
+                                                        .inicial = archivo_->text(),
+                                                        .filtro = formato + " (*." + formato + ")",
+                                                        .extension = extensionDe(salida())});
     archivo_->setText(elegido);
 }
 
@@ -494,10 +497,12 @@ bool Imcopias::vistaPrevia(const TrabajoInforme& trabajo)
     };
     visor->askExportFile = [this, &trabajo] {
         return app.dialogos.elegirArchivo(
-            {PeticionDeArchivo::Clase::Guardar, "Guardar archivo",
-             archivoPorDefecto(app.carpetas.trabajo, trabajo.etiqueta, Salida::Pdf),
-             "PDF (*.pdf);;HTML (*.htm);;DOC (*.doc);;RTF (*.rtf);;TXT (*.txt);;"
-             "XLS (*.xls);;JPG (*.jpg);;TIFF (*.tif);;PNG (*.png)"});
+            {.clase = PeticionDeArchivo::Clase::Guardar,
+             .titulo = "Guardar archivo",
+             .inicial = archivoPorDefecto(app.carpetas.trabajo, trabajo.etiqueta, Salida::Pdf),
+             .filtro = "PDF (*.pdf);;HTML (*.htm);;DOC (*.doc);;RTF (*.rtf);;TXT (*.txt);;"
+                       "XLS (*.xls);;JPG (*.jpg);;TIFF (*.tif);;PNG (*.png)",
+             .extension = extensionDe(Salida::Pdf)});
     };
     auto* capa = new QVBoxLayout(&ventana);
     capa->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tavorix {
 namespace {
@@ -39,6 +40,31 @@ char32_t takeCharacter(std::string_view& text)
         character = character << 6 | (take() & 0x3F);
     return character;
 }
+
+/// Stands after the last character of a text.
+constexpr char32_t endOfText = 0xFFFFFFFF;
+
+/// The characters of a text one at a time, and then `endOfText`.
+struct Utf16Characters {
+    QStringView text;
+    qsizetype at = 0;
+
+    char32_t operator()()
+    {
+        if (at >= text.size())
+            return endOfText;
+        const QChar first = text[at++];
+        if (first.isHighSurrogate() && at < text.size() && text[at].isLowSurrogate())
+            return QChar::surrogateToUcs4(first, text[at++]);
+        return first.unicode();
+    }
+};
+
+struct Utf8Characters {
+    std::string_view text;
+
+    char32_t operator()() { return text.empty() ? endOfText : takeCharacter(text); }
+};
 
 } // namespace
 
@@ -103,6 +129,74 @@ std::weak_ordering compareSpanishUtf8(std::string_view a, std::string_view b)
             return order;
     }
     return a.size() <=> b.size();
+}
+
+TextPattern::TextPattern(QStringView pattern, bool caseSensitive, bool anywhere)
+    : caseSensitive_(caseSensitive), anywhere_(anywhere)
+{
+    Utf16Characters next{pattern.trimmed()};
+    for (char32_t character = next(); character != endOfText; character = next())
+        pattern_.push_back(caseSensitive ? character : fold(character));
+    wildcards_ = pattern_.find_first_of(U"%_") != std::u32string::npos;
+}
+
+bool TextPattern::matches(QStringView text) const
+{
+    return matchCharacters(Utf16Characters{text});
+}
+
+bool TextPattern::matchesUtf8(std::string_view text) const
+{
+    return matchCharacters(Utf8Characters{text});
+}
+
+template <class Characters>
+bool TextPattern::matchCharacters(Characters next) const
+{
+    const auto take = [&] {
+        const char32_t character = next();
+        return character == endOfText || caseSensitive_ ? character : fold(character);
+    };
+    // A plain beginning is compared as the text is read, and most texts differ within a few characters.
+    if (!wildcards_ && !anywhere_) {
+        for (const char32_t wanted : pattern_)
+            if (take() != wanted)
+                return false;
+        return true;
+    }
+    // Otherwise the whole text is read, into a buffer kept from one text to the next.
+    thread_local std::u32string text;
+    text.clear();
+    for (char32_t character = take(); character != endOfText; character = take())
+        text.push_back(character);
+    if (!wildcards_)
+        return text.find(pattern_) != std::u32string::npos;
+    // The pattern is followed by an implicit "%", and preceded by one when it may stand anywhere. On a
+    // mismatch the last "%" takes one character more and the rest is tried again from there.
+    std::size_t p = 0;
+    std::size_t t = 0;
+    std::optional<std::size_t> resume;
+    std::size_t mark = 0;
+    if (anywhere_)
+        resume = 0;
+    for (;;) {
+        if (p == pattern_.size())
+            return true;
+        if (pattern_[p] == U'%') {
+            resume = ++p;
+            mark = t;
+            continue;
+        }
+        if (t < text.size() && (pattern_[p] == U'_' || pattern_[p] == text[t])) {
+            ++p;
+            ++t;
+            continue;
+        }
+        if (!resume || mark >= text.size())
+            return false;
+        p = *resume;
+        t = ++mark;
+    }
 }
 
 QString TextArena::fromUtf8(std::string_view utf8)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <compare>
+#include <string>
 #include <string_view>
 
 namespace tavorix {
@@ -34,6 +35,26 @@ char32_t spanishWeight(char32_t character);
 
 struct SpanishLess {
     bool operator()(QStringView a, QStringView b) const { return compareSpanish(a, b) < 0; }
+};
+
+/// How a search matches texts: the pattern, without its surrounding blanks, from the text's beginning or
+/// anywhere in it; "%" stands for any run of characters and "_" for any one. Without case, accents are
+/// ignored too (both sides are compared folded). The same rule for texts held and for texts in the database.
+class TextPattern {
+public:
+    TextPattern(QStringView pattern, bool caseSensitive, bool anywhere);
+
+    bool matches(QStringView text) const;
+    bool matchesUtf8(std::string_view text) const;
+
+private:
+    template <class Characters>
+    bool matchCharacters(Characters next) const;
+
+    std::u32string pattern_; ///< folded unless case counts; the wildcards as they were typed
+    bool caseSensitive_;
+    bool anywhere_;
+    bool wildcards_;
 };
 
 /// Short texts made one after another, as a long read makes them: each is a QString of its own, but they are

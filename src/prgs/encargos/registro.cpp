@@ -101,38 +101,47 @@ honorarios::LlamadaCalculadora llamadaBase(const Record& e)
 
 } // namespace
 
+std::optional<honorarios::LlamadaCalculadora> llamadaCuota(const Ajustes& a)
+{
+    using L = honorarios::LlamadaCalculadora;
+    switch (a._cip) {
+    case 1: return L{.calculadora = L::Cuota};
+    case 2: return L{.calculadora = L::Honorarios, .modoCuota = true};
+    case 3: return L{.calculadora = L::Prima, .modoCuota = true};
+    case 4: return L{.calculadora = L::Codigos, .modoCuota = true};
+    default: return std::nullopt;
+    }
+}
+
 std::optional<honorarios::LlamadaCalculadora> llamadaCuota(const Ajustes& a, const Record& e)
 {
     using L = honorarios::LlamadaCalculadora;
+    const std::optional<L> metodo = llamadaCuota(a);
+    if (!metodo)
+        return std::nullopt;
     L llamada = llamadaBase(e);
+    llamada.calculadora = metodo->calculadora;
+    llamada.modoCuota = metodo->modoCuota;
     llamada.dato = datoCuota(e[encargos.sup_total], e[encargos.volumen], e[encargos.tipo_obra]);
     llamada.superficie = e[encargos.sup_total];
     llamada.tarifa = e[encargos.tarifa_cip];
     llamada.version = e[encargos.vtarifac];
-    switch (a._cip) {
-    case 1:
-        llamada.calculadora = L::Cuota;
+    switch (llamada.calculadora) {
+    case L::Cuota:
         std::tie(llamada.tarifa, llamada.version) =
             tarifaCuota(llamada.colegio, 1, llamada.tarifa, llamada.version, llamada.tipoIntervencion);
-        return llamada;
-    case 2:
-        llamada.calculadora = L::Honorarios;
-        llamada.modoCuota = true;
-        return llamada;
-    case 3:
+        break;
+    case L::Prima:
         // The premium calculator takes the total surface for the volume too, and the practice's own member.
-        llamada.calculadora = L::Prima;
-        llamada.modoCuota = true;
         llamada.dato = e[encargos.sup_total];
-        return llamada;
-    case 4:
-        llamada.calculadora = L::Codigos;
-        llamada.modoCuota = true;
+        break;
+    case L::Codigos:
         if (isBlank(llamada.version))
             llamada.version = "C";
-        return llamada;
-    default: return std::nullopt;
+        break;
+    case L::Honorarios: break;
     }
+    return llamada;
 }
 
 honorarios::LlamadaCalculadora llamadaHonorarios(const Record& e)

@@ -27,6 +27,8 @@ void aplicarVisado(Record& encargo, const ResultadoVisado& resultado);
 /// What the calculators are opened with from the economic page: the quota by the method of the settings
 /// (none when the college charges no quota), the fees, and the visa rights on the college's tariffs.
 std::optional<honorarios::LlamadaCalculadora> llamadaCuota(const Ajustes& ajustes, const Record& encargo);
+/// The same calculator without a commission, as the menu and the toolbar open it.
+std::optional<honorarios::LlamadaCalculadora> llamadaCuota(const Ajustes& ajustes);
 honorarios::LlamadaCalculadora llamadaHonorarios(const Record& encargo);
 honorarios::LlamadaCalculadora llamadaVisado(const Record& encargo, const QString& tarifa);
 

@@ -76,7 +76,8 @@ TEST_F(ListaEncargosTest, OpensOnTheCurrentCommissionWithTheColumnsOfTheIniFile)
     EXPECT_EQ(lista->modelo().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Título del Encargo");
     EXPECT_EQ(lista->rejilla()->columnWidth(1), 380);
     EXPECT_EQ(lista->boton("cmd_salir")->toolTip(), "Salir seleccionando Encargo");
-    EXPECT_FALSE(lista->boton("CmdAceptar")->isVisible());
+    EXPECT_TRUE(lista->boton("CmdAceptar")->isVisible());
+    EXPECT_TRUE(lista->boton("CmdCancelar")->isVisible());
 
     app.encargo = {};
     EXPECT_EQ(abrirLista()->codigoActual(), "00001");
@@ -281,8 +282,8 @@ TEST_F(ListaEncargosTest, DeletingMovesTheCurrentCommissionOnlyWhenTheRowHasGone
     EXPECT_EQ(lista->codigoActual(), "00004");
     EXPECT_EQ(app.encargo.codigo, "00004");
     EXPECT_EQ(app.encargo.titulo, "Vivienda unifamiliar");
-    // The register has no Aceptar to go to: the keyboard stays in the grid.
-    EXPECT_EQ(enfocado(), lista->rejilla()->objectName());
+    // The grid takes the row, then Aceptar the keyboard, so that Enter takes the commission.
+    EXPECT_EQ(enfocado(), "CmdAceptar");
 }
 
 TEST_F(ListaEncargosTest, EditingAfterASearchBringsBackTheOpeningListOnTheSameCommission)

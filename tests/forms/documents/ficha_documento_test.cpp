@@ -11,6 +11,7 @@
 #include "forms/documents/ficha_finalobra.h"
 #include "forms/documents/ficha_presentacion.h"
 #include "forms/documents/paginas_documento.h"
+#include "inicio/ventana_principal.h"
 #include "platform/report/engine.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -1713,6 +1714,49 @@ TEST_F(SeleccionTest, TheRecordsPickerStandsOnItsStartAndIsSearchedByTyping)
     EXPECT_EQ(fuera->rejilla()->filaActual(), -1);
     clic(fuera->boton("CmdAceptar"));
     EXPECT_EQ(std::any_cast<QString>(fuera->resultado()).trimmed(), "");
+}
+
+// Editing the current commission's presentation sheet from the menu, when it has several, asks which: the
+// picker lists that commission's sheets alone, by their number, and the card opens on the one chosen.
+TEST_F(SeleccionTest, EditingTheSheetOfACommissionWithSeveralPicksItAmongThatCommissionsSheets)
+{
+    cargarDocumentos(app);
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto) VALUES "
+                   "('00012', '00002', '2024-03-12', 'Hoja de licencia de primera ocupación'), "
+                   "('00002', '00001', '2024-03-07', 'Hoja de otro encargo'), "
+                   "('00003', '00002', '2024-03-08', 'Hoja de certificado final de obra')");
+    app.db.execute("UPDATE encargos SET hoja_pres = 1 WHERE codigo = '00002'");
+    ajustes::hacerActual(app, {"00002", app.db.find(encargos.codigo, "00002").value()[encargos.titulo]});
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+
+    QString titulo;
+    QStringList cabeceras;
+    QStringList codigos;
+    alAbrirse([&](QWidget& ventanaModal) {
+        auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+        ASSERT_TRUE(picker);
+        titulo = picker->windowTitle();
+        const ModeloLista& modelo = picker->modelo();
+        for (int columna = 0; columna < modelo.columnCount(); ++columna)
+            cabeceras << modelo.headerData(columna, Qt::Horizontal, Qt::DisplayRole).toString();
+        for (int fila = 0; fila < modelo.rowCount(); ++fila)
+            codigos << modelo.texto(fila, 0);
+        clicCelda(picker->rejilla(), 1, 0);
+        aceptarLista(*picker);
+    });
+    ventana.accion("Documentos/Hoja de Presentación de documentos/Editar actual Hoja de Presentación")
+        ->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(titulo, "Seleccionar Hoja de Presentación de Documentos");
+    EXPECT_EQ(cabeceras, QStringList({"Nº Orden", "Fecha", "Hoja de Presentación de Documentos"}));
+    EXPECT_EQ(codigos, QStringList({"00001", "00003", "00012"}));
+    auto* ficha = ventana.findChild<FichaPresentacion*>();
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[presenta.cod_hoja], "00003");
+    EXPECT_EQ(ficha->fila()[presenta.concepto], "Hoja de certificado final de obra");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -157,6 +158,129 @@ TEST_F(ListadosTest, UnaFilaPuedeCalcularSuPlantilla)
     });
     calculada->ejecutar();
     EXPECT_EQ(plantilla, "l_tecnic.FRX");
+}
+
+// A catalogue of its own, read in the order of parent and key: the first match is sought among all rows,
+// the next ones among the reports and documents (not the files) from the second on; each time the box is
+// left the search starts again from the first match.
+TEST_F(ListadosTest, BuscarSiguienteRecorreLosInformesDeCadaGrupoYVuelveAEmpezarAlSalirDeLaCaja)
+{
+    app.db.execute("DELETE FROM listados");
+    app.db.execute("INSERT INTO listados (key, parent, opciones, image, ficheros) VALUES "
+                   "('A', '1', 'Directorio', 'DocListados', ''), ('B', '1', 'Facturas', 'DocListados', ''), "
+                   "('B2', 'B', 'Clientes morosos', 'fichero', 'l_fac2'), "
+                   "('B1', 'B', 'Libro de clientes', 'listado', 'l_fac1'), "
+                   "('B0', 'B', 'Resumen de facturas', 'listado', 'l_fac0'), "
+                   "('A2', 'A', 'Clientes por código', 'documento', 'l_cli2'), "
+                   "('A1', 'A', 'Clientes por nombre', 'listado', 'l_cli1')");
+    auto propio = abrir(pantallas::listados);
+    auto* suArbol = propio->findChild<QTreeWidget*>("arbol");
+    auto* suBusqueda = propio->findChild<QLineEdit*>("busqueda");
+    auto* suSiguiente = propio->findChild<QToolButton*>("buscar_siguiente");
+    QApplication::setActiveWindow(propio.get());
+    const auto actual = [&] { return suArbol->currentItem() ? suArbol->currentItem()->text(0) : QString(); };
+
+    QTest::mouseClick(suBusqueda, Qt::LeftButton);
+    teclear("clientes");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(actual(), "Clientes por nombre");
+    EXPECT_TRUE(suArbol->currentItem()->isSelected());
+    EXPECT_EQ(enfocado(), "arbol");
+    ASSERT_TRUE(suSiguiente->isVisibleTo(propio.get()));
+    QStringList vistos;
+    for (int vez = 0; vez < 2; ++vez) {
+        clic(suSiguiente);
+        vistos << actual();
+    }
+    EXPECT_EQ(vistos, QStringList({"Clientes por código", "Libro de clientes"}));
+    guion.espera("NO se encuentran más coincidencias");
+    clic(suSiguiente);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ATENCION");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_FALSE(suSiguiente->isVisibleTo(propio.get()));
+    EXPECT_EQ(enfocado(), "busqueda");
+
+    // Leaving the box again with the same text: the first match, then the second again.
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(actual(), "Clientes por nombre");
+    clic(suSiguiente);
+    EXPECT_EQ(actual(), "Clientes por código");
+
+    clic(propio->findChild<QAbstractButton*>("contraer"));
+    for (int i = 0; i < suArbol->topLevelItemCount(); ++i)
+        EXPECT_FALSE(suArbol->topLevelItem(i)->isExpanded());
+    EXPECT_EQ(enfocado(), "arbol");
+    clic(propio->findChild<QAbstractButton*>("expandir"));
+    for (int i = 0; i < suArbol->topLevelItemCount(); ++i)
+        EXPECT_TRUE(suArbol->topLevelItem(i)->isExpanded());
+    EXPECT_EQ(enfocado(), "arbol");
+
+    // Entering the box hides the button; leaving it empty says nothing.
+    QTest::mouseClick(suBusqueda, Qt::LeftButton);
+    EXPECT_FALSE(suSiguiente->isVisibleTo(propio.get()));
+    suBusqueda->selectAll();
+    pulsar(Qt::Key_Delete);
+    const std::size_t mostrados = guion.mensajes.size();
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(guion.mensajes.size(), mostrados);
+}
+
+// What a row of the catalogue asks for reaches the print dialog: the euro box only for a document in pesetas
+// while the base currency is the peseta, the code box only when the row asks for a code, empty when it gives
+// no starting text, and hidden when it does not ask, whatever text it gives.
+TEST_F(ListadosTest, LaFilaDecideLaCasillaDeEurosYLaCajaDelCodigoDelDialogo)
+{
+    app.db.execute("DELETE FROM listados");
+    app.db.execute(
+        "INSERT INTO listados (key, parent, opciones, image, ficheros, euro, ldato, campodato) VALUES "
+        "('E', '1', 'Libro en pesetas', 'listado', 'l_client', ' pta ', 0, '00007'), "
+        "('F', '1', 'Ficha por código', 'listado', 'l_client', 'Euro', 1, '')");
+    struct Visto {
+        bool euros;
+        bool marcada;
+        bool codigo;
+        QString texto;
+    };
+    const auto lanzar = [&](const QString& nodo) {
+        auto lanzadorPropio = abrir(pantallas::listados);
+        auto* suArbol = lanzadorPropio->findChild<QTreeWidget*>("arbol");
+        QTreeWidgetItem* item = suArbol->findItems(nodo, Qt::MatchExactly).value(0);
+        Visto visto{};
+        if (!item) {
+            ADD_FAILURE() << nodo.toStdString();
+            return visto;
+        }
+        clicCelda(suArbol, suArbol->indexOfTopLevelItem(item));
+        alAbrirse([&](QWidget& dialogo) {
+            for (auto* casilla : dialogo.findChildren<QCheckBox*>())
+                if (casilla->text().remove('&') == "Información en Euros") {
+                    visto.euros = casilla->isVisibleTo(&dialogo);
+                    visto.marcada = casilla->isChecked();
+                }
+            auto* codigo = dialogo.findChild<QLineEdit*>("codigo");
+            visto.codigo = codigo && codigo->isVisibleTo(&dialogo);
+            visto.texto = codigo ? codigo->text() : QString();
+            dialogo.close();
+        });
+        clic(lanzadorPropio->findChild<QPushButton*>("cmdcontinuar"));
+        return visto;
+    };
+    app.ajustes._monedatxt = "PTA";
+    Visto visto = lanzar("Libro en pesetas");
+    EXPECT_TRUE(visto.euros);
+    EXPECT_TRUE(visto.marcada);
+    EXPECT_FALSE(visto.codigo) << "the row does not ask for a code";
+    visto = lanzar("Ficha por código");
+    EXPECT_FALSE(visto.euros);
+    EXPECT_FALSE(visto.marcada);
+    EXPECT_TRUE(visto.codigo);
+    EXPECT_EQ(visto.texto, "");
+
+    app.ajustes._monedatxt = "Euro";
+    visto = lanzar("Libro en pesetas");
+    EXPECT_FALSE(visto.euros);
+    EXPECT_FALSE(visto.marcada);
 }
 
 } // namespace

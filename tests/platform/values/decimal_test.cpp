@@ -152,5 +152,42 @@ TEST(TextArena, TextsAreTheirOwnWhateverHappensToTheOthers)
     EXPECT_EQ(ultimo.size(), 5007);
 }
 
+TEST(TextPattern, MatchesHeldAndStoredTextsAlikeWithItsWildcardsAndOptions)
+{
+    struct Caso {
+        const char* patron;
+        bool mayusculas;
+        bool enCualquierPosicion;
+        const char* texto;
+        bool coincide;
+    };
+    const Caso casos[] = {
+        {"  ana ", false, false, "Ánade real", true}, // blanks around the pattern are not sought
+        {"ana", false, false, "Mariana", false},
+        {"ana", false, true, "Mariana", true},
+        {"ana", true, true, "MARIANA", false},
+        {"Ma", true, false, "Mariana", true},
+        {"n", false, false, "ñandú", false}, // Ñ is a letter of its own
+        {"ÑANDU", false, false, "ñandú", true},
+        {"a%a", false, false, "abcd", false},
+        {"a%a", false, false, "abca", true},        // the run gives back what the rest needs
+        {"a%b%c", false, false, "axxbyybzc", true}, // twice over
+        {"a%bc", false, false, "abxbbc", true},
+        {"_b", false, false, "ab", true},
+        {"_b", false, false, "b", false}, // "_" takes one character, never none
+        {"%z", false, false, "abc", false},
+        {"c_", false, true, "abc", false},
+        {"c_", false, true, "abcd", true},
+        {"é%", false, false, "", false},
+        {"€", false, true, "Importe 12 €", true},
+    };
+    for (const Caso& caso : casos) {
+        const TextPattern patron(QString::fromUtf8(caso.patron), caso.mayusculas, caso.enCualquierPosicion);
+        const QString texto = QString::fromUtf8(caso.texto);
+        EXPECT_EQ(patron.matches(texto), caso.coincide) << caso.patron << " / " << caso.texto;
+        EXPECT_EQ(patron.matchesUtf8(caso.texto), caso.coincide) << caso.patron << " / " << caso.texto;
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

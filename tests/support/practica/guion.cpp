@@ -2,6 +2,8 @@
 
 #include "support/prueba.h"
 
+#include <QFileInfo>
+
 namespace tavorix::test {
 namespace {
 
@@ -62,6 +64,11 @@ QStringList Guion::elegirArchivos(const PeticionDeArchivo& peticion)
     }
     QStringList elegidos = std::move(archivos_.front());
     archivos_.pop_front();
+    // As the save dialog does, a name typed without an extension is given the one the request proposes.
+    if (peticion.clase == PeticionDeArchivo::Clase::Guardar && !peticion.extension.isEmpty())
+        for (QString& elegido : elegidos)
+            if (QFileInfo(elegido).suffix().isEmpty())
+                elegido += '.' + peticion.extension;
     return elegidos;
 }
 

@@ -32,6 +32,9 @@ void FichaEncargo::cambiarMoneda(const QString& nueva)
     convertirEncargo(fila(), elegida->abreviado, cambioMoneda_, elegida->cambio, elegida->decimales);
     cambioMoneda_ = elegida->cambio.isZero() ? Decimal(1) : elegida->cambio;
     refrescar();
+    // The commission restated, the user goes on to work out its fees in the new currency.
+    if (auto* honorarios = findChild<QToolButton*>("CmdHonorarios"))
+        honorarios->setFocus();
 }
 
 void FichaEncargo::tomarMonedaDe(const QString& monedaCalculada)
