@@ -40,7 +40,7 @@ public:
     bool completarEdicion() override { return foco_.completar(); }
     /// What closing the screen asks of the box the user is in: its leave, once he has typed in it.
     bool completarAlCerrar() { return foco_.completarAlCerrar(); }
-    bool guardaFilas() const override { return true; }
+    bool conDocumento() const override { return true; }
 
     /// Whether the user may change the row now, and this field of it.
     virtual bool editable() const = 0;

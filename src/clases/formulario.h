@@ -42,13 +42,14 @@ public:
     virtual bool completarEdicion() { return true; }
 
     /// The menu's commands on the active screen. A screen that lacks one leaves it disabled.
+    ///
+    /// They are meant for the screens that hold documents: cards, browse forms, lists and the year's books.
+    /// Guardar on one of those with nothing to store does nothing; any other screen is told it holds none.
+    virtual bool conDocumento() const { return false; }
     virtual bool puedeImprimir() const { return false; }
     virtual void imprimir() {}
     virtual bool puedeGuardar() const { return false; }
     virtual bool guardar() { return false; }
-    /// A screen that keeps a row, a card or a browse-and-edit form: the menu's Guardar on it while it has
-    /// nothing to save does nothing, where on any other screen it says there is no document.
-    virtual bool guardaFilas() const { return false; }
 
     /// A modeless screen that stands beside the main window, as a window of its own, rather than inside it.
     bool ventanaPropia() const { return ventanaPropia_; }

@@ -192,9 +192,16 @@ void FormLista::eliminar()
 {
     if (!ficha_ || !boton("cmd_borrar")->isEnabled() || codigoActual().isEmpty())
         return;
-    const QString codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Borrar, codigoDeFicha()));
+    QString codigo;
+    const auto borrar = [&] {
+        codigo = app.registro.abrir(app, *ficha_, apertura(Accion::Borrar, codigoDeFicha()));
+    };
+    if (eliminarComoEditar_)
+        apartarseMientras(borrar);
+    else
+        borrar();
     refrescar();
-    if (!situar(codigo))
+    if (!situar(codigo) && !eliminarComoEditar_)
         rejilla_->irA(modelo_.rowCount() - 1);
     // The grid takes the row it stands on, then Aceptar where the list shows it.
     rejilla_->setFocus();

@@ -12,7 +12,8 @@ namespace tavorix {
 /// headers, the buttons that open the records' card, and Aceptar, which hands back the current row's code.
 ///
 /// While a New or Edit card is open the list is hidden; once a card has closed the list is read again and
-/// stands on the record that the card handed back.
+/// stands on the record that the card handed back. A Delete card leaves the list in sight, and when it hands
+/// back no record still listed the list stands on its last row.
 class FormLista : public Formulario {
     Q_OBJECT
 
@@ -39,6 +40,7 @@ public:
     virtual void eliminar();
 
     bool puedeCerrar() override;
+    bool conDocumento() const override { return true; }
 
 protected:
     /// How the rows are read, each time the list is filled.
@@ -59,6 +61,10 @@ protected:
     /// After an Edit the list stands on the code the card handed back (the first row when it handed back
     /// none), not on the row that was edited.
     void situarTrasEditarEnLoDevuelto() { situarEnLoDevuelto_ = true; }
+
+    /// Eliminar goes as Editar does: the list is hidden while the card is open, and afterwards stands on the
+    /// code the card handed back, the first row when that is not listed.
+    void eliminarComoEditar() { eliminarComoEditar_ = true; }
 
     /// The column that holds each row's code, when it is not `codigo`.
     void columnaClave(const QString& columna) { clave_ = columna; }
@@ -83,6 +89,7 @@ private:
     QString clave_ = "codigo";
     bool aceptarTrasNuevo_ = false;
     bool situarEnLoDevuelto_ = false;
+    bool eliminarComoEditar_ = false;
 };
 
 } // namespace tavorix

@@ -250,12 +250,11 @@ void VentanaPrincipal::enPantalla(Comando comando)
 {
     Formulario* pantalla = activa();
     const bool puede =
-        pantalla && (comando == Comando::Cerrar || (comando == Comando::Guardar && pantalla->puedeGuardar()) ||
+        pantalla && (comando == Comando::Cerrar ||
+                     (comando == Comando::Guardar && (pantalla->puedeGuardar() || pantalla->conDocumento())) ||
                      (comando == Comando::Imprimir && pantalla->puedeImprimir()));
     if (!puede) {
-        // A card or a browse form that is only being looked at has nothing to save, and that is no fault.
-        if (!(comando == Comando::Guardar && pantalla && pantalla->guardaFilas()))
-            app_.dialogos.aviso("No hay documento activo para para imprimir", "Vista preliminar-Imprimir");
+        app_.dialogos.aviso("No hay documento activo para para imprimir", "Vista preliminar-Imprimir");
         return;
     }
     switch (comando) {
@@ -265,7 +264,10 @@ void VentanaPrincipal::enPantalla(Comando comando)
         if (pantalla->puedeCerrar())
             pantalla->terminar();
         break;
-    case Comando::Guardar: pantalla->guardar(); break;
+    case Comando::Guardar:
+        if (pantalla->puedeGuardar())
+            pantalla->guardar();
+        break;
     case Comando::Imprimir: pantalla->imprimir(); break;
     }
 }

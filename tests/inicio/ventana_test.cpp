@@ -1,3 +1,4 @@
+#include "clases/form_tabla.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
@@ -24,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -50,42 +52,8 @@ protected:
 
     QMenu* menu(const QString& nombre) { return ventana.findChild<QMenu*>(nombre); }
 
-    /// The entry or submenu of the path, its texts as shown without their access marks.
-    QAction* entrada(const QStringList& ruta)
-    {
-        QList<QAction*> acciones = ventana.menuBar()->actions();
-        QAction* hallada = nullptr;
-        for (const QString& parte : ruta) {
-            hallada = nullptr;
-            for (QAction* accion : acciones)
-                if (QString(accion->text()).remove('&').section('\t', 0, 0) == parte)
-                    hallada = accion;
-            if (!hallada)
-                return nullptr;
-            acciones = hallada->menu() ? hallada->menu()->actions() : QList<QAction*>();
-        }
-        return hallada;
-    }
-
-    /// Opens the menus of the path with the mouse, as far as they open; the last menu shown.
-    QMenu* abrirMenus(const QStringList& ruta)
-    {
-        QAction* pad = entrada(ruta.first(1));
-        QTest::mouseClick(ventana.menuBar(), Qt::LeftButton, {},
-                          ventana.menuBar()->actionGeometry(pad).center());
-        QMenu* abierto = pad->menu();
-        if (!QTest::qWaitFor([&] { return abierto->isVisible(); }, 1000))
-            return nullptr;
-        for (qsizetype i = 2; i <= ruta.size(); ++i) {
-            QAction* accion = entrada(ruta.first(i));
-            QTest::mouseMove(abierto, abierto->actionGeometry(accion).center());
-            QTest::mouseClick(abierto, Qt::LeftButton, {}, abierto->actionGeometry(accion).center());
-            if (!accion->menu() || !QTest::qWaitFor([&] { return accion->menu()->isVisible(); }, 300))
-                break;
-            abierto = accion->menu();
-        }
-        return abierto;
-    }
+    QAction* entrada(const QStringList& ruta) { return entradaDeMenu(*ventana.menuBar(), ruta); }
+    QMenu* abrirMenus(const QStringList& ruta) { return elegirEnMenu(*ventana.menuBar(), ruta); }
 
     /// The screen opened last beside the others that is still shown, if any.
     Formulario* ultimaAbierta() const
@@ -116,12 +84,6 @@ protected:
         QTimer::singleShot(3000, lista, &QMenu::close);
         QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(calcular->width() - 4, calcular->height() / 2));
         QApplication::processEvents();
-    }
-
-    void cerrarMenus()
-    {
-        while (QWidget* menu = QApplication::activePopupWidget())
-            menu->close();
     }
 
     static QStringList textos(const QMenu* menu)
@@ -584,6 +546,66 @@ TEST_F(MenuDeLaVentana, ACardOpenedInTheWindowHasTheKeyboardInItsFirstBox)
     nombre->selectAll();
     teclear("ANA");
     EXPECT_EQ(nombre->text(), "ANA");
+}
+
+// Archivo, Guardar stores what a card or a browse form is editing and leaves it open. On a screen of those
+// kinds that is only showing, browsing or listing it does nothing; only a screen that holds no document at
+// all is told so.
+TEST_F(MenuDeLaVentana, GuardarStoresWhatIsEditedAndWarnsOnlyWhereThereIsNoDocument)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const QStringList guardar{"Archivo", "Guardar"};
+    struct Caso {
+        const char* que;
+        QStringList abrir;
+        bool aviso;
+    };
+    for (const auto& [que, abrir, aviso] :
+         {Caso{"browse form, browsing", {"Mantenimiento", "Conceptos de Facturación"}, false},
+          {"card, showing", {"Documentos", "Encargo de Intervención Profesional", "Ver Encargo actual"}, false},
+          {"card, editing", {"Mantenimiento", "Datos del Colegiado"}, false},
+          {"commission viewer", {"Documentos", "Ver Encargo actual"}, false},
+          {"register", {"Mantenimiento", "Clientes"}, false},
+          {"year's book", {"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, false},
+          {"converter", {"Varios", "Cambio Pesetas/Euros"}, true}}) {
+        SCOPED_TRACE(que);
+        ASSERT_TRUE(abrirMenus(abrir));
+        QApplication::processEvents();
+        QPointer<Formulario> pantalla = ventana.activa();
+        ASSERT_TRUE(pantalla);
+        if (aviso)
+            guion.espera("No hay documento activo para para imprimir");
+        abrirMenus(guardar);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        if (aviso) {
+            EXPECT_EQ(guion.mensajes.back().titulo, "Vista preliminar-Imprimir");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        }
+        ASSERT_TRUE(pantalla);
+        EXPECT_TRUE(pantalla->isVisible());
+        pantalla->terminar();
+        QApplication::processEvents();
+        guion.mensajes.clear();
+    }
+
+    // Adding on the browse form, Guardar stores the row as Agregar pressed again does, and the form goes back
+    // to browsing it.
+    ASSERT_TRUE(abrirMenus({"Mantenimiento", "Conceptos de Facturación"}));
+    QApplication::processEvents();
+    auto* conceptos = dynamic_cast<FormTabla*>(ventana.activa());
+    ASSERT_TRUE(conceptos);
+    const int antes = app.db.count(concepto);
+    clic(conceptos->boton("cmdAdd"));
+    ASSERT_TRUE(conceptos->agregando());
+    conceptos->control(concepto.concepto)->widget()->setFocus();
+    teclear("Visado colegial");
+    abrirMenus(guardar);
+    QApplication::processEvents();
+    EXPECT_FALSE(conceptos->editable());
+    EXPECT_TRUE(conceptos->isVisible());
+    EXPECT_EQ(app.db.count(concepto), antes + 1);
+    EXPECT_EQ(app.db.count(concepto, where(concepto.concepto, "Visado colegial")), 1);
 }
 
 // "Cerrar" shows CTRL+C beside it, yet the key stays the copy of the box being typed in, and the card stays.

@@ -32,6 +32,8 @@ public:
     void aceptar();
     void expandirTodo();
 
+    bool conDocumento() const override { return true; }
+
     struct Clase;
 
 private:

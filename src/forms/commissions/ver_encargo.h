@@ -21,6 +21,7 @@ public:
     PaginasEncargo* paginas() const { return paginas_; }
     const QString& referencia() const { return referencia_; }
     bool anclado() const;
+    bool conDocumento() const override { return true; }
 
     /// Pinned, it stays below the other windows and cannot be moved.
     void anclar(bool anclado);

@@ -90,6 +90,8 @@ BuscarF::BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion)
         return;
     }
     ficha(pantallas::fichaFactura);
+    situarTrasEditarEnLoDevuelto();
+    eliminarComoEditar();
     // A picker answers with Aceptar and Cancelar alone; the register does with Cerrar, and has no such pair.
     if (peticion.seleccion)
         modoSeleccion();

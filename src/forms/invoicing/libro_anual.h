@@ -75,6 +75,7 @@ public:
     RejillaLibro* rejilla() const { return rejilla_; }
     QPushButton* ver() const { return botones_.ver; }
     bool puedeImprimir() const override { return true; }
+    bool conDocumento() const override { return true; }
 
     /// Reads the year's rows again, then shows those the choices keep.
     virtual void releer() = 0;

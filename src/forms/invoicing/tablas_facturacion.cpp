@@ -52,11 +52,11 @@ FormBancos::FormBancos(Contexto& app)
     setObjectName("FormBancos");
     setWindowTitle("Entidades Financieras");
     setAyuda("Bancos");
-    auto* bic = new QToolButton;
-    bic->setObjectName("cmdbic");
+    // Clicked straight from the entity's box, the button takes the code as that box leaves it, padded.
+    QToolButton* bic =
+        botonDeCampo("cmdbic", {}, "Generar código BIC de la Entidad de la CCC.", [this] { generarBic(); });
     bic->setText("Generar BIC");
-    bic->setToolTip("Generar código BIC de la Entidad de la CCC.");
-    connect(bic, &QToolButton::clicked, this, &FormBancos::generarBic);
+    bic->setStatusTip({});
     // The IBAN is repeated, never typed, before the account it belongs to.
     ibanRepetido_ = new QLineEdit;
     ibanRepetido_->setObjectName("iban_cc");

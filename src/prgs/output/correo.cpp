@@ -2,7 +2,9 @@
 
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/entorno.h"
+#include "prgs/settings/colegio.h"
 #include "prgs/utiles/errores.h"
 #include "prgs/utiles/sistema.h"
 
@@ -59,13 +61,19 @@ int rechazosDelEscritorio(Entorno& app, const mail::Message& m)
     return rechazos;
 }
 
-/// The clause of the practice, or none when its holder cannot be found (the message has been shown).
+/// The clause of the practice, or none when its holder cannot be found (the message has been shown). The
+/// holder is the one the settings row of the member's college names, as that row stands now.
 std::optional<QString> clausula(Entorno& app)
 {
     const Ajustes& a = app.ajustes;
+    const std::optional<Record> ajustesColegio = filaDeColegio(app.db, a._nombrecol);
+    if (!ajustesColegio) {
+        app.dialogos.error("Se ha producido un error en el ARCHIVO de CONFIGURACION", "Error: Configuración");
+        return std::nullopt;
+    }
     QString titular, direccion;
-    if (a._actuacion == "J") {
-        const QString codigo = a._socpral.trimmed();
+    if (QString((*ajustesColegio)[vglobal.actuacion]).trimmed() == "J") {
+        const QString codigo = QString((*ajustesColegio)[vglobal.soc_pral]).trimmed();
         std::optional<Record> fila;
         if (!codigo.isEmpty() && !(fila = app.db.first(soc_prof, where(soc_prof.codigo, codigo)))) {
             app.dialogos.mostrar({"Se ha producido un error en la selección de la sociedad profesional",
@@ -77,7 +85,7 @@ std::optional<QString> clausula(Entorno& app)
         direccion = campo(soc_prof.soc_direc) + " " + campo(soc_prof.soc_local) + " " + campo(soc_prof.soc_dp) +
                     " " + campo(soc_prof.soc_prov);
     } else {
-        const QString codigo = a._colpral.trimmed();
+        const QString codigo = QString((*ajustesColegio)[vglobal.col_pral]).trimmed();
         std::optional<Record> fila;
         if (!codigo.isEmpty() && !(fila = app.db.first(personal, where(personal.codigo, codigo)))) {
             app.dialogos.mostrar({"Se ha producido un error en la selección del colegiado",

@@ -50,6 +50,14 @@ void cargarColegio(Ajustes& a, const Record& fila, bool conTablaCip)
     a._codigobarras = fila[v.cbarras];
 }
 
+std::optional<Record> filaDeColegio(Database& db, const QString& nombre)
+{
+    for (const Record& fila : db.select(vglobal))
+        if (QString(fila[vglobal.colegio]).trimmed() == nombre.trimmed())
+            return fila;
+    return std::nullopt;
+}
+
 bool cambiarDeColegio(Entorno& app, const QString& nombre)
 {
     std::optional<Record> fila;

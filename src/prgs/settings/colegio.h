@@ -10,6 +10,10 @@ namespace tavorix {
 /// toolbar's college switch keep the quota scale the user chose (`conTablaCip` false).
 void cargarColegio(Ajustes& ajustes, const Record& fila, bool conTablaCip);
 
+/// The settings row of the college `nombre`: the first row of `vglobal` whose college, trimmed, is `nombre`
+/// trimmed. None when the table has no such row.
+std::optional<Record> filaDeColegio(Database& db, const QString& nombre);
+
 /// The toolbar's switch to another college: loads the settings row of `vglobal` whose college is `nombre`,
 /// trimmed and in any case, and saves the settings. The row carries the login setting too, so while the login
 /// is on, a row that would switch it off is loaded only for a user with access to the users register; anyone

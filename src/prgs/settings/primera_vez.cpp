@@ -100,12 +100,7 @@ void elegirColegio(Entorno& app, const QString& provincia)
         app.ajustes._bigbotonesbarra = grandes;
     }
     cargarMoneda(app);
-    std::optional<Record> fila;
-    for (const Record& candidata : app.db.select(vglobal))
-        if (QString(candidata[vglobal.colegio]).trimmed() == provincia.trimmed()) {
-            fila = candidata;
-            break;
-        }
+    const std::optional<Record> fila = filaDeColegio(app.db, provincia);
     if (!fila) {
         app.dialogos.error("Se ha producido un error en el ARCHIVO de CONFIGURACION", "Error: Configuración");
     } else {

@@ -1,16 +1,22 @@
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -69,6 +75,94 @@ TEST_F(BuscarFTest, VerLetsAnOpenCardAskAboutItsChanges)
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas], "Pendiente de revisar");
 }
 
+// Editar and Eliminar in an archive chosen from the menu: the list steps aside while the card is open, and
+// afterwards stands on the document the card handed back, or on its first row when it handed back none, as a
+// cancelled edit and a deleted document do.
+TEST_F(BuscarFTest, EditarAndEliminarInAnArchiveStepAsideAndLandOnWhatTheCardHandsBack)
+{
+    for (const char* orden : {"2024/00002", "2024/00003", "2024/00004"}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, QString(orden).right(5) + "-2024");
+        app.db.insert(factural, f);
+    }
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(
+        elegirEnMenu(*ventana.menuBar(),
+                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->windowTitle(), "Archivo de Facturas emitidas.");
+    ASSERT_EQ(lista->modelo().rowCount(), 4);
+    std::optional<bool> vistaMientras;
+    clicCelda(lista->rejilla(), 1);
+    alAbrirse([&](QWidget& ficha) {
+        vistaMientras = lista->isVisible();
+        clic(ficha.findChild<QPushButton*>("Cmdcancelar1"));
+    });
+    clic(lista->boton("cmd_editar"));
+    ASSERT_TRUE(vistaMientras.has_value()) << "the card did not open";
+    EXPECT_FALSE(*vistaMientras);
+    EXPECT_EQ(lista->codigoActual(), "2024/00001");
+
+    vistaMientras.reset();
+    clicCelda(lista->rejilla(), 2);
+    ASSERT_EQ(lista->codigoActual(), "2024/00003");
+    alAbrirse([&](QWidget& ficha) {
+        vistaMientras = lista->isVisible();
+        guion.espera("¿Confirma la eliminación de la factura actual?", Respuesta::Si);
+        clic(ficha.findChild<QPushButton*>("Cmdeliminar1"));
+    });
+    clic(lista->boton("cmd_borrar"));
+    ASSERT_TRUE(vistaMientras.has_value()) << "the card did not open";
+    EXPECT_FALSE(*vistaMientras) << "the list stands aside while the card is open";
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_FALSE(app.db.find(factural.orden, "2024/00003"));
+    EXPECT_EQ(lista->modelo().rowCount(), 3);
+    EXPECT_EQ(lista->codigoActual(), "2024/00001");
+}
+
+// The toolbar's "Gestión de Facturas y Minutas" on a current commission without documents: an empty list of
+// that commission, and the button off while it is open. Nuevo asks the card, which offers the first document;
+// declined, nothing opens and the list stays as it was, and the button comes back when the list closes.
+TEST_F(BuscarFTest, TheToolbarsListOfACommissionWithoutDocumentsOffersTheFirstOne)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    QAction* entrada = ventana.barra()->findChild<QAction*>("CmdFacturas");
+    ASSERT_TRUE(entrada);
+    auto* boton = qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(entrada));
+    ASSERT_TRUE(boton);
+    EXPECT_EQ(boton->toolTip(), "Gestión de Facturas y Minutas");
+    clic(boton);
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->windowTitle(), "Selecionar propuesta de minuta/factura");
+    EXPECT_EQ(lista->modelo().rowCount(), 0);
+    EXPECT_EQ(lista->encargoDeLista(), "");
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+
+    guion.espera("No hay Facturas emitidas para el Encargo seleccionado\n¿Desea realizar una nueva factura o "
+                 "minuta?",
+                 Respuesta::No);
+    clic(lista->boton("cmd_nueva"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->modelo().rowCount(), 0);
+    EXPECT_EQ(app.db.count(factural, where(factural.cod_expte, "00002")), 0);
+
+    clic(lista->boton("cmd_salir"));
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(boton->isEnabled());
+}
+
 // The invoice card's picker of a commission's documents names each one's type.
 TEST_F(BuscarFTest, ThePickerOfACommissionsDocumentsNamesTheirTypes)
 {
@@ -89,6 +183,58 @@ TEST_F(BuscarFTest, ThePickerOfACommissionsDocumentsNamesTheirTypes)
     EXPECT_TRUE(buscar.isVisible());
     buscar.aceptar();
     EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "2024/00001");
+}
+
+// Gestión Ecónomica, "Facturas y propuestas de Minuta", on a commission with three documents: the card asks
+// with its picker, which opens on the first document (the commission's code begins no order number) and names
+// each one's type; the one chosen is the one the card shows, and the card's button for the others opens the
+// picker on it, where Cancelar leaves it as it was.
+TEST_F(BuscarFTest, TheCardOfTheCurrentCommissionAsksWhichDocumentWithItsPicker)
+{
+    for (const auto& [orden, tipo] : {std::pair{"2024/00002", "1"}, {"2024/00003", "3"}}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, "");
+        f.set(factural.tipo, tipo);
+        app.db.insert(factural, f);
+    }
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+
+    int preguntas = 0;
+    const auto elegir = [&](const QString& enLaQueAbre, int fila, const char* boton) {
+        alAbrirse([=, &preguntas](QWidget& ventana) {
+            ++preguntas;
+            auto* picker = dynamic_cast<BuscarF*>(&ventana);
+            ASSERT_TRUE(picker);
+            EXPECT_EQ(picker->windowTitle(), "Seleccionar Factura del Encargo actual");
+            EXPECT_EQ(picker->codigoActual(), enLaQueAbre);
+            ASSERT_EQ(picker->modelo().rowCount(), 3);
+            QStringList tipos;
+            for (int f = 0; f < 3; ++f)
+                tipos << picker->modelo().texto(f, 4);
+            EXPECT_EQ(tipos, QStringList({"Factura", "Propuesta de minuta", "Factura proforma"}));
+            if (fila >= 0)
+                clicCelda(picker->rejilla(), fila);
+            clic(picker->boton(boton));
+        });
+    };
+    elegir("2024/00001", 2, "CmdAceptar");
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Facturas y propuestas de Minuta"}));
+    QApplication::processEvents();
+    auto* ficha = dynamic_cast<FichaFactura*>(ventana.activa());
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00003");
+
+    elegir("2024/00003", 0, "CmdCancelar");
+    auto* otras = ficha->findChild<QToolButton*>("cmdotras");
+    ASSERT_TRUE(otras);
+    ASSERT_TRUE(otras->isVisible());
+    clic(otras);
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00003");
 }
 
 // Every list of documents shows the picture of each document's currency beside its abbreviation.

@@ -1,8 +1,10 @@
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/cambio_euros.h"
+#include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QMenuBar>
 
 namespace tavorix::test {
 namespace {
@@ -28,6 +30,33 @@ TEST_F(CambioEurosTest, EachKeyConvertsAtTheFixedRate)
     EXPECT_EQ(cambio.euros()->text(), "0,00");
     teclear("100");
     EXPECT_EQ(cambio.euros()->text(), "0,60");
+}
+
+// Opened from Varios, the converter takes euros with their decimals as typed: 6.01 euros give 1,000 pesetas
+// (6.01 x 166.386 = 999.98, rounded to 1,000) and 0.60 give 100 (99.83), each conversion shown as the keys go.
+TEST_F(CambioEurosTest, EurosTypedWithTheirDecimalsGiveWholePesetas)
+{
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Varios", "Cambio Pesetas/Euros"}));
+    QApplication::processEvents();
+    auto* cambio = dynamic_cast<CambioEuros*>(ventana.activa());
+    ASSERT_TRUE(cambio);
+    EXPECT_EQ(cambio->windowTitle(), "Cambio Pesetas / Euros");
+    struct Paso {
+        const char* tecla;
+        const char* pesetas;
+    };
+    cambio->euros()->setFocus();
+    for (const auto& [tecla, pesetas] : {Paso{"6", "998"}, {".", "998"}, {"0", "998"}, {"1", "1.000"}}) {
+        teclear(tecla);
+        EXPECT_EQ(cambio->pesetas()->text(), pesetas) << "after " << tecla;
+    }
+    EXPECT_EQ(cambio->euros()->text(), "6,01");
+    pulsar(Qt::Key_Delete);
+    teclear("0.60");
+    EXPECT_EQ(cambio->pesetas()->text(), "100");
+    EXPECT_EQ(cambio->euros()->text(), "0,60");
 }
 
 // Each box takes twelve whole digits, the euros two decimals more; a thirteenth digit is refused.

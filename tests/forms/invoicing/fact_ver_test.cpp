@@ -1,12 +1,21 @@
 #include "clases/pantallas/facturas.h"
+#include "forms/commissions/ver_encargo.h"
 #include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_ver.h"
+#include "forms/invoicing/ficha_factura.h"
 #include "forms/invoicing/resu_ver.h"
+#include "forms/output/imcopias.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -78,6 +87,85 @@ TEST_F(FactVerTest, TheBookListsEachMembersShareAndTotalsThemInTheChosenCurrency
     libro.ejercicio()->setValue(2023);
     EXPECT_EQ(libro.rejilla()->rowCount(), 0);
     EXPECT_EQ(libro.total(3), "0");
+}
+
+// The book from the menu, with a proposal in pesetas of the member's own commission (100 %): 100.000 base and
+// 121.000 total in its own currency, and in euros 100.000 x 0,0060101210 = 601,01 and 121.000 x 0,0060101210
+// = 727,22, the VAT their difference, 126,21. "Ambas" lists the invoice and a pro-forma too, proposals in red
+// and the others in navy; Ver opens the card of the row, and on an empty year it says there is none.
+TEST_F(FactVerTest, TheBookFromTheMenuConvertsEachShareAndVerOpensTheRowsCard)
+{
+    for (const auto& [orden, tipo, moneda, base, total] :
+         {std::tuple{"2024/00002", "1", "PTA", 100000, 121000}, {"2024/00003", "3", "Euro", 200, 200}}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, "");
+        f.set(factural.tipo, tipo);
+        f.set(factural.cod_expte, "00002");
+        f.set(factural.moneda, moneda);
+        f.set(factural.base, base);
+        f.set(factural.subtotal, total);
+        f.set(factural.total, total);
+        app.db.insert(factural, f);
+    }
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(
+        elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}));
+    QApplication::processEvents();
+    auto* libro = dynamic_cast<FactVer*>(ventana.activa());
+    ASSERT_TRUE(libro);
+    EXPECT_EQ(libro->windowTitle(), "Propuestas de Minutas y Facturas  emitidas");
+    EXPECT_EQ(libro->colegiados()->currentText(), "Begoña Núñez Arroyo");
+    EXPECT_EQ(libro->tipo()->currentText(), "Propuesta Minuta");
+    ASSERT_EQ(libro->rejilla()->rowCount(), 1);
+    QStringList fila;
+    for (int c = 0; c < 7; ++c)
+        fila << libro->rejilla()->item(0, c)->text();
+    EXPECT_EQ(fila, QStringList({"2024/00002", "01-03-2024", "00002", "100.000,00", "21.000,00", "0,00",
+                                 "121.000,00"}));
+    EXPECT_EQ(libro->rejilla()->item(0, 0)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(QStringList({libro->total(0), libro->total(1), libro->total(2), libro->total(3)}),
+              QStringList({"601,01", "126,21", "0,00", "727,22"}));
+
+    // Each new type sends the focus on to Ver.
+    for (const char* tipo : {"Factura", "Ambas"}) {
+        libro->tipo()->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(libro->tipo()->currentText(), tipo);
+        EXPECT_EQ(enfocado(), "CmdExpte");
+    }
+    ASSERT_EQ(libro->rejilla()->rowCount(), 3);
+    QStringList ordenes;
+    for (int f = 0; f < 3; ++f)
+        ordenes << libro->rejilla()->item(f, 0)->text();
+    EXPECT_EQ(ordenes, QStringList({"2024/00001", "2024/00002", "2024/00003"}));
+    EXPECT_EQ(libro->rejilla()->item(0, 0)->foreground().color(), QColor(0, 0, 128));
+    EXPECT_EQ(libro->rejilla()->item(2, 0)->foreground().color(), QColor(0, 0, 128));
+    // 921,00 (60 % of 1.535,00) + 727,22 + 200,00
+    EXPECT_EQ(libro->total(3), "1.848,22");
+
+    QTest::mouseClick(libro->rejilla()->viewport(), Qt::LeftButton, {},
+                      libro->rejilla()->visualItemRect(libro->rejilla()->item(2, 0)).center());
+    QString vista;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* ficha = dynamic_cast<FichaFactura*>(&ventana)) {
+            vista = ficha->fila()[factural.orden];
+            EXPECT_EQ(ficha->accion(), Accion::Ver);
+            ficha->salir();
+        }
+    });
+    clic(libro->ver());
+    EXPECT_EQ(vista, "2024/00003");
+
+    libro->ejercicio()->setValue(2023);
+    ASSERT_EQ(libro->rejilla()->rowCount(), 0);
+    guion.espera("No se ha seleccionado Factura");
+    clic(libro->ver());
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Ver Encargo");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
 }
 
 // Coming back to the book, after the invoice card or anything else changed the year's documents, shows them
@@ -195,6 +283,81 @@ TEST_F(FactVerTest, TheIncomeListsDocumentsByHowTheyWerePaid)
     EXPECT_EQ(ingresos.rejilla()->rowCount(), 0);
 }
 
+// The income from the menu narrows the year's documents to how they were paid. Besides the sample invoice
+// (a transfer to the register's account, 60 % of 1.535,00 = 921,00) the member's own commission has a
+// proposal not yet paid (1.000,00), a cash payment recorded with a bank name (500,00) and a transfer to the
+// same bank under an account the register no longer has (300,00).
+TEST_F(FactVerTest, TheIncomeFromTheMenuNarrowsTheYearByHowEachDocumentWasPaid)
+{
+    struct Documento {
+        const char* orden;
+        int cobro;
+        const char* banco;
+        const char* cuenta;
+        int total;
+    };
+    for (const auto& [orden, cobro, banco, cuenta, total] :
+         {Documento{"2024/00002", 0, "", "", 1000},
+          {"2024/00003", 1, "Caja Duero", "", 500},
+          {"2024/00004", 2, "Banco del Tormes", "2100-0001-01-9999999999", 300}}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.cod_expte, "00002");
+        f.set(factural.cobro, cobro);
+        f.set(factural.banco, banco);
+        f.set(factural.cc_banco, cuenta);
+        f.set(factural.total, total);
+        app.db.insert(factural, f);
+    }
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Libro de Ingresos"}));
+    QApplication::processEvents();
+    auto* ingresos = dynamic_cast<FactBan*>(ventana.activa());
+    ASSERT_TRUE(ingresos);
+    EXPECT_EQ(ingresos->windowTitle(), "Estado de Ingresos");
+    EXPECT_EQ(ingresos->banco()->currentText(), "TODAS LAS ENTIDADES");
+    ASSERT_EQ(ingresos->banco()->count(), 5);
+    EXPECT_TRUE(ingresos->banco()->itemText(4).startsWith("Banco del Tormes"));
+    EXPECT_TRUE(ingresos->banco()->itemText(4).endsWith("2100-0001-01-0123456789")) << "its two columns";
+
+    const auto ordenes = [&] {
+        QStringList lista;
+        for (int f = 0; f < ingresos->rejilla()->rowCount(); ++f)
+            lista << ingresos->rejilla()->item(f, 0)->text();
+        return lista;
+    };
+    struct Entrada {
+        QStringList ordenes;
+        QString total;
+    };
+    const Entrada entradas[] = {
+        {{"2024/00001", "2024/00004"}, "1.221,00"},
+        {{"2024/00003"}, "500,00"},
+        {{"2024/00002"}, "1.000,00"},
+        {{"2024/00001", "2024/00002", "2024/00003", "2024/00004"}, "2.721,00"},
+        {{"2024/00001"}, "921,00"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(ingresos->banco()->itemText(i).toStdString());
+        if (i > 0) {
+            ingresos->banco()->setFocus();
+            pulsar(Qt::Key_Down);
+        }
+        EXPECT_EQ(ingresos->banco()->currentIndex(), i);
+        EXPECT_EQ(ordenes(), entradas[i].ordenes);
+        EXPECT_EQ(ingresos->total(), entradas[i].total);
+        if (i == 3) {
+            // Not yet paid: red, and no bank; paid in cash: navy, with the bank recorded.
+            EXPECT_EQ(ingresos->rejilla()->item(1, 0)->foreground().color(), QColor(255, 0, 0));
+            EXPECT_EQ(ingresos->rejilla()->item(1, 6)->text(), "");
+            EXPECT_EQ(ingresos->rejilla()->item(2, 0)->foreground().color(), QColor(0, 0, 128));
+            EXPECT_EQ(ingresos->rejilla()->item(2, 6)->text(), "Caja Duero");
+        }
+    }
+}
+
 TEST_F(FactVerTest, TheHistoryPicksOutACommissionAndGoesToItsYear)
 {
     auto pantalla = abrir(pantallas::resuVer);
@@ -219,6 +382,132 @@ TEST_F(FactVerTest, TheHistoryPicksOutACommissionAndGoesToItsYear)
     QApplication::sendEvent(&historial, &activacion);
     EXPECT_EQ(historial.total(0), "0,00");
     EXPECT_EQ(historial.codigo()->text(), "00001");
+}
+
+// The history from the menu: the member's own two commissions of 2024, red on white. A code typed in the box
+// and left is padded ("2" is 00002) and singles that commission out: every member's rows are listed, its own
+// navy on light yellow and current, the totals still of all (60 % + 40 % of 24.500,50, and 2.100,00). Ver
+// shows it; "00000", an empty box left, singles out nothing and no row is current.
+TEST_F(FactVerTest, TheHistoryFromTheMenuSinglesOutACommissionTypedInItsBox)
+{
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Documentos", "Historial Económico"}));
+    QApplication::processEvents();
+    auto* historial = dynamic_cast<ResuVer*>(ventana.activa());
+    ASSERT_TRUE(historial);
+    EXPECT_EQ(historial->windowTitle(), "Historial Económico");
+    EXPECT_EQ(historial->colegiados()->currentText(), "Begoña Núñez Arroyo");
+    QTableWidget* rejilla = historial->rejilla();
+    const auto codigos = [&] {
+        QStringList lista;
+        for (int f = 0; f < rejilla->rowCount(); ++f)
+            lista << rejilla->item(f, 0)->text();
+        return lista;
+    };
+    EXPECT_EQ(codigos(), QStringList({"00001", "00002"}));
+    for (int f = 0; f < rejilla->rowCount(); ++f) {
+        EXPECT_EQ(rejilla->item(f, 0)->foreground().color(), QColor(255, 0, 0));
+        EXPECT_EQ(rejilla->item(f, 0)->background().color(), QColor(Qt::white));
+    }
+    EXPECT_FALSE(historial->codigo()->isEnabled());
+
+    QTest::mouseClick(historial->seleccionar(), Qt::LeftButton, {},
+                      QPoint(8, historial->seleccionar()->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(historial->codigo()->isEnabled());
+    EXPECT_EQ(enfocado(), historial->codigo()->objectName());
+    teclear("2");
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(historial->codigo()->text(), "00002");
+    EXPECT_EQ(historial->colegiados()->currentText(), "TODOS");
+    ASSERT_EQ(rejilla->rowCount(), 3);
+    const int fila = rejilla->currentRow();
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(rejilla->item(fila, 0)->text(), "00002");
+    for (int f = 0; f < rejilla->rowCount(); ++f) {
+        const bool suya = rejilla->item(f, 0)->text() == "00002";
+        EXPECT_EQ(rejilla->item(f, 0)->foreground().color(), suya ? QColor(0, 0, 128) : QColor(255, 0, 0));
+        EXPECT_EQ(rejilla->item(f, 0)->background().color(), suya ? QColor(255, 255, 128) : QColor(Qt::white));
+    }
+    EXPECT_EQ(historial->total(0), "26.600,50");
+
+    QString visto;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* visor = dynamic_cast<VerEncargo*>(&ventana)) {
+            if (auto* codigo = visor->findChild<QLineEdit*>("codigo"))
+                visto = codigo->text();
+            visor->close();
+        }
+    });
+    clic(historial->ver());
+    EXPECT_EQ(visto, "00002");
+
+    QApplication::setActiveWindow(&ventana);
+    historial->codigo()->setFocus();
+    historial->codigo()->selectAll();
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(historial->codigo()->text(), "00000");
+    EXPECT_EQ(rejilla->currentRow(), -1);
+    guion.espera("No se ha seleccionado Encargo");
+    alAbrirse([](QWidget& ventana) {
+        ADD_FAILURE() << "Ver opened a window";
+        ventana.close();
+    });
+    clic(historial->ver());
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Ver Encargo");
+}
+
+// Archivo, Imprimir... on the book in front prints its own report, chosen by the book and, for the invoices'
+// book, by the type shown.
+TEST_F(FactVerTest, ImprimirFromTheMenuPrintsEachBooksOwnReport)
+{
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    struct Caso {
+        QStringList abrir;
+        int tipo; ///< the type's position for the invoices' book
+        QString plantilla;
+    };
+    for (const auto& [abrir, tipo, plantilla] :
+         {Caso{{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, 0, "l_propta.FRX"},
+          {{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, 1, "l_factur.FRX"},
+          {{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, 2, "l_econom.FRX"},
+          {{"Gestión Ecónomica", "Libro de Ingresos"}, -1, "l_ingres.FRX"},
+          {{"Documentos", "Historial Económico"}, -1, "l_res_ec.FRX"}}) {
+        SCOPED_TRACE(plantilla.toStdString());
+        ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), abrir));
+        QApplication::processEvents();
+        QPointer<Formulario> libro = ventana.activa();
+        ASSERT_TRUE(libro);
+        if (auto* facturas = dynamic_cast<FactVer*>(libro.data())) {
+            facturas->tipo()->setFocus();
+            for (int i = 0; i < tipo; ++i) {
+                facturas->tipo()->setFocus();
+                pulsar(Qt::Key_Down);
+            }
+            ASSERT_EQ(facturas->tipo()->currentIndex(), tipo);
+        }
+        QString impresa;
+        alAbrirse([&](QWidget& ventana) {
+            if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana)) {
+                impresa = dialogo->plantilla();
+                dialogo->terminar();
+            } else
+                ventana.close();
+        });
+        ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Archivo", "Imprimir..."}));
+        QApplication::processEvents();
+        EXPECT_EQ(impresa, plantilla);
+        ASSERT_TRUE(libro);
+        libro->terminar();
+        QApplication::setActiveWindow(&ventana);
+        QApplication::processEvents();
+    }
 }
 
 // The commission picked out holds while the year follows it; the user's own change of year, or unticking the

@@ -1,6 +1,7 @@
 #include "clases/controles/imagen.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/tablas_facturacion.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -124,6 +126,113 @@ TEST_F(TablasFacturacion, TheBankBoxesTakeWhatTheirEntriesAllow)
     EXPECT_TRUE(ir->isEnabled());
 }
 
+// A new account from Mantenimiento, Bancos, typed as a user would: each part is padded with zeros as it is
+// left and the whole account rebuilt; the control digits are worked out by their weights, "21000678" giving
+// 5 (sum 127, 127 mod 11 = 6, 11 - 6 = 5) and "0123456789" giving 1 (sum 285, mod 11 = 10, 11 - 10 = 1), so
+// "15" is refused and "51" stored. The BIC comes from the entity's code, and an e-mail without "@" is refused.
+TEST_F(TablasFacturacion, ANewAccountTypedFromTheMenuIsPaddedCheckedAndGetsItsBic)
+{
+    app.ajustes._email = 2;
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Bancos"}));
+    QApplication::processEvents();
+    auto* form = dynamic_cast<FormBancos*>(ventana.activa());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Entidades Financieras");
+    const auto caja = [&](const FieldBase& campo) {
+        return qobject_cast<QLineEdit*>(form->control(campo)->widget());
+    };
+    const auto escribir = [&](const FieldBase& campo, const QString& texto) {
+        caja(campo)->setFocus();
+        caja(campo)->selectAll();
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    QToolButton* bic = form->findChild<QToolButton*>("cmdbic");
+    ASSERT_TRUE(bic);
+
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(form->agregando());
+    EXPECT_EQ(caja(bancos.codigo)->text(), "00002");
+    escribir(bancos.c_entidad, "Caja Rural");
+    escribir(bancos.n_entidad, "2100");
+    escribir(bancos.n_oficina, "678");
+    EXPECT_EQ(caja(bancos.n_oficina)->text(), "0678");
+    escribir(bancos.n_dc, "15");
+    escribir(bancos.n_cc, "123456789");
+    EXPECT_EQ(caja(bancos.n_cc)->text(), "0123456789");
+    EXPECT_EQ(caja(bancos.cc)->text(), "2100-0678-15-0123456789");
+
+    clic(bic);
+    EXPECT_EQ(caja(bancos.bic)->text(), "CAIXESBBXXX");
+
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    escribir(bancos.email, "caja.example.test");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "e-mail incorrecto");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "email");
+    caja(bancos.email)->selectAll();
+    teclear("caja@example.test");
+
+    guion.espera("Codigo Cuenta Cliente INCORRECTO");
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Código de Cuenta Cliente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(form->agregando());
+
+    escribir(bancos.n_dc, "51");
+    clic(form->boton("cmdAdd"));
+    EXPECT_FALSE(form->editable());
+    const std::optional<Record> fila = app.db.find(bancos.codigo, "00002");
+    ASSERT_TRUE(fila);
+    EXPECT_EQ((*fila)[bancos.cc], "2100-0678-51-0123456789");
+    EXPECT_EQ((*fila)[bancos.n_oficina], "0678");
+    EXPECT_EQ((*fila)[bancos.bic], "CAIXESBBXXX");
+    EXPECT_EQ((*fila)[bancos.email], "caja@example.test");
+    EXPECT_FALSE(bic->isEnabled());
+
+    // Editing it, an entity whose BIC names a branch, and one the table lacks: blanks, and the message.
+    clic(form->boton("cmdEdit"));
+    escribir(bancos.n_entidad, "2080");
+    clic(bic);
+    EXPECT_EQ(caja(bancos.bic)->text(), "CAGLESMMVIG");
+    escribir(bancos.n_entidad, "9999");
+    guion.espera(
+        "Código BIC no encontrado o desconocido\nCompruebe si la Entidad tiene asignado el código BIC");
+    clic(bic);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(caja(bancos.bic)->text().trimmed(), "");
+    clic(form->boton("cmdEdit"));
+    EXPECT_EQ(app.db.find(bancos.codigo, "00002").value()[bancos.bic], "CAIXESBBXXX");
+}
+
+// "Generar BIC" clicked straight from the entity's box, as a user does after typing "49": the box is left
+// first and padded to 0049, whose BIC is BSCHESMMXXX.
+TEST_F(TablasFacturacion, GenerarBicClickedFromTheEntitysBoxTakesThePaddedCode)
+{
+    auto abierta = abrir(pantallas::bancos);
+    auto& form = dynamic_cast<FormBancos&>(*abierta);
+    QApplication::setActiveWindow(&form);
+    clic(form.boton("cmdEdit"));
+    ASSERT_TRUE(form.editable());
+    auto* entidad = qobject_cast<QLineEdit*>(form.control(bancos.n_entidad)->widget());
+    entidad->setFocus();
+    entidad->selectAll();
+    teclear("49");
+    auto* bic = form.findChild<QToolButton*>("cmdbic");
+    QTest::mouseClick(bic, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(entidad->text(), "0049");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form.control(bancos.bic)->widget())->text(), "BSCHESMMXXX");
+    clic(form.boton("cmdEdit"));
+}
+
 // The billing concepts show their kind but never change it.
 TEST_F(TablasFacturacion, TheKindOfAConceptIsShownButNotChanged)
 {
@@ -151,6 +260,58 @@ TEST_F(TablasFacturacion, ANewConceptIsStoredAsItStands)
     EXPECT_FALSE(conceptos.editable());
     EXPECT_EQ(app.db.count(concepto), antes + 1);
     EXPECT_EQ(app.db.find(concepto.codigo, codigo).value()[concepto.concepto], "");
+}
+
+// A new concept from Mantenimiento: its code box proposes the highest code plus one (00009 + 1 = 00010); a
+// code typed there is padded, and one another concept has, or none at all, is refused with its message and the
+// proposal comes back.
+TEST_F(TablasFacturacion, ANewConceptsCodeIsProposedPaddedAndCheckedAsItIsLeft)
+{
+    app.db.executeScript("INSERT INTO concepto (codigo, concepto, destinado) VALUES "
+                         "('00003', 'Honorarios de dirección', 'H'), ('00009', 'Desplazamientos', 'G')");
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Conceptos de Facturación"}));
+    QApplication::processEvents();
+    auto* conceptos = dynamic_cast<FormConceptos*>(ventana.activa());
+    ASSERT_TRUE(conceptos);
+    auto* codigo = qobject_cast<QLineEdit*>(conceptos->control(concepto.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    struct Caso {
+        const char* tecleado;
+        QString texto, titulo;
+        Icono icono;
+    };
+    for (const auto& [tecleado, texto, titulo, icono] :
+         {Caso{"3", "El Código ya existe\nSe incrementará automáticamente el contador", "Código duplicado",
+               Icono::Pregunta},
+          {"", "El Código no puede quedar vacio", "Código vacio", Icono::Stop}}) {
+        SCOPED_TRACE(tecleado);
+        clic(conceptos->boton("cmdAdd"));
+        ASSERT_TRUE(conceptos->agregando());
+        EXPECT_EQ(enfocado(), "codigo");
+        EXPECT_EQ(codigo->text(), "00010");
+        codigo->selectAll();
+        pulsar(Qt::Key_Delete);
+        teclear(tecleado);
+        guion.espera(texto);
+        pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, icono);
+        EXPECT_EQ(codigo->text(), "00010");
+        clic(conceptos->boton("cmdEdit"));
+    }
+
+    clic(conceptos->boton("cmdAdd"));
+    codigo->selectAll();
+    teclear("12");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigo->text(), "00012");
+    teclear("Visado colegial");
+    clic(conceptos->boton("cmdAdd"));
+    EXPECT_FALSE(conceptos->editable());
+    EXPECT_EQ(app.db.find(concepto.codigo, "00012").value()[concepto.concepto], "Visado colegial");
 }
 
 // Closing just after Agregar asks nothing while the row holds only what the form proposed itself (the next
@@ -287,6 +448,58 @@ TEST_F(TablasFacturacion, SavingARowTickedAsTheBaseMakesItTheBase)
     ASSERT_GE(euro, 0);
     EXPECT_EQ(lista->index(euro, 3).data().toString(), "No");
     EXPECT_EQ(lista->index(euro, 4).data().toString(), "166,38600121");
+}
+
+// From Mantenimiento, Moneda, listed by abbreviation: the peseta and the euro are never deleted; another
+// currency goes after its question and the screen moves to the next row, or to the one before when it was
+// the last. A new base whose
+// rate is 0 takes the base flag and leaves every rate as it was (dividing by 0 counts as dividing by 1).
+TEST_F(TablasFacturacion, CurrenciesAreDeletedAndRebasedByTheirRules)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES "
+                   "(3, 'Dólar', 'USD', 0.9, 2), (4, 'Dólar australiano', 'AUD', 0.6, 2)");
+    app.db.set(moneda.cambio, 0, where(moneda.abreviado, "PTA"));
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Moneda"}));
+    QApplication::processEvents();
+    auto* monedas = dynamic_cast<FormMonedas*>(ventana.activa());
+    ASSERT_TRUE(monedas);
+    const auto ir = [&](const QString& abreviado) {
+        clic(monedas->boton("cmdTop"));
+        for (int i = 0; i < 4 && monedas->fila()[moneda.abreviado] != abreviado; ++i)
+            clic(monedas->boton("cmdNext"));
+        return monedas->fila()[moneda.abreviado] == abreviado;
+    };
+
+    ASSERT_TRUE(ir("PTA"));
+    guion.espera("Moneda imposible de eliminar");
+    clic(monedas->boton("cmdDelete"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Advertencia");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "PTA")), 1);
+
+    ASSERT_TRUE(ir("AUD"));
+    guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+    clic(monedas->boton("cmdDelete"));
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "AUD")), 0);
+    EXPECT_EQ(monedas->fila()[moneda.abreviado], "Euro") << "the next row";
+    ASSERT_TRUE(ir("USD"));
+    guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+    clic(monedas->boton("cmdDelete"));
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "USD")), 0);
+    EXPECT_EQ(monedas->fila()[moneda.abreviado], "PTA") << "the row before the last";
+
+    clic(monedas->boton("cmdEdit"));
+    clic(monedas->findChild<QCheckBox*>("base"));
+    clic(monedas->boton("cmdAdd"));
+    ASSERT_FALSE(monedas->editable());
+    const std::vector<Divisa> ahora = leerMonedas(app.db);
+    EXPECT_TRUE(buscarMoneda(ahora, "PTA")->base);
+    EXPECT_FALSE(buscarMoneda(ahora, "Euro")->base);
+    EXPECT_EQ(buscarMoneda(ahora, "PTA")->cambio, Decimal(0));
+    EXPECT_EQ(buscarMoneda(ahora, "Euro")->cambio, Decimal(1));
 }
 
 // Only the peseta and the euro may be the base: ticking another says so and clears the box.

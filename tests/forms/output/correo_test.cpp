@@ -2,12 +2,15 @@
 #include "forms/output/archivos_correo.h"
 #include "forms/output/config_word.h"
 #include "forms/output/form_correo.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -250,6 +253,87 @@ TEST_F(FormCorreoTest, TheSupportRequestGoesToTheSupportMailbox)
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_EQ(enviados[0].subject, "Consulta TAVORIX [DORVENTAL]");
     EXPECT_THAT(enviados[0].body, Contiene("No imprime\r\n\r\n========================================\r\n"));
+}
+
+// Archivo, Enviar e-mail names the practice in the clause as the settings row of the member's college has it,
+// whatever the settings loaded at start say: a company ("J") by its name and address, anyone else as the member
+// in person. Without that row, or without the company it names, the form says so and opens with neither
+// message nor clause.
+TEST_F(FormCorreoTest, TheClauseComesFromTheSettingsRowOfTheMembersCollege)
+{
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    const auto abrirDesdeElMenu = [&]() -> FormCorreo* {
+        EXPECT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Archivo", "Enviar e-mail"}));
+        QApplication::processEvents();
+        return qobject_cast<FormCorreo*>(ventana.activa());
+    };
+    const auto fila = [&](const QString& actuacion, const QString& miembro, const QString& sociedad) {
+        const Filter dorvental = where(vglobal.colegio, "DORVENTAL");
+        app.db.set(vglobal.actuacion, actuacion, dorvental);
+        app.db.set(vglobal.col_pral, miembro, dorvental);
+        app.db.set(vglobal.soc_pral, sociedad, dorvental);
+    };
+    // What the settings hold points elsewhere each time.
+    app.ajustes._colpral = "00001";
+    app.ajustes._socpral = "00099";
+
+    struct Caso {
+        const char* que;
+        QString actuacion, ajuste, miembro, sociedad;
+        QString titular, direccion;
+    };
+    for (const auto& [que, actuacion, ajuste, miembro, sociedad, titular, direccion] :
+         {Caso{"company", "J", "F", "00002", "00001", "Núñez y Ortega, S.L.P.",
+               "Toro SALAMANCA 37002 SALAMANCA"},
+          {"member", "F", "J", "00002", "00000", "Andrés Ortega Peña", "Portugal 37005 SALAMANCA (Salamanca)"},
+          {"member, as any form but J", "", "J", "00002", "00001", "Andrés Ortega Peña",
+           "Portugal 37005 SALAMANCA (Salamanca)"}}) {
+        SCOPED_TRACE(que);
+        fila(actuacion, miembro, sociedad);
+        app.ajustes._actuacion = ajuste;
+        FormCorreo* correo = abrirDesdeElMenu();
+        ASSERT_TRUE(correo);
+        const QString mensaje = hijo<QPlainTextEdit>(*correo, "EditMensaje")->toPlainText();
+        EXPECT_TRUE(mensaje.startsWith("\n\nAdvertencia:\nLa  información"));
+        EXPECT_THAT(mensaje, Contiene("titularidad de " + titular + ", cuya finalidad"));
+        EXPECT_TRUE(mensaje.endsWith("por correo ordinario a " + direccion)) << mensaje.right(80).toStdString();
+        correo->terminar();
+        QApplication::processEvents();
+    }
+
+    struct Falta {
+        const char* que;
+        QString colegio, actuacion, sociedad;
+        QString texto, titulo;
+        Icono icono;
+    };
+    for (const auto& [que, colegio, actuacion, sociedad, texto, titulo, icono] :
+         {Falta{"no row for the college", "SEGOVIA", "F", "00000",
+                "Se ha producido un error en el ARCHIVO de CONFIGURACION", "Error: Configuración", Icono::Stop},
+          {"no such company", "DORVENTAL", "J", "00099",
+           "Se ha producido un error en la selección de la sociedad profesional", "Error de selección",
+           Icono::Pregunta}}) {
+        SCOPED_TRACE(que);
+        app.ajustes._nombrecol = colegio;
+        app.ajustes._actuacion = "F";
+        fila(actuacion, "00002", sociedad);
+        guion.espera(texto);
+        FormCorreo* correo = abrirDesdeElMenu();
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, icono);
+        ASSERT_TRUE(correo) << "the form opens all the same";
+        auto* mensaje = hijo<QPlainTextEdit>(*correo, "EditMensaje");
+        auto* clausula = hijo<QCheckBox>(*correo, "LPDCP");
+        EXPECT_EQ(mensaje->toPlainText(), "");
+        EXPECT_TRUE(clausula->isChecked());
+        marcar(clausula);
+        marcar(clausula);
+        EXPECT_EQ(mensaje->toPlainText(), "") << "there is no clause to take out or put back";
+        correo->terminar();
+        QApplication::processEvents();
+    }
 }
 
 class ConfigWordTest : public ConPantallas {};

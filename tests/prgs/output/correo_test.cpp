@@ -1,4 +1,5 @@
 #include "platform/os/paths.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/output/correo.h"
 #include "support/practica/practica.h"
 
@@ -56,18 +57,20 @@ TEST_F(Correos, OpensWithTheFileAndTheClauseOfThePractice)
 
 TEST_F(Correos, BuildsTheClauseAsThePracticeActs)
 {
-    app.ajustes._actuacion = "J";
-    app.ajustes._socpral = "00001";
+    // The practice acts as the settings row of its college says.
+    const Filter colegio = where(vglobal.colegio, "DORVENTAL");
+    app.db.set(vglobal.actuacion, "J", colegio);
+    app.db.set(vglobal.soc_pral, "00001", colegio);
     EXPECT_THAT(abrirCorreo(app, {})->texto_pdcp, Contiene("titularidad de Núñez y Ortega, S.L.P., cuya"));
 
-    app.ajustes._socpral = "00099";
+    app.db.set(vglobal.soc_pral, "00099", colegio);
     guion.espera("selección de la sociedad profesional");
     const auto sinSociedad = abrirCorreo(app, {});
     EXPECT_TRUE(sinSociedad->mensaje.isEmpty());
     EXPECT_TRUE(sinSociedad->texto_pdcp.isEmpty());
 
-    app.ajustes._actuacion = "F";
-    app.ajustes._colpral = "";
+    app.db.set(vglobal.actuacion, "F", colegio);
+    app.db.set(vglobal.col_pral, "", colegio);
     EXPECT_TRUE(abrirCorreo(app, {})->texto_pdcp.endsWith("correo ordinario a    ()"))
         << "only separators remain";
 

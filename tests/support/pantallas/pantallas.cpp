@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,13 @@ void ConVentana::elegirDelMenu(const QString& ruta)
     QAction* accion = entradaDelMenu(ruta);
     ASSERT_TRUE(accion) << ruta.toStdString();
     accion->trigger();
+    QApplication::processEvents();
+}
+
+void mostrarActiva(QWidget& ventana)
+{
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
     QApplication::processEvents();
 }
 
@@ -178,6 +187,50 @@ QString enfocado()
         if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
             return widget->objectName();
     return {};
+}
+
+QAction* entradaDeMenu(const QMenuBar& barra, const QStringList& ruta)
+{
+    QList<QAction*> acciones = barra.actions();
+    QAction* hallada = nullptr;
+    for (const QString& parte : ruta) {
+        hallada = nullptr;
+        for (QAction* accion : acciones)
+            if (QString(accion->text()).remove('&').section('\t', 0, 0) == parte)
+                hallada = accion;
+        if (!hallada)
+            return nullptr;
+        acciones = hallada->menu() ? hallada->menu()->actions() : QList<QAction*>();
+    }
+    return hallada;
+}
+
+QMenu* elegirEnMenu(QMenuBar& barra, const QStringList& ruta)
+{
+    QAction* pad = entradaDeMenu(barra, ruta.first(1));
+    if (!pad)
+        return nullptr;
+    QTest::mouseClick(&barra, Qt::LeftButton, {}, barra.actionGeometry(pad).center());
+    QMenu* abierto = pad->menu();
+    if (!QTest::qWaitFor([&] { return abierto->isVisible(); }, 1000))
+        return nullptr;
+    for (qsizetype i = 2; i <= ruta.size(); ++i) {
+        QAction* accion = entradaDeMenu(barra, ruta.first(i));
+        if (!accion)
+            return nullptr;
+        QTest::mouseMove(abierto, abierto->actionGeometry(accion).center());
+        QTest::mouseClick(abierto, Qt::LeftButton, {}, abierto->actionGeometry(accion).center());
+        if (!accion->menu() || !QTest::qWaitFor([&] { return accion->menu()->isVisible(); }, 300))
+            break;
+        abierto = accion->menu();
+    }
+    return abierto;
+}
+
+void cerrarMenus()
+{
+    while (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
 }
 
 QString cuadroEnBase64(QColor color)

@@ -16,6 +16,9 @@ namespace tavorix {
 class VentanaPrincipal;
 }
 
+class QMenu;
+class QMenuBar;
+
 namespace tavorix::test {
 
 /// For tests that drive screens: the sample practice, every screen registered, and scripted dialogs.
@@ -84,6 +87,9 @@ protected:
     void alMostrar() override;
 };
 
+/// Shows the window and makes it the active one, as the main window is when the program starts.
+void mostrarActiva(QWidget& ventana);
+
 /// Types the text into whatever has the focus, a key at a time, as a keyboard would.
 void teclear(const QString& texto);
 
@@ -112,6 +118,16 @@ void alAbrirse(std::function<void(QWidget& ventana)> accion);
 
 /// Where the focus is: its objectName, or that of the nearest parent that has one.
 QString enfocado();
+
+/// The entry or submenu of the menu bar's path, its texts as shown without their access marks.
+QAction* entradaDeMenu(const QMenuBar& barra, const QStringList& ruta);
+
+/// Opens the menus of the path with the mouse, as far as they open, and clicks its last entry; the last menu
+/// shown, none when the path is not there.
+QMenu* elegirEnMenu(QMenuBar& barra, const QStringList& ruta);
+
+/// Closes the menus left open.
+void cerrarMenus();
 
 /// A small picture of one colour as a currency's row keeps it: a PNG in Base64.
 QString cuadroEnBase64(QColor color);
