@@ -178,7 +178,8 @@ bool delColegiado(const QString& colNombre, const QString& colegiado)
 
 bool enLibro(const FilaLibro& f, const QString& colegiado, const QString& tipo)
 {
-    return delColegiado(f.col_nombre, colegiado) && (tipo == "3" || f.tipo == tipo);
+    // The type first: it is one letter, and rules out most rows of a year before their member is compared.
+    return (tipo == u"3" || f.tipo == tipo) && delColegiado(f.col_nombre, colegiado);
 }
 
 namespace {
