@@ -54,9 +54,18 @@ public:
         QStyle* estilo = vista ? vista->style() : QApplication::style();
         pintor->save();
         estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, pintor, vista);
+        // The picture on the left, in its width and a margin each side, and the text in all the cell after it,
+        // as the style lays out a table's cell; worked out here, since the style measures the text to do it.
+        const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+        QRect delTexto = o.rect;
         if (o.features & QStyleOptionViewItem::HasDecoration) {
-            const QRect sitio = estilo->subElementRect(QStyle::SE_ItemViewItemDecoration, &o, vista);
+            const int ancho = o.decorationSize.width() + 2 * margen;
+            const QRect franja =
+                QStyle::visualRect(o.direction, o.rect, QRect(o.rect.x(), o.rect.y(), ancho, o.rect.height()));
+            const QRect sitio =
+                QStyle::alignedRect(o.direction, o.decorationAlignment, o.decorationSize, franja);
             o.icon.paint(pintor, sitio, o.decorationAlignment, QIcon::Normal, QIcon::Off);
+            delTexto = QStyle::visualRect(o.direction, o.rect, o.rect.adjusted(ancho, 0, 0, 0));
         }
         if (!o.text.isEmpty()) {
             const QPalette::ColorGroup grupo = !(o.state & QStyle::State_Enabled)  ? QPalette::Disabled
@@ -64,12 +73,27 @@ public:
                                                                                    : QPalette::Normal;
             pintor->setPen(o.palette.color(grupo, o.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                    : QPalette::Text));
-            const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
-            const QRect sitio =
-                estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, vista).adjusted(margen, 0, -margen, 0);
+            const QRect sitio = delTexto.adjusted(margen, 0, -margen, 0);
+            // Measured once and drawn at its place on the line, not laid out as a paragraph is: what does not
+            // fit is cut short as the standard delegate cuts it.
+            QString texto = o.text;
+            int ancho = o.fontMetrics.horizontalAdvance(texto);
+            if (ancho > sitio.width()) {
+                texto = o.fontMetrics.elidedText(texto, o.textElideMode, sitio.width());
+                ancho = o.fontMetrics.horizontalAdvance(texto);
+            }
+            const Qt::Alignment alineacion = QStyle::visualAlignment(o.direction, o.displayAlignment);
+            const int x = alineacion & Qt::AlignRight     ? sitio.right() + 1 - ancho
+                          : alineacion & Qt::AlignHCenter ? sitio.left() + (sitio.width() - ancho) / 2
+                                                          : sitio.left();
+            const int alto = o.fontMetrics.height();
+            const int y = alineacion & Qt::AlignTop      ? sitio.top()
+                          : alineacion & Qt::AlignBottom ? sitio.bottom() + 1 - alto
+                                                         : sitio.top() + (sitio.height() - alto) / 2;
             pintor->setFont(o.font);
-            pintor->drawText(sitio, int(o.displayAlignment),
-                             o.fontMetrics.elidedText(o.text, o.textElideMode, sitio.width()));
+            if (alto > sitio.height()) // a line taller than its row stays within it
+                pintor->setClipRect(sitio, Qt::IntersectClip);
+            pintor->drawText(QPoint(x, y + o.fontMetrics.ascent()), texto);
         }
         if (o.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect foco;

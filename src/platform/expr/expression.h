@@ -6,10 +6,12 @@
 #include <QHash>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 /// The one evaluator of stored expressions: tariff formulas, contract macros, report fields and import
 /// conditions. A text is parsed once into a tree and evaluated as often as needed. It reaches nothing but
@@ -57,6 +59,19 @@ using Resolver = std::function<std::optional<Value>(const QString& name)>;
 /// A pure function: the arguments, already evaluated and counted, in; a value or a refusal out.
 using Function = std::function<Result<Value>(std::span<const Value> arguments)>;
 
+/// The hash of the tables of names below: FNV-1a over the name's code units. Qt's own string hash mixes with
+/// the processor's AES instructions, which on some machines cost hundreds of nanoseconds for a short name,
+/// more than the arithmetic of a whole formula; a name is looked up at every step that reads it.
+struct NameHash {
+    std::size_t operator()(const QString& name) const noexcept
+    {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const QChar c : name)
+            hash = (hash ^ c.unicode()) * 1099511628211ull;
+        return static_cast<std::size_t>(hash);
+    }
+};
+
 /// The functions a use lets its expressions call, found without regard to case.
 class Functions {
 public:
@@ -70,7 +85,7 @@ public:
     const Entry* find(const QString& capitalName) const;
 
 private:
-    QHash<QString, Entry> entries_;
+    std::unordered_map<QString, Entry, NameHash> entries_;
 };
 
 /// A table of names and values, found without regard to case.
@@ -80,7 +95,7 @@ public:
     const Value* find(const QString& capitalName) const;
 
 private:
-    QHash<QString, Value> values_;
+    std::unordered_map<QString, Value, NameHash> values_;
 };
 
 /// What one evaluation may reach.

@@ -7,16 +7,54 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <unordered_set>
 
 namespace tavorix {
 
 namespace {
 
+/// Every text held by a TextoRepetido, each once; a node-based set, so that each stays where it is. A text is
+/// looked up here only when a read first meets it.
+struct Repertorio {
+    struct Hash {
+        std::size_t operator()(const QString& texto) const noexcept { return qHash(texto); }
+    };
+    std::mutex cerrojo;
+    std::unordered_set<QString, Hash> textos;
+};
+
+Repertorio& repertorio()
+{
+    static Repertorio r;
+    return r;
+}
+
+const QString* retenido(const QString& texto)
+{
+    Repertorio& r = repertorio();
+    const std::scoped_lock cerrado(r.cerrojo);
+    return &*r.textos.insert(texto).first;
+}
+
+} // namespace
+
+TextoRepetido::TextoRepetido()
+{
+    static const QString* const vacio = retenido(QString());
+    texto_ = vacio;
+}
+
+TextoRepetido::TextoRepetido(const QString& texto) : texto_(retenido(texto)) {}
+
+namespace {
+
 /// The few texts that a column repeats down a year (types, currencies, members, banks): each is made once and
 /// then shared. The one met last is looked at first, since rows come in runs.
+template <class Texto>
 class Repetidos {
 public:
-    QString texto(std::string_view utf8)
+    Texto texto(std::string_view utf8)
     {
         if (ultimo_ < conocidos_.size() && conocidos_[ultimo_].first == utf8)
             return conocidos_[ultimo_].second;
@@ -25,7 +63,7 @@ public:
                 ultimo_ = i;
                 return conocidos_[i].second;
             }
-        QString nuevo = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        Texto nuevo = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
         if (conocidos_.size() < 16) {
             ultimo_ = conocidos_.size();
             conocidos_.emplace_back(std::string(utf8), nuevo);
@@ -34,7 +72,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::string, QString>> conocidos_;
+    std::vector<std::pair<std::string, Texto>> conocidos_;
     std::size_t ultimo_ = 0;
 };
 
@@ -64,7 +102,7 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio)
     salida.reserve(32768);
     // Order numbers and commission codes are new in nearly every row: they share blocks instead.
     TextArena nuevos;
-    std::array<Repetidos, 14> repetidos;
+    std::array<Repetidos<TextoRepetido>, 14> repetidos;
     const auto repetido = [&](const Statement& r, int columna) {
         return repetidos[columna].texto(r.utf8(columna));
     };
@@ -100,7 +138,7 @@ std::vector<FilaHistorial> filasHistorial(Database& db, int anio)
 {
     std::vector<FilaHistorial> salida;
     TextArena nuevos;
-    std::array<Repetidos, 10> repetidos;
+    std::array<Repetidos<QString>, 10> repetidos;
     // A year of a large practice holds thousands of commissions: they are read straight into the history's
     // own rows, the codes sharing blocks and the few currencies and members made once.
     db.visit("SELECT e.codigo, e.fecha, e.honorarios, e.desplazam, e.cuota_i_p, e.cuota_vis, e.cuota_src,"
@@ -178,7 +216,8 @@ bool delColegiado(const QString& colNombre, const QString& colegiado)
 
 bool enLibro(const FilaLibro& f, const QString& colegiado, const QString& tipo)
 {
-    return delColegiado(f.col_nombre, colegiado) && (tipo == "3" || f.tipo == tipo);
+    // The type first: it is one letter, and rules out most rows of a year before their member is compared.
+    return (tipo == u"3" || f.tipo == tipo) && delColegiado(f.col_nombre, colegiado);
 }
 
 namespace {
@@ -302,7 +341,7 @@ bool enIngresos(const FilaLibro& f, const QString& colegiado, const EntradaCobro
 
 QString entidadFinanciera(const FilaLibro& f)
 {
-    return f.cobro > 0 ? f.banco : QString();
+    return f.cobro > 0 ? f.banco.texto() : QString();
 }
 
 Decimal totalIngresos(const std::vector<FilaLibro>& filas, const std::vector<int>& mostradas,

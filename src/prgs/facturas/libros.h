@@ -5,23 +5,51 @@
 
 #include <QStringList>
 
+#include <ostream>
+
 namespace tavorix {
+
+/// A text that a column repeats down a year's rows (a type, a currency, a member, a bank): each different one
+/// is held once while the program runs, and a row keeps only which it is, in a third of a QString's room.
+class TextoRepetido {
+public:
+    TextoRepetido(); ///< the empty text
+    TextoRepetido(const QString& texto);
+    TextoRepetido(const char* texto) : TextoRepetido(QString::fromUtf8(texto)) {}
+
+    const QString& texto() const { return *texto_; }
+    operator const QString&() const { return *texto_; }
+
+    friend bool operator==(const TextoRepetido& a, const TextoRepetido& b) { return a.texto_ == b.texto_; }
+    friend bool operator==(const TextoRepetido& a, const QString& b) { return *a.texto_ == b; }
+    friend bool operator==(const TextoRepetido& a, const char* b)
+    {
+        return QAnyStringView::equal(*a.texto_, QUtf8StringView(b));
+    }
+    friend std::ostream& operator<<(std::ostream& salida, const TextoRepetido& t)
+    {
+        return salida << t.texto_->toStdString();
+    }
+
+private:
+    const QString* texto_;
+};
 
 /// One document of the year for one participant of its commission: the books list a document once for each.
 struct FilaLibro {
     QString orden;
     Date f_factura;
     QString cod_expte;
-    QString tipo;
+    TextoRepetido tipo;
     Decimal base;
     Decimal subtotal;
     Decimal total;
-    QString moneda;
-    QString col_nombre;
+    TextoRepetido moneda;
+    TextoRepetido col_nombre;
     Decimal porc_par;
     int cobro = 0;
-    QString banco;
-    QString cc_banco;
+    TextoRepetido banco;
+    TextoRepetido cc_banco;
     Date fechacobro;
 };
 
