@@ -1,6 +1,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
@@ -862,6 +863,94 @@ TEST_F(FichaFacturaTest, ABaseTooBigForItsFieldIsRefusedByName)
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(ficha->lineas().at(1)[facturad.base], Decimal(600'000'000));
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.base], Decimal(1500));
+}
+
+// Printing asks the print dialog for the report of the document's type, its copies and its label; a
+// pro-forma is first reminded to have no fiscal value.
+TEST_F(FichaFacturaTest, EachTypePrintsItsOwnReportAndCopies)
+{
+    std::optional<PeticionImpresion> impresion;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresion = p;
+        return nullptr;
+    });
+    const struct {
+        const char* tipo;
+        const char* archivo;
+        const char* primera;
+        const char* segunda;
+        std::optional<QString> moneda;
+        int opciones;
+        const char* etiqueta;
+    } casos[] = {
+        {"1", "i_propta.FRX", "EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO", std::nullopt, 2,
+         "Propuesta de Minuta 2024_00001"},
+        {"2", "i_factur.FRX", "EJEMPLAR PARA EL CLIENTE", "EJEMPLAR PARA EL COLEGIADO", "Euro", 0,
+         "Factura 2024_00001"},
+        {"3", "i_facPro.FRX", "EJEMPLAR PARA EL CLIENTE", "EJEMPLAR PARA EL COLEGIADO", "Euro", 0,
+         "Factura Proforma 2024_00001"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        app.db.execute(QString("UPDATE factural SET tipo = '%1' WHERE orden = '2024/00001'").arg(caso.tipo));
+        impresion.reset();
+        guion.mensajes.clear();
+        auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+        ASSERT_TRUE(ficha);
+        if (caso.tipo == QString("3"))
+            guion.espera("Se recuerda que las facturas proforma no tienen validez fiscal");
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_TRUE(guion.cumplido());
+        if (caso.tipo == QString("3")) {
+            ASSERT_EQ(guion.mensajes.size(), 1u);
+            EXPECT_EQ(guion.mensajes[0].titulo, "Advertencia");
+            EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+        }
+        ASSERT_TRUE(impresion);
+        EXPECT_EQ(impresion->archivo, caso.archivo);
+        EXPECT_TRUE(impresion->logoyes);
+        EXPECT_EQ(impresion->campo, "orden");
+        EXPECT_EQ(impresion->condcampo, "2024/00001");
+        EXPECT_EQ(impresion->titulos[0], caso.primera);
+        EXPECT_EQ(impresion->titulos[1], caso.segunda);
+        EXPECT_EQ(impresion->titulos[2], "");
+        EXPECT_EQ(impresion->euro.has_value(), caso.moneda.has_value());
+        if (caso.moneda && impresion->euro) {
+            EXPECT_EQ(impresion->euro->trimmed(), *caso.moneda);
+        }
+        EXPECT_EQ(impresion->nopciones, caso.opciones);
+        EXPECT_EQ(impresion->etiqueta, caso.etiqueta);
+        EXPECT_EQ(impresion->pctiposalida, "11101101");
+        EXPECT_FALSE(impresion->ejemplares);
+        EXPECT_FALSE(impresion->dato);
+    }
+}
+
+// The payment of a pro-forma is recorded only after the user has been warned and said Yes.
+TEST_F(FichaFacturaTest, APaymentOfAProFormaIsRecordedOnlyAfterTheWarning)
+{
+    app.db.execute("UPDATE factural SET tipo = '3', ordfiscal = '' WHERE orden = '2024/00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    bool abierto = false;
+    alAbrirse([&](QWidget& ventana) {
+        abierto = true;
+        dynamic_cast<FactAbono&>(ventana).cancelar();
+    });
+    guion.espera(
+        "Las facturas proforma no tienen validez fiscal\nDesea proseguir con la anotación del ingreso?",
+        Respuesta::No);
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Advertencia");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    QApplication::processEvents();
+    EXPECT_FALSE(abierto);
+
+    guion.espera("Las facturas proforma no tienen validez fiscal", Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_TRUE(abierto);
 }
 
 } // namespace
