@@ -953,5 +953,42 @@ TEST_F(FichaFacturaTest, APaymentOfAProFormaIsRecordedOnlyAfterTheWarning)
     EXPECT_TRUE(abierto);
 }
 
+// A document never paid opens its payment as cash today; switched to a transfer it starts empty until a bank
+// of the register is chosen, and what was chosen is stored with the document.
+TEST_F(FichaFacturaTest, ATransferIsPaidIntoABankOfTheRegisterAndStoredWithTheDocument)
+{
+    app.db.execute("UPDATE factural SET cobro = 0, banco = '', cc_banco = '', fechacobro = ''");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    const Date hoy = app.hoy();
+    alAbrirse([hoy](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        EXPECT_EQ(dialogo.windowTitle(), "Forma de pago de la Factura  2024/00001");
+        EXPECT_TRUE(dialogo.efectivo()->isChecked());
+        EXPECT_FALSE(dialogo.bancos()->isVisible());
+        EXPECT_FALSE(dialogo.cuenta()->isReadOnly());
+        EXPECT_EQ(dialogo.fecha()->fecha(), hoy);
+
+        clic(dialogo.transferencia());
+        EXPECT_TRUE(dialogo.bancos()->isVisible());
+        EXPECT_TRUE(dialogo.cuenta()->isReadOnly());
+        EXPECT_EQ(dialogo.banco()->text(), "");
+        EXPECT_EQ(dialogo.cuenta()->text(), "");
+        dialogo.bancos()->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(dialogo.banco()->text().trimmed(), "Banco del Tormes");
+        EXPECT_EQ(dialogo.cuenta()->text(), "2100-0001-01-0123456789");
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_FALSE(dialogo.isVisible());
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+    EXPECT_EQ(guardada[factural.cobro], 2);
+    EXPECT_EQ(guardada[factural.banco].trimmed(), "Banco del Tormes");
+    EXPECT_EQ(guardada[factural.cc_banco], "2100-0001-01-0123456789");
+    EXPECT_EQ(guardada[factural.fechacobro], hoy);
+}
+
 } // namespace
 } // namespace tavorix::test
