@@ -214,6 +214,50 @@ TEST_F(TablasFacturacion, AnUnusedCurrencyIsDeletedAfterItsQuestion)
     EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "USD")), 0);
 }
 
+// After a deletion the screen stands on the next currency, or on the one before when the last was deleted;
+// the peseta, which may become the base, is never deleted.
+TEST_F(TablasFacturacion, AfterADeletionTheScreenStandsOnTheNextCurrency)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES "
+                   "(9, 'Dólar', 'USD', 0.9, 2), (10, 'Yen', 'YEN', 0.006, 2)");
+    auto abierta = abrir(pantallas::monedas);
+    auto& monedas = dynamic_cast<FormMonedas&>(*abierta);
+    QApplication::setActiveWindow(&monedas);
+    QString antes;
+    for (int i = 0; i < 4 && monedas.fila()[moneda.abreviado] != "USD"; ++i) {
+        antes = monedas.fila()[moneda.abreviado];
+        clic(monedas.boton("cmdNext"));
+    }
+    ASSERT_EQ(monedas.fila()[moneda.abreviado], "USD");
+
+    guion.espera("¿Desea eliminar este registro?", Respuesta::No);
+    clic(monedas.boton("cmdDelete"));
+    EXPECT_EQ(monedas.fila()[moneda.abreviado], "USD");
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "USD")), 1);
+
+    guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+    clic(monedas.boton("cmdDelete"));
+    EXPECT_EQ(monedas.fila()[moneda.abreviado], "YEN");
+    guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+    clic(monedas.boton("cmdDelete"));
+    EXPECT_EQ(monedas.fila()[moneda.abreviado], antes);
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "YEN")), 0);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+
+    clic(monedas.boton("cmdTop"));
+    for (int i = 0; i < 4 && monedas.fila()[moneda.abreviado].trimmed() != "PTA"; ++i)
+        clic(monedas.boton("cmdNext"));
+    ASSERT_EQ(monedas.fila()[moneda.abreviado].trimmed(), "PTA");
+    guion.espera("Moneda imposible de eliminar");
+    clic(monedas.boton("cmdDelete"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Advertencia");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "PTA")), 1);
+}
+
 // The currency screen as the menu opens it: its caption and pages, and a picture chosen while browsing is
 // stored at once.
 TEST_F(TablasFacturacion, TheCurrencyScreenKeepsThePictureOfEachCurrency)
