@@ -990,5 +990,89 @@ TEST_F(FichaFacturaTest, ATransferIsPaidIntoABankOfTheRegisterAndStoredWithTheDo
     EXPECT_EQ(guardada[factural.fechacobro], hoy);
 }
 
+// Changing the type of a stored invoice: a proposal loses its fiscal number and offers the notice to the
+// client; made an invoice again the focus goes to the empty box, which proposes the year's next number after
+// the highest, 1, by the 4 documents that the year's last one stands for: 00005-2024.
+TEST_F(FichaFacturaTest, ChangingTheTypeClearsOrProposesTheFiscalNumber)
+{
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* tipo = qobject_cast<QComboBox*>(ficha->control(factural.tipo)->widget());
+    auto* fiscal = ficha->control(factural.ordfiscal)->widget();
+    auto* comunicar = qobject_cast<QCheckBox*>(ficha->control(factural.comunicar)->widget());
+    auto* sociedad = qobject_cast<QCheckBox*>(ficha->control(factural.emitido_sp)->widget());
+    ASSERT_TRUE(tipo && fiscal && comunicar && sociedad);
+    EXPECT_EQ(sociedad->text(), "Factura emitida por la Sociedad Profesional");
+    EXPECT_TRUE(sociedad->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(sociedad->isChecked()); // a professional company's commission
+    EXPECT_FALSE(comunicar->isVisibleTo(ficha.get()));
+
+    tipo->setFocus();
+    pulsar(Qt::Key_Up); // " Propuesta de Minuta"
+    ASSERT_EQ(tipo->currentText(), " Propuesta de Minuta");
+    EXPECT_EQ(ficha->fila()[factural.ordfiscal].trimmed(), "");
+    EXPECT_FALSE(fiscal->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(comunicar->isVisibleTo(ficha.get()));
+    EXPECT_EQ(sociedad->text(), "Propuesta de minuta emitida por la Sociedad Profesional");
+
+    pulsar(Qt::Key_End); // " Factura Proforma"
+    EXPECT_EQ(sociedad->text(), "Factura proforma emitida por la Sociedad Profesional");
+    EXPECT_FALSE(fiscal->isVisibleTo(ficha.get()));
+
+    tipo->setFocus();
+    pulsar(Qt::Key_Up); // " Factura"
+    ASSERT_EQ(tipo->currentText(), " Factura");
+    QApplication::processEvents();
+    EXPECT_TRUE(fiscal->isVisibleTo(ficha.get()));
+    EXPECT_EQ(enfocado(), "ordfiscal");
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00005-2024");
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001"); // the type never renumbers
+
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+    EXPECT_EQ(guardada[factural.tipo], "2");
+    EXPECT_EQ(guardada[factural.ordfiscal], "00005-2024");
+    EXPECT_TRUE(guardada[factural.emitido_sp]);
+}
+
+// "Facturación individualizada" makes a document per client and member, and unticked it goes to the members,
+// or with a single member to the client chosen in the recipients grid.
+TEST_F(FichaFacturaTest, TheIndividualBillingBoxSetsTheRecipients)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* varias = qobject_cast<QCheckBox*>(ficha->control(factural.varias_fac)->widget());
+    ASSERT_TRUE(varias);
+    ASSERT_TRUE(varias->isChecked());
+    clic(varias);
+    EXPECT_EQ(ficha->fila()[factural.cod_prom].trimmed(), "*[2]"); // two members
+    clic(varias);
+    EXPECT_EQ(ficha->fila()[factural.cod_prom].trimmed(), "*[4]"); // two clients × two members
+    clic(ficha->boton("Cmdcancelar1"));
+
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00001' AND col_id = '00002'");
+    ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    varias = qobject_cast<QCheckBox*>(ficha->control(factural.varias_fac)->widget());
+    auto* clientes = ficha->findChild<QTableView*>("clientes");
+    ASSERT_TRUE(clientes);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    for (int i = 0; i < paginas->count(); ++i)
+        if (paginas->tabText(i) == "Cliente")
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
+    int ana = -1;
+    for (int fila = 0; fila < clientes->model()->rowCount(); ++fila)
+        if (clientes->model()->index(fila, 0).data().toString().trimmed() == "Ana Álvarez Muñoz")
+            ana = fila;
+    ASSERT_GE(ana, 0);
+    clicCelda(clientes, ana); // client 00002
+    clic(varias);
+    EXPECT_EQ(ficha->fila()[factural.cod_prom].trimmed(), "00002");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.cod_prom].trimmed(), "00002");
+}
+
 } // namespace
 } // namespace tavorix::test
