@@ -1074,5 +1074,63 @@ TEST_F(FichaFacturaTest, TheIndividualBillingBoxSetsTheRecipients)
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.cod_prom].trimmed(), "00002");
 }
 
+// The other documents of the commission: pending changes are saved first when the user says so, and the card
+// moves to the picked document with that document's type effects; a cancelled pick leaves it where it was.
+TEST_F(FichaFacturaTest, MovingToAnotherDocumentSavesThePendingChangesWhenAsked)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2024/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro')");
+    QString elegida = "2024/00002";
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, elegida);
+    });
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* otras = ficha->findChild<QAbstractButton*>("cmdotras");
+    ASSERT_TRUE(otras);
+    ASSERT_TRUE(otras->isVisible());
+
+    auto* notas = qobject_cast<QLineEdit*>(ficha->control(factural.notas)->widget());
+    ASSERT_TRUE(notas);
+    QTest::mouseClick(notas, Qt::LeftButton);
+    teclear("Cobrada en marzo");
+    guion.espera("¿Desea grabar la Factura actual?", Respuesta::Si);
+    clic(otras);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas].trimmed(), "Cobrada en marzo");
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    EXPECT_EQ(ficha->lineas().size(), 1);
+    EXPECT_FALSE(ficha->control(factural.ordfiscal)->widget()->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(ficha->control(factural.comunicar)->widget()->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(ficha->boton("Cmdaceptar1")->isVisible()); // still editing
+
+    // Without changes nothing is asked, and a cancelled pick stays.
+    const size_t dichos = guion.mensajes.size();
+    elegida = "";
+    clic(otras);
+    EXPECT_EQ(guion.mensajes.size(), dichos);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+
+    // No discards what was typed before moving.
+    QTest::mouseClick(notas, Qt::LeftButton);
+    teclear("Pendiente");
+    elegida = "2024/00001";
+    guion.espera("¿Desea grabar la Propuesta de minuta actual?", Respuesta::No);
+    clic(otras);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
+    EXPECT_EQ(notas->text().trimmed(), "Cobrada en marzo");
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00002").value()[factural.notas].trimmed(), "");
+}
+
 } // namespace
 } // namespace tavorix::test
