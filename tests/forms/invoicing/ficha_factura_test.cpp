@@ -1132,5 +1132,53 @@ TEST_F(FichaFacturaTest, MovingToAnotherDocumentSavesThePendingChangesWhenAsked)
     EXPECT_EQ(app.db.find(factural.orden, "2024/00002").value()[factural.notas].trimmed(), "");
 }
 
+// Two lines of one document may say the same: each keeps its own amount when one of them is changed, and only
+// the one deleted goes. Before: 1000 at 21 % (1210), 500 at 10 % (550) and 200 at 10 % (220).
+TEST_F(FichaFacturaTest, TwoLinesWithTheSameConceptStayApart)
+{
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2024/00001', '00001', 'Desplazamientos', 'G', 200, 10, 220, 1, 'Euro')");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    QTableView* rejilla = ficha->rejillaLineas();
+    const QAbstractItemModel* modelo = rejilla->model();
+    const auto fila = [&](int base) {
+        for (int i = 0; i < int(ficha->lineas().size()); ++i)
+            if (ficha->lineas().at(i)[facturad.base] == Decimal(base))
+                return i;
+        return -1;
+    };
+    const auto clicEn = [&](int f, int columna) {
+        const QModelIndex celda = modelo->index(f, columna);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(ficha->lineas().size(), 3u);
+
+    // The 500 becomes 600 (660 with its VAT); the 200 is deleted.
+    clicEn(fila(500), 2);
+    teclear("600");
+    pulsar(Qt::Key_Tab);
+    clicEn(fila(200), 0);
+    pulsar(Qt::Key_Escape);
+    guion.espera(
+        "¿Confirma la eliminación del concepto siguiente?\n\nConcepto: Desplazamientos\nImporte: 220,00",
+        Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
+    ASSERT_TRUE(guion.cumplido());
+    // Base 1000 + 600 = 1600; sum 1210 + 660 = 1870; withholding 15 % of 1600 = 240; total 1630.
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(1600));
+    EXPECT_EQ(ficha->fila()[factural.subtotal], Decimal(1870));
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1630));
+
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 2);
+    EXPECT_EQ(app.db.count(facturad, where(facturad.concepto, "Desplazamientos")), 1);
+    EXPECT_EQ(app.db.find(facturad.concepto, "Desplazamientos").value()[facturad.base], Decimal(600));
+    EXPECT_EQ(app.db.find(facturad.concepto, "Desplazamientos").value()[facturad.total], Decimal(660));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.total], Decimal(1630));
+}
+
 } // namespace
 } // namespace tavorix::test
