@@ -1180,5 +1180,36 @@ TEST_F(FichaFacturaTest, TwoLinesWithTheSameConceptStayApart)
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.total], Decimal(1630));
 }
 
+// Printing a new document saves it first; when the save is refused nothing is printed and nothing stored.
+TEST_F(FichaFacturaTest, ANewDocumentWhoseSaveIsRefusedIsNotPrinted)
+{
+    bool impreso = false;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        impreso = true;
+        return nullptr;
+    });
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    ficha->control(factural.ordfiscal)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    guion.espera("El número de orden de la factura no puede quedar vacio");
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(impreso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(factural, where(factural.orden, "2024/00002")), 0);
+
+    // Sent back to the box, it is given its number; stored, the document stays open and is printed.
+    EXPECT_EQ(enfocado(), "ordfiscal");
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00005-2024");
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(impreso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00002").value()[factural.ordfiscal], "00005-2024");
+}
+
 } // namespace
 } // namespace tavorix::test
