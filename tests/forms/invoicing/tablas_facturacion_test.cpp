@@ -1,5 +1,6 @@
 #include "clases/controles/imagen.h"
 #include "clases/pantallas/facturas.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/invoicing/tablas_facturacion.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
@@ -537,6 +538,31 @@ TEST_F(BancosDesdeMenu, WhatTheBankRegisterRefusesAndHowItSaysSo)
     clic(form->boton("cmdAdd"));
     EXPECT_FALSE(form->editable());
     EXPECT_EQ(app.db.count(bancos), 2);
+}
+
+// The bar's Print lists every bank, without logo, filter or copy captions.
+TEST_F(BancosDesdeMenu, PrintListsEveryBank)
+{
+    std::optional<PeticionImpresion> impresion;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresion = p;
+        return nullptr;
+    });
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(form->boton("cmdPrint")->isVisible());
+    clic(form->boton("cmdPrint"));
+    ASSERT_TRUE(impresion);
+    EXPECT_EQ(impresion->archivo, "l_bancos.FRX");
+    EXPECT_EQ(impresion->etiqueta, "Listado de Entidades Financieras");
+    EXPECT_FALSE(impresion->logoyes);
+    EXPECT_EQ(impresion->campo, "");
+    EXPECT_EQ(impresion->condcampo, "");
+    EXPECT_EQ(impresion->titulos, (std::array<QString, 4>{}));
+    EXPECT_EQ(impresion->nopciones, 0);
+    EXPECT_FALSE(impresion->pctiposalida) << "every output is offered";
 }
 
 } // namespace
