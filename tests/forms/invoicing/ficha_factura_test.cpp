@@ -1211,5 +1211,40 @@ TEST_F(FichaFacturaTest, ANewDocumentWhoseSaveIsRefusedIsNotPrinted)
     EXPECT_EQ(app.db.find(factural.orden, "2024/00002").value()[factural.ordfiscal], "00005-2024");
 }
 
+using FacturasDesdeMenu = ConVentana;
+
+// From the menu, a commission with several documents asks which one; a cancelled pick opens nothing, a picked
+// document opens for editing, and the entry waits while the card is open.
+TEST_F(FacturasDesdeMenu, ACommissionWithSeveralDocumentsAsksWhichOne)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    QString elegida;
+    std::optional<pantallas::PeticionFacturas> pedida;
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas& p) {
+        pedida = p;
+        return new Contesta(app, elegida);
+    });
+    const QString ruta = "Gestión Ecónomica/Facturas y propuestas de Minuta";
+    elegirDelMenu(ruta);
+    ASSERT_TRUE(pedida);
+    EXPECT_EQ(pedida->titulo, "Seleccionar Factura del Encargo actual");
+    EXPECT_EQ(pedida->encargo, "00001");
+    EXPECT_EQ(abierta<FichaFactura>(), nullptr);
+    EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
+
+    elegida = "2024/00002";
+    elegirDelMenu(ruta);
+    auto* ficha = abierta<FichaFactura>();
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    EXPECT_TRUE(ficha->boton("Cmdaceptar1")->isVisible());
+    EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled());
+}
+
 } // namespace
 } // namespace tavorix::test
