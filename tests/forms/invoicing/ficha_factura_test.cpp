@@ -1246,5 +1246,32 @@ TEST_F(FacturasDesdeMenu, ACommissionWithSeveralDocumentsAsksWhichOne)
     EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled());
 }
 
+// A document whose lines were all deleted is not stored: the card says so and gives it a new empty line.
+TEST_F(FichaFacturaTest, ADocumentWithoutLinesIsRefusedAndGivenANewLine)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    QTableView* rejilla = ficha->rejillaLineas();
+    for (int i = 0; i < 2; ++i) {
+        rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
+        guion.espera("¿Confirma la eliminación del concepto siguiente?", Respuesta::Si);
+        clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
+    }
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(rejilla->model()->rowCount(), 0);
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(0));
+
+    guion.espera("La factura carece de concepto");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Concepto desconocido");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(rejilla->model()->rowCount(), 1);
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 2);
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.total], Decimal(1535));
+}
+
 } // namespace
 } // namespace tavorix::test
