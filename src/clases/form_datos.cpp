@@ -2,6 +2,7 @@
 
 #include "platform/values/text.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -181,10 +182,15 @@ void FormDatos::enfocar(const FieldBase& campo, int pagina)
 
 void FormDatos::entrarEn(const FieldBase& campo)
 {
-    // The focus arriving enters the box, as it does when the user moves there.
+    // The focus arriving enters the box, as it does when the user moves there; sent back to the box he is
+    // in, since a click on a button leaves the focus where it is, he enters it again.
     if (Control* caja = cajaDe(campo, paginas_->currentWidget())) {
         mostrarPagina(caja->widget());
-        caja->widget()->setFocus();
+        QWidget* enfocada = QApplication::focusWidget();
+        if (enfocada && (enfocada == caja->widget() || caja->widget()->isAncestorOf(enfocada)))
+            foco_.enfocar(caja->widget());
+        else
+            caja->widget()->setFocus();
     }
 }
 

@@ -77,5 +77,42 @@ TEST_F(CambioEurosTest, EachBoxTakesTwelveWholeDigits)
     EXPECT_FALSE(cambio.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+using CambioEurosDesdeMenu = ConVentana;
+
+// Chosen from the menu the converter stands beside the main window, and its entry waits until it is closed;
+// euros typed with their decimals (after the full stop, as on a calculator) give whole pesetas.
+TEST_F(CambioEurosDesdeMenu, EurosWithDecimalsGiveWholePesetasAndTheEntryWaitsForTheWindow)
+{
+    const QString ruta = "Varios/Cambio Pesetas\\/Euros";
+    elegirDelMenu(ruta);
+    auto* cambio = abierta<CambioEuros>();
+    ASSERT_TRUE(cambio);
+    EXPECT_FALSE(cambio->isModal());
+    EXPECT_EQ(cambio->windowTitle(), "Cambio Pesetas / Euros");
+    EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled());
+
+    const struct {
+        const char* euros;
+        const char* pesetas;
+    } casos[] = {
+        {"6.01", "1.000"}, // 6.01 × 166.386 = 999.98
+        {"0.60", "100"},   // 0.60 × 166.386 = 99.83
+        {"1", "166"},      // 166.386
+        {"1000", "166.386"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.euros);
+        cambio->euros()->setFocus();
+        pulsar(Qt::Key_Delete);
+        teclear(caso.euros);
+        EXPECT_EQ(cambio->pesetas()->text(), caso.pesetas);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(cambio->pesetas()->text(), caso.pesetas);
+    }
+    cambio->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
+}
+
 } // namespace
 } // namespace tavorix::test

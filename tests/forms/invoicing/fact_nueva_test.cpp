@@ -2,6 +2,7 @@
 #include "forms/invoicing/fact_nueva.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace tavorix::test {
@@ -76,6 +77,105 @@ TEST_F(FactNuevaTest, AHandTypedNumberIsCheckedAgainstTheYearShown)
     const auto nueva = std::any_cast<std::optional<NuevaFactura>>(dialogo.resultado());
     ASSERT_TRUE(nueva);
     EXPECT_EQ(nueva->orden, "2024/00002");
+}
+
+/// Aceptar's answer, or nothing when the dialog gave none.
+std::optional<NuevaFactura> respuesta(const FactNueva& dialogo)
+{
+    if (!dialogo.resultado().has_value())
+        return std::nullopt;
+    return std::any_cast<std::optional<NuevaFactura>>(dialogo.resultado());
+}
+
+// The automatic line a new document starts with follows the commission's first payment and whether it has
+// documents; its type follows the commission's first document. Aceptar hands back what the boxes show.
+TEST_F(FactNuevaTest, TheEntryKindAndTypeFollowTheCommission)
+{
+    const struct {
+        const char* encargo;
+        const char* primerPago;
+        QChar visible; ///< the one box shown, blank for none
+        bool marcada;
+        bool marcar; ///< the user ticks it before Aceptar
+        QChar clase;
+        const char* tipo;
+    } casos[] = {
+        {"00002", "0", 'U', true, false, 'U', "1"},   // no document, no first payment: a single payment
+        {"00002", "500", 'I', true, false, 'I', "1"}, // no document, a first payment
+        {"00002", "-1", ' ', false, false, ' ', "1"}, // a negative first payment shows no box
+        {"00001", "0", 'F', false, false, ' ', "2"},  // documents: the final settlement, unticked
+        {"00001", "4900.1", 'F', false, true, 'F', "2"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.encargo) + " " + caso.primerPago);
+        app.db.execute(QString("UPDATE encargos SET primer_pag = %1 WHERE codigo = '%2'")
+                           .arg(caso.primerPago, caso.encargo));
+        auto pantalla = abrir(pantallas::factNueva, QString(caso.encargo));
+        auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
+        for (QChar clase : {QChar('I'), QChar('F'), QChar('U')}) {
+            SCOPED_TRACE(QString(clase).toStdString());
+            EXPECT_EQ(dialogo.entrada(clase)->isVisible(), clase == caso.visible);
+            EXPECT_EQ(dialogo.entrada(clase)->isChecked(), clase == caso.visible && caso.marcada);
+        }
+        EXPECT_EQ(dialogo.tipo()->currentText(),
+                  caso.tipo == QString("1") ? " Propuesta de Minuta" : " Factura");
+        if (caso.marcar)
+            clic(dialogo.entrada(caso.visible));
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+        const auto nueva = respuesta(dialogo);
+        ASSERT_TRUE(nueva);
+        EXPECT_EQ(nueva->orden, "2024/00002"); // the year's series after 2024/00001, whatever the commission
+        EXPECT_EQ(nueva->clase, caso.clase);
+        EXPECT_EQ(nueva->tipo, caso.tipo);
+    }
+}
+
+// With automatic numbering the proposed number cannot be typed over; the focus moves on from it.
+TEST_F(FactNuevaTest, AnAutomaticNumberIsOnlyShown)
+{
+    std::ranges::find(app.ajustes._acontador, QString("VRFACTURASEJERCICIO"), &Contador::lista)->automatico =
+        true;
+    auto pantalla = abrir(pantallas::factNueva, QString("00002"));
+    auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
+    EXPECT_EQ(dialogo.numero()->text(), "00002");
+    EXPECT_TRUE(dialogo.numero()->isReadOnly());
+    EXPECT_NE(QApplication::focusWidget(), dialogo.numero());
+    EXPECT_EQ(dialogo.orden()->text(), "2024/00002");
+}
+
+// No commission, or one that is not found, is said with its own title and icon, and no number is given.
+TEST_F(FactNuevaTest, AMissingCommissionIsSaidAndGivesNoNumber)
+{
+    const struct {
+        const char* encargo;
+        const char* mensaje;
+        const char* titulo;
+        Icono icono;
+    } casos[] = {
+        {"00000", "No hay ningún encargo seleccionado", "ENCARGO desconocido", Icono::Aviso},
+        {"00077", "Faltan datos para confeccionar la Factura", "ERROR", Icono::Pregunta},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.encargo);
+        guion.espera(caso.mensaje);
+        auto pantalla = abrir(pantallas::factNueva, QString(caso.encargo));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, caso.icono);
+        ASSERT_TRUE(pantalla);
+        EXPECT_TRUE(pantalla->cerradoAlAbrir() || !pantalla->isVisible());
+        EXPECT_FALSE(respuesta(dynamic_cast<FactNueva&>(*pantalla)));
+    }
+}
+
+// Cancelar gives no number.
+TEST_F(FactNuevaTest, CancelGivesNoNumber)
+{
+    auto pantalla = abrir(pantallas::factNueva, QString("00002"));
+    auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
+    clic(dialogo.findChild<QPushButton*>("Cmdcancelar"));
+    EXPECT_FALSE(respuesta(dialogo));
+    EXPECT_FALSE(dialogo.isVisible());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
@@ -862,6 +863,414 @@ TEST_F(FichaFacturaTest, ABaseTooBigForItsFieldIsRefusedByName)
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(ficha->lineas().at(1)[facturad.base], Decimal(600'000'000));
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.base], Decimal(1500));
+}
+
+// Printing asks the print dialog for the report of the document's type, its copies and its label; a
+// pro-forma is first reminded to have no fiscal value.
+TEST_F(FichaFacturaTest, EachTypePrintsItsOwnReportAndCopies)
+{
+    std::optional<PeticionImpresion> impresion;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresion = p;
+        return nullptr;
+    });
+    const struct {
+        const char* tipo;
+        const char* archivo;
+        const char* primera;
+        const char* segunda;
+        std::optional<QString> moneda;
+        int opciones;
+        const char* etiqueta;
+    } casos[] = {
+        {"1", "i_propta.FRX", "EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO", std::nullopt, 2,
+         "Propuesta de Minuta 2024_00001"},
+        {"2", "i_factur.FRX", "EJEMPLAR PARA EL CLIENTE", "EJEMPLAR PARA EL COLEGIADO", "Euro", 0,
+         "Factura 2024_00001"},
+        {"3", "i_facPro.FRX", "EJEMPLAR PARA EL CLIENTE", "EJEMPLAR PARA EL COLEGIADO", "Euro", 0,
+         "Factura Proforma 2024_00001"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        app.db.execute(QString("UPDATE factural SET tipo = '%1' WHERE orden = '2024/00001'").arg(caso.tipo));
+        impresion.reset();
+        guion.mensajes.clear();
+        auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+        ASSERT_TRUE(ficha);
+        if (caso.tipo == QString("3"))
+            guion.espera("Se recuerda que las facturas proforma no tienen validez fiscal");
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_TRUE(guion.cumplido());
+        if (caso.tipo == QString("3")) {
+            ASSERT_EQ(guion.mensajes.size(), 1u);
+            EXPECT_EQ(guion.mensajes[0].titulo, "Advertencia");
+            EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+        }
+        ASSERT_TRUE(impresion);
+        EXPECT_EQ(impresion->archivo, caso.archivo);
+        EXPECT_TRUE(impresion->logoyes);
+        EXPECT_EQ(impresion->campo, "orden");
+        EXPECT_EQ(impresion->condcampo, "2024/00001");
+        EXPECT_EQ(impresion->titulos[0], caso.primera);
+        EXPECT_EQ(impresion->titulos[1], caso.segunda);
+        EXPECT_EQ(impresion->titulos[2], "");
+        EXPECT_EQ(impresion->euro.has_value(), caso.moneda.has_value());
+        if (caso.moneda && impresion->euro) {
+            EXPECT_EQ(impresion->euro->trimmed(), *caso.moneda);
+        }
+        EXPECT_EQ(impresion->nopciones, caso.opciones);
+        EXPECT_EQ(impresion->etiqueta, caso.etiqueta);
+        EXPECT_EQ(impresion->pctiposalida, "11101101");
+        EXPECT_FALSE(impresion->ejemplares);
+        EXPECT_FALSE(impresion->dato);
+    }
+}
+
+// The payment of a pro-forma is recorded only after the user has been warned and said Yes.
+TEST_F(FichaFacturaTest, APaymentOfAProFormaIsRecordedOnlyAfterTheWarning)
+{
+    app.db.execute("UPDATE factural SET tipo = '3', ordfiscal = '' WHERE orden = '2024/00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    bool abierto = false;
+    alAbrirse([&](QWidget& ventana) {
+        abierto = true;
+        dynamic_cast<FactAbono&>(ventana).cancelar();
+    });
+    guion.espera(
+        "Las facturas proforma no tienen validez fiscal\nDesea proseguir con la anotación del ingreso?",
+        Respuesta::No);
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Advertencia");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    QApplication::processEvents();
+    EXPECT_FALSE(abierto);
+
+    guion.espera("Las facturas proforma no tienen validez fiscal", Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_TRUE(abierto);
+}
+
+// A document never paid opens its payment as cash today; switched to a transfer it starts empty until a bank
+// of the register is chosen, and what was chosen is stored with the document.
+TEST_F(FichaFacturaTest, ATransferIsPaidIntoABankOfTheRegisterAndStoredWithTheDocument)
+{
+    app.db.execute("UPDATE factural SET cobro = 0, banco = '', cc_banco = '', fechacobro = ''");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    const Date hoy = app.hoy();
+    alAbrirse([hoy](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        EXPECT_EQ(dialogo.windowTitle(), "Forma de pago de la Factura  2024/00001");
+        EXPECT_TRUE(dialogo.efectivo()->isChecked());
+        EXPECT_FALSE(dialogo.bancos()->isVisible());
+        EXPECT_FALSE(dialogo.cuenta()->isReadOnly());
+        EXPECT_EQ(dialogo.fecha()->fecha(), hoy);
+
+        clic(dialogo.transferencia());
+        EXPECT_TRUE(dialogo.bancos()->isVisible());
+        EXPECT_TRUE(dialogo.cuenta()->isReadOnly());
+        EXPECT_EQ(dialogo.banco()->text(), "");
+        EXPECT_EQ(dialogo.cuenta()->text(), "");
+        dialogo.bancos()->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(dialogo.banco()->text().trimmed(), "Banco del Tormes");
+        EXPECT_EQ(dialogo.cuenta()->text(), "2100-0001-01-0123456789");
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_FALSE(dialogo.isVisible());
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+    EXPECT_EQ(guardada[factural.cobro], 2);
+    EXPECT_EQ(guardada[factural.banco].trimmed(), "Banco del Tormes");
+    EXPECT_EQ(guardada[factural.cc_banco], "2100-0001-01-0123456789");
+    EXPECT_EQ(guardada[factural.fechacobro], hoy);
+}
+
+// Changing the type of a stored invoice: a proposal loses its fiscal number and offers the notice to the
+// client; made an invoice again the focus goes to the empty box, which proposes the year's next number after
+// the highest, 1, by the 4 documents that the year's last one stands for: 00005-2024.
+TEST_F(FichaFacturaTest, ChangingTheTypeClearsOrProposesTheFiscalNumber)
+{
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* tipo = qobject_cast<QComboBox*>(ficha->control(factural.tipo)->widget());
+    auto* fiscal = ficha->control(factural.ordfiscal)->widget();
+    auto* comunicar = qobject_cast<QCheckBox*>(ficha->control(factural.comunicar)->widget());
+    auto* sociedad = qobject_cast<QCheckBox*>(ficha->control(factural.emitido_sp)->widget());
+    ASSERT_TRUE(tipo && fiscal && comunicar && sociedad);
+    EXPECT_EQ(sociedad->text(), "Factura emitida por la Sociedad Profesional");
+    EXPECT_TRUE(sociedad->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(sociedad->isChecked()); // a professional company's commission
+    EXPECT_FALSE(comunicar->isVisibleTo(ficha.get()));
+
+    tipo->setFocus();
+    pulsar(Qt::Key_Up); // " Propuesta de Minuta"
+    ASSERT_EQ(tipo->currentText(), " Propuesta de Minuta");
+    EXPECT_EQ(ficha->fila()[factural.ordfiscal].trimmed(), "");
+    EXPECT_FALSE(fiscal->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(comunicar->isVisibleTo(ficha.get()));
+    EXPECT_EQ(sociedad->text(), "Propuesta de minuta emitida por la Sociedad Profesional");
+
+    pulsar(Qt::Key_End); // " Factura Proforma"
+    EXPECT_EQ(sociedad->text(), "Factura proforma emitida por la Sociedad Profesional");
+    EXPECT_FALSE(fiscal->isVisibleTo(ficha.get()));
+
+    tipo->setFocus();
+    pulsar(Qt::Key_Up); // " Factura"
+    ASSERT_EQ(tipo->currentText(), " Factura");
+    QApplication::processEvents();
+    EXPECT_TRUE(fiscal->isVisibleTo(ficha.get()));
+    EXPECT_EQ(enfocado(), "ordfiscal");
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00005-2024");
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001"); // the type never renumbers
+
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+    EXPECT_EQ(guardada[factural.tipo], "2");
+    EXPECT_EQ(guardada[factural.ordfiscal], "00005-2024");
+    EXPECT_TRUE(guardada[factural.emitido_sp]);
+}
+
+// "Facturación individualizada" makes a document per client and member, and unticked it goes to the members,
+// or with a single member to the client chosen in the recipients grid.
+TEST_F(FichaFacturaTest, TheIndividualBillingBoxSetsTheRecipients)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* varias = qobject_cast<QCheckBox*>(ficha->control(factural.varias_fac)->widget());
+    ASSERT_TRUE(varias);
+    ASSERT_TRUE(varias->isChecked());
+    clic(varias);
+    EXPECT_EQ(ficha->fila()[factural.cod_prom].trimmed(), "*[2]"); // two members
+    clic(varias);
+    EXPECT_EQ(ficha->fila()[factural.cod_prom].trimmed(), "*[4]"); // two clients × two members
+    clic(ficha->boton("Cmdcancelar1"));
+
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00001' AND col_id = '00002'");
+    ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    varias = qobject_cast<QCheckBox*>(ficha->control(factural.varias_fac)->widget());
+    auto* clientes = ficha->findChild<QTableView*>("clientes");
+    ASSERT_TRUE(clientes);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    for (int i = 0; i < paginas->count(); ++i)
+        if (paginas->tabText(i) == "Cliente")
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
+    int ana = -1;
+    for (int fila = 0; fila < clientes->model()->rowCount(); ++fila)
+        if (clientes->model()->index(fila, 0).data().toString().trimmed() == "Ana Álvarez Muñoz")
+            ana = fila;
+    ASSERT_GE(ana, 0);
+    clicCelda(clientes, ana); // client 00002
+    clic(varias);
+    EXPECT_EQ(ficha->fila()[factural.cod_prom].trimmed(), "00002");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.cod_prom].trimmed(), "00002");
+}
+
+// The other documents of the commission: pending changes are saved first when the user says so, and the card
+// moves to the picked document with that document's type effects; a cancelled pick leaves it where it was.
+TEST_F(FichaFacturaTest, MovingToAnotherDocumentSavesThePendingChangesWhenAsked)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2024/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro')");
+    QString elegida = "2024/00002";
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, elegida);
+    });
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* otras = ficha->findChild<QAbstractButton*>("cmdotras");
+    ASSERT_TRUE(otras);
+    ASSERT_TRUE(otras->isVisible());
+
+    auto* notas = qobject_cast<QLineEdit*>(ficha->control(factural.notas)->widget());
+    ASSERT_TRUE(notas);
+    QTest::mouseClick(notas, Qt::LeftButton);
+    teclear("Cobrada en marzo");
+    guion.espera("¿Desea grabar la Factura actual?", Respuesta::Si);
+    clic(otras);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas].trimmed(), "Cobrada en marzo");
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    EXPECT_EQ(ficha->lineas().size(), 1);
+    EXPECT_FALSE(ficha->control(factural.ordfiscal)->widget()->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(ficha->control(factural.comunicar)->widget()->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(ficha->boton("Cmdaceptar1")->isVisible()); // still editing
+
+    // Without changes nothing is asked, and a cancelled pick stays.
+    const size_t dichos = guion.mensajes.size();
+    elegida = "";
+    clic(otras);
+    EXPECT_EQ(guion.mensajes.size(), dichos);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+
+    // No discards what was typed before moving.
+    QTest::mouseClick(notas, Qt::LeftButton);
+    teclear("Pendiente");
+    elegida = "2024/00001";
+    guion.espera("¿Desea grabar la Propuesta de minuta actual?", Respuesta::No);
+    clic(otras);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
+    EXPECT_EQ(notas->text().trimmed(), "Cobrada en marzo");
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00002").value()[factural.notas].trimmed(), "");
+}
+
+// Two lines of one document may say the same: each keeps its own amount when one of them is changed, and only
+// the one deleted goes. Before: 1000 at 21 % (1210), 500 at 10 % (550) and 200 at 10 % (220).
+TEST_F(FichaFacturaTest, TwoLinesWithTheSameConceptStayApart)
+{
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2024/00001', '00001', 'Desplazamientos', 'G', 200, 10, 220, 1, 'Euro')");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    QTableView* rejilla = ficha->rejillaLineas();
+    const QAbstractItemModel* modelo = rejilla->model();
+    const auto fila = [&](int base) {
+        for (int i = 0; i < int(ficha->lineas().size()); ++i)
+            if (ficha->lineas().at(i)[facturad.base] == Decimal(base))
+                return i;
+        return -1;
+    };
+    const auto clicEn = [&](int f, int columna) {
+        const QModelIndex celda = modelo->index(f, columna);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(ficha->lineas().size(), 3u);
+
+    // The 500 becomes 600 (660 with its VAT); the 200 is deleted.
+    clicEn(fila(500), 2);
+    teclear("600");
+    pulsar(Qt::Key_Tab);
+    clicEn(fila(200), 0);
+    pulsar(Qt::Key_Escape);
+    guion.espera(
+        "¿Confirma la eliminación del concepto siguiente?\n\nConcepto: Desplazamientos\nImporte: 220,00",
+        Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
+    ASSERT_TRUE(guion.cumplido());
+    // Base 1000 + 600 = 1600; sum 1210 + 660 = 1870; withholding 15 % of 1600 = 240; total 1630.
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(1600));
+    EXPECT_EQ(ficha->fila()[factural.subtotal], Decimal(1870));
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1630));
+
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 2);
+    EXPECT_EQ(app.db.count(facturad, where(facturad.concepto, "Desplazamientos")), 1);
+    EXPECT_EQ(app.db.find(facturad.concepto, "Desplazamientos").value()[facturad.base], Decimal(600));
+    EXPECT_EQ(app.db.find(facturad.concepto, "Desplazamientos").value()[facturad.total], Decimal(660));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.total], Decimal(1630));
+}
+
+// Printing a new document saves it first; when the save is refused nothing is printed and nothing stored.
+TEST_F(FichaFacturaTest, ANewDocumentWhoseSaveIsRefusedIsNotPrinted)
+{
+    bool impreso = false;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        impreso = true;
+        return nullptr;
+    });
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    ficha->control(factural.ordfiscal)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    guion.espera("El número de orden de la factura no puede quedar vacio");
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(impreso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(factural, where(factural.orden, "2024/00002")), 0);
+
+    // Sent back to the box, it is given its number; stored, the document stays open and is printed.
+    EXPECT_EQ(enfocado(), "ordfiscal");
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00005-2024");
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(impreso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00002").value()[factural.ordfiscal], "00005-2024");
+}
+
+using FacturasDesdeMenu = ConVentana;
+
+// From the menu, a commission with several documents asks which one; a cancelled pick opens nothing, a picked
+// document opens for editing, and the entry waits while the card is open.
+TEST_F(FacturasDesdeMenu, ACommissionWithSeveralDocumentsAsksWhichOne)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    QString elegida;
+    std::optional<pantallas::PeticionFacturas> pedida;
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas& p) {
+        pedida = p;
+        return new Contesta(app, elegida);
+    });
+    const QString ruta = "Gestión Ecónomica/Facturas y propuestas de Minuta";
+    elegirDelMenu(ruta);
+    ASSERT_TRUE(pedida);
+    EXPECT_EQ(pedida->titulo, "Seleccionar Factura del Encargo actual");
+    EXPECT_EQ(pedida->encargo, "00001");
+    EXPECT_EQ(abierta<FichaFactura>(), nullptr);
+    EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
+
+    elegida = "2024/00002";
+    elegirDelMenu(ruta);
+    auto* ficha = abierta<FichaFactura>();
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    EXPECT_TRUE(ficha->boton("Cmdaceptar1")->isVisible());
+    EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled());
+}
+
+// A document whose lines were all deleted is not stored: the card says so and gives it a new empty line.
+TEST_F(FichaFacturaTest, ADocumentWithoutLinesIsRefusedAndGivenANewLine)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    QTableView* rejilla = ficha->rejillaLineas();
+    for (int i = 0; i < 2; ++i) {
+        rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
+        guion.espera("¿Confirma la eliminación del concepto siguiente?", Respuesta::Si);
+        clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
+    }
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(rejilla->model()->rowCount(), 0);
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(0));
+
+    guion.espera("La factura carece de concepto");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Concepto desconocido");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(rejilla->model()->rowCount(), 1);
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 2);
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.total], Decimal(1535));
 }
 
 } // namespace

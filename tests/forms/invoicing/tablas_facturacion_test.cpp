@@ -1,5 +1,6 @@
 #include "clases/controles/imagen.h"
 #include "clases/pantallas/facturas.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/invoicing/tablas_facturacion.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -375,6 +376,50 @@ TEST_F(TablasFacturacion, AnUnusedCurrencyIsDeletedAfterItsQuestion)
     EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "USD")), 0);
 }
 
+// After a deletion the screen stands on the next currency, or on the one before when the last was deleted;
+// the peseta, which may become the base, is never deleted.
+TEST_F(TablasFacturacion, AfterADeletionTheScreenStandsOnTheNextCurrency)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES "
+                   "(9, 'Dólar', 'USD', 0.9, 2), (10, 'Yen', 'YEN', 0.006, 2)");
+    auto abierta = abrir(pantallas::monedas);
+    auto& monedas = dynamic_cast<FormMonedas&>(*abierta);
+    QApplication::setActiveWindow(&monedas);
+    QString antes;
+    for (int i = 0; i < 4 && monedas.fila()[moneda.abreviado] != "USD"; ++i) {
+        antes = monedas.fila()[moneda.abreviado];
+        clic(monedas.boton("cmdNext"));
+    }
+    ASSERT_EQ(monedas.fila()[moneda.abreviado], "USD");
+
+    guion.espera("¿Desea eliminar este registro?", Respuesta::No);
+    clic(monedas.boton("cmdDelete"));
+    EXPECT_EQ(monedas.fila()[moneda.abreviado], "USD");
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "USD")), 1);
+
+    guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+    clic(monedas.boton("cmdDelete"));
+    EXPECT_EQ(monedas.fila()[moneda.abreviado], "YEN");
+    guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+    clic(monedas.boton("cmdDelete"));
+    EXPECT_EQ(monedas.fila()[moneda.abreviado], antes);
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "YEN")), 0);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+
+    clic(monedas.boton("cmdTop"));
+    for (int i = 0; i < 4 && monedas.fila()[moneda.abreviado].trimmed() != "PTA"; ++i)
+        clic(monedas.boton("cmdNext"));
+    ASSERT_EQ(monedas.fila()[moneda.abreviado].trimmed(), "PTA");
+    guion.espera("Moneda imposible de eliminar");
+    clic(monedas.boton("cmdDelete"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Advertencia");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "PTA")), 1);
+}
+
 // The currency screen as the menu opens it: its caption and pages, and a picture chosen while browsing is
 // stored at once.
 TEST_F(TablasFacturacion, TheCurrencyScreenKeepsThePictureOfEachCurrency)
@@ -579,6 +624,158 @@ TEST_F(TablasFacturacion, ANewConceptStartsInItsProposedCode)
     EXPECT_EQ(codigo->text(), propuesto);
     EXPECT_TRUE(codigo->isReadOnly());
     clic(conceptos.boton("cmdEdit"));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using BancosDesdeMenu = ConVentana;
+
+QLineEdit* caja(FormBancos& form, const FieldBase& campo)
+{
+    return qobject_cast<QLineEdit*>(form.control(campo)->widget());
+}
+
+/// Types into the box of the field what the user would, then leaves it with Tab.
+void escribir(FormBancos& form, const FieldBase& campo, const QString& texto)
+{
+    QLineEdit* destino = caja(form, campo);
+    destino->setFocus();
+    destino->selectAll();
+    pulsar(Qt::Key_Delete);
+    teclear(texto);
+    pulsar(Qt::Key_Tab);
+}
+
+// A new account typed part by part: each part is padded on leaving, the BIC comes from the entity code,
+// the control digits are checked as a whole, and the row is stored as it was shown.
+TEST_F(BancosDesdeMenu, ANewAccountIsTypedPartByPartAndStoredWithItsBic)
+{
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(form->editable());
+    EXPECT_EQ(caja(*form, bancos.codigo)->text(), "00002"); // after the sample's 00001
+    EXPECT_FALSE(caja(*form, bancos.codigo)->isReadOnly());
+
+    // Generar BIC before any entity code was typed leaves eleven blanks and says nothing.
+    auto* bic = form->findChild<QToolButton*>("cmdbic");
+    clic(bic);
+    EXPECT_EQ(form->fila()[bancos.bic].trimmed(), "");
+    EXPECT_TRUE(guion.mensajes.empty());
+
+    escribir(*form, bancos.c_entidad, "Banco del Oeste");
+    escribir(*form, bancos.n_entidad, "0049");
+    escribir(*form, bancos.n_oficina, "678");
+    EXPECT_EQ(caja(*form, bancos.n_oficina)->text(), "0678");
+    // 00490678 weighs 8·6 + 7·3 + 6·7 + 0·9 + 9·10 + 4·5 = 221; 11 - 221 mod 11 = 10, written 1.
+    // 0000000001 weighs 1·6 = 6; 11 - 6 = 5. The digits are 15; typed swapped they are refused.
+    escribir(*form, bancos.n_dc, "51");
+    escribir(*form, bancos.n_cc, "1");
+    EXPECT_EQ(caja(*form, bancos.n_cc)->text(), "0000000001");
+    EXPECT_EQ(caja(*form, bancos.cc)->text(), "0049-0678-51-0000000001");
+    clic(bic);
+    EXPECT_EQ(caja(*form, bancos.bic)->text(), "BSCHESMMXXX");
+
+    guion.espera("Codigo Cuenta Cliente INCORRECTO");
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Código de Cuenta Cliente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(form->editable());
+    EXPECT_EQ(app.db.count(bancos), 1);
+
+    escribir(*form, bancos.n_dc, "15");
+    clic(form->boton("cmdAdd"));
+    ASSERT_FALSE(form->editable());
+    EXPECT_TRUE(caja(*form, bancos.codigo)->isReadOnly());
+    const Record guardada = app.db.find(bancos.codigo, "00002").value();
+    EXPECT_EQ(guardada[bancos.c_entidad].trimmed(), "Banco del Oeste");
+    EXPECT_EQ(guardada[bancos.n_oficina], "0678");
+    EXPECT_EQ(guardada[bancos.cc], "0049-0678-15-0000000001");
+    EXPECT_EQ(guardada[bancos.bic], "BSCHESMMXXX");
+}
+
+// An entity code the BIC table lacks is said so and leaves blanks; a row whose parts were never typed is
+// refused with a warning; an address without "@" keeps the user in the box.
+TEST_F(BancosDesdeMenu, WhatTheBankRegisterRefusesAndHowItSaysSo)
+{
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(form->editable());
+
+    escribir(*form, bancos.n_entidad, "9999");
+    guion.espera(
+        "Código BIC no encontrado o desconocido\nCompruebe si la Entidad tiene asignado el código BIC");
+    clic(form->findChild<QToolButton*>("cmdbic"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(caja(*form, bancos.bic)->text().trimmed(), "");
+
+    guion.espera("Faltan datos del Codigo Cuenta Cliente");
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Código de Cuenta Cliente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(form->editable());
+
+    // Visiting the empty parts fills them with zeros: 99990000 weighs 9·10 + 9·5 + 9·8 + 9·4 = 243, and
+    // 11 - 243 mod 11 = 10, written 1; 0000000000 weighs 0, and 11 - 0 = 11, written 0.
+    escribir(*form, bancos.n_oficina, "");
+    escribir(*form, bancos.n_dc, "10");
+    escribir(*form, bancos.n_cc, "");
+    EXPECT_EQ(caja(*form, bancos.cc)->text(), "9999-0000-10-0000000000");
+
+    QLineEdit* correo = caja(*form, bancos.email);
+    correo->setFocus();
+    teclear("banco.oeste.es");
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "e-mail incorrecto");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(QApplication::focusWidget(), correo);
+    correo->selectAll();
+    teclear("info@oeste.es");
+    pulsar(Qt::Key_Tab);
+
+    clic(form->boton("cmdAdd"));
+    EXPECT_FALSE(form->editable());
+    EXPECT_EQ(app.db.count(bancos), 2);
+}
+
+// The bar's Print lists every bank, without logo, filter or copy captions.
+TEST_F(BancosDesdeMenu, PrintListsEveryBank)
+{
+    std::optional<PeticionImpresion> impresion;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresion = p;
+        return nullptr;
+    });
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(form->boton("cmdPrint")->isVisible());
+    clic(form->boton("cmdPrint"));
+    ASSERT_TRUE(impresion);
+    EXPECT_EQ(impresion->archivo, "l_bancos.FRX");
+    EXPECT_EQ(impresion->etiqueta, "Listado de Entidades Financieras");
+    EXPECT_FALSE(impresion->logoyes);
+    EXPECT_EQ(impresion->campo, "");
+    EXPECT_EQ(impresion->condcampo, "");
+    EXPECT_EQ(impresion->titulos, (std::array<QString, 4>{}));
+    EXPECT_EQ(impresion->nopciones, 0);
+    EXPECT_FALSE(impresion->pctiposalida) << "every output is offered";
 }
 
 } // namespace
