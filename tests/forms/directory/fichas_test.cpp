@@ -212,12 +212,11 @@ TEST_F(FichaEnVentanaTest, TheMenusGuardarStoresAPartnerAndLeavesHisCardOpenAndD
     EXPECT_EQ(guion.mensajes.size(), 1u) << "only the question of the first save";
     EXPECT_TRUE(abierta<FichaSocio>());
 
-    // On a screen that keeps no row there is no document to save.
+    // The commission viewer stands on the record card too: nothing to save, nothing said.
     app.encargo = {"00001", "Edificio"};
     elegirDelMenu("Documentos/Ver Encargo actual");
-    guion.espera("No hay documento activo para para imprimir");
     elegirDelMenu("Archivo/Guardar");
-    EXPECT_EQ(guion.mensajes.back().titulo, "Vista preliminar-Imprimir");
+    EXPECT_EQ(guion.mensajes.size(), 1u);
 }
 
 TEST_F(FichaEnVentanaTest, AClientValidatedThenCancelledStaysStoredAndHisToolbarButtonWaitsForTheCard)
