@@ -565,6 +565,30 @@ TEST_F(Configuracion, AsACompanyItsRepresentativeBecomesThePrincipalMember)
     }
 }
 
+// A principal member that no record has (the register of members is empty) stops the saving with the way of
+// acting in front, and nothing is stored.
+TEST_F(Configuracion, APrincipalNobodyHasSendsTheUserToTheWayOfActing)
+{
+    app.db.execute("UPDATE vglobal SET col_pral = '00099'");
+    app.db.execute("DELETE FROM personal");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    escribir(*config, "civa", "18");
+    guion.espera("Se desconoce asignación como usuario principal");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& aviso = guion.mensajes.back();
+    EXPECT_EQ(aviso.texto, "Se desconoce asignación como usuario principal\n"
+                           "Verifique la forma de actuación y Colegiado principal");
+    EXPECT_EQ(aviso.titulo, "Asignación de usuario principal");
+    EXPECT_EQ(aviso.icono, Icono::Aviso);
+    EXPECT_TRUE(config->isVisible());
+    EXPECT_EQ(config->findChild<QTabWidget*>()->currentIndex(), 5);
+    EXPECT_EQ(enfocado(), "actuacion");
+    EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+    EXPECT_EQ(app.ajustes._iva, Decimal(16));
+    EXPECT_FALSE(app.db.exists(vglobal.civa, Decimal(18)));
+}
+
 // Choosing another college shows its row in every bound box and names the college's own scale after it.
 TEST_F(Configuracion, ChoosingAnotherCollegeShowsItsRowAndNamesItsScale)
 {
