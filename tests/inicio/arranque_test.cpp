@@ -1,3 +1,4 @@
+#include "clases/pantallas/directorio.h"
 #include "inicio/arranque.h"
 #include "inicio/ventana_principal.h"
 #include "platform/db/snapshot.h"
@@ -260,6 +261,36 @@ TEST_F(Arranque, EveryStartOffersTheEuroUntilTheChangeIsMade)
     alMostrarVentana(cambiado);
     EXPECT_TRUE(ultimo.mensajes.empty()) << ultimo.mensajes.back().texto.toStdString();
     EXPECT_TRUE(cambiado.ajustes._monedatxt.trimmed().toUpper().startsWith("EURO"));
+}
+
+class AlMostrarse : public ConPantallas {};
+
+// Once the main window shows, a practice whose first member has no name, or has no member at all, opens the
+// member card to be filled in; one whose member is named opens nothing.
+TEST_F(AlMostrarse, AnUnnamedPrincipalMemberOpensTheMemberCardToFillIn)
+{
+    std::vector<Apertura> abiertas;
+    registro.registrar(pantallas::fichaColegiado, [&](Contexto& a, const Apertura& apertura) -> Formulario* {
+        abiertas.push_back(apertura);
+        return a.registro.crear(a, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"}).release();
+    });
+    app.usuario = {.id = "ADMINISTRA", .identificado = true, .supervisor = true, ._user_edit = true};
+    alMostrarVentana(app);
+    EXPECT_TRUE(abiertas.empty());
+
+    app.db.execute("UPDATE personal SET nombre = ''");
+    alMostrarVentana(app);
+    app.db.execute("DELETE FROM personal");
+    alMostrarVentana(app);
+    ASSERT_EQ(abiertas.size(), 2u);
+    for (const Apertura& apertura : abiertas) {
+        EXPECT_EQ(apertura.opcion, Accion::Editar);
+        EXPECT_EQ(apertura.codigo, "");
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+    for (const QPointer<Formulario>& f : std::vector(app.abiertas.begin(), app.abiertas.end()))
+        if (f)
+            f->terminar();
 }
 
 // A saved folder that can no longer be reached ends the start with one message and no saved folder, so that
