@@ -1,3 +1,4 @@
+#include "clases/pantallas/directorio.h"
 #include "inicio/arranque.h"
 #include "inicio/ventana_principal.h"
 #include "platform/db/snapshot.h"
@@ -208,6 +209,88 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
     EXPECT_TRUE(segundo.cumplido());
     EXPECT_EQ(conUsuario.usuario.id, "TECNICO1");
     EXPECT_TRUE(conUsuario.usuario.identificado);
+}
+
+// Once the main window shows, a base currency other than the euro is offered the change, at every start until
+// it is made; "EUROS" is the euro.
+TEST_F(Arranque, EveryStartOffersTheEuroUntilTheChangeIsMade)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.ajustes._monedatxt = "EUROS";
+    ASSERT_TRUE(ajustes::guardar(app));
+    app.db.close();
+    {
+        Guion guionEuro;
+        Contexto enEuros(guionEuro, registro);
+        ASSERT_TRUE(arrancar(enEuros, inicio, 1024));
+        alMostrarVentana(enEuros);
+        EXPECT_TRUE(guionEuro.mensajes.empty()) << guionEuro.mensajes.back().texto.toStdString();
+        enEuros.ajustes._monedatxt = "PTA";
+        ASSERT_TRUE(ajustes::guardar(enEuros));
+        enEuros.db.close();
+    }
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        Guion otro;
+        Contexto enPesetas(otro, registro);
+        otro.espera("La moneda en vigor es el EURO", respuesta);
+        if (respuesta == Respuesta::Si)
+            otro.espera("El cambio de moneda se ha realizado con éxito");
+        ASSERT_TRUE(arrancar(enPesetas, inicio, 1024));
+        alMostrarVentana(enPesetas); // as the program does once its window is shown
+        ASSERT_TRUE(otro.cumplido());
+        const Mensaje& oferta = otro.mensajes.front();
+        EXPECT_EQ(oferta.texto,
+                  "La moneda en vigor es el EURO\n\nDebe señalar como moneda base de trabajo el EURO\n"
+                  "en el formulario MONEDA <Menú Mantenimiento>\n\n"
+                  "¿Desea que TAVORIX realize el cambio automáticamente?");
+        EXPECT_EQ(oferta.titulo, "ATENCION: Cambio de moneda");
+        EXPECT_EQ(oferta.icono, Icono::Aviso);
+        EXPECT_EQ(oferta.botones, Botones::SiNo);
+        if (respuesta == Respuesta::No) {
+            EXPECT_EQ(enPesetas.ajustes._monedatxt.trimmed(), "PTA");
+        }
+        enPesetas.db.close();
+    }
+    Guion ultimo;
+    Contexto cambiado(ultimo, registro);
+    ASSERT_TRUE(arrancar(cambiado, inicio, 1024));
+    alMostrarVentana(cambiado);
+    EXPECT_TRUE(ultimo.mensajes.empty()) << ultimo.mensajes.back().texto.toStdString();
+    EXPECT_TRUE(cambiado.ajustes._monedatxt.trimmed().toUpper().startsWith("EURO"));
+}
+
+class AlMostrarse : public ConPantallas {};
+
+// Once the main window shows, a practice whose first member has no name, or has no member at all, opens the
+// member card to be filled in; one whose member is named opens nothing.
+TEST_F(AlMostrarse, AnUnnamedPrincipalMemberOpensTheMemberCardToFillIn)
+{
+    std::vector<Apertura> abiertas;
+    registro.registrar(pantallas::fichaColegiado, [&](Contexto& a, const Apertura& apertura) -> Formulario* {
+        abiertas.push_back(apertura);
+        return a.registro.crear(a, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"}).release();
+    });
+    app.usuario = {.id = "ADMINISTRA", .identificado = true, .supervisor = true, ._user_edit = true};
+    alMostrarVentana(app);
+    EXPECT_TRUE(abiertas.empty());
+
+    app.db.execute("UPDATE personal SET nombre = ''");
+    alMostrarVentana(app);
+    app.db.execute("DELETE FROM personal");
+    alMostrarVentana(app);
+    ASSERT_EQ(abiertas.size(), 2u);
+    for (const Apertura& apertura : abiertas) {
+        EXPECT_EQ(apertura.opcion, Accion::Editar);
+        EXPECT_EQ(apertura.codigo, "");
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+    for (const QPointer<Formulario>& f : std::vector(app.abiertas.begin(), app.abiertas.end()))
+        if (f)
+            f->terminar();
 }
 
 // A saved folder that can no longer be reached ends the start with one message and no saved folder, so that

@@ -1050,6 +1050,42 @@ TEST_F(MenuDeLaVentana, TheExitAsksWithItsIconAndTheMenusWaitsForNoScreen)
     EXPECT_TRUE(ventana.isVisible());
 }
 
+// Asked by the desktop to close, the program refuses while a screen is open and otherwise asks, while the
+// setting says so, before it goes; without the setting it goes at once.
+TEST_F(MenuDeLaVentana, ADesktopCloseIsRefusedWhileAScreenIsOpenAndAskedOtherwise)
+{
+    Formulario* ficha = app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    app.ajustes._msgexit = true;
+    guion.espera("La aplicación TAVORIX se encuentra activa");
+    ventana.close();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::Aceptar);
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_TRUE(ventana.abierta("ficha_cliente"));
+
+    ficha->terminar();
+    QApplication::processEvents();
+    guion.espera("Salir de la aplicación", Respuesta::No);
+    ventana.close();
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.texto, "Salir de la aplicación");
+    EXPECT_EQ(pregunta.titulo, "TAVORIX");
+    EXPECT_EQ(pregunta.icono, Icono::Informacion);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_TRUE(ventana.isVisible());
+
+    app.ajustes._msgexit = false;
+    const std::size_t vistos = guion.mensajes.size();
+    ventana.close();
+    EXPECT_EQ(guion.mensajes.size(), vistos);
+    EXPECT_FALSE(ventana.isVisible());
+}
+
 // Without the login there is no password to change, and the users register is open to everyone; with it, the
 // password change is offered until its dialog is open.
 TEST_F(MenuDeLaVentana, ThePasswordChangeIsOfferedOnlyWithTheLogin)

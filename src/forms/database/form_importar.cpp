@@ -78,11 +78,10 @@ void FormImportar::elegirCarpeta()
 {
     const QString inicial = carpeta_->text().trimmed().isEmpty() ? app.carpetas.trabajo : carpeta_->text();
     const QString elegida =
-        app.dialogos.elegirArchivo({PeticionDeArchivo::Clase::Carpeta,
-                                    "Buscar",
-                                    inicial,
-                                    {},
-                                    "Seleccione la carpeta de la anterior versión de TAVORIX"});
+        app.dialogos.elegirArchivo({.clase = PeticionDeArchivo::Clase::Carpeta,
+                                    .titulo = "Buscar",
+                                    .inicial = inicial,
+                                    .texto = "Seleccione la carpeta de la anterior versión de TAVORIX"});
     if (!elegida.isEmpty())
         carpeta_->setText(elegida);
 }

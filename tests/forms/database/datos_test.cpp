@@ -142,6 +142,74 @@ TEST_F(PantallasDeDatos, TheImportScreenStartsAtTheEarlierInstallationAndRefuses
     EXPECT_FALSE(std::any_cast<bool>(pantalla->resultado()));
 }
 
+// The folder button and Aceptar as the user takes them: the dialog starts where the box points, or in the
+// working folder; a cancelled dialog leaves the box; each refusal keeps the form open with its own message.
+TEST_F(PantallasDeDatos, TheImportScreensFolderButtonAndRefusalsKeepTheFormOpen)
+{
+    auto pantalla = abrir(pantallas::importarDatos, {QString()});
+    auto* caja = hijo<QLineEdit>(*pantalla, "TxtArchivo");
+    ASSERT_EQ(caja->text(), "");
+    guion.elige({});
+    clic(hijo<QAbstractButton>(*pantalla, "cmdArchivo"));
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    EXPECT_EQ(guion.peticiones[0].clase, PeticionDeArchivo::Clase::Carpeta);
+    EXPECT_EQ(guion.peticiones[0].titulo, "Buscar");
+    EXPECT_EQ(guion.peticiones[0].texto, "Seleccione la carpeta de la anterior versión de TAVORIX");
+    EXPECT_EQ(QDir(guion.peticiones[0].inicial), QDir(app.carpetas.trabajo));
+    EXPECT_EQ(caja->text(), "");
+
+    const QString otra = carpeta.filePath("otra");
+    QDir().mkpath(otra);
+    caja->setFocus();
+    teclear(otra);
+    guion.elige({});
+    clic(hijo<QAbstractButton>(*pantalla, "cmdArchivo"));
+    ASSERT_EQ(guion.peticiones.size(), 2u);
+    EXPECT_EQ(QDir(guion.peticiones[1].inicial), QDir(otra));
+    EXPECT_EQ(caja->text(), otra);
+
+    guion.espera("no es válida");
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    EXPECT_TRUE(pantalla->isVisible());
+    EXPECT_EQ(caja->text(), "");
+    const Mensaje& invalida = guion.mensajes.back();
+    EXPECT_THAT(invalida.texto, Contiene("La carpeta [" + otra));
+    EXPECT_THAT(invalida.texto, Contiene("] no es válida\nLocalice la carpeta de la anterior versión 2.xx"));
+    EXPECT_EQ(invalida.titulo, "Carpeta inexistente");
+    EXPECT_EQ(invalida.icono, Icono::Pregunta);
+
+    guion.elige({app.carpetas.trabajo});
+    clic(hijo<QAbstractButton>(*pantalla, "cmdArchivo"));
+    EXPECT_EQ(QDir(caja->text()), QDir(app.carpetas.trabajo));
+    guion.espera("ERROR. Las carpetas origen seleccionada y destino de la copia son las mismas");
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(pantalla->isVisible());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Advertencia");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+
+    // An earlier installation: the import asks first, and a No closes the form with nothing moved.
+    const QString anterior = carpeta.filePath("TAVORIX2004");
+    QDir().mkpath(anterior + "/DATOS");
+    guion.elige({anterior});
+    clic(hijo<QAbstractButton>(*pantalla, "cmdArchivo"));
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::No);
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(pantalla->isVisible());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "Importar de datos");
+    EXPECT_EQ(pregunta.icono, Icono::Aviso);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_TRUE(pregunta.texto.startsWith(
+        "Se va a proceder al traslado de los datos de la aplicación TAVORIX 2004 versión 2.0x\n\n!!! ATENCION¡¡¡\n"
+        "ESTA OPERACIÓN SUPONE LA ELIMINACIÓN DE LOS DATOS CONTENIDOS EN ESTA VERSIÓN Y SUSTITUIDOS POR LOS DATOS "
+        "GENERADOS CON LA ANTERIOR VERSION\nBase de datos ORIGEN: "))
+        << pregunta.texto.toStdString();
+    EXPECT_THAT(pregunta.texto, Contiene("\nBase de datos DESTINO: "));
+    EXPECT_TRUE(pregunta.texto.endsWith("\n\n¿Confirma el traslado de los datos?"));
+}
+
 TEST_F(PantallasDeDatos, TheIndexScreenRebuildsTheChosenTablesAndChecksTheContainer)
 {
     auto pantalla = abrir(pantallas::genindex);

@@ -565,6 +565,30 @@ TEST_F(Configuracion, AsACompanyItsRepresentativeBecomesThePrincipalMember)
     }
 }
 
+// A principal member that no record has (the register of members is empty) stops the saving with the way of
+// acting in front, and nothing is stored.
+TEST_F(Configuracion, APrincipalNobodyHasSendsTheUserToTheWayOfActing)
+{
+    app.db.execute("UPDATE vglobal SET col_pral = '00099'");
+    app.db.execute("DELETE FROM personal");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    escribir(*config, "civa", "18");
+    guion.espera("Se desconoce asignación como usuario principal");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& aviso = guion.mensajes.back();
+    EXPECT_EQ(aviso.texto, "Se desconoce asignación como usuario principal\n"
+                           "Verifique la forma de actuación y Colegiado principal");
+    EXPECT_EQ(aviso.titulo, "Asignación de usuario principal");
+    EXPECT_EQ(aviso.icono, Icono::Aviso);
+    EXPECT_TRUE(config->isVisible());
+    EXPECT_EQ(config->findChild<QTabWidget*>()->currentIndex(), 5);
+    EXPECT_EQ(enfocado(), "actuacion");
+    EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+    EXPECT_EQ(app.ajustes._iva, Decimal(16));
+    EXPECT_FALSE(app.db.exists(vglobal.civa, Decimal(18)));
+}
+
 // Choosing another college shows its row in every bound box and names the college's own scale after it.
 TEST_F(Configuracion, ChoosingAnotherCollegeShowsItsRowAndNamesItsScale)
 {
@@ -669,6 +693,101 @@ TEST_F(Configuracion, ADiskWithoutRoomStoresNothingAndTheFormKeepsWhatWasTyped)
     EXPECT_EQ(despues.ivas, QSet<QString>{"19"});
     EXPECT_EQ(despues.iva, Decimal(19));
     EXPECT_THAT(sobrantes(app.carpetas.trabajo), testing::IsEmpty());
+}
+
+// Aceptar copies each choice as its rule says: a scale only for the quota method that uses one, the cost mode
+// as 0 or 1, no visa amounts where their boxes were cleared, no own clauses without the clause, the empty
+// picture for an empty personal logo; and the main window shows the colour where no wallpaper is chosen.
+TEST_F(Configuracion, AcceptedTheChoicesBecomeTheSettingsInMemoryAndInTheFile)
+{
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    app.ajustes._fondo = 0x336699;
+    std::vector<std::pair<QString, int>> mostrados;
+    app.mostrarFondo = [&](const QString& tapiz, int fondo) { mostrados.emplace_back(tapiz, fondo); };
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    const auto pagina = [&](int i) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
+        ASSERT_EQ(paginas->currentIndex(), i);
+    };
+    clic(control<QRadioButton>(*config, "calculocip2"));
+
+    pagina(2);
+    clic(control<QRadioButton>(*config, "costemodo1"));
+    clic(control<QRadioButton>(*config, "derechos_v3"));
+    clic(control<QCheckBox>(*config, "dere_v_urg"));
+    clic(control<QCheckBox>(*config, "dere_v_do"));
+    escribir(*config, "dere_vcurg", "30");
+    escribir(*config, "dere_vcdo", "12");
+    clic(control<QRadioButton>(*config, "derechos_v1"));
+
+    pagina(3);
+    auto* tapiz = control<QComboBox>(*config, "tapiz");
+    tapiz->lineEdit()->setFocus();
+    tapiz->lineEdit()->selectAll();
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+
+    pagina(4);
+    clic(control<QCheckBox>(*config, "pdcppers"));
+    control<QPlainTextEdit>(*config, "pdcptexto")->setFocus();
+    teclear("Sus datos son nuestros.");
+    clic(control<QCheckBox>(*config, "pdcp"));
+
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_FALSE(config->isVisible());
+    config.reset();
+    ASSERT_FALSE(mostrados.empty());
+    EXPECT_EQ(mostrados.back(), (std::pair<QString, int>{"", 0x336699}));
+    // What a workstation that starts now loads from the file.
+    app.ajustes = {};
+    ajustes::var_leer(app, false);
+    const Ajustes& a = app.ajustes;
+    EXPECT_EQ(a._cip, 2);
+    EXPECT_EQ(a._ciptabla, "");
+    EXPECT_EQ(a._costemodo, 0);
+    EXPECT_EQ(a._visados, 1);
+    EXPECT_EQ(a._vis_urg, Decimal(0));
+    EXPECT_EQ(a._vis_do, Decimal(0));
+    EXPECT_FALSE(a._pdcp);
+    EXPECT_FALSE(a._pdcppers);
+    EXPECT_FALSE(a._pdcppersemail);
+    EXPECT_EQ(a._pdcptexto, "");
+    EXPECT_EQ(a._pdcpemail, "");
+    EXPECT_EQ(a._tapiz, "");
+    EXPECT_EQ(a._fondo, 0x336699);
+    EXPECT_EQ(a._logopersonal, app.carpetas.ruta("BMPS/NADA.BMP"));
+}
+
+// Cancelar and the close box discard alike: no setting, no row and no file changes.
+TEST_F(Configuracion, CancelledOrClosedNothingChanges)
+{
+    app.ajustes._emailsmtp = "smtp.antes.es";
+    const Decimal iva = app.ajustes._iva;
+    const auto ivas = [&] {
+        QStringList vistos;
+        for (const Record& fila : app.db.select(vglobal))
+            vistos << Decimal(fila[vglobal.civa]).toString();
+        return vistos;
+    };
+    const QStringList antes = ivas();
+    for (const bool cerrar : {false, true}) {
+        SCOPED_TRACE(cerrar ? "close box" : "Cancelar");
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        escribir(*config, "civa", "18");
+        clic(control<QRadioButton>(*config, "serv_email2"));
+        escribir(*config, "emailsmtp", "smtp.despues.es");
+        if (cerrar)
+            config->close();
+        else
+            clic(control<QPushButton>(*config, "cmdcancelar"));
+        EXPECT_FALSE(config->isVisible());
+        EXPECT_EQ(app.ajustes._emailsmtp, "smtp.antes.es");
+        EXPECT_EQ(app.ajustes._iva, iva);
+        EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+        EXPECT_EQ(ivas(), antes);
+    }
 }
 
 // In a child process, on the folder it is given: sets VAT 19, the login and a mail server, and accepts.

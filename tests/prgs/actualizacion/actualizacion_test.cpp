@@ -96,6 +96,11 @@ TEST_F(Actualizacion, RunsTheScriptsOfASignedPackageThatAreNotInstalledOrAreCrit
     guion.espera("Se va ha proceder la actualización de TAVORIX\na la versión 2.20")
         .espera("Se ha efectuado la actualización de TAVORIX\nLa versión actual es: 2.20");
     ASSERT_TRUE(actualizar());
+    for (const Mensaje& aviso : guion.mensajes) {
+        EXPECT_EQ(aviso.titulo, "Actualización de TAVORIX");
+        EXPECT_EQ(aviso.icono, Icono::Informacion);
+        EXPECT_EQ(aviso.botones, Botones::Aceptar);
+    }
     EXPECT_EQ(hechos(), (QStringList{"crítica", "2.15"}));
     EXPECT_EQ(instaladas, "|2.00|2.1|2.20|");
     EXPECT_THAT(paquete(), testing::IsEmpty());

@@ -44,7 +44,16 @@ TEST_F(BuscarVersion, WalksTheDisksWhenAskedToAndWantsBothTables)
 
     guion.espera("búsqueda de una versión anterior", Respuesta::No);
     EXPECT_EQ(copias::buscaversion(app, lugares), "");
-    EXPECT_EQ(guion.mensajes.back().porDefecto, Respuesta::No);
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.texto,
+              "Se va a proceder a la búsqueda de una versión anterior de TAVORIG\n"
+              "¿Desea continuar con la busqueda?\n\nSí dispone de una versión anterior, seleccione <SI>");
+    EXPECT_EQ(pregunta.titulo, "Importar versión anterior");
+    EXPECT_EQ(pregunta.icono, Icono::Informacion);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_EQ(pregunta.porDefecto, Respuesta::No);
+    EXPECT_THAT(guion.pasos,
+                testing::Not(testing::Contains("Espere, esta operación puede tardar unos minutos...")));
 
     guion.espera("búsqueda de una versión anterior", Respuesta::Si);
     EXPECT_EQ(copias::buscaversion(app, lugares), raiz("e/b/c/DATOS/"));

@@ -124,6 +124,8 @@ TEST_F(Importar, AFolderWithoutTheEarlierTablesStillEndsTheImport)
 {
     guion.espera("Los datos de la aplicación antigua no se han encontrado");
     EXPECT_FALSE(copias::importarw7(app, "", true, importada));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Cancelación de importación de datos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     guion.espera("ESTA OPERACIÓN", Respuesta::No);
     importar(false);
     EXPECT_FALSE(importada);
@@ -135,6 +137,10 @@ TEST_F(Importar, AFolderWithoutTheEarlierTablesStillEndsTheImport)
     guion.pasos.clear();
     EXPECT_TRUE(copias::importarw7(app, vacia, false, importada));
     EXPECT_TRUE(importada);
+    const Mensaje& falta = guion.mensajes.back();
+    EXPECT_EQ(QDir::fromNativeSeparators(falta.texto), "Archivo " + vacia + "/personal no encontrado");
+    EXPECT_EQ(falta.titulo, "Error");
+    EXPECT_EQ(falta.icono, Icono::Stop);
     EXPECT_EQ(volcado(app.db), antes);
     EXPECT_THAT(guion.pasos, testing::Contains("Creando las vistas de la aplicación TAVORIX..."));
     EXPECT_THAT(guion.pasos, testing::Contains(Contiene("Tabla: ")));

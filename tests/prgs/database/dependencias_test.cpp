@@ -55,6 +55,8 @@ TEST_F(Dependientes, GoWithTheirCommissionInOneStepByTheRowsThatExist)
                  Respuesta::Si);
     ASSERT_EQ(borrarEncargo(app, "00001", {.factura = true}, cerrar), Eliminacion::Hecha);
     EXPECT_EQ(guion.mensajes[0].titulo, "Documentos dependientes del Encargo 00001");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
     EXPECT_EQ(cerradas.size(), 6u);
     EXPECT_EQ(cerradas[3].first, "GeneradorContratos");
 

@@ -65,6 +65,33 @@ TEST_F(Ordenar, StopsAtTheLimit)
     EXPECT_EQ(numerar({"001", "006"}, false, false, 999).toText(), "007");
 }
 
+// The question for a missing code and the notice of a full list, word for word, with their icon and buttons.
+TEST_F(Ordenar, TheQuestionsAndNoticesAsTheUserSeesThem)
+{
+    guion.espera("¿Desea agregar con el nº de orden", Respuesta::Si);
+    EXPECT_EQ(numerar({"00001", "00002", "00004", "00005"}, true).toText(), "00003");
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    const Mensaje& pregunta = guion.mensajes[0];
+    EXPECT_EQ(pregunta.texto,
+              "Nota: Tiene activada la opción de contador automático.\n\nHay registros eliminados. \n"
+              "¿Desea agregar con el nº de orden 00003?\n\nNO = Busca siguiente registro vacio\n"
+              "CANCELAR = Añade registro al final de la tabla");
+    EXPECT_EQ(pregunta.titulo, "Registro vacio: 00003");
+    EXPECT_EQ(pregunta.icono, Icono::Aviso);
+    EXPECT_EQ(pregunta.botones, Botones::SiNoCancelar);
+    EXPECT_NE(pregunta.porDefecto, std::optional(Respuesta::No));
+    EXPECT_NE(pregunta.porDefecto, std::optional(Respuesta::Cancelar));
+
+    guion.espera("Se ha alcanzado el límite");
+    EXPECT_EQ(numerar({"001", "002", "003"}, false, false, 3).toText(), "");
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    const Mensaje& limite = guion.mensajes[1];
+    EXPECT_EQ(limite.texto, "Se ha alcanzado el límite de admitido de 3 registros");
+    EXPECT_EQ(limite.titulo, "TAVORIX");
+    EXPECT_EQ(limite.icono, Icono::Aviso);
+    EXPECT_EQ(limite.botones, Botones::Aceptar);
+}
+
 TEST_F(Ordenar, ANewCodeIsCheckedAgainWhereItIsStored)
 {
     app.db.execute("INSERT INTO encargos (codigo) VALUES ('00007'), ('00009')");

@@ -158,6 +158,11 @@ TEST_F(Instalacion, AnUpdateWithoutItsTableIsGivenUpForTheInstall)
     ASSERT_TRUE(os::replaceFile(carpeta.filePath("Update.cfg"), {}));
     guion.espera("Achivos de actualización no encontrado");
     EXPECT_EQ(instalacion::ejecutar(app, "2.10"), instalacion::Resultado::Fallida);
+    EXPECT_EQ(guion.mensajes.back().texto,
+              "Error:\nAchivos de actualización no encontrado\n"
+              "Compruebe si ha copiado correctamente los archivos de actualización");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Actualización de TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Update.cfg")));
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Setup.cfg")));
     EXPECT_TRUE(QFileInfo::exists(carpeta.filePath("Asetup.cfg")));
@@ -185,13 +190,24 @@ TEST_F(Instalacion, AnInstallOffersTheDataOfTheEarlierEditionItFinds)
         .espera("Se va a proceder al traslado de los datos", Respuesta::Si);
     EXPECT_EQ(instalacion::ejecutar(app, "2.10", {{}, {programas, {}}}), instalacion::Resultado::Instalada);
     EXPECT_EQ(app.db.scalar("SELECT titulo FROM encargos").toText(), "Vivienda de la versión anterior");
+    const Mensaje& oferta = guion.mensajes[0];
+    EXPECT_EQ(oferta.texto, "Se ha detectado una versión anterior de TAVORIX 2004.\n"
+                            "Puede importar los datos desde la opción <Importar datos> del Menú Archivo.\n\n"
+                            "¿Desea trasladar ahora los datos a la nueva versión TAVORIX?");
+    EXPECT_EQ(oferta.titulo, "Trasladar datos versión anterior");
+    EXPECT_EQ(oferta.icono, Icono::Informacion);
+    EXPECT_EQ(oferta.botones, Botones::SiNo);
+    EXPECT_EQ(oferta.porDefecto.value_or(Respuesta::Si), Respuesta::Si);
     const instalacion::Estado estado = instalacion::leerEstado(carpeta.filePath("Setup.cfg"));
     EXPECT_TRUE(estado.setup_importacion);
     EXPECT_EQ(QDir::cleanPath(estado.setup_anterior), QDir::cleanPath(anterior));
 
-    // Once imported, a later install does not ask again.
+    // Once imported, a later install does not ask again; it lists its version once more.
+    const std::size_t vistos = guion.mensajes.size();
     pendiente("setup_servidor=.T.\n");
     EXPECT_EQ(instalacion::ejecutar(app, "2.10", {{}, {programas, {}}}), instalacion::Resultado::Instalada);
+    EXPECT_EQ(guion.mensajes.size(), vistos);
+    EXPECT_EQ(instalacion::leerEstado(carpeta.filePath("Setup.cfg")).setup_act_instaladas, "|2.10|2.10|");
 }
 
 TEST_F(Instalacion, FirstRunHelpers)
