@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -139,8 +140,8 @@ std::unique_ptr<Progreso> AlAzar::progreso(const QString&)
     return std::make_unique<SinProgreso>();
 }
 
-Mono::Mono(QMainWindow& principal, std::mt19937& azar, int pasos)
-    : principal_(principal), azar_(azar), pasos_(pasos)
+Mono::Mono(QMainWindow& principal, std::mt19937& azar, int pasos, QString carpeta)
+    : principal_(principal), azar_(azar), pasos_(pasos), carpeta_(std::move(carpeta))
 {}
 
 void Mono::correr(std::function<bool()> parar)
@@ -212,11 +213,18 @@ void Mono::recoger()
         anotar("closes the menu", desplegado);
         desplegado->close();
     } else if (QWidget* modal = QApplication::activeModalWidget()) {
-        anotar("closes", modal);
-        if (auto* dialogo = qobject_cast<QDialog*>(modal))
-            dialogo->reject();
-        else
-            modal->close();
+        // A window that will not go as it is, a card with a box it does not accept, is worked on a little more.
+        if (aVeces(30)) {
+            anotar("closes", modal);
+            if (auto* dialogo = qobject_cast<QDialog*>(modal))
+                dialogo->reject();
+            else
+                modal->close();
+        } else {
+            enCurso_.emplace_back(encima());
+            actuar();
+            enCurso_.pop_back();
+        }
     } else {
         bucle_.quit();
         return;
@@ -286,6 +294,20 @@ void Mono::actuar()
         return;
     }
     QWidget* ventana = ventanaAlFrente();
+    if (auto* archivos = qobject_cast<QFileDialog*>(ventana)) {
+        // Qt's own file dialog is answered as the program's are, within the practice: the user does not go
+        // round the machine's folders.
+        if (aVeces(50)) {
+            anotar("cancels", archivos);
+            archivos->reject();
+        } else {
+            archivos->setDirectory(carpeta_);
+            archivos->selectFile(QDir(carpeta_).filePath(QString("azar%1.pdf").arg(hasta(10))));
+            anotar("chooses " + archivos->selectedFiles().join(", ") + " in", archivos);
+            static_cast<QDialog*>(archivos)->accept(); // as its Open or Save button does
+        }
+        return;
+    }
     if (QApplication::activeWindow() != ventana) {
         ventana->activateWindow();
         QApplication::setActiveWindow(ventana);
