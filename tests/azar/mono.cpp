@@ -209,27 +209,29 @@ void Mono::recoger()
         return;
     }
     // Whatever is still open is closed, a window at a time, each in the loop that waits for it.
-    if (QWidget* desplegado = QApplication::activePopupWidget()) {
-        anotar("closes the menu", desplegado);
-        desplegado->close();
-    } else if (QWidget* modal = QApplication::activeModalWidget()) {
-        // A window that will not go as it is, a card with a box it does not accept, is worked on a little more.
-        if (aVeces(30)) {
-            anotar("closes", modal);
-            if (auto* dialogo = qobject_cast<QDialog*>(modal))
-                dialogo->reject();
-            else
-                modal->close();
-        } else {
-            enCurso_.emplace_back(encima());
-            actuar();
-            enCurso_.pop_back();
-        }
-    } else {
+    QWidget* desplegado = QApplication::activePopupWidget();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!desplegado && !modal) {
         bucle_.quit();
         return;
     }
+    // Asked for before acting, as each step is: what is done here may open a window that waits.
     QTimer::singleShot(1, Qt::PreciseTimer, &contexto_, [this] { recoger(); });
+    if (desplegado) {
+        anotar("closes the menu", desplegado);
+        desplegado->close();
+    } else if (aVeces(30)) {
+        anotar("closes", modal);
+        if (auto* dialogo = qobject_cast<QDialog*>(modal))
+            dialogo->reject();
+        else
+            modal->close();
+    } else {
+        // A window that will not go as it is, a card with a box it does not accept, is worked on a little more.
+        enCurso_.emplace_back(encima());
+        actuar();
+        enCurso_.pop_back();
+    }
 }
 
 QWidget* Mono::ventanaAlFrente()
