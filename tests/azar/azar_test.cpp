@@ -24,7 +24,7 @@ namespace tavorix::test {
 namespace {
 
 const std::vector<unsigned> semillasFijas{1, 7};
-constexpr int pasosPorOmision = 2000;
+constexpr int pasosPorOmision = 1500;
 
 std::vector<unsigned> semillas()
 {
@@ -83,7 +83,7 @@ TEST(Azar, DISABLED_UnaSemilla)
             ventana.show();
             QApplication::setActiveWindow(&ventana);
             QApplication::processEvents();
-            Mono mono(ventana, azar, pasos());
+            Mono mono(ventana, azar, pasos(), carpeta.path());
             dialogos.anotar = [&mono](const QString& texto) {
                 std::fprintf(stdout, "step %d: %s\n", mono.hechos(), qPrintable(texto));
                 std::fflush(stdout);

@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -139,8 +140,8 @@ std::unique_ptr<Progreso> AlAzar::progreso(const QString&)
     return std::make_unique<SinProgreso>();
 }
 
-Mono::Mono(QMainWindow& principal, std::mt19937& azar, int pasos)
-    : principal_(principal), azar_(azar), pasos_(pasos)
+Mono::Mono(QMainWindow& principal, std::mt19937& azar, int pasos, QString carpeta)
+    : principal_(principal), azar_(azar), pasos_(pasos), carpeta_(std::move(carpeta))
 {}
 
 void Mono::correr(std::function<bool()> parar)
@@ -208,20 +209,29 @@ void Mono::recoger()
         return;
     }
     // Whatever is still open is closed, a window at a time, each in the loop that waits for it.
-    if (QWidget* desplegado = QApplication::activePopupWidget()) {
+    QWidget* desplegado = QApplication::activePopupWidget();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!desplegado && !modal) {
+        bucle_.quit();
+        return;
+    }
+    // Asked for before acting, as each step is: what is done here may open a window that waits.
+    QTimer::singleShot(1, Qt::PreciseTimer, &contexto_, [this] { recoger(); });
+    if (desplegado) {
         anotar("closes the menu", desplegado);
         desplegado->close();
-    } else if (QWidget* modal = QApplication::activeModalWidget()) {
+    } else if (aVeces(30)) {
         anotar("closes", modal);
         if (auto* dialogo = qobject_cast<QDialog*>(modal))
             dialogo->reject();
         else
             modal->close();
     } else {
-        bucle_.quit();
-        return;
+        // A window that will not go as it is, a card with a box it does not accept, is worked on a little more.
+        enCurso_.emplace_back(encima());
+        actuar();
+        enCurso_.pop_back();
     }
-    QTimer::singleShot(1, Qt::PreciseTimer, &contexto_, [this] { recoger(); });
 }
 
 QWidget* Mono::ventanaAlFrente()
@@ -286,6 +296,20 @@ void Mono::actuar()
         return;
     }
     QWidget* ventana = ventanaAlFrente();
+    if (auto* archivos = qobject_cast<QFileDialog*>(ventana)) {
+        // Qt's own file dialog is answered as the program's are, within the practice: the user does not go
+        // round the machine's folders.
+        if (aVeces(50)) {
+            anotar("cancels", archivos);
+            archivos->reject();
+        } else {
+            archivos->setDirectory(carpeta_);
+            archivos->selectFile(QDir(carpeta_).filePath(QString("azar%1.pdf").arg(hasta(10))));
+            anotar("chooses " + archivos->selectedFiles().join(", ") + " in", archivos);
+            static_cast<QDialog*>(archivos)->accept(); // as its Open or Save button does
+        }
+        return;
+    }
     if (QApplication::activeWindow() != ventana) {
         ventana->activateWindow();
         QApplication::setActiveWindow(ventana);

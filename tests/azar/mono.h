@@ -41,7 +41,8 @@ private:
 /// ones are known whatever stops the run.
 class Mono {
 public:
-    Mono(QMainWindow& principal, std::mt19937& azar, int pasos);
+    /// `carpeta` is where the files it chooses in a file dialog are.
+    Mono(QMainWindow& principal, std::mt19937& azar, int pasos, QString carpeta);
 
     /// Runs the steps, then closes whatever dialog or menu is still open; returns once all is closed again.
     /// `parar`, asked before each step, ends the run early.
@@ -68,6 +69,7 @@ private:
     QMainWindow& principal_;
     std::mt19937& azar_;
     int pasos_;
+    QString carpeta_;
     int hechos_ = 0;
     int intentos_ = 0;
     std::function<bool()> parar_;
