@@ -49,6 +49,15 @@ public:
     /// disabled, where a field that merely cannot be changed now is read-only.
     virtual bool soloMostrar() const { return false; }
 
+    /// A button beside a box, reached by Tab but not taking the focus when clicked.
+    QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda);
+
+    /// One that acts on the row: a click first completes the box being edited, which the button did not
+    /// leave, so that what was typed there is neither lost nor shown back as it was; it acts only when
+    /// that box may be left.
+    QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda,
+                              std::function<void()> accion);
+
 protected:
     // What a screen declares, in its constructor.
 
@@ -91,14 +100,6 @@ protected:
     /// Binds a box that a screen made itself.
     Campo enlazar(const QString& etiqueta, const FieldBase& campo, Control* control, AlFoco alFoco = {});
 
-    /// A button beside a box, reached by Tab but not taking the focus when clicked.
-    QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda);
-
-    /// One that acts on the row: a click first completes the box being edited, which the button did not
-    /// leave, so that what was typed there is neither lost nor shown back as it was; it acts only when
-    /// that box may be left.
-    QToolButton* botonDeCampo(const QString& nombre, const QString& icono, const QString& ayuda,
-                              std::function<void()> accion);
     QWidget* junto(QWidget* caja, QWidget* boton);
 
     /// The amounts `importes` are in the currency that the row's field `moneda` names: their boxes show its

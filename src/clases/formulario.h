@@ -44,7 +44,8 @@ public:
     /// The menu's commands on the active screen. A screen that lacks one leaves it disabled.
     ///
     /// They are meant for the screens that hold documents: cards, browse forms, lists and the year's books.
-    /// Guardar on one of those with nothing to store does nothing; any other screen is told it holds none.
+    /// Cerrar closes one of those, and Guardar or Imprimir on one with nothing to store or print does nothing;
+    /// any other screen is told it holds none, for all three.
     virtual bool conDocumento() const { return false; }
     virtual bool puedeImprimir() const { return false; }
     virtual void imprimir() {}

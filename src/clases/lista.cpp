@@ -201,8 +201,10 @@ void FormLista::eliminar()
     else
         borrar();
     refrescar();
-    if (!situar(codigo) && !eliminarComoEditar_)
+    const bool enLoDevuelto = situar(codigo);
+    if (!enLoDevuelto && !eliminarComoEditar_)
         rejilla_->irA(modelo_.rowCount() - 1);
+    trasEliminar(enLoDevuelto);
     // The grid takes the row it stands on, then Aceptar where the list shows it.
     rejilla_->setFocus();
     if (!boton("CmdAceptar")->isHidden())

@@ -78,6 +78,10 @@ protected:
     /// What Aceptar hands back; the default is the code of the current row.
     virtual void alAceptar() { setResultado(codigoActual().left(5)); }
 
+    /// After Eliminar, once the list stands where it goes and before the focus moves: `enLoDevuelto` tells
+    /// whether it stands on the code the card handed back, or went elsewhere because that is not listed.
+    virtual void trasEliminar(bool enLoDevuelto) { Q_UNUSED(enLoDevuelto); }
+
     void alMostrar() override;
 
 private:

@@ -249,9 +249,10 @@ bool VentanaPrincipal::conTitulo(const QString& principio) const
 void VentanaPrincipal::enPantalla(Comando comando)
 {
     Formulario* pantalla = activa();
+    // A screen that holds a document takes the three, each doing nothing where it has nothing to do; any
+    // other screen is told it holds none.
     const bool puede =
-        pantalla && (comando == Comando::Cerrar ||
-                     (comando == Comando::Guardar && (pantalla->puedeGuardar() || pantalla->conDocumento())) ||
+        pantalla && (pantalla->conDocumento() || (comando == Comando::Guardar && pantalla->puedeGuardar()) ||
                      (comando == Comando::Imprimir && pantalla->puedeImprimir()));
     if (!puede) {
         app_.dialogos.aviso("No hay documento activo para para imprimir", "Vista preliminar-Imprimir");
@@ -268,7 +269,10 @@ void VentanaPrincipal::enPantalla(Comando comando)
         if (pantalla->puedeGuardar())
             pantalla->guardar();
         break;
-    case Comando::Imprimir: pantalla->imprimir(); break;
+    case Comando::Imprimir:
+        if (pantalla->puedeImprimir())
+            pantalla->imprimir();
+        break;
     }
 }
 

@@ -608,6 +608,51 @@ TEST_F(MenuDeLaVentana, GuardarStoresWhatIsEditedAndWarnsOnlyWhereThereIsNoDocum
     EXPECT_EQ(app.db.count(concepto, where(concepto.concepto, "Visado colegial")), 1);
 }
 
+// Archivo, Cerrar closes a screen that holds a document, and Imprimir on one that has nothing to print does
+// nothing. A screen that holds no document is told so for either, and stays open.
+TEST_F(MenuDeLaVentana, CerrarAndImprimirWarnOnlyWhereThereIsNoDocument)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const QStringList cerrar{"Archivo", "Cerrar"};
+    const QStringList imprimir{"Archivo", "Imprimir..."};
+    const QStringList clientes{"Mantenimiento", "Clientes"};
+    const QStringList conversor{"Varios", "Cambio Pesetas/Euros"};
+    struct Caso {
+        const char* que;
+        QStringList abrir;
+        QStringList orden;
+        bool aviso;
+        bool cierra;
+    };
+    for (const auto& [que, abrir, orden, aviso, cierra] :
+         {Caso{"register, Cerrar", clientes, cerrar, false, true},
+          {"register, Imprimir", clientes, imprimir, false, false},
+          {"commission viewer, Cerrar", {"Documentos", "Ver Encargo actual"}, cerrar, false, true},
+          {"converter, Cerrar", conversor, cerrar, true, false},
+          {"converter, Imprimir", conversor, imprimir, true, false}}) {
+        SCOPED_TRACE(que);
+        ASSERT_TRUE(abrirMenus(abrir));
+        QApplication::processEvents();
+        QPointer<Formulario> pantalla = ventana.activa();
+        ASSERT_TRUE(pantalla);
+        if (aviso)
+            guion.espera("No hay documento activo para para imprimir");
+        abrirMenus(orden);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), aviso ? 1u : 0u);
+        if (aviso) {
+            EXPECT_EQ(guion.mensajes.back().titulo, "Vista preliminar-Imprimir");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        }
+        EXPECT_EQ(!pantalla || !pantalla->isVisible(), cierra);
+        if (pantalla)
+            pantalla->terminar();
+        QApplication::processEvents();
+        guion.mensajes.clear();
+    }
+}
+
 // "Cerrar" shows CTRL+C beside it, yet the key stays the copy of the box being typed in, and the card stays.
 TEST_F(MenuDeLaVentana, CtrlCCopiesAndClosesNothing)
 {

@@ -57,21 +57,11 @@ void ListaEncargos::alAceptar()
         hacerActual(rejilla()->filaActual());
 }
 
-void ListaEncargos::eliminar()
+void ListaEncargos::trasEliminar(bool enLoDevuelto)
 {
-    const QString antes = codigoActual();
-    if (antes.isEmpty() || !boton("cmd_borrar")->isEnabled()) {
-        ListaFormulario::eliminar();
-        return;
-    }
-    ListaFormulario::eliminar();
-    // A card that handed back no code may have deleted the row or been declined; only a row that has gone
-    // moves the current commission, onto the last one.
-    if (codigoActual() == antes || modelo().buscar(0, antes) >= 0) {
-        situar(antes);
-        return;
-    }
-    if (!seleccion_)
+    // The card hands back the code only when left with Salir; after a deletion, declined or not, or its
+    // close box, the list stands on its last row, and that is the current commission from then on.
+    if (!enLoDevuelto && !seleccion_)
         hacerActual(modelo().rowCount() - 1);
 }
 

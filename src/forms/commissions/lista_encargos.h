@@ -13,9 +13,8 @@ class ListaEncargos : public ListaFormulario {
 public:
     ListaEncargos(Contexto& app, const pantallas::PeticionListaEncargos& peticion);
 
-    void eliminar() override;
-
 protected:
+    void trasEliminar(bool enLoDevuelto) override;
     void alAceptar() override;
     void alMostrar() override;
 

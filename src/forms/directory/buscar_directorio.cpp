@@ -184,14 +184,9 @@ void BuscarDirectorio::alAceptar()
     hacerActual();
 }
 
-void BuscarDirectorio::eliminar()
+void BuscarDirectorio::trasEliminar(bool)
 {
-    const QString borrado = codigoActual();
-    FormLista::eliminar();
-    // Only a deletion that took place moves the current commission; a declined one leaves it alone.
-    for (int fila = 0; fila < modelo().rowCount(); ++fila)
-        if (modelo().fila(fila).value(u"codigo").toText() == borrado)
-            return;
+    // Whatever the card handed back, the commission the list now stands on is the current one.
     hacerActual();
 }
 

@@ -11,9 +11,8 @@ class BuscarDirectorio : public FormLista {
 public:
     BuscarDirectorio(Contexto& app, const pantallas::PeticionDirectorio& peticion);
 
-    void eliminar() override;
-
 protected:
+    void trasEliminar(bool enLoDevuelto) override;
     QString codigoDeFicha() const override;
     Apertura apertura(Accion accion, const QString& codigo) const override;
     void alMostrar() override;

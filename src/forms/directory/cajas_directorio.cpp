@@ -11,15 +11,16 @@ namespace tavorix {
 
 QToolButton* botonCorreo(FormDatos& form, const FieldBase& campo)
 {
-    QToolButton* boton = botonDeIcono("cmdenviar", "mail-send", "Enviar e-mail");
-    boton->setText("Enviar e-mail");
-    boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    mostrarSi(boton, form.app.ajustes._email != 1);
-    QObject::connect(boton, &QToolButton::clicked, &form, [&form, &campo] {
+    // Clicked straight from the e-mail box, the button sends to the address as typed there.
+    QToolButton* boton = form.botonDeCampo("cmdenviar", "mail-send", "Enviar e-mail", [&form, &campo] {
         const QString destino = form.fila().value(campo).toText().trimmed();
         if (!destino.isEmpty())
             form.app.registro.abrirNoModal(form.app, pantallas::correo, {.destino = destino});
     });
+    boton->setText("Enviar e-mail");
+    boton->setStatusTip({});
+    boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    mostrarSi(boton, form.app.ajustes._email != 1);
     return boton;
 }
 

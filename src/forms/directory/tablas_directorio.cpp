@@ -48,16 +48,16 @@ public:
 /// With the desktop's mail client chosen in the settings, the address goes to it instead of the mail form.
 QToolButton* botonCorreoEscritorio(FormDatos& form, const FieldBase& campo)
 {
-    QToolButton* boton = botonDeIcono("cmdescritorio", "mail-message-new", "Enviar e-mail");
+    QToolButton* boton =
+        form.botonDeCampo("cmdescritorio", "mail-message-new", "Enviar e-mail", [&form, &campo] {
+            const QString destino = form.fila().value(campo).toText().trimmed();
+            if (destino.isEmpty())
+                return;
+            if (Status abierto = os::openWithDesktop("mailto:" + destino); !abierto)
+                form.app.dialogos.aviso(abierto.error().message, "Enviar e-mail");
+        });
     boton->setStatusTip("Enviar e-mail por Outlook Express");
     boton->setVisible(form.app.ajustes._email == 1);
-    QObject::connect(boton, &QToolButton::clicked, &form, [&form, &campo] {
-        const QString destino = form.fila().value(campo).toText().trimmed();
-        if (destino.isEmpty())
-            return;
-        if (Status abierto = os::openWithDesktop("mailto:" + destino); !abierto)
-            form.app.dialogos.aviso(abierto.error().message, "Enviar e-mail");
-    });
     return boton;
 }
 

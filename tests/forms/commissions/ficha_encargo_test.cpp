@@ -604,6 +604,35 @@ TEST_F(FichaEncargoTest, DeletingACommissionRemovesItsParticipantsAndTheCardHand
     EXPECT_GT(app.db.count(enc_clie, Filter("codigo = ?", {"00002"})), 0);
 }
 
+// Of the deletion card's ways out only Salir hands back the code shown; a declined deletion and the close
+// box hand back nothing, and leave the commission stored.
+TEST_F(FichaEncargoTest, TheDeletionCardHandsBackItsCodeOnlyWhenLeftWithSalir)
+{
+    const struct {
+        const char* salida;
+        std::function<void(FichaEncargo&)> salir;
+        const char* devuelto;
+    } casos[] = {
+        {"Salir", [](FichaEncargo& ficha) { clic(ficha.boton("Cmdsalir1")); }, "00002"},
+        {"No",
+         [this](FichaEncargo& ficha) {
+             guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::No);
+             clic(ficha.boton("Cmdeliminar1"));
+             EXPECT_TRUE(guion.cumplido());
+         },
+         ""},
+        {"close box", [](FichaEncargo& ficha) { ficha.close(); }, ""},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.salida);
+        auto ficha = abrirEncargo(Accion::Borrar, "00002");
+        caso.salir(*ficha);
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), caso.devuelto);
+        EXPECT_TRUE(app.db.exists(encargos.codigo, "00002"));
+    }
+}
+
 TEST_F(FichaEncargoTest, ClientsMirroredAsPromotersFollowTheirEditsAndDeletions)
 {
     auto ficha = abrirEncargo(Accion::Editar, "00002");

@@ -297,30 +297,41 @@ TEST_F(ListaEncargosTest, AcceptingInTheRegisterMakesTheCommissionCurrentAndPick
     EXPECT_EQ(app.encargo.codigo, "00001");
 }
 
-TEST_F(ListaEncargosTest, DeletingMovesTheCurrentCommissionOnlyWhenTheRowHasGone)
+// The deletion card hands back the code only when left with Salir: the list stays on it. Declined, or done,
+// it hands back nothing, and the last row of the list becomes the current commission.
+TEST_F(ListaEncargosTest, DeletingLeavesTheListOnTheCodeHandedBackOrMakesItsLastRowCurrent)
 {
     anadirEncargos();
     app.encargo = {"00002", "Reforma de cubierta en Béjar"};
     auto lista = abrirLista();
 
-    // Declined: the card hands back nothing and the commission is still there.
-    ficha = [](const Apertura&) { return QString(); };
+    // Salir: the card hands back the code it showed.
     clic(lista->boton("cmd_borrar"));
     ASSERT_EQ(aperturas.size(), 1u);
     EXPECT_EQ(aperturas[0].opcion, Accion::Borrar);
     EXPECT_EQ(aperturas[0].codigo, "00002");
     EXPECT_EQ(lista->codigoActual(), "00002");
     EXPECT_EQ(app.encargo.codigo, "00002");
+    EXPECT_EQ(enfocado(), "CmdAceptar");
+
+    // Declined: nothing handed back, the commission still listed, and yet the last row is current.
+    ficha = [](const Apertura&) { return QString(); };
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003", "00004"}));
+    EXPECT_EQ(lista->codigoActual(), "00004");
+    EXPECT_EQ(app.encargo.codigo, "00004");
+    EXPECT_EQ(app.encargo.titulo, "Vivienda unifamiliar");
+    EXPECT_EQ(enfocado(), "CmdAceptar");
 
     ficha = [this](const Apertura& apertura) {
         app.db.execute("DELETE FROM encargos WHERE codigo = ?", {apertura.codigo});
         return QString();
     };
     clic(lista->boton("cmd_borrar"));
-    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00004"}));
-    EXPECT_EQ(lista->codigoActual(), "00004");
-    EXPECT_EQ(app.encargo.codigo, "00004");
-    EXPECT_EQ(app.encargo.titulo, "Vivienda unifamiliar");
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
+    EXPECT_EQ(lista->codigoActual(), "00003");
+    EXPECT_EQ(app.encargo.codigo, "00003");
+    EXPECT_EQ(app.encargo.titulo, "Nave en O'Donnell");
     // The grid takes the row, then Aceptar the keyboard, so that Enter takes the commission.
     EXPECT_EQ(enfocado(), "CmdAceptar");
 }

@@ -2,6 +2,7 @@
 #include "clases/pantallas/encargos.h"
 #include "forms/directory/buscar_directorio.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/encargos.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
@@ -301,6 +302,7 @@ TEST_F(BuscarDirectorioTest, AfterADeleteThatDidNotTakePlaceTheListStandsOnWhatT
         clic(lista->boton("cmd_borrar"));
         EXPECT_EQ(lista->modelo().rowCount(), 3);
         EXPECT_EQ(lista->codigoActual(), c.queda);
+        EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
     }
 }
 
@@ -431,22 +433,53 @@ protected:
     }
 };
 
-TEST_F(BuscarEncargosTest, OnlyADeletionThatTookPlaceChangesTheCurrentCommission)
+// Left with Salir, the deletion card hands back its commission and the list stays on it; declined or closed
+// with its close box it hands back nothing, and the list's last commission becomes the current one. Either
+// way Aceptar has the focus, so that Enter takes the commission.
+TEST_F(BuscarEncargosTest, AfterEliminarTheCommissionTheListStandsOnIsCurrentAndAceptarHasTheFocus)
 {
-    fichaDeEncargo();
+    const QString ultimo = app.db.scalar("SELECT max(codigo) FROM encargos").toText();
+    ASSERT_NE(ultimo, "00001");
+    struct Caso {
+        const char* como;
+        std::function<void(QWidget& ficha)> salir;
+        QString queda;
+    } casos[] = {
+        {"Salir", [](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdsalir1")); }, "00001"},
+        {"declined",
+         [this](QWidget& ficha) {
+             guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::No);
+             clic(ficha.findChild<QPushButton*>("Cmdeliminar1"));
+         },
+         ultimo},
+        {"close box", [](QWidget& ficha) { ficha.close(); }, ultimo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        app.encargo = {"00001", "Edificio"};
+        auto lista = abrirLista({"ENCARGO"});
+        ASSERT_EQ(lista->codigoActual(), "00001");
+        alAbrirse(c.salir);
+        clic(lista->boton("cmd_borrar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(app.db.exists(encargos.codigo, "00001"));
+        EXPECT_EQ(lista->codigoActual(), c.queda);
+        EXPECT_EQ(app.encargo.codigo, c.queda);
+        EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
+    }
+
+    // Deleted: the list stands on its last commission, which is current.
     app.encargo = {"00001", "Edificio"};
     auto lista = abrirLista({"ENCARGO"});
-    ASSERT_EQ(lista->codigoActual(), "00001");
-
-    lista->eliminar();
-    EXPECT_EQ(abierta->opcion, Accion::Borrar);
-    EXPECT_EQ(app.encargo.codigo, "00001");
-
-    lista->situar("00001");
+    fichaDeEncargo();
     borrar = true;
-    lista->eliminar();
-    EXPECT_EQ(app.encargo.codigo, lista->codigoActual());
-    EXPECT_NE(app.encargo.codigo, "00001");
+    clic(lista->boton("cmd_borrar"));
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(abierta->opcion, Accion::Borrar);
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00001"));
+    EXPECT_EQ(lista->codigoActual(), ultimo);
+    EXPECT_EQ(app.encargo.codigo, ultimo);
+    EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
 }
 
 TEST_F(BuscarEncargosTest, AnAcceptedCommissionIsCurrentAlsoAtTheNextStart)

@@ -11,6 +11,7 @@
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -590,6 +591,28 @@ TEST_F(RegistrosTest, ThePagesOwnMailButtonWritesToTheCollegesAddressUnlessTheDe
     clic(registroCol->findChild<QToolButton*>("cmdemail"));
     ASSERT_TRUE(correo);
     EXPECT_EQ(correo->destino, "colegio@example.com");
+
+    // On the professional colleges the page's button follows no mode. An address typed and sent at once, the
+    // box not left, is first checked as leaving the box checks it: a wrong one is refused and goes nowhere.
+    correo.reset();
+    app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre, email) VALUES ('00004', 'AS', 'Arquitectos', "
+                   "'colegio@example.com')");
+    auto profesionales = abrirRegistro<ColProfesionales>(pantallas::colProfesionales);
+    ASSERT_GT(profesionales->cursor().size(), 0);
+    clic(profesionales->boton("cmdEdit"));
+    QWidget* email = profesionales->control(col_prof.email)->widget();
+    email->setFocus();
+    qobject_cast<QLineEdit*>(email)->selectAll();
+    teclear("secretaria");
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    clic(profesionales->findChild<QToolButton*>("cmdenviar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(correo);
+    EXPECT_EQ(QApplication::focusWidget(), email);
+    teclear("@example.com");
+    clic(profesionales->findChild<QToolButton*>("cmdenviar"));
+    ASSERT_TRUE(correo);
+    EXPECT_EQ(correo->destino, "secretaria@example.com");
 }
 
 /// Stands in for the map's window: a map service on the loopback and a viewer program that keeps the page it
