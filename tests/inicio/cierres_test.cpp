@@ -1,10 +1,12 @@
 // What is left when a window goes away: no screen, dialog or page stays behind, and the main window follows the
 // screens that remain without touching those on their way out.
 
+#include "inicio/aplicacion.h"
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -143,6 +145,52 @@ TEST_F(Cierres, AModalScreenOpenedFromTheMenuOutlivesTheWindowThatWasActive)
     EXPECT_TRUE(sobrevive);
     EXPECT_TRUE(comandos.isNull());
     EXPECT_TRUE(modal.isNull()) << "the modal screen is freed once it has answered";
+}
+
+// Alt+A shows the card's Aceptar pressed for a moment and clicks it after; Doc. Word, clicked in that moment,
+// opens the document settings over the card. The click comes due under the dialog, where the card takes none:
+// it neither closes nor stores while the dialog that its own button opened still stands, and after Cancelar the
+// user is where he was. The program's application object filters so; this test's application is a plain one.
+TEST_F(Cierres, AMnemonicsClickThatComesDueUnderADialogIsDropped)
+{
+    SinClicsBajoModal filtro;
+    qApp->installEventFilter(&filtro);
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    ASSERT_TRUE(elegirEnMenu(*principal->menuBar(), {"Documentos", "Estudio y Análisis de Proyecto",
+                                                     "Editar actual Estudio y Análisis de Proyecto"}));
+    asentar();
+    QPointer<Formulario> estudio = principal->activa();
+    ASSERT_TRUE(estudio);
+    ASSERT_EQ(estudio->objectName(), "FormEstudios");
+    auto* aceptar = estudio->findChild<QAbstractButton*>("Cmdaceptar1");
+    auto* word = estudio->findChild<QAbstractButton*>("Cmdword1");
+    ASSERT_TRUE(aceptar && word && aceptar->isVisible() && word->isVisible());
+    int aceptados = 0;
+    QObject::connect(aceptar, &QAbstractButton::clicked, [&] { ++aceptados; });
+
+    bool abierto = false;
+    bool cardMientras = false;
+    alAbrirse([&](QWidget& dialogo) {
+        abierto = dialogo.objectName() == "configword";
+        QTest::qWait(400);
+        asentar();
+        cardMientras = !estudio.isNull() && estudio->isVisible();
+        clic(dialogo.findChild<QPushButton*>("cmdcancelar"));
+    });
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTest::mouseClick(word, Qt::LeftButton);
+    asentar();
+    EXPECT_TRUE(abierto) << "the document settings did not open";
+    EXPECT_TRUE(cardMientras) << "the card closed under the dialog";
+    EXPECT_EQ(aceptados, 0);
+    QTest::qWait(300);
+    asentar();
+    ASSERT_TRUE(estudio);
+    EXPECT_TRUE(estudio->isVisible());
+    EXPECT_EQ(principal->activa(), estudio.data());
+    EXPECT_EQ(aceptados, 0);
+    EXPECT_FALSE(aceptar->isDown());
 }
 
 // Each card opened from the toolbar and closed again leaves nothing behind: neither the card nor its pages,
