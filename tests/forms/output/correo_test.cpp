@@ -214,6 +214,13 @@ TEST_F(FormCorreoTest, TheAttachmentEditorClosedByItsBoxChangesNothing)
     editor.show();
     clic(editor.findChild<QPushButton*>("CmdNoarchivos"));
     EXPECT_EQ(editor.archivos(), QStringList{"/a/dos.txt"}) << "the first row stood selected";
+    guion.elige({carpeta.filePath("acta.txt")});
+    clic(editor.findChild<QPushButton*>("CmdAdjuntar"));
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    EXPECT_EQ(guion.peticiones[0].titulo, "Seleccione archivo a adjuntar:");
+    EXPECT_EQ(guion.peticiones[0].rotulo, "Adjuntar :");
+    EXPECT_EQ(guion.peticiones[0].inicial, QDir::rootPath()) << "no folder was given";
+    EXPECT_EQ(editor.archivos(), (QStringList{"/a/dos.txt", carpeta.filePath("acta.txt")}));
     editor.reject();
     EXPECT_FALSE(editor.resultado().has_value()) << "the caller keeps its list";
 }
@@ -334,6 +341,77 @@ TEST_F(FormCorreoTest, TheClauseComesFromTheSettingsRowOfTheMembersCollege)
         correo->terminar();
         QApplication::processEvents();
     }
+}
+
+// Two files attached one after the other: the second dialog starts where the first file was, and the mail
+// goes out with both.
+TEST_F(FormCorreoTest, EachFileIsAttachedFromWhereTheLastOneWas)
+{
+    app.ajustes._email = 2;
+    QDir(carpeta.path()).mkpath("obra");
+    const QString plano = carpeta.filePath("obra/plano.pdf");
+    const QString acta = carpeta.filePath("acta.txt");
+    for (const QString& archivo : {plano, acta})
+        QFile(archivo).open(QIODevice::WriteOnly);
+    auto form = abrirCorreo({.destino = "obra@example.test", .asunto = "Planos"});
+    auto* ver = hijo<QPushButton>(*form, "CmdVer");
+    EXPECT_FALSE(ver->isEnabled());
+    guion.elige({plano});
+    clic(hijo<QPushButton>(*form, "CmdAdjuntar"));
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    EXPECT_EQ(guion.peticiones[0].clase, PeticionDeArchivo::Clase::Abrir);
+    EXPECT_EQ(guion.peticiones[0].titulo, "Seleccione archivo a adjuntar:");
+    EXPECT_EQ(guion.peticiones[0].rotulo, "Adjuntar :");
+    EXPECT_EQ(guion.peticiones[0].inicial, QDir::rootPath());
+    EXPECT_TRUE(ver->isEnabled());
+    guion.elige({acta});
+    clic(hijo<QPushButton>(*form, "CmdAdjuntar"));
+    ASSERT_EQ(guion.peticiones.size(), 2u);
+    EXPECT_EQ(QDir::cleanPath(guion.peticiones[1].inicial), carpeta.filePath("obra"));
+
+    guion.espera("El email ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Enviar e-mail");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].attachments, (QStringList{plano, acta}));
+    EXPECT_FALSE(form->isVisible());
+}
+
+// A mail path that is neither the desktop's client nor a server sends nothing and says so.
+TEST_F(FormCorreoTest, AnUnknownMailPathSendsNothing)
+{
+    app.ajustes._email = 3;
+    auto form = abrirCorreo({.destino = "obra@example.test", .asunto = "Planos"});
+    guion.espera("El email no ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Enviar e-mail");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(enviados.empty());
+}
+
+class CorreoVentanaTest : public ConVentana {};
+
+// One e-mail form at a time from the menu: while it is open neither entry that opens it can be chosen.
+TEST_F(CorreoVentanaTest, WhileTheFormIsOpenTheMenuOpensNoOther)
+{
+    app.ajustes._emailconsulta = "soporte@example.test";
+    const QString enviar = "Archivo/Enviar e-mail";
+    const QString consulta = "Ayuda/Solicitar Asistencia Técnica ...";
+    ASSERT_TRUE(entradaDelMenu(enviar));
+    EXPECT_EQ(entradaDelMenu(enviar)->shortcut(), QKeySequence("Ctrl+E"));
+    elegirDelMenu(enviar);
+    auto* form = abierta<FormCorreo>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Envio de e-mail");
+    EXPECT_FALSE(entradaDelMenu(enviar)->isEnabled());
+    ASSERT_TRUE(entradaDelMenu(consulta));
+    EXPECT_FALSE(entradaDelMenu(consulta)->isEnabled());
+    clic(hijo<QPushButton>(*form, "Salir"));
+    QApplication::processEvents();
+    EXPECT_FALSE(abierta<FormCorreo>());
+    EXPECT_TRUE(entradaDelMenu(enviar)->isEnabled());
+    EXPECT_TRUE(entradaDelMenu(consulta)->isEnabled());
 }
 
 class ConfigWordTest : public ConPantallas {};
