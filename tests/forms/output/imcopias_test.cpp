@@ -152,11 +152,15 @@ TEST_F(ImcopiasTest, SinNombreDeArchivoOSinCodigoSeQuedaAbierto)
     ASSERT_EQ(enfocado(), "abrir_documento");
     guion.espera("Escriba el nombre el archivo a guardar");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Archivo desconocido");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
     EXPECT_TRUE(dialogo->isVisible());
     EXPECT_EQ(enfocado(), "archivo");
     dialogo->elegirSalida(Salida::VistaPrevia);
     guion.espera("Seleccione el código correspondiente");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Código desconocido");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
     EXPECT_TRUE(dialogo->isVisible());
     EXPECT_EQ(enfocado(), "codigo");
 }
@@ -463,6 +467,170 @@ TEST_F(ImcopiasTest, CadaSalidaElegidaProponeSuArchivoEnLugarDelEscrito)
                 teclear("informe");
             }
         }
+    }
+}
+
+// What each output entry, clicked in the list, lets the user touch: the preview nothing of the copies, the
+// printer the copies and its own boxes, a file its name, the file button and what to do with the file.
+TEST_F(ImcopiasTest, CadaSalidaHabilitaLoQueLaUsa)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .titulos = {"COLEGIO", "CLIENTE"}});
+    EXPECT_EQ(dialogo->windowTitle(), "Imprimir");
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    const char* casillas[] = {
+        "ejemplar1",    "ejemplar2", "otro", "seleccionar_impresora", "configurar_impresora", "abrir_documento",
+        "enviar_email", "logo",      "euros"};
+    const struct {
+        Salida salida;
+        std::vector<bool> habilitadas; // in the order of `casillas`
+        bool copias, archivo, boton;
+    } casos[] = {
+        {Salida::Impresora, {true, true, true, true, true, false, false, true, true}, true, false, false},
+        {Salida::VistaPrevia,
+         {false, false, false, false, false, false, false, true, true},
+         false,
+         false,
+         false},
+        {Salida::Rtf, {false, false, false, false, false, true, true, true, true}, false, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(textoDe(c.salida).toStdString());
+        clicCelda(salidas, int(c.salida));
+        ASSERT_EQ(dialogo->salida(), c.salida);
+        for (std::size_t i = 0; i < std::size(casillas); ++i) {
+            auto* casilla = hijo<QCheckBox>(*dialogo, casillas[i]);
+            ASSERT_TRUE(casilla) << casillas[i];
+            EXPECT_EQ(casilla->isEnabled(), c.habilitadas[i]) << casillas[i];
+        }
+        EXPECT_EQ(hijo<QSpinBox>(*dialogo, "copias1")->isEnabled(), c.copias);
+        EXPECT_EQ(hijo<QLineEdit>(*dialogo, "archivo")->isEnabled(), c.archivo);
+        EXPECT_EQ(hijo<QToolButton>(*dialogo, "cmdArchivo")->isVisibleTo(dialogo.get()), c.boton);
+        if (c.archivo) {
+            EXPECT_EQ(enfocado(), "archivo");
+        }
+        if (c.salida == Salida::Impresora) {
+            auto* texto = hijo<QLineEdit>(*dialogo, "texto_otro");
+            ASSERT_TRUE(texto);
+            EXPECT_FALSE(texto->isEnabled());
+            clic(hijo<QCheckBox>(*dialogo, "otro"));
+            EXPECT_TRUE(texto->isEnabled()) << "the caption of Otro while Otro is ticked";
+            clic(hijo<QCheckBox>(*dialogo, "otro"));
+        }
+    }
+}
+
+// An entry the mask greys out cannot be chosen with the mouse: the one chosen stays.
+TEST_F(ImcopiasTest, UnaSalidaApagadaNoSeElige)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .pctiposalida = "11101100"});
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    clicCelda(salidas, int(Salida::Pdf));
+    for (const Salida apagada : {Salida::Html, Salida::Txt, Salida::Xls}) {
+        clicCelda(salidas, int(apagada));
+        EXPECT_EQ(dialogo->salida(), Salida::Pdf) << textoDe(apagada).toStdString();
+    }
+    clicCelda(salidas, int(Salida::Png));
+    EXPECT_EQ(dialogo->salida(), Salida::Png);
+}
+
+// The file button proposes the box's file, filtered by the entry's text; a name typed without extension takes
+// the output's own, as Aceptar would give it; a cancelled choice empties the box.
+TEST_F(ImcopiasTest, ElBotonDeArchivoProponeElDeLaCaja)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .etiqueta = "Clientes"});
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    auto* archivo = hijo<QLineEdit>(*dialogo, "archivo");
+    const QString elegido = carpeta.filePath("otro.html");
+    for (const auto& [salida, texto] : {std::pair{Salida::Html, QString("HTML")}, {Salida::Tiff, "TIFF"}}) {
+        SCOPED_TRACE(texto.toStdString());
+        clicCelda(salidas, int(salida));
+        const QString propuesto = archivo->text();
+        guion.elige({elegido});
+        clic(hijo<QToolButton>(*dialogo, "cmdArchivo"));
+        ASSERT_FALSE(guion.peticiones.empty());
+        const PeticionDeArchivo& pedida = guion.peticiones.back();
+        EXPECT_EQ(pedida.clase, PeticionDeArchivo::Clase::Guardar);
+        EXPECT_EQ(pedida.titulo, "Guardar archivo");
+        EXPECT_EQ(pedida.inicial, propuesto);
+        EXPECT_THAT(pedida.filtro, Contiene("*." + texto));
+        EXPECT_EQ(pedida.extension, extensionDe(salida));
+        EXPECT_EQ(archivo->text(), elegido);
+        guion.elige({});
+        clic(hijo<QToolButton>(*dialogo, "cmdArchivo"));
+        EXPECT_EQ(archivo->text(), "") << "cancelling empties the box";
+    }
+}
+
+// The name typed is written with the entry's extension: appended to the whole name when it has another, and
+// left as it is when it has that one in other capitals.
+TEST_F(ImcopiasTest, ElArchivoEscritoLlevaLaExtensionDeLaSalida)
+{
+    const QDir salida(carpeta.filePath("salida"));
+    ASSERT_TRUE(salida.mkpath("."));
+    const struct {
+        Salida salida;
+        QString escrito, escrito_en;
+    } casos[] = {
+        {Salida::Pdf, "lista", "lista.PDF"},
+        {Salida::Html, "x.html", "x.html.HTM"},
+        {Salida::Txt, "clientes.txt", "clientes.txt"},
+        {Salida::Rtf, "carta.doc", "carta.doc.RTF"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escrito.toStdString());
+        auto dialogo = abrirDialogo(clientes());
+        clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(c.salida));
+        ASSERT_EQ(enfocado(), "archivo");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(salida.filePath(c.escrito));
+        clic(hijo<QPushButton>(*dialogo, "aceptar"));
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_TRUE(QFileInfo(salida.filePath(c.escrito_en)).isFile());
+        if (c.escrito != c.escrito_en) {
+            EXPECT_FALSE(QFileInfo::exists(salida.filePath(c.escrito)));
+        }
+    }
+    EXPECT_EQ(salida.entryList(QDir::Files).size(), std::size(casos)) << "nothing beside them";
+}
+
+// Refusing to make the missing folder closes the dialog and writes nothing.
+TEST_F(ImcopiasTest, SinPermisoParaLaCarpetaNoSeEscribeNada)
+{
+    auto dialogo = abrirDialogo(clientes());
+    clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(Salida::Pdf));
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear(carpeta.filePath("nueva/lista"));
+    guion.espera("no existe", Respuesta::No);
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    ASSERT_FALSE(guion.mensajes.empty());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.texto, "La carpeta " + carpeta.filePath("nueva").toUpper() +
+                                  " no existe\n¿Permite que TAVORIX cree dicha carpeta?");
+    EXPECT_EQ(pregunta.titulo, "Carpeta inexistente");
+    EXPECT_EQ(pregunta.icono, Icono::Aviso);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("nueva")));
+}
+
+// Cancelar and the window's close box answer false and give back the commission that was current.
+TEST_F(ImcopiasTest, CancelarYElCierreDevuelvenFalso)
+{
+    for (const bool caja : {false, true}) {
+        SCOPED_TRACE(caja ? "close box" : "Cancelar");
+        app.encargo.codigo = "00001";
+        auto dialogo = abrirDialogo(clientes());
+        app.encargo.codigo = "00002";
+        if (caja)
+            dialogo->close();
+        else
+            clic(hijo<QPushButton>(*dialogo, "cancelar"));
+        QApplication::processEvents();
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_EQ(std::any_cast<bool>(dialogo->resultado()), false);
+        EXPECT_TRUE(dialogo->corridas.isEmpty());
+        dialogo.reset();
+        EXPECT_EQ(app.encargo.codigo, "00001");
     }
 }
 

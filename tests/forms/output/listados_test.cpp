@@ -1,13 +1,18 @@
 #include "clases/pantallas/impresion.h"
 #include "forms/output/imcopias.h"
 #include "forms/output/listados.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -290,6 +295,101 @@ TEST_F(ListadosTest, LaFilaDecideLaCasillaDeEurosYLaCajaDelCodigoDelDialogo)
     visto = lanzar("Libro en pesetas");
     EXPECT_FALSE(visto.euros);
     EXPECT_FALSE(visto.marcada);
+}
+
+class ListadosVentanaTest : public ConVentana {
+protected:
+    ListadosVentanaTest()
+    {
+        app.db
+            .transaction([&] { referencia::cargarArchivo(app.db, listados, sourcePath("datos/listados.csv")); })
+            .require();
+    }
+
+    bool habilitado(const char* boton) const
+    {
+        QAction* accion = ventana->barra()->findChild<QAction*>(boton);
+        EXPECT_TRUE(accion) << boton;
+        return accion && accion->isEnabled();
+    }
+};
+
+// The whole task: the clients' listing, from the menu, to a text file under the working folder's listings
+// folder, made when the user allows it; the toolbar's listings and print buttons are off while their windows
+// are open, and the launcher stays on the row it ran.
+TEST_F(ListadosVentanaTest, ElListadoDeClientesAUnArchivoDeTexto)
+{
+    const QDir trabajo(app.carpetas.trabajo);
+    QDir(trabajo.filePath("Listados e Informes")).removeRecursively();
+    elegirDelMenu("Archivo/Imprimir Listados");
+    auto* lanzador = abierta<LanzadorListados>();
+    ASSERT_TRUE(lanzador);
+    ventana->actualizar();
+    EXPECT_FALSE(habilitado("CmdListados"));
+    EXPECT_FALSE(entradaDelMenu("Archivo/Imprimir Listados")->isEnabled());
+
+    auto* arbol = lanzador->findChild<QTreeWidget*>("arbol");
+    QTreeWidgetItem* clientes = arbol->topLevelItem(0)->child(0);
+    ASSERT_EQ(clientes->text(0), "Listado de Clientes");
+    clicNodo(arbol, clientes);
+    const QString esperado = trabajo.filePath("Listados e Informes/Listado de Clientes.TXT");
+    bool visto = false;
+    alAbrirse([&](QWidget& dialogo) {
+        visto = true;
+        ventana->actualizar();
+        EXPECT_FALSE(habilitado("CmdImprimir")) << "while the print dialog is open";
+        auto* salidas = dialogo.findChild<QListWidget*>("salidas");
+        clicCelda(salidas, int(Salida::Txt));
+        EXPECT_EQ(enfocado(), "archivo");
+        EXPECT_EQ(dialogo.findChild<QLineEdit*>("archivo")->text(), esperado);
+        guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si);
+        clic(dialogo.findChild<QPushButton*>("aceptar"));
+    });
+    clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+    ASSERT_TRUE(visto);
+    const Result<QByteArray> escrito = os::readFile(esperado);
+    ASSERT_TRUE(escrito) << "the file";
+    const QString texto = QString::fromUtf8(*escrito);
+    for (const Record& cliente : app.db.select("SELECT p_nombre FROM clientes"))
+        EXPECT_THAT(texto, Contiene(cliente.value(0).toText().trimmed()));
+
+    EXPECT_TRUE(lanzador->isVisible()) << "the launcher stays for another choice";
+    EXPECT_EQ(arbol->currentItem(), clientes);
+    EXPECT_EQ(lanzador->focusWidget(), arbol);
+    ventana->actualizar();
+    EXPECT_TRUE(habilitado("CmdImprimir"));
+    clic(lanzador->findChild<QPushButton*>("cmdsalir"));
+    QApplication::processEvents();
+    ventana->actualizar();
+    EXPECT_TRUE(habilitado("CmdListados"));
+    EXPECT_TRUE(entradaDelMenu("Archivo/Imprimir Listados")->isEnabled());
+}
+
+// Collapsing and expanding the catalogue give the tree back the focus; a double click on a group runs nothing.
+TEST_F(ListadosTest, ExpandirYContraerVuelvenAlArbol)
+{
+    QApplication::setActiveWindow(lanzador);
+    auto* continuar = lanzador->findChild<QPushButton*>("cmdcontinuar");
+    continuar->setFocus();
+    clic(lanzador->findChild<QAbstractButton*>("contraer"));
+    EXPECT_EQ(enfocado(), "arbol");
+    for (int i = 0; i < arbol->topLevelItemCount(); ++i)
+        EXPECT_FALSE(arbol->topLevelItem(i)->isExpanded());
+    continuar->setFocus();
+    clic(lanzador->findChild<QAbstractButton*>("expandir"));
+    EXPECT_EQ(enfocado(), "arbol");
+    for (int i = 0; i < arbol->topLevelItemCount(); ++i)
+        EXPECT_TRUE(arbol->topLevelItem(i)->isExpanded());
+
+    bool abierto = false;
+    alAbrirse([&](QWidget& ventana) {
+        abierto = true;
+        ventana.close();
+    });
+    clicNodo(arbol, arbol->topLevelItem(0), true);
+    QApplication::processEvents();
+    EXPECT_FALSE(abierto) << "a group has no report";
+    EXPECT_TRUE(guion.cumplido());
 }
 
 } // namespace
