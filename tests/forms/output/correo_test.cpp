@@ -6,7 +6,9 @@
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -414,6 +416,37 @@ TEST_F(CorreoVentanaTest, WhileTheFormIsOpenTheMenuOpensNoOther)
     EXPECT_TRUE(entradaDelMenu(consulta)->isEnabled());
 }
 
+// The practice's own clause: unticking takes out its first occurrence and leaves what the user typed around it;
+// ticking puts it back at the very end, after what was typed since; the mail carries the message as shown.
+TEST_F(FormCorreoTest, TheOwnClauseGoesOutAndBackAtTheEnd)
+{
+    app.ajustes._email = 2;
+    app.ajustes._pdcppersemail = true;
+    app.ajustes._pdcpemail = "Sus datos están protegidos.";
+    auto form = abrirCorreo({.destino = "obra@example.test", .asunto = "Planos"});
+    auto* mensaje = hijo<QPlainTextEdit>(*form, "EditMensaje");
+    auto* clausula = hijo<QCheckBox>(*form, "LPDCP");
+    EXPECT_EQ(mensaje->toPlainText(), "\n\nSus datos están protegidos.");
+    mensaje->setFocus();
+    pulsar(Qt::Key_Home, Qt::ControlModifier);
+    teclear("Buenos días.");
+    marcar(clausula);
+    EXPECT_EQ(mensaje->toPlainText(), "Buenos días.\n\n");
+    mensaje->setFocus();
+    pulsar(Qt::Key_End, Qt::ControlModifier);
+    teclear("Un saludo");
+    marcar(clausula);
+    EXPECT_EQ(mensaje->toPlainText(), "Buenos días.\n\nUn saludoSus datos están protegidos.");
+    marcar(clausula);
+    marcar(clausula);
+    EXPECT_EQ(mensaje->toPlainText(), "Buenos días.\n\nUn saludoSus datos están protegidos.")
+        << "a clause held already is not added twice";
+    guion.espera("El email ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].body, "Buenos días.\r\n\r\nUn saludoSus datos están protegidos.");
+}
+
 class ConfigWordTest : public ConPantallas {};
 
 TEST_F(ConfigWordTest, CancellingAnswersTheProposal)
@@ -541,6 +574,59 @@ TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
     EXPECT_EQ(p->alineacion, 1);
     EXPECT_EQ(p->posicionPagina, 3);
     EXPECT_FALSE(p->logo);
+}
+
+// The file type chosen with the keys gives the held name its extension and the answer its format code; without
+// a name the destination stays as it is. Closing by the window's box answers what the dialog opened with.
+TEST_F(ConfigWordTest, TheFileTypeChosenByKeyRenamesTheDestination)
+{
+    const QString antes = QDir::currentPath();
+    for (const QString& nombre : {QString("Mi Certificado [00003]"), QString()}) {
+        SCOPED_TRACE(nombre.toStdString());
+        ConfigWord dialogo(app,
+                           {.incluirlogo = "S", .docname = nombre, .docdestino = carpeta.filePath("DOCS")});
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        auto* destino = dialogo.findChild<QLineEdit*>("destino");
+        const QString inicial = destino->text();
+        EXPECT_EQ(inicial, nombre.isEmpty() ? carpeta.filePath("DOCS") + "/"
+                                            : carpeta.filePath("DOCS/" + nombre + ".doc"));
+        auto* tipo = dialogo.findChild<QComboBox*>("tipoarchivo");
+        tipo->setFocus();
+        const struct {
+            Qt::Key tecla;
+            QString extension;
+            int formato;
+        } pasos[] = {{Qt::Key_Down, ".rtf", 6},
+                     {Qt::Key_Down, ".txt", 2},
+                     {Qt::Key_Down, ".htm", 8},
+                     {Qt::Key_Up, ".txt", 2}};
+        for (const auto& paso : pasos) {
+            pulsar(paso.tecla);
+            EXPECT_EQ(dialogo.personalizacion().formato, paso.formato);
+            EXPECT_EQ(destino->text(),
+                      nombre.isEmpty() ? inicial : carpeta.filePath("DOCS/" + nombre + paso.extension));
+        }
+        dialogo.close();
+        QApplication::processEvents();
+        const auto p = std::any_cast<std::optional<PersonalizacionDocumento>>(dialogo.resultado());
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->formato, 0) << "the answer of the opening";
+        EXPECT_EQ(p->destino, inicial);
+        EXPECT_TRUE(p->logo);
+        EXPECT_EQ(QDir::currentPath(), antes);
+    }
+}
+
+// A font that is not installed gives way, without a word, to the first one that is.
+TEST_F(ConfigWordTest, AFontThatIsNotInstalledGivesWayToTheFirstOne)
+{
+    ConfigWord dialogo(app, {.fuente = "Tipografía Inexistente", .docname = "Informe"});
+    dialogo.show();
+    const QString primera = QFontDatabase::families().value(0);
+    EXPECT_EQ(dialogo.findChild<QComboBox*>("fuente")->currentText(), primera);
+    EXPECT_EQ(dialogo.personalizacion().fuente, primera);
+    EXPECT_TRUE(guion.mensajes.empty());
 }
 
 } // namespace
