@@ -1494,6 +1494,55 @@ TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
     EXPECT_GT(QFileInfo(destino).lastModified(), ayer.addSecs(3600));
 }
 
+// The Word button of the study and of the certificate, to the file the settings dialog proposes in the working
+// folder's DOCS, in the format chosen there: plain text is text, a web page is HTML, each under its extension.
+TEST_F(FichaDocumentoTest, TheStudyAndTheCertificateAreWrittenInTheFormatChosen)
+{
+    const QDir docs(QDir(app.carpetas.trabajo).filePath("DOCS"));
+    ASSERT_TRUE(docs.mkpath("."));
+    const struct {
+        int pulsaciones; // Down from "Documento de Word"
+        QString extension;
+        std::function<bool(const QByteArray&)> formato;
+    } tipos[] = {
+        {2, ".txt", [](const QByteArray& c) { return !c.contains("{\\rtf") && !c.contains('<'); }},
+        {3, ".htm", [](const QByteArray& c) { return c.toLower().contains("<html"); }},
+    };
+    for (const auto& tipo : tipos) {
+        SCOPED_TRACE(tipo.extension.toStdString());
+        for (const bool certificado : {false, true}) {
+            SCOPED_TRACE(certificado ? "certificate" : "study");
+            const QString nombre = certificado ? "Mi Certificado [00002]" : "Mi_Estudio [00002]";
+            const QString esperado = docs.filePath(nombre + tipo.extension);
+            QString propuesto;
+            alAbrirse([&](QWidget& dialogo) {
+                propuesto = dialogo.findChild<QLineEdit*>("destino")->text();
+                dialogo.findChild<QComboBox*>("tipoarchivo")->setFocus();
+                for (int i = 0; i < tipo.pulsaciones; ++i)
+                    pulsar(Qt::Key_Down);
+                EXPECT_EQ(dialogo.findChild<QLineEdit*>("destino")->text(), esperado);
+                clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+            });
+            std::unique_ptr<Formulario> ficha;
+            if (certificado) {
+                auto c = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Ver, {}, "00002"});
+                ASSERT_TRUE(c);
+                clic(c->boton("Cmdword1"));
+                ficha = std::move(c);
+            } else {
+                auto e = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
+                ASSERT_TRUE(e);
+                clic(e->boton("Cmdword1"));
+                ficha = std::move(e);
+            }
+            EXPECT_EQ(propuesto, docs.filePath(nombre + ".doc"));
+            const Result<QByteArray> escrito = os::readFile(esperado);
+            ASSERT_TRUE(escrito) << esperado.toStdString();
+            EXPECT_TRUE(tipo.formato(*escrito)) << escrito->left(200).toStdString();
+        }
+    }
+}
+
 // F1 on each card opens the topic of that card, and the help folder has a page for it.
 TEST_F(FichaDocumentoTest, EachCardOfACommissionsPapersOpensItsOwnHelpTopic)
 {
