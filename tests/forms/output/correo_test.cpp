@@ -447,6 +447,55 @@ TEST_F(FormCorreoTest, TheOwnClauseGoesOutAndBackAtTheEnd)
     EXPECT_EQ(enviados[0].body, "Buenos días.\r\n\r\nUn saludoSus datos están protegidos.");
 }
 
+// The support request's information button shows what goes with the request; unticking the log box sends
+// the request without the log, though there is one, and still with the system's report.
+TEST_F(FormCorreoTest, TheSupportRequestShowsItsReportAndLeavesTheLogWhenUnticked)
+{
+    app.ajustes._emailconsulta = "soporte@example.test";
+    app.ajustes._email = 2;
+    QFile log(app.carpetas.ruta("Error.Txt"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("*** error ***\r\n");
+    log.close();
+    auto form = abrirCorreo({.consulta = true});
+    EXPECT_EQ(form->windowTitle(), "Consulta sobre TAVORIX  [soporte@example.test]");
+    guion.espera("Version de la Aplicación: TAVORIX ");
+    clic(hijo<QAbstractButton>(*form, "Cmdhelp1"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Información del sistema");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    marcar(hijo<QCheckBox>(*form, "CheckErrores"));
+    hijo<QPlainTextEdit>(*form, "EditMensaje")->setFocus();
+    teclear("No imprime");
+    guion.espera("El email ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_TRUE(enviados[0].attachments.isEmpty());
+    EXPECT_EQ(enviados[0].recipients.to, QStringList{"soporte@example.test"});
+    EXPECT_TRUE(enviados[0].body.startsWith("No imprime\r\n\r\n" + QString(40, '=') +
+                                            "\r\nVersion de la Aplicación: TAVORIX "));
+}
+
+// The attachment editor opens in its list on the first row; after a removal the last row is the one selected,
+// so removing again takes that one; Salir answers the rows that are left.
+TEST_F(FormCorreoTest, AfterARemovalTheEditorStandsOnTheLastRow)
+{
+    ArchivosCorreo editor(app, {{"/a/uno.zip", "/a/dos.txt", "/a/tres.pdf"}, {}});
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QApplication::processEvents();
+    auto* lista = editor.findChild<QListWidget*>("Lista");
+    EXPECT_EQ(enfocado(), "Lista");
+    EXPECT_EQ(lista->currentRow(), 0);
+    auto* quitar = editor.findChild<QPushButton*>("CmdNoarchivos");
+    clic(quitar);
+    EXPECT_EQ(lista->currentRow(), 1);
+    EXPECT_EQ(lista->currentItem()->text(), "/a/tres.pdf");
+    clic(quitar);
+    EXPECT_EQ(editor.archivos(), QStringList{"/a/dos.txt"});
+    clic(editor.findChild<QPushButton*>("Salir"));
+    EXPECT_EQ(std::any_cast<std::optional<QStringList>>(editor.resultado()), QStringList{"/a/dos.txt"});
+}
+
 class ConfigWordTest : public ConPantallas {};
 
 TEST_F(ConfigWordTest, CancellingAnswersTheProposal)
