@@ -392,5 +392,53 @@ TEST_F(ListadosTest, ExpandirYContraerVuelvenAlArbol)
     EXPECT_TRUE(guion.cumplido());
 }
 
+// The launcher's warnings, each with its title: the picture button run without a chosen row, a text not found,
+// and no further match. Back in the search box "Buscar siguiente" hides, and with the text changed since the
+// search it does nothing.
+TEST_F(ListadosTest, SusAvisosYSusTitulos)
+{
+    QApplication::setActiveWindow(lanzador);
+    const auto ultimo = [&](const char* titulo) {
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().titulo, titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    };
+    guion.espera("Debe seleccionar una opción");
+    clic(lanzador->findChild<QToolButton*>("ejecutar"));
+    ultimo("Opción desconocida");
+
+    busqueda->setFocus();
+    teclear("zzz");
+    guion.espera("Texto no encontrado");
+    arbol->setFocus();
+    QApplication::processEvents();
+    ultimo("ATENCION");
+
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Listado de Municipios");
+    arbol->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(siguiente->isVisibleTo(lanzador));
+    busqueda->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(siguiente->isVisibleTo(lanzador)) << "hidden while the user is in the box";
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(siguiente->isVisibleTo(lanzador));
+    guion.espera("NO se encuentran más coincidencias");
+    clic(siguiente);
+    ultimo("ATENCION");
+    EXPECT_EQ(enfocado(), "busqueda");
+    EXPECT_FALSE(siguiente->isVisibleTo(lanzador));
+    const std::size_t vistos = guion.mensajes.size();
+
+    // Leaving an empty box says nothing.
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    arbol->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(guion.mensajes.size(), vistos);
+}
+
 } // namespace
 } // namespace tavorix::test
