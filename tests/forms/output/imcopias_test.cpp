@@ -558,6 +558,9 @@ TEST_F(ImcopiasTest, ElBotonDeArchivoProponeElDeLaCaja)
         guion.elige({});
         clic(hijo<QToolButton>(*dialogo, "cmdArchivo"));
         EXPECT_EQ(archivo->text(), "") << "cancelling empties the box";
+        guion.elige({});
+        clic(hijo<QToolButton>(*dialogo, "cmdArchivo"));
+        EXPECT_EQ(guion.peticiones.back().inicial, QDir::rootPath()) << "an empty box starts at the root";
     }
 }
 
