@@ -678,5 +678,33 @@ TEST_F(ConfigWordTest, AFontThatIsNotInstalledGivesWayToTheFirstOne)
     EXPECT_TRUE(guion.mensajes.empty());
 }
 
+// The file button on a destination whose folder is missing offers to make it; refused, the dialog starts at
+// the root.
+TEST_F(ConfigWordTest, TheFileButtonOffersToMakeAMissingFolder)
+{
+    const QString falta = carpeta.filePath("DOCS");
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::Si ? "made" : "refused");
+        ConfigWord dialogo(app, {.docname = "Informe", .docdestino = falta});
+        dialogo.show();
+        guion.espera("¿Desea crear el directorio?", respuesta);
+        guion.elige({});
+        clic(dialogo.findChild<QToolButton*>("cmdArchivo"));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& pregunta = guion.mensajes.back();
+        EXPECT_EQ(pregunta.texto,
+                  "No existe el directorio " + falta + QString(15, ' ') + "\n¿Desea crear el directorio?");
+        EXPECT_EQ(pregunta.titulo, "Directorio inexistente");
+        EXPECT_EQ(pregunta.botones, Botones::SiNo);
+        EXPECT_EQ(QFileInfo(falta).isDir(), respuesta == Respuesta::Si);
+        const QString inicial = guion.peticiones.back().inicial;
+        if (respuesta == Respuesta::Si) {
+            EXPECT_TRUE(inicial.startsWith(falta)) << inicial.toStdString();
+        } else {
+            EXPECT_EQ(inicial, QDir(QDir::rootPath()).filePath("Informe.doc"));
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
