@@ -120,7 +120,9 @@ TEST_F(ImcopiasTest, ExportaAPdfConElNombrePorDefectoYCreaLaCarpeta)
         if (ventana->objectName() == "FormCorreo" && ventana->isVisible())
             correo = ventana;
     ASSERT_NE(correo, nullptr) << "the e-mail form opens with the saved file";
-    EXPECT_THAT(correo->findChild<QLineEdit*>("TextAsunto")->text(), Contiene("Clientes 2024_03"));
+    EXPECT_EQ(correo->findChild<QLineEdit*>("TextAsunto")->text(), "Clientes 2024_03.PDF");
+    EXPECT_EQ(correo->windowTitle(), "Envio de e-mail [Clientes 2024_03.PDF]");
+    EXPECT_TRUE(correo->findChild<QPushButton*>("CmdVer")->isEnabled()) << "the file is attached";
     delete correo; // before the practice it belongs to goes
     EXPECT_EQ(std::any_cast<bool>(dialogo->resultado()), true);
     EXPECT_FALSE(dialogo->isVisible());
@@ -635,6 +637,28 @@ TEST_F(ImcopiasTest, CancelarYElCierreDevuelvenFalso)
         dialogo.reset();
         EXPECT_EQ(app.encargo.codigo, "00001");
     }
+}
+
+// A PDF names Tavorix as its author and the label as its title.
+TEST_F(ImcopiasTest, ElPdfLlevaAutorYTitulo)
+{
+    auto dialogo = abrirDialogo(clientes());
+    clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(Salida::Pdf));
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    const QString archivo = carpeta.filePath("clientes.pdf");
+    teclear(archivo);
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    const Result<QByteArray> pdf = os::readFile(archivo);
+    ASSERT_TRUE(pdf);
+    const auto enUtf16 = [](const QString& texto) {
+        QByteArray bytes("\xFE\xFF");
+        for (const QChar c : texto)
+            bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        return bytes;
+    };
+    for (const QString& valor : {QString("Tavorix"), QString("Listado de Clientes")})
+        EXPECT_TRUE(pdf->contains(valor.toLatin1()) || pdf->contains(enUtf16(valor))) << valor.toStdString();
+    EXPECT_TRUE(pdf->contains("/Author")) << pdf->left(300).toStdString();
 }
 
 } // namespace
