@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -516,6 +517,9 @@ TEST_F(ImcopiasTest, CadaSalidaHabilitaLoQueLaUsa)
             EXPECT_FALSE(texto->isEnabled());
             clic(hijo<QCheckBox>(*dialogo, "otro"));
             EXPECT_TRUE(texto->isEnabled()) << "the caption of Otro while Otro is ticked";
+            QTest::mouseClick(texto, Qt::LeftButton);
+            teclear(QString(35, 'x'));
+            EXPECT_EQ(texto->text(), QString(30, 'x')) << "a caption of up to 30 characters";
             clic(hijo<QCheckBox>(*dialogo, "otro"));
         }
     }
