@@ -1,5 +1,6 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/impresion.h"
+#include "forms/commissions/lista_encargos.h"
 #include "forms/output/imcopias.h"
 #include "forms/output/listados.h"
 #include "inicio/ventana_principal.h"
@@ -663,6 +664,31 @@ TEST_F(ImcopiasTest, ElPdfLlevaAutorYTitulo)
     for (const QString& valor : {QString("Tavorix"), QString("Listado de Clientes")})
         EXPECT_TRUE(pdf->contains(valor.toLatin1()) || pdf->contains(enUtf16(valor))) << valor.toStdString();
     EXPECT_TRUE(pdf->contains("/Author")) << pdf->left(300).toStdString();
+}
+
+// The commission picker starts on the current commission and shows only its Aceptar and Cancelar; the code
+// chosen goes to the box, and the current commission stays what it was.
+TEST_F(ImcopiasTest, ElBuscadorDeEncargosEmpiezaEnElActualYNoLoCambia)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto dialogo =
+        abrirDialogo({.archivo = "l_client", .campo = "codigo", .dato = "", .vistaremota = "vrencargoslista"});
+    QString actual;
+    bool soloElegir = false;
+    alAbrirse([&](QWidget& lista) {
+        auto* encargos = dynamic_cast<ListaEncargos*>(&lista);
+        ASSERT_TRUE(encargos);
+        actual = encargos->codigoActual();
+        soloElegir = encargos->boton("CmdAceptar")->isVisible() && !encargos->boton("cmd_editar")->isVisible();
+        clicCelda(encargos->rejilla(), 0, 1);
+        aceptarLista(lista);
+    });
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(actual, "00002");
+    EXPECT_TRUE(soloElegir);
+    EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "00001");
+    EXPECT_EQ(app.encargo.codigo, "00002");
+    EXPECT_EQ(app.encargo.titulo, "Reforma de cubierta en Béjar");
 }
 
 } // namespace
