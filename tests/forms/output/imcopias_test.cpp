@@ -211,14 +211,17 @@ TEST_F(ImcopiasTest, LaVistaPreviaSumaLasCopiasYDevuelveElEncargo)
     app.encargo.codigo = "00002";
     int copias = 0;
     QString titulo;
+    bool maximizada = false;
     alAbrirse([&](QWidget& ventana) {
         titulo = ventana.windowTitle();
+        maximizada = ventana.windowState() & Qt::WindowMaximized;
         if (auto* visor = ventana.findChild<report::Previewer*>())
             copias = visor->copies();
         ventana.close();
     });
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_EQ(titulo, "Vista previa: [l_tecnic.FRX]");
+    EXPECT_TRUE(maximizada);
     EXPECT_EQ(copias, 4) << "rows 1 and 2 with 2 and 1 copies, and Otro";
     EXPECT_EQ(dialogo->corridas, QStringList{""}) << "the preview prints no footer caption";
     dialogo.reset();
@@ -689,6 +692,34 @@ TEST_F(ImcopiasTest, ElBuscadorDeEncargosEmpiezaEnElActualYNoLoCambia)
     EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "00001");
     EXPECT_EQ(app.encargo.codigo, "00002");
     EXPECT_EQ(app.encargo.titulo, "Reforma de cubierta en Béjar");
+}
+
+// From the preview the report is saved in the format its file's extension names, proposed as a PDF under the
+// label in the working folder's listings folder.
+TEST_F(ImcopiasTest, LaVistaPreviaGuardaEnElFormatoDeLaExtension)
+{
+    const struct {
+        QString archivo;
+        QByteArray comienzo;
+    } casos[] = {{"vista.htm", "<"}, {"vista.png", "\x89PNG"}, {"vista.pdf", "%PDF"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.archivo.toStdString());
+        auto dialogo = abrirDialogo(clientes());
+        const QString destino = carpeta.filePath(c.archivo);
+        alAbrirse([&](QWidget& ventana) {
+            guion.elige({destino});
+            clic(ventana.findChild<QToolButton*>("exportar"));
+            ventana.close();
+        });
+        clic(hijo<QPushButton>(*dialogo, "aceptar"));
+        ASSERT_FALSE(guion.peticiones.empty());
+        EXPECT_EQ(guion.peticiones.back().clase, PeticionDeArchivo::Clase::Guardar);
+        EXPECT_EQ(guion.peticiones.back().inicial,
+                  QDir(app.carpetas.trabajo).filePath("Listados e Informes/Listado de Clientes.PDF"));
+        const Result<QByteArray> escrito = os::readFile(destino);
+        ASSERT_TRUE(escrito);
+        EXPECT_TRUE(escrito->trimmed().startsWith(c.comienzo)) << escrito->left(40).toStdString();
+    }
 }
 
 } // namespace
