@@ -440,5 +440,23 @@ TEST_F(ListadosTest, SusAvisosYSusTitulos)
     EXPECT_EQ(guion.mensajes.size(), vistos);
 }
 
+// "Expandir todo" in the main window takes the launcher's frame to the top of the work area, as tall as it is,
+// and leaves it where it stood across.
+TEST_F(ListadosVentanaTest, ExpandirTodoLoLlevaArribaConTodaLaAltura)
+{
+    elegirDelMenu("Archivo/Imprimir Listados");
+    auto* lanzador = abierta<LanzadorListados>();
+    ASSERT_TRUE(lanzador);
+    QWidget* marco = lanzador->parentWidget();
+    ASSERT_TRUE(marco && marco->parentWidget());
+    marco->move(marco->x(), 60);
+    const int x = marco->x();
+    clic(lanzador->findChild<QToolButton*>("expandir"));
+    EXPECT_EQ(marco->y(), 0);
+    EXPECT_EQ(marco->height(), marco->parentWidget()->height());
+    EXPECT_EQ(marco->x(), x);
+    EXPECT_EQ(lanzador->focusWidget(), lanzador->findChild<QTreeWidget*>("arbol"));
+}
+
 } // namespace
 } // namespace tavorix::test
