@@ -496,6 +496,29 @@ TEST_F(FormCorreoTest, AfterARemovalTheEditorStandsOnTheLastRow)
     EXPECT_EQ(std::any_cast<std::optional<QStringList>>(editor.resultado()), QStringList{"/a/dos.txt"});
 }
 
+// Leaving the address with Esc checks nothing: the form goes without a word. An address ending in "@" left
+// with Tab is refused.
+TEST_F(FormCorreoTest, EscLeavesTheAddressUncheckedAndAnEndingAtIsRefused)
+{
+    auto form = abrirCorreo({});
+    ASSERT_EQ(enfocado(), "Textdestino");
+    teclear("ana");
+    pulsar(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(form->isVisible());
+
+    auto otro = abrirCorreo({});
+    ASSERT_EQ(enfocado(), "Textdestino");
+    teclear("ana@");
+    guion.espera("No es una cuenta de e-mail");
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error :");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "Textdestino");
+}
+
 class ConfigWordTest : public ConPantallas {};
 
 TEST_F(ConfigWordTest, CancellingAnswersTheProposal)
