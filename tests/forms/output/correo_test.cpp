@@ -729,5 +729,15 @@ TEST_F(ConfigWordTest, TheFileButtonOffersToMakeAMissingFolder)
     }
 }
 
+// Opened for another format, the dialog shows that type and code, and still proposes the name as a ".doc".
+TEST_F(ConfigWordTest, TheProposedNameIsADocWhateverTheFormat)
+{
+    ConfigWord dialogo(app, {.doctipo = 6, .docname = "Informe", .docdestino = carpeta.filePath("DOCS")});
+    dialogo.show();
+    EXPECT_EQ(dialogo.findChild<QComboBox*>("tipoarchivo")->currentText(), "Formato RTF");
+    EXPECT_EQ(dialogo.personalizacion().formato, 6);
+    EXPECT_EQ(dialogo.findChild<QLineEdit*>("destino")->text(), carpeta.filePath("DOCS/Informe.doc"));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -722,5 +722,15 @@ TEST_F(ImcopiasTest, LaVistaPreviaGuardaEnElFormatoDeLaExtension)
     }
 }
 
+// A code asked for comes first, before the dates, and starts with the text the request gives.
+TEST_F(ImcopiasTest, ElCodigoVaAntesQueLasFechas)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .campo = "codigo", .dato = "00002", .fechas = "fecha"});
+    EXPECT_EQ(enfocado(), "codigo");
+    EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "00002");
+    EXPECT_TRUE(hijo<QWidget>(*dialogo, "fecha_inicial")->isVisibleTo(dialogo.get()));
+    EXPECT_EQ(dialogo->salida(), Salida::VistaPrevia);
+}
+
 } // namespace
 } // namespace tavorix::test
