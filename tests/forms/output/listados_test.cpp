@@ -1,3 +1,4 @@
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/output/imcopias.h"
 #include "forms/output/listados.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -456,6 +458,74 @@ TEST_F(ListadosVentanaTest, ExpandirTodoLoLlevaArribaConTodaLaAltura)
     EXPECT_EQ(marco->height(), marco->parentWidget()->height());
     EXPECT_EQ(marco->x(), x);
     EXPECT_EQ(lanzador->focusWidget(), lanzador->findChild<QTreeWidget*>("arbol"));
+}
+
+// A row's texts reach the print dialog trimmed: without a first caption there are no copy rows at all, and a
+// code is asked only when the row says so; empty copies and mask give one copy a row and every output; the
+// picker's kind goes in capitals.
+TEST_F(ListadosTest, LaFilaLlegaAlDialogoRecortadaYConSuBuscadorEnMayusculas)
+{
+    app.db.execute(
+        "INSERT INTO listados (key, parent, opciones, image, ficheros, pie1, pie2, ldato, campodato, campo_for, "
+        "buscaren, vista, ncopias, tiposalida) VALUES "
+        "('PA', '1', 'Prueba sin copias', 'listado', 'l_client', '', 'CLIENTE', 0, 'zzz', '', '', '', '', ''), "
+        "('PB', '1', 'Prueba con copias', 'listado', ' l_client ', ' COLEGIO ', 'CLIENTE ', 1, '', 'codigo', "
+        "'colegiado', 'vrpersonallista', '', '')");
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC,
+                       [&pedidas](Contexto&, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    auto otro = abrir(pantallas::listados);
+    auto* suArbol = otro->findChild<QTreeWidget*>("arbol");
+    struct Visto {
+        bool copias = false, codigo = false;
+        QStringList titulos;
+        std::vector<int> cuantas;
+        QString ofrecidas;
+    };
+    const auto lanzar = [&](const QString& texto, const std::function<void(QWidget&)>& ademas = {}) {
+        Visto visto;
+        QTreeWidgetItem* nodo = suArbol->findItems(texto, Qt::MatchExactly).value(0);
+        EXPECT_TRUE(nodo) << texto.toStdString();
+        if (!nodo)
+            return visto;
+        clicNodo(suArbol, nodo);
+        alAbrirse([&](QWidget& dialogo) {
+            visto.copias = dialogo.findChild<QCheckBox*>("ejemplar1")->isVisibleTo(&dialogo);
+            visto.codigo = dialogo.findChild<QLineEdit*>("codigo")->isVisibleTo(&dialogo);
+            for (int i = 1; i <= 2; ++i) {
+                visto.titulos << dialogo.findChild<QCheckBox*>(QString("ejemplar%1").arg(i))->text();
+                visto.cuantas.push_back(dialogo.findChild<QSpinBox*>(QString("copias%1").arg(i))->value());
+            }
+            auto* salidas = dialogo.findChild<QListWidget*>("salidas");
+            for (int i = 0; i < salidas->count(); ++i)
+                visto.ofrecidas += salidas->item(i)->flags() & Qt::ItemIsEnabled ? '1' : '0';
+            if (ademas)
+                ademas(dialogo);
+            dialogo.close();
+        });
+        clic(otro->findChild<QPushButton*>("cmdcontinuar"));
+        return visto;
+    };
+
+    const Visto sin = lanzar("Prueba sin copias");
+    EXPECT_FALSE(sin.copias);
+    EXPECT_FALSE(sin.codigo) << "the row asks for no code, whatever its text";
+
+    const Visto con = lanzar("Prueba con copias", [](QWidget& dialogo) {
+        EXPECT_EQ(dialogo.findChild<QLineEdit*>("codigo")->text(), "");
+        clic(dialogo.findChild<QToolButton*>("buscar"));
+    });
+    EXPECT_TRUE(con.copias);
+    EXPECT_TRUE(con.codigo);
+    EXPECT_EQ(con.titulos, (QStringList{"COLEGIO", "CLIENTE"}));
+    EXPECT_EQ(con.cuantas, (std::vector<int>{1, 1}));
+    EXPECT_EQ(con.ofrecidas, "11111111111");
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "COLEGIADO");
+    EXPECT_TRUE(pedidas[0].seleccion);
 }
 
 } // namespace
