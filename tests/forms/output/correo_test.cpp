@@ -371,6 +371,16 @@ TEST_F(FormCorreoTest, EachFileIsAttachedFromWhereTheLastOneWas)
     ASSERT_EQ(guion.peticiones.size(), 2u);
     EXPECT_EQ(QDir::cleanPath(guion.peticiones[1].inicial), carpeta.filePath("obra"));
 
+    // The attachment editor's own dialog starts where the last file attached was.
+    alAbrirse([&](QWidget& editor) {
+        guion.elige({});
+        clic(editor.findChild<QPushButton*>("CmdAdjuntar"));
+        clic(editor.findChild<QPushButton*>("Salir"));
+    });
+    clic(ver);
+    ASSERT_EQ(guion.peticiones.size(), 3u);
+    EXPECT_EQ(QDir::cleanPath(guion.peticiones[2].inicial), carpeta.path());
+
     guion.espera("El email ha sido enviado");
     clic(hijo<QPushButton>(*form, "Enviar"));
     EXPECT_EQ(guion.mensajes.back().titulo, "Enviar e-mail");
