@@ -103,6 +103,8 @@ TEST_F(FormCorreoTest, SendsAndClosesAndTheClauseBoxTakesTheClauseOutAndBack)
     hijo<QLineEdit>(*form, "Textdestino")->setText("ana@example.test");
     guion.espera("Debe indicar Asunto");
     clic(hijo<QPushButton>(*form, "Enviar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error :");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_EQ(enfocado(), "TextAsunto");
     teclear("Obra de la calle Toro");
     guion.espera("El mensaje está preparado en el programa de correo");
@@ -125,6 +127,8 @@ TEST_F(FormCorreoTest, TheAddressHoldsTheUserOnlyWhenHeLeavesItByTheKeyboard)
     pulsar(Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error :");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_EQ(enfocado(), "Textdestino");
 
     teclear("ana");
@@ -248,6 +252,10 @@ TEST_F(FormCorreoTest, TheSupportRequestGoesToTheSupportMailbox)
 {
     guion.espera("Se desconoce la dirección de correo para consultas");
     EXPECT_EQ(registro.crear(app, pantallas::correo, {.consulta = true})->cerradoAlAbrir(), true);
+    EXPECT_EQ(guion.mensajes.back().texto,
+              "No es posible enviar mensajes de consulta\nSe desconoce la dirección de correo para consultas");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 
     app.ajustes._emailconsulta = "soporte@example.test";
     app.ajustes._email = 2;
@@ -644,6 +652,8 @@ TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
     destino->clear();
     guion.espera("Carpeta o nombre de archivo desconocido");
     clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Directorio");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_EQ(enfocado(), "destino");
 

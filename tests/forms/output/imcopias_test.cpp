@@ -52,8 +52,15 @@ TEST_F(ImcopiasTest, UnaPlantillaQueFaltaNoAbreElDialogo)
 {
     guion.espera("No se encuentra el fichero de informes: i_nada.FRX");
     EXPECT_TRUE(abrirDialogo({.archivo = "i_nada"})->cerradoAlAbrir());
+    EXPECT_EQ(
+        guion.mensajes.back().texto,
+        "No se encuentra el fichero de informes: i_nada.FRX\ny no es posible visualizar e imprimir informes");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     guion.espera("No existe modelo de Registro de Intervención Profesional para el Colegio seleccionado");
     EXPECT_TRUE(abrirDialogo({.archivo = "i_irip37"})->cerradoAlAbrir());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro de I.P. inexistente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
 }
 
 TEST_F(ImcopiasTest, FilasDeEjemplaresYSalidasQueOfrece)
@@ -241,6 +248,8 @@ TEST_F(ImcopiasTest, UnArchivoQueNoSePuedeEscribirLoDiceYNoDejaMedias)
     for (QWidget* ventana : QApplication::topLevelWidgets())
         EXPECT_NE(ventana->objectName(), "FormCorreo") << "nothing to send";
     EXPECT_EQ(guion.mensajes.back().plazo, std::chrono::seconds(5));
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX: Error de impresión");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 }
 
 TEST_F(ImcopiasTest, SinImpresoraDisponibleNoImprimeNada)
@@ -263,6 +272,8 @@ TEST_F(ImcopiasTest, UnCampoDeLaPlantillaQueNoExisteEsUnErrorDeImpresion)
     guion.espera("l_roto.FRX, línea 2");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_THAT(guion.mensajes.back().texto, Contiene("Ha ocurrido un error durante la impresión"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX: Error de impresión");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 }
 
 TEST_F(ImcopiasTest, ElCodigoSeEligeEnLaListaYFiltraLaFicha)
