@@ -582,6 +582,7 @@ TEST_F(ConfigWordTest, APickedFontOrSizeIsTriedOnTheSampleLineAndTheDestinationH
 // empty, and gives a typed name the extension DOC.
 TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
 {
+    const QString antes = QDir::currentPath();
     ConfigWord dialogo(app, {.docname = "Informe", .docdestino = carpeta.path()});
     dialogo.show();
     auto* destino = dialogo.findChild<QLineEdit*>("destino");
@@ -606,6 +607,8 @@ TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
                   "Archivos *.DOC;*.rtf;*.txt;*.htm (*.DOC *.rtf *.txt *.htm);;Todos los archivos (*.*)");
         EXPECT_EQ(destino->text(), carpeta.filePath("Otro.DOC"));
     }
+    clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    EXPECT_EQ(QDir::currentPath(), antes) << "the folder the dialog opened in is current again";
 }
 
 // A cancelled file dialog leaves the destination as it was, so that Aceptar still has one.
