@@ -741,6 +741,19 @@ TEST_F(ImcopiasTest, ElCodigoVaAntesQueLasFechas)
     EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "00002");
     EXPECT_TRUE(hijo<QWidget>(*dialogo, "fecha_inicial")->isVisibleTo(dialogo.get()));
     EXPECT_EQ(dialogo->salida(), Salida::VistaPrevia);
+
+    // A list view that chooses no picker opens nothing and leaves the code.
+    auto otro =
+        abrirDialogo({.archivo = "l_client", .campo = "codigo", .dato = "00007", .vistaremota = "vrotra"});
+    bool abierto = false;
+    alAbrirse([&](QWidget& ventana) {
+        abierto = true;
+        ventana.close();
+    });
+    clic(hijo<QToolButton>(*otro, "buscar"));
+    QApplication::processEvents();
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(hijo<QLineEdit>(*otro, "codigo")->text(), "00007");
 }
 
 } // namespace
