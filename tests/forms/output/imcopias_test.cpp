@@ -756,5 +756,52 @@ TEST_F(ImcopiasTest, ElCodigoVaAntesQueLasFechas)
     EXPECT_EQ(hijo<QLineEdit>(*otro, "codigo")->text(), "00007");
 }
 
+// The tree pickers of the print dialog, each titled for what it picks; the documents' tree shows only the
+// documents of the label's model.
+TEST_F(ImcopiasTest, LosArbolesDeBusquedaConSuTitulo)
+{
+    cargarDocumentos(app);
+    const QString modelo = app.db.scalar("SELECT concepto FROM documen ORDER BY cod_hoja LIMIT 1").toText();
+    ASSERT_FALSE(modelo.isEmpty());
+    app.db.execute("UPDATE encargos SET documentos = 1, certifica = 1");
+    app.db.execute(
+        "INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00001', '00009', 'Otro modelo')");
+    const struct {
+        const char *vista, *clase;
+        QString etiqueta, titulo;
+    } casos[] = {
+        {"vrcertificadoslista", "CERTIFICADO", "Certificado", "Seleccionar Certificado/Informe"},
+        {"vrdocumentoslista", "DOCUMENTO", modelo, "Seleccionar Documento"},
+        {"vrcontratoslista", "CONTRATO", "Contrato", "Seleccionar contrato de prestación de servicios"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vista);
+        auto dialogo = abrirDialogo({.archivo = "l_client",
+                                     .campo = "codigo",
+                                     .dato = "",
+                                     .buscaren = c.clase,
+                                     .vistaremota = c.vista,
+                                     .etiqueta = c.etiqueta});
+        QString titulo;
+        QStringList hojas;
+        alAbrirse([&](QWidget& arbol) {
+            titulo = arbol.windowTitle();
+            if (auto* vista = arbol.findChild<QTreeWidget*>()) {
+                for (QTreeWidgetItemIterator it(vista); *it; ++it)
+                    if ((*it)->parent() && (*it)->parent()->parent())
+                        hojas << (*it)->text(0);
+            }
+            QMetaObject::invokeMethod(&arbol, "reject");
+        });
+        clic(hijo<QToolButton>(*dialogo, "buscar"));
+        EXPECT_EQ(titulo, c.titulo);
+        if (QString(c.vista) == "vrdocumentoslista") {
+            EXPECT_EQ(hojas.size(), 1) << hojas.join(" | ").toStdString();
+            for (const QString& hoja : hojas)
+                EXPECT_THAT(hoja, Contiene(modelo));
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
