@@ -392,6 +392,19 @@ TEST_F(ListadosTest, ExpandirYContraerVuelvenAlArbol)
     QApplication::processEvents();
     EXPECT_FALSE(abierto) << "a group has no report";
     EXPECT_TRUE(guion.cumplido());
+
+    // A double click on a listing runs it, with nothing clicked before.
+    clic(lanzador->findChild<QAbstractButton*>("expandir"));
+    QTreeWidgetItem* clientes =
+        arbol->findItems("Listado de Clientes", Qt::MatchExactly | Qt::MatchRecursive)[0];
+    QString plantilla;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+            plantilla = dialogo->plantilla();
+        ventana.close();
+    });
+    clicNodo(arbol, clientes, true);
+    EXPECT_EQ(plantilla, "l_client.FRX");
 }
 
 // The launcher's warnings, each with its title: the picture button run without a chosen row, a text not found,
