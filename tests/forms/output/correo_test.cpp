@@ -657,6 +657,10 @@ TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
     clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
     EXPECT_EQ(guion.mensajes.back().titulo, "Directorio");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    destino->setText("   ");
+    guion.espera("Carpeta o nombre de archivo desconocido");
+    clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    EXPECT_TRUE(dialogo.isVisible()) << "blanks name no file";
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_EQ(enfocado(), "destino");
 
