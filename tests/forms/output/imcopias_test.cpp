@@ -167,6 +167,10 @@ TEST_F(ImcopiasTest, SinNombreDeArchivoOSinCodigoSeQuedaAbierto)
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
     EXPECT_TRUE(dialogo->isVisible());
     EXPECT_EQ(enfocado(), "archivo");
+    hijo<QLineEdit>(*dialogo, "archivo")->setText("   ");
+    guion.espera("Escriba el nombre el archivo a guardar");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_TRUE(dialogo->isVisible()) << "blanks name no file";
     dialogo->elegirSalida(Salida::VistaPrevia);
     guion.espera("Seleccione el código correspondiente");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
