@@ -110,14 +110,15 @@ QToolButton* botonSeleccionar()
 
 void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeArchivo& eleccion)
 {
-    QString carpeta = eleccion.carpeta.isEmpty() ? QDir::homePath() : eleccion.carpeta;
+    // Without a folder, or when the user will not have the missing one made, the dialog starts at the root.
+    QString carpeta = eleccion.carpeta.isEmpty() ? QDir::rootPath() : eleccion.carpeta;
     if (!QFileInfo(carpeta).isDir()) {
         if (dialogos.mostrar(
                 {"No existe el directorio " + carpeta + QString(15, ' ') + "\n¿Desea crear el directorio?",
                  "Directorio inexistente", Icono::Aviso, Botones::SiNo}) == Respuesta::Si)
             QDir().mkpath(carpeta);
         else
-            carpeta = QDir::homePath();
+            carpeta = QDir::rootPath();
     }
     const QString extensiones = QString(eleccion.extensiones).replace(',', ';');
     const QString descripcion = QString("Archivo") + (extensiones.count("*.") > 1 ? "s " : " ") + extensiones;

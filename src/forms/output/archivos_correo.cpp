@@ -106,11 +106,13 @@ void ArchivosCorreo::actualizar()
 
 void ArchivosCorreo::adjuntar()
 {
-    const QString archivo =
-        app.dialogos
-            .elegirArchivo({PeticionDeArchivo::Clase::Abrir, "Seleccione archivo a adjuntar:",
-                            ruta_.isEmpty() ? QDir::homePath() : ruta_, "Todos los archivos (*)", "Adjuntar :"})
-            .trimmed();
+    const QString archivo = app.dialogos
+                                .elegirArchivo({.clase = PeticionDeArchivo::Clase::Abrir,
+                                                .titulo = "Seleccione archivo a adjuntar:",
+                                                .inicial = ruta_.isEmpty() ? QDir::rootPath() : ruta_,
+                                                .filtro = "Todos los archivos (*)",
+                                                .rotulo = "Adjuntar :"})
+                                .trimmed();
     if (archivo.isEmpty())
         return;
     ruta_ = QFileInfo(archivo).absolutePath();

@@ -180,9 +180,12 @@ void FormCorreo::leer()
 
 void FormCorreo::adjuntar()
 {
-    PeticionDeArchivo peticion{PeticionDeArchivo::Clase::Abrir,
-                               "Seleccione archivo a adjuntar:", ruta_.isEmpty() ? QDir::homePath() : ruta_,
-                               "Todos los archivos (*)", "Adjuntar :"};
+    // Until a file is attached the dialog starts at the root of the local disk.
+    const PeticionDeArchivo peticion{.clase = PeticionDeArchivo::Clase::Abrir,
+                                     .titulo = "Seleccione archivo a adjuntar:",
+                                     .inicial = ruta_.isEmpty() ? QDir::rootPath() : ruta_,
+                                     .filtro = "Todos los archivos (*)",
+                                     .rotulo = "Adjuntar :"};
     const QString archivo = app.dialogos.elegirArchivo(peticion);
     if (archivo.isEmpty())
         return;

@@ -320,13 +320,16 @@ void Imcopias::alCambiarSalida()
 
 void Imcopias::elegirArchivo()
 {
-    // The format's own extension is proposed, so that a name typed without one comes back with it.
+    // The format's own extension is proposed, so that a name typed without one comes back with it. An empty
+    // box starts at the root of the local disk, not wherever the process happens to stand.
     const QString formato = textoDe(salida());
-    const QString elegido = app.dialogos.elegirArchivo({.clase = PeticionDeArchivo::Clase::Guardar,
-                                                        .titulo = "Guardar archivo",
-                                                        .inicial = archivo_->text(),
-                                                        .filtro = formato + " (*." + formato + ")",
-                                                        .extension = extensionDe(salida())});
+    const QString propuesto = archivo_->text().trimmed();
+    const QString elegido =
+        app.dialogos.elegirArchivo({.clase = PeticionDeArchivo::Clase::Guardar,
+                                    .titulo = "Guardar archivo",
+                                    .inicial = propuesto.isEmpty() ? QDir::rootPath() : propuesto,
+                                    .filtro = formato + " (*." + formato + ")",
+                                    .extension = extensionDe(salida())});
     archivo_->setText(elegido);
 }
 

@@ -21,6 +21,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QImage>
@@ -269,7 +270,17 @@ TEST_F(PantallasContratos, TheWordDocumentCarriesTheStoredConfiguration)
     const QString destino = test::outputFolder("samples") + "/contrato.doc";
     QFile::remove(destino);
     alAbrirse([&](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        // What the contract proposes: justified text, the page number in the footer's right, no logo.
+        auto* logo = dialogo.findChild<QCheckBox*>("logo");
+        EXPECT_FALSE(logo->isEnabled());
+        EXPECT_FALSE(logo->isChecked());
+        EXPECT_TRUE(dialogo.findChild<QCheckBox*>("numeropagina")->isChecked());
+        EXPECT_TRUE(dialogo.findChild<QAbstractButton*>("posicion6")->isChecked());
+        EXPECT_TRUE(dialogo.findChild<QAbstractButton*>("alinear4")->isChecked());
+        EXPECT_FALSE(dialogo.findChild<QCheckBox*>("abrirword")->isChecked());
+        auto* caja = dialogo.findChild<QLineEdit*>("destino");
+        EXPECT_EQ(caja->text(), QDir(app.carpetas.trabajo).filePath("DOCS/Mi Contrato [00001].doc"));
+        caja->setText(destino);
         clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
     });
     clic(card.boton("cmdword"));

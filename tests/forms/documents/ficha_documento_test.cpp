@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -1492,6 +1493,122 @@ TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
     EXPECT_TRUE(guion.cumplido());
     EXPECT_EQ(*os::readFile(destino), contenido);
     EXPECT_GT(QFileInfo(destino).lastModified(), ayer.addSecs(3600));
+}
+
+// The Word button of the study and of the certificate, to the file the settings dialog proposes in the working
+// folder's DOCS, in the format chosen there: plain text is text, a web page is HTML, each under its extension.
+TEST_F(FichaDocumentoTest, TheStudyAndTheCertificateAreWrittenInTheFormatChosen)
+{
+    const QDir docs(QDir(app.carpetas.trabajo).filePath("DOCS"));
+    ASSERT_TRUE(docs.mkpath("."));
+    const struct {
+        int pulsaciones; // Down from "Documento de Word"
+        QString extension;
+        std::function<bool(const QByteArray&)> formato;
+    } tipos[] = {
+        {2, ".txt", [](const QByteArray& c) { return !c.contains("{\\rtf") && !c.contains('<'); }},
+        {3, ".htm", [](const QByteArray& c) { return c.toLower().contains("<html"); }},
+    };
+    for (const auto& tipo : tipos) {
+        SCOPED_TRACE(tipo.extension.toStdString());
+        for (const bool certificado : {false, true}) {
+            SCOPED_TRACE(certificado ? "certificate" : "study");
+            const QString nombre = certificado ? "Mi Certificado [00002]" : "Mi_Estudio [00002]";
+            const QString esperado = docs.filePath(nombre + tipo.extension);
+            QString propuesto;
+            alAbrirse([&](QWidget& dialogo) {
+                propuesto = dialogo.findChild<QLineEdit*>("destino")->text();
+                dialogo.findChild<QComboBox*>("tipoarchivo")->setFocus();
+                for (int i = 0; i < tipo.pulsaciones; ++i)
+                    pulsar(Qt::Key_Down);
+                EXPECT_EQ(dialogo.findChild<QLineEdit*>("destino")->text(), esperado);
+                clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+            });
+            std::unique_ptr<Formulario> ficha;
+            if (certificado) {
+                auto c = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Ver, {}, "00002"});
+                ASSERT_TRUE(c);
+                clic(c->boton("Cmdword1"));
+                ficha = std::move(c);
+            } else {
+                auto e = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
+                ASSERT_TRUE(e);
+                clic(e->boton("Cmdword1"));
+                ficha = std::move(e);
+            }
+            EXPECT_EQ(propuesto, docs.filePath(nombre + ".doc"));
+            const Result<QByteArray> escrito = os::readFile(esperado);
+            ASSERT_TRUE(escrito) << esperado.toStdString();
+            EXPECT_TRUE(tipo.formato(*escrito)) << escrito->left(200).toStdString();
+        }
+    }
+}
+
+// The end-of-works sheet and the study open the print dialog with their copies and outputs; the sheet, sent
+// to a PDF under its label in the working folder's listings folder, is written there.
+TEST_F(FichaDocumentoTest, TheEndOfWorksSheetAndTheStudyPrintWithTheirCopies)
+{
+    QDir(QDir(app.carpetas.trabajo).filePath("Listados e Informes")).removeRecursively();
+    struct Caso {
+        bool finalObra;
+        QStringList copias;
+        QString etiqueta, ofrecidas;
+    };
+    for (const Caso& caso :
+         {Caso{true,
+               {"COPIA: Mº FOMENTO", "COPIA: COLEGIO", "COPIA: COLEGIADO"},
+               "Ficha estadística Final de Obra",
+               "11111100111"},
+          Caso{false,
+               {"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO", "EJEMPLAR PARA EL CLIENTE"},
+               "Estudio y Análisis de Proyecto",
+               "11100010111"}}) {
+        SCOPED_TRACE(caso.etiqueta.toStdString());
+        const QString pdf =
+            QDir(app.carpetas.trabajo).filePath("Listados e Informes/" + caso.etiqueta + ".PDF");
+        bool visto = false;
+        alAbrirse([&](QWidget& dialogo) {
+            visto = true;
+            EXPECT_EQ(dialogo.windowTitle(), "Imprimir");
+            EXPECT_TRUE(dialogo.findChild<QCheckBox*>("logo")->isChecked());
+            for (int i = 0; i < 3; ++i) {
+                auto* fila = dialogo.findChild<QCheckBox*>(QString("ejemplar%1").arg(i + 1));
+                EXPECT_EQ(fila->text(), caso.copias[i]);
+                EXPECT_TRUE(fila->isChecked());
+            }
+            EXPECT_FALSE(dialogo.findChild<QCheckBox*>("ejemplar4")->isVisibleTo(&dialogo));
+            auto* salidas = dialogo.findChild<QListWidget*>("salidas");
+            QString ofrecidas;
+            for (int i = 0; i < salidas->count(); ++i)
+                ofrecidas += salidas->item(i)->flags() & Qt::ItemIsEnabled ? '1' : '0';
+            EXPECT_EQ(ofrecidas, caso.ofrecidas);
+            clicCelda(salidas, int(Salida::Pdf));
+            EXPECT_EQ(dialogo.findChild<QLineEdit*>("archivo")->text(), pdf);
+            if (caso.finalObra) {
+                guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si);
+                clic(dialogo.findChild<QPushButton*>("aceptar"));
+            } else {
+                clic(dialogo.findChild<QPushButton*>("cancelar"));
+            }
+        });
+        std::unique_ptr<Formulario> ficha;
+        if (caso.finalObra) {
+            auto f = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Ver, {}, "00002"});
+            ASSERT_TRUE(f);
+            clic(f->boton("Cmdimprimir1"));
+            ficha = std::move(f);
+        } else {
+            auto e = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
+            ASSERT_TRUE(e);
+            clic(e->boton("Cmdimprimir1"));
+            ficha = std::move(e);
+        }
+        ASSERT_TRUE(visto);
+        EXPECT_EQ(QFileInfo(pdf).isFile(), caso.finalObra);
+        if (caso.finalObra) {
+            EXPECT_GT(QFileInfo(pdf).size(), 1000);
+        }
+    }
 }
 
 // F1 on each card opens the topic of that card, and the help folder has a page for it.

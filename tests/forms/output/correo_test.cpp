@@ -6,7 +6,9 @@
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,6 +103,8 @@ TEST_F(FormCorreoTest, SendsAndClosesAndTheClauseBoxTakesTheClauseOutAndBack)
     hijo<QLineEdit>(*form, "Textdestino")->setText("ana@example.test");
     guion.espera("Debe indicar Asunto");
     clic(hijo<QPushButton>(*form, "Enviar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error :");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_EQ(enfocado(), "TextAsunto");
     teclear("Obra de la calle Toro");
     guion.espera("El mensaje está preparado en el programa de correo");
@@ -123,6 +127,8 @@ TEST_F(FormCorreoTest, TheAddressHoldsTheUserOnlyWhenHeLeavesItByTheKeyboard)
     pulsar(Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error :");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_EQ(enfocado(), "Textdestino");
 
     teclear("ana");
@@ -214,6 +220,13 @@ TEST_F(FormCorreoTest, TheAttachmentEditorClosedByItsBoxChangesNothing)
     editor.show();
     clic(editor.findChild<QPushButton*>("CmdNoarchivos"));
     EXPECT_EQ(editor.archivos(), QStringList{"/a/dos.txt"}) << "the first row stood selected";
+    guion.elige({carpeta.filePath("acta.txt")});
+    clic(editor.findChild<QPushButton*>("CmdAdjuntar"));
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    EXPECT_EQ(guion.peticiones[0].titulo, "Seleccione archivo a adjuntar:");
+    EXPECT_EQ(guion.peticiones[0].rotulo, "Adjuntar :");
+    EXPECT_EQ(guion.peticiones[0].inicial, QDir::rootPath()) << "no folder was given";
+    EXPECT_EQ(editor.archivos(), (QStringList{"/a/dos.txt", carpeta.filePath("acta.txt")}));
     editor.reject();
     EXPECT_FALSE(editor.resultado().has_value()) << "the caller keeps its list";
 }
@@ -239,6 +252,10 @@ TEST_F(FormCorreoTest, TheSupportRequestGoesToTheSupportMailbox)
 {
     guion.espera("Se desconoce la dirección de correo para consultas");
     EXPECT_EQ(registro.crear(app, pantallas::correo, {.consulta = true})->cerradoAlAbrir(), true);
+    EXPECT_EQ(guion.mensajes.back().texto,
+              "No es posible enviar mensajes de consulta\nSe desconoce la dirección de correo para consultas");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 
     app.ajustes._emailconsulta = "soporte@example.test";
     app.ajustes._email = 2;
@@ -336,6 +353,190 @@ TEST_F(FormCorreoTest, TheClauseComesFromTheSettingsRowOfTheMembersCollege)
     }
 }
 
+// Two files attached one after the other: the second dialog starts where the first file was, and the mail
+// goes out with both.
+TEST_F(FormCorreoTest, EachFileIsAttachedFromWhereTheLastOneWas)
+{
+    app.ajustes._email = 2;
+    QDir(carpeta.path()).mkpath("obra");
+    const QString plano = carpeta.filePath("obra/plano.pdf");
+    const QString acta = carpeta.filePath("acta.txt");
+    for (const QString& archivo : {plano, acta})
+        QFile(archivo).open(QIODevice::WriteOnly);
+    auto form = abrirCorreo({.destino = "obra@example.test", .asunto = "Planos"});
+    auto* ver = hijo<QPushButton>(*form, "CmdVer");
+    EXPECT_FALSE(ver->isEnabled());
+    guion.elige({plano});
+    clic(hijo<QPushButton>(*form, "CmdAdjuntar"));
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    EXPECT_EQ(guion.peticiones[0].clase, PeticionDeArchivo::Clase::Abrir);
+    EXPECT_EQ(guion.peticiones[0].titulo, "Seleccione archivo a adjuntar:");
+    EXPECT_EQ(guion.peticiones[0].rotulo, "Adjuntar :");
+    EXPECT_EQ(guion.peticiones[0].inicial, QDir::rootPath());
+    EXPECT_TRUE(ver->isEnabled());
+    guion.elige({acta});
+    clic(hijo<QPushButton>(*form, "CmdAdjuntar"));
+    ASSERT_EQ(guion.peticiones.size(), 2u);
+    EXPECT_EQ(QDir::cleanPath(guion.peticiones[1].inicial), carpeta.filePath("obra"));
+
+    // The attachment editor's own dialog starts where the last file attached was.
+    alAbrirse([&](QWidget& editor) {
+        guion.elige({});
+        clic(editor.findChild<QPushButton*>("CmdAdjuntar"));
+        clic(editor.findChild<QPushButton*>("Salir"));
+    });
+    clic(ver);
+    ASSERT_EQ(guion.peticiones.size(), 3u);
+    EXPECT_EQ(QDir::cleanPath(guion.peticiones[2].inicial), carpeta.path());
+
+    guion.espera("El email ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Enviar e-mail");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].attachments, (QStringList{plano, acta}));
+    EXPECT_FALSE(form->isVisible());
+}
+
+// A mail path that is neither the desktop's client nor a server sends nothing and says so.
+TEST_F(FormCorreoTest, AnUnknownMailPathSendsNothing)
+{
+    app.ajustes._email = 3;
+    auto form = abrirCorreo({.destino = "obra@example.test", .asunto = "Planos"});
+    guion.espera("El email no ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Enviar e-mail");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(enviados.empty());
+}
+
+class CorreoVentanaTest : public ConVentana {};
+
+// One e-mail form at a time from the menu: while it is open neither entry that opens it can be chosen.
+TEST_F(CorreoVentanaTest, WhileTheFormIsOpenTheMenuOpensNoOther)
+{
+    app.ajustes._emailconsulta = "soporte@example.test";
+    const QString enviar = "Archivo/Enviar e-mail";
+    const QString consulta = "Ayuda/Solicitar Asistencia Técnica ...";
+    ASSERT_TRUE(entradaDelMenu(enviar));
+    EXPECT_EQ(entradaDelMenu(enviar)->shortcut(), QKeySequence("Ctrl+E"));
+    elegirDelMenu(enviar);
+    auto* form = abierta<FormCorreo>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Envio de e-mail");
+    EXPECT_FALSE(entradaDelMenu(enviar)->isEnabled());
+    ASSERT_TRUE(entradaDelMenu(consulta));
+    EXPECT_FALSE(entradaDelMenu(consulta)->isEnabled());
+    clic(hijo<QPushButton>(*form, "Salir"));
+    QApplication::processEvents();
+    EXPECT_FALSE(abierta<FormCorreo>());
+    EXPECT_TRUE(entradaDelMenu(enviar)->isEnabled());
+    EXPECT_TRUE(entradaDelMenu(consulta)->isEnabled());
+}
+
+// The practice's own clause: unticking takes out its first occurrence and leaves what the user typed around it;
+// ticking puts it back at the very end, after what was typed since; the mail carries the message as shown.
+TEST_F(FormCorreoTest, TheOwnClauseGoesOutAndBackAtTheEnd)
+{
+    app.ajustes._email = 2;
+    app.ajustes._pdcppersemail = true;
+    app.ajustes._pdcpemail = "Sus datos están protegidos.";
+    auto form = abrirCorreo({.destino = "obra@example.test", .asunto = "Planos"});
+    auto* mensaje = hijo<QPlainTextEdit>(*form, "EditMensaje");
+    auto* clausula = hijo<QCheckBox>(*form, "LPDCP");
+    EXPECT_EQ(mensaje->toPlainText(), "\n\nSus datos están protegidos.");
+    mensaje->setFocus();
+    pulsar(Qt::Key_Home, Qt::ControlModifier);
+    teclear("Buenos días.");
+    marcar(clausula);
+    EXPECT_EQ(mensaje->toPlainText(), "Buenos días.\n\n");
+    mensaje->setFocus();
+    pulsar(Qt::Key_End, Qt::ControlModifier);
+    teclear("Un saludo");
+    marcar(clausula);
+    EXPECT_EQ(mensaje->toPlainText(), "Buenos días.\n\nUn saludoSus datos están protegidos.");
+    marcar(clausula);
+    marcar(clausula);
+    EXPECT_EQ(mensaje->toPlainText(), "Buenos días.\n\nUn saludoSus datos están protegidos.")
+        << "a clause held already is not added twice";
+    guion.espera("El email ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].body, "Buenos días.\r\n\r\nUn saludoSus datos están protegidos.");
+}
+
+// The support request's information button shows what goes with the request; unticking the log box sends
+// the request without the log, though there is one, and still with the system's report.
+TEST_F(FormCorreoTest, TheSupportRequestShowsItsReportAndLeavesTheLogWhenUnticked)
+{
+    app.ajustes._emailconsulta = "soporte@example.test";
+    app.ajustes._email = 2;
+    QFile log(app.carpetas.ruta("Error.Txt"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("*** error ***\r\n");
+    log.close();
+    auto form = abrirCorreo({.consulta = true});
+    EXPECT_EQ(form->windowTitle(), "Consulta sobre TAVORIX  [soporte@example.test]");
+    guion.espera("Version de la Aplicación: TAVORIX ");
+    clic(hijo<QAbstractButton>(*form, "Cmdhelp1"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Información del sistema");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    marcar(hijo<QCheckBox>(*form, "CheckErrores"));
+    hijo<QPlainTextEdit>(*form, "EditMensaje")->setFocus();
+    teclear("No imprime");
+    guion.espera("El email ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_TRUE(enviados[0].attachments.isEmpty());
+    EXPECT_EQ(enviados[0].recipients.to, QStringList{"soporte@example.test"});
+    EXPECT_TRUE(enviados[0].body.startsWith("No imprime\r\n\r\n" + QString(40, '=') +
+                                            "\r\nVersion de la Aplicación: TAVORIX "));
+}
+
+// The attachment editor opens in its list on the first row; after a removal the last row is the one selected,
+// so removing again takes that one; Salir answers the rows that are left.
+TEST_F(FormCorreoTest, AfterARemovalTheEditorStandsOnTheLastRow)
+{
+    ArchivosCorreo editor(app, {{"/a/uno.zip", "/a/dos.txt", "/a/tres.pdf"}, {}});
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QApplication::processEvents();
+    auto* lista = editor.findChild<QListWidget*>("Lista");
+    EXPECT_EQ(enfocado(), "Lista");
+    EXPECT_EQ(lista->currentRow(), 0);
+    auto* quitar = editor.findChild<QPushButton*>("CmdNoarchivos");
+    clic(quitar);
+    EXPECT_EQ(lista->currentRow(), 1);
+    EXPECT_EQ(lista->currentItem()->text(), "/a/tres.pdf");
+    clic(quitar);
+    EXPECT_EQ(editor.archivos(), QStringList{"/a/dos.txt"});
+    clic(editor.findChild<QPushButton*>("Salir"));
+    EXPECT_EQ(std::any_cast<std::optional<QStringList>>(editor.resultado()), QStringList{"/a/dos.txt"});
+}
+
+// Leaving the address with Esc checks nothing: the form goes without a word. An address ending in "@" left
+// with Tab is refused.
+TEST_F(FormCorreoTest, EscLeavesTheAddressUncheckedAndAnEndingAtIsRefused)
+{
+    auto form = abrirCorreo({});
+    ASSERT_EQ(enfocado(), "Textdestino");
+    teclear("ana");
+    pulsar(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(form->isVisible());
+
+    auto otro = abrirCorreo({});
+    ASSERT_EQ(enfocado(), "Textdestino");
+    teclear("ana@");
+    guion.espera("No es una cuenta de e-mail");
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error :");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "Textdestino");
+}
+
 class ConfigWordTest : public ConPantallas {};
 
 TEST_F(ConfigWordTest, CancellingAnswersTheProposal)
@@ -381,6 +582,7 @@ TEST_F(ConfigWordTest, APickedFontOrSizeIsTriedOnTheSampleLineAndTheDestinationH
 // empty, and gives a typed name the extension DOC.
 TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
 {
+    const QString antes = QDir::currentPath();
     ConfigWord dialogo(app, {.docname = "Informe", .docdestino = carpeta.path()});
     dialogo.show();
     auto* destino = dialogo.findChild<QLineEdit*>("destino");
@@ -405,6 +607,8 @@ TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
                   "Archivos *.DOC;*.rtf;*.txt;*.htm (*.DOC *.rtf *.txt *.htm);;Todos los archivos (*.*)");
         EXPECT_EQ(destino->text(), carpeta.filePath("Otro.DOC"));
     }
+    clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    EXPECT_EQ(QDir::currentPath(), antes) << "the folder the dialog opened in is current again";
 }
 
 // A cancelled file dialog leaves the destination as it was, so that Aceptar still has one.
@@ -451,6 +655,12 @@ TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
     destino->clear();
     guion.espera("Carpeta o nombre de archivo desconocido");
     clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Directorio");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    destino->setText("   ");
+    guion.espera("Carpeta o nombre de archivo desconocido");
+    clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    EXPECT_TRUE(dialogo.isVisible()) << "blanks name no file";
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_EQ(enfocado(), "destino");
 
@@ -463,6 +673,97 @@ TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
     EXPECT_EQ(p->alineacion, 1);
     EXPECT_EQ(p->posicionPagina, 3);
     EXPECT_FALSE(p->logo);
+}
+
+// The file type chosen with the keys gives the held name its extension and the answer its format code; without
+// a name the destination stays as it is. Closing by the window's box answers what the dialog opened with.
+TEST_F(ConfigWordTest, TheFileTypeChosenByKeyRenamesTheDestination)
+{
+    const QString antes = QDir::currentPath();
+    for (const QString& nombre : {QString("Mi Certificado [00003]"), QString()}) {
+        SCOPED_TRACE(nombre.toStdString());
+        ConfigWord dialogo(app,
+                           {.incluirlogo = "S", .docname = nombre, .docdestino = carpeta.filePath("DOCS")});
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        auto* destino = dialogo.findChild<QLineEdit*>("destino");
+        const QString inicial = destino->text();
+        EXPECT_EQ(inicial, nombre.isEmpty() ? carpeta.filePath("DOCS") + "/"
+                                            : carpeta.filePath("DOCS/" + nombre + ".doc"));
+        auto* tipo = dialogo.findChild<QComboBox*>("tipoarchivo");
+        tipo->setFocus();
+        const struct {
+            Qt::Key tecla;
+            QString extension;
+            int formato;
+        } pasos[] = {{Qt::Key_Down, ".rtf", 6},
+                     {Qt::Key_Down, ".txt", 2},
+                     {Qt::Key_Down, ".htm", 8},
+                     {Qt::Key_Up, ".txt", 2}};
+        for (const auto& paso : pasos) {
+            pulsar(paso.tecla);
+            EXPECT_EQ(dialogo.personalizacion().formato, paso.formato);
+            EXPECT_EQ(destino->text(),
+                      nombre.isEmpty() ? inicial : carpeta.filePath("DOCS/" + nombre + paso.extension));
+        }
+        dialogo.close();
+        QApplication::processEvents();
+        const auto p = std::any_cast<std::optional<PersonalizacionDocumento>>(dialogo.resultado());
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->formato, 0) << "the answer of the opening";
+        EXPECT_EQ(p->destino, inicial);
+        EXPECT_TRUE(p->logo);
+        EXPECT_EQ(QDir::currentPath(), antes);
+    }
+}
+
+// A font that is not installed gives way, without a word, to the first one that is.
+TEST_F(ConfigWordTest, AFontThatIsNotInstalledGivesWayToTheFirstOne)
+{
+    ConfigWord dialogo(app, {.fuente = "Tipografía Inexistente", .docname = "Informe"});
+    dialogo.show();
+    const QString primera = QFontDatabase::families().value(0);
+    EXPECT_EQ(dialogo.findChild<QComboBox*>("fuente")->currentText(), primera);
+    EXPECT_EQ(dialogo.personalizacion().fuente, primera);
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// The file button on a destination whose folder is missing offers to make it; refused, the dialog starts at
+// the root.
+TEST_F(ConfigWordTest, TheFileButtonOffersToMakeAMissingFolder)
+{
+    const QString falta = carpeta.filePath("DOCS");
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::Si ? "made" : "refused");
+        ConfigWord dialogo(app, {.docname = "Informe", .docdestino = falta});
+        dialogo.show();
+        guion.espera("¿Desea crear el directorio?", respuesta);
+        guion.elige({});
+        clic(dialogo.findChild<QToolButton*>("cmdArchivo"));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& pregunta = guion.mensajes.back();
+        EXPECT_EQ(pregunta.texto,
+                  "No existe el directorio " + falta + QString(15, ' ') + "\n¿Desea crear el directorio?");
+        EXPECT_EQ(pregunta.titulo, "Directorio inexistente");
+        EXPECT_EQ(pregunta.botones, Botones::SiNo);
+        EXPECT_EQ(QFileInfo(falta).isDir(), respuesta == Respuesta::Si);
+        const QString inicial = guion.peticiones.back().inicial;
+        if (respuesta == Respuesta::Si) {
+            EXPECT_TRUE(inicial.startsWith(falta)) << inicial.toStdString();
+        } else {
+            EXPECT_EQ(inicial, QDir(QDir::rootPath()).filePath("Informe.doc"));
+        }
+    }
+}
+
+// Opened for another format, the dialog shows that type and code, and still proposes the name as a ".doc".
+TEST_F(ConfigWordTest, TheProposedNameIsADocWhateverTheFormat)
+{
+    ConfigWord dialogo(app, {.doctipo = 6, .docname = "Informe", .docdestino = carpeta.filePath("DOCS")});
+    dialogo.show();
+    EXPECT_EQ(dialogo.findChild<QComboBox*>("tipoarchivo")->currentText(), "Formato RTF");
+    EXPECT_EQ(dialogo.personalizacion().formato, 6);
+    EXPECT_EQ(dialogo.findChild<QLineEdit*>("destino")->text(), carpeta.filePath("DOCS/Informe.doc"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/impresion.h"
+#include "forms/commissions/lista_encargos.h"
 #include "forms/output/imcopias.h"
 #include "forms/output/listados.h"
 #include "inicio/ventana_principal.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -50,8 +52,15 @@ TEST_F(ImcopiasTest, UnaPlantillaQueFaltaNoAbreElDialogo)
 {
     guion.espera("No se encuentra el fichero de informes: i_nada.FRX");
     EXPECT_TRUE(abrirDialogo({.archivo = "i_nada"})->cerradoAlAbrir());
+    EXPECT_EQ(
+        guion.mensajes.back().texto,
+        "No se encuentra el fichero de informes: i_nada.FRX\ny no es posible visualizar e imprimir informes");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     guion.espera("No existe modelo de Registro de Intervención Profesional para el Colegio seleccionado");
     EXPECT_TRUE(abrirDialogo({.archivo = "i_irip37"})->cerradoAlAbrir());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro de I.P. inexistente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
 }
 
 TEST_F(ImcopiasTest, FilasDeEjemplaresYSalidasQueOfrece)
@@ -120,7 +129,9 @@ TEST_F(ImcopiasTest, ExportaAPdfConElNombrePorDefectoYCreaLaCarpeta)
         if (ventana->objectName() == "FormCorreo" && ventana->isVisible())
             correo = ventana;
     ASSERT_NE(correo, nullptr) << "the e-mail form opens with the saved file";
-    EXPECT_THAT(correo->findChild<QLineEdit*>("TextAsunto")->text(), Contiene("Clientes 2024_03"));
+    EXPECT_EQ(correo->findChild<QLineEdit*>("TextAsunto")->text(), "Clientes 2024_03.PDF");
+    EXPECT_EQ(correo->windowTitle(), "Envio de e-mail [Clientes 2024_03.PDF]");
+    EXPECT_TRUE(correo->findChild<QPushButton*>("CmdVer")->isEnabled()) << "the file is attached";
     delete correo; // before the practice it belongs to goes
     EXPECT_EQ(std::any_cast<bool>(dialogo->resultado()), true);
     EXPECT_FALSE(dialogo->isVisible());
@@ -152,11 +163,19 @@ TEST_F(ImcopiasTest, SinNombreDeArchivoOSinCodigoSeQuedaAbierto)
     ASSERT_EQ(enfocado(), "abrir_documento");
     guion.espera("Escriba el nombre el archivo a guardar");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Archivo desconocido");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
     EXPECT_TRUE(dialogo->isVisible());
     EXPECT_EQ(enfocado(), "archivo");
+    hijo<QLineEdit>(*dialogo, "archivo")->setText("   ");
+    guion.espera("Escriba el nombre el archivo a guardar");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_TRUE(dialogo->isVisible()) << "blanks name no file";
     dialogo->elegirSalida(Salida::VistaPrevia);
     guion.espera("Seleccione el código correspondiente");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Código desconocido");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
     EXPECT_TRUE(dialogo->isVisible());
     EXPECT_EQ(enfocado(), "codigo");
 }
@@ -203,14 +222,17 @@ TEST_F(ImcopiasTest, LaVistaPreviaSumaLasCopiasYDevuelveElEncargo)
     app.encargo.codigo = "00002";
     int copias = 0;
     QString titulo;
+    bool maximizada = false;
     alAbrirse([&](QWidget& ventana) {
         titulo = ventana.windowTitle();
+        maximizada = ventana.windowState() & Qt::WindowMaximized;
         if (auto* visor = ventana.findChild<report::Previewer*>())
             copias = visor->copies();
         ventana.close();
     });
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_EQ(titulo, "Vista previa: [l_tecnic.FRX]");
+    EXPECT_TRUE(maximizada);
     EXPECT_EQ(copias, 4) << "rows 1 and 2 with 2 and 1 copies, and Otro";
     EXPECT_EQ(dialogo->corridas, QStringList{""}) << "the preview prints no footer caption";
     dialogo.reset();
@@ -230,6 +252,8 @@ TEST_F(ImcopiasTest, UnArchivoQueNoSePuedeEscribirLoDiceYNoDejaMedias)
     for (QWidget* ventana : QApplication::topLevelWidgets())
         EXPECT_NE(ventana->objectName(), "FormCorreo") << "nothing to send";
     EXPECT_EQ(guion.mensajes.back().plazo, std::chrono::seconds(5));
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX: Error de impresión");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 }
 
 TEST_F(ImcopiasTest, SinImpresoraDisponibleNoImprimeNada)
@@ -252,6 +276,8 @@ TEST_F(ImcopiasTest, UnCampoDeLaPlantillaQueNoExisteEsUnErrorDeImpresion)
     guion.espera("l_roto.FRX, línea 2");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_THAT(guion.mensajes.back().texto, Contiene("Ha ocurrido un error durante la impresión"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX: Error de impresión");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 }
 
 TEST_F(ImcopiasTest, ElCodigoSeEligeEnLaListaYFiltraLaFicha)
@@ -462,6 +488,321 @@ TEST_F(ImcopiasTest, CadaSalidaElegidaProponeSuArchivoEnLugarDelEscrito)
                 pulsar(Qt::Key_A, Qt::ControlModifier);
                 teclear("informe");
             }
+        }
+    }
+}
+
+// What each output entry, clicked in the list, lets the user touch: the preview nothing of the copies, the
+// printer the copies and its own boxes, a file its name, the file button and what to do with the file.
+TEST_F(ImcopiasTest, CadaSalidaHabilitaLoQueLaUsa)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .titulos = {"COLEGIO", "CLIENTE"}});
+    EXPECT_EQ(dialogo->windowTitle(), "Imprimir");
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    const char* casillas[] = {
+        "ejemplar1",    "ejemplar2", "otro", "seleccionar_impresora", "configurar_impresora", "abrir_documento",
+        "enviar_email", "logo",      "euros"};
+    const struct {
+        Salida salida;
+        std::vector<bool> habilitadas; // in the order of `casillas`
+        bool copias, archivo, boton;
+    } casos[] = {
+        {Salida::Impresora, {true, true, true, true, true, false, false, true, true}, true, false, false},
+        {Salida::VistaPrevia,
+         {false, false, false, false, false, false, false, true, true},
+         false,
+         false,
+         false},
+        {Salida::Rtf, {false, false, false, false, false, true, true, true, true}, false, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(textoDe(c.salida).toStdString());
+        clicCelda(salidas, int(c.salida));
+        ASSERT_EQ(dialogo->salida(), c.salida);
+        for (std::size_t i = 0; i < std::size(casillas); ++i) {
+            auto* casilla = hijo<QCheckBox>(*dialogo, casillas[i]);
+            ASSERT_TRUE(casilla) << casillas[i];
+            EXPECT_EQ(casilla->isEnabled(), c.habilitadas[i]) << casillas[i];
+        }
+        EXPECT_EQ(hijo<QSpinBox>(*dialogo, "copias1")->isEnabled(), c.copias);
+        EXPECT_EQ(hijo<QLineEdit>(*dialogo, "archivo")->isEnabled(), c.archivo);
+        EXPECT_EQ(hijo<QToolButton>(*dialogo, "cmdArchivo")->isVisibleTo(dialogo.get()), c.boton);
+        if (c.archivo) {
+            EXPECT_EQ(enfocado(), "archivo");
+        }
+        if (c.salida == Salida::Impresora) {
+            auto* texto = hijo<QLineEdit>(*dialogo, "texto_otro");
+            ASSERT_TRUE(texto);
+            EXPECT_FALSE(texto->isEnabled());
+            clic(hijo<QCheckBox>(*dialogo, "otro"));
+            EXPECT_TRUE(texto->isEnabled()) << "the caption of Otro while Otro is ticked";
+            QTest::mouseClick(texto, Qt::LeftButton);
+            teclear(QString(35, 'x'));
+            EXPECT_EQ(texto->text(), QString(30, 'x')) << "a caption of up to 30 characters";
+            clic(hijo<QCheckBox>(*dialogo, "otro"));
+        }
+    }
+}
+
+// An entry the mask greys out cannot be chosen with the mouse: the one chosen stays.
+TEST_F(ImcopiasTest, UnaSalidaApagadaNoSeElige)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .pctiposalida = "11101100"});
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    clicCelda(salidas, int(Salida::Pdf));
+    for (const Salida apagada : {Salida::Html, Salida::Txt, Salida::Xls}) {
+        clicCelda(salidas, int(apagada));
+        EXPECT_EQ(dialogo->salida(), Salida::Pdf) << textoDe(apagada).toStdString();
+    }
+    clicCelda(salidas, int(Salida::Png));
+    EXPECT_EQ(dialogo->salida(), Salida::Png);
+}
+
+// The file button proposes the box's file, filtered by the entry's text; a name typed without extension takes
+// the output's own, as Aceptar would give it; a cancelled choice empties the box.
+TEST_F(ImcopiasTest, ElBotonDeArchivoProponeElDeLaCaja)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .etiqueta = "Clientes"});
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    auto* archivo = hijo<QLineEdit>(*dialogo, "archivo");
+    const QString elegido = carpeta.filePath("otro.html");
+    for (const auto& [salida, texto] : {std::pair{Salida::Html, QString("HTML")}, {Salida::Tiff, "TIFF"}}) {
+        SCOPED_TRACE(texto.toStdString());
+        clicCelda(salidas, int(salida));
+        const QString propuesto = archivo->text();
+        guion.elige({elegido});
+        clic(hijo<QToolButton>(*dialogo, "cmdArchivo"));
+        ASSERT_FALSE(guion.peticiones.empty());
+        const PeticionDeArchivo& pedida = guion.peticiones.back();
+        EXPECT_EQ(pedida.clase, PeticionDeArchivo::Clase::Guardar);
+        EXPECT_EQ(pedida.titulo, "Guardar archivo");
+        EXPECT_EQ(pedida.inicial, propuesto);
+        EXPECT_THAT(pedida.filtro, Contiene("*." + texto));
+        EXPECT_EQ(pedida.extension, extensionDe(salida));
+        EXPECT_EQ(archivo->text(), elegido);
+        guion.elige({});
+        clic(hijo<QToolButton>(*dialogo, "cmdArchivo"));
+        EXPECT_EQ(archivo->text(), "") << "cancelling empties the box";
+        guion.elige({});
+        clic(hijo<QToolButton>(*dialogo, "cmdArchivo"));
+        EXPECT_EQ(guion.peticiones.back().inicial, QDir::rootPath()) << "an empty box starts at the root";
+    }
+}
+
+// The name typed is written with the entry's extension: appended to the whole name when it has another, and
+// left as it is when it has that one in other capitals.
+TEST_F(ImcopiasTest, ElArchivoEscritoLlevaLaExtensionDeLaSalida)
+{
+    const QDir salida(carpeta.filePath("salida"));
+    ASSERT_TRUE(salida.mkpath("."));
+    const struct {
+        Salida salida;
+        QString escrito, escrito_en;
+    } casos[] = {
+        {Salida::Pdf, "lista", "lista.PDF"},
+        {Salida::Html, "x.html", "x.html.HTM"},
+        {Salida::Txt, "clientes.txt", "clientes.txt"},
+        {Salida::Rtf, "carta.doc", "carta.doc.RTF"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escrito.toStdString());
+        auto dialogo = abrirDialogo(clientes());
+        clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(c.salida));
+        ASSERT_EQ(enfocado(), "archivo");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(salida.filePath(c.escrito));
+        clic(hijo<QPushButton>(*dialogo, "aceptar"));
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_TRUE(QFileInfo(salida.filePath(c.escrito_en)).isFile());
+        if (c.escrito != c.escrito_en) {
+            EXPECT_FALSE(QFileInfo::exists(salida.filePath(c.escrito)));
+        }
+    }
+    EXPECT_EQ(salida.entryList(QDir::Files).size(), std::size(casos)) << "nothing beside them";
+}
+
+// Refusing to make the missing folder closes the dialog and writes nothing.
+TEST_F(ImcopiasTest, SinPermisoParaLaCarpetaNoSeEscribeNada)
+{
+    auto dialogo = abrirDialogo(clientes());
+    clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(Salida::Pdf));
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear(carpeta.filePath("nueva/lista"));
+    guion.espera("no existe", Respuesta::No);
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    ASSERT_FALSE(guion.mensajes.empty());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.texto, "La carpeta " + carpeta.filePath("nueva").toUpper() +
+                                  " no existe\n¿Permite que TAVORIX cree dicha carpeta?");
+    EXPECT_EQ(pregunta.titulo, "Carpeta inexistente");
+    EXPECT_EQ(pregunta.icono, Icono::Aviso);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("nueva")));
+}
+
+// Cancelar and the window's close box answer false and give back the commission that was current.
+TEST_F(ImcopiasTest, CancelarYElCierreDevuelvenFalso)
+{
+    for (const bool caja : {false, true}) {
+        SCOPED_TRACE(caja ? "close box" : "Cancelar");
+        app.encargo.codigo = "00001";
+        auto dialogo = abrirDialogo(clientes());
+        app.encargo.codigo = "00002";
+        if (caja)
+            dialogo->close();
+        else
+            clic(hijo<QPushButton>(*dialogo, "cancelar"));
+        QApplication::processEvents();
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_EQ(std::any_cast<bool>(dialogo->resultado()), false);
+        EXPECT_TRUE(dialogo->corridas.isEmpty());
+        dialogo.reset();
+        EXPECT_EQ(app.encargo.codigo, "00001");
+    }
+}
+
+// A PDF names Tavorix as its author and the label as its title.
+TEST_F(ImcopiasTest, ElPdfLlevaAutorYTitulo)
+{
+    auto dialogo = abrirDialogo(clientes());
+    clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(Salida::Pdf));
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    const QString archivo = carpeta.filePath("clientes.pdf");
+    teclear(archivo);
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    const Result<QByteArray> pdf = os::readFile(archivo);
+    ASSERT_TRUE(pdf);
+    const auto enUtf16 = [](const QString& texto) {
+        QByteArray bytes("\xFE\xFF");
+        for (const QChar c : texto)
+            bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        return bytes;
+    };
+    for (const QString& valor : {QString("Tavorix"), QString("Listado de Clientes")})
+        EXPECT_TRUE(pdf->contains(valor.toLatin1()) || pdf->contains(enUtf16(valor))) << valor.toStdString();
+    EXPECT_TRUE(pdf->contains("/Author")) << pdf->left(300).toStdString();
+}
+
+// The commission picker starts on the current commission and shows only its Aceptar and Cancelar; the code
+// chosen goes to the box, and the current commission stays what it was.
+TEST_F(ImcopiasTest, ElBuscadorDeEncargosEmpiezaEnElActualYNoLoCambia)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto dialogo =
+        abrirDialogo({.archivo = "l_client", .campo = "codigo", .dato = "", .vistaremota = "vrencargoslista"});
+    QString actual;
+    bool soloElegir = false;
+    alAbrirse([&](QWidget& lista) {
+        auto* encargos = dynamic_cast<ListaEncargos*>(&lista);
+        ASSERT_TRUE(encargos);
+        actual = encargos->codigoActual();
+        soloElegir = encargos->boton("CmdAceptar")->isVisible() && !encargos->boton("cmd_editar")->isVisible();
+        clicCelda(encargos->rejilla(), 0, 1);
+        aceptarLista(lista);
+    });
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(actual, "00002");
+    EXPECT_TRUE(soloElegir);
+    EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "00001");
+    EXPECT_EQ(app.encargo.codigo, "00002");
+    EXPECT_EQ(app.encargo.titulo, "Reforma de cubierta en Béjar");
+}
+
+// From the preview the report is saved in the format its file's extension names, proposed as a PDF under the
+// label in the working folder's listings folder.
+TEST_F(ImcopiasTest, LaVistaPreviaGuardaEnElFormatoDeLaExtension)
+{
+    const struct {
+        QString archivo;
+        QByteArray comienzo;
+    } casos[] = {{"vista.htm", "<"}, {"vista.png", "\x89PNG"}, {"vista.pdf", "%PDF"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.archivo.toStdString());
+        auto dialogo = abrirDialogo(clientes());
+        const QString destino = carpeta.filePath(c.archivo);
+        alAbrirse([&](QWidget& ventana) {
+            guion.elige({destino});
+            clic(ventana.findChild<QToolButton*>("exportar"));
+            ventana.close();
+        });
+        clic(hijo<QPushButton>(*dialogo, "aceptar"));
+        ASSERT_FALSE(guion.peticiones.empty());
+        EXPECT_EQ(guion.peticiones.back().clase, PeticionDeArchivo::Clase::Guardar);
+        EXPECT_EQ(guion.peticiones.back().inicial,
+                  QDir(app.carpetas.trabajo).filePath("Listados e Informes/Listado de Clientes.PDF"));
+        const Result<QByteArray> escrito = os::readFile(destino);
+        ASSERT_TRUE(escrito);
+        EXPECT_TRUE(escrito->trimmed().startsWith(c.comienzo)) << escrito->left(40).toStdString();
+    }
+}
+
+// A code asked for comes first, before the dates, and starts with the text the request gives.
+TEST_F(ImcopiasTest, ElCodigoVaAntesQueLasFechas)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .campo = "codigo", .dato = "00002", .fechas = "fecha"});
+    EXPECT_EQ(enfocado(), "codigo");
+    EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "00002");
+    EXPECT_TRUE(hijo<QWidget>(*dialogo, "fecha_inicial")->isVisibleTo(dialogo.get()));
+    EXPECT_EQ(dialogo->salida(), Salida::VistaPrevia);
+
+    // A list view that chooses no picker opens nothing and leaves the code.
+    auto otro =
+        abrirDialogo({.archivo = "l_client", .campo = "codigo", .dato = "00007", .vistaremota = "vrotra"});
+    bool abierto = false;
+    alAbrirse([&](QWidget& ventana) {
+        abierto = true;
+        ventana.close();
+    });
+    clic(hijo<QToolButton>(*otro, "buscar"));
+    QApplication::processEvents();
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(hijo<QLineEdit>(*otro, "codigo")->text(), "00007");
+}
+
+// The tree pickers of the print dialog, each titled for what it picks; the documents' tree shows only the
+// documents of the label's model.
+TEST_F(ImcopiasTest, LosArbolesDeBusquedaConSuTitulo)
+{
+    cargarDocumentos(app);
+    const QString modelo = app.db.scalar("SELECT concepto FROM documen ORDER BY cod_hoja LIMIT 1").toText();
+    ASSERT_FALSE(modelo.isEmpty());
+    app.db.execute("UPDATE encargos SET documentos = 1, certifica = 1");
+    app.db.execute(
+        "INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00001', '00009', 'Otro modelo')");
+    const struct {
+        const char *vista, *clase;
+        QString etiqueta, titulo;
+    } casos[] = {
+        {"vrcertificadoslista", "CERTIFICADO", "Certificado", "Seleccionar Certificado/Informe"},
+        {"vrdocumentoslista", "DOCUMENTO", modelo, "Seleccionar Documento"},
+        {"vrcontratoslista", "CONTRATO", "Contrato", "Seleccionar contrato de prestación de servicios"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vista);
+        auto dialogo = abrirDialogo({.archivo = "l_client",
+                                     .campo = "codigo",
+                                     .dato = "",
+                                     .buscaren = c.clase,
+                                     .vistaremota = c.vista,
+                                     .etiqueta = c.etiqueta});
+        QString titulo;
+        QStringList hojas;
+        alAbrirse([&](QWidget& arbol) {
+            titulo = arbol.windowTitle();
+            if (auto* vista = arbol.findChild<QTreeWidget*>()) {
+                for (QTreeWidgetItemIterator it(vista); *it; ++it)
+                    if ((*it)->parent() && (*it)->parent()->parent())
+                        hojas << (*it)->text(0);
+            }
+            QMetaObject::invokeMethod(&arbol, "reject");
+        });
+        clic(hijo<QToolButton>(*dialogo, "buscar"));
+        EXPECT_EQ(titulo, c.titulo);
+        if (QString(c.vista) == "vrdocumentoslista") {
+            EXPECT_EQ(hojas.size(), 1) << hojas.join(" | ").toStdString();
+            for (const QString& hoja : hojas)
+                EXPECT_THAT(hoja, Contiene(modelo));
         }
     }
 }

@@ -1,14 +1,21 @@
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/output/imcopias.h"
 #include "forms/output/listados.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -290,6 +297,248 @@ TEST_F(ListadosTest, LaFilaDecideLaCasillaDeEurosYLaCajaDelCodigoDelDialogo)
     visto = lanzar("Libro en pesetas");
     EXPECT_FALSE(visto.euros);
     EXPECT_FALSE(visto.marcada);
+}
+
+class ListadosVentanaTest : public ConVentana {
+protected:
+    ListadosVentanaTest()
+    {
+        app.db
+            .transaction([&] { referencia::cargarArchivo(app.db, listados, sourcePath("datos/listados.csv")); })
+            .require();
+    }
+
+    bool habilitado(const char* boton) const
+    {
+        QAction* accion = ventana->barra()->findChild<QAction*>(boton);
+        EXPECT_TRUE(accion) << boton;
+        return accion && accion->isEnabled();
+    }
+};
+
+// The whole task: the clients' listing, from the menu, to a text file under the working folder's listings
+// folder, made when the user allows it; the toolbar's listings and print buttons are off while their windows
+// are open, and the launcher stays on the row it ran.
+TEST_F(ListadosVentanaTest, ElListadoDeClientesAUnArchivoDeTexto)
+{
+    const QDir trabajo(app.carpetas.trabajo);
+    QDir(trabajo.filePath("Listados e Informes")).removeRecursively();
+    elegirDelMenu("Archivo/Imprimir Listados");
+    auto* lanzador = abierta<LanzadorListados>();
+    ASSERT_TRUE(lanzador);
+    ventana->actualizar();
+    EXPECT_FALSE(habilitado("CmdListados"));
+    EXPECT_FALSE(entradaDelMenu("Archivo/Imprimir Listados")->isEnabled());
+
+    auto* arbol = lanzador->findChild<QTreeWidget*>("arbol");
+    QTreeWidgetItem* clientes = arbol->topLevelItem(0)->child(0);
+    ASSERT_EQ(clientes->text(0), "Listado de Clientes");
+    clicNodo(arbol, clientes);
+    const QString esperado = trabajo.filePath("Listados e Informes/Listado de Clientes.TXT");
+    bool visto = false;
+    alAbrirse([&](QWidget& dialogo) {
+        visto = true;
+        ventana->actualizar();
+        EXPECT_FALSE(habilitado("CmdImprimir")) << "while the print dialog is open";
+        auto* salidas = dialogo.findChild<QListWidget*>("salidas");
+        clicCelda(salidas, int(Salida::Txt));
+        EXPECT_EQ(enfocado(), "archivo");
+        EXPECT_EQ(dialogo.findChild<QLineEdit*>("archivo")->text(), esperado);
+        guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si);
+        clic(dialogo.findChild<QPushButton*>("aceptar"));
+    });
+    clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+    ASSERT_TRUE(visto);
+    const Result<QByteArray> escrito = os::readFile(esperado);
+    ASSERT_TRUE(escrito) << "the file";
+    const QString texto = QString::fromUtf8(*escrito);
+    for (const Record& cliente : app.db.select("SELECT p_nombre FROM clientes"))
+        EXPECT_THAT(texto, Contiene(cliente.value(0).toText().trimmed()));
+
+    EXPECT_TRUE(lanzador->isVisible()) << "the launcher stays for another choice";
+    EXPECT_EQ(arbol->currentItem(), clientes);
+    EXPECT_EQ(lanzador->focusWidget(), arbol);
+    ventana->actualizar();
+    EXPECT_TRUE(habilitado("CmdImprimir"));
+    clic(lanzador->findChild<QPushButton*>("cmdsalir"));
+    QApplication::processEvents();
+    ventana->actualizar();
+    EXPECT_TRUE(habilitado("CmdListados"));
+    EXPECT_TRUE(entradaDelMenu("Archivo/Imprimir Listados")->isEnabled());
+}
+
+// Collapsing and expanding the catalogue give the tree back the focus; a double click on a group runs nothing.
+TEST_F(ListadosTest, ExpandirYContraerVuelvenAlArbol)
+{
+    QApplication::setActiveWindow(lanzador);
+    auto* continuar = lanzador->findChild<QPushButton*>("cmdcontinuar");
+    continuar->setFocus();
+    clic(lanzador->findChild<QAbstractButton*>("contraer"));
+    EXPECT_EQ(enfocado(), "arbol");
+    for (int i = 0; i < arbol->topLevelItemCount(); ++i)
+        EXPECT_FALSE(arbol->topLevelItem(i)->isExpanded());
+    continuar->setFocus();
+    clic(lanzador->findChild<QAbstractButton*>("expandir"));
+    EXPECT_EQ(enfocado(), "arbol");
+    for (int i = 0; i < arbol->topLevelItemCount(); ++i)
+        EXPECT_TRUE(arbol->topLevelItem(i)->isExpanded());
+
+    bool abierto = false;
+    alAbrirse([&](QWidget& ventana) {
+        abierto = true;
+        ventana.close();
+    });
+    clicNodo(arbol, arbol->topLevelItem(0), true);
+    QApplication::processEvents();
+    EXPECT_FALSE(abierto) << "a group has no report";
+    EXPECT_TRUE(guion.cumplido());
+
+    // A double click on a listing runs it, with nothing clicked before.
+    clic(lanzador->findChild<QAbstractButton*>("expandir"));
+    QTreeWidgetItem* clientes =
+        arbol->findItems("Listado de Clientes", Qt::MatchExactly | Qt::MatchRecursive)[0];
+    QString plantilla;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+            plantilla = dialogo->plantilla();
+        ventana.close();
+    });
+    clicNodo(arbol, clientes, true);
+    EXPECT_EQ(plantilla, "l_client.FRX");
+}
+
+// The launcher's warnings, each with its title: the picture button run without a chosen row, a text not found,
+// and no further match. Back in the search box "Buscar siguiente" hides, and with the text changed since the
+// search it does nothing.
+TEST_F(ListadosTest, SusAvisosYSusTitulos)
+{
+    QApplication::setActiveWindow(lanzador);
+    const auto ultimo = [&](const char* titulo) {
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().titulo, titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    };
+    guion.espera("Debe seleccionar una opción");
+    clic(lanzador->findChild<QToolButton*>("ejecutar"));
+    ultimo("Opción desconocida");
+
+    busqueda->setFocus();
+    teclear("zzz");
+    guion.espera("Texto no encontrado");
+    arbol->setFocus();
+    QApplication::processEvents();
+    ultimo("ATENCION");
+
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Listado de Municipios");
+    arbol->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(siguiente->isVisibleTo(lanzador));
+    busqueda->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(siguiente->isVisibleTo(lanzador)) << "hidden while the user is in the box";
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(siguiente->isVisibleTo(lanzador));
+    guion.espera("NO se encuentran más coincidencias");
+    clic(siguiente);
+    ultimo("ATENCION");
+    EXPECT_EQ(enfocado(), "busqueda");
+    EXPECT_FALSE(siguiente->isVisibleTo(lanzador));
+    const std::size_t vistos = guion.mensajes.size();
+
+    // Leaving an empty box says nothing.
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    arbol->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(guion.mensajes.size(), vistos);
+}
+
+// "Expandir todo" in the main window takes the launcher's frame to the top of the work area, as tall as it is,
+// and leaves it where it stood across.
+TEST_F(ListadosVentanaTest, ExpandirTodoLoLlevaArribaConTodaLaAltura)
+{
+    elegirDelMenu("Archivo/Imprimir Listados");
+    auto* lanzador = abierta<LanzadorListados>();
+    ASSERT_TRUE(lanzador);
+    QWidget* marco = lanzador->parentWidget();
+    ASSERT_TRUE(marco && marco->parentWidget());
+    marco->move(marco->x(), 60);
+    const int x = marco->x();
+    clic(lanzador->findChild<QToolButton*>("expandir"));
+    EXPECT_EQ(marco->y(), 0);
+    EXPECT_EQ(marco->height(), marco->parentWidget()->height());
+    EXPECT_EQ(marco->x(), x);
+    EXPECT_EQ(lanzador->focusWidget(), lanzador->findChild<QTreeWidget*>("arbol"));
+}
+
+// A row's texts reach the print dialog trimmed: without a first caption there are no copy rows at all, and a
+// code is asked only when the row says so; empty copies and mask give one copy a row and every output; the
+// picker's kind goes in capitals.
+TEST_F(ListadosTest, LaFilaLlegaAlDialogoRecortadaYConSuBuscadorEnMayusculas)
+{
+    app.db.execute(
+        "INSERT INTO listados (key, parent, opciones, image, ficheros, pie1, pie2, ldato, campodato, campo_for, "
+        "buscaren, vista, ncopias, tiposalida) VALUES "
+        "('PA', '1', 'Prueba sin copias', 'listado', 'l_client', '', 'CLIENTE', 0, 'zzz', '', '', '', '', ''), "
+        "('PB', '1', 'Prueba con copias', 'listado', ' l_client ', ' COLEGIO ', 'CLIENTE ', 1, '', 'codigo', "
+        "'colegiado', 'vrpersonallista', '', '')");
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC,
+                       [&pedidas](Contexto&, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    auto otro = abrir(pantallas::listados);
+    auto* suArbol = otro->findChild<QTreeWidget*>("arbol");
+    struct Visto {
+        bool copias = false, codigo = false;
+        QStringList titulos;
+        std::vector<int> cuantas;
+        QString ofrecidas;
+    };
+    const auto lanzar = [&](const QString& texto, const std::function<void(QWidget&)>& ademas = {}) {
+        Visto visto;
+        QTreeWidgetItem* nodo = suArbol->findItems(texto, Qt::MatchExactly).value(0);
+        EXPECT_TRUE(nodo) << texto.toStdString();
+        if (!nodo)
+            return visto;
+        clicNodo(suArbol, nodo);
+        alAbrirse([&](QWidget& dialogo) {
+            visto.copias = dialogo.findChild<QCheckBox*>("ejemplar1")->isVisibleTo(&dialogo);
+            visto.codigo = dialogo.findChild<QLineEdit*>("codigo")->isVisibleTo(&dialogo);
+            for (int i = 1; i <= 2; ++i) {
+                visto.titulos << dialogo.findChild<QCheckBox*>(QString("ejemplar%1").arg(i))->text();
+                visto.cuantas.push_back(dialogo.findChild<QSpinBox*>(QString("copias%1").arg(i))->value());
+            }
+            auto* salidas = dialogo.findChild<QListWidget*>("salidas");
+            for (int i = 0; i < salidas->count(); ++i)
+                visto.ofrecidas += salidas->item(i)->flags() & Qt::ItemIsEnabled ? '1' : '0';
+            if (ademas)
+                ademas(dialogo);
+            dialogo.close();
+        });
+        clic(otro->findChild<QPushButton*>("cmdcontinuar"));
+        return visto;
+    };
+
+    const Visto sin = lanzar("Prueba sin copias");
+    EXPECT_FALSE(sin.copias);
+    EXPECT_FALSE(sin.codigo) << "the row asks for no code, whatever its text";
+
+    const Visto con = lanzar("Prueba con copias", [](QWidget& dialogo) {
+        EXPECT_EQ(dialogo.findChild<QLineEdit*>("codigo")->text(), "");
+        clic(dialogo.findChild<QToolButton*>("buscar"));
+    });
+    EXPECT_TRUE(con.copias);
+    EXPECT_TRUE(con.codigo);
+    EXPECT_EQ(con.titulos, (QStringList{"COLEGIO", "CLIENTE"}));
+    EXPECT_EQ(con.cuantas, (std::vector<int>{1, 1}));
+    EXPECT_EQ(con.ofrecidas, "11111111111");
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "COLEGIADO");
+    EXPECT_TRUE(pedidas[0].seleccion);
 }
 
 } // namespace
