@@ -7,7 +7,6 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -396,19 +395,9 @@ void Mono::enVentana(QWidget& ventana)
             QTest::mouseDClick(destino, Qt::LeftButton, {}, donde);
         }
     } else if (dado < 65) {
-        // A digit typed into Qt's calendar opens its date editor, which Qt itself leaks when the calendar goes
-        // within the next second and a half: into a calendar only what is not a digit is typed.
-        bool calendario = false;
-        for (QWidget* w = QApplication::focusWidget(); w && !calendario; w = w->parentWidget())
-            calendario = qobject_cast<QCalendarWidget*>(w);
         QString texto;
-        for (int i = 0, n = 1 + hasta(8); i < n; ++i) {
-            const QChar letra = teclas[hasta(int(teclas.size()))];
-            if (!(calendario && letra.isDigit()))
-                texto += letra;
-        }
-        if (texto.isEmpty())
-            texto = "a";
+        for (int i = 0, n = 1 + hasta(8); i < n; ++i)
+            texto += teclas[hasta(int(teclas.size()))];
         anotar("types \"" + texto + "\" into", QApplication::focusWidget());
         teclear(texto);
     } else if (dado < 85) {

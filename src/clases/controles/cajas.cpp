@@ -322,6 +322,9 @@ void enEspanol(QCalendarWidget& calendario)
     calendario.setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     calendario.setFirstDayOfWeek(Qt::Monday);
     calendario.setGridVisible(true);
+    // The day is typed in the date box; in the calendar the keys move the day. Qt's own editor of a typed
+    // date would be lost, memory and all, when the calendar closes before that editor times out.
+    calendario.setDateEditEnabled(false);
 }
 
 Casilla::Casilla(const QString& etiqueta, QWidget* parent) : QCheckBox(etiqueta, parent)
