@@ -24,7 +24,7 @@ namespace tavorix::test {
 namespace {
 
 const std::vector<unsigned> semillasFijas{1, 7};
-constexpr int pasosPorOmision = 1500;
+constexpr int pasosPorOmision = 3000;
 
 std::vector<unsigned> semillas()
 {
