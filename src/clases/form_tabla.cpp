@@ -113,6 +113,7 @@ void FormTabla::ponerModo(Modo modo)
 {
     modo_ = modo;
     const bool enLista = paginas()->currentIndex() == paginaLista_;
+    const bool enImagen = esPaginaDeImagen(paginas()->currentIndex());
     const bool navegando = modo == Modo::Navegando;
     const int fila = cursor().position();
     const bool hayFilas = !cursor().isEmpty();
@@ -120,9 +121,10 @@ void FormTabla::ponerModo(Modo modo)
     boton("cmdPrev")->setEnabled(navegando && !enLista && fila > 0);
     boton("cmdNext")->setEnabled(navegando && !enLista && fila + 1 < cursor().size());
     boton("cmdEnd")->setEnabled(navegando && !enLista && fila + 1 < cursor().size());
-    boton("cmdAdd")->setEnabled(!enLista && (navegando ? app.puede(Derecho::Agregar) : true));
-    boton("cmdEdit")->setEnabled(!enLista && (navegando ? hayFilas && app.puede(Derecho::Editar) : true));
-    boton("cmdDelete")->setEnabled(navegando && hayFilas && app.puede(Derecho::Borrar));
+    boton("cmdAdd")->setEnabled(!enLista && !enImagen && (navegando ? app.puede(Derecho::Agregar) : true));
+    boton("cmdEdit")->setEnabled(!enLista && !enImagen &&
+                                 (navegando ? hayFilas && app.puede(Derecho::Editar) : true));
+    boton("cmdDelete")->setEnabled(navegando && !enImagen && hayFilas && app.puede(Derecho::Borrar));
     boton("cmdAdd")->setIcon(QIcon::fromTheme(navegando ? "list-add" : "document-save"));
     boton("cmdAdd")->setToolTip(navegando ? "Agregar registro" : "Guardar");
     boton("cmdEdit")->setIcon(QIcon::fromTheme(navegando ? "document-edit" : "edit-undo"));
@@ -222,9 +224,17 @@ bool FormTabla::preguntarSiGuardar(const QString& pregunta)
     return true;
 }
 
+bool FormTabla::esPaginaDeImagen(int pagina) const
+{
+    const QWidget* hoja = paginas()->widget(pagina);
+    return hoja && std::ranges::any_of(alElegir_, [this, hoja](const FieldBase* campo) {
+               return hoja->isAncestorOf(control(*campo)->widget());
+           });
+}
+
 void FormTabla::alCambiarPagina(int pagina)
 {
-    if (pagina == paginaLista_ && editable() &&
+    if ((pagina == paginaLista_ || esPaginaDeImagen(pagina)) && editable() &&
         !preguntarSiGuardar("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?")) {
         paginas()->setCurrentIndex(0);
         return;

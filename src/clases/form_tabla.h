@@ -86,6 +86,9 @@ private:
     void ir(int fila);
     void ponerModo(Modo modo);
     void alCambiarPagina(int pagina);
+    /// The picture page: entered only after a pending edit is saved or dropped, and it neither adds, edits nor
+    /// deletes, since its picture is stored as it is chosen.
+    bool esPaginaDeImagen(int pagina) const;
     bool preguntarSiGuardar(const QString& pregunta);
 
     Filter filtro_;
