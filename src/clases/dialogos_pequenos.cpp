@@ -110,14 +110,15 @@ QToolButton* botonSeleccionar()
 
 void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeArchivo& eleccion)
 {
-    QString carpeta = eleccion.carpeta.isEmpty() ? QDir::homePath() : eleccion.carpeta;
+    // The root folder stands for the first fixed disk.
+    QString carpeta = eleccion.carpeta.isEmpty() ? QDir::rootPath() : eleccion.carpeta;
     if (!QFileInfo(carpeta).isDir()) {
         if (dialogos.mostrar(
                 {"No existe el directorio " + carpeta + QString(15, ' ') + "\n¿Desea crear el directorio?",
                  "Directorio inexistente", Icono::Aviso, Botones::SiNo}) == Respuesta::Si)
             QDir().mkpath(carpeta);
         else
-            carpeta = QDir::homePath();
+            carpeta = QDir::rootPath();
     }
     const QString extensiones = QString(eleccion.extensiones).replace(',', ';');
     const QString descripcion = QString("Archivo") + (extensiones.count("*.") > 1 ? "s " : " ") + extensiones;
@@ -128,9 +129,12 @@ void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeA
          descripcion + " (" + QString(extensiones).replace(';', ' ') + ");;Todos los archivos (*.*)",
          {},
          eleccion.extension});
-    // A cancelled dialog changes nothing: the destination the user had stays.
-    if (elegido.isEmpty())
+    // A cancelled dialog leaves the destination the user had, unless the box held only a proposal.
+    if (elegido.isEmpty()) {
+        if (eleccion.vaciarAlCancelar)
+            destino.clear();
         return;
+    }
     destino.setText(elegido);
     if (!elegido.trimmed().isEmpty() && !archivoLibre(elegido.trimmed()))
         dialogos.mostrar(
