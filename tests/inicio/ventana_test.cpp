@@ -1,5 +1,7 @@
 #include "clases/form_tabla.h"
 #include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/contratos.h"
+#include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
@@ -442,6 +444,8 @@ TEST_F(MenuDeLaVentana, ThePrintDialogsFileButtonProposesTheFormatsExtension)
     QApplication::processEvents();
     ASSERT_TRUE(ventana.activa());
     const QString carpeta = app.carpetas.trabajo + "/salida";
+    // The folder of the proposed file exists, so the button asks nothing before its dialog.
+    QDir().mkpath(app.carpetas.trabajo + "/Listados e Informes");
     const struct {
         const char* formato;
         QString escrito;
@@ -1183,6 +1187,78 @@ TEST_F(MenuDeLaVentana, TheInvoiceBooksButtonStaysOffWhileTheBookIsOpen)
     QApplication::processEvents();
     ventana.actualizar();
     EXPECT_TRUE(boton->isEnabled());
+}
+
+// Each screen of the toolbar's table holds off its own button while it is open and gives it back when it
+// closes; the lists and the other screens hold off none, so the technicians' list leaves its button alone,
+// which only the technician's card holds off.
+TEST_F(MenuDeLaVentana, EachScreenHoldsOffOnlyItsOwnToolbarButton)
+{
+    struct Caso {
+        const char* descripcion;
+        std::function<Formulario*()> abrir;
+        const char* boton; ///< null: no button is held off
+    };
+    const Caso casos[] = {
+        {"ficha_nueva", [&] { return app.registro.abrirNoModal(app, pantallas::fichaNueva); }, "CmdNuevo"},
+        {"listados", [&] { return app.registro.abrirNoModal(app, pantallas::listados); }, "CmdListados"},
+        {"ficha_encargo",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaEncargo, {Accion::Editar, "00001"});
+         },
+         "CmdEncargo"},
+        {"ficha_colegiado",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaColegiado, {Accion::Editar, "00001"});
+         },
+         "CmdFichaPersonal"},
+        {"ficha_sociedad",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaSociedad, {Accion::Editar, "00001"});
+         },
+         "CmdSociedad"},
+        {"ficha_tecnico",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaTecnico, {Accion::Editar, "00001"});
+         },
+         "CmdTecnicos"},
+        {"ficha_cliente",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaCliente, {Accion::Editar, "00001"});
+         },
+         "CmdClientes"},
+        {"ficha_contrata",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaContrata, {Accion::Editar, "00001"});
+         },
+         "CmdContratas"},
+        {"arbolcon", [&] { return app.registro.abrirNoModal(app, pantallas::arbolcon); }, "CmdContratos"},
+        {"fact_ban", [&] { return app.registro.abrirNoModal(app, pantallas::factBan); }, "CmdBancos"},
+        {"buscar_c TECNICO",
+         [&] { return app.registro.abrirNoModal(app, pantallas::buscarC, {.opcion = "TECNICO"}); }, nullptr},
+        {"buscar_c CLIENTE",
+         [&] { return app.registro.abrirNoModal(app, pantallas::buscarC, {.opcion = "CLIENTE"}); }, nullptr},
+        {"backup_imagenes", [&] { return app.registro.abrirNoModal(app, pantallas::backupImagenes); }, nullptr},
+    };
+    const auto apagados = [&] {
+        ventana.actualizar();
+        QStringList nombres;
+        for (QAction* accion : ventana.barra()->actions())
+            if (!accion->objectName().isEmpty() && !accion->isEnabled())
+                nombres << accion->objectName();
+        return nombres;
+    };
+    ASSERT_EQ(apagados(), QStringList());
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descripcion);
+        Formulario* pantalla = caso.abrir();
+        ASSERT_TRUE(pantalla);
+        QApplication::processEvents();
+        EXPECT_EQ(apagados(), caso.boton ? QStringList{caso.boton} : QStringList());
+        pantalla->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(apagados(), QStringList());
+    }
 }
 
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
