@@ -1261,6 +1261,87 @@ TEST_F(MenuDeLaVentana, EachScreenHoldsOffOnlyItsOwnToolbarButton)
     }
 }
 
+// The calculators of Gestión Económica keep a second one from opening beside them: any of them holds off the
+// quota and processing-costs entries, and the fees and premium calculators hold off their own entry as well.
+TEST_F(MenuDeLaVentana, AnOpenCalculatorHoldsOffTheQuotaEntriesAndItsOwn)
+{
+    const QString pad = "Gestión Ecónomica/";
+    const QStringList entradas{"Cálculo de la Cuota de I.P.", "Cálculo de los costes de tramitación colegial",
+                               "Estimación de costes profesionales",
+                               "Cálculo de la Prima Complementaria S.R.C."};
+    const auto encendidas = [&] {
+        ventana.actualizar();
+        QString estado;
+        for (const QString& entrada : entradas) {
+            QAction* accion = ventana.accion(pad + entrada);
+            estado += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+    ASSERT_EQ(encendidas(), "1111");
+    const struct {
+        int entrada;
+        const char* quedan;
+    } casos[] = {{1, "0011"}, {2, "0001"}, {3, "0010"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(entradas[caso.entrada].toStdString());
+        abrirMenus((pad + entradas[caso.entrada]).split('/'));
+        QApplication::processEvents();
+        Formulario* calculadora = ultimaAbierta();
+        ASSERT_TRUE(calculadora);
+        EXPECT_EQ(encendidas(), caso.quedan);
+        calculadora->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(encendidas(), "1111");
+    }
+}
+
+// The window commands of Ventana act on the screens inside the main window: Ocultar hides the one in front,
+// Mostrar todo brings back every hidden one, Ocultar todo hides them all, and Recorrer brings the next to the
+// front.
+TEST_F(MenuDeLaVentana, TheWindowCommandsHideShowAndCycleTheScreens)
+{
+    Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
+    Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
+    ASSERT_TRUE(colegios && municipios);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    const auto marco = [](Formulario* pantalla) {
+        return qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
+    };
+    ASSERT_TRUE(marco(colegios) && marco(municipios));
+    escritorio->setActiveSubWindow(marco(municipios));
+    QApplication::processEvents();
+
+    abrirMenus({"Ventana", "Ocultar"});
+    QApplication::processEvents();
+    EXPECT_FALSE(marco(municipios)->isVisible());
+    EXPECT_TRUE(marco(colegios)->isVisible());
+
+    abrirMenus({"Ventana", "Mostrar todo"});
+    QApplication::processEvents();
+    EXPECT_TRUE(marco(municipios)->isVisible());
+    EXPECT_TRUE(marco(colegios)->isVisible());
+
+    escritorio->setActiveSubWindow(marco(colegios));
+    abrirMenus({"Ventana", "Recorrer"});
+    QApplication::processEvents();
+    EXPECT_EQ(escritorio->activeSubWindow(), marco(municipios));
+
+    abrirMenus({"Ventana", "Ocultar todo"});
+    QApplication::processEvents();
+    EXPECT_FALSE(marco(municipios)->isVisible());
+    EXPECT_FALSE(marco(colegios)->isVisible());
+    abrirMenus({"Ventana", "Mostrar todo"});
+    QApplication::processEvents();
+    EXPECT_TRUE(marco(municipios)->isVisible());
+    EXPECT_TRUE(marco(colegios)->isVisible());
+    colegios->terminar();
+    municipios->terminar();
+    QApplication::processEvents();
+}
+
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
 TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
 {
