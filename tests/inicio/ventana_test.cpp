@@ -13,6 +13,7 @@
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
@@ -655,6 +656,38 @@ TEST_F(MenuDeLaVentana, CerrarAndImprimirWarnOnlyWhereThereIsNoDocument)
         QApplication::processEvents();
         guion.mensajes.clear();
     }
+}
+
+// On a browse form Archivo, Cerrar, "Guarda y cierra el documento actual", closes a form that is only browsing
+// at once, and one holding an edit after storing it, so that nothing typed is lost unasked.
+TEST_F(MenuDeLaVentana, CerrarOnABrowseFormClosesItAndStoresAPendingEdit)
+{
+    const QStringList registro{"Mantenimiento", "Colegios de Aparejadores y A.T."};
+    ASSERT_TRUE(abrirMenus(registro));
+    QApplication::processEvents();
+    QPointer<Formulario> pantalla = ventana.activa();
+    ASSERT_TRUE(dynamic_cast<FormTabla*>(pantalla.data()));
+    abrirMenus({"Archivo", "Cerrar"});
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+
+    ASSERT_TRUE(abrirMenus(registro));
+    QApplication::processEvents();
+    auto* tabla = dynamic_cast<FormTabla*>(ventana.activa());
+    ASSERT_TRUE(tabla);
+    pantalla = tabla;
+    const QString antes = tabla->control(colegios.domicilio)->valor().toText().trimmed();
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_TRUE(tabla->editable());
+    tabla->control(colegios.domicilio)->widget()->setFocus();
+    pulsar(Qt::Key_End);
+    teclear(" bis");
+    abrirMenus({"Archivo", "Cerrar"});
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+    EXPECT_EQ(app.db.count(colegios, where(colegios.domicilio, antes + " bis")), 1);
 }
 
 // "Cerrar" shows CTRL+C beside it, yet the key stays the copy of the box being typed in, and the card stays.
