@@ -585,5 +585,46 @@ TEST_F(ListaEncargosTest, ANumberOrADateIsSoughtByItsValueAndAMemoIsNotSorted)
     EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
+// "Ver todos los registros" starts ticked and out of reach, as the list shows every commission; a search clears
+// it and makes it available. Ticking it brings back every row, in the stored order; clearing it searches again
+// with every record no longer shown, so an empty text on a text field finds nothing.
+TEST_F(ListaEncargosTest, TheShowAllBoxRestoresWhenTickedAndSearchesWhenCleared)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* todos = lista->findChild<QCheckBox*>("CheckAllRegistros");
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    ASSERT_TRUE(todos && campo && texto);
+    EXPECT_TRUE(todos->isVisible());
+    EXPECT_TRUE(todos->isChecked());
+    EXPECT_FALSE(todos->isEnabled());
+
+    campo->setCurrentIndex(campo->findText("Título del Encargo"));
+    emit campo->activated(campo->currentIndex());
+    texto->setFocus();
+    teclear("unifamiliar");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList{"00004"});
+    EXPECT_FALSE(todos->isChecked());
+    EXPECT_TRUE(todos->isEnabled());
+
+    clic(todos);
+    EXPECT_TRUE(todos->isChecked());
+    EXPECT_TRUE(todos->isEnabled());
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003", "00004"}));
+    EXPECT_EQ(texto->text(), "");
+    EXPECT_EQ(campo->currentText(), "Código");
+
+    clic(todos);
+    EXPECT_FALSE(todos->isChecked());
+    EXPECT_EQ(codigos(*lista), QStringList()) << "an empty text, every record no longer shown";
+    campo->setCurrentIndex(campo->findText("Título del Encargo"));
+    emit campo->activated(campo->currentIndex());
+    texto->setFocus();
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList());
+}
+
 } // namespace
 } // namespace tavorix::test
