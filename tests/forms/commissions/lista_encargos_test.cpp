@@ -626,5 +626,43 @@ TEST_F(ListaEncargosTest, TheShowAllBoxRestoresWhenTickedAndSearchesWhenCleared)
     EXPECT_EQ(codigos(*lista), QStringList());
 }
 
+// While the card is open the list gives it the screen for Nuevo and Editar, and stays shown beside it for Ver
+// and Eliminar; after Ver it is not filled again, so a commission stored meanwhile does not appear yet.
+TEST_F(ListaEncargosTest, TheListHidesForNewAndEditAndStaysShownForViewAndDelete)
+{
+    auto lista = abrirLista();
+    std::optional<bool> vista;
+    ficha = [&](const Apertura& apertura) {
+        vista = lista->isVisible();
+        return apertura.opcion == Accion::Borrar ? QString() : apertura.codigo;
+    };
+    const struct {
+        const char* boton;
+        Accion accion;
+        bool vistaDurante;
+    } casos[] = {{"cmd_nueva", Accion::Nuevo, false},
+                 {"cmd_editar", Accion::Editar, false},
+                 {"cmd_borrar", Accion::Borrar, true},
+                 {"cmd_ver", Accion::Ver, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        vista.reset();
+        clic(lista->boton(caso.boton));
+        ASSERT_TRUE(vista);
+        EXPECT_EQ(aperturas.back().opcion, caso.accion);
+        EXPECT_EQ(*vista, caso.vistaDurante);
+        EXPECT_TRUE(lista->isVisible());
+    }
+
+    const QStringList antes = codigos(*lista);
+    ficha = [&](const Apertura& apertura) {
+        anadirEncargos();
+        return apertura.codigo;
+    };
+    clic(lista->boton("cmd_ver"));
+    QApplication::processEvents();
+    EXPECT_EQ(codigos(*lista), antes);
+}
+
 } // namespace
 } // namespace tavorix::test
