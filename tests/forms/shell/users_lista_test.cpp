@@ -6,6 +6,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -229,6 +230,26 @@ TEST_F(RegistroDeUsuarios, ClosingWhileAddingAsksOnlyOnceSomethingWasTyped)
     QApplication::processEvents();
     ASSERT_TRUE(guion.cumplido());
     EXPECT_TRUE(acceso::cuenta(app.db, "TECNICO7"));
+}
+
+// The register's list has no cell search: typing a letter or F3 in it opens nothing and says nothing.
+TEST_F(RegistroDeUsuarios, TheListSearchesNothingWhenTypedIn)
+{
+    ASSERT_TRUE(tabla);
+    pagina("Lista");
+    ASSERT_EQ(QApplication::focusWidget(), tabla->rejilla());
+    bool abierta = false;
+    alAbrirse([&](QWidget& ventana) {
+        abierta = true;
+        ventana.close();
+    });
+    teclear("v");
+    pulsar(Qt::Key_F3);
+    alAbrirse({});
+    EXPECT_FALSE(abierta);
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(guion.notas.empty());
+    EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 0);
 }
 
 } // namespace
