@@ -152,6 +152,7 @@ bool FormTabla::agregar()
     if (!editable()) {
         if (!app.puede(Derecho::Agregar))
             return false;
+        filaAntesDeAgregar_ = cursor().isEmpty() ? -1 : cursor().position();
         // What the form gives a new row is no change of the user's: closing on it at once asks nothing.
         Record& nueva = cursor().append();
         alAgregar(nueva);
@@ -195,7 +196,8 @@ void FormTabla::modificar()
         enfocarAlEditar();
         return;
     }
-    const int fila = cursor().position();
+    // A new row given up goes back to the record the user was on; a discarded edit stays where it is.
+    const int fila = agregando() && filaAntesDeAgregar_ >= 0 ? filaAntesDeAgregar_ : cursor().position();
     cursor().revert();
     if (!cursor().isEmpty())
         cursor().moveTo(std::min(fila, cursor().size() - 1));

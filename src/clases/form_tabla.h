@@ -101,7 +101,8 @@ private:
     int lugarLista_ = -1;
     QString tituloLista_ = "Lista";
     bool proponerCodigo_ = false;
-    bool codigoDejado_ = false; ///< a new row's code, once left, is settled
+    bool codigoDejado_ = false;   ///< a new row's code, once left, is settled
+    int filaAntesDeAgregar_ = -1; ///< where a new row given up leaves the form
     const FieldBase* codigo_ = nullptr;
     std::function<void()> imprimir_;
 };

@@ -107,5 +107,32 @@ TEST_F(PaginasDeTabla, TheListOfAThreePageScreenDropsARefusedNewRowAndTakesTheKe
     EXPECT_EQ(tabla->rejilla()->currentIndex().column(), 0);
 }
 
+// A new row given up, with Modificar or with No to the list's question, leaves the form on the record it was
+// on before Agregar, not on another.
+TEST_F(PaginasDeTabla, ANewRowGivenUpLeavesTheFormOnTheRecordItWasOn)
+{
+    FormTabla* tabla = abrirTabla(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    const auto codigo = [&] { return tabla->control(clientes.codigo)->valor().toText(); };
+    clic(tabla->boton("cmdNext"));
+    ASSERT_EQ(codigo(), "00002");
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_TRUE(tabla->agregando());
+    clic(tabla->boton("cmdEdit"));
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_EQ(codigo(), "00002");
+    EXPECT_EQ(habilitados(*tabla), "1111111");
+
+    clic(tabla->boton("cmdAdd"));
+    tabla->control(clientes.p_nombre)->widget()->setFocus();
+    teclear("Obras Duero");
+    guion.espera(pregunta, Respuesta::No);
+    pagina(*tabla, "Lista");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 1);
+    pagina(*tabla, "Datos");
+    EXPECT_EQ(codigo(), "00002");
+}
+
 } // namespace
 } // namespace tavorix::test

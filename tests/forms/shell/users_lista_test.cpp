@@ -252,5 +252,31 @@ TEST_F(RegistroDeUsuarios, TheListSearchesNothingWhenTypedIn)
     EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 0);
 }
 
+// The register access can be given or taken while a user is added, and while an administrator is edited: a
+// click on its box, saved, is what his row keeps.
+TEST_F(RegistroDeUsuarios, TheRegisterAccessOfAnAdministratorIsChangedByItsBox)
+{
+    ASSERT_TRUE(tabla);
+    auto* acceso = tabla->findChild<QCheckBox*>("super");
+    ASSERT_TRUE(acceso);
+    ASSERT_EQ(id(), "ANALISTA");
+    EXPECT_FALSE(acceso->isEnabled() && tabla->campoEditable(users.super));
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_TRUE(acceso->isEnabled());
+    EXPECT_TRUE(acceso->isChecked());
+    clic(tabla->boton("cmdEdit"));
+
+    ASSERT_EQ(id(), "ANALISTA");
+    guion.espera("vuelva a ser su nombre de usuario", Respuesta::No);
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_TRUE(tabla->editable());
+    ASSERT_TRUE(acceso->isEnabled());
+    const bool antes = acceso->isChecked();
+    clic(acceso);
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_EQ(bool((*acceso::cuenta(app.db, "ANALISTA"))[users.super]), !antes);
+}
+
 } // namespace
 } // namespace tavorix::test
