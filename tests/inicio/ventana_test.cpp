@@ -1375,6 +1375,61 @@ TEST_F(MenuDeLaVentana, TheWindowCommandsHideShowAndCycleTheScreens)
     QApplication::processEvents();
 }
 
+// Each directory list of Mantenimiento holds off its own entry by the caption it shows, and only that one: the
+// other lists can still be opened beside it.
+TEST_F(MenuDeLaVentana, EachDirectoryListHoldsOffOnlyItsOwnEntry)
+{
+    const QStringList listas{"Arquitectos Técnicos", "Sociedades Profesionales", "Técnicos y colaboradores",
+                             "Clientes", "Constructores y Subcontratas"};
+    const auto encendidas = [&] {
+        ventana.actualizar();
+        QString estado;
+        for (const QString& lista : listas) {
+            QAction* accion = ventana.accion("Mantenimiento/" + lista);
+            estado += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+    ASSERT_EQ(encendidas(), "11111");
+    for (int n = 0; n < listas.size(); ++n) {
+        SCOPED_TRACE(listas[n].toStdString());
+        abrirMenus({"Mantenimiento", listas[n]});
+        QApplication::processEvents();
+        Formulario* lista = ultimaAbierta();
+        ASSERT_TRUE(lista);
+        QString esperado(listas.size(), '1');
+        esperado[n] = '0';
+        EXPECT_EQ(encendidas(), esperado);
+        lista->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(encendidas(), "11111");
+    }
+}
+
+// The print dialog holds off the toolbar's print button while it is open, whichever way it was opened.
+TEST_F(MenuDeLaVentana, ThePrintDialogHoldsOffThePrintButtonWhileOpen)
+{
+    QAction* imprimir = ventana.barra()->findChild<QAction*>("CmdImprimir");
+    ASSERT_TRUE(imprimir);
+    abrirMenus({"Mantenimiento", "Datos del Colegiado"});
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.activa());
+    ventana.actualizar();
+    ASSERT_TRUE(imprimir->isEnabled());
+    std::optional<bool> durante;
+    alAbrirse([&](QWidget& dialogo) {
+        ventana.actualizar();
+        durante = imprimir->isEnabled();
+        clic(dialogo.findChild<QPushButton*>("cancelar"));
+    });
+    clic(qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(imprimir)));
+    QApplication::processEvents();
+    ASSERT_TRUE(durante);
+    EXPECT_FALSE(*durante);
+    ventana.actualizar();
+    EXPECT_TRUE(imprimir->isEnabled());
+}
+
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
 TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
 {
