@@ -664,5 +664,43 @@ TEST_F(ListaEncargosTest, TheListHidesForNewAndEditAndStaysShownForViewAndDelete
     EXPECT_EQ(codigos(*lista), antes);
 }
 
+// In the register, Cerrar, Aceptar and a double click on a row each hand back the row the user went to and make
+// it the current commission, written for the next start; Cancelar hands back nothing and leaves it.
+TEST_F(ListaEncargosTest, EveryWayOfAcceptingTheRegisterMakesTheRowGoneToCurrent)
+{
+    const struct {
+        const char* como;
+        std::function<void(ListaEncargos&)> aceptar;
+        const char* devuelto;
+        const char* actual;
+    } casos[] = {
+        {"Cerrar", [](ListaEncargos& l) { clic(l.boton("cmd_salir")); }, "00002", "00002"},
+        {"Aceptar", [](ListaEncargos& l) { clic(l.boton("CmdAceptar")); }, "00002", "00002"},
+        {"doble clic",
+         [](ListaEncargos& l) {
+             const QRect celda = l.rejilla()->visualRect(l.rejilla()->currentIndex());
+             QTest::mouseClick(l.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+             QTest::mouseDClick(l.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+         },
+         "00002", "00002"},
+        {"Cancelar", [](ListaEncargos& l) { clic(l.boton("CmdCancelar")); }, "", "00001"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        app.encargo = {"00001", "Edificio de 12 viviendas"};
+        QFile::remove(app.carpetas.ruta(ajustes::archivoEncargo));
+        auto lista = abrirLista();
+        lista->rejilla()->setFocus();
+        ASSERT_EQ(lista->codigoActual(), "00001");
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(lista->codigoActual(), "00002");
+        caso.aceptar(*lista);
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_EQ(std::any_cast<QString>(lista->resultado()), caso.devuelto);
+        EXPECT_EQ(app.encargo.codigo, caso.actual);
+        EXPECT_EQ(QFile::exists(app.carpetas.ruta(ajustes::archivoEncargo)), QString(caso.devuelto) != "");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
