@@ -1430,6 +1430,44 @@ TEST_F(MenuDeLaVentana, ThePrintDialogHoldsOffThePrintButtonWhileOpen)
     EXPECT_TRUE(imprimir->isEnabled());
 }
 
+// The entries that act on the screen in front are offered only while there is one, and those that change the
+// configuration, import, maintain the tables or leave the program only while there is none.
+TEST_F(MenuDeLaVentana, TheEntriesForTheScreenInFrontAndThoseForNoneTakeOppositeStates)
+{
+    const QStringList conPantalla{"Archivo/Cerrar",          "Archivo/Guardar", "Archivo/Imprimir...",
+                                  "Edición/Deshacer",        "Edición/Rehacer", "Edición/Cortar",
+                                  "Edición/Copiar",          "Edición/Pegar",   "Edición/Borrar",
+                                  "Edición/Seleccionar todo"};
+    const QStringList sinPantalla{"Archivo/Configuración",
+                                  "Archivo/Importar datos versión anterior",
+                                  "Archivo/Salir",
+                                  "Varios/Compactar ficheros",
+                                  "Varios/Reordenar ficheros",
+                                  "Varios/Generar indices",
+                                  "Varios/Reconstruir Base de datos"};
+    const auto estados = [&](const QStringList& rutas) {
+        ventana.actualizar();
+        QString estado;
+        for (const QString& ruta : rutas) {
+            QAction* accion = ventana.accion(ruta);
+            estado += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+    EXPECT_EQ(estados(conPantalla), QString(conPantalla.size(), '0'));
+    EXPECT_EQ(estados(sinPantalla), QString(sinPantalla.size(), '1'));
+    abrirMenus({"Mantenimiento", "Datos del Colegiado"});
+    QApplication::processEvents();
+    Formulario* ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(estados(conPantalla), QString(conPantalla.size(), '1'));
+    EXPECT_EQ(estados(sinPantalla), QString(sinPantalla.size(), '0'));
+    ficha->terminar();
+    QApplication::processEvents();
+    EXPECT_EQ(estados(conPantalla), QString(conPantalla.size(), '0'));
+    EXPECT_EQ(estados(sinPantalla), QString(sinPantalla.size(), '1'));
+}
+
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
 TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
 {
