@@ -5,6 +5,9 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -132,6 +135,36 @@ TEST_F(PaginasDeTabla, ANewRowGivenUpLeavesTheFormOnTheRecordItWasOn)
     EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 1);
     pagina(*tabla, "Datos");
     EXPECT_EQ(codigo(), "00002");
+}
+
+// On the picture page the bar still moves, and the picture follows the record: a client without one shows the
+// empty picture, not the last client's.
+TEST_F(PaginasDeTabla, ThePictureFollowsTheRecordAsTheBarMoves)
+{
+    const QString bmps = app.carpetas.ruta("BMPS");
+    QDir().mkpath(bmps);
+    QImage rojo(40, 20, QImage::Format_RGB32);
+    rojo.fill(Qt::red);
+    ASSERT_TRUE(rojo.save(bmps + "/casa.png"));
+    app.db.set(clientes.foto, "casa.png", where(clientes.codigo, "00001"));
+    FormTabla* tabla = abrirTabla(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    pagina(*tabla, "Imagen");
+    QWidget* caja = tabla->control(clientes.foto)->widget();
+    const auto centroRojo = [&] {
+        for (QLabel* dibujo : caja->findChildren<QLabel*>())
+            if (!dibujo->pixmap().isNull()) {
+                const QImage imagen = dibujo->pixmap().toImage();
+                return imagen.pixelColor(imagen.width() / 2, imagen.height() / 2) == QColor(Qt::red);
+            }
+        return false;
+    };
+    EXPECT_TRUE(centroRojo());
+    clic(tabla->boton("cmdNext"));
+    EXPECT_EQ(tabla->control(clientes.codigo)->valor().toText(), "00002");
+    EXPECT_FALSE(centroRojo());
+    clic(tabla->boton("cmdPrev"));
+    EXPECT_TRUE(centroRojo());
 }
 
 } // namespace
