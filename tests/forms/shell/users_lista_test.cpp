@@ -278,5 +278,40 @@ TEST_F(RegistroDeUsuarios, TheRegisterAccessOfAnAdministratorIsChangedByItsBox)
     EXPECT_EQ(bool((*acceso::cuenta(app.db, "ANALISTA"))[users.super]), !antes);
 }
 
+// A user registered with an id of eight letters logs in at the login screen with his id as his password, and
+// goes in as an administrator: register access, every right, no expiry, dated today.
+TEST_F(RegistroDeUsuarios, ANewUserLogsInAtTheLoginScreenWithHisIdAsAnAdministrator)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    teclear("tecnico9");
+    pulsar(Qt::Key_Tab);
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_FALSE(tabla->editable());
+    pantalla->close();
+    QApplication::processEvents();
+
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    auto* nombre = login->findChild<QLineEdit*>("txtname");
+    auto* clave = login->findChild<QLineEdit*>("txtPassword");
+    ASSERT_TRUE(nombre && clave);
+    nombre->setFocus();
+    teclear("tecnico9");
+    ASSERT_TRUE(clave->isVisible());
+    EXPECT_EQ(enfocado(), "txtPassword");
+    teclear("TECNICO9");
+    pulsar(Qt::Key_Return);
+    pulsar(Qt::Key_Return);
+    ASSERT_TRUE(std::any_cast<bool>(login->resultado()));
+    EXPECT_EQ(app.usuario.id, "TECNICO9");
+    EXPECT_TRUE(app.usuario.supervisor);
+    EXPECT_TRUE(app.usuario._user_add && app.usuario._user_edit && app.usuario._user_del &&
+                app.usuario._user_print);
+    EXPECT_FALSE(app.usuario._user_pasw);
+    EXPECT_EQ(app.usuario._user_caduc, 60);
+    EXPECT_EQ(app.usuario._user_fecha, app.hoy());
+    EXPECT_EQ(app.usuario._user_tipo, "Administrador del Sistema");
+}
+
 } // namespace
 } // namespace tavorix::test
