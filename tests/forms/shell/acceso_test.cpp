@@ -388,6 +388,39 @@ TEST_F(Usuarios, ThePasswordChangeOfTheSettingsIsForTheUserChosenThere)
     EXPECT_EQ(Date(administrador[users.fecha_pass]), Date(2023, 1, 10));
 }
 
+// Once the password has passed, changing the name takes the user back to the name alone: the password box goes,
+// the frame turns red and Cancelar comes back in place of Continuar. Esc then leaves without access.
+TEST_F(Usuarios, ChangingTheNameAfterAPassedPasswordStartsAgainAndEscRefuses)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    const auto fondo = [&] { return login->findChild<QFrame*>("Fondo")->palette().color(QPalette::Window); };
+    auto* continuar = login->findChild<QPushButton*>("cmdOk");
+    auto* cancelar = login->findChild<QPushButton*>("cmdCancel");
+    escribir(caja(*login, "txtname"), "tecnica2");
+    escribir(caja(*login, "txtPassword"), "tejado7");
+    pulsar(Qt::Key_Return);
+    ASSERT_EQ(fondo(), QColor(0, 255, 0));
+    ASSERT_TRUE(continuar->isVisible());
+
+    caja(*login, "txtname")->setFocus();
+    pulsar(Qt::Key_End);
+    teclear("x");
+    EXPECT_FALSE(caja(*login, "txtPassword")->isVisible());
+    EXPECT_EQ(fondo(), QColor(255, 0, 0));
+    EXPECT_FALSE(continuar->isVisible());
+    EXPECT_TRUE(cancelar->isVisible());
+
+    pulsar(Qt::Key_Backspace);
+    EXPECT_TRUE(caja(*login, "txtPassword")->isVisible());
+    EXPECT_EQ(caja(*login, "txtPassword")->text(), "") << "the box is emptied for the whole id";
+    EXPECT_EQ(enfocado(), "txtPassword");
+    pulsar(Qt::Key_Escape);
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
+    EXPECT_FALSE(app.usuario.identificado);
+}
+
 // A guest, logged in, finds disabled whatever needs a right he lacks, in the menu and on the toolbar.
 TEST_F(Usuarios, AGuestCanReachOnlyWhatHisRightsAllow)
 {
