@@ -702,5 +702,35 @@ TEST_F(ListaEncargosTest, EveryWayOfAcceptingTheRegisterMakesTheRowGoneToCurrent
     }
 }
 
+// A search hands the keyboard to the list it found, whether it ran from the search text or from the dates.
+TEST_F(ListaEncargosTest, ASearchLeavesTheUserInTheListItFound)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título del Encargo");
+    QTest::mouseClick(texto, Qt::LeftButton);
+    teclear("nave");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList{"00003"});
+    EXPECT_EQ(QApplication::focusWidget(), lista->rejilla());
+
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Fecha");
+    QTest::mouseClick(lista->findChild<CajaFecha*>("Fecha1")->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("01-01-2024");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("31-12-2024");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
+    EXPECT_EQ(QApplication::focusWidget(), lista->rejilla());
+}
+
 } // namespace
 } // namespace tavorix::test
