@@ -732,5 +732,24 @@ TEST_F(ListaEncargosTest, ASearchLeavesTheUserInTheListItFound)
     EXPECT_EQ(QApplication::focusWidget(), lista->rejilla());
 }
 
+// The list opens ordered by code; "Recuperar vista inicial" lists every commission in the order they were
+// stored, which need not be the codes' order.
+TEST_F(ListaEncargosTest, TheRestoreListsInTheStoredOrderAndTheOpeningByCode)
+{
+    app.db.execute("INSERT INTO encargos (codigo, titulo) VALUES ('00009', 'Nueve'), ('00005', 'Cinco')");
+    auto lista = abrirLista();
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00005", "00009"}));
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título del Encargo");
+    QTest::mouseClick(texto, Qt::LeftButton);
+    teclear("e");
+    pulsar(Qt::Key_Tab);
+    clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00009", "00005"}));
+}
+
 } // namespace
 } // namespace tavorix::test
