@@ -1468,6 +1468,29 @@ TEST_F(MenuDeLaVentana, TheEntriesForTheScreenInFrontAndThoseForNoneTakeOpposite
     EXPECT_EQ(estados(sinPantalla), QString(sinPantalla.size(), '1'));
 }
 
+// From the menu, the password change is the logged-in user's: it names him, and his name cannot be typed over.
+TEST_F(MenuDeLaVentana, TheMenusPasswordChangeIsTheLoggedInUsers)
+{
+    app.db.execute("INSERT INTO users (userid, user_tipo) VALUES ('ANALISTA', '1'), ('ADMINISTRA', '1')");
+    app.ajustes._password = true;
+    app.usuario = {.id = "ADMINISTRA", .identificado = true, .supervisor = true};
+    ventana.actualizar();
+    QString nombre;
+    bool fijo = false;
+    alAbrirse([&](QWidget& cambio) {
+        auto* usuario = cambio.findChild<QLineEdit*>("txtUserName");
+        if (usuario) {
+            nombre = usuario->text();
+            fijo = usuario->isReadOnly() || !usuario->isEnabled();
+        }
+        clic(cambio.findChild<QPushButton*>("cmdCancel"));
+    });
+    abrirMenus({"Varios", "Seguridad", "Cambiar contraseña"});
+    QApplication::processEvents();
+    EXPECT_EQ(nombre, "ADMINISTRA");
+    EXPECT_TRUE(fijo);
+}
+
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.
 TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
 {
