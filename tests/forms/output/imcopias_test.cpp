@@ -511,5 +511,22 @@ TEST_F(ImcopiasTest, TheFileButtonOffersToMakeAMissingFolderAndACancelEmptiesThe
     }
 }
 
+// Cancelar and the close box leave the dialog with a false result, whatever it held at opening.
+TEST_F(ImcopiasTest, CancelarAndTheCloseBoxLeaveAFalseResult)
+{
+    for (const bool cerrar : {false, true}) {
+        SCOPED_TRACE(cerrar ? "close box" : "Cancelar");
+        auto dialogo = abrirDialogo({.archivo = "l_client", .etiqueta = "Clientes"});
+        ASSERT_FALSE(dialogo->cerradoAlAbrir());
+        if (cerrar)
+            dialogo->close();
+        else
+            clic(hijo<QPushButton>(*dialogo, "cancelar"));
+        QApplication::processEvents();
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_FALSE(std::any_cast<bool>(dialogo->resultado()));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
