@@ -751,5 +751,36 @@ TEST_F(ListaEncargosTest, TheRestoreListsInTheStoredOrderAndTheOpeningByCode)
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00009", "00005"}));
 }
 
+// A text of zeros runs no search, so the list keeps what it showed; a code with other digits does search.
+TEST_F(ListaEncargosTest, ZerosAloneRunNoSearchAndACodeDoes)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    const auto buscar = [&](const QString& columna, const QString& tecleado) {
+        campo->setFocus();
+        while (campo->currentText() != columna && campo->currentIndex() > 0)
+            pulsar(Qt::Key_Up);
+        while (campo->currentText() != columna && campo->currentIndex() < campo->count() - 1)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(campo->currentText(), columna);
+        QTest::mouseClick(texto, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(tecleado);
+        pulsar(Qt::Key_Tab);
+    };
+    buscar("Título del Encargo", "nave");
+    ASSERT_EQ(codigos(*lista), QStringList{"00003"});
+    for (const char* ceros : {"0", "000"}) {
+        SCOPED_TRACE(ceros);
+        buscar("Código", ceros);
+        EXPECT_EQ(codigos(*lista), QStringList{"00003"});
+    }
+    buscar("Código", "0002");
+    EXPECT_EQ(codigos(*lista), QStringList{"00002"});
+}
+
 } // namespace
 } // namespace tavorix::test
