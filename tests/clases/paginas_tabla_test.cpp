@@ -167,5 +167,23 @@ TEST_F(PaginasDeTabla, ThePictureFollowsTheRecordAsTheBarMoves)
     EXPECT_TRUE(centroRojo());
 }
 
+// The question is asked whenever the bar is editing, also when nothing was typed, on turning to the list or to
+// the picture page.
+TEST_F(PaginasDeTabla, TurningAwayWhileEditingAsksAlsoWhenNothingWasTyped)
+{
+    FormTabla* tabla = abrirTabla(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    for (const char* destino : {"Lista", "Imagen"}) {
+        SCOPED_TRACE(destino);
+        pagina(*tabla, "Datos");
+        clic(tabla->boton("cmdEdit"));
+        ASSERT_TRUE(tabla->editable());
+        guion.espera(pregunta, Respuesta::No);
+        pagina(*tabla, destino);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(tabla->editable());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
