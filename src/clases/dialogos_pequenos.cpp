@@ -129,9 +129,12 @@ void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeA
          descripcion + " (" + QString(extensiones).replace(';', ' ') + ");;Todos los archivos (*.*)",
          {},
          eleccion.extension});
-    // A cancelled dialog changes nothing: the destination the user had stays.
-    if (elegido.isEmpty())
+    // A cancelled dialog leaves the destination the user had, unless the box held only a proposal.
+    if (elegido.isEmpty()) {
+        if (eleccion.vaciarAlCancelar)
+            destino.clear();
         return;
+    }
     destino.setText(elegido);
     if (!elegido.trimmed().isEmpty() && !archivoLibre(elegido.trimmed()))
         dialogos.mostrar(

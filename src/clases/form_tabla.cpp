@@ -113,6 +113,7 @@ void FormTabla::ponerModo(Modo modo)
 {
     modo_ = modo;
     const bool enLista = paginas()->currentIndex() == paginaLista_;
+    const bool enImagen = esPaginaDeImagen(paginas()->currentIndex());
     const bool navegando = modo == Modo::Navegando;
     const int fila = cursor().position();
     const bool hayFilas = !cursor().isEmpty();
@@ -120,9 +121,10 @@ void FormTabla::ponerModo(Modo modo)
     boton("cmdPrev")->setEnabled(navegando && !enLista && fila > 0);
     boton("cmdNext")->setEnabled(navegando && !enLista && fila + 1 < cursor().size());
     boton("cmdEnd")->setEnabled(navegando && !enLista && fila + 1 < cursor().size());
-    boton("cmdAdd")->setEnabled(!enLista && (navegando ? app.puede(Derecho::Agregar) : true));
-    boton("cmdEdit")->setEnabled(!enLista && (navegando ? hayFilas && app.puede(Derecho::Editar) : true));
-    boton("cmdDelete")->setEnabled(navegando && hayFilas && app.puede(Derecho::Borrar));
+    boton("cmdAdd")->setEnabled(!enLista && !enImagen && (navegando ? app.puede(Derecho::Agregar) : true));
+    boton("cmdEdit")->setEnabled(!enLista && !enImagen &&
+                                 (navegando ? hayFilas && app.puede(Derecho::Editar) : true));
+    boton("cmdDelete")->setEnabled(navegando && !enImagen && hayFilas && app.puede(Derecho::Borrar));
     boton("cmdAdd")->setIcon(QIcon::fromTheme(navegando ? "list-add" : "document-save"));
     boton("cmdAdd")->setToolTip(navegando ? "Agregar registro" : "Guardar");
     boton("cmdEdit")->setIcon(QIcon::fromTheme(navegando ? "document-edit" : "edit-undo"));
@@ -150,6 +152,7 @@ bool FormTabla::agregar()
     if (!editable()) {
         if (!app.puede(Derecho::Agregar))
             return false;
+        filaAntesDeAgregar_ = cursor().isEmpty() ? -1 : cursor().position();
         // What the form gives a new row is no change of the user's: closing on it at once asks nothing.
         Record& nueva = cursor().append();
         alAgregar(nueva);
@@ -193,7 +196,8 @@ void FormTabla::modificar()
         enfocarAlEditar();
         return;
     }
-    const int fila = cursor().position();
+    // A new row given up goes back to the record the user was on; a discarded edit stays where it is.
+    const int fila = agregando() && filaAntesDeAgregar_ >= 0 ? filaAntesDeAgregar_ : cursor().position();
     cursor().revert();
     if (!cursor().isEmpty())
         cursor().moveTo(std::min(fila, cursor().size() - 1));
@@ -222,9 +226,17 @@ bool FormTabla::preguntarSiGuardar(const QString& pregunta)
     return true;
 }
 
+bool FormTabla::esPaginaDeImagen(int pagina) const
+{
+    const QWidget* hoja = paginas()->widget(pagina);
+    return hoja && std::ranges::any_of(alElegir_, [this, hoja](const FieldBase* campo) {
+               return hoja->isAncestorOf(control(*campo)->widget());
+           });
+}
+
 void FormTabla::alCambiarPagina(int pagina)
 {
-    if (pagina == paginaLista_ && editable() &&
+    if ((pagina == paginaLista_ || esPaginaDeImagen(pagina)) && editable() &&
         !preguntarSiGuardar("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?")) {
         paginas()->setCurrentIndex(0);
         return;

@@ -86,6 +86,9 @@ private:
     void ir(int fila);
     void ponerModo(Modo modo);
     void alCambiarPagina(int pagina);
+    /// The picture page: entered only after a pending edit is saved or dropped, and it neither adds, edits nor
+    /// deletes, since its picture is stored as it is chosen.
+    bool esPaginaDeImagen(int pagina) const;
     bool preguntarSiGuardar(const QString& pregunta);
 
     Filter filtro_;
@@ -98,7 +101,8 @@ private:
     int lugarLista_ = -1;
     QString tituloLista_ = "Lista";
     bool proponerCodigo_ = false;
-    bool codigoDejado_ = false; ///< a new row's code, once left, is settled
+    bool codigoDejado_ = false;   ///< a new row's code, once left, is settled
+    int filaAntesDeAgregar_ = -1; ///< where a new row given up leaves the form
     const FieldBase* codigo_ = nullptr;
     std::function<void()> imprimir_;
 };

@@ -214,7 +214,7 @@ void Rejilla::keyPressEvent(QKeyEvent* tecla)
     const Qt::KeyboardModifiers modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
     switch (tecla->key()) {
     case Qt::Key_F3:
-        if (modificadores == Qt::NoModifier)
+        if (modificadores == Qt::NoModifier && conBusqueda_)
             buscarSiguiente();
         return;
     case Qt::Key_Return:
@@ -239,7 +239,8 @@ void Rejilla::keyPressEvent(QKeyEvent* tecla)
     const QString texto = tecla->text();
     if (!texto.isEmpty() && texto.front().isPrint() && texto.front() != u'{' &&
         !(modificadores & (Qt::ControlModifier | Qt::AltModifier))) {
-        buscar(currentIndex().column(), texto);
+        if (conBusqueda_)
+            buscar(currentIndex().column(), texto);
         return;
     }
     QTableView::keyPressEvent(tecla);

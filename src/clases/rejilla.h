@@ -34,6 +34,8 @@ public:
 
     /// Columns whose text is composed from several fields cannot be searched.
     void setBuscable(int columna, bool buscable);
+    /// A grid without cell search takes no typing at all: a printable key and F3 do nothing.
+    void setConBusqueda(bool conBusqueda) { conBusqueda_ = conBusqueda; }
 
     /// The width of a column of so many characters, or of its title in the header's bold letter, whichever
     /// is wider.
@@ -56,6 +58,7 @@ private:
     Dialogos& dialogos_;
     std::map<int, BusquedaEnColumna> busquedas_;
     std::set<int> noBuscables_;
+    bool conBusqueda_ = true;
     Orden modoOrden_ = Orden::CadaColumna;
     std::map<int, Qt::SortOrder> ordenes_; ///< each column's last sort
     int columnaOrdenada_ = -1;

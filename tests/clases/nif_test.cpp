@@ -1,6 +1,16 @@
 #include "clases/controles/nif.h"
+#include "clases/ficha.h"
+#include "clases/pantallas/directorio.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
 #include "support/practica/guion.h"
 #include "support/prueba.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace tavorix::test {
 namespace {
@@ -36,6 +46,87 @@ TEST(CajaNif, PersonalNumbersGetTheirLetterAndCompanyCodesAreChecked)
         if (caso.pregunta)
             guion.espera(caso.pregunta, caso.respuesta);
         EXPECT_EQ(corregirNif(caso.escrito, 10, caso.clase, guion), caso.queda);
+    }
+}
+
+using CajasNifDeFicha = ConPantallas;
+
+// Typed into the client's card and left with Tab: the client's own number is a company code or a personal
+// number, the representative's a personal one. Every question and message says what the Part words, and the
+// user always leaves the box with what it then holds.
+TEST_F(CajasNifDeFicha, EachBoxAsksAndStoresAsItsKindOfNumberWants)
+{
+    struct CasoDeFicha {
+        const char* caja;
+        const char* escrito;
+        const char* linea1; ///< of the message that comes, if any
+        const char* linea2;
+        const char* titulo;
+        Botones botones;
+        Respuesta respuesta;
+        const char* queda;
+    };
+    const char* const falta = "No se ha introducido la letra del NIF";
+    const char* const asigna = "¿Desea que TAVORIX asigne la letra?";
+    const char* const mala = "La letra del NIF no es correcta";
+    const char* const corrige = "¿Desea que TAVORIX asigne la letra correcta?";
+    const CasoDeFicha casos[] = {
+        // 87654321 leaves 10 over 23: X; 11111111 leaves 18: H.
+        {"r_nif", "87654321", falta, asigna, "Letra NIF", Botones::SiNo, Respuesta::Si, " 87654321X"},
+        {"r_nif", "87654321b", mala, corrige, "Letra NIF", Botones::SiNo, Respuesta::No, "  87654321"},
+        {"r_nif", "011111111h", nullptr, nullptr, nullptr, {}, {}, " 11111111H"},
+        {"p_nif", "87654321-x", nullptr, nullptr, nullptr, {}, {}, "87654321X"},
+        {"p_nif", "87654321", falta, asigna, "Letra NIF", Botones::SiNo, Respuesta::No, "87654321"},
+        // The digits 1 to 7 sum to 26: control 4, the letter D after K, P, Q and S; seven zeros give J.
+        {"p_nif", "k-1234567d", nullptr, nullptr, nullptr, {}, {}, "K1234567D"},
+        {"p_nif", "p0000000j", nullptr, nullptr, nullptr, {}, {}, "P0000000J"},
+        {"p_nif", "B00000000", nullptr, nullptr, nullptr, {}, {}, "B00000000"},
+        {"p_nif", "b-12345675", "El CIF introducido no es correcto", nullptr, "Validar CIF", Botones::Aceptar,
+         Respuesta::Aceptar, "b-12345675"},
+        {"p_nif", "x-1234567", "El CIF introducido es incompleto", nullptr, "Validar CIF", Botones::Aceptar,
+         Respuesta::Aceptar, "x-1234567"},
+        {"p_nif", "I1234567A", "La letra introducida no corresponde a un CIF", nullptr, "Validar CIF",
+         Botones::Aceptar, Respuesta::Aceptar, "I1234567A"},
+        {"p_nif", "I12A45678", "El dato introducido no corresponde a un CIF", nullptr, "Validar CIF",
+         Botones::Aceptar, Respuesta::Aceptar, "I12A45678"},
+    };
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00002"});
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    for (const CasoDeFicha& caso : casos) {
+        SCOPED_TRACE(std::string(caso.caja) + " " + caso.escrito);
+        auto* caja = ficha->findChild<QLineEdit*>(caso.caja);
+        ASSERT_TRUE(caja);
+        for (int n = 0; n < paginas->count(); ++n)
+            if (paginas->widget(n)->isAncestorOf(caja))
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(n).center());
+        QApplication::processEvents();
+        caja->setFocus();
+        caja->selectAll();
+        pulsar(Qt::Key_Delete);
+        teclear(caso.escrito);
+        const size_t antes = guion.mensajes.size();
+        if (caso.linea1)
+            guion.espera(caso.linea1, caso.respuesta);
+        pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(guion.cumplido());
+        if (caso.linea1) {
+            ASSERT_EQ(guion.mensajes.size(), antes + 1);
+            const Mensaje& aviso = guion.mensajes.back();
+            if (caso.linea2)
+                EXPECT_EQ(aviso.texto.split(QRegularExpression("[\\r\\n]+")),
+                          (QStringList{caso.linea1, caso.linea2}));
+            else
+                EXPECT_EQ(aviso.texto, caso.linea1);
+            EXPECT_EQ(aviso.titulo, caso.titulo);
+            EXPECT_EQ(aviso.icono, Icono::Pregunta);
+            EXPECT_EQ(aviso.botones, caso.botones);
+        } else {
+            EXPECT_EQ(guion.mensajes.size(), antes);
+        }
+        EXPECT_NE(QApplication::focusWidget(), caja) << "the box never keeps the user";
+        EXPECT_EQ(caja->text(), caso.queda);
     }
 }
 

@@ -343,5 +343,30 @@ TEST_F(SelectorFilasTest, WithoutATitleItIsSeleccionarAndAnEmptyListHandsBackNot
     EXPECT_GT(todos.modelo().rowCount(), 0);
 }
 
+// The picker filters on the start of a field, as long as the value given; a start value that no row begins
+// with leaves the first row current; the keyboard starts in the list, where typing searches its column; and
+// Cancelar hands back nothing whatever row the user went to.
+TEST_F(SelectorFilasTest, FiltersOnTheValuesLengthAndCancelHandsBackNothing)
+{
+    SelectorFilas selector(app, {&clientes,
+                                 {{"Cliente", "p_nombre", 40}, {"Municipio", "p_muni", 25}},
+                                 &clientes.p_muni,
+                                 "SALA",
+                                 "zz"});
+    selector.show();
+    QApplication::setActiveWindow(&selector);
+    QApplication::processEvents();
+    const int salmantinos = int(app.db.select(clientes, where(clientes.p_muni, QString("SALAMANCA"))).size());
+    ASSERT_GT(salmantinos, 1);
+    EXPECT_EQ(selector.modelo().rowCount(), salmantinos) << "SALA holds the first four letters of SALAMANCA";
+    EXPECT_EQ(selector.rejilla()->currentIndex().row(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), selector.rejilla());
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(selector.rejilla()->currentIndex().row(), 1);
+    clic(selector.boton("CmdCancelar"));
+    EXPECT_EQ(selector.fila(), 0);
+    EXPECT_FALSE(selector.isVisible());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -209,6 +210,90 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
     EXPECT_TRUE(segundo.cumplido());
     EXPECT_EQ(conUsuario.usuario.id, "TECNICO1");
     EXPECT_TRUE(conUsuario.usuario.identificado);
+}
+
+// Told at the start that his password is about to expire, the user changes it there: the change dialog is his,
+// the new password is stored dated today, and the next start lets him in with it and warns no more.
+TEST_F(Arranque, AnExpiringPasswordChangedAtTheStartLastsAgainFromToday)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.ajustes._password = true;
+    ASSERT_TRUE(ajustes::guardar(app));
+    // Dated by the clock the next starts read.
+    const Date hoy = [&] {
+        Guion otro;
+        return Contexto(otro, registro).hoy();
+    }();
+    ASSERT_TRUE(app.db.transaction([&] {
+        Record fila = app.db.newRecord(users);
+        fila.set(users.userid, QString("TECNICO1"));
+        fila.set(users.password, *huellaDeClave("secreta"));
+        fila.set(users.user_tipo, QString("3"));
+        fila.set(users.user_pasw, true);
+        fila.set(users.user_caduc, 60);
+        fila.set(users.fecha_pass, hoy.addDays(-50));
+        app.db.insert(users, fila);
+    }));
+    app.db.close();
+
+    const auto entrar = [](const char* clave, std::function<void()> despues) {
+        alAbrirse([clave, despues](QWidget& ventana) {
+            auto* nombre = ventana.findChild<QLineEdit*>("txtname");
+            auto* caja = ventana.findChild<QLineEdit*>("txtPassword");
+            ASSERT_TRUE(nombre && caja);
+            nombre->setFocus();
+            teclear("tecnico1");
+            caja->setFocus();
+            teclear(clave);
+            pulsar(Qt::Key_Return);
+            if (despues)
+                despues();
+            pulsarEn(ventana, "cmdOk");
+        });
+    };
+    QString usuarioDelCambio;
+    {
+        Guion primero;
+        Contexto conAviso(primero, registro);
+        entrar("secreta", [&usuarioDelCambio] {
+            alAbrirse([&usuarioDelCambio](QWidget& cambio) {
+                usuarioDelCambio = cambio.findChild<QLineEdit*>("txtUserName")->text();
+                for (const auto& [caja, texto] : {std::pair{"txtOldPassword", "secreta"},
+                                                  {"txtNewPassword", "tejado77"},
+                                                  {"txtConfirm", "tejado77"}}) {
+                    cambio.findChild<QLineEdit*>(caja)->setFocus();
+                    teclear(texto);
+                }
+                pulsarEn(cambio, "cmdOK");
+            });
+        });
+        primero.espera("Su contraseña caduca dentro de 10 días", Respuesta::Si);
+        ASSERT_TRUE(arrancar(conAviso, inicio, 1024));
+        ASSERT_TRUE(primero.cumplido());
+        const Mensaje& aviso = primero.mensajes.back();
+        EXPECT_EQ(
+            aviso.texto.split(QRegularExpression("[\\r\\n]+")),
+            (QStringList{"Su contraseña caduca dentro de 10 días", "¿Desea cambiar su contraseña ahora?"}));
+        EXPECT_EQ(aviso.titulo, "Contraseña próxima a caducar");
+        EXPECT_EQ(aviso.botones, Botones::SiNo);
+        EXPECT_EQ(usuarioDelCambio, "TECNICO1");
+        const Record fila = *conAviso.db.first(users);
+        EXPECT_TRUE(claveCorrecta(fila[users.password], "TEJADO77"));
+        EXPECT_EQ(Date(fila[users.fecha_pass]), conAviso.hoy());
+        conAviso.db.close();
+    }
+
+    Guion segundo;
+    Contexto sinAviso(segundo, registro);
+    entrar("tejado77", {});
+    ASSERT_TRUE(arrancar(sinAviso, inicio, 1024));
+    EXPECT_TRUE(segundo.mensajes.empty()) << segundo.mensajes.back().texto.toStdString();
+    EXPECT_TRUE(sinAviso.usuario.identificado);
+    EXPECT_EQ(sinAviso.usuario.id, "TECNICO1");
 }
 
 // Once the main window shows, a base currency other than the euro is offered the change, at every start until

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 namespace tavorix::test {
@@ -119,6 +120,32 @@ TEST_F(Contextual, ARowOfTheCommissionListOffersItsBarAndBelowTheRowsItsColumns)
     EXPECT_EQ(QApplication::topLevelWidgets().size(), ventanas);
     barras->close();
     qApp->removeEventFilter(&contextual);
+}
+
+// Seleccionar on a row of the commission list does what its close button does: the row is accepted and becomes
+// the current commission.
+TEST_F(Contextual, SeleccionarOnARowAcceptsItAsTheCloseButtonDoes)
+{
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    std::unique_ptr<Formulario> lista = abrir(pantallas::buscarEnc, {});
+    auto* rejilla = static_cast<FormLista&>(*lista).rejilla();
+    const QPoint donde = rejilla->visualRect(rejilla->model()->index(1, 1)).center();
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, donde);
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, donde, rejilla->viewport()->mapToGlobal(donde));
+    QApplication::sendEvent(rejilla->viewport(), &evento);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QAction* seleccionar = menu->actions().back();
+    ASSERT_EQ(seleccionar->text(), "Seleccionar");
+    seleccionar->trigger();
+    menu->close();
+    QApplication::processEvents();
+    qApp->removeEventFilter(&contextual);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00002");
+    EXPECT_EQ(app.encargo.codigo, "00002");
 }
 
 } // namespace

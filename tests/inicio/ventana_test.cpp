@@ -1,5 +1,7 @@
 #include "clases/form_tabla.h"
 #include "clases/pantallas/calculadoras.h"
+#include "clases/pantallas/contratos.h"
+#include "clases/pantallas/datos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
@@ -11,6 +13,7 @@
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
@@ -442,6 +445,8 @@ TEST_F(MenuDeLaVentana, ThePrintDialogsFileButtonProposesTheFormatsExtension)
     QApplication::processEvents();
     ASSERT_TRUE(ventana.activa());
     const QString carpeta = app.carpetas.trabajo + "/salida";
+    // The folder of the proposed file exists, so the button asks nothing before its dialog.
+    QDir().mkpath(app.carpetas.trabajo + "/Listados e Informes");
     const struct {
         const char* formato;
         QString escrito;
@@ -651,6 +656,38 @@ TEST_F(MenuDeLaVentana, CerrarAndImprimirWarnOnlyWhereThereIsNoDocument)
         QApplication::processEvents();
         guion.mensajes.clear();
     }
+}
+
+// On a browse form Archivo, Cerrar, "Guarda y cierra el documento actual", closes a form that is only browsing
+// at once, and one holding an edit after storing it, so that nothing typed is lost unasked.
+TEST_F(MenuDeLaVentana, CerrarOnABrowseFormClosesItAndStoresAPendingEdit)
+{
+    const QStringList registro{"Mantenimiento", "Colegios de Aparejadores y A.T."};
+    ASSERT_TRUE(abrirMenus(registro));
+    QApplication::processEvents();
+    QPointer<Formulario> pantalla = ventana.activa();
+    ASSERT_TRUE(dynamic_cast<FormTabla*>(pantalla.data()));
+    abrirMenus({"Archivo", "Cerrar"});
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+
+    ASSERT_TRUE(abrirMenus(registro));
+    QApplication::processEvents();
+    auto* tabla = dynamic_cast<FormTabla*>(ventana.activa());
+    ASSERT_TRUE(tabla);
+    pantalla = tabla;
+    const QString antes = tabla->control(colegios.domicilio)->valor().toText().trimmed();
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_TRUE(tabla->editable());
+    tabla->control(colegios.domicilio)->widget()->setFocus();
+    pulsar(Qt::Key_End);
+    teclear(" bis");
+    abrirMenus({"Archivo", "Cerrar"});
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+    EXPECT_EQ(app.db.count(colegios, where(colegios.domicilio, antes + " bis")), 1);
 }
 
 // "Cerrar" shows CTRL+C beside it, yet the key stays the copy of the box being typed in, and the card stays.
@@ -1183,6 +1220,275 @@ TEST_F(MenuDeLaVentana, TheInvoiceBooksButtonStaysOffWhileTheBookIsOpen)
     QApplication::processEvents();
     ventana.actualizar();
     EXPECT_TRUE(boton->isEnabled());
+}
+
+// Each screen of the toolbar's table holds off its own button while it is open and gives it back when it
+// closes; the lists and the other screens hold off none, so the technicians' list leaves its button alone,
+// which only the technician's card holds off.
+TEST_F(MenuDeLaVentana, EachScreenHoldsOffOnlyItsOwnToolbarButton)
+{
+    struct Caso {
+        const char* descripcion;
+        std::function<Formulario*()> abrir;
+        const char* boton; ///< null: no button is held off
+    };
+    const Caso casos[] = {
+        {"ficha_nueva", [&] { return app.registro.abrirNoModal(app, pantallas::fichaNueva); }, "CmdNuevo"},
+        {"listados", [&] { return app.registro.abrirNoModal(app, pantallas::listados); }, "CmdListados"},
+        {"ficha_encargo",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaEncargo, {Accion::Editar, "00001"});
+         },
+         "CmdEncargo"},
+        {"ficha_colegiado",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaColegiado, {Accion::Editar, "00001"});
+         },
+         "CmdFichaPersonal"},
+        {"ficha_sociedad",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaSociedad, {Accion::Editar, "00001"});
+         },
+         "CmdSociedad"},
+        {"ficha_tecnico",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaTecnico, {Accion::Editar, "00001"});
+         },
+         "CmdTecnicos"},
+        {"ficha_cliente",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaCliente, {Accion::Editar, "00001"});
+         },
+         "CmdClientes"},
+        {"ficha_contrata",
+         [&] {
+             return app.registro.abrirNoModal(app, pantallas::fichaContrata, {Accion::Editar, "00001"});
+         },
+         "CmdContratas"},
+        {"arbolcon", [&] { return app.registro.abrirNoModal(app, pantallas::arbolcon); }, "CmdContratos"},
+        {"fact_ban", [&] { return app.registro.abrirNoModal(app, pantallas::factBan); }, "CmdBancos"},
+        {"buscar_c TECNICO",
+         [&] { return app.registro.abrirNoModal(app, pantallas::buscarC, {.opcion = "TECNICO"}); }, nullptr},
+        {"buscar_c CLIENTE",
+         [&] { return app.registro.abrirNoModal(app, pantallas::buscarC, {.opcion = "CLIENTE"}); }, nullptr},
+        {"backup_imagenes", [&] { return app.registro.abrirNoModal(app, pantallas::backupImagenes); }, nullptr},
+    };
+    const auto apagados = [&] {
+        ventana.actualizar();
+        QStringList nombres;
+        for (QAction* accion : ventana.barra()->actions())
+            if (!accion->objectName().isEmpty() && !accion->isEnabled())
+                nombres << accion->objectName();
+        return nombres;
+    };
+    ASSERT_EQ(apagados(), QStringList());
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descripcion);
+        Formulario* pantalla = caso.abrir();
+        ASSERT_TRUE(pantalla);
+        QApplication::processEvents();
+        EXPECT_EQ(apagados(), caso.boton ? QStringList{caso.boton} : QStringList());
+        pantalla->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(apagados(), QStringList());
+    }
+}
+
+// The calculators of Gestión Económica keep a second one from opening beside them: any of them holds off the
+// quota and processing-costs entries, and the fees and premium calculators hold off their own entry as well.
+TEST_F(MenuDeLaVentana, AnOpenCalculatorHoldsOffTheQuotaEntriesAndItsOwn)
+{
+    const QString pad = "Gestión Ecónomica/";
+    const QStringList entradas{"Cálculo de la Cuota de I.P.", "Cálculo de los costes de tramitación colegial",
+                               "Estimación de costes profesionales",
+                               "Cálculo de la Prima Complementaria S.R.C."};
+    const auto encendidas = [&] {
+        ventana.actualizar();
+        QString estado;
+        for (const QString& entrada : entradas) {
+            QAction* accion = ventana.accion(pad + entrada);
+            estado += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+    ASSERT_EQ(encendidas(), "1111");
+    const struct {
+        int entrada;
+        const char* quedan;
+    } casos[] = {{1, "0011"}, {2, "0001"}, {3, "0010"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(entradas[caso.entrada].toStdString());
+        abrirMenus((pad + entradas[caso.entrada]).split('/'));
+        QApplication::processEvents();
+        Formulario* calculadora = ultimaAbierta();
+        ASSERT_TRUE(calculadora);
+        EXPECT_EQ(encendidas(), caso.quedan);
+        calculadora->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(encendidas(), "1111");
+    }
+}
+
+// The window commands of Ventana act on the screens inside the main window: Ocultar hides the one in front,
+// Mostrar todo brings back every hidden one, Ocultar todo hides them all, and Recorrer brings the next to the
+// front.
+TEST_F(MenuDeLaVentana, TheWindowCommandsHideShowAndCycleTheScreens)
+{
+    Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
+    Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
+    ASSERT_TRUE(colegios && municipios);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    const auto marco = [](Formulario* pantalla) {
+        return qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
+    };
+    ASSERT_TRUE(marco(colegios) && marco(municipios));
+    escritorio->setActiveSubWindow(marco(municipios));
+    QApplication::processEvents();
+
+    abrirMenus({"Ventana", "Ocultar"});
+    QApplication::processEvents();
+    EXPECT_FALSE(marco(municipios)->isVisible());
+    EXPECT_TRUE(marco(colegios)->isVisible());
+
+    abrirMenus({"Ventana", "Mostrar todo"});
+    QApplication::processEvents();
+    EXPECT_TRUE(marco(municipios)->isVisible());
+    EXPECT_TRUE(marco(colegios)->isVisible());
+
+    escritorio->setActiveSubWindow(marco(colegios));
+    abrirMenus({"Ventana", "Recorrer"});
+    QApplication::processEvents();
+    EXPECT_EQ(escritorio->activeSubWindow(), marco(municipios));
+
+    abrirMenus({"Ventana", "Ocultar todo"});
+    QApplication::processEvents();
+    EXPECT_FALSE(marco(municipios)->isVisible());
+    EXPECT_FALSE(marco(colegios)->isVisible());
+    abrirMenus({"Ventana", "Mostrar todo"});
+    QApplication::processEvents();
+    EXPECT_TRUE(marco(municipios)->isVisible());
+    EXPECT_TRUE(marco(colegios)->isVisible());
+    colegios->terminar();
+    municipios->terminar();
+    QApplication::processEvents();
+}
+
+// Each directory list of Mantenimiento holds off its own entry by the caption it shows, and only that one: the
+// other lists can still be opened beside it.
+TEST_F(MenuDeLaVentana, EachDirectoryListHoldsOffOnlyItsOwnEntry)
+{
+    const QStringList listas{"Arquitectos Técnicos", "Sociedades Profesionales", "Técnicos y colaboradores",
+                             "Clientes", "Constructores y Subcontratas"};
+    const auto encendidas = [&] {
+        ventana.actualizar();
+        QString estado;
+        for (const QString& lista : listas) {
+            QAction* accion = ventana.accion("Mantenimiento/" + lista);
+            estado += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+    ASSERT_EQ(encendidas(), "11111");
+    for (int n = 0; n < listas.size(); ++n) {
+        SCOPED_TRACE(listas[n].toStdString());
+        abrirMenus({"Mantenimiento", listas[n]});
+        QApplication::processEvents();
+        Formulario* lista = ultimaAbierta();
+        ASSERT_TRUE(lista);
+        QString esperado(listas.size(), '1');
+        esperado[n] = '0';
+        EXPECT_EQ(encendidas(), esperado);
+        lista->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(encendidas(), "11111");
+    }
+}
+
+// The print dialog holds off the toolbar's print button while it is open, whichever way it was opened.
+TEST_F(MenuDeLaVentana, ThePrintDialogHoldsOffThePrintButtonWhileOpen)
+{
+    QAction* imprimir = ventana.barra()->findChild<QAction*>("CmdImprimir");
+    ASSERT_TRUE(imprimir);
+    abrirMenus({"Mantenimiento", "Datos del Colegiado"});
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.activa());
+    ventana.actualizar();
+    ASSERT_TRUE(imprimir->isEnabled());
+    std::optional<bool> durante;
+    alAbrirse([&](QWidget& dialogo) {
+        ventana.actualizar();
+        durante = imprimir->isEnabled();
+        clic(dialogo.findChild<QPushButton*>("cancelar"));
+    });
+    clic(qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(imprimir)));
+    QApplication::processEvents();
+    ASSERT_TRUE(durante);
+    EXPECT_FALSE(*durante);
+    ventana.actualizar();
+    EXPECT_TRUE(imprimir->isEnabled());
+}
+
+// The entries that act on the screen in front are offered only while there is one, and those that change the
+// configuration, import, maintain the tables or leave the program only while there is none.
+TEST_F(MenuDeLaVentana, TheEntriesForTheScreenInFrontAndThoseForNoneTakeOppositeStates)
+{
+    const QStringList conPantalla{"Archivo/Cerrar",          "Archivo/Guardar", "Archivo/Imprimir...",
+                                  "Edición/Deshacer",        "Edición/Rehacer", "Edición/Cortar",
+                                  "Edición/Copiar",          "Edición/Pegar",   "Edición/Borrar",
+                                  "Edición/Seleccionar todo"};
+    const QStringList sinPantalla{"Archivo/Configuración",
+                                  "Archivo/Importar datos versión anterior",
+                                  "Archivo/Salir",
+                                  "Varios/Compactar ficheros",
+                                  "Varios/Reordenar ficheros",
+                                  "Varios/Generar indices",
+                                  "Varios/Reconstruir Base de datos"};
+    const auto estados = [&](const QStringList& rutas) {
+        ventana.actualizar();
+        QString estado;
+        for (const QString& ruta : rutas) {
+            QAction* accion = ventana.accion(ruta);
+            estado += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+    EXPECT_EQ(estados(conPantalla), QString(conPantalla.size(), '0'));
+    EXPECT_EQ(estados(sinPantalla), QString(sinPantalla.size(), '1'));
+    abrirMenus({"Mantenimiento", "Datos del Colegiado"});
+    QApplication::processEvents();
+    Formulario* ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(estados(conPantalla), QString(conPantalla.size(), '1'));
+    EXPECT_EQ(estados(sinPantalla), QString(sinPantalla.size(), '0'));
+    ficha->terminar();
+    QApplication::processEvents();
+    EXPECT_EQ(estados(conPantalla), QString(conPantalla.size(), '0'));
+    EXPECT_EQ(estados(sinPantalla), QString(sinPantalla.size(), '1'));
+}
+
+// From the menu, the password change is the logged-in user's: it names him, and his name cannot be typed over.
+TEST_F(MenuDeLaVentana, TheMenusPasswordChangeIsTheLoggedInUsers)
+{
+    app.db.execute("INSERT INTO users (userid, user_tipo) VALUES ('ANALISTA', '1'), ('ADMINISTRA', '1')");
+    app.ajustes._password = true;
+    app.usuario = {.id = "ADMINISTRA", .identificado = true, .supervisor = true};
+    ventana.actualizar();
+    QString nombre;
+    bool fijo = false;
+    alAbrirse([&](QWidget& cambio) {
+        auto* usuario = cambio.findChild<QLineEdit*>("txtUserName");
+        if (usuario) {
+            nombre = usuario->text();
+            fijo = usuario->isReadOnly() || !usuario->isEnabled();
+        }
+        clic(cambio.findChild<QPushButton*>("cmdCancel"));
+    });
+    abrirMenus({"Varios", "Seguridad", "Cambiar contraseña"});
+    QApplication::processEvents();
+    EXPECT_EQ(nombre, "ADMINISTRA");
+    EXPECT_TRUE(fijo);
 }
 
 // The toolbar has no close box and stays until the program ends: a right click on it offers no way to hide it.

@@ -323,14 +323,16 @@ void Imcopias::elegirArchivo()
     // The format's own extension is proposed, so that a name typed without one comes back with it. An empty
     // box starts at the root of the local disk, not wherever the process happens to stand.
     const QString formato = textoDe(salida());
-    const QString propuesto = archivo_->text().trimmed();
-    const QString elegido =
-        app.dialogos.elegirArchivo({.clase = PeticionDeArchivo::Clase::Guardar,
-                                    .titulo = "Guardar archivo",
-                                    .inicial = propuesto.isEmpty() ? QDir::rootPath() : propuesto,
-                                    .filtro = formato + " (*." + formato + ")",
-                                    .extension = extensionDe(salida())});
-    archivo_->setText(elegido);
+    const QString texto = archivo_->text().trimmed();
+    const QFileInfo actual(texto);
+    elegirArchivoPara(*archivo_, app.dialogos,
+                      {.titulo = "Guardar archivo",
+                       .carpeta = texto.isEmpty() ? QString() : actual.path(),
+                       .extensiones = "*." + (formato.size() > 4 ? QString("*") : formato),
+                       .guardar = true,
+                       .nombre = texto.isEmpty() ? QString() : actual.fileName(),
+                       .extension = extensionDe(salida()),
+                       .vaciarAlCancelar = true});
 }
 
 void Imcopias::buscar()

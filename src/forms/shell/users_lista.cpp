@@ -42,6 +42,8 @@ UsersLista::UsersLista(Contexto& app)
     // The register is modal: the program waits for it, so it is not minimised out of sight either.
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setAyuda("Registro de usuarios");
+    // The register's own start leaves its list without the cell search of the other browse forms.
+    rejilla()->setConBusqueda(false);
     if (!app.autorizar(Derecho::Usuarios))
         cerrarAlAbrir();
     clave_->setObjectName("password");

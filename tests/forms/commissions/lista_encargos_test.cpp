@@ -585,5 +585,202 @@ TEST_F(ListaEncargosTest, ANumberOrADateIsSoughtByItsValueAndAMemoIsNotSorted)
     EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
+// "Ver todos los registros" starts ticked and out of reach, as the list shows every commission; a search clears
+// it and makes it available. Ticking it brings back every row, in the stored order; clearing it searches again
+// with every record no longer shown, so an empty text on a text field finds nothing.
+TEST_F(ListaEncargosTest, TheShowAllBoxRestoresWhenTickedAndSearchesWhenCleared)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* todos = lista->findChild<QCheckBox*>("CheckAllRegistros");
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    ASSERT_TRUE(todos && campo && texto);
+    EXPECT_TRUE(todos->isVisible());
+    EXPECT_TRUE(todos->isChecked());
+    EXPECT_FALSE(todos->isEnabled());
+
+    campo->setCurrentIndex(campo->findText("Título del Encargo"));
+    emit campo->activated(campo->currentIndex());
+    texto->setFocus();
+    teclear("unifamiliar");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList{"00004"});
+    EXPECT_FALSE(todos->isChecked());
+    EXPECT_TRUE(todos->isEnabled());
+
+    clic(todos);
+    EXPECT_TRUE(todos->isChecked());
+    EXPECT_TRUE(todos->isEnabled());
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003", "00004"}));
+    EXPECT_EQ(texto->text(), "");
+    EXPECT_EQ(campo->currentText(), "Código");
+
+    clic(todos);
+    EXPECT_FALSE(todos->isChecked());
+    EXPECT_EQ(codigos(*lista), QStringList()) << "an empty text, every record no longer shown";
+    campo->setCurrentIndex(campo->findText("Título del Encargo"));
+    emit campo->activated(campo->currentIndex());
+    texto->setFocus();
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList());
+}
+
+// While the card is open the list gives it the screen for Nuevo and Editar, and stays shown beside it for Ver
+// and Eliminar; after Ver it is not filled again, so a commission stored meanwhile does not appear yet.
+TEST_F(ListaEncargosTest, TheListHidesForNewAndEditAndStaysShownForViewAndDelete)
+{
+    auto lista = abrirLista();
+    std::optional<bool> vista;
+    ficha = [&](const Apertura& apertura) {
+        vista = lista->isVisible();
+        return apertura.opcion == Accion::Borrar ? QString() : apertura.codigo;
+    };
+    const struct {
+        const char* boton;
+        Accion accion;
+        bool vistaDurante;
+    } casos[] = {{"cmd_nueva", Accion::Nuevo, false},
+                 {"cmd_editar", Accion::Editar, false},
+                 {"cmd_borrar", Accion::Borrar, true},
+                 {"cmd_ver", Accion::Ver, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        vista.reset();
+        clic(lista->boton(caso.boton));
+        ASSERT_TRUE(vista);
+        EXPECT_EQ(aperturas.back().opcion, caso.accion);
+        EXPECT_EQ(*vista, caso.vistaDurante);
+        EXPECT_TRUE(lista->isVisible());
+    }
+
+    const QStringList antes = codigos(*lista);
+    ficha = [&](const Apertura& apertura) {
+        anadirEncargos();
+        return apertura.codigo;
+    };
+    clic(lista->boton("cmd_ver"));
+    QApplication::processEvents();
+    EXPECT_EQ(codigos(*lista), antes);
+}
+
+// In the register, Cerrar, Aceptar and a double click on a row each hand back the row the user went to and make
+// it the current commission, written for the next start; Cancelar hands back nothing and leaves it.
+TEST_F(ListaEncargosTest, EveryWayOfAcceptingTheRegisterMakesTheRowGoneToCurrent)
+{
+    const struct {
+        const char* como;
+        std::function<void(ListaEncargos&)> aceptar;
+        const char* devuelto;
+        const char* actual;
+    } casos[] = {
+        {"Cerrar", [](ListaEncargos& l) { clic(l.boton("cmd_salir")); }, "00002", "00002"},
+        {"Aceptar", [](ListaEncargos& l) { clic(l.boton("CmdAceptar")); }, "00002", "00002"},
+        {"doble clic",
+         [](ListaEncargos& l) {
+             const QRect celda = l.rejilla()->visualRect(l.rejilla()->currentIndex());
+             QTest::mouseClick(l.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+             QTest::mouseDClick(l.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+         },
+         "00002", "00002"},
+        {"Cancelar", [](ListaEncargos& l) { clic(l.boton("CmdCancelar")); }, "", "00001"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        app.encargo = {"00001", "Edificio de 12 viviendas"};
+        QFile::remove(app.carpetas.ruta(ajustes::archivoEncargo));
+        auto lista = abrirLista();
+        lista->rejilla()->setFocus();
+        ASSERT_EQ(lista->codigoActual(), "00001");
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(lista->codigoActual(), "00002");
+        caso.aceptar(*lista);
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_EQ(std::any_cast<QString>(lista->resultado()), caso.devuelto);
+        EXPECT_EQ(app.encargo.codigo, caso.actual);
+        EXPECT_EQ(QFile::exists(app.carpetas.ruta(ajustes::archivoEncargo)), QString(caso.devuelto) != "");
+    }
+}
+
+// A search hands the keyboard to the list it found, whether it ran from the search text or from the dates.
+TEST_F(ListaEncargosTest, ASearchLeavesTheUserInTheListItFound)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título del Encargo");
+    QTest::mouseClick(texto, Qt::LeftButton);
+    teclear("nave");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList{"00003"});
+    EXPECT_EQ(QApplication::focusWidget(), lista->rejilla());
+
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Fecha");
+    QTest::mouseClick(lista->findChild<CajaFecha*>("Fecha1")->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("01-01-2024");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("31-12-2024");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
+    EXPECT_EQ(QApplication::focusWidget(), lista->rejilla());
+}
+
+// The list opens ordered by code; "Recuperar vista inicial" lists every commission in the order they were
+// stored, which need not be the codes' order.
+TEST_F(ListaEncargosTest, TheRestoreListsInTheStoredOrderAndTheOpeningByCode)
+{
+    app.db.execute("INSERT INTO encargos (codigo, titulo) VALUES ('00009', 'Nueve'), ('00005', 'Cinco')");
+    auto lista = abrirLista();
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00005", "00009"}));
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título del Encargo");
+    QTest::mouseClick(texto, Qt::LeftButton);
+    teclear("e");
+    pulsar(Qt::Key_Tab);
+    clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00009", "00005"}));
+}
+
+// A text of zeros runs no search, so the list keeps what it showed; a code with other digits does search.
+TEST_F(ListaEncargosTest, ZerosAloneRunNoSearchAndACodeDoes)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    const auto buscar = [&](const QString& columna, const QString& tecleado) {
+        campo->setFocus();
+        while (campo->currentText() != columna && campo->currentIndex() > 0)
+            pulsar(Qt::Key_Up);
+        while (campo->currentText() != columna && campo->currentIndex() < campo->count() - 1)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(campo->currentText(), columna);
+        QTest::mouseClick(texto, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(tecleado);
+        pulsar(Qt::Key_Tab);
+    };
+    buscar("Título del Encargo", "nave");
+    ASSERT_EQ(codigos(*lista), QStringList{"00003"});
+    for (const char* ceros : {"0", "000"}) {
+        SCOPED_TRACE(ceros);
+        buscar("Código", ceros);
+        EXPECT_EQ(codigos(*lista), QStringList{"00003"});
+    }
+    buscar("Código", "0002");
+    EXPECT_EQ(codigos(*lista), QStringList{"00002"});
+}
+
 } // namespace
 } // namespace tavorix::test

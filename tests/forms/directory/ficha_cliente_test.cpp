@@ -4,6 +4,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace tavorix::test {
@@ -272,6 +273,33 @@ TEST_F(FichaClienteTest, AnEmailNeedsAnAtSignAndAWebAddressGetsWww)
     teclear("https://alvarez.es");
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(caja(*ficha, clientes.web), "https://alvarez.es");
+}
+
+// The close box hands back nothing, whatever the card was opened for, and asks only where something was
+// changed; Salir, where the card has it, hands back the code shown.
+TEST_F(FichaClienteTest, TheCloseBoxHandsBackNothingAndSalirTheCodeShown)
+{
+    const struct {
+        Accion accion;
+        bool salir;
+        const char* devuelto;
+    } casos[] = {{Accion::Ver, false, ""},
+                 {Accion::Borrar, false, ""},
+                 {Accion::Editar, false, ""},
+                 {Accion::Ver, true, "00002"},
+                 {Accion::Borrar, true, "00002"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::to_string(int(caso.accion)) + (caso.salir ? " Salir" : " close box"));
+        alAbrirse([&](QWidget& ficha) {
+            if (caso.salir)
+                clic(ficha.findChild<QPushButton*>("Cmdsalir1"));
+            else
+                ficha.close();
+        });
+        EXPECT_EQ(registro.abrir(app, pantallas::fichaCliente, {caso.accion, "00002"}), caso.devuelto);
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_TRUE(app.db.exists(clientes.codigo, "00002"));
+    }
 }
 
 } // namespace

@@ -807,5 +807,67 @@ TEST_F(ImcopiasTest, LosArbolesDeBusquedaConSuTitulo)
     }
 }
 
+// The file button starts in the folder of the proposed file. When that folder does not exist it asks whether to
+// make it: No opens the dialog at the root instead and makes nothing, Sí makes the folder and opens there. A
+// cancelled dialog empties the box, and no click leaves another current folder behind.
+TEST_F(ImcopiasTest, TheFileButtonOffersToMakeAMissingFolderAndACancelEmptiesTheBox)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .etiqueta = "Clientes"});
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    const QList<QListWidgetItem*> pdf = salidas->findItems("PDF", Qt::MatchExactly);
+    ASSERT_EQ(pdf.size(), 1);
+    QTest::mouseClick(salidas->viewport(), Qt::LeftButton, {}, salidas->visualItemRect(pdf.front()).center());
+    auto* archivo = hijo<QLineEdit>(*dialogo, "archivo");
+    auto* elegir = hijo<QToolButton>(*dialogo, "cmdArchivo");
+    const QString carpeta = QDir(app.carpetas.trabajo).filePath("Listados e Informes");
+    ASSERT_EQ(archivo->text(), carpeta + "/Clientes.PDF");
+    ASSERT_FALSE(QFileInfo::exists(carpeta));
+    const QString actual = QDir::currentPath();
+
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::Si ? "Si" : "No");
+        archivo->setText(carpeta + "/Clientes.PDF");
+        guion.espera("No existe el directorio ", respuesta);
+        guion.elige({});
+        clic(elegir);
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& pregunta = guion.mensajes.back();
+        EXPECT_TRUE(pregunta.texto.endsWith("¿Desea crear el directorio?"));
+        EXPECT_TRUE(pregunta.texto.contains(QDir::toNativeSeparators(carpeta)) ||
+                    pregunta.texto.contains(carpeta));
+        EXPECT_EQ(pregunta.titulo, "Directorio inexistente");
+        EXPECT_EQ(pregunta.icono, Icono::Aviso);
+        EXPECT_EQ(pregunta.botones, Botones::SiNo);
+        ASSERT_FALSE(guion.peticiones.empty());
+        const PeticionDeArchivo& pedida = guion.peticiones.back();
+        EXPECT_EQ(pedida.clase, PeticionDeArchivo::Clase::Guardar);
+        EXPECT_EQ(pedida.titulo, "Guardar archivo");
+        const QFileInfo inicial(pedida.inicial);
+        EXPECT_EQ(QDir(inicial.path()), QDir(respuesta == Respuesta::Si ? carpeta : QDir::rootPath()))
+            << pedida.inicial.toStdString();
+        EXPECT_EQ(inicial.fileName(), "Clientes.PDF");
+        EXPECT_EQ(QFileInfo::exists(carpeta), respuesta == Respuesta::Si);
+        EXPECT_EQ(archivo->text(), "") << "a cancelled dialog empties the box";
+        EXPECT_EQ(QDir::currentPath(), actual);
+    }
+}
+
+// Cancelar and the close box leave the dialog with a false result, whatever it held at opening.
+TEST_F(ImcopiasTest, CancelarAndTheCloseBoxLeaveAFalseResult)
+{
+    for (const bool cerrar : {false, true}) {
+        SCOPED_TRACE(cerrar ? "close box" : "Cancelar");
+        auto dialogo = abrirDialogo({.archivo = "l_client", .etiqueta = "Clientes"});
+        ASSERT_FALSE(dialogo->cerradoAlAbrir());
+        if (cerrar)
+            dialogo->close();
+        else
+            clic(hijo<QPushButton>(*dialogo, "cancelar"));
+        QApplication::processEvents();
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_FALSE(std::any_cast<bool>(dialogo->resultado()));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

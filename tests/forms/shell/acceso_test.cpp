@@ -3,6 +3,7 @@
 #include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/utiles/acceso.h"
 #include "prgs/utiles/claves.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
@@ -14,6 +15,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -339,6 +343,82 @@ TEST_F(Usuarios, ALongNewPasswordIsKeptWhole)
     const QString guardada = (*app.db.first(users))[users.password];
     EXPECT_TRUE(claveCorrecta(guardada, "TEJADOROJO77"));
     EXPECT_FALSE(claveCorrecta(guardada, "TEJADOROJO"));
+}
+
+// The key button of the settings' login page changes the password of the user chosen there: the dialog names
+// him, asks for his own old password and writes his row, dated today, leaving the logged-in user's alone.
+TEST_F(Usuarios, ThePasswordChangeOfTheSettingsIsForTheUserChosenThere)
+{
+    alta("ADMINISTRA", "antigua", "1", true);
+    alta("DELINEANTE", "tejado7", "3");
+    app.db.execute("UPDATE users SET fecha_pass = '2023-01-10'");
+    app.ajustes._password = true;
+    app.usuario = {.id = "ADMINISTRA", .identificado = true, .supervisor = true};
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* usuarios = config->findChild<QComboBox*>("usuario");
+    ASSERT_TRUE(usuarios);
+    auto* paginas = config->findChild<QTabWidget*>();
+    for (int n = 0; n < paginas->count(); ++n)
+        if (paginas->widget(n)->isAncestorOf(usuarios))
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(n).center());
+    ASSERT_EQ(usuarios->currentText(), "ADMINISTRA");
+    usuarios->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(usuarios->currentText(), "DELINEANTE");
+
+    QString nombre;
+    bool anteriorDeOtro = false;
+    alAbrirse([&](QWidget& cambio) {
+        nombre = cambio.findChild<QLineEdit*>("txtUserName")->text();
+        escribir(caja(static_cast<Formulario&>(cambio), "txtOldPassword"), "antigua");
+        anteriorDeOtro = !caja(static_cast<Formulario&>(cambio), "txtNewPassword")->isEnabled();
+        escribir(caja(static_cast<Formulario&>(cambio), "txtOldPassword"), "tejado7");
+        escribir(caja(static_cast<Formulario&>(cambio), "txtNewPassword"), "pizarra9");
+        escribir(caja(static_cast<Formulario&>(cambio), "txtConfirm"), "pizarra9");
+        clic(cambio.findChild<QPushButton*>("cmdOK"));
+    });
+    clic(config->findChild<QAbstractButton*>("cmdClave"));
+    EXPECT_EQ(nombre, "DELINEANTE");
+    EXPECT_TRUE(anteriorDeOtro) << "the logged-in user's password proves nothing here";
+    const Record delineante = *acceso::cuenta(app.db, "DELINEANTE");
+    EXPECT_TRUE(claveCorrecta(delineante[users.password], "PIZARRA9"));
+    EXPECT_EQ(Date(delineante[users.fecha_pass]), app.hoy());
+    const Record administrador = *acceso::cuenta(app.db, "ADMINISTRA");
+    EXPECT_TRUE(claveCorrecta(administrador[users.password], "ANTIGUA"));
+    EXPECT_EQ(Date(administrador[users.fecha_pass]), Date(2023, 1, 10));
+}
+
+// Once the password has passed, changing the name takes the user back to the name alone: the password box goes,
+// the frame turns red and Cancelar comes back in place of Continuar. Esc then leaves without access.
+TEST_F(Usuarios, ChangingTheNameAfterAPassedPasswordStartsAgainAndEscRefuses)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    const auto fondo = [&] { return login->findChild<QFrame*>("Fondo")->palette().color(QPalette::Window); };
+    auto* continuar = login->findChild<QPushButton*>("cmdOk");
+    auto* cancelar = login->findChild<QPushButton*>("cmdCancel");
+    escribir(caja(*login, "txtname"), "tecnica2");
+    escribir(caja(*login, "txtPassword"), "tejado7");
+    pulsar(Qt::Key_Return);
+    ASSERT_EQ(fondo(), QColor(0, 255, 0));
+    ASSERT_TRUE(continuar->isVisible());
+
+    caja(*login, "txtname")->setFocus();
+    pulsar(Qt::Key_End);
+    teclear("x");
+    EXPECT_FALSE(caja(*login, "txtPassword")->isVisible());
+    EXPECT_EQ(fondo(), QColor(255, 0, 0));
+    EXPECT_FALSE(continuar->isVisible());
+    EXPECT_TRUE(cancelar->isVisible());
+
+    pulsar(Qt::Key_Backspace);
+    EXPECT_TRUE(caja(*login, "txtPassword")->isVisible());
+    EXPECT_EQ(caja(*login, "txtPassword")->text(), "") << "the box is emptied for the whole id";
+    EXPECT_EQ(enfocado(), "txtPassword");
+    pulsar(Qt::Key_Escape);
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
+    EXPECT_FALSE(app.usuario.identificado);
 }
 
 // A guest, logged in, finds disabled whatever needs a right he lacks, in the menu and on the toolbar.

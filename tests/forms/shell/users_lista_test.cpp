@@ -6,6 +6,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -229,6 +230,87 @@ TEST_F(RegistroDeUsuarios, ClosingWhileAddingAsksOnlyOnceSomethingWasTyped)
     QApplication::processEvents();
     ASSERT_TRUE(guion.cumplido());
     EXPECT_TRUE(acceso::cuenta(app.db, "TECNICO7"));
+}
+
+// The register's list has no cell search: typing a letter or F3 in it opens nothing and says nothing.
+TEST_F(RegistroDeUsuarios, TheListSearchesNothingWhenTypedIn)
+{
+    ASSERT_TRUE(tabla);
+    pagina("Lista");
+    ASSERT_EQ(QApplication::focusWidget(), tabla->rejilla());
+    bool abierta = false;
+    alAbrirse([&](QWidget& ventana) {
+        abierta = true;
+        ventana.close();
+    });
+    teclear("v");
+    pulsar(Qt::Key_F3);
+    alAbrirse({});
+    EXPECT_FALSE(abierta);
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(guion.notas.empty());
+    EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 0);
+}
+
+// The register access can be given or taken while a user is added, and while an administrator is edited: a
+// click on its box, saved, is what his row keeps.
+TEST_F(RegistroDeUsuarios, TheRegisterAccessOfAnAdministratorIsChangedByItsBox)
+{
+    ASSERT_TRUE(tabla);
+    auto* acceso = tabla->findChild<QCheckBox*>("super");
+    ASSERT_TRUE(acceso);
+    ASSERT_EQ(id(), "ANALISTA");
+    EXPECT_FALSE(acceso->isEnabled() && tabla->campoEditable(users.super));
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_TRUE(acceso->isEnabled());
+    EXPECT_TRUE(acceso->isChecked());
+    clic(tabla->boton("cmdEdit"));
+
+    ASSERT_EQ(id(), "ANALISTA");
+    guion.espera("vuelva a ser su nombre de usuario", Respuesta::No);
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_TRUE(tabla->editable());
+    ASSERT_TRUE(acceso->isEnabled());
+    const bool antes = acceso->isChecked();
+    clic(acceso);
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_EQ(bool((*acceso::cuenta(app.db, "ANALISTA"))[users.super]), !antes);
+}
+
+// A user registered with an id of eight letters logs in at the login screen with his id as his password, and
+// goes in as an administrator: register access, every right, no expiry, dated today.
+TEST_F(RegistroDeUsuarios, ANewUserLogsInAtTheLoginScreenWithHisIdAsAnAdministrator)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    teclear("tecnico9");
+    pulsar(Qt::Key_Tab);
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_FALSE(tabla->editable());
+    pantalla->close();
+    QApplication::processEvents();
+
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    auto* nombre = login->findChild<QLineEdit*>("txtname");
+    auto* clave = login->findChild<QLineEdit*>("txtPassword");
+    ASSERT_TRUE(nombre && clave);
+    nombre->setFocus();
+    teclear("tecnico9");
+    ASSERT_TRUE(clave->isVisible());
+    EXPECT_EQ(enfocado(), "txtPassword");
+    teclear("TECNICO9");
+    pulsar(Qt::Key_Return);
+    pulsar(Qt::Key_Return);
+    ASSERT_TRUE(std::any_cast<bool>(login->resultado()));
+    EXPECT_EQ(app.usuario.id, "TECNICO9");
+    EXPECT_TRUE(app.usuario.supervisor);
+    EXPECT_TRUE(app.usuario._user_add && app.usuario._user_edit && app.usuario._user_del &&
+                app.usuario._user_print);
+    EXPECT_FALSE(app.usuario._user_pasw);
+    EXPECT_EQ(app.usuario._user_caduc, 60);
+    EXPECT_EQ(app.usuario._user_fecha, app.hoy());
+    EXPECT_EQ(app.usuario._user_tipo, "Administrador del Sistema");
 }
 
 } // namespace
