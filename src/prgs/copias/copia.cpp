@@ -168,8 +168,12 @@ Fin realizarCopia(Entorno& app, const PeticionCopia& peticion)
                               "TAVORIX", Icono::Pregunta});
         return Fin::sinEmpezar();
     }
-    const QFileInfo destino(peticion.archivo);
-    if (const std::optional<QString> motivo = os::whyNotAFileName(destino.fileName())) {
+    // A ZIP archive always goes into the practice's backup folder, under the name given; a cabinet goes where
+    // the path says.
+    const QFileInfo destino(peticion.tipo == Tipo::Zip
+                                ? app.carpetas.ruta("Backup") + '/' + QFileInfo(peticion.archivo).fileName()
+                                : peticion.archivo);
+    if (const std::optional<QString> motivo = os::whyNotAFileName(QFileInfo(peticion.archivo).fileName())) {
         errorDeCopia(app, "El archivo de la copia no es válido: " + *motivo);
         return Fin::sinEmpezar(); // the path is typed again
     }
@@ -220,7 +224,7 @@ Fin realizarCopia(Entorno& app, const PeticionCopia& peticion)
         errorDeCopia(app, escrita.error().message);
         return false;
     }
-    if (const Status guardada = os::moveOver(parcial, peticion.archivo); !guardada) {
+    if (const Status guardada = os::moveOver(parcial, destino.filePath()); !guardada) {
         errorDeCopia(app, guardada.error().message);
         return false;
     }

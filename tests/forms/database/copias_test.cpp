@@ -1,0 +1,229 @@
+#include "forms/database/form_backup.h"
+#include "inicio/ventana_principal.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+// The backup screen as the user reaches it, from the Varios menu of the main window.
+class CopiasDesdeMenu : public ConVentana {
+protected:
+    CopiasDesdeMenu()
+    {
+        cargarReferencia(app);
+        QDir(app.carpetas.trabajo).mkpath("Backup");
+    }
+
+    FormBackup* abrirCopias()
+    {
+        elegirDelMenu("Varios/Copias de Seguridad");
+        return abierta<FormBackup>();
+    }
+
+    template <class T>
+    T* hijo(QWidget& ventana, const char* nombre)
+    {
+        T* encontrado = ventana.findChild<T*>(nombre);
+        EXPECT_NE(encontrado, nullptr) << nombre;
+        return encontrado;
+    }
+
+    QTemporaryDir fuera; ///< a folder outside the working folder
+
+    void escribirRuta(FormBackup& copia, const QString& ruta)
+    {
+        auto* caja = hijo<QLineEdit>(copia, "TxtArchivo");
+        caja->setFocus();
+        caja->selectAll();
+        teclear(ruta);
+    }
+
+    QString titulo(const QString& codigo)
+    {
+        return app.db.scalar("SELECT titulo FROM encargos WHERE codigo = ?", {codigo}).toText();
+    }
+};
+
+// The file button proposes the day's archive in the backup folder, offers that folder for creation when it is
+// missing, opens the dialog of the operation and the type, and a cancelled dialog leaves the box empty.
+TEST_F(CopiasDesdeMenu, TheFileButtonOffersTheDialogOfTheOperationAndACancelledOneEmptiesTheBox)
+{
+    app.reloj.stopAt({2013, 3, 5});
+    QDir(app.carpetas.ruta("Backup")).removeRecursively();
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    auto* caja = hijo<QLineEdit>(*copia, "TxtArchivo");
+    auto* boton = hijo<QToolButton>(*copia, "cmdArchivo");
+
+    guion.espera("no existe", Respuesta::No).elige({});
+    clic(boton);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& carpeta = guion.mensajes.back();
+    EXPECT_TRUE(carpeta.texto.startsWith("La carpeta de copias de Seguridad [" + app.carpetas.trabajo))
+        << carpeta.texto.toStdString();
+    EXPECT_TRUE(carpeta.texto.endsWith("] no existe\n¿Permite que TAVORIX cree dicha carpeta?"))
+        << carpeta.texto.toStdString();
+    EXPECT_EQ(carpeta.titulo, "Carpeta inexistente");
+    EXPECT_EQ(carpeta.icono, Icono::Aviso);
+    EXPECT_EQ(carpeta.botones, Botones::SiNo);
+    EXPECT_FALSE(QDir(app.carpetas.ruta("Backup")).exists()) << "declined";
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    const PeticionDeArchivo guardar = guion.peticiones.back();
+    EXPECT_EQ(guardar.clase, PeticionDeArchivo::Clase::Guardar);
+    EXPECT_EQ(guardar.titulo, "::TAVORIX:: Realizar Copia de Seguridad");
+    EXPECT_TRUE(guardar.inicial.endsWith("/Copia_2013_Marzo[ 5].ZIP")) << guardar.inicial.toStdString();
+    EXPECT_EQ(guardar.extension, "ZIP");
+    EXPECT_THAT(guardar.filtro, Contiene("Todos los archivos (*.*)"));
+    EXPECT_THAT(guardar.filtro, Contiene("Archivos ZIP"));
+    EXPECT_EQ(caja->text(), "");
+
+    // A typed path: the dialog starts in its folder, and cancelling it empties the box.
+    const QString otra = fuera.filePath("otra");
+    QDir().mkpath(otra);
+    escribirRuta(*copia, otra + "/mía.ZIP");
+    guion.elige({});
+    clic(boton);
+    EXPECT_EQ(guion.peticiones.back().inicial, otra + "/Copia_2013_Marzo[ 5].ZIP");
+    EXPECT_EQ(caja->text(), "");
+
+    clic(hijo<QRadioButton>(*copia, "optCab"));
+    guion.espera("no existe", Respuesta::Si).elige({});
+    clic(boton);
+    EXPECT_TRUE(QDir(app.carpetas.ruta("Backup")).exists());
+    EXPECT_THAT(guion.peticiones.back().filtro, Contiene("Archivos CAB"));
+    EXPECT_EQ(guion.peticiones.back().extension, "CAB");
+    EXPECT_TRUE(guion.peticiones.back().inicial.endsWith("/Copia_2013_Marzo[ 5].CAB"));
+
+    // A restore opens an existing archive of either type, with no name proposed.
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    guion.elige({});
+    clic(boton);
+    const PeticionDeArchivo abrir = guion.peticiones.back();
+    EXPECT_EQ(abrir.clase, PeticionDeArchivo::Clase::Abrir);
+    EXPECT_EQ(abrir.titulo, "::TAVORIX:: Reestaurar de la Copia de Seguridad");
+    EXPECT_THAT(abrir.filtro, Contiene("Todos los archivos (*.*)"));
+    EXPECT_THAT(abrir.filtro, Contiene("Archivos CAB, ZIP"));
+    EXPECT_EQ(abrir.extension, "CAB");
+    EXPECT_FALSE(abrir.inicial.contains("Copia_")) << abrir.inicial.toStdString();
+    EXPECT_TRUE(guion.cumplido());
+}
+
+// The type changes the extension of the file's name only: a folder whose name holds CAB or ZIP stays, and a
+// name without an extension is left as it is.
+TEST_F(CopiasDesdeMenu, TheTypeChangesOnlyTheExtensionOfTheFileName)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    auto* caja = hijo<QLineEdit>(*copia, "TxtArchivo");
+    const struct {
+        QString escrito, cab, zip;
+    } casos[] = {
+        {"/datos/CABINA/copia.zip", "/datos/CABINA/copia.CAB", "/datos/CABINA/copia.ZIP"},
+        {"/datos/viejo.cab/copia", "/datos/viejo.cab/copia", "/datos/viejo.cab/copia"},
+        {"/datos/zip.ZIP", "/datos/zip.CAB", "/datos/zip.ZIP"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.escrito.toStdString());
+        escribirRuta(*copia, caso.escrito);
+        clic(hijo<QRadioButton>(*copia, "optCab"));
+        EXPECT_EQ(caja->text(), caso.cab);
+        clic(hijo<QRadioButton>(*copia, "optZip"));
+        EXPECT_EQ(caja->text(), caso.zip);
+    }
+}
+
+// A ZIP backup is written into the backup folder under the name typed, whatever folder was typed with it; a
+// restore of it, chosen later from the same screen, brings back what was changed since.
+TEST_F(CopiasDesdeMenu, ABackupTypedElsewhereLandsInTheBackupFolderAndARestoreBringsItBack)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    const QString otra = fuera.filePath("otra");
+    QDir().mkpath(otra);
+    escribirRuta(*copia, otra + "/semanal.zip");
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    EXPECT_FALSE(copia->isVisible());
+    const QString archivo = app.carpetas.ruta("Backup") + "/semanal.zip";
+    EXPECT_TRUE(QFile::exists(archivo));
+    EXPECT_FALSE(QFile::exists(otra + "/semanal.zip"));
+
+    const QString antes = titulo("00001");
+    app.db.execute("UPDATE encargos SET titulo = 'cambiado' WHERE codigo = '00001'");
+
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, archivo);
+    guion.espera("¿Desea continuar?", Respuesta::Si).espera("Restauración de la copia de seguridad finalizada");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = guion.mensajes[guion.mensajes.size() - 2];
+    EXPECT_EQ(pregunta.titulo, "Advertencia: " + archivo);
+    EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_EQ(pregunta.texto, "Si el fichero de la copia de seguridad seleccionada no\n"
+                              "es reciente, puede perder la información incorporada \n"
+                              "desde la fecha de la realización de la copia a restaurar\n\n¿Desea continuar?");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_FALSE(copia->isVisible());
+    EXPECT_EQ(titulo("00001"), antes);
+    EXPECT_FALSE(QDir(app.carpetas.ruta("COPIATEMP")).exists());
+}
+
+// The checks that keep the screen open, and an empty archive, which ends the restore with nothing changed.
+TEST_F(CopiasDesdeMenu, ChecksKeepTheScreenOpenAndAnEmptyArchiveChangesNothing)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    guion.espera("Seleccione el archivo a restaurar");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_TRUE(copia->isVisible());
+
+    const QString vacio = fuera.filePath("vacio.zip");
+    {
+        QFile zip(vacio);
+        ASSERT_TRUE(zip.open(QIODevice::WriteOnly));
+        zip.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    }
+    const QString antes = titulo("00001");
+    escribirRuta(*copia, vacio);
+    guion.espera("¿Desea continuar?", Respuesta::Si).espera("El archivo zip esta vacio");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, "El archivo zip esta vacio");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_FALSE(copia->isVisible());
+    EXPECT_EQ(titulo("00001"), antes);
+
+    // With no table offered for backup, there is nothing to copy.
+    app.db.execute("UPDATE archivos SET backup = 0");
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    escribirRuta(*copia, app.carpetas.ruta("Backup") + "/nada.zip");
+    guion.espera("No se ha seleccionado ningún archivo para realizar la copia de seguridad");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_TRUE(copia->isVisible());
+    EXPECT_FALSE(QFile::exists(app.carpetas.ruta("Backup") + "/nada.zip"));
+}
+
+} // namespace
+} // namespace tavorix::test
