@@ -1,6 +1,8 @@
+#include "clases/pantallas/datos.h"
 #include "forms/database/form_backup.h"
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
+#include "support/tablas_dbf.h"
 
 #include <QDir>
 #include <QLabel>
@@ -223,6 +225,46 @@ TEST_F(CopiasDesdeMenu, ChecksKeepTheScreenOpenAndAnEmptyArchiveChangesNothing)
     EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
     EXPECT_TRUE(copia->isVisible());
     EXPECT_FALSE(QFile::exists(app.carpetas.ruta("Backup") + "/nada.zip"));
+}
+
+// The import as the user runs it from its screen: the earlier installation proposed, its question answered,
+// each table missing there told and skipped, and the table found replaced by the earlier rows alone.
+TEST_F(CopiasDesdeMenu, TheImportScreenReplacesATableByTheEarlierRowsAndTellsOfTheMissingOnes)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('encargos', 'Encargos', 1), "
+                   "('clientes', 'Clientes', 1), ('contrata', 'Constructores', 0)");
+    const QString instalacion = fuera.filePath("TAVORIX2004");
+    const QString origen = instalacion + "/DATOS";
+    QDir().mkpath(origen);
+    escribirDbf({QJsonObject{
+        {"ruta", origen + "/ENCARGOS"},
+        {"campos", "codigo C(5); titulo C(125)"},
+        {"filas", QJsonArray{QJsonArray{"00007", "Nave en Peñaranda"}, QJsonArray{"00008", "borrado"}}},
+        {"borradas", QJsonArray{1}}}});
+    const QString clientes = app.db.scalar("SELECT count(*) FROM clientes").toText();
+
+    auto pantalla = abrir(pantallas::importarDatos, {origen + "/"});
+    EXPECT_EQ(QDir(hijo<QLineEdit>(*pantalla, "TxtArchivo")->text()), QDir(instalacion));
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si).espera("no encontrado");
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = *std::ranges::find_if(
+        guion.mensajes, [](const Mensaje& m) { return m.texto.contains("¿Confirma el traslado"); });
+    EXPECT_THAT(QDir::fromNativeSeparators(pregunta.texto),
+                Contiene("\nBase de datos ORIGEN: " + origen + "\n"));
+    const Mensaje& falta = guion.mensajes.back();
+    EXPECT_EQ(QDir::fromNativeSeparators(falta.texto), "Archivo " + origen + "/clientes no encontrado");
+    EXPECT_EQ(falta.titulo, "Error");
+    EXPECT_EQ(falta.icono, Icono::Stop);
+    EXPECT_THAT(guion.pasos, testing::Contains("Copiando de la tabla: Encargos"));
+    EXPECT_FALSE(pantalla->isVisible());
+
+    QStringList codigos;
+    for (const Record& fila : app.db.select("SELECT codigo, titulo FROM encargos ORDER BY rowid"))
+        codigos << fila.value(0).toText() + " " + fila.value(1).toText();
+    EXPECT_EQ(codigos, QStringList{"00007 Nave en Peñaranda"});
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM clientes").toText(), clientes);
 }
 
 } // namespace
