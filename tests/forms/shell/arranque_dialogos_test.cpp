@@ -1,7 +1,9 @@
 #include "clases/pantallas/shell.h"
+#include "platform/xbase/table.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/servidor.h"
 #include "support/pantallas/pantallas.h"
+#include "support/tablas_dbf.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -161,6 +163,43 @@ TEST_F(DialogosDeArranque, ACollegeWithoutItsSettingsRowIsReportedAndNothingSave
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_FALSE(dialogo->isVisible());
     EXPECT_FALSE(QFile::exists(archivo));
+}
+
+// Where the workstation keeps its own table of the data folder, the dialog proposes the folder it names, and
+// Aceptar notes there the folders chosen (the whole one with one more slash) and the day of the choice.
+TEST_F(DialogosDeArranque, TheWorkstationsOwnTableProposesTheFolderAndNotesTheChoice)
+{
+    app.carpetas.inicio = carpeta.path();
+    escribirDbf({QJsonObject{
+        {"ruta", carpeta.filePath("DATOS/usercfg")},
+        {"campos", "d_servidor C(120); d_serv C(120); d_unid C(2); d_local C(120); actual_exe L; fechaconex D"},
+        {"filas", QJsonArray{QJsonArray{"/srv/anterior//", "/srv/anterior/", "", "/x/", true, "2020-01-02"},
+                             QJsonArray{"/otro//", "/otro/", "", "/x/", false, "2020-01-02"}}}}});
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::servidor);
+    auto* caja = dialogo->findChild<QLineEdit*>("servidor");
+    ASSERT_TRUE(caja);
+    EXPECT_EQ(caja->text(), "/srv/anterior/");
+
+    caja->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("/srv/despacho/año");
+    pulsar(Qt::Key_Tab);
+    clic(dialogo->findChild<QPushButton*>("Cmdaceptar1"));
+    EXPECT_FALSE(dialogo->isVisible());
+    ASSERT_EQ(servidor::leer(carpeta.path())->_dir_serv, "/srv/despacho/año/");
+
+    const Result<xbase::Table> tabla = xbase::Table::open(carpeta.filePath("DATOS/usercfg.dbf"));
+    ASSERT_TRUE(tabla);
+    const auto celda = [&](qint64 fila, QStringView nombre) {
+        return tabla->row(fila)->values.at(tabla->columnIndex(nombre));
+    };
+    EXPECT_EQ(celda(0, u"d_servidor").toText(), "/srv/despacho/año//");
+    EXPECT_EQ(celda(0, u"d_serv").toText(), "/srv/despacho/año/");
+    EXPECT_EQ(celda(0, u"d_unid").toText(), "");
+    EXPECT_EQ(celda(0, u"d_local").toText(), servidor::conBarra(carpeta.path()));
+    EXPECT_FALSE(celda(0, u"actual_exe").toLogical());
+    EXPECT_EQ(celda(0, u"fechaconex").toDate(), app.hoy());
+    EXPECT_EQ(celda(1, u"d_serv").toText(), "/otro/") << "only the first row";
 }
 
 } // namespace
