@@ -202,5 +202,58 @@ TEST_F(DialogosDeArranque, TheWorkstationsOwnTableProposesTheFolderAndNotesTheCh
     EXPECT_EQ(celda(1, u"d_serv").toText(), "/otro/") << "only the first row";
 }
 
+// The college choice gives the session the rights of the users table's first row, and writes the
+// current-commission file anew whether or not the college has its settings row; the settings file is written
+// anew with the row, even when it would hold what it held.
+TEST_F(DialogosDeArranque, TheCollegeChoiceTakesTheFirstUsersRightsAndWritesTheCommissionFileAnew)
+{
+    app.db.execute("DELETE FROM users");
+    app.db.execute(
+        "INSERT INTO users (userid, user_add, user_edit, user_del, user_print, user_pasw, user_caduc, "
+        "user_tipo, fecha_pass) VALUES ('PRIMERO', 1, 0, 1, 0, 1, 30, '2', '2024-01-10'), "
+        "('SEGUNDO', 0, 1, 0, 1, 0, 90, '4', '2023-05-05')");
+    const QString encargo = app.carpetas.ruta(ajustes::archivoEncargo);
+    const QString ajustesGuardados = app.carpetas.ruta(ajustes::archivoAjustes);
+    const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
+    for (const bool conFila : {true, false}) {
+        SCOPED_TRACE(conFila ? "with its row" : "without its row");
+        if (!conFila)
+            app.db.execute("DELETE FROM vglobal WHERE colegio = 'ALBACETE'");
+        ajustes::hacerActual(app, {"00002", "Reforma de cubierta en Béjar"});
+        ASSERT_TRUE(ajustes::guardar(app));
+        for (const QString& archivo : {encargo, ajustesGuardados}) {
+            QFile viejo(archivo);
+            ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(viejo.setFileTime(anteayer, QFileDevice::FileModificationTime));
+        }
+        app.usuario = {};
+        std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+        auto* lista = dialogo->findChild<QComboBox*>("_vcolegio");
+        ASSERT_TRUE(lista);
+        lista->setFocus();
+        while (lista->currentIndex() > 0)
+            pulsar(Qt::Key_Up);
+        ASSERT_EQ(lista->currentText(), "ALBACETE");
+        if (!conFila)
+            guion.espera("Se ha producido un error en el ARCHIVO de CONFIGURACION");
+        clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_GT(QFileInfo(encargo).lastModified(), anteayer.addDays(1)) << "written anew";
+        EXPECT_EQ(QFileInfo(ajustesGuardados).lastModified() > anteayer.addDays(1), conFila)
+            << "the settings are saved only with the college's row";
+        if (conFila) {
+            const Usuario& u = app.usuario;
+            EXPECT_TRUE(u._user_add);
+            EXPECT_FALSE(u._user_edit);
+            EXPECT_TRUE(u._user_del);
+            EXPECT_FALSE(u._user_print);
+            EXPECT_TRUE(u._user_pasw);
+            EXPECT_EQ(u._user_caduc, 30);
+            EXPECT_EQ(u._user_tipo, "2");
+            EXPECT_EQ(u._user_fecha, Date(2024, 1, 10));
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
