@@ -990,5 +990,59 @@ TEST_F(Configuracion, TheLogIsEmptiedAtOnceAndTheWallpaperIsChosenFromItsFolder)
     EXPECT_EQ(app.ajustes._tapiz, "Fondo_Tavorix06.JPG");
 }
 
+// The college chosen at the top is the one the rules and Aceptar follow: its code, its official-works minimum
+// (code 6 only), its quota method's boxes; the controls bound to no field keep what they showed.
+TEST_F(Configuracion, TheRulesAndAceptarFollowTheCollegeChosen)
+{
+    app.db.execute("INSERT INTO vglobal (colegio, codigo_col, calculocip, col_pral, actuacion) "
+                   "SELECT 'BADAJOZ', 6, 2, col_pral, 'F' FROM vglobal WHERE colegio = 'ALBACETE'");
+    app.ajustes._costemodo = 1;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    auto* codigo = control<QLineEdit>(*config, "codigo_col");
+    auto* minimo = control<QWidget>(*config, "ob_of_min");
+    auto* escala = control<QComboBox>(*config, "tablacip");
+    auto* honorarios = control<QWidget>(*config, "porc_hono");
+    auto* cc1 = control<QWidget>(*config, "factor_cc1");
+    auto* detallado = control<QRadioButton>(*config, "costemodo2");
+    const auto elegirColegio = [&](const QString& nombre) {
+        colegio->setFocus();
+        while (colegio->currentIndex() > 0)
+            pulsar(Qt::Key_Up);
+        while (colegio->currentText() != nombre && colegio->currentIndex() + 1 < colegio->count())
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(colegio->currentText(), nombre);
+    };
+    ASSERT_EQ(codigo->text(), "02");
+    EXPECT_FALSE(minimo->isVisible());
+    ASSERT_TRUE(detallado->isChecked());
+
+    elegirColegio("BADAJOZ");
+    EXPECT_EQ(codigo->text(), "06");
+    EXPECT_TRUE(minimo->isVisible());
+    EXPECT_FALSE(escala->isEnabled());
+    EXPECT_TRUE(honorarios->isEnabled());
+    EXPECT_FALSE(cc1->isEnabled());
+    EXPECT_EQ(escala->itemText(2), "Del Colegio actual [Badajoz]");
+    EXPECT_TRUE(detallado->isChecked());
+
+    elegirColegio("ALBACETE");
+    EXPECT_EQ(codigo->text(), "02");
+    EXPECT_FALSE(minimo->isVisible());
+    EXPECT_TRUE(escala->isEnabled());
+    EXPECT_FALSE(honorarios->isEnabled());
+    EXPECT_TRUE(cc1->isEnabled());
+
+    elegirColegio("BADAJOZ");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible()) << (guion.mensajes.empty() ? ""
+                                                                 : guion.mensajes.back().texto.toStdString());
+    EXPECT_EQ(app.ajustes._nombrecol, "BADAJOZ");
+    EXPECT_EQ(app.ajustes._ncolegio, 6);
+    EXPECT_EQ(app.ajustes._cip, 2);
+    EXPECT_EQ(app.ajustes._ciptabla, "");
+    EXPECT_EQ(app.ajustes._costemodo, 1);
+}
+
 } // namespace
 } // namespace tavorix::test
