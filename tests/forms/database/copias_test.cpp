@@ -141,47 +141,78 @@ TEST_F(CopiasDesdeMenu, TheTypeChangesOnlyTheExtensionOfTheFileName)
     }
 }
 
-// A ZIP backup is written into the backup folder under the name typed, whatever folder was typed with it; a
-// restore of it, chosen later from the same screen, brings back what was changed since.
-TEST_F(CopiasDesdeMenu, ABackupTypedElsewhereLandsInTheBackupFolderAndARestoreBringsItBack)
+// A ZIP backup is written into the backup folder under the name typed, whatever folder was typed with it, and
+// a cabinet where its path says; a restore of either, chosen later from the same screen with its type, brings
+// back what was changed since.
+TEST_F(CopiasDesdeMenu, ABackupOfEitherTypeIsRestoredFromTheScreen)
 {
-    FormBackup* copia = abrirCopias();
-    ASSERT_TRUE(copia);
     const QString otra = fuera.filePath("otra");
     QDir().mkpath(otra);
-    escribirRuta(*copia, otra + "/semanal.zip");
-    guion.espera("Copia de seguridad finalizada.");
-    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
-    ASSERT_TRUE(guion.cumplido());
-    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
-    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
-    EXPECT_FALSE(copia->isVisible());
-    const QString archivo = app.carpetas.ruta("Backup") + "/semanal.zip";
-    EXPECT_TRUE(QFile::exists(archivo));
-    EXPECT_FALSE(QFile::exists(otra + "/semanal.zip"));
+    const QString foto = QDir(app.carpetas.ruta("BMPS")).entryList(QDir::Files).value(0);
+    ASSERT_FALSE(foto.isEmpty());
+    const struct {
+        const char* tipo;
+        QString escrito, archivo, pregunta;
+    } casos[] = {
+        {"optZip", otra + "/semanal.zip", app.carpetas.ruta("Backup") + "/semanal.zip",
+         "Si el fichero de la copia de seguridad seleccionada no\n"
+         "es reciente, puede perder la información incorporada \n"
+         "desde la fecha de la realización de la copia a restaurar\n\n¿Desea continuar?"},
+        {"optCab", otra + "/semanal.cab", otra + "/semanal.cab",
+         "Si el fichero de la copia de seguridad seleccionada no es reciente,\n"
+         "puede perder la información incorporada desde la fecha\n"
+         "de la realización de la copia que desea restaurar \n\n¿Desea continuar?"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        FormBackup* copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        clic(hijo<QRadioButton>(*copia, caso.tipo));
+        escribirRuta(*copia, caso.escrito);
+        guion.pasos.clear();
+        guion.espera("Copia de seguridad finalizada.");
+        clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+        EXPECT_FALSE(copia->isVisible());
+        ASSERT_TRUE(QFile::exists(caso.archivo));
+        EXPECT_EQ(QFile::exists(caso.escrito), caso.escrito == caso.archivo);
+        // The progress names each title as it is copied, and each picture of a ZIP archive.
+        EXPECT_EQ(guion.pasos.value(0), "Realizando copia de seguridad...");
+        EXPECT_THAT(guion.pasos, testing::Contains("Copiando Encargos"));
+        EXPECT_THAT(guion.pasos, testing::Contains("Copiando Clientes"));
+        if (caso.escrito == caso.archivo)
+            EXPECT_THAT(guion.pasos, testing::Contains("Copiando [MIS IMÁGENES]"));
+        else
+            EXPECT_THAT(guion.pasos, testing::Contains("Copiando [MIS IMÁGENES] " + foto));
 
-    const QString antes = titulo("00001");
-    app.db.execute("UPDATE encargos SET titulo = 'cambiado' WHERE codigo = '00001'");
+        const QString antes = titulo("00001");
+        app.db.execute("UPDATE encargos SET titulo = 'cambiado' WHERE codigo = '00001'");
 
-    copia = abrirCopias();
-    ASSERT_TRUE(copia);
-    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
-    escribirRuta(*copia, archivo);
-    guion.espera("¿Desea continuar?", Respuesta::Si).espera("Restauración de la copia de seguridad finalizada");
-    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
-    ASSERT_TRUE(guion.cumplido());
-    const Mensaje& pregunta = guion.mensajes[guion.mensajes.size() - 2];
-    EXPECT_EQ(pregunta.titulo, "Advertencia: " + archivo);
-    EXPECT_EQ(pregunta.icono, Icono::Pregunta);
-    EXPECT_EQ(pregunta.botones, Botones::SiNo);
-    EXPECT_EQ(pregunta.texto, "Si el fichero de la copia de seguridad seleccionada no\n"
-                              "es reciente, puede perder la información incorporada \n"
-                              "desde la fecha de la realización de la copia a restaurar\n\n¿Desea continuar?");
-    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
-    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
-    EXPECT_FALSE(copia->isVisible());
-    EXPECT_EQ(titulo("00001"), antes);
-    EXPECT_FALSE(QDir(app.carpetas.ruta("COPIATEMP")).exists());
+        copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        clic(hijo<QRadioButton>(*copia, caso.tipo));
+        clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+        escribirRuta(*copia, caso.archivo);
+        guion.pasos.clear();
+        guion.espera("¿Desea continuar?", Respuesta::Si)
+            .espera("Restauración de la copia de seguridad finalizada");
+        clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& pregunta = guion.mensajes[guion.mensajes.size() - 2];
+        EXPECT_EQ(pregunta.titulo, "Advertencia: " + caso.archivo);
+        EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+        EXPECT_EQ(pregunta.botones, Botones::SiNo);
+        EXPECT_EQ(pregunta.texto, caso.pregunta);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+        EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+        EXPECT_FALSE(copia->isVisible());
+        EXPECT_EQ(titulo("00001"), antes);
+        EXPECT_FALSE(QDir(app.carpetas.ruta("COPIATEMP")).exists());
+        EXPECT_THAT(guion.pasos, testing::Contains("Restaurando de la copia de seguridad..."));
+        EXPECT_THAT(guion.pasos, testing::Contains("Archivo:  tavorix.dbc"));
+    }
 }
 
 // The checks that keep the screen open, and an empty archive, which ends the restore with nothing changed.
