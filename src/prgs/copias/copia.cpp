@@ -224,10 +224,20 @@ Fin realizarCopia(Entorno& app, const PeticionCopia& peticion)
         errorDeCopia(app, escrita.error().message);
         return false;
     }
+    // A ZIP archive of that name goes to the trash, whence the user can take it back; it keeps its place until
+    // the new one takes it.
+    std::optional<QString> anterior;
+    if (peticion.tipo == Tipo::Zip && QFileInfo(destino.filePath()).isFile()) {
+        const QString enlace = lugar->ruta("anterior/" + destino.fileName());
+        if (QDir().mkpath(QFileInfo(enlace).path()) && os::linkFile(destino.filePath(), enlace))
+            anterior = enlace;
+    }
     if (const Status guardada = os::moveOver(parcial, destino.filePath()); !guardada) {
         errorDeCopia(app, guardada.error().message);
         return false;
     }
+    if (anterior)
+        (void)os::moveToTrash(*anterior); // where there is no trash the older archive is simply replaced
     progreso.reset();
     app.dialogos.informar("Copia de seguridad finalizada.");
     return true;

@@ -1,6 +1,7 @@
 #include "clases/pantallas/datos.h"
 #include "forms/database/form_backup.h"
 #include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "support/pantallas/pantallas.h"
 #include "support/tablas_dbf.h"
 
@@ -296,6 +297,37 @@ TEST_F(CopiasDesdeMenu, TheImportScreenReplacesATableByTheEarlierRowsAndTellsOfT
         codigos << fila.value(0).toText() + " " + fila.value(1).toText();
     EXPECT_EQ(codigos, QStringList{"00007 Nave en Peñaranda"});
     EXPECT_EQ(app.db.scalar("SELECT count(*) FROM clientes").toText(), clientes);
+}
+
+// The day's proposed name is the same for every backup of that day: a second ZIP backup under it sends the
+// first to the trash, whence the user can take it back, and leaves nothing else in the backup folder.
+TEST_F(CopiasDesdeMenu, ASecondBackupOfTheDaySendsTheFirstToTheTrash)
+{
+    const auto copiar = [&] {
+        FormBackup* copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        guion.elige({app.carpetas.ruta("Backup") + "/Copia_2024_Marzo[15].ZIP"});
+        clic(hijo<QToolButton>(*copia, "cmdArchivo"));
+        guion.espera("Copia de seguridad finalizada.");
+        clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+    };
+    const QString archivo = app.carpetas.ruta("Backup") + "/Copia_2024_Marzo[15].ZIP";
+    copiar();
+    const Result<QByteArray> primera = os::readFile(archivo);
+    ASSERT_TRUE(primera);
+    app.db.execute("UPDATE encargos SET titulo = 'cambiado' WHERE codigo = '00001'");
+    copiar();
+    const Result<QByteArray> segunda = os::readFile(archivo);
+    ASSERT_TRUE(segunda);
+    EXPECT_NE(*segunda, *primera);
+    const Result<QByteArray> enLaPapelera =
+        os::readFile(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/Copia_2024_Marzo[15].ZIP");
+    ASSERT_TRUE(enLaPapelera);
+    EXPECT_EQ(*enLaPapelera, *primera);
+    EXPECT_EQ(
+        QDir(app.carpetas.ruta("Backup")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"Copia_2024_Marzo[15].ZIP"});
 }
 
 } // namespace
