@@ -90,6 +90,7 @@ int main(int argc, char** argv)
     const QString conZip = carpeta.filePath("zip.zip");
     const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) {
+            QFile::remove(copia); // an older archive would go to the trash
             if (!copias::realizarCopia(app, {copia, copias::Tipo::Zip, copias::titulosDeCopia(app)}))
                 std::exit(1);
         },
