@@ -1044,5 +1044,38 @@ TEST_F(Configuracion, TheRulesAndAceptarFollowTheCollegeChosen)
     EXPECT_EQ(app.ajustes._costemodo, 1);
 }
 
+// A wallpaper folder the user does not let the form create leaves the picture dialog in the working folder; a
+// picture chosen in another folder is kept by its name alone, and the preview looks for it among the
+// wallpapers.
+TEST_F(Configuracion, AWallpaperChosenElsewhereIsKeptByItsName)
+{
+    QDir(app.carpetas.ruta("FONDOS")).removeRecursively();
+    std::vector<std::pair<QString, int>> mostrados;
+    app.mostrarFondo = [&](const QString& tapiz, int fondo) { mostrados.emplace_back(tapiz, fondo); };
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(3).center());
+    guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::No).elige({"/otra/parte/Playa.JPG"});
+    clic(control<QAbstractButton>(*config, "cmdTapiz"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "Carpeta inexistente");
+    EXPECT_EQ(pregunta.icono, Icono::Aviso);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_TRUE(pregunta.texto.startsWith("La carpeta [")) << pregunta.texto.toStdString();
+    EXPECT_THAT(pregunta.texto,
+                Contiene("] no existe.\nDicha carpeta es el lugar donde deben almacenarse los fondos "
+                         "de pantalla de la aplicación Tavorix.\n¿Permite que TAVORIX cree dicha "
+                         "carpeta?"));
+    EXPECT_FALSE(QDir(app.carpetas.ruta("FONDOS")).exists());
+    EXPECT_EQ(QDir(guion.peticiones.back().inicial).canonicalPath(),
+              QDir(app.carpetas.trabajo).canonicalPath());
+    EXPECT_EQ(control<QComboBox>(*config, "tapiz")->currentText(), "Playa.JPG");
+    clic(control<QPushButton>(*config, "cmdPrevisualizar"));
+    ASSERT_FALSE(mostrados.empty());
+    EXPECT_EQ(mostrados.back().first, "Playa.JPG");
+}
+
 } // namespace
 } // namespace tavorix::test
