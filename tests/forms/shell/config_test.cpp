@@ -1,6 +1,7 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "inicio/pantallas.h"
+#include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
+#include <QToolBar>
 
 #include <iostream>
 
@@ -1075,6 +1077,54 @@ TEST_F(Configuracion, AWallpaperChosenElsewhereIsKeptByItsName)
     clic(control<QPushButton>(*config, "cmdPrevisualizar"));
     ASSERT_FALSE(mostrados.empty());
     EXPECT_EQ(mostrados.back().first, "Playa.JPG");
+}
+
+class ConfiguracionDesdeMenu : public ConVentana {
+protected:
+    ConfiguracionDesdeMenu() { app.ajustes._nombrecol = "ALBACETE"; }
+};
+
+// Chosen from the menu and accepted, the settings form brings the toolbar up to date: its college, its button
+// size; the main window's caption stays as it was.
+TEST_F(ConfiguracionDesdeMenu, AcceptedItBringsTheToolbarUpToDate)
+{
+    app.ajustes._bigbotonesbarra = false;
+    app.ajustes._etiquetasbarra = true;
+    ASSERT_TRUE(entradaDelMenu("Archivo/Configuración"));
+    auto* barra = ventana->findChild<QToolBar*>("mibarra");
+    ASSERT_TRUE(barra);
+    auto* colegioBarra = barra->findChild<QComboBox*>("ComboColegio");
+    ASSERT_TRUE(colegioBarra);
+    ASSERT_EQ(colegioBarra->currentText(), "ALBACETE");
+    const QSize pequenos = barra->iconSize();
+    const QString titulo = ventana->windowTitle();
+
+    bool aceptado = false;
+    alAbrirse([&](QWidget& config) {
+        auto* colegio = config.findChild<QComboBox*>("colegio");
+        ASSERT_TRUE(colegio);
+        colegio->setFocus();
+        while (colegio->currentText() != "TOLEDO" && colegio->currentIndex() + 1 < colegio->count())
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(colegio->currentText(), "TOLEDO");
+        auto* paginas = config.findChild<QTabWidget*>();
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(3).center());
+        for (const char* casilla : {"chkGrande", "ChkEtiqueta"}) {
+            auto* caja = config.findChild<QCheckBox*>(casilla);
+            ASSERT_TRUE(caja) << casilla;
+            QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(8, caja->height() / 2));
+        }
+        clic(config.findChild<QPushButton*>("cmdaceptar"));
+        aceptado = !config.isVisible();
+    });
+    elegirDelMenu("Archivo/Configuración");
+    ASSERT_TRUE(aceptado) << (guion.mensajes.empty() ? "" : guion.mensajes.back().texto.toStdString());
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_TRUE(app.ajustes._bigbotonesbarra);
+    EXPECT_FALSE(app.ajustes._etiquetasbarra);
+    EXPECT_EQ(colegioBarra->currentText(), "TOLEDO");
+    EXPECT_GT(barra->iconSize().width(), pequenos.width());
+    EXPECT_EQ(ventana->windowTitle(), titulo);
 }
 
 } // namespace
