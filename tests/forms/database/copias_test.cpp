@@ -330,5 +330,43 @@ TEST_F(CopiasDesdeMenu, ASecondBackupOfTheDaySendsTheFirstToTheTrash)
         QStringList{"Copia_2024_Marzo[15].ZIP"});
 }
 
+// An archive that cannot be opened is asked about: No closes the screen, and Sí goes on to a restore that
+// fails with its own message and replaces nothing.
+TEST_F(CopiasDesdeMenu, AnArchiveThatCannotBeOpenedIsAskedAboutAndReplacesNothing)
+{
+    const QString falta = fuera.filePath("no-esta.zip");
+    const QString antes = titulo("00001");
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::No ? "No" : "Sí");
+        FormBackup* copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+        escribirRuta(*copia, falta);
+        guion.espera("¿Quiere continuar a pesar de ello?", respuesta);
+        if (respuesta == Respuesta::Si)
+            guion.espera("¿Desea continuar?", Respuesta::Si)
+                .espera("Ha ocurrido un error en la restauración de la copia de seguridad");
+        const std::size_t visto = guion.mensajes.size();
+        clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& pregunta = guion.mensajes.at(visto);
+        EXPECT_EQ(pregunta.texto,
+                  "Error en la apertura del archivo" + falta +
+                      "\n\nVerifique que el referido archivo no tenga marcado el atributo de solo "
+                      "lectura\ny que no esté siendo utilizado por otra aplicación o por el sistema "
+                      "operativo\n\n¿Quiere continuar a pesar de ello?");
+        EXPECT_EQ(pregunta.titulo, "Advertencia");
+        EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+        EXPECT_EQ(pregunta.botones, Botones::SiNo);
+        if (respuesta == Respuesta::Si) {
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+            EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+        }
+        EXPECT_FALSE(copia->isVisible());
+        EXPECT_EQ(titulo("00001"), antes);
+        EXPECT_FALSE(QFile::exists(falta));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
