@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -366,6 +367,27 @@ TEST_F(CopiasDesdeMenu, AnArchiveThatCannotBeOpenedIsAskedAboutAndReplacesNothin
         EXPECT_EQ(titulo("00001"), antes);
         EXPECT_FALSE(QFile::exists(falta));
     }
+}
+
+// The operation chooses the selection: a backup takes every title offered again after a restore was chosen,
+// the type is offered again, and the user can change the selection in neither.
+TEST_F(CopiasDesdeMenu, BackToABackupEveryTitleIsChosenAgain)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    const auto elegidos = [&] { return hijo<QListWidget>(*copia, "lstDestino")->count(); };
+    const int ofrecidos = app.db.scalar("SELECT count(*) FROM archivos WHERE backup").toNumber().toInt();
+    ASSERT_GT(ofrecidos, 1);
+    EXPECT_EQ(elegidos(), ofrecidos);
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    EXPECT_EQ(elegidos(), 0);
+    EXPECT_FALSE(hijo<QWidget>(*copia, "Moverlistas")->isEnabled());
+    EXPECT_FALSE(hijo<QWidget>(*copia, "Optiongroup2")->isEnabled());
+    clic(hijo<QRadioButton>(*copia, "optRealizar"));
+    EXPECT_EQ(elegidos(), ofrecidos);
+    EXPECT_FALSE(hijo<QWidget>(*copia, "Moverlistas")->isEnabled());
+    EXPECT_TRUE(hijo<QWidget>(*copia, "Optiongroup2")->isEnabled());
+    EXPECT_EQ(hijo<QListWidget>(*copia, "lstOrigen")->count(), 0);
 }
 
 } // namespace
