@@ -997,6 +997,10 @@ TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheMissingCodesAsTheCounterSays)
         for (std::size_t i = 0; i < caso.preguntas.size(); ++i)
             EXPECT_EQ(guion.mensajes[antes + i].titulo, caso.preguntas[i].first);
         EXPECT_EQ(ficha->control(encargos.codigo)->valor().toText(), caso.codigo);
+        // Only a list numbered by hand lets the user type the code.
+        auto* codigo = qobject_cast<QLineEdit*>(ficha->control(encargos.codigo)->widget());
+        ASSERT_TRUE(codigo);
+        EXPECT_EQ(codigo->isEnabled() && !codigo->isReadOnly(), !caso.automatico);
         ficha->close();
         QApplication::processEvents();
         ASSERT_FALSE(ficha && ficha->isVisible());
