@@ -2,6 +2,7 @@
 #include "forms/database/form_backup.h"
 #include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "support/tablas_dbf.h"
 
@@ -277,6 +278,15 @@ TEST_F(CopiasDesdeMenu, TheImportScreenReplacesATableByTheEarlierRowsAndTellsOfT
         {"borradas", QJsonArray{1}}}});
     const QString clientes = app.db.scalar("SELECT count(*) FROM clientes").toText();
 
+    // The import ends by writing the current commission's file anew.
+    const QString encargo = app.carpetas.ruta("vEncargo.var");
+    ajustes::hacerActual(app, {"00002", "Reforma de cubierta en Béjar"});
+    const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile viejo(encargo);
+        ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(viejo.setFileTime(anteayer, QFileDevice::FileModificationTime));
+    }
     auto pantalla = abrir(pantallas::importarDatos, {origen + "/"});
     EXPECT_EQ(QDir(hijo<QLineEdit>(*pantalla, "TxtArchivo")->text()), QDir(instalacion));
     guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si).espera("no encontrado");
@@ -298,6 +308,7 @@ TEST_F(CopiasDesdeMenu, TheImportScreenReplacesATableByTheEarlierRowsAndTellsOfT
         codigos << fila.value(0).toText() + " " + fila.value(1).toText();
     EXPECT_EQ(codigos, QStringList{"00007 Nave en Peñaranda"});
     EXPECT_EQ(app.db.scalar("SELECT count(*) FROM clientes").toText(), clientes);
+    EXPECT_GT(QFileInfo(encargo).lastModified(), anteayer.addDays(1));
 }
 
 // The day's proposed name is the same for every backup of that day: a second ZIP backup under it sends the
