@@ -278,12 +278,15 @@ TEST_F(CopiasDesdeMenu, TheImportScreenReplacesATableByTheEarlierRowsAndTellsOfT
         {"borradas", QJsonArray{1}}}});
     const QString clientes = app.db.scalar("SELECT count(*) FROM clientes").toText();
 
-    // The import ends by writing the current commission's file anew.
+    // The import ends with the settings upgrade, which saves the settings, and writes the current commission's
+    // file anew.
     const QString encargo = app.carpetas.ruta("vEncargo.var");
+    const QString ajustesGuardados = app.carpetas.ruta("vGlobal.var");
     ajustes::hacerActual(app, {"00002", "Reforma de cubierta en Béjar"});
+    ASSERT_TRUE(ajustes::guardar(app));
     const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
-    {
-        QFile viejo(encargo);
+    for (const QString& archivo : {encargo, ajustesGuardados}) {
+        QFile viejo(archivo);
         ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
         ASSERT_TRUE(viejo.setFileTime(anteayer, QFileDevice::FileModificationTime));
     }
@@ -309,6 +312,7 @@ TEST_F(CopiasDesdeMenu, TheImportScreenReplacesATableByTheEarlierRowsAndTellsOfT
     EXPECT_EQ(codigos, QStringList{"00007 Nave en Peñaranda"});
     EXPECT_EQ(app.db.scalar("SELECT count(*) FROM clientes").toText(), clientes);
     EXPECT_GT(QFileInfo(encargo).lastModified(), anteayer.addDays(1));
+    EXPECT_GT(QFileInfo(ajustesGuardados).lastModified(), anteayer.addDays(1));
 }
 
 // The day's proposed name is the same for every backup of that day: a second ZIP backup under it sends the
