@@ -1079,6 +1079,41 @@ TEST_F(Configuracion, AWallpaperChosenElsewhereIsKeptByItsName)
     EXPECT_EQ(mostrados.back().first, "Playa.JPG");
 }
 
+// The principal's search: a code that the register lacks is told and the list is still set to it; an empty
+// answer changes nothing.
+TEST_F(Configuracion, ThePrincipalsSearchTellsOfACodeTheRegisterLacks)
+{
+    QString respuesta;
+    QStringList pedidos;
+    registro.registrar(
+        pantallas::buscarC, [&](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+            pedidos << peticion.opcion + "|" + peticion.codigo.value_or("-") + "|" + peticion.tabla.toUpper();
+            return new Contesta(app, respuesta);
+        });
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(5).center());
+    auto* miembros = control<QComboBox>(*config, "col_pral");
+    const QString antes = miembros->currentData().toString();
+    ASSERT_FALSE(antes.isEmpty());
+
+    respuesta = "";
+    clic(control<QAbstractButton>(*config, "cmdBuscarPrincipal"));
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0], "COLEGIADO|" + antes + "|VRPERSONALLISTA");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(miembros->currentData().toString(), antes);
+
+    respuesta = "00077Nadie";
+    guion.espera("Arquitecto Técnico no encontrado");
+    clic(control<QAbstractButton>(*config, "cmdBuscarPrincipal"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, "Arquitecto Técnico no encontrado");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Busqueda");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(config->isVisible());
+}
+
 class ConfiguracionDesdeMenu : public ConVentana {
 protected:
     ConfiguracionDesdeMenu() { app.ajustes._nombrecol = "ALBACETE"; }
