@@ -1114,6 +1114,60 @@ TEST_F(Configuracion, ThePrincipalsSearchTellsOfACodeTheRegisterLacks)
     EXPECT_TRUE(config->isVisible());
 }
 
+// The default data-protection clauses name the principal member, his address as a member's is written, and the
+// mail address the messages go from: the SMTP sender once that service is chosen, his own otherwise.
+TEST_F(Configuracion, TheDefaultClausesNameThePrincipalAndTheSendersAddress)
+{
+    app.db.execute("UPDATE personal SET nombre = 'Begoña', apellido1 = 'Núñez', apellido2 = 'Arroyo', "
+                   "direccion = 'Calle Mayor 3', cod_postal = '37001', localidad = 'Salamanca', "
+                   "provincia = 'SALAMANCA', email = 'bego@ejemplo.es'");
+    app.ajustes._email = 1;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    const auto pagina = [&](int i) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
+        ASSERT_EQ(paginas->currentIndex(), i);
+    };
+    auto* defecto = control<QPlainTextEdit>(*config, "pdcptexto_defecto");
+    EXPECT_TRUE(
+        defecto->toPlainText().startsWith("POLÍTICA DE PRIVACIDAD\nResponsable: Begoña Núñez Arroyo\n"
+                                          "Correo electrónico: bego@ejemplo.es\n"
+                                          "Dirección postal: Calle Mayor 3 37001 Salamanca (Salamanca)\n"))
+        << defecto->toPlainText().toStdString();
+
+    pagina(7);
+    clic(control<QRadioButton>(*config, "serv_email2"));
+    escribir(*config, "emailfrom", "despacho@ejemplo.es");
+    pagina(4);
+    QTest::mouseClick(paginas->currentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_THAT(defecto->toPlainText(), Contiene("\nCorreo electrónico: despacho@ejemplo.es\n"));
+    EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcpemail_defecto")->toPlainText(),
+                Contiene("despacho@ejemplo.es"));
+}
+
+// Acting as a company, the clause names the company and writes its address as a company's is written.
+TEST_F(Configuracion, AsACompanyTheDefaultClauseNamesTheCompany)
+{
+    const QString codigo = app.db.scalar("SELECT codigo FROM soc_prof ORDER BY codigo LIMIT 1").toText();
+    ASSERT_FALSE(codigo.isEmpty());
+    app.db.execute("UPDATE soc_prof SET principal = (codigo = ?), soc_nombre = 'Núñez y Ortega, S.L.P.', "
+                   "soc_direc = 'Plaza Mayor 1', soc_local = 'Salamanca', soc_dp = '37002', "
+                   "soc_prov = 'SALAMANCA', email = 'sociedad@ejemplo.es'",
+                   {codigo});
+    app.db.execute("UPDATE vglobal SET sociedad = 1, actuacion = 'J', soc_pral = ? WHERE colegio = 'ALBACETE'",
+                   {codigo});
+    app.ajustes._sociedad = true;
+    app.ajustes._socpral = codigo;
+    app.ajustes._email = 1;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    ASSERT_EQ(control<QComboBox>(*config, "actuacion")->currentIndex(), 1);
+    const QString clausula = control<QPlainTextEdit>(*config, "pdcptexto_defecto")->toPlainText();
+    EXPECT_TRUE(clausula.startsWith("POLÍTICA DE PRIVACIDAD\nResponsable: Núñez y Ortega, S.L.P.\n"
+                                    "Correo electrónico: sociedad@ejemplo.es\n"
+                                    "Dirección postal: Plaza Mayor 1 Salamanca37002 SALAMANCA\n"))
+        << clausula.toStdString();
+}
+
 class ConfiguracionDesdeMenu : public ConVentana {
 protected:
     ConfiguracionDesdeMenu() { app.ajustes._nombrecol = "ALBACETE"; }
