@@ -79,16 +79,18 @@ int main(int argc, char** argv)
     Entorno app(dialogos);
     app.carpetas = {carpeta.path(), carpeta.path()};
     QDir(carpeta.path()).mkpath("DATOS");
+    QDir(carpeta.path()).mkpath("Backup");
     app.db.open(app.carpetas.contenedor(), Database::Mode::Create).require();
     llenar(app);
 
-    const QString copia = carpeta.filePath("copia.zip");
+    const QString copia = carpeta.filePath("Backup/copia.zip");
     QStringList archivos{app.carpetas.contenedor()};
     for (const QString& foto : QDir(app.carpetas.ruta("BMPS")).entryList(QDir::Files))
         archivos << app.carpetas.ruta("BMPS/" + foto);
     const QString conZip = carpeta.filePath("zip.zip");
     const bench::Turnos turnos = bench::medirEnTurnos(
         [&](int) {
+            QFile::remove(copia); // an older archive would go to the trash
             if (!copias::realizarCopia(app, {copia, copias::Tipo::Zip, copias::titulosDeCopia(app)}))
                 std::exit(1);
         },

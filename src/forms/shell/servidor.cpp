@@ -20,8 +20,10 @@ Servidor::Servidor(Contexto& app) : Formulario(app), carpeta_(new QLineEdit)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     carpeta_->setObjectName("servidor");
     carpeta_->setMinimumWidth(380);
-    // It proposes the folder the program started in, where a single installation keeps its data.
-    carpeta_->setText(servidor::conBarra(app.carpetas.inicio));
+    // It proposes the folder the workstation's own table names, or else the folder the program started in,
+    // where a single installation keeps its data.
+    carpeta_->setText(
+        servidor::propuestaDeUsercfg(app.carpetas.inicio).value_or(servidor::conBarra(app.carpetas.inicio)));
     connect(carpeta_, &QLineEdit::editingFinished, this, [this] {
         if (!carpeta_->text().trimmed().isEmpty())
             carpeta_->setText(servidor::conBarra(carpeta_->text()));
@@ -80,6 +82,8 @@ void Servidor::aceptar()
         app.dialogos.error(guardado.error().message, "Conexión al Servidor de Datos");
         return;
     }
+    if (Status anotado = servidor::anotarEnUsercfg(app.carpetas.inicio, elegidos, app.hoy()); !anotado)
+        app.dialogos.error(anotado.error().message, "Conexión al Servidor de Datos");
     setResultado(true);
     terminar();
 }

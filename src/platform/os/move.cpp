@@ -33,4 +33,19 @@ Status moveOver(const QString& from, const QString& to)
     return {};
 }
 
+Status linkFile(const QString& from, const QString& to)
+{
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return Error{
+            QString("No se puede enlazar %1: %2").arg(from, QString::fromLocal8Bit(std::strerror(errno)))};
+    return {};
+}
+
+Status moveToTrash(const QString& path)
+{
+    if (!QFile::moveToTrash(path))
+        return Error{QString("No se puede llevar %1 a la papelera").arg(path)};
+    return {};
+}
+
 } // namespace tavorix::os

@@ -1,5 +1,6 @@
 #include "platform/xbase/code_page.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tavorix::xbase {
@@ -143,6 +144,22 @@ QString decode(std::string_view bytes, CodePage page)
         *out++ = QChar(code < 0x80 ? char16_t(code) : upper[code - 0x80]);
     }
     return text;
+}
+
+QByteArray encode(QStringView text, CodePage page)
+{
+    const UpperHalf& upper = upperHalf(page);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            bytes.append(char(character.unicode()));
+            continue;
+        }
+        const auto found = std::find(std::begin(upper), std::end(upper), character.unicode());
+        bytes.append(found == std::end(upper) ? '?' : char(0x80 + (found - std::begin(upper))));
+    }
+    return bytes;
 }
 
 } // namespace tavorix::xbase

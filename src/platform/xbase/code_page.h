@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -16,5 +17,8 @@ CodePage codePageOf(std::uint8_t languageDriver);
 QString codePageName(CodePage page);
 
 QString decode(std::string_view bytes, CodePage page);
+
+/// The text in the code page's bytes; a character the page lacks becomes '?'.
+QByteArray encode(QStringView text, CodePage page);
 
 } // namespace tavorix::xbase

@@ -168,8 +168,12 @@ Fin realizarCopia(Entorno& app, const PeticionCopia& peticion)
                               "TAVORIX", Icono::Pregunta});
         return Fin::sinEmpezar();
     }
-    const QFileInfo destino(peticion.archivo);
-    if (const std::optional<QString> motivo = os::whyNotAFileName(destino.fileName())) {
+    // A ZIP archive always goes into the practice's backup folder, under the name given; a cabinet goes where
+    // the path says.
+    const QFileInfo destino(peticion.tipo == Tipo::Zip
+                                ? app.carpetas.ruta("Backup") + '/' + QFileInfo(peticion.archivo).fileName()
+                                : peticion.archivo);
+    if (const std::optional<QString> motivo = os::whyNotAFileName(QFileInfo(peticion.archivo).fileName())) {
         errorDeCopia(app, "El archivo de la copia no es válido: " + *motivo);
         return Fin::sinEmpezar(); // the path is typed again
     }
@@ -220,10 +224,20 @@ Fin realizarCopia(Entorno& app, const PeticionCopia& peticion)
         errorDeCopia(app, escrita.error().message);
         return false;
     }
-    if (const Status guardada = os::moveOver(parcial, peticion.archivo); !guardada) {
+    // A ZIP archive of that name goes to the trash, whence the user can take it back; it keeps its place until
+    // the new one takes it.
+    std::optional<QString> anterior;
+    if (peticion.tipo == Tipo::Zip && QFileInfo(destino.filePath()).isFile()) {
+        const QString enlace = lugar->ruta("anterior/" + destino.fileName());
+        if (QDir().mkpath(QFileInfo(enlace).path()) && os::linkFile(destino.filePath(), enlace))
+            anterior = enlace;
+    }
+    if (const Status guardada = os::moveOver(parcial, destino.filePath()); !guardada) {
         errorDeCopia(app, guardada.error().message);
         return false;
     }
+    if (anterior)
+        (void)os::moveToTrash(*anterior); // where there is no trash the older archive is simply replaced
     progreso.reset();
     app.dialogos.informar("Copia de seguridad finalizada.");
     return true;

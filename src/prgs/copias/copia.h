@@ -31,7 +31,7 @@ struct Fin {
 };
 
 struct PeticionCopia {
-    QString archivo; ///< the full path of the archive to write
+    QString archivo; ///< the full path of the archive to write; a ZIP archive takes only its name from it
     Tipo tipo = Tipo::Zip;
     QStringList titulos; ///< chosen among titulosDeCopia()
 };

@@ -8,6 +8,7 @@
 #include "prgs/copias/condicion.h"
 #include "prgs/copias/reconstruir.h"
 #include "prgs/database/reconstruir.h"
+#include "prgs/settings/archivo_ajustes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -186,6 +187,8 @@ bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup
     setup_importacion = true;
     if (const Status reconstruida = reconstruir(app); !reconstruida)
         errorDeImportacion(app, reconstruida.error().message);
+    // The main window's caption and the current commission's file are set again from the settings just read.
+    ajustes::hacerActual(app, app.encargo);
     return true;
 }
 

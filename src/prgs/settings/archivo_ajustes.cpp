@@ -359,7 +359,8 @@ QByteArray huella(Database& db)
 
 Status escribirArchivo(const Entorno& app, const QString& nombre, const QStringList& lineas)
 {
-    return os::replaceFile(app.carpetas.ruta(nombre), (lineas.join('\n') + '\n').toUtf8());
+    // Each save replaces the file, also with what it held: its date tells when the practice last saved it.
+    return os::replaceFile(app.carpetas.ruta(nombre), (lineas.join('\n') + '\n').toUtf8(), {.freshDate = true});
 }
 
 } // namespace
@@ -416,7 +417,7 @@ Status guardar(const Entorno& app)
     const Result<QByteArray> texto = contenido(app, app.ajustes);
     if (!texto)
         return texto.error();
-    return os::replaceFile(app.carpetas.ruta(archivoAjustes), *texto);
+    return os::replaceFile(app.carpetas.ruta(archivoAjustes), *texto, {.freshDate = true});
 }
 
 Status guardarJunto(Entorno& app, const Ajustes& ajustes, const std::function<void()>& filas)

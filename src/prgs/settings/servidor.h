@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/values/date.h"
 #include "platform/values/result.h"
 
 #include <optional>
@@ -26,6 +27,17 @@ QString conBarra(const QString& carpeta);
 std::optional<Directorios> leer(const QString& inicio);
 [[nodiscard]] Status guardar(const QString& inicio, const Directorios& directorios);
 void borrar(const QString& inicio);
+
+/// The optional table DATOS/usercfg.dbf of the start folder, which the program never creates: where a
+/// workstation's administrator keeps the data folder to propose. Its first row only is used.
+inline const QString tablaUsuario = "DATOS/usercfg.dbf";
+
+/// The data folder that table proposes (`d_serv`); none when the table is missing or cannot be read.
+std::optional<QString> propuestaDeUsercfg(const QString& inicio);
+
+/// Notes the folders chosen, and the day of the choice, in the first row of that table when it exists; no
+/// table, or one without rows, is no error.
+[[nodiscard]] Status anotarEnUsercfg(const QString& inicio, const Directorios& directorios, Date hoy);
 
 /// Whether DATOS/tavorix.dbc lies under the folder, the names found in any letter case.
 bool tieneContenedor(const QString& carpeta);

@@ -961,5 +961,51 @@ TEST_F(FichaEncargoTest, ANewClientIsOfferedTheShareLeftAndDeletingAClientTakesE
     EXPECT_TRUE(clientesLineas.isEmpty());
 }
 
+// A new commission from the menu takes its code as the counters page says: in automatic numbering the first
+// code missing is offered (code 1 never, once it is gone), and each answer gives its own code; in manual
+// numbering the next code after the highest, without a question.
+TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheMissingCodesAsTheCounterSays)
+{
+    app.db.execute("INSERT INTO encargos (codigo, titulo) VALUES ('00004', 'Cuarto'), ('00005', 'Quinto')");
+    const struct {
+        bool automatico;
+        bool sinElPrimero;
+        std::vector<std::pair<QString, Respuesta>> preguntas;
+        QString codigo;
+    } casos[] = {
+        {true, false, {{"Registro vacio: 00003", Respuesta::Si}}, "00003"},
+        {true, false, {{"Registro vacio: 00003", Respuesta::Cancelar}}, "00006"},
+        {true, false, {{"Registro vacio: 00003", Respuesta::No}}, "00006"},
+        {false, false, {}, "00006"},
+        {true, true, {{"Registro vacio: 00003", Respuesta::No}}, "00006"},
+        {false, true, {}, "00006"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.codigo.toStdString() + (caso.automatico ? " automatic" : " manual") +
+                     (caso.sinElPrimero ? " without 00001" : ""));
+        if (caso.sinElPrimero)
+            app.db.execute("DELETE FROM encargos WHERE codigo = '00001'");
+        std::ranges::find(app.ajustes._acontador, QString("VRENCARGOSLISTA"), &Contador::lista)->automatico =
+            caso.automatico;
+        const std::size_t antes = guion.mensajes.size();
+        for (const auto& [titulo, respuesta] : caso.preguntas)
+            guion.espera("¿Desea agregar con el nº de orden", respuesta);
+        QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");
+        ASSERT_TRUE(ficha);
+        EXPECT_TRUE(guion.cumplido());
+        ASSERT_EQ(guion.mensajes.size() - antes, caso.preguntas.size());
+        for (std::size_t i = 0; i < caso.preguntas.size(); ++i)
+            EXPECT_EQ(guion.mensajes[antes + i].titulo, caso.preguntas[i].first);
+        EXPECT_EQ(ficha->control(encargos.codigo)->valor().toText(), caso.codigo);
+        // Only a list numbered by hand lets the user type the code.
+        auto* codigo = qobject_cast<QLineEdit*>(ficha->control(encargos.codigo)->widget());
+        ASSERT_TRUE(codigo);
+        EXPECT_EQ(codigo->isEnabled() && !codigo->isReadOnly(), !caso.automatico);
+        ficha->close();
+        QApplication::processEvents();
+        ASSERT_FALSE(ficha && ficha->isVisible());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

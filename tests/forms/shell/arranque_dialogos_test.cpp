@@ -1,7 +1,9 @@
 #include "clases/pantallas/shell.h"
+#include "platform/xbase/table.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/servidor.h"
 #include "support/pantallas/pantallas.h"
+#include "support/tablas_dbf.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -161,6 +163,96 @@ TEST_F(DialogosDeArranque, ACollegeWithoutItsSettingsRowIsReportedAndNothingSave
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_FALSE(dialogo->isVisible());
     EXPECT_FALSE(QFile::exists(archivo));
+}
+
+// Where the workstation keeps its own table of the data folder, the dialog proposes the folder it names, and
+// Aceptar notes there the folders chosen (the whole one with one more slash) and the day of the choice.
+TEST_F(DialogosDeArranque, TheWorkstationsOwnTableProposesTheFolderAndNotesTheChoice)
+{
+    app.carpetas.inicio = carpeta.path();
+    escribirDbf({QJsonObject{
+        {"ruta", carpeta.filePath("DATOS/usercfg")},
+        {"campos", "d_servidor C(120); d_serv C(120); d_unid C(2); d_local C(120); actual_exe L; fechaconex D"},
+        {"filas", QJsonArray{QJsonArray{"/srv/anterior//", "/srv/anterior/", "", "/x/", true, "2020-01-02"},
+                             QJsonArray{"/otro//", "/otro/", "", "/x/", false, "2020-01-02"}}}}});
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::servidor);
+    auto* caja = dialogo->findChild<QLineEdit*>("servidor");
+    ASSERT_TRUE(caja);
+    EXPECT_EQ(caja->text(), "/srv/anterior/");
+
+    caja->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("/srv/despacho/año");
+    pulsar(Qt::Key_Tab);
+    clic(dialogo->findChild<QPushButton*>("Cmdaceptar1"));
+    EXPECT_FALSE(dialogo->isVisible());
+    ASSERT_EQ(servidor::leer(carpeta.path())->_dir_serv, "/srv/despacho/año/");
+
+    const Result<xbase::Table> tabla = xbase::Table::open(carpeta.filePath("DATOS/usercfg.dbf"));
+    ASSERT_TRUE(tabla);
+    const auto celda = [&](qint64 fila, QStringView nombre) {
+        return tabla->row(fila)->values.at(tabla->columnIndex(nombre));
+    };
+    EXPECT_EQ(celda(0, u"d_servidor").toText(), "/srv/despacho/año//");
+    EXPECT_EQ(celda(0, u"d_serv").toText(), "/srv/despacho/año/");
+    EXPECT_EQ(celda(0, u"d_unid").toText(), "");
+    EXPECT_EQ(celda(0, u"d_local").toText(), servidor::conBarra(carpeta.path()));
+    EXPECT_FALSE(celda(0, u"actual_exe").toLogical());
+    EXPECT_EQ(celda(0, u"fechaconex").toDate(), app.hoy());
+    EXPECT_EQ(celda(1, u"d_serv").toText(), "/otro/") << "only the first row";
+}
+
+// The college choice gives the session the rights of the users table's first row, and writes the
+// current-commission file anew whether or not the college has its settings row; the settings file is written
+// anew with the row, even when it would hold what it held.
+TEST_F(DialogosDeArranque, TheCollegeChoiceTakesTheFirstUsersRightsAndWritesTheCommissionFileAnew)
+{
+    app.db.execute("DELETE FROM users");
+    app.db.execute(
+        "INSERT INTO users (userid, user_add, user_edit, user_del, user_print, user_pasw, user_caduc, "
+        "user_tipo, fecha_pass) VALUES ('PRIMERO', 1, 0, 1, 0, 1, 30, '2', '2024-01-10'), "
+        "('SEGUNDO', 0, 1, 0, 1, 0, 90, '4', '2023-05-05')");
+    const QString encargo = app.carpetas.ruta(ajustes::archivoEncargo);
+    const QString ajustesGuardados = app.carpetas.ruta(ajustes::archivoAjustes);
+    const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
+    for (const bool conFila : {true, false}) {
+        SCOPED_TRACE(conFila ? "with its row" : "without its row");
+        if (!conFila)
+            app.db.execute("DELETE FROM vglobal WHERE colegio = 'ALBACETE'");
+        ajustes::hacerActual(app, {"00002", "Reforma de cubierta en Béjar"});
+        ASSERT_TRUE(ajustes::guardar(app));
+        for (const QString& archivo : {encargo, ajustesGuardados}) {
+            QFile viejo(archivo);
+            ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(viejo.setFileTime(anteayer, QFileDevice::FileModificationTime));
+        }
+        app.usuario = {};
+        std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+        auto* lista = dialogo->findChild<QComboBox*>("_vcolegio");
+        ASSERT_TRUE(lista);
+        lista->setFocus();
+        while (lista->currentIndex() > 0)
+            pulsar(Qt::Key_Up);
+        ASSERT_EQ(lista->currentText(), "ALBACETE");
+        if (!conFila)
+            guion.espera("Se ha producido un error en el ARCHIVO de CONFIGURACION");
+        clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_GT(QFileInfo(encargo).lastModified(), anteayer.addDays(1)) << "written anew";
+        EXPECT_EQ(QFileInfo(ajustesGuardados).lastModified() > anteayer.addDays(1), conFila)
+            << "the settings are saved only with the college's row";
+        if (conFila) {
+            const Usuario& u = app.usuario;
+            EXPECT_TRUE(u._user_add);
+            EXPECT_FALSE(u._user_edit);
+            EXPECT_TRUE(u._user_del);
+            EXPECT_FALSE(u._user_print);
+            EXPECT_TRUE(u._user_pasw);
+            EXPECT_EQ(u._user_caduc, 30);
+            EXPECT_EQ(u._user_tipo, "2");
+            EXPECT_EQ(u._user_fecha, Date(2024, 1, 10));
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "inicio/pantallas.h"
+#include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
+#include <QToolBar>
 
 #include <iostream>
 
@@ -988,6 +990,230 @@ TEST_F(Configuracion, TheLogIsEmptiedAtOnceAndTheWallpaperIsChosenFromItsFolder)
     clic(control<QPushButton>(*config, "cmdcancelar"));
     EXPECT_EQ(*os::readFile(log), "") << "emptied for good";
     EXPECT_EQ(app.ajustes._tapiz, "Fondo_Tavorix06.JPG");
+}
+
+// The college chosen at the top is the one the rules and Aceptar follow: its code, its official-works minimum
+// (code 6 only), its quota method's boxes; the controls bound to no field keep what they showed.
+TEST_F(Configuracion, TheRulesAndAceptarFollowTheCollegeChosen)
+{
+    app.db.execute("INSERT INTO vglobal (colegio, codigo_col, calculocip, col_pral, actuacion) "
+                   "SELECT 'BADAJOZ', 6, 2, col_pral, 'F' FROM vglobal WHERE colegio = 'ALBACETE'");
+    app.ajustes._costemodo = 1;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    auto* codigo = control<QLineEdit>(*config, "codigo_col");
+    auto* minimo = control<QWidget>(*config, "ob_of_min");
+    auto* escala = control<QComboBox>(*config, "tablacip");
+    auto* honorarios = control<QWidget>(*config, "porc_hono");
+    auto* cc1 = control<QWidget>(*config, "factor_cc1");
+    auto* detallado = control<QRadioButton>(*config, "costemodo2");
+    const auto elegirColegio = [&](const QString& nombre) {
+        colegio->setFocus();
+        while (colegio->currentIndex() > 0)
+            pulsar(Qt::Key_Up);
+        while (colegio->currentText() != nombre && colegio->currentIndex() + 1 < colegio->count())
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(colegio->currentText(), nombre);
+    };
+    ASSERT_EQ(codigo->text(), "02");
+    EXPECT_FALSE(minimo->isVisible());
+    ASSERT_TRUE(detallado->isChecked());
+
+    elegirColegio("BADAJOZ");
+    EXPECT_EQ(codigo->text(), "06");
+    EXPECT_TRUE(minimo->isVisible());
+    EXPECT_FALSE(escala->isEnabled());
+    EXPECT_TRUE(honorarios->isEnabled());
+    EXPECT_FALSE(cc1->isEnabled());
+    EXPECT_EQ(escala->itemText(2), "Del Colegio actual [Badajoz]");
+    EXPECT_TRUE(detallado->isChecked());
+
+    elegirColegio("ALBACETE");
+    EXPECT_EQ(codigo->text(), "02");
+    EXPECT_FALSE(minimo->isVisible());
+    EXPECT_TRUE(escala->isEnabled());
+    EXPECT_FALSE(honorarios->isEnabled());
+    EXPECT_TRUE(cc1->isEnabled());
+
+    elegirColegio("BADAJOZ");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible()) << (guion.mensajes.empty() ? ""
+                                                                 : guion.mensajes.back().texto.toStdString());
+    EXPECT_EQ(app.ajustes._nombrecol, "BADAJOZ");
+    EXPECT_EQ(app.ajustes._ncolegio, 6);
+    EXPECT_EQ(app.ajustes._cip, 2);
+    EXPECT_EQ(app.ajustes._ciptabla, "");
+    EXPECT_EQ(app.ajustes._costemodo, 1);
+}
+
+// A wallpaper folder the user does not let the form create leaves the picture dialog in the working folder; a
+// picture chosen in another folder is kept by its name alone, and the preview looks for it among the
+// wallpapers.
+TEST_F(Configuracion, AWallpaperChosenElsewhereIsKeptByItsName)
+{
+    QDir(app.carpetas.ruta("FONDOS")).removeRecursively();
+    std::vector<std::pair<QString, int>> mostrados;
+    app.mostrarFondo = [&](const QString& tapiz, int fondo) { mostrados.emplace_back(tapiz, fondo); };
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(3).center());
+    guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::No).elige({"/otra/parte/Playa.JPG"});
+    clic(control<QAbstractButton>(*config, "cmdTapiz"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = guion.mensajes.back();
+    EXPECT_EQ(pregunta.titulo, "Carpeta inexistente");
+    EXPECT_EQ(pregunta.icono, Icono::Aviso);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_TRUE(pregunta.texto.startsWith("La carpeta [")) << pregunta.texto.toStdString();
+    EXPECT_THAT(pregunta.texto,
+                Contiene("] no existe.\nDicha carpeta es el lugar donde deben almacenarse los fondos "
+                         "de pantalla de la aplicación Tavorix.\n¿Permite que TAVORIX cree dicha "
+                         "carpeta?"));
+    EXPECT_FALSE(QDir(app.carpetas.ruta("FONDOS")).exists());
+    EXPECT_EQ(QDir(guion.peticiones.back().inicial).canonicalPath(),
+              QDir(app.carpetas.trabajo).canonicalPath());
+    EXPECT_EQ(control<QComboBox>(*config, "tapiz")->currentText(), "Playa.JPG");
+    clic(control<QPushButton>(*config, "cmdPrevisualizar"));
+    ASSERT_FALSE(mostrados.empty());
+    EXPECT_EQ(mostrados.back().first, "Playa.JPG");
+}
+
+// The principal's search: a code that the register lacks is told and the list is still set to it; an empty
+// answer changes nothing.
+TEST_F(Configuracion, ThePrincipalsSearchTellsOfACodeTheRegisterLacks)
+{
+    QString respuesta;
+    QStringList pedidos;
+    registro.registrar(
+        pantallas::buscarC, [&](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+            pedidos << peticion.opcion + "|" + peticion.codigo.value_or("-") + "|" + peticion.tabla.toUpper();
+            return new Contesta(app, respuesta);
+        });
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(5).center());
+    auto* miembros = control<QComboBox>(*config, "col_pral");
+    const QString antes = miembros->currentData().toString();
+    ASSERT_FALSE(antes.isEmpty());
+
+    respuesta = "";
+    clic(control<QAbstractButton>(*config, "cmdBuscarPrincipal"));
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0], "COLEGIADO|" + antes + "|VRPERSONALLISTA");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(miembros->currentData().toString(), antes);
+
+    respuesta = "00077Nadie";
+    guion.espera("Arquitecto Técnico no encontrado");
+    clic(control<QAbstractButton>(*config, "cmdBuscarPrincipal"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, "Arquitecto Técnico no encontrado");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Busqueda");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(config->isVisible());
+}
+
+// The default data-protection clauses name the principal member, his address as a member's is written, and the
+// mail address the messages go from: the SMTP sender once that service is chosen, his own otherwise.
+TEST_F(Configuracion, TheDefaultClausesNameThePrincipalAndTheSendersAddress)
+{
+    app.db.execute("UPDATE personal SET nombre = 'Begoña', apellido1 = 'Núñez', apellido2 = 'Arroyo', "
+                   "direccion = 'Calle Mayor 3', cod_postal = '37001', localidad = 'Salamanca', "
+                   "provincia = 'SALAMANCA', email = 'bego@ejemplo.es'");
+    app.ajustes._email = 1;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = config->findChild<QTabWidget*>();
+    const auto pagina = [&](int i) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
+        ASSERT_EQ(paginas->currentIndex(), i);
+    };
+    auto* defecto = control<QPlainTextEdit>(*config, "pdcptexto_defecto");
+    EXPECT_TRUE(
+        defecto->toPlainText().startsWith("POLÍTICA DE PRIVACIDAD\nResponsable: Begoña Núñez Arroyo\n"
+                                          "Correo electrónico: bego@ejemplo.es\n"
+                                          "Dirección postal: Calle Mayor 3 37001 Salamanca (Salamanca)\n"))
+        << defecto->toPlainText().toStdString();
+
+    pagina(7);
+    clic(control<QRadioButton>(*config, "serv_email2"));
+    escribir(*config, "emailfrom", "despacho@ejemplo.es");
+    pagina(4);
+    QTest::mouseClick(paginas->currentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_THAT(defecto->toPlainText(), Contiene("\nCorreo electrónico: despacho@ejemplo.es\n"));
+    EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcpemail_defecto")->toPlainText(),
+                Contiene("despacho@ejemplo.es"));
+}
+
+// Acting as a company, the clause names the company and writes its address as a company's is written.
+TEST_F(Configuracion, AsACompanyTheDefaultClauseNamesTheCompany)
+{
+    const QString codigo = app.db.scalar("SELECT codigo FROM soc_prof ORDER BY codigo LIMIT 1").toText();
+    ASSERT_FALSE(codigo.isEmpty());
+    app.db.execute("UPDATE soc_prof SET principal = (codigo = ?), soc_nombre = 'Núñez y Ortega, S.L.P.', "
+                   "soc_direc = 'Plaza Mayor 1', soc_local = 'Salamanca', soc_dp = '37002', "
+                   "soc_prov = 'SALAMANCA', email = 'sociedad@ejemplo.es'",
+                   {codigo});
+    app.db.execute("UPDATE vglobal SET sociedad = 1, actuacion = 'J', soc_pral = ? WHERE colegio = 'ALBACETE'",
+                   {codigo});
+    app.ajustes._sociedad = true;
+    app.ajustes._socpral = codigo;
+    app.ajustes._email = 1;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    ASSERT_EQ(control<QComboBox>(*config, "actuacion")->currentIndex(), 1);
+    const QString clausula = control<QPlainTextEdit>(*config, "pdcptexto_defecto")->toPlainText();
+    EXPECT_TRUE(clausula.startsWith("POLÍTICA DE PRIVACIDAD\nResponsable: Núñez y Ortega, S.L.P.\n"
+                                    "Correo electrónico: sociedad@ejemplo.es\n"
+                                    "Dirección postal: Plaza Mayor 1 Salamanca37002 SALAMANCA\n"))
+        << clausula.toStdString();
+}
+
+class ConfiguracionDesdeMenu : public ConVentana {
+protected:
+    ConfiguracionDesdeMenu() { app.ajustes._nombrecol = "ALBACETE"; }
+};
+
+// Chosen from the menu and accepted, the settings form brings the toolbar up to date: its college, its button
+// size; the main window's caption stays as it was.
+TEST_F(ConfiguracionDesdeMenu, AcceptedItBringsTheToolbarUpToDate)
+{
+    app.ajustes._bigbotonesbarra = false;
+    app.ajustes._etiquetasbarra = true;
+    ASSERT_TRUE(entradaDelMenu("Archivo/Configuración"));
+    auto* barra = ventana->findChild<QToolBar*>("mibarra");
+    ASSERT_TRUE(barra);
+    auto* colegioBarra = barra->findChild<QComboBox*>("ComboColegio");
+    ASSERT_TRUE(colegioBarra);
+    ASSERT_EQ(colegioBarra->currentText(), "ALBACETE");
+    const QSize pequenos = barra->iconSize();
+    const QString titulo = ventana->windowTitle();
+
+    bool aceptado = false;
+    alAbrirse([&](QWidget& config) {
+        auto* colegio = config.findChild<QComboBox*>("colegio");
+        ASSERT_TRUE(colegio);
+        colegio->setFocus();
+        while (colegio->currentText() != "TOLEDO" && colegio->currentIndex() + 1 < colegio->count())
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(colegio->currentText(), "TOLEDO");
+        auto* paginas = config.findChild<QTabWidget*>();
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(3).center());
+        for (const char* casilla : {"chkGrande", "ChkEtiqueta"}) {
+            auto* caja = config.findChild<QCheckBox*>(casilla);
+            ASSERT_TRUE(caja) << casilla;
+            QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(8, caja->height() / 2));
+        }
+        clic(config.findChild<QPushButton*>("cmdaceptar"));
+        aceptado = !config.isVisible();
+    });
+    elegirDelMenu("Archivo/Configuración");
+    ASSERT_TRUE(aceptado) << (guion.mensajes.empty() ? "" : guion.mensajes.back().texto.toStdString());
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_TRUE(app.ajustes._bigbotonesbarra);
+    EXPECT_FALSE(app.ajustes._etiquetasbarra);
+    EXPECT_EQ(colegioBarra->currentText(), "TOLEDO");
+    EXPECT_GT(barra->iconSize().width(), pequenos.width());
+    EXPECT_EQ(ventana->windowTitle(), titulo);
 }
 
 } // namespace

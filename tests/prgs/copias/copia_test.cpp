@@ -133,8 +133,9 @@ TEST_F(Copias, AFailedBackupLeavesTheOlderArchiveAndNoPartOfTheNewOne)
 
     guion.espera("No se ha seleccionado ningún archivo");
     EXPECT_FALSE(copias::realizarCopia(app, {ruta, Tipo::Zip, {}}));
+    // A cabinet is written where its path says, so a missing folder is an error.
     guion.espera("Ha ocurrido un error en la creacción");
-    EXPECT_FALSE(copias::realizarCopia(app, {app.carpetas.ruta("no/hay/copia.zip"), Tipo::Zip, {"Encargos"}}));
+    EXPECT_FALSE(copias::realizarCopia(app, {app.carpetas.ruta("no/hay/copia.cab"), Tipo::Cab, {"Encargos"}}));
 }
 
 // A name that cannot be a file's is refused in the program's words before anything is written.
@@ -360,7 +361,7 @@ TEST(CopiasHijo, DISABLED_Restaura)
     Entorno app(dialogos);
     app.carpetas = {carpeta, carpeta};
     app.db.open(app.carpetas.contenedor()).require();
-    ASSERT_TRUE(copias::restaurarCopia(app, carpeta + "/copia.zip", Tipo::Zip))
+    ASSERT_TRUE(copias::restaurarCopia(app, carpeta + "/Backup/copia.zip", Tipo::Zip))
         << dialogos.mensajes.join('\n').toStdString();
 }
 
@@ -381,7 +382,7 @@ TEST_F(Copias, ARestoreKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
     };
     fotosCon("nueva");
     const QStringList nuevos = volcado(app.db);
-    const QString ruta = app.carpetas.ruta("copia.zip");
+    const QString ruta = app.carpetas.ruta("Backup/copia.zip");
     guion.espera("finalizada");
     ASSERT_TRUE(copias::realizarCopia(app, {ruta, Tipo::Zip, copias::titulosDeCopia(app)}));
     app.db

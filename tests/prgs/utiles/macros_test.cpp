@@ -22,6 +22,11 @@ TEST(ListaDeNombres, PartiesAreJoinedAndRepeatsMakeThePlural)
         // A name inside an earlier one is another party, not a repeat.
         {{"Mariana", "Ana"}, "Mariana y Ana"},
         {{"promotor", "promotor", "promotor"}, "Promotors"},
+        // Only the last party is joined by "y", or "e" before an I; a repeat does not end the list.
+        {{"ana", "ines", "pedro"}, "Ana, Ines y Pedro"},
+        {{"ana", "Ignacio"}, "Ana e Ignacio"},
+        {{"promotor", "promotor", "arquitecto"}, "Promotors y Arquitecto"},
+        {{"juan pérez", "isabel lópez"}, "Juan Pérez e Isabel López"},
     };
     for (const auto& [valores, lista] : casos)
         EXPECT_EQ(listaDeNombres(valores), QString::fromUtf8(lista)) << valores.join('|').toStdString();
@@ -70,6 +75,15 @@ TEST_F(Sustitucion, ReplacesEveryPlaceholderWithItsValue)
                       "{OTRO} Nave industrial de ana");
     datos.numeros.point = ".";
     EXPECT_EQ(*macros.sustituir("{PEM}", datos), "1500.50");
+}
+
+// The placeholders are replaced in the order of their names: a value that names a later placeholder is replaced
+// again, one that names an earlier placeholder stays as it is.
+TEST_F(Sustitucion, AValueIsReplacedAgainOnlyByTheLaterPlaceholders)
+{
+    const ListaDeMacros lista{
+        {{"Z_ULTIMO", "'[{TITULO}]'"}, {"TITULO", "vrencargos.titulo"}, {"B", "'{TITULO}'"}}};
+    EXPECT_EQ(*lista.sustituir("{B} {Z_ULTIMO}", datos), "Nave industrial [{TITULO}]");
 }
 
 TEST_F(Sustitucion, AnEmptyListAndRefusals)

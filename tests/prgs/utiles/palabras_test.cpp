@@ -80,5 +80,55 @@ TEST(Palabras, ClauseNumbers)
         EXPECT_EQ(ordenLetra(numero, enPalabras, mayusculas), QString::fromUtf8(texto)) << numero;
 }
 
+// Cases worked out from the steps alone, beyond the printed examples: the groups of each size, the unit word of
+// each group, the only "TAS" that changes, the rounding of cents and the currency word cut at its last S.
+TEST(Palabras, EveryGroupAndCurrencyFollowsTheSteps)
+{
+    const std::pair<qint64, const char*> pesetas[] = {
+        {16, "DIECISEIS"},
+        {31, "TREINTA Y UNA"},
+        {115, "CIENTO QUINCE"},
+        {500, "QUINIENTAS "},
+        {1001, "MIL UNA"},
+        {21000, "VENTIUNA MIL "},
+        {1000001, " UN MILLON UNA"},
+        {1200000, " UN MILLON DOSCIENTAS  MIL "},
+        {300000000, "TRESCIENTOS  MILLONES DE"},
+        {2000000000, "DOS MIL  MILLONES DE"},
+        {999999999999,
+         "NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTAS NOVENTA Y NUEVE MILLONES NOVECIENTAS NOVENTA Y "
+         "NUEVE MIL NOVECIENTAS NOVENTA Y NUEVE"},
+    };
+    for (const auto& [numero, palabras] : pesetas)
+        EXPECT_EQ(numeroEnPalabras(Decimal(numero)), QString::fromUtf8(palabras)) << numero;
+
+    const MonedaEnLetras euros;
+    const std::tuple<Decimal, MonedaEnLetras, const char*> importes[] = {
+        {1001, euros, "MIL UN EUROS"},
+        {500, euros, "QUINIENTOS  EUROS"},
+        {1000021, euros, " UN MILLON VENTIUN EUROS"},
+        {200000000, euros, "DOSCIENTOS  MILLONES DE EUROS"},
+        {1.21_d, euros, "UN EUROS CON VENTIUN CÉNTIMOS"},
+        {1.005_d, euros, "UN EUROS CON UN CÉNTIMO"},
+        {2.99_d, euros, "DOS EUROS CON NOVENTA Y NUEVE CÉNTIMOS"},
+        {0.001_d, euros, "CERO EURO"},
+        {21000, MonedaEnLetras{"pesetas"}, "VENTIUNA MIL  PESETAS"},
+        {21.5_d, MonedaEnLetras{"pesetas"}, "VENTIUNA PESETAS CON CINCUENTA CÉNTIMOS"},
+        {1, MonedaEnLetras{"dolares"}, "UNA DOLARE"},
+        {0, MonedaEnLetras{"libra"}, "CERO"},
+    };
+    for (const auto& [importe, moneda, palabras] : importes)
+        EXPECT_EQ(importeEnPalabras(importe, moneda), QString::fromUtf8(palabras)) << importe;
+
+    const std::tuple<int, bool, bool, const char*> clausulas[] = {
+        {10, true, false, "décima: "},    {12, true, false, "duodécima: "},
+        {30, true, false, "trigesima: "}, {99, true, false, "nonagesimanovena: "},
+        {11, true, true, "UNDÉCIMA: "},   {22, true, true, "VIGESIMASEGUNDA: "},
+        {99, false, false, "99.- "},
+    };
+    for (const auto& [numero, enPalabras, mayusculas, texto] : clausulas)
+        EXPECT_EQ(ordenLetra(numero, enPalabras, mayusculas), QString::fromUtf8(texto)) << numero;
+}
+
 } // namespace
 } // namespace tavorix

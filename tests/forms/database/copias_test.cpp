@@ -1,0 +1,409 @@
+#include "clases/pantallas/datos.h"
+#include "forms/database/form_backup.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "support/pantallas/pantallas.h"
+#include "support/tablas_dbf.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+// The backup screen as the user reaches it, from the Varios menu of the main window.
+class CopiasDesdeMenu : public ConVentana {
+protected:
+    CopiasDesdeMenu()
+    {
+        cargarReferencia(app);
+        QDir(app.carpetas.trabajo).mkpath("Backup");
+    }
+
+    FormBackup* abrirCopias()
+    {
+        elegirDelMenu("Varios/Copias de Seguridad");
+        return abierta<FormBackup>();
+    }
+
+    template <class T>
+    T* hijo(QWidget& ventana, const char* nombre)
+    {
+        T* encontrado = ventana.findChild<T*>(nombre);
+        EXPECT_NE(encontrado, nullptr) << nombre;
+        return encontrado;
+    }
+
+    QTemporaryDir fuera; ///< a folder outside the working folder
+
+    void escribirRuta(FormBackup& copia, const QString& ruta)
+    {
+        auto* caja = hijo<QLineEdit>(copia, "TxtArchivo");
+        caja->setFocus();
+        caja->selectAll();
+        teclear(ruta);
+    }
+
+    QString titulo(const QString& codigo)
+    {
+        return app.db.scalar("SELECT titulo FROM encargos WHERE codigo = ?", {codigo}).toText();
+    }
+};
+
+// The file button proposes the day's archive in the backup folder, offers that folder for creation when it is
+// missing, opens the dialog of the operation and the type, and a cancelled dialog leaves the box empty.
+TEST_F(CopiasDesdeMenu, TheFileButtonOffersTheDialogOfTheOperationAndACancelledOneEmptiesTheBox)
+{
+    app.reloj.stopAt({2013, 3, 5});
+    QDir(app.carpetas.ruta("Backup")).removeRecursively();
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    auto* caja = hijo<QLineEdit>(*copia, "TxtArchivo");
+    auto* boton = hijo<QToolButton>(*copia, "cmdArchivo");
+
+    guion.espera("no existe", Respuesta::No).elige({});
+    clic(boton);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& carpeta = guion.mensajes.back();
+    EXPECT_TRUE(carpeta.texto.startsWith("La carpeta de copias de Seguridad [" + app.carpetas.trabajo))
+        << carpeta.texto.toStdString();
+    EXPECT_TRUE(carpeta.texto.endsWith("] no existe\n¿Permite que TAVORIX cree dicha carpeta?"))
+        << carpeta.texto.toStdString();
+    EXPECT_EQ(carpeta.titulo, "Carpeta inexistente");
+    EXPECT_EQ(carpeta.icono, Icono::Aviso);
+    EXPECT_EQ(carpeta.botones, Botones::SiNo);
+    EXPECT_FALSE(QDir(app.carpetas.ruta("Backup")).exists()) << "declined";
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    const PeticionDeArchivo guardar = guion.peticiones.back();
+    EXPECT_EQ(guardar.clase, PeticionDeArchivo::Clase::Guardar);
+    EXPECT_EQ(guardar.titulo, "::TAVORIX:: Realizar Copia de Seguridad");
+    EXPECT_TRUE(guardar.inicial.endsWith("/Copia_2013_Marzo[ 5].ZIP")) << guardar.inicial.toStdString();
+    EXPECT_EQ(guardar.extension, "ZIP");
+    EXPECT_THAT(guardar.filtro, Contiene("Todos los archivos (*.*)"));
+    EXPECT_THAT(guardar.filtro, Contiene("Archivos ZIP"));
+    EXPECT_EQ(caja->text(), "");
+
+    // A typed path: the dialog starts in its folder, and cancelling it empties the box.
+    const QString otra = fuera.filePath("otra");
+    QDir().mkpath(otra);
+    escribirRuta(*copia, otra + "/mía.ZIP");
+    guion.elige({});
+    clic(boton);
+    EXPECT_EQ(guion.peticiones.back().inicial, otra + "/Copia_2013_Marzo[ 5].ZIP");
+    EXPECT_EQ(caja->text(), "");
+
+    clic(hijo<QRadioButton>(*copia, "optCab"));
+    guion.espera("no existe", Respuesta::Si).elige({});
+    clic(boton);
+    EXPECT_TRUE(QDir(app.carpetas.ruta("Backup")).exists());
+    EXPECT_THAT(guion.peticiones.back().filtro, Contiene("Archivos CAB"));
+    EXPECT_EQ(guion.peticiones.back().extension, "CAB");
+    EXPECT_TRUE(guion.peticiones.back().inicial.endsWith("/Copia_2013_Marzo[ 5].CAB"));
+
+    // A restore opens an existing archive of either type, with no name proposed.
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    guion.elige({});
+    clic(boton);
+    const PeticionDeArchivo abrir = guion.peticiones.back();
+    EXPECT_EQ(abrir.clase, PeticionDeArchivo::Clase::Abrir);
+    EXPECT_EQ(abrir.titulo, "::TAVORIX:: Reestaurar de la Copia de Seguridad");
+    EXPECT_THAT(abrir.filtro, Contiene("Todos los archivos (*.*)"));
+    EXPECT_THAT(abrir.filtro, Contiene("Archivos CAB, ZIP"));
+    EXPECT_EQ(abrir.extension, "CAB");
+    EXPECT_FALSE(abrir.inicial.contains("Copia_")) << abrir.inicial.toStdString();
+    EXPECT_TRUE(guion.cumplido());
+}
+
+// The type changes the extension of the file's name only: a folder whose name holds CAB or ZIP stays, and a
+// name without an extension is left as it is.
+TEST_F(CopiasDesdeMenu, TheTypeChangesOnlyTheExtensionOfTheFileName)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    auto* caja = hijo<QLineEdit>(*copia, "TxtArchivo");
+    const struct {
+        QString escrito, cab, zip;
+    } casos[] = {
+        {"/datos/CABINA/copia.zip", "/datos/CABINA/copia.CAB", "/datos/CABINA/copia.ZIP"},
+        {"/datos/viejo.cab/copia", "/datos/viejo.cab/copia", "/datos/viejo.cab/copia"},
+        {"/datos/zip.ZIP", "/datos/zip.CAB", "/datos/zip.ZIP"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.escrito.toStdString());
+        escribirRuta(*copia, caso.escrito);
+        clic(hijo<QRadioButton>(*copia, "optCab"));
+        EXPECT_EQ(caja->text(), caso.cab);
+        clic(hijo<QRadioButton>(*copia, "optZip"));
+        EXPECT_EQ(caja->text(), caso.zip);
+    }
+}
+
+// A ZIP backup is written into the backup folder under the name typed, whatever folder was typed with it, and
+// a cabinet where its path says; a restore of either, chosen later from the same screen with its type, brings
+// back what was changed since.
+TEST_F(CopiasDesdeMenu, ABackupOfEitherTypeIsRestoredFromTheScreen)
+{
+    const QString otra = fuera.filePath("otra");
+    QDir().mkpath(otra);
+    const QString foto = QDir(app.carpetas.ruta("BMPS")).entryList(QDir::Files).value(0);
+    ASSERT_FALSE(foto.isEmpty());
+    const struct {
+        const char* tipo;
+        QString escrito, archivo, pregunta;
+    } casos[] = {
+        {"optZip", otra + "/semanal.zip", app.carpetas.ruta("Backup") + "/semanal.zip",
+         "Si el fichero de la copia de seguridad seleccionada no\n"
+         "es reciente, puede perder la información incorporada \n"
+         "desde la fecha de la realización de la copia a restaurar\n\n¿Desea continuar?"},
+        {"optCab", otra + "/semanal.cab", otra + "/semanal.cab",
+         "Si el fichero de la copia de seguridad seleccionada no es reciente,\n"
+         "puede perder la información incorporada desde la fecha\n"
+         "de la realización de la copia que desea restaurar \n\n¿Desea continuar?"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        FormBackup* copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        clic(hijo<QRadioButton>(*copia, caso.tipo));
+        escribirRuta(*copia, caso.escrito);
+        guion.pasos.clear();
+        guion.espera("Copia de seguridad finalizada.");
+        clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+        EXPECT_FALSE(copia->isVisible());
+        ASSERT_TRUE(QFile::exists(caso.archivo));
+        EXPECT_EQ(QFile::exists(caso.escrito), caso.escrito == caso.archivo);
+        // The progress names each title as it is copied, and each picture of a ZIP archive.
+        EXPECT_EQ(guion.pasos.value(0), "Realizando copia de seguridad...");
+        EXPECT_THAT(guion.pasos, testing::Contains("Copiando Encargos"));
+        EXPECT_THAT(guion.pasos, testing::Contains("Copiando Clientes"));
+        if (caso.escrito == caso.archivo)
+            EXPECT_THAT(guion.pasos, testing::Contains("Copiando [MIS IMÁGENES]"));
+        else
+            EXPECT_THAT(guion.pasos, testing::Contains("Copiando [MIS IMÁGENES] " + foto));
+
+        const QString antes = titulo("00001");
+        app.db.execute("UPDATE encargos SET titulo = 'cambiado' WHERE codigo = '00001'");
+
+        copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        clic(hijo<QRadioButton>(*copia, caso.tipo));
+        clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+        escribirRuta(*copia, caso.archivo);
+        guion.pasos.clear();
+        guion.espera("¿Desea continuar?", Respuesta::Si)
+            .espera("Restauración de la copia de seguridad finalizada");
+        clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& pregunta = guion.mensajes[guion.mensajes.size() - 2];
+        EXPECT_EQ(pregunta.titulo, "Advertencia: " + caso.archivo);
+        EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+        EXPECT_EQ(pregunta.botones, Botones::SiNo);
+        EXPECT_EQ(pregunta.texto, caso.pregunta);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+        EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+        EXPECT_FALSE(copia->isVisible());
+        EXPECT_EQ(titulo("00001"), antes);
+        EXPECT_FALSE(QDir(app.carpetas.ruta("COPIATEMP")).exists());
+        EXPECT_THAT(guion.pasos, testing::Contains("Restaurando de la copia de seguridad..."));
+        EXPECT_THAT(guion.pasos, testing::Contains("Archivo:  tavorix.dbc"));
+    }
+}
+
+// The checks that keep the screen open, and an empty archive, which ends the restore with nothing changed.
+TEST_F(CopiasDesdeMenu, ChecksKeepTheScreenOpenAndAnEmptyArchiveChangesNothing)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    guion.espera("Seleccione el archivo a restaurar");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_TRUE(copia->isVisible());
+
+    const QString vacio = fuera.filePath("vacio.zip");
+    {
+        QFile zip(vacio);
+        ASSERT_TRUE(zip.open(QIODevice::WriteOnly));
+        zip.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    }
+    const QString antes = titulo("00001");
+    escribirRuta(*copia, vacio);
+    guion.espera("¿Desea continuar?", Respuesta::Si).espera("El archivo zip esta vacio");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, "El archivo zip esta vacio");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_FALSE(copia->isVisible());
+    EXPECT_EQ(titulo("00001"), antes);
+
+    // With no table offered for backup, there is nothing to copy.
+    app.db.execute("UPDATE archivos SET backup = 0");
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    escribirRuta(*copia, app.carpetas.ruta("Backup") + "/nada.zip");
+    guion.espera("No se ha seleccionado ningún archivo para realizar la copia de seguridad");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_TRUE(copia->isVisible());
+    EXPECT_FALSE(QFile::exists(app.carpetas.ruta("Backup") + "/nada.zip"));
+}
+
+// The import as the user runs it from its screen: the earlier installation proposed, its question answered,
+// each table missing there told and skipped, and the table found replaced by the earlier rows alone.
+TEST_F(CopiasDesdeMenu, TheImportScreenReplacesATableByTheEarlierRowsAndTellsOfTheMissingOnes)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('encargos', 'Encargos', 1), "
+                   "('clientes', 'Clientes', 1), ('contrata', 'Constructores', 0)");
+    const QString instalacion = fuera.filePath("TAVORIX2004");
+    const QString origen = instalacion + "/DATOS";
+    QDir().mkpath(origen);
+    escribirDbf({QJsonObject{
+        {"ruta", origen + "/ENCARGOS"},
+        {"campos", "codigo C(5); titulo C(125)"},
+        {"filas", QJsonArray{QJsonArray{"00007", "Nave en Peñaranda"}, QJsonArray{"00008", "borrado"}}},
+        {"borradas", QJsonArray{1}}}});
+    const QString clientes = app.db.scalar("SELECT count(*) FROM clientes").toText();
+
+    // The import ends with the settings upgrade, which saves the settings, and writes the current commission's
+    // file anew.
+    const QString encargo = app.carpetas.ruta("vEncargo.var");
+    const QString ajustesGuardados = app.carpetas.ruta("vGlobal.var");
+    ajustes::hacerActual(app, {"00002", "Reforma de cubierta en Béjar"});
+    ASSERT_TRUE(ajustes::guardar(app));
+    const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
+    for (const QString& archivo : {encargo, ajustesGuardados}) {
+        QFile viejo(archivo);
+        ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(viejo.setFileTime(anteayer, QFileDevice::FileModificationTime));
+    }
+    auto pantalla = abrir(pantallas::importarDatos, {origen + "/"});
+    EXPECT_EQ(QDir(hijo<QLineEdit>(*pantalla, "TxtArchivo")->text()), QDir(instalacion));
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si).espera("no encontrado");
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& pregunta = *std::ranges::find_if(
+        guion.mensajes, [](const Mensaje& m) { return m.texto.contains("¿Confirma el traslado"); });
+    EXPECT_THAT(QDir::fromNativeSeparators(pregunta.texto),
+                Contiene("\nBase de datos ORIGEN: " + origen + "\n"));
+    const Mensaje& falta = guion.mensajes.back();
+    EXPECT_EQ(QDir::fromNativeSeparators(falta.texto), "Archivo " + origen + "/clientes no encontrado");
+    EXPECT_EQ(falta.titulo, "Error");
+    EXPECT_EQ(falta.icono, Icono::Stop);
+    EXPECT_THAT(guion.pasos, testing::Contains("Copiando de la tabla: Encargos"));
+    EXPECT_FALSE(pantalla->isVisible());
+
+    QStringList codigos;
+    for (const Record& fila : app.db.select("SELECT codigo, titulo FROM encargos ORDER BY rowid"))
+        codigos << fila.value(0).toText() + " " + fila.value(1).toText();
+    EXPECT_EQ(codigos, QStringList{"00007 Nave en Peñaranda"});
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM clientes").toText(), clientes);
+    EXPECT_GT(QFileInfo(encargo).lastModified(), anteayer.addDays(1));
+    EXPECT_GT(QFileInfo(ajustesGuardados).lastModified(), anteayer.addDays(1));
+}
+
+// The day's proposed name is the same for every backup of that day: a second ZIP backup under it sends the
+// first to the trash, whence the user can take it back, and leaves nothing else in the backup folder.
+TEST_F(CopiasDesdeMenu, ASecondBackupOfTheDaySendsTheFirstToTheTrash)
+{
+    const auto copiar = [&] {
+        FormBackup* copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        guion.elige({app.carpetas.ruta("Backup") + "/Copia_2024_Marzo[15].ZIP"});
+        clic(hijo<QToolButton>(*copia, "cmdArchivo"));
+        guion.espera("Copia de seguridad finalizada.");
+        clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+    };
+    const QString archivo = app.carpetas.ruta("Backup") + "/Copia_2024_Marzo[15].ZIP";
+    copiar();
+    const Result<QByteArray> primera = os::readFile(archivo);
+    ASSERT_TRUE(primera);
+    app.db.execute("UPDATE encargos SET titulo = 'cambiado' WHERE codigo = '00001'");
+    copiar();
+    const Result<QByteArray> segunda = os::readFile(archivo);
+    ASSERT_TRUE(segunda);
+    EXPECT_NE(*segunda, *primera);
+    const Result<QByteArray> enLaPapelera =
+        os::readFile(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/Copia_2024_Marzo[15].ZIP");
+    ASSERT_TRUE(enLaPapelera);
+    EXPECT_EQ(*enLaPapelera, *primera);
+    EXPECT_EQ(
+        QDir(app.carpetas.ruta("Backup")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"Copia_2024_Marzo[15].ZIP"});
+}
+
+// An archive that cannot be opened is asked about: No closes the screen, and Sí goes on to a restore that
+// fails with its own message and replaces nothing.
+TEST_F(CopiasDesdeMenu, AnArchiveThatCannotBeOpenedIsAskedAboutAndReplacesNothing)
+{
+    const QString falta = fuera.filePath("no-esta.zip");
+    const QString antes = titulo("00001");
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::No ? "No" : "Sí");
+        FormBackup* copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+        escribirRuta(*copia, falta);
+        guion.espera("¿Quiere continuar a pesar de ello?", respuesta);
+        if (respuesta == Respuesta::Si)
+            guion.espera("¿Desea continuar?", Respuesta::Si)
+                .espera("Ha ocurrido un error en la restauración de la copia de seguridad");
+        const std::size_t visto = guion.mensajes.size();
+        clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& pregunta = guion.mensajes.at(visto);
+        EXPECT_EQ(pregunta.texto,
+                  "Error en la apertura del archivo" + falta +
+                      "\n\nVerifique que el referido archivo no tenga marcado el atributo de solo "
+                      "lectura\ny que no esté siendo utilizado por otra aplicación o por el sistema "
+                      "operativo\n\n¿Quiere continuar a pesar de ello?");
+        EXPECT_EQ(pregunta.titulo, "Advertencia");
+        EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+        EXPECT_EQ(pregunta.botones, Botones::SiNo);
+        if (respuesta == Respuesta::Si) {
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+            EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+        }
+        EXPECT_FALSE(copia->isVisible());
+        EXPECT_EQ(titulo("00001"), antes);
+        EXPECT_FALSE(QFile::exists(falta));
+    }
+}
+
+// The operation chooses the selection: a backup takes every title offered again after a restore was chosen,
+// the type is offered again, and the user can change the selection in neither.
+TEST_F(CopiasDesdeMenu, BackToABackupEveryTitleIsChosenAgain)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    const auto elegidos = [&] { return hijo<QListWidget>(*copia, "lstDestino")->count(); };
+    const int ofrecidos = app.db.scalar("SELECT count(*) FROM archivos WHERE backup").toNumber().toInt();
+    ASSERT_GT(ofrecidos, 1);
+    EXPECT_EQ(elegidos(), ofrecidos);
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    EXPECT_EQ(elegidos(), 0);
+    EXPECT_FALSE(hijo<QWidget>(*copia, "Moverlistas")->isEnabled());
+    EXPECT_FALSE(hijo<QWidget>(*copia, "Optiongroup2")->isEnabled());
+    clic(hijo<QRadioButton>(*copia, "optRealizar"));
+    EXPECT_EQ(elegidos(), ofrecidos);
+    EXPECT_FALSE(hijo<QWidget>(*copia, "Moverlistas")->isEnabled());
+    EXPECT_TRUE(hijo<QWidget>(*copia, "Optiongroup2")->isEnabled());
+    EXPECT_EQ(hijo<QListWidget>(*copia, "lstOrigen")->count(), 0);
+}
+
+} // namespace
+} // namespace tavorix::test
