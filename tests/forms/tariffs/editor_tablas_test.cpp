@@ -1,0 +1,248 @@
+// The editors of one table of one tariff as the user works them: which lines they list, where the grid stands
+// after Agregar and Eliminar, the questions they ask and what Aceptar and the close box leave in the tables.
+#include "clases/pantallas/tarifas.h"
+#include "forms/tariffs/editor_lineas.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+class EditorDeUnaTabla : public ConPantallas {
+protected:
+    EditorDeUnaTabla()
+    {
+        for (const char* tabla : {"hono_tab", "hono_t1", "hono_t2", "cuota_ip", "cuota_t1"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            fila(hono_tab, {{"tarifa", "TIP"},
+                            {"version", "A"},
+                            {"denominacion", "EJEMPLO Tip"},
+                            {"a_tabla1", true},
+                            {"b_tabla2", true},
+                            {"label_tabla2", "Clase de obra"}});
+            fila(hono_tab, {{"tarifa", "TIP-1"},
+                            {"version", "A"},
+                            {"denominacion", "EJEMPLO Tip uno"},
+                            {"a_tabla1", true}});
+            fila(hono_tab, {{"tarifa", "SIN"}, {"version", "A"}, {"denominacion", "EJEMPLO Sin lista"}});
+            fila(hono_tab, {{"tarifa", "OTRA"},
+                            {"version", "N"},
+                            {"denominacion", "EJEMPLO Otra versión"},
+                            {"b_tabla2", true}});
+            for (const auto& [hasta, k] : {std::pair{1000, "0.5"}, {2000, "0.4"}, {3000, "0.3"}})
+                fila(hono_t1, {{"tarifa", "TIP"},
+                               {"version", "A"},
+                               {"hasta", hasta},
+                               {"k_tabla1", *Decimal::parse(std::string_view(k))}});
+            fila(hono_t1, {{"tarifa", "TIP-1"}, {"version", "A"}, {"hasta", 500}, {"k_tabla1", 9}});
+            fila(cuota_ip, {{"tarifa", "CT"},
+                            {"version", "T"},
+                            {"colegio", app.ajustes._ncolegio},
+                            {"tipo", "2"},
+                            {"denominacion", "EJEMPLO Costes"},
+                            {"a_tabla1", true}});
+            fila(cuota_t1, {{"tarifa", "CT"},
+                            {"version", "T"},
+                            {"colegio", app.ajustes._ncolegio},
+                            {"hasta", 100},
+                            {"k_tabla1", 1}});
+            fila(cuota_t1,
+                 {{"tarifa", "CT"}, {"version", "T"}, {"colegio", 8}, {"hasta", 200}, {"k_tabla1", 2}});
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+
+    void fila(const Table& tabla, const std::vector<std::pair<QString, Value>>& valores)
+    {
+        Record nueva = app.db.newRecord(tabla);
+        for (const auto& [campo, valor] : valores)
+            nueva.setValue(*tabla.field(campo), valor);
+        app.db.insert(tabla, nueva);
+    }
+
+    static EditorLineas& editor(Formulario& ventana) { return dynamic_cast<EditorLineas&>(ventana); }
+
+    static QString celda(const QTableView& rejilla, int fila, int columna)
+    {
+        return rejilla.model()->index(fila, columna).data().toString().trimmed();
+    }
+
+    static QStringList columna(const QTableView& rejilla, int numero)
+    {
+        QStringList valores;
+        for (int i = 0; i < rejilla.model()->rowCount(); ++i)
+            valores << celda(rejilla, i, numero);
+        return valores;
+    }
+
+    static QString rotulo(QWidget& ventana, const char* nombre)
+    {
+        auto* etiqueta = ventana.findChild<QLabel*>(nombre);
+        return etiqueta ? etiqueta->text() : QString("<no %1>").arg(nombre);
+    }
+
+    static bool seVe(QWidget& ventana, const char* nombre)
+    {
+        auto* control = ventana.findChild<QWidget*>(nombre);
+        return control && control->isVisible();
+    }
+};
+
+// An existing tariff: only its own lines, under "Tramos" when it has no label; Eliminar asks about the line,
+// No keeps it, Yes drops it and puts the grid on the first line, the key column with the focus each time; the
+// close box then asks, and No leaves the table as it was.
+TEST_F(EditorDeUnaTabla, EliminarAsksAboutTheLineAndLeavesTheGridOnTheFirst)
+{
+    auto ventana = abrir(pantallas::tablah1, {.tarifa = "TIP", .ambito = "A"});
+    EditorLineas& tabla = editor(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    EXPECT_EQ(tabla.windowTitle(), "Mantenimiento de TABLAS");
+    EXPECT_EQ(rotulo(tabla, "LabelAmbito"), "Tarifas R.D. 314/1979 - Baremos 1987");
+    EXPECT_FALSE(tabla.selector() && tabla.selector()->isVisible());
+    EXPECT_FALSE(seVe(tabla, "CmdNuevaTarifa"));
+    EXPECT_EQ(tabla.descripcion()->text().trimmed(), "EJEMPLO Tip");
+    EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), "Tramos");
+    EXPECT_EQ(rejilla.model()->columnCount(), 2) << "no euro column asked for";
+    EXPECT_EQ(rejilla.model()->rowCount(), 3) << "none of TIP-1's";
+    EXPECT_EQ(rejilla.currentIndex().row(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+
+    clicCelda(&rejilla, 2, 1);
+    const QString pregunta =
+        "¿Desea eliminar el registro seleccionado?\n\nTarifa: TIP            \nCoeficiente: ";
+    guion.espera(pregunta, Respuesta::No);
+    clic(tabla.boton("CmdBorrar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Borrar registro");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
+    EXPECT_TRUE(guion.mensajes[0].texto.startsWith(pregunta));
+    EXPECT_TRUE(guion.mensajes[0].texto.endsWith("0.3000") || guion.mensajes[0].texto.endsWith("0,3000"))
+        << guion.mensajes[0].texto.toStdString();
+    EXPECT_EQ(guion.mensajes[0].texto.size(), pregunta.size() + 10);
+    EXPECT_EQ(rejilla.model()->rowCount(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+    EXPECT_EQ(rejilla.currentIndex().column(), 0) << "the key column";
+
+    clicCelda(&rejilla, 1, 1);
+    guion.espera(pregunta, Respuesta::Si);
+    clic(tabla.boton("CmdBorrar"));
+    EXPECT_EQ(rejilla.model()->rowCount(), 2);
+    EXPECT_EQ(columna(rejilla, 0).join('|'), "1.000,00|3.000,00");
+    EXPECT_EQ(rejilla.currentIndex().row(), 0) << "the first line";
+    EXPECT_EQ(rejilla.currentIndex().column(), 0) << "the key column";
+    EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    tabla.close();
+    EXPECT_FALSE(tabla.isVisible());
+    ASSERT_GE(guion.mensajes.size(), 3u);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "TIP")), 3);
+}
+
+// Agregar appends a line of the tariff, its version and college, proposing nothing, with the grid on it;
+// Aceptar stores it, and the lines of other tariffs stay as they were.
+TEST_F(EditorDeUnaTabla, AgregarAddsABlankLineOfTheTariffThatAceptarStores)
+{
+    auto ventana = abrir(pantallas::tablah1, {.tarifa = "TIP", .ambito = "A"});
+    EditorLineas& tabla = editor(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    clicCelda(&rejilla, 1, 0);
+    clic(tabla.boton("CmdNuevo"));
+    ASSERT_EQ(rejilla.model()->rowCount(), 4);
+    EXPECT_EQ(rejilla.currentIndex().row(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+    EXPECT_EQ(celda(rejilla, 3, 0), "0,00");
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_FALSE(tabla.isVisible());
+
+    const auto nuevas = app.db.select(hono_t1, where(hono_t1.hasta, 0));
+    ASSERT_EQ(nuevas.size(), 1u);
+    EXPECT_EQ(nuevas[0][hono_t1.tarifa], "TIP");
+    EXPECT_EQ(nuevas[0][hono_t1.version], "A");
+    EXPECT_EQ(nuevas[0][hono_t1.colegio], 0);
+    EXPECT_EQ(nuevas[0][hono_t1.k_tabla1], 0);
+    EXPECT_EQ(app.db.count(hono_t1), 5);
+}
+
+// A code that only begins another tariff's is a tariff of its own, new: the caption says so, the key column
+// carries the caller's header, one line of the code is there already, and Aceptar stores the line and no
+// tariff.
+TEST_F(EditorDeUnaTabla, ACodeNotStoredIsANewTariffWhoseLinesAloneAreStored)
+{
+    auto ventana = abrir(pantallas::tablah1,
+                         {.tarifa = "TI", .titulo = "EJEMPLO Ti", .tituloRejilla = "Rango", .ambito = "A"});
+    EditorLineas& tabla = editor(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    EXPECT_EQ(tabla.windowTitle(), "Nueva tabla para la Tarifa TI");
+    EXPECT_EQ(tabla.descripcion()->text().trimmed(), "EJEMPLO Ti");
+    EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), "Rango");
+    ASSERT_EQ(rejilla.model()->rowCount(), 1);
+    clicCelda(&rejilla, 0, 0);
+    teclear("5000");
+    pulsar(Qt::Key_Tab);
+    clic(tabla.boton("Cmdaceptar"));
+
+    const auto lineas = app.db.select(hono_t1, where(hono_t1.tarifa, "TI"));
+    ASSERT_EQ(lineas.size(), 1u);
+    EXPECT_EQ(lineas[0][hono_t1.hasta], 5000);
+    EXPECT_EQ(lineas[0][hono_t1.version], "A");
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "TI")));
+}
+
+// The college's own versions name the tariff and the college, and list only the college's lines.
+TEST_F(EditorDeUnaTabla, TheCollegesVersionNamesTheCollegeAndListsItsLinesOnly)
+{
+    app.ajustes._nombrecol = "DORVENTAL DEL SUR";
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "CT", .ambito = "T"});
+    EditorLineas& tabla = editor(*ventana);
+    EXPECT_EQ(rotulo(tabla, "LabelAmbito"), "Tarifa CT del Colegio de Dorvental Del Sur");
+    EXPECT_EQ(columna(*tabla.rejilla(), 0), QStringList{"100,00"});
+    clic(tabla.boton("CmdNuevo"));
+    clic(tabla.boton("Cmdaceptar"));
+    const auto nueva = app.db.first(cuota_t1, where(cuota_t1.hasta, 0));
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ((*nueva)[cuota_t1.version], "T");
+    EXPECT_EQ((*nueva)[cuota_t1.colegio], app.ajustes._ncolegio);
+}
+
+// Without a code the list offers the tariffs of the version that have the table, starts on the first and has
+// the focus; choosing another follows its lines and its label, the grid taking the focus.
+TEST_F(EditorDeUnaTabla, WithoutACodeTheListOffersTheTariffsThatHaveTheTable)
+{
+    app.db.execute("UPDATE hono_tab SET b_tabla2 = 1, label_tabla2 = 'Uso' WHERE tarifa = 'TIP-1'");
+    auto ventana = abrir(pantallas::tablah2, {.tabla = 2, .ambito = "A"});
+    EditorLineas& tabla = editor(*ventana);
+    QComboBox& lista = *tabla.selector();
+    EXPECT_TRUE(lista.isVisible());
+    EXPECT_TRUE(seVe(tabla, "CmdNuevaTarifa"));
+    QStringList ofrecidas;
+    for (int i = 0; i < lista.count(); ++i)
+        ofrecidas << lista.itemData(i).toString().trimmed();
+    EXPECT_EQ(ofrecidas, (QStringList{"TIP", "TIP-1"}));
+    EXPECT_EQ(lista.currentData().toString().trimmed(), "TIP");
+    EXPECT_EQ(QApplication::focusWidget(), &lista);
+    EXPECT_EQ(tabla.rejilla()->model()->headerData(0, Qt::Horizontal).toString(), "Clase de obra");
+    EXPECT_EQ(tabla.rejilla()->model()->columnCount(), 2);
+
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(lista.currentData().toString().trimmed(), "TIP-1");
+    EXPECT_EQ(tabla.descripcion()->text().trimmed(), "EJEMPLO Tip uno");
+    EXPECT_EQ(tabla.rejilla()->model()->headerData(0, Qt::Horizontal).toString(), "Uso");
+    EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
+    clic(tabla.boton("Cmdcancelar"));
+}
+
+} // namespace
+} // namespace tavorix::test
