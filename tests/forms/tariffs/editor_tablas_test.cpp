@@ -246,3 +246,172 @@ TEST_F(EditorDeUnaTabla, WithoutACodeTheListOffersTheTariffsThatHaveTheTable)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// The premium tariffs' table E and budget brackets, and the lists and brackets of the tariffs by codes.
+class EditorDeTramos : public ConVentana {
+protected:
+    EditorDeTramos()
+    {
+        for (const char* tabla : {"seguro_t", "segurot3", "segurotk", "t_hono_t", "t_honot2", "t_honotc"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            fila(seguro_t, {{"tarifa", "PA"},
+                            {"denominacion", "EJEMPLO Prima A"},
+                            {"e_tabla3", true},
+                            {"label_tabla3", "Volumen (m3)"},
+                            {"tabla_k", true},
+                            {"tabla_euro", true},
+                            {"label_tabla_k", "Presupuesto"}});
+            fila(seguro_t, {{"tarifa", "PB"}, {"denominacion", "EJEMPLO Prima B"}, {"e_tabla3", true}, {"tabla_k", true}});
+            fila(seguro_t, {{"tarifa", "PC"}, {"denominacion", "EJEMPLO Prima C"}});
+            fila(segurot3, {{"tarifa", "PA"}, {"desde", 0}, {"hasta", 1000}, {"importe", 10.5_d}});
+            fila(segurot3, {{"tarifa", "PB"}, {"desde", 0}, {"hasta", 500}, {"importe", 7.25_d}});
+            for (const char* codigo : {"1", "10"})
+                fila(t_hono_t, {{"tarifa", codigo},
+                                {"version", "A"},
+                                {"denominacion", QString("EJEMPLO Códigos ") + codigo},
+                                {"tabla_ck", true},
+                                {"tabla_euro", true},
+                                {"e_tabla_2", true},
+                                {"label_t_e2", "Uso"}});
+            for (const auto& [codigo, hasta, c] : {std::tuple{"1", 2000, 2}, {"10", 500, 5}, {"1", 1000, 1}})
+                fila(t_honotc, {{"tarifa", codigo}, {"version", "A"}, {"hasta", hasta}, {"coef_c", c}});
+            for (const auto& [subtabla, tipo] : {std::pair{1, "Uno"}, {2, "Dos"}})
+                fila(t_honot2, {{"tarifa", "1"},
+                                {"version", "A"},
+                                {"subtabla", subtabla},
+                                {"tipo", tipo},
+                                {"k_tipo", subtabla}});
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+
+    void fila(const Table& tabla, const std::vector<std::pair<QString, Value>>& valores)
+    {
+        Record nueva = app.db.newRecord(tabla);
+        for (const auto& [campo, valor] : valores)
+            nueva.setValue(*tabla.field(campo), valor);
+        app.db.insert(tabla, nueva);
+    }
+};
+
+// Table E from the menu works on the first tariff that has it, offers none in its list and lists the lines of
+// every tariff; Eliminar names the line's tariff and amount and leaves the grid on the first line.
+TEST_F(EditorDeTramos, TableEFromTheMenuListsEveryLineAndDeletesTheOnePicked)
+{
+    int filasVistas = -1;
+    QString descripcion, cabecera;
+    alAbrirse([&](QWidget& ventana) {
+        auto& tabla = dynamic_cast<EditorLineas&>(ventana);
+        QTableView& rejilla = *tabla.rejilla();
+        filasVistas = rejilla.model()->rowCount();
+        descripcion = tabla.descripcion()->text().trimmed();
+        cabecera = rejilla.model()->headerData(0, Qt::Horizontal).toString();
+        EXPECT_EQ(tabla.windowTitle(), "MUSAAT Tabla E");
+        EXPECT_TRUE(!tabla.selector() || tabla.selector()->count() == 0);
+        EXPECT_FALSE(tabla.boton("CmdNuevaTarifa") && tabla.boton("CmdNuevaTarifa")->isVisible());
+
+        clicCelda(&rejilla, 1, 2);
+        const QString pregunta = "¿Desea eliminar el registro seleccionado?\n\nTarifa: PB     \nCoeficiente:       7.25";
+        guion.espera(pregunta, Respuesta::Si);
+        clic(tabla.boton("CmdBorrar"));
+        EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+        EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+        EXPECT_EQ(rejilla.model()->rowCount(), 1);
+        EXPECT_EQ(rejilla.currentIndex().row(), 0);
+        EXPECT_EQ(rejilla.currentIndex().column(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+
+        clic(tabla.boton("CmdNuevo"));
+        clic(tabla.boton("Cmdaceptar"));
+    });
+    elegirDelMenu("Mantenimiento/Prima Regularizable S.R.C./Tabla E");
+    QApplication::processEvents();
+    EXPECT_EQ(filasVistas, 2);
+    EXPECT_EQ(descripcion, "EJEMPLO Prima A");
+    EXPECT_EQ(cabecera, "Volumen (m3)");
+    EXPECT_EQ(app.db.count(segurot3, where(segurot3.tarifa, "PB")), 0);
+    EXPECT_EQ(app.db.count(segurot3, where(segurot3.tarifa, "PA")), 2) << "the new line takes the tariff's code";
+}
+
+// The budget brackets from the menu: the tariffs that have them, the first shown with its label and its euro
+// bounds; a bracket typed in keeps its euros in step and is stored with its tariff's code.
+TEST_F(EditorDeTramos, TheBudgetBracketsFromTheMenuAreTypedAndStored)
+{
+    alAbrirse([&](QWidget& ventana) {
+        auto& tabla = dynamic_cast<EditorLineas&>(ventana);
+        QTableView& rejilla = *tabla.rejilla();
+        EXPECT_EQ(tabla.windowTitle(), "Actualización de tablas (MUSAAT)");
+        ASSERT_TRUE(tabla.selector());
+        EXPECT_EQ(tabla.selector()->count(), 2);
+        EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), "Presupuesto");
+        EXPECT_FALSE(rejilla.isColumnHidden(2));
+        EXPECT_FALSE(rejilla.isColumnHidden(3));
+        clic(tabla.boton("CmdNuevo"));
+        ASSERT_EQ(rejilla.model()->rowCount(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+        const QModelIndex hasta = rejilla.model()->index(0, 1);
+        QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(hasta).center());
+        teclear("1000000");
+        pulsar(Qt::Key_Tab);
+        clic(tabla.boton("Cmdaceptar"));
+    });
+    elegirDelMenu("Mantenimiento/Prima Regularizable S.R.C./Tabla A. Coef. Ck");
+    QApplication::processEvents();
+    const auto tramos = app.db.select(segurotk);
+    ASSERT_EQ(tramos.size(), 1u);
+    EXPECT_EQ(tramos[0][segurotk.tarifa], "PA");
+    EXPECT_EQ(tramos[0][segurotk.hasta], 1'000'000);
+    EXPECT_EQ(tramos[0][segurotk.hasta_euro], 6010.12_d);
+}
+
+// The coefficient C brackets of one tariff, by ascending upper bound and none of a code that only begins with
+// its own; the close box asks about a change left on another bracket too, rather than drop what was typed.
+TEST_F(EditorDeTramos, TheCoefficientBracketsInOrderAndTheCloseBoxAsksForAChangeOnAnyOne)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "1", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    ASSERT_EQ(rejilla.model()->rowCount(), 2);
+    EXPECT_EQ(tabla.filas().at(0)[t_honotc.hasta], 1000);
+    EXPECT_EQ(tabla.filas().at(1)[t_honotc.hasta], 2000);
+    auto* ambito = tabla.findChild<QLabel*>("LabelAmbito");
+    ASSERT_TRUE(ambito);
+    EXPECT_EQ(ambito->text(), "Antiguas Tarifas");
+
+    const QModelIndex coeficiente = rejilla.model()->index(0, 4);
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(coeficiente).center());
+    teclear("7");
+    pulsar(Qt::Key_Tab);
+    clicCelda(&rejilla, 1, 1);
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    tabla.close();
+    EXPECT_FALSE(tabla.isVisible());
+    EXPECT_EQ(app.db.count(t_honotc, where(t_honotc.coef_c, 7)), 0);
+}
+
+// The lists of the tariffs by codes open beside their generator, one list at a time; a new line joins it.
+TEST_F(EditorDeTramos, TheSecondListOfACodedTariffShowsAndTakesItsOwnLines)
+{
+    auto ventana = abrir(pantallas::tablatD, {.tarifa = "1", .tabla = 2, .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    EXPECT_FALSE(tabla.isModal());
+    EXPECT_EQ(rejilla.model()->rowCount(), 1);
+    EXPECT_EQ(rejilla.model()->index(0, 0).data().toString().trimmed(), "Dos");
+    EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), "Uso");
+    clic(tabla.boton("CmdNuevo"));
+    clic(tabla.boton("Cmdaceptar"));
+    const auto nueva = app.db.first(t_honot2, where(t_honot2.tipo, ""));
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ((*nueva)[t_honot2.tarifa], "1");
+    EXPECT_EQ((*nueva)[t_honot2.subtabla], 2);
+    EXPECT_EQ((*nueva)[t_honot2.version], "A");
+    EXPECT_EQ((*nueva)[t_honot2.colegio], 0);
+}
+
+} // namespace
+} // namespace tavorix::test
