@@ -98,8 +98,9 @@ protected:
 };
 
 // An existing tariff: only its own lines, under "Tramos" when it has no label; Eliminar asks about the line,
-// No keeps it, Yes drops it and puts the grid on the first line, the key column with the focus each time; the
-// close box then asks, and No leaves the table as it was.
+// its coefficient written with the settings' decimal point as the grid shows it; No keeps it, Yes drops it and
+// puts the grid on the first line, the key column with the focus each time; the close box then asks, and No
+// leaves the table as it was.
 TEST_F(EditorDeUnaTabla, EliminarAsksAboutTheLineAndLeavesTheGridOnTheFirst)
 {
     auto ventana = abrir(pantallas::tablah1, {.tarifa = "TIP", .ambito = "A"});
@@ -125,10 +126,7 @@ TEST_F(EditorDeUnaTabla, EliminarAsksAboutTheLineAndLeavesTheGridOnTheFirst)
     EXPECT_EQ(guion.mensajes[0].titulo, "Borrar registro");
     EXPECT_EQ(guion.mensajes[0].icono, Icono::Aviso);
     EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
-    EXPECT_TRUE(guion.mensajes[0].texto.startsWith(pregunta));
-    EXPECT_TRUE(guion.mensajes[0].texto.endsWith("0.3000") || guion.mensajes[0].texto.endsWith("0,3000"))
-        << guion.mensajes[0].texto.toStdString();
-    EXPECT_EQ(guion.mensajes[0].texto.size(), pregunta.size() + 10);
+    EXPECT_EQ(guion.mensajes[0].texto, pregunta + "    0,3000") << "the coefficient with the settings' point";
     EXPECT_EQ(rejilla.model()->rowCount(), 3);
     EXPECT_EQ(QApplication::focusWidget(), &rejilla);
     EXPECT_EQ(rejilla.currentIndex().column(), 0) << "the key column";
@@ -149,6 +147,25 @@ TEST_F(EditorDeUnaTabla, EliminarAsksAboutTheLineAndLeavesTheGridOnTheFirst)
     EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
     EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
     EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "TIP")), 3);
+}
+
+// The rights by tariff write their amount in the delete question with the settings' decimal point too.
+TEST_F(EditorDeUnaTabla, TheRightsByTariffAskWithTheSettingsDecimalPoint)
+{
+    app.db.execute("DELETE FROM dtvisado");
+    app.db.execute("INSERT INTO dtvisado (colegio, tarifa, denominacion, importeptas, importeeuro) "
+                   "VALUES (?, 'V1', 'EJEMPLO Visado', 2080, 12.5)",
+                   {app.ajustes._ncolegio});
+    auto ventana = abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio});
+    EditorLineas& tabla = editor(*ventana);
+    clicCelda(tabla.rejilla(), 0, 1);
+    const QString pregunta =
+        "¿Desea eliminar el registro seleccionado?\n\nTarifa: V1\nImporte:      12,50 Euros";
+    guion.espera(pregunta, Respuesta::No);
+    clic(tabla.boton("CmdBorrar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].texto, pregunta);
+    clic(tabla.boton("Cmdcancelar"));
 }
 
 // Agregar appends a line of the tariff, its version and college, proposing nothing, with the grid on it;
@@ -265,7 +282,9 @@ protected:
                             {"tabla_k", true},
                             {"tabla_euro", true},
                             {"label_tabla_k", "Presupuesto"}});
-            fila(seguro_t, {{"tarifa", "PB"}, {"denominacion", "EJEMPLO Prima B"}, {"e_tabla3", true}, {"tabla_k", true}});
+            fila(
+                seguro_t,
+                {{"tarifa", "PB"}, {"denominacion", "EJEMPLO Prima B"}, {"e_tabla3", true}, {"tabla_k", true}});
             fila(seguro_t, {{"tarifa", "PC"}, {"denominacion", "EJEMPLO Prima C"}});
             fila(segurot3, {{"tarifa", "PA"}, {"desde", 0}, {"hasta", 1000}, {"importe", 10.5_d}});
             fila(segurot3, {{"tarifa", "PB"}, {"desde", 0}, {"hasta", 500}, {"importe", 7.25_d}});
@@ -315,7 +334,8 @@ TEST_F(EditorDeTramos, TableEFromTheMenuListsEveryLineAndDeletesTheOnePicked)
         EXPECT_FALSE(tabla.boton("CmdNuevaTarifa") && tabla.boton("CmdNuevaTarifa")->isVisible());
 
         clicCelda(&rejilla, 1, 2);
-        const QString pregunta = "¿Desea eliminar el registro seleccionado?\n\nTarifa: PB     \nCoeficiente:       7.25";
+        const QString pregunta =
+            "¿Desea eliminar el registro seleccionado?\n\nTarifa: PB     \nCoeficiente:       7.25";
         guion.espera(pregunta, Respuesta::Si);
         clic(tabla.boton("CmdBorrar"));
         EXPECT_EQ(guion.mensajes.back().texto, pregunta);
@@ -334,7 +354,8 @@ TEST_F(EditorDeTramos, TableEFromTheMenuListsEveryLineAndDeletesTheOnePicked)
     EXPECT_EQ(descripcion, "EJEMPLO Prima A");
     EXPECT_EQ(cabecera, "Volumen (m3)");
     EXPECT_EQ(app.db.count(segurot3, where(segurot3.tarifa, "PB")), 0);
-    EXPECT_EQ(app.db.count(segurot3, where(segurot3.tarifa, "PA")), 2) << "the new line takes the tariff's code";
+    EXPECT_EQ(app.db.count(segurot3, where(segurot3.tarifa, "PA")), 2)
+        << "the new line takes the tariff's code";
 }
 
 // The budget brackets from the menu: the tariffs that have them, the first shown with its label and its euro
