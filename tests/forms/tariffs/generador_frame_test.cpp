@@ -1,0 +1,245 @@
+// The formula generators of the fee and quota tariffs as a user works them from the main menu: the versions
+// they offer, the table buttons' refusals, the number and reform boxes, the renaming question and closing.
+#include "clases/pantallas/tarifas.h"
+#include "forms/tariffs/editor_lineas.h"
+#include "forms/tariffs/generador_formulas.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+class GeneradorDesdeElMenu : public ConVentana {
+protected:
+    GeneradorDesdeElMenu()
+    {
+        for (const char* tabla : {"hono_tab", "hono_t1", "cuota_ip"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            Record tarifa = app.db.newRecord(hono_tab);
+            tarifa.set(hono_tab.tarifa, "HA");
+            tarifa.set(hono_tab.version, "A");
+            tarifa.set(hono_tab.denominacion, "EJEMPLO Honorarios A");
+            tarifa.set(hono_tab.formula, "m._D*m._A/100");
+            tarifa.set(hono_tab.a_tabla1, true);
+            tarifa.set(hono_tab.d_pem, true);
+            tarifa.set(hono_tab.tabla_fa, 4);
+            tarifa.set(hono_tab.minimo, 50);
+            app.db.insert(hono_tab, tarifa);
+            Record linea = app.db.newRecord(hono_t1);
+            linea.set(hono_t1.tarifa, "HA");
+            linea.set(hono_t1.version, "A");
+            linea.set(hono_t1.hasta, 1000);
+            app.db.insert(hono_t1, linea);
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+
+    GeneradorFormulas* abrirDelMenu(const QString& entrada)
+    {
+        elegirDelMenu(entrada);
+        QApplication::processEvents();
+        return abierta<GeneradorFormulas>();
+    }
+
+    GeneradorFormulas* honorarios()
+    {
+        return abrirDelMenu("Mantenimiento/Costes profesionales/Generador de formulas");
+    }
+
+    static QStringList opciones(QComboBox* lista)
+    {
+        QStringList todas;
+        for (int i = 0; lista && i < lista->count(); ++i)
+            todas << lista->itemText(i) + "=" + lista->itemData(i).toString();
+        return todas;
+    }
+};
+
+// Each generator lists its versions in its own order and opens on its own; the quota one offers two classes.
+TEST_F(GeneradorDesdeElMenu, EachGeneratorOpensOnItsVersion)
+{
+    GeneradorFormulas* cuota =
+        abrirDelMenu("Mantenimiento/C.I.P. (Tarifas Consejo General)/Generador de fórmulas");
+    ASSERT_TRUE(cuota);
+    auto* versiones = cuota->findChild<QComboBox*>("Versiones");
+    EXPECT_EQ(opciones(versiones),
+              (QStringList{"Costes de tramitación (Desde 2011)=T", "Del Colegio actual (Hasta 2010)=C",
+                           "Tarifas R.D. 314/1979 - Baremos 1987=A", "NUEVOS BAREMOS 2004=N"}));
+    EXPECT_EQ(versiones->currentData().toString(), "T");
+    EXPECT_EQ(opciones(cuota->findChild<QComboBox*>("tipo")),
+              (QStringList{"Cuota Intervención Profesional=1", "Costes de Tramitación Colegial=2"}));
+    cuota->close();
+    QApplication::processEvents();
+
+    GeneradorFormulas* fees = honorarios();
+    ASSERT_TRUE(fees);
+    EXPECT_EQ(fees->windowTitle(),
+              "Generador de fórmulas para el cálculo de estimación de costes profesionales");
+    versiones = fees->findChild<QComboBox*>("Versiones");
+    EXPECT_EQ(opciones(versiones), (QStringList{"Del Colegio actual=C",
+                                                "Tarifas R.D. 314/1979 - Baremos 1987=A", "NUEVOS BAREMOS=N"}));
+    EXPECT_EQ(versiones->currentData().toString(), "A");
+    EXPECT_EQ(fees->caja("tarifa")->text().trimmed(), "HA");
+    EXPECT_TRUE(fees->caja("tarifa")->isReadOnly());
+    ASSERT_TRUE(fees->boton("Cmdhelp1"));
+    EXPECT_TRUE(fees->boton("Cmdhelp1")->isEnabled());
+    EXPECT_FALSE(fees->boton("CmdTabla1")->isEnabled()) << "only while editing";
+    fees->close();
+}
+
+// The table buttons refuse a table the tariff does not use, and a tariff without its code or name, with the
+// focus back in the code box; the number button writes what its box holds.
+TEST_F(GeneradorDesdeElMenu, TheTableButtonsRefusalsAndTheNumberButton)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Agregar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Alta);
+    EXPECT_FALSE(generador->boton("Cmdhelp1")->isEnabled());
+    EXPECT_FALSE(generador->findChild<QComboBox*>("Versiones")->isEnabled());
+
+    guion.espera("No se ha seleccionado tabla asociada");
+    clic(generador->boton("CmdTabla1"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Tabla vinculada a la formula");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Informacion);
+
+    clic(generador->findChild<QCheckBox*>("a_tabla1"));
+    guion.espera("Identificación de la tarifa o denominación incompleta");
+    clic(generador->boton("CmdTabla1"));
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[1].titulo, "Datos insuficientes");
+    EXPECT_EQ(guion.mensajes[1].icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "tarifa");
+
+    // The number box starts at 0 each time it gets the focus.
+    const struct {
+        QString tecleado;
+        QString insertado;
+    } numeros[] = {{"3", "3"}, {"12.5", "12.50"}, {"", "0"}};
+    QLineEdit* formula = generador->caja("formula");
+    for (const auto& numero : numeros) {
+        SCOPED_TRACE(numero.tecleado.toStdString());
+        clic(generador->boton("CmdBorrarFormula"));
+        QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
+        teclear(numero.tecleado);
+        clic(generador->boton("CmdNumero"));
+        EXPECT_EQ(formula->text(), numero.insertado);
+        EXPECT_EQ(enfocado(), "formula");
+    }
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// Ticking the reform brings the minimum into an empty reform minimum, unticking it empties it; unticking the
+// bonus empties its percentage.
+TEST_F(GeneradorDesdeElMenu, TheReformAndTheBonusBoxes)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+    QLineEdit* reforma = generador->caja("minimo_reforma");
+    auto* obraReforma = generador->findChild<QCheckBox*>("obra_reforma");
+    ASSERT_TRUE(obraReforma);
+    clic(obraReforma);
+    EXPECT_EQ(reforma->text().trimmed(), "50,00");
+    clic(obraReforma);
+    EXPECT_EQ(reforma->text().trimmed(), "0,00");
+
+    auto* bonus = generador->findChild<QCheckBox*>("bonificacion");
+    clic(bonus);
+    QLineEdit* porcentaje = generador->caja("c_bonificacion");
+    QTest::mouseClick(porcentaje, Qt::LeftButton);
+    pulsar(Qt::Key_Delete);
+    teclear("15");
+    clic(bonus);
+    EXPECT_EQ(porcentaje->text().trimmed(), "0");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// A changed code asks about the tables' lines; No brings the old code back and the screen stays in edit mode.
+// A code typed for a new tariff asks nothing.
+TEST_F(GeneradorDesdeElMenu, RenamingAsksAndNoKeepsTheOldCode)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("HZ");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::No);
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Epígrafes de tablas asociadas");
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
+    EXPECT_EQ(codigo->text().trimmed(), "HA");
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+    clic(generador->boton("Editar")); // discards
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+
+    clic(generador->boton("Agregar"));
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("HB");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(guion.mensajes.size(), 1u) << "nothing asked in add mode";
+
+    const QString pregunta = "¿Desea grabar los cambios realizados?";
+    guion.espera(pregunta, Respuesta::No);
+    generador->close();
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[1].titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes[1].porDefecto, Respuesta::No);
+    EXPECT_FALSE(generador->isVisible());
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HB")));
+}
+
+// Lines typed through a table editor while a tariff is being added stay stored when the tariff is discarded,
+// and deleting a tariff leaves its lines.
+TEST_F(GeneradorDesdeElMenu, LinesOutliveADiscardedOrDeletedTariff)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Agregar"));
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("HN");
+    QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+    teclear("EJEMPLO Nueva");
+    clic(generador->findChild<QCheckBox*>("a_tabla1"));
+    QString titulo;
+    alAbrirse([&titulo](QWidget& ventana) {
+        auto& tabla = dynamic_cast<EditorLineas&>(ventana);
+        titulo = tabla.windowTitle();
+        EXPECT_EQ(tabla.rejilla()->model()->rowCount(), 1);
+        clic(tabla.boton("Cmdaceptar"));
+    });
+    clic(generador->boton("CmdTabla1"));
+    EXPECT_EQ(titulo, "Nueva tabla para la Tarifa HN");
+    clic(generador->boton("Editar")); // discards the new tariff
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HN")));
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HN")), 1);
+
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+    clic(generador->boton("Borrar"));
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")));
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HA")), 1);
+    generador->close();
+}
+
+} // namespace
+} // namespace tavorix::test
