@@ -1,0 +1,129 @@
+// The quota calculator by the Council's tables as the menu opens it for the college's processing costs, and the
+// college and official coefficients of its quota.
+#include "clases/pantallas/calculadoras.h"
+#include "forms/calculators/calculadora_tablas.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+class CostesColegiales : public ConVentana {
+protected:
+    CostesColegiales()
+    {
+        app.db.execute("DELETE FROM cuota_ip");
+        app.db.execute("DELETE FROM colegios");
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            Record tarifa = app.db.newRecord(cuota_ip);
+            tarifa.set(cuota_ip.tarifa, "QM");
+            tarifa.set(cuota_ip.version, "A");
+            tarifa.set(cuota_ip.tipo, "1");
+            tarifa.set(cuota_ip.denominacion, "EJEMPLO Cuota con mínimo");
+            tarifa.set(cuota_ip.formula, "80");
+            tarifa.set(cuota_ip.minimo, 100);
+            tarifa.set(cuota_ip.obra_oficial, true);
+            app.db.insert(cuota_ip, tarifa);
+        });
+        EXPECT_TRUE(succeeds(hecho));
+        app.ajustes._nombrecol = "DORVENTAL DEL NORTE";
+    }
+
+    static QString texto(QWidget& ventana, const char* nombre)
+    {
+        auto* caja = ventana.findChild<QLineEdit*>(nombre);
+        return caja ? caja->text().trimmed() : QString("<%1?>").arg(nombre);
+    }
+};
+
+// The menu's processing costs: the calculator of the college's version T, modeless, with the information
+// button in place of the description; while it is open neither quota entry can open another.
+TEST_F(CostesColegiales, TheMenuOpensTheProcessingCostsOfTheCollege)
+{
+    const QString costes = "Gestión Ecónomica/Cálculo de los costes de tramitación colegial";
+    const QString cuota = "Gestión Ecónomica/Cálculo de la Cuota de I.P.";
+    elegirDelMenu(costes);
+    QApplication::processEvents();
+    auto* ventana = abierta<CalculadoraTablas>();
+    ASSERT_TRUE(ventana);
+    EXPECT_EQ(ventana->windowTitle(), "Cálculo de costes/derechos de visado y/o registro");
+    EXPECT_FALSE(ventana->isModal());
+    auto* info = ventana->findChild<QPushButton*>("Cmdinfo1");
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->isVisible());
+    auto* descripcion = ventana->findChild<QPushButton*>("Cmdhelp1");
+    EXPECT_FALSE(descripcion && descripcion->isVisible());
+    auto* colegio = ventana->findChild<QCheckBox*>("PerteneceAlColegio");
+    ASSERT_TRUE(colegio);
+    EXPECT_EQ(colegio->text(), "Cobro a través del Colegio de Dorvental Del Norte");
+    EXPECT_TRUE(colegio->isChecked());
+
+    auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+    ASSERT_EQ(arbol->topLevelItemCount(), 1);
+    QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+    EXPECT_EQ(raiz->text(0), "Archivo de tablas");
+    ASSERT_EQ(raiz->childCount(), 1);
+    EXPECT_EQ(raiz->child(0)->text(0), "Costes de tramitación del COAAT de Dorvental Del Norte");
+    EXPECT_EQ(raiz->child(0)->childCount(), 0);
+
+    EXPECT_FALSE(entradaDelMenu(costes)->isEnabled());
+    EXPECT_FALSE(entradaDelMenu(cuota)->isEnabled());
+
+    // No document of the college's costs to show.
+    guion.espera("No exite el archivo a visualizar");
+    clic(info);
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Información sobre costes colegiales");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::Aceptar);
+
+    ventana->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(entradaDelMenu(costes)->isEnabled());
+    EXPECT_TRUE(entradaDelMenu(cuota)->isEnabled());
+}
+
+// Who collects decides the college coefficient of the minimum for one calculation; official work takes the
+// official factor, or the college's coefficient for official works when it is not 1.
+TEST_F(CostesColegiales, TheCollegeAndOfficialCoefficientsOfOneCalculation)
+{
+    app.ajustes._cc = 1;
+    app.ajustes._cc2 = 1.5_d;
+    auto ventana =
+        abrir(pantallas::calCip, {.encargo = "00001", .moneda = "Euro", .tarifa = "QM", .ambito = "A"});
+    QApplication::setActiveWindow(ventana.get());
+    auto* calcular = ventana->findChild<QPushButton*>("Calcular");
+    ASSERT_TRUE(calcular);
+    clic(calcular);
+    EXPECT_EQ(texto(*ventana, "Minimo"), "100,00");
+    EXPECT_EQ(texto(*ventana, "Importe"), "100,00");
+
+    clic(ventana->findChild<QCheckBox*>("PerteneceAlColegio"));
+    clic(calcular);
+    EXPECT_EQ(texto(*ventana, "Minimo"), "150,00");
+    EXPECT_EQ(texto(*ventana, "Importe"), "150,00");
+    EXPECT_EQ(app.ajustes._cc, 1);
+    EXPECT_EQ(app.ajustes._cc2, 1.5_d);
+    clic(ventana->findChild<QCheckBox*>("PerteneceAlColegio"));
+
+    clic(ventana->findChild<QCheckBox*>("EncargoOficial"));
+    for (const auto& [ccof, importe] : {std::pair{Decimal(1), "20,00"}, {0.5_d, "50,00"}}) {
+        app.ajustes._ccof = ccof;
+        clic(calcular);
+        EXPECT_EQ(texto(*ventana, "Importe"), importe) << ccof.toString(2).toStdString();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
