@@ -436,3 +436,89 @@ TEST_F(EditorDeTramos, TheSecondListOfACodedTariffShowsAndTakesItsOwnLines)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// Two premium tariffs with their coefficients Cc by intervention and works type.
+class CoeficientesCc : public ConVentana {
+protected:
+    CoeficientesCc()
+    {
+        for (const char* tabla : {"seguro_t", "segurot1"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            for (const char* codigo : {"PA", "PB"}) {
+                Record tarifa = app.db.newRecord(seguro_t);
+                tarifa.set(seguro_t.tarifa, codigo);
+                tarifa.set(seguro_t.denominacion, QString("EJEMPLO Prima ") + codigo);
+                app.db.insert(seguro_t, tarifa);
+            }
+            for (const auto& [codigo, intervencion, obra, c] :
+                 {std::tuple{"PA", 14, 1, 1.0_d}, {"PB", 14, 3, 1.5_d}, {"PB", 10, 2, 2.0_d}}) {
+                Record fila = app.db.newRecord(segurot1);
+                fila.set(segurot1.tabla, codigo);
+                fila.set(segurot1.tipo_i, intervencion);
+                fila.set(segurot1.tipo_o, obra);
+                fila.set(segurot1.coef_c, c);
+                fila.set(segurot1.minimo, 10);
+                app.db.insert(segurot1, fila);
+            }
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+};
+
+// From the menu: the first tariff, then the one chosen with the cursor in the intervention column; a minimum
+// left in its cell is offered to the whole tariff, and only to it; Eliminar names the row's types.
+TEST_F(CoeficientesCc, TheMenusTableCTheMinimumOfATariffAndADeletion)
+{
+    alAbrirse([&](QWidget& ventana) {
+        auto& tabla = dynamic_cast<EditorLineas&>(ventana);
+        QTableView& rejilla = *tabla.rejilla();
+        EXPECT_EQ(tabla.windowTitle(), "Tablas MUSAAT - Coef. Cc y Minimos -");
+        ASSERT_TRUE(tabla.selector());
+        EXPECT_EQ(tabla.descripcion()->text().trimmed(), "EJEMPLO Prima PA");
+        EXPECT_EQ(rejilla.model()->rowCount(), 1);
+
+        tabla.selector()->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(tabla.descripcion()->text().trimmed(), "EJEMPLO Prima PB");
+        ASSERT_EQ(rejilla.model()->rowCount(), 2);
+        EXPECT_EQ(rejilla.model()->index(0, 0).data(Qt::EditRole).toString(), "10") << "by intervention type";
+        EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+        EXPECT_EQ(rejilla.currentIndex().column(), 0);
+
+        guion.espera("¿Desea aplicar la cuantía mínima de 25 a la Tarifa  PB ?", Respuesta::Si);
+        const QModelIndex minimo = rejilla.model()->index(1, 3);
+        QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(minimo).center());
+        teclear("25");
+        pulsar(Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Aplicar Tarifa Mínima Global");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+        EXPECT_EQ(rejilla.currentIndex(), rejilla.model()->index(1, 0));
+
+        const QString pregunta =
+            "¿Desea eliminar el registro seleccionado?\n\nTarifa: PB\nTipo Interv. Prof.: 14\n"
+            "Tipo Obra:  3\nCoeficiente:  1.500";
+        guion.espera(pregunta, Respuesta::Si);
+        clic(tabla.boton("CmdBorrar"));
+        EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_EQ(rejilla.model()->rowCount(), 1);
+        EXPECT_EQ(rejilla.currentIndex().row(), 0);
+        clic(tabla.boton("Cmdaceptar"));
+    });
+    elegirDelMenu("Mantenimiento/Prima Regularizable S.R.C./Tabla B. Coef. Cc");
+    QApplication::processEvents();
+    const auto filas = app.db.select(segurot1);
+    ASSERT_EQ(filas.size(), 2u);
+    for (const Record& fila : filas)
+        EXPECT_EQ(fila[segurot1.minimo], fila[segurot1.tabla] == "PB" ? 25 : 10)
+            << fila[segurot1.tabla].toStdString();
+}
+
+} // namespace
+} // namespace tavorix::test
