@@ -1,0 +1,149 @@
+// The detailed processing costs of a commission as the user works them: the caption of each set of cost
+// letters, what a method that does not apply says, the lines by hand on an empty grid, and leaving with nothing
+// computed.
+#include "clases/pantallas/calculadoras.h"
+#include "forms/calculators/costes_tramitacion.h"
+#include "forms/calculators/linea_coste.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace tavorix::test {
+namespace {
+
+class CostesDelEncargo : public ConPantallas {
+protected:
+    CostesDelEncargo()
+    {
+        const Status hecho = app.db.transaction([&] {
+            for (const Table* tabla : std::initializer_list<const Table*>{&moneda, &cuota_ip, &interven})
+                if (app.db.count(*tabla) == 0)
+                    referencia::cargarArchivo(app.db, *tabla, sourcePath("datos/" + tabla->name() + ".csv"));
+        });
+        EXPECT_TRUE(succeeds(hecho));
+        app.ajustes._ciptabla = "A";
+    }
+
+    honorarios::ParametrosCostes parametros{.codigo = "00001",
+                                            .tiposCoste = "CT",
+                                            .demarcacion = 37,
+                                            .presupuesto = 200'000,
+                                            .tiposIntervencion = {"14"}};
+
+    static QTableWidget* rejilla(QWidget& costes) { return costes.findChild<QTableWidget*>("Grid1"); }
+};
+
+TEST_F(CostesDelEncargo, TheCaptionFollowsTheCostLetters)
+{
+    for (const auto& [letras, titulo] : {std::pair{"CT", "Costes de tramitación colegial"},
+                                         {"C", "Costes de tramitación colegial"},
+                                         {"T", "Cálculo de gastos por tramitación de expedientes"},
+                                         {"G", "Cálculo de gastos por tramitación de expedientes"},
+                                         {"TG", "Cálculo de gastos por tramitación de expedientes"}}) {
+        auto peticion = parametros;
+        peticion.tiposCoste = letras;
+        auto ventana = abrir(pantallas::formCostes, peticion);
+        EXPECT_EQ(ventana->windowTitle(), titulo) << letras;
+        EXPECT_EQ(rejilla(*ventana)->rowCount(), QString(letras).size());
+        clic(ventana->findChild<QPushButton*>("Cmdcancelar"));
+    }
+}
+
+// A method that does not apply says so and leaves the row as it was, the grid back on it.
+TEST_F(CostesDelEncargo, AMethodThatDoesNotApplySaysSoAndKeepsTheRow)
+{
+    app.ajustes._cip = 5;
+    app.ajustes._visados = 1;
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    QTableWidget* grid = rejilla(costes);
+
+    guion.espera("no factura costes o derechos por intervención profesional.");
+    clic(costes.findChild<QPushButton*>("cmdCalcula0"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_TRUE(guion.mensajes[0].texto.startsWith("El COAAT de "));
+    EXPECT_TRUE(guion.mensajes[0].texto.endsWith(
+        " no factura costes o derechos por intervención profesional.\n\nCompruebe si el colegio factura mediante "
+        "costes/tasas de tramitación colegial."))
+        << guion.mensajes[0].texto.toStdString();
+    EXPECT_EQ(guion.mensajes[0].titulo, "CIP");
+    EXPECT_EQ(grid->currentRow(), 0);
+
+    guion.espera(
+        "No hay costes establecidos para el tipo de intervención seleccionado. Revise la configuración "
+        "del cálculo de costes de tramitación.");
+    clic(costes.findChild<QPushButton*>("cmdCalcula1"));
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[1].titulo, "TAVORIX");
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(costes.filas().at(1)[costes_col.concepto], "Sin Calcular");
+    EXPECT_TRUE(costes.focusWidget() == grid || grid->isAncestorOf(costes.focusWidget()));
+}
+
+// Leaving with nothing computed asks first; No stays in the grid, Yes stores the rows and answers the totals.
+TEST_F(CostesDelEncargo, AceptarWithNothingComputedAsksBeforeLeaving)
+{
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    const QString pregunta =
+        "No se han calculado los Costes de tramitación del encargo\n¿Desea salir sin realizar "
+        "los cálculos?";
+    guion.espera(pregunta, Respuesta::No);
+    clic(costes.boton("Cmdaceptar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Costes de tramitación");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
+    EXPECT_TRUE(costes.isVisible());
+    EXPECT_EQ(costes.focusWidget(), rejilla(costes));
+    EXPECT_EQ(app.db.count(costes_col), 0);
+
+    guion.espera(pregunta, Respuesta::Si);
+    clic(costes.boton("Cmdaceptar"));
+    EXPECT_FALSE(costes.isVisible());
+    const auto totales = std::any_cast<std::optional<honorarios::TotalesCostes>>(costes.resultado());
+    ASSERT_TRUE(totales);
+    EXPECT_EQ(totales->total, 0);
+    EXPECT_EQ(totales->moneda, "Euro");
+    EXPECT_EQ(app.db.count(costes_col, where(costes_col.codigo, "00001")), 2);
+}
+
+// With every row deleted, Editar and Eliminar say there is no cost and open nothing.
+TEST_F(CostesDelEncargo, EditAndDeleteOnAnEmptyGridSaySo)
+{
+    auto peticion = parametros;
+    peticion.tiposCoste = "C";
+    auto ventana = abrir(pantallas::formCostes, peticion);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    guion.espera("¿Confirma la eliminación del coste de tramitación seleccionado?", Respuesta::Si);
+    alAbrirse([](QWidget& linea) { clic(linea.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(costes.boton("CmdBorrar"));
+    ASSERT_EQ(rejilla(costes)->rowCount(), 0);
+
+    bool abierta = false;
+    alAbrirse([&abierta](QWidget& otra) {
+        abierta = true;
+        otra.close();
+    });
+    for (const auto& [boton, texto, titulo] : {std::tuple{"cmdVer", "No hay coste para editar", "Editar coste"},
+                                               {"CmdBorrar", "No hay coste para eliminar", "Eliminar coste"}}) {
+        SCOPED_TRACE(boton);
+        guion.espera(texto);
+        clic(costes.boton(boton));
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().titulo, titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        EXPECT_EQ(guion.mensajes.back().plazo, std::chrono::seconds(3));
+    }
+    EXPECT_FALSE(abierta);
+    costes.reject();
+}
+
+} // namespace
+} // namespace tavorix::test
