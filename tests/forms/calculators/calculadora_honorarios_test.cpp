@@ -26,6 +26,7 @@ protected:
     CalculadoraDeHonorarios()
     {
         app.db.execute("DELETE FROM hono_tab");
+        app.db.execute("DELETE FROM hono_t2");
         app.db.execute("DELETE FROM hono_t3");
         const Status hecho = app.db.transaction([&] {
             if (app.db.count(moneda) == 0)
@@ -64,6 +65,22 @@ protected:
                     {"label_tabla3", "Complejidad"}});
             for (const auto& [hasta, k] : {std::pair{"Baja", 1}, {"Alta", 2}})
                 linea(hono_t3, {{"tarifa", "HM"}, {"version", "A"}, {"hasta", hasta}, {"k_tabla3", k}});
+            tarifa({{"tarifa", "HL"},
+                    {"version", "A"},
+                    {"denominacion", "EJEMPLO Por clase"},
+                    {"formula", "m._B*100"},
+                    {"b_tabla2", true},
+                    {"label_tabla2", "Clase"}});
+            for (const auto& [tipo, k] : {std::pair{"Uno", 1}, {"Dos", 2}})
+                linea(hono_t2, {{"tarifa", "HL"}, {"version", "A"}, {"tipo", tipo}, {"k_tabla2", k}});
+            for (const auto& [codigo, valor] : {std::pair{"HD", 2}, {"HE", 1}})
+                tarifa({{"tarifa", codigo},
+                        {"version", "A"},
+                        {"denominacion", QString("EJEMPLO Por dato ") + codigo},
+                        {"formula", "m._C*2"},
+                        {"c_dato", true},
+                        {"label_dato_c", "Superficie"},
+                        {"valor_euro", valor}});
             tarifa({{"tarifa", "HN"}, {"version", "N"}, {"denominacion", "EJEMPLO Nuevo"}, {"formula", "100"}});
             tarifa({{"tarifa", "HC"},
                     {"version", "C"},
@@ -370,6 +387,65 @@ TEST_F(CalculadoraDeHonorarios, ATariffOfAnotherVersionThanTheCallersIsNoTariff)
     EXPECT_FALSE(hijo<QCheckBox>(*ventana, "ObraReforma")->isVisible());
     clic(hijo<QPushButton>(*ventana, "Calcular"));
     EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
+}
+
+// A pick in list 2 waits for the calculate button: the amount shown stays until the user computes again.
+TEST_F(CalculadoraDeHonorarios, APickInListTwoComputesNothingUntilAsked)
+{
+    auto ventana = abrirCon(delEncargo("HL"));
+    auto* lista = hijo<QComboBox>(*ventana, "Tabla2");
+    EXPECT_EQ(lista->currentText().trimmed(), "") << "no entry when a tariff is shown";
+    lista->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista->currentText().trimmed(), "Uno");
+    EXPECT_EQ(enfocado(), "Calcular");
+    lista->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista->currentText().trimmed(), "Dos");
+    EXPECT_EQ(enfocado(), "Calcular");
+    EXPECT_EQ(texto(*ventana, "Importe"), "0,00");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(texto(*ventana, "Importe"), "200,00");
+    lista->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(lista->currentText().trimmed(), "Uno");
+    EXPECT_EQ(texto(*ventana, "Importe"), "200,00");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(texto(*ventana, "Importe"), "100,00");
+}
+
+// The budget fills the datum unless a surface is passed; a change of currency converts the datum only when the
+// tariff reads it as an amount, and shows it then at the currency's decimals.
+TEST_F(CalculadoraDeHonorarios, TheDatumFromTheCallerAndAcrossACurrencyChange)
+{
+    const struct {
+        QString tarifa;
+        Decimal superficie;
+        QString dato, importe, datoEnPesetas, importeEnPesetas;
+    } casos[] = {
+        {"HD", 0, "1.000,00", "2.000,00", "166.386", "332.772"},
+        {"HE", 0, "1.000,00", "2.000,00", "1.000,00", "332.772"},
+        {"HE", 120, "120,00", "240,00", "120,00", "39.933"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE((caso.tarifa + " " + caso.superficie.toString(0)).toStdString());
+        auto ventana = abrirCon({.encargo = "00001",
+                                 .moneda = "Euro",
+                                 .presupuesto = 1000,
+                                 .superficie = caso.superficie,
+                                 .tarifa = caso.tarifa,
+                                 .ambito = "A"});
+        EXPECT_EQ(texto(*ventana, "Dato"), caso.dato);
+        clic(hijo<QPushButton>(*ventana, "Calcular"));
+        EXPECT_EQ(texto(*ventana, "Importe"), caso.importe);
+        auto* moneda = hijo<QComboBox>(*ventana, "ComboMoneda");
+        moneda->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(moneda->currentText().trimmed(), "PTA");
+        EXPECT_EQ(texto(*ventana, "Dato"), caso.datoEnPesetas);
+        EXPECT_EQ(texto(*ventana, "Importe"), caso.importeEnPesetas);
+        clic(hijo<QPushButton>(*ventana, "Cmdcancelar"));
+    }
 }
 
 } // namespace

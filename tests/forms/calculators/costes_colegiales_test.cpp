@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -23,6 +24,8 @@ protected:
     {
         app.db.execute("DELETE FROM cuota_ip");
         app.db.execute("DELETE FROM colegios");
+        app.db.execute("DELETE FROM cuota_t2");
+        app.db.execute("DELETE FROM cuota_t3");
         const Status hecho = app.db.transaction([&] {
             if (app.db.count(moneda) == 0)
                 referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
@@ -35,6 +38,32 @@ protected:
             tarifa.set(cuota_ip.minimo, 100);
             tarifa.set(cuota_ip.obra_oficial, true);
             app.db.insert(cuota_ip, tarifa);
+
+            Record listas = app.db.newRecord(cuota_ip);
+            listas.set(cuota_ip.tarifa, "QL");
+            listas.set(cuota_ip.version, "A");
+            listas.set(cuota_ip.tipo, "1");
+            listas.set(cuota_ip.denominacion, "EJEMPLO Cuota por listas");
+            listas.set(cuota_ip.formula, "m._B*10+m._E");
+            listas.set(cuota_ip.b_tabla2, true);
+            listas.set(cuota_ip.e_tabla3, true);
+            app.db.insert(cuota_ip, listas);
+            for (const auto& [tipo, k] : {std::pair{"Uno", 1}, {"Dos", 2}}) {
+                Record fila = app.db.newRecord(cuota_t2);
+                fila.set(cuota_t2.tarifa, "QL");
+                fila.set(cuota_t2.version, "A");
+                fila.set(cuota_t2.tipo, tipo);
+                fila.set(cuota_t2.k_tabla2, Decimal(k));
+                app.db.insert(cuota_t2, fila);
+            }
+            for (const auto& [hasta, k] : {std::pair{"Baja", 1}, {"Alta", 3}}) {
+                Record fila = app.db.newRecord(cuota_t3);
+                fila.set(cuota_t3.tarifa, "QL");
+                fila.set(cuota_t3.version, "A");
+                fila.set(cuota_t3.hasta, hasta);
+                fila.set(cuota_t3.k_tabla3, Decimal(k));
+                app.db.insert(cuota_t3, fila);
+            }
         });
         EXPECT_TRUE(succeeds(hecho));
         app.ajustes._nombrecol = "DORVENTAL DEL NORTE";
@@ -123,6 +152,30 @@ TEST_F(CostesColegiales, TheCollegeAndOfficialCoefficientsOfOneCalculation)
         clic(calcular);
         EXPECT_EQ(texto(*ventana, "Importe"), importe) << ccof.toString(2).toStdString();
     }
+}
+
+// The quota's lists start on their first rows, whose coefficients count at once, and a pick works it out again.
+TEST_F(CostesColegiales, TheQuotasListsStartOnTheirFirstRowsAndAPickRecalculates)
+{
+    auto ventana =
+        abrir(pantallas::calCip, {.encargo = "00001", .moneda = "Euro", .tarifa = "QL", .ambito = "A"});
+    QApplication::setActiveWindow(ventana.get());
+    auto* lista2 = ventana->findChild<QComboBox*>("Tabla2");
+    auto* tabla3 = ventana->findChild<QComboBox*>("Tabla3");
+    ASSERT_TRUE(lista2 && tabla3);
+    EXPECT_EQ(lista2->currentText().trimmed(), "Uno");
+    EXPECT_EQ(tabla3->currentText().trimmed(), "Baja");
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(texto(*ventana, "Importe"), "11,00");
+
+    lista2->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista2->currentText().trimmed(), "Dos");
+    EXPECT_EQ(texto(*ventana, "Importe"), "21,00");
+    tabla3->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(tabla3->currentText().trimmed(), "Alta");
+    EXPECT_EQ(texto(*ventana, "Importe"), "23,00");
 }
 
 } // namespace
