@@ -2,6 +2,7 @@
 // they offer, the table buttons' refusals, the number and reform boxes, the renaming question and closing.
 #include "clases/pantallas/tarifas.h"
 #include "forms/tariffs/editor_lineas.h"
+#include "forms/tariffs/generador_codigos.h"
 #include "forms/tariffs/generador_formulas.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/referencia.h"
@@ -238,6 +239,161 @@ TEST_F(GeneradorDesdeElMenu, LinesOutliveADiscardedOrDeletedTariff)
     clic(generador->boton("Borrar"));
     EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")));
     EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HA")), 1);
+    generador->close();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// The premium tariffs A and A1, each with a row of its Cc table.
+class GeneradorDePrimas : public ConVentana {
+protected:
+    GeneradorDePrimas()
+    {
+        for (const char* tabla : {"seguro_t", "segurot1", "segurotk", "segurot3"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            for (const char* codigo : {"A", "A1"}) {
+                Record tarifa = app.db.newRecord(seguro_t);
+                tarifa.set(seguro_t.tarifa, codigo);
+                tarifa.set(seguro_t.denominacion, QString("EJEMPLO Prima ") + codigo);
+                tarifa.set(seguro_t.formula1, "m._A*m._G");
+                tarifa.set(seguro_t.tabla_k, true);
+                app.db.insert(seguro_t, tarifa);
+                Record fila = app.db.newRecord(segurot1);
+                fila.set(segurot1.tabla, codigo);
+                fila.set(segurot1.tipo_i, 14);
+                app.db.insert(segurot1, fila);
+            }
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+
+    GeneradorCodigos* abrirDelMenu()
+    {
+        elegirDelMenu("Mantenimiento/Prima Regularizable S.R.C./Generador de fórmulas");
+        QApplication::processEvents();
+        return abierta<GeneradorCodigos>();
+    }
+
+    static QCheckBox* casilla(QWidget& ventana, const char* nombre)
+    {
+        return ventana.findChild<QCheckBox*>(nombre);
+    }
+};
+
+// Add refuses in two lines; in edit mode the flags enable their operands at once, "C Dato:" none, and G, Fijo
+// and Porc stand enabled whatever the flags; "Según tabla" takes the minimum box out of reach.
+TEST_F(GeneradorDePrimas, NoNewTariffsAndTheFlagsInEditMode)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    EXPECT_EQ(generador->windowTitle(),
+              "Generador de fórmulas para el cálculo de la prima complementaria (MUSAAT)");
+    const QString negativa =
+        "El generador de formulas para la Prima regularizable del\nS.R.C. MUSAAT no admite nuevas "
+        "Tarifas";
+    guion.espera(negativa);
+    clic(generador->boton("Agregar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].texto, negativa);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Nueva Tarifa");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A");
+
+    clic(generador->boton("Editar"));
+    for (const char* siempre : {"SimboloG", "SimboloFijo", "SimboloPorc"})
+        EXPECT_TRUE(generador->boton(siempre)->isEnabled()) << siempre;
+    EXPECT_FALSE(generador->boton("SimboloB")->isEnabled());
+    EXPECT_FALSE(generador->caja("label_tabla_cc")->isVisible());
+    clic(casilla(*generador, "tabla_cc"));
+    EXPECT_TRUE(generador->boton("SimboloB")->isEnabled());
+    EXPECT_TRUE(generador->caja("label_tabla_cc")->isVisible());
+    clic(casilla(*generador, "c_dato"));
+    EXPECT_TRUE(generador->caja("label_dato")->isVisible());
+    EXPECT_FALSE(generador->boton("SimboloC"));
+
+    QLineEdit* minimo = generador->caja("tminimo");
+    EXPECT_TRUE(minimo->isEnabled());
+    clic(casilla(*generador, "minimo"));
+    EXPECT_FALSE(minimo->isEnabled());
+    clic(casilla(*generador, "minimo"));
+    EXPECT_TRUE(minimo->isEnabled());
+
+    // A datum is no operand of the premium: its formula is refused on save.
+    clic(generador->boton("CmdBorrarFormula"));
+    QTest::mouseClick(generador->caja("formula"), Qt::LeftButton);
+    teclear("m._C*2");
+    guion.espera("La fórmula de la Prima complementaria no es correcta");
+    clic(generador->boton("Agregar"));
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[1].titulo, "Error en Macro de fórmula");
+    EXPECT_EQ(guion.mensajes[1].icono, Icono::Stop);
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// The guarantee tiers open on their flag alone; the other tables want the tariff's name as well, and a save
+// wants it too.
+TEST_F(GeneradorDePrimas, TheGuaranteeTiersOpenWithoutTheNameTheOtherTablesDoNot)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* nombre = generador->caja("denominacion");
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    nombre->selectAll();
+    pulsar(Qt::Key_Delete);
+
+    guion.espera("No se ha seleccionado tabla asociada");
+    clic(generador->boton("CmdTabla_coef_g"));
+    clic(casilla(*generador, "coef_g"));
+    QString abierta;
+    alAbrirse([&abierta](QWidget& tabla) {
+        abierta = tabla.windowTitle();
+        tabla.close();
+    });
+    clic(generador->boton("CmdTabla_coef_g"));
+    EXPECT_EQ(abierta, "MUSAAT. Garantías");
+
+    guion.espera("Identificación de la tarifa o denominación incompleta");
+    clic(generador->boton("CmdTabla_tabla_k"));
+    ASSERT_TRUE(generador->focusWidget());
+    EXPECT_EQ(generador->focusWidget()->objectName(), "tarifa");
+
+    guion.espera("Se desconoce la denominación de la Tarifa");
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Datos incompletos");
+    EXPECT_EQ(generador->focusWidget()->objectName(), "denominacion");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// A new code for A goes to A's rows only: A1's keep theirs.
+TEST_F(GeneradorDePrimas, RenamingATariffLeavesTheRowsOfACodeThatBeginsWithIt)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "A");
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("Z");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_TRUE(app.db.first(seguro_t, where(seguro_t.tarifa, "Z")));
+    EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "Z")), 1);
+    EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A1")), 1);
+    EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A")), 0);
     generador->close();
 }
 
