@@ -9,6 +9,7 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,6 +99,24 @@ TEST_F(GeneradorDesdeElMenu, EachGeneratorOpensOnItsVersion)
     EXPECT_TRUE(fees->boton("Cmdhelp1")->isEnabled());
     EXPECT_FALSE(fees->boton("CmdTabla1")->isEnabled()) << "only while editing";
     fees->close();
+}
+
+// The menu keeps one window of each generator: choosing it again opens no second one.
+TEST_F(GeneradorDesdeElMenu, TheMenuKeepsOneWindowOfEachGenerator)
+{
+    const QString entrada = "Mantenimiento/Costes profesionales/Generador de formulas";
+    GeneradorFormulas* primera = honorarios();
+    ASSERT_TRUE(primera);
+    QAction* accion = entradaDelMenu(entrada);
+    if (accion && accion->isEnabled())
+        elegirDelMenu(entrada);
+    QApplication::processEvents();
+    int abiertas = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* g = dynamic_cast<GeneradorFormulas*>(widget); g && g->isVisible())
+            ++abiertas;
+    EXPECT_EQ(abiertas, 1);
+    primera->close();
 }
 
 // The table buttons refuse a table the tariff does not use, and a tariff without its code or name, with the
