@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,7 +204,16 @@ TEST_F(CalculadoraDeHonorarios, FromTheMenuTheTreeOffersTheGroupsAndNoTariffIsCh
     clic(hijo<QPushButton>(*ventana, "Calcular"));
     EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
     EXPECT_EQ(enfocado(), "Arbol");
+
+    // While it is open the menu opens no second one, nor a quota calculator.
+    for (const char* entrada : {"Gestión Ecónomica/Estimación de costes profesionales",
+                                "Gestión Ecónomica/Cálculo de la Cuota de I.P.",
+                                "Gestión Ecónomica/Cálculo de los costes de tramitación colegial"})
+        EXPECT_FALSE(entradaDelMenu(entrada)->isEnabled()) << entrada;
+    EXPECT_TRUE(entradaDelMenu("Gestión Ecónomica/Cálculo de la Prima Complementaria S.R.C.")->isEnabled());
     ventana->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(entradaDelMenu("Gestión Ecónomica/Estimación de costes profesionales")->isEnabled());
 }
 
 // What the amount and the minimum boxes show for the tariff the commission names, worked out by hand from the
