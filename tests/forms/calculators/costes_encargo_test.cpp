@@ -145,5 +145,52 @@ TEST_F(CostesDelEncargo, EditAndDeleteOnAnEmptyGridSaySo)
     costes.reject();
 }
 
+// Each row made at opening carries the commission's data into its columns, and Aceptar stores them as shown.
+TEST_F(CostesDelEncargo, TheRowsMadeAtOpeningAreStoredWithTheCommissionsData)
+{
+    app.ajustes._ciptabla = "";
+    const honorarios::ParametrosCostes peticion{.codigo = "00007",
+                                                .tiposCoste = "CT",
+                                                .demarcacion = 37,
+                                                .tarifa = "Q1",
+                                                .moneda = "Euro",
+                                                .presupuesto = 120'000,
+                                                .superficie = 150,
+                                                .volumen = 450,
+                                                .porcentaje = 60,
+                                                .tiposIntervencion = {"14", "15"},
+                                                .tipoObra = "21",
+                                                .destino = "03",
+                                                .oficial = true};
+    auto ventana = abrir(pantallas::formCostes, peticion);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    ASSERT_EQ(rejilla(costes)->rowCount(), 4);
+    guion.espera("No se han calculado los Costes de tramitación del encargo", Respuesta::Si);
+    clic(costes.boton("Cmdaceptar"));
+
+    const auto filas = app.db.select("SELECT * FROM costes_col WHERE codigo = '00007' ORDER BY rowid");
+    ASSERT_EQ(filas.size(), 4u);
+    const QStringList orden{"C14", "C15", "T14", "T15"};
+    for (int i = 0; i < 4; ++i) {
+        const Record& fila = filas[i];
+        SCOPED_TRACE(orden[i].toStdString());
+        EXPECT_EQ(fila.value(u"tipo_coste").toText().trimmed() + fila.value(u"tipo_in").toText().trimmed(),
+                  orden[i]);
+        EXPECT_EQ(fila.value(u"version").toText(), i < 2 ? "N" : "T");
+        EXPECT_EQ(fila.value(u"tarifa").toText().trimmed(), "Q1");
+        EXPECT_EQ(fila.value(u"colegio").toNumber(), 37);
+        EXPECT_EQ(fila.value(u"concepto").toText(), "Sin Calcular");
+        EXPECT_EQ(fila.value(u"importe").toNumber(), 0);
+        EXPECT_EQ(fila.value(u"moneda").toText().trimmed(), "Euro");
+        EXPECT_EQ(fila.value(u"pem").toNumber(), 120'000);
+        EXPECT_EQ(fila.value(u"superficie").toNumber(), 150);
+        EXPECT_EQ(fila.value(u"volumen").toNumber(), 450);
+        EXPECT_TRUE(fila.value(u"ob_oficial").toLogical());
+        EXPECT_EQ(fila.value(u"porcentaje").toNumber(), 60);
+        EXPECT_EQ(fila.value(u"tipo_ob").toText().trimmed(), "21");
+        EXPECT_EQ(fila.value(u"destino").toText().trimmed(), "03");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
