@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace tavorix::test {
 namespace {
@@ -117,6 +118,68 @@ TEST_F(GeneradorDesdeElMenu, TheMenuKeepsOneWindowOfEachGenerator)
             ++abiertas;
     EXPECT_EQ(abiertas, 1);
     primera->close();
+}
+
+// A processing-cost tariff typed in on the quota generator is the college's, is stored as typed and is offered
+// by the calculator of the college's processing costs under the group of its code's root.
+TEST_F(GeneradorDesdeElMenu, AProcessingCostTypedInIsOfferedByTheCollegesCalculator)
+{
+    GeneradorFormulas* generador =
+        abrirDelMenu("Mantenimiento/C.I.P. (Tarifas Consejo General)/Generador de fórmulas");
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->findChild<QComboBox*>("Versiones")->currentData().toString(), "T");
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(generador->caja("tarifa")->text(), "");
+    EXPECT_EQ(generador->findChild<QComboBox*>("moneda")->currentText().trimmed(), "Euro");
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("TIP-99");
+    QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+    teclear("EJEMPLO Tramitación");
+    auto* clase = generador->findChild<QComboBox*>("tipo");
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(clase->currentData().toString(), "2");
+    QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
+    teclear("25");
+    clic(generador->boton("CmdNumero"));
+    QTest::mouseClick(generador->caja("minimo"), Qt::LeftButton);
+    teclear("12");
+    clic(generador->boton("Agregar")); // saves it
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "TIP-99");
+    EXPECT_EQ(generador->caja("minimo_reforma")->text().trimmed(), "12,00")
+        << "an empty reform minimum shows it";
+
+    const auto fila = app.db.first(cuota_ip, where(cuota_ip.tarifa, "TIP-99"));
+    ASSERT_TRUE(fila);
+    EXPECT_EQ((*fila)[cuota_ip.version], "T");
+    EXPECT_EQ((*fila)[cuota_ip.colegio], app.ajustes._ncolegio);
+    EXPECT_EQ((*fila)[cuota_ip.tipo], "2");
+    EXPECT_EQ((*fila)[cuota_ip.formula], "25");
+    EXPECT_EQ((*fila)[cuota_ip.minimo], 12);
+    EXPECT_EQ((*fila)[cuota_ip.moneda].trimmed(), "Euro");
+    generador->close();
+    QApplication::processEvents();
+
+    elegirDelMenu("Gestión Ecónomica/Cálculo de los costes de tramitación colegial");
+    QApplication::processEvents();
+    Formulario* calculadora = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName() == "CALCULO_CIP" && widget->isVisible())
+            calculadora = dynamic_cast<Formulario*>(widget);
+    ASSERT_TRUE(calculadora);
+    auto* arbol = calculadora->findChild<QTreeWidget*>("Arbol");
+    ASSERT_EQ(arbol->topLevelItemCount(), 1);
+    QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+    EXPECT_EQ(raiz->text(0), "Costes de tramitación del COAAT de Dorvental");
+    ASSERT_EQ(raiz->childCount(), 1);
+    EXPECT_EQ(raiz->child(0)->text(0), "Costes según tipo de intervención profesional");
+    ASSERT_EQ(raiz->child(0)->childCount(), 1);
+    EXPECT_EQ(raiz->child(0)->child(0)->text(0), "TIP-99     EJEMPLO Tramitación");
+    clicNodo(arbol, raiz->child(0)->child(0));
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Importe")->text().trimmed(), "25,00");
+    calculadora->close();
 }
 
 // The table buttons refuse a table the tariff does not use, and a tariff without its code or name, with the
