@@ -166,5 +166,52 @@ TEST_F(CalculoPorCodigos, TheCaptionsAndAFormulaThatGivesNoNumber)
     EXPECT_EQ(enfocado(), "Arbol");
 }
 
+// College 9 exempts its practising members of small works from the quota: it asks at every calculation, Cancel
+// proposed, and OK takes the quota shown to 0 while the theoretical fees stay.
+TEST_F(CalculoPorCodigos, CollegeNineAsksWhetherTheMemberIsExempt)
+{
+    const Status hecho = app.db.transaction([&] {
+        Record tarifa = app.db.newRecord(t_hono_t);
+        tarifa.set(t_hono_t.tarifa, "F1");
+        tarifa.set(t_hono_t.version, "C");
+        tarifa.set(t_hono_t.colegio, 9);
+        tarifa.set(t_hono_t.denominacion, "EJEMPLO Exenta");
+        tarifa.set(t_hono_t.formula, "m._A*100");
+        tarifa.set(t_hono_t.d_pem, true);
+        app.db.insert(t_hono_t, tarifa);
+        Record k = app.db.newRecord(t_honot1);
+        k.set(t_honot1.tabla, "F1");
+        k.set(t_honot1.tipo_i, 14);
+        k.set(t_honot1.coef_k, Decimal(3));
+        k.set(t_honot1.version, "C");
+        k.set(t_honot1.colegio, 9);
+        app.db.insert(t_honot1, k);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    app.ajustes._ncolegio = 9;
+    const QString pregunta =
+        "Los colegiados ejercientes del COAAT de Tolvara están exentos del pago del C.I.P. y "
+        "gasto de visado\n\nAcepte si es colegiado ejerciente";
+    guion.espera(pregunta, Respuesta::Aceptar);
+    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                              .moneda = "Euro",
+                                              .presupuesto = 250'000,
+                                              .cuota = true,
+                                              .ambito = "C",
+                                              .colegio = 9,
+                                              .tipoIntervencion = "14"});
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].texto, pregunta);
+    EXPECT_EQ(guion.mensajes[0].titulo, "CIP incluida en cuota Colegial");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::AceptarCancelar);
+    EXPECT_EQ(guion.mensajes[0].porDefecto, Respuesta::Cancelar);
+    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
+
+    guion.espera(pregunta, Respuesta::Cancelar);
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(texto(*ventana, "Cuota"), "300,00");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -178,5 +178,49 @@ TEST_F(CostesColegiales, TheQuotasListsStartOnTheirFirstRowsAndAPickRecalculates
     EXPECT_EQ(texto(*ventana, "Importe"), "23,00");
 }
 
+// College 9 asks about the exemption of its visa quota for the intervention codes TIP-11 to TIP-17 only, OK
+// taking the quota shown to 0 and leaving the minimum.
+TEST_F(CostesColegiales, CollegeNineAsksAboutTheVisaQuotaOfSomeInterventions)
+{
+    app.ajustes._ncolegio = 9;
+    const Status hecho = app.db.transaction([&] {
+        for (const char* codigo : {"TIP-05", "TIP-12", "TIP-5"}) {
+            Record tarifa = app.db.newRecord(cuota_ip);
+            tarifa.set(cuota_ip.tarifa, codigo);
+            tarifa.set(cuota_ip.version, "T");
+            tarifa.set(cuota_ip.colegio, 9);
+            tarifa.set(cuota_ip.tipo, "2");
+            tarifa.set(cuota_ip.denominacion, QString("EJEMPLO Visado ") + codigo);
+            tarifa.set(cuota_ip.formula, "40");
+            tarifa.set(cuota_ip.minimo, 10);
+            app.db.insert(cuota_ip, tarifa);
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    const QString pregunta =
+        "Los colegiados ejercientes del COAAT de Tolvara están exentos de la cuota de visado o "
+        "control documental por intervención profesional.\n\nAcepte si es colegiado ejerciente";
+    for (const auto& [codigo, pregunta_] : {std::pair{"TIP-05", true}, {"TIP-12", false}, {"TIP-5", false}}) {
+        SCOPED_TRACE(codigo);
+        auto ventana =
+            abrir(pantallas::calCip, {.encargo = "00001", .moneda = "Euro", .tarifa = codigo, .ambito = "T"});
+        const std::size_t antes = guion.mensajes.size();
+        if (pregunta_)
+            guion.espera(pregunta, Respuesta::Aceptar);
+        clic(ventana->findChild<QPushButton*>("Calcular"));
+        if (pregunta_) {
+            ASSERT_EQ(guion.mensajes.size(), antes + 1);
+            const Mensaje& dicho = guion.mensajes.back();
+            EXPECT_EQ(dicho.texto, pregunta);
+            EXPECT_EQ(dicho.titulo, "Coste de visado incluido en cuota Colegial");
+            EXPECT_EQ(dicho.icono, Icono::Aviso);
+            EXPECT_EQ(dicho.botones, Botones::AceptarCancelar);
+            EXPECT_EQ(dicho.porDefecto, Respuesta::Cancelar);
+        }
+        EXPECT_EQ(texto(*ventana, "Importe"), pregunta_ ? "0,00" : "40,00");
+        EXPECT_EQ(texto(*ventana, "Minimo"), "10,00");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
