@@ -358,6 +358,19 @@ TEST_F(EditorDeTramos, TableEFromTheMenuListsEveryLineAndDeletesTheOnePicked)
         << "the new line takes the tariff's code";
 }
 
+// Table E for a code it does not hold: no tariff of its own, "* " for a name, and its lines take the code.
+TEST_F(EditorDeTramos, TableEForACodeItDoesNotHoldMakesNoTariff)
+{
+    auto ventana = abrir(pantallas::tablasE, {.tarifa = "PZ", .tabla = 3});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    EXPECT_EQ(tabla.descripcion()->text(), "* ");
+    EXPECT_FALSE(tabla.selector() && tabla.selector()->isVisible());
+    clic(tabla.boton("CmdNuevo"));
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_EQ(app.db.count(segurot3, where(segurot3.tarifa, "PZ")), 1);
+    EXPECT_FALSE(app.db.first(seguro_t, where(seguro_t.tarifa, "PZ")));
+}
+
 // The budget brackets from the menu: the tariffs that have them, the first shown with its label and its euro
 // bounds; a bracket typed in keeps its euros in step and is stored with its tariff's code.
 TEST_F(EditorDeTramos, TheBudgetBracketsFromTheMenuAreTypedAndStored)
