@@ -458,5 +458,30 @@ TEST_F(CalculadoraDeHonorarios, TheDatumFromTheCallerAndAcrossACurrencyChange)
     }
 }
 
+// The description of the tariff chosen opens to be read; with none chosen there is none to show, and it says
+// so.
+TEST_F(CalculadoraDeHonorarios, TheDescriptionOfTheTariffChosenOrOfNone)
+{
+    app.db.execute("DELETE FROM help_tar");
+    app.db.execute("INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc, notas) "
+                   "VALUES ('1', 'A', 0, 'HS', 'EJEMPLO Con mínimo', 'Texto de muestra')");
+    auto ventana = abrirCon(delEncargo("HS"));
+    QString titulo;
+    alAbrirse([&titulo](QWidget& descripcion) {
+        titulo = descripcion.windowTitle();
+        clic(descripcion.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(hijo<QPushButton>(*ventana, "Cmdhelp1"));
+    EXPECT_EQ(titulo, "Descripción de la Tarifa: HS [EJEMPLO Con mínimo]");
+
+    auto* arbol = hijo<QTreeWidget>(*ventana, "Arbol");
+    clicNodo(arbol, arbol->topLevelItem(0));
+    ASSERT_EQ(texto(*ventana, "Tarifa"), "");
+    guion.espera("No hay descripción para la tarifa seleccionada");
+    clic(hijo<QPushButton>(*ventana, "Cmdhelp1"));
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(app.db.count(help_tar), 1);
+}
+
 } // namespace
 } // namespace tavorix::test
