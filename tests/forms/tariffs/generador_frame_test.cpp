@@ -369,6 +369,79 @@ protected:
     }
 };
 
+/// A coded quota tariff of the college that uses its list E2 only.
+class GeneradorPorCodigos : public ConVentana {
+protected:
+    GeneradorPorCodigos()
+    {
+        for (const char* tabla : {"t_hono_t", "t_honot1", "t_honot2", "t_honotc"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            Record tarifa = app.db.newRecord(t_hono_t);
+            tarifa.set(t_hono_t.tarifa, "EB");
+            tarifa.set(t_hono_t.version, "C");
+            tarifa.set(t_hono_t.colegio, app.ajustes._ncolegio);
+            tarifa.set(t_hono_t.denominacion, "EJEMPLO Por listas");
+            tarifa.set(t_hono_t.formula, "m._E2");
+            tarifa.set(t_hono_t.e_tabla_2, true);
+            app.db.insert(t_hono_t, tarifa);
+            for (const auto& [subtabla, version, colegio, tipo] :
+                 {std::tuple{1, "C", app.ajustes._ncolegio, "Uno"},
+                  {2, "C", app.ajustes._ncolegio, "Dos"},
+                  {2, "A", 0, "Otra"}}) {
+                Record fila = app.db.newRecord(t_honot2);
+                fila.set(t_honot2.tarifa, "EB");
+                fila.set(t_honot2.subtabla, subtabla);
+                fila.set(t_honot2.version, version);
+                fila.set(t_honot2.colegio, colegio);
+                fila.set(t_honot2.tipo, tipo);
+                app.db.insert(t_honot2, fila);
+            }
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+};
+
+// Renaming a tariff that uses list E2 only renames that list's rows of its version and college, no others.
+TEST_F(GeneradorPorCodigos, RenamingTakesAlongTheRowsOfItsOwnListOnly)
+{
+    elegirDelMenu("Mantenimiento/C.I.P. (Códigos)/Generador de Fórmulas");
+    QApplication::processEvents();
+    auto* generador = abierta<GeneradorCodigos>();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "EB");
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("EZ");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_TRUE(app.db.first(t_hono_t, where(t_hono_t.tarifa, "EZ")));
+    const auto codigoDe = [&](const char* tipo) {
+        const auto fila = app.db.first(t_honot2, where(t_honot2.tipo, tipo));
+        return fila ? (*fila)[t_honot2.tarifa].trimmed() : QString("?");
+    };
+    EXPECT_EQ(codigoDe("Dos"), "EZ");
+    EXPECT_EQ(codigoDe("Uno"), "EB") << "list E1";
+    EXPECT_EQ(codigoDe("Otra"), "EB") << "another version";
+
+    // A formula that ends in an operator is refused before the code and the name are looked at.
+    clic(generador->boton("Agregar"));
+    clic(generador->findChild<QCheckBox*>("e_tabla_2"));
+    clic(generador->boton("SimboloE2"));
+    clic(generador->boton("Simbolo+"));
+    guion.espera("La fórmula del cálculo de Honorarios no es correcta");
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error en Macro de fórmula");
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Alta);
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
 // Add refuses in two lines; in edit mode the flags enable their operands at once, "C Dato:" none, and G, Fijo
 // and Porc stand enabled whatever the flags; "Según tabla" takes the minimum box out of reach.
 TEST_F(GeneradorDePrimas, NoNewTariffsAndTheFlagsInEditMode)
