@@ -291,6 +291,53 @@ TEST_F(GeneradorDesdeElMenu, RenamingAsksAndNoKeepsTheOldCode)
     EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HB")));
 }
 
+// A table opened while a tariff is being added carries what the generator holds: its code in the caption, its
+// name, the label typed as the key column's header, and the euro column for table 1 only when "Importe" is
+// ticked.
+TEST_F(GeneradorDesdeElMenu, ATableOfATariffBeingAddedCarriesWhatTheGeneratorHolds)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Agregar"));
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("HT");
+    QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+    teclear("EJEMPLO Con tablas");
+    clic(generador->findChild<QCheckBox*>("a_tabla1"));
+    QTest::mouseClick(generador->caja("label_tabla1"), Qt::LeftButton);
+    teclear("Superficie");
+    clic(generador->findChild<QCheckBox*>("tabla_euro"));
+    clic(generador->findChild<QCheckBox*>("b_tabla2"));
+    clic(generador->findChild<QCheckBox*>("tab_b_euro"));
+
+    struct Vista {
+        QString titulo, descripcion, cabecera;
+        int columnas = 0;
+    };
+    const auto abrirTabla = [&](const char* boton) {
+        Vista vista;
+        alAbrirse([&vista](QWidget& ventana) {
+            auto& tabla = dynamic_cast<EditorLineas&>(ventana);
+            vista = {tabla.windowTitle(), tabla.descripcion()->text().trimmed(),
+                     tabla.rejilla()->model()->headerData(0, Qt::Horizontal).toString(),
+                     tabla.rejilla()->model()->columnCount()};
+            clic(tabla.boton("Cmdcancelar"));
+        });
+        clic(generador->boton(boton));
+        return vista;
+    };
+    const Vista tabla1 = abrirTabla("CmdTabla1");
+    EXPECT_EQ(tabla1.titulo, "Nueva tabla para la Tarifa HT");
+    EXPECT_EQ(tabla1.descripcion, "EJEMPLO Con tablas");
+    EXPECT_EQ(tabla1.cabecera, "Superficie");
+    EXPECT_EQ(tabla1.columnas, 3) << "with its euro column";
+    const Vista tabla2 = abrirTabla("CmdTabla2");
+    EXPECT_EQ(tabla2.cabecera, "Rango") << "no label typed";
+    EXPECT_EQ(tabla2.columnas, 2) << "no euro column for list 2";
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
 // Lines typed through a table editor while a tariff is being added stay stored when the tariff is discarded,
 // and deleting a tariff leaves its lines.
 TEST_F(GeneradorDesdeElMenu, LinesOutliveADiscardedOrDeletedTariff)
