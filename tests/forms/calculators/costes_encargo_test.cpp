@@ -11,8 +11,10 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -190,6 +192,52 @@ TEST_F(CostesDelEncargo, TheRowsMadeAtOpeningAreStoredWithTheCommissionsData)
         EXPECT_EQ(fila.value(u"tipo_ob").toText().trimmed(), "21");
         EXPECT_EQ(fila.value(u"destino").toText().trimmed(), "03");
     }
+}
+
+// Editar opens the line on the row it stands on, with the row's kind and tariff; what comes back replaces the
+// row, the totals follow, and Aceptar answers and stores them.
+TEST_F(CostesDelEncargo, EditarChangesTheRowItStandsOnAndTheTotalsFollow)
+{
+    app.db.execute("DELETE FROM cuota_ip WHERE version = 'T'");
+    app.db.execute("INSERT INTO cuota_ip (tarifa, version, colegio, tipo, denominacion) "
+                   "VALUES ('VIP-14', 'T', 37, '2', 'EJEMPLO Visado')");
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    QTableWidget* grid = rejilla(costes);
+    ASSERT_EQ(grid->rowCount(), 2);
+    clicCelda(grid, 1, 0);
+    bool intervencionFija = false;
+    QString tipo;
+    alAbrirse([&](QWidget& ventana) {
+        auto& linea = dynamic_cast<LineaDeCoste&>(ventana);
+        intervencionFija = !linea.findChild<QWidget*>("ComboTI")->isEnabled();
+        tipo = linea.findChild<QLineEdit*>("txtTarifa")->text().trimmed();
+        auto* importe = linea.findChild<QLineEdit*>("txtImporte");
+        QTest::mouseClick(importe, Qt::LeftButton);
+        pulsar(Qt::Key_Delete);
+        teclear("7.5");
+        clic(linea.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(costes.boton("cmdVer"));
+    EXPECT_TRUE(intervencionFija);
+    EXPECT_EQ(tipo, "VIP-14");
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(costes.filas().at(1)[costes_col.importe], 7.5_d);
+    EXPECT_EQ(costes.filas().at(1)[costes_col.tarifa].trimmed(), "VIP-14");
+    EXPECT_EQ(costes.filas().at(1)[costes_col.concepto], "EJEMPLO Visado");
+    EXPECT_EQ(costes.findChild<QLineEdit*>("txtTotal")->text(), "7,50");
+    EXPECT_EQ(costes.findChild<QLineEdit*>("txtTramitacion")->text(), "7,50");
+    EXPECT_EQ(costes.focusWidget(), grid);
+
+    clic(costes.boton("Cmdaceptar"));
+    const auto totales = std::any_cast<std::optional<honorarios::TotalesCostes>>(costes.resultado());
+    ASSERT_TRUE(totales);
+    EXPECT_EQ(totales->total, 7.5_d);
+    EXPECT_EQ(totales->tramitacion, 7.5_d);
+    EXPECT_EQ(totales->cuota, 0);
+    const auto guardada = app.db.first(costes_col, where(costes_col.tipo_coste, "T"));
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ((*guardada)[costes_col.importe], 7.5_d);
 }
 
 } // namespace
