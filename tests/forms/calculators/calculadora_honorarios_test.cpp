@@ -483,5 +483,35 @@ TEST_F(CalculadoraDeHonorarios, TheDescriptionOfTheTariffChosenOrOfNone)
     EXPECT_EQ(app.db.count(help_tar), 1);
 }
 
+// The caller's currency, written in any case, is the one shown: what it passes is taken as being in it, and the
+// boxes show it without decimals.
+TEST_F(CalculadoraDeHonorarios, TheCallersCurrencyIsShownAndNothingIsConverted)
+{
+    auto ventana = abrirCon(
+        {.encargo = "00001", .moneda = " pta ", .presupuesto = 1'000'000, .tarifa = "HQ", .ambito = "A"});
+    EXPECT_EQ(hijo<QComboBox>(*ventana, "ComboMoneda")->currentText().trimmed(), "PTA");
+    EXPECT_EQ(texto(*ventana, "Presupuesto"), "1.000.000");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    // 1,000,000 x 2 / 100 + 50 = 20,050 of the tariff's euros, shown in pesetas.
+    EXPECT_EQ(texto(*ventana, "Importe"), "3.336.039");
+    clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
+    const auto dada = respuesta(*ventana);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->moneda, "PTA");
+    EXPECT_EQ(dada->importe, 3'336'039);
+}
+
+// Opened for an invoice without a current commission, the code "*" is a commission all the same: shown, and
+// asked about when nothing was worked out.
+TEST_F(CalculadoraDeHonorarios, TheInvoicesStarStandsForACommission)
+{
+    auto ventana = abrirCon({.encargo = "*"});
+    EXPECT_EQ(texto(*ventana, "Encargo"), "*");
+    guion.espera("El importe correspondiente no ha sido calculado.", Respuesta::No);
+    clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
+    EXPECT_TRUE(ventana->isVisible());
+    clic(hijo<QPushButton>(*ventana, "Cmdcancelar"));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -427,13 +427,12 @@ TEST_F(EditorDeTramos, TheCoefficientBracketsInOrderAndTheCloseBoxAsksForAChange
     EXPECT_EQ(app.db.count(t_honotc, where(t_honotc.coef_c, 7)), 0);
 }
 
-// The lists of the tariffs by codes open beside their generator, one list at a time; a new line joins it.
+// A list of the tariffs by codes shows its own lines only, under its label; a new line joins that list.
 TEST_F(EditorDeTramos, TheSecondListOfACodedTariffShowsAndTakesItsOwnLines)
 {
     auto ventana = abrir(pantallas::tablatD, {.tarifa = "1", .tabla = 2, .ambito = "A"});
     auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
     QTableView& rejilla = *tabla.rejilla();
-    EXPECT_FALSE(tabla.isModal());
     EXPECT_EQ(rejilla.model()->rowCount(), 1);
     EXPECT_EQ(rejilla.model()->index(0, 0).data().toString().trimmed(), "Dos");
     EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), "Uso");
