@@ -27,6 +27,7 @@ protected:
     CalculadoraDeHonorarios()
     {
         app.db.execute("DELETE FROM hono_tab");
+        app.db.execute("DELETE FROM hono_t1");
         app.db.execute("DELETE FROM hono_t2");
         app.db.execute("DELETE FROM hono_t3");
         const Status hecho = app.db.transaction([&] {
@@ -82,6 +83,18 @@ protected:
                         {"c_dato", true},
                         {"label_dato_c", "Superficie"},
                         {"valor_euro", valor}});
+            tarifa({{"tarifa", "HF"},
+                    {"version", "A"},
+                    {"denominacion", "EJEMPLO Dato en pesetas"},
+                    {"formula", "m._C*m._A+100"},
+                    {"a_tabla1", true},
+                    {"tabla_euro", true},
+                    {"c_dato", true},
+                    {"tabla_fa", 4},
+                    {"valor_euro", 2},
+                    {"moneda", "PTA"}});
+            for (const auto& [hasta, k] : {std::pair{100'000, 1}, {200'000, 2}})
+                linea(hono_t1, {{"tarifa", "HF"}, {"version", "A"}, {"hasta", hasta}, {"k_tabla1", k}});
             tarifa({{"tarifa", "HN"}, {"version", "N"}, {"denominacion", "EJEMPLO Nuevo"}, {"formula", "100"}});
             tarifa({{"tarifa", "HC"},
                     {"version", "C"},
@@ -511,6 +524,18 @@ TEST_F(CalculadoraDeHonorarios, TheInvoicesStarStandsForACommission)
     clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
     EXPECT_TRUE(ventana->isVisible());
     clic(hijo<QPushButton>(*ventana, "Cmdcancelar"));
+}
+
+// A peseta tariff with a fixed part, its table looked up by a datum typed in euros: the datum goes into pesetas
+// for the lookup and for the formula, and the fees come back in euros.
+TEST_F(CalculadoraDeHonorarios, ADatumInEurosOnAPesetaTariffWithAFixedPart)
+{
+    auto ventana =
+        abrirCon({.encargo = "00001", .moneda = "Euro", .presupuesto = 1000, .tarifa = "HF", .ambito = "A"});
+    ASSERT_EQ(texto(*ventana, "Dato"), "1.000,00");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    // 1,000 euros are 166,386 pesetas, in the 2 bracket: 166,386 x 2 + 100 = 332,872 pesetas, 2,000.60 euros.
+    EXPECT_EQ(texto(*ventana, "Importe"), "2.000,60");
 }
 
 } // namespace
