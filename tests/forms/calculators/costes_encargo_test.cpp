@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -238,6 +239,40 @@ TEST_F(CostesDelEncargo, EditarChangesTheRowItStandsOnAndTheTotalsFollow)
     const auto guardada = app.db.first(costes_col, where(costes_col.tipo_coste, "T"));
     ASSERT_TRUE(guardada);
     EXPECT_EQ((*guardada)[costes_col.importe], 7.5_d);
+}
+
+// With the rights by tariff, a processing-cost row is picked from the college's table, standing on the code of
+// its root and intervention type; the row takes the code and the euros, and keeps its concept.
+TEST_F(CostesDelEncargo, TheRightsByTariffArePickedFromTheCollegesTable)
+{
+    app.ajustes._visados = 5;
+    app.db.execute("DELETE FROM dtvisado");
+    for (const auto& [tarifa, euros] : {std::pair{"VIP-11", QString("20.00")}, {"VIP-14", QString("30.05")}})
+        app.db.execute("INSERT INTO dtvisado (colegio, tarifa, denominacion, importeptas, importeeuro) "
+                       "VALUES (37, ?, 'EJEMPLO Visado', 0, CAST(? AS REAL))",
+                       {tarifa, euros});
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    QString enLaQueEsta;
+    bool soloLectura = false;
+    alAbrirse([&](QWidget& ventana) {
+        auto* rejilla = ventana.findChild<QTableView*>("Grid1");
+        const QModelIndex actual = rejilla->currentIndex();
+        enLaQueEsta = rejilla->model()->index(actual.row(), 0).data().toString().trimmed();
+        auto* nuevo = ventana.findChild<QPushButton*>("CmdNuevo");
+        soloLectura = nuevo && !nuevo->isVisible();
+        clic(ventana.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(costes.findChild<QPushButton*>("cmdCalcula1"));
+    EXPECT_EQ(enLaQueEsta, "VIP-14");
+    EXPECT_TRUE(soloLectura);
+    const Record& fila = costes.filas().at(1);
+    EXPECT_EQ(fila[costes_col.tipo_coste], "T");
+    EXPECT_EQ(fila[costes_col.tarifa].trimmed(), "VIP-14");
+    EXPECT_EQ(fila[costes_col.importe], 30.05_d);
+    EXPECT_EQ(fila[costes_col.concepto], "Sin Calcular");
+    EXPECT_EQ(fila[costes_col.version], "T");
+    EXPECT_EQ(costes.findChild<QLineEdit*>("txtTramitacion")->text(), "30,05");
 }
 
 } // namespace
