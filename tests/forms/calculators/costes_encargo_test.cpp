@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace tavorix::test {
 namespace {
@@ -273,6 +274,35 @@ TEST_F(CostesDelEncargo, TheRightsByTariffArePickedFromTheCollegesTable)
     EXPECT_EQ(fila[costes_col.concepto], "Sin Calcular");
     EXPECT_EQ(fila[costes_col.version], "T");
     EXPECT_EQ(costes.findChild<QLineEdit*>("txtTramitacion")->text(), "30,05");
+}
+
+// With the table of processing costs, a processing-cost row opens the quota calculator on the college's tariff
+// of its root and intervention type, and takes back its amount, code and name.
+TEST_F(CostesDelEncargo, TheProcessingCostsComeFromTheCollegesTariffOfTheIntervention)
+{
+    app.ajustes._visados = 4;
+    app.db.execute("DELETE FROM cuota_ip WHERE version = 'T'");
+    app.db.execute("INSERT INTO cuota_ip (tarifa, version, colegio, tipo, denominacion, formula, moneda) "
+                   "VALUES ('VIP-14', 'T', 37, '2', 'EJEMPLO Visado de dirección', '45', 'Euro')");
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    QString elegida, titulo;
+    alAbrirse([&](QWidget& ventana) {
+        titulo = ventana.windowTitle();
+        auto* arbol = ventana.findChild<QTreeWidget*>("Arbol");
+        elegida = arbol->currentItem() ? arbol->currentItem()->text(0) : QString();
+        clic(ventana.findChild<QPushButton*>("Calcular"));
+        clic(ventana.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(costes.findChild<QPushButton*>("cmdCalcula1"));
+    EXPECT_EQ(titulo, "Cálculo de costes/derechos de visado y/o registro");
+    EXPECT_EQ(elegida, "VIP-14     EJEMPLO Visado de dirección");
+    const Record& fila = costes.filas().at(1);
+    EXPECT_EQ(fila[costes_col.tarifa].trimmed(), "VIP-14");
+    EXPECT_EQ(fila[costes_col.importe], 45);
+    EXPECT_EQ(fila[costes_col.concepto], "EJEMPLO Visado de dirección");
+    EXPECT_EQ(fila[costes_col.version], "T");
+    EXPECT_EQ(costes.findChild<QLineEdit*>("txtTotal")->text(), "45,00");
 }
 
 } // namespace
