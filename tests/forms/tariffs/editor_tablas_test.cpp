@@ -149,6 +149,37 @@ TEST_F(EditorDeUnaTabla, EliminarAsksAboutTheLineAndLeavesTheGridOnTheFirst)
     EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "TIP")), 3);
 }
 
+// Lines added to two tariffs chosen one after the other wait together in the buffer, and Aceptar stores both.
+TEST_F(EditorDeUnaTabla, LinesOfSeveralTariffsAreStoredTogether)
+{
+    auto ventana = abrir(pantallas::tablah1, {.ambito = "A"});
+    EditorLineas& tabla = editor(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    QComboBox& lista = *tabla.selector();
+    ASSERT_EQ(lista.count(), 2) << "the tariffs that have table 1";
+    const auto agregarCon = [&](const QString& hasta) {
+        clic(tabla.boton("CmdNuevo"));
+        const int fila = rejilla.currentIndex().row();
+        clicCelda(&rejilla, fila, 0);
+        teclear(hasta);
+        pulsar(Qt::Key_Tab);
+    };
+    agregarCon("4000");
+    lista.setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista.currentData().toString().trimmed(), "TIP-1");
+    EXPECT_EQ(rejilla.model()->rowCount(), 1);
+    agregarCon("600");
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "TIP")), 4);
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "TIP-1")), 2);
+    const auto cuatroMil = app.db.first(hono_t1, where(hono_t1.hasta, 4000));
+    const auto seiscientos = app.db.first(hono_t1, where(hono_t1.hasta, 600));
+    ASSERT_TRUE(cuatroMil && seiscientos);
+    EXPECT_EQ((*cuatroMil)[hono_t1.tarifa], "TIP");
+    EXPECT_EQ((*seiscientos)[hono_t1.tarifa], "TIP-1");
+}
+
 // The rights by tariff write their amount in the delete question with the settings' decimal point too.
 TEST_F(EditorDeUnaTabla, TheRightsByTariffAskWithTheSettingsDecimalPoint)
 {
