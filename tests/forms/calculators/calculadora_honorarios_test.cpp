@@ -538,5 +538,19 @@ TEST_F(CalculadoraDeHonorarios, ADatumInEurosOnAPesetaTariffWithAFixedPart)
     EXPECT_EQ(texto(*ventana, "Importe"), "2.000,60");
 }
 
+// The fees go back as shown, at two decimals, whatever more the share left in them.
+TEST_F(CalculadoraDeHonorarios, TheAmountGoesBackAsShown)
+{
+    auto ventana = abrirCon(delEncargo("HS"));
+    escribirEn(*ventana, "Participacion", "33.333");
+    // 300 x 0.33333 = 99.999
+    EXPECT_EQ(texto(*ventana, "Importe"), "100,00");
+    EXPECT_EQ(texto(*ventana, "Minimo"), "266,66");
+    clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
+    const auto dada = respuesta(*ventana);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 100);
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -211,6 +212,23 @@ TEST_F(CalculoPorCodigos, CollegeNineAsksWhetherTheMemberIsExempt)
     guion.espera(pregunta, Respuesta::Cancelar);
     clic(ventana->findChild<QPushButton*>("Calcular"));
     EXPECT_EQ(texto(*ventana, "Cuota"), "300,00");
+}
+
+// The quota goes back as shown, at two decimals, though the share left more in it.
+TEST_F(CalculoPorCodigos, TheQuotaGoesBackAsShown)
+{
+    auto ventana = abrirCon();
+    auto* participacion = ventana->findChild<QLineEdit*>("Participacion");
+    QTest::mouseClick(participacion, Qt::LeftButton);
+    pulsar(Qt::Key_Delete);
+    teclear("33.3");
+    pulsar(Qt::Key_Tab);
+    // 201 x 0.333 = 66.933
+    EXPECT_EQ(texto(*ventana, "Cuota"), "66,93");
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    const auto dada = std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(ventana->resultado());
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 66.93_d);
 }
 
 } // namespace
