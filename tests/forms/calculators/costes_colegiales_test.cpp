@@ -24,6 +24,7 @@ protected:
     {
         app.db.execute("DELETE FROM cuota_ip");
         app.db.execute("DELETE FROM colegios");
+        app.db.execute("DELETE FROM cuota_t1");
         app.db.execute("DELETE FROM cuota_t2");
         app.db.execute("DELETE FROM cuota_t3");
         const Status hecho = app.db.transaction([&] {
@@ -220,6 +221,38 @@ TEST_F(CostesColegiales, CollegeNineAsksAboutTheVisaQuotaOfSomeInterventions)
         EXPECT_EQ(texto(*ventana, "Importe"), pregunta_ ? "0,00" : "40,00");
         EXPECT_EQ(texto(*ventana, "Minimo"), "10,00");
     }
+}
+
+// KPEM is the budget divided by the tariff's factor, in the currency shown, as table 1 was looked up with it.
+TEST_F(CostesColegiales, KpemIsTheBudgetOverTheFactorBeforeItGoesIntoPesetas)
+{
+    app.ajustes._fa = 6.78_d;
+    const Status hecho = app.db.transaction([&] {
+        Record tarifa = app.db.newRecord(cuota_ip);
+        tarifa.set(cuota_ip.tarifa, "QK");
+        tarifa.set(cuota_ip.version, "A");
+        tarifa.set(cuota_ip.tipo, "1");
+        tarifa.set(cuota_ip.denominacion, "EJEMPLO Por KPEM");
+        tarifa.set(cuota_ip.formula, "m._KPEM+m._A");
+        tarifa.set(cuota_ip.a_tabla1, true);
+        tarifa.set(cuota_ip.d_pem, true);
+        tarifa.set(cuota_ip.tabla_euro, true);
+        tarifa.set(cuota_ip.tabla_fa, 1);
+        app.db.insert(cuota_ip, tarifa);
+        Record tramo = app.db.newRecord(cuota_t1);
+        tramo.set(cuota_t1.tarifa, "QK");
+        tramo.set(cuota_t1.version, "A");
+        tramo.set(cuota_t1.hasta, 99'999'999);
+        tramo.set(cuota_t1.k_tabla1, Decimal(3));
+        app.db.insert(cuota_t1, tramo);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana =
+        abrir(pantallas::calCip,
+              {.encargo = "00001", .moneda = "Euro", .presupuesto = 678, .tarifa = "QK", .ambito = "A"});
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    // 678 / 6.78 = 100, looked up as 16,639 pesetas in the bracket of 3.
+    EXPECT_EQ(texto(*ventana, "Importe"), "103,00");
 }
 
 } // namespace
