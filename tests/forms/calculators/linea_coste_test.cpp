@@ -173,5 +173,23 @@ TEST_F(LineaDeCosteDialogo, AKindWithoutTariffsAsksForAConceptAndMovesOn)
     EXPECT_FALSE(sin->isVisible());
 }
 
+// A college without processing-cost tariffs cannot have a line of that kind: Aceptar keeps asking for a
+// concept.
+TEST_F(LineaDeCosteDialogo, ACollegeWithoutProcessingCostsCannotStoreTheirLine)
+{
+    auto ventana = abrirLinea({.opcion = "NUEVO", .importe = 10, .tipoCoste = "T", .colegio = 9});
+    EXPECT_TRUE(ventana->findChild<QLabel*>("SinTarifas")->isVisible());
+    EXPECT_TRUE(ventana->findChild<QLabel*>("SinTarifas")
+                    ->text()
+                    .endsWith(" no factura costes de tramitación colegial"));
+    for (int vez = 0; vez < 2; ++vez) {
+        guion.espera("Seleccione un concepto de tarifación colegial");
+        clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_TRUE(ventana->isVisible());
+    }
+    clic(ventana->findChild<QPushButton*>("Cmdcancelar"));
+    EXPECT_FALSE(respuesta(*ventana).linea);
+}
+
 } // namespace
 } // namespace tavorix::test
