@@ -180,6 +180,31 @@ TEST_F(EditorDeUnaTabla, LinesOfSeveralTariffsAreStoredTogether)
     EXPECT_EQ((*seiscientos)[hono_t1.tarifa], "TIP-1");
 }
 
+// A list 2 of the new scales: its caption, and an entry typed in stored with its text, value and version.
+TEST_F(EditorDeUnaTabla, AnEntryOfAListOfTheNewScales)
+{
+    auto ventana = abrir(pantallas::tablah2, {.tarifa = "OTRA", .tabla = 2, .ambito = "N"});
+    EditorLineas& tabla = editor(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    EXPECT_EQ(rotulo(tabla, "LabelAmbito"), "Nuevos Baremos");
+    EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), "Tramos");
+    EXPECT_EQ(rejilla.model()->rowCount(), 0);
+    clic(tabla.boton("CmdNuevo"));
+    clicCelda(&rejilla, 0, 0);
+    teclear("Vivienda");
+    pulsar(Qt::Key_Tab);
+    clicCelda(&rejilla, 0, 1);
+    teclear("1,5");
+    pulsar(Qt::Key_Tab);
+    clic(tabla.boton("Cmdaceptar"));
+    const auto fila = app.db.first(hono_t2, where(hono_t2.tarifa, "OTRA"));
+    ASSERT_TRUE(fila);
+    EXPECT_EQ((*fila)[hono_t2.tipo], "Vivienda");
+    EXPECT_EQ((*fila)[hono_t2.k_tabla2], 1.5_d);
+    EXPECT_EQ((*fila)[hono_t2.version], "N");
+    EXPECT_EQ((*fila)[hono_t2.colegio], 0);
+}
+
 // The rights by tariff write their amount in the delete question with the settings' decimal point too.
 TEST_F(EditorDeUnaTabla, TheRightsByTariffAskWithTheSettingsDecimalPoint)
 {
