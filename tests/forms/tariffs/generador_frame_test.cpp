@@ -254,6 +254,28 @@ TEST_F(GeneradorDesdeElMenu, TheReformAndTheBonusBoxes)
     generador->close();
 }
 
+// Editar a second time drops what was changed and goes back to browsing, the number box at 0 again.
+TEST_F(GeneradorDesdeElMenu, EditarAgainDropsTheChanges)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* nombre = generador->caja("denominacion");
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    nombre->selectAll();
+    teclear("EJEMPLO Cambiado");
+    QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
+    teclear("7");
+    clic(generador->boton("Editar"));
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(nombre->text().trimmed(), "EJEMPLO Honorarios A");
+    EXPECT_TRUE(nombre->isReadOnly());
+    EXPECT_EQ(generador->caja("Numero")->text().trimmed(), "0,00");
+    EXPECT_EQ(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")).value()[hono_tab.denominacion],
+              "EJEMPLO Honorarios A");
+    generador->close();
+}
+
 // A changed code asks about the tables' lines; No brings the old code back and the screen stays in edit mode.
 // A code typed for a new tariff asks nothing.
 TEST_F(GeneradorDesdeElMenu, RenamingAsksAndNoKeepsTheOldCode)
