@@ -231,5 +231,28 @@ TEST_F(CalculoPorCodigos, TheQuotaGoesBackAsShown)
     EXPECT_EQ(dada->importe, 66.93_d);
 }
 
+// For college 6 the works type and the main use play no part, and their lists are not shown.
+TEST_F(CalculoPorCodigos, CollegeSixShowsNoWorksTypeNorMainUse)
+{
+    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                              .moneda = "Euro",
+                                              .cuota = true,
+                                              .ambito = "C",
+                                              .colegio = 6,
+                                              .tipoIntervencion = "14",
+                                              .tipoObra = "21"});
+    for (const char* lista : {"TipoObra", "Destino"}) {
+        auto* caja = ventana->findChild<QWidget*>(lista);
+        ASSERT_TRUE(caja) << lista;
+        EXPECT_FALSE(caja->isVisible()) << lista;
+    }
+    EXPECT_TRUE(ventana->findChild<QWidget*>("TipoIntervencion")->isVisible());
+    for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
+        const QString texto = etiqueta->text().remove('&');
+        EXPECT_FALSE(etiqueta->isVisible() && (texto == "Tipo de Obra" || texto == "Destino"))
+            << texto.toStdString();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
