@@ -182,6 +182,29 @@ TEST_F(GeneradorDesdeElMenu, AProcessingCostTypedInIsOfferedByTheCollegesCalcula
     calculadora->close();
 }
 
+// A version without tariffs shows an empty screen: no currency picture, and the description opens nothing.
+TEST_F(GeneradorDesdeElMenu, AVersionWithoutTariffs)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    auto* versiones = generador->findChild<QComboBox*>("Versiones");
+    versiones->setFocus();
+    pulsar(Qt::Key_Home);
+    ASSERT_EQ(versiones->currentData().toString(), "C");
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "");
+    auto* imagen = generador->findChild<QWidget*>("imagen_moneda");
+    ASSERT_TRUE(imagen);
+    EXPECT_FALSE(imagen->isVisible());
+    bool abierta = false;
+    alAbrirse([&abierta](QWidget& otra) {
+        abierta = true;
+        otra.close();
+    });
+    clic(generador->boton("Cmdhelp1"));
+    EXPECT_FALSE(abierta);
+    generador->close();
+}
+
 // The table buttons refuse a table the tariff does not use, and a tariff without its code or name, with the
 // focus back in the code box; the number button writes what its box holds.
 TEST_F(GeneradorDesdeElMenu, TheTableButtonsRefusalsAndTheNumberButton)
