@@ -224,6 +224,30 @@ TEST_F(EditorDeUnaTabla, TheRightsByTariffAskWithTheSettingsDecimalPoint)
     clic(tabla.boton("Cmdcancelar"));
 }
 
+// A blank row just added to either visa table cannot be deleted: the button asks nothing and the row stays.
+TEST_F(EditorDeUnaTabla, ABlankVisaRowIsNotOfferedForDeletion)
+{
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("DELETE FROM dtvisado");
+    const std::function<std::unique_ptr<Formulario>()> aperturas[] = {
+        [&] { return abrir(pantallas::tablaDI, {.colegio = app.ajustes._ncolegio}); },
+        [&] { return abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio}); },
+    };
+    for (const auto& abrirla : aperturas) {
+        auto ventana = abrirla();
+        EditorLineas& tabla = editor(*ventana);
+        SCOPED_TRACE(tabla.windowTitle().toStdString());
+        clic(tabla.boton("CmdNuevo"));
+        ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
+        EXPECT_EQ(tabla.rejilla()->currentIndex(), tabla.rejilla()->model()->index(0, 0)) << "on the new row";
+        clic(tabla.boton("CmdBorrar"));
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_EQ(tabla.rejilla()->model()->rowCount(), 1);
+        clic(tabla.boton("Cmdcancelar"));
+    }
+}
+
 // Agregar appends a line of the tariff, its version and college, proposing nothing, with the grid on it;
 // Aceptar stores it, and the lines of other tariffs stay as they were.
 TEST_F(EditorDeUnaTabla, AgregarAddsABlankLineOfTheTariffThatAceptarStores)
