@@ -552,5 +552,15 @@ TEST_F(CalculadoraDeHonorarios, TheAmountGoesBackAsShown)
     EXPECT_EQ(dada->importe, 100);
 }
 
+// The calculate button shows from the opening, so leaving the share asks for a tariff before one is chosen.
+TEST_F(CalculadoraDeHonorarios, LeavingTheShareWithoutATariffAsksForOne)
+{
+    auto ventana = abrirCon({});
+    ASSERT_TRUE(hijo<QPushButton>(*ventana, "Calcular")->isVisible());
+    escribirEn(*ventana, "Participacion", "50");
+    EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
+    EXPECT_EQ(enfocado(), "Arbol");
+}
+
 } // namespace
 } // namespace tavorix::test
