@@ -98,6 +98,8 @@ TEST_F(CostesColegiales, TheMenuOpensTheProcessingCostsOfTheCollege)
     ASSERT_TRUE(colegio);
     EXPECT_EQ(colegio->text(), "Cobro a través del Colegio de Dorvental Del Norte");
     EXPECT_TRUE(colegio->isChecked());
+    auto* calcular = ventana->findChild<QPushButton*>("Calcular");
+    EXPECT_FALSE(calcular && calcular->isVisible()) << "hidden until a tariff is chosen";
 
     auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
     ASSERT_EQ(arbol->topLevelItemCount(), 1);
