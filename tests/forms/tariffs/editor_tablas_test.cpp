@@ -438,6 +438,33 @@ TEST_F(EditorDeTramos, TableEFromTheMenuListsEveryLineAndDeletesTheOnePicked)
         << "the new line takes the tariff's code";
 }
 
+// Table E names its key column by the tariff's own label, and leaves it blank when the tariff has none.
+TEST_F(EditorDeTramos, TableENamesItsKeyColumnByTheTariffsLabel)
+{
+    for (const auto& [codigo, cabecera] : {std::pair{"PA", "Volumen (m3)"}, {"PB", ""}}) {
+        auto ventana = abrir(pantallas::tablasE, {.tarifa = codigo, .tabla = 3});
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        EXPECT_EQ(tabla.rejilla()->model()->headerData(0, Qt::Horizontal).toString().trimmed(), cabecera)
+            << codigo;
+        EXPECT_EQ(tabla.descripcion()->text().trimmed(), QString("EJEMPLO Prima ") + codigo[1]);
+        clic(tabla.boton("Cmdcancelar"));
+    }
+}
+
+// The budget brackets name their first column by the tariff's label as stored, blank when it has none, and show
+// the euro bounds only for a tariff whose brackets carry them.
+TEST_F(EditorDeTramos, TheBudgetBracketsOfATariffWithoutLabelOrEuros)
+{
+    auto ventana = abrir(pantallas::tablasK, {.tarifa = "PB"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString().trimmed(), "");
+    EXPECT_TRUE(rejilla.isColumnHidden(2));
+    EXPECT_TRUE(rejilla.isColumnHidden(3));
+    EXPECT_EQ(tabla.descripcion()->text().trimmed(), "EJEMPLO Prima B");
+    clic(tabla.boton("Cmdcancelar"));
+}
+
 // Table E for a code it does not hold: no tariff of its own, "* " for a name, and its lines take the code.
 TEST_F(EditorDeTramos, TableEForACodeItDoesNotHoldMakesNoTariff)
 {
