@@ -11,6 +11,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -303,6 +304,25 @@ TEST_F(CostesDelEncargo, TheProcessingCostsComeFromTheCollegesTariffOfTheInterve
     EXPECT_EQ(fila[costes_col.concepto], "EJEMPLO Visado de dirección");
     EXPECT_EQ(fila[costes_col.version], "T");
     EXPECT_EQ(costes.findChild<QLineEdit*>("txtTotal")->text(), "45,00");
+}
+
+// A change of currency converts every row and the budget, and leaves the grid on the row it stood on.
+TEST_F(CostesDelEncargo, ACurrencyChangeKeepsTheGridOnItsRow)
+{
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    QTableWidget* grid = rejilla(costes);
+    clicCelda(grid, 1, 0);
+    ASSERT_EQ(grid->currentRow(), 1);
+    auto* moneda = costes.findChild<QComboBox*>("ComboMoneda");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(moneda->currentText(), "PTA");
+    EXPECT_EQ(grid->currentRow(), 1);
+    for (int fila = 0; fila < 2; ++fila) {
+        EXPECT_EQ(costes.filas().at(fila)[costes_col.moneda].trimmed(), "PTA");
+        EXPECT_EQ(costes.filas().at(fila)[costes_col.pem], 33'277'200) << "200,000 euros in pesetas";
+    }
 }
 
 } // namespace
