@@ -562,5 +562,24 @@ TEST_F(CalculadoraDeHonorarios, LeavingTheShareWithoutATariffAsksForOne)
     EXPECT_EQ(enfocado(), "Arbol");
 }
 
+// While the premium calculator is open the menu opens no second one, nor a quota calculator, and still the
+// fees.
+TEST_F(CalculadoraDeHonorarios, ThePremiumCalculatorKeepsItsEntriesAndTheQuotasClosed)
+{
+    const QString prima = "Gestión Ecónomica/Cálculo de la Prima Complementaria S.R.C.";
+    elegirDelMenu(prima);
+    QApplication::processEvents();
+    Formulario* ventana = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName() == "CALCULOPRIMA" && widget->isVisible())
+            ventana = dynamic_cast<Formulario*>(widget);
+    ASSERT_TRUE(ventana);
+    for (const QString& entrada : {prima, QString("Gestión Ecónomica/Cálculo de la Cuota de I.P."),
+                                   QString("Gestión Ecónomica/Cálculo de los costes de tramitación colegial")})
+        EXPECT_FALSE(entradaDelMenu(entrada)->isEnabled()) << entrada.toStdString();
+    EXPECT_TRUE(entradaDelMenu("Gestión Ecónomica/Estimación de costes profesionales")->isEnabled());
+    ventana->close();
+}
+
 } // namespace
 } // namespace tavorix::test
