@@ -208,10 +208,22 @@ TEST_F(CalculoPorCodigos, CollegeNineAsksWhetherTheMemberIsExempt)
     EXPECT_EQ(guion.mensajes[0].botones, Botones::AceptarCancelar);
     EXPECT_EQ(guion.mensajes[0].porDefecto, Respuesta::Cancelar);
     EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
+    EXPECT_EQ(texto(*ventana, "Teoricos"), "300,00") << "the fees stay";
 
     guion.espera(pregunta, Respuesta::Cancelar);
     clic(ventana->findChild<QPushButton*>("Calcular"));
     EXPECT_EQ(texto(*ventana, "Cuota"), "300,00");
+
+    // Exempt, the quota goes back as 0 without the question of an amount not worked out: the fees were.
+    guion.espera(pregunta, Respuesta::Aceptar);
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    const std::size_t antes = guion.mensajes.size();
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    EXPECT_EQ(guion.mensajes.size(), antes);
+    const auto dada = std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(ventana->resultado());
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 0);
+    EXPECT_EQ(dada->tarifa, "F1");
 }
 
 // The quota goes back as shown, at two decimals, though the share left more in it.
