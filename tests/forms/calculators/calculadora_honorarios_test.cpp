@@ -95,6 +95,11 @@ protected:
                     {"moneda", "PTA"}});
             for (const auto& [hasta, k] : {std::pair{100'000, 1}, {200'000, 2}})
                 linea(hono_t1, {{"tarifa", "HF"}, {"version", "A"}, {"hasta", hasta}, {"k_tabla1", k}});
+            tarifa({{"tarifa", "HO"},
+                    {"version", "A"},
+                    {"denominacion", "EJEMPLO Obra oficial"},
+                    {"formula", "100"},
+                    {"obra_oficial", true}});
             tarifa({{"tarifa", "HN"}, {"version", "N"}, {"denominacion", "EJEMPLO Nuevo"}, {"formula", "100"}});
             tarifa({{"tarifa", "HC"},
                     {"version", "C"},
@@ -579,6 +584,21 @@ TEST_F(CalculadoraDeHonorarios, ThePremiumCalculatorKeepsItsEntriesAndTheQuotasC
         EXPECT_FALSE(entradaDelMenu(entrada)->isEnabled()) << entrada.toStdString();
     EXPECT_TRUE(entradaDelMenu("Gestión Ecónomica/Estimación de costes profesionales")->isEnabled());
     ventana->close();
+}
+
+// The caller's official work ticks the box of a tariff that offers it; unticked, the fees are whole again.
+TEST_F(CalculadoraDeHonorarios, TheOfficialWorkBoxOfATariffThatOffersIt)
+{
+    auto ventana =
+        abrirCon({.encargo = "00001", .moneda = "Euro", .oficial = true, .tarifa = "HO", .ambito = "A"});
+    auto* oficial = hijo<QCheckBox>(*ventana, "EncargoOficial");
+    EXPECT_TRUE(oficial->isVisible());
+    EXPECT_TRUE(oficial->isChecked());
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(texto(*ventana, "Importe"), "20,00");
+    clic(oficial);
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(texto(*ventana, "Importe"), "100,00");
 }
 
 } // namespace
