@@ -285,6 +285,9 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
     };
     if (!prima && !tarifa && !codigo.isEmpty())
         edicion.titulo = "Nueva tabla para la Tarifa " + codigo;
+    // Table E, the budget brackets and the lists E write their numbers as 1,234.56 whatever the settings say.
+    if (nombre == "tablas_e" || nombre == "tablas_k" || nombre == "tablat_c" || nombre == "tablat_d")
+        edicion.numeros = NumberFormat{".", ","};
     // Opened from the menu, the premium editors offer the tariffs to choose from.
     // The rows of each tariff keep the order the editor gives them.
     const auto conLista = [&](Edicion& e, const FieldBase& codigoDe, const Filter& tarifas,

@@ -2,6 +2,7 @@
 // after Agregar and Eliminar, the questions they ask and what Aceptar and the close box leave in the tables.
 #include "clases/pantallas/tarifas.h"
 #include "forms/tariffs/editor_lineas.h"
+#include "forms/tariffs/generador_codigos.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
@@ -551,6 +552,151 @@ TEST_F(EditorDeTramos, TheSecondListOfACodedTariffShowsAndTakesItsOwnLines)
     EXPECT_EQ((*nueva)[t_honot2.subtabla], 2);
     EXPECT_EQ((*nueva)[t_honot2.version], "A");
     EXPECT_EQ((*nueva)[t_honot2.colegio], 0);
+}
+
+// Table E, the premium and coded brackets and the lists E show their numbers with a comma for thousands and a
+// point for decimals, and take them typed so, whatever the settings say; the settings' form is not taken. Each
+// is opened as the user reaches it: from the menu, or from the generator by codes with its tariff in edit.
+TEST_F(EditorDeTramos, TheTablesOfThePremiumAndOfTheCodesWriteNumbersWithACommaAndAPoint)
+{
+    ASSERT_EQ(app.ajustes.numeros().point, ",") << "the sample's settings write a decimal comma";
+    const int colegio = app.ajustes._ncolegio;
+    const Status hecho = app.db.transaction([&] {
+        fila(segurotk, {{"tarifa", "PA"}, {"hasta", 1'663'860}, {"hasta_euro", 10'000}, {"kbr", 1.25_d}});
+        fila(t_hono_t, {{"tarifa", "CF"},
+                        {"version", "C"},
+                        {"colegio", colegio},
+                        {"denominacion", "EJEMPLO Códigos del colegio"},
+                        {"tabla_cc", true},
+                        {"tabla_euro", true},
+                        {"e_tabla_1", true}});
+        fila(t_honotc, {{"tarifa", "CF"},
+                        {"version", "C"},
+                        {"colegio", colegio},
+                        {"hasta", 1'663'860},
+                        {"hasta_euro", 10'000},
+                        {"coef_c", 1.25_d}});
+        fila(t_honot2, {{"tarifa", "CF"},
+                        {"version", "C"},
+                        {"colegio", colegio},
+                        {"subtabla", 1},
+                        {"tipo", "Vivienda"},
+                        {"k_tipo", 12.5_d}});
+    });
+    ASSERT_TRUE(succeeds(hecho));
+
+    using Trabajo = std::function<void(EditorLineas&)>;
+    const auto delMenu = [this](const QString& entrada) {
+        return [this, entrada](const Trabajo& trabajo) {
+            alAbrirse([trabajo](QWidget& ventana) { trabajo(dynamic_cast<EditorLineas&>(ventana)); });
+            elegirDelMenu(entrada);
+            QApplication::processEvents();
+        };
+    };
+    // The generator stands on the college's tariff CF, the first of its version; its tables open in edit.
+    const auto delGenerador = [this](const char* boton, bool alLado) {
+        return [this, boton, alLado](const Trabajo& trabajo) {
+            elegirDelMenu("Mantenimiento/C.I.P. (Códigos)/Generador de Fórmulas");
+            auto* generador = abierta<GeneradorCodigos>();
+            ASSERT_TRUE(generador);
+            ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "CF");
+            clic(generador->boton("Editar"));
+            if (alLado) {
+                clic(generador->boton(boton));
+                ASSERT_FALSE(app.abiertas.empty());
+                auto* lista = dynamic_cast<EditorLineas*>(app.abiertas.back().data());
+                ASSERT_TRUE(lista);
+                mostrarActiva(*lista);
+                trabajo(*lista);
+            } else {
+                alAbrirse([trabajo](QWidget& ventana) { trabajo(dynamic_cast<EditorLineas&>(ventana)); });
+                clic(generador->boton(boton));
+            }
+            QApplication::processEvents();
+            clic(generador->boton("Editar")); // back to browsing, nothing changed
+            generador->close();
+        };
+    };
+    struct Caso {
+        const char* pantalla;
+        std::function<void(const Trabajo&)> abrir;
+        std::vector<std::pair<int, QString>> vistas; ///< cells of the first row, as shown at opening
+        int columna;                                 ///< the cell of the first row typed into
+        QString ajeno;                               ///< the same number in the settings' form: not taken
+        QString tecleado;
+        const Table& tabla;
+        const FieldBase& campo;
+        Decimal guardado;
+        std::pair<int, QString> despues; ///< a cell of the first row once the typed one is left
+    };
+    const Caso casos[] = {
+        {"tablas_e",
+         delMenu("Mantenimiento/Prima Regularizable S.R.C./Tabla E"),
+         {{1, "1,000"}, {2, "10.50"}},
+         2,
+         "1.234,56",
+         "1,234.56",
+         segurot3,
+         segurot3.importe,
+         1234.56_d,
+         {2, "1,234.56"}},
+        {"tablas_k",
+         delMenu("Mantenimiento/Prima Regularizable S.R.C./Tabla A. Coef. Ck"),
+         {{1, "1,663,860"}, {3, "10,000.00"}, {4, "1.250"}},
+         1,
+         "1.000.000",
+         "1,000,000",
+         segurotk,
+         segurotk.hasta,
+         Decimal(1'000'000),
+         {3, "6,010.12"}},
+        {"tablat_c",
+         delGenerador("CmdTabla_tabla_cc", false),
+         {{1, "1,663,860"}, {3, "10,000.00"}, {4, "1.250"}},
+         3,
+         "700.000.000,00",
+         "700,000,000.00",
+         t_honotc,
+         t_honotc.hasta_euro,
+         Decimal(700'000'000),
+         {1, "99,999,999,999"}},
+        {"tablat_d",
+         delGenerador("CmdTabla_e_tabla_1", true),
+         {{1, "12.50"}},
+         1,
+         "7,25",
+         "7.25",
+         t_honot2,
+         t_honot2.k_tipo,
+         7.25_d,
+         {1, "7.25"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        bool trabajado = false;
+        caso.abrir([&](EditorLineas& tabla) {
+            trabajado = true;
+            EXPECT_EQ(tabla.objectName(), caso.pantalla);
+            QTableView& rejilla = *tabla.rejilla();
+            for (const auto& [columna, texto] : caso.vistas)
+                EXPECT_EQ(rejilla.model()->index(0, columna).data().toString(), texto) << "column " << columna;
+            const Decimal antes = tabla.filas().at(0).value(caso.campo).toNumber();
+            for (const QString& texto : {caso.ajeno, caso.tecleado}) {
+                clicCelda(&rejilla, 0, caso.columna);
+                teclear(texto);
+                pulsar(Qt::Key_Tab);
+                if (texto == caso.ajeno) {
+                    EXPECT_EQ(tabla.filas().at(0).value(caso.campo).toNumber(), antes)
+                        << "not taken: " << texto.toStdString();
+                }
+            }
+            EXPECT_EQ(tabla.filas().at(0).value(caso.campo).toNumber(), caso.guardado);
+            EXPECT_EQ(rejilla.model()->index(0, caso.despues.first).data().toString(), caso.despues.second);
+            clic(tabla.boton("Cmdaceptar"));
+        });
+        EXPECT_TRUE(trabajado);
+        EXPECT_EQ(app.db.count(caso.tabla, where(caso.campo, caso.guardado)), 1) << "stored";
+    }
 }
 
 } // namespace
