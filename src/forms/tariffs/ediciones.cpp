@@ -15,6 +15,14 @@ QString ancho(Decimal valor, int anchura, int decimales)
     return valor.toString(decimales).rightJustified(anchura);
 }
 
+/// As `ancho`, with the decimal point of the settings, for the screens that show their numbers with it.
+QString anchoConPunto(const Contexto& app, Decimal valor, int anchura, int decimales)
+{
+    const QString punto =
+        app.ajustes._separadordec.isEmpty() ? QString(",") : app.ajustes._separadordec.left(1);
+    return ancho(valor, anchura, decimales).replace('.', punto);
+}
+
 int colegioDe(const Contexto& app, const QString& version)
 {
     return version == "C" || version == "T" ? app.ajustes._ncolegio : 0;
@@ -187,12 +195,12 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
         fila.setValue(*lineas->field(u"version"), version);
         fila.setValue(*lineas->field(u"colegio"), colegio);
     };
-    edicion.reglas.preguntaBorrar = [lineas, coeficiente](const Record& fila) -> QString {
+    edicion.reglas.preguntaBorrar = [&app, lineas, coeficiente](const Record& fila) -> QString {
         const QString tarifa = fila.value(*lineas->field(u"tarifa")).toText();
         if (tarifa.isEmpty())
             return {};
         return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " + tarifa.leftJustified(10) + "     \n" +
-               "Coeficiente: " + ancho(fila.value(*coeficiente).toNumber(), 10, 4);
+               "Coeficiente: " + anchoConPunto(app, fila.value(*coeficiente).toNumber(), 10, 4);
     };
     return edicion;
 }
@@ -277,6 +285,9 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
     };
     if (!prima && !tarifa && !codigo.isEmpty())
         edicion.titulo = "Nueva tabla para la Tarifa " + codigo;
+    // Table E, the budget brackets and the lists E write their numbers as 1,234.56 whatever the settings say.
+    if (nombre == "tablas_e" || nombre == "tablas_k" || nombre == "tablat_c" || nombre == "tablat_d")
+        edicion.numeros = NumberFormat{".", ","};
     // Opened from the menu, the premium editors offer the tariffs to choose from.
     // The rows of each tariff keep the order the editor gives them.
     const auto conLista = [&](Edicion& e, const FieldBase& codigoDe, const Filter& tarifas,
@@ -605,11 +616,11 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
                         {&dtvisado.importeeuro, "Importe (Euros)", 2}};
     edicion.reglas.pares = {
         {&dtvisado.importeptas, &dtvisado.importeeuro, Decimal(999'999'999'999), tarifas::maximoEurosVisado}};
-    edicion.reglas.preguntaBorrar = [](const Record& fila) -> QString {
+    edicion.reglas.preguntaBorrar = [&app](const Record& fila) -> QString {
         if (fila[dtvisado.tarifa].isEmpty())
             return {};
         return "¿Desea eliminar el registro seleccionado?\n\nTarifa: " + fila[dtvisado.tarifa] +
-               "\nImporte: " + ancho(fila[dtvisado.importeeuro], 10, 2) + " Euros";
+               "\nImporte: " + anchoConPunto(app, fila[dtvisado.importeeuro], 10, 2) + " Euros";
     };
     const QString inicio = peticion.tarifa.trimmed();
     edicion.situar = [inicio, colegio](const Cursor& filas) {

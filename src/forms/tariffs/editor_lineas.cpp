@@ -224,8 +224,8 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
         editor_.acompanar(*maestro_);
     }
 
-    modelo_ = new ModeloEdicion(filas_, editor_, edicion_.columnas, app.ajustes.numeros(), edicion_.soloLectura,
-                                this);
+    modelo_ = new ModeloEdicion(filas_, editor_, edicion_.columnas,
+                                edicion_.numeros.value_or(app.ajustes.numeros()), edicion_.soloLectura, this);
     if (edicion_.alEditar)
         modelo_->alEditar = [this](int fila, const FieldBase& campo) {
             if (!edicion_.alEditar(this->app, filas_, fila, campo))

@@ -80,6 +80,8 @@ struct Edicion {
     const Table* tabla = nullptr;
     Filter filtro;
     std::vector<ColumnaEditable> columnas;
+    /// How the grid shows its numbers and takes them typed; the settings' separators when none is given.
+    std::optional<NumberFormat> numeros;
     tarifas::ConfiguracionEditor reglas;
     bool soloLectura = false;
     /// What the screen answers once its rows are stored; nothing by default.
@@ -104,7 +106,7 @@ struct Edicion {
     std::optional<LineasDeTarifa> deTarifa;
 };
 
-/// The rows of the cursor as the grid edits them. Numbers are typed and shown in the settings' separators.
+/// The rows of the cursor as the grid edits them. Numbers are typed and shown in the format given.
 class ModeloEdicion : public QAbstractTableModel {
 public:
     ModeloEdicion(Cursor& filas, tarifas::EditorTabla& editor, std::vector<ColumnaEditable> columnas,

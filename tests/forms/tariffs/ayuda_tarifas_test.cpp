@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -116,6 +117,27 @@ TEST_F(Descripcion, TheClipboardButtonsCutCopyAndPasteInTheDescription)
     EXPECT_EQ(enfocado(), "Texto");
     guion.espera("Se han realizado cambios", Respuesta::No);
     ayuda.reject();
+}
+
+// A description typed into and closed by its close box asks whether to keep what was typed.
+TEST_F(Descripcion, TypingAndTheCloseBoxAskBeforeTheTextIsLost)
+{
+    app.db.execute("INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc, notas) "
+                   "VALUES ('2', 'C', 37, 'Q9', 'EJEMPLO Cuota', 'Antes')");
+    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "2",
+                                                   .version = "C",
+                                                   .colegio = 37,
+                                                   .tarifa = "Q9",
+                                                   .descripcion = "EJEMPLO Cuota",
+                                                   .editar = true});
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    QTest::mouseClick(ayuda.texto()->viewport(), Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" y despues");
+    guion.espera("Se han realizado cambios", Respuesta::Si);
+    ayuda.close();
+    EXPECT_FALSE(ayuda.isVisible());
+    EXPECT_THAT(app.db.first(help_tar).value()[help_tar.notas], Contiene("y despues"));
 }
 
 } // namespace

@@ -232,7 +232,7 @@ TEST_F(EditoresPorCodigo, TheBracketsOfTheCodesKeepTheirPesetasFromTheEuros)
     auto ventana = abrir(pantallas::tablatC, {.tarifa = "ZZ", .ambito = "A"});
     auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
     tabla.agregar();
-    ASSERT_TRUE(tabla.escribir(0, 3, "700.000.000"));
+    ASSERT_TRUE(tabla.escribir(0, 3, "700,000,000.00"));
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.hasta], 99'999'999'999) << "the largest the peseta bound holds";
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.version], "A");
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.colegio], 0);
@@ -305,7 +305,7 @@ TEST_F(EditoresPorCodigo, ThePremiumBracketsFollowTheTariffChosenInTheList)
         QString cabecera;
         bool euros;
         QString descripcion;
-        Decimal eurosDeUnMillon; ///< the upper bound in euros once 1.000.000 pesetas are typed
+        Decimal eurosDeUnMillon; ///< the upper bound in euros once 1,000,000 pesetas are typed
     };
     const Caso casos[] = {
         {{}, "A", "Presupuesto", true, "EJEMPLO Prima por presupuesto", 6010.12_d},
@@ -326,13 +326,13 @@ TEST_F(EditoresPorCodigo, ThePremiumBracketsFollowTheTariffChosenInTheList)
 
         clic(tabla.boton("CmdNuevo"));
         const int nueva = rejilla.model()->rowCount() - 1;
-        teclearEnCelda(rejilla, nueva, 1, "1.000.000");
+        teclearEnCelda(rejilla, nueva, 1, "1,000,000");
         const Record& tramo = tabla.filas().at(tabla.filas().size() - 1);
         EXPECT_EQ(tramo[segurotk.tarifa], caso.tarifa);
         EXPECT_EQ(tramo[segurotk.hasta], 1'000'000);
         EXPECT_EQ(tramo[segurotk.hasta_euro], caso.eurosDeUnMillon);
     }
-    EXPECT_EQ(rejilla.model()->index(rejilla.model()->rowCount() - 1, 3).data().toString(), "6.010,12");
+    EXPECT_EQ(rejilla.model()->index(rejilla.model()->rowCount() - 1, 3).data().toString(), "6,010.12");
 }
 
 TEST_F(EditoresPorCodigo, ThePremiumCoefficientsOfATariffGoByInterventionThenWorksType)
@@ -388,9 +388,9 @@ TEST_F(EditoresPorCodigo, ANewCodeOpensWithItsFirstBracketInEuros)
     for (const FieldBase* campo : std::initializer_list<const FieldBase*>{
              &t_honotc.desde, &t_honotc.hasta, &t_honotc.desde_euro, &t_honotc.hasta_euro, &t_honotc.coef_c})
         EXPECT_TRUE(tramo.value(*campo).toNumber().isZero()) << campo->name().toStdString();
-    teclearEnCelda(rejilla, 0, 1, "1.000.000");
+    teclearEnCelda(rejilla, 0, 1, "1,000,000");
     EXPECT_EQ(tabla.filas().at(0)[t_honotc.hasta_euro], 6010.12_d);
-    EXPECT_EQ(rejilla.model()->index(0, 3).data().toString(), "6.010,12");
+    EXPECT_EQ(rejilla.model()->index(0, 3).data().toString(), "6,010.12");
 
     clic(tabla.boton("Cmdaceptar"));
     EXPECT_EQ(app.db.count(t_honotc, where(t_honotc.tarifa, "ZZ")), 1);
@@ -416,7 +416,8 @@ TEST_F(EditoresPorCodigo, ATariffMadeInTheDialogWithoutEurosHidesThem)
     EXPECT_EQ(tabla.descripcion()->text(), "EJEMPLO en pesetas");
     EXPECT_FALSE(conEuros(rejilla));
     ASSERT_EQ(rejilla.model()->rowCount(), 1);
-    teclearEnCelda(rejilla, 0, 1, "1.000.000");
+    teclearEnCelda(rejilla, 0, 1, "1,000,000");
+    EXPECT_EQ(tabla.filas().at(tabla.filas().size() - 1)[t_honotc.hasta], 1'000'000);
     EXPECT_EQ(tabla.filas().at(tabla.filas().size() - 1)[t_honotc.hasta_euro], Decimal(0)) << "left as it was";
 }
 

@@ -224,6 +224,66 @@ TEST_F(Costes_, CollegeFortyTwoOffersTheQuotaWhenItIsMissing)
     EXPECT_EQ(importe("T"), 120);
 }
 
+// What college 42 says while it keeps the quota and the processing costs together: each text with its title,
+// icon, buttons and how long it stays.
+TEST_F(Costes_, CollegeFortyTwoSaysSoInItsOwnWords)
+{
+    app.ajustes._visados = 4;
+    parametros.demarcacion = 42;
+    abrir();
+    const QString derechos = "El COAAT de Quelmar factura derechos de visado y/o registro colegial\n"
+                             "¿Desea realizar el cálculo de los derechos correspondientes a este encargo";
+    const QString cip = "El COAAT de Quelmar factura Cuota de Intervención Profesional [CIP]\n"
+                        "¿Desea realizar el cálculo de la CIP correspondiente a este encargo";
+    const QString suma =
+        "La suma de los importes correspondientes a la Cuota de Intervención\nProfesional [CIP] y de "
+        "gestión/tramitación colegial será como maximo\nel que resulte de la CIP";
+    const QString excede =
+        "El importe correspondiente a la Cuota de Intervención Profesional [CIP]\nexcede del coste "
+        "de gestión/tramitación colegial, por lo que el Colegio\nde Quelmar no factura por dicho "
+        "concepto";
+    // The quota first, with no processing costs yet: it offers them.
+    responde(500);
+    guion.espera(derechos, Respuesta::No);
+    EXPECT_TRUE(costes->calcular(fila("C")));
+    // Then processing costs above the quota: the quota is taken to nothing, and said so when asked for again.
+    filas.at(fila("C")).set(c.importe, 0);
+    responde(600);
+    guion.espera(cip, Respuesta::Si);
+    responde(500);
+    guion.espera(excede);
+    EXPECT_TRUE(costes->calcular(fila("T")));
+    // And processing costs below a quota worked out again.
+    filas.at(fila("T")).set(c.importe, 120);
+    responde(500);
+    guion.espera(suma);
+    EXPECT_TRUE(costes->calcular(fila("C")));
+    EXPECT_EQ(importe("C"), 380);
+
+    const struct {
+        QString texto, titulo;
+        Icono icono;
+        Botones botones;
+        std::chrono::milliseconds plazo;
+    } esperados[] = {
+        {derechos, "derechos de visado y/o registro colegial", Icono::Aviso, Botones::SiNo, {}},
+        {cip, "Coste de visado y/o registro colegial", Icono::Aviso, Botones::SiNo, {}},
+        {excede, "Coste de visado y/o registro colegial", Icono::Informacion, Botones::Aceptar,
+         std::chrono::seconds(8)},
+        {suma, "Coste de visado y/o registro colegial", Icono::Informacion, Botones::Aceptar,
+         std::chrono::seconds(8)},
+    };
+    ASSERT_EQ(guion.mensajes.size(), std::size(esperados));
+    for (std::size_t i = 0; i < std::size(esperados); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(guion.mensajes[i].texto, esperados[i].texto);
+        EXPECT_EQ(guion.mensajes[i].titulo, esperados[i].titulo);
+        EXPECT_EQ(guion.mensajes[i].icono, esperados[i].icono);
+        EXPECT_EQ(guion.mensajes[i].botones, esperados[i].botones);
+        EXPECT_EQ(guion.mensajes[i].plazo, esperados[i].plazo);
+    }
+}
+
 TEST_F(Costes_, ACancelledCalculatorLeavesTheRowWithoutSurcharges)
 {
     app.ajustes._visados = 4;

@@ -1,0 +1,270 @@
+// The quota calculator by codes as a user works it: the quota worked out at opening from the commission's
+// codes, the sub-table picks that wait for the button, the theoretical fees, the official-work entries and
+// what it says of a formula that gives no number.
+#include "clases/pantallas/calculadoras.h"
+#include "forms/calculators/calculadora_codigos.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace tavorix::test {
+namespace {
+
+class CalculoPorCodigos : public ConPantallas {
+protected:
+    CalculoPorCodigos()
+    {
+        for (const char* tabla : {"t_hono_t", "t_honot1", "t_honot2", "t_honotc"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            for (const Table* tabla : std::initializer_list<const Table*>{&moneda, &interven})
+                if (app.db.count(*tabla) == 0)
+                    referencia::cargarArchivo(app.db, *tabla, sourcePath("datos/" + tabla->name() + ".csv"));
+            for (const auto& [codigo, formula] : {std::pair{"KA", "m._A*100+m._E1"}, {"KB", "m._A*(2"}}) {
+                Record tarifa = app.db.newRecord(t_hono_t);
+                tarifa.set(t_hono_t.tarifa, codigo);
+                tarifa.set(t_hono_t.version, "C");
+                tarifa.set(t_hono_t.colegio, 37);
+                tarifa.set(t_hono_t.denominacion, QString("EJEMPLO Por códigos ") + codigo);
+                tarifa.set(t_hono_t.formula, formula);
+                tarifa.set(t_hono_t.e_tabla_1, true);
+                tarifa.set(t_hono_t.label_t_e1, "Uso");
+                tarifa.set(t_hono_t.obra_oficial, true);
+                app.db.insert(t_hono_t, tarifa);
+            }
+            Record k = app.db.newRecord(t_honot1);
+            k.set(t_honot1.tabla, "KA");
+            k.set(t_honot1.tipo_i, 14);
+            k.set(t_honot1.tipo_o, 0);
+            k.set(t_honot1.coef_k, Decimal(2));
+            k.set(t_honot1.version, "C");
+            k.set(t_honot1.colegio, 37);
+            app.db.insert(t_honot1, k);
+            k.set(t_honot1.tabla, "KB");
+            app.db.insert(t_honot1, k);
+            for (const auto& [tipo, valor] : {std::pair{"Uno", 1}, {"Dos", 5}}) {
+                Record fila = app.db.newRecord(t_honot2);
+                fila.set(t_honot2.tarifa, "KA");
+                fila.set(t_honot2.subtabla, 1);
+                fila.set(t_honot2.tipo, tipo);
+                fila.set(t_honot2.k_tipo, Decimal(valor));
+                fila.set(t_honot2.version, "C");
+                fila.set(t_honot2.colegio, 37);
+                app.db.insert(t_honot2, fila);
+            }
+        });
+        EXPECT_TRUE(succeeds(hecho));
+        app.ajustes._porc_hon = 0;
+    }
+
+    std::unique_ptr<Formulario> abrirCon(bool cuota = true, const QString& tipo = "14")
+    {
+        auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                                  .moneda = "Euro",
+                                                  .presupuesto = 1000,
+                                                  .cuota = cuota,
+                                                  .ambito = "C",
+                                                  .colegio = 37,
+                                                  .tipoIntervencion = tipo});
+        QApplication::setActiveWindow(ventana.get());
+        QApplication::processEvents();
+        return ventana;
+    }
+
+    static QString texto(QWidget& ventana, const char* nombre)
+    {
+        auto* caja = ventana.findChild<QLineEdit*>(nombre);
+        return caja ? caja->text().trimmed() : QString("<%1?>").arg(nombre);
+    }
+};
+
+// The commission's intervention type chooses the tariff and its quota is shown at once, with the first entry of
+// its sub-table; a pick in the sub-table waits on the calculate button.
+TEST_F(CalculoPorCodigos, TheQuotaAtOpeningAndASubTablePickThatWaits)
+{
+    auto ventana = abrirCon();
+    EXPECT_EQ(ventana->windowTitle(), "Cálculo de la Cuota I.P. (por códigos)");
+    auto* lista = ventana->findChild<QComboBox*>("ListaE1");
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->currentText().trimmed(), "Uno");
+    EXPECT_EQ(texto(*ventana, "Cuota"), "201,00");
+    EXPECT_EQ(enfocado(), "Arbol");
+    auto* teoricos = ventana->findChild<QLineEdit*>("Teoricos");
+    EXPECT_FALSE(teoricos && teoricos->isVisible()) << "no percentage of the fees";
+
+    lista->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista->currentText().trimmed(), "Dos");
+    EXPECT_EQ(enfocado(), "Calcular");
+    EXPECT_EQ(texto(*ventana, "Cuota"), "201,00");
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(texto(*ventana, "Cuota"), "205,00");
+    EXPECT_EQ(enfocado(), "Arbol");
+}
+
+// The official-work entries and their factors: "Pago 10 %" a tenth of the official coefficient, "Pago 100 %"
+// the coefficient, "Funcionario. Prima Cero" nothing; the percentage of the fees shows the theoretical fees.
+TEST_F(CalculoPorCodigos, TheOfficialWorkEntriesAndThePercentageOfTheFees)
+{
+    app.ajustes._ccof = 0.5_d;
+    auto ventana = abrirCon();
+    auto* oficial = ventana->findChild<QComboBox*>("ObraOficial");
+    ASSERT_TRUE(oficial);
+    QStringList entradas;
+    for (int i = 0; i < oficial->count(); ++i)
+        entradas << oficial->itemText(i);
+    EXPECT_EQ(entradas, (QStringList{"No es obra oficial", "Pago 10 %", "Pago 100 %", "Pago Certificación",
+                                     "Funcionario. Prima Cero", "100 % (Sin Descuento)"}));
+    for (const auto& [entrada, cuota] : {std::pair{1, "10,05"}, {2, "100,50"}, {4, "0,00"}, {5, "201,00"}}) {
+        oficial->setCurrentIndex(entrada);
+        clic(ventana->findChild<QPushButton*>("Calcular"));
+        EXPECT_EQ(texto(*ventana, "Cuota"), cuota) << entrada;
+    }
+
+    app.ajustes._porc_hon = 80;
+    oficial->setCurrentIndex(0);
+    auto otra = abrirCon();
+    EXPECT_TRUE(otra->findChild<QLineEdit*>("Teoricos")->isVisible());
+    EXPECT_EQ(texto(*otra, "Teoricos"), "201,00");
+    EXPECT_EQ(texto(*otra, "Cuota"), "160,80");
+}
+
+// Without the quota captions the window and its quota say so; a formula that gives no number is reported and
+// changes nothing.
+TEST_F(CalculoPorCodigos, TheCaptionsAndAFormulaThatGivesNoNumber)
+{
+    auto ventana = abrirCon(false);
+    EXPECT_EQ(ventana->windowTitle(), "Cálculo de la Cuota de Interverción Profesional por Códigos");
+    bool rotulo = false;
+    for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
+        rotulo = rotulo || etiqueta->text().remove('&') == "CUOTA";
+    EXPECT_TRUE(rotulo);
+    ASSERT_EQ(texto(*ventana, "Cuota"), "201,00");
+
+    auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+    QTreeWidgetItem* mal = nullptr;
+    for (QTreeWidgetItemIterator it(arbol); *it; ++it)
+        if ((*it)->text(0) == "KBEJEMPLO Por códigos KB")
+            mal = *it;
+    ASSERT_TRUE(mal);
+    clicNodo(arbol, mal);
+    guion.espera("La fórmula de la Prima no es correcta");
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Error en Macro de fórmula");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
+    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00") << "as the choice of the tariff left it";
+    EXPECT_EQ(enfocado(), "Arbol");
+}
+
+// College 9 exempts its practising members of small works from the quota: it asks at every calculation, Cancel
+// proposed, and OK takes the quota shown to 0 while the theoretical fees stay.
+TEST_F(CalculoPorCodigos, CollegeNineAsksWhetherTheMemberIsExempt)
+{
+    const Status hecho = app.db.transaction([&] {
+        Record tarifa = app.db.newRecord(t_hono_t);
+        tarifa.set(t_hono_t.tarifa, "F1");
+        tarifa.set(t_hono_t.version, "C");
+        tarifa.set(t_hono_t.colegio, 9);
+        tarifa.set(t_hono_t.denominacion, "EJEMPLO Exenta");
+        tarifa.set(t_hono_t.formula, "m._A*100");
+        tarifa.set(t_hono_t.d_pem, true);
+        app.db.insert(t_hono_t, tarifa);
+        Record k = app.db.newRecord(t_honot1);
+        k.set(t_honot1.tabla, "F1");
+        k.set(t_honot1.tipo_i, 14);
+        k.set(t_honot1.coef_k, Decimal(3));
+        k.set(t_honot1.version, "C");
+        k.set(t_honot1.colegio, 9);
+        app.db.insert(t_honot1, k);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    app.ajustes._ncolegio = 9;
+    const QString pregunta =
+        "Los colegiados ejercientes del COAAT de Tolvara están exentos del pago del C.I.P. y "
+        "gasto de visado\n\nAcepte si es colegiado ejerciente";
+    guion.espera(pregunta, Respuesta::Aceptar);
+    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                              .moneda = "Euro",
+                                              .presupuesto = 250'000,
+                                              .cuota = true,
+                                              .ambito = "C",
+                                              .colegio = 9,
+                                              .tipoIntervencion = "14"});
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].texto, pregunta);
+    EXPECT_EQ(guion.mensajes[0].titulo, "CIP incluida en cuota Colegial");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::AceptarCancelar);
+    EXPECT_EQ(guion.mensajes[0].porDefecto, Respuesta::Cancelar);
+    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
+    EXPECT_EQ(texto(*ventana, "Teoricos"), "300,00") << "the fees stay";
+
+    guion.espera(pregunta, Respuesta::Cancelar);
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(texto(*ventana, "Cuota"), "300,00");
+
+    // Exempt, the quota goes back as 0 without the question of an amount not worked out: the fees were.
+    guion.espera(pregunta, Respuesta::Aceptar);
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    const std::size_t antes = guion.mensajes.size();
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    EXPECT_EQ(guion.mensajes.size(), antes);
+    const auto dada = std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(ventana->resultado());
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 0);
+    EXPECT_EQ(dada->tarifa, "F1");
+}
+
+// The quota goes back as shown, at two decimals, though the share left more in it.
+TEST_F(CalculoPorCodigos, TheQuotaGoesBackAsShown)
+{
+    auto ventana = abrirCon();
+    auto* participacion = ventana->findChild<QLineEdit*>("Participacion");
+    QTest::mouseClick(participacion, Qt::LeftButton);
+    pulsar(Qt::Key_Delete);
+    teclear("33.3");
+    pulsar(Qt::Key_Tab);
+    // 201 x 0.333 = 66.933
+    EXPECT_EQ(texto(*ventana, "Cuota"), "66,93");
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    const auto dada = std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(ventana->resultado());
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 66.93_d);
+}
+
+// For college 6 the works type and the main use play no part, and their lists are not shown.
+TEST_F(CalculoPorCodigos, CollegeSixShowsNoWorksTypeNorMainUse)
+{
+    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                              .moneda = "Euro",
+                                              .cuota = true,
+                                              .ambito = "C",
+                                              .colegio = 6,
+                                              .tipoIntervencion = "14",
+                                              .tipoObra = "21"});
+    for (const char* lista : {"TipoObra", "Destino"}) {
+        auto* caja = ventana->findChild<QWidget*>(lista);
+        ASSERT_TRUE(caja) << lista;
+        EXPECT_FALSE(caja->isVisible()) << lista;
+    }
+    EXPECT_TRUE(ventana->findChild<QWidget*>("TipoIntervencion")->isVisible());
+    for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
+        const QString texto = etiqueta->text().remove('&');
+        EXPECT_FALSE(etiqueta->isVisible() && (texto == "Tipo de Obra" || texto == "Destino"))
+            << texto.toStdString();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,195 @@
+// The dialog of one cost line as the user works it: what each mode lets him touch, which tariffs each kind of
+// cost offers, and the line it hands back.
+#include "clases/pantallas/calculadoras.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tavorix::test {
+namespace {
+
+class LineaDeCosteDialogo : public ConPantallas {
+protected:
+    LineaDeCosteDialogo()
+    {
+        app.db.execute("DELETE FROM cuota_ip");
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(interven) == 0)
+                referencia::cargarArchivo(app.db, interven, sourcePath("datos/interven.csv"));
+            for (const auto& [codigo, tipo, version, colegio, nombre] :
+                 {std::tuple{"Q1", "1", "N", 37, "EJEMPLO Cuota nueva"},
+                  {"Q2", "1", "N", 8, "EJEMPLO Cuota de otro colegio"},
+                  {"Q3", "1", "A", 0, "EJEMPLO Cuota antigua"},
+                  {"T1", "2", "T", 37, "EJEMPLO Tramitación"},
+                  {"T2", "2", "T", 8, "EJEMPLO Tramitación de otro colegio"}}) {
+                Record fila = app.db.newRecord(cuota_ip);
+                fila.set(cuota_ip.tarifa, codigo);
+                fila.set(cuota_ip.tipo, tipo);
+                fila.set(cuota_ip.version, version);
+                fila.set(cuota_ip.colegio, colegio);
+                fila.set(cuota_ip.denominacion, nombre);
+                app.db.insert(cuota_ip, fila);
+            }
+        });
+        EXPECT_TRUE(succeeds(hecho));
+        app.ajustes._cip = 1;
+        app.ajustes._ciptabla = "";
+    }
+
+    std::unique_ptr<Formulario> abrirLinea(const pantallas::PeticionLinea& peticion)
+    {
+        std::unique_ptr<Formulario> ventana = abrir(pantallas::formCostesLinea, peticion);
+        QApplication::setActiveWindow(ventana.get());
+        QApplication::processEvents();
+        return ventana;
+    }
+
+    static QStringList codigos(QWidget& ventana)
+    {
+        auto* lista = ventana.findChild<QComboBox*>("ComboConcepto");
+        QStringList todos;
+        for (int i = 0; lista && i < lista->count(); ++i)
+            todos << lista->itemText(i);
+        return todos;
+    }
+
+    static pantallas::RespuestaLinea respuesta(const Formulario& ventana)
+    {
+        return std::any_cast<pantallas::RespuestaLinea>(ventana.resultado());
+    }
+};
+
+// What each mode lets the user touch, and which of Aceptar and the delete button it shows.
+TEST_F(LineaDeCosteDialogo, EachModeEnablesItsControls)
+{
+    const struct {
+        QString modo;
+        bool clases, importe, intervencion, concepto, aceptar, eliminar;
+    } casos[] = {
+        {"NUEVO", true, true, true, true, true, false},
+        {"EDITAR", true, true, false, true, true, false},
+        {"BORRAR", false, false, false, false, false, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.modo.toStdString());
+        auto ventana = abrirLinea({.opcion = caso.modo, .importe = 10, .tipoCoste = "C", .colegio = 37});
+        const auto activo = [&](const char* nombre) {
+            auto* control = ventana->findChild<QWidget*>(nombre);
+            EXPECT_TRUE(control) << nombre;
+            return control && control->isEnabled();
+        };
+        const auto visto = [&](const char* nombre) {
+            auto* control = ventana->findChild<QWidget*>(nombre);
+            return control && control->isVisible();
+        };
+        bool algunaClase = false;
+        for (QRadioButton* clase : ventana->findChildren<QRadioButton*>())
+            algunaClase = algunaClase || clase->isEnabled();
+        EXPECT_EQ(algunaClase, caso.clases);
+        EXPECT_EQ(activo("txtImporte"), caso.importe);
+        EXPECT_EQ(activo("ComboTI"), caso.intervencion);
+        EXPECT_EQ(activo("ComboConcepto"), caso.concepto);
+        EXPECT_EQ(visto("Cmdaceptar"), caso.aceptar);
+        EXPECT_EQ(visto("Cmdeliminar1"), caso.eliminar);
+        EXPECT_TRUE(visto("Cmdcancelar"));
+        clic(ventana->findChild<QPushButton*>("Cmdcancelar"));
+        EXPECT_FALSE(respuesta(*ventana).linea);
+        EXPECT_FALSE(respuesta(*ventana).borrar);
+    }
+}
+
+// The quota of the version "N" when the setting names none, of every college, the code given found without
+// regard to case; another kind offers its own tariffs of the college; the line goes back with its version and
+// its amount.
+TEST_F(LineaDeCosteDialogo, TheTariffsOfTheKindAndTheLineHandedBack)
+{
+    auto ventana =
+        abrirLinea({.opcion = "EDITAR", .importe = 2.5_d, .tipoCoste = "C", .colegio = 37, .tarifa = "q2"});
+    auto* concepto = ventana->findChild<QComboBox*>("ComboConcepto");
+    ASSERT_TRUE(concepto);
+    EXPECT_EQ(codigos(*ventana).size(), 2) << codigos(*ventana).join('|').toStdString();
+    EXPECT_TRUE(concepto->currentText().contains("EJEMPLO Cuota de otro colegio"));
+    EXPECT_EQ(ventana->findChild<QLineEdit*>("txtTarifa")->text().trimmed(), "Q2");
+    EXPECT_EQ(enfocado(), "ComboConcepto");
+    EXPECT_FALSE(ventana->findChild<QLabel*>("SinTarifas")->isVisible());
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    const auto dada = respuesta(*ventana).linea;
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->tipoIntervencion, "14");
+    EXPECT_EQ(dada->tipoCoste, "C");
+    EXPECT_EQ(dada->version, "N");
+    EXPECT_EQ(dada->tarifa, "Q2");
+    EXPECT_EQ(dada->concepto, "EJEMPLO Cuota de otro colegio");
+    EXPECT_EQ(dada->importe, 2.5_d);
+
+    auto otra = abrirLinea({.opcion = "NUEVO", .tipoCoste = "CT", .colegio = 37, .tarifa = "ZZ"});
+    EXPECT_EQ(otra->findChild<QLineEdit*>("txtTarifa")->text().trimmed(), "Q1") << "the first when not held";
+    QRadioButton* tramitacion = nullptr;
+    for (QRadioButton* clase : otra->findChildren<QRadioButton*>())
+        if (clase->text().contains("Gastos de gestión y/o tramitación Colegial"))
+            tramitacion = clase;
+    ASSERT_TRUE(tramitacion);
+    clic(tramitacion);
+    EXPECT_EQ(codigos(*otra).size(), 1);
+    EXPECT_EQ(otra->findChild<QLineEdit*>("txtTarifa")->text().trimmed(), "T1");
+    clic(otra->findChild<QPushButton*>("Cmdaceptar"));
+    const auto segunda = respuesta(*otra).linea;
+    ASSERT_TRUE(segunda);
+    EXPECT_EQ(segunda->tipoCoste, "T");
+    EXPECT_EQ(segunda->version, "T");
+    EXPECT_EQ(segunda->tarifa, "T1");
+}
+
+// A kind the college does not invoice says so, takes the amount to 0, and Aceptar asks for a concept in a note
+// that closes by itself, moving on to the college's processing costs.
+TEST_F(LineaDeCosteDialogo, AKindWithoutTariffsAsksForAConceptAndMovesOn)
+{
+    app.ajustes._cip = 5;
+    auto ventana = abrirLinea({.opcion = "NUEVO", .importe = 40, .tipoCoste = "C", .colegio = 37});
+    auto* sin = ventana->findChild<QLabel*>("SinTarifas");
+    ASSERT_TRUE(sin);
+    EXPECT_TRUE(sin->isVisible());
+    EXPECT_TRUE(sin->text().endsWith(" no factura por C.I.P.")) << sin->text().toStdString();
+    EXPECT_TRUE(sin->text().startsWith(" El COAAT de ")) << sin->text().toStdString();
+    EXPECT_EQ(ventana->findChild<QLineEdit*>("txtImporte")->text().trimmed(), "0,00");
+
+    guion.espera("Seleccione un concepto de tarifación colegial");
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Concepto desconocido");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes[0].plazo, std::chrono::seconds(5));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(ventana->findChild<QLineEdit*>("txtTarifa")->text().trimmed(), "T1");
+    EXPECT_FALSE(sin->isVisible());
+}
+
+// A college without processing-cost tariffs cannot have a line of that kind: Aceptar keeps asking for a
+// concept.
+TEST_F(LineaDeCosteDialogo, ACollegeWithoutProcessingCostsCannotStoreTheirLine)
+{
+    auto ventana = abrirLinea({.opcion = "NUEVO", .importe = 10, .tipoCoste = "T", .colegio = 9});
+    EXPECT_TRUE(ventana->findChild<QLabel*>("SinTarifas")->isVisible());
+    EXPECT_TRUE(ventana->findChild<QLabel*>("SinTarifas")
+                    ->text()
+                    .endsWith(" no factura costes de tramitación colegial"));
+    for (int vez = 0; vez < 2; ++vez) {
+        guion.espera("Seleccione un concepto de tarifación colegial");
+        clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_TRUE(ventana->isVisible());
+    }
+    clic(ventana->findChild<QPushButton*>("Cmdcancelar"));
+    EXPECT_FALSE(respuesta(*ventana).linea);
+}
+
+} // namespace
+} // namespace tavorix::test

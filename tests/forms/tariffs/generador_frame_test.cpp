@@ -1,0 +1,648 @@
+// The formula generators of the fee and quota tariffs as a user works them from the main menu: the versions
+// they offer, the table buttons' refusals, the number and reform boxes, the renaming question and closing.
+#include "clases/pantallas/tarifas.h"
+#include "forms/tariffs/editor_lineas.h"
+#include "forms/tariffs/generador_codigos.h"
+#include "forms/tariffs/generador_formulas.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+class GeneradorDesdeElMenu : public ConVentana {
+protected:
+    GeneradorDesdeElMenu()
+    {
+        for (const char* tabla : {"hono_tab", "hono_t1", "cuota_ip"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            Record tarifa = app.db.newRecord(hono_tab);
+            tarifa.set(hono_tab.tarifa, "HA");
+            tarifa.set(hono_tab.version, "A");
+            tarifa.set(hono_tab.denominacion, "EJEMPLO Honorarios A");
+            tarifa.set(hono_tab.formula, "m._D*m._A/100");
+            tarifa.set(hono_tab.a_tabla1, true);
+            tarifa.set(hono_tab.d_pem, true);
+            tarifa.set(hono_tab.tabla_fa, 4);
+            tarifa.set(hono_tab.minimo, 50);
+            app.db.insert(hono_tab, tarifa);
+            Record linea = app.db.newRecord(hono_t1);
+            linea.set(hono_t1.tarifa, "HA");
+            linea.set(hono_t1.version, "A");
+            linea.set(hono_t1.hasta, 1000);
+            app.db.insert(hono_t1, linea);
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+
+    GeneradorFormulas* abrirDelMenu(const QString& entrada)
+    {
+        elegirDelMenu(entrada);
+        QApplication::processEvents();
+        return abierta<GeneradorFormulas>();
+    }
+
+    GeneradorFormulas* honorarios()
+    {
+        return abrirDelMenu("Mantenimiento/Costes profesionales/Generador de formulas");
+    }
+
+    static QStringList opciones(QComboBox* lista)
+    {
+        QStringList todas;
+        for (int i = 0; lista && i < lista->count(); ++i)
+            todas << lista->itemText(i) + "=" + lista->itemData(i).toString();
+        return todas;
+    }
+};
+
+// Each generator lists its versions in its own order and opens on its own; the quota one offers two classes.
+TEST_F(GeneradorDesdeElMenu, EachGeneratorOpensOnItsVersion)
+{
+    GeneradorFormulas* cuota =
+        abrirDelMenu("Mantenimiento/C.I.P. (Tarifas Consejo General)/Generador de fórmulas");
+    ASSERT_TRUE(cuota);
+    auto* versiones = cuota->findChild<QComboBox*>("Versiones");
+    EXPECT_EQ(opciones(versiones),
+              (QStringList{"Costes de tramitación (Desde 2011)=T", "Del Colegio actual (Hasta 2010)=C",
+                           "Tarifas R.D. 314/1979 - Baremos 1987=A", "NUEVOS BAREMOS 2004=N"}));
+    EXPECT_EQ(versiones->currentData().toString(), "T");
+    EXPECT_EQ(opciones(cuota->findChild<QComboBox*>("tipo")),
+              (QStringList{"Cuota Intervención Profesional=1", "Costes de Tramitación Colegial=2"}));
+    cuota->close();
+    QApplication::processEvents();
+
+    GeneradorFormulas* fees = honorarios();
+    ASSERT_TRUE(fees);
+    EXPECT_EQ(fees->windowTitle(),
+              "Generador de fórmulas para el cálculo de estimación de costes profesionales");
+    versiones = fees->findChild<QComboBox*>("Versiones");
+    EXPECT_EQ(opciones(versiones), (QStringList{"Del Colegio actual=C",
+                                                "Tarifas R.D. 314/1979 - Baremos 1987=A", "NUEVOS BAREMOS=N"}));
+    EXPECT_EQ(versiones->currentData().toString(), "A");
+    EXPECT_EQ(fees->caja("tarifa")->text().trimmed(), "HA");
+    EXPECT_TRUE(fees->caja("tarifa")->isReadOnly());
+    ASSERT_TRUE(fees->boton("Cmdhelp1"));
+    EXPECT_TRUE(fees->boton("Cmdhelp1")->isEnabled());
+    EXPECT_FALSE(fees->boton("CmdTabla1")->isEnabled()) << "only while editing";
+    fees->close();
+}
+
+// The menu keeps one window of each generator: choosing it again opens no second one.
+TEST_F(GeneradorDesdeElMenu, TheMenuKeepsOneWindowOfEachGenerator)
+{
+    const QString entrada = "Mantenimiento/Costes profesionales/Generador de formulas";
+    GeneradorFormulas* primera = honorarios();
+    ASSERT_TRUE(primera);
+    QAction* accion = entradaDelMenu(entrada);
+    if (accion && accion->isEnabled())
+        elegirDelMenu(entrada);
+    QApplication::processEvents();
+    int abiertas = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* g = dynamic_cast<GeneradorFormulas*>(widget); g && g->isVisible())
+            ++abiertas;
+    EXPECT_EQ(abiertas, 1);
+    primera->close();
+}
+
+// A processing-cost tariff typed in on the quota generator is the college's, is stored as typed and is offered
+// by the calculator of the college's processing costs under the group of its code's root.
+TEST_F(GeneradorDesdeElMenu, AProcessingCostTypedInIsOfferedByTheCollegesCalculator)
+{
+    GeneradorFormulas* generador =
+        abrirDelMenu("Mantenimiento/C.I.P. (Tarifas Consejo General)/Generador de fórmulas");
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->findChild<QComboBox*>("Versiones")->currentData().toString(), "T");
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(generador->caja("tarifa")->text(), "");
+    EXPECT_EQ(generador->findChild<QComboBox*>("moneda")->currentText().trimmed(), "Euro");
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("TIP-99");
+    QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+    teclear("EJEMPLO Tramitación");
+    auto* clase = generador->findChild<QComboBox*>("tipo");
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(clase->currentData().toString(), "2");
+    QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
+    teclear("25");
+    clic(generador->boton("CmdNumero"));
+    QTest::mouseClick(generador->caja("minimo"), Qt::LeftButton);
+    teclear("12");
+    clic(generador->boton("Agregar")); // saves it
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "TIP-99");
+    EXPECT_EQ(generador->caja("minimo_reforma")->text().trimmed(), "12,00")
+        << "an empty reform minimum shows it";
+
+    const auto fila = app.db.first(cuota_ip, where(cuota_ip.tarifa, "TIP-99"));
+    ASSERT_TRUE(fila);
+    EXPECT_EQ((*fila)[cuota_ip.version], "T");
+    EXPECT_EQ((*fila)[cuota_ip.colegio], app.ajustes._ncolegio);
+    EXPECT_EQ((*fila)[cuota_ip.tipo], "2");
+    EXPECT_EQ((*fila)[cuota_ip.formula], "25");
+    EXPECT_EQ((*fila)[cuota_ip.minimo], 12);
+    EXPECT_EQ((*fila)[cuota_ip.moneda].trimmed(), "Euro");
+    generador->close();
+    QApplication::processEvents();
+
+    elegirDelMenu("Gestión Ecónomica/Cálculo de los costes de tramitación colegial");
+    QApplication::processEvents();
+    Formulario* calculadora = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName() == "CALCULO_CIP" && widget->isVisible())
+            calculadora = dynamic_cast<Formulario*>(widget);
+    ASSERT_TRUE(calculadora);
+    auto* arbol = calculadora->findChild<QTreeWidget*>("Arbol");
+    ASSERT_EQ(arbol->topLevelItemCount(), 1);
+    QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+    EXPECT_EQ(raiz->text(0), "Costes de tramitación del COAAT de Dorvental");
+    ASSERT_EQ(raiz->childCount(), 1);
+    EXPECT_EQ(raiz->child(0)->text(0), "Costes según tipo de intervención profesional");
+    ASSERT_EQ(raiz->child(0)->childCount(), 1);
+    EXPECT_EQ(raiz->child(0)->child(0)->text(0), "TIP-99     EJEMPLO Tramitación");
+    clicNodo(arbol, raiz->child(0)->child(0));
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Importe")->text().trimmed(), "25,00");
+    calculadora->close();
+}
+
+// A version without tariffs shows an empty screen: no currency picture, and the description opens nothing.
+TEST_F(GeneradorDesdeElMenu, AVersionWithoutTariffs)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    auto* versiones = generador->findChild<QComboBox*>("Versiones");
+    versiones->setFocus();
+    pulsar(Qt::Key_Home);
+    ASSERT_EQ(versiones->currentData().toString(), "C");
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "");
+    auto* imagen = generador->findChild<QWidget*>("imagen_moneda");
+    ASSERT_TRUE(imagen);
+    EXPECT_FALSE(imagen->isVisible());
+    bool abierta = false;
+    alAbrirse([&abierta](QWidget& otra) {
+        abierta = true;
+        otra.close();
+    });
+    clic(generador->boton("Cmdhelp1"));
+    EXPECT_FALSE(abierta);
+    generador->close();
+}
+
+// The table buttons refuse a table the tariff does not use, and a tariff without its code or name, with the
+// focus back in the code box; the number button writes what its box holds.
+TEST_F(GeneradorDesdeElMenu, TheTableButtonsRefusalsAndTheNumberButton)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Agregar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Alta);
+    EXPECT_FALSE(generador->boton("Cmdhelp1")->isEnabled());
+    EXPECT_FALSE(generador->findChild<QComboBox*>("Versiones")->isEnabled());
+
+    guion.espera("No se ha seleccionado tabla asociada");
+    clic(generador->boton("CmdTabla1"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Tabla vinculada a la formula");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Informacion);
+
+    clic(generador->findChild<QCheckBox*>("a_tabla1"));
+    guion.espera("Identificación de la tarifa o denominación incompleta");
+    clic(generador->boton("CmdTabla1"));
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[1].titulo, "Datos insuficientes");
+    EXPECT_EQ(guion.mensajes[1].icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "tarifa");
+
+    // The number box starts at 0 each time it gets the focus.
+    const struct {
+        QString tecleado;
+        QString insertado;
+    } numeros[] = {{"3", "3"}, {"12.5", "12.50"}, {"", "0"}};
+    QLineEdit* formula = generador->caja("formula");
+    for (const auto& numero : numeros) {
+        SCOPED_TRACE(numero.tecleado.toStdString());
+        clic(generador->boton("CmdBorrarFormula"));
+        QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
+        teclear(numero.tecleado);
+        clic(generador->boton("CmdNumero"));
+        EXPECT_EQ(formula->text(), numero.insertado);
+        EXPECT_EQ(enfocado(), "formula");
+    }
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// Ticking the reform brings the minimum into an empty reform minimum, unticking it empties it; unticking the
+// bonus empties its percentage.
+TEST_F(GeneradorDesdeElMenu, TheReformAndTheBonusBoxes)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+    QLineEdit* reforma = generador->caja("minimo_reforma");
+    auto* obraReforma = generador->findChild<QCheckBox*>("obra_reforma");
+    ASSERT_TRUE(obraReforma);
+    clic(obraReforma);
+    EXPECT_EQ(reforma->text().trimmed(), "50,00");
+    clic(obraReforma);
+    EXPECT_EQ(reforma->text().trimmed(), "0,00");
+
+    auto* bonus = generador->findChild<QCheckBox*>("bonificacion");
+    clic(bonus);
+    QLineEdit* porcentaje = generador->caja("c_bonificacion");
+    QTest::mouseClick(porcentaje, Qt::LeftButton);
+    pulsar(Qt::Key_Delete);
+    teclear("15");
+    clic(bonus);
+    EXPECT_EQ(porcentaje->text().trimmed(), "0");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// Editar a second time drops what was changed and goes back to browsing, the number box at 0 again.
+TEST_F(GeneradorDesdeElMenu, EditarAgainDropsTheChanges)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* nombre = generador->caja("denominacion");
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    nombre->selectAll();
+    teclear("EJEMPLO Cambiado");
+    QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
+    teclear("7");
+    clic(generador->boton("Editar"));
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(nombre->text().trimmed(), "EJEMPLO Honorarios A");
+    EXPECT_TRUE(nombre->isReadOnly());
+    EXPECT_EQ(generador->caja("Numero")->text().trimmed(), "0,00");
+    EXPECT_EQ(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")).value()[hono_tab.denominacion],
+              "EJEMPLO Honorarios A");
+    generador->close();
+}
+
+// A changed code asks about the tables' lines; No brings the old code back and the screen stays in edit mode.
+// A code typed for a new tariff asks nothing.
+TEST_F(GeneradorDesdeElMenu, RenamingAsksAndNoKeepsTheOldCode)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("HZ");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::No);
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Epígrafes de tablas asociadas");
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
+    EXPECT_EQ(codigo->text().trimmed(), "HA");
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+    clic(generador->boton("Editar")); // discards
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+
+    clic(generador->boton("Agregar"));
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("HB");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(guion.mensajes.size(), 1u) << "nothing asked in add mode";
+
+    const QString pregunta = "¿Desea grabar los cambios realizados?";
+    guion.espera(pregunta, Respuesta::No);
+    generador->close();
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[1].titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes[1].porDefecto, Respuesta::No);
+    EXPECT_FALSE(generador->isVisible());
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HB")));
+}
+
+// A table opened while a tariff is being added carries what the generator holds: its code in the caption, its
+// name, the label typed as the key column's header, and the euro column for table 1 only when "Importe" is
+// ticked.
+TEST_F(GeneradorDesdeElMenu, ATableOfATariffBeingAddedCarriesWhatTheGeneratorHolds)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Agregar"));
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("HT");
+    QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+    teclear("EJEMPLO Con tablas");
+    clic(generador->findChild<QCheckBox*>("a_tabla1"));
+    QTest::mouseClick(generador->caja("label_tabla1"), Qt::LeftButton);
+    teclear("Superficie");
+    clic(generador->findChild<QCheckBox*>("tabla_euro"));
+    clic(generador->findChild<QCheckBox*>("b_tabla2"));
+    clic(generador->findChild<QCheckBox*>("tab_b_euro"));
+
+    struct Vista {
+        QString titulo, descripcion, cabecera;
+        int columnas = 0;
+    };
+    const auto abrirTabla = [&](const char* boton) {
+        Vista vista;
+        alAbrirse([&vista](QWidget& ventana) {
+            auto& tabla = dynamic_cast<EditorLineas&>(ventana);
+            vista = {tabla.windowTitle(), tabla.descripcion()->text().trimmed(),
+                     tabla.rejilla()->model()->headerData(0, Qt::Horizontal).toString(),
+                     tabla.rejilla()->model()->columnCount()};
+            clic(tabla.boton("Cmdcancelar"));
+        });
+        clic(generador->boton(boton));
+        return vista;
+    };
+    const Vista tabla1 = abrirTabla("CmdTabla1");
+    EXPECT_EQ(tabla1.titulo, "Nueva tabla para la Tarifa HT");
+    EXPECT_EQ(tabla1.descripcion, "EJEMPLO Con tablas");
+    EXPECT_EQ(tabla1.cabecera, "Superficie");
+    EXPECT_EQ(tabla1.columnas, 3) << "with its euro column";
+    const Vista tabla2 = abrirTabla("CmdTabla2");
+    EXPECT_EQ(tabla2.cabecera, "Rango") << "no label typed";
+    EXPECT_EQ(tabla2.columnas, 2) << "no euro column for list 2";
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// Lines typed through a table editor while a tariff is being added stay stored when the tariff is discarded,
+// and deleting a tariff leaves its lines.
+TEST_F(GeneradorDesdeElMenu, LinesOutliveADiscardedOrDeletedTariff)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Agregar"));
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("HN");
+    QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+    teclear("EJEMPLO Nueva");
+    clic(generador->findChild<QCheckBox*>("a_tabla1"));
+    QString titulo;
+    alAbrirse([&titulo](QWidget& ventana) {
+        auto& tabla = dynamic_cast<EditorLineas&>(ventana);
+        titulo = tabla.windowTitle();
+        EXPECT_EQ(tabla.rejilla()->model()->rowCount(), 1);
+        clic(tabla.boton("Cmdaceptar"));
+    });
+    clic(generador->boton("CmdTabla1"));
+    EXPECT_EQ(titulo, "Nueva tabla para la Tarifa HN");
+    clic(generador->boton("Editar")); // discards the new tariff
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HN")));
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HN")), 1);
+
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+    clic(generador->boton("Borrar"));
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")));
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HA")), 1);
+    generador->close();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// The premium tariffs A and A1, each with a row of its Cc table.
+class GeneradorDePrimas : public ConVentana {
+protected:
+    GeneradorDePrimas()
+    {
+        for (const char* tabla : {"seguro_t", "segurot1", "segurotk", "segurot3"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            for (const char* codigo : {"A", "A1"}) {
+                Record tarifa = app.db.newRecord(seguro_t);
+                tarifa.set(seguro_t.tarifa, codigo);
+                tarifa.set(seguro_t.denominacion, QString("EJEMPLO Prima ") + codigo);
+                tarifa.set(seguro_t.formula1, "m._A*m._G");
+                tarifa.set(seguro_t.tabla_k, true);
+                app.db.insert(seguro_t, tarifa);
+                Record fila = app.db.newRecord(segurot1);
+                fila.set(segurot1.tabla, codigo);
+                fila.set(segurot1.tipo_i, 14);
+                app.db.insert(segurot1, fila);
+            }
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+
+    GeneradorCodigos* abrirDelMenu()
+    {
+        elegirDelMenu("Mantenimiento/Prima Regularizable S.R.C./Generador de fórmulas");
+        QApplication::processEvents();
+        return abierta<GeneradorCodigos>();
+    }
+
+    static QCheckBox* casilla(QWidget& ventana, const char* nombre)
+    {
+        return ventana.findChild<QCheckBox*>(nombre);
+    }
+};
+
+/// A coded quota tariff of the college that uses its list E2 only.
+class GeneradorPorCodigos : public ConVentana {
+protected:
+    GeneradorPorCodigos()
+    {
+        for (const char* tabla : {"t_hono_t", "t_honot1", "t_honot2", "t_honotc"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            Record tarifa = app.db.newRecord(t_hono_t);
+            tarifa.set(t_hono_t.tarifa, "EB");
+            tarifa.set(t_hono_t.version, "C");
+            tarifa.set(t_hono_t.colegio, app.ajustes._ncolegio);
+            tarifa.set(t_hono_t.denominacion, "EJEMPLO Por listas");
+            tarifa.set(t_hono_t.formula, "m._E2");
+            tarifa.set(t_hono_t.e_tabla_2, true);
+            app.db.insert(t_hono_t, tarifa);
+            for (const auto& [subtabla, version, colegio, tipo] :
+                 {std::tuple{1, "C", app.ajustes._ncolegio, "Uno"},
+                  {2, "C", app.ajustes._ncolegio, "Dos"},
+                  {2, "A", 0, "Otra"}}) {
+                Record fila = app.db.newRecord(t_honot2);
+                fila.set(t_honot2.tarifa, "EB");
+                fila.set(t_honot2.subtabla, subtabla);
+                fila.set(t_honot2.version, version);
+                fila.set(t_honot2.colegio, colegio);
+                fila.set(t_honot2.tipo, tipo);
+                app.db.insert(t_honot2, fila);
+            }
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+};
+
+// Renaming a tariff that uses list E2 only renames that list's rows of its version and college, no others.
+TEST_F(GeneradorPorCodigos, RenamingTakesAlongTheRowsOfItsOwnListOnly)
+{
+    elegirDelMenu("Mantenimiento/C.I.P. (Códigos)/Generador de Fórmulas");
+    QApplication::processEvents();
+    auto* generador = abierta<GeneradorCodigos>();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "EB");
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("EZ");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_TRUE(app.db.first(t_hono_t, where(t_hono_t.tarifa, "EZ")));
+    const auto codigoDe = [&](const char* tipo) {
+        const auto fila = app.db.first(t_honot2, where(t_honot2.tipo, tipo));
+        return fila ? (*fila)[t_honot2.tarifa].trimmed() : QString("?");
+    };
+    EXPECT_EQ(codigoDe("Dos"), "EZ");
+    EXPECT_EQ(codigoDe("Uno"), "EB") << "list E1";
+    EXPECT_EQ(codigoDe("Otra"), "EB") << "another version";
+
+    // A formula that ends in an operator is refused before the code and the name are looked at.
+    clic(generador->boton("Agregar"));
+    clic(generador->findChild<QCheckBox*>("e_tabla_2"));
+    clic(generador->boton("SimboloE2"));
+    clic(generador->boton("Simbolo+"));
+    guion.espera("La fórmula del cálculo de Honorarios no es correcta");
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error en Macro de fórmula");
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Alta);
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// Add refuses in two lines; in edit mode the flags enable their operands at once, "C Dato:" none, and G, Fijo
+// and Porc stand enabled whatever the flags; "Según tabla" takes the minimum box out of reach.
+TEST_F(GeneradorDePrimas, NoNewTariffsAndTheFlagsInEditMode)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    EXPECT_EQ(generador->windowTitle(),
+              "Generador de fórmulas para el cálculo de la prima complementaria (MUSAAT)");
+    const QString negativa =
+        "El generador de formulas para la Prima regularizable del\nS.R.C. MUSAAT no admite nuevas "
+        "Tarifas";
+    guion.espera(negativa);
+    clic(generador->boton("Agregar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].texto, negativa);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Nueva Tarifa");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A");
+
+    clic(generador->boton("Editar"));
+    for (const char* siempre : {"SimboloG", "SimboloFijo", "SimboloPorc"})
+        EXPECT_TRUE(generador->boton(siempre)->isEnabled()) << siempre;
+    EXPECT_FALSE(generador->boton("SimboloB")->isEnabled());
+    EXPECT_FALSE(generador->caja("label_tabla_cc")->isVisible());
+    clic(casilla(*generador, "tabla_cc"));
+    EXPECT_TRUE(generador->boton("SimboloB")->isEnabled());
+    EXPECT_TRUE(generador->caja("label_tabla_cc")->isVisible());
+    clic(casilla(*generador, "c_dato"));
+    EXPECT_TRUE(generador->caja("label_dato")->isVisible());
+    EXPECT_FALSE(generador->boton("SimboloC"));
+
+    QLineEdit* minimo = generador->caja("tminimo");
+    EXPECT_TRUE(minimo->isEnabled());
+    clic(casilla(*generador, "minimo"));
+    EXPECT_FALSE(minimo->isEnabled());
+    clic(casilla(*generador, "minimo"));
+    EXPECT_TRUE(minimo->isEnabled());
+
+    // A datum is no operand of the premium: its formula is refused on save.
+    clic(generador->boton("CmdBorrarFormula"));
+    QTest::mouseClick(generador->caja("formula"), Qt::LeftButton);
+    teclear("m._C*2");
+    guion.espera("La fórmula de la Prima complementaria no es correcta");
+    clic(generador->boton("Agregar"));
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[1].titulo, "Error en Macro de fórmula");
+    EXPECT_EQ(guion.mensajes[1].icono, Icono::Stop);
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// The guarantee tiers open on their flag alone; the other tables want the tariff's name as well, and a save
+// wants it too.
+TEST_F(GeneradorDePrimas, TheGuaranteeTiersOpenWithoutTheNameTheOtherTablesDoNot)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* nombre = generador->caja("denominacion");
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    nombre->selectAll();
+    pulsar(Qt::Key_Delete);
+
+    guion.espera("No se ha seleccionado tabla asociada");
+    clic(generador->boton("CmdTabla_coef_g"));
+    clic(casilla(*generador, "coef_g"));
+    QString abierta;
+    alAbrirse([&abierta](QWidget& tabla) {
+        abierta = tabla.windowTitle();
+        tabla.close();
+    });
+    clic(generador->boton("CmdTabla_coef_g"));
+    EXPECT_EQ(abierta, "MUSAAT. Garantías");
+
+    guion.espera("Identificación de la tarifa o denominación incompleta");
+    clic(generador->boton("CmdTabla_tabla_k"));
+    ASSERT_TRUE(generador->focusWidget());
+    EXPECT_EQ(generador->focusWidget()->objectName(), "tarifa");
+
+    guion.espera("Se desconoce la denominación de la Tarifa");
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Datos incompletos");
+    EXPECT_EQ(generador->focusWidget()->objectName(), "denominacion");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// A new code for A goes to A's rows only: A1's keep theirs.
+TEST_F(GeneradorDePrimas, RenamingATariffLeavesTheRowsOfACodeThatBeginsWithIt)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "A");
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("Z");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_TRUE(app.db.first(seguro_t, where(seguro_t.tarifa, "Z")));
+    EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "Z")), 1);
+    EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A1")), 1);
+    EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A")), 0);
+    generador->close();
+}
+
+} // namespace
+} // namespace tavorix::test
