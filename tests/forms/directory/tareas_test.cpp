@@ -1,0 +1,649 @@
+// Tasks of the directory taken as a user takes them: the table screens, the partner's and the professional
+// college's cards, and a college made while a technician is being edited.
+#include "clases/form_tabla.h"
+#include "clases/lista.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/participantes.h"
+#include "forms/directory/col_profesionales.h"
+#include "forms/directory/ficha_colegiado.h"
+#include "forms/directory/ficha_sociedad.h"
+#include "forms/directory/ficha_socio.h"
+#include "forms/directory/ficha_tecnico.h"
+#include "forms/directory/tablas_directorio.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+class TareasTest : public ConPantallas {
+protected:
+    template <class Screen>
+    std::unique_ptr<Screen> abrirComo(Pantalla<> pantalla)
+    {
+        auto formulario = abrir(pantalla);
+        return std::unique_ptr<Screen>(dynamic_cast<Screen*>(formulario.release()));
+    }
+
+    static void escribir(FormDatos& form, const FieldBase& campo, const QString& texto)
+    {
+        form.control(campo)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    }
+
+    static void pestana(QWidget& pantalla, int pagina)
+    {
+        QTabBar* barra = pantalla.findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
+    }
+
+    static QAbstractButton* conTip(QWidget& pantalla, const QString& tip)
+    {
+        for (auto* boton : pantalla.findChildren<QAbstractButton*>())
+            if (boton->toolTip() == tip && boton->isVisible())
+                return boton;
+        return nullptr;
+    }
+
+    std::optional<PeticionImpresion> impresion;
+    void capturarImpresion()
+    {
+        registro.registrar(pantallas::imcopias, [this](Contexto&, const PeticionImpresion& p) -> Formulario* {
+            impresion = p;
+            return nullptr;
+        });
+    }
+
+    void soloEstosCodigos(const QString& provincias, const QString& codigos)
+    {
+        app.db.execute("DELETE FROM cciudad");
+        app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES " + provincias);
+        app.db.execute("DELETE FROM cpostal");
+        app.db.execute("INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES " + codigos);
+    }
+};
+
+// A technician added on the table starts on his proposed code, is stored under it, and the list is printed.
+TEST_F(TareasTest, ATechnicianAddedOnTheTableIsStoredUnderTheProposedCodeAndTheListPrints)
+{
+    capturarImpresion();
+    auto tabla = abrirComo<TablaTecnicos>(pantallas::tablaTecnicos);
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_EQ(enfocado(), "codigo");
+    auto* codigo = qobject_cast<QLineEdit*>(tabla->control(tecnicos.codigo)->widget());
+    EXPECT_EQ(codigo->text(), "00002");
+    EXPECT_FALSE(codigo->isReadOnly());
+    escribir(*tabla, tecnicos.nombre, "Pedro Ruiz Gil");
+    escribir(*tabla, tecnicos.titulo, "Ingeniero");
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_TRUE(codigo->isReadOnly());
+    const std::optional<Record> guardado = app.db.find(tecnicos.codigo, "00002");
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[tecnicos.nombre], "Pedro Ruiz Gil");
+    EXPECT_EQ((*guardado)[tecnicos.titulo], "Ingeniero");
+
+    clic(tabla->boton("cmdPrint"));
+    ASSERT_TRUE(impresion);
+    EXPECT_EQ(impresion->archivo, "l_tecnic.FRX");
+    EXPECT_FALSE(impresion->logoyes);
+    EXPECT_TRUE(impresion->campo.isEmpty());
+    EXPECT_EQ(impresion->nopciones, 0);
+    EXPECT_EQ(impresion->etiqueta, "Listado de Técnicos y Colaboradores");
+}
+
+// Add on the clients table brings "Datos" to the front, whatever page was showing, with the code to be typed.
+TEST_F(TareasTest, AddingAClientFromTheRepresentativesPageTurnsToDatosOnTheCode)
+{
+    auto tabla = abrirComo<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* paginas = tabla->findChild<QTabWidget*>();
+    pestana(*tabla, 1);
+    ASSERT_EQ(paginas->currentIndex(), 1);
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_EQ(enfocado(), "codigo");
+    EXPECT_EQ(tabla->control(clientes.codigo)->valor().toText(), "00004");
+}
+
+// While a client is edited the postal-code buttons of both pages work and the web and mail buttons wait; the
+// representative's page, turned to from the list, gives back Add, Edit and Delete.
+TEST_F(TareasTest, TheClientsTableButtonsFollowTheBar)
+{
+    app.ajustes._email = 2;
+    auto tabla = abrirComo<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* cpPropio = tabla->findChild<QToolButton*>("botoncp_p_cod_post");
+    auto* cpRepresentante = tabla->findChild<QToolButton*>("botoncp_r_cod_post");
+    auto* ir = tabla->findChild<QToolButton*>("cmdir");
+    auto* correo = tabla->findChild<QToolButton*>("cmdemail");
+    ASSERT_TRUE(cpPropio && cpRepresentante && ir && correo);
+    struct Estado {
+        bool cp, web;
+    };
+    const auto comprobar = [&](Estado e) {
+        EXPECT_EQ(cpPropio->isEnabled(), e.cp);
+        EXPECT_EQ(cpRepresentante->isEnabled(), e.cp);
+        EXPECT_EQ(ir->isEnabled(), e.web);
+        EXPECT_EQ(correo->isEnabled(), e.web);
+    };
+    {
+        SCOPED_TRACE("browsing");
+        comprobar({false, true});
+    }
+    clic(tabla->boton("cmdEdit"));
+    {
+        SCOPED_TRACE("editing");
+        comprobar({true, false});
+    }
+    clic(tabla->boton("cmdEdit"));
+    {
+        SCOPED_TRACE("discarded");
+        comprobar({false, true});
+    }
+
+    pestana(*tabla, 4);
+    ASSERT_EQ(tabla->findChild<QTabWidget*>()->currentIndex(), 4);
+    pestana(*tabla, 1);
+    for (const char* boton : {"cmdAdd", "cmdEdit", "cmdDelete"})
+        EXPECT_TRUE(tabla->boton(boton)->isEnabled()) << boton;
+}
+
+// A locality or province longer than the client's fields is cut to them; the postal code stays as typed.
+TEST_F(TareasTest, ALongLocalityFromThePostalCodeSearchIsCutToTheClientsFields)
+{
+    soloEstosCodigos("('37', 'Provincia de nombre muy largo')",
+                     "('37', '37185', 'VILLAMAYOR DE LA ARMUÑA DEL CAMPO', '0354')");
+    auto tabla = abrirComo<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdEdit"));
+    escribir(*tabla, clientes.p_cod_post, "37185");
+    alAbrirse([](QWidget& dialogo) {
+        EXPECT_EQ(dialogo.windowTitle(), "Buscar código postal");
+        pulsar(Qt::Key_Return);
+    });
+    clic(tabla->findChild<QToolButton*>("botoncp_p_cod_post"));
+    EXPECT_EQ(tabla->control(clientes.p_muni)->valor().toText(), "VILLAMAYOR DE LA ARMUÑA D");
+    EXPECT_EQ(tabla->control(clientes.p_provi)->valor().toText().trimmed(), "Provincia de nombre");
+    EXPECT_EQ(tabla->control(clientes.p_cod_post)->valor().toText(), "37185");
+    clic(tabla->boton("cmdAdd"));
+    const Record guardado = app.db.find(clientes.codigo, "00001").value();
+    EXPECT_EQ(guardado[clientes.p_muni], "VILLAMAYOR DE LA ARMUÑA D");
+    EXPECT_EQ(guardado[clientes.p_provi], "Provincia de nombre");
+}
+
+// A non-member partner typed in whole: the checks say what is missing, the postal-code button and the college
+// box fill his address and college, and his row is stored under the next code.
+TEST_F(TareasTest, APartnerIsTypedInWithHisTownAndCollegeAndStored)
+{
+    soloEstosCodigos("('37', 'Salamanca')", "('37', '37185', 'VILLAMAYOR', '0354')");
+    auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    escribir(*ficha, otrossoc.nombre, "Elena");
+    escribir(*ficha, otrossoc.apellido1, "Marcos");
+    guion.espera("Nombre y apellidos del Socio desconocido");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Faltan datos");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::Aceptar);
+    EXPECT_EQ(enfocado(), "nombre");
+    escribir(*ficha, otrossoc.apellido2, "Vidal");
+
+    escribir(*ficha, otrossoc.cod_postal, "37185");
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    clic(ficha->findChild<QToolButton*>("botoncp_cod_postal"));
+    EXPECT_EQ(ficha->control(otrossoc.localidad)->valor().toText(), "VILLAMAYOR");
+    EXPECT_EQ(ficha->control(otrossoc.provincia)->valor().toText(), "Salamanca");
+    EXPECT_EQ(ficha->control(otrossoc.cod_postal)->valor().toText(), "37185");
+
+    auto* colegio = qobject_cast<QComboBox*>(ficha->control(otrossoc.colegio)->widget());
+    ASSERT_TRUE(colegio);
+    colegio->setFocus();
+    teclear("TOLEDO");
+    EXPECT_EQ(colegio->currentText(), "TOLEDO");
+    pulsar(Qt::Key_Tab);
+
+    guion.espera("El NIF del Socio está vacio\nDesea introducir dicho NIF ?", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[1].titulo, "Faltan datos");
+    EXPECT_EQ(guion.mensajes[1].icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes[1].botones, Botones::SiNo);
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00001");
+    const std::optional<Record> guardado = app.db.find(otrossoc.codigo, "00001");
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[otrossoc.apellido2], "Vidal");
+    EXPECT_EQ((*guardado)[otrossoc.localidad], "VILLAMAYOR");
+    EXPECT_EQ((*guardado)[otrossoc.provincia], "Salamanca");
+    EXPECT_EQ((*guardado)[otrossoc.colegio], "TOLEDO");
+    EXPECT_EQ((*guardado)[otrossoc.cod_col], 45);
+}
+
+// Unknown codes close the partner's and the professional college's cards silently; Eliminar asks, deletes and
+// hands back the record that follows.
+TEST_F(TareasTest, TheSmallCardsCloseSilentlyOnAnUnknownCodeAndDeleteAfterAsking)
+{
+    app.db.execute(
+        "INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2) VALUES ('00001', 'Elena', 'Marcos', "
+        "'Vidal'), ('00002', 'Luis', 'Pardo', 'Gil')");
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00001', 'AS', 'Arquitectos'), "
+                   "('00002', 'IT', 'Ingenieros')");
+    struct Caso {
+        Ficha ficha;
+        const Table& tabla;
+        const FieldBase& codigo;
+    } casos[] = {{pantallas::fichaSocio, otrossoc, otrossoc.codigo},
+                 {pantallas::fichaColProfesional, col_prof, col_prof.codigo}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ficha.nombre);
+        auto perdida = abrirFicha<FormPlantilla>(c.ficha, {Accion::Editar, "00009"});
+        EXPECT_TRUE(!perdida || !perdida->isVisible());
+        if (perdida) {
+            EXPECT_TRUE(perdida->valorSalida().isEmpty());
+        }
+        EXPECT_TRUE(guion.mensajes.empty());
+
+        auto ficha = abrirFicha<FormPlantilla>(c.ficha, {Accion::Borrar, "00001"});
+        ASSERT_TRUE(ficha);
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(ficha->boton("Cmdeliminar1"));
+        ASSERT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(guion.mensajes[0].titulo, "Borrar registro");
+        EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+        EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
+        EXPECT_EQ(ficha->valorSalida(), "00002");
+        EXPECT_FALSE(app.db.find(c.codigo, "00001"));
+        EXPECT_EQ(app.db.count(c.tabla), 1);
+        guion.mensajes.clear();
+    }
+}
+
+// A professional college created from the technician's card, through the list it picks from: the list stands
+// on the new college, and its name goes into the technician's record.
+TEST_F(TareasTest, ACollegeMadeWhilePickingForATechnicianIsPickedAndStored)
+{
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute(
+        "INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00001', 'AS', 'Colegio de Arquitectos'), "
+        "('00002', 'IT', 'Colegio de Ingenieros Técnicos')");
+    auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    QAbstractButton* elegir = conTip(*ficha, "Colegio Profesional");
+    ASSERT_TRUE(elegir);
+    EXPECT_EQ(elegir->statusTip(), "Seleccionar Colegio Profesional");
+
+    QString codigoNuevo, actual, foco;
+    alAbrirse([&](QWidget& lista) {
+        alAbrirse([&](QWidget& tarjeta) {
+            EXPECT_EQ(tarjeta.windowTitle(), "Datos del Colegio Profesional  [Nuevo]");
+            auto* nueva = dynamic_cast<FormPlantilla*>(&tarjeta);
+            ASSERT_TRUE(nueva);
+            codigoNuevo = nueva->control(col_prof.codigo)->valor().toText();
+            auto* tipo = qobject_cast<QComboBox*>(nueva->control(col_prof.tipo)->widget());
+            tipo->setFocus();
+            tipo->setCurrentIndex(tipo->findText("Arquitectos Ténicos"));
+            escribir(*nueva, col_prof.c_nombre, "Colegio de Aparejadores");
+            clic(nueva->boton("Cmdaceptar1"));
+        });
+        clic(qobject_cast<QAbstractButton*>(lista.findChild<QWidget*>("cmd_nueva")));
+        auto* rejilla = lista.findChild<QAbstractItemView*>();
+        actual = rejilla->model()->index(rejilla->currentIndex().row(), 0).data().toString().trimmed();
+        foco = lista.focusWidget() ? lista.focusWidget()->objectName() : QString();
+        aceptarLista(lista);
+    });
+    clic(elegir);
+    EXPECT_EQ(codigoNuevo, "00003");
+    EXPECT_EQ(actual, "00003");
+    EXPECT_EQ(foco, "CmdAceptar");
+    const std::optional<Record> colegio = app.db.find(col_prof.codigo, "00003");
+    ASSERT_TRUE(colegio);
+    EXPECT_EQ((*colegio)[col_prof.tipo], "AT");
+    EXPECT_EQ(ficha->control(tecnicos.col_prof)->valor().toText(), "Colegio de Aparejadores");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.col_prof], "Colegio de Aparejadores");
+}
+
+// Printing a member with changes asks first: No puts the stored data back and prints them, Yes stores the
+// changes and prints; the card stays open either way.
+TEST_F(TareasTest, PrintingAMemberWithChangesAsksAndPrintsWhatIsStored)
+{
+    capturarImpresion();
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    struct Caso {
+        Respuesta respuesta;
+        const char* telefono;
+        const char* guardado;
+    } casos[] = {{Respuesta::No, "923111111", "923000002"}, {Respuesta::Si, "923222222", "923222222"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.telefono);
+        impresion.reset();
+        guion.mensajes.clear();
+        escribir(*ficha, personal.telefono1, c.telefono);
+        guion.espera("¿Desea confirmar los datos del Colegiado?", c.respuesta);
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(guion.mensajes[0].titulo, "Registro en edición");
+        EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+        EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(ficha->control(personal.telefono1)->valor().toText(), c.guardado);
+        EXPECT_EQ(app.db.find(personal.codigo, "00002").value()[personal.telefono1], c.guardado);
+        ASSERT_TRUE(impresion);
+        EXPECT_EQ(impresion->archivo, "i_apa_f.frx");
+        EXPECT_EQ(impresion->campo, "codigo");
+        EXPECT_EQ(impresion->condcampo, "00002");
+        EXPECT_EQ(impresion->nopciones, 2);
+        EXPECT_EQ(impresion->etiqueta, "Datos del Colegiado ");
+    }
+}
+
+// The member's boxes that act on others: the PREMAAT number ticks its flag, the other insurer's name is typed
+// only while its box is ticked, an address without an at sign is refused, and the postal-code button fills
+// the town.
+TEST_F(TareasTest, TheMembersBoxesActOnTheirNeighbours)
+{
+    soloEstosCodigos("('37', 'Salamanca')", "('37', '37185', 'VILLAMAYOR', '0354')");
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    pestana(*ficha, 1);
+    escribir(*ficha, personal.n_premaat, "321");
+    EXPECT_EQ(ficha->fila()[personal.premaat], true);
+    escribir(*ficha, personal.n_premaat, "0");
+    EXPECT_EQ(ficha->fila()[personal.premaat], false);
+
+    auto* otro = qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget());
+    QWidget* aseguradora = ficha->control(personal.nomb_segur)->widget();
+    ASSERT_TRUE(otro);
+    EXPECT_FALSE(otro->isChecked());
+    EXPECT_FALSE(aseguradora->isEnabled());
+    clic(otro);
+    EXPECT_TRUE(aseguradora->isEnabled());
+    escribir(*ficha, personal.nomb_segur, "ASEMAS");
+    clic(otro);
+    EXPECT_FALSE(aseguradora->isEnabled());
+    EXPECT_EQ(ficha->control(personal.nomb_segur)->valor().toText(), "");
+
+    pestana(*ficha, 0);
+    QWidget* correo = ficha->control(personal.email)->widget();
+    correo->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("andres");
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "e-mail incorrecto");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
+    EXPECT_EQ(QApplication::focusWidget(), correo);
+    teclear("@example.com");
+
+    escribir(*ficha, personal.cod_postal, "37185");
+    escribir(*ficha, personal.localidad, "");
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    clic(ficha->findChild<QToolButton*>("botoncp_cod_postal"));
+    EXPECT_EQ(ficha->control(personal.localidad)->valor().toText(), "VILLAMAYOR");
+    EXPECT_EQ(ficha->control(personal.provincia)->valor().toText(), "Salamanca");
+    EXPECT_EQ(ficha->control(personal.cod_postal)->valor().toText(), "37185");
+
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardado = app.db.find(personal.codigo, "00002").value();
+    EXPECT_EQ(guardado[personal.premaat], false);
+    EXPECT_EQ(guardado[personal.otro_segur], false);
+    EXPECT_EQ(guardado[personal.nomb_segur], "");
+    EXPECT_EQ(guardado[personal.email], "andres@example.com");
+    EXPECT_EQ(guardado[personal.localidad], "VILLAMAYOR");
+}
+
+// A partner removed through his button, asked with No first; the company saved with Validar takes its
+// representative, and printing it names the company.
+TEST_F(TareasTest, ACompanysPartnerIsRemovedAfterAskingAndTheCompanyPrintsByName)
+{
+    capturarImpresion();
+    auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Datos de la Sociedad Profesional Núñez y Ortega, S.L.P.");
+    EXPECT_EQ(ficha->focusWidget(), ficha->boton("Cmdaceptar1"));
+    QTableWidget* socios = ficha->socios();
+    clicCelda(socios, 0, 0);
+    QAbstractButton* borrar = conTip(*ficha, "Borrar Socio");
+    ASSERT_TRUE(borrar);
+    const QString pregunta = "¿Desea suprimir este Socio?\n\nBegoña Núñez Arroyo\n\nCARGO: Administradora\n";
+    guion.espera(pregunta, Respuesta::No);
+    clic(borrar);
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Borrar Socio");
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
+    EXPECT_EQ(guion.mensajes[0].porDefecto, Respuesta::No);
+    EXPECT_EQ(socios->rowCount(), 2);
+    guion.espera(pregunta, Respuesta::Si);
+    clic(borrar);
+    ASSERT_EQ(socios->rowCount(), 1);
+    EXPECT_EQ(socios->currentRow(), 0);
+    EXPECT_EQ(socios->item(0, 0)->text().trimmed(), "00002");
+
+    // The partner left holds 40 and does not represent: refused until the picker gives him 100 and the post.
+    guion.espera("La suma de los porcentajes de participación de los Socios no es 100 %");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Porcentaje de participación");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(socios->rowCount(), 1);
+    registro.registrar(
+        pantallas::selSocio, [](Contexto& app, const pantallas::PeticionSocio& p) -> Formulario* {
+            EXPECT_EQ(p.codigo, "00002");
+            EXPECT_EQ(p.porcentaje, Decimal(40));
+            EXPECT_EQ(p.cargo, "Socio");
+            EXPECT_FALSE(p.representante);
+            pantallas::SocioElegido socio{p.codigo, "Andrés", "Ortega", "Peña", Decimal(100), "Administrador"};
+            socio.colegio = "SALAMANCA";
+            socio.codCol = 37;
+            socio.colegiado = 1377;
+            socio.representante = true;
+            return new Contesta(app, std::optional(socio));
+        });
+    QAbstractButton* editar = conTip(*ficha, "Editar Socio");
+    ASSERT_TRUE(editar);
+    clic(editar);
+    escribir(*ficha, soc_prof.soc_nombre, "Ortega Arquitectura, S.L.P.");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    const Record guardada = app.db.find(soc_prof.codigo, "00001").value();
+    EXPECT_EQ(guardada[soc_prof.soc_nombre], "Ortega Arquitectura, S.L.P.");
+    EXPECT_EQ(guardada[soc_prof.cod_apa], "00002");
+    EXPECT_EQ(app.db.scalar("SELECT cargo FROM soc_apa WHERE soc_id = '00001'").toText(), "Administrador");
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM soc_apa WHERE soc_id = '00001'").toText(), "1");
+
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_TRUE(impresion);
+    EXPECT_EQ(impresion->archivo, "i_soc_f.frx");
+    EXPECT_EQ(impresion->campo, "codigo");
+    EXPECT_EQ(impresion->condcampo, "00001");
+    EXPECT_EQ(impresion->nopciones, 2);
+    EXPECT_EQ(impresion->etiqueta, "Ficha de la Sociedad Profesional Ortega Arquitectura, S.L.P.");
+}
+
+// The register's View leaves the list beside a read-only card; deleting its last client leaves it on the one
+// before, which Aceptar hands back.
+TEST_F(TareasTest, TheClientsRegisterViewsBesideItselfAndStandsBeforeADeletedLastRow)
+{
+    auto formulario = abrir(pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
+    auto* lista = dynamic_cast<FormLista*>(formulario.get());
+    ASSERT_TRUE(lista);
+    clicCelda(lista->rejilla(), 2);
+    ASSERT_EQ(lista->codigoActual(), "00003");
+    const std::size_t abiertas = app.abiertas.size();
+    clic(lista->boton("cmd_ver"));
+    EXPECT_TRUE(lista->isVisible());
+    FormPlantilla* vista = nullptr;
+    for (const QPointer<Formulario>& abierta : app.abiertas)
+        if (auto* ficha = dynamic_cast<FormPlantilla*>(abierta.data()); ficha && ficha->isVisible())
+            vista = ficha;
+    ASSERT_TRUE(vista) << abiertas;
+    EXPECT_FALSE(vista->isModal());
+    EXPECT_TRUE(vista->boton("Cmdsalir1")->isVisible());
+    EXPECT_FALSE(vista->boton("Cmdaceptar1")->isVisible());
+    vista->close();
+
+    alAbrirse([this](QWidget& ficha) {
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(ficha.findChild<QPushButton*>("Cmdeliminar1"));
+    });
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_FALSE(app.db.find(clientes.codigo, "00003"));
+    EXPECT_EQ(lista->modelo().rowCount(), 2);
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
+    clic(lista->boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00002");
+}
+
+// Every accepted save of the principal member writes the settings file anew, changes or none; another
+// member's save leaves it alone.
+TEST_F(TareasTest, EachSaveOfThePrincipalWritesTheSettingsFileAnew)
+{
+    const QString ruta = app.carpetas.ruta(ajustes::archivoAjustes);
+    const auto marcar = [&] {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write("marca\n");
+    };
+    const auto contenido = [&] {
+        QFile archivo(ruta);
+        return archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString();
+    };
+    app.ajustes._colpral = "";
+    struct Caso {
+        const char* como;
+        std::optional<QString> codigo;
+        const char* boton;
+        bool reescrito;
+    } casos[] = {
+        {"principal, Validar", std::nullopt, "Cmdvalidar1", true},
+        {"principal, Aceptar", std::nullopt, "Cmdaceptar1", true},
+        {"another member", QString("00002"), "Cmdaceptar1", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        marcar();
+        auto ficha =
+            abrirFicha<FichaColegiado>(pantallas::fichaColegiado, c.codigo ? Apertura{Accion::Editar, *c.codigo}
+                                                                           : Apertura{Accion::Editar});
+        ASSERT_TRUE(ficha);
+        clic(ficha->boton(c.boton));
+        EXPECT_TRUE(guion.mensajes.empty());
+        if (c.reescrito) {
+            EXPECT_FALSE(contenido().contains("marca"));
+            EXPECT_TRUE(contenido().contains("_colpral=00001"));
+            EXPECT_EQ(app.ajustes._colpral, "00001");
+        } else {
+            EXPECT_EQ(contenido(), "marca\n");
+        }
+    }
+}
+
+// A new member starts as a resident practising on his own account, on this year's guarantees; the year is
+// his to change only while the card edits.
+TEST_F(TareasTest, ANewMemberStartsWithTheTablesDefaults)
+{
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Colegiado  [Nuevo]");
+    EXPECT_EQ(ficha->control(personal.codigo)->valor().toText(), "00003");
+    EXPECT_EQ(ficha->control(personal.modo_ejerc)->valor().toText(), "1");
+    EXPECT_EQ(ficha->control(personal.tipo)->valor().toText(), "R");
+    EXPECT_FALSE(ficha->control(personal.principal)->widget()->isVisible());
+    pestana(*ficha, 1);
+    auto* ejercicio = qobject_cast<QAbstractSpinBox*>(ficha->control(personal.garantia_a)->widget());
+    ASSERT_TRUE(ejercicio);
+    EXPECT_EQ(ejercicio->text(), "2024");
+    EXPECT_TRUE(ejercicio->isEnabled() && !ejercicio->isReadOnly());
+
+    auto vista = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Ver, "00002"});
+    ASSERT_TRUE(vista);
+    pestana(*vista, 1);
+    auto* visto = qobject_cast<QAbstractSpinBox*>(vista->control(personal.garantia_a)->widget());
+    ASSERT_TRUE(visto);
+    EXPECT_TRUE(!visto->isEnabled() || visto->isReadOnly());
+}
+
+// The company card's close box and Cancelar drop the partners' changes without asking; Eliminar goes on to
+// the next company.
+TEST_F(TareasTest, ACompanyClosedOrCancelledKeepsItsPartnersAndADeletedOneHandsOnTheNext)
+{
+    app.db.execute(
+        "INSERT INTO soc_prof (codigo, soc_nombre, soc_cif) VALUES ('00002', 'Otra, S.L.P.', 'B37000002')");
+    for (const bool porCierre : {true, false}) {
+        SCOPED_TRACE(porCierre ? "close box" : "Cancelar");
+        auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        clicCelda(ficha->socios(), 1, 0);
+        guion.espera("¿Desea suprimir este Socio?", Respuesta::Si);
+        clic(conTip(*ficha, "Borrar Socio"));
+        ASSERT_EQ(ficha->socios()->rowCount(), 1);
+        if (porCierre)
+            ficha->close();
+        else
+            clic(ficha->boton("Cmdcancelar1"));
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(guion.mensajes.size(), 1u) << "only the partner's question";
+        EXPECT_EQ(ficha->valorSalida(), "");
+        EXPECT_EQ(app.db.scalar("SELECT count(*) FROM soc_apa WHERE soc_id = '00001'").toText(), "2");
+        guion.mensajes.clear();
+    }
+
+    auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Borrar, "00001"});
+    ASSERT_TRUE(ficha);
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00002");
+    EXPECT_FALSE(app.db.find(soc_prof.codigo, "00001"));
+}
+
+// The postal-code search says it is searching, and says no more once it has found.
+TEST_F(TareasTest, ThePostalCodeSearchSaysItIsSearchingUntilItHasFound)
+{
+    soloEstosCodigos("('37', 'Salamanca')", "('37', '37185', 'VILLAMAYOR', '0354')");
+    auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    escribir(*ficha, otrossoc.cod_postal, "37185");
+    QStringList notasAlAbrir;
+    alAbrirse([&](QWidget& dialogo) {
+        notasAlAbrir = guion.notas;
+        (void)dialogo;
+        pulsar(Qt::Key_Escape);
+    });
+    clic(ficha->findChild<QToolButton*>("botoncp_cod_postal"));
+    ASSERT_GE(notasAlAbrir.size(), 2);
+    EXPECT_EQ(notasAlAbrir[0], "Buscando localidades y códigos postales...");
+    EXPECT_EQ(notasAlAbrir.back(), "");
+    EXPECT_EQ(ficha->control(otrossoc.localidad)->valor().toText(), "");
+}
+
+} // namespace
+} // namespace tavorix::test
