@@ -625,6 +625,22 @@ TEST_F(TareasTest, ACompanyClosedOrCancelledKeepsItsPartnersAndADeletedOneHandsO
     EXPECT_FALSE(app.db.find(soc_prof.codigo, "00001"));
 }
 
+// The technician's college box keeps a name typed on two lines on one.
+TEST_F(TareasTest, ATechniciansCollegeTypedOnTwoLinesIsKeptOnOne)
+{
+    auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    ficha->control(tecnicos.col_prof)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Colegio de");
+    pulsar(Qt::Key_Return);
+    teclear("Ingenieros");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->control(tecnicos.col_prof)->valor().toText(), "Colegio de Ingenieros");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.col_prof], "Colegio de Ingenieros");
+}
+
 // The postal-code search says it is searching, and says no more once it has found.
 TEST_F(TareasTest, ThePostalCodeSearchSaysItIsSearchingUntilItHasFound)
 {
