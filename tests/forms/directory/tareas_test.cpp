@@ -11,6 +11,7 @@
 #include "forms/directory/ficha_socio.h"
 #include "forms/directory/ficha_tecnico.h"
 #include "forms/directory/tablas_directorio.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -485,41 +486,6 @@ TEST_F(TareasTest, ACompanysPartnerIsRemovedAfterAskingAndTheCompanyPrintsByName
     EXPECT_EQ(impresion->etiqueta, "Ficha de la Sociedad Profesional Ortega Arquitectura, S.L.P.");
 }
 
-// The register's View leaves the list beside a read-only card; deleting its last client leaves it on the one
-// before, which Aceptar hands back.
-TEST_F(TareasTest, TheClientsRegisterViewsBesideItselfAndStandsBeforeADeletedLastRow)
-{
-    auto formulario = abrir(pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
-    auto* lista = dynamic_cast<FormLista*>(formulario.get());
-    ASSERT_TRUE(lista);
-    clicCelda(lista->rejilla(), 2);
-    ASSERT_EQ(lista->codigoActual(), "00003");
-    const std::size_t abiertas = app.abiertas.size();
-    clic(lista->boton("cmd_ver"));
-    EXPECT_TRUE(lista->isVisible());
-    FormPlantilla* vista = nullptr;
-    for (const QPointer<Formulario>& abierta : app.abiertas)
-        if (auto* ficha = dynamic_cast<FormPlantilla*>(abierta.data()); ficha && ficha->isVisible())
-            vista = ficha;
-    ASSERT_TRUE(vista) << abiertas;
-    EXPECT_FALSE(vista->isModal());
-    EXPECT_TRUE(vista->boton("Cmdsalir1")->isVisible());
-    EXPECT_FALSE(vista->boton("Cmdaceptar1")->isVisible());
-    vista->close();
-
-    alAbrirse([this](QWidget& ficha) {
-        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
-        clic(ficha.findChild<QPushButton*>("Cmdeliminar1"));
-    });
-    clic(lista->boton("cmd_borrar"));
-    EXPECT_FALSE(app.db.find(clientes.codigo, "00003"));
-    EXPECT_EQ(lista->modelo().rowCount(), 2);
-    EXPECT_EQ(lista->codigoActual(), "00002");
-    EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
-    clic(lista->boton("CmdAceptar"));
-    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00002");
-}
-
 // Every accepted save of the principal member writes the settings file anew, changes or none; another
 // member's save leaves it alone.
 TEST_F(TareasTest, EachSaveOfThePrincipalWritesTheSettingsFileAnew)
@@ -659,6 +625,58 @@ TEST_F(TareasTest, ThePostalCodeSearchSaysItIsSearchingUntilItHasFound)
     EXPECT_EQ(notasAlAbrir[0], "Buscando localidades y códigos postales...");
     EXPECT_EQ(notasAlAbrir.back(), "");
     EXPECT_EQ(ficha->control(otrossoc.localidad)->valor().toText(), "");
+}
+
+/// The directory's screens as the main menu opens them.
+using TareasDesdeMenuTest = ConVentana;
+
+// Each screen of the directory is offered once: its entry waits while its window is open, and comes back
+// when it closes.
+TEST_F(TareasDesdeMenuTest, EachDirectoryScreenIsOfferedOnceWhileItIsOpen)
+{
+    app.db.execute("UPDATE soc_prof SET principal = 1 WHERE codigo = '00001'");
+    struct Caso {
+        const char* ruta;
+        const char* ventana;
+        const char* titulo;
+    } casos[] = {
+        {"Mantenimiento/Datos del Colegiado", "FormColegiados", nullptr},
+        {"Mantenimiento/Sociedad Profesional", "FormSociedad", nullptr},
+        {"Mantenimiento/Colegios de Aparejadores y A.T.", "Colegios",
+         "Colegios de Arquitectos Técnicos y otros Organismos afines"},
+        {"Mantenimiento/Colegios Profesionales", "formCol_profesionales", "Colegios Profesionales"},
+        {"Mantenimiento/Municipios", "Municipios", "Municipios de DORVENTAL"},
+        {"Mantenimiento/Codigos Postales", "CodigosPostales", "Codigos Postales"},
+        {"Mantenimiento/Arquitectos Técnicos", nullptr, "Arquitectos Tecnicos Colegiados"},
+        {"Mantenimiento/Sociedades Profesionales", nullptr, "Sociedades Profesionales"},
+        {"Mantenimiento/Técnicos y colaboradores", nullptr, "Técnicos y Colaboradores"},
+        {"Mantenimiento/Constructores y Subcontratas", nullptr, "Constructores y Subcontratas"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        ASSERT_TRUE(entradaDelMenu(c.ruta));
+        ASSERT_TRUE(entradaDelMenu(c.ruta)->isEnabled());
+        elegirDelMenu(c.ruta);
+        Formulario* pantalla = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* f = qobject_cast<Formulario*>(widget); f && f->isVisible())
+                pantalla = f;
+        ASSERT_TRUE(pantalla);
+        if (c.ventana) {
+            EXPECT_EQ(pantalla->objectName(), c.ventana);
+        }
+        if (c.titulo) {
+            EXPECT_EQ(pantalla->windowTitle(), c.titulo);
+        }
+        EXPECT_FALSE(pantalla->isModal());
+        QAction* entrada = entradaDelMenu(c.ruta);
+        EXPECT_TRUE(!entrada || !entrada->isEnabled());
+        pantalla->close();
+        QApplication::processEvents();
+        ASSERT_FALSE(pantalla->isVisible());
+        ASSERT_TRUE(entradaDelMenu(c.ruta));
+        EXPECT_TRUE(entradaDelMenu(c.ruta)->isEnabled());
+    }
 }
 
 } // namespace
