@@ -28,6 +28,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -625,6 +627,140 @@ TEST_F(TareasTest, ThePostalCodeSearchSaysItIsSearchingUntilItHasFound)
     EXPECT_EQ(notasAlAbrir[0], "Buscando localidades y códigos postales...");
     EXPECT_EQ(notasAlAbrir.back(), "");
     EXPECT_EQ(ficha->control(otrossoc.localidad)->valor().toText(), "");
+}
+
+// A new company with a member partner and a non-member one under the same code: removing the second leaves
+// the first, and the company is stored with him as its representative.
+TEST_F(TareasTest, ANewCompanyKeepsTheMemberWhenAPartnerOfTheSameCodeIsRemoved)
+{
+    std::vector<pantallas::PeticionSocio> pedidos;
+    registro.registrar(
+        pantallas::selSocio, [&](Contexto& app, const pantallas::PeticionSocio& p) -> Formulario* {
+            pedidos.push_back(p);
+            pantallas::SocioElegido socio =
+                pedidos.size() == 1
+                    ? pantallas::SocioElegido{"00002", "Andrés",     "Ortega",
+                                              "Peña",  Decimal(100), "Administrador"}
+                    : pantallas::SocioElegido{"00002", "Luis", "Pardo", "Gil", Decimal(0), "Aparejador"};
+            socio.apa = pedidos.size() == 1;
+            socio.representante = pedidos.size() == 1;
+            return new Contesta(app, std::optional(socio));
+        });
+    auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Sociedad Profesional  [Nuevo]");
+    EXPECT_EQ(ficha->control(soc_prof.codigo)->valor().toText(), "00002");
+    escribir(*ficha, soc_prof.soc_nombre, "Estudio Ortega, S.L.P.");
+    escribir(*ficha, soc_prof.soc_cif, "B76543214");
+    QAbstractButton* nuevo = conTip(*ficha, "Nuevo Socio");
+    QAbstractButton* editar = conTip(*ficha, "Editar Socio");
+    QAbstractButton* borrar = conTip(*ficha, "Borrar Socio");
+    ASSERT_TRUE(nuevo && editar && borrar);
+    EXPECT_FALSE(borrar->isEnabled());
+    clic(nuevo);
+    EXPECT_TRUE(editar->isEnabled() && borrar->isEnabled());
+    EXPECT_EQ(ficha->focusWidget(), ficha->boton("Cmdaceptar1"));
+    clic(nuevo);
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].codigo, "");
+    EXPECT_EQ(pedidos[0].cargo, " ");
+    EXPECT_TRUE(pedidos[0].apa);
+    EXPECT_TRUE(pedidos[0].representante);
+    EXPECT_EQ(pedidos[1].porcentaje, Decimal(0));
+    EXPECT_FALSE(pedidos[1].representante);
+    ASSERT_EQ(ficha->socios()->rowCount(), 2);
+
+    clicCelda(ficha->socios(), 1, 0);
+    guion.espera("¿Desea suprimir este Socio?\n\nLuis Pardo Gil\n\nCARGO: Aparejador\n", Respuesta::Si);
+    clic(borrar);
+    ASSERT_EQ(ficha->socios()->rowCount(), 1);
+    EXPECT_EQ(ficha->socios()->item(0, 3)->text().trimmed(), "Andrés Ortega Peña");
+
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00002");
+    EXPECT_EQ(app.db.find(soc_prof.codigo, "00002").value()[soc_prof.cod_apa], "00002");
+    const Records socios =
+        app.db.select("SELECT codigo, apa, representa, porc_par FROM soc_apa WHERE soc_id = '00002'");
+    ASSERT_EQ(socios.size(), 1u);
+    EXPECT_EQ(socios[0].value(u"codigo").toText(), "00002");
+    EXPECT_EQ(socios[0].value(u"apa").toText(), "1");
+    EXPECT_EQ(socios[0].value(u"representa").toText(), "1");
+}
+
+/// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
+/// shown, so a test reads the address a map button handed over.
+class MapaFingido {
+public:
+    explicit MapaFingido(Contexto& app)
+    {
+        servicio_.listen(QHostAddress::LocalHost);
+        app.mapas.google = "http://127.0.0.1:" + QString::number(servicio_.serverPort());
+        app.ajustes._vistamaps = true;
+        app.ajustes._clasemaps = 2;
+        app.ajustes._clavemapsgoogle = "clave";
+        QFile programa(carpeta_.filePath("tavorix-mapa"));
+        programa.open(QIODevice::WriteOnly);
+        programa.write("#!/bin/sh\ncp \"$1\" \"$(dirname \"$0\")/visto.htm\"\n");
+        programa.setPermissions(programa.permissions() | QFile::ExeOwner);
+        programa.close();
+        app.mapas.visor = programa.fileName();
+    }
+
+    QString pagina()
+    {
+        QFile visto(carpeta_.filePath("visto.htm"));
+        if (!visto.open(QIODevice::ReadOnly))
+            return {};
+        const QString texto = QString::fromUtf8(visto.readAll());
+        visto.remove();
+        return texto;
+    }
+
+private:
+    QTemporaryDir carpeta_;
+    QTcpServer servicio_;
+};
+
+// Each card's map button composes its own address: the client's and the member's and the company's with the
+// kind of street and the number, an empty number leaving its place; the builder's and the technician's
+// with the street alone.
+TEST_F(TareasTest, EachCardsMapButtonSendsItsOwnAddress)
+{
+    MapaFingido mapa(app);
+    app.db.execute("UPDATE clientes SET p_sigla = 'CL', p_domicili = 'Toro', p_num = '', p_muni = 'Salamanca', "
+                   "p_provi = 'Salamanca' WHERE codigo = '00001'");
+    app.db.execute("UPDATE contrata SET c_domicili = 'Carretera de Valladolid 40', c_muni = 'Villares' "
+                   "WHERE codigo = '00001'");
+    struct Caso {
+        Ficha ficha;
+        const char* direccion;
+    } casos[] = {
+        {pantallas::fichaCliente, "CL TORO, , SALAMANCA, SALAMANCA, ESPA"},
+        {pantallas::fichaContrata, "CARRETERA DE VALLADOLID 40, VILLARES, SALAMANCA, ESPA"},
+        {pantallas::fichaTecnico, "PLAZA DEL OESTE, 2, SALAMANCA, SALAMANCA, ESPA"},
+        {pantallas::fichaColegiado, "AV PORTUGAL, 104, SALAMANCA, SALAMANCA, ESPA"},
+        {pantallas::fichaSociedad, "CL TORO, 21, SALAMANCA, SALAMANCA, ESPA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ficha.nombre);
+        const QString codigo = c.ficha.nombre == pantallas::fichaColegiado.nombre ? "00002" : "00001";
+        auto ficha = abrirFicha<FormPlantilla>(c.ficha, {Accion::Editar, codigo});
+        ASSERT_TRUE(ficha);
+        QToolButton* boton = nullptr;
+        for (auto* b : ficha->findChildren<QToolButton*>("cmdmaps"))
+            boton = b;
+        ASSERT_TRUE(boton);
+        if (!boton->isVisible()) {
+            for (int pagina = 0; pagina < ficha->findChild<QTabWidget*>()->count() && !boton->isVisible();
+                 ++pagina)
+                pestana(*ficha, pagina);
+        }
+        ASSERT_TRUE(boton->isVisible());
+        clic(boton);
+        EXPECT_THAT(mapa.pagina().toStdString(), testing::HasSubstr(c.direccion));
+        clic(ficha->boton("Cmdcancelar1"));
+    }
 }
 
 /// The directory's screens as the main menu opens them.
