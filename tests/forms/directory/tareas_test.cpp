@@ -5,6 +5,7 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/participantes.h"
+#include "forms/directory/c_postal.h"
 #include "forms/directory/col_profesionales.h"
 #include "forms/directory/ficha_colegiado.h"
 #include "forms/directory/ficha_sociedad.h"
@@ -686,6 +687,167 @@ TEST_F(TareasTest, ANewCompanyKeepsTheMemberWhenAPartnerOfTheSameCodeIsRemoved)
     EXPECT_EQ(socios[0].value(u"codigo").toText(), "00002");
     EXPECT_EQ(socios[0].value(u"apa").toText(), "1");
     EXPECT_EQ(socios[0].value(u"representa").toText(), "1");
+}
+
+// A member typed in from a new card: each missing datum sends the user to its page, the college and the
+// qualification come back filled, and the row is stored with the college's code; the settings file, which
+// names only the principal, is left alone.
+TEST_F(TareasTest, ANewMemberIsStoredOnceTheChecksHaveFilledHisCollegeAndQualification)
+{
+    const QString ajustesAntes = [&] {
+        QFile archivo(app.carpetas.ruta(ajustes::archivoAjustes));
+        return archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString();
+    }();
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    escribir(*ficha, personal.nombre, "Pilar");
+    escribir(*ficha, personal.apellido1, "Sanz");
+    escribir(*ficha, personal.apellido2, "Rey");
+    escribir(*ficha, personal.dni_nif, "34567890V");
+    pestana(*ficha, 1);
+    escribir(*ficha, personal.colegiado, "1500");
+    escribir(*ficha, personal.coef_malus, "1");
+    escribir(*ficha, personal.titulacion, "");
+    pestana(*ficha, 0);
+
+    struct Paso {
+        const char* mensaje;
+        const char* foco;
+        const FieldBase& campo;
+        QString corregido;
+    } pasos[] = {
+        {"Se desconoce el Colegio de adcripción", "colegio", personal.colegio, app.ajustes._nombrecol},
+        {"Se desconoce la titulación", "titulacion", personal.titulacion, "Arquitecto Técnico"},
+    };
+    if (!ficha->fila()[personal.colegio].isEmpty()) {
+        ADD_FAILURE() << "a new member's college starts empty, not "
+                      << ficha->fila()[personal.colegio].toStdString();
+    }
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.mensaje);
+        guion.espera(p.mensaje);
+        clic(ficha->boton("Cmdaceptar1"));
+        ASSERT_TRUE(ficha->isVisible());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Faltan datos");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_EQ(paginas->tabText(paginas->currentIndex()).remove('&'), "Datos Colegiales");
+        EXPECT_EQ(enfocado(), p.foco);
+        EXPECT_EQ(ficha->control(p.campo)->valor().toText(), p.corregido);
+        EXPECT_FALSE(app.db.find(personal.codigo, "00003"));
+    }
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00003");
+    const std::optional<Record> guardado = app.db.find(personal.codigo, "00003");
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[personal.dni_nif], " 34567890V");
+    EXPECT_EQ((*guardado)[personal.colegio], app.ajustes._nombrecol);
+    EXPECT_EQ((*guardado)[personal.cod_col], app.ajustes._ncolegio);
+    EXPECT_EQ((*guardado)[personal.titulacion], "Arquitecto Técnico");
+    EXPECT_EQ((*guardado)[personal.tipo], "R");
+    EXPECT_EQ((*guardado)[personal.modo_ejerc], 1);
+    EXPECT_FALSE((*guardado)[personal.principal]);
+    QFile archivo(app.carpetas.ruta(ajustes::archivoAjustes));
+    EXPECT_EQ(archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString(),
+              ajustesAntes);
+}
+
+// Where the numbering is automatic the code box proposes the code and the cursor goes on past it, on the
+// professional colleges' register and card and on the partner's card.
+TEST_F(TareasTest, AnAutomaticCodeIsProposedAndTheCursorGoesOnPastIt)
+{
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00007', 'AS', 'Arquitectos')");
+    {
+        SCOPED_TRACE("register");
+        auto registroCol = abrirComo<ColProfesionales>(pantallas::colProfesionales);
+        ASSERT_TRUE(registroCol);
+        clic(registroCol->boton("cmdAdd"));
+        EXPECT_EQ(registroCol->control(col_prof.codigo)->valor().toText(), "00008");
+        EXPECT_EQ(enfocado(), "tipo");
+        EXPECT_TRUE(registroCol->control(col_prof.tipo)->widget()->isEnabled());
+        clic(registroCol->boton("cmdEdit")); // gives the new college up
+        EXPECT_FALSE(registroCol->control(col_prof.tipo)->widget()->isEnabled());
+        EXPECT_EQ(app.db.count(col_prof), 1);
+    }
+    struct Caso {
+        Ficha ficha;
+        const FieldBase& codigo;
+        const char* propuesto;
+        const char* foco;
+    } casos[] = {{pantallas::fichaColProfesional, col_prof.codigo, "00008", "tipo"},
+                 {pantallas::fichaSocio, otrossoc.codigo, "00001", "nombre"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ficha.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(c.ficha, {Accion::Nuevo});
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->control(c.codigo)->valor().toText(), c.propuesto);
+        EXPECT_EQ(enfocado(), c.foco);
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
+// The PLUS policy is the member's own to tick in a year after 2010, and is stored with him.
+TEST_F(TareasTest, ThePlusPolicyIsTickedAndStored)
+{
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    pestana(*ficha, 1);
+    auto* plus = qobject_cast<QAbstractButton*>(ficha->control(personal.polizaplus)->widget());
+    ASSERT_TRUE(plus);
+    EXPECT_TRUE(plus->isEnabled());
+    EXPECT_FALSE(plus->isChecked());
+    clic(plus);
+    EXPECT_TRUE(plus->isChecked());
+    EXPECT_TRUE(guion.mensajes.empty());
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(app.db.find(personal.codigo, "00002").value()[personal.polizaplus]);
+}
+
+// The province chooser of the postal codes waits while a row is edited and comes back when it is given up.
+TEST_F(TareasTest, TheProvinceChooserWaitsWhileAPostalCodeIsEdited)
+{
+    soloEstosCodigos("('37', 'Salamanca')", "('37', '37185', 'VILLAMAYOR', '0354')");
+    auto registroCp = abrirComo<CPostalRegistro>(pantallas::cPostal);
+    ASSERT_TRUE(registroCp);
+    registroCp->provincias()->setFocus();
+    teclear("Sala");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(registroCp->cursor().size(), 1);
+    clic(registroCp->boton("cmdEdit"));
+    EXPECT_FALSE(registroCp->provincias()->isEnabled());
+    escribir(*registroCp, cpostal.poblacion, "VILLAMAYOR DE ARMUÑA");
+    clic(registroCp->boton("cmdEdit"));
+    EXPECT_TRUE(registroCp->provincias()->isEnabled());
+    EXPECT_EQ(app.db.scalar("SELECT poblacion FROM cpostal WHERE cp = '37185'").toText(), "VILLAMAYOR");
+    clic(registroCp->boton("cmdEdit"));
+    escribir(*registroCp, cpostal.poblacion, "VILLAMAYOR DE ARMUÑA");
+    clic(registroCp->boton("cmdAdd"));
+    EXPECT_TRUE(registroCp->provincias()->isEnabled());
+    EXPECT_EQ(app.db.scalar("SELECT poblacion FROM cpostal WHERE cp = '37185'").toText(),
+              "VILLAMAYOR DE ARMUÑA");
+}
+
+// A partner's card closed with changes asks as every card does; No gives them up and hands back nothing.
+TEST_F(TareasTest, APartnersCardClosedWithChangesAsksAndNoGivesThemUp)
+{
+    app.db.execute(
+        "INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2) VALUES ('00001', 'Elena', 'Marcos', "
+        "'Vidal')");
+    auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Socio Elena Marcos Vidal");
+    escribir(*ficha, otrossoc.titulacion, "Ingeniera");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    ficha->close();
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "");
+    EXPECT_EQ(app.db.find(otrossoc.codigo, "00001").value()[otrossoc.titulacion], "");
 }
 
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
