@@ -850,6 +850,56 @@ TEST_F(TareasTest, APartnersCardClosedWithChangesAsksAndNoGivesThemUp)
     EXPECT_EQ(app.db.find(otrossoc.codigo, "00001").value()[otrossoc.titulacion], "");
 }
 
+// The lists of members, partners and a company's architects show a composed name of steady width, sort by it,
+// and cannot be searched in it: a key typed there only says so, for a moment.
+TEST_F(TareasTest, ComposedNamesAreSortedButNotSearched)
+{
+    app.db.execute(
+        "INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2) VALUES ('00001', 'Luis', 'Pardo', "
+        "'Gil'), ('00002', 'Elena', 'Marcos', 'Vidal')");
+    struct Caso {
+        pantallas::PeticionDirectorio peticion;
+        const char* titulo;
+        int relleno;
+        QStringList ordenados;
+    } casos[] = {
+        {{"COLEGIADO", std::nullopt, "vrPersonalLista"},
+         "Arquitectos Tecnicos Colegiados",
+         42,
+         {"Andrés Ortega Peña", "Begoña Núñez Arroyo"}},
+        {{"SOCIO", std::nullopt, "vrOtrosSocLista"}, "Socios", 40, {"Elena Marcos Vidal", "Luis Pardo Gil"}},
+        {{"APA_SOCIEDAD", std::nullopt, "vrSoc_apaLista", "00001"},
+         "Arquitectos Tecnicos de la Sociedad Profesional",
+         42,
+         {"Andrés Ortega Peña", "Begoña Núñez Arroyo"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        auto formulario = abrir(pantallas::buscarC, c.peticion);
+        auto* lista = dynamic_cast<FormLista*>(formulario.get());
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->windowTitle(), c.titulo);
+        QAbstractItemModel& modelo = *lista->rejilla()->model();
+        EXPECT_EQ(modelo.headerData(0, Qt::Horizontal).toString(), "Codigo");
+        EXPECT_EQ(modelo.headerData(1, Qt::Horizontal).toString(), "Nombre y Apellidos");
+        const QString primero = modelo.index(0, 1).data().toString();
+        EXPECT_EQ(primero, primero.trimmed() + QString(c.relleno, ' '));
+
+        clicCabecera(lista->rejilla()->horizontalHeader(), 1);
+        QStringList nombres;
+        for (int fila = 0; fila < modelo.rowCount(); ++fila)
+            nombres << modelo.index(fila, 1).data().toString().trimmed();
+        EXPECT_EQ(nombres, c.ordenados);
+
+        clicCelda(lista->rejilla(), 0, 1);
+        guion.notas.clear();
+        teclear("B");
+        EXPECT_TRUE(guion.notas.contains("No se puede realizar la búsqueda"));
+        EXPECT_EQ(modelo.index(lista->rejilla()->currentIndex().row(), 1).data().toString().trimmed(),
+                  c.ordenados.front());
+    }
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
