@@ -900,6 +900,52 @@ TEST_F(TareasTest, ComposedNamesAreSortedButNotSearched)
     }
 }
 
+// The list hides itself while a New or Edit card is open and stays in sight beside a Delete card; a New card
+// that hands back nothing leaves the list where it stood.
+TEST_F(TareasTest, TheListHidesBehindNewAndEditCardsAndStaysPutWhenNothingIsMade)
+{
+    struct Caso {
+        const char* boton;
+        const char* como;
+        bool oculta;
+        std::function<void(QWidget&)> salir;
+        const char* queda;
+    } casos[] = {
+        {"cmd_nueva", "Cancelar", true, [](QWidget& f) { clic(f.findChild<QPushButton*>("Cmdcancelar1")); },
+         "00003"},
+        {"cmd_nueva", "close box", true,
+         [this](QWidget& f) {
+             // The proposed code is already a change of the new record: closing asks about it.
+             guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+             f.close();
+         },
+         "00003"},
+        {"cmd_editar", "Aceptar", true, [](QWidget& f) { clic(f.findChild<QPushButton*>("Cmdaceptar1")); },
+         "00003"},
+        {"cmd_borrar", "Salir", false, [](QWidget& f) { clic(f.findChild<QPushButton*>("Cmdsalir1")); },
+         "00003"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.boton) + " " + c.como);
+        auto formulario = abrir(pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
+        auto* lista = dynamic_cast<FormLista*>(formulario.get());
+        ASSERT_TRUE(lista);
+        clicCelda(lista->rejilla(), 2);
+        ASSERT_EQ(lista->codigoActual(), "00003");
+        std::optional<bool> visibleConLaFicha;
+        alAbrirse([&](QWidget& ficha) {
+            visibleConLaFicha = lista->isVisible();
+            c.salir(ficha);
+        });
+        clic(lista->boton(c.boton));
+        ASSERT_TRUE(visibleConLaFicha);
+        EXPECT_EQ(*visibleConLaFicha, !c.oculta);
+        EXPECT_TRUE(lista->isVisible());
+        EXPECT_EQ(lista->codigoActual(), c.queda);
+        EXPECT_EQ(app.db.count(clientes), 3);
+    }
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
