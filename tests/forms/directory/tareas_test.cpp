@@ -7,6 +7,7 @@
 #include "clases/pantallas/participantes.h"
 #include "forms/directory/c_postal.h"
 #include "forms/directory/col_profesionales.h"
+#include "forms/directory/colegios.h"
 #include "forms/directory/ficha_colegiado.h"
 #include "forms/directory/ficha_sociedad.h"
 #include "forms/directory/ficha_socio.h"
@@ -22,6 +23,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -944,6 +946,27 @@ TEST_F(TareasTest, TheListHidesBehindNewAndEditCardsAndStaysPutWhenNothingIsMade
         EXPECT_EQ(lista->codigoActual(), c.queda);
         EXPECT_EQ(app.db.count(clientes), 3);
     }
+}
+
+// The costs document is looked for in the folder of the one already named; a folder that is gone is offered
+// to be made again under its own name.
+TEST_F(TareasTest, TheCostsDocumentIsLookedForWhereTheNamedOneLies)
+{
+    const QString otros = QDir(carpeta.path()).filePath("Otros");
+    QDir(otros).removeRecursively();
+    app.db.execute("UPDATE colegios SET info_coste = ?", {QDir::toNativeSeparators(otros + "/tarifas.pdf")});
+    auto registroCol = abrirComo<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_TRUE(registroCol);
+    clic(registroCol->boton("cmdEdit"));
+    guion.espera("La carpeta de costes [" + QDir::toNativeSeparators(otros) +
+                     "] no existe\n¿Permite que TAVORIX cree dicha carpeta?",
+                 Respuesta::Si);
+    guion.elige({});
+    clic(registroCol->findChild<QAbstractButton*>("cmdcarpeta"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QDir(otros).exists());
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(guion.peticiones[0].inicial)), QDir::cleanPath(otros));
 }
 
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
