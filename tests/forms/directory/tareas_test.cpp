@@ -969,6 +969,28 @@ TEST_F(TareasTest, TheCostsDocumentIsLookedForWhereTheNamedOneLies)
     EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(guion.peticiones[0].inicial)), QDir::cleanPath(otros));
 }
 
+// The company's college box stores the college's name and its code, as the member's and the partner's do.
+TEST_F(TareasTest, TheCompanysCollegeIsStoredByNameAndCode)
+{
+    auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    auto* colegio = qobject_cast<QComboBox*>(ficha->control(soc_prof.colegio)->widget());
+    ASSERT_TRUE(colegio);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    for (int pagina = 0; pagina < paginas->count() && !colegio->isVisible(); ++pagina)
+        pestana(*ficha, pagina);
+    ASSERT_TRUE(colegio->isVisible());
+    colegio->setFocus();
+    teclear("TOLEDO");
+    EXPECT_EQ(colegio->currentText(), "TOLEDO");
+    pulsar(Qt::Key_Tab);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record guardada = app.db.find(soc_prof.codigo, "00001").value();
+    EXPECT_EQ(guardada[soc_prof.colegio], "TOLEDO");
+    EXPECT_EQ(guardada[soc_prof.cod_col], 45);
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
