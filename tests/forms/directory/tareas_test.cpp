@@ -991,6 +991,31 @@ TEST_F(TareasTest, TheCompanysCollegeIsStoredByNameAndCode)
     EXPECT_EQ(guardada[soc_prof.cod_col], 45);
 }
 
+// A firm's own tax number: a company code typed with signs is kept clean in capitals, a wrong one is only
+// warned about, and a person's number gets its letter, after a question on two lines, and stands to the left.
+TEST_F(TareasTest, AFirmsTaxNumberIsCleanedCheckedOrGivenItsLetter)
+{
+    auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaContrata, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    escribir(*ficha, contrata.c_nif, "a-12345674");
+    EXPECT_EQ(ficha->control(contrata.c_nif)->valor().toText(), "A12345674");
+    guion.espera("El CIF introducido no es correcto");
+    escribir(*ficha, contrata.c_nif, "A12345675");
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Validar CIF");
+    EXPECT_EQ(ficha->control(contrata.c_nif)->valor().toText(), "A12345675");
+    guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si);
+    escribir(*ficha, contrata.c_nif, "45678901");
+    EXPECT_EQ(ficha->control(contrata.c_nif)->valor().toText(), "45678901G");
+    guion.espera("La letra del NIF no es correcta\n¿Desea que TAVORIX asigne la letra correcta?",
+                 Respuesta::No);
+    escribir(*ficha, contrata.c_nif, "45678901A");
+    EXPECT_EQ(ficha->control(contrata.c_nif)->valor().toText(), "45678901");
+    escribir(*ficha, contrata.c_nif, "45678901g");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(contrata.codigo, "00001").value()[contrata.c_nif], "45678901G");
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
