@@ -1016,6 +1016,68 @@ TEST_F(TareasTest, AFirmsTaxNumberIsCleanedCheckedOrGivenItsLetter)
     EXPECT_EQ(app.db.find(contrata.codigo, "00001").value()[contrata.c_nif], "45678901G");
 }
 
+// Each rule of a company refuses the save with its own words, icon and title; shares of a third each pass.
+TEST_F(TareasTest, EachRuleOfACompanySaysItsOwnWords)
+{
+    app.ajustes._soc_porc = 50;
+    struct Caso {
+        const char* como;
+        const char* cambio;
+        QString texto;
+        Icono icono;
+        const char* titulo;
+        const char* foco;
+    } casos[] = {
+        {"no name", "UPDATE soc_prof SET soc_nombre = ''",
+         "El campo Nombre de la Sociedad no puede quedar vacio", Icono::Stop, "Faltan datos", "soc_nombre"},
+        {"no tax number", "UPDATE soc_prof SET soc_cif = ''",
+         "El campo C.I.F./N.I.F. de la Sociedad no puede quedar vacio", Icono::Stop, "Faltan datos", "soc_cif"},
+        {"members below the minimum", "UPDATE soc_apa SET apa = 0 WHERE codigo = '00001'",
+         "La suma de los porcentajes de participación de los Arquitectos Técncicos\nincluidos en la Sociedad "
+         "Profesional no supera el mínimo del 50 %",
+         Icono::Pregunta, "Porcentaje de participación insuficiente", nullptr},
+        {"no representative", "UPDATE soc_apa SET representa = 0", "La Sociedad carece de Representante",
+         Icono::Stop, "Representante desconocido", nullptr},
+        {"two representatives", "UPDATE soc_apa SET representa = 1",
+         "La Sociedad tiene varios Representantes\nSeleccione un único representante con titulación de "
+         "Arquitecto Técnico",
+         Icono::Stop, "Exceso de Representantes", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        app.db.execute("SAVEPOINT caso");
+        app.db.execute(c.cambio);
+        auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        guion.espera(c.texto);
+        clic(ficha->boton("Cmdaceptar1"));
+        ASSERT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(guion.mensajes[0].texto, c.texto);
+        EXPECT_EQ(guion.mensajes[0].icono, c.icono);
+        EXPECT_EQ(guion.mensajes[0].botones, Botones::Aceptar);
+        EXPECT_EQ(guion.mensajes[0].titulo, c.titulo);
+        EXPECT_TRUE(ficha->isVisible());
+        if (c.foco) {
+            EXPECT_EQ(enfocado(), c.foco);
+        }
+        EXPECT_EQ(ficha->socios()->rowCount(), 2);
+        clic(ficha->boton("Cmdcancelar1"));
+        guion.mensajes.clear();
+        app.db.execute("ROLLBACK TO caso");
+        app.db.execute("RELEASE caso");
+    }
+
+    app.db.execute("UPDATE soc_apa SET porc_par = 33.333");
+    app.db.execute("INSERT INTO soc_apa (soc_id, codigo, apa, representa, nombre, porc_par) "
+                   "VALUES ('00001', '00003', 0, 0, 'Luis', 33.334)");
+    auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00001");
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
