@@ -1078,6 +1078,39 @@ TEST_F(TareasTest, EachRuleOfACompanySaysItsOwnWords)
     EXPECT_EQ(ficha->valorSalida(), "00001");
 }
 
+// A row being edited on a table screen is asked about when the user turns to the list or closes the screen;
+// Yes stores it.
+TEST_F(TareasTest, ATableRowBeingEditedIsAskedAboutAndYesStoresIt)
+{
+    const QString pregunta = "Se encontraba editando un registro\n¿Desea grabar los cambios realizados?";
+    {
+        SCOPED_TRACE("technicians, to the list");
+        auto tabla = abrirComo<TablaTecnicos>(pantallas::tablaTecnicos);
+        ASSERT_TRUE(tabla);
+        clic(tabla->boton("cmdEdit"));
+        escribir(*tabla, tecnicos.titulo, "Ingeniera");
+        guion.espera(pregunta, Respuesta::Si);
+        pestana(*tabla, 1);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+        EXPECT_EQ(tabla->findChild<QTabWidget*>()->currentIndex(), 1);
+        EXPECT_FALSE(tabla->editable());
+        EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.titulo], "Ingeniera");
+    }
+    {
+        SCOPED_TRACE("clients, closed");
+        auto tabla = abrirComo<TablaClientes>(pantallas::tablaClientes);
+        ASSERT_TRUE(tabla);
+        clic(tabla->boton("cmdEdit"));
+        escribir(*tabla, clientes.telefono_p, "923999999");
+        guion.espera(pregunta, Respuesta::Si);
+        tabla->close();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(tabla->isVisible());
+        EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.telefono_p], "923999999");
+    }
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
