@@ -1111,6 +1111,49 @@ TEST_F(TareasTest, ATableRowBeingEditedIsAskedAboutAndYesStoresIt)
     }
 }
 
+// "Ver Detalle" shows a member partner on the member's card and another on the partner's card, the company's
+// card stepping aside meanwhile.
+TEST_F(TareasTest, APartnersDetailIsShownOnHisOwnCardWhileTheCompanyStepsAside)
+{
+    app.db.execute(
+        "INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2) VALUES ('00002', 'Luis', 'Pardo', "
+        "'Gil')");
+    app.db.execute("UPDATE soc_apa SET apa = 0 WHERE codigo = '00002'");
+    auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    struct Caso {
+        int fila;
+        const char* ventana;
+        const char* titulo;
+    } casos[] = {{0, "FormColegiados", "Datos del Colegiado Begoña Núñez Arroyo [SALAMANCA]"},
+                 {1, "FormSocios", "Datos del Socio Luis Pardo Gil"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        clicCelda(ficha->socios(), c.fila, 0);
+        std::optional<bool> companiaVisible;
+        QString ventana, titulo;
+        bool soloSalir = false;
+        alAbrirse([&](QWidget& detalle) {
+            companiaVisible = ficha->isVisible();
+            ventana = detalle.objectName();
+            titulo = detalle.windowTitle();
+            auto* salir = detalle.findChild<QPushButton*>("Cmdsalir1");
+            auto* aceptar = detalle.findChild<QPushButton*>("Cmdaceptar1");
+            soloSalir = salir && salir->isVisible() && (!aceptar || !aceptar->isVisible());
+            clic(salir);
+        });
+        QAbstractButton* ver = conTip(*ficha, "Ver Detalle");
+        ASSERT_TRUE(ver);
+        clic(ver);
+        ASSERT_TRUE(companiaVisible);
+        EXPECT_FALSE(*companiaVisible);
+        EXPECT_EQ(ventana, c.ventana);
+        EXPECT_EQ(titulo, c.titulo);
+        EXPECT_TRUE(soloSalir);
+        EXPECT_TRUE(ficha->isVisible());
+    }
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
