@@ -1154,6 +1154,31 @@ TEST_F(TareasTest, APartnersDetailIsShownOnHisOwnCardWhileTheCompanyStepsAside)
     }
 }
 
+// A card's postal-code button with a town typed and no code looks the town up, and the town chosen brings its
+// code and province.
+TEST_F(TareasTest, ACardsTownWithoutACodeIsLookedUpAndBringsItsCode)
+{
+    soloEstosCodigos("('37', 'Salamanca')",
+                     "('37', '37185', 'VILLAMAYOR', '0354'), ('37', '37160', 'VILLAMAYOR DE ARMUÑA', '')");
+    auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    escribir(*ficha, otrossoc.localidad, "Villamayor");
+    QStringList entradas;
+    alAbrirse([&](QWidget& dialogo) {
+        if (auto* lista = dialogo.findChild<QComboBox*>()) {
+            for (int i = 0; i < lista->count(); ++i)
+                entradas << lista->itemText(i);
+        }
+        pulsar(Qt::Key_Return);
+    });
+    clic(ficha->findChild<QToolButton*>("botoncp_cod_postal"));
+    ASSERT_EQ(entradas.size(), 2);
+    EXPECT_TRUE(entradas[0].startsWith("VILLAMAYOR DE ARMUÑA"));
+    EXPECT_EQ(ficha->control(otrossoc.localidad)->valor().toText(), "VILLAMAYOR DE ARMUÑA");
+    EXPECT_EQ(ficha->control(otrossoc.cod_postal)->valor().toText(), "37160");
+    EXPECT_EQ(ficha->control(otrossoc.provincia)->valor().toText(), "Salamanca");
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
