@@ -1179,6 +1179,32 @@ TEST_F(TareasTest, ACardsTownWithoutACodeIsLookedUpAndBringsItsCode)
     EXPECT_EQ(ficha->control(otrossoc.provincia)->valor().toText(), "Salamanca");
 }
 
+// With the maps switched off in the settings no directory screen offers its map button.
+TEST_F(TareasTest, WithTheMapsSwitchedOffNoMapButtonIsOffered)
+{
+    app.ajustes._vistamaps = false;
+    std::vector<std::unique_ptr<Formulario>> pantallas;
+    pantallas.push_back(abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00001"}));
+    pantallas.push_back(abrir(pantallas::fichaContrata, Apertura{Accion::Editar, "00001"}));
+    pantallas.push_back(abrir(pantallas::fichaTecnico, Apertura{Accion::Editar, "00001"}));
+    pantallas.push_back(abrir(pantallas::fichaColegiado, Apertura{Accion::Editar, "00002"}));
+    pantallas.push_back(abrir(pantallas::fichaSociedad, Apertura{Accion::Editar, "00001"}));
+    pantallas.push_back(abrir(pantallas::colegios));
+    pantallas.push_back(abrir(pantallas::colProfesionales));
+    pantallas.push_back(abrir(pantallas::tablaClientes));
+    for (const auto& pantalla : pantallas) {
+        ASSERT_TRUE(pantalla);
+        SCOPED_TRACE(pantalla->objectName().toStdString());
+        auto* paginas = pantalla->findChild<QTabWidget*>();
+        for (int pagina = 0; pagina < (paginas ? paginas->count() : 1); ++pagina) {
+            if (paginas)
+                paginas->setCurrentIndex(pagina);
+            for (auto* mapa : pantalla->findChildren<QToolButton*>("cmdmaps"))
+                EXPECT_FALSE(mapa->isVisible()) << pagina;
+        }
+    }
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
