@@ -1205,6 +1205,23 @@ TEST_F(TareasTest, WithTheMapsSwitchedOffNoMapButtonIsOffered)
     }
 }
 
+// A member stored with another insurer finds its name box open to typing when his college page is shown,
+// and closed on a card that only shows him.
+TEST_F(TareasTest, AStoredOtherInsurerIsTypedInOnlyWhileTheCardEdits)
+{
+    app.db.execute("UPDATE personal SET otro_segur = 1, nomb_segur = 'ASEMAS' WHERE codigo = '00002'");
+    for (const Accion accion : {Accion::Editar, Accion::Ver}) {
+        SCOPED_TRACE(accion == Accion::Editar ? "EDITAR" : "VER");
+        auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {accion, "00002"});
+        ASSERT_TRUE(ficha);
+        pestana(*ficha, 1);
+        auto* nombre = qobject_cast<QLineEdit*>(ficha->control(personal.nomb_segur)->widget());
+        ASSERT_TRUE(nombre);
+        EXPECT_EQ(nombre->text(), "ASEMAS");
+        EXPECT_EQ(nombre->isEnabled() && !nombre->isReadOnly(), accion == Accion::Editar);
+    }
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
