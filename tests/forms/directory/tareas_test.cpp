@@ -1151,6 +1151,10 @@ TEST_F(TareasTest, APartnersDetailIsShownOnHisOwnCardWhileTheCompanyStepsAside)
         EXPECT_EQ(titulo, c.titulo);
         EXPECT_TRUE(soloSalir);
         EXPECT_TRUE(ficha->isVisible());
+        // Shown again, the company's card is active once more, on Aceptar.
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+        EXPECT_EQ(ficha->focusWidget(), ficha->boton("Cmdaceptar1"));
     }
 }
 
