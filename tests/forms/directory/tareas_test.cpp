@@ -1226,6 +1226,38 @@ TEST_F(TareasTest, AStoredOtherInsurerIsTypedInOnlyWhileTheCardEdits)
     }
 }
 
+// The partner buttons that need a partner wait while the list has none: at the start of a new company, and
+// again once its only partner is removed.
+TEST_F(TareasTest, ThePartnerButtonsWaitWhileTheCompanyHasNoPartner)
+{
+    registro.registrar(
+        pantallas::selSocio, [](Contexto& app, const pantallas::PeticionSocio& p) -> Formulario* {
+            pantallas::SocioElegido socio{"00001", "Begoña", "Núñez", "Arroyo", p.porcentaje, "Administradora"};
+            socio.representante = true;
+            return new Contesta(app, std::optional(socio));
+        });
+    auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    QAbstractButton* nuevo = conTip(*ficha, "Nuevo Socio");
+    std::vector<QAbstractButton*> otros{conTip(*ficha, "Editar Socio"), conTip(*ficha, "Borrar Socio"),
+                                        conTip(*ficha, "Ver Detalle")};
+    ASSERT_TRUE(nuevo);
+    for (QAbstractButton* boton : otros) {
+        ASSERT_TRUE(boton);
+        EXPECT_FALSE(boton->isEnabled()) << boton->toolTip().toStdString();
+    }
+    EXPECT_TRUE(nuevo->isEnabled());
+    clic(nuevo);
+    for (QAbstractButton* boton : otros)
+        EXPECT_TRUE(boton->isEnabled()) << boton->toolTip().toStdString();
+    guion.espera("¿Desea suprimir este Socio?", Respuesta::Si);
+    clic(otros[1]);
+    EXPECT_EQ(ficha->socios()->rowCount(), 0);
+    for (QAbstractButton* boton : otros)
+        EXPECT_FALSE(boton->isEnabled()) << boton->toolTip().toStdString();
+    EXPECT_TRUE(nuevo->isEnabled());
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
