@@ -18,9 +18,11 @@
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -34,6 +36,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -1382,6 +1385,34 @@ TEST_F(TareasDesdeMenuTest, EachDirectoryScreenIsOfferedOnceWhileItIsOpen)
         ASSERT_FALSE(pantalla->isVisible());
         ASSERT_TRUE(entradaDelMenu(c.ruta));
         EXPECT_TRUE(entradaDelMenu(c.ruta)->isEnabled());
+    }
+}
+
+// The toolbar's registers of technicians, clients and builders open modal, unlike the menu's.
+TEST_F(TareasDesdeMenuTest, TheToolbarsRegistersOpenModal)
+{
+    entradaDelMenu("Archivo/Guardar");
+    struct Caso {
+        const char* accion;
+        const char* titulo;
+    } casos[] = {{"CmdTecnicos", "Técnicos y Colaboradores"},
+                 {"CmdClientes", "Clientes"},
+                 {"CmdContratas", "Constructores y Subcontratas"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.accion);
+        auto* boton = qobject_cast<QToolButton*>(
+            ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>(c.accion)));
+        ASSERT_TRUE(boton);
+        QString titulo;
+        bool modal = false;
+        alAbrirse([&](QWidget& lista) {
+            titulo = lista.windowTitle();
+            modal = lista.isModal();
+            clic(lista.findChild<QPushButton*>("CmdCancelar"));
+        });
+        clic(boton);
+        EXPECT_EQ(titulo, c.titulo);
+        EXPECT_TRUE(modal);
     }
 }
 
