@@ -1261,6 +1261,34 @@ TEST_F(TareasTest, ThePartnerButtonsWaitWhileTheCompanyHasNoPartner)
     EXPECT_TRUE(nuevo->isEnabled());
 }
 
+// The guarantee box shows the member's own guarantee among the year's tiers, and says it in euros.
+TEST_F(TareasTest, TheGuaranteeBoxShowsTheMembersOwnAmountInEuros)
+{
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute("INSERT INTO segurotg (garantia, garan_euro, anualidad) VALUES (25000000, 150253.03, 2024)");
+    app.db.execute("UPDATE personal SET garantia_e = 1234.5, garantia = 205400, garantia_a = 2024 "
+                   "WHERE codigo = '00002'");
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    pestana(*ficha, 1);
+    QComboBox* garantias = ficha->garantias();
+    // What the closed box reads: its row, or the text it shows without one.
+    const auto visto = [garantias] {
+        return garantias->currentIndex() < 0 ? garantias->placeholderText() : garantias->currentText();
+    };
+    ASSERT_EQ(garantias->count(), 1);
+    EXPECT_EQ(visto(), "1,234.50");
+    EXPECT_EQ(garantias->toolTip(), "1,234.50 Euros");
+    garantias->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(visto(), "150,253.03");
+    EXPECT_EQ(garantias->toolTip(), "150,253.03 Euros");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardado = app.db.find(personal.codigo, "00002").value();
+    EXPECT_EQ(guardado[personal.garantia], 25000000);
+    EXPECT_EQ(guardado[personal.garantia_e], *Decimal::parse(std::string_view("150253.03")));
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
