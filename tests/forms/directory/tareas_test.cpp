@@ -112,6 +112,10 @@ TEST_F(TareasTest, ATechnicianAddedOnTheTableIsStoredUnderTheProposedCodeAndTheL
     ASSERT_TRUE(guardado);
     EXPECT_EQ((*guardado)[tecnicos.nombre], "Pedro Ruiz Gil");
     EXPECT_EQ((*guardado)[tecnicos.titulo], "Ingeniero");
+    // Edited, a technician keeps his code.
+    clic(tabla->boton("cmdEdit"));
+    EXPECT_TRUE(codigo->isReadOnly());
+    clic(tabla->boton("cmdEdit"));
 
     clic(tabla->boton("cmdPrint"));
     ASSERT_TRUE(impresion);
