@@ -1293,6 +1293,26 @@ TEST_F(TareasTest, TheGuaranteeBoxShowsTheMembersOwnAmountInEuros)
     EXPECT_EQ(guardado[personal.garantia_e], *Decimal::parse(std::string_view("150253.03")));
 }
 
+// After an Edit the list reads its rows again: the name changed on the card shows in the list.
+TEST_F(TareasTest, TheListShowsWhatAnEditCardChanged)
+{
+    auto formulario = abrir(pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
+    auto* lista = dynamic_cast<FormLista*>(formulario.get());
+    ASSERT_TRUE(lista);
+    clicCelda(lista->rejilla(), 1);
+    alAbrirse([](QWidget& ficha) {
+        auto* tarjeta = dynamic_cast<FormPlantilla*>(&ficha);
+        ASSERT_TRUE(tarjeta);
+        escribir(*tarjeta, clientes.p_nombre, "Ana Álvarez Muñoz e Hijos");
+        clic(tarjeta->boton("Cmdaceptar1"));
+    });
+    clic(lista->boton("cmd_editar"));
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    QAbstractItemModel& modelo = *lista->rejilla()->model();
+    EXPECT_EQ(modelo.index(lista->rejilla()->currentIndex().row(), 1).data().toString().trimmed(),
+              "Ana Álvarez Muñoz e Hijos");
+}
+
 /// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
 /// shown, so a test reads the address a map button handed over.
 class MapaFingido {
