@@ -567,8 +567,8 @@ TEST_F(TareasTest, ANewMemberStartsWithTheTablesDefaults)
     EXPECT_TRUE(!visto->isEnabled() || visto->isReadOnly());
 }
 
-// The company card's close box and Cancelar drop the partners' changes without asking; Eliminar goes on to
-// the next company.
+// The company card's close box and Cancelar drop the company's and the partners' changes without asking;
+// Eliminar goes on to the next company.
 TEST_F(TareasTest, ACompanyClosedOrCancelledKeepsItsPartnersAndADeletedOneHandsOnTheNext)
 {
     app.db.execute(
@@ -577,6 +577,7 @@ TEST_F(TareasTest, ACompanyClosedOrCancelledKeepsItsPartnersAndADeletedOneHandsO
         SCOPED_TRACE(porCierre ? "close box" : "Cancelar");
         auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
         ASSERT_TRUE(ficha);
+        escribir(*ficha, soc_prof.soc_reg, "SP-099");
         clicCelda(ficha->socios(), 1, 0);
         guion.espera("¿Desea suprimir este Socio?", Respuesta::Si);
         clic(conTip(*ficha, "Borrar Socio"));
@@ -589,6 +590,7 @@ TEST_F(TareasTest, ACompanyClosedOrCancelledKeepsItsPartnersAndADeletedOneHandsO
         EXPECT_EQ(guion.mensajes.size(), 1u) << "only the partner's question";
         EXPECT_EQ(ficha->valorSalida(), "");
         EXPECT_EQ(app.db.scalar("SELECT count(*) FROM soc_apa WHERE soc_id = '00001'").toText(), "2");
+        EXPECT_EQ(app.db.find(soc_prof.codigo, "00001").value()[soc_prof.soc_reg], "SP-017");
         guion.mensajes.clear();
     }
 
