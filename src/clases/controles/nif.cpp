@@ -17,8 +17,8 @@ QString conLetra(const QString& texto, qint64 numero, Dialogos& dialogos)
     if (ultima.isLetter() && ultima.toUpper() == correcta)
         return digitos + correcta;
     const QString pregunta =
-        ultima.isLetter() ? "La letra del NIF no es correcta\r¿Desea que TAVORIX asigne la letra correcta?"
-                          : "No se ha introducido la letra del NIF\r¿Desea que TAVORIX asigne la letra?";
+        ultima.isLetter() ? "La letra del NIF no es correcta\n¿Desea que TAVORIX asigne la letra correcta?"
+                          : "No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?";
     const bool asignar =
         dialogos.mostrar({pregunta, "Letra NIF", Icono::Pregunta, Botones::SiNo}) == Respuesta::Si;
     return asignar ? digitos + correcta : digitos;

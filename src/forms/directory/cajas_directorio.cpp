@@ -24,6 +24,22 @@ QToolButton* botonCorreo(FormDatos& form, const FieldBase& campo)
     return boton;
 }
 
+bool enUnaLinea(FormDatos& form, const FieldBase& campo)
+{
+    Record& fila = form.fila();
+    const QString nombre = fila.value(campo).toText();
+    if (nombre.contains('\n') || nombre.contains('\r')) {
+        fila.setValue(campo, QString(nombre).replace("\r\n", " ").replace('\n', ' ').replace('\r', ' '));
+        form.control(campo)->mostrar(fila.value(campo));
+    }
+    return true;
+}
+
+void tresLineas(QWidget* caja)
+{
+    caja->setFixedHeight(caja->fontMetrics().lineSpacing() * 3 + 12);
+}
+
 std::vector<Lista::Opcion> opcionesDeColegios(const std::vector<ColegioOfrecido>& colegios)
 {
     std::vector<Lista::Opcion> opciones;

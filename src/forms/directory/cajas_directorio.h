@@ -12,6 +12,13 @@ namespace tavorix {
 /// settings send mail through the desktop's program.
 QToolButton* botonCorreo(FormDatos& form, const FieldBase& campo);
 
+/// A name that may be typed on several lines is kept on one: each line break becomes one blank, once the
+/// user leaves its box. Always lets the box be left.
+bool enUnaLinea(FormDatos& form, const FieldBase& campo);
+
+/// A box for a long name: three lines high, not the height of a page of notes.
+void tresLineas(QWidget* caja);
+
 /// The offered colleges, as a list that shows and stores the college's name.
 std::vector<Lista::Opcion> opcionesDeColegios(const std::vector<ColegioOfrecido>& colegios);
 

@@ -14,18 +14,6 @@ const std::vector<Lista::Opcion> tipos{
     {"IT", "Ingenieros Técnicos"},
 };
 
-/// A name typed on several lines is kept on one, once the user leaves the box.
-bool unaLinea(FormDatos& form)
-{
-    Record& fila = form.fila();
-    const QString nombre = fila[col_prof.c_nombre];
-    if (nombre.contains('\n')) {
-        fila.set(col_prof.c_nombre, QString(nombre).replace("\r\n", " ").replace('\n', ' '));
-        form.control(col_prof.c_nombre)->mostrar(fila.value(col_prof.c_nombre));
-    }
-    return true;
-}
-
 QString direccion(const Record& c)
 {
     return c[col_prof.domicilio].trimmed() + ", " + c[col_prof.localidad].trimmed() + ", " +
@@ -34,11 +22,8 @@ QString direccion(const Record& c)
 
 void limitarColegio(FormDatos& form)
 {
-    // A name of up to 100 characters wants three lines, not the height of a page of notes.
-    if (Control* nombre = form.control(col_prof.c_nombre)) {
-        QWidget* caja = nombre->widget();
-        caja->setFixedHeight(caja->fontMetrics().lineSpacing() * 3 + 12);
-    }
+    if (Control* nombre = form.control(col_prof.c_nombre))
+        tresLineas(nombre->widget());
     limitar(form.control(col_prof.domicilio), 50);
     limitar(form.control(col_prof.localidad), 25);
     soloCifras(form.control(col_prof.cod_prov), 2);
@@ -60,7 +45,7 @@ ColProfesionales::ColProfesionales(Contexto& app, const SinDatos&)
            Form{
                Row{campo("Código:", col_prof.codigo), lista("Tipo de Colegio:", col_prof.tipo, tipos)},
                Row{enlazar("Colegio / Entidad:", col_prof.c_nombre, new CajaMemo(col_prof.c_nombre.width()),
-                           {{}, [this] { return unaLinea(*this); }})},
+                           {{}, [this] { return enUnaLinea(*this, col_prof.c_nombre); }})},
                Row{campo("Código Prov.:", col_prof.cod_prov), campo("Provincia:", col_prof.provincia)},
                Row{campo("Domicilio:", col_prof.domicilio), {{}, botonMapa(direccion)}},
                Row{campo("Localidad:", col_prof.localidad), campo("Código Postal:", col_prof.cod_postal)},
@@ -104,7 +89,7 @@ FichaColProfesional::FichaColProfesional(Contexto& app, const Apertura& apertura
            Form{
                Row{lista("Tipo de Colegio:", col_prof.tipo, tipos)},
                Row{enlazar("Colegio / Entidad:", col_prof.c_nombre, new CajaMemo(col_prof.c_nombre.width()),
-                           {{}, [this] { return unaLinea(*this); }})},
+                           {{}, [this] { return enUnaLinea(*this, col_prof.c_nombre); }})},
                Row{campo("Código Prov.:", col_prof.cod_prov), campo("Provincia:", col_prof.provincia)},
                Row{campo("Domicilio:", col_prof.domicilio)},
                Row{campo("Localidad:", col_prof.localidad), campo("Código Postal:", col_prof.cod_postal)},

@@ -304,6 +304,8 @@ void FichaColegiado::llenarGarantias()
             elegida = i;
     }
     garantias_->setCurrentIndex(elegida);
+    // A guarantee that is none of the year's tiers is still the member's: the box shows it, unlisted.
+    garantias_->setPlaceholderText(textoDeGarantia(actual));
     garantias_->setToolTip(textoDeGarantia(actual) + " Euros");
 }
 

@@ -186,8 +186,13 @@ void FichaSociedad::alMostrar()
     if (!lista_)
         return;
     mostrarSocios();
+    alActivarse();
+}
+
+void FichaSociedad::alActivarse()
+{
     ponerTitulo();
-    // A company that has a name is there to be looked at and accepted.
+    // A company that has a name is there to be looked at and accepted, each time the user comes back to it.
     QPushButton* aceptar = boton("Cmdaceptar1");
     if (!cursor().isEmpty() && !fila()[soc_prof.soc_nombre].trimmed().isEmpty() && aceptar &&
         !aceptar->isHidden())

@@ -32,6 +32,7 @@ protected:
     void escribir() override;
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;
+    void alActivarse() override;
 
 private:
     struct Inicio {

@@ -30,7 +30,10 @@ FichaTecnico::FichaTecnico(Contexto& app, const Apertura& apertura)
     colegio->setStatusTip("Seleccionar Colegio Profesional");
     colegio->setEnabled(app.registro.existe(pantallas::buscarC.nombre));
     connect(colegio, &QToolButton::clicked, this, &FichaTecnico::elegirColegio);
-    Campo colProf = campo("Colegio Profesional", tecnicos.col_prof);
+    // The college's name may run to two lines as typed; the record keeps it on one.
+    Campo colProf = enlazar("Colegio Profesional", tecnicos.col_prof, new CajaMemo(tecnicos.col_prof.width()),
+                            {{}, [this] { return enUnaLinea(*this, tecnicos.col_prof); }});
+    tresLineas(colProf.control);
 
     pagina("Datos", Form{
                         Row{campo("Nombre", tecnicos.nombre)},

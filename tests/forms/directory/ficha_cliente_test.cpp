@@ -217,7 +217,7 @@ TEST_F(FichaClienteTest, TheRepresentativesNumberIsCheckedAsItIsLeftAndAForeigne
         pulsar(Qt::Key_Tab);
         return caja(*ficha, clientes.r_nif);
     };
-    guion.espera("No se ha introducido la letra del NIF\r¿Desea que TAVORIX asigne la letra?", Respuesta::No);
+    guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::No);
     EXPECT_EQ(escribir("12345678"), "  12345678");
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.back().titulo, "Letra NIF");
