@@ -570,6 +570,8 @@ TEST_F(ImcopiasTest, ElBotonDeArchivoProponeElDeLaCaja)
         SCOPED_TRACE(texto.toStdString());
         clicCelda(salidas, int(salida));
         const QString propuesto = archivo->text();
+        // Its folder is there: the button would first offer to make it.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(propuesto).path()));
         guion.elige({elegido});
         clic(hijo<QToolButton>(*dialogo, "cmdArchivo"));
         ASSERT_FALSE(guion.peticiones.empty());
