@@ -7,9 +7,13 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -38,6 +42,27 @@ protected:
     void pulsarCalculadora(FichaEncargo& ficha, const char* nombre)
     {
         clic(ficha.findChild<QToolButton*>(nombre));
+    }
+
+    /// Clicks the tab of the page, as the user turns to it.
+    static void pagina(FichaEncargo& ficha, int indice)
+    {
+        QTabBar* pestanas = ficha.findChild<QTabWidget*>("Pageframe1")->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(indice).center());
+    }
+
+    /// Goes into the currency box and steps to another currency with the arrow keys.
+    static void cambiarMoneda(FichaEncargo& ficha, Qt::Key tecla)
+    {
+        QApplication::setActiveWindow(&ficha);
+        ficha.control(encargos.moneda)->widget()->setFocus();
+        QApplication::processEvents();
+        pulsar(tecla);
+    }
+
+    static QString mostrado(FichaEncargo& ficha, const FieldBase& campo)
+    {
+        return qobject_cast<QLineEdit*>(ficha.control(campo)->widget())->text();
     }
 
     std::vector<pantallas::PeticionCalculadora> pedidas;
@@ -331,6 +356,130 @@ TEST_F(EconomicosTest, TheVisaRightsFollowTheirModeFromTheButton)
     EXPECT_TRUE(pedida->lectura);
     EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 60.10_d);
     EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIP-11");
+}
+
+// The user's choice of another currency restates every amount at the ratio of the rates, rounded to the new
+// currency's decimals; the budget in thousands and page 3's unit follow, the picture changes and the focus goes
+// to the fees calculator. Choosing back gives the amounts as they were, to the cent.
+TEST_F(EconomicosTest, ChoosingAnotherCurrencyRestatesTheAmountsAndTheBudgetInThousands)
+{
+    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'PTA'", {cuadroEnBase64(Qt::blue)});
+    app.db.execute(
+        "UPDATE encargos SET t_interv = '31', promotor = '1', moneda = 'Euro' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(*ficha, 3);
+    cambiarMoneda(*ficha, Qt::Key_Down);
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.moneda], "PTA");
+    EXPECT_EQ(e[encargos.honorarios], 4076540);
+    EXPECT_EQ(e[encargos.primer_pag], 815308);
+    EXPECT_EQ(e[encargos.pem], 207982502);
+    EXPECT_EQ(e[encargos.material], 208);
+    EXPECT_EQ(mostrado(*ficha, encargos.honorarios), "4.076.540");
+    EXPECT_EQ(mostrado(*ficha, encargos.pem), "207.982.502");
+    EXPECT_EQ(enfocado(), "CmdHonorarios");
+    ASSERT_TRUE(ficha->findChild<QLabel*>("ImagenMoneda"));
+    const QPixmap imagen = ficha->findChild<QLabel*>("ImagenMoneda")->pixmap();
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_EQ(imagen.toImage().pixelColor(imagen.width() / 2, imagen.height() / 2), QColor(Qt::blue));
+
+    pagina(*ficha, 2);
+    const auto unidad = [&](const QString& texto) {
+        for (auto* etiqueta : ficha->findChildren<QLabel*>())
+            if (etiqueta->text() == texto && etiqueta->isVisible())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(unidad("P.E.M. (Millones de Ptas.)"));
+    EXPECT_FALSE(unidad("P.E.M. (Miles de Euros)"));
+
+    pagina(*ficha, 3);
+    cambiarMoneda(*ficha, Qt::Key_Up);
+    EXPECT_EQ(e[encargos.moneda], "Euro");
+    EXPECT_EQ(e[encargos.honorarios], 24500.50_d);
+    EXPECT_EQ(e[encargos.primer_pag], 4900.10_d);
+    EXPECT_EQ(e[encargos.pem], 1250000);
+    EXPECT_EQ(e[encargos.material], 1250);
+    EXPECT_EQ(mostrado(*ficha, encargos.honorarios), "24.500,50");
+    pagina(*ficha, 2);
+    EXPECT_TRUE(unidad("P.E.M. (Miles de Euros)"));
+
+    pagina(*ficha, 3);
+    cambiarMoneda(*ficha, Qt::Key_Down);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const auto guardado = app.db.find(encargos.codigo, "00001");
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[encargos.moneda], "PTA");
+    EXPECT_EQ((*guardado)[encargos.honorarios], 4076540);
+    EXPECT_EQ((*guardado)[encargos.material], 208);
+}
+
+// The rate before a change is the one of the currency shown when the user went into the box; a rate of 0 counts
+// as 1, and a currency without decimals rounds the amounts to units.
+TEST_F(EconomicosTest, ARateOfZeroCountsAsOneAndNoDecimalsRoundToUnits)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, \"decimal\") VALUES "
+                   "(3, 'Doble', 'DOS', 2, 2), (4, 'Unidad', 'UNO', 1, 0), (5, 'Nula', 'CERO', 0, 2)");
+    app.db.execute("UPDATE encargos SET moneda = 'DOS', honorarios = 10.50, primer_pag = 0.20, pem = 38000 "
+                   "WHERE codigo = '00002'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    pagina(*ficha, 3);
+    const Record& e = ficha->fila();
+    const struct {
+        Qt::Key tecla;
+        const char* moneda;
+        Decimal honorarios, primero, pem;
+        const char* mostrado;
+    } pasos[] = {
+        {Qt::Key_Down, "UNO", 21, 0, 76000, "21"},
+        {Qt::Key_Down, "CERO", 21, 0, 76000, "21,00"},
+        {Qt::Key_Up, "UNO", 21, 0, 76000, "21"},
+    };
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.moneda);
+        cambiarMoneda(*ficha, paso.tecla);
+        EXPECT_EQ(e[encargos.moneda], paso.moneda);
+        EXPECT_EQ(e[encargos.honorarios], paso.honorarios);
+        EXPECT_EQ(e[encargos.primer_pag], paso.primero);
+        EXPECT_EQ(e[encargos.pem], paso.pem);
+        EXPECT_EQ(mostrado(*ficha, encargos.honorarios), paso.mostrado);
+    }
+    cambiarMoneda(*ficha, Qt::Key_Up);
+    EXPECT_EQ(e[encargos.moneda], "DOS");
+    EXPECT_EQ(e[encargos.honorarios], 10.50_d);
+    EXPECT_EQ(e[encargos.pem], 38000);
+}
+
+// Leaving the budget recomputes the budget in thousands in the commission's unit; with no currency the box
+// takes the base currency and the change runs, ending on the fees calculator.
+TEST_F(EconomicosTest, LeavingTheBudgetGivesItsThousandsAndABlankCurrencyTheBaseOne)
+{
+    const struct {
+        const char* moneda;
+        Decimal material;
+        const char* guardada;
+    } casos[] = {{"Euro", 1500, "Euro"}, {"PTA", 1.5_d, "PTA"}, {"", 1500, "Euro"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.moneda);
+        app.db.set(encargos.moneda, QString(caso.moneda), where(encargos.codigo, "00002"));
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+        pagina(*ficha, 3);
+        QApplication::setActiveWindow(ficha.get());
+        ficha->control(encargos.pem)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("1500000");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[encargos.pem], 1500000);
+        EXPECT_EQ(ficha->fila()[encargos.material], caso.material);
+        EXPECT_EQ(ficha->fila()[encargos.moneda].trimmed(), caso.guardada);
+        if (QString(caso.moneda).isEmpty()) {
+            EXPECT_EQ(enfocado(), "CmdHonorarios");
+            EXPECT_EQ(
+                qobject_cast<QComboBox*>(ficha->control(encargos.moneda)->widget())->currentText().trimmed(),
+                "Euro");
+        }
+    }
 }
 
 } // namespace
