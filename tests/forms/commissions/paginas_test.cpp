@@ -1,3 +1,4 @@
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
@@ -7,7 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -244,6 +247,124 @@ TEST_F(PaginasEncargoTest, TheVisaTypeOpensThePreviousFileAndOnlyRegisteredKeeps
     EXPECT_EQ(e()[encargos.clase_vis], 1);
     marcar(encargos.sregistro);
     EXPECT_EQ(e()[encargos.clase_vis], 1);
+}
+
+// "¿Anulado?" shows what the commission holds and writes "S" or "N" back when the user leaves it; the
+// observations are entered at their end; a visa date before 1900 is shown as no date. Shown only, a commission
+// keeps both boxes of the visa type closed.
+TEST_F(PaginasEncargoTest, TheVisaControlShowsWhatIsStoredAndWritesWhatIsChosen)
+{
+    app.db.execute("UPDATE encargos SET anulado = 'S', tipo_visad = 2, exp_anter = '23/0001', "
+                   "observ = 'Con licencia', f_visado = '1899-12-30', f_ret_vis = '2024-02-10' "
+                   "WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(4).center());
+    auto* anulado = qobject_cast<QComboBox*>(ficha->control(encargos.anulado)->widget());
+    EXPECT_EQ(anulado->currentText(), "Si");
+    EXPECT_TRUE(anulado->isEnabled());
+    EXPECT_TRUE(ficha->control(encargos.exp_anter)->widget()->isEnabled());
+    EXPECT_EQ(static_cast<CajaFecha*>(ficha->control(encargos.f_visado)->widget())->texto()->text().trimmed(),
+              "");
+    EXPECT_EQ(static_cast<CajaFecha*>(ficha->control(encargos.f_ret_vis)->widget())->texto()->text(),
+              "10-02-2024");
+
+    QApplication::setActiveWindow(ficha.get());
+    anulado->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(anulado->currentText(), "No");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(e()[encargos.anulado], "N");
+    auto* observaciones = qobject_cast<QLineEdit*>(ficha->control(encargos.observ)->widget());
+    ASSERT_TRUE(observaciones);
+    observaciones->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(observaciones->cursorPosition(), 12);
+    EXPECT_FALSE(observaciones->hasSelectedText());
+
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Ver, "00002"});
+    paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(4).center());
+    EXPECT_FALSE(ficha->control(encargos.exp_anter)->widget()->isEnabled());
+    EXPECT_FALSE(ficha->control(encargos.anulado)->widget()->isEnabled());
+}
+
+// A statistical warning cancelled ends the save on its page with the focus on what it warned of; an error shows
+// its page. Outside the case of the construction type and the duration, the check empties both and the
+// commission is stored so.
+TEST_F(PaginasEncargoTest, TheStatisticalChecksOfTheSaveLeadToTheirPageAndBox)
+{
+    struct Respondida {
+        const char* texto;
+        Respuesta respuesta = Respuesta::Aceptar;
+    };
+    const auto tecnicos =
+        std::vector<Respondida>{{"Autor de Proyecto desconocido"}, {"Director de Obra desconocido"}};
+    const auto con = [](std::vector<Respondida> antes, std::vector<Respondida> despues) {
+        antes.insert(antes.end(), despues.begin(), despues.end());
+        return antes;
+    };
+    const struct {
+        const char* nombre;
+        const char* cambios;
+        std::vector<Respondida> mensajes;
+        int pagina;
+        const FieldBase* foco;
+    } casos[] = {
+        {"construction type", "t_interv = '14', tipo_const = '', durac_obra = 0",
+         con(tecnicos, {{"Debe especificar el tipo de construcción", Respuesta::Cancelar}}), 2,
+         &encargos.tipo_const},
+        {"duration", "t_interv = '14', tipo_const = '1', durac_obra = 0",
+         con(tecnicos, {{"Debe especificar la duración de la obra", Respuesta::Cancelar}}), 2,
+         &encargos.durac_obra},
+        {"duration after the construction type", "t_interv = '14', tipo_const = '', durac_obra = 0",
+         con(tecnicos, {{"Debe especificar el tipo de construcción"},
+                        {"Debe especificar la duración de la obra", Respuesta::Cancelar}}),
+         2, &encargos.durac_obra},
+        {"surfaces above and below ground",
+         "t_interv = '31', su_s_rasan = 100",
+         {{"La suma de las superficies sobre rasante y bajo rasante no coincide con la superificie total",
+           Respuesta::Cancelar}},
+         2,
+         &encargos.su_s_rasan},
+        {"previous file",
+         "t_interv = '31', tipo_visad = 3, exp_anter = ''",
+         {{"Se desconoce el Nº de expediente anterior"}},
+         4,
+         nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        app.db.execute(QString("UPDATE encargos SET tipo_obra = '11', destino = '11', promotor = '1', "
+                               "su_s_rasan = 120, tipo_visad = 1, %1 WHERE codigo = '00002'")
+                           .arg(caso.cambios));
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+        for (const Respondida& m : caso.mensajes)
+            guion.espera(m.texto, m.respuesta);
+        clic(ficha->boton("Cmdvalidar1"));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& ultimo = guion.mensajes.back();
+        EXPECT_EQ(ultimo.titulo, caso.foco ? "Advertencia" : "Error de Datos");
+        EXPECT_EQ(ultimo.icono, caso.foco ? Icono::Aviso : Icono::Stop);
+        EXPECT_EQ(ultimo.botones, caso.foco ? Botones::AceptarCancelar : Botones::Aceptar);
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), caso.pagina);
+        if (caso.foco) {
+            EXPECT_EQ(QApplication::focusWidget(), ficha->control(*caso.foco)->widget());
+        }
+        guion.mensajes.clear();
+    }
+
+    // Intervention type 12: the construction type and the duration are no concern of it, and go.
+    app.db.execute("UPDATE encargos SET t_interv = '12', tipo_const = '61', durac_obra = 10, tipo_visad = 1 "
+                   "WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    for (const Respondida& m : tecnicos)
+        guion.espera(m.texto, m.respuesta);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const Record guardado = app.db.find(encargos.codigo, "00002").value();
+    EXPECT_EQ(guardado[encargos.tipo_const], "");
+    EXPECT_EQ(guardado[encargos.durac_obra], 0);
 }
 
 TEST_F(PaginasEncargoTest, ACadastralReferenceIsKeptInCapitalsWithoutBlanksAndAWrongOneIsAskedAbout)
