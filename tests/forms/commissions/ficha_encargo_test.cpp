@@ -883,6 +883,143 @@ TEST_F(FichaEncargoTest, ACommissionOfAnotherCollegeIsCopiedIntoItOrIntoTheMembe
     }
 }
 
+// A copy takes over another commission of the member's own college, asking nothing: its data and its five lists
+// under the new code, the college's file, the visa, the amounts, the tariffs and the dependent documents
+// started anew. It writes nothing; the save stores the commission and every copied list under the new code.
+TEST_F(FichaEncargoTest, ACopiedCommissionKeepsItsDataAndParticipantsAndStartsItsFileAndAmountsAnew)
+{
+    app.ajustes._costemodo = 1;
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    app.db.execute(
+        "UPDATE encargos SET expte_col = '24/0117', entrada = 'E-9', exp_anter = '23/0001', tipo_visad = 2, "
+        "anulado = 'S', t_interv = '11', t_interv2 = '12', promotor = '1', cip = 1, visado_urg = 1, der_visado = 1, "
+        "cfdo_vis = 1, obra_com = 1, seguro_r_c = 1, cuota_i_p = 500, cuota_vis = 80, cuota_src = 120, "
+        "tarifa_cip = 'C1', tarifa_der = 'D1', tarifa_hon = 'H1', vtarifah = 'V', vtarifac = '', desplazam = 30, "
+        "visitas = 4, facturado = 1, liq_honor = 1, liq_cuota = 1, f_o_estadi = 1, estudio = 1, certifica = 1, "
+        "documentos = 1, hoja_pres = 1, mcontrato = 'M1', f_visado = '2024-02-01', f_ret_vis = '2024-02-10', "
+        "observ = 'Con licencia', notas = 'Llamar antes', clase_vis = 3, tram_col = 2, logotipo = 'LOGO_X.BMP' "
+        "WHERE codigo = '00001'");
+    QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, encargos.titulo), "Borrador");
+    auto* copia = ficha->findChild<QToolButton*>("cmdCopia");
+    ASSERT_TRUE(copia);
+    EXPECT_EQ(copia->toolTip(), "Replicar Encargo ");
+
+    // The list only picks, and stands on the current commission; the one before it is copied.
+    bool elegida = false;
+    alAbrirse([&](QWidget& lista) {
+        for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_ver", "cmd_borrar", "cmd_salir"})
+            EXPECT_FALSE(lista.findChild<QWidget*>(boton)->isVisible()) << boton;
+        EXPECT_TRUE(lista.findChild<QWidget*>("CmdAceptar")->isVisible());
+        EXPECT_TRUE(lista.findChild<QWidget*>("CmdCancelar")->isVisible());
+        auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+        EXPECT_EQ(rejilla->model()->index(rejilla->currentIndex().row(), 0).data().toString(), "00002");
+        pulsar(Qt::Key_Up);
+        aceptarLista(lista);
+        elegida = true;
+    });
+    clic(copia);
+    ASSERT_TRUE(elegida);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(copia->isEnabled());
+    EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 1);
+    EXPECT_EQ(app.encargo.codigo, "00002");
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
+
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.codigo], "00003");
+    EXPECT_EQ(e[encargos.titulo], "Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Promotores, FichaEncargo::Colegiados,
+                      FichaEncargo::Autores, FichaEncargo::Directores}) {
+        SCOPED_TRACE(cual);
+        for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+            EXPECT_TRUE(ficha->botonLineas(cual, boton)->isEnabled()) << boton;
+    }
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva")->isEnabled());
+
+    irA(*ficha, 1);
+    escribirEn(caja(*ficha, encargos.ob_trabajo), "Dirección de obra");
+    irA(*ficha, 2);
+    escribirEn(caja(*ficha, encargos.t_interv), "31");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.encargo.codigo, "00003");
+
+    const auto guardado = app.db.find(encargos.codigo, "00003");
+    ASSERT_TRUE(guardado);
+    const Record& g = *guardado;
+    EXPECT_EQ(g[encargos.titulo], "Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    EXPECT_EQ(g[encargos.fecha], Date(2024, 1, 22));
+    EXPECT_EQ(g[encargos.e_muni], "SALAMANCA");
+    EXPECT_EQ(g[encargos.emplazam], "Peña de Francia");
+    EXPECT_EQ(g[encargos.pem], 1250000);
+    EXPECT_EQ(g[encargos.num_vivie], 12);
+    EXPECT_EQ(g[encargos.promotor], "1");
+    EXPECT_EQ(g[encargos.clase_vis], 3);
+    EXPECT_EQ(g[encargos.tram_col], 2);
+    EXPECT_EQ(g[encargos.observ], "Con licencia");
+    EXPECT_EQ(g[encargos.notas], "Llamar antes");
+    EXPECT_EQ(g[encargos.logotipo], "LOGO_X.BMP");
+    EXPECT_EQ(g[encargos.ob_trabajo], "Dirección de obra");
+    EXPECT_EQ(g[encargos.t_interv], "31");
+    for (const Text* vacio : {&encargos.expte_col, &encargos.entrada, &encargos.exp_anter, &encargos.t_interv2,
+                              &encargos.tarifa_cip, &encargos.tarifa_der, &encargos.tarifa_hon,
+                              &encargos.vtarifah, &encargos.mcontrato})
+        EXPECT_EQ(g[*vacio], "") << vacio->name().toStdString();
+    EXPECT_EQ(g[encargos.vtarifac], "#");
+    EXPECT_EQ(g[encargos.anulado], "N");
+    EXPECT_EQ(g[encargos.tipo_visad], 1);
+    for (const FieldBase* cero : std::initializer_list<const FieldBase*>{
+             &encargos.cuota_i_p, &encargos.cuota_vis, &encargos.cuota_src, &encargos.honorarios,
+             &encargos.primer_pag, &encargos.porc_p_pag, &encargos.desplazam, &encargos.visitas})
+        EXPECT_EQ(g.value(*cero).to<Decimal>(), 0) << cero->name().toStdString();
+    for (const FieldBase* no : std::initializer_list<const FieldBase*>{
+             &encargos.cip, &encargos.visado_urg, &encargos.der_visado, &encargos.cfdo_vis, &encargos.obra_com,
+             &encargos.seguro_r_c, &encargos.facturado, &encargos.liq_honor, &encargos.liq_cuota,
+             &encargos.f_o_estadi, &encargos.estudio, &encargos.certifica, &encargos.documentos,
+             &encargos.hoja_pres})
+        EXPECT_FALSE(g.value(*no).to<bool>()) << no->name().toStdString();
+    EXPECT_TRUE(g[encargos.f_visado].isEmpty());
+    EXPECT_TRUE(g[encargos.f_ret_vis].isEmpty());
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00003")), 2);
+    EXPECT_EQ(app.db.count(enc_prom, where(enc_prom.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 2);
+    EXPECT_EQ(app.db.count(enc_proy, where(enc_proy.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(enc_dire, where(enc_dire.codigo, "00003")), 1);
+    // The source is as it was.
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.expte_col], "24/0117");
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00001")), 2);
+}
+
+// Cancelling the list, or picking nothing but the new commission itself, leaves the card as it was and the copy
+// still to be made.
+TEST_F(FichaEncargoTest, ACopyCancelledOrOfTheCommissionItselfChangesNothing)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén");
+    participantes(*ficha);
+    obra(*ficha);
+    ASSERT_TRUE(ficha->validar());
+    ASSERT_EQ(app.encargo.codigo, "00003");
+    auto* copia = ficha->findChild<QToolButton*>("cmdCopia");
+    irA(*ficha, 4);
+    for (const bool cancelar : {true, false}) {
+        SCOPED_TRACE(cancelar);
+        alAbrirse([cancelar](QWidget& lista) {
+            if (cancelar)
+                clic(lista.findChild<QAbstractButton*>("CmdCancelar"));
+            else
+                aceptarLista(lista); // stands on the current commission, this one
+        });
+        clic(copia);
+        EXPECT_TRUE(copia->isEnabled());
+        EXPECT_EQ(ficha->fila()[encargos.titulo], "Almacén");
+        EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 4);
+    }
+}
+
 TEST_F(FichaEncargoTest, TheSitesPostalCodeButtonSearchesTheLocalityShownAndNamesAnotherOneInWords)
 {
     app.ajustes._ncolegio = 37;

@@ -144,6 +144,36 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     EXPECT_TRUE(abrir(pantallas::verEncargo)->cerradoAlAbrir());
 }
 
+// Given a code, as the economic history opens it, the viewer is a modal window with a minimise button and no
+// maximise one, on that commission whichever is current. Without a commission it says so, as a warning, and
+// does not open.
+TEST_F(PantallasEncargoTest, TheViewerOfAGivenCommissionIsModalAndWithoutOneWarnsAndStaysClosed)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    bool visto = false;
+    alAbrirse([&](QWidget& ventana) {
+        auto* visor = qobject_cast<VerEncargo*>(&ventana);
+        ASSERT_TRUE(visor);
+        visto = true;
+        EXPECT_NE(visor->windowModality(), Qt::NonModal);
+        EXPECT_TRUE(visor->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(visor->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(visor->referencia(), "00001");
+        EXPECT_EQ(visor->paginas()->findChild<QLineEdit*>("codigo")->text(), "00001");
+        clic(visor->findChild<QPushButton*>("Cmdaceptar1"));
+    });
+    app.registro.abrir(app, pantallas::verEncargo, {"00001"});
+    ASSERT_TRUE(visto);
+
+    app.db.execute("DELETE FROM encargos");
+    guion.espera("No hay Encargos registrados");
+    EXPECT_TRUE(abrir(pantallas::verEncargo, {"00001"})->cerradoAlAbrir());
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::Aceptar);
+}
+
 class DesdeMenuTest : public ConVentana {};
 
 TEST_F(DesdeMenuTest, TheMenusViewerKeepsItsCommissionShowsItsFiguresAndLeavesTheMenuAndButtonOffMeanwhile)
