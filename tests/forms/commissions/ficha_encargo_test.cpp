@@ -660,6 +660,89 @@ TEST_F(FichaEncargoTest, ClientsMirroredAsPromotersFollowTheirEditsAndDeletions)
     EXPECT_TRUE(promotores.isEmpty());
 }
 
+// The questions of the participants' page, each with its title and buttons; a member removed with the delete
+// button does not come back with a switch of class, and the save stores the lines as the page left them.
+TEST_F(FichaEncargoTest, TheParticipantsPageAsksAsItShouldAndStoresTheLinesItWasLeftWith)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    const auto ultimo = [&]() -> const Mensaje& { return guion.mensajes.back(); };
+
+    // Declining to take the clients as promoters leaves the box unticked and the promoter as he was.
+    auto* clientePromotor = qobject_cast<QAbstractButton*>(ficha->control(encargos.clien_prom)->widget());
+    guion.espera("Desea incluir al autor del encargo/cliente como Promotor", Respuesta::No);
+    clic(clientePromotor);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Cliente como Promotor");
+    EXPECT_EQ(ultimo().icono, Icono::Informacion);
+    EXPECT_EQ(ultimo().botones, Botones::SiNo);
+    EXPECT_FALSE(clientePromotor->isChecked());
+    EXPECT_FALSE(ficha->fila()[encargos.clien_prom]);
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Promotores).size(), 1);
+
+    guion.espera("¿Desea suprimir este Promotor?\n\nPromociones Peñalba, S.L.\n\n", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Promotores, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Propiedad-Promotor");
+    EXPECT_EQ(ultimo().botones, Botones::SiNo);
+    EXPECT_EQ(ultimo().porDefecto, Respuesta::No);
+    EXPECT_TRUE(ficha->lineas(FichaEncargo::Promotores).isEmpty());
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva")->isEnabled());
+    for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+
+    // Andrés removed; a switch to the company's members and back brings back Begoña only.
+    auto* rejilla = ficha->rejilla(FichaEncargo::Colegiados);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+    guion.espera("¿Desea suprimir este Arquitecto Técnico?\n\nAndrés Ortega Peña\n\n", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Borrar Arquitecto Técnico");
+    EXPECT_EQ(ultimo().porDefecto, Respuesta::No);
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    ASSERT_EQ(colegiados.size(), 1);
+    QWidget* clase = ficha->control(encargos.apa_soc)->widget();
+    QApplication::setActiveWindow(ficha.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_TRUE(colegiados.isEmpty());
+    EXPECT_TRUE(ficha->findChild<QWidget*>("SociedadProfesional")->isVisible());
+    EXPECT_TRUE(ficha->findChild<QWidget*>("cmdSociedad")->isVisible());
+    EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+    clase->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(colegiados.size(), 1);
+    EXPECT_EQ(colegiados.at(0)[enc_apas.col_id], "00001");
+    EXPECT_FALSE(ficha->findChild<QWidget*>("SociedadProfesional")->isVisible());
+    EXPECT_FALSE(ficha->findChild<QWidget*>("cmdSociedad")->isVisible());
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+
+    // A member of another college than the installation's is warned of, and taken all the same.
+    app.ajustes._ncolegio = 5;
+    elegir(1, "40");
+    guion.espera("El Colegiado Andrés Ortega Peña\n no es residente en demarcación Colegial seleccionada");
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Pertenencia demarcación Colegial");
+    EXPECT_EQ(ultimo().icono, Icono::Aviso);
+    ASSERT_EQ(colegiados.size(), 2);
+    app.ajustes._ncolegio = 37;
+
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(enc_prom, where(enc_prom.codigo, "00001")), 0);
+    const Records miembros = app.db.select(enc_apas, where(enc_apas.codigo, "00001").orderBy(enc_apas.col_id));
+    ASSERT_EQ(miembros.size(), 2u);
+    EXPECT_EQ(miembros[0][enc_apas.porc_par], 60);
+    EXPECT_EQ(miembros[1][enc_apas.col_id], "00002");
+    EXPECT_EQ(miembros[1][enc_apas.porc_par], 40);
+    EXPECT_EQ(miembros[1][enc_apas.apa_soc], "F");
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.t_coleg], 2);
+}
+
 TEST_F(FichaEncargoTest,
        AProfessionalCompanyBringsItsMembersWithTheirSharesScaledAndTheClassSwitchKeepsTheOthers)
 {

@@ -5,6 +5,7 @@
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -393,6 +394,59 @@ TEST_F(PaginasEncargoTest, TheBuilderChosenInTheListIsWrittenByName)
     alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
     clic(ficha->findChild<QToolButton*>("cmdContrata"));
     EXPECT_EQ(e()[encargos.construc], "Construcciones del Tormes, S.A.");
+}
+
+// The intervention type chosen gives the object its description and the user goes on in the object at its end;
+// a builder's name is cut to the width of the field.
+TEST_F(PaginasEncargoTest, TheObjectTakesTheInterventionChosenAndTheBuilderIsCutToItsField)
+{
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+    QApplication::setActiveWindow(ficha.get());
+    ficha->findChild<QComboBox*>("intervenciones")->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(e()[encargos.ob_trabajo], "Estudio de seguridad y salud");
+    auto* objeto = qobject_cast<QLineEdit*>(ficha->control(encargos.ob_trabajo)->widget());
+    ASSERT_TRUE(objeto);
+    EXPECT_EQ(QApplication::focusWidget(), objeto);
+    EXPECT_EQ(objeto->text(), "Estudio de seguridad y salud");
+    EXPECT_EQ(objeto->cursorPosition(), 28);
+    EXPECT_FALSE(objeto->hasSelectedText());
+
+    app.db.execute(
+        "UPDATE contrata SET c_nombre = 'Construcciones Metálicas Salmantinas Hermanos Pérez, S.A.'");
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    clic(ficha->findChild<QToolButton*>("cmdContrata"));
+    EXPECT_EQ(e()[encargos.construc], "Construcciones Metálicas Salmantina");
+}
+
+// A director is removed after a question whose default is No; a new author is offered the role of the line the
+// list stands on.
+TEST_F(PaginasEncargoTest, TheTechniciansListsAskBeforeRemovingAndOfferTheRoleOfTheirLine)
+{
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+
+    QString propuesto;
+    alAbrirse([&propuesto](QWidget& selector) {
+        propuesto = selector.findChild<QComboBox*>("ComboCometido")->currentText();
+        clic(selector.findChild<QAbstractButton*>("Cmdcancelar1"));
+    });
+    clic(ficha->botonLineas(FichaEncargo::Autores, "cmd_nueva"));
+    EXPECT_EQ(propuesto.trimmed(), "Autor Proyecto");
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Autores).size(), 1) << "cancelled: nothing added";
+
+    guion.espera("¿Desea suprimir este Director de Obra\n\nLucía Sáez Montero\nArquitecta\n\n", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Directores, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar Director de Obra");
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(guion.mensajes.back().porDefecto, Respuesta::No);
+    EXPECT_TRUE(ficha->lineas(FichaEncargo::Directores).isEmpty());
+    for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Directores, boton)->isEnabled()) << boton;
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Directores, "cmd_nueva")->isEnabled());
 }
 
 TEST_F(PaginasEncargoTest, ATechnicianAndAMemberWithTheSameCodeAreDifferentLinesAndEachOpensHisOwnCard)
