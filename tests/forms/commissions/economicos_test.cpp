@@ -6,6 +6,7 @@
 #include "prgs/encargos/calculadoras.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -356,6 +357,69 @@ TEST_F(EconomicosTest, TheVisaRightsFollowTheirModeFromTheButton)
     EXPECT_TRUE(pedida->lectura);
     EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 60.10_d);
     EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIP-11");
+}
+
+// By the college's bands, the urgent visa box itself works the rights out again with its surcharge, capped at
+// the band's rights; the site direction is asked about on every run while the intervention type is unknown; a
+// currency the college does not bill in is told of and keeps the rights.
+TEST_F(EconomicosTest, TheBandRightsTakeTheUrgencyAndTheSiteDirectionAndRefuseOtherCurrencies)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 3;
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(37, 100000, 600, 5000, 30), (37, 500000, 3000, 10000, 60)");
+    app.db.execute("UPDATE encargos SET colegio = 37, cuota_i_p = 1000, cuota_vis = 7, moneda = 'Euro', "
+                   "t_interv = '11', visado_urg = 0 WHERE codigo = '00001'");
+    app.ajustes._vis_moneda = "Euro";
+    for (const auto& [maximo, derechos] : {std::pair{Decimal(50), Decimal(110)}, {Decimal(100), Decimal(120)}}) {
+        SCOPED_TRACE(maximo.toString().toStdString());
+        app.ajustes._vis_urg = maximo;
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pagina(*ficha, 3);
+        auto* urgente = qobject_cast<QAbstractButton*>(ficha->control(encargos.visado_urg)->widget());
+        ASSERT_TRUE(urgente);
+        ASSERT_TRUE(urgente->isVisible());
+        clic(urgente);
+        EXPECT_TRUE(ficha->fila()[encargos.visado_urg]);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], derechos);
+        EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+    }
+
+    app.ajustes._vis_urg = 0;
+    app.ajustes._vis_moneda = "PTA";
+    app.ajustes._vis_do = 5000;
+    app.db.execute("UPDATE encargos SET t_interv = '' WHERE codigo = '00001'");
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        EXPECT_FALSE(ficha->control(encargos.visado_urg)->widget()->isVisibleTo(ficha.get()));
+        for (const auto& [respuesta, derechos] :
+             {std::pair{Respuesta::Si, 90.05_d}, {Respuesta::No, Decimal(60)}}) {
+            guion.espera("¿El encargo lleva Dirección de obra?", respuesta);
+            pulsarCalculadora(*ficha, "CmdVisados");
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.back().titulo, "Tipo de intervención desconocida");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+            EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+            EXPECT_EQ(ficha->fila()[encargos.cuota_vis], derechos);
+        }
+        ficha->close();
+    }
+
+    app.ajustes._vis_do = 0;
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, \"decimal\") VALUES "
+                   "(3, 'Dólar', 'USD', 1, 2)");
+    app.db.execute("UPDATE encargos SET moneda = 'USD' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    const QString aviso = "Los derechos de visado solo se facturan en EUROS\nCambie la moneda de trabajo";
+    guion.espera(aviso);
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, aviso);
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 7);
 }
 
 // The user's choice of another currency restates every amount at the ratio of the rates, rounded to the new
