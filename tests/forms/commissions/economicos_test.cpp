@@ -373,7 +373,8 @@ TEST_F(EconomicosTest, TheBandRightsTakeTheUrgencyAndTheSiteDirectionAndRefuseOt
     app.db.execute("UPDATE encargos SET colegio = 37, cuota_i_p = 1000, cuota_vis = 7, moneda = 'Euro', "
                    "t_interv = '11', visado_urg = 0 WHERE codigo = '00001'");
     app.ajustes._vis_moneda = "Euro";
-    for (const auto& [maximo, derechos] : {std::pair{Decimal(50), Decimal(110)}, {Decimal(100), Decimal(120)}}) {
+    for (const auto& [maximo, derechos] :
+         {std::pair{Decimal(50), Decimal(110)}, {Decimal(100), Decimal(120)}}) {
         SCOPED_TRACE(maximo.toString().toStdString());
         app.ajustes._vis_urg = maximo;
         auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});

@@ -342,6 +342,66 @@ TEST_F(FichaEncargoTest, AFailedSaveStoresNothingKeepsEverythingTypedAndLeavesTh
     EXPECT_EQ(app.encargo.codigo, "00003");
 }
 
+// A commission edited without a logo of its own takes the college's from the settings; one only shown keeps
+// what it has. Saved while the settings name no logo, it is given "NADA.BMP" after a warning; a third client in
+// a college whose note holds two is warned of. Neither stops the save.
+TEST_F(FichaEncargoTest, TheLogoComesFromTheSettingsAndTheNotesLimitsAreOnlyWarnedOf)
+{
+    app.ajustes._logo = "LOGO_SA.BMP";
+    const struct {
+        const char* guardado;
+        Accion accion;
+        const char* abierto;
+    } casos[] = {{"", Accion::Editar, "LOGO_SA.BMP"},
+                 {" nada.bmp", Accion::Editar, "LOGO_SA.BMP"},
+                 {"OTRO.BMP", Accion::Editar, "OTRO.BMP"},
+                 {"", Accion::Ver, ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.guardado);
+        app.db.set(encargos.logotipo, QString(caso.guardado), where(encargos.codigo, "00001"));
+        auto ficha = abrirEncargo(caso.accion, "00001");
+        EXPECT_EQ(ficha->fila()[encargos.logotipo].trimmed(), caso.abierto);
+    }
+
+    app.ajustes._logo = "";
+    app.db.execute("UPDATE encargos SET logotipo = '', t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    elegir(2);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 3);
+    const QString clientes =
+        "Advertencia\nDebido a las limitaciones del modelo aprobado de la Nota-Encargo, se "
+        "visualizarán, como máximo, dos lineas de Clientes y sus respectivos NIFs ";
+    const QString logotipo = "Advertencia\nHa ocurrido un error en la asignación del logotipo colegial\n"
+                             "Compruebe en Configuración de la Aplicación";
+    guion.espera(clientes).espera(logotipo);
+    const auto antes = guion.mensajes.size();
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), antes + 2);
+    const Mensaje& limite = guion.mensajes[antes];
+    EXPECT_EQ(limite.texto, clientes);
+    EXPECT_EQ(limite.titulo, "Nº de Clientes");
+    EXPECT_EQ(limite.icono, Icono::Aviso);
+    EXPECT_EQ(limite.botones, Botones::Aceptar);
+    const Mensaje& logo = guion.mensajes[antes + 1];
+    EXPECT_EQ(logo.texto, logotipo);
+    EXPECT_EQ(logo.titulo, "Logotipo colegial desconocido");
+    EXPECT_EQ(logo.icono, Icono::Aviso);
+    const Record guardado = app.db.find(encargos.codigo, "00001").value();
+    EXPECT_EQ(guardado[encargos.logotipo], "NADA.BMP");
+    EXPECT_EQ(guardado[encargos.t_cliente], 3);
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00001")), 3);
+
+    // College 40's note holds three clients.
+    app.db.execute("UPDATE encargos SET colegio = 40 WHERE codigo = '00001'");
+    app.ajustes._logo = "LOGO_SA.BMP";
+    auto otra = abrirEncargo(Accion::Editar, "00001");
+    clic(otra->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), antes + 2);
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
