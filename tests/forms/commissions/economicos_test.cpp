@@ -165,7 +165,7 @@ TEST_F(EconomicosTest, TheCostsFormIsGivenItsValuesByMeaningAndItsTotalsTakeTheQ
     // In the detailed mode only the costs button computes, and the quota is not typed.
     EXPECT_TRUE(ficha->control(encargos.cuota_i_p)->widget()->parentWidget()->isHidden());
     EXPECT_TRUE(ficha->findChild<QToolButton*>("CmdCuota")->isHidden());
-    EXPECT_TRUE(ficha->findChild<QToolButton*>("CmdVisados")->isHidden());
+    EXPECT_FALSE(ficha->findChild<QToolButton*>("CmdVisados")->isVisible());
     EXPECT_FALSE(ficha->findChild<QToolButton*>("cmdCostes")->isHidden());
 
     pulsarCalculadora(*ficha, "cmdCostes");
@@ -421,6 +421,94 @@ TEST_F(EconomicosTest, TheBandRightsTakeTheUrgencyAndTheSiteDirectionAndRefuseOt
     EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
     EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 7);
+}
+
+// The calculators' own questions: a commission of another college is refused the quota and only warned of
+// before the fees; the premium asks whether to go on now that the complementary premium is gone, and No opens
+// nothing; a costs document that is not there is said to be missing.
+TEST_F(EconomicosTest, TheCalculatorsAskAndWarnAsTheirCaseNeeds)
+{
+    ASSERT_GT(app.hoy().year(), 2014);
+    app.ajustes._ncolegio = 37;
+    app.ajustes._nombrecol = "SALAMANCA ";
+    app.ajustes._cip = 1;
+    std::vector<std::pair<std::string, pantallas::PeticionCalculadora>> abiertas;
+    for (const pantallas::Calculadora* calculadora :
+         {&pantallas::calCip, &pantallas::calHono, &pantallas::calSrc})
+        registro.registrar(*calculadora,
+                           [&abiertas, calculadora](Contexto& app, const pantallas::PeticionCalculadora& p) {
+                               abiertas.emplace_back(std::string(calculadora->nombre), p);
+                               return new Contesta(app, std::optional<ResultadoCalculadora>());
+                           });
+    app.db.execute("UPDATE encargos SET colegio = 5 WHERE codigo = '00001'");
+    app.db.execute("UPDATE colegios SET info_coste = 'no_esta.pdf' WHERE cod_provin = 5");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    const auto ultimo = [&]() -> const Mensaje& { return guion.mensajes.back(); };
+
+    guion.espera("La localidad del objeto del trabajo no corresponde\na la Demarcación Colegial de SALAMANCA");
+    pulsarCalculadora(*ficha, "CmdCuota");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Selección de Colegio");
+    EXPECT_EQ(ultimo().icono, Icono::Pregunta);
+    EXPECT_EQ(ultimo().botones, Botones::Aceptar);
+    EXPECT_TRUE(abiertas.empty());
+
+    guion.espera("La localidad del Objeto del Trabajo no corresponde\na la Demarcación Colegial de SALAMANCA");
+    pulsarCalculadora(*ficha, "CmdHonorarios");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Advertencia: Selección de Colegio");
+    EXPECT_EQ(ultimo().icono, Icono::Aviso);
+    ASSERT_EQ(abiertas.size(), 1u);
+    EXPECT_EQ(abiertas[0].first, "cal_hono_2003");
+
+    const QString prima =
+        "A partir de 1 de enero de 2015, la PRIMA COMPLEMENTARIA se ha\nsuprimido, salvo aquellos "
+        "expedientes anteriores pendientes de\nliquidación de prima complementaria. "
+        "(Certificaciones parciales)\n\n¿Desea continuar?";
+    guion.espera(prima, Respuesta::No);
+    pulsarCalculadora(*ficha, "CmdSRC");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().texto, prima);
+    EXPECT_EQ(ultimo().titulo, "Advertencia");
+    EXPECT_EQ(ultimo().icono, Icono::Informacion);
+    EXPECT_EQ(ultimo().botones, Botones::SiNo);
+    EXPECT_EQ(abiertas.size(), 1u);
+    guion.espera(prima, Respuesta::Si);
+    pulsarCalculadora(*ficha, "CmdSRC");
+    ASSERT_EQ(abiertas.size(), 2u);
+    EXPECT_EQ(abiertas[1].first, "cal_src_2003");
+    const std::vector<std::pair<QString, Decimal>> miembros{{"00001", 60}, {"00002", 40}};
+    EXPECT_EQ(abiertas[1].second.miembros, miembros);
+
+    guion.espera("No exite el archivo a visualizar");
+    clic(ficha->findChild<QToolButton*>("Cmdinfo1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Información sobre costes colegiales");
+    EXPECT_EQ(ultimo().icono, Icono::Pregunta);
+}
+
+// Costs returned in euros on a card in pesetas are brought to its currency, which stays.
+TEST_F(EconomicosTest, CostsInEurosOnACardInPesetasAreConvertedAndTheCurrencyStays)
+{
+    app.ajustes._costemodo = 1;
+    registro.registrar(pantallas::formCostes, [](Contexto& app, const honorarios::ParametrosCostes&) {
+        return new Contesta(app, std::optional<honorarios::TotalesCostes>({300, "EURO", 120, 150, 30}));
+    });
+    app.db.execute("UPDATE encargos SET vtarifac = '#', moneda = 'PTA', cuota_i_p = 0, cuota_vis = 0 "
+                   "WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(*ficha, 3);
+    EXPECT_FALSE(ficha->control(encargos.cuota_i_p)->widget()->isVisible());
+    EXPECT_FALSE(ficha->findChild<QToolButton*>("CmdVisados")->isVisible());
+    clic(ficha->findChild<QToolButton*>("cmdCostes"));
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.moneda], "PTA");
+    EXPECT_EQ(e[encargos.cuota_vis], 49916);
+    EXPECT_EQ(e[encargos.cuota_i_p], 19966);
+    EXPECT_TRUE(e[encargos.der_visado]);
+    EXPECT_TRUE(e[encargos.cip]);
+    EXPECT_EQ(e[encargos.tarifa_der], "#");
+    EXPECT_EQ(mostrado(*ficha, encargos.cuota_vis), "49.916");
 }
 
 // The user's choice of another currency restates every amount at the ratio of the rates, rounded to the new
