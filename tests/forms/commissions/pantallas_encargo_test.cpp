@@ -9,6 +9,7 @@
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -424,6 +425,54 @@ TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder
     for (QWidget* ventana : QApplication::topLevelWidgets())
         if (ventana->objectName().isEmpty() && qobject_cast<Formulario*>(ventana))
             ventana->deleteLater();
+}
+
+// Chosen as a user does: the table view sorts its captions, a click on the header turns the order round, and
+// the entry clicked opens its card. A contract with no current commission is refused by its card, and the
+// launcher is gone all the same.
+TEST_F(PantallasEncargoTest, TheLaunchersTableViewSortsByTheHeaderAndOpensTheEntryClicked)
+{
+    std::vector<std::pair<std::string, Apertura>> abiertas;
+    registro.registrar(Ficha{"ficha_encargo"}, [&abiertas](Contexto& app, const Apertura& apertura) {
+        abiertas.emplace_back("ficha_encargo", apertura);
+        return new Formulario(app);
+    });
+    auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
+    clic(lanzador->findChild<QAbstractButton*>("opgView4"));
+    QTreeView* detalles = nullptr;
+    for (auto* vista : lanzador->findChildren<QTreeView*>())
+        if (vista->isVisible())
+            detalles = vista;
+    ASSERT_TRUE(detalles);
+    const auto primera = [&] { return detalles->model()->index(0, 0).data().toString(); };
+    EXPECT_EQ(primera(), "Arquitecto Técnico");
+    clicCabecera(detalles->header(), 0);
+    EXPECT_EQ(primera(), "Tecnico y/o Colaborador");
+    clicCabecera(detalles->header(), 0);
+    EXPECT_EQ(primera(), "Arquitecto Técnico");
+    const auto encargo = detalles->model()->match(detalles->model()->index(0, 0), Qt::DisplayRole, "Encargo", 1,
+                                                  Qt::MatchExactly);
+    ASSERT_EQ(encargo.size(), 1);
+    QTest::mouseClick(detalles->viewport(), Qt::LeftButton, {}, detalles->visualRect(encargo[0]).center());
+    clic(lanzador->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_EQ(abiertas.size(), 1u);
+    EXPECT_EQ(abiertas[0].second.opcion, Accion::Nuevo);
+    EXPECT_FALSE(lanzador->isVisible());
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->objectName().isEmpty() && qobject_cast<Formulario*>(ventana))
+            ventana->deleteLater();
+
+    app.encargo = {};
+    auto otro = abrirComo<FichaNueva>(pantallas::fichaNueva);
+    auto* lista = otro->findChild<QAbstractItemView*>("ListView1");
+    const auto contrato =
+        lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, "Contrato", 1, Qt::MatchExactly);
+    ASSERT_EQ(contrato.size(), 1);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(contrato[0]).center());
+    guion.espera("No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+    clic(otro->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(otro->isVisible());
 }
 
 TEST_F(PantallasEncargoTest, TheLauncherGivesTheFocusBackToItsListWheneverItIsActivated)
