@@ -10,6 +10,7 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -400,6 +402,50 @@ TEST_F(FichaEncargoTest, TheLogoComesFromTheSettingsAndTheNotesLimitsAreOnlyWarn
     clic(otra->boton("Cmdaceptar1"));
     EXPECT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.size(), antes + 2);
+}
+
+// The main menu's Guardar stores the card and leaves it open, its Cerrar stores and closes it; the close box
+// discards without a question. While the card is open the toolbar's commission button waits.
+TEST_F(FichaEncargoTest, TheMenuSavesOrClosesTheCardAndItsCloseBoxDiscards)
+{
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00002'");
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QPointer<FichaEncargo> ficha = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(ficha);
+    auto* boton = qobject_cast<QToolButton*>(
+        ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdEncargo")));
+    ASSERT_TRUE(boton);
+    EXPECT_FALSE(boton->isEnabled());
+    const auto titulo = [&] { return app.db.find(encargos.codigo, "00002").value()[encargos.titulo]; };
+
+    escribirEn(caja(*ficha, encargos.titulo), "Cubierta de la casa de Béjar");
+    elegirDelMenu("Archivo/Guardar");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(titulo(), "Cubierta de la casa de Béjar");
+    EXPECT_EQ(app.encargo.titulo, "Cubierta de la casa de Béjar");
+    EXPECT_TRUE(ventana->windowTitle().contains("Cubierta de la casa de Béjar"));
+    ASSERT_TRUE(ficha && ficha->isVisible());
+
+    escribirEn(caja(*ficha, encargos.titulo), "Cubierta en Béjar");
+    elegirDelMenu("Archivo/Cerrar");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(titulo(), "Cubierta en Béjar");
+    EXPECT_TRUE(!ficha || !ficha->isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(boton->isEnabled());
+
+    QPointer<FichaEncargo> otra = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(otra);
+    escribirEn(caja(*otra, encargos.titulo), "No se guarda");
+    // The close box of the frame the card stands in, inside the main window.
+    auto* marco = qobject_cast<QMdiSubWindow*>(otra->parentWidget());
+    ASSERT_TRUE(marco);
+    marco->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(!otra || !otra->isVisible());
+    EXPECT_EQ(titulo(), "Cubierta en Béjar");
+    EXPECT_EQ(app.encargo.titulo, "Cubierta en Béjar");
 }
 
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
