@@ -448,6 +448,50 @@ TEST_F(FichaEncargoTest, TheMenuSavesOrClosesTheCardAndItsCloseBoxDiscards)
     EXPECT_EQ(app.encargo.titulo, "Cubierta en Béjar");
 }
 
+// With the commissions numbered by hand, a new card waits in its code box: a code typed is filled with zeros,
+// one already stored or zero is refused and the code before it comes back; the commission is stored under it.
+TEST_F(FichaEncargoTest, ACodeTypedByHandIsFilledWithZerosAndARepeatedOrWrongOneIsRefused)
+{
+    for (Contador& contador : app.ajustes._acontador)
+        if (contador.lista == "VRENCARGOSLISTA")
+            contador.automatico = false;
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    auto* codigo = qobject_cast<QLineEdit*>(caja(*ficha, encargos.codigo));
+    ASSERT_TRUE(codigo);
+    EXPECT_EQ(codigo->text(), "00003");
+    EXPECT_FALSE(codigo->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+
+    escribirEn(codigo, "7");
+    EXPECT_EQ(codigo->text(), "00007");
+    const struct {
+        const char* tecleado;
+        const char* mensaje;
+        const char* titulo;
+        Icono icono;
+    } rechazos[] = {
+        {"2", "El Código 00002 ya existe", "Código duplicado", Icono::Pregunta},
+        {"0", "El Código no puede ser nulo ni contener caracteres alfabéticos", "Código inválido", Icono::Stop},
+    };
+    for (const auto& rechazo : rechazos) {
+        SCOPED_TRACE(rechazo.tecleado);
+        guion.espera(rechazo.mensaje);
+        escribirEn(codigo, rechazo.tecleado);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, rechazo.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, rechazo.icono);
+        EXPECT_EQ(codigo->text(), "00007");
+    }
+
+    escribirEn(caja(*ficha, encargos.titulo), "Garaje en Santa Marta");
+    participantes(*ficha);
+    obra(*ficha);
+    ASSERT_TRUE(ficha->validar());
+    EXPECT_TRUE(app.db.exists(encargos.codigo, "00007"));
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00007")), 2);
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
