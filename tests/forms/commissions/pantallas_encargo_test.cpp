@@ -175,6 +175,29 @@ TEST_F(PantallasEncargoTest, TheViewerOfAGivenCommissionIsModalAndWithoutOneWarn
     EXPECT_EQ(guion.mensajes.back().botones, Botones::Aceptar);
 }
 
+// Carried by a document's card with the members bound to their view with the members' data, the summary still
+// names the company of members acting through one, once the user turns to their page.
+TEST_F(PantallasEncargoTest, TheSummaryBoundToAnotherMembersViewStillNamesTheirCompany)
+{
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_nombre = 'Arquitectura Técnica Tormes, S.L.P.' "
+                   "WHERE codigo = '00002'");
+    PaginasEncargo paginas(app, {"vrencargo_clie", "vrencargo_apas_datos"});
+    mostrarActiva(paginas);
+    ASSERT_TRUE(paginas.cargar("00002"));
+    auto* sociedad = paginas.findChild<QLabel*>("soc_nombre");
+    ASSERT_TRUE(sociedad);
+    EXPECT_FALSE(sociedad->isVisible());
+    QTest::mouseClick(paginas.tabBar(), Qt::LeftButton, {}, paginas.tabBar()->tabRect(1).center());
+    EXPECT_TRUE(sociedad->isVisible());
+    EXPECT_EQ(sociedad->text(), "Arquitectura Técnica Tormes, S.L.P.");
+    EXPECT_EQ(paginas.colegiados()->model()->rowCount(), 1);
+
+    ASSERT_TRUE(paginas.cargar("00001"));
+    QTest::mouseClick(paginas.tabBar(), Qt::LeftButton, {}, paginas.tabBar()->tabRect(2).center());
+    QTest::mouseClick(paginas.tabBar(), Qt::LeftButton, {}, paginas.tabBar()->tabRect(1).center());
+    EXPECT_FALSE(sociedad->isVisible());
+}
+
 class DesdeMenuTest : public ConVentana {};
 
 TEST_F(DesdeMenuTest, TheMenusViewerKeepsItsCommissionShowsItsFiguresAndLeavesTheMenuAndButtonOffMeanwhile)
