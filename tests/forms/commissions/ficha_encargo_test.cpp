@@ -492,6 +492,49 @@ TEST_F(FichaEncargoTest, ACodeTypedByHandIsFilledWithZerosAndARepeatedOrWrongOne
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
 }
 
+// How the participants' page stands when the card opens: a new commission takes the way of acting of the settings,
+// open to change only where companies are admitted, with nothing to edit yet; a commission of a company's members
+// offers no new member, and one whose clients are its promoters no promoter of its own.
+TEST_F(FichaEncargoTest, TheParticipantsButtonsStandAsTheCommissionOpens)
+{
+    const auto clase = [](FichaEncargo& ficha) {
+        return qobject_cast<QComboBox*>(ficha.control(encargos.apa_soc)->widget());
+    };
+    const auto habilitado = [](FichaEncargo& ficha, FichaEncargo::Lineas cual, const char* boton) {
+        return ficha.botonLineas(cual, boton)->isEnabled();
+    };
+    for (const bool sociedades : {false, true}) {
+        SCOPED_TRACE(sociedades);
+        app.ajustes._sociedad = sociedades;
+        app.ajustes._actuacion = sociedades ? "J" : "F";
+        auto ficha = abrirEncargo(Accion::Nuevo);
+        irA(*ficha, 0);
+        EXPECT_EQ(clase(*ficha)->currentData().toString(), sociedades ? "J" : "F");
+        EXPECT_EQ(ficha->fila()[encargos.apa_soc], sociedades ? "J" : "F");
+        EXPECT_EQ(clase(*ficha)->isEnabled(), sociedades);
+        EXPECT_EQ(ficha->findChild<QWidget*>("SociedadProfesional")->isVisible(), sociedades);
+        EXPECT_EQ(ficha->findChild<QWidget*>("cmdSociedad")->isVisible(), sociedades);
+        for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Promotores, FichaEncargo::Colegiados,
+                          FichaEncargo::Autores, FichaEncargo::Directores})
+            for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+                EXPECT_FALSE(habilitado(*ficha, cual, boton)) << cual << boton;
+        EXPECT_TRUE(habilitado(*ficha, FichaEncargo::Clientes, "cmd_nueva"));
+        EXPECT_TRUE(habilitado(*ficha, FichaEncargo::Promotores, "cmd_nueva"));
+    }
+
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE encargos SET apa_soc = 'J', clien_prom = 1 WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    EXPECT_FALSE(habilitado(*ficha, FichaEncargo::Colegiados, "cmd_nueva"));
+    EXPECT_TRUE(habilitado(*ficha, FichaEncargo::Colegiados, "cmd_editar"));
+    EXPECT_FALSE(habilitado(*ficha, FichaEncargo::Promotores, "cmd_nueva"));
+    for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_FALSE(habilitado(*ficha, FichaEncargo::Promotores, boton)) << boton;
+    EXPECT_TRUE(habilitado(*ficha, FichaEncargo::Clientes, "cmd_editar"));
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
