@@ -535,6 +535,35 @@ TEST_F(FichaEncargoTest, TheParticipantsButtonsStandAsTheCommissionOpens)
     EXPECT_TRUE(habilitado(*ficha, FichaEncargo::Clientes, "cmd_editar"));
 }
 
+// Coming back to the card after a picker, the user is in the list whose buttons he used last.
+TEST_F(FichaEncargoTest, BackFromAPickerTheFocusIsInTheListLastWorkedOn)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    const auto volver = [&] {
+        QWidget otra;
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    irA(*ficha, 1);
+    for (auto cual : {FichaEncargo::Autores, FichaEncargo::Directores}) {
+        SCOPED_TRACE(cual);
+        elegir(0);
+        clic(ficha->botonLineas(cual, "cmd_nueva"));
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(ficha->lineas(cual).size(), 1);
+        EXPECT_EQ(volver(), ficha->rejilla(cual));
+    }
+    irA(*ficha, 0);
+    elegir(1, "0");
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    EXPECT_EQ(volver(), ficha->rejilla(FichaEncargo::Clientes));
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
