@@ -564,6 +564,19 @@ TEST_F(FichaEncargoTest, BackFromAPickerTheFocusIsInTheListLastWorkedOn)
     EXPECT_EQ(volver(), ficha->rejilla(FichaEncargo::Clientes));
 }
 
+// A title that came with line breaks keeps them until the user leaves its box: each becomes one blank.
+TEST_F(FichaEncargoTest, LeavingTheTitleTurnsEachLineBreakIntoABlank)
+{
+    app.db.execute("UPDATE encargos SET titulo = 'Nave' || char(13, 10) || 'agrícola en' || char(13, 10) || "
+                   "'Doñinos' WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    QWidget* titulo = caja(*ficha, encargos.titulo);
+    QApplication::setActiveWindow(ficha.get());
+    titulo->setFocus();
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[encargos.titulo], "Nave agrícola en Doñinos");
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
