@@ -577,6 +577,42 @@ TEST_F(FichaEncargoTest, LeavingTheTitleTurnsEachLineBreakIntoABlank)
     EXPECT_EQ(ficha->fila()[encargos.titulo], "Nave agrícola en Doñinos");
 }
 
+// After a deletion each list stands on its first line, and its grid shows it so.
+TEST_F(FichaEncargoTest, AfterADeletionTheListStandsOnItsFirstLine)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    elegir(2, "0");
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 3);
+    const struct {
+        FichaEncargo::Lineas cual;
+        int pagina;
+        const char* pregunta;
+        QString primero;
+    } casos[] = {
+        {FichaEncargo::Clientes, 0, "¿Desea suprimir este Cliente?", "00001"},
+        {FichaEncargo::Colegiados, 0, "¿Desea suprimir este Arquitecto Técnico?", "00001"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cual);
+        irA(*ficha, caso.pagina);
+        auto* rejilla = ficha->rejilla(caso.cual);
+        const int ultima = rejilla->model()->rowCount() - 1;
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(ultima, 0)).center());
+        ASSERT_EQ(rejilla->currentIndex().row(), ultima);
+        guion.espera(caso.pregunta, Respuesta::Si);
+        clic(ficha->botonLineas(caso.cual, "cmd_borrar"));
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(rejilla->model()->rowCount(), ultima);
+        EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        const Record& actual = ficha->lineas(caso.cual).current();
+        EXPECT_EQ(caso.cual == FichaEncargo::Clientes ? actual[enc_clie.cliente_id] : actual[enc_apas.col_id],
+                  caso.primero);
+    }
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
