@@ -1,3 +1,4 @@
+#include "clases/lista.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/ficha_nueva.h"
@@ -84,6 +85,32 @@ TEST_F(PantallasEncargoTest, TheDecDialogAsksForAFolderAndStaysOpenWithoutOne)
     EXPECT_EQ(guion.peticiones.back().inicial, carpetaDecPorDefecto(app.carpetas));
     EXPECT_EQ(dialogo->findChild<QLineEdit*>("Directorio")->text(),
               QDir::toNativeSeparators(carpeta.path() + '/'));
+}
+
+// The search stands on the code in the box; cancelled, it still loads the commission typed there.
+TEST_F(PantallasEncargoTest, TheDecSearchStandsOnTheCodeTypedAndLoadsItEvenWhenCancelled)
+{
+    app.encargo = {"00001", "Edificio"};
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    auto* codigo = dialogo->findChild<QLineEdit*>("TextoDato");
+    QApplication::setActiveWindow(dialogo.get());
+    codigo->setFocus();
+    codigo->selectAll();
+    teclear("00002");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TituloEncargo")->text(),
+              "Edificio de 12 viviendas y garaje en la calle Peña de Francia")
+        << "typed, not yet loaded";
+    QString enLaLista;
+    alAbrirse([&enLaLista](QWidget& ventana) {
+        auto& lista = dynamic_cast<FormLista&>(ventana);
+        enLaLista = lista.codigoActual();
+        clic(lista.boton("CmdCancelar"));
+    });
+    clic(dialogo->findChild<QToolButton*>("CmdLocate"));
+    EXPECT_EQ(enLaLista, "00002");
+    EXPECT_EQ(codigo->text(), "00002");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TituloEncargo")->text(), "Reforma de cubierta en Béjar");
+    EXPECT_TRUE(dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará: 370120400002.DEC"));
 }
 
 TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
