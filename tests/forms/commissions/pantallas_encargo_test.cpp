@@ -1,6 +1,7 @@
 #include "clases/lista.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/encargos.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/commissions/ficha_nueva.h"
 #include "forms/commissions/generar_dec.h"
 #include "forms/commissions/ver_encargo.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
@@ -110,7 +112,8 @@ TEST_F(PantallasEncargoTest, TheDecSearchStandsOnTheCodeTypedAndLoadsItEvenWhenC
     EXPECT_EQ(enLaLista, "00002");
     EXPECT_EQ(codigo->text(), "00002");
     EXPECT_EQ(dialogo->findChild<QLineEdit*>("TituloEncargo")->text(), "Reforma de cubierta en Béjar");
-    EXPECT_TRUE(dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará: 370120400002.DEC"));
+    EXPECT_TRUE(
+        dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará: 370120400002.DEC"));
 }
 
 TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
@@ -346,6 +349,39 @@ TEST_F(PantallasEncargoTest, TheDecSearchLoadsTheChosenCommissionAndAnUnknownCod
     EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
     EXPECT_FALSE(QDir(falta).exists());
     EXPECT_TRUE(dialogo->isVisible());
+}
+
+// The menu's viewer opens beneath the screens already open; pinned, it stays beneath them when the user works
+// in it.
+TEST_F(DesdeMenuTest, TheMenusViewerOpensBeneathTheOtherScreensAndPinnedStaysThere)
+{
+    app.encargo = {"00001", "Edificio"};
+    elegirDelMenu("Documentos/Encargo de Intervención Profesional/Editar Encargo actual");
+    auto* ficha = abierta<FichaEncargo>();
+    ASSERT_TRUE(ficha);
+    auto* marcoFicha = qobject_cast<QMdiSubWindow*>(ficha->parentWidget());
+    ASSERT_TRUE(marcoFicha);
+    elegirDelMenu("Documentos/Ver Encargo actual");
+    auto* visor = abierta<VerEncargo>();
+    ASSERT_TRUE(visor);
+    auto* marco = qobject_cast<QMdiSubWindow*>(visor->parentWidget());
+    ASSERT_TRUE(marco);
+    QMdiArea* area = marco->mdiArea();
+    ASSERT_TRUE(area);
+    const auto debajo = [&] { return area->subWindowList(QMdiArea::StackingOrder).front(); };
+    EXPECT_EQ(debajo(), marco) << "opened beneath the card";
+
+    clic(visor->findChild<QToolButton*>("Anclaje1"));
+    ASSERT_TRUE(visor->anclado());
+    area->setActiveSubWindow(marcoFicha);
+    area->setActiveSubWindow(marco);
+    QApplication::processEvents();
+    EXPECT_EQ(debajo(), marco) << "pinned, it goes back beneath";
+    clic(visor->findChild<QToolButton*>("Anclaje1"));
+    area->setActiveSubWindow(marcoFicha);
+    area->setActiveSubWindow(marco);
+    QApplication::processEvents();
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), marco) << "unpinned, it comes forward";
 }
 
 TEST_F(DesdeMenuTest, TheDecFileOfACommissionTypedInTheDialogIsWrittenAndStored)
