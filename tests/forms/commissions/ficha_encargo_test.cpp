@@ -492,9 +492,9 @@ TEST_F(FichaEncargoTest, ACodeTypedByHandIsFilledWithZerosAndARepeatedOrWrongOne
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
 }
 
-// How the participants' page stands when the card opens: a new commission takes the way of acting of the settings,
-// open to change only where companies are admitted, with nothing to edit yet; a commission of a company's members
-// offers no new member, and one whose clients are its promoters no promoter of its own.
+// How the participants' page stands when the card opens: a new commission takes the way of acting of the
+// settings, open to change only where companies are admitted, with nothing to edit yet; a commission of a
+// company's members offers no new member, and one whose clients are its promoters no promoter of its own.
 TEST_F(FichaEncargoTest, TheParticipantsButtonsStandAsTheCommissionOpens)
 {
     const auto clase = [](FichaEncargo& ficha) {
@@ -611,6 +611,57 @@ TEST_F(FichaEncargoTest, AfterADeletionTheListStandsOnItsFirstLine)
         EXPECT_EQ(caso.cual == FichaEncargo::Clientes ? actual[enc_clie.cliente_id] : actual[enc_apas.col_id],
                   caso.primero);
     }
+}
+
+// The card's own messages as they are shown: a write that fails says so as a stop that closes itself after four
+// seconds; the deletion is asked as a question; a print whose save is refused warns.
+TEST_F(FichaEncargoTest, TheCardsFailuresAndQuestionsAreShownAsTheyShouldBe)
+{
+    const auto mensaje = [&](const QString& texto) -> Mensaje {
+        for (const Mensaje& m : guion.mensajes)
+            if (m.texto.startsWith(texto))
+                return m;
+        ADD_FAILURE() << texto.toStdString();
+        return {};
+    };
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén");
+    participantes(*ficha);
+    obra(*ficha);
+    estropear(app, enc_clie);
+    guion.espera("Fallo al actualizar la tabla:").espera("Ha ocurrido un error al guardar el encargo actual");
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje guardar = mensaje("Ha ocurrido un error al guardar el encargo actual");
+    EXPECT_EQ(guardar.titulo, "Encargo no guardado");
+    EXPECT_EQ(guardar.icono, Icono::Stop);
+    EXPECT_EQ(guardar.plazo, std::chrono::milliseconds(4000));
+    reparar(app, enc_clie);
+
+    auto editada = abrirEncargo(Accion::Editar, "00002");
+    QApplication::setActiveWindow(editada.get());
+    caja(*editada, encargos.titulo)->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+    guion.espera("Titulo del Encargo desconocido")
+        .espera("Ha ocurrido un error en la actualización de los datos del encargo actual");
+    editada->imprimir();
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje imprimir =
+        mensaje("Ha ocurrido un error en la actualización de los datos del encargo actual");
+    EXPECT_EQ(imprimir.titulo, "Actualización del registro en edición");
+    EXPECT_EQ(imprimir.icono, Icono::Aviso);
+
+    auto borrar = abrirEncargo(Accion::Borrar, "00002");
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::No);
+    clic(borrar->boton("Cmdeliminar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar encargo");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_FALSE(borrar->isVisible());
+    EXPECT_TRUE(app.db.exists(encargos.codigo, "00002"));
 }
 
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
