@@ -415,7 +415,13 @@ TEST_F(PaginasEncargoTest, TheObjectTakesTheInterventionChosenAndTheBuilderIsCut
 
     app.db.execute(
         "UPDATE contrata SET c_nombre = 'Construcciones Metálicas Salmantinas Hermanos Pérez, S.A.'");
-    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    // The builders' register itself, with its buttons to add and mend builders, not a bare pick.
+    alAbrirse([](QWidget& lista) {
+        EXPECT_NE(lista.windowModality(), Qt::NonModal);
+        for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_ver"})
+            EXPECT_TRUE(lista.findChild<QWidget*>(boton)->isVisible()) << boton;
+        pulsar(Qt::Key_Return);
+    });
     clic(ficha->findChild<QToolButton*>("cmdContrata"));
     EXPECT_EQ(e()[encargos.construc], "Construcciones Metálicas Salmantina");
 }
