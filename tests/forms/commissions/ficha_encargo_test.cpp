@@ -1,8 +1,10 @@
+#include "clases/paginas_encargo.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "forms/commissions/ver_encargo.h"
 #include "forms/output/imcopias.h"
 #include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
@@ -662,6 +664,52 @@ TEST_F(FichaEncargoTest, TheCardsFailuresAndQuestionsAreShownAsTheyShouldBe)
     EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
     EXPECT_FALSE(borrar->isVisible());
     EXPECT_TRUE(app.db.exists(encargos.codigo, "00002"));
+}
+
+// A whole commission begun from the launcher: its card opens beside the other screens on a new commission, and
+// once stored the viewer of the current commission shows it with its people.
+TEST_F(FichaEncargoTest, ACommissionBegunFromTheLauncherIsStoredAndShownByTheViewer)
+{
+    app.encargo = {"00001", "Edificio"};
+    bool elegido = false;
+    alAbrirse([&elegido](QWidget& lanzador) {
+        auto* lista = lanzador.findChild<QAbstractItemView*>("ListView1");
+        const auto encargo =
+            lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, "Encargo", 1, Qt::MatchExactly);
+        ASSERT_EQ(encargo.size(), 1);
+        const QPoint centro = lista->visualRect(encargo[0]).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
+        elegido = true;
+    });
+    elegirDelMenu("Archivo/Nuevo...");
+    ASSERT_TRUE(elegido);
+    QPointer<FichaEncargo> ficha = abierta<FichaEncargo>();
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(ficha->isModal());
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Encargo  [Nuevo]");
+    EXPECT_EQ(ficha->control(encargos.codigo)->valor().toText(), "00003");
+    for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Colegiados})
+        EXPECT_TRUE(ficha->lineas(cual).isEmpty()) << cual;
+
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén en Carbajosa");
+    participantes(*ficha);
+    obra(*ficha);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(app.encargo.codigo, "00003");
+
+    elegirDelMenu("Documentos/Ver Encargo actual");
+    auto* visor = abierta<VerEncargo>();
+    ASSERT_TRUE(visor);
+    EXPECT_EQ(visor->windowTitle(), "Datos del Encargo: Almacén en Carbajosa");
+    PaginasEncargo* paginas = visor->paginas();
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00003");
+    EXPECT_EQ(paginas->clientes()->model()->rowCount(), 2);
+    EXPECT_EQ(paginas->clientes()->model()->index(0, 0).data().toString().trimmed(),
+              "Promociones Peñalba, S.L.");
+    EXPECT_EQ(paginas->colegiados()->model()->rowCount(), 1);
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("ob_trabajo")->text(), "Dirección de obra de una nave");
 }
 
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
