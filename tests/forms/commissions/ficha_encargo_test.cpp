@@ -712,6 +712,50 @@ TEST_F(FichaEncargoTest, ACommissionBegunFromTheLauncherIsStoredAndShownByTheVie
     EXPECT_EQ(paginas->findChild<QLineEdit*>("ob_trabajo")->text(), "Dirección de obra de una nave");
 }
 
+// "Cliente=Promotor" ticked before any client asks nothing and mirrors the clients added after; unticked with
+// Sí, the promoters stay as promoters of their own, to be worked on and stored.
+TEST_F(FichaEncargoTest, ClientsAddedWhileTheyArePromotersAreMirroredAndStayWhenTheBoxIsUnticked)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    irA(*ficha, 0);
+    auto* clientePromotor = qobject_cast<QAbstractButton*>(ficha->control(encargos.clien_prom)->widget());
+    clic(clientePromotor);
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(clientePromotor->isChecked());
+    EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva")->isEnabled());
+
+    elegir(0);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    Cursor& promotores = ficha->lineas(FichaEncargo::Promotores);
+    ASSERT_EQ(promotores.size(), 1);
+    EXPECT_EQ(promotores.at(0)[enc_prom.cliente_id], "00001");
+    EXPECT_EQ(promotores.at(0)[enc_prom.porc_par], 100);
+    EXPECT_EQ(QApplication::focusWidget(), ficha->rejilla(FichaEncargo::Promotores));
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+
+    guion.espera("Desea mantener al Promotor como autor del encargo/cliente", Respuesta::Si);
+    clic(clientePromotor);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Cliente como Promotor");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    ASSERT_EQ(promotores.size(), 1);
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+
+    escribirEn(caja(*ficha, encargos.titulo), "Porche");
+    elegir(0);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    obra(*ficha);
+    ASSERT_TRUE(ficha->validar());
+    const Records guardados = app.db.select(enc_prom, where(enc_prom.codigo, "00003"));
+    ASSERT_EQ(guardados.size(), 1u);
+    EXPECT_EQ(guardados[0][enc_prom.cliente_id], "00001");
+    EXPECT_EQ(guardados[0][enc_prom.porc_par], 100);
+    EXPECT_FALSE(app.db.find(encargos.codigo, "00003").value()[encargos.clien_prom]);
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
