@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -261,6 +262,21 @@ class ArbolDesdeMenuTest : public ConVentana {
 protected:
     ArbolDesdeMenuTest() { cargarReferencia(app); }
 };
+
+// The menu's browser opens 500 by 390, in a frame that can be maximised.
+TEST_F(ArbolDesdeMenuTest, TheMenusBrowserOpensAtItsSizeAndCanBeMaximised)
+{
+    app.db.execute("UPDATE encargos SET certifica = 1");
+    elegirDelMenu("Documentos/Certificados - Informes/Gestión de Certificados e Informes");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    auto* marco = qobject_cast<QMdiSubWindow*>(arbol->parentWidget());
+    ASSERT_TRUE(marco);
+    EXPECT_TRUE(marco->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(arbol->size(), QSize(500, 390));
+    EXPECT_TRUE(arbol->arbol()->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(arbol->arbol()->topLevelItem(0)->text(0), "Archivo de Encargos");
+}
 
 TEST_F(ArbolDesdeMenuTest, ANewCertificateIsStoredForTheClickedCommissionAndStandsInTheTree)
 {
