@@ -116,6 +116,31 @@ TEST_F(PantallasEncargoTest, TheDecSearchStandsOnTheCodeTypedAndLoadsItEvenWhenC
         dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará: 370120400002.DEC"));
 }
 
+// The folder button starts at the folder typed; one that is missing is made on consent, and a browser cancelled
+// leaves the destination as typed.
+TEST_F(PantallasEncargoTest, TheDecFolderButtonStartsAtTheFolderTypedAndMakesItOnConsent)
+{
+    app.encargo = {"00001", "Edificio"};
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    auto* destino = dialogo->findChild<QLineEdit*>("Directorio");
+    const QString falta = carpeta.path() + "/envios";
+    const QString tecleado = QDir::toNativeSeparators(falta) + QDir::separator();
+    destino->setText(tecleado);
+    // The folder is named as typed, its final separator included.
+    guion.espera("La carpeta de ficheros DEC [" + tecleado +
+                     "] no existe\n¿Permite que TAVORIX cree dicha carpeta?",
+                 Respuesta::Si);
+    guion.elige({});
+    clic(dialogo->findChild<QToolButton*>("GuardarComo"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Carpeta DEC inexistente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(QDir(falta).exists());
+    ASSERT_FALSE(guion.peticiones.empty());
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(guion.peticiones.back().inicial)), falta);
+    EXPECT_EQ(destino->text(), tecleado);
+}
+
 TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
 {
     app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_nombre = 'Arquitectura Técnica Tormes, S.L.P.' "
