@@ -756,6 +756,34 @@ TEST_F(FichaEncargoTest, ClientsAddedWhileTheyArePromotersAreMirroredAndStayWhen
     EXPECT_FALSE(app.db.find(encargos.codigo, "00003").value()[encargos.clien_prom]);
 }
 
+// The members' list after its steps: a new member is the line it stands on, an edited one keeps it on his line.
+TEST_F(FichaEncargoTest, TheMembersListStandsOnTheMemberAddedOrEdited)
+{
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00001' AND col_id = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    auto* rejilla = ficha->rejilla(FichaEncargo::Colegiados);
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    elegir(1, "40");
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    ASSERT_EQ(colegiados.size(), 2);
+    EXPECT_EQ(colegiados.position(), 1);
+    EXPECT_EQ(rejilla->currentIndex().row(), 1);
+    EXPECT_EQ(colegiados.current()[enc_apas.col_id], "00002");
+
+    alAbrirse([](QWidget& selector) {
+        selector.findChild<QWidget*>("nPorc")->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("35");
+        clic(selector.findChild<QAbstractButton*>("Cmdaceptar1"));
+    });
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_editar"));
+    ASSERT_EQ(colegiados.size(), 2);
+    EXPECT_EQ(colegiados.current()[enc_apas.col_id], "00002");
+    EXPECT_EQ(colegiados.current()[enc_apas.porc_par], 35);
+    EXPECT_EQ(rejilla->currentIndex().row(), 1);
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
