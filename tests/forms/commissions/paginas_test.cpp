@@ -82,6 +82,36 @@ TEST_F(PaginasEncargoTest, TheStatisticsAddUpTheirSurfacesAndTheDestinationGives
     EXPECT_EQ(e()[encargos.durac_obra], 0);
 }
 
+// The destination chosen gives the construction type for a building of the interventions that ask for one, an
+// empty intervention counting as 0; other destinations leave it as it was.
+TEST_F(PaginasEncargoTest, TheDestinationChosenGivesTheConstructionTypeOfItsBuilding)
+{
+    app.db.execute("UPDATE encargos SET t_interv = '', tipo_obra = '11', destino = '11', tipo_const = '7', "
+                   "durac_obra = 12 WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    ficha->findChild<QTabWidget*>("Pageframe1")->setCurrentIndex(2);
+    QApplication::setActiveWindow(ficha.get());
+    ficha->control(encargos.destino)->widget()->setFocus();
+    // Stepped through with the arrow key, each destination chosen in its turn.
+    const std::pair<const char*, const char*> casos[] = {
+        {"12", "1"}, {"13", "5"}, {"21", "5"}, {"22", "61"}, {"23", "61"}};
+    for (const auto& [destino, tipo] : casos) {
+        SCOPED_TRACE(destino);
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(e()[encargos.destino], destino);
+        EXPECT_EQ(e()[encargos.tipo_const].trimmed(), tipo);
+        EXPECT_EQ(e()[encargos.durac_obra], 12);
+    }
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(e()[encargos.destino], "12");
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(e()[encargos.destino], "11");
+    EXPECT_EQ(e()[encargos.tipo_const].trimmed(), "3");
+}
+
 // A total worked out past what its field holds is not stored: saving says which box and how far it goes,
 // and the card stays open with everything typed, the user free to move on and mend it.
 TEST_F(PaginasEncargoTest, ATotalTooBigForItsFieldIsRefusedByName)
