@@ -359,6 +359,32 @@ TEST_F(EconomicosTest, TheVisaRightsFollowTheirModeFromTheButton)
     EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIP-11");
 }
 
+// Through the visa tariffs of college 6, a commission only registered and handled in person at the college is
+// exempt: the card says so and leaves no rights.
+TEST_F(EconomicosTest, College6ExemptsARegistrationHandledInPersonFromTheRights)
+{
+    app.ajustes._ncolegio = 6;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.db.execute(
+        "UPDATE encargos SET colegio = 6, sregistro = 1, tram_col = 1, t_interv = '11', cuota_vis = 7 "
+        "WHERE codigo = '00001'");
+    calculadoraCuota(500, 80);
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    const QString exento = "Si el colegiado soporta cuota ordinaria MEDIA o ESPECIAL está exento de cuota por "
+                           "Registro de actuaciones profesionales.";
+    guion.espera(exento);
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].tarifa, "RIP-11");
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 0);
+    EXPECT_FALSE(ficha->fila()[encargos.der_visado]);
+    EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "TIP-01");
+}
+
 // By the college's bands, the urgent visa box itself works the rights out again with its surcharge, capped at
 // the band's rights; the site direction is asked about on every run while the intervention type is unknown; a
 // currency the college does not bill in is told of and keeps the rights.
