@@ -385,6 +385,46 @@ TEST_F(EconomicosTest, College6ExemptsARegistrationHandledInPersonFromTheRights)
     EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "TIP-01");
 }
 
+// A first payment of the whole fees or more is 100 % of them; a fee calculation gives the first payment its
+// share again and keeps its tariff; the college's collection of the fees takes the direct debit along.
+TEST_F(EconomicosTest, ThePaymentsFollowTheFeesAndTheCollectionTakesTheDirectDebit)
+{
+    app.db.execute("UPDATE encargos SET honorarios = 2000, primer_pag = 0, porc_p_pag = 0, cobro_col = 0, "
+                   "dom_banco = 0 WHERE codigo = '00001'");
+    registro.registrar(pantallas::calHono, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>({3000, "Euro", "B", "H-7", "Honorarios"}));
+    });
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(*ficha, 3);
+    const Record& e = ficha->fila();
+    const auto primerPago = [&](const char* texto) {
+        QApplication::setActiveWindow(ficha.get());
+        ficha->control(encargos.primer_pag)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    };
+    primerPago("500");
+    EXPECT_EQ(e[encargos.porc_p_pag], 25);
+    primerPago("2500");
+    EXPECT_EQ(e[encargos.porc_p_pag], 100);
+    primerPago("500");
+    ASSERT_EQ(e[encargos.porc_p_pag], 25);
+
+    pulsarCalculadora(*ficha, "CmdHonorarios");
+    EXPECT_EQ(e[encargos.honorarios], 3000);
+    EXPECT_EQ(e[encargos.primer_pag], 750);
+    EXPECT_EQ(e[encargos.tarifa_hon].trimmed(), "H-7");
+    EXPECT_EQ(e[encargos.vtarifah], "B");
+
+    auto* cobro = qobject_cast<QAbstractButton*>(ficha->control(encargos.cobro_col)->widget());
+    clic(cobro);
+    EXPECT_TRUE(e[encargos.cobro_col]);
+    EXPECT_TRUE(e[encargos.dom_banco]);
+    clic(cobro);
+    EXPECT_FALSE(e[encargos.dom_banco]);
+}
+
 // By the college's bands, the urgent visa box itself works the rights out again with its surcharge, capped at
 // the band's rights; the site direction is asked about on every run while the intervention type is unknown; a
 // currency the college does not bill in is told of and keeps the rights.
