@@ -784,6 +784,35 @@ TEST_F(FichaEncargoTest, TheMembersListStandsOnTheMemberAddedOrEdited)
     EXPECT_EQ(rejilla->currentIndex().row(), 1);
 }
 
+// Each list's buttons say what they do to that list; the search buttons of pages 1 and 2 name what they look
+// for.
+TEST_F(FichaEncargoTest, TheListButtonsAndSearchButtonsSayWhatTheyDo)
+{
+    app.ajustes._sociedad = true;
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    const struct {
+        FichaEncargo::Lineas cual;
+        std::array<const char*, 4> ayudas;
+    } casos[] = {
+        {FichaEncargo::Clientes, {"Nuevo Cliente", "Editar Cliente", "Borrar Cliente", "Ver Detalle"}},
+        {FichaEncargo::Promotores, {"Nuevo Promotor", "Editar Promotor", "Borrar Promotor", "Ver Detalle"}},
+        {FichaEncargo::Colegiados, {"Nuevo ", "Editar ", "Borrar", "Ver Detalle"}},
+        {FichaEncargo::Autores, {"Nuevo ", "Editar ", "Borrar", "Ver Detalle"}},
+        {FichaEncargo::Directores, {"Nuevo ", "Editar ", "Borrar ", "Ver Detalle"}},
+    };
+    const std::array<const char*, 4> botones{"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"};
+    for (const auto& caso : casos)
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ficha->botonLineas(caso.cual, botones[i])->toolTip(), caso.ayudas[i])
+                << caso.cual << " " << botones[i];
+    auto* constructor = ficha->findChild<QToolButton*>("cmdContrata");
+    EXPECT_EQ(constructor->toolTip(), "Seleccionar Constructor");
+    EXPECT_EQ(constructor->statusTip(), "Seleccionar Constructor");
+    auto* sociedad = ficha->findChild<QToolButton*>("cmdSociedad");
+    EXPECT_EQ(sociedad->toolTip(), "Seleccionar Sociedad Profesional");
+    EXPECT_EQ(sociedad->statusTip(), "Buscar en el archivo de Sociedades Profesionales");
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
