@@ -813,6 +813,21 @@ TEST_F(FichaEncargoTest, TheListButtonsAndSearchButtonsSayWhatTheyDo)
     EXPECT_EQ(sociedad->statusTip(), "Buscar en el archivo de Sociedades Profesionales");
 }
 
+// The fee calculator opened on its own from the menu goes when a commission card opens.
+TEST_F(FichaEncargoTest, TheFeeCalculatorOpenedOnItsOwnClosesAsACommissionCardOpens)
+{
+    elegirDelMenu("Gestión Ecónomica/Estimación de costes profesionales");
+    QPointer<QWidget> calculadora;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName().compare("CalculoHonorarios", Qt::CaseInsensitive) == 0 && widget->isVisible())
+            calculadora = widget;
+    ASSERT_TRUE(calculadora) << "the calculator runs in a window of that name";
+    QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    EXPECT_TRUE(!calculadora || !calculadora->isVisible());
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
