@@ -141,6 +141,25 @@ TEST_F(PantallasEncargoTest, TheDecFolderButtonStartsAtTheFolderTypedAndMakesItO
     EXPECT_EQ(destino->text(), tecleado);
 }
 
+// While the free space is read a notice names the destination's drive, and the program's own folder is the
+// same afterwards.
+TEST_F(PantallasEncargoTest, TheDecExportTellsItChecksTheSpaceAndLeavesTheCurrentFolder)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    const QString antes = QDir::currentPath();
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    dialogo->findChild<QLineEdit*>("Directorio")
+        ->setText(QDir::toNativeSeparators(carpeta.path()) + QDir::separator());
+    guion.espera("Se ha grabado con éxito el fichero 370120400002.dec");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_FALSE(guion.notas.isEmpty());
+    EXPECT_TRUE(guion.notas.front().startsWith(" Comprobando espacio en: "))
+        << guion.notas.front().toStdString();
+    EXPECT_EQ(QDir::currentPath(), antes);
+    EXPECT_TRUE(QFile::exists(carpeta.filePath("370120400002.dec")));
+}
+
 TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
 {
     app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_nombre = 'Arquitectura Técnica Tormes, S.L.P.' "
