@@ -828,6 +828,55 @@ TEST_F(FichaEncargoTest, TheFeeCalculatorOpenedOnItsOwnClosesAsACommissionCardOp
     EXPECT_TRUE(!calculadora || !calculadora->isVisible());
 }
 
+// Each list's view button shows the record of its line, only to be seen; the commission card steps aside while
+// a member's or a company's card is open and comes back when it closes.
+TEST_F(FichaEncargoTest, TheViewButtonsShowTheRecordOfTheLineAndTheCardStepsAsideForAMember)
+{
+    app.ajustes._sociedad = true;
+    std::vector<std::tuple<std::string, Apertura, bool>> vistas;
+    QPointer<FichaEncargo> ficha;
+    for (const char* nombre : {"ficha_cliente", "ficha_colegiado", "ficha_sociedad", "ficha_tecnico"})
+        registro.registrar(Ficha{nombre}, [&vistas, &ficha, nombre](Contexto&, const Apertura& apertura) {
+            vistas.emplace_back(nombre, apertura, ficha && ficha->isVisible());
+            return static_cast<Formulario*>(nullptr);
+        });
+    app.db.execute("UPDATE enc_apas SET soc_id = '00001' WHERE codigo = '00001'");
+    auto abierta = abrirEncargo(Accion::Editar, "00001");
+    ficha = abierta.get();
+    irA(*ficha, 0);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_ver"));
+    clic(ficha->botonLineas(FichaEncargo::Promotores, "cmd_ver"));
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_ver"));
+    irA(*ficha, 1);
+    clic(ficha->botonLineas(FichaEncargo::Directores, "cmd_ver"));
+    EXPECT_TRUE(ficha->isVisible()) << "back once the member's card is gone";
+    abierta.reset();
+    // Members acting through their company: the company is the record to see.
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J' WHERE codigo = '00001'");
+    abierta = abrirEncargo(Accion::Editar, "00001");
+    ficha = abierta.get();
+    irA(*ficha, 0);
+    ASSERT_FALSE(ficha->lineas(FichaEncargo::Colegiados).isEmpty());
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_ver"));
+
+    ASSERT_EQ(vistas.size(), 5u);
+    const std::tuple<const char*, const char*, bool> esperadas[] = {{"ficha_cliente", "00001", true},
+                                                                    {"ficha_cliente", "00001", true},
+                                                                    {"ficha_colegiado", "00001", false},
+                                                                    {"ficha_tecnico", "00001", true},
+                                                                    {"ficha_sociedad", "00001", false}};
+    for (std::size_t i = 0; i < vistas.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [nombre, apertura, visible] = vistas[i];
+        EXPECT_EQ(nombre, std::get<0>(esperadas[i]));
+        EXPECT_EQ(apertura.opcion, Accion::Ver);
+        EXPECT_EQ(apertura.codigo, std::get<1>(esperadas[i]));
+        EXPECT_EQ(visible, std::get<2>(esperadas[i]));
+    }
+    EXPECT_TRUE(ficha->isVisible()) << "back once the member's card is gone";
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
