@@ -413,6 +413,21 @@ TEST_F(PaginasEncargoTest, ACadastralReferenceIsKeptInCapitalsWithoutBlanksAndAW
     EXPECT_EQ(e()[encargos.ref_cat], "9872023VH5797S0001W");
 }
 
+// The locality chosen gives the municipality's code and name and the province of the commission's college,
+// whose code stays.
+TEST_F(PaginasEncargoTest, TheLocalityChosenGivesItsCodeAndTheCollegesProvince)
+{
+    app.db.execute("UPDATE colegios SET provincia = 'DORVENTAL' WHERE cod_provin = 37");
+    app.db.execute("UPDATE encargos SET e_provi = 'OTRA' WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    escribir(encargos.cod_muni, "Salamanca");
+    EXPECT_EQ(e()[encargos.cod_muni], "0274");
+    EXPECT_EQ(e()[encargos.e_muni], "Salamanca");
+    EXPECT_EQ(e()[encargos.e_provi], "DORVENTAL");
+    EXPECT_EQ(e()[encargos.colegio], 37);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ficha->findChild<QWidget*>("c_municipio"))->text(), "0274");
+}
+
 TEST_F(PaginasEncargoTest, TheSitesPostalCodeTakesFiveDigitsAndNothingElse)
 {
     escribir(encargos.e_dp, "37a7-0099");
