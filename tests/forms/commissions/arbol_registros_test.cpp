@@ -157,6 +157,29 @@ TEST_F(ArbolRegistrosTest, WithNoCommissionOfTheKindNuevoSaysThereIsNoneToAddTo)
     EXPECT_TRUE(aperturas.empty());
 }
 
+// The browser steps aside while a record's card is open for Nuevo, Editar and Ver; the deletion card opens over
+// it.
+TEST_F(ArbolRegistrosTest, TheBrowserIsHiddenWhileARecordsCardIsOpen)
+{
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    std::vector<bool> visible;
+    ficha = [&](const Apertura&) {
+        visible.push_back(arbol->isVisible());
+        return QString();
+    };
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001")->child(0));
+    for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_nueva"})
+        clic(arbol->boton(boton));
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001")->child(0));
+    clic(arbol->boton("cmd_borrar"));
+    ASSERT_EQ(aperturas.size(), 4u);
+    EXPECT_EQ(aperturas[2].opcion, Accion::Nuevo);
+    EXPECT_EQ(aperturas[2].encargo, "00001");
+    EXPECT_EQ(aperturas[3].opcion, Accion::Borrar);
+    EXPECT_EQ(visible, std::vector<bool>({false, false, false, true}));
+    EXPECT_TRUE(arbol->isVisible());
+}
+
 TEST_F(ArbolRegistrosTest, ADoubleClickEditsARecordAndSaysNothingOnACommission)
 {
     auto arbol = abrirArbol({"CERTIFICADO"});
