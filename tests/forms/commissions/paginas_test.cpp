@@ -363,6 +363,11 @@ TEST_F(PaginasEncargoTest, TheStatisticalChecksOfTheSaveLeadToTheirPageAndBox)
          {{"Se desconoce el Nº de expediente anterior"}},
          4,
          nullptr},
+        {"municipality",
+         "t_interv = '31', e_muni = ''",
+         {{"Debe introducir un Municipio perteneciente a la provincia del Objeto del Encargo "}},
+         1,
+         nullptr},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -386,8 +391,8 @@ TEST_F(PaginasEncargoTest, TheStatisticalChecksOfTheSaveLeadToTheirPageAndBox)
     }
 
     // Intervention type 12: the construction type and the duration are no concern of it, and go.
-    app.db.execute("UPDATE encargos SET t_interv = '12', tipo_const = '61', durac_obra = 10, tipo_visad = 1 "
-                   "WHERE codigo = '00002'");
+    app.db.execute("UPDATE encargos SET t_interv = '12', tipo_const = '61', durac_obra = 10, tipo_visad = 1, "
+                   "e_muni = 'BÉJAR' WHERE codigo = '00002'");
     ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
     for (const Respondida& m : tecnicos)
         guion.espera(m.texto, m.respuesta);
