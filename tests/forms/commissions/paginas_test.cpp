@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -431,6 +432,26 @@ TEST_F(PaginasEncargoTest, TheLocalityChosenGivesItsCodeAndTheCollegesProvince)
     EXPECT_EQ(e()[encargos.e_provi], "DORVENTAL");
     EXPECT_EQ(e()[encargos.colegio], 37);
     EXPECT_EQ(qobject_cast<QLineEdit*>(ficha->findChild<QWidget*>("c_municipio"))->text(), "0274");
+}
+
+// The localities offered are those of the commission's college, whose province the page shows.
+TEST_F(PaginasEncargoTest, TheLocalitiesOfferedAreThoseOfTheCommissionsCollege)
+{
+    app.db.execute("INSERT INTO colegios (codigo, cod_provin, cod_musaat, provincia, prov_text, nombre_c, rgn) "
+                   "VALUES ('05', 5, 5, 'ÁVILA', 'ÁVILA', 'ÁVILA', 1)");
+    app.db.execute(
+        "UPDATE encargos SET colegio = 5, cod_muni = '0005', e_muni = 'Albornos' WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+    auto* municipio = ficha->findChild<QComboBox*>("municipio");
+    ASSERT_TRUE(municipio);
+    EXPECT_EQ(municipio->count(), 248);
+    EXPECT_TRUE(municipio->currentText().startsWith("Albornos")) << municipio->currentText().toStdString();
+    EXPECT_EQ(municipio->findText("Salamanca", Qt::MatchStartsWith), -1);
+    auto* provincia = ficha->findChild<QLabel*>("E_provincia");
+    ASSERT_TRUE(provincia);
+    EXPECT_EQ(provincia->text().trimmed(), "ÁVILA");
 }
 
 TEST_F(PaginasEncargoTest, TheSitesPostalCodeTakesFiveDigitsAndNothingElse)
