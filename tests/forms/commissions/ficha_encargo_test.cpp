@@ -3,6 +3,7 @@
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/participantes.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/commissions/ver_encargo.h"
 #include "forms/output/imcopias.h"
@@ -875,6 +876,63 @@ TEST_F(FichaEncargoTest, TheViewButtonsShowTheRecordOfTheLineAndTheCardStepsAsid
         EXPECT_EQ(visible, std::get<2>(esperadas[i]));
     }
     EXPECT_TRUE(ficha->isVisible()) << "back once the member's card is gone";
+}
+
+// What each line button asks the picker for: the kind, the person on the line or none, the share left or the
+// line's own, the company of a company's members, the technicians' degree, number and role.
+TEST_F(FichaEncargoTest, TheLineButtonsAskThePickerForTheirKindOfPersonAndShare)
+{
+    app.ajustes._sociedad = true;
+    std::vector<pantallas::PeticionParticipante> pedidas;
+    for (const auto* pantalla : {&pantallas::selLinea, &pantallas::selTecnico})
+        registro.registrar(*pantalla, [&pedidas](Contexto& app, const pantallas::PeticionParticipante& p) {
+            pedidas.push_back(p);
+            return new Contesta(app, std::optional<pantallas::ParticipanteElegido>());
+        });
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_editar"));
+    clic(ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva"));
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_editar"));
+    irA(*ficha, 1);
+    clic(ficha->botonLineas(FichaEncargo::Autores, "cmd_nueva"));
+    clic(ficha->botonLineas(FichaEncargo::Directores, "cmd_editar"));
+    ASSERT_EQ(pedidas.size(), 7u);
+    const struct {
+        const char* opcion;
+        const char* codigo;
+        Decimal porcentaje;
+    } esperadas[] = {{"CLIENTE", "*", 0},    {"CLIENTE", "00001", 75},   {"CLIENTE", "*", 0},
+                     {"COLEGIADO", "*", 0},  {"COLEGIADO", "00001", 60}, {"TECNICO", "*", 0},
+                     {"TECNICO", "00001", 0}};
+    for (std::size_t i = 0; i < pedidas.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pedidas[i].opcion, esperadas[i].opcion);
+        EXPECT_EQ(pedidas[i].codigo, esperadas[i].codigo);
+        EXPECT_EQ(pedidas[i].porcentaje, esperadas[i].porcentaje);
+    }
+    EXPECT_EQ(pedidas[5].tipoFuncion, "P");
+    EXPECT_EQ(pedidas[5].funcion.trimmed(), "Autor Proyecto");
+    EXPECT_EQ(pedidas[6].tipoFuncion, "D");
+    EXPECT_EQ(pedidas[6].funcion.trimmed(), "Director de Obra");
+    EXPECT_EQ(pedidas[6].titulacion.trimmed(), "Arquitecta");
+    EXPECT_EQ(pedidas[6].colegiado, 3310);
+    EXPECT_FALSE(pedidas[6].tablaApas);
+
+    // A company's members: the partners of the loaded company, with the share its lines leave.
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001', porc_par = 30 WHERE codigo = '00001'");
+    auto otra = abrirEncargo(Accion::Editar, "00001");
+    irA(*otra, 0);
+    pedidas.clear();
+    clic(otra->botonLineas(FichaEncargo::Colegiados, "cmd_editar"));
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "APA_SOCIEDAD");
+    EXPECT_EQ(pedidas[0].codigo, "00001");
+    EXPECT_EQ(pedidas[0].sociedad, "00001");
+    EXPECT_EQ(pedidas[0].porcentaje, 30);
 }
 
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
