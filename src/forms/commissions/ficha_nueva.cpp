@@ -157,6 +157,9 @@ void FichaNueva::setVista(int vista)
 {
     if (vista == 3) {
         vistas_->setCurrentWidget(detalles_);
+        // Sorting starts from A to Z, as a list turned sorted does; the header then turns the order round.
+        if (!detalles_->isSortingEnabled())
+            detalles_->header()->setSortIndicator(0, Qt::AscendingOrder);
         detalles_->setSortingEnabled(true);
         detalles_->setFocus();
         return;

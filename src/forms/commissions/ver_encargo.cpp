@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -134,6 +135,21 @@ void VerEncargo::recargarSiCambio()
         promotores_.asignar(app.db.select(*app.db.schema().view(u"vrencargo_prom"), {referencia_}));
         setWindowTitle("Datos del Encargo: " + paginas_->encargo().value(u"titulo").toText().trimmed());
     }
+}
+
+void VerEncargo::alMostrar()
+{
+    // The viewer of the current commission opens beneath the screens already open, like a note left on the
+    // desk; the one given a commission waits above them. It goes down once the main window has put it in
+    // its place and made it the active one.
+    if (!enEsquina())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            marco->lower();
+        else if (isWindow())
+            lower();
+    });
 }
 
 void VerEncargo::mostrarMoneda()

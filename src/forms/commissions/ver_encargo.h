@@ -29,6 +29,7 @@ public:
 protected:
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void alMostrar() override;
 
 private:
     void recargarSiCambio();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -156,6 +157,29 @@ TEST_F(ArbolRegistrosTest, WithNoCommissionOfTheKindNuevoSaysThereIsNoneToAddTo)
     EXPECT_TRUE(aperturas.empty());
 }
 
+// The browser steps aside while a record's card is open for Nuevo, Editar and Ver; the deletion card opens over
+// it.
+TEST_F(ArbolRegistrosTest, TheBrowserIsHiddenWhileARecordsCardIsOpen)
+{
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    std::vector<bool> visible;
+    ficha = [&](const Apertura&) {
+        visible.push_back(arbol->isVisible());
+        return QString();
+    };
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001")->child(0));
+    for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_nueva"})
+        clic(arbol->boton(boton));
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001")->child(0));
+    clic(arbol->boton("cmd_borrar"));
+    ASSERT_EQ(aperturas.size(), 4u);
+    EXPECT_EQ(aperturas[2].opcion, Accion::Nuevo);
+    EXPECT_EQ(aperturas[2].encargo, "00001");
+    EXPECT_EQ(aperturas[3].opcion, Accion::Borrar);
+    EXPECT_EQ(visible, std::vector<bool>({false, false, false, true}));
+    EXPECT_TRUE(arbol->isVisible());
+}
+
 TEST_F(ArbolRegistrosTest, ADoubleClickEditsARecordAndSaysNothingOnACommission)
 {
     auto arbol = abrirArbol({"CERTIFICADO"});
@@ -261,6 +285,21 @@ class ArbolDesdeMenuTest : public ConVentana {
 protected:
     ArbolDesdeMenuTest() { cargarReferencia(app); }
 };
+
+// The menu's browser opens 500 by 390, in a frame that can be maximised.
+TEST_F(ArbolDesdeMenuTest, TheMenusBrowserOpensAtItsSizeAndCanBeMaximised)
+{
+    app.db.execute("UPDATE encargos SET certifica = 1");
+    elegirDelMenu("Documentos/Certificados - Informes/Gestión de Certificados e Informes");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    auto* marco = qobject_cast<QMdiSubWindow*>(arbol->parentWidget());
+    ASSERT_TRUE(marco);
+    EXPECT_TRUE(marco->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(arbol->size(), QSize(500, 390));
+    EXPECT_TRUE(arbol->arbol()->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(arbol->arbol()->topLevelItem(0)->text(0), "Archivo de Encargos");
+}
 
 TEST_F(ArbolDesdeMenuTest, ANewCertificateIsStoredForTheClickedCommissionAndStandsInTheTree)
 {

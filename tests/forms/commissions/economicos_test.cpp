@@ -6,10 +6,15 @@
 #include "prgs/encargos/calculadoras.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -38,6 +43,27 @@ protected:
     void pulsarCalculadora(FichaEncargo& ficha, const char* nombre)
     {
         clic(ficha.findChild<QToolButton*>(nombre));
+    }
+
+    /// Clicks the tab of the page, as the user turns to it.
+    static void pagina(FichaEncargo& ficha, int indice)
+    {
+        QTabBar* pestanas = ficha.findChild<QTabWidget*>("Pageframe1")->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(indice).center());
+    }
+
+    /// Goes into the currency box and steps to another currency with the arrow keys.
+    static void cambiarMoneda(FichaEncargo& ficha, Qt::Key tecla)
+    {
+        QApplication::setActiveWindow(&ficha);
+        ficha.control(encargos.moneda)->widget()->setFocus();
+        QApplication::processEvents();
+        pulsar(tecla);
+    }
+
+    static QString mostrado(FichaEncargo& ficha, const FieldBase& campo)
+    {
+        return qobject_cast<QLineEdit*>(ficha.control(campo)->widget())->text();
     }
 
     std::vector<pantallas::PeticionCalculadora> pedidas;
@@ -139,7 +165,7 @@ TEST_F(EconomicosTest, TheCostsFormIsGivenItsValuesByMeaningAndItsTotalsTakeTheQ
     // In the detailed mode only the costs button computes, and the quota is not typed.
     EXPECT_TRUE(ficha->control(encargos.cuota_i_p)->widget()->parentWidget()->isHidden());
     EXPECT_TRUE(ficha->findChild<QToolButton*>("CmdCuota")->isHidden());
-    EXPECT_TRUE(ficha->findChild<QToolButton*>("CmdVisados")->isHidden());
+    EXPECT_FALSE(ficha->findChild<QToolButton*>("CmdVisados")->isVisible());
     EXPECT_FALSE(ficha->findChild<QToolButton*>("cmdCostes")->isHidden());
 
     pulsarCalculadora(*ficha, "cmdCostes");
@@ -331,6 +357,348 @@ TEST_F(EconomicosTest, TheVisaRightsFollowTheirModeFromTheButton)
     EXPECT_TRUE(pedida->lectura);
     EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 60.10_d);
     EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIP-11");
+}
+
+// Through the visa tariffs of college 6, a commission only registered and handled in person at the college is
+// exempt: the card says so and leaves no rights.
+TEST_F(EconomicosTest, College6ExemptsARegistrationHandledInPersonFromTheRights)
+{
+    app.ajustes._ncolegio = 6;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.db.execute(
+        "UPDATE encargos SET colegio = 6, sregistro = 1, tram_col = 1, t_interv = '11', cuota_vis = 7 "
+        "WHERE codigo = '00001'");
+    calculadoraCuota(500, 80);
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    const QString exento = "Si el colegiado soporta cuota ordinaria MEDIA o ESPECIAL está exento de cuota por "
+                           "Registro de actuaciones profesionales.";
+    guion.espera(exento);
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].tarifa, "RIP-11");
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 0);
+    EXPECT_FALSE(ficha->fila()[encargos.der_visado]);
+    EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "TIP-01");
+}
+
+// A first payment of the whole fees or more is 100 % of them; a fee calculation gives the first payment its
+// share again and keeps its tariff; the college's collection of the fees takes the direct debit along.
+TEST_F(EconomicosTest, ThePaymentsFollowTheFeesAndTheCollectionTakesTheDirectDebit)
+{
+    app.db.execute("UPDATE encargos SET honorarios = 2000, primer_pag = 0, porc_p_pag = 0, cobro_col = 0, "
+                   "dom_banco = 0 WHERE codigo = '00001'");
+    registro.registrar(pantallas::calHono, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>({3000, "Euro", "B", "H-7", "Honorarios"}));
+    });
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(*ficha, 3);
+    const Record& e = ficha->fila();
+    const auto primerPago = [&](const char* texto) {
+        QApplication::setActiveWindow(ficha.get());
+        ficha->control(encargos.primer_pag)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    };
+    primerPago("500");
+    EXPECT_EQ(e[encargos.porc_p_pag], 25);
+    primerPago("2500");
+    EXPECT_EQ(e[encargos.porc_p_pag], 100);
+    primerPago("500");
+    ASSERT_EQ(e[encargos.porc_p_pag], 25);
+
+    pulsarCalculadora(*ficha, "CmdHonorarios");
+    EXPECT_EQ(e[encargos.honorarios], 3000);
+    EXPECT_EQ(e[encargos.primer_pag], 750);
+    EXPECT_EQ(e[encargos.tarifa_hon].trimmed(), "H-7");
+    EXPECT_EQ(e[encargos.vtarifah], "B");
+
+    auto* cobro = qobject_cast<QAbstractButton*>(ficha->control(encargos.cobro_col)->widget());
+    clic(cobro);
+    EXPECT_TRUE(e[encargos.cobro_col]);
+    EXPECT_TRUE(e[encargos.dom_banco]);
+    clic(cobro);
+    EXPECT_FALSE(e[encargos.dom_banco]);
+}
+
+// By the college's bands, the urgent visa box itself works the rights out again with its surcharge, capped at
+// the band's rights; the site direction is asked about on every run while the intervention type is unknown; a
+// currency the college does not bill in is told of and keeps the rights.
+TEST_F(EconomicosTest, TheBandRightsTakeTheUrgencyAndTheSiteDirectionAndRefuseOtherCurrencies)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 3;
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(37, 100000, 600, 5000, 30), (37, 500000, 3000, 10000, 60)");
+    app.db.execute("UPDATE encargos SET colegio = 37, cuota_i_p = 1000, cuota_vis = 7, moneda = 'Euro', "
+                   "t_interv = '11', visado_urg = 0 WHERE codigo = '00001'");
+    app.ajustes._vis_moneda = "Euro";
+    for (const auto& [maximo, derechos] :
+         {std::pair{Decimal(50), Decimal(110)}, {Decimal(100), Decimal(120)}}) {
+        SCOPED_TRACE(maximo.toString().toStdString());
+        app.ajustes._vis_urg = maximo;
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pagina(*ficha, 3);
+        auto* urgente = qobject_cast<QAbstractButton*>(ficha->control(encargos.visado_urg)->widget());
+        ASSERT_TRUE(urgente);
+        ASSERT_TRUE(urgente->isVisible());
+        clic(urgente);
+        EXPECT_TRUE(ficha->fila()[encargos.visado_urg]);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], derechos);
+        EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+    }
+
+    app.ajustes._vis_urg = 0;
+    app.ajustes._vis_moneda = "PTA";
+    app.ajustes._vis_do = 5000;
+    app.db.execute("UPDATE encargos SET t_interv = '' WHERE codigo = '00001'");
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        EXPECT_FALSE(ficha->control(encargos.visado_urg)->widget()->isVisibleTo(ficha.get()));
+        for (const auto& [respuesta, derechos] :
+             {std::pair{Respuesta::Si, 90.05_d}, {Respuesta::No, Decimal(60)}}) {
+            guion.espera("¿El encargo lleva Dirección de obra?", respuesta);
+            pulsarCalculadora(*ficha, "CmdVisados");
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.back().titulo, "Tipo de intervención desconocida");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+            EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+            EXPECT_EQ(ficha->fila()[encargos.cuota_vis], derechos);
+        }
+        ficha->close();
+    }
+
+    app.ajustes._vis_do = 0;
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, \"decimal\") VALUES "
+                   "(3, 'Dólar', 'USD', 1, 2)");
+    app.db.execute("UPDATE encargos SET moneda = 'USD' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    const QString aviso = "Los derechos de visado solo se facturan en EUROS\nCambie la moneda de trabajo";
+    guion.espera(aviso);
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, aviso);
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 7);
+}
+
+// The calculators' own questions: a commission of another college is refused the quota and only warned of
+// before the fees; the premium asks whether to go on now that the complementary premium is gone, and No opens
+// nothing; a costs document that is not there is said to be missing.
+TEST_F(EconomicosTest, TheCalculatorsAskAndWarnAsTheirCaseNeeds)
+{
+    ASSERT_GT(app.hoy().year(), 2014);
+    app.ajustes._ncolegio = 37;
+    app.ajustes._nombrecol = "SALAMANCA ";
+    app.ajustes._cip = 1;
+    std::vector<std::pair<std::string, pantallas::PeticionCalculadora>> abiertas;
+    for (const pantallas::Calculadora* calculadora :
+         {&pantallas::calCip, &pantallas::calHono, &pantallas::calSrc})
+        registro.registrar(*calculadora,
+                           [&abiertas, calculadora](Contexto& app, const pantallas::PeticionCalculadora& p) {
+                               abiertas.emplace_back(std::string(calculadora->nombre), p);
+                               return new Contesta(app, std::optional<ResultadoCalculadora>());
+                           });
+    app.db.execute("UPDATE encargos SET colegio = 5 WHERE codigo = '00001'");
+    app.db.execute("UPDATE colegios SET info_coste = 'no_esta.pdf' WHERE cod_provin = 5");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    const auto ultimo = [&]() -> const Mensaje& { return guion.mensajes.back(); };
+
+    guion.espera("La localidad del objeto del trabajo no corresponde\na la Demarcación Colegial de SALAMANCA");
+    pulsarCalculadora(*ficha, "CmdCuota");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Selección de Colegio");
+    EXPECT_EQ(ultimo().icono, Icono::Pregunta);
+    EXPECT_EQ(ultimo().botones, Botones::Aceptar);
+    EXPECT_TRUE(abiertas.empty());
+
+    guion.espera("La localidad del Objeto del Trabajo no corresponde\na la Demarcación Colegial de SALAMANCA");
+    pulsarCalculadora(*ficha, "CmdHonorarios");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Advertencia: Selección de Colegio");
+    EXPECT_EQ(ultimo().icono, Icono::Aviso);
+    ASSERT_EQ(abiertas.size(), 1u);
+    EXPECT_EQ(abiertas[0].first, "cal_hono_2003");
+
+    const QString prima =
+        "A partir de 1 de enero de 2015, la PRIMA COMPLEMENTARIA se ha\nsuprimido, salvo aquellos "
+        "expedientes anteriores pendientes de\nliquidación de prima complementaria. "
+        "(Certificaciones parciales)\n\n¿Desea continuar?";
+    guion.espera(prima, Respuesta::No);
+    pulsarCalculadora(*ficha, "CmdSRC");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().texto, prima);
+    EXPECT_EQ(ultimo().titulo, "Advertencia");
+    EXPECT_EQ(ultimo().icono, Icono::Informacion);
+    EXPECT_EQ(ultimo().botones, Botones::SiNo);
+    EXPECT_EQ(abiertas.size(), 1u);
+    guion.espera(prima, Respuesta::Si);
+    pulsarCalculadora(*ficha, "CmdSRC");
+    ASSERT_EQ(abiertas.size(), 2u);
+    EXPECT_EQ(abiertas[1].first, "cal_src_2003");
+    const std::vector<std::pair<QString, Decimal>> miembros{{"00001", 60}, {"00002", 40}};
+    EXPECT_EQ(abiertas[1].second.miembros, miembros);
+
+    guion.espera("No exite el archivo a visualizar");
+    clic(ficha->findChild<QToolButton*>("Cmdinfo1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Información sobre costes colegiales");
+    EXPECT_EQ(ultimo().icono, Icono::Pregunta);
+}
+
+// Costs returned in euros on a card in pesetas are brought to its currency, which stays.
+TEST_F(EconomicosTest, CostsInEurosOnACardInPesetasAreConvertedAndTheCurrencyStays)
+{
+    app.ajustes._costemodo = 1;
+    registro.registrar(pantallas::formCostes, [](Contexto& app, const honorarios::ParametrosCostes&) {
+        return new Contesta(app, std::optional<honorarios::TotalesCostes>({300, "EURO", 120, 150, 30}));
+    });
+    app.db.execute("UPDATE encargos SET vtarifac = '#', moneda = 'PTA', cuota_i_p = 0, cuota_vis = 0 "
+                   "WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(*ficha, 3);
+    EXPECT_FALSE(ficha->control(encargos.cuota_i_p)->widget()->isVisible());
+    EXPECT_FALSE(ficha->findChild<QToolButton*>("CmdVisados")->isVisible());
+    clic(ficha->findChild<QToolButton*>("cmdCostes"));
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.moneda], "PTA");
+    EXPECT_EQ(e[encargos.cuota_vis], 49916);
+    EXPECT_EQ(e[encargos.cuota_i_p], 19966);
+    EXPECT_TRUE(e[encargos.der_visado]);
+    EXPECT_TRUE(e[encargos.cip]);
+    EXPECT_EQ(e[encargos.tarifa_der], "#");
+    EXPECT_EQ(mostrado(*ficha, encargos.cuota_vis), "49.916");
+}
+
+// The user's choice of another currency restates every amount at the ratio of the rates, rounded to the new
+// currency's decimals; the budget in thousands and page 3's unit follow, the picture changes and the focus goes
+// to the fees calculator. Choosing back gives the amounts as they were, to the cent.
+TEST_F(EconomicosTest, ChoosingAnotherCurrencyRestatesTheAmountsAndTheBudgetInThousands)
+{
+    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'PTA'", {cuadroEnBase64(Qt::blue)});
+    app.db.execute(
+        "UPDATE encargos SET t_interv = '31', promotor = '1', moneda = 'Euro' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(*ficha, 3);
+    cambiarMoneda(*ficha, Qt::Key_Down);
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.moneda], "PTA");
+    EXPECT_EQ(e[encargos.honorarios], 4076540);
+    EXPECT_EQ(e[encargos.primer_pag], 815308);
+    EXPECT_EQ(e[encargos.pem], 207982502);
+    EXPECT_EQ(e[encargos.material], 208);
+    EXPECT_EQ(mostrado(*ficha, encargos.honorarios), "4.076.540");
+    EXPECT_EQ(mostrado(*ficha, encargos.pem), "207.982.502");
+    EXPECT_EQ(enfocado(), "CmdHonorarios");
+    ASSERT_TRUE(ficha->findChild<QLabel*>("ImagenMoneda"));
+    const QPixmap imagen = ficha->findChild<QLabel*>("ImagenMoneda")->pixmap();
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_EQ(imagen.toImage().pixelColor(imagen.width() / 2, imagen.height() / 2), QColor(Qt::blue));
+
+    pagina(*ficha, 2);
+    const auto unidad = [&](const QString& texto) {
+        for (auto* etiqueta : ficha->findChildren<QLabel*>())
+            if (etiqueta->text() == texto && etiqueta->isVisible())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(unidad("P.E.M. (Millones de Ptas.)"));
+    EXPECT_FALSE(unidad("P.E.M. (Miles de Euros)"));
+
+    pagina(*ficha, 3);
+    cambiarMoneda(*ficha, Qt::Key_Up);
+    EXPECT_EQ(e[encargos.moneda], "Euro");
+    EXPECT_EQ(e[encargos.honorarios], 24500.50_d);
+    EXPECT_EQ(e[encargos.primer_pag], 4900.10_d);
+    EXPECT_EQ(e[encargos.pem], 1250000);
+    EXPECT_EQ(e[encargos.material], 1250);
+    EXPECT_EQ(mostrado(*ficha, encargos.honorarios), "24.500,50");
+    pagina(*ficha, 2);
+    EXPECT_TRUE(unidad("P.E.M. (Miles de Euros)"));
+
+    pagina(*ficha, 3);
+    cambiarMoneda(*ficha, Qt::Key_Down);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const auto guardado = app.db.find(encargos.codigo, "00001");
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[encargos.moneda], "PTA");
+    EXPECT_EQ((*guardado)[encargos.honorarios], 4076540);
+    EXPECT_EQ((*guardado)[encargos.material], 208);
+}
+
+// The rate before a change is the one of the currency shown when the user went into the box; a rate of 0 counts
+// as 1, and a currency without decimals rounds the amounts to units.
+TEST_F(EconomicosTest, ARateOfZeroCountsAsOneAndNoDecimalsRoundToUnits)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, \"decimal\") VALUES "
+                   "(3, 'Doble', 'DOS', 2, 2), (4, 'Unidad', 'UNO', 1, 0), (5, 'Nula', 'CERO', 0, 2)");
+    app.db.execute("UPDATE encargos SET moneda = 'DOS', honorarios = 10.50, primer_pag = 0.20, pem = 38000 "
+                   "WHERE codigo = '00002'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    pagina(*ficha, 3);
+    const Record& e = ficha->fila();
+    const struct {
+        Qt::Key tecla;
+        const char* moneda;
+        Decimal honorarios, primero, pem;
+        const char* mostrado;
+    } pasos[] = {
+        {Qt::Key_Down, "UNO", 21, 0, 76000, "21"},
+        {Qt::Key_Down, "CERO", 21, 0, 76000, "21,00"},
+        {Qt::Key_Up, "UNO", 21, 0, 76000, "21"},
+    };
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.moneda);
+        cambiarMoneda(*ficha, paso.tecla);
+        EXPECT_EQ(e[encargos.moneda], paso.moneda);
+        EXPECT_EQ(e[encargos.honorarios], paso.honorarios);
+        EXPECT_EQ(e[encargos.primer_pag], paso.primero);
+        EXPECT_EQ(e[encargos.pem], paso.pem);
+        EXPECT_EQ(mostrado(*ficha, encargos.honorarios), paso.mostrado);
+    }
+    cambiarMoneda(*ficha, Qt::Key_Up);
+    EXPECT_EQ(e[encargos.moneda], "DOS");
+    EXPECT_EQ(e[encargos.honorarios], 10.50_d);
+    EXPECT_EQ(e[encargos.pem], 38000);
+}
+
+// Leaving the budget recomputes the budget in thousands in the commission's unit; with no currency the box
+// takes the base currency and the change runs, ending on the fees calculator.
+TEST_F(EconomicosTest, LeavingTheBudgetGivesItsThousandsAndABlankCurrencyTheBaseOne)
+{
+    const struct {
+        const char* moneda;
+        Decimal material;
+        const char* guardada;
+    } casos[] = {{"Euro", 1500, "Euro"}, {"PTA", 1.5_d, "PTA"}, {"", 1500, "Euro"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.moneda);
+        app.db.set(encargos.moneda, QString(caso.moneda), where(encargos.codigo, "00002"));
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+        pagina(*ficha, 3);
+        QApplication::setActiveWindow(ficha.get());
+        ficha->control(encargos.pem)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("1500000");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[encargos.pem], 1500000);
+        EXPECT_EQ(ficha->fila()[encargos.material], caso.material);
+        EXPECT_EQ(ficha->fila()[encargos.moneda].trimmed(), caso.guardada);
+        if (QString(caso.moneda).isEmpty()) {
+            EXPECT_EQ(enfocado(), "CmdHonorarios");
+            EXPECT_EQ(
+                qobject_cast<QComboBox*>(ficha->control(encargos.moneda)->widget())->currentText().trimmed(),
+                "Euro");
+        }
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "clases/paginas_encargo.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/participantes.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "forms/commissions/ver_encargo.h"
 #include "forms/output/imcopias.h"
 #include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
@@ -10,6 +13,7 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/encargos/exportar_dec.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -18,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -342,6 +347,594 @@ TEST_F(FichaEncargoTest, AFailedSaveStoresNothingKeepsEverythingTypedAndLeavesTh
     EXPECT_EQ(app.encargo.codigo, "00003");
 }
 
+// A commission edited without a logo of its own takes the college's from the settings; one only shown keeps
+// what it has. Saved while the settings name no logo, it is given "NADA.BMP" after a warning; a third client in
+// a college whose note holds two is warned of. Neither stops the save.
+TEST_F(FichaEncargoTest, TheLogoComesFromTheSettingsAndTheNotesLimitsAreOnlyWarnedOf)
+{
+    app.ajustes._logo = "LOGO_SA.BMP";
+    const struct {
+        const char* guardado;
+        Accion accion;
+        const char* abierto;
+    } casos[] = {{"", Accion::Editar, "LOGO_SA.BMP"},
+                 {" nada.bmp", Accion::Editar, "LOGO_SA.BMP"},
+                 {"OTRO.BMP", Accion::Editar, "OTRO.BMP"},
+                 {"", Accion::Ver, ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.guardado);
+        app.db.set(encargos.logotipo, QString(caso.guardado), where(encargos.codigo, "00001"));
+        auto ficha = abrirEncargo(caso.accion, "00001");
+        EXPECT_EQ(ficha->fila()[encargos.logotipo].trimmed(), caso.abierto);
+    }
+
+    app.ajustes._logo = "";
+    app.db.execute("UPDATE encargos SET logotipo = '', t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    elegir(2);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 3);
+    const QString clientes =
+        "Advertencia\nDebido a las limitaciones del modelo aprobado de la Nota-Encargo, se "
+        "visualizarán, como máximo, dos lineas de Clientes y sus respectivos NIFs ";
+    const QString logotipo = "Advertencia\nHa ocurrido un error en la asignación del logotipo colegial\n"
+                             "Compruebe en Configuración de la Aplicación";
+    guion.espera(clientes).espera(logotipo);
+    const auto antes = guion.mensajes.size();
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), antes + 2);
+    const Mensaje& limite = guion.mensajes[antes];
+    EXPECT_EQ(limite.texto, clientes);
+    EXPECT_EQ(limite.titulo, "Nº de Clientes");
+    EXPECT_EQ(limite.icono, Icono::Aviso);
+    EXPECT_EQ(limite.botones, Botones::Aceptar);
+    const Mensaje& logo = guion.mensajes[antes + 1];
+    EXPECT_EQ(logo.texto, logotipo);
+    EXPECT_EQ(logo.titulo, "Logotipo colegial desconocido");
+    EXPECT_EQ(logo.icono, Icono::Aviso);
+    const Record guardado = app.db.find(encargos.codigo, "00001").value();
+    EXPECT_EQ(guardado[encargos.logotipo], "NADA.BMP");
+    EXPECT_EQ(guardado[encargos.t_cliente], 3);
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00001")), 3);
+
+    // College 40's note holds three clients.
+    app.db.execute("UPDATE encargos SET colegio = 40 WHERE codigo = '00001'");
+    app.ajustes._logo = "LOGO_SA.BMP";
+    auto otra = abrirEncargo(Accion::Editar, "00001");
+    clic(otra->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), antes + 2);
+}
+
+// The main menu's Guardar stores the card and leaves it open, its Cerrar stores and closes it; the close box
+// discards without a question. While the card is open the toolbar's commission button waits.
+TEST_F(FichaEncargoTest, TheMenuSavesOrClosesTheCardAndItsCloseBoxDiscards)
+{
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00002'");
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QPointer<FichaEncargo> ficha = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(ficha);
+    auto* boton = qobject_cast<QToolButton*>(
+        ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdEncargo")));
+    ASSERT_TRUE(boton);
+    EXPECT_FALSE(boton->isEnabled());
+    const auto titulo = [&] { return app.db.find(encargos.codigo, "00002").value()[encargos.titulo]; };
+
+    escribirEn(caja(*ficha, encargos.titulo), "Cubierta de la casa de Béjar");
+    elegirDelMenu("Archivo/Guardar");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(titulo(), "Cubierta de la casa de Béjar");
+    EXPECT_EQ(app.encargo.titulo, "Cubierta de la casa de Béjar");
+    EXPECT_TRUE(ventana->windowTitle().contains("Cubierta de la casa de Béjar"));
+    ASSERT_TRUE(ficha && ficha->isVisible());
+
+    escribirEn(caja(*ficha, encargos.titulo), "Cubierta en Béjar");
+    elegirDelMenu("Archivo/Cerrar");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(titulo(), "Cubierta en Béjar");
+    EXPECT_TRUE(!ficha || !ficha->isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(boton->isEnabled());
+
+    QPointer<FichaEncargo> otra = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(otra);
+    escribirEn(caja(*otra, encargos.titulo), "No se guarda");
+    // The close box of the frame the card stands in, inside the main window.
+    auto* marco = qobject_cast<QMdiSubWindow*>(otra->parentWidget());
+    ASSERT_TRUE(marco);
+    marco->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(!otra || !otra->isVisible());
+    EXPECT_EQ(titulo(), "Cubierta en Béjar");
+    EXPECT_EQ(app.encargo.titulo, "Cubierta en Béjar");
+}
+
+// With the commissions numbered by hand, a new card waits in its code box: a code typed is filled with zeros,
+// one already stored or zero is refused and the code before it comes back; the commission is stored under it.
+TEST_F(FichaEncargoTest, ACodeTypedByHandIsFilledWithZerosAndARepeatedOrWrongOneIsRefused)
+{
+    for (Contador& contador : app.ajustes._acontador)
+        if (contador.lista == "VRENCARGOSLISTA")
+            contador.automatico = false;
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    auto* codigo = qobject_cast<QLineEdit*>(caja(*ficha, encargos.codigo));
+    ASSERT_TRUE(codigo);
+    EXPECT_EQ(codigo->text(), "00003");
+    EXPECT_FALSE(codigo->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+
+    escribirEn(codigo, "7");
+    EXPECT_EQ(codigo->text(), "00007");
+    const struct {
+        const char* tecleado;
+        const char* mensaje;
+        const char* titulo;
+        Icono icono;
+    } rechazos[] = {
+        {"2", "El Código 00002 ya existe", "Código duplicado", Icono::Pregunta},
+        {"0", "El Código no puede ser nulo ni contener caracteres alfabéticos", "Código inválido", Icono::Stop},
+    };
+    for (const auto& rechazo : rechazos) {
+        SCOPED_TRACE(rechazo.tecleado);
+        guion.espera(rechazo.mensaje);
+        escribirEn(codigo, rechazo.tecleado);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, rechazo.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, rechazo.icono);
+        EXPECT_EQ(codigo->text(), "00007");
+    }
+
+    escribirEn(caja(*ficha, encargos.titulo), "Garaje en Santa Marta");
+    participantes(*ficha);
+    obra(*ficha);
+    ASSERT_TRUE(ficha->validar());
+    EXPECT_TRUE(app.db.exists(encargos.codigo, "00007"));
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00007")), 2);
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
+}
+
+// How the participants' page stands when the card opens: a new commission takes the way of acting of the
+// settings, open to change only where companies are admitted, with nothing to edit yet; a commission of a
+// company's members offers no new member, and one whose clients are its promoters no promoter of its own.
+TEST_F(FichaEncargoTest, TheParticipantsButtonsStandAsTheCommissionOpens)
+{
+    const auto clase = [](FichaEncargo& ficha) {
+        return qobject_cast<QComboBox*>(ficha.control(encargos.apa_soc)->widget());
+    };
+    const auto habilitado = [](FichaEncargo& ficha, FichaEncargo::Lineas cual, const char* boton) {
+        return ficha.botonLineas(cual, boton)->isEnabled();
+    };
+    for (const bool sociedades : {false, true}) {
+        SCOPED_TRACE(sociedades);
+        app.ajustes._sociedad = sociedades;
+        app.ajustes._actuacion = sociedades ? "J" : "F";
+        auto ficha = abrirEncargo(Accion::Nuevo);
+        irA(*ficha, 0);
+        EXPECT_EQ(clase(*ficha)->currentData().toString(), sociedades ? "J" : "F");
+        EXPECT_EQ(ficha->fila()[encargos.apa_soc], sociedades ? "J" : "F");
+        EXPECT_EQ(clase(*ficha)->isEnabled(), sociedades);
+        EXPECT_EQ(ficha->findChild<QWidget*>("SociedadProfesional")->isVisible(), sociedades);
+        EXPECT_EQ(ficha->findChild<QWidget*>("cmdSociedad")->isVisible(), sociedades);
+        for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Promotores, FichaEncargo::Colegiados,
+                          FichaEncargo::Autores, FichaEncargo::Directores})
+            for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+                EXPECT_FALSE(habilitado(*ficha, cual, boton)) << cual << boton;
+        EXPECT_TRUE(habilitado(*ficha, FichaEncargo::Clientes, "cmd_nueva"));
+        EXPECT_TRUE(habilitado(*ficha, FichaEncargo::Promotores, "cmd_nueva"));
+    }
+
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE encargos SET apa_soc = 'J', clien_prom = 1 WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    EXPECT_FALSE(habilitado(*ficha, FichaEncargo::Colegiados, "cmd_nueva"));
+    EXPECT_TRUE(habilitado(*ficha, FichaEncargo::Colegiados, "cmd_editar"));
+    EXPECT_FALSE(habilitado(*ficha, FichaEncargo::Promotores, "cmd_nueva"));
+    for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_FALSE(habilitado(*ficha, FichaEncargo::Promotores, boton)) << boton;
+    EXPECT_TRUE(habilitado(*ficha, FichaEncargo::Clientes, "cmd_editar"));
+}
+
+// Coming back to the card after a picker, the user is in the list whose buttons he used last.
+TEST_F(FichaEncargoTest, BackFromAPickerTheFocusIsInTheListLastWorkedOn)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    const auto volver = [&] {
+        QWidget otra;
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    irA(*ficha, 1);
+    for (auto cual : {FichaEncargo::Autores, FichaEncargo::Directores}) {
+        SCOPED_TRACE(cual);
+        elegir(0);
+        clic(ficha->botonLineas(cual, "cmd_nueva"));
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(ficha->lineas(cual).size(), 1);
+        EXPECT_EQ(volver(), ficha->rejilla(cual));
+    }
+    irA(*ficha, 0);
+    elegir(1, "0");
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    EXPECT_EQ(volver(), ficha->rejilla(FichaEncargo::Clientes));
+}
+
+// A title that came with line breaks keeps them until the user leaves its box: each becomes one blank.
+TEST_F(FichaEncargoTest, LeavingTheTitleTurnsEachLineBreakIntoABlank)
+{
+    app.db.execute("UPDATE encargos SET titulo = 'Nave' || char(13, 10) || 'agrícola en' || char(13, 10) || "
+                   "'Doñinos' WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    QWidget* titulo = caja(*ficha, encargos.titulo);
+    QApplication::setActiveWindow(ficha.get());
+    titulo->setFocus();
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[encargos.titulo], "Nave agrícola en Doñinos");
+}
+
+// After a deletion each list stands on its first line, and its grid shows it so.
+TEST_F(FichaEncargoTest, AfterADeletionTheListStandsOnItsFirstLine)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    elegir(2, "0");
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 3);
+    const struct {
+        FichaEncargo::Lineas cual;
+        int pagina;
+        const char* pregunta;
+        QString primero;
+    } casos[] = {
+        {FichaEncargo::Clientes, 0, "¿Desea suprimir este Cliente?", "00001"},
+        {FichaEncargo::Colegiados, 0, "¿Desea suprimir este Arquitecto Técnico?", "00001"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cual);
+        irA(*ficha, caso.pagina);
+        auto* rejilla = ficha->rejilla(caso.cual);
+        const int ultima = rejilla->model()->rowCount() - 1;
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(ultima, 0)).center());
+        ASSERT_EQ(rejilla->currentIndex().row(), ultima);
+        guion.espera(caso.pregunta, Respuesta::Si);
+        clic(ficha->botonLineas(caso.cual, "cmd_borrar"));
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(rejilla->model()->rowCount(), ultima);
+        EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        const Record& actual = ficha->lineas(caso.cual).current();
+        EXPECT_EQ(caso.cual == FichaEncargo::Clientes ? actual[enc_clie.cliente_id] : actual[enc_apas.col_id],
+                  caso.primero);
+    }
+}
+
+// The card's own messages as they are shown: a write that fails says so as a stop that closes itself after four
+// seconds; the deletion is asked as a question; a print whose save is refused warns.
+TEST_F(FichaEncargoTest, TheCardsFailuresAndQuestionsAreShownAsTheyShouldBe)
+{
+    const auto mensaje = [&](const QString& texto) -> Mensaje {
+        for (const Mensaje& m : guion.mensajes)
+            if (m.texto.startsWith(texto))
+                return m;
+        ADD_FAILURE() << texto.toStdString();
+        return {};
+    };
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén");
+    participantes(*ficha);
+    obra(*ficha);
+    estropear(app, enc_clie);
+    guion.espera("Fallo al actualizar la tabla:").espera("Ha ocurrido un error al guardar el encargo actual");
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje guardar = mensaje("Ha ocurrido un error al guardar el encargo actual");
+    EXPECT_EQ(guardar.titulo, "Encargo no guardado");
+    EXPECT_EQ(guardar.icono, Icono::Stop);
+    EXPECT_EQ(guardar.plazo, std::chrono::milliseconds(4000));
+    reparar(app, enc_clie);
+
+    auto editada = abrirEncargo(Accion::Editar, "00002");
+    QApplication::setActiveWindow(editada.get());
+    caja(*editada, encargos.titulo)->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+    guion.espera("Titulo del Encargo desconocido")
+        .espera("Ha ocurrido un error en la actualización de los datos del encargo actual");
+    editada->imprimir();
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje imprimir =
+        mensaje("Ha ocurrido un error en la actualización de los datos del encargo actual");
+    EXPECT_EQ(imprimir.titulo, "Actualización del registro en edición");
+    EXPECT_EQ(imprimir.icono, Icono::Aviso);
+
+    auto borrar = abrirEncargo(Accion::Borrar, "00002");
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::No);
+    clic(borrar->boton("Cmdeliminar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar encargo");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_FALSE(borrar->isVisible());
+    EXPECT_TRUE(app.db.exists(encargos.codigo, "00002"));
+}
+
+// A whole commission begun from the launcher: its card opens beside the other screens on a new commission, and
+// once stored the viewer of the current commission shows it with its people.
+TEST_F(FichaEncargoTest, ACommissionBegunFromTheLauncherIsStoredAndShownByTheViewer)
+{
+    app.encargo = {"00001", "Edificio"};
+    bool elegido = false;
+    alAbrirse([&elegido](QWidget& lanzador) {
+        auto* lista = lanzador.findChild<QAbstractItemView*>("ListView1");
+        const auto encargo =
+            lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, "Encargo", 1, Qt::MatchExactly);
+        ASSERT_EQ(encargo.size(), 1);
+        const QPoint centro = lista->visualRect(encargo[0]).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
+        elegido = true;
+    });
+    elegirDelMenu("Archivo/Nuevo...");
+    ASSERT_TRUE(elegido);
+    QPointer<FichaEncargo> ficha = abierta<FichaEncargo>();
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(ficha->isModal());
+    EXPECT_EQ(ficha->windowTitle(), "Datos del Encargo  [Nuevo]");
+    EXPECT_EQ(ficha->control(encargos.codigo)->valor().toText(), "00003");
+    for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Colegiados})
+        EXPECT_TRUE(ficha->lineas(cual).isEmpty()) << cual;
+
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén en Carbajosa");
+    participantes(*ficha);
+    obra(*ficha);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(app.encargo.codigo, "00003");
+
+    elegirDelMenu("Documentos/Ver Encargo actual");
+    auto* visor = abierta<VerEncargo>();
+    ASSERT_TRUE(visor);
+    EXPECT_EQ(visor->windowTitle(), "Datos del Encargo: Almacén en Carbajosa");
+    PaginasEncargo* paginas = visor->paginas();
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00003");
+    EXPECT_EQ(paginas->clientes()->model()->rowCount(), 2);
+    EXPECT_EQ(paginas->clientes()->model()->index(0, 0).data().toString().trimmed(),
+              "Promociones Peñalba, S.L.");
+    EXPECT_EQ(paginas->colegiados()->model()->rowCount(), 1);
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("ob_trabajo")->text(), "Dirección de obra de una nave");
+}
+
+// "Cliente=Promotor" ticked before any client asks nothing and mirrors the clients added after; unticked with
+// Sí, the promoters stay as promoters of their own, to be worked on and stored.
+TEST_F(FichaEncargoTest, ClientsAddedWhileTheyArePromotersAreMirroredAndStayWhenTheBoxIsUnticked)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    irA(*ficha, 0);
+    auto* clientePromotor = qobject_cast<QAbstractButton*>(ficha->control(encargos.clien_prom)->widget());
+    clic(clientePromotor);
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(clientePromotor->isChecked());
+    EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva")->isEnabled());
+
+    elegir(0);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    Cursor& promotores = ficha->lineas(FichaEncargo::Promotores);
+    ASSERT_EQ(promotores.size(), 1);
+    EXPECT_EQ(promotores.at(0)[enc_prom.cliente_id], "00001");
+    EXPECT_EQ(promotores.at(0)[enc_prom.porc_par], 100);
+    EXPECT_EQ(QApplication::focusWidget(), ficha->rejilla(FichaEncargo::Promotores));
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+
+    guion.espera("Desea mantener al Promotor como autor del encargo/cliente", Respuesta::Si);
+    clic(clientePromotor);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Cliente como Promotor");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    ASSERT_EQ(promotores.size(), 1);
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+
+    escribirEn(caja(*ficha, encargos.titulo), "Porche");
+    elegir(0);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    obra(*ficha);
+    ASSERT_TRUE(ficha->validar());
+    const Records guardados = app.db.select(enc_prom, where(enc_prom.codigo, "00003"));
+    ASSERT_EQ(guardados.size(), 1u);
+    EXPECT_EQ(guardados[0][enc_prom.cliente_id], "00001");
+    EXPECT_EQ(guardados[0][enc_prom.porc_par], 100);
+    EXPECT_FALSE(app.db.find(encargos.codigo, "00003").value()[encargos.clien_prom]);
+}
+
+// The members' list after its steps: a new member is the line it stands on, an edited one keeps it on his line.
+TEST_F(FichaEncargoTest, TheMembersListStandsOnTheMemberAddedOrEdited)
+{
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00001' AND col_id = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    auto* rejilla = ficha->rejilla(FichaEncargo::Colegiados);
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    elegir(1, "40");
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    ASSERT_EQ(colegiados.size(), 2);
+    EXPECT_EQ(colegiados.position(), 1);
+    EXPECT_EQ(rejilla->currentIndex().row(), 1);
+    EXPECT_EQ(colegiados.current()[enc_apas.col_id], "00002");
+
+    alAbrirse([](QWidget& selector) {
+        selector.findChild<QWidget*>("nPorc")->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("35");
+        clic(selector.findChild<QAbstractButton*>("Cmdaceptar1"));
+    });
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_editar"));
+    ASSERT_EQ(colegiados.size(), 2);
+    EXPECT_EQ(colegiados.current()[enc_apas.col_id], "00002");
+    EXPECT_EQ(colegiados.current()[enc_apas.porc_par], 35);
+    EXPECT_EQ(rejilla->currentIndex().row(), 1);
+}
+
+// Each list's buttons say what they do to that list; the search buttons of pages 1 and 2 name what they look
+// for.
+TEST_F(FichaEncargoTest, TheListButtonsAndSearchButtonsSayWhatTheyDo)
+{
+    app.ajustes._sociedad = true;
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    const struct {
+        FichaEncargo::Lineas cual;
+        std::array<const char*, 4> ayudas;
+    } casos[] = {
+        {FichaEncargo::Clientes, {"Nuevo Cliente", "Editar Cliente", "Borrar Cliente", "Ver Detalle"}},
+        {FichaEncargo::Promotores, {"Nuevo Promotor", "Editar Promotor", "Borrar Promotor", "Ver Detalle"}},
+        {FichaEncargo::Colegiados, {"Nuevo ", "Editar ", "Borrar", "Ver Detalle"}},
+        {FichaEncargo::Autores, {"Nuevo ", "Editar ", "Borrar", "Ver Detalle"}},
+        {FichaEncargo::Directores, {"Nuevo ", "Editar ", "Borrar ", "Ver Detalle"}},
+    };
+    const std::array<const char*, 4> botones{"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"};
+    for (const auto& caso : casos)
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ficha->botonLineas(caso.cual, botones[i])->toolTip(), caso.ayudas[i])
+                << caso.cual << " " << botones[i];
+    auto* constructor = ficha->findChild<QToolButton*>("cmdContrata");
+    EXPECT_EQ(constructor->toolTip(), "Seleccionar Constructor");
+    EXPECT_EQ(constructor->statusTip(), "Seleccionar Constructor");
+    auto* sociedad = ficha->findChild<QToolButton*>("cmdSociedad");
+    EXPECT_EQ(sociedad->toolTip(), "Seleccionar Sociedad Profesional");
+    EXPECT_EQ(sociedad->statusTip(), "Buscar en el archivo de Sociedades Profesionales");
+}
+
+// The fee calculator opened on its own from the menu goes when a commission card opens.
+TEST_F(FichaEncargoTest, TheFeeCalculatorOpenedOnItsOwnClosesAsACommissionCardOpens)
+{
+    elegirDelMenu("Gestión Ecónomica/Estimación de costes profesionales");
+    QPointer<QWidget> calculadora;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName().compare("CalculoHonorarios", Qt::CaseInsensitive) == 0 && widget->isVisible())
+            calculadora = widget;
+    ASSERT_TRUE(calculadora) << "the calculator runs in a window of that name";
+    QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    EXPECT_TRUE(!calculadora || !calculadora->isVisible());
+}
+
+// Each list's view button shows the record of its line, only to be seen; the commission card steps aside while
+// a member's or a company's card is open and comes back when it closes.
+TEST_F(FichaEncargoTest, TheViewButtonsShowTheRecordOfTheLineAndTheCardStepsAsideForAMember)
+{
+    app.ajustes._sociedad = true;
+    std::vector<std::tuple<std::string, Apertura, bool>> vistas;
+    QPointer<FichaEncargo> ficha;
+    for (const char* nombre : {"ficha_cliente", "ficha_colegiado", "ficha_sociedad", "ficha_tecnico"})
+        registro.registrar(Ficha{nombre}, [&vistas, &ficha, nombre](Contexto&, const Apertura& apertura) {
+            vistas.emplace_back(nombre, apertura, ficha && ficha->isVisible());
+            return static_cast<Formulario*>(nullptr);
+        });
+    app.db.execute("UPDATE enc_apas SET soc_id = '00001' WHERE codigo = '00001'");
+    auto abierta = abrirEncargo(Accion::Editar, "00001");
+    ficha = abierta.get();
+    irA(*ficha, 0);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_ver"));
+    clic(ficha->botonLineas(FichaEncargo::Promotores, "cmd_ver"));
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_ver"));
+    irA(*ficha, 1);
+    clic(ficha->botonLineas(FichaEncargo::Directores, "cmd_ver"));
+    EXPECT_TRUE(ficha->isVisible()) << "back once the member's card is gone";
+    abierta.reset();
+    // Members acting through their company: the company is the record to see.
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J' WHERE codigo = '00001'");
+    abierta = abrirEncargo(Accion::Editar, "00001");
+    ficha = abierta.get();
+    irA(*ficha, 0);
+    ASSERT_FALSE(ficha->lineas(FichaEncargo::Colegiados).isEmpty());
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_ver"));
+
+    ASSERT_EQ(vistas.size(), 5u);
+    const std::tuple<const char*, const char*, bool> esperadas[] = {{"ficha_cliente", "00001", true},
+                                                                    {"ficha_cliente", "00001", true},
+                                                                    {"ficha_colegiado", "00001", false},
+                                                                    {"ficha_tecnico", "00001", true},
+                                                                    {"ficha_sociedad", "00001", false}};
+    for (std::size_t i = 0; i < vistas.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [nombre, apertura, visible] = vistas[i];
+        EXPECT_EQ(nombre, std::get<0>(esperadas[i]));
+        EXPECT_EQ(apertura.opcion, Accion::Ver);
+        EXPECT_EQ(apertura.codigo, std::get<1>(esperadas[i]));
+        EXPECT_EQ(visible, std::get<2>(esperadas[i]));
+    }
+    EXPECT_TRUE(ficha->isVisible()) << "back once the member's card is gone";
+}
+
+// What each line button asks the picker for: the kind, the person on the line or none, the share left or the
+// line's own, the company of a company's members, the technicians' degree, number and role.
+TEST_F(FichaEncargoTest, TheLineButtonsAskThePickerForTheirKindOfPersonAndShare)
+{
+    app.ajustes._sociedad = true;
+    std::vector<pantallas::PeticionParticipante> pedidas;
+    for (const auto* pantalla : {&pantallas::selLinea, &pantallas::selTecnico})
+        registro.registrar(*pantalla, [&pedidas](Contexto& app, const pantallas::PeticionParticipante& p) {
+            pedidas.push_back(p);
+            return new Contesta(app, std::optional<pantallas::ParticipanteElegido>());
+        });
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_editar"));
+    clic(ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva"));
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_editar"));
+    irA(*ficha, 1);
+    clic(ficha->botonLineas(FichaEncargo::Autores, "cmd_nueva"));
+    clic(ficha->botonLineas(FichaEncargo::Directores, "cmd_editar"));
+    ASSERT_EQ(pedidas.size(), 7u);
+    const struct {
+        const char* opcion;
+        const char* codigo;
+        Decimal porcentaje;
+    } esperadas[] = {{"CLIENTE", "*", 0},    {"CLIENTE", "00001", 75},   {"CLIENTE", "*", 0},
+                     {"COLEGIADO", "*", 0},  {"COLEGIADO", "00001", 60}, {"TECNICO", "*", 0},
+                     {"TECNICO", "00001", 0}};
+    for (std::size_t i = 0; i < pedidas.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pedidas[i].opcion, esperadas[i].opcion);
+        EXPECT_EQ(pedidas[i].codigo, esperadas[i].codigo);
+        EXPECT_EQ(pedidas[i].porcentaje, esperadas[i].porcentaje);
+    }
+    EXPECT_EQ(pedidas[5].tipoFuncion, "P");
+    EXPECT_EQ(pedidas[5].funcion.trimmed(), "Autor Proyecto");
+    EXPECT_EQ(pedidas[6].tipoFuncion, "D");
+    EXPECT_EQ(pedidas[6].funcion.trimmed(), "Director de Obra");
+    EXPECT_EQ(pedidas[6].titulacion.trimmed(), "Arquitecta");
+    EXPECT_EQ(pedidas[6].colegiado, 3310);
+    EXPECT_FALSE(pedidas[6].tablaApas);
+
+    // A company's members: the partners of the loaded company, with the share its lines leave.
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001', porc_par = 30 WHERE codigo = '00001'");
+    auto otra = abrirEncargo(Accion::Editar, "00001");
+    irA(*otra, 0);
+    pedidas.clear();
+    clic(otra->botonLineas(FichaEncargo::Colegiados, "cmd_editar"));
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "APA_SOCIEDAD");
+    EXPECT_EQ(pedidas[0].codigo, "00001");
+    EXPECT_EQ(pedidas[0].sociedad, "00001");
+    EXPECT_EQ(pedidas[0].porcentaje, 30);
+}
+
 // With automatic numbering a new commission is offered the code of a deleted one, and takes it on Sí. The
 // list's row of the counter settings decides alone: a settings file without `_contador` leaves it off.
 TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheCodeOfADeletedOne)
@@ -660,6 +1253,89 @@ TEST_F(FichaEncargoTest, ClientsMirroredAsPromotersFollowTheirEditsAndDeletions)
     EXPECT_TRUE(promotores.isEmpty());
 }
 
+// The questions of the participants' page, each with its title and buttons; a member removed with the delete
+// button does not come back with a switch of class, and the save stores the lines as the page left them.
+TEST_F(FichaEncargoTest, TheParticipantsPageAsksAsItShouldAndStoresTheLinesItWasLeftWith)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    const auto ultimo = [&]() -> const Mensaje& { return guion.mensajes.back(); };
+
+    // Declining to take the clients as promoters leaves the box unticked and the promoter as he was.
+    auto* clientePromotor = qobject_cast<QAbstractButton*>(ficha->control(encargos.clien_prom)->widget());
+    guion.espera("Desea incluir al autor del encargo/cliente como Promotor", Respuesta::No);
+    clic(clientePromotor);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Cliente como Promotor");
+    EXPECT_EQ(ultimo().icono, Icono::Informacion);
+    EXPECT_EQ(ultimo().botones, Botones::SiNo);
+    EXPECT_FALSE(clientePromotor->isChecked());
+    EXPECT_FALSE(ficha->fila()[encargos.clien_prom]);
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Promotores).size(), 1);
+
+    guion.espera("¿Desea suprimir este Promotor?\n\nPromociones Peñalba, S.L.\n\n", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Promotores, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Propiedad-Promotor");
+    EXPECT_EQ(ultimo().botones, Botones::SiNo);
+    EXPECT_EQ(ultimo().porDefecto, Respuesta::No);
+    EXPECT_TRUE(ficha->lineas(FichaEncargo::Promotores).isEmpty());
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva")->isEnabled());
+    for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+
+    // Andrés removed; a switch to the company's members and back brings back Begoña only.
+    auto* rejilla = ficha->rejilla(FichaEncargo::Colegiados);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+    guion.espera("¿Desea suprimir este Arquitecto Técnico?\n\nAndrés Ortega Peña\n\n", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Borrar Arquitecto Técnico");
+    EXPECT_EQ(ultimo().porDefecto, Respuesta::No);
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    ASSERT_EQ(colegiados.size(), 1);
+    QWidget* clase = ficha->control(encargos.apa_soc)->widget();
+    QApplication::setActiveWindow(ficha.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_TRUE(colegiados.isEmpty());
+    EXPECT_TRUE(ficha->findChild<QWidget*>("SociedadProfesional")->isVisible());
+    EXPECT_TRUE(ficha->findChild<QWidget*>("cmdSociedad")->isVisible());
+    EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+    clase->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(colegiados.size(), 1);
+    EXPECT_EQ(colegiados.at(0)[enc_apas.col_id], "00001");
+    EXPECT_FALSE(ficha->findChild<QWidget*>("SociedadProfesional")->isVisible());
+    EXPECT_FALSE(ficha->findChild<QWidget*>("cmdSociedad")->isVisible());
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+
+    // A member of another college than the installation's is warned of, and taken all the same.
+    app.ajustes._ncolegio = 5;
+    elegir(1, "40");
+    guion.espera("El Colegiado Andrés Ortega Peña\n no es residente en demarcación Colegial seleccionada");
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ultimo().titulo, "Pertenencia demarcación Colegial");
+    EXPECT_EQ(ultimo().icono, Icono::Aviso);
+    ASSERT_EQ(colegiados.size(), 2);
+    app.ajustes._ncolegio = 37;
+
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(enc_prom, where(enc_prom.codigo, "00001")), 0);
+    const Records miembros = app.db.select(enc_apas, where(enc_apas.codigo, "00001").orderBy(enc_apas.col_id));
+    ASSERT_EQ(miembros.size(), 2u);
+    EXPECT_EQ(miembros[0][enc_apas.porc_par], 60);
+    EXPECT_EQ(miembros[1][enc_apas.col_id], "00002");
+    EXPECT_EQ(miembros[1][enc_apas.porc_par], 40);
+    EXPECT_EQ(miembros[1][enc_apas.apa_soc], "F");
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.t_coleg], 2);
+}
+
 TEST_F(FichaEncargoTest,
        AProfessionalCompanyBringsItsMembersWithTheirSharesScaledAndTheClassSwitchKeepsTheOthers)
 {
@@ -880,6 +1556,143 @@ TEST_F(FichaEncargoTest, ACommissionOfAnotherCollegeIsCopiedIntoItOrIntoTheMembe
         EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 1)
             << "on the object of the work";
         ficha->close();
+    }
+}
+
+// A copy takes over another commission of the member's own college, asking nothing: its data and its five lists
+// under the new code, the college's file, the visa, the amounts, the tariffs and the dependent documents
+// started anew. It writes nothing; the save stores the commission and every copied list under the new code.
+TEST_F(FichaEncargoTest, ACopiedCommissionKeepsItsDataAndParticipantsAndStartsItsFileAndAmountsAnew)
+{
+    app.ajustes._costemodo = 1;
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    app.db.execute(
+        "UPDATE encargos SET expte_col = '24/0117', entrada = 'E-9', exp_anter = '23/0001', tipo_visad = 2, "
+        "anulado = 'S', t_interv = '11', t_interv2 = '12', promotor = '1', cip = 1, visado_urg = 1, der_visado = 1, "
+        "cfdo_vis = 1, obra_com = 1, seguro_r_c = 1, cuota_i_p = 500, cuota_vis = 80, cuota_src = 120, "
+        "tarifa_cip = 'C1', tarifa_der = 'D1', tarifa_hon = 'H1', vtarifah = 'V', vtarifac = '', desplazam = 30, "
+        "visitas = 4, facturado = 1, liq_honor = 1, liq_cuota = 1, f_o_estadi = 1, estudio = 1, certifica = 1, "
+        "documentos = 1, hoja_pres = 1, mcontrato = 'M1', f_visado = '2024-02-01', f_ret_vis = '2024-02-10', "
+        "observ = 'Con licencia', notas = 'Llamar antes', clase_vis = 3, tram_col = 2, logotipo = 'LOGO_X.BMP' "
+        "WHERE codigo = '00001'");
+    QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, encargos.titulo), "Borrador");
+    auto* copia = ficha->findChild<QToolButton*>("cmdCopia");
+    ASSERT_TRUE(copia);
+    EXPECT_EQ(copia->toolTip(), "Replicar Encargo ");
+
+    // The list only picks, and stands on the current commission; the one before it is copied.
+    bool elegida = false;
+    alAbrirse([&](QWidget& lista) {
+        for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_ver", "cmd_borrar", "cmd_salir"})
+            EXPECT_FALSE(lista.findChild<QWidget*>(boton)->isVisible()) << boton;
+        EXPECT_TRUE(lista.findChild<QWidget*>("CmdAceptar")->isVisible());
+        EXPECT_TRUE(lista.findChild<QWidget*>("CmdCancelar")->isVisible());
+        auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+        EXPECT_EQ(rejilla->model()->index(rejilla->currentIndex().row(), 0).data().toString(), "00002");
+        pulsar(Qt::Key_Up);
+        aceptarLista(lista);
+        elegida = true;
+    });
+    clic(copia);
+    ASSERT_TRUE(elegida);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(copia->isEnabled());
+    EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 1);
+    EXPECT_EQ(app.encargo.codigo, "00002");
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
+
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.codigo], "00003");
+    EXPECT_EQ(e[encargos.titulo], "Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Promotores, FichaEncargo::Colegiados,
+                      FichaEncargo::Autores, FichaEncargo::Directores}) {
+        SCOPED_TRACE(cual);
+        for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+            EXPECT_TRUE(ficha->botonLineas(cual, boton)->isEnabled()) << boton;
+    }
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva")->isEnabled());
+
+    irA(*ficha, 1);
+    escribirEn(caja(*ficha, encargos.ob_trabajo), "Dirección de obra");
+    irA(*ficha, 2);
+    escribirEn(caja(*ficha, encargos.t_interv), "31");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.encargo.codigo, "00003");
+
+    const auto guardado = app.db.find(encargos.codigo, "00003");
+    ASSERT_TRUE(guardado);
+    const Record& g = *guardado;
+    EXPECT_EQ(g[encargos.titulo], "Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    EXPECT_EQ(g[encargos.fecha], Date(2024, 1, 22));
+    EXPECT_EQ(g[encargos.e_muni], "SALAMANCA");
+    EXPECT_EQ(g[encargos.emplazam], "Peña de Francia");
+    EXPECT_EQ(g[encargos.pem], 1250000);
+    EXPECT_EQ(g[encargos.num_vivie], 12);
+    EXPECT_EQ(g[encargos.promotor], "1");
+    EXPECT_EQ(g[encargos.clase_vis], 3);
+    EXPECT_EQ(g[encargos.tram_col], 2);
+    EXPECT_EQ(g[encargos.observ], "Con licencia");
+    EXPECT_EQ(g[encargos.notas], "Llamar antes");
+    EXPECT_EQ(g[encargos.logotipo], "LOGO_X.BMP");
+    EXPECT_EQ(g[encargos.ob_trabajo], "Dirección de obra");
+    EXPECT_EQ(g[encargos.t_interv], "31");
+    for (const Text* vacio : {&encargos.expte_col, &encargos.entrada, &encargos.exp_anter, &encargos.t_interv2,
+                              &encargos.tarifa_cip, &encargos.tarifa_der, &encargos.tarifa_hon,
+                              &encargos.vtarifah, &encargos.mcontrato})
+        EXPECT_EQ(g[*vacio], "") << vacio->name().toStdString();
+    EXPECT_EQ(g[encargos.vtarifac], "#");
+    EXPECT_EQ(g[encargos.anulado], "N");
+    EXPECT_EQ(g[encargos.tipo_visad], 1);
+    for (const FieldBase* cero : std::initializer_list<const FieldBase*>{
+             &encargos.cuota_i_p, &encargos.cuota_vis, &encargos.cuota_src, &encargos.honorarios,
+             &encargos.primer_pag, &encargos.porc_p_pag, &encargos.desplazam, &encargos.visitas})
+        EXPECT_EQ(g.value(*cero).to<Decimal>(), 0) << cero->name().toStdString();
+    for (const FieldBase* no : std::initializer_list<const FieldBase*>{
+             &encargos.cip, &encargos.visado_urg, &encargos.der_visado, &encargos.cfdo_vis, &encargos.obra_com,
+             &encargos.seguro_r_c, &encargos.facturado, &encargos.liq_honor, &encargos.liq_cuota,
+             &encargos.f_o_estadi, &encargos.estudio, &encargos.certifica, &encargos.documentos,
+             &encargos.hoja_pres})
+        EXPECT_FALSE(g.value(*no).to<bool>()) << no->name().toStdString();
+    EXPECT_TRUE(g[encargos.f_visado].isEmpty());
+    EXPECT_TRUE(g[encargos.f_ret_vis].isEmpty());
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00003")), 2);
+    EXPECT_EQ(app.db.count(enc_prom, where(enc_prom.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 2);
+    EXPECT_EQ(app.db.count(enc_proy, where(enc_proy.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(enc_dire, where(enc_dire.codigo, "00003")), 1);
+    // The source is as it was.
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.expte_col], "24/0117");
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00001")), 2);
+}
+
+// Cancelling the list, or picking nothing but the new commission itself, leaves the card as it was and the copy
+// still to be made.
+TEST_F(FichaEncargoTest, ACopyCancelledOrOfTheCommissionItselfChangesNothing)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén");
+    participantes(*ficha);
+    obra(*ficha);
+    ASSERT_TRUE(ficha->validar());
+    ASSERT_EQ(app.encargo.codigo, "00003");
+    auto* copia = ficha->findChild<QToolButton*>("cmdCopia");
+    irA(*ficha, 4);
+    for (const bool cancelar : {true, false}) {
+        SCOPED_TRACE(cancelar);
+        alAbrirse([cancelar](QWidget& lista) {
+            if (cancelar)
+                clic(lista.findChild<QAbstractButton*>("CmdCancelar"));
+            else
+                aceptarLista(lista); // stands on the current commission, this one
+        });
+        clic(copia);
+        EXPECT_TRUE(copia->isEnabled());
+        EXPECT_EQ(ficha->fila()[encargos.titulo], "Almacén");
+        EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 4);
     }
 }
 

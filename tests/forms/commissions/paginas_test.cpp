@@ -1,13 +1,18 @@
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -76,6 +81,36 @@ TEST_F(PaginasEncargoTest, TheStatisticsAddUpTheirSurfacesAndTheDestinationGives
     elegir(encargos.destino, "12");
     EXPECT_EQ(e()[encargos.tipo_const], "");
     EXPECT_EQ(e()[encargos.durac_obra], 0);
+}
+
+// The destination chosen gives the construction type for a building of the interventions that ask for one, an
+// empty intervention counting as 0; other destinations leave it as it was.
+TEST_F(PaginasEncargoTest, TheDestinationChosenGivesTheConstructionTypeOfItsBuilding)
+{
+    app.db.execute("UPDATE encargos SET t_interv = '', tipo_obra = '11', destino = '11', tipo_const = '7', "
+                   "durac_obra = 12 WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    ficha->findChild<QTabWidget*>("Pageframe1")->setCurrentIndex(2);
+    QApplication::setActiveWindow(ficha.get());
+    ficha->control(encargos.destino)->widget()->setFocus();
+    // Stepped through with the arrow key, each destination chosen in its turn.
+    const std::pair<const char*, const char*> casos[] = {
+        {"12", "1"}, {"13", "5"}, {"21", "5"}, {"22", "61"}, {"23", "61"}};
+    for (const auto& [destino, tipo] : casos) {
+        SCOPED_TRACE(destino);
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(e()[encargos.destino], destino);
+        EXPECT_EQ(e()[encargos.tipo_const].trimmed(), tipo);
+        EXPECT_EQ(e()[encargos.durac_obra], 12);
+    }
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(e()[encargos.destino], "12");
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(e()[encargos.destino], "11");
+    EXPECT_EQ(e()[encargos.tipo_const].trimmed(), "3");
 }
 
 // A total worked out past what its field holds is not stored: saving says which box and how far it goes,
@@ -246,6 +281,129 @@ TEST_F(PaginasEncargoTest, TheVisaTypeOpensThePreviousFileAndOnlyRegisteredKeeps
     EXPECT_EQ(e()[encargos.clase_vis], 1);
 }
 
+// "¿Anulado?" shows what the commission holds and writes "S" or "N" back when the user leaves it; the
+// observations are entered at their end; a visa date before 1900 is shown as no date. Shown only, a commission
+// keeps both boxes of the visa type closed.
+TEST_F(PaginasEncargoTest, TheVisaControlShowsWhatIsStoredAndWritesWhatIsChosen)
+{
+    app.db.execute("UPDATE encargos SET anulado = 'S', tipo_visad = 2, exp_anter = '23/0001', "
+                   "observ = 'Con licencia', f_visado = '1899-12-30', f_ret_vis = '2024-02-10' "
+                   "WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(4).center());
+    auto* anulado = qobject_cast<QComboBox*>(ficha->control(encargos.anulado)->widget());
+    EXPECT_EQ(anulado->currentText(), "Si");
+    EXPECT_TRUE(anulado->isEnabled());
+    EXPECT_TRUE(ficha->control(encargos.exp_anter)->widget()->isEnabled());
+    EXPECT_EQ(static_cast<CajaFecha*>(ficha->control(encargos.f_visado)->widget())->texto()->text().trimmed(),
+              "");
+    EXPECT_EQ(static_cast<CajaFecha*>(ficha->control(encargos.f_ret_vis)->widget())->texto()->text(),
+              "10-02-2024");
+
+    QApplication::setActiveWindow(ficha.get());
+    anulado->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(anulado->currentText(), "No");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(e()[encargos.anulado], "N");
+    auto* observaciones = qobject_cast<QLineEdit*>(ficha->control(encargos.observ)->widget());
+    ASSERT_TRUE(observaciones);
+    observaciones->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(observaciones->cursorPosition(), 12);
+    EXPECT_FALSE(observaciones->hasSelectedText());
+
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Ver, "00002"});
+    paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(4).center());
+    EXPECT_FALSE(ficha->control(encargos.exp_anter)->widget()->isEnabled());
+    EXPECT_FALSE(ficha->control(encargos.anulado)->widget()->isEnabled());
+}
+
+// A statistical warning cancelled ends the save on its page with the focus on what it warned of; an error shows
+// its page. Outside the case of the construction type and the duration, the check empties both and the
+// commission is stored so.
+TEST_F(PaginasEncargoTest, TheStatisticalChecksOfTheSaveLeadToTheirPageAndBox)
+{
+    struct Respondida {
+        const char* texto;
+        Respuesta respuesta = Respuesta::Aceptar;
+    };
+    const auto tecnicos =
+        std::vector<Respondida>{{"Autor de Proyecto desconocido"}, {"Director de Obra desconocido"}};
+    const auto con = [](std::vector<Respondida> antes, std::vector<Respondida> despues) {
+        antes.insert(antes.end(), despues.begin(), despues.end());
+        return antes;
+    };
+    const struct {
+        const char* nombre;
+        const char* cambios;
+        std::vector<Respondida> mensajes;
+        int pagina;
+        const FieldBase* foco;
+    } casos[] = {
+        {"construction type", "t_interv = '14', tipo_const = '', durac_obra = 0",
+         con(tecnicos, {{"Debe especificar el tipo de construcción", Respuesta::Cancelar}}), 2,
+         &encargos.tipo_const},
+        {"duration", "t_interv = '14', tipo_const = '1', durac_obra = 0",
+         con(tecnicos, {{"Debe especificar la duración de la obra", Respuesta::Cancelar}}), 2,
+         &encargos.durac_obra},
+        {"duration after the construction type", "t_interv = '14', tipo_const = '', durac_obra = 0",
+         con(tecnicos, {{"Debe especificar el tipo de construcción"},
+                        {"Debe especificar la duración de la obra", Respuesta::Cancelar}}),
+         2, &encargos.durac_obra},
+        {"surfaces above and below ground",
+         "t_interv = '31', su_s_rasan = 100",
+         {{"La suma de las superficies sobre rasante y bajo rasante no coincide con la superificie total",
+           Respuesta::Cancelar}},
+         2,
+         &encargos.su_s_rasan},
+        {"previous file",
+         "t_interv = '31', tipo_visad = 3, exp_anter = ''",
+         {{"Se desconoce el Nº de expediente anterior"}},
+         4,
+         nullptr},
+        {"municipality",
+         "t_interv = '31', e_muni = ''",
+         {{"Debe introducir un Municipio perteneciente a la provincia del Objeto del Encargo "}},
+         1,
+         nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        app.db.execute(QString("UPDATE encargos SET tipo_obra = '11', destino = '11', promotor = '1', "
+                               "su_s_rasan = 120, tipo_visad = 1, %1 WHERE codigo = '00002'")
+                           .arg(caso.cambios));
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+        for (const Respondida& m : caso.mensajes)
+            guion.espera(m.texto, m.respuesta);
+        clic(ficha->boton("Cmdvalidar1"));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& ultimo = guion.mensajes.back();
+        EXPECT_EQ(ultimo.titulo, caso.foco ? "Advertencia" : "Error de Datos");
+        EXPECT_EQ(ultimo.icono, caso.foco ? Icono::Aviso : Icono::Stop);
+        EXPECT_EQ(ultimo.botones, caso.foco ? Botones::AceptarCancelar : Botones::Aceptar);
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), caso.pagina);
+        if (caso.foco) {
+            EXPECT_EQ(QApplication::focusWidget(), ficha->control(*caso.foco)->widget());
+        }
+        guion.mensajes.clear();
+    }
+
+    // Intervention type 12: the construction type and the duration are no concern of it, and go.
+    app.db.execute("UPDATE encargos SET t_interv = '12', tipo_const = '61', durac_obra = 10, tipo_visad = 1, "
+                   "e_muni = 'BÉJAR' WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    for (const Respondida& m : tecnicos)
+        guion.espera(m.texto, m.respuesta);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const Record guardado = app.db.find(encargos.codigo, "00002").value();
+    EXPECT_EQ(guardado[encargos.tipo_const], "");
+    EXPECT_EQ(guardado[encargos.durac_obra], 0);
+}
+
 TEST_F(PaginasEncargoTest, ACadastralReferenceIsKeptInCapitalsWithoutBlanksAndAWrongOneIsAskedAbout)
 {
     escribir(encargos.ref_cat, "9872023 vh5797s 0001 wx");
@@ -261,6 +419,41 @@ TEST_F(PaginasEncargoTest, ACadastralReferenceIsKeptInCapitalsWithoutBlanksAndAW
     EXPECT_EQ(e()[encargos.ref_cat], "9872023VH5797S0001W");
 }
 
+// The locality chosen gives the municipality's code and name and the province of the commission's college,
+// whose code stays.
+TEST_F(PaginasEncargoTest, TheLocalityChosenGivesItsCodeAndTheCollegesProvince)
+{
+    app.db.execute("UPDATE colegios SET provincia = 'DORVENTAL' WHERE cod_provin = 37");
+    app.db.execute("UPDATE encargos SET e_provi = 'OTRA' WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    escribir(encargos.cod_muni, "Salamanca");
+    EXPECT_EQ(e()[encargos.cod_muni], "0274");
+    EXPECT_EQ(e()[encargos.e_muni], "Salamanca");
+    EXPECT_EQ(e()[encargos.e_provi], "DORVENTAL");
+    EXPECT_EQ(e()[encargos.colegio], 37);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ficha->findChild<QWidget*>("c_municipio"))->text(), "0274");
+}
+
+// The localities offered are those of the commission's college, whose province the page shows.
+TEST_F(PaginasEncargoTest, TheLocalitiesOfferedAreThoseOfTheCommissionsCollege)
+{
+    app.db.execute("INSERT INTO colegios (codigo, cod_provin, cod_musaat, provincia, prov_text, nombre_c, rgn) "
+                   "VALUES ('05', 5, 5, 'ÁVILA', 'ÁVILA', 'ÁVILA', 1)");
+    app.db.execute(
+        "UPDATE encargos SET colegio = 5, cod_muni = '0005', e_muni = 'Albornos' WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+    auto* municipio = ficha->findChild<QComboBox*>("municipio");
+    ASSERT_TRUE(municipio);
+    EXPECT_EQ(municipio->count(), 248);
+    EXPECT_TRUE(municipio->currentText().startsWith("Albornos")) << municipio->currentText().toStdString();
+    EXPECT_EQ(municipio->findText("Salamanca", Qt::MatchStartsWith), -1);
+    auto* provincia = ficha->findChild<QLabel*>("E_provincia");
+    ASSERT_TRUE(provincia);
+    EXPECT_EQ(provincia->text().trimmed(), "ÁVILA");
+}
+
 TEST_F(PaginasEncargoTest, TheSitesPostalCodeTakesFiveDigitsAndNothingElse)
 {
     escribir(encargos.e_dp, "37a7-0099");
@@ -272,6 +465,65 @@ TEST_F(PaginasEncargoTest, TheBuilderChosenInTheListIsWrittenByName)
     alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
     clic(ficha->findChild<QToolButton*>("cmdContrata"));
     EXPECT_EQ(e()[encargos.construc], "Construcciones del Tormes, S.A.");
+}
+
+// The intervention type chosen gives the object its description and the user goes on in the object at its end;
+// a builder's name is cut to the width of the field.
+TEST_F(PaginasEncargoTest, TheObjectTakesTheInterventionChosenAndTheBuilderIsCutToItsField)
+{
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+    QApplication::setActiveWindow(ficha.get());
+    ficha->findChild<QComboBox*>("intervenciones")->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(e()[encargos.ob_trabajo], "Estudio de seguridad y salud");
+    auto* objeto = qobject_cast<QLineEdit*>(ficha->control(encargos.ob_trabajo)->widget());
+    ASSERT_TRUE(objeto);
+    EXPECT_EQ(QApplication::focusWidget(), objeto);
+    EXPECT_EQ(objeto->text(), "Estudio de seguridad y salud");
+    EXPECT_EQ(objeto->cursorPosition(), 28);
+    EXPECT_FALSE(objeto->hasSelectedText());
+
+    app.db.execute(
+        "UPDATE contrata SET c_nombre = 'Construcciones Metálicas Salmantinas Hermanos Pérez, S.A.'");
+    // The builders' register itself, with its buttons to add and mend builders, not a bare pick.
+    alAbrirse([](QWidget& lista) {
+        EXPECT_NE(lista.windowModality(), Qt::NonModal);
+        for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_ver"})
+            EXPECT_TRUE(lista.findChild<QWidget*>(boton)->isVisible()) << boton;
+        pulsar(Qt::Key_Return);
+    });
+    clic(ficha->findChild<QToolButton*>("cmdContrata"));
+    EXPECT_EQ(e()[encargos.construc], "Construcciones Metálicas Salmantina");
+}
+
+// A director is removed after a question whose default is No; a new author is offered the role of the line the
+// list stands on.
+TEST_F(PaginasEncargoTest, TheTechniciansListsAskBeforeRemovingAndOfferTheRoleOfTheirLine)
+{
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+
+    QString propuesto;
+    alAbrirse([&propuesto](QWidget& selector) {
+        propuesto = selector.findChild<QComboBox*>("ComboCometido")->currentText();
+        clic(selector.findChild<QAbstractButton*>("Cmdcancelar1"));
+    });
+    clic(ficha->botonLineas(FichaEncargo::Autores, "cmd_nueva"));
+    EXPECT_EQ(propuesto.trimmed(), "Autor Proyecto");
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Autores).size(), 1) << "cancelled: nothing added";
+
+    guion.espera("¿Desea suprimir este Director de Obra\n\nLucía Sáez Montero\nArquitecta\n\n", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Directores, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar Director de Obra");
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(guion.mensajes.back().porDefecto, Respuesta::No);
+    EXPECT_TRUE(ficha->lineas(FichaEncargo::Directores).isEmpty());
+    for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Directores, boton)->isEnabled()) << boton;
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Directores, "cmd_nueva")->isEnabled());
 }
 
 TEST_F(PaginasEncargoTest, ATechnicianAndAMemberWithTheSameCodeAreDifferentLinesAndEachOpensHisOwnCard)

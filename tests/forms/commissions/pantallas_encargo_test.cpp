@@ -1,5 +1,7 @@
+#include "clases/lista.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/encargos.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/commissions/ficha_nueva.h"
 #include "forms/commissions/generar_dec.h"
 #include "forms/commissions/ver_encargo.h"
@@ -9,6 +11,7 @@
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -16,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
@@ -85,6 +89,77 @@ TEST_F(PantallasEncargoTest, TheDecDialogAsksForAFolderAndStaysOpenWithoutOne)
               QDir::toNativeSeparators(carpeta.path() + '/'));
 }
 
+// The search stands on the code in the box; cancelled, it still loads the commission typed there.
+TEST_F(PantallasEncargoTest, TheDecSearchStandsOnTheCodeTypedAndLoadsItEvenWhenCancelled)
+{
+    app.encargo = {"00001", "Edificio"};
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    auto* codigo = dialogo->findChild<QLineEdit*>("TextoDato");
+    QApplication::setActiveWindow(dialogo.get());
+    codigo->setFocus();
+    codigo->selectAll();
+    teclear("00002");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TituloEncargo")->text(),
+              "Edificio de 12 viviendas y garaje en la calle Peña de Francia")
+        << "typed, not yet loaded";
+    QString enLaLista;
+    alAbrirse([&enLaLista](QWidget& ventana) {
+        auto& lista = dynamic_cast<FormLista&>(ventana);
+        enLaLista = lista.codigoActual();
+        clic(lista.boton("CmdCancelar"));
+    });
+    clic(dialogo->findChild<QToolButton*>("CmdLocate"));
+    EXPECT_EQ(enLaLista, "00002");
+    EXPECT_EQ(codigo->text(), "00002");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TituloEncargo")->text(), "Reforma de cubierta en Béjar");
+    EXPECT_TRUE(
+        dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará: 370120400002.DEC"));
+}
+
+// The folder button starts at the folder typed; one that is missing is made on consent, and a browser cancelled
+// leaves the destination as typed.
+TEST_F(PantallasEncargoTest, TheDecFolderButtonStartsAtTheFolderTypedAndMakesItOnConsent)
+{
+    app.encargo = {"00001", "Edificio"};
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    auto* destino = dialogo->findChild<QLineEdit*>("Directorio");
+    const QString falta = carpeta.path() + "/envios";
+    const QString tecleado = QDir::toNativeSeparators(falta) + QDir::separator();
+    destino->setText(tecleado);
+    // The folder is named as typed, its final separator included.
+    guion.espera("La carpeta de ficheros DEC [" + tecleado +
+                     "] no existe\n¿Permite que TAVORIX cree dicha carpeta?",
+                 Respuesta::Si);
+    guion.elige({});
+    clic(dialogo->findChild<QToolButton*>("GuardarComo"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Carpeta DEC inexistente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(QDir(falta).exists());
+    ASSERT_FALSE(guion.peticiones.empty());
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(guion.peticiones.back().inicial)), falta);
+    EXPECT_EQ(destino->text(), tecleado);
+}
+
+// While the free space is read a notice names the destination's drive, and the program's own folder is the
+// same afterwards.
+TEST_F(PantallasEncargoTest, TheDecExportTellsItChecksTheSpaceAndLeavesTheCurrentFolder)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    const QString antes = QDir::currentPath();
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    dialogo->findChild<QLineEdit*>("Directorio")
+        ->setText(QDir::toNativeSeparators(carpeta.path()) + QDir::separator());
+    guion.espera("Se ha grabado con éxito el fichero 370120400002.dec");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_FALSE(guion.notas.isEmpty());
+    EXPECT_TRUE(guion.notas.front().startsWith(" Comprobando espacio en: "))
+        << guion.notas.front().toStdString();
+    EXPECT_EQ(QDir::currentPath(), antes);
+    EXPECT_TRUE(QFile::exists(carpeta.filePath("370120400002.dec")));
+}
+
 TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
 {
     app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_nombre = 'Arquitectura Técnica Tormes, S.L.P.' "
@@ -142,6 +217,59 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     app.encargo = {};
     guion.espera("No hay Encargos registrados");
     EXPECT_TRUE(abrir(pantallas::verEncargo)->cerradoAlAbrir());
+}
+
+// Given a code, as the economic history opens it, the viewer is a modal window with a minimise button and no
+// maximise one, on that commission whichever is current. Without a commission it says so, as a warning, and
+// does not open.
+TEST_F(PantallasEncargoTest, TheViewerOfAGivenCommissionIsModalAndWithoutOneWarnsAndStaysClosed)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    bool visto = false;
+    alAbrirse([&](QWidget& ventana) {
+        auto* visor = qobject_cast<VerEncargo*>(&ventana);
+        ASSERT_TRUE(visor);
+        visto = true;
+        EXPECT_NE(visor->windowModality(), Qt::NonModal);
+        EXPECT_TRUE(visor->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(visor->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(visor->referencia(), "00001");
+        EXPECT_EQ(visor->paginas()->findChild<QLineEdit*>("codigo")->text(), "00001");
+        clic(visor->findChild<QPushButton*>("Cmdaceptar1"));
+    });
+    app.registro.abrir(app, pantallas::verEncargo, {"00001"});
+    ASSERT_TRUE(visto);
+
+    app.db.execute("DELETE FROM encargos");
+    guion.espera("No hay Encargos registrados");
+    EXPECT_TRUE(abrir(pantallas::verEncargo, {"00001"})->cerradoAlAbrir());
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::Aceptar);
+}
+
+// Carried by a document's card with the members bound to their view with the members' data, the summary still
+// names the company of members acting through one, once the user turns to their page.
+TEST_F(PantallasEncargoTest, TheSummaryBoundToAnotherMembersViewStillNamesTheirCompany)
+{
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_nombre = 'Arquitectura Técnica Tormes, S.L.P.' "
+                   "WHERE codigo = '00002'");
+    PaginasEncargo paginas(app, {"vrencargo_clie", "vrencargo_apas_datos"});
+    mostrarActiva(paginas);
+    ASSERT_TRUE(paginas.cargar("00002"));
+    auto* sociedad = paginas.findChild<QLabel*>("soc_nombre");
+    ASSERT_TRUE(sociedad);
+    EXPECT_FALSE(sociedad->isVisible());
+    QTest::mouseClick(paginas.tabBar(), Qt::LeftButton, {}, paginas.tabBar()->tabRect(1).center());
+    EXPECT_TRUE(sociedad->isVisible());
+    EXPECT_EQ(sociedad->text(), "Arquitectura Técnica Tormes, S.L.P.");
+    EXPECT_EQ(paginas.colegiados()->model()->rowCount(), 1);
+
+    ASSERT_TRUE(paginas.cargar("00001"));
+    QTest::mouseClick(paginas.tabBar(), Qt::LeftButton, {}, paginas.tabBar()->tabRect(2).center());
+    QTest::mouseClick(paginas.tabBar(), Qt::LeftButton, {}, paginas.tabBar()->tabRect(1).center());
+    EXPECT_FALSE(sociedad->isVisible());
 }
 
 class DesdeMenuTest : public ConVentana {};
@@ -265,6 +393,39 @@ TEST_F(PantallasEncargoTest, TheDecSearchLoadsTheChosenCommissionAndAnUnknownCod
     EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
     EXPECT_FALSE(QDir(falta).exists());
     EXPECT_TRUE(dialogo->isVisible());
+}
+
+// The menu's viewer opens beneath the screens already open; pinned, it stays beneath them when the user works
+// in it.
+TEST_F(DesdeMenuTest, TheMenusViewerOpensBeneathTheOtherScreensAndPinnedStaysThere)
+{
+    app.encargo = {"00001", "Edificio"};
+    elegirDelMenu("Documentos/Encargo de Intervención Profesional/Editar Encargo actual");
+    auto* ficha = abierta<FichaEncargo>();
+    ASSERT_TRUE(ficha);
+    auto* marcoFicha = qobject_cast<QMdiSubWindow*>(ficha->parentWidget());
+    ASSERT_TRUE(marcoFicha);
+    elegirDelMenu("Documentos/Ver Encargo actual");
+    auto* visor = abierta<VerEncargo>();
+    ASSERT_TRUE(visor);
+    auto* marco = qobject_cast<QMdiSubWindow*>(visor->parentWidget());
+    ASSERT_TRUE(marco);
+    QMdiArea* area = marco->mdiArea();
+    ASSERT_TRUE(area);
+    const auto debajo = [&] { return area->subWindowList(QMdiArea::StackingOrder).front(); };
+    EXPECT_EQ(debajo(), marco) << "opened beneath the card";
+
+    clic(visor->findChild<QToolButton*>("Anclaje1"));
+    ASSERT_TRUE(visor->anclado());
+    area->setActiveSubWindow(marcoFicha);
+    area->setActiveSubWindow(marco);
+    QApplication::processEvents();
+    EXPECT_EQ(debajo(), marco) << "pinned, it goes back beneath";
+    clic(visor->findChild<QToolButton*>("Anclaje1"));
+    area->setActiveSubWindow(marcoFicha);
+    area->setActiveSubWindow(marco);
+    QApplication::processEvents();
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), marco) << "unpinned, it comes forward";
 }
 
 TEST_F(DesdeMenuTest, TheDecFileOfACommissionTypedInTheDialogIsWrittenAndStored)
@@ -394,6 +555,54 @@ TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder
     for (QWidget* ventana : QApplication::topLevelWidgets())
         if (ventana->objectName().isEmpty() && qobject_cast<Formulario*>(ventana))
             ventana->deleteLater();
+}
+
+// Chosen as a user does: the table view sorts its captions, a click on the header turns the order round, and
+// the entry clicked opens its card. A contract with no current commission is refused by its card, and the
+// launcher is gone all the same.
+TEST_F(PantallasEncargoTest, TheLaunchersTableViewSortsByTheHeaderAndOpensTheEntryClicked)
+{
+    std::vector<std::pair<std::string, Apertura>> abiertas;
+    registro.registrar(Ficha{"ficha_encargo"}, [&abiertas](Contexto& app, const Apertura& apertura) {
+        abiertas.emplace_back("ficha_encargo", apertura);
+        return new Formulario(app);
+    });
+    auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
+    clic(lanzador->findChild<QAbstractButton*>("opgView4"));
+    QTreeView* detalles = nullptr;
+    for (auto* vista : lanzador->findChildren<QTreeView*>())
+        if (vista->isVisible())
+            detalles = vista;
+    ASSERT_TRUE(detalles);
+    const auto primera = [&] { return detalles->model()->index(0, 0).data().toString(); };
+    EXPECT_EQ(primera(), "Arquitecto Técnico");
+    clicCabecera(detalles->header(), 0);
+    EXPECT_EQ(primera(), "Tecnico y/o Colaborador");
+    clicCabecera(detalles->header(), 0);
+    EXPECT_EQ(primera(), "Arquitecto Técnico");
+    const auto encargo = detalles->model()->match(detalles->model()->index(0, 0), Qt::DisplayRole, "Encargo", 1,
+                                                  Qt::MatchExactly);
+    ASSERT_EQ(encargo.size(), 1);
+    QTest::mouseClick(detalles->viewport(), Qt::LeftButton, {}, detalles->visualRect(encargo[0]).center());
+    clic(lanzador->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_EQ(abiertas.size(), 1u);
+    EXPECT_EQ(abiertas[0].second.opcion, Accion::Nuevo);
+    EXPECT_FALSE(lanzador->isVisible());
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->objectName().isEmpty() && qobject_cast<Formulario*>(ventana))
+            ventana->deleteLater();
+
+    app.encargo = {};
+    auto otro = abrirComo<FichaNueva>(pantallas::fichaNueva);
+    auto* lista = otro->findChild<QAbstractItemView*>("ListView1");
+    const auto contrato =
+        lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, "Contrato", 1, Qt::MatchExactly);
+    ASSERT_EQ(contrato.size(), 1);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(contrato[0]).center());
+    guion.espera("No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+    clic(otro->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(otro->isVisible());
 }
 
 TEST_F(PantallasEncargoTest, TheLauncherGivesTheFocusBackToItsListWheneverItIsActivated)

@@ -4,6 +4,8 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
 
+#include <QTabWidget>
+
 namespace tavorix {
 namespace {
 
@@ -86,6 +88,18 @@ void FichaEncargo::paginaControl()
     control(encargos.sregistro)->widget()->setObjectName("CheckSoloRegistro");
     control(encargos.rcd)->widget()->setObjectName("Checkrcd");
     control(encargos.tram_col)->widget()->setObjectName("FormaTramitacion");
+    // A visa date before 1900 is no date a visa was given on (other programs write their empty date so): the
+    // page shows it as empty whenever the user turns to it.
+    connect(paginas(), &QTabWidget::currentChanged, this, [this](int indice) {
+        QWidget* pagina = paginas()->widget(indice);
+        if (!pagina || !pagina->isAncestorOf(control(encargos.f_visado)->widget()) || cursor().isEmpty())
+            return;
+        for (const Day* fecha : {&encargos.f_visado, &encargos.f_ret_vis})
+            if (const Date dia = fila()[*fecha]; !dia.isEmpty() && dia.year() < 1900) {
+                fila().set(*fecha, Date());
+                mostrarCampos({fecha});
+            }
+    });
 }
 
 } // namespace tavorix

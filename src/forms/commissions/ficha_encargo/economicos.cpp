@@ -1,5 +1,6 @@
 // Page 4 of the commission card: its money, and the calculators that work it out.
 
+#include "clases/controles/imagen.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
@@ -32,6 +33,7 @@ void FichaEncargo::cambiarMoneda(const QString& nueva)
     convertirEncargo(fila(), elegida->abreviado, cambioMoneda_, elegida->cambio, elegida->decimales);
     cambioMoneda_ = elegida->cambio.isZero() ? Decimal(1) : elegida->cambio;
     refrescar();
+    mostrarImagenMoneda();
     // The commission restated, the user goes on to work out its fees in the new currency.
     if (auto* honorarios = findChild<QToolButton*>("CmdHonorarios"))
         honorarios->setFocus();
@@ -44,6 +46,14 @@ void FichaEncargo::tomarMonedaDe(const QString& monedaCalculada)
         cambiarMoneda(m->abreviado);
 }
 
+void FichaEncargo::mostrarImagenMoneda()
+{
+    const QPixmap imagen = imagenDeMoneda(app, fila()[encargos.moneda]);
+    const int alto = imagenMoneda_->fontMetrics().height() + 6;
+    imagenMoneda_->setPixmap(imagen.isNull() ? QPixmap()
+                                             : imagen.scaledToHeight(alto, Qt::SmoothTransformation));
+}
+
 void FichaEncargo::paginaEconomica()
 {
     std::vector<Lista::Opcion> monedas;
@@ -51,6 +61,8 @@ void FichaEncargo::paginaEconomica()
         monedas.push_back({m[moneda.abreviado].trimmed(), m[moneda.abreviado].trimmed()});
     Campo monedaCaja = lista("Moneda", encargos.moneda, monedas);
     monedaCaja.control->setObjectName("ComboMoneda");
+    imagenMoneda_ = new QLabel;
+    imagenMoneda_->setObjectName("ImagenMoneda");
 
     const auto calculadora = [this](const char* nombre, const QString& ayuda, const QString& estado,
                                     void (FichaEncargo::*accion)()) {
@@ -100,7 +112,8 @@ void FichaEncargo::paginaEconomica()
         "Datos Económicos",
         Form{
             Row{campo("Fecha del Encargo", encargos.fecha),
-                numero("Presupesto E.M./ Importe", encargos.pem, "99,999,999,999.99"), monedaCaja,
+                numero("Presupesto E.M./ Importe", encargos.pem, "99,999,999,999.99"),
+                {monedaCaja.etiqueta, junto(monedaCaja.control, imagenMoneda_)},
                 campo("Obra Oficial", encargos.obra_ofici)},
             Group{"GESTION DE HONORARIOS POR EL COLEGIO",
                   Form{Row{{"Honorarios",
@@ -149,6 +162,12 @@ void FichaEncargo::paginaEconomica()
         fila().set(encargos.porc_p_pag,
                    porcentajePrimerPago(fila()[encargos.honorarios], fila()[encargos.primer_pag]));
         mostrarCampos({&encargos.porc_p_pag});
+    });
+    // The picture of the commission's currency, shown again each time the user turns to the page.
+    mostrarImagenMoneda();
+    connect(paginas(), &QTabWidget::currentChanged, this, [this](int indice) {
+        if (QWidget* pagina = paginas()->widget(indice); pagina && pagina->isAncestorOf(imagenMoneda_))
+            mostrarImagenMoneda();
     });
     enMoneda(encargos.moneda, {&encargos.honorarios, &encargos.primer_pag, &encargos.pem, &encargos.desplazam,
                                &encargos.cuota_i_p, &encargos.cuota_vis, &encargos.cuota_src});

@@ -70,6 +70,9 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
     setObjectName("FormEncargos");
     setAyuda("Nota-Encargo de Intervención Profesional");
     cerrarSinPreguntar();
+    // The fee calculator opened on its own would work beside the card on no commission: the card's own
+    // button opens it on this one.
+    cerrarAbierta(app, "CalculoHonorarios");
     // Shares and counts are the card's rules over each whole list, so a list that another workstation
     // changed meanwhile is not mixed with this one.
     for (Cursor* lineas : lineas_)

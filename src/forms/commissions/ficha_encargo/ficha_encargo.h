@@ -111,6 +111,7 @@ private:
     std::optional<Moneda> buscarMoneda(const QString& abreviado) const;
     void cambiarMoneda(const QString& nueva);
     void tomarMonedaDe(const QString& moneda);
+    void mostrarImagenMoneda();
     void calcularCuota();
     void calcularVisado();
     void calcularCostes();
@@ -137,6 +138,7 @@ private:
     QComboBox* intervenciones_ = nullptr;
     QLabel* provincia_ = nullptr;
     QLabel* etiquetaPem_ = nullptr;
+    QLabel* imagenMoneda_ = nullptr;
     QLabel* sociedad_ = nullptr;
     QToolButton* buscarSociedad_ = nullptr;
 };
