@@ -1273,5 +1273,79 @@ TEST_F(FichaFacturaTest, ADocumentWithoutLinesIsRefusedAndGivenANewLine)
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.total], Decimal(1535));
 }
 
+// A new proposal of a commission with two clients and two members, its final settlement ticked: the header
+// starts as a new document does and is stored so, the line with it.
+TEST_F(FichaFacturaTest, ANewProposalOfACommissionOfSeveralIsStoredWithTheHeadersStartingValues)
+{
+    numerarComo(1, 'F');
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->windowTitle(),
+              "Factura del Encargo: Edificio de 12 viviendas y garaje en la calle Peña de "
+              "Francia");
+    EXPECT_TRUE(ficha->control(factural.varias_fac)->widget()->isVisible());
+    ASSERT_EQ(ficha->lineas().size(), 1);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_EQ(ficha->valorSalida(), "2024/00002");
+    const Record guardada = app.db.find(factural.orden, "2024/00002").value();
+    EXPECT_EQ(guardada[factural.ejercicio], "2024");
+    EXPECT_EQ(guardada[factural.n_factura], "00002");
+    EXPECT_EQ(guardada[factural.tipo], "1");
+    EXPECT_EQ(guardada[factural.ordfiscal], "");
+    EXPECT_EQ(guardada[factural.f_factura], app.hoy());
+    EXPECT_EQ(guardada[factural.cod_expte], "00001");
+    EXPECT_EQ(guardada[factural.cod_prom], "*[4]");
+    EXPECT_TRUE(guardada[factural.varias_fac]);
+    EXPECT_TRUE(guardada[factural.comunicar]);
+    EXPECT_EQ(guardada[factural.por_par], Decimal(100));
+    EXPECT_EQ(guardada[factural.moneda], app.ajustes._monedatxt.trimmed());
+    EXPECT_EQ(guardada[factural.cobro], 0);
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), 1);
+}
+
+// Eliminar answered No deletes nothing, and the card closes all the same.
+TEST_F(FichaFacturaTest, ADeletionDeclinedKeepsTheDocumentAndClosesTheCard)
+{
+    auto ficha = abrirFactura(Accion::Borrar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    guion.espera("¿Confirma la eliminación de la factura actual?", Respuesta::No);
+    clic(ficha->boton("Cmdeliminar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(factural), 1);
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 2);
+}
+
+// A transfer switched to cash and back within the dialog gets its bank and account back.
+TEST_F(FichaFacturaTest, ATransferSwitchedToCashAndBackGetsItsBankAndAccountBack)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    alAbrirse([](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        ASSERT_TRUE(dialogo.transferencia()->isChecked());
+        clic(dialogo.efectivo());
+        EXPECT_EQ(dialogo.cuenta()->text(), "");
+        EXPECT_FALSE(dialogo.bancos()->isVisible());
+        EXPECT_FALSE(dialogo.cuenta()->isReadOnly());
+        clic(dialogo.transferencia());
+        EXPECT_TRUE(dialogo.bancos()->isVisible());
+        EXPECT_TRUE(dialogo.cuenta()->isReadOnly());
+        EXPECT_EQ(dialogo.banco()->text().trimmed(), "Banco del Tormes");
+        EXPECT_EQ(dialogo.cuenta()->text(), "2100-0001-01-0123456789");
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+    EXPECT_EQ(guardada[factural.cobro], 2);
+    EXPECT_EQ(guardada[factural.banco].trimmed(), "Banco del Tormes");
+    EXPECT_EQ(guardada[factural.cc_banco], "2100-0001-01-0123456789");
+}
+
 } // namespace
 } // namespace tavorix::test
