@@ -1347,5 +1347,67 @@ TEST_F(FichaFacturaTest, ATransferSwitchedToCashAndBackGetsItsBankAndAccountBack
     EXPECT_EQ(guardada[factural.cc_banco], "2100-0001-01-0123456789");
 }
 
+// The fiscal number proposed on entering the empty box: the highest of the year's invoices plus the count
+// between the brackets of the year's last document, or plus 1 when it names a client; a number of another
+// year does not count, and a number typed beginning with a letter is kept as typed.
+TEST_F(FichaFacturaTest, TheFiscalNumberProposedStepsByTheLastDocumentsRecipients)
+{
+    struct Caso {
+        const char* ordfiscal; ///< of the stored invoice 2024/00001
+        const char* cod_prom;
+        const char* propuesto;
+    };
+    for (const auto& [ordfiscal, cod_prom, propuesto] : {Caso{"00012-2024", "*[3]", "00015-2024"},
+                                                         {"00012-2024", "00001", "00013-2024"},
+                                                         {"00012-2023", "*[3]", "00003-2024"}}) {
+        SCOPED_TRACE(std::string(ordfiscal) + " " + cod_prom);
+        app.db.execute("UPDATE factural SET ordfiscal = ?, cod_prom = ? WHERE orden = '2024/00001'",
+                       {QString(ordfiscal), QString(cod_prom)});
+        numerarComo(2);
+        auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+        ASSERT_TRUE(ficha);
+        QWidget* caja = ficha->control(factural.ordfiscal)->widget();
+        QTest::mouseClick(caja, Qt::LeftButton);
+        EXPECT_EQ(this->caja(*ficha, factural.ordfiscal), propuesto);
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        ficha->close();
+    }
+
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    auto* caja = qobject_cast<QLineEdit*>(ficha->control(factural.ordfiscal)->widget());
+    ASSERT_TRUE(caja);
+    const std::size_t mensajes = guion.mensajes.size();
+    QTest::mouseClick(caja, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("A-7");
+    pulsar(Qt::Key_Tab);
+    QTest::mouseClick(caja, Qt::LeftButton);
+    EXPECT_EQ(caja->text(), "A-7");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(guion.mensajes.size(), mensajes);
+}
+
+// The duplicate fiscal number is told with the other invoice's order number, date and commission.
+TEST_F(FichaFacturaTest, ADuplicateFiscalNumberNamesTheInvoiceThatHasIt)
+{
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    auto* caja = qobject_cast<QLineEdit*>(ficha->control(factural.ordfiscal)->widget());
+    ASSERT_TRUE(caja);
+    QTest::mouseClick(caja, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("00001-2024");
+    const QString texto = "Existe otra factura con el mísmo número de orden\n\nNº de orden de factura: "
+                          "2024/00001\nFecha de factura: 01-03-2024\nNº de encargo: 00001";
+    guion.espera(texto);
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, texto);
+    EXPECT_EQ(enfocado(), "ordfiscal");
+}
+
 } // namespace
 } // namespace tavorix::test
