@@ -1,6 +1,7 @@
 #include "clases/controles/imagen.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
 #include "forms/invoicing/tablas_facturacion.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -776,6 +777,52 @@ TEST_F(BancosDesdeMenu, PrintListsEveryBank)
     EXPECT_EQ(impresion->titulos, (std::array<QString, 4>{}));
     EXPECT_EQ(impresion->nopciones, 0);
     EXPECT_FALSE(impresion->pctiposalida) << "every output is offered";
+}
+
+// The mail button writes to the bank's address and, with "Ir ", serves only while browsing; "Generar BIC"
+// only while editing. With mail set to 1 the button is not there.
+TEST_F(BancosDesdeMenu, TheMailAndWebButtonsServeWhileBrowsingAndGenerarBicWhileEditing)
+{
+    app.db.execute("UPDATE bancos SET email = 'tormes@example.test'");
+    std::optional<PeticionCorreo> correo;
+    registro.registrar(pantallas::correo, [&](Contexto&, const PeticionCorreo& p) -> Formulario* {
+        correo = p;
+        return nullptr;
+    });
+    app.ajustes._email = 2;
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    auto* mail = form->findChild<QAbstractButton*>("cmdemail");
+    auto* ir = form->findChild<QAbstractButton*>("cmdir");
+    auto* bic = form->findChild<QAbstractButton*>("cmdbic");
+    ASSERT_TRUE(mail && ir && bic);
+    ASSERT_TRUE(mail->isVisible());
+    clic(mail);
+    ASSERT_TRUE(correo);
+    EXPECT_EQ(correo->destino, "tormes@example.test");
+
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        clic(form->boton("cmdEdit"));
+        ASSERT_TRUE(form->editable());
+        EXPECT_FALSE(mail->isEnabled());
+        EXPECT_FALSE(ir->isEnabled());
+        EXPECT_TRUE(bic->isEnabled());
+        clic(form->boton("cmdEdit"));
+        ASSERT_FALSE(form->editable());
+        EXPECT_TRUE(mail->isEnabled());
+        EXPECT_TRUE(ir->isEnabled());
+        EXPECT_FALSE(bic->isEnabled());
+    }
+    form->close();
+    QApplication::processEvents();
+
+    app.ajustes._email = 1;
+    elegirDelMenu("Mantenimiento/Bancos");
+    form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->findChild<QAbstractButton*>("cmdemail")->isVisible());
 }
 
 } // namespace
