@@ -4,6 +4,7 @@
 #include "forms/contracts/clausula.h"
 #include "forms/contracts/ficha_contrato.h"
 #include "forms/contracts/ordenar.h"
+#include "prgs/contratos/arbol.h"
 #include "prgs/contratos/clausulas.h"
 #include "prgs/contratos/contrato.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -355,6 +356,85 @@ TEST_F(ArbolYDialogos, SavingAClauseGivesBackTheKindListAndACancelledOrderChange
     });
     clic(ordenar);
     EXPECT_EQ(app.db.scalar(posiciones).toText(), antes);
+}
+
+// Expand all on a model of the user's keeps the model's buttons and gives it none of a contract's, so a double
+// click on it opens no card.
+TEST_F(ArbolYDialogos, AUsersModelKeepsOnlyTheModelsButtonsAfterExpandAll)
+{
+    const QString clave = *crearModelo(app.db, {"Peritaje", "", "contrato01"});
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* modelo = nodo(arbol.vista(), "Peritaje");
+    ASSERT_TRUE(modelo);
+    clicNodo(arbol.vista(), modelo);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta == 0 ? "clicked" : "after Expand all");
+        for (const char* nombre : {"cmdNuevoContrato", "cmdClausulas", "cmdEliminarModelo"})
+            EXPECT_TRUE(arbol.boton(nombre)->isEnabled()) << nombre;
+        for (const char* nombre : {"cmdEditarContrato", "cmdEliminarContrato", "cmdImprimirContrato"})
+            EXPECT_FALSE(arbol.boton(nombre)->isEnabled()) << nombre;
+        clic(arbol.findChild<QToolButton*>("cmdExpandir"));
+        ASSERT_EQ(arbol.vista()->currentItem(), modelo);
+    }
+    bool abierta = false;
+    alAbrirse([&](QWidget& ventanaAbierta) {
+        abierta = true;
+        ventanaAbierta.close();
+    });
+    clicNodo(arbol.vista(), modelo, true);
+    QApplication::processEvents();
+    EXPECT_FALSE(abierta);
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM contrato WHERE contrato = ?", {codigoDeModelo(clave)})
+                  .toNumber()
+                  .toInt(),
+              0);
+}
+
+// Deleting a contract whose row another workstation already deleted says so, and its node goes all the same;
+// deleting a model of the user's takes its contracts, their nodes and its clauses with it.
+TEST_F(ArbolYDialogos, DeletionsTakeWhatTheyNameAndSayWhatIsMissing)
+{
+    const QString clave = *crearModelo(app.db, {"Peritaje", "", "contrato01"});
+    const QString codigo = codigoDeModelo(clave);
+    contratoGuardado("00001", codigo);
+    contratoGuardado("00002", codigo);
+    contratoGuardado("00002", "contrato01");
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+
+    QTreeWidgetItem* direccion = nodo(arbol.vista(), "Dirección de la ejecución de la obra");
+    ASSERT_TRUE(direccion);
+    direccion->setExpanded(true);
+    ASSERT_EQ(direccion->childCount(), 1);
+    const QString texto = direccion->child(0)->text(0);
+    app.db.execute("DELETE FROM contrato WHERE cod_expte = '00002' AND contrato = 'contrato01'");
+    clicNodo(arbol.vista(), direccion->child(0));
+    guion.espera("¿Desea eliminar el Contrato?", Respuesta::Si);
+    guion.espera("No es posible eliminar el Contrato seleccionado");
+    clic(arbol.boton("cmdEliminarContrato"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(direccion->childCount(), 0);
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM arbol WHERE cod_expte = '00002' AND file = 'contrato01'")
+                  .toNumber()
+                  .toInt(),
+              0);
+
+    QTreeWidgetItem* peritaje = nodo(arbol.vista(), "Peritaje");
+    ASSERT_TRUE(peritaje);
+    ASSERT_EQ(peritaje->childCount(), 2);
+    clicNodo(arbol.vista(), peritaje);
+    guion.espera("Se dispone a eliminar el modelo de Contrato seleccionado", Respuesta::Si);
+    clic(arbol.boton("cmdEliminarModelo"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(nodo(arbol.vista(), "Peritaje"));
+    for (const char* tabla :
+         {"contrato WHERE contrato = ?", "clausul WHERE contrato = ?", "arbol WHERE file = ?"})
+        EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM ") + tabla, {codigo}).toNumber().toInt(), 0)
+            << tabla;
+    EXPECT_TRUE(contratoDe(app.db, "00001", "contrato02"));
 }
 
 } // namespace
