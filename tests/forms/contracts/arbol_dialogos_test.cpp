@@ -1,23 +1,29 @@
 #include "clases/lista.h"
 #include "clases/pantallas/contratos.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/contracts/arbol_contratos.h"
 #include "forms/contracts/clausula.h"
 #include "forms/contracts/ficha_contrato.h"
 #include "forms/contracts/ordenar.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/contratos/arbol.h"
 #include "prgs/contratos/clausulas.h"
 #include "prgs/contratos/contrato.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/contratos.h"
+#include "prgs/output/peticion.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -435,6 +441,48 @@ TEST_F(ArbolYDialogos, DeletionsTakeWhatTheyNameAndSayWhatIsMissing)
         EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM ") + tabla, {codigo}).toNumber().toInt(), 0)
             << tabla;
     EXPECT_TRUE(contratoDe(app.db, "00001", "contrato02"));
+}
+
+// From the main window: the toolbar's button is off while the tree is open; Archivo, Imprimir... prints the
+// contract selected and does nothing on a model.
+TEST_F(ArbolYDialogos, TheMenusPrintOnTheTreePrintsOnlyAContract)
+{
+    contratoGuardado("00001", "contrato01");
+    int impresiones = 0;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresiones;
+        return nullptr;
+    });
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    QAction* entrada = ventana.barra()->findChild<QAction*>("CmdContratos");
+    ASSERT_TRUE(entrada);
+    auto* boton = qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(entrada));
+    ASSERT_TRUE(boton);
+    clic(boton);
+    QApplication::processEvents();
+    auto* arbol = dynamic_cast<ArbolContratos*>(ventana.activa());
+    ASSERT_TRUE(arbol);
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+
+    QTreeWidgetItem* modelo = nodo(arbol->vista(), "Dirección de la ejecución de la obra");
+    ASSERT_TRUE(modelo);
+    clicNodo(arbol->vista(), modelo);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Archivo", "Imprimir..."}));
+    QApplication::processEvents();
+    EXPECT_EQ(impresiones, 0);
+
+    modelo->setExpanded(true);
+    clicNodo(arbol->vista(), modelo->child(0));
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Archivo", "Imprimir..."}));
+    QApplication::processEvents();
+    EXPECT_EQ(impresiones, 1);
+
+    arbol->close();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(boton->isEnabled());
 }
 
 } // namespace
