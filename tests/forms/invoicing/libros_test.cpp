@@ -2,14 +2,19 @@
 #include "clases/pantallas/impresion.h"
 #include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/resu_ver.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/output/peticion.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -18,6 +23,7 @@ namespace tavorix::test {
 namespace {
 
 using Libros = ConPantallas;
+using LibrosDesdeLaVentana = ConPantallas;
 
 // Each book asks the print dialog for its own report over a range of its own date, with no filter, no copies
 // and every output offered; the year, member and currency on the screen do not pass.
@@ -126,6 +132,45 @@ TEST_F(Libros, TheHistoryTakesFromTheCommissionListOnlyACommissionWithADate)
     EXPECT_EQ(historial.colegiados()->currentText(), "TODOS");
     ASSERT_GE(historial.rejilla()->currentRow(), 0);
     EXPECT_EQ(historial.rejilla()->item(historial.rejilla()->currentRow(), 0)->text(), "00001");
+}
+
+// From the main window: the invoices' book and the income report switch their toolbar button off while they
+// are open, the history neither; Archivo, Cerrar closes each, and their buttons come back.
+TEST_F(LibrosDesdeLaVentana, EachBookHoldsItsToolbarButtonWhileOpenAndClosesFromTheMenu)
+{
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    const auto boton = [&](const char* nombre) {
+        QAction* entrada = ventana.barra()->findChild<QAction*>(nombre);
+        return entrada ? qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(entrada)) : nullptr;
+    };
+    QAbstractButton* libro = boton("CmdVerfacturas");
+    QAbstractButton* ingresos = boton("CmdBancos");
+    ASSERT_TRUE(libro && ingresos);
+    struct Caso {
+        QStringList menu;
+        QAbstractButton* apagado;
+    };
+    for (const auto& [menu, apagado] :
+         {Caso{{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, libro},
+          {{"Gestión Ecónomica", "Libro de Ingresos"}, ingresos},
+          {{"Documentos", "Historial Económico"}, nullptr}}) {
+        SCOPED_TRACE(menu.last().toStdString());
+        ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), menu));
+        QApplication::processEvents();
+        QPointer<Formulario> pantalla = ventana.activa();
+        ASSERT_TRUE(pantalla);
+        ventana.actualizar();
+        EXPECT_EQ(libro->isEnabled(), apagado != libro);
+        EXPECT_EQ(ingresos->isEnabled(), apagado != ingresos);
+        ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Archivo", "Cerrar"}));
+        QApplication::processEvents();
+        EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+        ventana.actualizar();
+        EXPECT_TRUE(libro->isEnabled());
+        EXPECT_TRUE(ingresos->isEnabled());
+        EXPECT_TRUE(guion.mensajes.empty());
+    }
 }
 
 } // namespace
