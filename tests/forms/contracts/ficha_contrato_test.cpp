@@ -9,8 +9,10 @@
 #include "prgs/output/peticion.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
+#include "varios/barra.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -282,6 +284,53 @@ TEST_F(FichaContratoTest, AnotherContractOfTheLastModelIsRefusedAsADuplicate)
     EXPECT_EQ(otro->windowTitle(), "[Nuevo Contrato]");
     EXPECT_EQ(otro->fila()[contrato.contrato].trimmed(), "contrato03");
     EXPECT_EQ(otro->fila()[contrato.cod_orden], "00001-0003");
+}
+
+// From the main window, on a commission whose last model has its contract: Documentos, "Contrato de
+// Prestación de Servicios" asks for a new contract, so it asks whether to make another, and No opens the
+// stored one; the toolbar's "Contrato" opens the stored one beside the main window and is off meanwhile.
+TEST_F(FichaContratoTest, TheMenuAsksForANewContractAndTheToolbarOpensTheCommissionsOwn)
+{
+    app.db.execute("UPDATE encargos SET mcontrato = 'contrato02' WHERE codigo = '00001'");
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+
+    guion.espera("ADVERTENCIA\nYa existe Contrato para el encargo seleccionado basado en el modelo:\n"
+                 "COORDINACIÓN DE SEGURIDAD Y SALUD\n\n¿Desea crear otro contrato para el mismo encargo "
+                 "profesional?",
+                 Respuesta::No);
+    QString visto;
+    alAbrirse([&](QWidget& abierta) {
+        if (auto* ficha = dynamic_cast<FichaContrato*>(&abierta))
+            visto = ficha->windowTitle() + " " + ficha->fila()[contrato.cod_orden];
+        abierta.close();
+    });
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Documentos", "Contrato de Prestación de Servicios"}));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(visto, "Contrato 00001-0002");
+
+    QAction* entrada = ventana.barra()->findChild<QAction*>("CmdContrato");
+    ASSERT_TRUE(entrada);
+    auto* boton = qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(entrada));
+    ASSERT_TRUE(boton);
+    EXPECT_EQ(boton->statusTip(), "Contrato del Encargo actual");
+    const std::size_t mensajes = guion.mensajes.size();
+    clic(boton);
+    QApplication::processEvents();
+    auto* ficha = dynamic_cast<FichaContrato*>(ventana.activa());
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(guion.mensajes.size(), mensajes);
+    EXPECT_EQ(ficha->windowTitle(), "Contrato");
+    EXPECT_EQ(ficha->fila()[contrato.cod_orden], "00001-0002");
+    EXPECT_FALSE(ficha->isModal());
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+    ficha->close();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(boton->isEnabled());
 }
 
 } // namespace
