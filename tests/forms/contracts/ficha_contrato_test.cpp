@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -331,6 +332,29 @@ TEST_F(FichaContratoTest, TheMenuAsksForANewContractAndTheToolbarOpensTheCommiss
     QApplication::processEvents();
     ventana.actualizar();
     EXPECT_TRUE(boton->isEnabled());
+}
+
+// The Word settings of a contract propose "Mi Contrato [" + commission + "]" in DOCS; the dialog cancelled
+// keeps the proposals, so the document is written there all the same.
+TEST_F(FichaContratoTest, TheWordDocumentCancelledInItsSettingsIsWrittenWhereTheyProposed)
+{
+    contratoGuardado("00002", "contrato01");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    const QString propuesto = QDir(app.carpetas.trabajo).filePath("DOCS/Mi Contrato [00002].doc");
+    QFile::remove(propuesto);
+    QString destino;
+    alAbrirse([&](QWidget& dialogo) {
+        destino = dialogo.findChild<QLineEdit*>("destino")->text();
+        clic(dialogo.findChild<QAbstractButton*>("cmdcancelar"));
+    });
+    clic(ficha->boton("cmdword"));
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(destino)), QDir::cleanPath(propuesto));
+    QFile escrito(propuesto);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    const QByteArray contenido = escrito.readAll();
+    EXPECT_TRUE(contenido.contains("REUNIDOS:"));
+    EXPECT_TRUE(ficha->isVisible());
 }
 
 } // namespace
