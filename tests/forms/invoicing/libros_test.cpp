@@ -1,6 +1,9 @@
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
+#include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_ver.h"
+#include "forms/invoicing/ficha_factura.h"
+#include "prgs/database/tablas/facturas.h"
 #include "forms/invoicing/resu_ver.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/output/peticion.h"
@@ -171,6 +174,34 @@ TEST_F(LibrosDesdeLaVentana, EachBookHoldsItsToolbarButtonWhileOpenAndClosesFrom
         EXPECT_TRUE(ingresos->isEnabled());
         EXPECT_TRUE(guion.mensajes.empty());
     }
+}
+
+// Ver on the income report shows the row's document in its card, only shown; with no row it says so.
+TEST_F(Libros, TheIncomesVerShowsTheRowsDocumentOrSaysThereIsNone)
+{
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ASSERT_GE(ingresos.rejilla()->rowCount(), 1);
+    QString vista;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* ficha = dynamic_cast<FichaFactura*>(&ventana)) {
+            vista = ficha->fila()[factural.orden];
+            EXPECT_EQ(ficha->accion(), Accion::Ver);
+            ficha->salir();
+        } else {
+            ventana.close();
+        }
+    });
+    clic(ingresos.findChild<QPushButton*>("CmdExpte"));
+    EXPECT_EQ(vista, "2024/00001");
+
+    ingresos.ejercicio()->setValue(2023);
+    ASSERT_EQ(ingresos.rejilla()->rowCount(), 0);
+    guion.espera("No se ha seleccionado Factura");
+    clic(ingresos.findChild<QPushButton*>("CmdExpte"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Ver Encargo");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
 }
 
 } // namespace
