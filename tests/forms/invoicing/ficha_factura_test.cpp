@@ -11,8 +11,12 @@
 #include "prgs/facturas/libros.h"
 #include "prgs/facturas/lineas.h"
 #include "prgs/output/informe.h"
+#include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -1407,6 +1411,37 @@ TEST_F(FichaFacturaTest, ADuplicateFiscalNumberNamesTheInvoiceThatHasIt)
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.back().texto, texto);
     EXPECT_EQ(enfocado(), "ordfiscal");
+}
+
+// From the menu the card opens beside the main window on the current commission's only document; meanwhile
+// its menu entry and the toolbar's "Minuta Encargo actual" are off, and they come back when it closes.
+TEST_F(FichaFacturaTest, TheCardHoldsItsMenuEntryAndToolbarButtonWhileOpen)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    QAction* entrada = ventana.barra()->findChild<QAction*>("CmdFactura");
+    ASSERT_TRUE(entrada);
+    auto* boton = qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(entrada));
+    ASSERT_TRUE(boton);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Facturas y propuestas de Minuta"}));
+    QApplication::processEvents();
+    auto* ficha = dynamic_cast<FichaFactura*>(ventana.activa());
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
+    EXPECT_EQ(ficha->accion(), Accion::Editar);
+    EXPECT_FALSE(ficha->isModal());
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+    QAction* menu = entradaDeMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Facturas y propuestas de Minuta"});
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->isEnabled());
+
+    clic(ficha->boton("Cmdcancelar1"));
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(boton->isEnabled());
+    EXPECT_TRUE(menu->isEnabled());
 }
 
 } // namespace
