@@ -5,18 +5,17 @@
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "inicio/ventana_principal.h"
 #include "platform/report/template.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
 #include "prgs/facturas/libros.h"
 #include "prgs/facturas/lineas.h"
 #include "prgs/output/informe.h"
-#include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
 #include <QAction>
-#include <QMenuBar>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -25,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>

@@ -825,5 +825,35 @@ TEST_F(BancosDesdeMenu, TheMailAndWebButtonsServeWhileBrowsingAndGenerarBicWhile
     EXPECT_FALSE(form->findChild<QAbstractButton*>("cmdemail")->isVisible());
 }
 
+// Ctrl+M opens the currencies and Alt+B the banks, each once: its menu entry is off while it is open.
+TEST_F(BancosDesdeMenu, EachMaintenanceScreenOpensByItsKeyAndOnlyOnce)
+{
+    elegirDelMenu("Mantenimiento/Conceptos de Facturación");
+    QApplication::processEvents();
+    struct Caso {
+        QKeySequence tecla;
+        const char* entrada;
+        const char* ventana;
+    };
+    for (const auto& [tecla, entrada, nombre] :
+         {Caso{QKeySequence("Ctrl+M"), "Mantenimiento/Moneda", "MONEDA"},
+          {QKeySequence("Alt+B"), "Mantenimiento/Bancos", "FormBancos"}}) {
+        SCOPED_TRACE(nombre);
+        QApplication::setActiveWindow(ventana.get());
+        QTest::keySequence(ventana.get(), tecla);
+        QApplication::processEvents();
+        Formulario* abierta = ventana->activa();
+        ASSERT_TRUE(abierta);
+        EXPECT_EQ(abierta->objectName(), nombre);
+        ventana->actualizar();
+        ASSERT_TRUE(entradaDelMenu(entrada));
+        EXPECT_FALSE(entradaDelMenu(entrada)->isEnabled());
+        abierta->close();
+        QApplication::processEvents();
+        ventana->actualizar();
+        EXPECT_TRUE(entradaDelMenu(entrada)->isEnabled());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
