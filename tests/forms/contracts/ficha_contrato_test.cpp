@@ -357,5 +357,25 @@ TEST_F(FichaContratoTest, TheWordDocumentCancelledInItsSettingsIsWrittenWhereThe
     EXPECT_TRUE(ficha->isVisible());
 }
 
+// The close box asks nothing: what Validar stored stays, what was typed after it is given up, and the card
+// answers that it saved nothing.
+TEST_F(FichaContratoTest, TheCloseBoxKeepsWhatValidarStoredAndGivesUpTheRest)
+{
+    auto ficha = abrirContrato({"00001", "contrato02", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    QWidget* pago = ficha->control(contrato.forma_pago)->widget();
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    paginas->setCurrentIndex(1);
+    escribirEn(pago, "al contado");
+    clic(ficha->boton("cmdvalidar"));
+    escribirEn(pago, "a plazos");
+    ficha->close();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(std::any_cast<QString>(ficha->resultado()), "");
+    EXPECT_EQ(app.db.scalar("SELECT forma_pago FROM contrato WHERE cod_orden = '00001-0002'").toText(),
+              "al contado");
+}
+
 } // namespace
 } // namespace tavorix::test
