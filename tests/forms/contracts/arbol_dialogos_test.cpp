@@ -485,5 +485,31 @@ TEST_F(ArbolYDialogos, TheMenusPrintOnTheTreePrintsOnlyAContract)
     EXPECT_TRUE(boton->isEnabled());
 }
 
+// The names are offered once the user leaves the description box, and taken away when he turns to the list.
+TEST_F(ArbolYDialogos, TheNamesAreOfferedOnLeavingTheDescriptionAndTakenAwayByTheList)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    QApplication::setActiveWindow(&editor);
+    auto* marcas = editor.findChild<QComboBox*>("marcas");
+    ASSERT_TRUE(marcas);
+    clic(editor.boton("cmdEdit"));
+    ASSERT_TRUE(editor.editable());
+    QTest::mouseClick(editor.control(clausul.textsimple)->widget(), Qt::LeftButton);
+    EXPECT_FALSE(marcas->isEnabled());
+    EXPECT_EQ(marcas->count(), 0);
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(marcas->isEnabled());
+    EXPECT_GE(marcas->count(), 2);
+
+    auto* paginas = editor.findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(marcas->isEnabled());
+    EXPECT_EQ(marcas->count(), 0);
+}
+
 } // namespace
 } // namespace tavorix::test
