@@ -855,5 +855,31 @@ TEST_F(BancosDesdeMenu, EachMaintenanceScreenOpensByItsKeyAndOnlyOnce)
     }
 }
 
+// A new bank refused at saving stays pending until Revert gives it up; the screen then stands again on the
+// bank it showed before Agregar, and nothing is stored.
+TEST_F(BancosDesdeMenu, ARefusedNewBankIsGivenUpByRevertAndTheScreenGoesBackToWhereItWas)
+{
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    ASSERT_EQ(form->fila()[bancos.codigo], "00001");
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(form->agregando());
+    escribir(*form, bancos.c_entidad, "Caja Nueva");
+    guion.espera("Faltan datos del Codigo Cuenta Cliente");
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(form->agregando());
+    EXPECT_EQ(caja(*form, bancos.c_entidad)->text(), "Caja Nueva");
+
+    clic(form->boton("cmdEdit"));
+    EXPECT_FALSE(form->editable());
+    EXPECT_EQ(form->fila()[bancos.codigo], "00001");
+    EXPECT_EQ(caja(*form, bancos.c_entidad)->text().trimmed(), "Banco del Tormes");
+    EXPECT_EQ(app.db.count(bancos), 1);
+    EXPECT_EQ(form->boton("cmdAdd")->toolTip(), "Añadir registro");
+}
+
 } // namespace
 } // namespace tavorix::test
