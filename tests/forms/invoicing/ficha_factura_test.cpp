@@ -16,6 +16,7 @@
 #include "varios/barra.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -1442,6 +1444,36 @@ TEST_F(FichaFacturaTest, TheCardHoldsItsMenuEntryAndToolbarButtonWhileOpen)
     ventana.actualizar();
     EXPECT_TRUE(boton->isEnabled());
     EXPECT_TRUE(menu->isEnabled());
+}
+
+// The concept list offers every concept, of every kind, in the order of their codes.
+TEST_F(FichaFacturaTest, TheConceptListOffersEveryKindInTheOrderOfTheCodes)
+{
+    app.db.execute("DELETE FROM concepto");
+    app.db.execute("INSERT INTO concepto (codigo, concepto, destinado) VALUES ('00002', 'Alfa', 'G'), "
+                   "('00001', 'Zeta', 'O'), ('00003', 'Beta', 'H')");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(0, 0));
+    QStringList ofrecidos;
+    QTimer::singleShot(50, [&] {
+        QWidget* lista = QApplication::activePopupWidget();
+        if (!lista)
+            return;
+        if (auto* menu = qobject_cast<QMenu*>(lista)) {
+            for (QAction* accion : menu->actions())
+                if (!accion->isSeparator())
+                    ofrecidos << accion->text().remove('&');
+        } else if (auto* vista = lista->findChild<QAbstractItemView*>()) {
+            for (int f = 0; f < vista->model()->rowCount(); ++f)
+                ofrecidos << vista->model()->index(f, 0).data().toString();
+        }
+        QTest::keyClick(lista, Qt::Key_Escape);
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdlista"));
+    for (QString& texto : ofrecidos)
+        texto = texto.trimmed();
+    EXPECT_EQ(ofrecidos, QStringList({"Zeta", "Alfa", "Beta"}));
 }
 
 } // namespace
