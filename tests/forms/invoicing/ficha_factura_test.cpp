@@ -15,8 +15,8 @@
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>

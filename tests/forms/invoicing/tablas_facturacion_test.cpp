@@ -627,6 +627,54 @@ TEST_F(TablasFacturacion, ANewConceptStartsInItsProposedCode)
     clic(conceptos.boton("cmdEdit"));
 }
 
+// Saving the base row itself copies it into the settings and writes them anew, though no rate moves; saving
+// another row changes no setting.
+TEST_F(TablasFacturacion, SavingTheBaseRowWritesItsSettingsAgainAndAnotherRowNone)
+{
+    app.db.execute(
+        "INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal, plural) VALUES (9, 'Dólar', 'USD', 0.9, "
+        "2, 'Dólares')");
+    FormMonedas monedas(app);
+    monedas.show();
+    QApplication::setActiveWindow(&monedas);
+    QApplication::processEvents();
+    const auto ir = [&](const QString& abreviado) {
+        clic(monedas.boton("cmdTop"));
+        for (int i = 0; i < 4 && monedas.fila()[moneda.abreviado].trimmed() != abreviado; ++i)
+            clic(monedas.boton("cmdNext"));
+        return monedas.fila()[moneda.abreviado].trimmed() == abreviado;
+    };
+    const auto plural = [&](const QString& texto) {
+        auto* caja = qobject_cast<QLineEdit*>(monedas.control(moneda.plural)->widget());
+        QTest::mouseClick(caja, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    };
+    const std::vector<Divisa> antes = leerMonedas(app.db);
+
+    ASSERT_TRUE(ir("USD"));
+    clic(monedas.boton("cmdEdit"));
+    plural("Dólares USA");
+    clic(monedas.boton("cmdAdd"));
+    ASSERT_FALSE(monedas.editable());
+    EXPECT_EQ(app.ajustes._monedaplr, "Euros");
+
+    ASSERT_TRUE(ir("Euro"));
+    ASSERT_TRUE(monedas.fila()[moneda.base]);
+    clic(monedas.boton("cmdEdit"));
+    plural("Euros de la Unión");
+    clic(monedas.boton("cmdAdd"));
+    ASSERT_FALSE(monedas.editable());
+    EXPECT_EQ(app.ajustes._monedaplr, "Euros de la Unión");
+    app.ajustes._monedaplr = "";
+    ajustes::var_leer(app, false);
+    EXPECT_EQ(app.ajustes._monedaplr, "Euros de la Unión");
+    const std::vector<Divisa> despues = leerMonedas(app.db);
+    for (const Divisa& d : antes)
+        EXPECT_EQ(buscarMoneda(despues, d.abreviado)->cambio, d.cambio) << d.abreviado.toStdString();
+}
+
 } // namespace
 } // namespace tavorix::test
 
