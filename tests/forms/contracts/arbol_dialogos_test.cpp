@@ -511,5 +511,16 @@ TEST_F(ArbolYDialogos, TheNamesAreOfferedOnLeavingTheDescriptionAndTakenAwayByTh
     EXPECT_EQ(marcas->count(), 0);
 }
 
+// Both pickers stay above the windows they are opened from.
+TEST_F(ArbolYDialogos, ThePickersStayOnTop)
+{
+    auto modelos = abrir(pantallas::listaContrato, {"contrato01"});
+    auto contratos = abrir(pantallas::listaContratosEncargo, {"00001"});
+    for (QWidget* lista : {static_cast<QWidget*>(modelos.get()), static_cast<QWidget*>(contratos.get())}) {
+        SCOPED_TRACE(lista->windowTitle().toStdString());
+        EXPECT_TRUE(lista->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
