@@ -350,5 +350,33 @@ TEST_F(BuscarFTest, AListOpensOnTheDocumentNamedAndAnswersByItsButtonsAndDoubleC
     }
 }
 
+// The card's picker opens on the first document whose order number begins with the start value, in any case
+// and trimmed; the commission's code begins none, and it opens on the first. Its amounts stand right.
+TEST_F(BuscarFTest, TheCardsPickerOpensOnTheFirstDocumentBeginningWithItsStartValue)
+{
+    for (const char* orden : {"2024/00002", "2024/00003", "2025/00001"}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.ejercicio, QString(orden).left(4));
+        f.set(factural.n_factura, QString(orden).right(5));
+        app.db.insert(factural, f);
+    }
+    for (const auto& [inicio, abre] : {std::pair{" 2024/00003 ", "2024/00003"},
+                                       {"2025/", "2025/00001"},
+                                       {"2024/0000", "2024/00001"},
+                                       {"2024/00002", "2024/00002"},
+                                       {"00001", "2024/00001"}}) {
+        SCOPED_TRACE(inicio);
+        auto lista =
+            abrir(pantallas::listaFacturas,
+                  {.ncod = inicio, .encargo = "00001", .titulo = "Seleccionar Factura del Encargo actual"});
+        auto& buscar = dynamic_cast<BuscarF&>(*lista);
+        ASSERT_EQ(buscar.modelo().rowCount(), 4);
+        EXPECT_EQ(buscar.codigoActual(), abre);
+        const QVariant alineacion = buscar.modelo().index(0, 1).data(Qt::TextAlignmentRole);
+        EXPECT_TRUE(Qt::Alignment(alineacion.toInt()) & Qt::AlignRight);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
