@@ -377,5 +377,25 @@ TEST_F(FichaContratoTest, TheCloseBoxKeepsWhatValidarStoredAndGivesUpTheRest)
               "al contado");
 }
 
+// A new title of the works carried to the current commission on Yes: the commission is renamed, the program
+// shows the new title, and the contract's node in the tree is made with it.
+TEST_F(FichaContratoTest, ANewTitleConfirmedRenamesTheCommissionAndNamesTheNode)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    escribirEn(ficha->control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>(), "15/03/2024");
+    escribirEn(ficha->control(contrato.denomina)->widget(), "Reforma de la cubierta");
+    guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], "Reforma de la cubierta");
+    EXPECT_EQ(app.encargo.titulo.trimmed(), "Reforma de la cubierta");
+    EXPECT_EQ(
+        app.db.scalar("SELECT text FROM arbol WHERE cod_expte = '00002' AND file = 'contrato04'").toText(),
+        "Encargo: 00002 Reforma de la cubierta");
+}
+
 } // namespace
 } // namespace tavorix::test
