@@ -522,5 +522,32 @@ TEST_F(ArbolYDialogos, ThePickersStayOnTop)
     }
 }
 
+// A new contract whose card is cancelled adds nothing: no node, no contract, and the tree comes back.
+TEST_F(ArbolYDialogos, ANewContractCancelledInItsCardAddsNothing)
+{
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* informe = nodo(arbol.vista(), "Informe, dictamen o valoración");
+    ASSERT_TRUE(informe);
+    clicNodo(arbol.vista(), informe);
+    bool vista = false;
+    alAbrirse([&](QWidget& lista) {
+        alAbrirse([&](QWidget& ventanaFicha) {
+            auto* ficha = dynamic_cast<FichaContrato*>(&ventanaFicha);
+            ASSERT_TRUE(ficha);
+            vista = true;
+            EXPECT_FALSE(arbol.isVisible());
+            clic(ficha->boton("Cmdcancelar"));
+        });
+        elegirEncargo(lista, 1);
+    });
+    clic(arbol.boton("cmdNuevoContrato"));
+    ASSERT_TRUE(vista);
+    EXPECT_TRUE(arbol.isVisible());
+    EXPECT_EQ(informe->childCount(), 0);
+    EXPECT_EQ(contratosDe("00002"), 0);
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM arbol WHERE cod_expte = '00002'").toNumber().toInt(), 0);
+}
+
 } // namespace
 } // namespace tavorix::test
