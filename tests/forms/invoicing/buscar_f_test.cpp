@@ -338,6 +338,8 @@ TEST_F(BuscarFTest, AListOpensOnTheDocumentNamedAndAnswersByItsButtonsAndDoubleC
         auto& lista = dynamic_cast<BuscarF&>(*pantalla);
         ASSERT_EQ(lista.modelo().rowCount(), 3);
         EXPECT_EQ(lista.codigoActual(), abre);
+        const QVariant alineacion = lista.modelo().index(0, 1).data(Qt::TextAlignmentRole);
+        EXPECT_TRUE(Qt::Alignment(alineacion.toInt()) & Qt::AlignRight) << "the amount";
         if (seleccion) {
             EXPECT_EQ(enfocado(), "CmdAceptar");
         }
