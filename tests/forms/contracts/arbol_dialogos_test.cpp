@@ -549,5 +549,21 @@ TEST_F(ArbolYDialogos, ANewContractCancelledInItsCardAddsNothing)
     EXPECT_EQ(app.db.scalar("SELECT count(*) FROM arbol WHERE cod_expte = '00002'").toNumber().toInt(), 0);
 }
 
+// The commission's contract picker without Cancelar: its close box chooses the contract it stands on; with
+// Cancelar the close box answers nothing. Without a commission it takes the current one.
+TEST_F(ArbolYDialogos, TheContractPickersCloseBoxChoosesOnlyWhenItMust)
+{
+    auto forzada = abrir(pantallas::listaContratosEncargo, {"00001", true});
+    EXPECT_TRUE(dynamic_cast<FormLista&>(*forzada).boton("CmdCancelar")->isHidden());
+    forzada->close();
+    EXPECT_EQ(std::any_cast<QString>(forzada->resultado()), "contrato02");
+
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    auto libre = abrir(pantallas::listaContratosEncargo, {});
+    EXPECT_EQ(libre->windowTitle(), "Selecionar contrato del encargo 00001");
+    libre->close();
+    EXPECT_EQ(std::any_cast<QString>(libre->resultado()), "");
+}
+
 } // namespace
 } // namespace tavorix::test
