@@ -1476,5 +1476,19 @@ TEST_F(FichaFacturaTest, TheConceptListOffersEveryKindInTheOrderOfTheCodes)
     EXPECT_EQ(ofrecidos, QStringList({"Zeta", "Alfa", "Beta"}));
 }
 
+// Borrar concepto with no line left says there is none to delete.
+TEST_F(FichaFacturaTest, DeletingALineWhenThereIsNoneSaysSo)
+{
+    app.db.execute("DELETE FROM facturad WHERE orden = '2024/00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->rejillaLineas()->model()->rowCount(), 0);
+    guion.espera("No se ha seleccionado concepto a eliminar");
+    clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Concepto inexistente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+}
+
 } // namespace
 } // namespace tavorix::test
