@@ -204,5 +204,37 @@ TEST_F(Libros, TheIncomesVerShowsTheRowsDocumentOrSaysThereIsNone)
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
 }
 
+// A document in a currency the table does not hold, or whose rate is 0, is listed and counts at rate 1.
+TEST_F(Libros, ADocumentInAnUnknownOrUnratedCurrencyCountsAtRateOne)
+{
+    app.db.execute(
+        "INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES (9, 'Nula', 'NUL', 0, 2)");
+    for (const char* abreviado : {"ZZZ", "NUL"}) {
+        SCOPED_TRACE(abreviado);
+        app.db.execute("UPDATE factural SET moneda = ?", {QString(abreviado)});
+        app.db.execute("UPDATE facturad SET moneda = ?", {QString(abreviado)});
+        auto pantalla = abrir(pantallas::factVer);
+        auto& libro = dynamic_cast<FactVer&>(*pantalla);
+        libro.tipo()->setCurrentIndex(1);
+        libro.colegiados()->setCurrentText("TODOS");
+        ASSERT_EQ(libro.rejilla()->rowCount(), 2);
+        EXPECT_EQ(libro.total(3), "1.535,00");
+
+        auto otra = abrir(pantallas::factBan);
+        auto& ingresos = dynamic_cast<FactBan&>(*otra);
+        ingresos.colegiados()->setCurrentText("TODOS");
+        ASSERT_EQ(ingresos.rejilla()->rowCount(), 2);
+        EXPECT_EQ(ingresos.total(), "1.535,00");
+
+        // The history, by the commission's currency: 24.500,50 of the block of flats and 2.100,00.
+        app.db.execute("UPDATE encargos SET moneda = ?", {QString(abreviado)});
+        auto historia = abrir(pantallas::resuVer);
+        auto& historial = dynamic_cast<ResuVer&>(*historia);
+        historial.colegiados()->setCurrentText("TODOS");
+        ASSERT_EQ(historial.rejilla()->rowCount(), 3);
+        EXPECT_EQ(historial.total(0), "26.600,50");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
