@@ -397,5 +397,31 @@ TEST_F(FichaContratoTest, ANewTitleConfirmedRenamesTheCommissionAndNamesTheNode)
         "Encargo: 00002 Reforma de la cubierta");
 }
 
+// Doc. Word on a new contract asks to confirm it first: No does nothing, Yes without a date is refused, and no
+// document is begun either way.
+TEST_F(FichaContratoTest, WordOnANewContractAsksFirstAndNeedsItsDate)
+{
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    bool ajustes = false;
+    alAbrirse([&](QWidget& dialogo) {
+        ajustes = true;
+        dialogo.close();
+    });
+    const QString confirmar = "¿Desea confirmar los datos introducidos para el encargo actual?\n\nReforma de "
+                              "cubierta en Béjar\nObjeto del Encargo: Proyecto y dirección";
+    guion.espera(confirmar, Respuesta::No);
+    clic(ficha->boton("cmdword"));
+    guion.espera(confirmar, Respuesta::Si);
+    guion.espera("Fecha del contrato desconocida");
+    clic(ficha->boton("cmdword"));
+    ASSERT_TRUE(guion.cumplido());
+    QApplication::processEvents();
+    EXPECT_FALSE(ajustes);
+    EXPECT_FALSE(contratoDe(app.db, "00002", "contrato04"));
+    EXPECT_TRUE(ficha->isVisible());
+}
+
 } // namespace
 } // namespace tavorix::test
