@@ -278,7 +278,8 @@ QVariant ModeloLista::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::TextAlignmentRole) {
         const int posicion = posiciones_[index.column()];
-        const bool numero = posicion >= 0 && fila(index.row()).value(posicion).type() == Value::Type::Number;
+        const bool numero = columnas_.at(index.column()).derecha ||
+                            (posicion >= 0 && fila(index.row()).value(posicion).type() == Value::Type::Number);
         return int((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     return {};

@@ -32,7 +32,8 @@ struct Columna {
     QString campo;                                    ///< empty for a composed column
     int ancho = 10;                                   ///< in characters
     std::function<QString(const Record&)> texto = {}; ///< for composed columns
-    bool imagen = false; ///< the field holds a picture encoded as text (base 64): shown, never read as text
+    bool imagen = false;  ///< the field holds a picture encoded as text (base 64): shown, never read as text
+    bool derecha = false; ///< a composed column of amounts, right-aligned as a number field is
 };
 
 /// The key of each row and the value of one of its fields, side by side.

@@ -278,9 +278,10 @@ void documentos(std::vector<Opcion>& m)
     m.push_back(abreSinDatos(d + "/&Gestión de Contratos", "Abre el examinador de CONTRATOS", "arbolcon")
                     .teclaOculta(QKeySequence("Alt+T"))
                     .icono("view-list-tree"));
-    m.push_back(
-        abreSinDatos(d + "/Con&trato de Prestación de Servicios", "Edita CONTRATO", "ficha_contrato", true)
-            .icono("document-edit"));
+    // A new contract of the current commission; the card asks before it makes a second one of a model.
+    m.push_back(abre(d + "/Con&trato de Prestación de Servicios", "Edita CONTRATO", Ficha{"ficha_contrato"},
+                     Apertura{Accion::Nuevo}, true)
+                    .icono("document-edit"));
     const QString est = d + "/E&studio y Análisis de Proyecto";
     for (const auto& [texto, mensaje, accion] :
          {std::tuple{"Nuevo Estudio y Análisis de Proyecto", "Nuevo Estudio y Análisis de Proyecto",

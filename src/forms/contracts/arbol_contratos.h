@@ -28,6 +28,9 @@ public:
     void imprimirContrato();
     void expandirTodo();
 
+    /// The tree takes the menu's commands as a record card does: Imprimir prints the contract selected and
+    /// does nothing on a model or the folder.
+    bool conDocumento() const override { return true; }
     bool puedeImprimir() const override;
     void imprimir() override { imprimirContrato(); }
 

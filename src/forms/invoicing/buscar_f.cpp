@@ -23,15 +23,13 @@ std::vector<Columna> columnas(Contexto& app, const pantallas::PeticionFacturas& 
     const QString& vista = peticion.vista;
     const bool fiscal = vista.compare("vrfacturasfiscal", Qt::CaseInsensitive) == 0;
     const NumberFormat numeros = app.ajustes.numeros();
-    const auto importe = [numeros](const Record& r) {
-        return numeros.format(r.value(u"total").toNumber(), 2).rightJustified(14);
-    };
+    const auto importe = [numeros](const Record& r) { return numeros.format(r.value(u"total").toNumber(), 2); };
     const Columna imagen{"Imagen", "bmp", 6, {}, true};
     // The picker of one commission's documents, as the invoice card opens it: each with its type named.
     if (peticion.seleccion && vista.compare("vrencargo_facturas", Qt::CaseInsensitive) == 0)
         return {
             {"Nº de Orden", "orden", 10},
-            {"Total Factura", {}, 14, importe},
+            {"Total Factura", {}, 14, importe, false, true},
             {"Moneda", "moneda", 6},
             imagen,
             {"Tipo",
@@ -50,7 +48,7 @@ std::vector<Columna> columnas(Contexto& app, const pantallas::PeticionFacturas& 
     };
     return {
         {fiscal ? "Nº Factura" : "Nº Orden", fiscal ? "ordfiscal" : "orden", 10},
-        {"Importe", {}, 14, importe},
+        {"Importe", {}, 14, importe, false, true},
         {"Moneda", "moneda", 6},
         imagen,
         {"Propuesta", {}, 9, marca("1")},
@@ -162,6 +160,17 @@ void BuscarF::comoSelectorDelEncargo()
     selectorDelEncargo_ = true;
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     disconnect(rejilla(), &QTableView::doubleClicked, this, nullptr);
+    // The card hands its own order number, or its commission's code, which begins none: the picker stands on
+    // the first document whose number begins with it, in any case, and else on the first.
+    const QString inicio = peticion_.ncod.trimmed();
+    if (inicio.isEmpty())
+        return;
+    for (int fila = 0; fila < modelo().rowCount(); ++fila)
+        if (modelo().texto(fila, 0).trimmed().startsWith(inicio, Qt::CaseInsensitive)) {
+            rejilla()->irA(fila);
+            return;
+        }
+    rejilla()->irA(0);
 }
 
 void BuscarF::alMostrar()

@@ -1,5 +1,6 @@
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
+#include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/facturas.h"
@@ -9,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenuBar>
@@ -262,6 +265,118 @@ TEST_F(BuscarFTest, EveryListShowsTheCurrencyPicture)
         EXPECT_EQ(imagen.value<QPixmap>().size(), QSize(12, 8));
         // The picture is not read as text: its cell is blank.
         EXPECT_EQ(buscar.modelo().texto(0, 3), "");
+    }
+}
+
+// Nuevo on the archive of every invoice makes a document of the current row's commission, not of the current
+// one; the list, read again, stands on the document made.
+TEST_F(BuscarFTest, NuevoInAnArchiveBillsTheCommissionOfTheRowAndLandsOnTheNewDocument)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto pantalla = abrir(pantallas::buscarF, {.vista = "vrfacturastodas"});
+    auto& lista = dynamic_cast<BuscarF&>(*pantalla);
+    ASSERT_EQ(lista.modelo().rowCount(), 1);
+    EXPECT_EQ(lista.encargoDeLista(), "00001");
+    std::optional<bool> vistaMientras;
+    alAbrirse([&](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactNueva&>(ventana);
+        dialogo.tipo()->setCurrentIndex(1);
+        dialogo.entrada('F')->setChecked(true);
+        alAbrirse([&](QWidget& ficha) {
+            vistaMientras = lista.isVisible();
+            guion.espera("El número de orden de la factura no puede quedar vacio");
+            clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
+            clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
+        });
+        dialogo.aceptar();
+    });
+    clic(lista.boton("cmd_nueva"));
+    ASSERT_TRUE(vistaMientras.has_value()) << "the card did not open";
+    EXPECT_FALSE(*vistaMientras);
+    EXPECT_TRUE(lista.isVisible());
+    const std::optional<Record> nueva = app.db.find(factural.orden, "2024/00002");
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ((*nueva)[factural.cod_expte], "00001");
+    EXPECT_EQ(lista.modelo().rowCount(), 2);
+    EXPECT_EQ(lista.codigoActual(), "2024/00002");
+}
+
+// Where a list opens and what it answers: on the document named exactly, else on the first; in pick mode with
+// the focus on Aceptar and a double click choosing; a double click on a working list is its Cerrar; the close
+// box answers nothing.
+TEST_F(BuscarFTest, AListOpensOnTheDocumentNamedAndAnswersByItsButtonsAndDoubleClick)
+{
+    for (const char* orden : {"2024/00002", "2024/00003"}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, QString(orden).right(5) + "-2024");
+        app.db.insert(factural, f);
+    }
+    const auto dobleClic = [](BuscarF& lista, int fila) {
+        QTableView* rejilla = lista.rejilla();
+        const QRect celda = rejilla->visualRect(rejilla->model()->index(fila, 0));
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
+    };
+    struct Caso {
+        const char* ncod;
+        bool seleccion;
+        const char* abre;
+        int doble; ///< the row double-clicked, -1 for the close box
+        const char* responde;
+    };
+    for (const auto& [ncod, seleccion, abre, doble, responde] :
+         {Caso{"2024/00003", true, "2024/00003", 1, "2024/00002"},
+          {"2024/0000", false, "2024/00001", 2, "2024/00003"},
+          {"", true, "2024/00001", -1, ""},
+          {"2024/00002", false, "2024/00002", -1, ""}}) {
+        SCOPED_TRACE(std::string(ncod) + (seleccion ? " pick" : ""));
+        auto pantalla =
+            abrir(pantallas::buscarF,
+                  {.vista = "vrencargo_facturas", .ncod = ncod, .encargo = "00001", .seleccion = seleccion});
+        auto& lista = dynamic_cast<BuscarF&>(*pantalla);
+        ASSERT_EQ(lista.modelo().rowCount(), 3);
+        EXPECT_EQ(lista.codigoActual(), abre);
+        const QVariant alineacion = lista.modelo().index(0, 1).data(Qt::TextAlignmentRole);
+        EXPECT_TRUE(Qt::Alignment(alineacion.toInt()) & Qt::AlignRight) << "the amount";
+        if (seleccion) {
+            EXPECT_EQ(enfocado(), "CmdAceptar");
+        }
+        if (doble >= 0)
+            dobleClic(lista, doble);
+        else
+            lista.close();
+        EXPECT_FALSE(lista.isVisible());
+        EXPECT_EQ(std::any_cast<QString>(lista.resultado()), responde);
+    }
+}
+
+// The card's picker opens on the first document whose order number begins with the start value, in any case
+// and trimmed; the commission's code begins none, and it opens on the first. Its amounts stand right.
+TEST_F(BuscarFTest, TheCardsPickerOpensOnTheFirstDocumentBeginningWithItsStartValue)
+{
+    for (const char* orden : {"2024/00002", "2024/00003", "2025/00001"}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.ejercicio, QString(orden).left(4));
+        f.set(factural.n_factura, QString(orden).right(5));
+        app.db.insert(factural, f);
+    }
+    for (const auto& [inicio, abre] : {std::pair{" 2024/00003 ", "2024/00003"},
+                                       {"2025/", "2025/00001"},
+                                       {"2024/0000", "2024/00001"},
+                                       {"2024/00002", "2024/00002"},
+                                       {"00001", "2024/00001"}}) {
+        SCOPED_TRACE(inicio);
+        auto lista =
+            abrir(pantallas::listaFacturas,
+                  {.ncod = inicio, .encargo = "00001", .titulo = "Seleccionar Factura del Encargo actual"});
+        auto& buscar = dynamic_cast<BuscarF&>(*lista);
+        ASSERT_EQ(buscar.modelo().rowCount(), 4);
+        EXPECT_EQ(buscar.codigoActual(), abre);
+        const QVariant alineacion = buscar.modelo().index(0, 1).data(Qt::TextAlignmentRole);
+        EXPECT_TRUE(Qt::Alignment(alineacion.toInt()) & Qt::AlignRight);
     }
 }
 

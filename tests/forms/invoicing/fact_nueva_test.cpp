@@ -176,6 +176,12 @@ TEST_F(FactNuevaTest, CancelGivesNoNumber)
     clic(dialogo.findChild<QPushButton*>("Cmdcancelar"));
     EXPECT_FALSE(respuesta(dialogo));
     EXPECT_FALSE(dialogo.isVisible());
+
+    // The close box as well.
+    auto otra = abrir(pantallas::factNueva, QString("00002"));
+    otra->close();
+    EXPECT_FALSE(otra->isVisible());
+    EXPECT_FALSE(respuesta(dynamic_cast<FactNueva&>(*otra)));
 }
 
 } // namespace

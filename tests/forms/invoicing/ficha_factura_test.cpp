@@ -5,6 +5,7 @@
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "inicio/ventana_principal.h"
 #include "platform/report/template.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
@@ -12,7 +13,10 @@
 #include "prgs/facturas/lineas.h"
 #include "prgs/output/informe.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -21,6 +25,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -1271,6 +1277,217 @@ TEST_F(FichaFacturaTest, ADocumentWithoutLinesIsRefusedAndGivenANewLine)
     EXPECT_EQ(enfocado(), "lineas");
     EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 2);
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.total], Decimal(1535));
+}
+
+// A new proposal of a commission with two clients and two members, its final settlement ticked: the header
+// starts as a new document does and is stored so, the line with it.
+TEST_F(FichaFacturaTest, ANewProposalOfACommissionOfSeveralIsStoredWithTheHeadersStartingValues)
+{
+    numerarComo(1, 'F');
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->windowTitle(),
+              "Factura del Encargo: Edificio de 12 viviendas y garaje en la calle Peña de "
+              "Francia");
+    EXPECT_TRUE(ficha->control(factural.varias_fac)->widget()->isVisible());
+    ASSERT_EQ(ficha->lineas().size(), 1);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_EQ(ficha->valorSalida(), "2024/00002");
+    const Record guardada = app.db.find(factural.orden, "2024/00002").value();
+    EXPECT_EQ(guardada[factural.ejercicio], "2024");
+    EXPECT_EQ(guardada[factural.n_factura], "00002");
+    EXPECT_EQ(guardada[factural.tipo], "1");
+    EXPECT_EQ(guardada[factural.ordfiscal], "");
+    EXPECT_EQ(guardada[factural.f_factura], app.hoy());
+    EXPECT_EQ(guardada[factural.cod_expte], "00001");
+    EXPECT_EQ(guardada[factural.cod_prom], "*[4]");
+    EXPECT_TRUE(guardada[factural.varias_fac]);
+    EXPECT_TRUE(guardada[factural.comunicar]);
+    EXPECT_EQ(guardada[factural.por_par], Decimal(100));
+    EXPECT_EQ(guardada[factural.moneda], app.ajustes._monedatxt.trimmed());
+    EXPECT_EQ(guardada[factural.cobro], 0);
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), 1);
+}
+
+// Eliminar answered No deletes nothing, and the card closes all the same.
+TEST_F(FichaFacturaTest, ADeletionDeclinedKeepsTheDocumentAndClosesTheCard)
+{
+    auto ficha = abrirFactura(Accion::Borrar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    guion.espera("¿Confirma la eliminación de la factura actual?", Respuesta::No);
+    clic(ficha->boton("Cmdeliminar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(factural), 1);
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 2);
+}
+
+// A transfer switched to cash and back within the dialog gets its bank and account back.
+TEST_F(FichaFacturaTest, ATransferSwitchedToCashAndBackGetsItsBankAndAccountBack)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    alAbrirse([](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        ASSERT_TRUE(dialogo.transferencia()->isChecked());
+        clic(dialogo.efectivo());
+        EXPECT_EQ(dialogo.cuenta()->text(), "");
+        EXPECT_FALSE(dialogo.bancos()->isVisible());
+        EXPECT_FALSE(dialogo.cuenta()->isReadOnly());
+        clic(dialogo.transferencia());
+        EXPECT_TRUE(dialogo.bancos()->isVisible());
+        EXPECT_TRUE(dialogo.cuenta()->isReadOnly());
+        EXPECT_EQ(dialogo.banco()->text().trimmed(), "Banco del Tormes");
+        EXPECT_EQ(dialogo.cuenta()->text(), "2100-0001-01-0123456789");
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+    EXPECT_EQ(guardada[factural.cobro], 2);
+    EXPECT_EQ(guardada[factural.banco].trimmed(), "Banco del Tormes");
+    EXPECT_EQ(guardada[factural.cc_banco], "2100-0001-01-0123456789");
+}
+
+// The fiscal number proposed on entering the empty box: the highest of the year's invoices plus the count
+// between the brackets of the year's last document, or plus 1 when it names a client; a number of another
+// year does not count, and a number typed beginning with a letter is kept as typed.
+TEST_F(FichaFacturaTest, TheFiscalNumberProposedStepsByTheLastDocumentsRecipients)
+{
+    struct Caso {
+        const char* ordfiscal; ///< of the stored invoice 2024/00001
+        const char* cod_prom;
+        const char* propuesto;
+    };
+    for (const auto& [ordfiscal, cod_prom, propuesto] : {Caso{"00012-2024", "*[3]", "00015-2024"},
+                                                         {"00012-2024", "00001", "00013-2024"},
+                                                         {"00012-2023", "*[3]", "00003-2024"}}) {
+        SCOPED_TRACE(std::string(ordfiscal) + " " + cod_prom);
+        app.db.execute("UPDATE factural SET ordfiscal = ?, cod_prom = ? WHERE orden = '2024/00001'",
+                       {QString(ordfiscal), QString(cod_prom)});
+        numerarComo(2);
+        auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+        ASSERT_TRUE(ficha);
+        QWidget* caja = ficha->control(factural.ordfiscal)->widget();
+        QTest::mouseClick(caja, Qt::LeftButton);
+        EXPECT_EQ(this->caja(*ficha, factural.ordfiscal), propuesto);
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        ficha->close();
+    }
+
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    auto* caja = qobject_cast<QLineEdit*>(ficha->control(factural.ordfiscal)->widget());
+    ASSERT_TRUE(caja);
+    const std::size_t mensajes = guion.mensajes.size();
+    QTest::mouseClick(caja, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("A-7");
+    pulsar(Qt::Key_Tab);
+    QTest::mouseClick(caja, Qt::LeftButton);
+    EXPECT_EQ(caja->text(), "A-7");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(guion.mensajes.size(), mensajes);
+}
+
+// The duplicate fiscal number is told with the other invoice's order number, date and commission.
+TEST_F(FichaFacturaTest, ADuplicateFiscalNumberNamesTheInvoiceThatHasIt)
+{
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    auto* caja = qobject_cast<QLineEdit*>(ficha->control(factural.ordfiscal)->widget());
+    ASSERT_TRUE(caja);
+    QTest::mouseClick(caja, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("00001-2024");
+    const QString texto = "Existe otra factura con el mísmo número de orden\n\nNº de orden de factura: "
+                          "2024/00001\nFecha de factura: 01-03-2024\nNº de encargo: 00001";
+    guion.espera(texto);
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, texto);
+    EXPECT_EQ(enfocado(), "ordfiscal");
+}
+
+// From the menu the card opens beside the main window on the current commission's only document; meanwhile
+// its menu entry and the toolbar's "Minuta Encargo actual" are off, and they come back when it closes.
+TEST_F(FichaFacturaTest, TheCardHoldsItsMenuEntryAndToolbarButtonWhileOpen)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    QAction* entrada = ventana.barra()->findChild<QAction*>("CmdFactura");
+    ASSERT_TRUE(entrada);
+    auto* boton = qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(entrada));
+    ASSERT_TRUE(boton);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Facturas y propuestas de Minuta"}));
+    QApplication::processEvents();
+    auto* ficha = dynamic_cast<FichaFactura*>(ventana.activa());
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
+    EXPECT_EQ(ficha->accion(), Accion::Editar);
+    EXPECT_FALSE(ficha->isModal());
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+    QAction* menu = entradaDeMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Facturas y propuestas de Minuta"});
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->isEnabled());
+
+    clic(ficha->boton("Cmdcancelar1"));
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(boton->isEnabled());
+    EXPECT_TRUE(menu->isEnabled());
+}
+
+// The concept list offers every concept, of every kind, in the order of their codes.
+TEST_F(FichaFacturaTest, TheConceptListOffersEveryKindInTheOrderOfTheCodes)
+{
+    app.db.execute("DELETE FROM concepto");
+    app.db.execute("INSERT INTO concepto (codigo, concepto, destinado) VALUES ('00002', 'Alfa', 'G'), "
+                   "('00001', 'Zeta', 'O'), ('00003', 'Beta', 'H')");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(0, 0));
+    QStringList ofrecidos;
+    QTimer::singleShot(50, [&] {
+        QWidget* lista = QApplication::activePopupWidget();
+        if (!lista)
+            return;
+        if (auto* menu = qobject_cast<QMenu*>(lista)) {
+            for (QAction* accion : menu->actions())
+                if (!accion->isSeparator())
+                    ofrecidos << accion->text().remove('&');
+        } else if (auto* vista = lista->findChild<QAbstractItemView*>()) {
+            for (int f = 0; f < vista->model()->rowCount(); ++f)
+                ofrecidos << vista->model()->index(f, 0).data().toString();
+        }
+        QTest::keyClick(lista, Qt::Key_Escape);
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdlista"));
+    for (QString& texto : ofrecidos)
+        texto = texto.trimmed();
+    EXPECT_EQ(ofrecidos, QStringList({"Zeta", "Alfa", "Beta"}));
+}
+
+// Borrar concepto with no line left says there is none to delete.
+TEST_F(FichaFacturaTest, DeletingALineWhenThereIsNoneSaysSo)
+{
+    app.db.execute("DELETE FROM facturad WHERE orden = '2024/00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->rejillaLineas()->model()->rowCount(), 0);
+    guion.espera("No se ha seleccionado concepto a eliminar");
+    clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Concepto inexistente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "clases/controles/imagen.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
 #include "forms/invoicing/tablas_facturacion.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -626,6 +627,54 @@ TEST_F(TablasFacturacion, ANewConceptStartsInItsProposedCode)
     clic(conceptos.boton("cmdEdit"));
 }
 
+// Saving the base row itself copies it into the settings and writes them anew, though no rate moves; saving
+// another row changes no setting.
+TEST_F(TablasFacturacion, SavingTheBaseRowWritesItsSettingsAgainAndAnotherRowNone)
+{
+    app.db.execute(
+        "INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal, plural) VALUES (9, 'Dólar', 'USD', 0.9, "
+        "2, 'Dólares')");
+    FormMonedas monedas(app);
+    monedas.show();
+    QApplication::setActiveWindow(&monedas);
+    QApplication::processEvents();
+    const auto ir = [&](const QString& abreviado) {
+        clic(monedas.boton("cmdTop"));
+        for (int i = 0; i < 4 && monedas.fila()[moneda.abreviado].trimmed() != abreviado; ++i)
+            clic(monedas.boton("cmdNext"));
+        return monedas.fila()[moneda.abreviado].trimmed() == abreviado;
+    };
+    const auto plural = [&](const QString& texto) {
+        auto* caja = qobject_cast<QLineEdit*>(monedas.control(moneda.plural)->widget());
+        QTest::mouseClick(caja, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    };
+    const std::vector<Divisa> antes = leerMonedas(app.db);
+
+    ASSERT_TRUE(ir("USD"));
+    clic(monedas.boton("cmdEdit"));
+    plural("Dólares USA");
+    clic(monedas.boton("cmdAdd"));
+    ASSERT_FALSE(monedas.editable());
+    EXPECT_EQ(app.ajustes._monedaplr, "Euros");
+
+    ASSERT_TRUE(ir("Euro"));
+    ASSERT_TRUE(monedas.fila()[moneda.base]);
+    clic(monedas.boton("cmdEdit"));
+    plural("Euros de la Unión");
+    clic(monedas.boton("cmdAdd"));
+    ASSERT_FALSE(monedas.editable());
+    EXPECT_EQ(app.ajustes._monedaplr, "Euros de la Unión");
+    app.ajustes._monedaplr = "";
+    ajustes::var_leer(app, false);
+    EXPECT_EQ(app.ajustes._monedaplr, "Euros de la Unión");
+    const std::vector<Divisa> despues = leerMonedas(app.db);
+    for (const Divisa& d : antes)
+        EXPECT_EQ(buscarMoneda(despues, d.abreviado)->cambio, d.cambio) << d.abreviado.toStdString();
+}
+
 } // namespace
 } // namespace tavorix::test
 
@@ -776,6 +825,108 @@ TEST_F(BancosDesdeMenu, PrintListsEveryBank)
     EXPECT_EQ(impresion->titulos, (std::array<QString, 4>{}));
     EXPECT_EQ(impresion->nopciones, 0);
     EXPECT_FALSE(impresion->pctiposalida) << "every output is offered";
+}
+
+// The mail button writes to the bank's address and, with "Ir ", serves only while browsing; "Generar BIC"
+// only while editing. With mail set to 1 the button is not there.
+TEST_F(BancosDesdeMenu, TheMailAndWebButtonsServeWhileBrowsingAndGenerarBicWhileEditing)
+{
+    app.db.execute("UPDATE bancos SET email = 'tormes@example.test'");
+    std::optional<PeticionCorreo> correo;
+    registro.registrar(pantallas::correo, [&](Contexto&, const PeticionCorreo& p) -> Formulario* {
+        correo = p;
+        return nullptr;
+    });
+    app.ajustes._email = 2;
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    auto* mail = form->findChild<QAbstractButton*>("cmdemail");
+    auto* ir = form->findChild<QAbstractButton*>("cmdir");
+    auto* bic = form->findChild<QAbstractButton*>("cmdbic");
+    ASSERT_TRUE(mail && ir && bic);
+    ASSERT_TRUE(mail->isVisible());
+    clic(mail);
+    ASSERT_TRUE(correo);
+    EXPECT_EQ(correo->destino, "tormes@example.test");
+
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        clic(form->boton("cmdEdit"));
+        ASSERT_TRUE(form->editable());
+        EXPECT_FALSE(mail->isEnabled());
+        EXPECT_FALSE(ir->isEnabled());
+        EXPECT_TRUE(bic->isEnabled());
+        clic(form->boton("cmdEdit"));
+        ASSERT_FALSE(form->editable());
+        EXPECT_TRUE(mail->isEnabled());
+        EXPECT_TRUE(ir->isEnabled());
+        EXPECT_FALSE(bic->isEnabled());
+    }
+    form->close();
+    QApplication::processEvents();
+
+    app.ajustes._email = 1;
+    elegirDelMenu("Mantenimiento/Bancos");
+    form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->findChild<QAbstractButton*>("cmdemail")->isVisible());
+}
+
+// Ctrl+M opens the currencies and Alt+B the banks, each once: its menu entry is off while it is open.
+TEST_F(BancosDesdeMenu, EachMaintenanceScreenOpensByItsKeyAndOnlyOnce)
+{
+    elegirDelMenu("Mantenimiento/Conceptos de Facturación");
+    QApplication::processEvents();
+    struct Caso {
+        QKeySequence tecla;
+        const char* entrada;
+        const char* ventana;
+    };
+    for (const auto& [tecla, entrada, nombre] :
+         {Caso{QKeySequence("Ctrl+M"), "Mantenimiento/Moneda", "MONEDA"},
+          {QKeySequence("Alt+B"), "Mantenimiento/Bancos", "FormBancos"}}) {
+        SCOPED_TRACE(nombre);
+        QApplication::setActiveWindow(ventana.get());
+        QTest::keySequence(ventana.get(), tecla);
+        QApplication::processEvents();
+        Formulario* abierta = ventana->activa();
+        ASSERT_TRUE(abierta);
+        EXPECT_EQ(abierta->objectName(), nombre);
+        ventana->actualizar();
+        ASSERT_TRUE(entradaDelMenu(entrada));
+        EXPECT_FALSE(entradaDelMenu(entrada)->isEnabled());
+        abierta->close();
+        QApplication::processEvents();
+        ventana->actualizar();
+        EXPECT_TRUE(entradaDelMenu(entrada)->isEnabled());
+    }
+}
+
+// A new bank refused at saving stays pending until Revert gives it up; the screen then stands again on the
+// bank it showed before Agregar, and nothing is stored.
+TEST_F(BancosDesdeMenu, ARefusedNewBankIsGivenUpByRevertAndTheScreenGoesBackToWhereItWas)
+{
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    ASSERT_EQ(form->fila()[bancos.codigo], "00001");
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(form->agregando());
+    escribir(*form, bancos.c_entidad, "Caja Nueva");
+    guion.espera("Faltan datos del Codigo Cuenta Cliente");
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(form->agregando());
+    EXPECT_EQ(caja(*form, bancos.c_entidad)->text(), "Caja Nueva");
+
+    clic(form->boton("cmdEdit"));
+    EXPECT_FALSE(form->editable());
+    EXPECT_EQ(form->fila()[bancos.codigo], "00001");
+    EXPECT_EQ(caja(*form, bancos.c_entidad)->text().trimmed(), "Banco del Tormes");
+    EXPECT_EQ(app.db.count(bancos), 1);
+    EXPECT_EQ(form->boton("cmdAdd")->toolTip(), "Añadir registro");
 }
 
 } // namespace

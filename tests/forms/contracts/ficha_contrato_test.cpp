@@ -1,0 +1,427 @@
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/contratos.h"
+#include "clases/pantallas/impresion.h"
+#include "forms/contracts/ficha_contrato.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/contratos/contrato.h"
+#include "prgs/database/tablas/contratos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/output/peticion.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+#include "varios/barra.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+class FichaContratoTest : public ConPantallas {
+protected:
+    FichaContratoTest() { cargarReferencia(app); }
+
+    std::unique_ptr<FichaContrato> abrirContrato(const pantallas::PeticionContrato& peticion)
+    {
+        return abrirFicha<FichaContrato>(pantallas::fichaContrato, pantallas::aperturaDeContrato(peticion));
+    }
+
+    /// The list of models answered with the row given (rows in title order: seguridad y salud, dirección de la
+    /// ejecución, informe, proyecto y dirección), or left with Escape.
+    static void elegirModelo(QWidget& lista, int fila)
+    {
+        if (fila < 0) {
+            pulsar(Qt::Key_Escape);
+            return;
+        }
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), fila);
+        aceptarLista(lista);
+    }
+
+    void contratoGuardado(const QString& encargo, const QString& modelo)
+    {
+        Record fila = *contratoNuevo(app, encargo, modelo, "Modelo");
+        fila.set(contrato.fecha_cont, Date(2024, 3, 15));
+        guardarContrato(app, fila).require();
+    }
+
+    static void escribirEn(QWidget* caja, const QString& texto)
+    {
+        QTest::mouseClick(caja, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(texto);
+    }
+};
+
+// A new contract of a commission starts with the defaults of a contract; saved, with a new title of the works
+// that the user does not carry to the commission, it is stored as shown, the commission keeps its title and
+// remembers the model, and the tree gets the contract's node under its model.
+TEST_F(FichaContratoTest, ANewContractStartsWithItsDefaultsAndIsStoredWithItsNode)
+{
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->windowTitle(), "[Nuevo Contrato]");
+    const Record& fila = ficha->fila();
+    EXPECT_EQ(fila[contrato.denomina], "Reforma de cubierta en Béjar");
+    EXPECT_EQ(fila[contrato.ayuntamie], "BÉJAR");
+    EXPECT_EQ(fila[contrato.tipo_contr], "Informe, dictamen o valoración");
+    EXPECT_EQ(fila[contrato.lugar_cont], app.ajustes._nombrecol);
+    EXPECT_TRUE(fila[contrato.orde_letra]);
+    EXPECT_TRUE(fila[contrato.resumen]);
+    EXPECT_FALSE(fila[contrato.ordd_letra]);
+    EXPECT_EQ(fila[contrato.plazo_pago], 30);
+    EXPECT_EQ(fila[contrato.plazo_para], 6);
+    EXPECT_EQ(fila[contrato.plazo_resc], 30);
+    EXPECT_EQ(fila[contrato.porc_rescc], 20);
+    EXPECT_EQ(fila[contrato.porc_resct], 20);
+    EXPECT_EQ(fila[contrato.plazo_entr], 30);
+    EXPECT_EQ(fila[contrato.porc_indem], 25);
+    EXPECT_EQ(fila[contrato.porc_compl], 2.5_d);
+    EXPECT_EQ(fila[contrato.cod_expte], "00002");
+    EXPECT_EQ(fila[contrato.colegio], "DORVENTAL");
+    EXPECT_EQ(fila[contrato.contrato], "contrato04");
+    EXPECT_EQ(fila[contrato.moneda], "Euros");
+    EXPECT_EQ(fila[contrato.titulo], "Arquitecta Técnica");
+    EXPECT_EQ(fila[contrato.cod_orden], "00002-0004");
+    EXPECT_EQ(fila[contrato.fecha_cont], Date());
+
+    // Without a date the save is refused on the first page, in the date box.
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    ASSERT_TRUE(paginas);
+    paginas->setCurrentIndex(2);
+    guion.espera("Fecha del contrato desconocida");
+    clic(ficha->boton("Cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Faltan datos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_EQ(enfocado(), "fecha_cont");
+    EXPECT_FALSE(contratoDe(app.db, "00002", "contrato04"));
+
+    escribirEn(ficha->control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>(), "15/03/2024");
+    escribirEn(ficha->control(contrato.denomina)->widget(), "Reforma de la cubierta");
+    const QString pregunta =
+        "El título del Encargo ha sido modificado\n¿Desea confirmar la modificación del título del Encargo?";
+    guion.espera(pregunta, Respuesta::No);
+    clic(ficha->boton("Cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Título del encargo modificado");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(std::any_cast<QString>(ficha->resultado()), "00002-0004");
+
+    const std::optional<Record> guardado = contratoDe(app.db, "00002", "contrato04");
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ((*guardado)[contrato.denomina], "Reforma de la cubierta");
+    EXPECT_EQ((*guardado)[contrato.fecha_cont], Date(2024, 3, 15));
+    EXPECT_EQ((*guardado)[contrato.cod_orden], "00002-0004");
+    EXPECT_EQ((*guardado)[contrato.porc_compl], 2.5_d);
+    const Record encargo = app.db.find(encargos.codigo, "00002").value();
+    EXPECT_EQ(encargo[encargos.titulo], "Reforma de cubierta en Béjar");
+    EXPECT_EQ(encargo[encargos.mcontrato].trimmed(), "contrato04");
+    EXPECT_EQ(app.db
+                  .scalar("SELECT key || '|' || parent || '|' || text || '|' || descript || '|' || image FROM "
+                          "arbol WHERE cod_expte = '00002' AND file = 'contrato04'")
+                  .toText(),
+              "21_|4_|Encargo: 00002 Reforma de cubierta en Béjar|Proyecto y dirección\nLocalidad: BÉJAR\n"
+              "Cliente: Ana Álvarez Muñoz|dot");
+}
+
+// "..." changes the model: the type shows the chosen title up to its first comma, or whole; Cancelar stores
+// none of it.
+TEST_F(FichaContratoTest, TheModelChosenWithTheDotsGivesTheTypeUpToItsFirstComma)
+{
+    auto ficha = abrirContrato({"00001", "contrato02", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->windowTitle(), "Contrato");
+    auto* puntos = ficha->findChild<QAbstractButton*>("cmdModelo");
+    ASSERT_TRUE(puntos);
+    auto* tipo = qobject_cast<QLineEdit*>(ficha->control(contrato.tipo_contr)->widget());
+    ASSERT_TRUE(tipo);
+    struct Caso {
+        int fila;
+        const char* tipo;
+        const char* modelo;
+    };
+    for (const auto& [fila, texto, modelo] :
+         {Caso{2, "Informe", "contrato04"}, {3, "Proyecto y dirección de obra", "contrato03"}}) {
+        SCOPED_TRACE(texto);
+        alAbrirse([fila](QWidget& lista) { elegirModelo(lista, fila); });
+        clic(puntos);
+        EXPECT_EQ(tipo->text(), texto);
+        EXPECT_EQ(ficha->fila()[contrato.contrato].trimmed(), modelo);
+    }
+    clic(ficha->boton("Cmdcancelar"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(std::any_cast<QString>(ficha->resultado()), "");
+    EXPECT_EQ(app.db.scalar("SELECT contrato || '|' || tipo_contr FROM contrato WHERE cod_orden = '00001-0002'")
+                  .toText(),
+              "contrato02|Coordinación de seguridad y salud");
+}
+
+// On a stored contract, Doc. Word without changes writes the document and leaves the card open; Imprimir
+// saves, asks for the report under the node's text without its colons and closes the card.
+TEST_F(FichaContratoTest, AStoredContractStaysOpenAfterWordAndClosesAfterPrinting)
+{
+    contratoGuardado("00002", "contrato01");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->windowTitle(), "Contrato");
+
+    const QString destino = test::outputFolder("samples") + "/contrato_existente.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("cmdword"));
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_TRUE(ficha->isVisible());
+
+    std::optional<PeticionImpresion> impresion;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresion = p;
+        return nullptr;
+    });
+    clic(ficha->boton("cmdimprimir"));
+    ASSERT_TRUE(impresion);
+    EXPECT_EQ(plantillaDe(impresion->archivo).toUpper(), "I_CONTRA.FRX");
+    EXPECT_FALSE(impresion->logoyes);
+    EXPECT_EQ(impresion->campo, "cod_orden");
+    EXPECT_EQ(impresion->condcampo, "00002-0001");
+    EXPECT_EQ(impresion->titulos,
+              (std::array<QString, 4>{"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL CLIENTE",
+                                      "EJEMPLAR PARA EL COLEGIADO", ""}));
+    EXPECT_EQ(impresion->etiqueta.value_or(""), "Encargo 00002 Reforma de cubierta en Béjar");
+    EXPECT_EQ(impresion->pctiposalida.value_or(""), "11100010");
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(std::any_cast<QString>(ficha->resultado()), "00002-0001");
+}
+
+// Which contract the card opens for a commission: a model is asked for when it has none, its only one is
+// opened, and with several the user picks one; no commission, or none picked, opens nothing.
+TEST_F(FichaContratoTest, TheCardOpensTheCommissionsContractOrAsksForOne)
+{
+    // No contract: the list of models, and a new contract of the model chosen.
+    alAbrirse([](QWidget& lista) { elegirModelo(lista, 2); });
+    auto nueva = abrirContrato({"00002", {}, 0, 0, {}, false});
+    ASSERT_TRUE(nueva);
+    ASSERT_FALSE(nueva->cerradoAlAbrir());
+    EXPECT_EQ(nueva->windowTitle(), "[Nuevo Contrato]");
+    EXPECT_EQ(nueva->fila()[contrato.contrato].trimmed(), "contrato04");
+    nueva->close();
+
+    // Its only contract, of the model it last saved.
+    app.db.execute("UPDATE encargos SET mcontrato = 'contrato02' WHERE codigo = '00001'");
+    auto unica = abrirContrato({"00001", {}, 0, 0, {}, false});
+    ASSERT_TRUE(unica);
+    ASSERT_FALSE(unica->cerradoAlAbrir());
+    EXPECT_EQ(unica->windowTitle(), "Contrato");
+    EXPECT_EQ(unica->fila()[contrato.cod_orden], "00001-0002");
+    unica->close();
+
+    // Several: the picker, and nothing when it is left.
+    contratoGuardado("00001", "contrato04");
+    alAbrirse([](QWidget& lista) {
+        EXPECT_EQ(lista.windowTitle(), "Selecionar contrato del encargo 00001");
+        pulsar(Qt::Key_Escape);
+    });
+    guion.espera("No ha seleccionado ningún contrato del encargo actual");
+    auto ninguna = registro.crear(app, pantallas::fichaContrato,
+                                  pantallas::aperturaDeContrato({"00001", {}, 0, 0, {}, false}));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Seleccionar contrato");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_TRUE(!ninguna || ninguna->cerradoAlAbrir());
+
+    app.encargo = {};
+    guion.espera("No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+    auto sinEncargo =
+        registro.crear(app, pantallas::fichaContrato, pantallas::aperturaDeContrato({{}, {}, 1, 1, {}, false}));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(!sinEncargo || sinEncargo->cerradoAlAbrir());
+}
+
+// A new contract asked for on a commission whose last model has its contract: Yes and the same model again is
+// refused as a duplicate; another model starts a new contract.
+TEST_F(FichaContratoTest, AnotherContractOfTheLastModelIsRefusedAsADuplicate)
+{
+    app.db.execute("UPDATE encargos SET mcontrato = 'contrato02' WHERE codigo = '00001'");
+    const QString pregunta =
+        "ADVERTENCIA\nYa existe Contrato para el encargo seleccionado basado en el modelo:\n"
+        "COORDINACIÓN DE SEGURIDAD Y SALUD\n\n¿Desea crear otro contrato para el mismo "
+        "encargo profesional?";
+    guion.espera(pregunta, Respuesta::Si);
+    guion.espera(
+        "Ya existe contrato para el encargo actual elaborado con el modelo seleccionado de COORDINACIÓN "
+        "DE SEGURIDAD Y SALUD");
+    alAbrirse([](QWidget& lista) { elegirModelo(lista, 0); });
+    auto duplicado = registro.crear(app, pantallas::fichaContrato,
+                                    pantallas::aperturaDeContrato({"00001", {}, 1, 1, {}, false}));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Duplicación de contrato");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_TRUE(!duplicado || duplicado->cerradoAlAbrir());
+
+    guion.espera(pregunta, Respuesta::Si);
+    alAbrirse([](QWidget& lista) { elegirModelo(lista, 3); });
+    auto otro = abrirContrato({"00001", {}, 1, 1, {}, false});
+    ASSERT_TRUE(otro);
+    ASSERT_FALSE(otro->cerradoAlAbrir());
+    EXPECT_EQ(otro->windowTitle(), "[Nuevo Contrato]");
+    EXPECT_EQ(otro->fila()[contrato.contrato].trimmed(), "contrato03");
+    EXPECT_EQ(otro->fila()[contrato.cod_orden], "00001-0003");
+}
+
+// From the main window, on a commission whose last model has its contract: Documentos, "Contrato de
+// Prestación de Servicios" asks for a new contract, so it asks whether to make another, and No opens the
+// stored one; the toolbar's "Contrato" opens the stored one beside the main window and is off meanwhile.
+TEST_F(FichaContratoTest, TheMenuAsksForANewContractAndTheToolbarOpensTheCommissionsOwn)
+{
+    app.db.execute("UPDATE encargos SET mcontrato = 'contrato02' WHERE codigo = '00001'");
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+
+    guion.espera("ADVERTENCIA\nYa existe Contrato para el encargo seleccionado basado en el modelo:\n"
+                 "COORDINACIÓN DE SEGURIDAD Y SALUD\n\n¿Desea crear otro contrato para el mismo encargo "
+                 "profesional?",
+                 Respuesta::No);
+    QString visto;
+    alAbrirse([&](QWidget& abierta) {
+        if (auto* ficha = dynamic_cast<FichaContrato*>(&abierta))
+            visto = ficha->windowTitle() + " " + ficha->fila()[contrato.cod_orden];
+        abierta.close();
+    });
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Documentos", "Contrato de Prestación de Servicios"}));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(visto, "Contrato 00001-0002");
+
+    QAction* entrada = ventana.barra()->findChild<QAction*>("CmdContrato");
+    ASSERT_TRUE(entrada);
+    auto* boton = qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(entrada));
+    ASSERT_TRUE(boton);
+    EXPECT_EQ(boton->statusTip(), "Contrato del Encargo actual");
+    const std::size_t mensajes = guion.mensajes.size();
+    clic(boton);
+    QApplication::processEvents();
+    auto* ficha = dynamic_cast<FichaContrato*>(ventana.activa());
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(guion.mensajes.size(), mensajes);
+    EXPECT_EQ(ficha->windowTitle(), "Contrato");
+    EXPECT_EQ(ficha->fila()[contrato.cod_orden], "00001-0002");
+    EXPECT_FALSE(ficha->isModal());
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+    ficha->close();
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(boton->isEnabled());
+}
+
+// The Word settings of a contract propose "Mi Contrato [" + commission + "]" in DOCS; the dialog cancelled
+// keeps the proposals, so the document is written there all the same.
+TEST_F(FichaContratoTest, TheWordDocumentCancelledInItsSettingsIsWrittenWhereTheyProposed)
+{
+    contratoGuardado("00002", "contrato01");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    const QString propuesto = QDir(app.carpetas.trabajo).filePath("DOCS/Mi Contrato [00002].doc");
+    QFile::remove(propuesto);
+    QString destino;
+    alAbrirse([&](QWidget& dialogo) {
+        destino = dialogo.findChild<QLineEdit*>("destino")->text();
+        clic(dialogo.findChild<QAbstractButton*>("cmdcancelar"));
+    });
+    clic(ficha->boton("cmdword"));
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(destino)), QDir::cleanPath(propuesto));
+    QFile escrito(propuesto);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    const QByteArray contenido = escrito.readAll();
+    EXPECT_TRUE(contenido.contains("REUNIDOS:"));
+    EXPECT_TRUE(ficha->isVisible());
+}
+
+// The close box asks nothing: what Validar stored stays, what was typed after it is given up, and the card
+// answers that it saved nothing.
+TEST_F(FichaContratoTest, TheCloseBoxKeepsWhatValidarStoredAndGivesUpTheRest)
+{
+    auto ficha = abrirContrato({"00001", "contrato02", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    QWidget* pago = ficha->control(contrato.forma_pago)->widget();
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    paginas->setCurrentIndex(1);
+    escribirEn(pago, "al contado");
+    clic(ficha->boton("cmdvalidar"));
+    escribirEn(pago, "a plazos");
+    ficha->close();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(std::any_cast<QString>(ficha->resultado()), "");
+    EXPECT_EQ(app.db.scalar("SELECT forma_pago FROM contrato WHERE cod_orden = '00001-0002'").toText(),
+              "al contado");
+}
+
+// A new title of the works carried to the current commission on Yes: the commission is renamed, the program
+// shows the new title, and the contract's node in the tree is made with it.
+TEST_F(FichaContratoTest, ANewTitleConfirmedRenamesTheCommissionAndNamesTheNode)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    escribirEn(ficha->control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>(), "15/03/2024");
+    escribirEn(ficha->control(contrato.denomina)->widget(), "Reforma de la cubierta");
+    guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], "Reforma de la cubierta");
+    EXPECT_EQ(app.encargo.titulo.trimmed(), "Reforma de la cubierta");
+    EXPECT_EQ(
+        app.db.scalar("SELECT text FROM arbol WHERE cod_expte = '00002' AND file = 'contrato04'").toText(),
+        "Encargo: 00002 Reforma de la cubierta");
+}
+
+// Doc. Word on a new contract asks to confirm it first: No does nothing, Yes without a date is refused, and no
+// document is begun either way.
+TEST_F(FichaContratoTest, WordOnANewContractAsksFirstAndNeedsItsDate)
+{
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    bool ajustes = false;
+    alAbrirse([&](QWidget& dialogo) {
+        ajustes = true;
+        dialogo.close();
+    });
+    const QString confirmar = "¿Desea confirmar los datos introducidos para el encargo actual?\n\nReforma de "
+                              "cubierta en Béjar\nObjeto del Encargo: Proyecto y dirección";
+    guion.espera(confirmar, Respuesta::No);
+    clic(ficha->boton("cmdword"));
+    guion.espera(confirmar, Respuesta::Si);
+    guion.espera("Fecha del contrato desconocida");
+    clic(ficha->boton("cmdword"));
+    ASSERT_TRUE(guion.cumplido());
+    QApplication::processEvents();
+    EXPECT_FALSE(ajustes);
+    EXPECT_FALSE(contratoDe(app.db, "00002", "contrato04"));
+    EXPECT_TRUE(ficha->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,240 @@
+#include "clases/pantallas/facturas.h"
+#include "clases/pantallas/impresion.h"
+#include "forms/invoicing/fact_ban.h"
+#include "forms/invoicing/fact_ver.h"
+#include "forms/invoicing/ficha_factura.h"
+#include "forms/invoicing/resu_ver.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/facturas.h"
+#include "prgs/output/peticion.h"
+#include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace tavorix::test {
+namespace {
+
+using Libros = ConPantallas;
+using LibrosDesdeLaVentana = ConPantallas;
+
+// Each book asks the print dialog for its own report over a range of its own date, with no filter, no copies
+// and every output offered; the year, member and currency on the screen do not pass.
+TEST_F(Libros, EachBookAsksForItsReportOverItsOwnDate)
+{
+    std::optional<PeticionImpresion> impresion;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresion = p;
+        return nullptr;
+    });
+    struct Caso {
+        Pantalla<> libro;
+        int tipo; ///< the type's position on the invoices' book
+        const char* plantilla;
+        const char* fecha;
+        const char* etiqueta;
+    };
+    for (const auto& [libro, tipo, plantilla, fecha, etiqueta] :
+         {Caso{pantallas::factVer, 0, "L_PROPTA.FRX", "f_factura", "Listado de propuestas de minuta emitidas"},
+          {pantallas::factVer, 1, "L_FACTUR.FRX", "f_factura", "Listado de facturas emitidas"},
+          {pantallas::factVer, 2, "L_ECONOM.FRX", "f_factura", "Listado de facturas y propuestas por Encargos"},
+          {pantallas::factBan, -1, "L_INGRES.FRX", "fechaCobro", "Listado de ingresos y gastos"},
+          {pantallas::resuVer, -1, "L_RES_EC.FRX", "Fecha", "Listado Resumen Económico de Encargos"}}) {
+        SCOPED_TRACE(plantilla);
+        auto pantalla = abrir(libro);
+        if (auto* facturas = dynamic_cast<FactVer*>(pantalla.get()))
+            facturas->tipo()->setCurrentIndex(tipo);
+        impresion.reset();
+        clic(pantalla->findChild<QPushButton*>("Cmdimprimir1"));
+        ASSERT_TRUE(impresion);
+        EXPECT_EQ(plantillaDe(impresion->archivo).toUpper(), plantilla);
+        EXPECT_FALSE(impresion->logoyes);
+        EXPECT_EQ(impresion->campo, "");
+        EXPECT_EQ(impresion->condcampo, "");
+        EXPECT_EQ(impresion->titulos, (std::array<QString, 4>{}));
+        EXPECT_FALSE(impresion->euro);
+        EXPECT_FALSE(impresion->dato);
+        EXPECT_EQ(impresion->fechas.value_or("(none)"), fecha);
+        EXPECT_EQ(impresion->nopciones, 0);
+        EXPECT_EQ(impresion->etiqueta.value_or("(none)"), etiqueta);
+        EXPECT_FALSE(impresion->ejemplares);
+        EXPECT_TRUE(!impresion->pctiposalida || !impresion->pctiposalida->contains('0'));
+    }
+}
+
+// The member list: the practice's own member by default and "TODOS" last; with no member marked as the
+// practice's own, the first by surname; with one member only, no "TODOS".
+TEST_F(Libros, TheMemberListStartsOnThePracticesOwnMemberOrTheFirstBySurname)
+{
+    const auto entradas = [](const QComboBox* lista) {
+        QStringList todas;
+        for (int i = 0; i < lista->count(); ++i)
+            todas << lista->itemText(i);
+        return todas;
+    };
+    {
+        auto pantalla = abrir(pantallas::factVer);
+        const QComboBox* lista = dynamic_cast<FactVer&>(*pantalla).colegiados();
+        EXPECT_EQ(entradas(lista), QStringList({"Begoña Núñez Arroyo", "Andrés Ortega Peña", "TODOS"}));
+        EXPECT_EQ(lista->currentText(), "Begoña Núñez Arroyo");
+    }
+    app.db.execute("UPDATE personal SET principal = 0");
+    app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, apellido2, principal) VALUES "
+                   "('00003', 'Carmen', 'Alonso', 'Vidal', 0)");
+    for (const Pantalla<> libro : {pantallas::factVer, pantallas::factBan, pantallas::resuVer}) {
+        SCOPED_TRACE(libro.nombre);
+        auto pantalla = abrir(libro);
+        const QComboBox* lista = dynamic_cast<LibroAnual&>(*pantalla).colegiados();
+        EXPECT_EQ(lista->currentText(), "Carmen Alonso Vidal");
+        EXPECT_EQ(lista->itemText(lista->count() - 1), "TODOS");
+    }
+    app.db.execute("DELETE FROM personal WHERE codigo <> '00002'");
+    auto pantalla = abrir(pantallas::factVer);
+    const QComboBox* lista = dynamic_cast<FactVer&>(*pantalla).colegiados();
+    EXPECT_EQ(entradas(lista), QStringList({"Andrés Ortega Peña"}));
+}
+
+// A commission picked from the list whose date is empty singles out nothing: the code box, the year and the
+// rows stay as they were. One with a date moves the screen to its year.
+TEST_F(Libros, TheHistoryTakesFromTheCommissionListOnlyACommissionWithADate)
+{
+    app.db.execute("UPDATE encargos SET fecha = '' WHERE codigo = '00002'");
+    auto pantalla = abrir(pantallas::resuVer);
+    auto& historial = dynamic_cast<ResuVer&>(*pantalla);
+    historial.ejercicio()->setValue(2023);
+    ASSERT_EQ(historial.rejilla()->rowCount(), 0);
+    auto* boton = historial.findChild<QAbstractButton*>("ListaEncargos");
+    clic(historial.seleccionar());
+    ASSERT_TRUE(boton->isEnabled());
+
+    const auto elegir = [&](int fila) {
+        alAbrirse([fila](QWidget& lista) {
+            clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), fila);
+            aceptarLista(lista);
+        });
+        clic(boton);
+    };
+    elegir(1);
+    EXPECT_EQ(historial.codigo()->text(), "");
+    EXPECT_EQ(historial.ejercicio()->value(), 2023);
+    EXPECT_EQ(historial.colegiados()->currentText(), "Begoña Núñez Arroyo");
+
+    elegir(0);
+    EXPECT_EQ(historial.codigo()->text(), "00001");
+    EXPECT_EQ(historial.ejercicio()->value(), 2024);
+    EXPECT_EQ(historial.colegiados()->currentText(), "TODOS");
+    ASSERT_GE(historial.rejilla()->currentRow(), 0);
+    EXPECT_EQ(historial.rejilla()->item(historial.rejilla()->currentRow(), 0)->text(), "00001");
+}
+
+// From the main window: the invoices' book and the income report switch their toolbar button off while they
+// are open, the history neither; Archivo, Cerrar closes each, and their buttons come back.
+TEST_F(LibrosDesdeLaVentana, EachBookHoldsItsToolbarButtonWhileOpenAndClosesFromTheMenu)
+{
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    const auto boton = [&](const char* nombre) {
+        QAction* entrada = ventana.barra()->findChild<QAction*>(nombre);
+        return entrada ? qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(entrada)) : nullptr;
+    };
+    QAbstractButton* libro = boton("CmdVerfacturas");
+    QAbstractButton* ingresos = boton("CmdBancos");
+    ASSERT_TRUE(libro && ingresos);
+    struct Caso {
+        QStringList menu;
+        QAbstractButton* apagado;
+    };
+    for (const auto& [menu, apagado] :
+         {Caso{{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, libro},
+          {{"Gestión Ecónomica", "Libro de Ingresos"}, ingresos},
+          {{"Documentos", "Historial Económico"}, nullptr}}) {
+        SCOPED_TRACE(menu.last().toStdString());
+        ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), menu));
+        QApplication::processEvents();
+        QPointer<Formulario> pantalla = ventana.activa();
+        ASSERT_TRUE(pantalla);
+        ventana.actualizar();
+        EXPECT_EQ(libro->isEnabled(), apagado != libro);
+        EXPECT_EQ(ingresos->isEnabled(), apagado != ingresos);
+        ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Archivo", "Cerrar"}));
+        QApplication::processEvents();
+        EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+        ventana.actualizar();
+        EXPECT_TRUE(libro->isEnabled());
+        EXPECT_TRUE(ingresos->isEnabled());
+        EXPECT_TRUE(guion.mensajes.empty());
+    }
+}
+
+// Ver on the income report shows the row's document in its card, only shown; with no row it says so.
+TEST_F(Libros, TheIncomesVerShowsTheRowsDocumentOrSaysThereIsNone)
+{
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ASSERT_GE(ingresos.rejilla()->rowCount(), 1);
+    QString vista;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* ficha = dynamic_cast<FichaFactura*>(&ventana)) {
+            vista = ficha->fila()[factural.orden];
+            EXPECT_EQ(ficha->accion(), Accion::Ver);
+            ficha->salir();
+        } else {
+            ventana.close();
+        }
+    });
+    clic(ingresos.findChild<QPushButton*>("CmdExpte"));
+    EXPECT_EQ(vista, "2024/00001");
+
+    ingresos.ejercicio()->setValue(2023);
+    ASSERT_EQ(ingresos.rejilla()->rowCount(), 0);
+    guion.espera("No se ha seleccionado Factura");
+    clic(ingresos.findChild<QPushButton*>("CmdExpte"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Ver Encargo");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+}
+
+// A document in a currency the table does not hold, or whose rate is 0, is listed and counts at rate 1.
+TEST_F(Libros, ADocumentInAnUnknownOrUnratedCurrencyCountsAtRateOne)
+{
+    app.db.execute(
+        "INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES (9, 'Nula', 'NUL', 0, 2)");
+    for (const char* abreviado : {"ZZZ", "NUL"}) {
+        SCOPED_TRACE(abreviado);
+        app.db.execute("UPDATE factural SET moneda = ?", {QString(abreviado)});
+        app.db.execute("UPDATE facturad SET moneda = ?", {QString(abreviado)});
+        auto pantalla = abrir(pantallas::factVer);
+        auto& libro = dynamic_cast<FactVer&>(*pantalla);
+        libro.tipo()->setCurrentIndex(1);
+        libro.colegiados()->setCurrentText("TODOS");
+        ASSERT_EQ(libro.rejilla()->rowCount(), 2);
+        EXPECT_EQ(libro.total(3), "1.535,00");
+
+        auto otra = abrir(pantallas::factBan);
+        auto& ingresos = dynamic_cast<FactBan&>(*otra);
+        ingresos.colegiados()->setCurrentText("TODOS");
+        ASSERT_EQ(ingresos.rejilla()->rowCount(), 2);
+        EXPECT_EQ(ingresos.total(), "1.535,00");
+
+        // The history, by the commission's currency: 24.500,50 of the block of flats and 2.100,00.
+        app.db.execute("UPDATE encargos SET moneda = ?", {QString(abreviado)});
+        auto historia = abrir(pantallas::resuVer);
+        auto& historial = dynamic_cast<ResuVer&>(*historia);
+        historial.colegiados()->setCurrentText("TODOS");
+        ASSERT_EQ(historial.rejilla()->rowCount(), 3);
+        EXPECT_EQ(historial.total(0), "26.600,50");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
