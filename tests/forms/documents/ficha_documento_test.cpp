@@ -1862,3 +1862,130 @@ TEST_F(FinalObraDesdeMenuTest, ASheetTypedFromTheMenuIsCheckedAndStoredWithItsFi
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Each page prints under its own title, with its own copies and how many of each; page 16 prints under its
+// model's name and without the logo.
+TEST_F(FichaDocumentoTest, EachPagePrintsWithItsTitleCopiesAndFooter)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    const QString colegio = "EJEMPLAR PARA EL COLEGIO", admin = "EJEMPLAR PARA LA ADMINISTRACIÓN",
+                  colegiado = "EJEMPLAR PARA EL COLEGIADO", promotor = "EJEMPLAR PARA EL PROMOTOR",
+                  propietario = "EJEMPLAR PARA EL PROPIETARIO", contratista = "EJEMPLAR PARA EL CONTRATISTA",
+                  facultativa = "EJEMPLAR PARA LA DIRECCION FACULTATIVA",
+                  director = "EJEMPLAR PARA EL DIRECTOR DE OBRA",
+                  ejecucion = "EJEMPLAR PARA EL DIRECTOR DE EJECUCIÓN DE LA OBRA";
+    struct Caso {
+        int pagina;
+        QString titulo; ///< none: the model's name
+        std::array<QString, 4> copias;
+        QString pie;
+    };
+    const Caso casos[] = {
+        {1, "Dirección de obra. Comunicación del Colegiado", {colegio, admin, colegiado}, ""},
+        {2, "Dirección de obra. Comunicación del Promotor", {colegio, admin, promotor}, ""},
+        {3, "Dirección de obra. Certificado del Colegio", {colegio, admin, colegiado}, ""},
+        {4, "Comunicación de nombramiento de Inspección de Obra", {colegio, admin, promotor}, ""},
+        {5,
+         "Certificado Final de la Dirección de Obra (Arquitecto Técnico)",
+         {colegio, admin, promotor, colegiado},
+         "01030101"},
+        {6, "Certificado de Legalización de Edificación", {colegio, admin, promotor, colegiado}, "01030101"},
+        {7,
+         "Certificado Final de la Dirección de la Obra (Conjunta)",
+         {colegio, " ", propietario, colegiado},
+         "02010301"},
+        {8,
+         "Certificado Final de la Dirección de la Obra (Autor de Proyecto: Ingeniero)",
+         {colegio, admin, propietario, colegiado},
+         "01030101"},
+        {9,
+         "Certificado de la Liquidacion Final de la Obra",
+         {colegio, admin, promotor, colegiado},
+         "02010301"},
+        {10, "Solicitud de Libro de Ordenes", {colegio, colegiado}, ""},
+        {11, "Renuncia a la continuidad de la actuación profesional", {colegio, colegiado, admin}, ""},
+        {12,
+         "Comunicación de la finalización de los trabajos de Coordinación de S.S.",
+         {colegio, promotor, colegiado},
+         ""},
+        {13,
+         "Certificado Final de la Demolición de la Obra",
+         {colegio, admin, promotor, colegiado},
+         "01010101"},
+        {14, "Solicitud de Libro de Incidencias", {colegio, colegiado}, ""},
+        {15,
+         "Acreditación. Comunicación al Colegio de Acogida de Trabajo Profesional",
+         {colegio, colegiado},
+         ""},
+        {16, "", {colegio, admin, promotor, colegiado}, "01010201"},
+        {17, "Comunicación visado encargo al Ayuntamiento", {colegio, admin, colegiado}, ""},
+        {18, "Comunicación Nombramiento Coordinador S.S. al Ayuntamiento", {colegio, admin, colegiado}, ""},
+        {19, "Comunicación de nombramiento de Dirección de Obra", {colegio, admin, promotor}, ""},
+        {20,
+         "Certificado Final de Obra - C.T.E.- (Conjunta)",
+         {colegio, " ", propietario, colegiado},
+         "02010301"},
+        {21,
+         "Modificaciones respecto del Proyecto",
+         {"EJEMPLAR PARA EL DIRECTOR EJECUCIÓN", promotor, contratista, director},
+         "02010101"},
+        {22,
+         "Acta de paralización de obra por decisión del promotor",
+         {promotor, contratista, facultativa},
+         "01010301"},
+        {23,
+         "Acta de paralización de obra por abandono del contratista",
+         {promotor, contratista, facultativa},
+         "01010301"},
+        {24,
+         "Acta de inicio de obra",
+         {promotor, contratista, facultativa, "EJEMPLAR PARA EL COORDINADOR S.S."},
+         "01010201"},
+        {25,
+         "Acta de Recepción de edificio terminado",
+         {promotor, contratista, director, ejecucion},
+         "01010101"},
+        {26,
+         "Notificación al promotor de la finalización de la obra",
+         {promotor, director, ejecucion},
+         "01010101"},
+        {27, "Liquidación económica final de obra", {colegio, " ", propietario, colegiado}, "02010301"},
+        {28, "Estadística de final de obra", {colegio, colegiado}, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pagina);
+        pedidas.clear();
+        std::unique_ptr<FichaDocumento> ficha;
+        ASSERT_TRUE(nuevoEnPagina(ficha, caso.pagina));
+        if (const PaginaDocumento* pagina = paginaDocumento(caso.pagina))
+            for (const CajaPagina& caja : pagina->cajas)
+                if (esFecha(caja.tipo) && ficha->fila().value(*caja.campo).toDate().isEmpty())
+                    ficha->fila().setValue(*caja.campo, app.hoy());
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_EQ(pedidas.size(), 1u);
+        const PeticionImpresion& p = pedidas.front();
+        const QString titulo =
+            caso.titulo.isEmpty() ? ficha->findChild<QLineEdit*>("txtconcepto")->text().trimmed() : caso.titulo;
+        EXPECT_EQ(p.etiqueta.value_or(""), titulo);
+        EXPECT_EQ(p.titulos, caso.copias);
+        EXPECT_EQ(p.ejemplares.value_or(""), caso.pie);
+        EXPECT_EQ(p.logoyes, caso.pagina != 16);
+        EXPECT_EQ(p.campo, "cod_hoja");
+        EXPECT_EQ(p.condcampo, ficha->fila()[documen.cod_hoja]);
+        EXPECT_EQ(p.pctiposalida.value_or(""), "11111100");
+        EXPECT_EQ(p.nopciones, 0);
+        EXPECT_TRUE(p.buscaren.isEmpty() && p.vistaremota.isEmpty());
+        app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
