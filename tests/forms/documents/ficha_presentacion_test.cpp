@@ -329,5 +329,78 @@ TEST_F(FichaPresentacionTest, TheCloseBoxAndEliminarAskBeforeTheyCloseTheCard)
     EXPECT_TRUE(marcado("00002"));
 }
 
+// An "Otros" text is open exactly while its box is ticked and keeps its words when the box is unticked; the
+// ticks of the opening pages are one and the same on each of them, and all is stored in the one row.
+TEST_F(FichaPresentacionTest, TheOtherDocumentTextFollowsItsTickAndTheSharedTicksFollowTheModel)
+{
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    clicModelo(*ficha, "P01");
+    auto* otros = ficha->findChild<QAbstractButton*>("adotros");
+    QLineEdit* texto = caja(*ficha, "adotrostxt");
+    ASSERT_TRUE(otros && texto);
+    EXPECT_FALSE(texto->isEnabled());
+    clic(otros);
+    ASSERT_TRUE(texto->isEnabled());
+    escribirEn(texto, "Planos de situación y emplazamiento del solar");
+    EXPECT_EQ(texto->text(), "Planos de situación y emplazamiento") << "35 characters at most";
+    pulsar(Qt::Key_Tab);
+    clic(otros);
+    EXPECT_FALSE(texto->isEnabled());
+    EXPECT_EQ(texto->text(), "Planos de situación y emplazamiento");
+    clic(otros);
+    EXPECT_TRUE(texto->isEnabled());
+
+    auto* nota = ficha->findChild<QAbstractButton*>("a_nota");
+    ASSERT_TRUE(nota && nota->isChecked());
+    clic(nota);
+    clicModelo(*ficha, "P02");
+    QAbstractButton* notaDos = nullptr;
+    for (QAbstractButton* b : ficha->findChildren<QAbstractButton*>("a_nota"))
+        if (b->isVisible())
+            notaDos = b;
+    ASSERT_TRUE(notaDos);
+    EXPECT_FALSE(notaDos->isChecked());
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record r = app.db.first(presenta, where(presenta.cod_expte, "00001")).value();
+    EXPECT_EQ(r[presenta.tipo], "B");
+    EXPECT_FALSE(r[presenta.a_nota]);
+    EXPECT_TRUE(r[presenta.adotros]);
+    EXPECT_EQ(r[presenta.adotrostxt], "Planos de situación y emplazamiento");
+}
+
+// A stored sheet with its "Otros" ticked opens with the text open in EDITAR and shut in VER; a count keeps
+// within 0 and 99 however far it is spun.
+TEST_F(FichaPresentacionTest, AStoredOtherTextIsOpenToEditAndCountsStayWithinTheirRange)
+{
+    app.db.execute("UPDATE presenta SET fdotros = 1, fdotrostxt = 'Fotografías' WHERE cod_hoja = '00001'");
+    {
+        auto ver = abrir(Accion::Ver, "00002", "00001");
+        ASSERT_TRUE(ver);
+        QLineEdit* texto = caja(*ver, "fdotrostxt");
+        ASSERT_TRUE(texto);
+        EXPECT_EQ(texto->text(), "Fotografías");
+        EXPECT_TRUE(!texto->isEnabled() || texto->isReadOnly());
+    }
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    QLineEdit* texto = caja(*ficha, "fdotrostxt");
+    ASSERT_TRUE(texto);
+    EXPECT_TRUE(texto->isEnabled() && !texto->isReadOnly());
+
+    QWidget* copias = ficha->findChild<QWidget*>("fdejemplar");
+    ASSERT_TRUE(copias);
+    QTest::mouseClick(copias, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("0");
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(ficha->fila()[presenta.fdejemplar], 0);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("99");
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[presenta.fdejemplar], 99);
+}
+
 } // namespace
 } // namespace tavorix::test
