@@ -2,12 +2,15 @@
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
 #include "forms/documents/ficha_estudio.h"
+#include "platform/os/paths.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/output/peticion.h"
 #include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -188,6 +191,32 @@ TEST_F(FichaEstudioTest, TheWordButtonRevertsAChangeTheUserDeclines)
     EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.denomina],
               "Reforma de cubierta en Béjar");
     EXPECT_EQ(pedidas.size(), 1u);
+}
+
+// A simplified study reaches its file with the commission's data, the member's degree and the college's
+// name as the text of a simplified study says them.
+TEST_F(FichaEstudioTest, ASimplifiedStudyIsWrittenWithItsCommissionsData)
+{
+    app.db.execute("UPDATE estudio SET tipo = 2 WHERE cod_expte = '00002'");
+    auto ficha = abrir(Accion::Ver, "00002");
+    ASSERT_TRUE(ficha);
+    const QString destino = test::outputFolder("samples") + "/estudio_simplificado.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("Cmdword1"));
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    const QString texto = QString::fromLatin1(*escrito);
+    for (const char* parte :
+         {"ESTUDIO Y ANALISIS DE PROYECTO", "D. Bego", " Colegiado n", ": 1204", "en calidad de Arquitecta T",
+          " colegiado en el Colegio Oficial de Aparejadores y Arquitectos T", "cnicos de Dorvental y antes de",
+          "emite el siguiente", "INFORME", "Datos de la Obra", "Presupuesto de Ejecuci", "38.000,00 Euros",
+          "Observaciones", "desde el punto de vista de mis  competencias profesionales",
+          "expido y firmo el presente en Dorvental a   5 de febrero de 2024"})
+        EXPECT_TRUE(texto.contains(parte)) << parte;
 }
 
 } // namespace
