@@ -28,6 +28,7 @@
 #include "support/rutas.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -1985,6 +1987,352 @@ TEST_F(FichaDocumentoTest, EachPagePrintsWithItsTitleCopiesAndFooter)
         EXPECT_TRUE(p.buscaren.isEmpty() && p.vistaremota.isEmpty());
         app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A day picked with the calendar of a box never entered does not date the document; leaving the box does.
+TEST_F(FichaDocumentoTest, ACalendarPickDatesTheDocumentOnlyWhenTheBoxIsLeft)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 10);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    auto* licencia = pagina->findChild<CajaFecha*>("sl_licenc");
+    ASSERT_TRUE(licencia);
+    QTimer reloj;
+    reloj.setInterval(5);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        QWidget* calendario = QApplication::activePopupWidget();
+        if (!calendario || !calendario->isVisible() || !calendario->findChild<QCalendarWidget*>()->hasFocus())
+            return;
+        reloj.stop();
+        QWidget* rejilla = calendario->findChild<QCalendarWidget*>()->focusWidget();
+        QTest::keyClick(rejilla, Qt::Key_Right);
+        QTest::keyClick(rejilla, Qt::Key_Return);
+        QTimer::singleShot(0, calendario, &QWidget::close);
+    });
+    reloj.start();
+    clic(licencia->findChild<QToolButton*>());
+    QApplication::processEvents();
+    EXPECT_EQ(licencia->texto()->text(), "02-02-2024");
+    clic(ficha->boton("Cmdvalidar1"));
+    Record guardado = app.db.first(documen, where(documen.cod_hoja, "00002")).value();
+    EXPECT_EQ(guardado[documen.sl_licenc], Date(2024, 2, 2));
+    EXPECT_EQ(guardado[documen.fecha], Date(2024, 2, 29));
+
+    QApplication::setActiveWindow(ficha.get());
+    QTest::mouseClick(licencia->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_Tab); // to its calendar
+    pulsar(Qt::Key_Tab);
+    clic(ficha->boton("Cmdvalidar1"));
+    guardado = app.db.first(documen, where(documen.cod_hoja, "00002")).value();
+    EXPECT_EQ(guardado[documen.fecha], Date(2024, 2, 2));
+}
+
+// A notes section edited twice in the editor stays one section under its key, and the other sections stay as
+// they were.
+TEST_F(FichaDocumentoTest, ANotesSectionEditedTwiceStaysOneSection)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 25);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    const QList<QToolButton*> botones = pagina->findChildren<QToolButton*>("cmdeditmemo");
+    ASSERT_EQ(botones.size(), 3);
+    QStringList titulos;
+    for (const QString& texto : {QString("Aval bancario"), QString("Aval bancario del 5%")}) {
+        alAbrirse([&](QWidget& editor) {
+            titulos << editor.windowTitle();
+            auto* caja = editor.findChild<QPlainTextEdit*>("Edit1");
+            ASSERT_TRUE(caja);
+            caja->setFocus();
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear(texto);
+            clic(editor.findChild<QAbstractButton*>("CmdAceptar"));
+        });
+        clic(botones[1]);
+    }
+    EXPECT_EQ(titulos, QStringList({"Editar ENTREGA DE GARANTIA DEL CONSTRUCTOR [NUEVO]",
+                                    "Editar ENTREGA DE GARANTIA DEL CONSTRUCTOR"}));
+    clic(ficha->boton("Cmdvalidar1"));
+    const QString notas =
+        app.db.first(documen, where(documen.cod_hoja, "00001")).value()[documen.notas].remove(u'\r');
+    EXPECT_EQ(notas.count("[#ENTREGA DE GARANTIA DEL CONSTRUCTOR]"), 1) << notas.toStdString();
+    EXPECT_TRUE(notas.contains("[#ENTREGA DE GARANTIA DEL CONSTRUCTOR]\nAval bancario del 5%"));
+    EXPECT_TRUE(notas.contains("[#RECEPCIÓN DE LA OBRA CON RESERVA]\n- Que recibe la obra sin reservas."));
+}
+
+// In VER nothing on a page can be picked, dated or edited: the page's buttons are gone and its boxes are shut.
+TEST_F(FichaDocumentoTest, InVerNoPickerCalendarOrNotesButtonIsReachable)
+{
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    for (QToolButton* boton : pagina->findChildren<QToolButton*>())
+        EXPECT_FALSE(boton->isVisible() && boton->isEnabled()) << boton->objectName().toStdString();
+    for (QLineEdit* caja : pagina->findChildren<QLineEdit*>())
+        EXPECT_TRUE(!caja->isEnabled() || caja->isReadOnly()) << caja->objectName().toStdString();
+    EXPECT_FALSE(ficha->arbol()->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A commission without certificates opens the picker on an empty grid, whose Aceptar picks nothing; Cancelar
+// picks nothing on a full grid too.
+TEST_F(SeleccionTest, APickerPicksNothingFromAnEmptyGridOrWhenCancelled)
+{
+    cargarDocumentos(app);
+    pantallas::PeticionSeleccion peticion{
+        "vrHoja_Certificado",
+        {{{"cod_certif", "Nº Orden"}, {"Fecha", "Fecha"}, {"asunto", "Asunto"}}},
+        "00001",
+        "",
+        "Seleccionar Informe del Encargo actual"};
+    auto vacia = abrirLista(pantallas::listaCertificados, peticion);
+    ASSERT_TRUE(vacia);
+    EXPECT_EQ(vacia->modelo().rowCount(), 0);
+    clic(vacia->boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(vacia->resultado()).trimmed(), "");
+
+    peticion.encargo = "00002";
+    auto llena = abrirLista(pantallas::listaCertificados, peticion);
+    ASSERT_TRUE(llena);
+    ASSERT_EQ(llena->modelo().rowCount(), 1);
+    EXPECT_EQ(llena->modelo().texto(0, 1), "05-03-2024");
+    EXPECT_EQ(llena->modelo().texto(0, 2), "Estado de la cubierta");
+    EXPECT_EQ(llena->rejilla()->filaActual(), 0) << "an empty start stands on the first row";
+    clic(llena->boton("CmdCancelar"));
+    EXPECT_EQ(std::any_cast<QString>(llena->resultado()), "");
+}
+
+// A document whose model has left the catalogue still opens, with no model, and takes the one the user
+// chooses.
+TEST_F(FichaDocumentoTest, ADocumentWhoseModelIsGoneOpensAndTakesANewOne)
+{
+    app.db.execute("UPDATE documen SET concepto = 'Modelo retirado', tipo = 'ZZ' WHERE cod_hoja = '00002'");
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    const QString modelo = modeloDePagina(10);
+    QTreeWidgetItem* nodo = nullptr;
+    ficha->arbol()->expandAll();
+    for (QTreeWidgetItem* n : ficha->arbol()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (n->data(0, Qt::UserRole).toString() == modelo)
+            nodo = n;
+    ASSERT_TRUE(nodo);
+    guion.espera(
+        "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?",
+        Respuesta::Si);
+    clicNodo(ficha->arbol(), nodo);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->paginaMostrada(), 10);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record r = app.db.first(documen, where(documen.cod_hoja, "00002")).value();
+    EXPECT_NE(r[documen.concepto], "Modelo retirado");
+    EXPECT_NE(r[documen.tipo], "ZZ");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A liquidation's amount typed on page 27 stays when the model turns to the statistics of page 28, whose lists
+// store the position of the text chosen and show it again when the document is reopened.
+TEST_F(FichaDocumentoTest, TheLiquidationAmountCarriesToTheStatisticsWhoseListsStoreTheirPositions)
+{
+    std::unique_ptr<FichaDocumento> ficha;
+    QWidget* liquidacion = nuevoEnPagina(ficha, 27);
+    ASSERT_TRUE(liquidacion);
+    auto* importe = liquidacion->findChild<QLineEdit*>("fl_pem");
+    ASSERT_TRUE(importe);
+    QTest::mouseClick(importe, Qt::LeftButton);
+    teclear("12345.6");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[documen.fl_pem], *Decimal::parse(u"12345.60"));
+
+    QString estadistica;
+    for (const Modelo& m : leerCatalogo(app.db, "D"))
+        if (m.opciones && m.pagina == 28 && estadistica.isEmpty())
+            estadistica = m.key;
+    QTreeWidgetItem* nodo = nullptr;
+    for (QTreeWidgetItem* n : ficha->arbol()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (n->data(0, Qt::UserRole).toString() == estadistica)
+            nodo = n;
+    ASSERT_TRUE(nodo);
+    clicNodo(ficha->arbol(), nodo);
+    ASSERT_EQ(ficha->paginaMostrada(), 28);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    EXPECT_EQ(pagina->findChild<QLineEdit*>("fl_pem")->text(), "12.345,60");
+    auto* ejecucion = pagina->findChild<QComboBox*>("fo_ejec");
+    auto* tipo = pagina->findChild<QComboBox*>("fo_tipo_ob");
+    ASSERT_TRUE(ejecucion && tipo);
+    EXPECT_EQ(ejecucion->currentText(), "");
+    EXPECT_EQ(tipo->currentText(), "");
+    const auto elegir = [](QComboBox* lista, const QString& texto) {
+        lista->setFocus();
+        for (int i = 0; i < 4 && lista->currentText() != texto; ++i)
+            pulsar(Qt::Key_Down);
+        EXPECT_EQ(lista->currentText(), texto);
+    };
+    elegir(ejecucion, "Parcialmente");
+    elegir(tipo, "Reforma y/o Restauración");
+    clic(pagina->findChild<QCheckBox*>("fo_legal"));
+    if (auto* fin = pagina->findChild<CajaFecha*>("fecha_fo"); fin && fin->fecha().isEmpty()) {
+        QTest::mouseClick(fin->texto(), Qt::LeftButton);
+        teclear("01-03-2024");
+        pulsar(Qt::Key_Tab);
+        pulsar(Qt::Key_Tab);
+    }
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record r = app.db.first(documen, where(documen.cod_expte, "00001")).value();
+    EXPECT_EQ(r[documen.fl_pem], *Decimal::parse(u"12345.60"));
+    EXPECT_EQ(r[documen.fo_ejec], 3);
+    EXPECT_EQ(r[documen.fo_tipo_ob], 3);
+    EXPECT_TRUE(r[documen.fo_legal]);
+
+    auto otra = abrir(Accion::Editar, "00001", r[documen.cod_hoja]);
+    ASSERT_TRUE(otra);
+    QWidget* reabierta = otra->findChild<QTabWidget*>()->currentWidget();
+    EXPECT_EQ(reabierta->findChild<QComboBox*>("fo_ejec")->currentText(), "Parcialmente");
+    EXPECT_EQ(reabierta->findChild<QComboBox*>("fo_tipo_ob")->currentText(), "Reforma y/o Restauración");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A site-direction notice of a dated commission is accepted at once; without the commission's date, or with
+// the date cleared, Aceptar asks for it, keyboard in the box, while leaving it empty dates the document today.
+TEST_F(FichaDocumentoTest, ASiteDirectionNoticeNeedsOnlyTheDateItTakesFromItsCommission)
+{
+    {
+        std::unique_ptr<FichaDocumento> ficha;
+        ASSERT_TRUE(nuevoEnPagina(ficha, 1));
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_FALSE(ficha->isVisible());
+        const Record r = app.db.first(documen, where(documen.cod_expte, "00001")).value();
+        EXPECT_EQ(r[documen.fecha_do], Date(2024, 1, 22));
+        app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+    }
+    app.db.execute("UPDATE encargos SET fecha = '' WHERE codigo = '00001'");
+    std::unique_ptr<FichaDocumento> ficha;
+    QWidget* pagina = nuevoEnPagina(ficha, 1);
+    ASSERT_TRUE(pagina);
+    auto* direccion = pagina->findChild<CajaFecha*>("fecha_do");
+    ASSERT_TRUE(direccion);
+    EXPECT_EQ(direccion->texto()->text().remove(QRegularExpression("[-_ ]")), "");
+    guion.espera("Debe introducir la fecha correspondiente del documento");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error: Fecha desconocida");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), direccion->texto());
+    EXPECT_EQ(app.db.count(documen, where(documen.cod_expte, "00001")), 0);
+
+    pulsar(Qt::Key_Tab); // to its calendar
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), app.hoy());
+    guion.espera("Debe introducir la fecha correspondiente del documento");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ficha->isVisible());
+
+    QTest::mouseClick(direccion->texto(), Qt::LeftButton);
+    teclear("01-02-2024");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_Tab);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record r = app.db.first(documen, where(documen.cod_expte, "00001")).value();
+    EXPECT_EQ(r[documen.fecha_do], Date(2024, 2, 1));
+    EXPECT_EQ(r[documen.fecha], Date(2024, 2, 1));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The incident book's two dates both date the document: the one left last is its date.
+TEST_F(FichaDocumentoTest, TheIncidentBookIsDatedByTheDateLeftLast)
+{
+    for (const bool solicitudPrimero : {true, false}) {
+        SCOPED_TRACE(solicitudPrimero);
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, 14);
+        ASSERT_TRUE(pagina);
+        // Each date is typed and the box left for its calendar; the mouse then goes to the next box, or to
+        // Aceptar, which leaves the box.
+        const auto escribirFecha = [&](const char* nombre, const QString& texto) {
+            auto* caja = pagina->findChild<CajaFecha*>(nombre);
+            ASSERT_TRUE(caja) << nombre;
+            QTest::mouseClick(caja->texto(), Qt::LeftButton);
+            caja->texto()->selectAll();
+            teclear(texto);
+            pulsar(Qt::Key_Tab); // to its calendar
+        };
+        if (solicitudPrimero) {
+            escribirFecha("si_fecha", "04-03-2024");
+            escribirFecha("si_f_acta", "08-03-2024");
+        } else {
+            escribirFecha("si_f_acta", "08-03-2024");
+            escribirFecha("si_fecha", "04-03-2024");
+        }
+        clic(ficha->boton("Cmdaceptar1"));
+        ASSERT_FALSE(ficha->isVisible());
+        const Record r = app.db.first(documen, where(documen.cod_expte, "00001")).value();
+        EXPECT_EQ(r[documen.fecha], solicitudPrimero ? Date(2024, 3, 8) : Date(2024, 3, 4));
+        EXPECT_EQ(r[documen.si_fecha], Date(2024, 3, 4));
+        EXPECT_EQ(r[documen.si_f_acta], Date(2024, 3, 8));
+        app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+    }
+}
+
+// A section's default text is offered while the section is empty; once stored with a text of its own, the
+// editor shows that text, and the page-22 section does not stand for page 23's.
+TEST_F(FichaDocumentoTest, ASectionsDefaultIsOfferedOnlyUntilItHoldsATextOfItsOwn)
+{
+    std::unique_ptr<FichaDocumento> ficha;
+    QWidget* pagina = nuevoEnPagina(ficha, 23);
+    ASSERT_TRUE(pagina);
+    ficha->fila().set(documen.notas,
+                      "[#ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE AL CONTRATISTA NI D.F.]\nDel 22");
+    auto* boton = pagina->findChild<QToolButton*>("cmdeditmemo");
+    ASSERT_TRUE(boton);
+    QString mostrado;
+    alAbrirse([&](QWidget& editor) {
+        auto* caja = editor.findChild<QPlainTextEdit*>("Edit1");
+        mostrado = caja->toPlainText();
+        caja->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("El promotor asume el deterioro.");
+        clic(editor.findChild<QAbstractButton*>("CmdAceptar"));
+    });
+    clic(boton);
+    EXPECT_FALSE(mostrado.isEmpty());
+    EXPECT_NE(mostrado, "Del 22");
+    alAbrirse([&](QWidget& editor) {
+        mostrado = editor.findChild<QPlainTextEdit*>("Edit1")->toPlainText();
+        clic(editor.findChild<QAbstractButton*>("CmdCancelar"));
+    });
+    clic(boton);
+    EXPECT_EQ(mostrado, "El promotor asume el deterioro.");
 }
 
 } // namespace
