@@ -240,6 +240,8 @@ TEST_F(FichaCertificadoTest, APrintedReportIsSavedFirstAndAskedForByItsKindAndSu
 TEST_F(FichaCertificadoTest, TheSearchButtonMovesAmongTheCommissionsCertificates)
 {
     otrosDos();
+    // The card's commission is not the current one, as when the tree of records opens it.
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
     for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
         SCOPED_TRACE(respuesta == Respuesta::Si ? "Sí" : "No");
         auto ficha = abrir(Accion::Editar, "00002", "00001");

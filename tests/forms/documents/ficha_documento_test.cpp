@@ -2337,3 +2337,35 @@ TEST_F(FichaDocumentoTest, ASectionsDefaultIsOfferedOnlyUntilItHoldsATextOfItsOw
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Outside NUEVO the code box of a document or a sheet only shows its number: the keyboard goes on to the tree
+// of models, also after a save.
+TEST_F(FichaDocumentoTest, TheCodeBoxOfAStoredRecordPassesTheKeyboardToTheTree)
+{
+    std::vector<std::unique_ptr<FormPlantilla>> fichas;
+    fichas.push_back(abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"}));
+    fichas.push_back(
+        abrirFicha<FormPlantilla>(pantallas::fichaHojaPresentacion, {Accion::Editar, "00001", "00002"}));
+    for (auto& ficha : fichas) {
+        ASSERT_TRUE(ficha);
+        SCOPED_TRACE(ficha->objectName().toStdString());
+        QApplication::setActiveWindow(ficha.get());
+        QLineEdit* codigo = nullptr;
+        for (QLineEdit* l : ficha->findChildren<QLineEdit*>("cod_hoja"))
+            if (l->isVisible())
+                codigo = l;
+        if (!codigo)
+            if (QWidget* w = ficha->findChild<QWidget*>("Codigocontador1"))
+                codigo = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : w->findChild<QLineEdit*>();
+        ASSERT_TRUE(codigo);
+        clic(ficha->boton(ficha->boton("Cmdvalidar1") ? "Cmdvalidar1" : "Cmdaceptar1"));
+        QTest::mouseClick(codigo, Qt::LeftButton);
+        EXPECT_EQ(enfocado(), "oleTree");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
