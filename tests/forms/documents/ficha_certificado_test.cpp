@@ -5,6 +5,8 @@
 #include "forms/documents/ficha_certificado.h"
 #include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/output/peticion.h"
@@ -363,6 +365,65 @@ TEST_F(FichaCertificadoTest, TheWordButtonWritesTheCertificateOnShowIntoTheChose
           "CERTIFICA:", "girada visita de inspecci", "Y para que conste, a los efectos de su presentaci",
           " expido y firmo el presente en B", "  5 de marzo de 2024", "El Arquitecta T"})
         EXPECT_TRUE(texto.contains(parte)) << parte;
+}
+
+// Each card of a commission's papers, opened from the Documentos menu, shuts its three menu entries and its
+// toolbar button while it is open, and Cancelar opens them again.
+TEST_F(FichaCertificadoTest, EachPapersCardShutsItsMenuEntriesAndToolbarButtonWhileOpen)
+{
+    app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+        .require();
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    struct Caso {
+        QString menu;
+        QStringList entradas;
+        const char* boton;
+    };
+    const Caso casos[] = {
+        {"Documentos/Documentos/",
+         {"Nuevo Documento", "Editar Documento actual", "Ver Documento actual"},
+         "CmdDocumentos"},
+        {"Documentos/Estudio y Análisis de Proyecto/",
+         {"Nuevo Estudio y Análisis de Proyecto", "Editar actual Estudio y Análisis de Proyecto",
+          "Ver actual Estudio y Análisis de Proyecto"},
+         "CmdEstudios"},
+        {"Documentos/Hoja de Presentación de documentos/",
+         {"Nueva Hoja de Presentación", "Editar actual Hoja de Presentación",
+          "Ver actual Hoja de Presentación"},
+         "CmdHojas"},
+        {"Documentos/Certificados - Informes/",
+         {"Nuevo Certificado o Informe", "Editar actualCertificado o Informe",
+          "Ver actual Certificado o Informe"},
+         "CmdCertificados"},
+        {"Documentos/Final de Obra/",
+         {"Nueva ficha de Estadística de Final de Obra", "Editar actual ficha de Estadística de Final de Obra",
+          "Ver actual ficha de Estadística de Final de Obra"},
+         "CmdFinal_O"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        elegirDelMenu(caso.menu + caso.entradas.front());
+        auto* ficha = abierta<FormPlantilla>();
+        ASSERT_TRUE(ficha);
+        EXPECT_FALSE(ficha->isModal());
+        QAction* boton = ventana->barra()->findChild<QAction*>(caso.boton);
+        ASSERT_TRUE(boton);
+        EXPECT_FALSE(boton->isEnabled());
+        for (const QString& entrada : caso.entradas) {
+            QAction* accion = entradaDelMenu(caso.menu + entrada);
+            EXPECT_TRUE(!accion || !accion->isEnabled()) << entrada.toStdString();
+        }
+        QApplication::setActiveWindow(ficha->window());
+        clic(ficha->boton("Cmdcancelar1"));
+        QApplication::processEvents();
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_TRUE(boton->isEnabled());
+        for (const QString& entrada : caso.entradas) {
+            QAction* accion = entradaDelMenu(caso.menu + entrada);
+            EXPECT_TRUE(accion && accion->isEnabled()) << entrada.toStdString();
+        }
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
 }
 
 } // namespace
