@@ -210,5 +210,24 @@ TEST_F(FichaFinalObraTest, ASecondSheetIsRefusedAndTheOneSheetIsCancelledOrDelet
     EXPECT_EQ(app.db.count(final_ob, where(final_ob.cod_expte, "00002")), 0);
 }
 
+// The close box of a changed sheet asks: No leaves the stored sheet as it was, Sí stores the change as Aceptar
+// does and hands back the commission.
+TEST_F(FichaFinalObraTest, TheCloseBoxOfAChangedSheetAsksBeforeItCloses)
+{
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::Si ? "Sí" : "No");
+        auto ficha = abrir(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        escribir(*ficha, final_ob.num_vpo, "1");
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", respuesta);
+        ficha->close();
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), respuesta == Respuesta::Si ? "00002" : "");
+        EXPECT_EQ(guardada("00002")[final_ob.num_vpo], respuesta == Respuesta::Si ? 1 : 0);
+    }
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00002").value()[encargos.f_o_estadi]);
+}
+
 } // namespace
 } // namespace tavorix::test
