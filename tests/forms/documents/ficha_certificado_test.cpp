@@ -426,5 +426,37 @@ TEST_F(FichaCertificadoTest, EachPapersCardShutsItsMenuEntriesAndToolbarButtonWh
     EXPECT_TRUE(guion.mensajes.empty());
 }
 
+// A report of a commission with two members is written in the plural: both names joined by " y ", "INFORMAN:"
+// and the members' common signature.
+TEST_F(FichaCertificadoTest, AReportOfTwoMembersIsWrittenInThePlural)
+{
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    elegirClase(*ficha, "Informe");
+    escribirEn(caja(*ficha, "asunto"), "Humedades");
+    escribirEn(ficha->findChild<QWidget*>("contenido"), "Que hay humedades.");
+    escribirEn(ficha->findChild<QWidget*>("efecto"), "oportunos");
+    const QString destino = test::outputFolder("samples") + "/informe_dos.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    clic(ficha->boton("Cmdword1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00001")), 1);
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    const QString texto = QString::fromLatin1(*escrito);
+    for (const char* parte :
+         {", Colegiado n", " 1204 y D. Andr", " 1377", " en el Colegio Oficial de Aparejadores",
+          "INFORMAN:", "Que hay humedades.",
+          "a los efectos oportunos expido y firmo el presente en Salamanca a  15 de marzo de 2024",
+          "Los Aparejadores y/o Arquitectos T"})
+        EXPECT_TRUE(texto.contains(parte)) << parte;
+    EXPECT_FALSE(texto.contains("CERTIFICA"));
+}
+
 } // namespace
 } // namespace tavorix::test
