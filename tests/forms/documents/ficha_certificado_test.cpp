@@ -220,6 +220,7 @@ TEST_F(FichaCertificadoTest, APrintedReportIsSavedFirstAndAskedForByItsKindAndSu
     clic(ficha->boton("Cmdimprimir1"));
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
     EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
     EXPECT_EQ(app.db.find(certific.cod_certif, "00001").value()[certific.tipo], 2);
     ASSERT_EQ(impresas.size(), 1u);
@@ -272,6 +273,7 @@ TEST_F(FichaCertificadoTest, TheSearchButtonMovesAmongTheCommissionsCertificates
         clic(buscar);
         ASSERT_TRUE(guion.cumplido());
         EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
         EXPECT_EQ(titulo, "Seleccionar Informe del Encargo actual");
         EXPECT_EQ(cabeceras, QStringList({"Nº Orden", "Fecha", "Asunto"}));
         EXPECT_EQ(codigos, QStringList({"00001", "00002"}));
@@ -314,6 +316,7 @@ TEST_F(FichaCertificadoTest, DeletingACertificateAsksAndClosesWithEitherAnswer)
         clic(ficha->boton("Cmdeliminar1"));
         ASSERT_TRUE(guion.cumplido());
         EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
         EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
         EXPECT_FALSE(ficha->isVisible());
         EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00002")),

@@ -88,6 +88,7 @@ TEST_F(FichaFinalObraTest, APrintAsksAboutAChangeAndPrintsTheSheetWithItsThreeCo
         clic(ficha->boton("Cmdimprimir1"));
         ASSERT_TRUE(guion.cumplido());
         EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
         EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
         EXPECT_TRUE(ficha->isVisible());
         EXPECT_EQ(guardada("00002")[final_ob.num_vpo], respuesta == Respuesta::Si ? 1 : 0);

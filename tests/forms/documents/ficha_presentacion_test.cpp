@@ -285,6 +285,7 @@ TEST_F(FichaPresentacionTest, TheSearchButtonShowsAnotherSheetWithItsOwnModel)
     clic(buscar);
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
     EXPECT_EQ(codigos, QStringList({"00001", "00002"}));
     EXPECT_EQ(app.db.first(presenta, where(presenta.cod_hoja, "00001")).value()[presenta.fecha],
               Date(2024, 3, 6));
@@ -322,6 +323,7 @@ TEST_F(FichaPresentacionTest, TheCloseBoxAndEliminarAskBeforeTheyCloseTheCard)
         clic(borrar->boton("Cmdeliminar1"));
         ASSERT_TRUE(guion.cumplido());
         EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
         EXPECT_FALSE(borrar->isVisible());
         EXPECT_EQ(app.db.count(presenta, where(presenta.cod_expte, "00002")),
                   respuesta == Respuesta::Si ? 0 : 1);
