@@ -342,6 +342,20 @@ TEST_F(FichaCertificadoTest, CancelarAndTheCloseBoxLeaveTheCertificateAsStored)
     EXPECT_FALSE(otra->isVisible());
     EXPECT_EQ(otra->valorSalida(), "");
     EXPECT_TRUE(guion.cumplido());
+
+    // Changed, the close box asks: No drops the change, Sí stores it as Aceptar does.
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        auto cambiada = abrir(Accion::Editar, "00002", "00001");
+        ASSERT_TRUE(cambiada);
+        escribirEn(caja(*cambiada, "asunto"), "Cubierta revisada");
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", respuesta);
+        cambiada->close();
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_FALSE(cambiada->isVisible());
+        EXPECT_EQ(cambiada->valorSalida(), respuesta == Respuesta::Si ? "00001" : "");
+        EXPECT_EQ(app.db.find(certific.cod_certif, "00001").value()[certific.asunto],
+                  respuesta == Respuesta::Si ? "Cubierta revisada" : "Estado de la cubierta");
+    }
 }
 
 // The Word button writes the certificate on show: its member and college, the heading, the body, the closing
