@@ -98,6 +98,8 @@ TEST_F(FichaPresentacionTest, ANewSheetTakesItsTicksFromTheCommissionAndWaitsFor
         const char* contrato;
         bool estudio, finalObra;
     };
+    // The member's college, which need not be the commission's.
+    app.ajustes._ncolegio = 12;
     for (const Caso& caso : {Caso{true, "MOD01", true, false}, Caso{false, "", false, true}}) {
         SCOPED_TRACE(caso.cobro);
         app.db.execute("UPDATE encargos SET cobro_col = ?, mcontrato = ?, estudio = ?, f_o_estadi = ? "
@@ -114,7 +116,7 @@ TEST_F(FichaPresentacionTest, ANewSheetTakesItsTicksFromTheCommissionAndWaitsFor
         EXPECT_EQ(caja(*ficha, "concepto")->text(), "");
         const Record& r = ficha->fila();
         EXPECT_EQ(r[presenta.cod_expte], "00001");
-        EXPECT_EQ(r[presenta.colegio], app.ajustes._ncolegio);
+        EXPECT_EQ(r[presenta.colegio], 12);
         EXPECT_EQ(r[presenta.fecha], Date(2024, 3, 15));
         EXPECT_TRUE(r[presenta.a_nota]);
         EXPECT_EQ(r[presenta.cobro_col], caso.cobro);
