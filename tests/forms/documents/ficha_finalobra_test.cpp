@@ -230,5 +230,38 @@ TEST_F(FichaFinalObraTest, TheCloseBoxOfAChangedSheetAsksBeforeItCloses)
     EXPECT_TRUE(app.db.find(encargos.codigo, "00002").value()[encargos.f_o_estadi]);
 }
 
+// Opened to edit, a sheet takes the commission's file number unless the commission has none, and fills only
+// the commission code, currency, college and municipality it lacks.
+TEST_F(FichaFinalObraTest, AnEditedSheetTakesFromItsCommissionOnlyWhatItLacks)
+{
+    struct Caso {
+        const char* expteEncargo;
+        const char* expteFicha;
+        const char* expteQueda;
+        int muniFicha;
+        int muniQueda;
+        const char* monedaFicha;
+        const char* monedaQueda;
+    };
+    const Caso casos[] = {
+        {"", "99/0001", "99/0001", 0, 46, "", "Euro"},
+        {"24/0055", "99/0001", "24/0055", 12, 12, "PTA", "PTA"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.expteEncargo);
+        app.db.execute("UPDATE encargos SET expte_col = ?, moneda = 'Euro' WHERE codigo = '00002'",
+                       {QString(caso.expteEncargo)});
+        app.db.execute("UPDATE final_ob SET expte_col = ?, cod_muni = ?, moneda = ? WHERE cod_expte = '00002'",
+                       {QString(caso.expteFicha), caso.muniFicha, QString(caso.monedaFicha)});
+        auto ficha = abrir(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->fila()[final_ob.expte_col].trimmed(), caso.expteQueda);
+        EXPECT_EQ(ficha->fila()[final_ob.cod_muni], caso.muniQueda);
+        EXPECT_EQ(ficha->fila()[final_ob.moneda].trimmed(), caso.monedaQueda);
+        EXPECT_EQ(ficha->fila()[final_ob.colegio], 37);
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
