@@ -2369,3 +2369,59 @@ TEST_F(FichaDocumentoTest, TheCodeBoxOfAStoredRecordPassesTheKeyboardToTheTree)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A changed document is stored by its print without a question; the other-documents button asks, and the
+// document it moves to prints with its own model, page and report.
+TEST_F(FichaDocumentoTest, APrintStoresWithoutAskingAndTheOtherDocumentPrintsAsItsOwnModel)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    escribirEn(pagina, "sl_lic_exp", "LIC-77");
+    pulsar(Qt::Key_Tab);
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(app.db.first(documen, where(documen.cod_hoja, "00002")).value()[documen.sl_lic_exp], "LIC-77");
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas.back().etiqueta.value_or(""), "Solicitud de Libro de Ordenes");
+
+    escribirEn(pagina, "sl_lic_exp", "LIC-78");
+    pulsar(Qt::Key_Tab);
+    alAbrirse([](QWidget& ventanaModal) {
+        auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+        ASSERT_TRUE(picker);
+        clicCelda(picker->rejilla(), 0, 0);
+        aceptarLista(*picker);
+    });
+    guion.espera("¿Desea grabar el Documento actual ", Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(app.db.first(documen, where(documen.cod_hoja, "00002")).value()[documen.sl_lic_exp], "LIC-78");
+    EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00001");
+    EXPECT_EQ(ficha->paginaMostrada(), 25);
+    EXPECT_EQ(ficha->accion(), Accion::Editar);
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_EQ(pedidas.size(), 2u);
+    EXPECT_EQ(pedidas.back().etiqueta.value_or(""), "Acta de Recepción de edificio terminado");
+    EXPECT_EQ(pedidas.back().condcampo, "00001");
+    QString ficheros;
+    for (const Modelo& m : leerCatalogo(app.db, "D"))
+        if (m.opciones && m.pagina == 25 && m.tipo.trimmed() == "25")
+            ficheros = m.ficheros.trimmed();
+    if (!ficheros.isEmpty()) {
+        EXPECT_EQ(QFileInfo(pedidas.back().archivo).baseName(), ficheros);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
