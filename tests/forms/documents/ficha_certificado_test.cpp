@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -473,6 +475,31 @@ TEST_F(FichaCertificadoTest, AReportOfTwoMembersIsWrittenInThePlural)
           "Los Aparejadores y/o Arquitectos T"})
         EXPECT_TRUE(texto.contains(parte)) << parte;
     EXPECT_FALSE(texto.contains("CERTIFICA"));
+}
+
+// Accepted as proposed, the certificate and the study are saved as Word documents in the practice's DOCS
+// folder under their own names.
+TEST_F(FichaCertificadoTest, ProposedWordDocumentsAreSavedInTheDocsFolder)
+{
+    struct Caso {
+        Ficha pantalla;
+        QString archivo;
+    };
+    for (const Caso& caso : {Caso{pantallas::fichaCertificado, "Mi Certificado [00002].doc"},
+                             Caso{pantallas::fichaEstudio, "Mi_Estudio [00002].doc"}}) {
+        SCOPED_TRACE(caso.archivo.toStdString());
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Ver, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        QString propuesto;
+        alAbrirse([&](QWidget& dialogo) {
+            propuesto = dialogo.findChild<QLineEdit*>("destino")->text();
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        const QString esperado = QDir(carpeta.path()).filePath("DOCS/" + caso.archivo);
+        EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(propuesto)), QDir::cleanPath(esperado));
+        EXPECT_TRUE(QFileInfo::exists(esperado));
+    }
 }
 
 } // namespace
