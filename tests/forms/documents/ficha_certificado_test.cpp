@@ -502,5 +502,15 @@ TEST_F(FichaCertificadoTest, ProposedWordDocumentsAreSavedInTheDocsFolder)
     }
 }
 
+
+// A new certificate is placed in the province of the works, not in its town.
+TEST_F(FichaCertificadoTest, ANewCertificateIsPlacedInTheWorksProvince)
+{
+    auto ficha = abrir(Accion::Nuevo, "00002");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(caja(*ficha, "localidad")->text(), "SALAMANCA");
+    EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00002");
+}
+
 } // namespace
 } // namespace tavorix::test
