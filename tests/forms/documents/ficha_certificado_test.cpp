@@ -15,6 +15,7 @@
 #include "varios/barra.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -502,7 +503,6 @@ TEST_F(FichaCertificadoTest, ProposedWordDocumentsAreSavedInTheDocsFolder)
     }
 }
 
-
 // A new certificate is placed in the province of the works, not in its town.
 TEST_F(FichaCertificadoTest, ANewCertificateIsPlacedInTheWorksProvince)
 {
@@ -510,6 +510,38 @@ TEST_F(FichaCertificadoTest, ANewCertificateIsPlacedInTheWorksProvince)
     ASSERT_TRUE(ficha);
     EXPECT_EQ(caja(*ficha, "localidad")->text(), "SALAMANCA");
     EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00002");
+}
+
+// The certificate carries the commission's own logo when it has one and the option is on, and skips a logo
+// whose picture is missing without a word.
+TEST_F(FichaCertificadoTest, TheCertificateCarriesTheCommissionsLogoWhenItsPictureIsThere)
+{
+    struct Caso {
+        const char* logotipo;
+        bool conLogo;
+    };
+    for (const Caso& caso : {Caso{"logo_tavorix.png", true}, Caso{"no_esta.png", false}}) {
+        SCOPED_TRACE(caso.logotipo);
+        app.db.execute("UPDATE encargos SET logotipo = ? WHERE codigo = '00002'", {QString(caso.logotipo)});
+        app.ajustes._logo = "tampoco.bmp";
+        auto ficha = abrir(Accion::Ver, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        const QString destino = test::outputFolder("samples") + "/certificado_logo.doc";
+        QFile::remove(destino);
+        bool marcado = false;
+        alAbrirse([&](QWidget& dialogo) {
+            auto* logo = dialogo.findChild<QCheckBox*>("logo");
+            marcado = logo && logo->isChecked();
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        EXPECT_TRUE(marcado);
+        const auto escrito = os::readFile(destino);
+        ASSERT_TRUE(escrito);
+        EXPECT_EQ(escrito->contains("\\pict"), caso.conLogo);
+        EXPECT_TRUE(guion.mensajes.empty());
+    }
 }
 
 } // namespace
