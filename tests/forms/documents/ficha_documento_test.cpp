@@ -2425,3 +2425,58 @@ TEST_F(FichaDocumentoTest, APrintStoresWithoutAskingAndTheOtherDocumentPrintsAsI
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Under manual numbering the code typed for a new document, sheet or certificate is padded with zeros, and one
+// that another commission's record has, or that is no number, is refused with the proposal put back.
+TEST_F(FichaDocumentoTest, AManualCodeIsPaddedAndADuplicateOrALetterIsRefused)
+{
+    struct Caso {
+        Ficha pantalla;
+        int contador;
+        const char* caja;
+        const FieldBase* clave;
+    };
+    for (const Caso& caso : {Caso{pantallas::fichaDocumento, 4, "cod_hoja", &documen.cod_hoja},
+                             Caso{pantallas::fichaHojaPresentacion, 7, "cod_hoja", &presenta.cod_hoja},
+                             Caso{pantallas::fichaCertificado, 1, "cod_certif", &certific.cod_certif}}) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        app.ajustes._acontador[caso.contador].automatico = false;
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(ficha);
+        ASSERT_EQ(enfocado(), caso.caja);
+        auto* codigo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(codigo);
+        const QString propuesto = codigo->text();
+        const struct {
+            const char* tecleado;
+            const char* mensaje;
+            const char* titulo;
+        } rechazos[] = {
+            {"1", "El Código 00001 ya existe", "Código duplicado"},
+            {"abc", "El Código no puede ser nulo ni contener caracteres alfabéticos", "Código inválido"},
+        };
+        for (const auto& rechazo : rechazos) {
+            SCOPED_TRACE(rechazo.tecleado);
+            codigo->setFocus();
+            codigo->selectAll();
+            teclear(rechazo.tecleado);
+            guion.espera(rechazo.mensaje);
+            pulsar(Qt::Key_Tab);
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.back().titulo, rechazo.titulo);
+            EXPECT_EQ(codigo->text(), propuesto);
+        }
+        codigo->setFocus();
+        codigo->selectAll();
+        teclear("7");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(codigo->text(), "00007");
+        EXPECT_EQ(ficha->fila().value(*caso.clave).toText(), "00007");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
