@@ -263,5 +263,22 @@ TEST_F(FichaFinalObraTest, AnEditedSheetTakesFromItsCommissionOnlyWhatItLacks)
     }
 }
 
+
+// An end date cleared clears its month and year, and the sheet is then refused for the missing date.
+TEST_F(FichaFinalObraTest, AClearedEndDateClearsItsMonthAndYear)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[final_ob.mes_term], 2);
+    escribir(*ficha, final_ob.fecha_f_o, "");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[final_ob.mes_term], 0);
+    EXPECT_EQ(ficha->fila()[final_ob.ano_term], 0);
+    guion.espera("FECHA de Final de Obra DESCONOCIDA");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guardada("00002")[final_ob.mes_term], 2);
+}
+
 } // namespace
 } // namespace tavorix::test
