@@ -2480,3 +2480,44 @@ TEST_F(FichaDocumentoTest, AManualCodeIsPaddedAndADuplicateOrALetterIsRefused)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A code that names no record of the commission leaves the card closed, with the message of its kind.
+TEST_F(FichaDocumentoTest, ACodeThatNamesNoRecordLeavesTheCardClosed)
+{
+    struct Caso {
+        Ficha pantalla;
+        Accion accion;
+        const char* mensaje;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {pantallas::fichaDocumento, Accion::Ver, "ERROR\nNo se ha encontrado la Hoja de Documento solicitada",
+         "Documento no encontrado"},
+        {pantallas::fichaDocumento, Accion::Editar, "ERROR\nNo se ha encontrado el Documento solicitado.",
+         "Documento no encontrado"},
+        {pantallas::fichaHojaPresentacion, Accion::Ver,
+         "ERROR\nNo se ha encontrado la Hoja de Presentación solicitada", "Hoja de Presentación no encontrada"},
+        {pantallas::fichaCertificado, Accion::Ver,
+         "ERROR\nNo se ha encontrado el Certificado y/o Informe solicitado",
+         "Informe o Certificado no encontrado"},
+        {pantallas::fichaCertificado, Accion::Borrar,
+         "ERROR\nNo se ha encontrado el Certificado y/o Informe solicitado",
+         "Informe o Certificado no encontrado"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensaje);
+        guion.espera(caso.mensaje);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {caso.accion, "00009", "00002"});
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(!ficha || ficha->cerradoAlAbrir());
+        EXPECT_EQ(guion.mensajes.back().texto, caso.mensaje);
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

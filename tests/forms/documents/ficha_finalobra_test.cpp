@@ -263,7 +263,6 @@ TEST_F(FichaFinalObraTest, AnEditedSheetTakesFromItsCommissionOnlyWhatItLacks)
     }
 }
 
-
 // An end date cleared clears its month and year, and the sheet is then refused for the missing date.
 TEST_F(FichaFinalObraTest, AClearedEndDateClearsItsMonthAndYear)
 {
