@@ -11,6 +11,7 @@
 #include "support/rutas.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -404,6 +405,28 @@ TEST_F(FichaPresentacionTest, AStoredOtherTextIsOpenToEditAndCountsStayWithinThe
     pulsar(Qt::Key_Up);
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(ficha->fila()[presenta.fdejemplar], 99);
+}
+
+// In VER the tree still shows the pages of other models, greyed, and nothing of that is stored.
+TEST_F(FichaPresentacionTest, InVerTheTreeShowsOtherModelsAndNothingIsStored)
+{
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_TRUE(arbol(*ficha)->isEnabled());
+    clicModelo(*ficha, "P02");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(ficha->paginaMostrada(), 2);
+    QWidget* copias = ficha->findChild<QWidget*>("apejemplar");
+    ASSERT_TRUE(copias);
+    for (QLabel* l : ficha->findChildren<QLabel*>())
+        if (l->buddy() == copias) {
+            EXPECT_FALSE(l->isEnabled());
+        }
+    clic(ficha->boton("Cmdsalir1"));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record r = app.db.first(presenta, where(presenta.cod_hoja, "00001")).value();
+    EXPECT_EQ(r[presenta.tipo], "J");
+    EXPECT_EQ(r[presenta.concepto], "Hoja de presentación. Documentación de fin de obra");
 }
 
 } // namespace
