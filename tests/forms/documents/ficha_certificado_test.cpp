@@ -544,5 +544,31 @@ TEST_F(FichaCertificadoTest, TheCertificateCarriesTheCommissionsLogoWhenItsPictu
     }
 }
 
+// The toolbar's study and end-of-works buttons edit the current commission's one record, making it when it is
+// missing, without a question; Cancelar leaves nothing stored.
+TEST_F(FichaCertificadoTest, TheToolbarMakesTheMissingStudyOrSheetOfTheCurrentCommission)
+{
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    entradaDelMenu("Documentos");
+    for (const char* nombre : {"CmdEstudios", "CmdFinal_O"}) {
+        SCOPED_TRACE(nombre);
+        QAction* accion = ventana->barra()->findChild<QAction*>(nombre);
+        ASSERT_TRUE(accion);
+        auto* boton = qobject_cast<QAbstractButton*>(ventana->barra()->widgetForAction(accion));
+        ASSERT_TRUE(boton);
+        clic(boton);
+        auto* ficha = abierta<FormPlantilla>();
+        ASSERT_TRUE(ficha);
+        EXPECT_FALSE(ficha->isModal());
+        EXPECT_EQ(ficha->accion(), Accion::Nuevo);
+        EXPECT_TRUE(guion.mensajes.empty());
+        QApplication::setActiveWindow(ficha->window());
+        clic(ficha->boton("Cmdcancelar1"));
+        EXPECT_FALSE(ficha->isVisible());
+    }
+    EXPECT_EQ(app.db.count(estudio, where(estudio.cod_expte, "00001")), 0);
+    EXPECT_EQ(app.db.count(final_ob, where(final_ob.cod_expte, "00001")), 0);
+}
+
 } // namespace
 } // namespace tavorix::test
