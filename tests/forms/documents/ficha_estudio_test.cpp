@@ -1,3 +1,4 @@
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -217,6 +219,33 @@ TEST_F(FichaEstudioTest, ASimplifiedStudyIsWrittenWithItsCommissionsData)
           "Observaciones", "desde el punto de vista de mis  competencias profesionales",
           "expido y firmo el presente en Dorvental a   5 de febrero de 2024"})
         EXPECT_TRUE(texto.contains(parte)) << parte;
+}
+
+// The builder picked on page 6 is cut to the study's box, its blanks at the cut dropped; a cancelled list
+// leaves the box as it was.
+TEST_F(FichaEstudioTest, ThePickedBuilderIsCutToItsBoxAndACancelledPickChangesNothing)
+{
+    app.db.execute("INSERT INTO contrata (codigo, c_nombre) VALUES "
+                   "('00002', 'Construcciones y Reformas del Alto Tormes, S.A.')");
+    QString respuesta;
+    registro.registrar(pantallas::buscarC, [&respuesta](Contexto& app, const pantallas::PeticionDirectorio&) {
+        return new Contesta(app, respuesta);
+    });
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    QWidget* constructor = caja(*ficha, "construc");
+    ASSERT_TRUE(constructor);
+    auto* elegir = ficha->findChild<QToolButton*>("cmdconstructor");
+    ASSERT_TRUE(elegir && elegir->isVisible());
+    respuesta = "00002";
+    clic(elegir);
+    EXPECT_EQ(texto(constructor), QString("Construcciones y Reformas del Alto"));
+    respuesta = "";
+    clic(elegir);
+    EXPECT_EQ(texto(constructor), QString("Construcciones y Reformas del Alto"));
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.construc],
+              "Construcciones y Reformas del Alto");
 }
 
 } // namespace
