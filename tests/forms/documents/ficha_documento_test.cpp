@@ -2521,3 +2521,41 @@ TEST_F(FichaDocumentoTest, ACodeThatNamesNoRecordLeavesTheCardClosed)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Coming back to a document or a sheet from another window gives the keyboard to the tree of models.
+TEST_F(FichaDocumentoTest, ComingBackToTheCardGivesTheKeyboardToTheTree)
+{
+    std::vector<std::unique_ptr<FormPlantilla>> fichas;
+    fichas.push_back(abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"}));
+    fichas.push_back(
+        abrirFicha<FormPlantilla>(pantallas::fichaHojaPresentacion, {Accion::Editar, "00001", "00002"}));
+    QWidget otra;
+    otra.resize(200, 100);
+    for (auto& ficha : fichas) {
+        ASSERT_TRUE(ficha);
+        SCOPED_TRACE(ficha->objectName().toStdString());
+        mostrarActiva(*ficha);
+        CajaFecha* fecha = nullptr;
+        for (QWidget* w : ficha->findChildren<QWidget*>())
+            if (auto* c = dynamic_cast<CajaFecha*>(w); c && c->isVisible() && c->isEnabled() && !fecha)
+                fecha = c;
+        ASSERT_TRUE(fecha);
+        QLineEdit* caja = fecha->texto();
+        QTest::mouseClick(caja, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), caja);
+        caja->selectAll();
+        teclear("09-03-2024");
+        mostrarActiva(otra);
+        mostrarActiva(*ficha);
+        EXPECT_EQ(enfocado(), "oleTree");
+        // What was typed before leaving the window is kept.
+        EXPECT_EQ(caja->text(), "09-03-2024");
+        EXPECT_EQ(fecha->fecha(), Date(2024, 3, 9));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
