@@ -2559,3 +2559,27 @@ TEST_F(FichaDocumentoTest, ComingBackToTheCardGivesTheKeyboardToTheTree)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A card on show closed by its close box hands back nothing, where Salir would hand back the commission.
+TEST_F(FichaDocumentoTest, ACardOnShowClosedByItsCloseBoxHandsBackNothing)
+{
+    for (const auto& [pantalla, codigo] :
+         {std::pair{pantallas::fichaDocumento, QString("00001")},
+          std::pair{pantallas::fichaHojaPresentacion, QString()},
+          std::pair{pantallas::fichaCertificado, QString()}, std::pair{pantallas::fichaEstudio, QString()},
+          std::pair{pantallas::fichaFinalObra, QString()}}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Ver, codigo, "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        ficha->close();
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), "");
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+} // namespace
+} // namespace tavorix::test
