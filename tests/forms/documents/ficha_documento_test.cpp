@@ -2583,3 +2583,29 @@ TEST_F(FichaDocumentoTest, ACardOnShowClosedByItsCloseBoxHandsBackNothing)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Eliminar on a document asks; either answer closes the card, and Sí deletes it and hands back its commission.
+TEST_F(FichaDocumentoTest, DeletingADocumentAsksAndClosesWithEitherAnswer)
+{
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        auto ficha = abrir(Accion::Borrar, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        guion.espera("¿Confirma la eliminación del registro activo", respuesta);
+        clic(ficha->boton("Cmdeliminar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(app.db.count(documen, where(documen.cod_hoja, "00001")), respuesta == Respuesta::Si ? 0 : 1);
+        if (respuesta == Respuesta::Si) {
+            EXPECT_EQ(ficha->valorSalida(), "00002");
+        }
+    }
+    EXPECT_EQ(app.db.count(documen, where(documen.cod_hoja, "00002")), 1);
+}
+
+} // namespace
+} // namespace tavorix::test
