@@ -570,5 +570,17 @@ TEST_F(FichaCertificadoTest, TheToolbarMakesTheMissingStudyOrSheetOfTheCurrentCo
     EXPECT_EQ(app.db.count(final_ob, where(final_ob.cod_expte, "00001")), 0);
 }
 
+// A certificate on show prints as stored, without a question, and the card stays open.
+TEST_F(FichaCertificadoTest, ACertificateOnShowPrintsWithoutAQuestion)
+{
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.mensajes.empty());
+    ASSERT_EQ(impresas.size(), 1u);
+    EXPECT_EQ(impresas.front().etiqueta.value_or(""), "Certificado Estado de la cubierta");
+    EXPECT_TRUE(ficha->isVisible());
+}
+
 } // namespace
 } // namespace tavorix::test
