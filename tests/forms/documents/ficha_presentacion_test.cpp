@@ -429,5 +429,18 @@ TEST_F(FichaPresentacionTest, InVerTheTreeShowsOtherModelsAndNothingIsStored)
     EXPECT_EQ(r[presenta.concepto], "Hoja de presentación. Documentación de fin de obra");
 }
 
+// A new sheet printed before a model is chosen is refused by its save, and nothing is printed or stored.
+TEST_F(FichaPresentacionTest, ASheetWithoutAModelIsNotPrinted)
+{
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    guion.espera("Hoja de Presentación de Documentos desconocida");
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(impresas.empty());
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(presenta, where(presenta.cod_expte, "00001")), 0);
+}
+
 } // namespace
 } // namespace tavorix::test
