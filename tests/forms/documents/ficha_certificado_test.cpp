@@ -582,5 +582,31 @@ TEST_F(FichaCertificadoTest, ACertificateOnShowPrintsWithoutAQuestion)
     EXPECT_TRUE(ficha->isVisible());
 }
 
+// A commission with two certificates shows the search button in every mode, and on show it moves to the one
+// chosen without a question.
+TEST_F(FichaCertificadoTest, TheSearchButtonShowsInEveryModeOfACommissionWithSeveral)
+{
+    otrosDos();
+    for (const Accion accion : {Accion::Editar, Accion::Ver, Accion::Borrar}) {
+        auto ficha = abrir(accion, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        QAbstractButton* buscar = ficha->findChild<QAbstractButton*>("cmdBuscar");
+        ASSERT_TRUE(buscar);
+        EXPECT_TRUE(buscar->isVisible());
+        if (accion != Accion::Ver)
+            continue;
+        alAbrirse([](QWidget& ventanaModal) {
+            auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+            ASSERT_TRUE(picker);
+            clicCelda(picker->rejilla(), 1, 0);
+            aceptarLista(*picker);
+        });
+        clic(buscar);
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00002");
+        EXPECT_EQ(ficha->accion(), Accion::Ver);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
