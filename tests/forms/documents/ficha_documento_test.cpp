@@ -2609,3 +2609,30 @@ TEST_F(FichaDocumentoTest, DeletingADocumentAsksAndClosesWithEitherAnswer)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// In EDITAR the change-of-model question comes on a click of the document's own model too, and after No on the
+// next click again.
+TEST_F(FichaDocumentoTest, TheModelQuestionComesAlsoOnTheDocumentsOwnModel)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    QTreeWidgetItem* propio = ficha->arbol()->currentItem();
+    ASSERT_TRUE(propio);
+    const QString pregunta =
+        "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?";
+    for (int vez = 0; vez < 2; ++vez) {
+        guion.espera(pregunta, Respuesta::No);
+        clicNodo(ficha->arbol(), propio);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Cambio de Documento");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+        EXPECT_EQ(ficha->paginaMostrada(), 10);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
