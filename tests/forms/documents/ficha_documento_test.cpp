@@ -2636,3 +2636,28 @@ TEST_F(FichaDocumentoTest, TheModelQuestionComesAlsoOnTheDocumentsOwnModel)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A new document opens its tree's first node, stands on it with the keyboard, shows its page and has no model.
+TEST_F(FichaDocumentoTest, ANewDocumentStandsOnTheFirstNodeOfItsTree)
+{
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    QTreeWidgetItem* primero = ficha->arbol()->topLevelItem(0);
+    ASSERT_TRUE(primero);
+    EXPECT_TRUE(primero->isExpanded());
+    EXPECT_EQ(ficha->arbol()->currentItem(), primero);
+    EXPECT_EQ(enfocado(), "oleTree");
+    const QString key = primero->data(0, Qt::UserRole).toString();
+    for (const Modelo& m : leerCatalogo(app.db, "D"))
+        if (m.key == key) {
+            EXPECT_EQ(ficha->paginaMostrada(), m.pagina);
+        }
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("txtconcepto")->text(), "");
+    EXPECT_EQ(ficha->fila()[documen.concepto], "");
+}
+
+} // namespace
+} // namespace tavorix::test
