@@ -279,5 +279,22 @@ TEST_F(FichaFinalObraTest, AClearedEndDateClearsItsMonthAndYear)
     EXPECT_EQ(guardada("00002")[final_ob.mes_term], 2);
 }
 
+// The sheet is printed when it has its commission, even when the save asked for before the print is stopped by
+// a check: the print shows what is stored.
+TEST_F(FichaFinalObraTest, APrintGoesOnWhenTheSaveBeforeItIsStopped)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    escribir(*ficha, final_ob.sup_total, "0");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+    guion.espera("Superficie total DESCONOCIDO");
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(impresas.size(), 1u);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(guardada("00002")[final_ob.sup_total], 120);
+    EXPECT_EQ(ficha->fila()[final_ob.sup_total], 0) << "what was typed stays on the card";
+}
+
 } // namespace
 } // namespace tavorix::test
