@@ -203,6 +203,16 @@ TEST_F(FichaFinalObraTest, ASecondSheetIsRefusedAndTheOneSheetIsCancelledOrDelet
     EXPECT_EQ(app.db.count(final_ob, where(final_ob.cod_expte, "00002")), 1);
     EXPECT_EQ(guardada("00002")[final_ob.num_vpo], 0);
 
+    // Accepted, the warned NUEVO stores its change on the one sheet.
+    guion.espera("Ya existe Ficha de estadística F.O. para el encargo seleccionado: 00002");
+    auto otra = abrir(Accion::Nuevo, "00002");
+    ASSERT_TRUE(otra);
+    escribir(*otra, final_ob.num_vpo, "1");
+    clic(otra->boton("Cmdaceptar1"));
+    EXPECT_FALSE(otra->isVisible());
+    EXPECT_EQ(app.db.count(final_ob, where(final_ob.cod_expte, "00002")), 1);
+    EXPECT_EQ(guardada("00002")[final_ob.num_vpo], 1);
+
     auto borrar = abrir(Accion::Borrar, "00002");
     ASSERT_TRUE(borrar);
     guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
