@@ -11,6 +11,7 @@
 #include "support/rutas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -246,6 +247,20 @@ TEST_F(FichaEstudioTest, ThePickedBuilderIsCutToItsBoxAndACancelledPickChangesNo
     clic(ficha->boton("Cmdvalidar1"));
     EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.construc],
               "Construcciones y Reformas del Alto");
+}
+
+// A study on show keeps its type, and offers neither the builder pick nor the calendars.
+TEST_F(FichaEstudioTest, AStudyOnShowOffersNoTypeChangeBuilderPickOrCalendar)
+{
+    auto ficha = abrir(Accion::Ver, "00002");
+    ASSERT_TRUE(ficha);
+    for (QComboBox* tipo : ficha->findChildren<QComboBox*>("tipo"))
+        EXPECT_FALSE(tipo->isEnabled());
+    for (QToolButton* boton : ficha->findChildren<QToolButton*>())
+        if (boton->objectName() == "cmdconstructor" || boton->objectName() == "Cmd_date1") {
+            EXPECT_FALSE(boton->isVisibleTo(ficha.get()) && boton->isEnabled())
+                << boton->objectName().toStdString();
+        }
 }
 
 } // namespace
