@@ -2661,3 +2661,44 @@ TEST_F(FichaDocumentoTest, ANewDocumentStandsOnTheFirstNodeOfItsTree)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document on show or to delete greys the label of its works name; a folder chosen in a new document hides
+// the works name, its label and the heading, which a model shows again.
+TEST_F(FichaDocumentoTest, TheWorksNameShowsWithAModelAndIsGreyedOnShow)
+{
+    for (const Accion accion : {Accion::Ver, Accion::Borrar}) {
+        auto ficha = abrir(accion, "00002", "00002");
+        ASSERT_TRUE(ficha);
+        auto* rotulo = ficha->findChild<QLabel*>("LabelDenomina");
+        ASSERT_TRUE(rotulo && rotulo->isVisible());
+        EXPECT_FALSE(rotulo->isEnabled());
+    }
+    app.db.execute(
+        "INSERT INTO hojas (key, parent, clase_hoja, concepto, tipo, pagina, ficheros, image, opciones) "
+        "VALUES ('DG', '100_', 'D', 'AAA Carpeta de prueba', '', 29, '', '', 0)");
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    QTreeWidgetItem* carpeta = nullptr;
+    for (QTreeWidgetItem* n : ficha->arbol()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (n->data(0, Qt::UserRole).toString() == "DG")
+            carpeta = n;
+    ASSERT_TRUE(carpeta);
+    clicNodo(ficha->arbol(), carpeta);
+    for (const char* nombre : {"TituloEncargo", "LabelDenomina", "LabelTITULO"}) {
+        QWidget* w = ficha->findChild<QWidget*>(nombre);
+        ASSERT_TRUE(w) << nombre;
+        EXPECT_FALSE(w->isVisible()) << nombre;
+    }
+    const QString modelo = modeloDePagina(10);
+    for (QTreeWidgetItem* n : ficha->arbol()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (n->data(0, Qt::UserRole).toString() == modelo)
+            clicNodo(ficha->arbol(), n);
+    for (const char* nombre : {"TituloEncargo", "LabelDenomina", "LabelTITULO"})
+        EXPECT_TRUE(ficha->findChild<QWidget*>(nombre)->isVisible()) << nombre;
+}
+
+} // namespace
+} // namespace tavorix::test
