@@ -442,5 +442,27 @@ TEST_F(FichaPresentacionTest, ASheetWithoutAModelIsNotPrinted)
     EXPECT_EQ(app.db.count(presenta, where(presenta.cod_expte, "00001")), 0);
 }
 
+// The fee proposal of the execution and end-of-works pages starts unticked even for a commission whose fees the
+// college collects; that of the opening pages follows the commission.
+TEST_F(FichaPresentacionTest, OnlyTheOpeningPagesFeeProposalFollowsTheCommission)
+{
+    app.db.execute("UPDATE encargos SET cobro_col = 1 WHERE codigo = '00001'");
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    for (const auto& [modelo, nombre, marcada] :
+         {std::tuple{"P01", "a_minuta", true}, std::tuple{"P06", "e_minuta", false},
+          std::tuple{"P10", "f_minuta", false}}) {
+        SCOPED_TRACE(modelo);
+        clicModelo(*ficha, modelo);
+        QAbstractButton* minuta = nullptr;
+        for (QAbstractButton* b : ficha->findChildren<QAbstractButton*>(nombre))
+            if (b->isVisible())
+                minuta = b;
+        ASSERT_TRUE(minuta);
+        EXPECT_EQ(minuta->text(), "Propuesta de Minuta");
+        EXPECT_EQ(minuta->isChecked(), marcada);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
