@@ -32,8 +32,13 @@ void Foco::alSalir(QWidget* caja, std::function<void()> accion)
 
 void Foco::editando(QWidget* caja)
 {
-    if (!ocupado_)
-        tecleada_ = visitada_ = cajaDe(caja);
+    if (ocupado_)
+        return;
+    // A day picked with a box's calendar while the user is elsewhere does not take him into the box: the rule
+    // of its leaving waits until he is in it and leaves it.
+    if (caja->property("desdeCalendario").toBool() && cajaDe(QApplication::focusWidget()) != cajaDe(caja))
+        return;
+    tecleada_ = visitada_ = cajaDe(caja);
 }
 
 void Foco::enfocar(QWidget* caja)

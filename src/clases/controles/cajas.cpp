@@ -309,12 +309,15 @@ void CajaFecha::elegir()
         fecha_ = Date(dia);
         texto_->setText(fecha_.toString());
         menu.close();
+        setProperty("desdeCalendario", true);
         alEditar();
+        setProperty("desdeCalendario", false);
     });
     // The keys are the calendar's as soon as it drops: the arrows walk the days.
     QTimer::singleShot(0, calendario, [calendario] { calendario->setFocus(Qt::PopupFocusReason); });
+    // The focus goes back where it was: a day picked into a box the user never entered is not a leaving of
+    // that box, so the rule its page runs on leaving waits until the user does leave it.
     menu.exec(lugarDelCalendario(*texto_, menu.sizeHint()));
-    texto_->setFocus();
 }
 
 void enEspanol(QCalendarWidget& calendario)

@@ -426,6 +426,18 @@ void FichaDocumento::alMostrar()
 {
     FormPlantilla::alMostrar();
     paginas()->tabBar()->hide();
+    alArbol();
+}
+
+void FichaDocumento::alActivarse()
+{
+    // Back on the card from another window, the user starts again from the tree; the box he was in is left, as
+    // any box is, so what he typed there is kept.
+    alArbol();
+}
+
+void FichaDocumento::alArbol()
+{
     // The tree takes the keyboard, and then the code box when the user is to type the code.
     arbol_->setFocus();
     if (codigoATeclear())

@@ -35,12 +35,14 @@ protected:
     void escribir() override;
     void alGuardar() override;
     void alMostrar() override;
+    void alActivarse() override;
 
 private:
     FichaDocumento(Contexto& app, const AperturaEncargo& preparada);
     static const RegistrosDeEncargo& clase();
 
     void construir();
+    void alArbol();
     QWidget* construirPagina(int numero);
     Campo numeroPropuesto(const CajaPagina& caja);
     void ponerDefectos();

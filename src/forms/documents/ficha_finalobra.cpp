@@ -162,11 +162,12 @@ void FichaFinalObra::imprimirFicha()
                            "Imprimir Ficha de final de obra");
         return;
     }
-    // A card that cannot edit shows its stored row again before printing it.
+    // A card that cannot edit shows its stored row again before printing it. A save that a check stops does
+    // not stop the print: the stored sheet is printed, and what was typed stays on the card.
     if (!editable())
         cancelar(true);
-    else if (guardarOSoltarCambios() == Cambios::Rechazados)
-        return;
+    else
+        static_cast<void>(guardarOSoltarCambios());
     if (fila()[final_ob.cod_expte].trimmed().isEmpty() || fila().isNew()) {
         app.dialogos.aviso("No se han rellenado los datos de Final de Obra", "Impreso Final de Obra");
         return;

@@ -322,6 +322,18 @@ void FichaPresentacion::alMostrar()
     FormPlantilla::alMostrar();
     paginas()->tabBar()->hide();
     aplicarReglas();
+    alArbol();
+}
+
+void FichaPresentacion::alActivarse()
+{
+    // Back on the card from another window, the user starts again from the tree; the box he was in is left, as
+    // any box is, so what he typed there is kept.
+    alArbol();
+}
+
+void FichaPresentacion::alArbol()
+{
     // The tree takes the keyboard, and then the code box when the user is to type the code.
     arbol_->setFocus();
     if (codigoATeclear())

@@ -26,11 +26,13 @@ protected:
     bool reglas() override;
     void escribir() override;
     void alMostrar() override;
+    void alActivarse() override;
     void alCambiar(const FieldBase& campo) override;
 
 private:
     FichaPresentacion(Contexto& app, const AperturaEncargo& preparada);
     static const RegistrosDeEncargo& clase();
+    void alArbol();
     QWidget* construirPagina(int numero);
     void mostrarModelo(const std::optional<Modelo>& modelo, bool escribirConcepto);
     void aplicarReglas();

@@ -28,6 +28,7 @@
 #include "support/rutas.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -39,6 +40,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -1975,6 +1977,844 @@ TEST_F(FinalObraDesdeMenuTest, ASheetTypedFromTheMenuIsCheckedAndStoredWithItsFi
     EXPECT_EQ(r[final_ob.expte_col].trimmed(), "24/0117");
     EXPECT_EQ(r[final_ob.colegio], 37);
     EXPECT_EQ(r[final_ob.cod_muni], 274);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Each page prints under its own title, with its own copies and how many of each; page 16 prints under its
+// model's name and without the logo.
+TEST_F(FichaDocumentoTest, EachPagePrintsWithItsTitleCopiesAndFooter)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    const QString colegio = "EJEMPLAR PARA EL COLEGIO", admin = "EJEMPLAR PARA LA ADMINISTRACIÓN",
+                  colegiado = "EJEMPLAR PARA EL COLEGIADO", promotor = "EJEMPLAR PARA EL PROMOTOR",
+                  propietario = "EJEMPLAR PARA EL PROPIETARIO", contratista = "EJEMPLAR PARA EL CONTRATISTA",
+                  facultativa = "EJEMPLAR PARA LA DIRECCION FACULTATIVA",
+                  director = "EJEMPLAR PARA EL DIRECTOR DE OBRA",
+                  ejecucion = "EJEMPLAR PARA EL DIRECTOR DE EJECUCIÓN DE LA OBRA";
+    struct Caso {
+        int pagina;
+        QString titulo; ///< none: the model's name
+        std::array<QString, 4> copias;
+        QString pie;
+    };
+    const Caso casos[] = {
+        {1, "Dirección de obra. Comunicación del Colegiado", {colegio, admin, colegiado}, ""},
+        {2, "Dirección de obra. Comunicación del Promotor", {colegio, admin, promotor}, ""},
+        {3, "Dirección de obra. Certificado del Colegio", {colegio, admin, colegiado}, ""},
+        {4, "Comunicación de nombramiento de Inspección de Obra", {colegio, admin, promotor}, ""},
+        {5,
+         "Certificado Final de la Dirección de Obra (Arquitecto Técnico)",
+         {colegio, admin, promotor, colegiado},
+         "01030101"},
+        {6, "Certificado de Legalización de Edificación", {colegio, admin, promotor, colegiado}, "01030101"},
+        {7,
+         "Certificado Final de la Dirección de la Obra (Conjunta)",
+         {colegio, " ", propietario, colegiado},
+         "02010301"},
+        {8,
+         "Certificado Final de la Dirección de la Obra (Autor de Proyecto: Ingeniero)",
+         {colegio, admin, propietario, colegiado},
+         "01030101"},
+        {9,
+         "Certificado de la Liquidacion Final de la Obra",
+         {colegio, admin, promotor, colegiado},
+         "02010301"},
+        {10, "Solicitud de Libro de Ordenes", {colegio, colegiado}, ""},
+        {11, "Renuncia a la continuidad de la actuación profesional", {colegio, colegiado, admin}, ""},
+        {12,
+         "Comunicación de la finalización de los trabajos de Coordinación de S.S.",
+         {colegio, promotor, colegiado},
+         ""},
+        {13,
+         "Certificado Final de la Demolición de la Obra",
+         {colegio, admin, promotor, colegiado},
+         "01010101"},
+        {14, "Solicitud de Libro de Incidencias", {colegio, colegiado}, ""},
+        {15,
+         "Acreditación. Comunicación al Colegio de Acogida de Trabajo Profesional",
+         {colegio, colegiado},
+         ""},
+        {16, "", {colegio, admin, promotor, colegiado}, "01010201"},
+        {17, "Comunicación visado encargo al Ayuntamiento", {colegio, admin, colegiado}, ""},
+        {18, "Comunicación Nombramiento Coordinador S.S. al Ayuntamiento", {colegio, admin, colegiado}, ""},
+        {19, "Comunicación de nombramiento de Dirección de Obra", {colegio, admin, promotor}, ""},
+        {20,
+         "Certificado Final de Obra - C.T.E.- (Conjunta)",
+         {colegio, " ", propietario, colegiado},
+         "02010301"},
+        {21,
+         "Modificaciones respecto del Proyecto",
+         {"EJEMPLAR PARA EL DIRECTOR EJECUCIÓN", promotor, contratista, director},
+         "02010101"},
+        {22,
+         "Acta de paralización de obra por decisión del promotor",
+         {promotor, contratista, facultativa},
+         "01010301"},
+        {23,
+         "Acta de paralización de obra por abandono del contratista",
+         {promotor, contratista, facultativa},
+         "01010301"},
+        {24,
+         "Acta de inicio de obra",
+         {promotor, contratista, facultativa, "EJEMPLAR PARA EL COORDINADOR S.S."},
+         "01010201"},
+        {25,
+         "Acta de Recepción de edificio terminado",
+         {promotor, contratista, director, ejecucion},
+         "01010101"},
+        {26,
+         "Notificación al promotor de la finalización de la obra",
+         {promotor, director, ejecucion},
+         "01010101"},
+        {27, "Liquidación económica final de obra", {colegio, " ", propietario, colegiado}, "02010301"},
+        {28, "Estadística de final de obra", {colegio, colegiado}, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pagina);
+        pedidas.clear();
+        std::unique_ptr<FichaDocumento> ficha;
+        ASSERT_TRUE(nuevoEnPagina(ficha, caso.pagina));
+        if (const PaginaDocumento* pagina = paginaDocumento(caso.pagina))
+            for (const CajaPagina& caja : pagina->cajas)
+                if (esFecha(caja.tipo) && ficha->fila().value(*caja.campo).toDate().isEmpty())
+                    ficha->fila().setValue(*caja.campo, app.hoy());
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_EQ(pedidas.size(), 1u);
+        const PeticionImpresion& p = pedidas.front();
+        const QString titulo =
+            caso.titulo.isEmpty() ? ficha->findChild<QLineEdit*>("txtconcepto")->text().trimmed() : caso.titulo;
+        EXPECT_EQ(p.etiqueta.value_or(""), titulo);
+        EXPECT_EQ(p.titulos, caso.copias);
+        EXPECT_EQ(p.ejemplares.value_or(""), caso.pie);
+        EXPECT_EQ(p.logoyes, caso.pagina != 16);
+        EXPECT_EQ(p.campo, "cod_hoja");
+        EXPECT_EQ(p.condcampo, ficha->fila()[documen.cod_hoja]);
+        EXPECT_EQ(p.pctiposalida.value_or(""), "11111100");
+        EXPECT_EQ(p.nopciones, 0);
+        EXPECT_TRUE(p.buscaren.isEmpty() && p.vistaremota.isEmpty());
+        app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A day picked with the calendar of a box never entered does not date the document; leaving the box does.
+TEST_F(FichaDocumentoTest, ACalendarPickDatesTheDocumentOnlyWhenTheBoxIsLeft)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 10);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    auto* licencia = pagina->findChild<CajaFecha*>("sl_licenc");
+    ASSERT_TRUE(licencia);
+    QTimer reloj;
+    reloj.setInterval(5);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        QWidget* calendario = QApplication::activePopupWidget();
+        if (!calendario || !calendario->isVisible() || !calendario->findChild<QCalendarWidget*>()->hasFocus())
+            return;
+        reloj.stop();
+        QWidget* rejilla = calendario->findChild<QCalendarWidget*>()->focusWidget();
+        QTest::keyClick(rejilla, Qt::Key_Right);
+        QTest::keyClick(rejilla, Qt::Key_Return);
+        QTimer::singleShot(0, calendario, &QWidget::close);
+    });
+    reloj.start();
+    clic(licencia->findChild<QToolButton*>());
+    QApplication::processEvents();
+    EXPECT_EQ(licencia->texto()->text(), "02-02-2024");
+    clic(ficha->boton("Cmdvalidar1"));
+    Record guardado = app.db.first(documen, where(documen.cod_hoja, "00002")).value();
+    EXPECT_EQ(guardado[documen.sl_licenc], Date(2024, 2, 2));
+    EXPECT_EQ(guardado[documen.fecha], Date(2024, 2, 29));
+
+    QApplication::setActiveWindow(ficha.get());
+    QTest::mouseClick(licencia->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_Tab); // to its calendar
+    pulsar(Qt::Key_Tab);
+    clic(ficha->boton("Cmdvalidar1"));
+    guardado = app.db.first(documen, where(documen.cod_hoja, "00002")).value();
+    EXPECT_EQ(guardado[documen.fecha], Date(2024, 2, 2));
+}
+
+// A notes section edited twice in the editor stays one section under its key, and the other sections stay as
+// they were.
+TEST_F(FichaDocumentoTest, ANotesSectionEditedTwiceStaysOneSection)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 25);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    const QList<QToolButton*> botones = pagina->findChildren<QToolButton*>("cmdeditmemo");
+    ASSERT_EQ(botones.size(), 3);
+    QStringList titulos;
+    for (const QString& texto : {QString("Aval bancario"), QString("Aval bancario del 5%")}) {
+        alAbrirse([&](QWidget& editor) {
+            titulos << editor.windowTitle();
+            auto* caja = editor.findChild<QPlainTextEdit*>("Edit1");
+            ASSERT_TRUE(caja);
+            caja->setFocus();
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear(texto);
+            clic(editor.findChild<QAbstractButton*>("CmdAceptar"));
+        });
+        clic(botones[1]);
+    }
+    EXPECT_EQ(titulos, QStringList({"Editar ENTREGA DE GARANTIA DEL CONSTRUCTOR [NUEVO]",
+                                    "Editar ENTREGA DE GARANTIA DEL CONSTRUCTOR"}));
+    clic(ficha->boton("Cmdvalidar1"));
+    const QString notas =
+        app.db.first(documen, where(documen.cod_hoja, "00001")).value()[documen.notas].remove(u'\r');
+    EXPECT_EQ(notas.count("[#ENTREGA DE GARANTIA DEL CONSTRUCTOR]"), 1) << notas.toStdString();
+    EXPECT_TRUE(notas.contains("[#ENTREGA DE GARANTIA DEL CONSTRUCTOR]\nAval bancario del 5%"));
+    EXPECT_TRUE(notas.contains("[#RECEPCIÓN DE LA OBRA CON RESERVA]\n- Que recibe la obra sin reservas."));
+}
+
+// In VER nothing on a page can be picked, dated or edited: the page's buttons are gone and its boxes are shut.
+TEST_F(FichaDocumentoTest, InVerNoPickerCalendarOrNotesButtonIsReachable)
+{
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    for (QToolButton* boton : pagina->findChildren<QToolButton*>())
+        EXPECT_FALSE(boton->isVisible() && boton->isEnabled()) << boton->objectName().toStdString();
+    for (QLineEdit* caja : pagina->findChildren<QLineEdit*>())
+        EXPECT_TRUE(!caja->isEnabled() || caja->isReadOnly()) << caja->objectName().toStdString();
+    EXPECT_FALSE(ficha->arbol()->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A commission without certificates opens the picker on an empty grid, whose Aceptar picks nothing; Cancelar
+// picks nothing on a full grid too.
+TEST_F(SeleccionTest, APickerPicksNothingFromAnEmptyGridOrWhenCancelled)
+{
+    cargarDocumentos(app);
+    pantallas::PeticionSeleccion peticion{
+        "vrHoja_Certificado",
+        {{{"cod_certif", "Nº Orden"}, {"Fecha", "Fecha"}, {"asunto", "Asunto"}}},
+        "00001",
+        "",
+        "Seleccionar Informe del Encargo actual"};
+    auto vacia = abrirLista(pantallas::listaCertificados, peticion);
+    ASSERT_TRUE(vacia);
+    EXPECT_EQ(vacia->modelo().rowCount(), 0);
+    clic(vacia->boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(vacia->resultado()).trimmed(), "");
+
+    peticion.encargo = "00002";
+    auto llena = abrirLista(pantallas::listaCertificados, peticion);
+    ASSERT_TRUE(llena);
+    ASSERT_EQ(llena->modelo().rowCount(), 1);
+    EXPECT_EQ(llena->modelo().texto(0, 1), "05-03-2024");
+    EXPECT_EQ(llena->modelo().texto(0, 2), "Estado de la cubierta");
+    EXPECT_EQ(llena->rejilla()->filaActual(), 0) << "an empty start stands on the first row";
+    clic(llena->boton("CmdCancelar"));
+    EXPECT_EQ(std::any_cast<QString>(llena->resultado()), "");
+}
+
+// A document whose model has left the catalogue still opens, with no model, and takes the one the user
+// chooses.
+TEST_F(FichaDocumentoTest, ADocumentWhoseModelIsGoneOpensAndTakesANewOne)
+{
+    app.db.execute("UPDATE documen SET concepto = 'Modelo retirado', tipo = 'ZZ' WHERE cod_hoja = '00002'");
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    const QString modelo = modeloDePagina(10);
+    QTreeWidgetItem* nodo = nullptr;
+    ficha->arbol()->expandAll();
+    for (QTreeWidgetItem* n : ficha->arbol()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (n->data(0, Qt::UserRole).toString() == modelo)
+            nodo = n;
+    ASSERT_TRUE(nodo);
+    guion.espera(
+        "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?",
+        Respuesta::Si);
+    clicNodo(ficha->arbol(), nodo);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->paginaMostrada(), 10);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record r = app.db.first(documen, where(documen.cod_hoja, "00002")).value();
+    EXPECT_NE(r[documen.concepto], "Modelo retirado");
+    EXPECT_NE(r[documen.tipo], "ZZ");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A liquidation's amount typed on page 27 stays when the model turns to the statistics of page 28, whose lists
+// store the position of the text chosen and show it again when the document is reopened.
+TEST_F(FichaDocumentoTest, TheLiquidationAmountCarriesToTheStatisticsWhoseListsStoreTheirPositions)
+{
+    std::unique_ptr<FichaDocumento> ficha;
+    QWidget* liquidacion = nuevoEnPagina(ficha, 27);
+    ASSERT_TRUE(liquidacion);
+    auto* importe = liquidacion->findChild<QLineEdit*>("fl_pem");
+    ASSERT_TRUE(importe);
+    QTest::mouseClick(importe, Qt::LeftButton);
+    teclear("12345.6");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[documen.fl_pem], *Decimal::parse(u"12345.60"));
+
+    QString estadistica;
+    for (const Modelo& m : leerCatalogo(app.db, "D"))
+        if (m.opciones && m.pagina == 28 && estadistica.isEmpty())
+            estadistica = m.key;
+    QTreeWidgetItem* nodo = nullptr;
+    for (QTreeWidgetItem* n : ficha->arbol()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (n->data(0, Qt::UserRole).toString() == estadistica)
+            nodo = n;
+    ASSERT_TRUE(nodo);
+    clicNodo(ficha->arbol(), nodo);
+    ASSERT_EQ(ficha->paginaMostrada(), 28);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    EXPECT_EQ(pagina->findChild<QLineEdit*>("fl_pem")->text(), "12.345,60");
+    auto* ejecucion = pagina->findChild<QComboBox*>("fo_ejec");
+    auto* tipo = pagina->findChild<QComboBox*>("fo_tipo_ob");
+    ASSERT_TRUE(ejecucion && tipo);
+    EXPECT_EQ(ejecucion->currentText(), "");
+    EXPECT_EQ(tipo->currentText(), "");
+    const auto elegir = [](QComboBox* lista, const QString& texto) {
+        lista->setFocus();
+        for (int i = 0; i < 4 && lista->currentText() != texto; ++i)
+            pulsar(Qt::Key_Down);
+        EXPECT_EQ(lista->currentText(), texto);
+    };
+    elegir(ejecucion, "Parcialmente");
+    elegir(tipo, "Reforma y/o Restauración");
+    clic(pagina->findChild<QCheckBox*>("fo_legal"));
+    if (auto* fin = pagina->findChild<CajaFecha*>("fecha_fo"); fin && fin->fecha().isEmpty()) {
+        QTest::mouseClick(fin->texto(), Qt::LeftButton);
+        teclear("01-03-2024");
+        pulsar(Qt::Key_Tab);
+        pulsar(Qt::Key_Tab);
+    }
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record r = app.db.first(documen, where(documen.cod_expte, "00001")).value();
+    EXPECT_EQ(r[documen.fl_pem], *Decimal::parse(u"12345.60"));
+    EXPECT_EQ(r[documen.fo_ejec], 3);
+    EXPECT_EQ(r[documen.fo_tipo_ob], 3);
+    EXPECT_TRUE(r[documen.fo_legal]);
+
+    auto otra = abrir(Accion::Editar, "00001", r[documen.cod_hoja]);
+    ASSERT_TRUE(otra);
+    QWidget* reabierta = otra->findChild<QTabWidget*>()->currentWidget();
+    EXPECT_EQ(reabierta->findChild<QComboBox*>("fo_ejec")->currentText(), "Parcialmente");
+    EXPECT_EQ(reabierta->findChild<QComboBox*>("fo_tipo_ob")->currentText(), "Reforma y/o Restauración");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A site-direction notice of a dated commission is accepted at once; without the commission's date, or with
+// the date cleared, Aceptar asks for it, keyboard in the box, while leaving it empty dates the document today.
+TEST_F(FichaDocumentoTest, ASiteDirectionNoticeNeedsOnlyTheDateItTakesFromItsCommission)
+{
+    {
+        std::unique_ptr<FichaDocumento> ficha;
+        ASSERT_TRUE(nuevoEnPagina(ficha, 1));
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_FALSE(ficha->isVisible());
+        const Record r = app.db.first(documen, where(documen.cod_expte, "00001")).value();
+        EXPECT_EQ(r[documen.fecha_do], Date(2024, 1, 22));
+        app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+    }
+    app.db.execute("UPDATE encargos SET fecha = '' WHERE codigo = '00001'");
+    std::unique_ptr<FichaDocumento> ficha;
+    QWidget* pagina = nuevoEnPagina(ficha, 1);
+    ASSERT_TRUE(pagina);
+    auto* direccion = pagina->findChild<CajaFecha*>("fecha_do");
+    ASSERT_TRUE(direccion);
+    EXPECT_EQ(direccion->texto()->text().remove(QRegularExpression("[-_ ]")), "");
+    guion.espera("Debe introducir la fecha correspondiente del documento");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error: Fecha desconocida");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), direccion->texto());
+    EXPECT_EQ(app.db.count(documen, where(documen.cod_expte, "00001")), 0);
+
+    pulsar(Qt::Key_Tab); // to its calendar
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), app.hoy());
+    guion.espera("Debe introducir la fecha correspondiente del documento");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ficha->isVisible());
+
+    QTest::mouseClick(direccion->texto(), Qt::LeftButton);
+    teclear("01-02-2024");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_Tab);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record r = app.db.first(documen, where(documen.cod_expte, "00001")).value();
+    EXPECT_EQ(r[documen.fecha_do], Date(2024, 2, 1));
+    EXPECT_EQ(r[documen.fecha], Date(2024, 2, 1));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The incident book's two dates both date the document: the one left last is its date.
+TEST_F(FichaDocumentoTest, TheIncidentBookIsDatedByTheDateLeftLast)
+{
+    for (const bool solicitudPrimero : {true, false}) {
+        SCOPED_TRACE(solicitudPrimero);
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, 14);
+        ASSERT_TRUE(pagina);
+        // Each date is typed and the box left for its calendar; the mouse then goes to the next box, or to
+        // Aceptar, which leaves the box.
+        const auto escribirFecha = [&](const char* nombre, const QString& texto) {
+            auto* caja = pagina->findChild<CajaFecha*>(nombre);
+            ASSERT_TRUE(caja) << nombre;
+            QTest::mouseClick(caja->texto(), Qt::LeftButton);
+            caja->texto()->selectAll();
+            teclear(texto);
+            pulsar(Qt::Key_Tab); // to its calendar
+        };
+        if (solicitudPrimero) {
+            escribirFecha("si_fecha", "04-03-2024");
+            escribirFecha("si_f_acta", "08-03-2024");
+        } else {
+            escribirFecha("si_f_acta", "08-03-2024");
+            escribirFecha("si_fecha", "04-03-2024");
+        }
+        clic(ficha->boton("Cmdaceptar1"));
+        ASSERT_FALSE(ficha->isVisible());
+        const Record r = app.db.first(documen, where(documen.cod_expte, "00001")).value();
+        EXPECT_EQ(r[documen.fecha], solicitudPrimero ? Date(2024, 3, 8) : Date(2024, 3, 4));
+        EXPECT_EQ(r[documen.si_fecha], Date(2024, 3, 4));
+        EXPECT_EQ(r[documen.si_f_acta], Date(2024, 3, 8));
+        app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+    }
+}
+
+// A section's default text is offered while the section is empty; once stored with a text of its own, the
+// editor shows that text, and the page-22 section does not stand for page 23's.
+TEST_F(FichaDocumentoTest, ASectionsDefaultIsOfferedOnlyUntilItHoldsATextOfItsOwn)
+{
+    std::unique_ptr<FichaDocumento> ficha;
+    QWidget* pagina = nuevoEnPagina(ficha, 23);
+    ASSERT_TRUE(pagina);
+    ficha->fila().set(documen.notas,
+                      "[#ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE AL CONTRATISTA NI D.F.]\nDel 22");
+    auto* boton = pagina->findChild<QToolButton*>("cmdeditmemo");
+    ASSERT_TRUE(boton);
+    QString mostrado;
+    alAbrirse([&](QWidget& editor) {
+        auto* caja = editor.findChild<QPlainTextEdit*>("Edit1");
+        mostrado = caja->toPlainText();
+        caja->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("El promotor asume el deterioro.");
+        clic(editor.findChild<QAbstractButton*>("CmdAceptar"));
+    });
+    clic(boton);
+    EXPECT_FALSE(mostrado.isEmpty());
+    EXPECT_NE(mostrado, "Del 22");
+    alAbrirse([&](QWidget& editor) {
+        mostrado = editor.findChild<QPlainTextEdit*>("Edit1")->toPlainText();
+        clic(editor.findChild<QAbstractButton*>("CmdCancelar"));
+    });
+    clic(boton);
+    EXPECT_EQ(mostrado, "El promotor asume el deterioro.");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Outside NUEVO the code box of a document or a sheet only shows its number: the keyboard goes on to the tree
+// of models, also after a save.
+TEST_F(FichaDocumentoTest, TheCodeBoxOfAStoredRecordPassesTheKeyboardToTheTree)
+{
+    std::vector<std::unique_ptr<FormPlantilla>> fichas;
+    fichas.push_back(abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"}));
+    fichas.push_back(
+        abrirFicha<FormPlantilla>(pantallas::fichaHojaPresentacion, {Accion::Editar, "00001", "00002"}));
+    for (auto& ficha : fichas) {
+        ASSERT_TRUE(ficha);
+        SCOPED_TRACE(ficha->objectName().toStdString());
+        QApplication::setActiveWindow(ficha.get());
+        QLineEdit* codigo = nullptr;
+        for (QLineEdit* l : ficha->findChildren<QLineEdit*>("cod_hoja"))
+            if (l->isVisible())
+                codigo = l;
+        if (!codigo)
+            if (QWidget* w = ficha->findChild<QWidget*>("Codigocontador1"))
+                codigo = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : w->findChild<QLineEdit*>();
+        ASSERT_TRUE(codigo);
+        clic(ficha->boton(ficha->boton("Cmdvalidar1") ? "Cmdvalidar1" : "Cmdaceptar1"));
+        QTest::mouseClick(codigo, Qt::LeftButton);
+        EXPECT_EQ(enfocado(), "oleTree");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A changed document is stored by its print without a question; the other-documents button asks, and the
+// document it moves to prints with its own model, page and report.
+TEST_F(FichaDocumentoTest, APrintStoresWithoutAskingAndTheOtherDocumentPrintsAsItsOwnModel)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    escribirEn(pagina, "sl_lic_exp", "LIC-77");
+    pulsar(Qt::Key_Tab);
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(app.db.first(documen, where(documen.cod_hoja, "00002")).value()[documen.sl_lic_exp], "LIC-77");
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas.back().etiqueta.value_or(""), "Solicitud de Libro de Ordenes");
+
+    escribirEn(pagina, "sl_lic_exp", "LIC-78");
+    pulsar(Qt::Key_Tab);
+    alAbrirse([](QWidget& ventanaModal) {
+        auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+        ASSERT_TRUE(picker);
+        clicCelda(picker->rejilla(), 0, 0);
+        aceptarLista(*picker);
+    });
+    guion.espera("¿Desea grabar el Documento actual ", Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(app.db.first(documen, where(documen.cod_hoja, "00002")).value()[documen.sl_lic_exp], "LIC-78");
+    EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00001");
+    EXPECT_EQ(ficha->paginaMostrada(), 25);
+    EXPECT_EQ(ficha->accion(), Accion::Editar);
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_EQ(pedidas.size(), 2u);
+    EXPECT_EQ(pedidas.back().etiqueta.value_or(""), "Acta de Recepción de edificio terminado");
+    EXPECT_EQ(pedidas.back().condcampo, "00001");
+    QString ficheros;
+    for (const Modelo& m : leerCatalogo(app.db, "D"))
+        if (m.opciones && m.pagina == 25 && m.tipo.trimmed() == "25")
+            ficheros = m.ficheros.trimmed();
+    if (!ficheros.isEmpty()) {
+        EXPECT_EQ(QFileInfo(pedidas.back().archivo).baseName(), ficheros);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Under manual numbering the code typed for a new document, sheet or certificate is padded with zeros, and one
+// that another commission's record has, or that is no number, is refused with the proposal put back.
+TEST_F(FichaDocumentoTest, AManualCodeIsPaddedAndADuplicateOrALetterIsRefused)
+{
+    struct Caso {
+        Ficha pantalla;
+        int contador;
+        const char* caja;
+        const FieldBase* clave;
+    };
+    for (const Caso& caso : {Caso{pantallas::fichaDocumento, 4, "cod_hoja", &documen.cod_hoja},
+                             Caso{pantallas::fichaHojaPresentacion, 7, "cod_hoja", &presenta.cod_hoja},
+                             Caso{pantallas::fichaCertificado, 1, "cod_certif", &certific.cod_certif}}) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        app.ajustes._acontador[caso.contador].automatico = false;
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(ficha);
+        ASSERT_EQ(enfocado(), caso.caja);
+        auto* codigo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(codigo);
+        const QString propuesto = codigo->text();
+        const struct {
+            const char* tecleado;
+            const char* mensaje;
+            const char* titulo;
+        } rechazos[] = {
+            {"1", "El Código 00001 ya existe", "Código duplicado"},
+            {"abc", "El Código no puede ser nulo ni contener caracteres alfabéticos", "Código inválido"},
+        };
+        for (const auto& rechazo : rechazos) {
+            SCOPED_TRACE(rechazo.tecleado);
+            codigo->setFocus();
+            codigo->selectAll();
+            teclear(rechazo.tecleado);
+            guion.espera(rechazo.mensaje);
+            pulsar(Qt::Key_Tab);
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.back().titulo, rechazo.titulo);
+            EXPECT_EQ(codigo->text(), propuesto);
+        }
+        codigo->setFocus();
+        codigo->selectAll();
+        teclear("7");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(codigo->text(), "00007");
+        EXPECT_EQ(ficha->fila().value(*caso.clave).toText(), "00007");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A code that names no record of the commission leaves the card closed, with the message of its kind.
+TEST_F(FichaDocumentoTest, ACodeThatNamesNoRecordLeavesTheCardClosed)
+{
+    struct Caso {
+        Ficha pantalla;
+        Accion accion;
+        const char* mensaje;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {pantallas::fichaDocumento, Accion::Ver, "ERROR\nNo se ha encontrado la Hoja de Documento solicitada",
+         "Documento no encontrado"},
+        {pantallas::fichaDocumento, Accion::Editar, "ERROR\nNo se ha encontrado el Documento solicitado.",
+         "Documento no encontrado"},
+        {pantallas::fichaHojaPresentacion, Accion::Ver,
+         "ERROR\nNo se ha encontrado la Hoja de Presentación solicitada", "Hoja de Presentación no encontrada"},
+        {pantallas::fichaCertificado, Accion::Ver,
+         "ERROR\nNo se ha encontrado el Certificado y/o Informe solicitado",
+         "Informe o Certificado no encontrado"},
+        {pantallas::fichaCertificado, Accion::Borrar,
+         "ERROR\nNo se ha encontrado el Certificado y/o Informe solicitado",
+         "Informe o Certificado no encontrado"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensaje);
+        guion.espera(caso.mensaje);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {caso.accion, "00009", "00002"});
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(!ficha || ficha->cerradoAlAbrir());
+        EXPECT_EQ(guion.mensajes.back().texto, caso.mensaje);
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Coming back to a document or a sheet from another window gives the keyboard to the tree of models.
+TEST_F(FichaDocumentoTest, ComingBackToTheCardGivesTheKeyboardToTheTree)
+{
+    std::vector<std::unique_ptr<FormPlantilla>> fichas;
+    fichas.push_back(abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"}));
+    fichas.push_back(
+        abrirFicha<FormPlantilla>(pantallas::fichaHojaPresentacion, {Accion::Editar, "00001", "00002"}));
+    QWidget otra;
+    otra.resize(200, 100);
+    for (auto& ficha : fichas) {
+        ASSERT_TRUE(ficha);
+        SCOPED_TRACE(ficha->objectName().toStdString());
+        mostrarActiva(*ficha);
+        CajaFecha* fecha = nullptr;
+        for (QWidget* w : ficha->findChildren<QWidget*>())
+            if (auto* c = dynamic_cast<CajaFecha*>(w); c && c->isVisible() && c->isEnabled() && !fecha)
+                fecha = c;
+        ASSERT_TRUE(fecha);
+        QLineEdit* caja = fecha->texto();
+        QTest::mouseClick(caja, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), caja);
+        caja->selectAll();
+        teclear("09-03-2024");
+        mostrarActiva(otra);
+        mostrarActiva(*ficha);
+        EXPECT_EQ(enfocado(), "oleTree");
+        // What was typed before leaving the window is kept.
+        EXPECT_EQ(caja->text(), "09-03-2024");
+        EXPECT_EQ(fecha->fecha(), Date(2024, 3, 9));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A card on show closed by its close box hands back nothing, where Salir would hand back the commission.
+TEST_F(FichaDocumentoTest, ACardOnShowClosedByItsCloseBoxHandsBackNothing)
+{
+    for (const auto& [pantalla, codigo] :
+         {std::pair{pantallas::fichaDocumento, QString("00001")},
+          std::pair{pantallas::fichaHojaPresentacion, QString()},
+          std::pair{pantallas::fichaCertificado, QString()}, std::pair{pantallas::fichaEstudio, QString()},
+          std::pair{pantallas::fichaFinalObra, QString()}}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Ver, codigo, "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        ficha->close();
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), "");
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Eliminar on a document asks; either answer closes the card, and Sí deletes it and hands back its commission.
+TEST_F(FichaDocumentoTest, DeletingADocumentAsksAndClosesWithEitherAnswer)
+{
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        auto ficha = abrir(Accion::Borrar, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        guion.espera("¿Confirma la eliminación del registro activo", respuesta);
+        clic(ficha->boton("Cmdeliminar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(app.db.count(documen, where(documen.cod_hoja, "00001")), respuesta == Respuesta::Si ? 0 : 1);
+        if (respuesta == Respuesta::Si) {
+            EXPECT_EQ(ficha->valorSalida(), "00002");
+        }
+    }
+    EXPECT_EQ(app.db.count(documen, where(documen.cod_hoja, "00002")), 1);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// In EDITAR the change-of-model question comes on a click of the document's own model too, and after No on the
+// next click again.
+TEST_F(FichaDocumentoTest, TheModelQuestionComesAlsoOnTheDocumentsOwnModel)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    QTreeWidgetItem* propio = ficha->arbol()->currentItem();
+    ASSERT_TRUE(propio);
+    const QString pregunta =
+        "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?";
+    for (int vez = 0; vez < 2; ++vez) {
+        guion.espera(pregunta, Respuesta::No);
+        clicNodo(ficha->arbol(), propio);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Cambio de Documento");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+        EXPECT_EQ(ficha->paginaMostrada(), 10);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A new document opens its tree's first node, stands on it with the keyboard, shows its page and has no model.
+TEST_F(FichaDocumentoTest, ANewDocumentStandsOnTheFirstNodeOfItsTree)
+{
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    QTreeWidgetItem* primero = ficha->arbol()->topLevelItem(0);
+    ASSERT_TRUE(primero);
+    EXPECT_TRUE(primero->isExpanded());
+    EXPECT_EQ(ficha->arbol()->currentItem(), primero);
+    EXPECT_EQ(enfocado(), "oleTree");
+    const QString key = primero->data(0, Qt::UserRole).toString();
+    for (const Modelo& m : leerCatalogo(app.db, "D"))
+        if (m.key == key) {
+            EXPECT_EQ(ficha->paginaMostrada(), m.pagina);
+        }
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("txtconcepto")->text(), "");
+    EXPECT_EQ(ficha->fila()[documen.concepto], "");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document on show or to delete greys the label of its works name; a folder chosen in a new document hides
+// the works name, its label and the heading, which a model shows again.
+TEST_F(FichaDocumentoTest, TheWorksNameShowsWithAModelAndIsGreyedOnShow)
+{
+    for (const Accion accion : {Accion::Ver, Accion::Borrar}) {
+        auto ficha = abrir(accion, "00002", "00002");
+        ASSERT_TRUE(ficha);
+        auto* rotulo = ficha->findChild<QLabel*>("LabelDenomina");
+        ASSERT_TRUE(rotulo && rotulo->isVisible());
+        EXPECT_FALSE(rotulo->isEnabled());
+    }
+    app.db.execute(
+        "INSERT INTO hojas (key, parent, clase_hoja, concepto, tipo, pagina, ficheros, image, opciones) "
+        "VALUES ('DG', '100_', 'D', 'AAA Carpeta de prueba', '', 29, '', '', 0)");
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    QTreeWidgetItem* carpeta = nullptr;
+    for (QTreeWidgetItem* n : ficha->arbol()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (n->data(0, Qt::UserRole).toString() == "DG")
+            carpeta = n;
+    ASSERT_TRUE(carpeta);
+    clicNodo(ficha->arbol(), carpeta);
+    for (const char* nombre : {"TituloEncargo", "LabelDenomina", "LabelTITULO"}) {
+        QWidget* w = ficha->findChild<QWidget*>(nombre);
+        ASSERT_TRUE(w) << nombre;
+        EXPECT_FALSE(w->isVisible()) << nombre;
+    }
+    const QString modelo = modeloDePagina(10);
+    for (QTreeWidgetItem* n : ficha->arbol()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (n->data(0, Qt::UserRole).toString() == modelo)
+            clicNodo(ficha->arbol(), n);
+    for (const char* nombre : {"TituloEncargo", "LabelDenomina", "LabelTITULO"})
+        EXPECT_TRUE(ficha->findChild<QWidget*>(nombre)->isVisible()) << nombre;
 }
 
 } // namespace

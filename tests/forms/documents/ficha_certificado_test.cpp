@@ -1,0 +1,612 @@
+#include "clases/lista.h"
+#include "clases/pantallas/documentos.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
+#include "forms/documents/ficha_certificado.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/output/peticion.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+#include "varios/barra.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+namespace tavorix::test {
+namespace {
+
+class FichaCertificadoTest : public ConVentana {
+protected:
+    FichaCertificadoTest()
+    {
+        cargarDocumentos(app);
+        registro.registrar(pantallas::imcopias,
+                           [this](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                               impresas.push_back(peticion);
+                               return nullptr;
+                           });
+    }
+
+    std::unique_ptr<FichaCertificado> abrir(Accion accion, const QString& encargo, const QString& codigo = {})
+    {
+        return abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {accion, codigo, encargo});
+    }
+
+    /// A second certificate of the commission in Béjar and one of the other commission.
+    void otrosDos()
+    {
+        app.db.execute(
+            "INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, contenido, efecto, "
+            "localidad, fecha) VALUES "
+            "('00002', '00002', '*', 2, 'Humedades del desván', '', 'oportunos', 'BÉJAR', '2024-03-08'), "
+            "('00003', '00001', '*', 1, 'Otro encargo', '', '', 'SALAMANCA', '2024-03-09')");
+        app.db.execute("UPDATE encargos SET certifica = 1");
+    }
+
+    /// Clicks into the box and types the text over what it holds.
+    static void escribirEn(QWidget* caja, const QString& texto)
+    {
+        ASSERT_TRUE(caja);
+        QTest::mouseClick(caja, Qt::LeftButton);
+        if (auto* linea = qobject_cast<QLineEdit*>(caja))
+            linea->selectAll();
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(caja))
+            memo->selectAll();
+        teclear(texto);
+    }
+
+    static QLineEdit* caja(QWidget& ficha, const char* nombre)
+    {
+        QWidget* w = ficha.findChild<QWidget*>(nombre);
+        if (auto* linea = qobject_cast<QLineEdit*>(w))
+            return linea;
+        return w ? w->findChild<QLineEdit*>() : nullptr;
+    }
+
+    /// The kind, as the list shows it.
+    static QString clase(QWidget& ficha) { return ficha.findChild<QComboBox*>("tipo")->currentText(); }
+
+    /// Chooses the kind with the keyboard, as the user goes down the list.
+    static void elegirClase(QWidget& ficha, const QString& texto)
+    {
+        auto* lista = ficha.findChild<QComboBox*>("tipo");
+        ASSERT_TRUE(lista);
+        lista->setFocus();
+        for (int i = 0; i < 4 && lista->currentText() != texto; ++i)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(lista->currentText(), texto);
+    }
+
+    std::vector<PeticionImpresion> impresas;
+};
+
+// Without certificates, VER refuses and EDITAR asks whether to make one: No leaves the card closed, Sí opens a
+// new certificate numbered after every commission's certificates, dated today and placed in the works'
+// province.
+TEST_F(FichaCertificadoTest, ACommissionWithoutCertificatesRefusesToShowAndOffersANewOneToEdit)
+{
+    guion.espera("No hay Informes para el Encargo seleccionado");
+    EXPECT_TRUE(abrir(Accion::Ver, "00001")->cerradoAlAbrir());
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Encargo sin Informes");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes[0].botones, Botones::Aceptar);
+
+    guion.espera("No hay Informes para el Encargo seleccionado\n¿Desea realizar un Informe o Certificado?",
+                 Respuesta::No);
+    EXPECT_TRUE(abrir(Accion::Editar, "00001")->cerradoAlAbrir());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Encargo sin Informes");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(app.db.count(certific), 1);
+
+    guion.espera("¿Desea realizar un Informe o Certificado?", Respuesta::Si);
+    auto ficha = abrir(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->accion(), Accion::Nuevo);
+    EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00002");
+    EXPECT_EQ(caja(*ficha, "localidad")->text(), "SALAMANCA");
+    EXPECT_EQ(caja(*ficha, "fecha")->text(), "15-03-2024");
+    EXPECT_EQ(caja(*ficha, "asunto")->text(), "");
+    EXPECT_EQ(clase(*ficha), "Certificado");
+    EXPECT_TRUE(guion.cumplido());
+}
+
+// The save checks the subject, the date and the place in that order, each with its stop and the keyboard in
+// the box it names; nothing is stored until all three are there.
+TEST_F(FichaCertificadoTest, TheSaveAsksForSubjectDateAndPlaceInTurnAndFocusesEach)
+{
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "fecha"), "");
+    pulsar(Qt::Key_Backspace);
+    escribirEn(caja(*ficha, "localidad"), "");
+    pulsar(Qt::Key_Backspace);
+    const struct {
+        const char* mensaje;
+        const char* foco;
+        const char* texto;
+    } pasos[] = {
+        {"Asunto desconocido", "asunto", "Estado de la obra"},
+        {"Fecha desconocida", "fecha", "12-03-2024"},
+        {"Localidad desconocida", "localidad", "Salamanca"},
+    };
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.mensaje);
+        guion.espera(paso.mensaje);
+        clic(ficha->boton("Cmdvalidar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().texto, paso.mensaje);
+        EXPECT_EQ(guion.mensajes.back().titulo, "Faltan datos");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_EQ(enfocado(), paso.foco);
+        EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00001")), 0);
+        teclear(paso.texto);
+        pulsar(Qt::Key_Tab);
+    }
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    const auto fila = app.db.first(certific, where(certific.cod_expte, "00001"));
+    ASSERT_TRUE(fila);
+    EXPECT_EQ((*fila)[certific.asunto], "Estado de la obra");
+    EXPECT_EQ((*fila)[certific.fecha], Date(2024, 3, 12));
+    EXPECT_EQ((*fila)[certific.localidad], "Salamanca");
+}
+
+// A report made from the Documentos menu for the current commission: its entries and the toolbar button are
+// off while the card is open, and Aceptar stores every box, marks the commission and hands back the code.
+TEST_F(FichaCertificadoTest, AReportTypedFromTheMenuIsStoredWithEveryBoxAndMarksItsCommission)
+{
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    const QString menu = "Documentos/Certificados - Informes/";
+    elegirDelMenu(menu + "Nuevo Certificado o Informe");
+    auto* ficha = abierta<FichaCertificado>();
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(ficha->isModal());
+    for (const char* entrada : {"Nuevo Certificado o Informe", "Editar actualCertificado o Informe",
+                                "Ver actual Certificado o Informe"}) {
+        QAction* accion = entradaDelMenu(menu + entrada);
+        EXPECT_TRUE(!accion || !accion->isEnabled()) << entrada;
+    }
+    QAction* boton = ventana->barra()->findChild<QAction*>("CmdCertificados");
+    ASSERT_TRUE(boton);
+    EXPECT_FALSE(boton->isEnabled());
+
+    QApplication::setActiveWindow(ficha->window());
+    elegirClase(*ficha, "Informe");
+    escribirEn(caja(*ficha, "asunto"), "Humedades en el garaje");
+    escribirEn(ficha->findChild<QWidget*>("contenido"), "Que se aprecian manchas de humedad.");
+    escribirEn(ficha->findChild<QWidget*>("efecto"), "oportunos");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00002");
+
+    const auto fila = app.db.first(certific, where(certific.cod_expte, "00001"));
+    ASSERT_TRUE(fila);
+    const Record& r = *fila;
+    EXPECT_EQ(r[certific.cod_certif], "00002");
+    EXPECT_EQ(r[certific.cod_prom], "*");
+    EXPECT_EQ(r[certific.tipo], 2);
+    EXPECT_EQ(r[certific.asunto], "Humedades en el garaje");
+    EXPECT_EQ(r[certific.contenido], "Que se aprecian manchas de humedad.");
+    EXPECT_EQ(r[certific.efecto], "oportunos");
+    EXPECT_EQ(r[certific.localidad], "SALAMANCA");
+    EXPECT_EQ(r[certific.fecha], Date(2024, 3, 15));
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
+    QApplication::processEvents();
+    EXPECT_TRUE(boton->isEnabled());
+}
+
+// The print of a changed certificate asks to keep the change first, and asks the dialog for the certificate's
+// template, its three copies and its label by the kind chosen.
+TEST_F(FichaCertificadoTest, APrintedReportIsSavedFirstAndAskedForByItsKindAndSubject)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    elegirClase(*ficha, "Informe");
+    escribirEn(caja(*ficha, "asunto"), "  Estado de la cubierta  ");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(app.db.find(certific.cod_certif, "00001").value()[certific.tipo], 2);
+    ASSERT_EQ(impresas.size(), 1u);
+    const PeticionImpresion& p = impresas.front();
+    EXPECT_EQ(plantillaDe(p.archivo).toLower(), "i_certif.frx");
+    EXPECT_TRUE(p.logoyes);
+    EXPECT_EQ(p.campo, "cod_certif");
+    EXPECT_EQ(p.condcampo, "00001");
+    EXPECT_EQ(p.titulos, (std::array<QString, 4>{"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO",
+                                                 "EJEMPLAR PARA EL CLIENTE", ""}));
+    EXPECT_FALSE(p.fechas && !p.fechas->isEmpty());
+    EXPECT_EQ(p.nopciones, 0);
+    EXPECT_EQ(p.pctiposalida.value_or(""), "11100010");
+    EXPECT_EQ(p.etiqueta.value_or(""), "Informe Estado de la cubierta");
+    EXPECT_TRUE(ficha->isVisible());
+}
+
+// The search button of a commission with two certificates asks to keep the change on show, lists that
+// commission's certificates only, from the one on show, and loads the one chosen without leaving EDITAR.
+TEST_F(FichaCertificadoTest, TheSearchButtonMovesAmongTheCommissionsCertificates)
+{
+    otrosDos();
+    // The card's commission is not the current one, as when the tree of records opens it.
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::Si ? "Sí" : "No");
+        auto ficha = abrir(Accion::Editar, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        QAbstractButton* buscar = ficha->findChild<QAbstractButton*>("cmdBuscar");
+        ASSERT_TRUE(buscar);
+        ASSERT_TRUE(buscar->isVisible());
+        escribirEn(caja(*ficha, "asunto"), "Cubierta revisada");
+        QString titulo;
+        QStringList cabeceras, codigos;
+        int actual = -2;
+        alAbrirse([&](QWidget& ventanaModal) {
+            auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+            ASSERT_TRUE(picker);
+            titulo = picker->windowTitle();
+            const ModeloLista& modelo = picker->modelo();
+            for (int c = 0; c < modelo.columnCount(); ++c)
+                cabeceras << modelo.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            for (int f = 0; f < modelo.rowCount(); ++f)
+                codigos << modelo.texto(f, 0);
+            actual = picker->rejilla()->filaActual();
+            clicCelda(picker->rejilla(), 1, 0);
+            aceptarLista(*picker);
+        });
+        guion.espera("¿Desea grabar el Certificado actual?", respuesta);
+        clic(buscar);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        EXPECT_EQ(titulo, "Seleccionar Informe del Encargo actual");
+        EXPECT_EQ(cabeceras, QStringList({"Nº Orden", "Fecha", "Asunto"}));
+        EXPECT_EQ(codigos, QStringList({"00001", "00002"}));
+        EXPECT_EQ(actual, 0);
+        EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00002");
+        EXPECT_EQ(caja(*ficha, "asunto")->text(), "Humedades del desván");
+        EXPECT_EQ(ficha->accion(), Accion::Editar);
+        EXPECT_EQ(app.db.find(certific.cod_certif, "00001").value()[certific.asunto],
+                  respuesta == Respuesta::Si ? "Cubierta revisada" : "Estado de la cubierta");
+    }
+}
+
+// Editing the current certificate of a commission with several asks which; a cancelled pick leaves the card
+// closed.
+TEST_F(FichaCertificadoTest, EditingACommissionWithSeveralCertificatesPicksOneOrOpensNone)
+{
+    otrosDos();
+    alAbrirse([](QWidget& ventanaModal) { clic(ventanaModal.findChild<QAbstractButton*>("CmdCancelar")); });
+    EXPECT_TRUE(abrir(Accion::Editar, "00002")->cerradoAlAbrir());
+
+    alAbrirse([](QWidget& ventanaModal) {
+        auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+        ASSERT_TRUE(picker);
+        clicCelda(picker->rejilla(), 1, 0);
+        aceptarLista(*picker);
+    });
+    auto ficha = abrir(Accion::Ver, "00002");
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00002");
+}
+
+// Eliminar asks; either answer closes the card, Sí deletes the certificate and the commission keeps its mark.
+TEST_F(FichaCertificadoTest, DeletingACertificateAsksAndClosesWithEitherAnswer)
+{
+    app.db.execute("UPDATE encargos SET certifica = 1 WHERE codigo = '00002'");
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        auto ficha = abrir(Accion::Borrar, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        guion.espera("¿Confirma la eliminación del registro activo", respuesta);
+        clic(ficha->boton("Cmdeliminar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00002")),
+                  respuesta == Respuesta::Si ? 0 : 1);
+    }
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00002").value()[encargos.certifica]);
+}
+
+// Cancelar and the close box of an unchanged card leave nothing stored and hand back nothing.
+TEST_F(FichaCertificadoTest, CancelarAndTheCloseBoxLeaveTheCertificateAsStored)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "asunto"), "Otro asunto");
+    clic(ficha->boton("Cmdcancelar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "");
+    EXPECT_EQ(app.db.find(certific.cod_certif, "00001").value()[certific.asunto], "Estado de la cubierta");
+
+    auto otra = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(otra);
+    otra->close();
+    EXPECT_FALSE(otra->isVisible());
+    EXPECT_EQ(otra->valorSalida(), "");
+    EXPECT_TRUE(guion.cumplido());
+
+    // Changed, the close box asks: No drops the change, Sí stores it as Aceptar does.
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        auto cambiada = abrir(Accion::Editar, "00002", "00001");
+        ASSERT_TRUE(cambiada);
+        escribirEn(caja(*cambiada, "asunto"), "Cubierta revisada");
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", respuesta);
+        cambiada->close();
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_FALSE(cambiada->isVisible());
+        EXPECT_EQ(cambiada->valorSalida(), respuesta == Respuesta::Si ? "00001" : "");
+        EXPECT_EQ(app.db.find(certific.cod_certif, "00001").value()[certific.asunto],
+                  respuesta == Respuesta::Si ? "Cubierta revisada" : "Estado de la cubierta");
+    }
+}
+
+// The Word button writes the certificate on show: its member and college, the heading, the body, the closing
+// formula with the place capitalised and the day in two places, and the member's degree as signature.
+TEST_F(FichaCertificadoTest, TheWordButtonWritesTheCertificateOnShowIntoTheChosenFile)
+{
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    const QString destino = test::outputFolder("samples") + "/certificado.doc";
+    QFile::remove(destino);
+    QString nombre;
+    alAbrirse([&](QWidget& dialogo) {
+        nombre = dialogo.findChild<QLineEdit*>("destino")->text();
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("Cmdword1"));
+    EXPECT_TRUE(nombre.contains("DOCS/Mi Certificado [00002]")) << nombre.toStdString();
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    const QString texto = QString::fromLatin1(*escrito);
+    for (const char* parte :
+         {"Colegiado n", " en el Colegio Oficial de Aparejadores y Arquitectos T",
+          "CERTIFICA:", "girada visita de inspecci", "Y para que conste, a los efectos de su presentaci",
+          " expido y firmo el presente en B", "  5 de marzo de 2024", "El Arquitecta T"})
+        EXPECT_TRUE(texto.contains(parte)) << parte;
+}
+
+// Each card of a commission's papers, opened from the Documentos menu, shuts its three menu entries and its
+// toolbar button while it is open, and Cancelar opens them again.
+TEST_F(FichaCertificadoTest, EachPapersCardShutsItsMenuEntriesAndToolbarButtonWhileOpen)
+{
+    app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+        .require();
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    struct Caso {
+        QString menu;
+        QStringList entradas;
+        const char* boton;
+    };
+    const Caso casos[] = {
+        {"Documentos/Documentos/",
+         {"Nuevo Documento", "Editar Documento actual", "Ver Documento actual"},
+         "CmdDocumentos"},
+        {"Documentos/Estudio y Análisis de Proyecto/",
+         {"Nuevo Estudio y Análisis de Proyecto", "Editar actual Estudio y Análisis de Proyecto",
+          "Ver actual Estudio y Análisis de Proyecto"},
+         "CmdEstudios"},
+        {"Documentos/Hoja de Presentación de documentos/",
+         {"Nueva Hoja de Presentación", "Editar actual Hoja de Presentación",
+          "Ver actual Hoja de Presentación"},
+         "CmdHojas"},
+        {"Documentos/Certificados - Informes/",
+         {"Nuevo Certificado o Informe", "Editar actualCertificado o Informe",
+          "Ver actual Certificado o Informe"},
+         "CmdCertificados"},
+        {"Documentos/Final de Obra/",
+         {"Nueva ficha de Estadística de Final de Obra", "Editar actual ficha de Estadística de Final de Obra",
+          "Ver actual ficha de Estadística de Final de Obra"},
+         "CmdFinal_O"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        elegirDelMenu(caso.menu + caso.entradas.front());
+        auto* ficha = abierta<FormPlantilla>();
+        ASSERT_TRUE(ficha);
+        EXPECT_FALSE(ficha->isModal());
+        QAction* boton = ventana->barra()->findChild<QAction*>(caso.boton);
+        ASSERT_TRUE(boton);
+        EXPECT_FALSE(boton->isEnabled());
+        for (const QString& entrada : caso.entradas) {
+            QAction* accion = entradaDelMenu(caso.menu + entrada);
+            EXPECT_TRUE(!accion || !accion->isEnabled()) << entrada.toStdString();
+        }
+        QApplication::setActiveWindow(ficha->window());
+        clic(ficha->boton("Cmdcancelar1"));
+        QApplication::processEvents();
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_TRUE(boton->isEnabled());
+        for (const QString& entrada : caso.entradas) {
+            QAction* accion = entradaDelMenu(caso.menu + entrada);
+            EXPECT_TRUE(accion && accion->isEnabled()) << entrada.toStdString();
+        }
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// A report of a commission with two members is written in the plural: both names joined by " y ", "INFORMAN:"
+// and the members' common signature.
+TEST_F(FichaCertificadoTest, AReportOfTwoMembersIsWrittenInThePlural)
+{
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    elegirClase(*ficha, "Informe");
+    escribirEn(caja(*ficha, "asunto"), "Humedades");
+    escribirEn(ficha->findChild<QWidget*>("contenido"), "Que hay humedades.");
+    escribirEn(ficha->findChild<QWidget*>("efecto"), "oportunos");
+    const QString destino = test::outputFolder("samples") + "/informe_dos.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    clic(ficha->boton("Cmdword1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00001")), 1);
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    const QString texto = QString::fromLatin1(*escrito);
+    for (const char* parte :
+         {", Colegiado n", " 1204 y D. Andr", " 1377", " en el Colegio Oficial de Aparejadores",
+          "INFORMAN:", "Que hay humedades.",
+          "a los efectos oportunos expido y firmo el presente en Salamanca a  15 de marzo de 2024",
+          "Los Aparejadores y/o Arquitectos T"})
+        EXPECT_TRUE(texto.contains(parte)) << parte;
+    EXPECT_FALSE(texto.contains("CERTIFICA"));
+}
+
+// Accepted as proposed, the certificate and the study are saved as Word documents in the practice's DOCS
+// folder under their own names.
+TEST_F(FichaCertificadoTest, ProposedWordDocumentsAreSavedInTheDocsFolder)
+{
+    struct Caso {
+        Ficha pantalla;
+        QString archivo;
+    };
+    for (const Caso& caso : {Caso{pantallas::fichaCertificado, "Mi Certificado [00002].doc"},
+                             Caso{pantallas::fichaEstudio, "Mi_Estudio [00002].doc"}}) {
+        SCOPED_TRACE(caso.archivo.toStdString());
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Ver, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        QString propuesto;
+        alAbrirse([&](QWidget& dialogo) {
+            propuesto = dialogo.findChild<QLineEdit*>("destino")->text();
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        const QString esperado = QDir(carpeta.path()).filePath("DOCS/" + caso.archivo);
+        EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(propuesto)), QDir::cleanPath(esperado));
+        EXPECT_TRUE(QFileInfo::exists(esperado));
+    }
+}
+
+// A new certificate is placed in the province of the works, not in its town.
+TEST_F(FichaCertificadoTest, ANewCertificateIsPlacedInTheWorksProvince)
+{
+    auto ficha = abrir(Accion::Nuevo, "00002");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(caja(*ficha, "localidad")->text(), "SALAMANCA");
+    EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00002");
+}
+
+// The certificate carries the commission's own logo when it has one and the option is on, and skips a logo
+// whose picture is missing without a word.
+TEST_F(FichaCertificadoTest, TheCertificateCarriesTheCommissionsLogoWhenItsPictureIsThere)
+{
+    struct Caso {
+        const char* logotipo;
+        bool conLogo;
+    };
+    for (const Caso& caso : {Caso{"logo_tavorix.png", true}, Caso{"no_esta.png", false}}) {
+        SCOPED_TRACE(caso.logotipo);
+        app.db.execute("UPDATE encargos SET logotipo = ? WHERE codigo = '00002'", {QString(caso.logotipo)});
+        app.ajustes._logo = "tampoco.bmp";
+        auto ficha = abrir(Accion::Ver, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        const QString destino = test::outputFolder("samples") + "/certificado_logo.doc";
+        QFile::remove(destino);
+        bool marcado = false;
+        alAbrirse([&](QWidget& dialogo) {
+            auto* logo = dialogo.findChild<QCheckBox*>("logo");
+            marcado = logo && logo->isChecked();
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        EXPECT_TRUE(marcado);
+        const auto escrito = os::readFile(destino);
+        ASSERT_TRUE(escrito);
+        EXPECT_EQ(escrito->contains("\\pict"), caso.conLogo);
+        EXPECT_TRUE(guion.mensajes.empty());
+    }
+}
+
+// The toolbar's study and end-of-works buttons edit the current commission's one record, making it when it is
+// missing, without a question; Cancelar leaves nothing stored.
+TEST_F(FichaCertificadoTest, TheToolbarMakesTheMissingStudyOrSheetOfTheCurrentCommission)
+{
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    entradaDelMenu("Documentos");
+    for (const char* nombre : {"CmdEstudios", "CmdFinal_O"}) {
+        SCOPED_TRACE(nombre);
+        QAction* accion = ventana->barra()->findChild<QAction*>(nombre);
+        ASSERT_TRUE(accion);
+        auto* boton = qobject_cast<QAbstractButton*>(ventana->barra()->widgetForAction(accion));
+        ASSERT_TRUE(boton);
+        clic(boton);
+        auto* ficha = abierta<FormPlantilla>();
+        ASSERT_TRUE(ficha);
+        EXPECT_FALSE(ficha->isModal());
+        EXPECT_EQ(ficha->accion(), Accion::Nuevo);
+        EXPECT_TRUE(guion.mensajes.empty());
+        QApplication::setActiveWindow(ficha->window());
+        clic(ficha->boton("Cmdcancelar1"));
+        EXPECT_FALSE(ficha->isVisible());
+    }
+    EXPECT_EQ(app.db.count(estudio, where(estudio.cod_expte, "00001")), 0);
+    EXPECT_EQ(app.db.count(final_ob, where(final_ob.cod_expte, "00001")), 0);
+}
+
+// A certificate on show prints as stored, without a question, and the card stays open.
+TEST_F(FichaCertificadoTest, ACertificateOnShowPrintsWithoutAQuestion)
+{
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.mensajes.empty());
+    ASSERT_EQ(impresas.size(), 1u);
+    EXPECT_EQ(impresas.front().etiqueta.value_or(""), "Certificado Estado de la cubierta");
+    EXPECT_TRUE(ficha->isVisible());
+}
+
+// A commission with two certificates shows the search button in every mode, and on show it moves to the one
+// chosen without a question.
+TEST_F(FichaCertificadoTest, TheSearchButtonShowsInEveryModeOfACommissionWithSeveral)
+{
+    otrosDos();
+    for (const Accion accion : {Accion::Editar, Accion::Ver, Accion::Borrar}) {
+        auto ficha = abrir(accion, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        QAbstractButton* buscar = ficha->findChild<QAbstractButton*>("cmdBuscar");
+        ASSERT_TRUE(buscar);
+        EXPECT_TRUE(buscar->isVisible());
+        if (accion != Accion::Ver)
+            continue;
+        alAbrirse([](QWidget& ventanaModal) {
+            auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+            ASSERT_TRUE(picker);
+            clicCelda(picker->rejilla(), 1, 0);
+            aceptarLista(*picker);
+        });
+        clic(buscar);
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00002");
+        EXPECT_EQ(ficha->accion(), Accion::Ver);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

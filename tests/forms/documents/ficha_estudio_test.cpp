@@ -1,0 +1,267 @@
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/documentos.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/salida.h"
+#include "forms/documents/ficha_estudio.h"
+#include "platform/os/paths.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/output/peticion.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+class FichaEstudioTest : public ConPantallas {
+protected:
+    FichaEstudioTest()
+    {
+        cargarDocumentos(app);
+        app.db.execute("UPDATE encargos SET construc = 'Cubiertas Candelario, S.L.' WHERE codigo = '00002'");
+        registro.registrar(pantallas::imcopias,
+                           [this](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                               impresas.push_back(peticion);
+                               return nullptr;
+                           });
+    }
+
+    std::unique_ptr<FichaEstudio> abrir(Accion accion, const QString& encargo)
+    {
+        return abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {accion, {}, encargo});
+    }
+
+    /// The box of that name on the page on show, the builder's on page 6 of the detailed study.
+    static QWidget* caja(QWidget& ficha, const char* nombre)
+    {
+        if (QString(nombre) == "construc") {
+            auto* paginas = ficha.findChild<QTabWidget*>();
+            QTabBar* pestanas = paginas->tabBar();
+            QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(5).center());
+        }
+        for (QWidget* w : ficha.findChildren<QWidget*>(nombre))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    static QString texto(QWidget* w)
+    {
+        if (auto* linea = qobject_cast<QLineEdit*>(w))
+            return linea->text();
+        if (auto* renglones = qobject_cast<QPlainTextEdit*>(w))
+            return renglones->toPlainText();
+        if (auto* linea = w ? w->findChild<QLineEdit*>() : nullptr)
+            return linea->text();
+        auto* renglones = w ? w->findChild<QPlainTextEdit*>() : nullptr;
+        return renglones ? renglones->toPlainText() : QString("?");
+    }
+
+    static void escribirEn(QWidget* w, const QString& texto)
+    {
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+    }
+
+    Record delEncargo(const QString& codigo) { return app.db.find(encargos.codigo, codigo).value(); }
+
+    std::vector<PeticionImpresion> impresas;
+};
+
+// Reopened in EDITAR, a study refills its emptied denomination and builder from the commission and leaves a
+// study made after the start as it was.
+TEST_F(FichaEstudioTest, AReopenedStudyRefillsWhatWasEmptiedAndKeepsItsMoment)
+{
+    app.db.execute("UPDATE estudio SET denomina = '', construc = '', enc_antes = 0, enc_post = 1 "
+                   "WHERE cod_expte = '00002'");
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(texto(caja(*ficha, "denomina")), "Reforma de cubierta en Béjar");
+    EXPECT_EQ(texto(caja(*ficha, "construc")), "Cubiertas Candelario, S.L.");
+    EXPECT_FALSE(ficha->fila()[estudio.enc_antes]);
+    EXPECT_TRUE(ficha->fila()[estudio.enc_post]);
+}
+
+// Aceptar with a new denomination asks about the commission's title: No keeps the commission's title and the
+// study's own denomination; the commission takes the study's builder, even an empty one.
+TEST_F(FichaEstudioTest, AcceptingKeepsTheCommissionsTitleOnNoAndGivesItTheStudysBuilder)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "denomina"), "Reforma de cubierta y desván en Béjar");
+    escribirEn(caja(*ficha, "construc"), "");
+    guion.espera(
+        "El título del Encargo ha sido modificado\n¿Desea confirmar la modificación del título del Encargo?",
+        Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Título del encargo modificado");
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00002");
+    const Record e = delEncargo("00002");
+    EXPECT_EQ(e[encargos.titulo], "Reforma de cubierta en Béjar");
+    EXPECT_EQ(e[encargos.construc], "");
+    EXPECT_TRUE(e[encargos.estudio]);
+    const Record s = app.db.first(estudio, where(estudio.cod_expte, "00002")).value();
+    EXPECT_EQ(s[estudio.denomina], "Reforma de cubierta y desván en Béjar");
+    EXPECT_EQ(s[estudio.construc], "");
+}
+
+// Validar stores the study alone: the commission keeps its title and builder, and nothing is asked.
+TEST_F(FichaEstudioTest, ValidarLeavesTheCommissionsTitleAndBuilder)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "denomina"), "Otra denominación");
+    escribirEn(caja(*ficha, "construc"), "Tejados Salmantinos");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(ficha->isVisible());
+    const Record e = delEncargo("00002");
+    EXPECT_EQ(e[encargos.titulo], "Reforma de cubierta en Béjar");
+    EXPECT_EQ(e[encargos.construc], "Cubiertas Candelario, S.L.");
+    EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.construc],
+              "Tejados Salmantinos");
+}
+
+// A new study declined before printing is dropped and the print says none is written; a change agreed to is
+// stored and the study printed with its copies and label.
+TEST_F(FichaEstudioTest, PrintingAsksToSaveAndPrintsOnlyAStoredStudy)
+{
+    auto nuevo = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(nuevo);
+    escribirEn(caja(*nuevo, "denomina"), "Edificio de 12 viviendas");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    guion.espera("No se ha redactado el ESTUDIO correspondiente");
+    clic(nuevo->boton("Cmdimprimir1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes[0].titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes[1].titulo, "Imprimir ESTUDIO Y ANALISIS DE PROYECTO");
+    EXPECT_EQ(guion.mensajes[1].icono, Icono::Aviso);
+    EXPECT_TRUE(impresas.empty());
+    EXPECT_TRUE(nuevo->isVisible());
+    EXPECT_EQ(app.db.count(estudio, where(estudio.cod_expte, "00001")), 0);
+
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "denomina"), "Reforma de cubierta");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.denomina],
+              "Reforma de cubierta");
+    EXPECT_EQ(delEncargo("00002")[encargos.titulo], "Reforma de cubierta en Béjar");
+    ASSERT_EQ(impresas.size(), 1u);
+    const PeticionImpresion& p = impresas.front();
+    EXPECT_TRUE(p.logoyes);
+    EXPECT_EQ(p.campo, "cod_expte");
+    EXPECT_EQ(p.titulos, (std::array<QString, 4>{"EJEMPLAR PARA EL COLEGIO", "EJEMPLAR PARA EL COLEGIADO",
+                                                 "EJEMPLAR PARA EL CLIENTE", ""}));
+    EXPECT_EQ(p.etiqueta.value_or(""), "Estudio y Análisis de Proyecto");
+}
+
+// The Word button asks about a change first: No puts the stored study back before it is written.
+TEST_F(FichaEstudioTest, TheWordButtonRevertsAChangeTheUserDeclines)
+{
+    std::vector<PeticionDocumento> pedidas;
+    registro.registrar(pantallas::configword,
+                       [&pedidas](Contexto&, const PeticionDocumento& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "denomina"), "Cambiada");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    clic(ficha->boton("Cmdword1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(texto(caja(*ficha, "denomina")), "Reforma de cubierta en Béjar");
+    EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.denomina],
+              "Reforma de cubierta en Béjar");
+    EXPECT_EQ(pedidas.size(), 1u);
+}
+
+// A simplified study reaches its file with the commission's data, the member's degree and the college's
+// name as the text of a simplified study says them.
+TEST_F(FichaEstudioTest, ASimplifiedStudyIsWrittenWithItsCommissionsData)
+{
+    app.db.execute("UPDATE estudio SET tipo = 2 WHERE cod_expte = '00002'");
+    auto ficha = abrir(Accion::Ver, "00002");
+    ASSERT_TRUE(ficha);
+    const QString destino = test::outputFolder("samples") + "/estudio_simplificado.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("Cmdword1"));
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    const QString texto = QString::fromLatin1(*escrito);
+    for (const char* parte :
+         {"ESTUDIO Y ANALISIS DE PROYECTO", "D. Bego", " Colegiado n", ": 1204", "en calidad de Arquitecta T",
+          " colegiado en el Colegio Oficial de Aparejadores y Arquitectos T", "cnicos de Dorvental y antes de",
+          "emite el siguiente", "INFORME", "Datos de la Obra", "Presupuesto de Ejecuci", "38.000,00 Euros",
+          "Observaciones", "desde el punto de vista de mis  competencias profesionales",
+          "expido y firmo el presente en Dorvental a   5 de febrero de 2024"})
+        EXPECT_TRUE(texto.contains(parte)) << parte;
+}
+
+// The builder picked on page 6 is cut to the study's box, its blanks at the cut dropped; a cancelled list
+// leaves the box as it was.
+TEST_F(FichaEstudioTest, ThePickedBuilderIsCutToItsBoxAndACancelledPickChangesNothing)
+{
+    app.db.execute("INSERT INTO contrata (codigo, c_nombre) VALUES "
+                   "('00002', 'Construcciones y Reformas del Alto Tormes, S.A.')");
+    QString respuesta;
+    registro.registrar(pantallas::buscarC, [&respuesta](Contexto& app, const pantallas::PeticionDirectorio&) {
+        return new Contesta(app, respuesta);
+    });
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    QWidget* constructor = caja(*ficha, "construc");
+    ASSERT_TRUE(constructor);
+    auto* elegir = ficha->findChild<QToolButton*>("cmdconstructor");
+    ASSERT_TRUE(elegir && elegir->isVisible());
+    respuesta = "00002";
+    clic(elegir);
+    EXPECT_EQ(texto(constructor), QString("Construcciones y Reformas del Alto"));
+    respuesta = "";
+    clic(elegir);
+    EXPECT_EQ(texto(constructor), QString("Construcciones y Reformas del Alto"));
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.construc],
+              "Construcciones y Reformas del Alto");
+}
+
+// A study on show keeps its type, and offers neither the builder pick nor the calendars.
+TEST_F(FichaEstudioTest, AStudyOnShowOffersNoTypeChangeBuilderPickOrCalendar)
+{
+    auto ficha = abrir(Accion::Ver, "00002");
+    ASSERT_TRUE(ficha);
+    for (QComboBox* tipo : ficha->findChildren<QComboBox*>("tipo"))
+        EXPECT_FALSE(tipo->isEnabled());
+    for (QToolButton* boton : ficha->findChildren<QToolButton*>())
+        if (boton->objectName() == "cmdconstructor" || boton->objectName() == "Cmd_date1") {
+            EXPECT_FALSE(boton->isVisibleTo(ficha.get()) && boton->isEnabled())
+                << boton->objectName().toStdString();
+        }
+}
+
+} // namespace
+} // namespace tavorix::test
