@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -1420,7 +1421,7 @@ TEST_F(TareasDesdeMenuTest, EachDirectoryScreenIsOfferedOnceWhileItIsOpen)
         ASSERT_TRUE(entradaDelMenu(c.ruta));
         ASSERT_TRUE(entradaDelMenu(c.ruta)->isEnabled());
         elegirDelMenu(c.ruta);
-        Formulario* pantalla = nullptr;
+        QPointer<Formulario> pantalla;
         for (QWidget* widget : QApplication::allWidgets())
             if (auto* f = qobject_cast<Formulario*>(widget); f && f->isVisible())
                 pantalla = f;
@@ -1436,7 +1437,8 @@ TEST_F(TareasDesdeMenuTest, EachDirectoryScreenIsOfferedOnceWhileItIsOpen)
         EXPECT_TRUE(!entrada || !entrada->isEnabled());
         pantalla->close();
         QApplication::processEvents();
-        ASSERT_FALSE(pantalla->isVisible());
+        // Closed, the screen is gone, or at least out of sight.
+        ASSERT_TRUE(!pantalla || !pantalla->isVisible());
         ASSERT_TRUE(entradaDelMenu(c.ruta));
         EXPECT_TRUE(entradaDelMenu(c.ruta)->isEnabled());
     }
