@@ -305,8 +305,10 @@ void comprobarModo(const Tabla& tabla, const Modo& modo, const std::function<Com
     // A window that the screen opens as it is made or shown would wait for an answer no table gives.
     QTimer vigia;
     vigia.setInterval(5);
+    // The screen itself, modal as the menu opens it, is the one window that may stand once it is shown.
+    const QWidget* propia = nullptr;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (QWidget* dialogo = QApplication::activeModalWidget()) {
+        if (QWidget* dialogo = QApplication::activeModalWidget(); dialogo && dialogo != propia) {
             ADD_FAILURE() << lugar << ": the screen opens " << dialogo->objectName().toStdString()
                           << " as it opens; reach the mode from there with desde";
             cerrar(dialogo);
@@ -325,6 +327,7 @@ void comprobarModo(const Tabla& tabla, const Modo& modo, const std::function<Com
         ADD_FAILURE() << lugar << ": the screen closes as it opens";
         return;
     }
+    propia = formulario.get();
     // The screen itself is shown the way the menu shows it; it is only asked when a row needs it, and before
     // the screen is shown, since asking opens and closes windows of its own that take the activation away.
     const bool abreOtra =
