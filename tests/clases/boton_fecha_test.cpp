@@ -34,24 +34,7 @@ protected:
     }
 
     /// Clicks the button and runs `accion` on the calendar that drops, once it has the keys.
-    void alCaer(std::function<void(QWidget& calendario)> accion)
-    {
-        QTimer reloj;
-        reloj.setInterval(5);
-        QObject::connect(&reloj, &QTimer::timeout, [&] {
-            QWidget* calendario = QApplication::activePopupWidget();
-            if (!calendario || !calendario->isVisible() ||
-                !calendario->findChild<QCalendarWidget*>()->hasFocus())
-                return;
-            reloj.stop();
-            accion(*calendario);
-            // Whatever the keys did, the calendar is not left waiting.
-            QTimer::singleShot(0, calendario, &QWidget::close);
-        });
-        reloj.start();
-        clic(boton);
-        QApplication::processEvents();
-    }
+    void alCaer(std::function<void(QWidget& calendario)> accion) { alCaerCalendario(boton, accion); }
 
     /// The date the dropped calendar shows, after the keys pressed in it.
     QDate elegir(std::initializer_list<Qt::Key> teclas)

@@ -55,6 +55,12 @@ protected:
 
     QMenu* menu(const QString& nombre) { return ventana.findChild<QMenu*>(nombre); }
 
+    /// Opens a card on the sample's first record inside the window.
+    std::function<Formulario*()> editar(Ficha ficha)
+    {
+        return [this, ficha] { return app.registro.abrirNoModal(app, ficha, {Accion::Editar, "00001"}); };
+    }
+
     QAction* entrada(const QStringList& ruta) { return entradaDeMenu(*ventana.menuBar(), ruta); }
     QMenu* abrirMenus(const QStringList& ruta) { return elegirEnMenu(*ventana.menuBar(), ruta); }
 
@@ -768,11 +774,7 @@ TEST_F(MenuDeLaVentana, AScreenInsideTheWindowOffersTheTitleBarButtonsOfItsKind)
         bool maximizar;
     };
     const std::vector<Caso> casos{
-        {"card",
-         [&] {
-             return app.registro.abrirNoModal(app, pantallas::fichaCliente, {Accion::Editar, "00001"});
-         },
-         false, false},
+        {"card", editar(pantallas::fichaCliente), false, false},
         {"directory list",
          [&] {
              return app.registro.abrirNoModal(app, pantallas::buscarC,
@@ -1235,36 +1237,12 @@ TEST_F(MenuDeLaVentana, EachScreenHoldsOffOnlyItsOwnToolbarButton)
     const Caso casos[] = {
         {"ficha_nueva", [&] { return app.registro.abrirNoModal(app, pantallas::fichaNueva); }, "CmdNuevo"},
         {"listados", [&] { return app.registro.abrirNoModal(app, pantallas::listados); }, "CmdListados"},
-        {"ficha_encargo",
-         [&] {
-             return app.registro.abrirNoModal(app, pantallas::fichaEncargo, {Accion::Editar, "00001"});
-         },
-         "CmdEncargo"},
-        {"ficha_colegiado",
-         [&] {
-             return app.registro.abrirNoModal(app, pantallas::fichaColegiado, {Accion::Editar, "00001"});
-         },
-         "CmdFichaPersonal"},
-        {"ficha_sociedad",
-         [&] {
-             return app.registro.abrirNoModal(app, pantallas::fichaSociedad, {Accion::Editar, "00001"});
-         },
-         "CmdSociedad"},
-        {"ficha_tecnico",
-         [&] {
-             return app.registro.abrirNoModal(app, pantallas::fichaTecnico, {Accion::Editar, "00001"});
-         },
-         "CmdTecnicos"},
-        {"ficha_cliente",
-         [&] {
-             return app.registro.abrirNoModal(app, pantallas::fichaCliente, {Accion::Editar, "00001"});
-         },
-         "CmdClientes"},
-        {"ficha_contrata",
-         [&] {
-             return app.registro.abrirNoModal(app, pantallas::fichaContrata, {Accion::Editar, "00001"});
-         },
-         "CmdContratas"},
+        {"ficha_encargo", editar(pantallas::fichaEncargo), "CmdEncargo"},
+        {"ficha_colegiado", editar(pantallas::fichaColegiado), "CmdFichaPersonal"},
+        {"ficha_sociedad", editar(pantallas::fichaSociedad), "CmdSociedad"},
+        {"ficha_tecnico", editar(pantallas::fichaTecnico), "CmdTecnicos"},
+        {"ficha_cliente", editar(pantallas::fichaCliente), "CmdClientes"},
+        {"ficha_contrata", editar(pantallas::fichaContrata), "CmdContratas"},
         {"arbolcon", [&] { return app.registro.abrirNoModal(app, pantallas::arbolcon); }, "CmdContratos"},
         {"fact_ban", [&] { return app.registro.abrirNoModal(app, pantallas::factBan); }, "CmdBancos"},
         {"buscar_c TECNICO",

@@ -10,6 +10,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
+#include "visor_mapas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -615,45 +616,11 @@ TEST_F(RegistrosTest, ThePagesOwnMailButtonWritesToTheCollegesAddressUnlessTheDe
     EXPECT_EQ(correo->destino, "secretaria@example.com");
 }
 
-/// Stands in for the map's window: a map service on the loopback and a viewer program that keeps the page it
-/// is shown, so a test reads what a map button handed over.
-class VisorFingido {
-public:
-    explicit VisorFingido(Contexto& app)
-    {
-        servicio_.listen(QHostAddress::LocalHost);
-        app.mapas.google = "http://127.0.0.1:" + QString::number(servicio_.serverPort());
-        app.ajustes._clasemaps = 2;
-        app.ajustes._clavemapsgoogle = "clave";
-        QFile programa(carpeta_.filePath("tavorix-mapa"));
-        programa.open(QIODevice::WriteOnly);
-        programa.write("#!/bin/sh\ncp \"$1\" \"$(dirname \"$0\")/visto.htm\"\n");
-        programa.setPermissions(programa.permissions() | QFile::ExeOwner);
-        programa.close();
-        app.mapas.visor = programa.fileName();
-    }
-
-    /// The page of the last map shown, gone once read.
-    QString pagina()
-    {
-        QFile visto(carpeta_.filePath("visto.htm"));
-        if (!visto.open(QIODevice::ReadOnly))
-            return {};
-        const QString texto = QString::fromUtf8(visto.readAll());
-        visto.remove();
-        return texto;
-    }
-
-private:
-    QTemporaryDir carpeta_;
-    QTcpServer servicio_;
-};
-
 // A map button with a postal code zooms in close on one whose third and fourth digits are "00"; the
 // professional colleges' and the representative's buttons pass none, which the map takes as 99999.
 TEST_F(RegistrosTest, TheMapButtonsPassTheirRecordsPostalCodeOrNone)
 {
-    VisorFingido visor(app);
+    VisorDeMapas visor(app);
     const QString calle = "domicilio = 'CL TORO 21', localidad = 'SALAMANCA', provincia = 'SALAMANCA', "
                           "cod_postal = '37001'";
     app.db.execute("UPDATE colegios SET " + calle);

@@ -19,6 +19,7 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
+#include "visor_mapas.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -1316,46 +1317,13 @@ TEST_F(TareasTest, TheListShowsWhatAnEditCardChanged)
               "Ana Álvarez Muñoz e Hijos");
 }
 
-/// Stands in for the map's window: a map service on the loopback and a viewer that keeps the page it is
-/// shown, so a test reads the address a map button handed over.
-class MapaFingido {
-public:
-    explicit MapaFingido(Contexto& app)
-    {
-        servicio_.listen(QHostAddress::LocalHost);
-        app.mapas.google = "http://127.0.0.1:" + QString::number(servicio_.serverPort());
-        app.ajustes._vistamaps = true;
-        app.ajustes._clasemaps = 2;
-        app.ajustes._clavemapsgoogle = "clave";
-        QFile programa(carpeta_.filePath("tavorix-mapa"));
-        programa.open(QIODevice::WriteOnly);
-        programa.write("#!/bin/sh\ncp \"$1\" \"$(dirname \"$0\")/visto.htm\"\n");
-        programa.setPermissions(programa.permissions() | QFile::ExeOwner);
-        programa.close();
-        app.mapas.visor = programa.fileName();
-    }
-
-    QString pagina()
-    {
-        QFile visto(carpeta_.filePath("visto.htm"));
-        if (!visto.open(QIODevice::ReadOnly))
-            return {};
-        const QString texto = QString::fromUtf8(visto.readAll());
-        visto.remove();
-        return texto;
-    }
-
-private:
-    QTemporaryDir carpeta_;
-    QTcpServer servicio_;
-};
-
 // Each card's map button composes its own address: the client's and the member's and the company's with the
 // kind of street and the number, an empty number leaving its place; the builder's and the technician's
 // with the street alone.
 TEST_F(TareasTest, EachCardsMapButtonSendsItsOwnAddress)
 {
-    MapaFingido mapa(app);
+    VisorDeMapas mapa(app);
+    app.ajustes._vistamaps = true;
     app.db.execute("UPDATE clientes SET p_sigla = 'CL', p_domicili = 'Toro', p_num = '', p_muni = 'Salamanca', "
                    "p_provi = 'Salamanca' WHERE codigo = '00001'");
     app.db.execute("UPDATE contrata SET c_domicili = 'Carretera de Valladolid 40', c_muni = 'Villares' "

@@ -2121,21 +2121,12 @@ TEST_F(FichaDocumentoTest, ACalendarPickDatesTheDocumentOnlyWhenTheBoxIsLeft)
     QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
     auto* licencia = pagina->findChild<CajaFecha*>("sl_licenc");
     ASSERT_TRUE(licencia);
-    QTimer reloj;
-    reloj.setInterval(5);
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
-        QWidget* calendario = QApplication::activePopupWidget();
-        if (!calendario || !calendario->isVisible() || !calendario->findChild<QCalendarWidget*>()->hasFocus())
-            return;
-        reloj.stop();
-        QWidget* rejilla = calendario->findChild<QCalendarWidget*>()->focusWidget();
+    // The day after the one shown, picked with the keys.
+    alCaerCalendario(licencia->findChild<QToolButton*>(), [](QWidget& calendario) {
+        QWidget* rejilla = calendario.findChild<QCalendarWidget*>()->focusWidget();
         QTest::keyClick(rejilla, Qt::Key_Right);
         QTest::keyClick(rejilla, Qt::Key_Return);
-        QTimer::singleShot(0, calendario, &QWidget::close);
     });
-    reloj.start();
-    clic(licencia->findChild<QToolButton*>());
-    QApplication::processEvents();
     EXPECT_EQ(licencia->texto()->text(), "02-02-2024");
     clic(ficha->boton("Cmdvalidar1"));
     Record guardado = app.db.first(documen, where(documen.cod_hoja, "00002")).value();

@@ -164,21 +164,12 @@ TEST_F(FichaFinalObraTest, ADayPickedFromTheCalendarSetsTheMonthAndYearOfTheEnd)
     escribir(*ficha, final_ob.fecha_f_o, "31-12-2012");
     auto* fecha = dynamic_cast<CajaFecha*>(ficha->control(final_ob.fecha_f_o)->widget());
     ASSERT_TRUE(fecha);
-    QTimer reloj;
-    reloj.setInterval(5);
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
-        QWidget* calendario = QApplication::activePopupWidget();
-        if (!calendario || !calendario->isVisible() || !calendario->findChild<QCalendarWidget*>()->hasFocus())
-            return;
-        reloj.stop();
-        QWidget* rejilla = calendario->findChild<QCalendarWidget*>()->focusWidget();
+    // The day after the one shown, picked with the keys.
+    alCaerCalendario(fecha->findChild<QToolButton*>(), [](QWidget& calendario) {
+        QWidget* rejilla = calendario.findChild<QCalendarWidget*>()->focusWidget();
         QTest::keyClick(rejilla, Qt::Key_Right);
         QTest::keyClick(rejilla, Qt::Key_Return);
-        QTimer::singleShot(0, calendario, &QWidget::close);
     });
-    reloj.start();
-    clic(fecha->findChild<QToolButton*>());
-    QApplication::processEvents();
     EXPECT_EQ(fecha->texto()->text(), "01-01-2013");
     EXPECT_EQ(ficha->fila()[final_ob.mes_term], 1);
     EXPECT_EQ(ficha->fila()[final_ob.ano_term], 13);

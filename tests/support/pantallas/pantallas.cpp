@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QImage>
 #include <QMenu>
@@ -231,6 +232,23 @@ void cerrarMenus()
 {
     while (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
+}
+
+void alCaerCalendario(QAbstractButton* boton, const std::function<void(QWidget& calendario)>& accion)
+{
+    QTimer reloj;
+    reloj.setInterval(5);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        QWidget* calendario = QApplication::activePopupWidget();
+        if (!calendario || !calendario->isVisible() || !calendario->findChild<QCalendarWidget*>()->hasFocus())
+            return;
+        reloj.stop();
+        accion(*calendario);
+        QTimer::singleShot(0, calendario, &QWidget::close);
+    });
+    reloj.start();
+    clic(boton);
+    QApplication::processEvents();
 }
 
 QString cuadroEnBase64(QColor color)

@@ -129,6 +129,10 @@ QMenu* elegirEnMenu(QMenuBar& barra, const QStringList& ruta);
 /// Closes the menus left open.
 void cerrarMenus();
 
+/// Clicks a date box's button and runs `accion` on the calendar that drops, once it has the keys; whatever the
+/// keys did, the calendar is not left waiting.
+void alCaerCalendario(QAbstractButton* boton, const std::function<void(QWidget& calendario)>& accion);
+
 /// A small picture of one colour as a currency's row keeps it: a PNG in Base64.
 QString cuadroEnBase64(QColor color);
 
