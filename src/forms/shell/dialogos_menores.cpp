@@ -51,11 +51,12 @@ QString AcercaDe::textoDesplazado(Contexto& app)
                        "para la gestión del despacho profesional",
                        "del Aparejador y Arquitecto Técnico,",
                        "desarrollada para los Colegios",
-                       "que se relacionan a continuación:",
-                       ""};
+                       "que se relacionan a continuación:"};
+    // An empty line under the fixed ones, then the colleges, each ending its own line.
+    QString texto = lineas.join('\n') + "\n\n";
     for (const primeraVez::Colegio& colegio : primeraVez::colegiosDeLaRegion(app.db))
-        lineas << colegio.provincia;
-    return lineas.join('\n');
+        texto += colegio.provincia + '\n';
+    return texto;
 }
 
 AcercaDe::AcercaDe(Contexto& app) : Formulario(app)

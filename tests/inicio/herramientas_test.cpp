@@ -1,0 +1,209 @@
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/shell.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
+
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace tavorix::test {
+namespace {
+
+/// The tools of the Ventana, Varios and Ayuda menus, chosen from the menu by the maintainer.
+class Herramientas : public ConVentana {
+protected:
+    Herramientas() { app.usuario = {.id = app.ajustes._usuariocomandos, .identificado = true}; }
+
+    /// The visible window of that name, as the menu left it.
+    static QWidget* visible(const QString& nombre)
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->objectName() == nombre && widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+
+    template <class T>
+    static T* hijo(QWidget& ventana, const char* nombre)
+    {
+        T* control = ventana.findChild<T*>(nombre);
+        EXPECT_NE(control, nullptr) << nombre;
+        return control;
+    }
+
+    /// The tip that the mouse resting on the toolbar's exit button brings up, if any.
+    QString consejoDeSalir()
+    {
+        QWidget* boton = ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdSalir"));
+        const QPoint centro = boton->rect().center();
+        QToolTip::showText(boton->mapToGlobal(centro), "-");
+        QHelpEvent reposo(QEvent::ToolTip, centro, boton->mapToGlobal(centro));
+        QApplication::sendEvent(boton, &reposo);
+        return QToolTip::text() == "-" ? QString() : QToolTip::text();
+    }
+};
+
+// The toolbar settings open on the toolbar as it stands; a box ticked and cleared again is no change, so
+// Aceptar saves nothing; turning on the tips alone keeps the large buttons and saves both settings.
+TEST_F(Herramientas, TheToolbarSettingsOpenOnTheToolbarAndATipsChangeKeepsTheSize)
+{
+    app.ajustes._bigbotonesbarra = true;
+    app.ajustes._etiquetasbarra = false;
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    QFile::remove(archivo);
+    elegirDelMenu("Ventana/Barra de herramientas ...");
+    QWidget* dialogo = visible("formbarra");
+    ASSERT_TRUE(dialogo);
+    auto* grande = hijo<QCheckBox>(*dialogo, "chkGrande");
+    auto* etiqueta = hijo<QCheckBox>(*dialogo, "ChkEtiqueta");
+    EXPECT_TRUE(grande->isChecked());
+    EXPECT_FALSE(etiqueta->isChecked());
+    EXPECT_TRUE(hijo<QWidget>(*dialogo, "ContainerBig")->isVisible());
+    EXPECT_FALSE(hijo<QWidget>(*dialogo, "ContainerSmall")->isVisible());
+    clic(grande);
+    EXPECT_TRUE(hijo<QWidget>(*dialogo, "ContainerSmall")->isVisible());
+    clic(grande);
+    EXPECT_TRUE(hijo<QWidget>(*dialogo, "ContainerBig")->isVisible());
+    clic(hijo<QPushButton>(*dialogo, "cmdaceptar"));
+    EXPECT_FALSE(visible("formbarra"));
+    EXPECT_FALSE(QFile::exists(archivo)) << "back to where it was is no change";
+    EXPECT_EQ(consejoDeSalir(), QString());
+
+    elegirDelMenu("Ventana/Barra de herramientas ...");
+    dialogo = visible("formbarra");
+    ASSERT_TRUE(dialogo);
+    clic(hijo<QCheckBox>(*dialogo, "ChkEtiqueta"));
+    clic(hijo<QPushButton>(*dialogo, "cmdaceptar"));
+    QApplication::processEvents();
+    EXPECT_EQ(consejoDeSalir(), "Salir de TAVORIX");
+    QWidget* salir = ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdSalir"));
+    EXPECT_EQ(salir->size(), QSize(38, 38));
+    Guion otro;
+    Entorno siguiente(otro);
+    siguiente.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+    EXPECT_TRUE(siguiente.ajustes._bigbotonesbarra);
+    EXPECT_TRUE(siguiente.ajustes._etiquetasbarra);
+}
+
+// Packing and reordering, answered Yes, go through the tables switched on for each, naming each one padded
+// to fifteen characters, and end with the count in two characters; with none switched on the count is 0.
+TEST_F(Herramientas, PackingAndReorderingNameEachTableAndCountThem)
+{
+    app.db.execute("DELETE FROM archivos");
+    for (const auto& [tabla, titulo, compactar] : {std::tuple{"encargos", "Encargos", true},
+                                                   {"clientes", "Clientes", false},
+                                                   {"personal", "Arquitectos", true}})
+        app.db.execute("INSERT INTO archivos (tabla, titulo, compactar, reindexar) VALUES (?, ?, ?, 0)",
+                       {QString(tabla), QString(titulo), compactar});
+    guion.espera("Se dispone a compactar los archivos de la Aplicación\n¿Desea continuar?", Respuesta::Si);
+    elegirDelMenu("Varios/Compactar ficheros");
+    EXPECT_EQ(guion.notas,
+              (QStringList{"Compactando fichero: encargos       ", "Compactando fichero: personal       ",
+                           "Número de archivos compactados:  2"}));
+    guion.notas.clear();
+    guion.espera("Se dispone a reordenar los archivos de la Aplicación\n¿Desea continuar?", Respuesta::Si);
+    elegirDelMenu("Varios/Reordenar ficheros");
+    EXPECT_EQ(guion.notas, QStringList{"Número de archivos reordenados:  0"});
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM encargos").toNumber().toInt() > 0, true);
+}
+
+// The index screen offers every table by its title, whatever its switches; it skips a chosen table that is
+// not to be reordered, makes only the first run of a table's tags, and counts them in its progress window.
+TEST_F(Herramientas, TheIndexScreenMakesTheFirstRunOfTagsOfTheTablesToReorder)
+{
+    app.db.execute("DELETE FROM archivos");
+    for (const auto& [tabla, titulo, reindexar] : {std::tuple{"encargos", "Encargos", true},
+                                                   {"clientes", "Clientes", false},
+                                                   {"personal", "Arquitectos", true}})
+        app.db.execute("INSERT INTO archivos (tabla, titulo, compactar, reindexar) VALUES (?, ?, 0, ?)",
+                       {QString(tabla), QString(titulo), reindexar});
+    app.db.execute("DELETE FROM indexar");
+    for (const auto& [tabla, clave, etiqueta] : {std::tuple{"ENCARGOS ", "codigo", "codigo"},
+                                                 {"encargos", "fecha", "fecha"},
+                                                 {"clientes", "codigo", "codigo"},
+                                                 {"personal", "codigo", "codigo"},
+                                                 {"encargos", "f_visado", "f_visado"}})
+        app.db.execute("INSERT INTO indexar (tabla, clave, etiqueta, orden_asc) VALUES (?, ?, ?, 1)",
+                       {QString(tabla), QString(clave), QString(etiqueta)});
+    elegirDelMenu("Varios/Generar indices");
+    QWidget* pantalla = visible("genindex");
+    ASSERT_TRUE(pantalla);
+    auto* oferta = hijo<QListWidget>(*pantalla, "lstOrigen");
+    QStringList ofrecidas;
+    for (int i = 0; i < oferta->count(); ++i)
+        ofrecidas << oferta->item(i)->text();
+    EXPECT_EQ(ofrecidas, (QStringList{"Arquitectos", "Clientes", "Encargos"}));
+    clic(hijo<QToolButton>(*pantalla, "cmdTodos"));
+    QFile::remove(app.carpetas.ruta("DATOS/Tavorix.err"));
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    QApplication::processEvents();
+    const QString prefijo = "Generando indices del fichero de ";
+    EXPECT_EQ(guion.pasos, (QStringList{"Regenerando índices de las tablas de TAVORIX...",
+                                        prefijo + QString("Arquitectos").leftJustified(60),
+                                        prefijo + QString("Encargos").leftJustified(60),
+                                        prefijo + QString("Encargos").leftJustified(60),
+                                        "Número de indices generados:  3"}));
+    EXPECT_TRUE(QFile::exists(app.carpetas.ruta("DATOS/Tavorix.err")));
+    EXPECT_FALSE(visible("genindex"));
+}
+
+// The about box names the college of the settings, and its scrolling text opens with six empty lines, then
+// five fixed lines and an empty one, then the region's colleges a line each; Aceptar closes it.
+TEST_F(Herramientas, TheAboutBoxScrollsTheFixedLinesThenTheRegionsColleges)
+{
+    app.ajustes._nombrecol = "TOLEDO";
+    app.db.execute("DELETE FROM colegios");
+    for (const auto& [provincia, codigo, region] :
+         {std::tuple{"TOLEDO", 45, true}, {"CIUDAD REAL", 13, false}, {"ALBACETE", 2, true}})
+        app.db.execute("INSERT INTO colegios (provincia, cod_provin, rgn) VALUES (?, ?, ?)",
+                       {QString(provincia), codigo, region});
+    QString titulo;
+    QString texto;
+    bool cerrada = false;
+    alAbrirse([&](QWidget& caja) {
+        titulo = caja.windowTitle();
+        texto = hijo<QLabel>(caja, "edtScrollText")->text();
+        clic(hijo<QPushButton>(caja, "cmdaceptar"));
+        cerrada = !caja.isVisible();
+    });
+    elegirDelMenu("Ayuda/Acerca de ...");
+    EXPECT_EQ(titulo, "Acerca de TAVORIX");
+    EXPECT_TRUE(cerrada);
+    texto.replace('\r', '\n');
+    const QStringList lineas = texto.split('\n');
+    ASSERT_GE(lineas.size(), 15) << texto.toStdString();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(lineas[i].isEmpty()) << i;
+    for (int i = 6; i < 11; ++i)
+        EXPECT_FALSE(lineas[i].trimmed().isEmpty()) << i;
+    EXPECT_TRUE(lineas[11].isEmpty());
+    EXPECT_EQ(lineas.mid(12), (QStringList{"ALBACETE", "TOLEDO", ""}));
+    EXPECT_FALSE(visible("acerca_de"));
+}
+
+// While a screen is the active window the command window is not offered.
+TEST_F(Herramientas, TheCommandWindowWaitsWhileAScreenIsActive)
+{
+    ASSERT_TRUE(entradaDelMenu("Varios/Ventana de comandos"));
+    EXPECT_TRUE(entradaDelMenu("Varios/Ventana de comandos")->isEnabled());
+    Formulario* ficha = app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    QAction* entrada = entradaDelMenu("Varios/Ventana de comandos");
+    EXPECT_TRUE(!entrada || !entrada->isEnabled());
+    ficha->terminar();
+    QApplication::processEvents();
+}
+
+} // namespace
+} // namespace tavorix::test
