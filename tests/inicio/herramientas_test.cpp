@@ -191,6 +191,40 @@ TEST_F(Herramientas, TheAboutBoxScrollsTheFixedLinesThenTheRegionsColleges)
     EXPECT_FALSE(visible("acerca_de"));
 }
 
+// The command window runs what the maintainer types on the program's own data; while it is open the main
+// window is maximised with a white background, and its close box gives the window back its background.
+TEST_F(Herramientas, TheCommandWindowRunsOnTheDataAndLendsTheMainWindowAPlainBackground)
+{
+    app.ajustes._tapiz.clear();
+    app.ajustes._fondo = 0x336699;
+    elegirDelMenu("Varios/Ventana de comandos");
+    QWidget* comandos = visible("comandos");
+    ASSERT_TRUE(comandos);
+    EXPECT_TRUE(ventana->isMaximized());
+    auto* area = ventana->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->background().color(), QColor(Qt::white));
+    EXPECT_EQ(area->background().style(), Qt::SolidPattern);
+
+    auto* orden = hijo<QPlainTextEdit>(*comandos, "txtCommand");
+    orden->setFocus();
+    teclear("  UPDATE clientes SET p_nombre = 'DESDE LA VENTANA' WHERE codigo = '00001'  ");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(app.db.scalar("SELECT p_nombre FROM clientes WHERE codigo = '00001'").toText(),
+              "DESDE LA VENTANA");
+    EXPECT_TRUE(orden->toPlainText().isEmpty());
+    EXPECT_TRUE(comandos->isVisible());
+    auto* historia = hijo<QListWidget>(*comandos, "lstHistory");
+    ASSERT_EQ(historia->count(), 1);
+    EXPECT_EQ(historia->item(0)->text(),
+              "UPDATE clientes SET p_nombre = 'DESDE LA VENTANA' WHERE codigo = '00001'");
+
+    comandos->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(visible("comandos"));
+    EXPECT_EQ(area->background().color(), QColor(0x33, 0x66, 0x99));
+}
+
 // While a screen is the active window the command window is not offered.
 TEST_F(Herramientas, TheCommandWindowWaitsWhileAScreenIsActive)
 {

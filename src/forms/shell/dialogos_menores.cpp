@@ -233,6 +233,16 @@ Comandos::Comandos(Contexto& app)
     layout->addWidget(divisor);
     setMinimumSize(50, 150);
     resize(900, 560);
+    // The main window behind is given its plain colour while the maintainer works; a wallpaper stays.
+    connect(this, &QDialog::finished, this,
+            [this] { this->app.mostrarFondo(this->app.ajustes._tapiz, this->app.ajustes._fondo); });
+}
+
+void Comandos::alMostrar()
+{
+    if (app.principal)
+        app.principal->showMaximized();
+    app.mostrarFondo(app.ajustes._tapiz, 0xFFFFFF);
 }
 
 bool Comandos::eventFilter(QObject* objeto, QEvent* evento)

@@ -61,6 +61,7 @@ public:
     void ejecutar(const QString& orden);
 
 protected:
+    void alMostrar() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
