@@ -8,6 +8,11 @@
 
 namespace tavorix::mail {
 
+bool desktopClientInstalled(const QString& program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
 Status composeInDesktopClient(const Message& message, const QString& program)
 {
     const QString executable = QStandardPaths::findExecutable(program);

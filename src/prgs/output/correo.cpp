@@ -41,9 +41,9 @@ QString recortarBlancos(const QString& texto)
 }
 
 /// What the desktop's mail program is not handed: a message without a body, and attachments that are not
-/// there. Each refusal is told on its own; the count of them is answered, and with any the message is not
-/// prepared at all.
-int rechazosDelEscritorio(Entorno& app, const mail::Message& m)
+/// there; and nothing is handed when there is no such program. Each refusal is told on its own; the count of
+/// them is answered, and with any the message is not prepared at all.
+int rechazosDelEscritorio(Entorno& app, const mail::Message& m, const std::function<bool()>& instalado)
 {
     int rechazos = 0;
     const auto rechazar = [&](const QString& texto) {
@@ -55,6 +55,11 @@ int rechazosDelEscritorio(Entorno& app, const mail::Message& m)
         rechazar("Cuerpo de texto no especificado");
     if (rechazos > 0)
         return rechazos;
+    if (!instalado()) {
+        app.dialogos.error("Debe tener instalado un programa de correo en el escritorio",
+                           "Atención: programa de correo no instalado");
+        return 1;
+    }
     for (const QString& adjunto : m.attachments)
         if (!QFileInfo(adjunto).isFile())
             rechazar("Archivo/s adjunto/s Invalido/s:\n" + adjunto);
@@ -239,7 +244,7 @@ Envio enviarCorreo(Entorno& app, const Correo& correo, bool incluirErrores, cons
 
     Status enviado = Error{"El modo de envío de correo de la configuración no es válido"};
     if (correo.servidor == 1) {
-        if (rechazosDelEscritorio(app, m) == 0)
+        if (rechazosDelEscritorio(app, m, enviadores.escritorioInstalado) == 0)
             enviado = enviadores.escritorio(m);
         else
             enviado = Error{QString()};

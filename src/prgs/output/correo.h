@@ -50,6 +50,7 @@ struct Enviadores {
     std::function<Status(const mail::Message&)> escritorio = [](const mail::Message& m) {
         return mail::composeInDesktopClient(m);
     };
+    std::function<bool()> escritorioInstalado = [] { return mail::desktopClientInstalled(); };
     QString certificados; ///< trusted besides the system's
 };
 

@@ -40,6 +40,7 @@ protected:
     std::unique_ptr<FormCorreo> abrirCorreo(const PeticionCorreo& peticion, const Status& respuesta = {})
     {
         Enviadores e;
+        e.escritorioInstalado = [] { return true; };
         e.escritorio = [this, respuesta](const mail::Message& m) {
             enviados.push_back(m);
             return respuesta;

@@ -20,6 +20,7 @@ protected:
     Enviadores enviadores(const Status& respuesta = {})
     {
         Enviadores e;
+        e.escritorioInstalado = [] { return true; };
         e.smtp = [this, respuesta](const mail::SmtpServer& s, const mail::Message& m) {
             servidor = s;
             enviado = m;

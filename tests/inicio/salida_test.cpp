@@ -1,0 +1,226 @@
+#include "forms/directory/visor_mapas.h"
+#include "forms/output/form_correo.h"
+#include "inicio/ventana_principal.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+/// Maps, mail and Word documents, reached from the screens the menu opens.
+class Salida : public ConVentana {
+protected:
+    Salida() { app.encargo = {"00001", "Edificio de 12 viviendas"}; }
+
+    template <class T>
+    static T* hijo(QWidget& ventana, const char* nombre)
+    {
+        T* control = ventana.findChild<T*>(nombre);
+        EXPECT_NE(control, nullptr) << nombre;
+        return control;
+    }
+
+    /// The commission card of the current commission, as the menu opens it for editing.
+    Formulario* fichaDelEncargo()
+    {
+        elegirDelMenu("Documentos/Encargo de Intervención Profesional/Editar Encargo actual");
+        return ventana ? ventana->activa() : nullptr;
+    }
+
+    /// The card's map button, on whichever page holds it.
+    static QToolButton* botonDeMapa(Formulario& ficha, const char* nombre)
+    {
+        auto* boton = ficha.findChild<QToolButton*>(nombre);
+        auto* paginas = ficha.findChild<QTabWidget*>();
+        for (int pagina = 0; boton && paginas && !boton->isVisible() && pagina < paginas->count(); ++pagina) {
+            paginas->setCurrentIndex(pagina);
+            QApplication::processEvents();
+        }
+        EXPECT_NE(boton, nullptr) << nombre;
+        return boton;
+    }
+};
+
+// The commission card's map button hands the site in capitals, with its postal code; the member's card, with no
+// address data, is refused with the viewer's question; without the map setting the button is not there.
+TEST_F(Salida, TheMapButtonsShowTheSiteOrSayThereIsNone)
+{
+    VisorDeMapas visor(app);
+    app.ajustes._vistamaps = true;
+    app.db.execute("UPDATE encargos SET e_sigla = 'CL', emplazam = 'Toro', e_num = '21', e_muni = 'Salamanca', "
+                   "e_dp = '37002' WHERE codigo = '00001'");
+    Formulario* ficha = fichaDelEncargo();
+    ASSERT_TRUE(ficha);
+    QToolButton* mapa = botonDeMapa(*ficha, "Cmdmaps1");
+    ASSERT_TRUE(mapa && mapa->isVisible());
+    clic(mapa);
+    const QString pagina = visor.pagina();
+    EXPECT_THAT(pagina.toStdString(), testing::HasSubstr("\"CL TORO, 21, SALAMANCA, "));
+    EXPECT_THAT(pagina.toStdString(), testing::HasSubstr(", ESPANA\";")) << "the tilde goes in the page";
+    EXPECT_THAT(pagina.toStdString(), testing::HasSubstr("zoom: 18")) << "37002 has 00 in its middle";
+    ficha->terminar();
+    QApplication::processEvents();
+
+    app.db.execute("UPDATE personal SET apa_sigla = '', direccion = '', apa_num = '', localidad = '', "
+                   "provincia = '', cod_postal = '' WHERE principal = 1");
+    elegirDelMenu("Mantenimiento/Datos del Colegiado");
+    ficha = ventana->activa();
+    ASSERT_TRUE(ficha);
+    mapa = botonDeMapa(*ficha, "cmdmaps");
+    ASSERT_TRUE(mapa && mapa->isVisible());
+    guion.espera("No hay datos de localización para mostrar en el visor de Mapas");
+    clic(mapa);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Visor");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_TRUE(visor.pagina().isEmpty());
+    ficha->terminar();
+    QApplication::processEvents();
+
+    app.ajustes._vistamaps = false;
+    ficha = fichaDelEncargo();
+    ASSERT_TRUE(ficha);
+    EXPECT_FALSE(botonDeMapa(*ficha, "Cmdmaps1")->isVisible());
+    ficha->terminar();
+    QApplication::processEvents();
+}
+
+/// A stand-in for the desktop's mail composer, first on the path, that notes its arguments a line each.
+class Compositor {
+public:
+    explicit Compositor(bool instalado) : antes_(qgetenv("PATH"))
+    {
+        if (instalado) {
+            QFile programa(carpeta_.filePath("xdg-email"));
+            programa.open(QIODevice::WriteOnly);
+            programa.write(QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\n")
+                               .arg(carpeta_.filePath("argumentos"))
+                               .toUtf8());
+            programa.setPermissions(programa.permissions() | QFile::ExeOwner);
+            qputenv("PATH", carpeta_.path().toUtf8() + ":" + antes_);
+        } else {
+            qputenv("PATH", carpeta_.path().toUtf8());
+        }
+    }
+    ~Compositor() { qputenv("PATH", antes_); }
+
+    QStringList argumentos() const
+    {
+        QFile notas(carpeta_.filePath("argumentos"));
+        if (!notas.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(notas.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir carpeta_;
+    QByteArray antes_;
+};
+
+// Through the mail program, the recipients text takes ";" and "," alike, and an address right after a separator
+// with "cc:" or "bcc:", in any letter case, goes as a copy or a blind copy.
+TEST_F(Salida, TheMailProgramGetsTheCopiesAndBlindCopiesOfTheRecipientsText)
+{
+    app.ajustes._email = 1;
+    Compositor compositor(true);
+    elegirDelMenu("Archivo/Enviar e-mail");
+    auto* form = abierta<FormCorreo>();
+    ASSERT_TRUE(form);
+    hijo<QLineEdit>(*form, "Textdestino")
+        ->setText("ana@example.test;CC:luis@example.test,Bcc:eva@example.test");
+    hijo<QLineEdit>(*form, "TextAsunto")->setText("Planos de la obra");
+    guion.espera("El mensaje está preparado en el programa de correo");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_TRUE(guion.cumplido());
+    const QStringList argumentos = compositor.argumentos();
+    const auto despues = [&](const QString& opcion) {
+        const qsizetype i = argumentos.indexOf(opcion);
+        return i < 0 || i + 1 >= argumentos.size() ? QString() : argumentos[i + 1];
+    };
+    EXPECT_EQ(despues("--cc"), "luis@example.test") << argumentos.join(" | ").toStdString();
+    EXPECT_EQ(despues("--bcc"), "eva@example.test");
+    EXPECT_EQ(despues("--subject"), "Planos de la obra");
+    EXPECT_EQ(argumentos.value(argumentos.size() - 1), "ana@example.test");
+}
+
+// Without a mail program the user is told, with a stop, that one must be installed, then that the mail was not
+// sent; the form stays with what was typed.
+TEST_F(Salida, WithoutAMailProgramTheUserIsToldAndNothingIsSent)
+{
+    app.ajustes._email = 1;
+    Compositor compositor(false);
+    elegirDelMenu("Archivo/Enviar e-mail");
+    auto* form = abierta<FormCorreo>();
+    ASSERT_TRUE(form);
+    hijo<QLineEdit>(*form, "Textdestino")->setText("ana@example.test");
+    hijo<QLineEdit>(*form, "TextAsunto")->setText("Planos de la obra");
+    guion.espera("Debe tener instalado un programa de correo en el escritorio");
+    guion.espera("Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes[0].titulo, "Atención: programa de correo no instalado");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
+    EXPECT_EQ(guion.mensajes[1].titulo, "Enviar e-mail");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(hijo<QLineEdit>(*form, "TextAsunto")->text(), "Planos de la obra");
+}
+
+// The first Word document of a study, from its card's Word button, leaves the Word configuration in its file:
+// the five texts and the fifty flags, each under its property's path, and nothing else.
+TEST_F(Salida, TheFirstStudyDocumentKeepsTheWordConfigurationInItsFile)
+{
+    const QString archivo = app.carpetas.ruta("Word_configuracion.cfg");
+    QFile::remove(archivo);
+    elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto");
+    Formulario* estudio = ventana->activa();
+    ASSERT_TRUE(estudio);
+    bool abierto = false;
+    alAbrirse([&](QWidget& dialogo) {
+        abierto = dialogo.objectName() == "configword";
+        if (auto* aceptar = dialogo.findChild<QPushButton*>("cmdaceptar"))
+            clic(aceptar);
+    });
+    // The commission has no study yet: the card opens on a new one, which is stored before it is written out.
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+    clic(estudio->findChild<QAbstractButton*>("Cmdword1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(abierto);
+    QFile leido(archivo);
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    const QJsonObject guardado = QJsonDocument::fromJson(leido.readAll()).object();
+    EXPECT_EQ(guardado.keys(), (QStringList{"awordpropchar", "awordproplogic"}));
+    const QJsonArray textos = guardado["awordpropchar"].toArray();
+    const QJsonArray marcas = guardado["awordproplogic"].toArray();
+    ASSERT_EQ(textos.size(), 5);
+    ASSERT_EQ(marcas.size(), 50);
+    const QStringList rutasDeTexto{".Application.UserName", ".Application.UserInitials",
+                                   ".Application.UserAddress", ".ActiveDocument.Password",
+                                   ".ActiveDocument.WritePassword"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(textos[i].toArray()[0].toString(), rutasDeTexto[i]) << i;
+    const std::pair<int, const char*> marcasVistas[] = {{0, ".ActiveDocument.ReadOnlyRecommended"},
+                                                        {2, ".Application.DisplayStatusBar"},
+                                                        {16, ".application.Options.ShowReadabilityStatistics"},
+                                                        {17, ".application.CommandBars('Standard').Visible"},
+                                                        {30, ".application.CommandBars('WordArt').Visible"},
+                                                        {31, ".ActiveWindow.ActivePane.DisplayRulers"},
+                                                        {49, ".ActiveWindow.View.ShowHighlight"}};
+    for (const auto& [fila, ruta] : marcasVistas)
+        EXPECT_EQ(marcas[fila].toArray()[0].toString(), ruta) << fila;
+    for (const QJsonValue& fila : marcas)
+        EXPECT_TRUE(fila.toArray()[1].isBool());
+    for (int i : {3, 4})
+        EXPECT_EQ(textos[i].toArray()[1].toString(), "") << "a generated document keeps no password";
+    estudio->terminar();
+    QApplication::processEvents();
+}
+
+} // namespace
+} // namespace tavorix::test
