@@ -155,6 +155,19 @@ TEST_F(Herramientas, TheIndexScreenMakesTheFirstRunOfTagsOfTheTablesToReorder)
                                         "Número de indices generados:  3"}));
     EXPECT_TRUE(QFile::exists(app.carpetas.ruta("DATOS/Tavorix.err")));
     EXPECT_FALSE(visible("genindex"));
+
+    // With nothing chosen no tag is made, and the container is still packed and checked.
+    guion.pasos.clear();
+    QFile::remove(app.carpetas.ruta("DATOS/Tavorix.err"));
+    elegirDelMenu("Varios/Generar indices");
+    pantalla = visible("genindex");
+    ASSERT_TRUE(pantalla);
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    QApplication::processEvents();
+    EXPECT_EQ(guion.pasos, (QStringList{"Regenerando índices de las tablas de TAVORIX...",
+                                        "Número de indices generados:  0"}));
+    EXPECT_TRUE(QFile::exists(app.carpetas.ruta("DATOS/Tavorix.err")));
+    EXPECT_FALSE(visible("genindex"));
 }
 
 // The about box names the college of the settings, and its scrolling text opens with six empty lines, then
