@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QToolTip>
@@ -221,6 +222,8 @@ TEST_F(Herramientas, TheCommandWindowRunsOnTheDataAndLendsTheMainWindowAPlainBac
 
     auto* orden = hijo<QPlainTextEdit>(*comandos, "txtCommand");
     orden->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(enfocado(), "txtCommand") << "an empty history gives the focus straight back";
     teclear("  UPDATE clientes SET p_nombre = 'DESDE LA VENTANA' WHERE codigo = '00001'  ");
     pulsar(Qt::Key_Return);
     EXPECT_EQ(app.db.scalar("SELECT p_nombre FROM clientes WHERE codigo = '00001'").toText(),
@@ -232,9 +235,20 @@ TEST_F(Herramientas, TheCommandWindowRunsOnTheDataAndLendsTheMainWindowAPlainBac
     EXPECT_EQ(historia->item(0)->text(),
               "UPDATE clientes SET p_nombre = 'DESDE LA VENTANA' WHERE codigo = '00001'");
 
+    // A failed command is told to the maintainer alone: the error log is not written.
+    const QString registro = app.carpetas.ruta("Error.Txt");
+    QFile::remove(registro);
+    guion.espera("incomplete input");
+    teclear("UPDATE clientes SET");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_FALSE(QFile::exists(registro));
+
+    const QPointer<QWidget> suelta(comandos);
     comandos->close();
     QApplication::processEvents();
-    EXPECT_FALSE(visible("comandos"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(suelta.isNull()) << "its close box releases it";
     EXPECT_EQ(area->background().color(), QColor(0x33, 0x66, 0x99));
 }
 
