@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -90,6 +91,52 @@ TEST_F(Salida, TheMapButtonsShowTheSiteOrSayThereIsNone)
     EXPECT_FALSE(botonDeMapa(*ficha, "Cmdmaps1")->isVisible());
     ficha->terminar();
     QApplication::processEvents();
+}
+
+// The map setting chooses the service: 1 gives the Bing page in the "Visor Bing Maps" window, 2 the Google page
+// in "Visor Google Maps", in the map type of the settings.
+TEST_F(Salida, TheMapSettingChoosesTheServiceAndTheWindowsTitle)
+{
+    QTemporaryDir carpetaVisor;
+    QTcpServer servicio;
+    servicio.listen(QHostAddress::LocalHost);
+    app.mapas.google = app.mapas.bing = "http://127.0.0.1:" + QString::number(servicio.serverPort());
+    QFile programa(carpetaVisor.filePath("visor"));
+    programa.open(QIODevice::WriteOnly);
+    programa.write("#!/bin/sh\ncp \"$1\" \"$(dirname \"$0\")/pagina\"\nprintf '%s' \"$2\" > \"$(dirname \"$0\")/titulo\"\n");
+    programa.setPermissions(programa.permissions() | QFile::ExeOwner);
+    programa.close();
+    app.mapas.visor = programa.fileName();
+    app.ajustes._vistamaps = true;
+    app.ajustes._clavemapsgoogle = "clave";
+    app.ajustes._clavemapsbing = "clave~de_bing";
+    app.ajustes._vistamapstipo = "HYBRID";
+    app.db.execute("UPDATE encargos SET e_sigla = 'CL', emplazam = 'Toro', e_num = '21', e_muni = 'Salamanca', "
+                   "e_dp = '37002' WHERE codigo = '00001'");
+    const auto leer = [&](const char* nombre) {
+        QFile archivo(carpetaVisor.filePath(nombre));
+        archivo.open(QIODevice::ReadOnly);
+        const QString texto = QString::fromUtf8(archivo.readAll());
+        archivo.remove();
+        return texto.toStdString();
+    };
+    const struct {
+        int clase;
+        const char* titulo;
+        const char* enLaPagina;
+    } casos[] = {{1, "Visor Bing Maps", "/api/maps/mapcontrol?callback=GetMap"},
+                 {2, "Visor Google Maps", "google.maps.MapTypeId[\"HYBRID\"]"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        app.ajustes._clasemaps = caso.clase;
+        Formulario* ficha = fichaDelEncargo();
+        ASSERT_TRUE(ficha);
+        clic(botonDeMapa(*ficha, "Cmdmaps1"));
+        EXPECT_EQ(leer("titulo"), caso.titulo);
+        EXPECT_THAT(leer("pagina"), testing::HasSubstr(caso.enLaPagina));
+        ficha->terminar();
+        QApplication::processEvents();
+    }
 }
 
 /// A stand-in for the desktop's mail composer, first on the path, that notes its arguments a line each.
