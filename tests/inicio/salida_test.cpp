@@ -103,7 +103,8 @@ TEST_F(Salida, TheMapSettingChoosesTheServiceAndTheWindowsTitle)
     app.mapas.google = app.mapas.bing = "http://127.0.0.1:" + QString::number(servicio.serverPort());
     QFile programa(carpetaVisor.filePath("visor"));
     programa.open(QIODevice::WriteOnly);
-    programa.write("#!/bin/sh\ncp \"$1\" \"$(dirname \"$0\")/pagina\"\nprintf '%s' \"$2\" > \"$(dirname \"$0\")/titulo\"\n");
+    programa.write(
+        "#!/bin/sh\ncp \"$1\" \"$(dirname \"$0\")/pagina\"\nprintf '%s' \"$2\" > \"$(dirname \"$0\")/titulo\"\n");
     programa.setPermissions(programa.permissions() | QFile::ExeOwner);
     programa.close();
     app.mapas.visor = programa.fileName();
@@ -225,12 +226,16 @@ TEST_F(Salida, TheFirstStudyDocumentKeepsTheWordConfigurationInItsFile)
 {
     const QString archivo = app.carpetas.ruta("Word_configuracion.cfg");
     QFile::remove(archivo);
+    app.usuario = {.id = "ANA RUIZ", .identificado = true};
     elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto");
     Formulario* estudio = ventana->activa();
     ASSERT_TRUE(estudio);
     bool abierto = false;
+    QString destino;
     alAbrirse([&](QWidget& dialogo) {
         abierto = dialogo.objectName() == "configword";
+        if (auto* caja = dialogo.findChild<QLineEdit*>("destino"))
+            destino = caja->text();
         if (auto* aceptar = dialogo.findChild<QPushButton*>("cmdaceptar"))
             clic(aceptar);
     });
@@ -265,6 +270,23 @@ TEST_F(Salida, TheFirstStudyDocumentKeepsTheWordConfigurationInItsFile)
         EXPECT_TRUE(fila.toArray()[1].isBool());
     for (int i : {3, 4})
         EXPECT_EQ(textos[i].toArray()[1].toString(), "") << "a generated document keeps no password";
+
+    // The document is signed with the user name captured, and so is the next one, whoever writes it.
+    const auto autor = [&] {
+        QFile documento(destino);
+        EXPECT_TRUE(documento.open(QIODevice::ReadOnly)) << destino.toStdString();
+        return documento.readAll().contains("{\\author ANA RUIZ}");
+    };
+    EXPECT_TRUE(autor());
+    QFile::remove(destino);
+    app.usuario = {.id = "PEDRO", .identificado = true};
+    alAbrirse([&](QWidget& dialogo) {
+        if (auto* aceptar = dialogo.findChild<QPushButton*>("cmdaceptar"))
+            clic(aceptar);
+    });
+    clic(estudio->findChild<QAbstractButton*>("Cmdword1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(autor());
     estudio->terminar();
     QApplication::processEvents();
 }
