@@ -111,6 +111,9 @@ TEST_F(Herramientas, PackingAndReorderingNameEachTableAndCountThem)
     EXPECT_EQ(guion.notas,
               (QStringList{"Compactando fichero: encargos       ", "Compactando fichero: personal       ",
                            "Número de archivos compactados:  2"}));
+    using std::chrono::milliseconds;
+    EXPECT_EQ(guion.plazosDeNotas, (std::vector{milliseconds(500), milliseconds(500), milliseconds(1000)}))
+        << "half a second a table, a second for the count";
     guion.notas.clear();
     guion.espera("Se dispone a reordenar los archivos de la Aplicación\n¿Desea continuar?", Respuesta::Si);
     elegirDelMenu("Varios/Reordenar ficheros");
@@ -154,6 +157,8 @@ TEST_F(Herramientas, TheIndexScreenMakesTheFirstRunOfTagsOfTheTablesToReorder)
                                         prefijo + QString("Encargos").leftJustified(60),
                                         prefijo + QString("Encargos").leftJustified(60),
                                         "Número de indices generados:  3"}));
+    EXPECT_EQ(guion.porcentajes, (std::vector{33, 100, 100, 100}))
+        << "the place of the table among those chosen";
     EXPECT_TRUE(QFile::exists(app.carpetas.ruta("DATOS/Tavorix.err")));
     EXPECT_FALSE(visible("genindex"));
 

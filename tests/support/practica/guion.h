@@ -21,8 +21,10 @@ public:
 
     std::vector<Mensaje> mensajes; ///< all that were shown
     std::vector<PeticionDeArchivo> peticiones;
-    QStringList pasos; ///< of the progress windows, titles included
+    QStringList pasos;            ///< of the progress windows, titles included
+    std::vector<int> porcentajes; ///< of the progress windows' steps, one for each step in `pasos`
     QStringList notas;
+    std::vector<std::chrono::milliseconds> plazosDeNotas; ///< how long each of the notes stood
 
     Respuesta mostrar(const Mensaje& mensaje) override;
     QStringList elegirArchivos(const PeticionDeArchivo& peticion) override;
