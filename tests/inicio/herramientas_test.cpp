@@ -94,6 +94,16 @@ TEST_F(Herramientas, TheToolbarSettingsOpenOnTheToolbarAndATipsChangeKeepsTheSiz
     ASSERT_TRUE(ajustes::var_leer(siguiente, false));
     EXPECT_TRUE(siguiente.ajustes._bigbotonesbarra);
     EXPECT_TRUE(siguiente.ajustes._etiquetasbarra);
+
+    // And off again: the running toolbar stops showing them at once.
+    elegirDelMenu("Ventana/Barra de herramientas ...");
+    dialogo = visible("formbarra");
+    ASSERT_TRUE(dialogo);
+    clic(hijo<QCheckBox>(*dialogo, "ChkEtiqueta"));
+    clic(hijo<QPushButton>(*dialogo, "cmdaceptar"));
+    QApplication::processEvents();
+    EXPECT_EQ(consejoDeSalir(), QString());
+    EXPECT_EQ(salir->size(), QSize(38, 38));
 }
 
 // Packing and reordering, answered Yes, go through the tables switched on for each, naming each one padded
