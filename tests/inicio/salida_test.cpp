@@ -209,11 +209,11 @@ TEST_F(Salida, WithoutAMailProgramTheUserIsToldAndNothingIsSent)
     ASSERT_TRUE(form);
     hijo<QLineEdit>(*form, "Textdestino")->setText("ana@example.test");
     hijo<QLineEdit>(*form, "TextAsunto")->setText("Planos de la obra");
-    guion.espera("Debe tener instalado un programa de correo en el escritorio");
+    guion.espera("Debe tener instalado Outlook de Microsoft Office");
     guion.espera("Error\nEl email no ha sido enviado\nVerifique la configuración del servidor de correo");
     clic(hijo<QPushButton>(*form, "Enviar"));
     ASSERT_TRUE(guion.cumplido());
-    EXPECT_EQ(guion.mensajes[0].titulo, "Atención: programa de correo no instalado");
+    EXPECT_EQ(guion.mensajes[0].titulo, "Atención: Microsoft Outlook no instalado");
     EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
     EXPECT_EQ(guion.mensajes[1].titulo, "Enviar e-mail");
     EXPECT_TRUE(form->isVisible());

@@ -56,8 +56,8 @@ int rechazosDelEscritorio(Entorno& app, const mail::Message& m, const std::funct
     if (rechazos > 0)
         return rechazos;
     if (!instalado()) {
-        app.dialogos.error("Debe tener instalado un programa de correo en el escritorio",
-                           "Atención: programa de correo no instalado");
+        app.dialogos.error("Debe tener instalado Outlook de Microsoft Office",
+                           "Atención: Microsoft Outlook no instalado");
         return 1;
     }
     for (const QString& adjunto : m.attachments)
