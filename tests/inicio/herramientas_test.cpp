@@ -167,7 +167,7 @@ TEST_F(Herramientas, TheIndexScreenMakesTheFirstRunOfTagsOfTheTablesToReorder)
                                         prefijo + QString("Encargos").leftJustified(60),
                                         prefijo + QString("Encargos").leftJustified(60),
                                         "Número de indices generados:  3"}));
-    EXPECT_EQ(guion.porcentajes, (std::vector{33, 100, 100, 100}))
+    EXPECT_EQ(guion.porcentajes, (std::vector{-1, 33, 100, 100, 100}))
         << "the place of the table among those chosen";
     EXPECT_TRUE(QFile::exists(app.carpetas.ruta("DATOS/Tavorix.err")));
     EXPECT_FALSE(visible("genindex"));

@@ -87,6 +87,7 @@ std::optional<int> Guion::elegirColor(int)
 std::unique_ptr<Progreso> Guion::progreso(const QString& titulo)
 {
     pasos << titulo;
+    porcentajes.push_back(-1);
     return std::make_unique<ProgresoAnotado>(pasos, porcentajes);
 }
 

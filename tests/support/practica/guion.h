@@ -22,7 +22,7 @@ public:
     std::vector<Mensaje> mensajes; ///< all that were shown
     std::vector<PeticionDeArchivo> peticiones;
     QStringList pasos;            ///< of the progress windows, titles included
-    std::vector<int> porcentajes; ///< of the progress windows' steps, one for each step in `pasos`
+    std::vector<int> porcentajes; ///< beside each of `pasos`: how far the window stood, -1 for a title
     QStringList notas;
     std::vector<std::chrono::milliseconds> plazosDeNotas; ///< how long each of the notes stood
 
