@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -202,6 +203,128 @@ TEST_F(GeneradorDesdeElMenu, AVersionWithoutTariffs)
     });
     clic(generador->boton("Cmdhelp1"));
     EXPECT_FALSE(abierta);
+    generador->close();
+}
+
+// The fees generator's Find as a user works it: the picker lists the tariffs of the version shown (of version C
+// only the member's college's, of version A those of any college), starts on the code in the tariff box, picks
+// nothing on Enter or a double click, and a row without a code, Cancelar or the close box leave the generator
+// where it was; Aceptar on a row moves the generator to it.
+TEST_F(GeneradorDesdeElMenu, FindPicksOnlyWithAceptarAndOnlyATariffWithACode)
+{
+    app.ajustes._ncolegio = 1;
+    const auto tarifa = [&](const QString& codigo, const QString& version, int colegio) {
+        Record fila = app.db.newRecord(hono_tab);
+        fila.set(hono_tab.tarifa, codigo);
+        fila.set(hono_tab.version, version);
+        fila.set(hono_tab.colegio, colegio);
+        fila.set(hono_tab.denominacion, "EJEMPLO " + codigo);
+        fila.set(hono_tab.formula, "m._D");
+        fila.set(hono_tab.d_pem, true);
+        app.db.insert(hono_tab, fila);
+    };
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        tarifa("HC1", "C", 1);
+        tarifa("HC2", "C", 2);
+        tarifa("HA7", "A", 7);
+        tarifa("", "A", 0);
+    })));
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    // The row without a code comes first in the master's order, so the generator opens on it.
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "");
+
+    QStringList codigos;
+    int actual = -1;
+    enum class Salida { Intro, DobleClic, SinCodigo, Cancelar, Cierre, Aceptar };
+    const auto buscar = [&](Salida salida, int fila) {
+        codigos.clear();
+        actual = -1;
+        bool abierto = false;
+        alAbrirse([&](QWidget& picker) {
+            abierto = true;
+            EXPECT_EQ(picker.windowTitle(), "Seleccionar tarifa");
+            EXPECT_FALSE(picker.windowFlags() & Qt::WindowMaximizeButtonHint);
+            EXPECT_FALSE(picker.windowFlags() & Qt::WindowMinimizeButtonHint);
+            auto* rejilla = picker.findChild<QTableView*>("Grid1");
+            ASSERT_TRUE(rejilla);
+            EXPECT_EQ(enfocado(), "Grid1");
+            EXPECT_EQ(rejilla->model()->headerData(0, Qt::Horizontal).toString(), "tarifa");
+            EXPECT_EQ(rejilla->model()->headerData(1, Qt::Horizontal).toString(), "denominación");
+            for (int i = 0; i < rejilla->model()->rowCount(); ++i)
+                codigos << rejilla->model()->index(i, 0).data().toString().trimmed();
+            actual = rejilla->currentIndex().isValid() ? rejilla->currentIndex().row() : -1;
+            if (fila >= 0)
+                clicCelda(rejilla, fila, 1);
+            switch (salida) {
+            case Salida::Intro:
+                pulsar(Qt::Key_Return);
+                EXPECT_TRUE(picker.isVisible()) << "Enter picks nothing";
+                clic(picker.findChild<QPushButton*>("Cmdcancelar"));
+                break;
+            case Salida::DobleClic: {
+                const QRect celda = rejilla->visualRect(rejilla->model()->index(fila, 0));
+                QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
+                QApplication::processEvents();
+                EXPECT_TRUE(picker.isVisible()) << "a double click picks nothing";
+                clic(picker.findChild<QPushButton*>("Cmdcancelar"));
+                break;
+            }
+            case Salida::Cancelar: clic(picker.findChild<QPushButton*>("Cmdcancelar")); break;
+            case Salida::Cierre: picker.close(); break;
+            case Salida::SinCodigo:
+            case Salida::Aceptar: clic(picker.findChild<QPushButton*>("Cmdaceptar")); break;
+            }
+            EXPECT_FALSE(picker.isVisible());
+        });
+        clic(generador->boton("Buscar"));
+        QApplication::processEvents();
+        EXPECT_TRUE(abierto);
+    };
+
+    // Version A: every version A row, whatever its college; on an empty code the first row is current.
+    buscar(Salida::Intro, -1);
+    ASSERT_EQ(codigos.size(), 3) << codigos.join(",").toStdString();
+    EXPECT_THAT(codigos, testing::UnorderedElementsAre("HA", "HA7", ""));
+    EXPECT_EQ(actual, 0);
+    const int ha = int(codigos.indexOf("HA"));
+    const int ha7 = int(codigos.indexOf("HA7"));
+    const int vacia = int(codigos.indexOf(""));
+    buscar(Salida::Aceptar, ha);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    for (const Salida salida : {Salida::DobleClic, Salida::Cancelar, Salida::Cierre}) {
+        buscar(salida, ha7);
+        EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HA") << int(salida);
+    }
+    buscar(Salida::SinCodigo, vacia);
+    EXPECT_EQ(actual, ha) << "it starts on the code in the tariff box";
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HA") << "a row without a code is not picked";
+    buscar(Salida::Aceptar, ha7);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HA7");
+    EXPECT_EQ(generador->caja("denominacion")->text().trimmed(), "EJEMPLO HA7");
+
+    // Version C: only the member's college's own.
+    QApplication::setActiveWindow(generador->window());
+    auto* versiones = generador->findChild<QComboBox*>("Versiones");
+    versiones->setFocus();
+    pulsar(Qt::Key_Home);
+    ASSERT_EQ(versiones->currentData().toString(), "C");
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HC1");
+    buscar(Salida::Aceptar, -1);
+    EXPECT_EQ(codigos, QStringList{"HC1"});
+    EXPECT_EQ(actual, 0);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HC1");
+
+    // Version N has none: the picker says so and does not show its list.
+    QApplication::setActiveWindow(generador->window());
+    versiones->setFocus();
+    pulsar(Qt::Key_End);
+    ASSERT_EQ(versiones->currentData().toString(), "N");
+    guion.espera("No hay registros");
+    clic(generador->boton("Buscar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Tabla vacia");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
     generador->close();
 }
 

@@ -138,6 +138,38 @@ TEST_F(NuevaTarifa, TheCoefficientsOfTheCodesTakeACodeOfTwoCharacters)
     EXPECT_EQ(app.db.count(t_honotc, where(t_honotc.tarifa, "ZZ").also(t_honotc.version, "A")), 1);
 }
 
+// A name of exactly thirty characters is stored whole; the dialog closed by its close box adds no tariff.
+TEST_F(NuevaTarifa, AFullNameIsKeptWholeAndTheCloseBoxAddsNothing)
+{
+    auto ventana = abrir(pantallas::tablah1, {.tarifa = "", .ambito = "N"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    const QString antes = tabla.selector()->currentData().toString();
+    alAbrirse([](QWidget& dialogo) {
+        teclear("EJ-CIERRE");
+        dialogo.close();
+    });
+    clic(tabla.boton("CmdNuevaTarifa"));
+    EXPECT_EQ(tabla.selector()->currentData().toString(), antes);
+    EXPECT_EQ(tabla.rejilla()->model()->rowCount(), 0);
+
+    const QString nombre = "EJEMPLO DE TREINTA LETRAS 1234";
+    ASSERT_EQ(nombre.size(), 30);
+    alAbrirse([&](QWidget& dialogo) {
+        teclear("EJ-30");
+        pulsar(Qt::Key_Tab);
+        teclear(nombre);
+        clic(boton(dialogo, "Cmdaceptar"));
+    });
+    clic(tabla.boton("CmdNuevaTarifa"));
+    ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 1);
+    ASSERT_TRUE(tabla.escribir(0, 0, "1000"));
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "EJ-CIERRE")));
+    const auto maestro = app.db.first(hono_tab, where(hono_tab.tarifa, "EJ-30"));
+    ASSERT_TRUE(maestro);
+    EXPECT_EQ((*maestro)[hono_tab.denominacion], nombre);
+}
+
 TEST_F(NuevaTarifa, ATariffMadeAndThenDroppedIsNotStored)
 {
     auto ventana = abrir(pantallas::tablac2, {.tarifa = "", .ambito = "N"});
