@@ -372,6 +372,42 @@ TEST_F(GeneradorDesdeElMenu, TheTableButtonsRefusalsAndTheNumberButton)
     generador->close();
 }
 
+// A formula typed in while a fee tariff is edited is checked when it is saved: a function, a power, an operand
+// of another family, an unknown name or an empty text is refused on the formula box and nothing is written;
+// one over the family's operands, in any letters and with blanks, is stored as typed.
+TEST_F(GeneradorDesdeElMenu, ASavedFormulaIsCheckedAndStoredAsTyped)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+    QLineEdit* formula = generador->caja("formula");
+    const auto escribir = [&](const QString& texto) {
+        clic(generador->boton("CmdBorrarFormula"));
+        EXPECT_EQ(formula->text(), "");
+        QTest::mouseClick(formula, Qt::LeftButton);
+        teclear(texto);
+    };
+    for (const char* mala : {"INT(m._D)", "m._D^2", "m._G*m._D", "m._D*precio", "", "m._D*(2"}) {
+        SCOPED_TRACE(mala);
+        escribir(mala);
+        guion.espera("La fórmula de Honorarios no es correcta");
+        clic(generador->boton("Agregar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Error en macro de fórmula");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_EQ(enfocado(), "formula");
+        EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+        EXPECT_EQ(app.db.scalar("SELECT formula FROM hono_tab WHERE tarifa = 'HA'").toText(), "m._D*m._A/100");
+    }
+    const QString buena = "(m._a*m._D* 2)/100*0.7*m._FA";
+    escribir(buena);
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(app.db.scalar("SELECT formula FROM hono_tab WHERE tarifa = 'HA'").toText(), buena);
+    generador->close();
+}
+
 // Ticking the reform brings the minimum into an empty reform minimum, unticking it empties it; unticking the
 // bonus empties its percentage.
 TEST_F(GeneradorDesdeElMenu, TheReformAndTheBonusBoxes)
