@@ -1,4 +1,5 @@
 #include "clases/formulario.h"
+#include "clases/pantallas/tarifas.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -198,6 +199,24 @@ TEST_F(Codificacion, TheCloseBoxAsksAboutTheRowItStandsOn)
         if (caso.respuesta == Respuesta::Si)
             app.db.execute("DELETE FROM interven WHERE grupo = '2' AND codi = '66'");
     }
+}
+
+// Opened on the main uses, the picker names them, the list shows only them and a new row is one of them.
+TEST_F(Codificacion, OpenedOnAListItShowsItAndAddsToIt)
+{
+    auto ventana = abrir(pantallas::tablaIn, {.grupo = "3"});
+    auto* listas = ventana->findChild<QComboBox*>();
+    auto* rejilla = ventana->findChild<QTableView*>();
+    ASSERT_TRUE(listas && rejilla);
+    EXPECT_EQ(listas->currentText(), "Destino Principal de la Obra");
+    EXPECT_EQ(rejilla->model()->rowCount(), delGrupo("3"));
+    const qint64 antes = delGrupo("3");
+    clic(ventana->findChild<QPushButton*>("CmdNuevo"));
+    teclear("55");
+    pulsar(Qt::Key_Tab);
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    EXPECT_EQ(delGrupo("3"), antes + 1);
+    EXPECT_TRUE(app.db.first(interven, where(interven.grupo, "3").also(interven.codi, "55")));
 }
 
 } // namespace
