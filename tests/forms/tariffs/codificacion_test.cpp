@@ -219,5 +219,26 @@ TEST_F(Codificacion, OpenedOnAListItShowsItAndAddsToIt)
     EXPECT_TRUE(app.db.first(interven, where(interven.grupo, "3").also(interven.codi, "55")));
 }
 
+// Delete refused with No deletes nothing and puts the cursor in the code of the row it stands on.
+TEST_F(Codificacion, ARefusedDeletionLeavesTheCursorInTheRowsCode)
+{
+    const qint64 antes = delGrupo("1");
+    desdeElMenu([&](QWidget& tabla) {
+        auto* rejilla = tabla.findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        ASSERT_GE(rejilla->model()->rowCount(), 3);
+        clicCelda(rejilla, 2, 1);
+        guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::No);
+        clic(tabla.findChild<QPushButton*>("CmdBorrar"));
+        EXPECT_EQ(rejilla->model()->rowCount(), antes);
+        EXPECT_EQ(rejilla->currentIndex().row(), 2);
+        EXPECT_EQ(rejilla->currentIndex().column(), 0) << "the code cell";
+        EXPECT_EQ(enfocado(), rejilla->objectName());
+        clic(tabla.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(delGrupo("1"), antes);
+}
+
 } // namespace
 } // namespace tavorix::test
