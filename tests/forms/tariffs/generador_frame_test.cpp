@@ -620,6 +620,34 @@ protected:
     }
 };
 
+// The premium generator's Find lists every premium tariff, having no versions, under "Tarifa" and
+// "Denominación", and starts on the first code that begins with the one in the tariff box.
+TEST_F(GeneradorDePrimas, FindListsEveryPremiumTariffAndStartsOnTheBoxsCode)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "A");
+    const auto buscar = [&](int elegir, int empieza) {
+        alAbrirse([&](QWidget& picker) {
+            auto* rejilla = picker.findChild<QTableView*>("Grid1");
+            ASSERT_TRUE(rejilla);
+            EXPECT_EQ(rejilla->model()->headerData(0, Qt::Horizontal).toString(), "Tarifa");
+            EXPECT_EQ(rejilla->model()->headerData(1, Qt::Horizontal).toString(), "Denominación");
+            ASSERT_EQ(rejilla->model()->rowCount(), 2);
+            EXPECT_EQ(rejilla->currentIndex().row(), empieza);
+            clicCelda(rejilla, elegir, 0);
+            clic(picker.findChild<QPushButton*>("Cmdaceptar"));
+        });
+        clic(generador->boton("Buscar"));
+        QApplication::processEvents();
+    };
+    buscar(1, 0); // "A" begins both codes: the first, in code order
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A1");
+    buscar(1, 1);
+    EXPECT_EQ(generador->caja("denominacion")->text().trimmed(), "EJEMPLO Prima A1");
+    generador->close();
+}
+
 /// A coded quota tariff of the college that uses its list E2 only.
 class GeneradorPorCodigos : public ConVentana {
 protected:
