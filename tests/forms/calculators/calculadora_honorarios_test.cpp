@@ -354,6 +354,27 @@ TEST_F(CalculadoraDeHonorarios, TableOneIsLookedUpByBracketInTheTariffsOwnLines)
     }
 }
 
+// A tariff whose list 2 has no rows shows the list empty and computes with B at 0: 0 x 100 + 50.
+TEST_F(CalculadoraDeHonorarios, AnEmptyListGivesItsOperandZero)
+{
+    const Status hecho = app.db.transaction([&] {
+        tarifa({{"tarifa", "HV"},
+                {"version", "A"},
+                {"denominacion", "EJEMPLO Lista vacía"},
+                {"formula", "m._B*100+50"},
+                {"b_tabla2", true},
+                {"label_tabla2", "Clase"},
+                {"moneda", "Euro"}});
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrirCon(delEncargo("HV"));
+    auto* lista = hijo<QComboBox>(*ventana, "Tabla2");
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->count(), 0);
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(texto(*ventana, "Importe"), "50,00");
+}
+
 // Leaving the share works the fees out; the bonus box shows the tariff's percentage while it is ticked and
 // holds 0 once unticked; choosing another tariff in the tree clears the ticks and the amounts.
 TEST_F(CalculadoraDeHonorarios, TheShareTheBonusAndAnotherTariff)
