@@ -833,3 +833,109 @@ TEST_F(GeneradorDePrimas, RenamingATariffLeavesTheRowsOfACodeThatBeginsWithIt)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// One tariff of each family, in each version, with every switch ticked, so that every operand button is on
+/// while it is edited.
+class BotonesDeOperandos : public ConVentana {
+protected:
+    BotonesDeOperandos()
+    {
+        for (const char* tabla : {"hono_tab", "t_hono_t", "seguro_t"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            for (const Table* tabla : std::initializer_list<const Table*>{&hono_tab, &t_hono_t, &seguro_t})
+                for (const char* version : {"A", "N", "C"}) {
+                    Record fila = app.db.newRecord(*tabla);
+                    for (const FieldBase* campo : tabla->fields())
+                        if (campo->type() == Value::Type::Logical)
+                            fila.setValue(*campo, true);
+                    fila.setValue(*tabla->field(u"tarifa"), "EJ");
+                    fila.setValue(*tabla->field(u"denominacion"), "EJEMPLO Todos los datos");
+                    if (const FieldBase* campo = tabla->field(u"version")) {
+                        fila.setValue(*campo, version);
+                        fila.setValue(*tabla->field(u"colegio"),
+                                      QString(version) == "C" ? app.ajustes._ncolegio : 0);
+                    } else if (QString(version) != "A") {
+                        continue;
+                    }
+                    app.db.insert(*tabla, fila);
+                }
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+};
+
+// Each generator's operand buttons, found by their captions, put into the formula box the operand as the
+// family writes it; a caption that inserts the text of another family's operand would give a formula that
+// the calculator refuses.
+TEST_F(BotonesDeOperandos, EachCaptionInsertsItsFamilysOperand)
+{
+    using Botones = std::vector<std::pair<QString, QString>>;
+    const struct {
+        const char* entrada;
+        Botones botones;
+    } generadores[] = {
+        {"Mantenimiento/Costes profesionales/Generador de formulas",
+         {{"A", "m._A"},
+          {"B", "m._B"},
+          {"C", "m._C"},
+          {"D", "m._D"},
+          {"E", "m._E"},
+          {"Fa", "m._Fa"},
+          {"Ca", "m._Ca"},
+          {"Ci", "m._Ci"}}},
+        {"Mantenimiento/C.I.P. (Códigos)/Generador de Fórmulas",
+         {{"A", "m._A"},
+          {"B", "m._B"},
+          {"C", "m._C"},
+          {"PEM", "m._PEM"},
+          {"E1", "m._E1"},
+          {"E2", "m._E2"},
+          {"CC", "m._CC"},
+          {"Fa", "m._FA"},
+          {"Ca", "m._CA"},
+          {"CI", "m._Ci"}}},
+        {"Mantenimiento/Prima Regularizable S.R.C./Generador de fórmulas",
+         {{"A", "m._A"},
+          {"B", "m._B"},
+          {"E", "m._E"},
+          {"G", "m._G"},
+          {"PEM", "m._PEM"},
+          {"Fijo", "m._fijo"},
+          {"Porc", "m._porc"}}},
+    };
+    for (const auto& generador : generadores) {
+        SCOPED_TRACE(generador.entrada);
+        elegirDelMenu(generador.entrada);
+        QApplication::processEvents();
+        auto* ventana = abierta<GeneradorDeTarifas>();
+        ASSERT_TRUE(ventana);
+        clic(ventana->boton("Editar"));
+        ASSERT_EQ(ventana->modo(), GeneradorDeTarifas::Modo::Edicion);
+        QLineEdit* formula = ventana->caja("formula");
+        ASSERT_TRUE(formula);
+        for (const auto& [rotulo, texto] : generador.botones) {
+            SCOPED_TRACE(rotulo.toStdString());
+            QPushButton* boton = nullptr;
+            for (QPushButton* candidato : ventana->findChildren<QPushButton*>())
+                if (candidato->text().remove('&') == rotulo && candidato->isVisible())
+                    boton = candidato;
+            ASSERT_TRUE(boton);
+            clic(ventana->boton("CmdBorrarFormula"));
+            clic(boton);
+            EXPECT_EQ(formula->text(), texto);
+            EXPECT_EQ(enfocado(), "formula");
+        }
+        guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+        ventana->close();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
