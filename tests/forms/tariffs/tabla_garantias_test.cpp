@@ -352,5 +352,48 @@ TEST_F(TablaDeGarantias, NewAndDeletedTiersAreStoredByAceptarAndDroppedByCancela
     }
 }
 
+// A guarantee whose pesetas would need more than the nine digits of their column is refused, in either
+// column: 7,000,000 euros are 1,164,702,000 pesetas. The most it holds, 6,010,121.04 euros (999,999,999.36
+// pesetas), is taken, and the tier stored has two amounts that agree.
+TEST_F(TablaDeGarantias, AGuaranteeTooLargeForItsPesetasIsRefused)
+{
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    bool abierta = false;
+    alAbrirse([&](QWidget& tabla) {
+        abierta = true;
+        auto* rejilla = tabla.findChild<QTableView*>("Grid1");
+        ASSERT_TRUE(rejilla);
+        const auto celda = [&](int columna) { return rejilla->model()->index(0, columna).data().toString(); };
+        const auto teclearEn = [&](int columna, const QString& texto) {
+            QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                              rejilla->visualRect(rejilla->model()->index(0, columna)).center());
+            teclear(texto);
+            pulsar(Qt::Key_Tab);
+        };
+        clic(tabla.findChild<QPushButton*>("CmdNuevo"));
+        teclearEn(1, "7000000");
+        EXPECT_EQ(celda(0), "0");
+        EXPECT_EQ(celda(1), "0,00") << "refused";
+        teclearEn(0, "1500000000");
+        EXPECT_EQ(celda(0), "0") << "ten digits are refused";
+        teclearEn(1, "6010121.04");
+        EXPECT_EQ(celda(0), "999.999.999");
+        EXPECT_EQ(celda(1), "6.010.121,04");
+        guion.espera("¿Desea actualizar las Garantías de todos los Colegiados?", Respuesta::No);
+        clic(tabla.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    ventana.accion("Mantenimiento/Prima Regularizable S.R.C./Tabla G -Garantias-")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(guion.cumplido());
+    const Records filas = app.db.select("SELECT garantia, garan_euro FROM segurotg");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.at(0).value(0).toNumber(), 999'999'999_d);
+    EXPECT_EQ(filas.at(0).value(1).toNumber(), 6'010'121.04_d);
+}
+
 } // namespace
 } // namespace tavorix::test
