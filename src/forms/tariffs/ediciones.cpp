@@ -521,7 +521,11 @@ Edicion garantias(Contexto& app)
     edicion.columnas = {{&segurotg.garantia, "Garantía (Ptas.)", 0},
                         {&segurotg.garan_euro, "Garantía (Euros)", 2},
                         {&segurotg.c_g, "Coef. C", 3}};
-    edicion.reglas.pares = {{&segurotg.garantia, &segurotg.garan_euro, Decimal(999'999'999), 6'010'121.04_d}};
+    // The pesetas column holds nine digits: euros beyond them are refused rather than kept beside a cut amount.
+    tarifas::ParDeMonedas garantia{&segurotg.garantia, &segurotg.garan_euro, Decimal(999'999'999),
+                                   6'010'121.04_d};
+    garantia.rehusarExceso = true;
+    edicion.reglas.pares = {garantia};
     edicion.reglas.preguntaBorrar = [](const Record& fila) {
         return "¿Desea eliminar el registro seleccionado?\n\nGarantía: " +
                QString::number(fila[segurotg.garantia]) + "\nCoeficiente G: " + ancho(fila[segurotg.c_g], 5, 2);

@@ -168,7 +168,8 @@ bool ModeloEdicion::setData(const QModelIndex& index, const QVariant& value, int
     const int fila = enCursor(index.row());
     if (valor == filas_.at(fila).value(*columna.campo))
         return true; // passing through a cell changes nothing
-    editor_.editar(fila, *columna.campo, valor);
+    if (!editor_.editar(fila, *columna.campo, valor))
+        return false;
     alEditar(fila, *columna.campo);
     emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
     return true;

@@ -19,16 +19,38 @@ EditorTabla::EditorTabla(Entorno& app, Cursor& filas, ConfiguracionEditor config
     : app_(app), filas_(filas), configuracion_(std::move(configuracion))
 {}
 
-void EditorTabla::editar(int fila, const FieldBase& campo, const Value& valor)
+bool EditorTabla::editar(int fila, const FieldBase& campo, const Value& valor)
 {
+    // The other amount of each pair the cell belongs to, worked out from the amount as its column keeps it,
+    // before anything changes.
+    Record prueba = filas_.at(fila);
+    prueba.setValue(campo, valor);
+    const Decimal tecleado = prueba.value(campo).toNumber();
+    std::vector<std::pair<const FieldBase*, Decimal>> otras;
+    for (const ParDeMonedas& par : configuracion_.pares) {
+        const FieldBase* otra = nullptr;
+        Decimal importe;
+        if (&campo == par.pesetas && par.eurosDePesetas()) {
+            otra = par.euros;
+            importe = aEuros(tecleado);
+            if (importe > par.maximoEuros && par.rehusarExceso)
+                return false;
+            importe = std::min(importe, par.maximoEuros);
+        } else if (&campo == par.euros && par.pesetasDeEuros()) {
+            otra = par.pesetas;
+            importe = aPesetas(tecleado);
+            if (importe > par.maximoPesetas && par.rehusarExceso)
+                return false;
+            importe = std::min(importe, par.maximoPesetas);
+        }
+        if (otra)
+            otras.emplace_back(otra, importe);
+    }
     Record& r = filas_.at(fila);
     r.setValue(campo, valor);
-    for (const ParDeMonedas& par : configuracion_.pares) {
-        if (&campo == par.pesetas && par.eurosDePesetas())
-            r.setValue(*par.euros, eurosDePesetas(r.value(campo).toNumber(), par.maximoEuros));
-        else if (&campo == par.euros && par.pesetasDeEuros())
-            r.setValue(*par.pesetas, pesetasDeEuros(r.value(campo).toNumber(), par.maximoPesetas));
-    }
+    for (const auto& [otra, importe] : otras)
+        r.setValue(*otra, importe);
+    return true;
 }
 
 Record& EditorTabla::agregar()

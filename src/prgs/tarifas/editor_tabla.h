@@ -17,6 +17,9 @@ struct ParDeMonedas {
     Decimal maximoEuros = Decimal(999'999'999'999);
     std::function<bool()> eurosDePesetas = [] { return true; }; ///< whether a peseta edit recomputes the euros
     std::function<bool()> pesetasDeEuros = [] { return true; };
+    /// An amount whose other currency would pass its maximum is refused, where a column narrower than the
+    /// other's range would otherwise keep two amounts that disagree; without it the other is cut down.
+    bool rehusarExceso = false;
 };
 
 struct ConfiguracionEditor {
@@ -30,8 +33,9 @@ public:
     EditorTabla(Entorno& app, Cursor& filas, ConfiguracionEditor configuracion);
 
     /// A value typed into a cell. Only the cell edited recomputes its pair: passing through a cell changes
-    /// nothing, so 84 pesetas stay 84 after their 0.50 euros were shown.
-    void editar(int fila, const FieldBase& campo, const Value& valor);
+    /// nothing, so 84 pesetas stay 84 after their 0.50 euros were shown. False, with the row unchanged, for
+    /// an amount its pair refuses.
+    [[nodiscard]] bool editar(int fila, const FieldBase& campo, const Value& valor);
 
     Record& agregar();
     bool borrar(int fila); ///< after the question; the first row becomes current

@@ -286,6 +286,95 @@ TEST_F(CalculadoraDeHonorarios, TheAmountsWorkedOutFromTheTariffRows)
     }
 }
 
+// Table 1 by plain numbers, looked up with the value typed for it: a value equal to a bound takes that bound's
+// bracket, a cent above it the next, above the last bound nothing, and 0 the first. One code in versions A and
+// C, and in version C for two colleges: each tariff reads its own lines only. A formula that writes the operand
+// in small letters is the same formula, and looks table 1 up all the same.
+TEST_F(CalculadoraDeHonorarios, TableOneIsLookedUpByBracketInTheTariffsOwnLines)
+{
+    const Status hecho = app.db.transaction([&] {
+        const auto conTabla = [&](const QString& codigo, const QString& version, int colegio,
+                                  const QString& formula) {
+            tarifa({{"tarifa", codigo},
+                    {"version", version},
+                    {"colegio", colegio},
+                    {"denominacion", "EJEMPLO Por tramos " + version + QString::number(colegio)},
+                    {"formula", formula},
+                    {"a_tabla1", true},
+                    {"label_tabla1", "Superficie"},
+                    {"moneda", "Euro"}});
+        };
+        const auto tramo = [&](const QString& codigo, const QString& version, int colegio, qint64 hasta,
+                               int k) {
+            linea(hono_t1, {{"tarifa", codigo},
+                            {"version", version},
+                            {"colegio", colegio},
+                            {"hasta", hasta},
+                            {"k_tabla1", k}});
+        };
+        conTabla("HT", "A", 0, "m._A*1000");
+        tramo("HT", "A", 0, 1'000'000, 1);
+        tramo("HT", "A", 0, 2'000'000, 2);
+        conTabla("HT", "C", app.ajustes._ncolegio, "m._A*1000");
+        tramo("HT", "C", app.ajustes._ncolegio, 1'000'000, 3);
+        conTabla("HT", "C", 8, "m._A*1000");
+        tramo("HT", "C", 8, 1'000'000, 7);
+        tramo("HT", "C", 8, 500, 9);
+        conTabla("HU", "A", 0, "m._a*1000");
+        tramo("HU", "A", 0, 1'000'000, 1);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+
+    const struct {
+        const char* tarifa;
+        const char* version;
+        const char* valor;
+        const char* importe;
+    } casos[] = {
+        {"HT", "A", "0", "1.000,00"},          // up to 1,000,000: 1 x 1000
+        {"HT", "A", "1000000", "1.000,00"},    // the bound itself
+        {"HT", "A", "1000000.01", "2.000,00"}, // a cent above: the next bracket, 2 x 1000
+        {"HT", "A", "2000000", "2.000,00"},
+        {"HT", "A", "2000000.01", "0,00"}, // above the last bound: A is 0
+        {"HT", "C", "500", "3.000,00"},    // the college's own line, 3, not college 8's 9
+        {"HT", "C", "1500000", "0,00"},    // college 8's brackets are not this tariff's
+        {"HU", "A", "500", "1.000,00"},    // "m._a" is the same operand A, in small letters
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.tarifa) + caso.version + " " + caso.valor);
+        auto ventana =
+            abrirCon({.encargo = "00001", .moneda = "Euro", .tarifa = caso.tarifa, .ambito = caso.version});
+        ASSERT_TRUE(texto(*ventana, "Tarifa").startsWith("EJEMPLO Por tramos " + QString(caso.version)))
+            << texto(*ventana, "Tarifa").toStdString();
+        ASSERT_TRUE(hijo(*ventana, "ValorTabla1")->isVisible());
+        escribirEn(*ventana, "ValorTabla1", caso.valor);
+        clic(hijo<QPushButton>(*ventana, "Calcular"));
+        EXPECT_EQ(texto(*ventana, "Importe"), caso.importe);
+        clic(hijo<QPushButton>(*ventana, "Cmdcancelar"));
+    }
+}
+
+// A tariff whose list 2 has no rows shows the list empty and computes with B at 0: 0 x 100 + 50.
+TEST_F(CalculadoraDeHonorarios, AnEmptyListGivesItsOperandZero)
+{
+    const Status hecho = app.db.transaction([&] {
+        tarifa({{"tarifa", "HV"},
+                {"version", "A"},
+                {"denominacion", "EJEMPLO Lista vacía"},
+                {"formula", "m._B*100+50"},
+                {"b_tabla2", true},
+                {"label_tabla2", "Clase"},
+                {"moneda", "Euro"}});
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrirCon(delEncargo("HV"));
+    auto* lista = hijo<QComboBox>(*ventana, "Tabla2");
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->count(), 0);
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(texto(*ventana, "Importe"), "50,00");
+}
+
 // Leaving the share works the fees out; the bonus box shows the tariff's percentage while it is ticked and
 // holds 0 once unticked; choosing another tariff in the tree clears the ticks and the amounts.
 TEST_F(CalculadoraDeHonorarios, TheShareTheBonusAndAnotherTariff)

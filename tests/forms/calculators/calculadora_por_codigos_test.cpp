@@ -112,6 +112,84 @@ TEST_F(CalculoPorCodigos, TheQuotaAtOpeningAndASubTablePickThatWaits)
     EXPECT_EQ(enfocado(), "Arbol");
 }
 
+// Coefficient C by the range lookup with the bracket value as typed: brackets 0 to 1,000 and 1,001 to 2,000
+// hold both their bounds, a value between 1,000 and 1,001 falls in neither, and one above the last in none.
+// A tariff that does not tell works types apart finds its coefficient K on works type 0, whatever the
+// commission's works type.
+TEST_F(CalculoPorCodigos, TheBracketsOfCoefficientCHoldTheirBoundsAndKIgnoresTheWorksType)
+{
+    const Status hecho = app.db.transaction([&] {
+        Record tarifa = app.db.newRecord(t_hono_t);
+        tarifa.set(t_hono_t.tarifa, "KR");
+        tarifa.set(t_hono_t.version, "C");
+        tarifa.set(t_hono_t.colegio, 37);
+        tarifa.set(t_hono_t.denominacion, "EJEMPLO Por tramos");
+        tarifa.set(t_hono_t.formula, "m._B*100");
+        tarifa.set(t_hono_t.tabla_cc, true);
+        tarifa.set(t_hono_t.label_tabc, "Superficie");
+        app.db.insert(t_hono_t, tarifa);
+        for (const auto& [desde, hasta, coeficiente] : {std::tuple{0, 1000, 1}, {1001, 2000, 2}}) {
+            Record tramo = app.db.newRecord(t_honotc);
+            tramo.set(t_honotc.tarifa, "KR");
+            tramo.set(t_honotc.desde, desde);
+            tramo.set(t_honotc.hasta, hasta);
+            tramo.set(t_honotc.coef_c, Decimal(coeficiente));
+            tramo.set(t_honotc.version, "C");
+            tramo.set(t_honotc.colegio, 37);
+            app.db.insert(t_honotc, tramo);
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+
+    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                              .moneda = "Euro",
+                                              .presupuesto = 1000,
+                                              .cuota = true,
+                                              .ambito = "C",
+                                              .colegio = 37,
+                                              .tipoIntervencion = "14",
+                                              .tipoObra = "5"});
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    // No row of intervention 14 names works type 5, so no tariff is chosen at opening.
+    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
+
+    auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+    ASSERT_TRUE(arbol);
+    const auto elegir = [&](const QString& codigo) {
+        QTreeWidgetItem* nodo = nullptr;
+        for (QTreeWidgetItemIterator it(arbol); *it; ++it)
+            if ((*it)->text(0).startsWith(codigo))
+                nodo = *it;
+        ASSERT_TRUE(nodo);
+        clicNodo(arbol, nodo);
+    };
+    // KA, chosen by hand, finds its K of 2 for intervention 14 on the row of works type 0: 2 x 100 + the
+    // first entry of its list, 1.
+    elegir("KA");
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(texto(*ventana, "Cuota"), "201,00");
+
+    elegir("KR");
+    auto* tramo = ventana->findChild<QLineEdit*>("ValorTramo");
+    ASSERT_TRUE(tramo && tramo->isVisible());
+    const struct {
+        const char* valor;
+        const char* cuota;
+    } casos[] = {
+        {"0", "100,00"},    {"1000", "100,00"}, {"1000.5", "0,00"},
+        {"1001", "200,00"}, {"2000", "200,00"}, {"2001", "0,00"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        QTest::mouseClick(tramo, Qt::LeftButton);
+        pulsar(Qt::Key_Delete);
+        teclear(caso.valor);
+        clic(ventana->findChild<QPushButton*>("Calcular"));
+        EXPECT_EQ(texto(*ventana, "Cuota"), caso.cuota);
+    }
+}
+
 // The official-work entries and their factors: "Pago 10 %" a tenth of the official coefficient, "Pago 100 %"
 // the coefficient, "Funcionario. Prima Cero" nothing; the percentage of the fees shows the theoretical fees.
 TEST_F(CalculoPorCodigos, TheOfficialWorkEntriesAndThePercentageOfTheFees)

@@ -544,6 +544,73 @@ TEST_F(PantallasContratos, ANewModelCopiesTheChosenModelsClausesAndDeletingItAsk
     EXPECT_TRUE(clausulas(modelo).isEmpty());
 }
 
+// Models and contracts share one sequence of keys. With only the folder and the base models, a user's model
+// is 21_ with the code con_000021; a contract of it is 22_ under it with the code "commission-0021"; once that
+// contract is deleted its number is free, so the next model is 22_ again, con_000022.
+TEST_F(PantallasContratos, ModelsAndContractsMadeFromTheTreeTakeTheNextKeyAndTheirCodes)
+{
+    ASSERT_EQ(app.db.scalar("SELECT max(CAST(key AS INTEGER)) FROM arbol").toNumber(), 20_d);
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    const auto nuevoModelo = [&](const QString& titulo) {
+        alAbrirse([&](QWidget& carpeta) {
+            teclear(titulo);
+            clic(carpeta.findChild<QPushButton*>("CmdAceptar"));
+        });
+        clic(arbol.boton("cmdNuevoModelo"));
+        return app.db
+            .scalar(
+                "SELECT trim(key) || '|' || trim(parent) || '|' || trim(file) || '|' || trim(image) || '|' || "
+                "cod_expte FROM arbol WHERE text = ?",
+                {titulo})
+            .toText();
+    };
+    EXPECT_EQ(nuevoModelo("EJEMPLO Modelo propio"), "21_|20_|con_000021|car_|");
+
+    QTreeWidgetItem* modelo = nodoConTexto(arbol.vista(), "EJEMPLO Modelo propio");
+    ASSERT_TRUE(modelo);
+    clicNodo(arbol.vista(), modelo);
+    alAbrirse([&](QWidget& lista) {
+        alAbrirse([&](QWidget& ventanaFicha) {
+            auto* ficha = dynamic_cast<FichaContrato*>(&ventanaFicha);
+            ASSERT_TRUE(ficha);
+            QWidget* fecha = ficha->control(contrato.fecha_cont)->widget();
+            if (auto* compuesta = dynamic_cast<CajaFecha*>(fecha))
+                fecha = compuesta->texto();
+            QTest::mouseClick(fecha, Qt::LeftButton);
+            clic(ficha->boton("Cmdaceptar"));
+        });
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    clic(arbol.boton("cmdNuevoContrato"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(
+        app.db
+            .scalar("SELECT trim(key) || '|' || trim(parent) || '|' || trim(file) || '|' || trim(image) || "
+                    "'|' || text FROM arbol WHERE cod_expte = '00002'")
+            .toText(),
+        "22_|21_|con_000021|dot|Encargo: 00002 Reforma de cubierta en Béjar");
+    EXPECT_EQ(
+        app.db.scalar("SELECT cod_orden FROM contrato WHERE cod_expte = '00002' AND contrato = 'con_000021'")
+            .toText(),
+        "00002-0021");
+
+    modelo = nodoConTexto(arbol.vista(), "EJEMPLO Modelo propio");
+    ASSERT_TRUE(modelo);
+    ASSERT_EQ(modelo->childCount(), 1);
+    clicNodo(arbol.vista(), modelo->child(0));
+    guion.espera("¿Desea eliminar el Contrato?\nEncargo: 00002 Reforma de cubierta en Béjar", Respuesta::Si);
+    clic(arbol.boton("cmdEliminarContrato"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Eliminar Contrato");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM contrato WHERE cod_expte = '00002'").toNumber(), 0_d);
+
+    EXPECT_EQ(nuevoModelo("EJEMPLO Segundo modelo"), "22_|20_|con_000022|car_|");
+}
+
 TEST_F(PantallasContratos, PrintingAContractAsksForItsReportWithThreeCopiesUnderItsNodesText)
 {
     Record fila = *contratoNuevo(app, "00001", "contrato01", "Dirección");

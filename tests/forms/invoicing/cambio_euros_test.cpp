@@ -4,6 +4,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 
 namespace tavorix::test {
@@ -75,6 +76,29 @@ TEST_F(CambioEurosTest, EachBoxTakesTwelveWholeDigits)
     EXPECT_TRUE(cambio.windowFlags() & Qt::CustomizeWindowHint) << "the main window's frame takes its buttons";
     EXPECT_TRUE(cambio.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(cambio.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// The window says the rate it converts at; an amount whose conversion has more whole digits than the other
+// box takes from the keys is shown whole, never cut down to another number; a minus sign carries over.
+TEST_F(CambioEurosTest, TheOtherBoxNeverShowsAWrongAmount)
+{
+    auto pantalla = abrir(pantallas::conversor);
+    auto& cambio = dynamic_cast<CambioEuros&>(*pantalla);
+    QStringList textos;
+    for (QLabel* rotulo : cambio.findChildren<QLabel*>())
+        textos << rotulo->text();
+    EXPECT_TRUE(textos.contains("1 Euro = 166,386 Pesetas")) << textos.join("|").toStdString();
+    EXPECT_TRUE(textos.contains("Pts.")) << textos.join("|").toStdString();
+
+    // 10,000,000,000 euros are 1,663,860,000,000 pesetas: thirteen digits.
+    cambio.euros()->setFocus();
+    teclear("10000000000");
+    EXPECT_EQ(cambio.pesetas()->text(), "1.663.860.000.000");
+
+    // -1,000 pesetas are -6.01 euros.
+    cambio.pesetas()->setFocus();
+    teclear("-1000");
+    EXPECT_EQ(cambio.euros()->text(), "-6,01");
 }
 
 using CambioEurosDesdeMenu = ConVentana;

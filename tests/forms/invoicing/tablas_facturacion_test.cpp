@@ -235,6 +235,51 @@ TEST_F(TablasFacturacion, GenerarBicClickedFromTheEntitysBoxTakesThePaddedCode)
     clic(form.boton("cmdEdit"));
 }
 
+// "Generar BIC" before the entity's box was ever visited puts eleven blanks and says nothing; the account typed
+// afterwards is stored with the BIC of its entity, 3058, whose branch part is XXX. Control digits: "30580001"
+// weighs 123 (1x6 + 8x10 + 5x5 + 3x4), 123 mod 11 = 2, 11 - 2 = 9; "0000000001" weighs 6, 11 - 6 = 5.
+TEST_F(TablasFacturacion, TheBicOfAnAccountNotYetTypedIsBlankAndTheStoredOneIsItsEntitys)
+{
+    auto abierta = abrir(pantallas::bancos);
+    auto& form = dynamic_cast<FormBancos&>(*abierta);
+    QApplication::setActiveWindow(&form);
+    const auto caja = [&](const FieldBase& campo) {
+        return qobject_cast<QLineEdit*>(form.control(campo)->widget());
+    };
+    const auto escribir = [&](const FieldBase& campo, const QString& texto) {
+        caja(campo)->setFocus();
+        caja(campo)->selectAll();
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    auto* bic = form.findChild<QToolButton*>("cmdbic");
+    ASSERT_TRUE(bic);
+    clic(form.boton("cmdAdd"));
+    ASSERT_TRUE(form.agregando());
+    const QString codigo = caja(bancos.codigo)->text();
+    const std::size_t vistos = guion.mensajes.size();
+    QTest::mouseClick(bic, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(guion.mensajes.size(), vistos) << "no message";
+    EXPECT_EQ(caja(bancos.bic)->text().trimmed(), "");
+
+    escribir(bancos.c_entidad, "Caja de ejemplo");
+    escribir(bancos.n_entidad, "3058");
+    escribir(bancos.n_oficina, "1");
+    escribir(bancos.n_dc, "95");
+    escribir(bancos.n_cc, "1");
+    QTest::mouseClick(bic, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(caja(bancos.bic)->text(), "CCRIES2AXXX");
+    clic(form.boton("cmdAdd"));
+    EXPECT_FALSE(form.editable());
+    const std::optional<Record> fila = app.db.find(bancos.codigo, codigo);
+    ASSERT_TRUE(fila);
+    EXPECT_EQ((*fila)[bancos.cc], "3058-0001-95-0000000001");
+    EXPECT_EQ((*fila)[bancos.bic], "CCRIES2AXXX");
+}
+
 // The billing concepts show their kind but never change it.
 TEST_F(TablasFacturacion, TheKindOfAConceptIsShownButNotChanged)
 {

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -205,6 +206,128 @@ TEST_F(GeneradorDesdeElMenu, AVersionWithoutTariffs)
     generador->close();
 }
 
+// The fees generator's Find as a user works it: the picker lists the tariffs of the version shown (of version C
+// only the member's college's, of version A those of any college), starts on the code in the tariff box, picks
+// nothing on Enter or a double click, and a row without a code, Cancelar or the close box leave the generator
+// where it was; Aceptar on a row moves the generator to it.
+TEST_F(GeneradorDesdeElMenu, FindPicksOnlyWithAceptarAndOnlyATariffWithACode)
+{
+    app.ajustes._ncolegio = 1;
+    const auto tarifa = [&](const QString& codigo, const QString& version, int colegio) {
+        Record fila = app.db.newRecord(hono_tab);
+        fila.set(hono_tab.tarifa, codigo);
+        fila.set(hono_tab.version, version);
+        fila.set(hono_tab.colegio, colegio);
+        fila.set(hono_tab.denominacion, "EJEMPLO " + codigo);
+        fila.set(hono_tab.formula, "m._D");
+        fila.set(hono_tab.d_pem, true);
+        app.db.insert(hono_tab, fila);
+    };
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        tarifa("HC1", "C", 1);
+        tarifa("HC2", "C", 2);
+        tarifa("HA7", "A", 7);
+        tarifa("", "A", 0);
+    })));
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    // The row without a code comes first in the master's order, so the generator opens on it.
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "");
+
+    QStringList codigos;
+    int actual = -1;
+    enum class Salida { Intro, DobleClic, SinCodigo, Cancelar, Cierre, Aceptar };
+    const auto buscar = [&](Salida salida, int fila) {
+        codigos.clear();
+        actual = -1;
+        bool abierto = false;
+        alAbrirse([&](QWidget& picker) {
+            abierto = true;
+            EXPECT_EQ(picker.windowTitle(), "Seleccionar tarifa");
+            EXPECT_FALSE(picker.windowFlags() & Qt::WindowMaximizeButtonHint);
+            EXPECT_FALSE(picker.windowFlags() & Qt::WindowMinimizeButtonHint);
+            auto* rejilla = picker.findChild<QTableView*>("Grid1");
+            ASSERT_TRUE(rejilla);
+            EXPECT_EQ(enfocado(), "Grid1");
+            EXPECT_EQ(rejilla->model()->headerData(0, Qt::Horizontal).toString(), "tarifa");
+            EXPECT_EQ(rejilla->model()->headerData(1, Qt::Horizontal).toString(), "denominación");
+            for (int i = 0; i < rejilla->model()->rowCount(); ++i)
+                codigos << rejilla->model()->index(i, 0).data().toString().trimmed();
+            actual = rejilla->currentIndex().isValid() ? rejilla->currentIndex().row() : -1;
+            if (fila >= 0)
+                clicCelda(rejilla, fila, 1);
+            switch (salida) {
+            case Salida::Intro:
+                pulsar(Qt::Key_Return);
+                EXPECT_TRUE(picker.isVisible()) << "Enter picks nothing";
+                clic(picker.findChild<QPushButton*>("Cmdcancelar"));
+                break;
+            case Salida::DobleClic: {
+                const QRect celda = rejilla->visualRect(rejilla->model()->index(fila, 0));
+                QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
+                QApplication::processEvents();
+                EXPECT_TRUE(picker.isVisible()) << "a double click picks nothing";
+                clic(picker.findChild<QPushButton*>("Cmdcancelar"));
+                break;
+            }
+            case Salida::Cancelar: clic(picker.findChild<QPushButton*>("Cmdcancelar")); break;
+            case Salida::Cierre: picker.close(); break;
+            case Salida::SinCodigo:
+            case Salida::Aceptar: clic(picker.findChild<QPushButton*>("Cmdaceptar")); break;
+            }
+            EXPECT_FALSE(picker.isVisible());
+        });
+        clic(generador->boton("Buscar"));
+        QApplication::processEvents();
+        EXPECT_TRUE(abierto);
+    };
+
+    // Version A: every version A row, whatever its college; on an empty code the first row is current.
+    buscar(Salida::Intro, -1);
+    ASSERT_EQ(codigos.size(), 3) << codigos.join(",").toStdString();
+    EXPECT_THAT(codigos, testing::UnorderedElementsAre("HA", "HA7", ""));
+    EXPECT_EQ(actual, 0);
+    const int ha = int(codigos.indexOf("HA"));
+    const int ha7 = int(codigos.indexOf("HA7"));
+    const int vacia = int(codigos.indexOf(""));
+    buscar(Salida::Aceptar, ha);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    for (const Salida salida : {Salida::DobleClic, Salida::Cancelar, Salida::Cierre}) {
+        buscar(salida, ha7);
+        EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HA") << int(salida);
+    }
+    buscar(Salida::SinCodigo, vacia);
+    EXPECT_EQ(actual, ha) << "it starts on the code in the tariff box";
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HA") << "a row without a code is not picked";
+    buscar(Salida::Aceptar, ha7);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HA7");
+    EXPECT_EQ(generador->caja("denominacion")->text().trimmed(), "EJEMPLO HA7");
+
+    // Version C: only the member's college's own.
+    QApplication::setActiveWindow(generador->window());
+    auto* versiones = generador->findChild<QComboBox*>("Versiones");
+    versiones->setFocus();
+    pulsar(Qt::Key_Home);
+    ASSERT_EQ(versiones->currentData().toString(), "C");
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HC1");
+    buscar(Salida::Aceptar, -1);
+    EXPECT_EQ(codigos, QStringList{"HC1"});
+    EXPECT_EQ(actual, 0);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HC1");
+
+    // Version N has none: the picker says so and does not show its list.
+    QApplication::setActiveWindow(generador->window());
+    versiones->setFocus();
+    pulsar(Qt::Key_End);
+    ASSERT_EQ(versiones->currentData().toString(), "N");
+    guion.espera("No hay registros");
+    clic(generador->boton("Buscar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Tabla vacia");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    generador->close();
+}
+
 // The table buttons refuse a table the tariff does not use, and a tariff without its code or name, with the
 // focus back in the code box; the number button writes what its box holds.
 TEST_F(GeneradorDesdeElMenu, TheTableButtonsRefusalsAndTheNumberButton)
@@ -246,6 +369,42 @@ TEST_F(GeneradorDesdeElMenu, TheTableButtonsRefusalsAndTheNumberButton)
         EXPECT_EQ(enfocado(), "formula");
     }
     guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// A formula typed in while a fee tariff is edited is checked when it is saved: a function, a power, an operand
+// of another family, an unknown name or an empty text is refused on the formula box and nothing is written;
+// one over the family's operands, in any letters and with blanks, is stored as typed.
+TEST_F(GeneradorDesdeElMenu, ASavedFormulaIsCheckedAndStoredAsTyped)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+    QLineEdit* formula = generador->caja("formula");
+    const auto escribir = [&](const QString& texto) {
+        clic(generador->boton("CmdBorrarFormula"));
+        EXPECT_EQ(formula->text(), "");
+        QTest::mouseClick(formula, Qt::LeftButton);
+        teclear(texto);
+    };
+    for (const char* mala : {"INT(m._D)", "m._D^2", "m._G*m._D", "m._D*precio", "", "m._D*(2"}) {
+        SCOPED_TRACE(mala);
+        escribir(mala);
+        guion.espera("La fórmula de Honorarios no es correcta");
+        clic(generador->boton("Agregar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Error en macro de fórmula");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_EQ(enfocado(), "formula");
+        EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+        EXPECT_EQ(app.db.scalar("SELECT formula FROM hono_tab WHERE tarifa = 'HA'").toText(), "m._D*m._A/100");
+    }
+    const QString buena = "(m._a*m._D* 2)/100*0.7*m._FA";
+    escribir(buena);
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(app.db.scalar("SELECT formula FROM hono_tab WHERE tarifa = 'HA'").toText(), buena);
     generador->close();
 }
 
@@ -461,6 +620,34 @@ protected:
     }
 };
 
+// The premium generator's Find lists every premium tariff, having no versions, under "Tarifa" and
+// "Denominación", and starts on the first code that begins with the one in the tariff box.
+TEST_F(GeneradorDePrimas, FindListsEveryPremiumTariffAndStartsOnTheBoxsCode)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "A");
+    const auto buscar = [&](int elegir, int empieza) {
+        alAbrirse([&](QWidget& picker) {
+            auto* rejilla = picker.findChild<QTableView*>("Grid1");
+            ASSERT_TRUE(rejilla);
+            EXPECT_EQ(rejilla->model()->headerData(0, Qt::Horizontal).toString(), "Tarifa");
+            EXPECT_EQ(rejilla->model()->headerData(1, Qt::Horizontal).toString(), "Denominación");
+            ASSERT_EQ(rejilla->model()->rowCount(), 2);
+            EXPECT_EQ(rejilla->currentIndex().row(), empieza);
+            clicCelda(rejilla, elegir, 0);
+            clic(picker.findChild<QPushButton*>("Cmdaceptar"));
+        });
+        clic(generador->boton("Buscar"));
+        QApplication::processEvents();
+    };
+    buscar(1, 0); // "A" begins both codes: the first, in code order
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A1");
+    buscar(1, 1);
+    EXPECT_EQ(generador->caja("denominacion")->text().trimmed(), "EJEMPLO Prima A1");
+    generador->close();
+}
+
 /// A coded quota tariff of the college that uses its list E2 only.
 class GeneradorPorCodigos : public ConVentana {
 protected:
@@ -642,6 +829,112 @@ TEST_F(GeneradorDePrimas, RenamingATariffLeavesTheRowsOfACodeThatBeginsWithIt)
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A1")), 1);
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A")), 0);
     generador->close();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// One tariff of each family, in each version, with every switch ticked, so that every operand button is on
+/// while it is edited.
+class BotonesDeOperandos : public ConVentana {
+protected:
+    BotonesDeOperandos()
+    {
+        for (const char* tabla : {"hono_tab", "t_hono_t", "seguro_t"})
+            app.db.execute(QString("DELETE FROM %1").arg(tabla));
+        const Status hecho = app.db.transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            for (const Table* tabla : std::initializer_list<const Table*>{&hono_tab, &t_hono_t, &seguro_t})
+                for (const char* version : {"A", "N", "C"}) {
+                    Record fila = app.db.newRecord(*tabla);
+                    for (const FieldBase* campo : tabla->fields())
+                        if (campo->type() == Value::Type::Logical)
+                            fila.setValue(*campo, true);
+                    fila.setValue(*tabla->field(u"tarifa"), "EJ");
+                    fila.setValue(*tabla->field(u"denominacion"), "EJEMPLO Todos los datos");
+                    if (const FieldBase* campo = tabla->field(u"version")) {
+                        fila.setValue(*campo, version);
+                        fila.setValue(*tabla->field(u"colegio"),
+                                      QString(version) == "C" ? app.ajustes._ncolegio : 0);
+                    } else if (QString(version) != "A") {
+                        continue;
+                    }
+                    app.db.insert(*tabla, fila);
+                }
+        });
+        EXPECT_TRUE(succeeds(hecho));
+    }
+};
+
+// Each generator's operand buttons, found by their captions, put into the formula box the operand as the
+// family writes it; a caption that inserts the text of another family's operand would give a formula that
+// the calculator refuses.
+TEST_F(BotonesDeOperandos, EachCaptionInsertsItsFamilysOperand)
+{
+    using Botones = std::vector<std::pair<QString, QString>>;
+    const struct {
+        const char* entrada;
+        Botones botones;
+    } generadores[] = {
+        {"Mantenimiento/Costes profesionales/Generador de formulas",
+         {{"A", "m._A"},
+          {"B", "m._B"},
+          {"C", "m._C"},
+          {"D", "m._D"},
+          {"E", "m._E"},
+          {"Fa", "m._Fa"},
+          {"Ca", "m._Ca"},
+          {"Ci", "m._Ci"}}},
+        {"Mantenimiento/C.I.P. (Códigos)/Generador de Fórmulas",
+         {{"A", "m._A"},
+          {"B", "m._B"},
+          {"C", "m._C"},
+          {"PEM", "m._PEM"},
+          {"E1", "m._E1"},
+          {"E2", "m._E2"},
+          {"CC", "m._CC"},
+          {"Fa", "m._FA"},
+          {"Ca", "m._CA"},
+          {"CI", "m._Ci"}}},
+        {"Mantenimiento/Prima Regularizable S.R.C./Generador de fórmulas",
+         {{"A", "m._A"},
+          {"B", "m._B"},
+          {"E", "m._E"},
+          {"G", "m._G"},
+          {"PEM", "m._PEM"},
+          {"Fijo", "m._fijo"},
+          {"Porc", "m._porc"}}},
+    };
+    for (const auto& generador : generadores) {
+        SCOPED_TRACE(generador.entrada);
+        elegirDelMenu(generador.entrada);
+        QApplication::processEvents();
+        auto* ventana = abierta<GeneradorDeTarifas>();
+        ASSERT_TRUE(ventana);
+        clic(ventana->boton("Editar"));
+        ASSERT_EQ(ventana->modo(), GeneradorDeTarifas::Modo::Edicion);
+        QLineEdit* formula = ventana->caja("formula");
+        ASSERT_TRUE(formula);
+        for (const auto& [rotulo, texto] : generador.botones) {
+            SCOPED_TRACE(rotulo.toStdString());
+            QPushButton* boton = nullptr;
+            for (QPushButton* candidato : ventana->findChildren<QPushButton*>())
+                if (candidato->text().remove('&') == rotulo && candidato->isVisible())
+                    boton = candidato;
+            ASSERT_TRUE(boton);
+            clic(ventana->boton("CmdBorrarFormula"));
+            clic(boton);
+            EXPECT_EQ(formula->text(), texto);
+            EXPECT_EQ(enfocado(), "formula");
+        }
+        guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+        ventana->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -138,6 +138,93 @@ TEST_F(NuevaTarifa, TheCoefficientsOfTheCodesTakeACodeOfTwoCharacters)
     EXPECT_EQ(app.db.count(t_honotc, where(t_honotc.tarifa, "ZZ").also(t_honotc.version, "A")), 1);
 }
 
+// A name of exactly thirty characters is stored whole; the dialog closed by its close box adds no tariff.
+TEST_F(NuevaTarifa, AFullNameIsKeptWholeAndTheCloseBoxAddsNothing)
+{
+    auto ventana = abrir(pantallas::tablah1, {.tarifa = "", .ambito = "N"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    const QString antes = tabla.selector()->currentData().toString();
+    alAbrirse([](QWidget& dialogo) {
+        teclear("EJ-CIERRE");
+        dialogo.close();
+    });
+    clic(tabla.boton("CmdNuevaTarifa"));
+    EXPECT_EQ(tabla.selector()->currentData().toString(), antes);
+    EXPECT_EQ(tabla.rejilla()->model()->rowCount(), 0);
+
+    const QString nombre = "EJEMPLO DE TREINTA LETRAS 1234";
+    ASSERT_EQ(nombre.size(), 30);
+    alAbrirse([&](QWidget& dialogo) {
+        teclear("EJ-30");
+        pulsar(Qt::Key_Tab);
+        teclear(nombre);
+        clic(boton(dialogo, "Cmdaceptar"));
+    });
+    clic(tabla.boton("CmdNuevaTarifa"));
+    ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 1);
+    ASSERT_TRUE(tabla.escribir(0, 0, "1000"));
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "EJ-CIERRE")));
+    const auto maestro = app.db.first(hono_tab, where(hono_tab.tarifa, "EJ-30"));
+    ASSERT_TRUE(maestro);
+    EXPECT_EQ((*maestro)[hono_tab.denominacion], nombre);
+}
+
+// Each fee and quota table editor, opened on the college's own tariffs, makes a new tariff of that version and
+// college with its own table's switch set and the euro column as the dialog said, and its first line with them.
+TEST_F(NuevaTarifa, EachTableEditorMakesATariffOfTheCollegeWithItsOwnSwitch)
+{
+    app.ajustes._ncolegio = 3;
+    const struct {
+        const pantallas::EditorDeTabla& pantalla;
+        const Table& maestro;
+        const char* interruptor;
+        const Table& lineas;
+    } casos[] = {
+        {pantallas::tablah1, hono_tab, "a_tabla1", hono_t1},
+        {pantallas::tablah2, hono_tab, "b_tabla2", hono_t2},
+        {pantallas::tablah3, hono_tab, "e_tabla3", hono_t3},
+        {pantallas::tablac1, cuota_ip, "a_tabla1", cuota_t1},
+        {pantallas::tablac2, cuota_ip, "b_tabla2", cuota_t2},
+        {pantallas::tablac3, cuota_ip, "e_tabla3", cuota_t3},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.lineas.name().toStdString());
+        auto ventana = abrir(caso.pantalla, {.tarifa = "", .ambito = "C"});
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        bool conEuros = true;
+        alAbrirse([&](QWidget& dialogo) {
+            teclear("EJ-COL");
+            pulsar(Qt::Key_Tab);
+            teclear("EJEMPLO del colegio");
+            auto* euros = dialogo.findChild<QCheckBox*>("Euros");
+            if (euros->isVisible()) {
+                clic(euros);
+                conEuros = false;
+            }
+            clic(boton(dialogo, "Cmdaceptar"));
+        });
+        clic(tabla.boton("CmdNuevaTarifa"));
+        ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 1) << "its first line is added";
+        clic(tabla.boton("Cmdaceptar"));
+
+        const Records maestro =
+            app.db.select(QString("SELECT version, colegio, tabla_euro, %1 FROM %2 WHERE tarifa = 'EJ-COL'")
+                              .arg(caso.interruptor, caso.maestro.name()));
+        ASSERT_EQ(maestro.size(), 1u);
+        EXPECT_EQ(maestro.at(0).value(0).toText(), "C");
+        EXPECT_EQ(maestro.at(0).value(1).toNumber(), 3_d);
+        EXPECT_EQ(maestro.at(0).value(2).toLogical(), conEuros);
+        EXPECT_TRUE(maestro.at(0).value(3).toLogical()) << caso.interruptor;
+        const Records lineas = app.db.select(
+            QString("SELECT version, colegio FROM %1 WHERE tarifa = 'EJ-COL'").arg(caso.lineas.name()));
+        ASSERT_EQ(lineas.size(), 1u);
+        EXPECT_EQ(lineas.at(0).value(0).toText(), "C");
+        EXPECT_EQ(lineas.at(0).value(1).toNumber(), 3_d);
+        app.db.execute(QString("DELETE FROM %1 WHERE tarifa = 'EJ-COL'").arg(caso.maestro.name()));
+    }
+}
+
 TEST_F(NuevaTarifa, ATariffMadeAndThenDroppedIsNotStored)
 {
     auto ventana = abrir(pantallas::tablac2, {.tarifa = "", .ambito = "N"});

@@ -195,5 +195,205 @@ TEST_F(TablaDeGarantias, ATierOfAnotherYearIsStoredAndTheMembersKeepToThisYears)
     EXPECT_EQ(garantiaDe("00101"), std::pair(21'630'180_d, 130'000_d));
 }
 
+// The close box asks when a tier was changed: Yes stores as Aceptar does, and goes on to offer the update of
+// the members; No drops every change as Cancelar does. A change is asked about even when the cursor has left
+// its row, so that closing never loses it unasked.
+TEST_F(TablaDeGarantias, TheCloseBoxAsksBeforeAChangedTierIsLost)
+{
+    enum class Paso { EditarPesetas, EditarYSalirDeLaFila };
+    const struct {
+        Paso paso;
+        std::optional<Respuesta> respuesta; ///< to the question; none: no question
+        bool guardado;
+    } casos[] = {
+        {Paso::EditarPesetas, Respuesta::Si, true},
+        {Paso::EditarPesetas, Respuesta::No, false},
+        {Paso::EditarYSalirDeLaFila, Respuesta::No, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(int(caso.paso) * 10 + (caso.respuesta ? int(*caso.respuesta) : -1));
+        app.db.execute("DELETE FROM segurotg");
+        tramo(2026, 0, 0_d, 1_d);
+        tramo(2026, 19'966'320, 120'000_d, 1.5_d);
+
+        VentanaPrincipal ventana(app);
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        ventana.actualizar();
+        bool abierta = false;
+        alAbrirse([&](QWidget& tabla) {
+            abierta = true;
+            auto* rejilla = tabla.findChild<QTableView*>("Grid1");
+            ASSERT_TRUE(rejilla);
+            const auto teclearEn = [&](int fila, int columna, const QString& texto) {
+                const QModelIndex celda = rejilla->model()->index(fila, columna);
+                QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+                teclear(texto);
+                pulsar(Qt::Key_Tab);
+            };
+            switch (caso.paso) {
+            case Paso::EditarPesetas:
+                // 24,957,900 pesetas are 24,957,900 / 166.386 = 150,000.00 euros.
+                teclearEn(1, 0, "24957900");
+                EXPECT_EQ(rejilla->model()->index(1, 1).data().toString(), "150.000,00");
+                break;
+            case Paso::EditarYSalirDeLaFila:
+                teclearEn(1, 2, "2");
+                QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                                  rejilla->visualRect(rejilla->model()->index(0, 0)).center());
+                break;
+            }
+            if (caso.respuesta) {
+                guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
+                             *caso.respuesta);
+                if (*caso.respuesta == Respuesta::Si)
+                    guion.espera("¿Desea actualizar las Garantías de todos los Colegiados?", Respuesta::No);
+            }
+            const std::size_t antes = guion.mensajes.size();
+            tabla.close();
+            QApplication::processEvents();
+            EXPECT_FALSE(tabla.isVisible());
+            if (caso.respuesta) {
+                ASSERT_GT(guion.mensajes.size(), antes);
+                const Mensaje& pregunta = guion.mensajes.at(antes);
+                EXPECT_EQ(pregunta.titulo, "Registro en edición");
+                EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+                EXPECT_EQ(pregunta.botones, Botones::SiNo);
+            } else {
+                EXPECT_EQ(guion.mensajes.size(), antes) << "closed without a question";
+            }
+        });
+        ventana.accion("Mantenimiento/Prima Regularizable S.R.C./Tabla G -Garantias-")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(abierta);
+        EXPECT_TRUE(guion.cumplido());
+
+        const Records filas = app.db.select("SELECT garantia, garan_euro, c_g FROM segurotg ORDER BY garantia");
+        ASSERT_EQ(filas.size(), 2u) << "no tier added";
+        if (caso.guardado) {
+            EXPECT_EQ(filas.at(1).value(0).toNumber(), 24'957'900_d);
+            EXPECT_EQ(filas.at(1).value(1).toNumber(), 150'000_d);
+        } else {
+            EXPECT_EQ(filas.at(1).value(0).toNumber(), 19'966'320_d);
+            EXPECT_EQ(filas.at(1).value(1).toNumber(), 120'000_d);
+            EXPECT_EQ(filas.at(1).value(2).toNumber(), 1.5_d);
+        }
+    }
+}
+
+// A whole change of this year's tiers: a new tier takes the year and the cursor goes to its pesetas, typed
+// pesetas give its euros; a tier deleted with Yes leaves the cursor on the first row; Aceptar, with the update
+// of the members refused, stores the tiers and moves no member. The same steps ended with Cancelar store none.
+TEST_F(TablaDeGarantias, NewAndDeletedTiersAreStoredByAceptarAndDroppedByCancelar)
+{
+    for (const bool aceptar : {true, false}) {
+        SCOPED_TRACE(aceptar ? "Aceptar" : "Cancelar");
+        app.db.execute("DELETE FROM segurotg");
+        tramo(2026, 0, 0_d, 1_d);
+        tramo(2026, 24'957'900, 150'000_d, 1.1_d);
+        app.db.execute("DELETE FROM personal WHERE codigo = '00101'");
+        colegiado("00101", 101, 21'630'180, 130'000_d);
+
+        VentanaPrincipal ventana(app);
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        ventana.actualizar();
+        bool abierta = false;
+        alAbrirse([&](QWidget& tabla) {
+            abierta = true;
+            auto* rejilla = tabla.findChild<QTableView*>("Grid1");
+            ASSERT_TRUE(rejilla);
+            clic(tabla.findChild<QPushButton*>("CmdNuevo"));
+            ASSERT_EQ(rejilla->model()->rowCount(), 3);
+            EXPECT_EQ(rejilla->currentIndex().row(), 2);
+            EXPECT_EQ(rejilla->currentIndex().column(), 0) << "the pesetas cell";
+            EXPECT_EQ(enfocado(), "Grid1");
+            // 19,966,320 / 166.386 = 120,000.00 euros.
+            teclear("19966320");
+            pulsar(Qt::Key_Tab);
+            EXPECT_EQ(rejilla->model()->index(2, 1).data().toString(), "120.000,00");
+            pulsar(Qt::Key_Tab);
+            teclear("1");
+            pulsar(Qt::Key_Tab);
+
+            // The 150,000 euros tier, second in the order of the pesetas, is deleted.
+            QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                              rejilla->visualRect(rejilla->model()->index(1, 2)).center());
+            guion.espera(
+                "¿Desea eliminar el registro seleccionado?\n\nGarantía: 24957900\nCoeficiente G:  1.10",
+                Respuesta::Si);
+            clic(tabla.findChild<QPushButton*>("CmdBorrar"));
+            EXPECT_EQ(rejilla->model()->rowCount(), 2);
+            EXPECT_EQ(rejilla->currentIndex().row(), 0) << "back on the first row";
+
+            if (aceptar) {
+                guion.espera("¿Desea actualizar las Garantías de todos los Colegiados?", Respuesta::No);
+                clic(tabla.findChild<QPushButton*>("Cmdaceptar"));
+            } else {
+                clic(tabla.findChild<QPushButton*>("Cmdcancelar"));
+            }
+            EXPECT_FALSE(tabla.isVisible());
+        });
+        ventana.accion("Mantenimiento/Prima Regularizable S.R.C./Tabla G -Garantias-")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(abierta);
+        EXPECT_TRUE(guion.cumplido());
+
+        const Records filas =
+            app.db.select("SELECT garantia, garan_euro, c_g, anualidad FROM segurotg ORDER BY garantia");
+        ASSERT_EQ(filas.size(), 2u);
+        EXPECT_EQ(filas.at(0).value(0).toNumber(), 0_d);
+        const Decimal segunda = aceptar ? 19'966'320_d : 24'957'900_d;
+        EXPECT_EQ(filas.at(1).value(0).toNumber(), segunda);
+        EXPECT_EQ(filas.at(1).value(1).toNumber(), aceptar ? 120'000_d : 150'000_d);
+        EXPECT_EQ(filas.at(1).value(2).toNumber(), aceptar ? 1_d : 1.1_d);
+        EXPECT_EQ(filas.at(1).value(3).toNumber(), 2026_d);
+        EXPECT_EQ(garantiaDe("00101"), std::pair(21'630'180_d, 130'000_d)) << "no member moved";
+    }
+}
+
+// A guarantee whose pesetas would need more than the nine digits of their column is refused, in either
+// column: 7,000,000 euros are 1,164,702,000 pesetas. The most it holds, 6,010,121.04 euros (999,999,999.36
+// pesetas), is taken, and the tier stored has two amounts that agree.
+TEST_F(TablaDeGarantias, AGuaranteeTooLargeForItsPesetasIsRefused)
+{
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    bool abierta = false;
+    alAbrirse([&](QWidget& tabla) {
+        abierta = true;
+        auto* rejilla = tabla.findChild<QTableView*>("Grid1");
+        ASSERT_TRUE(rejilla);
+        const auto celda = [&](int columna) { return rejilla->model()->index(0, columna).data().toString(); };
+        const auto teclearEn = [&](int columna, const QString& texto) {
+            QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                              rejilla->visualRect(rejilla->model()->index(0, columna)).center());
+            teclear(texto);
+            pulsar(Qt::Key_Tab);
+        };
+        clic(tabla.findChild<QPushButton*>("CmdNuevo"));
+        teclearEn(1, "7000000");
+        EXPECT_EQ(celda(0), "0");
+        EXPECT_EQ(celda(1), "0,00") << "refused";
+        teclearEn(0, "1500000000");
+        EXPECT_EQ(celda(0), "0") << "ten digits are refused";
+        teclearEn(1, "6010121.04");
+        EXPECT_EQ(celda(0), "999.999.999");
+        EXPECT_EQ(celda(1), "6.010.121,04");
+        guion.espera("¿Desea actualizar las Garantías de todos los Colegiados?", Respuesta::No);
+        clic(tabla.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    ventana.accion("Mantenimiento/Prima Regularizable S.R.C./Tabla G -Garantias-")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(guion.cumplido());
+    const Records filas = app.db.select("SELECT garantia, garan_euro FROM segurotg");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.at(0).value(0).toNumber(), 999'999'999_d);
+    EXPECT_EQ(filas.at(0).value(1).toNumber(), 6'010'121.04_d);
+}
+
 } // namespace
 } // namespace tavorix::test

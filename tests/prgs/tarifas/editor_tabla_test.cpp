@@ -41,16 +41,27 @@ TEST_F(Editor, OnlyTheEditedCellRecomputesItsOtherCurrency)
 {
     EditorTabla editor(app, filas, configuracion);
     editor.agregar();
-    editor.editar(0, segurotg.garan_euro, 150'000);
+    EXPECT_TRUE(editor.editar(0, segurotg.garan_euro, 150'000));
     EXPECT_EQ(filas.at(0)[segurotg.garantia], 24'957'900);
-    editor.editar(0, segurotg.garantia, 19'966'320);
+    EXPECT_TRUE(editor.editar(0, segurotg.garantia, 19'966'320));
     EXPECT_EQ(filas.at(0)[segurotg.garan_euro], 120'000);
-    editor.editar(0, segurotg.garantia, 84);
+    EXPECT_TRUE(editor.editar(0, segurotg.garantia, 84));
     EXPECT_EQ(filas.at(0)[segurotg.garan_euro], 0.50_d);
     EXPECT_EQ(filas.at(0)[segurotg.garantia], 84);
-    editor.editar(0, segurotg.garan_euro, 7'000'000);
+    EXPECT_TRUE(editor.editar(0, segurotg.garan_euro, 7'000'000));
     EXPECT_EQ(filas.at(0)[segurotg.garantia], 999'999'999);
     EXPECT_EQ(filas.at(0)[segurotg.anualidad], 2024);
+
+    // Where the pair refuses what does not fit, those euros are not taken and the row stays as it was.
+    configuracion.pares.front().rehusarExceso = true;
+    EditorTabla estricto(app, filas, configuracion);
+    EXPECT_TRUE(estricto.editar(0, segurotg.garan_euro, 150'000));
+    EXPECT_FALSE(estricto.editar(0, segurotg.garan_euro, 7'000'000));
+    EXPECT_EQ(filas.at(0)[segurotg.garan_euro], 150'000);
+    EXPECT_EQ(filas.at(0)[segurotg.garantia], 24'957'900);
+    // 6,010,121.04 euros are 999,999,999.36 pesetas, the most the column holds.
+    EXPECT_TRUE(estricto.editar(0, segurotg.garan_euro, 6'010'121.04_d));
+    EXPECT_EQ(filas.at(0)[segurotg.garantia], 999'999'999);
 }
 
 TEST_F(Editor, ClosingAsksWhenAnyRowChangedAndAFailedSaveKeepsItOpen)
@@ -61,7 +72,7 @@ TEST_F(Editor, ClosingAsksWhenAnyRowChangedAndAFailedSaveKeepsItOpen)
     EditorTabla editor(app, filas, configuracion);
     EXPECT_TRUE(editor.cerrar()) << "nothing changed";
 
-    editor.editar(0, segurotg.c_g, 2);
+    EXPECT_TRUE(editor.editar(0, segurotg.c_g, 2));
     filas.moveTo(1);
     estropear(app, segurotg);
     guion.espera("Se han realizado cambios", Respuesta::Si).espera("Fallo al actualizar la tabla");
