@@ -9,11 +9,18 @@ namespace {
 
 class ProgresoAnotado : public Progreso {
 public:
-    explicit ProgresoAnotado(QStringList& pasos) : pasos_(pasos) {}
-    void avanzar(int, const QString& mensaje) override { pasos_ << mensaje; }
+    ProgresoAnotado(QStringList& pasos, std::vector<int>& porcentajes)
+        : pasos_(pasos), porcentajes_(porcentajes)
+    {}
+    void avanzar(int porcentaje, const QString& mensaje) override
+    {
+        pasos_ << mensaje;
+        porcentajes_.push_back(porcentaje);
+    }
 
 private:
     QStringList& pasos_;
+    std::vector<int>& porcentajes_;
 };
 
 } // namespace
@@ -80,7 +87,8 @@ std::optional<int> Guion::elegirColor(int)
 std::unique_ptr<Progreso> Guion::progreso(const QString& titulo)
 {
     pasos << titulo;
-    return std::make_unique<ProgresoAnotado>(pasos);
+    porcentajes.push_back(-1);
+    return std::make_unique<ProgresoAnotado>(pasos, porcentajes);
 }
 
 void Guion::nota(const QString& texto, std::chrono::milliseconds)

@@ -21,7 +21,8 @@ public:
 
     std::vector<Mensaje> mensajes; ///< all that were shown
     std::vector<PeticionDeArchivo> peticiones;
-    QStringList pasos; ///< of the progress windows, titles included
+    QStringList pasos;            ///< of the progress windows, titles included
+    std::vector<int> porcentajes; ///< beside each of `pasos`: how far the window stood, -1 for a title
     QStringList notas;
 
     Respuesta mostrar(const Mensaje& mensaje) override;
