@@ -105,5 +105,26 @@ TEST_F(Valores, ANewRowTakesItsTablesDefaultsAtTheMomentItIsAdded)
     EXPECT_EQ(app.db.first(documen).value()[documen.colegio], 37);
 }
 
+// No field of the practice's own tables takes a null, but for the two visa dates of a commission.
+TEST_F(Valores, EveryFieldOfThePracticesTablesRefusesANullButTheVisaDates)
+{
+    QStringList conNulo;
+    for (const Table* tabla : esquema().tables) {
+        if (tabla->kind() == Table::Kind::Free)
+            continue;
+        for (const Record& columna : app.db.select(
+                 "SELECT name FROM pragma_table_info(?) WHERE \"notnull\" = 0 AND pk = 0", {tabla->name()}))
+            conNulo << tabla->name() + "." + columna.value(0).toText();
+    }
+    for (const char* propia : {"personal", "encargos", "enc_apas", "documen", "factural", "facturad", "users",
+                               "segurotg", "dec", "costes_col", "contrata", "soc_apa"})
+        for (const QString& nulo : conNulo)
+            EXPECT_FALSE(nulo.startsWith(QString(propia) + ".") && nulo != "encargos.f_visado" &&
+                         nulo != "encargos.f_ret_vis")
+                << nulo.toStdString();
+    EXPECT_TRUE(conNulo.contains("encargos.f_visado"));
+    EXPECT_TRUE(conNulo.contains("encargos.f_ret_vis"));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -312,6 +312,38 @@ TEST_F(Vistas, TheStoredExportOfACommissionIsOneRowByItsCode)
     EXPECT_TRUE(app.db.select(vrdec, {"00002"}).empty());
 }
 
+// Texts at the full width of their columns travel whole through the updatable views.
+TEST_F(Vistas, FullWidthTextsReachTheirTablesWholeThroughTheViews)
+{
+    Cursor encargo(app.db, vrencargos);
+    encargo.requery({"00001"});
+    ASSERT_EQ(encargo.size(), 1);
+    encargo.set(encargos.tarifa_der, "TARIFA2020");
+    encargo.set(encargos.ref_cat, "9872023VH5797S0001WX");
+    encargo.set(encargos.emplazam,
+                QString("Avenida de los Reyes Católicos de España, esquina").leftJustified(50, 'Z'));
+    encargo.set(encargos.t_interv2, "145");
+    ASSERT_TRUE(actualizar::tablaunica(app, encargo));
+
+    Cursor miembros(app.db, vrencargo_apas);
+    miembros.requery({"00001"});
+    ASSERT_EQ(miembros.size(), 2);
+    const QString nombre = "Maximilianaaa Bartolomeeeeee Villafañeeeeeee";
+    ASSERT_EQ(nombre.size(), 44);
+    miembros.set(enc_apas.col_nombre, nombre);
+    ASSERT_TRUE(actualizar::tablaunica(app, miembros));
+
+    const Record guardado = app.db.find(encargos.codigo, "00001").value();
+    EXPECT_EQ(guardado[encargos.tarifa_der], "TARIFA2020");
+    EXPECT_EQ(guardado[encargos.ref_cat], "9872023VH5797S0001WX");
+    EXPECT_EQ(guardado[encargos.emplazam].size(), 50);
+    EXPECT_EQ(guardado[encargos.t_interv2], "145");
+    EXPECT_EQ(
+        app.db.scalar("SELECT col_nombre FROM enc_apas WHERE codigo = '00001' ORDER BY _id LIMIT 1").toText(),
+        nombre);
+    EXPECT_EQ(valores(vrencargo_apas_datos, {"00001"}, "col_nombre").value(0), nombre);
+}
+
 TEST_F(Vistas, ListsOfSheetsRunOverAllCommissionsAndLeaveOutThoseWithoutOne)
 {
     app.db.executeScript(R"(
