@@ -269,5 +269,85 @@ TEST_F(ReconstruirDesdeElMenu, WritesTheSettingsFileAnewFromTheCollegesRow)
     EXPECT_LT(QFileInfo(archivoDeAjustes()).lastModified(), luego.addDays(1));
 }
 
+// Each field of the college's settings row lands in its own setting, and the next start reads the same from
+// the file; the fixed values of the upgrade win over what the row held.
+TEST_F(ReconstruirDesdeElMenu, TheCollegesRowLandsFieldByFieldInTheSettingsAndTheirFile)
+{
+    app.db.execute(R"(UPDATE vglobal SET sociedad = 1, actuacion = 'J', col_pral = '00002', soc_pral = '00001',
+        logotipo = 'LOGO_SA.BMP', calculocip = 1, tablacip = 'C', porc_hono = 7.5, factor_cc1 = 1.11,
+        factor_cc2 = 1.22, factor_cco = 1.33, factor_ref = 1.44, factor_oof = 0.55, factor_fa = 6.66,
+        factor_ca = 1.77, factor_ci = 2.5, derechos_v = 4, dere_tabla = 'VISAD0SA', dere_porc = 3.25,
+        dere_vcurg = 12.5, dere_vcdo = 30.75, moneda = 'Pts', fijomusaat = 45.5, oofmusaat = 0.66,
+        czmusaat = 0.77, civa = 18, cirpf = 7, serv_email = 2, email_cons = 'antes@example.com',
+        web_act = 'https://colegio.example.com/act', logopers = 'yo.png', pcabecera = 'Cabecera propia',
+        ppiepagina = 'Pie propio', acceso = 1, cbarras = 0, picture = 'mia.gif'
+        WHERE codigo_col = 37)");
+    app.db.execute("UPDATE vglobal SET picture = 'suya.gif' WHERE codigo_col IN (2, 45)");
+    app.ajustes._ncolegio = 37;
+    reconstruir();
+
+    const auto comprobar = [](const Ajustes& a) {
+        EXPECT_EQ(a._nombrecol, "DORVENTAL");
+        EXPECT_EQ(a._ncolegio, 37);
+        EXPECT_TRUE(a._sociedad);
+        EXPECT_EQ(a._actuacion, "J");
+        EXPECT_EQ(a._colpral, "00002");
+        EXPECT_EQ(a._socpral, "00001");
+        EXPECT_EQ(a._logo, "LOGO_SA.BMP");
+        EXPECT_EQ(a._cip, 1);
+        EXPECT_EQ(a._ciptabla, "C");
+        EXPECT_EQ(a._porc_hon, Decimal::parse("7.5").value());
+        EXPECT_EQ(a._cc, Decimal::parse("1.11").value());
+        EXPECT_EQ(a._cc2, Decimal::parse("1.22").value());
+        EXPECT_EQ(a._ccof, Decimal::parse("1.33").value());
+        EXPECT_EQ(a._k_reforma, Decimal::parse("1.44").value());
+        EXPECT_EQ(a._k_obra_of, Decimal::parse("0.55").value());
+        EXPECT_EQ(a._fa, Decimal::parse("9.39").value());
+        EXPECT_EQ(a._ca, Decimal::parse("1.77").value());
+        EXPECT_EQ(a._ci, Decimal::parse("1.411").value());
+        EXPECT_EQ(a._visados, 4);
+        EXPECT_EQ(a._vis_tab, "VISAD0SA");
+        EXPECT_EQ(a._vis_porc, Decimal::parse("3.25").value());
+        EXPECT_EQ(a._vis_urg, Decimal::parse("12.5").value());
+        EXPECT_EQ(a._vis_do, Decimal::parse("30.75").value());
+        EXPECT_EQ(a._vis_moneda, "Pts");
+        EXPECT_EQ(a._fijo, Decimal::parse("45.5").value());
+        EXPECT_EQ(a._s_obra_of, Decimal::parse("0.66").value());
+        EXPECT_EQ(a._cz, Decimal::parse("0.77").value());
+        EXPECT_EQ(a._iva, Decimal(21));
+        EXPECT_EQ(a._irpf, Decimal(15));
+        EXPECT_EQ(a._email, 2);
+        EXPECT_EQ(a._web, "https://colegio.example.com/act");
+        EXPECT_TRUE(a._logopersonal.endsWith("/BMPS/yo.png")) << a._logopersonal.toStdString(); // found there
+        EXPECT_EQ(a._cabecera, "Cabecera propia");
+        EXPECT_EQ(a._piepagina, "Pie propio");
+        EXPECT_TRUE(a._password);
+        EXPECT_FALSE(a._codigobarras);
+        EXPECT_EQ(a._ob_of_min, Decimal(15));
+    };
+    {
+        SCOPED_TRACE("in force");
+        comprobar(app.ajustes);
+    }
+    Entorno otro{guion};
+    otro.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(otro, false));
+    {
+        SCOPED_TRACE("read back from the file");
+        comprobar(otro.ajustes);
+    }
+
+    const auto imagen = [&](int colegio) {
+        return app.db.scalar("SELECT picture FROM vglobal WHERE codigo_col = ?", {colegio}).toText();
+    };
+    EXPECT_TRUE(imagen(37).startsWith("IconProvince")) << imagen(37).toStdString();
+    EXPECT_TRUE(imagen(37).endsWith(".gif"));
+    EXPECT_EQ(imagen(2), "suya.gif");
+    EXPECT_EQ(imagen(45), "suya.gif");
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM vglobal WHERE factor_ci <> 1.411 OR civa <> 21 OR cirpf <> 15"
+                            " OR factor_fa <> 9.39"),
+              Value(0));
+}
+
 } // namespace
 } // namespace tavorix::test
