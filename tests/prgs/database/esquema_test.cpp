@@ -126,5 +126,18 @@ TEST_F(Valores, EveryFieldOfThePracticesTablesRefusesANullButTheVisaDates)
     EXPECT_TRUE(conNulo.contains("encargos.f_ret_vis"));
 }
 
+// Unique codes come from the numbering, not from the tables: a code typed twice is stored twice.
+TEST_F(Valores, TheDirectoryTablesStoreTheSameCodeTwice)
+{
+    for (const char* tabla :
+         {"personal", "tecnicos", "clientes", "contrata", "soc_prof", "otrossoc", "bancos"}) {
+        const QString dos = QString("INSERT INTO %1 (codigo) VALUES ('00077'), ('00077')").arg(tabla);
+        EXPECT_NO_THROW(app.db.executeScript(dos)) << tabla;
+        EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM %1 WHERE codigo = '00077'").arg(tabla)), Value(2))
+            << tabla;
+    }
+    EXPECT_NO_THROW(app.db.executeScript("INSERT INTO users (userid) VALUES ('ANA'), ('ANA')"));
+}
+
 } // namespace
 } // namespace tavorix::test
