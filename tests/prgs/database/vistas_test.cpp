@@ -344,6 +344,63 @@ TEST_F(Vistas, FullWidthTextsReachTheirTablesWholeThroughTheViews)
     EXPECT_EQ(valores(vrencargo_apas_datos, {"00001"}, "col_nombre").value(0), nombre);
 }
 
+// The views of persons and commissions carry exactly the columns that templates read, by name and in order.
+TEST_F(Vistas, ThePersonsAndCommissionsViewsCarryTheirColumnsInOrder)
+{
+    const QString apas =
+        "codigo porc_par apa_soc col_id col_nombre soc_id soc_nombre colegiado cod_col eliminado musaat";
+    const QString clie = "codigo cliente_id p_nombre porc_par";
+    const QString clieDatos = clie +
+                              " codigo1 p_domicili p_cod_post p_muni p_provi p_nif r_nombre r_cargo r_domicili "
+                              "r_cod_post r_muni r_provi r_nif foto telefono_p telefono_r fax p_sigla p_num "
+                              "p_piso p_puerta r_sigla r_num r_piso r_puerta";
+    const QString tecnico = "codigo tecnico_id nombre nif titulo ncolegiado col_prof tabla_apas cometido";
+    const QString socios = "soc_nombre soc_id codigo apa representa cod_col colegio nombre apellido1 apellido2 "
+                           "colegiado cargo porc_par musaat";
+    const std::vector<std::pair<const View*, QString>> casos{
+        {&vrclienteslista, "codigo p_nombre"},
+        {&vrtecnicoslista, "codigo nombre titulo"},
+        {&vrpersonallista, "codigo nombre apellido1 apellido2 principal"},
+        {&vrencargoslista, "codigo titulo mcontrato estudio certifica documentos hoja_pres"},
+        {&vrpersonal,
+         "codigo principal nombre apellido1 apellido2 colegiado titulacion cod_col colegio num_mut "
+         "premaat direccion cod_postal localidad provincia email"},
+        {&vrclientes, "codigo p_nombre"},
+        {&vrtecnicos, "codigo nombre titulo col_prof ncolegiado"},
+        {&vrotrossoc, "codigo nombre apellido1 apellido2"},
+        {&vrotrossoclista, "codigo nombre apellido1 apellido2"},
+        {&vrsoc_prof,
+         "codigo soc_nombre cod_col cod_apa soc_direc soc_sigla soc_num soc_piso soc_puerta soc_local "
+         "soc_dp soc_prov soc_cif soc_logo"},
+        {&vrsoc_proflista, "codigo soc_nombre"},
+        {&vrsoc_apalista, socios},
+        {&vrsoc_apa, socios},
+        {&vrencargo_apas, apas},
+        {&vrencargo_clie, clie},
+        {&vrencargo_prom, clie},
+        {&vrencargo_dire, tecnico},
+        {&vrencargo_proy, tecnico},
+        {&vrencargo_apas_datos,
+         apas +
+             " colegiado1 tipo colegio cod_col1 nombre apellido1 apellido2 dni_nif direccion provincia localidad "
+             "cod_postal num_mut garantia garantia_e garantia_a titulacion cuenta_c banco_caja principal premaat "
+             "reta n_col_nal apa_sigla apa_num apa_piso apa_puerta polizaplus tipocuota modo_ejerc"},
+        {&vrencargo_clie_datos, clieDatos},
+        {&vrencargo_prom_datos, clieDatos},
+        {&vrencargo_soc_datos,
+         apas +
+             " dni_nif direccion provincia localidad cod_postal principal soc_reg soc_cif banco_caja cuenta_c "
+             "soc_direc soc_sigla soc_num soc_piso soc_puerta soc_local soc_dp soc_prov soc_logo colegio "
+             "soc_seguro soc_poliza"},
+        {&vrdec, "cod_expte texto"},
+        {&vrcontrataslista, "codigo c_nombre"},
+        {&vrdocumentoslista, "cod_expte cod_hoja concepto codigo titulo"},
+    };
+    for (const auto& [vista, esperadas] : casos)
+        EXPECT_EQ(columnas(*vista).join(' '), esperadas) << vista->name;
+    EXPECT_EQ(columnas(vrcontratas).size(), 29);
+}
+
 TEST_F(Vistas, ListsOfSheetsRunOverAllCommissionsAndLeaveOutThoseWithoutOne)
 {
     app.db.executeScript(R"(
