@@ -105,6 +105,7 @@ TEST_F(Recvistas, OlderDirectoryAndParticipantTablesGetTheColumnsTheirViewsRead)
         {"soc_prof", {"soc_sigla", "soc_num", "soc_piso", "soc_puerta"}},
         {"contrata", {"c_sigla", "c_num", "c_piso", "c_puerta", "r_sigla", "r_num", "r_piso", "r_puerta"}},
         {"enc_proy", {"cometido"}},
+        {"encargos", {"t_interv2"}}, // the widening of step 6 passes it by; the commission's view adds it
         {"personal", {"apa_piso", "polizaplus", "tipocuota"}}, // the member table lacks only some
     };
     std::map<QString, Records> antes;
