@@ -1,4 +1,6 @@
+#include "forms/database/form_backup.h"
 #include "platform/os/paths.h"
+#include "prgs/copias/copia.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
@@ -7,8 +9,13 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -347,6 +354,49 @@ TEST_F(ReconstruirDesdeElMenu, TheCollegesRowLandsFieldByFieldInTheSettingsAndTh
     EXPECT_EQ(app.db.scalar("SELECT count(*) FROM vglobal WHERE factor_ci <> 1.411 OR civa <> 21 OR cirpf <> 15"
                             " OR factor_fa <> 9.39"),
               Value(0));
+}
+
+// A restore chosen from the menu ends with the rebuild: a copy made by an older layout comes back with the
+// columns its views read, and the settings and their file are those of the college's row.
+TEST_F(ReconstruirDesdeElMenu, ARestoreFromTheMenuRebuildsTheViewsAndTheSettings)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, backup) VALUES ('clientes', 'Clientes', 1), "
+                   "('encargos', 'Encargos', 1)");
+    app.db.executeScript("ALTER TABLE clientes DROP COLUMN r_puerta");
+    QDir(app.carpetas.trabajo).mkpath("Backup");
+    const QString copia = app.carpetas.ruta("Backup") + "/copia.zip";
+    guion.espera("Copia de seguridad finalizada.");
+    ASSERT_TRUE(copias::realizarCopia(app, {copia, copias::Tipo::Zip, copias::titulosDeCopia(app)}));
+    app.ajustes._iva = 16;
+    ASSERT_TRUE(succeeds(ajustes::guardar(app)));
+    const QDateTime antes = envejecer(archivoDeAjustes());
+    guion.pasos.clear();
+
+    elegirDelMenu("Varios/Copias de Seguridad");
+    QWidget* pantalla = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (dynamic_cast<FormBackup*>(w) && w->isVisible())
+            pantalla = w;
+    ASSERT_TRUE(pantalla);
+    clic(pantalla->findChild<QRadioButton*>("optRestaurar"));
+    guion.elige({copia});
+    clic(pantalla->findChild<QToolButton*>("cmdArchivo"));
+    guion.espera("puede perder la información", Respuesta::Si).espera("finalizada");
+    clic(pantalla->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_TRUE(guion.cumplido());
+
+    EXPECT_TRUE(guion.pasos.contains("Creando las vistas de la aplicación TAVORIX..."));
+    EXPECT_TRUE(guion.pasos.contains("Tabla: SEGUROTG"));
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM pragma_table_info('clientes') WHERE name = 'r_puerta'"),
+              Value(1));
+    EXPECT_EQ(app.db.count(clientes), 3);
+    EXPECT_EQ(app.ajustes._iva, Decimal(21));
+    EXPECT_GT(QFileInfo(archivoDeAjustes()).lastModified(), antes.addDays(1)) << "written anew";
+    Entorno otro{guion};
+    otro.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(otro, false));
+    EXPECT_EQ(otro.ajustes._iva, Decimal(21));
 }
 
 } // namespace
