@@ -159,6 +159,20 @@ TEST_F(Recvistas, OlderDirectoryAndParticipantTablesGetTheColumnsTheirViewsRead)
             << caso.tabla.toStdString();
 }
 
+// Every run packs the file, a second one too: the room that removed rows left is given back.
+TEST_F(Recvistas, EveryRunPacksTheFile)
+{
+    cargarMuestra(app);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        app.db.execute("UPDATE encargos SET notas = ?", {QString(200000, 'x')});
+        app.db.execute("UPDATE encargos SET notas = ''");
+        ASSERT_GT(app.db.scalar("PRAGMA freelist_count").toNumber(), Decimal(10));
+        ASSERT_TRUE(succeeds(recvistas(app)));
+        EXPECT_EQ(app.db.scalar("PRAGMA freelist_count"), Value(0));
+    }
+}
+
 TEST_F(Recvistas, TheViewsReadTheContainerUnderDatosWhateverTheFolderIsCalled)
 {
     QDir(carpeta.path()).mkpath("misdatos/DATOS");
