@@ -688,3 +688,45 @@ TEST_F(PantallasEncargoTest, TheRegisterOfCommissionsOpensOverTheWholeScreenAndO
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A second export of the same commission writes its file anew and overwrites the one stored text it has.
+TEST_F(DesdeMenuTest, ASecondDecExportRewritesTheFileAndTheOneStoredText)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QDir().mkpath(carpetaDecPorDefecto(app.carpetas));
+    const QString ruta = "Documentos/Generar fichero de exportación DEC";
+    const QString archivo = carpetaDecPorDefecto(app.carpetas) + "/370120400002.dec";
+    const auto exportar = [&] {
+        elegirDelMenu(ruta);
+        auto* dialogo = abierta<GenerarDec>();
+        ASSERT_TRUE(dialogo);
+        guion.espera("Se ha grabado con éxito el fichero 370120400002.dec");
+        clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+    };
+    exportar();
+    ASSERT_EQ(app.db.count(tavorix::dec), 1);
+    const QDateTime antes = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile viejo(archivo);
+        ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(viejo.setFileTime(antes, QFileDevice::FileModificationTime));
+    }
+
+    app.db.execute("UPDATE encargos SET titulo = 'Reforma y ampliación de cubierta' WHERE codigo = '00002'");
+    exportar();
+    EXPECT_GT(QFileInfo(archivo).lastModified(), antes.addDays(1)) << "written anew";
+    EXPECT_EQ(app.db.count(tavorix::dec), 1);
+    QFile fichero(archivo);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QByteArray contenido = fichero.readAll();
+    EXPECT_TRUE(contenido.contains("Reforma y ampliaci")) << contenido.left(300).toStdString();
+    const QString guardado = app.db.scalar("SELECT texto FROM dec WHERE cod_expte = '00002'").toText();
+    EXPECT_EQ(guardado.toLatin1(), contenido.chopped(2));
+}
+
+} // namespace
+} // namespace tavorix::test

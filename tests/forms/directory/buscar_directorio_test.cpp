@@ -517,3 +517,51 @@ TEST_F(BuscarEncargosTest, TheCompanysArchitectsAreEditedInTheCompanyCard)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The registers of the menu list every row of their table by code, as text: the member himself too, and a
+// technician's title as far as the lists carry it.
+TEST_F(DirectorioDesdeMenuTest, TheRegistersListEveryRowByCodeWithTheMemberHimself)
+{
+    app.db.executeScript(R"(
+        INSERT INTO personal (codigo, nombre, apellido1) VALUES ('00010', 'Diez', 'Díaz'), ('00009', 'Nueve', 'Núñez');
+        INSERT INTO contrata (codigo, c_nombre) VALUES ('00010', 'Obras Diez'), ('00009', 'Obras Nueve');
+        UPDATE tecnicos SET titulo = 'Ingeniera de Caminos, C.' WHERE codigo = '00001';
+    )");
+    const auto columna = [](FormLista& lista, int numero) {
+        QStringList textos;
+        for (int fila = 0; fila < lista.modelo().rowCount(); ++fila)
+            textos << lista.modelo().index(fila, numero).data().toString().trimmed();
+        return textos;
+    };
+    struct Caso {
+        QString ruta;
+        QStringList codigos;
+    };
+    for (const Caso& caso : std::vector<Caso>{
+             {"Mantenimiento/Arquitectos Técnicos", {"00001", "00002", "00009", "00010"}},
+             {"Mantenimiento/Constructores y Subcontratas", {"00001", "00009", "00010"}},
+         }) {
+        SCOPED_TRACE(caso.ruta.toStdString());
+        elegirDelMenu(caso.ruta);
+        auto* lista = abierta<FormLista>();
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(columna(*lista, 0), caso.codigos);
+        lista->close();
+        QApplication::processEvents();
+    }
+
+    elegirDelMenu("Mantenimiento/Técnicos y colaboradores");
+    auto* tecnicos = abierta<FormLista>();
+    ASSERT_TRUE(tecnicos);
+    QStringList todo;
+    for (int c = 0; c < tecnicos->modelo().columnCount(); ++c)
+        todo << columna(*tecnicos, c);
+    EXPECT_TRUE(todo.contains("Ingeniera de Caminos")) << todo.join('|').toStdString();
+    EXPECT_FALSE(todo.contains("Ingeniera de Caminos, C.")) << todo.join('|').toStdString();
+}
+
+} // namespace
+} // namespace tavorix::test

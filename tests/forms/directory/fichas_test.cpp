@@ -76,6 +76,24 @@ TEST_F(FichasTest, ATechnicianTakesHisCollegesNameFromTheListAndDigitsOnlyForTel
     EXPECT_EQ(guardado[tecnicos.telefono], "923123456");
 }
 
+// A list closed without a choice leaves the technician's college as it was.
+TEST_F(FichasTest, ACollegeListClosedWithoutAChoiceLeavesTheTechniciansCollege)
+{
+    app.db.execute("UPDATE tecnicos SET col_prof = 'Colegio de antes' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    bool abierta = false;
+    alAbrirse([&](QWidget& lista) {
+        abierta = lista.windowTitle() == "Colegios Profesionales y Consejos";
+        pulsar(Qt::Key_Escape);
+    });
+    clic(qobject_cast<QAbstractButton*>(ficha->findChild<QWidget*>("cmdcolprof")));
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(ficha->control(tecnicos.col_prof)->valor().toText(), "Colegio de antes");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.col_prof], "Colegio de antes");
+}
+
 // The send button beside the e-mail box takes no focus: what was typed is checked as on leaving the box
 // before anything is sent to it.
 TEST_F(FichasTest, TheMailButtonChecksTheAddressBeingTypedBeforeWritingToIt)

@@ -257,6 +257,17 @@ TEST_F(FichaDocumentoTest, ANewCertificateTakesThePlaceOfTheWorksAndEverySaveMar
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
 }
 
+// Documents are numbered across the commissions that still exist: one whose commission is gone neither
+// raises the next code nor leaves gaps to offer.
+TEST_F(FichaDocumentoTest, ADocumentWhoseCommissionIsGoneIsNotCountedByTheNumbering)
+{
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00009', '00007', 'Huérfano')");
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00003");
+}
+
 // A new record of an automatically numbered list is offered each missing code in turn: Sí takes it, No
 // offers the next, Cancelar adds after the highest. The documents, certificates and presentation sheets ask
 // alike.

@@ -568,3 +568,62 @@ TEST_F(FactVerTest, TheHistoryDropsThePickedCommissionWhenTheUserLetsItGo)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The history of a year from the menu takes the commissions of its first and of its last day, and a member
+// whose name fills every letter of the participant row keeps his rows when he is chosen.
+TEST_F(FactVerTest, TheHistoryOfAYearTakesItsFirstAndLastDayAndAMemberOfTheLongestName)
+{
+    app.db.executeScript(R"(
+        INSERT INTO personal (codigo, nombre, apellido1, apellido2)
+            VALUES ('00003', 'Maximilianaaaa', 'Bartolomeeeeee', 'Villafañeeeeee');
+        UPDATE encargos SET fecha = '2024-01-01' WHERE codigo = '00001';
+        UPDATE encargos SET fecha = '2024-12-31' WHERE codigo = '00002';
+        INSERT INTO encargos (codigo, fecha, honorarios, moneda) VALUES ('00003', '2025-01-01', 10, 'Euro'),
+                                                                       ('00004', '2023-12-31', 10, 'Euro');
+        INSERT INTO enc_apas (codigo, col_id, col_nombre, porc_par) VALUES
+            ('00001', '00003', 'Maximilianaaaa Bartolomeeeeee Villafañeeeeee', 10),
+            ('00002', '00003', 'Maximilianaaaa Bartolomeeeeee Villafañeeeeee', 50),
+            ('00003', '00003', 'Maximilianaaaa Bartolomeeeeee Villafañeeeeee', 100),
+            ('00004', '00003', 'Maximilianaaaa Bartolomeeeeee Villafañeeeeee', 100);
+    )");
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Documentos", "Historial Económico"}));
+    QApplication::processEvents();
+    auto* historial = dynamic_cast<ResuVer*>(ventana.activa());
+    ASSERT_TRUE(historial);
+    QTableWidget* rejilla = historial->rejilla();
+    const auto codigos = [&] {
+        QStringList lista;
+        for (int f = 0; f < rejilla->rowCount(); ++f)
+            lista << rejilla->item(f, 0)->text();
+        return lista;
+    };
+    historial->ejercicio()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("2024");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(historial->ejercicio()->value(), 2024);
+
+    QComboBox* miembros = historial->colegiados();
+    const auto elegir = [&](const QString& texto) {
+        ASSERT_GE(miembros->findText(texto), 0) << texto.toStdString();
+        for (int i = 0; i < miembros->count() && miembros->currentText() != texto; ++i) {
+            miembros->setFocus(); // a choice sends the focus on to the grid
+            pulsar(miembros->currentIndex() < miembros->findText(texto) ? Qt::Key_Down : Qt::Key_Up);
+        }
+        ASSERT_EQ(miembros->currentText(), texto);
+        QApplication::processEvents();
+    };
+    elegir("Maximilianaaaa Bartolomeeeeee Villafañeeeeee");
+    EXPECT_EQ(codigos(), QStringList({"00001", "00002"}));
+
+    elegir("TODOS");
+    EXPECT_EQ(codigos(), QStringList({"00001", "00001", "00001", "00002", "00002"}));
+}
+
+} // namespace
+} // namespace tavorix::test

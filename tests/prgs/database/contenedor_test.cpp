@@ -210,5 +210,26 @@ TEST_F(Contenedor, RebuildingAsksFirstWhenToldAndNoChangesNothing)
     EXPECT_TRUE(guion.pasos.isEmpty());
 }
 
+// Each run checks the container again and writes its report anew, even when it says what it said before.
+TEST_F(Contenedor, EachRunWritesTheReportAnew)
+{
+    ASSERT_TRUE(succeeds(contenedor::creatablas(app)));
+    const QString informe = app.carpetas.trabajo + "/DATOS/Tavorix.err";
+    for (const auto& [programa, correr] : std::vector<std::pair<const char*, std::function<Status()>>>{
+             {"creatablas", [&] { return contenedor::creatablas(app); }},
+             {"rectablas", [&] { return contenedor::rectablas(app); }}}) {
+        SCOPED_TRACE(programa);
+        const QDateTime antes = QDateTime::currentDateTime().addDays(-2);
+        {
+            QFile viejo(informe);
+            ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(viejo.setFileTime(antes, QFileDevice::FileModificationTime));
+        }
+        ASSERT_TRUE(succeeds(correr()));
+        EXPECT_GT(QFileInfo(informe).lastModified(), antes.addDays(1));
+        EXPECT_EQ(*os::readFile(informe), "ok\n");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -7,6 +7,8 @@
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 
+#include <map>
+
 namespace tavorix::test {
 namespace {
 
@@ -84,6 +86,91 @@ TEST_F(Recvistas, BringsAnOlderLayoutUpKeepingEveryValue)
     // A second run finds nothing to add.
     ASSERT_TRUE(succeeds(recvistas(app)));
     EXPECT_EQ(columnas("encargos"), encargo);
+}
+
+// Tables of earlier versions get the columns that their views read, after their other columns and in the
+// order listed, blank in the rows they held; every other value stays, and a second run adds nothing.
+TEST_F(Recvistas, OlderDirectoryAndParticipantTablesGetTheColumnsTheirViewsRead)
+{
+    cargarMuestra(app);
+    app.db.executeScript(
+        "INSERT INTO enc_proy (codigo, tecnico_id, nombre) VALUES ('00002', '00001', 'Lucía')");
+    struct Caso {
+        QString tabla;
+        QStringList nuevas;
+    };
+    const std::vector<Caso> casos{
+        {"clientes", {"p_sigla", "p_num", "p_piso", "p_puerta", "r_sigla", "r_num", "r_piso", "r_puerta"}},
+        {"tecnicos", {"t_sigla", "t_num", "t_piso", "t_puerta"}},
+        {"soc_prof", {"soc_sigla", "soc_num", "soc_piso", "soc_puerta"}},
+        {"contrata", {"c_sigla", "c_num", "c_piso", "c_puerta", "r_sigla", "r_num", "r_piso", "r_puerta"}},
+        {"enc_proy", {"cometido"}},
+        {"encargos", {"t_interv2"}}, // the widening of step 6 passes it by; the commission's view adds it
+        {"personal", {"apa_piso", "polizaplus", "tipocuota"}}, // the member table lacks only some
+    };
+    std::map<QString, Records> antes;
+    std::map<QString, QStringList> quedan;
+    const auto filas = [&](const QString& tabla) {
+        return app.db.select(QString("SELECT * FROM %1 ORDER BY _id").arg(tabla));
+    };
+    for (const Caso& caso : casos) {
+        for (const QString& columna : caso.nuevas)
+            app.db.executeScript(QString("ALTER TABLE %1 DROP COLUMN %2").arg(caso.tabla, columna));
+        quedan[caso.tabla] = columnas(caso.tabla);
+        antes[caso.tabla] = filas(caso.tabla);
+        ASSERT_FALSE(antes[caso.tabla].empty()) << caso.tabla.toStdString();
+    }
+
+    ASSERT_TRUE(succeeds(recvistas(app)));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tabla.toStdString());
+        QStringList esperadas = quedan[caso.tabla] + caso.nuevas;
+        QStringList ahoraHay = columnas(caso.tabla);
+        if (caso.tabla == "personal") { // the upgrade of the insurance tiers lays it out anew, in its own order
+            esperadas.sort();
+            ahoraHay.sort();
+        }
+        EXPECT_EQ(ahoraHay.join(' '), esperadas.join(' '));
+        const Records ahora = filas(caso.tabla);
+        ASSERT_EQ(ahora.size(), antes[caso.tabla].size());
+        for (size_t i = 0; i < ahora.size(); ++i) {
+            for (const QString& columna : quedan[caso.tabla]) {
+                if (columna == "_id") // the hidden key, which a select does not hand on as a column
+                    continue;
+                EXPECT_EQ(ahora[i].value(columna), antes[caso.tabla][i].value(columna))
+                    << columna.toStdString();
+            }
+            for (const QString& columna : caso.nuevas) {
+                // tipocuota's default is not blank: what the stored rows get there is ours
+                const bool blanca = columna == "tipocuota" || ahora[i].value(columna).isBlank();
+                EXPECT_TRUE(blanca) << columna.toStdString();
+            }
+        }
+        for (const QString& columna : caso.nuevas)
+            EXPECT_EQ(
+                app.db.scalar(QString("SELECT count(*) FROM %1 WHERE %2 IS NULL").arg(caso.tabla, columna)),
+                Value(0))
+                << columna.toStdString();
+    }
+
+    ASSERT_TRUE(succeeds(recvistas(app)));
+    for (const Caso& caso : casos)
+        EXPECT_EQ(columnas(caso.tabla).size(), quedan[caso.tabla].size() + caso.nuevas.size())
+            << caso.tabla.toStdString();
+}
+
+// Every run packs the file, a second one too: the room that removed rows left is given back.
+TEST_F(Recvistas, EveryRunPacksTheFile)
+{
+    cargarMuestra(app);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        app.db.execute("UPDATE encargos SET notas = ?", {QString(200000, 'x')});
+        app.db.execute("UPDATE encargos SET notas = ''");
+        ASSERT_GT(app.db.scalar("PRAGMA freelist_count").toNumber(), Decimal(10));
+        ASSERT_TRUE(succeeds(recvistas(app)));
+        EXPECT_EQ(app.db.scalar("PRAGMA freelist_count"), Value(0));
+    }
 }
 
 TEST_F(Recvistas, TheViewsReadTheContainerUnderDatosWhateverTheFolderIsCalled)

@@ -7,6 +7,8 @@
 #include "prgs/database/tablas/referencia.h"
 #include "support/practica/practica.h"
 
+#include <map>
+
 namespace tavorix::test {
 namespace {
 
@@ -78,6 +80,69 @@ TEST_F(Seguros, MovesTheOldGuaranteesOfMembersToTheTiersOf2020)
     miembro("00004", 130000);
     ASSERT_TRUE(succeeds(ModiTable_SEGUROTG(app)));
     EXPECT_EQ(deMiembro("00004")[personal.garantia_e], Decimal(130000));
+}
+
+// Every old guarantee of the table moves to its tier of 2020, in euros and in pesetas.
+TEST_F(Seguros, EachOldGuaranteeMovesToItsOwnTier)
+{
+    const std::vector<std::pair<int, int>> casos{{121000, 120000}, {130000, 120000},
+                                                 {150000, 150000}, {181000, 200000},
+                                                 {190000, 200000}, {210000, 200000},
+                                                 {241000, 250000}, {250000, 250000},
+                                                 {270000, 250000}, {301000, 300000},
+                                                 {310000, 300000}, {330000, 300000},
+                                                 {460000, 450000}, {480000, 450000},
+                                                 {610000, 600000}, {630000, 600000},
+                                                 {910000, 900000}, {930000, 900000},
+                                                 {120000, 120000}, {200000, 200000},
+                                                 {900000, 900000}, {0, 0}};
+    const std::map<int, qint64> pesetas{{120000, 19966320}, {150000, 24957900}, {200000, 33277200},
+                                        {250000, 41596500}, {300000, 49915800}, {450000, 74873700},
+                                        {600000, 99831600}, {900000, 149747400}};
+    int n = 0;
+    for (const auto& [antes, despues] : casos)
+        miembro(QString::number(++n).rightJustified(5, '0').toLatin1().constData(), antes);
+    ASSERT_TRUE(succeeds(ModiTable_SEGUROTG(app)));
+    n = 0;
+    for (const auto& [antes, despues] : casos) {
+        const Record fila = deMiembro(QString::number(++n).rightJustified(5, '0').toLatin1().constData());
+        SCOPED_TRACE(antes);
+        EXPECT_EQ(fila[personal.garantia_e], Decimal(despues));
+        const bool movido = antes != despues || antes == 150000 || antes == 250000;
+        EXPECT_EQ(fila[personal.garantia_a], movido ? 2020 : 2010);
+        if (movido) {
+            EXPECT_EQ(fila[personal.garantia], pesetas.at(despues));
+        }
+    }
+}
+
+// The tiers of each year, every amount and coefficient as the college's scales give them.
+TEST_F(Seguros, TheTiersOfEachYearCarryTheScalesAmountsAndCoefficients)
+{
+    ASSERT_TRUE(succeeds(ModiTable_SEGUROTG(app)));
+    const QStringList euros9{"0",      "120000", "150000", "200000", "250000",
+                             "300000", "450000", "600000", "900000"};
+    const QStringList g2012{"0", "1.757", "1.938", "2.095", "2.156", "2.228", "2.408", "2.591", "2.954"};
+    const QStringList g2013{"0", "1.804", "1.99", "2.152", "2.214", "2.288", "2.473", "2.661", "3.034"};
+    const QStringList euros2020{"0",      "150000", "187500",  "250000",  "312500", "375000",
+                                "562500", "750000", "1125000", "2000000", "3000000"};
+    const QStringList g2020{"0",     "1.804", "1.99",  "2.152", "2.214", "2.288",
+                            "2.473", "2.661", "3.034", "3.034", "3.034"};
+    const std::vector<std::tuple<int, QStringList, QStringList>> anios{
+        {2012, euros9, g2012}, {2013, euros9, g2013}, {2014, euros9, g2013}, {2020, euros2020, g2020}};
+    for (const auto& [anio, euros, coeficientes] : anios) {
+        SCOPED_TRACE(anio);
+        QStringList leidos, leidosG;
+        for (const Record& tramo : app.db.select(segurotg, where(segurotg.anualidad, anio))) {
+            const Decimal e = tramo[segurotg.garan_euro];
+            leidos << e.toString();
+            leidosG << Decimal(tramo[segurotg.c_g]).toString();
+            EXPECT_EQ(Decimal(tramo[segurotg.garantia]), (e * Decimal::parse("166.386").value()).rounded(0))
+                << e.toString().toStdString();
+        }
+        EXPECT_EQ(leidos, euros);
+        EXPECT_EQ(leidosG, coeficientes);
+    }
 }
 
 TEST_F(Seguros, WritesTheFixedValuesIntoEverySettingsRowAndLoadsTheMembersCollege)

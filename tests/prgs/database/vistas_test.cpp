@@ -188,6 +188,219 @@ TEST_F(Vistas, DataViewsJoinTheParticipantsWithTheirCurrentRecords)
     EXPECT_EQ(valores(vrencargo_prom_datos, {"00001"}, "p_sigla"), QStringList({"PS"}));
 }
 
+// The directory's views as their screens read them: lists in code order with the member himself, a
+// technician's title at the views' 20 characters, companies' member partners only, and a code matches whole.
+TEST_F(Vistas, DirectoryViewsListInCodeOrderAndMatchWholeCodesOnly)
+{
+    app.db.executeScript(R"(
+        INSERT INTO personal (codigo, nombre) VALUES ('00010', 'Diez'), ('00009', 'Nueve');
+        UPDATE tecnicos SET titulo = 'Ingeniera de Caminos, C.' WHERE codigo = '00001';
+        INSERT INTO soc_prof (codigo, soc_nombre) VALUES ('00002', 'Sin socios colegiados, S.L.');
+        INSERT INTO soc_apa (soc_id, codigo, apa, nombre) VALUES ('00002', '00003', 0, 'Ajeno'),
+                                                                ('00009', '00001', 1, 'Huérfano');
+    )");
+    EXPECT_EQ(valores(vrpersonallista, {}, "codigo"), QStringList({"00001", "00002", "00009", "00010"}));
+    EXPECT_EQ(valores(vrpersonallista, {}, "principal").first(), "1");
+    EXPECT_EQ(valores(vrtecnicoslista, {}, "titulo"), QStringList({"Ingeniera de Caminos"}));
+    EXPECT_EQ(valores(vrtecnicos, {"00001"}, "titulo"), QStringList({"Ingeniera de Caminos"}));
+    EXPECT_EQ(valores(vrsoc_apalista, {"00001"}, "codigo"), QStringList({"00001", "00002"}));
+    EXPECT_TRUE(app.db.select(vrsoc_apalista, {"00002"}).empty());
+    EXPECT_TRUE(app.db.select(vrsoc_apalista, {"00009"}).empty());
+    EXPECT_EQ(valores(vrsoc_apa, {"00002", "00001"}, "nombre"), QStringList({"Andrés"}));
+    EXPECT_TRUE(app.db.select(vrsoc_apa, {"00003", "00002"}).empty());
+
+    struct Caso {
+        const View* vista;
+        Values parametros;
+    };
+    for (const Caso& caso : std::vector<Caso>{{&vrpersonal, {"0000"}},
+                                              {&vrpersonal, {"00001 "}},
+                                              {&vrclientes, {""}},
+                                              {&vrtecnicos, {"1"}},
+                                              {&vrsoc_prof, {"00099"}},
+                                              {&vrencargos, {"0000"}},
+                                              {&vrencargo_apas, {"%"}},
+                                              {&vrcontratas, {"00002"}},
+                                              {&vrcol_profesionales, {"00"}}})
+        EXPECT_TRUE(app.db.select(*caso.vista, caso.parametros).empty())
+            << caso.vista->name << " " << caso.parametros.front().toText().toStdString();
+    EXPECT_EQ(app.db.select(vrencargos, {"00001"}).size(), 1u);
+    EXPECT_EQ(app.db.select(vrcontratas, {"00001"}).size(), 1u);
+
+    EXPECT_EQ(columnas(vrcolegios).mid(0, 14).join(' '),
+              "cod_musaat cod_provin codigo provincia prov_text rgn domicilio "
+              "cod_postal localidad telefono cif fax email web");
+    EXPECT_EQ(valores(vrcolegios, {37}, "provincia"), QStringList({"DORVENTAL"}));
+}
+
+// The register of professional colleges comes grouped by kind and, within a kind, by name as Spanish orders
+// names: accents and case do not count.
+TEST_F(Vistas, ProfessionalCollegesComeByKindThenBySpanishName)
+{
+    app.db.executeScript(R"(
+        DELETE FROM col_prof;
+        INSERT INTO col_prof (codigo, c_nombre, tipo) VALUES
+            ('00001', 'Colegio de Ingenieros de Caminos', 'IS'),
+            ('00002', 'Colegio de Arquitectos de Zamora', 'AS'),
+            ('00003', 'Colegio de Aparejadores de Ávila', 'AT'),
+            ('00004', 'Colegio de Arquitectos de Ávila', 'AS'),
+            ('00005', 'colegio de arquitectos de Cáceres', 'AS'),
+            ('00006', 'Colegio de Ingenieros Técnicos Industriales', 'IT'),
+            ('00007', 'Colegio de Arquitectos de Ñora', 'AS'),
+            ('00008', 'Colegio de Arquitectos de Navarra', 'AS');
+    )");
+    EXPECT_EQ(valores(vrcol_profesionaleslista, {}, "codigo"),
+              QStringList({"00004", "00005", "00008", "00007", "00002", "00003", "00001", "00006"}));
+    EXPECT_EQ(columnas(vrcol_profesionaleslista).join(' '), "codigo c_nombre tipo");
+    EXPECT_EQ(valores(vrcol_profesionales, {"00003"}, "c_nombre"),
+              QStringList({"Colegio de Aparejadores de Ávila"}));
+    EXPECT_EQ(columnas(vrcol_profesionales).join(' '), "codigo c_nombre");
+
+    app.db.executeScript("DELETE FROM col_prof");
+    EXPECT_TRUE(app.db.select(vrcol_profesionaleslista, {}).empty());
+}
+
+// The year's figures: both ends of the period count, one row for each member of a commission, by date and
+// then by code.
+TEST_F(Vistas, TheYearsFiguresTakeBothEndsOfThePeriodAndARowForEachMember)
+{
+    app.db.executeScript(R"(
+        UPDATE encargos SET fecha = '2024-12-31' WHERE codigo = '00001';
+        UPDATE encargos SET fecha = '2024-01-01' WHERE codigo = '00002';
+        INSERT INTO encargos (codigo, fecha, honorarios) VALUES ('00003', '2024-12-31', 100), ('00004', '2025-01-01', 1),
+                                                               ('00005', '2023-12-31', 1), ('00006', '2024-06-01', 1);
+        INSERT INTO enc_apas (codigo, col_id, col_nombre, porc_par) VALUES
+            ('00003', '00001', 'Begoña Núñez Arroyo', 50), ('00003', '00002', 'Andrés Ortega Peña', 30),
+            ('00003', '00009', 'Maximilianaaa Bartolomeeeeee Villafañeeeeeee', 20),
+            ('00004', '00001', 'Begoña Núñez Arroyo', 100), ('00005', '00001', 'Begoña Núñez Arroyo', 100);
+    )");
+    const Values anio{Date(2024, 1, 1), Date(2024, 12, 31)};
+    EXPECT_EQ(valores(vrencargosejercicio, anio, "codigo"),
+              QStringList({"00002", "00001", "00001", "00003", "00003", "00003"}));
+    const Records filas = app.db.select(vrencargosejercicio, anio);
+    QStringList deTres;
+    for (const Record& fila : filas)
+        if (fila.value(u"codigo").toText() == "00003") {
+            EXPECT_EQ(fila.value(u"honorarios").toNumber(), Decimal(100));
+            deTres << fila.value(u"col_nombre").toText();
+        }
+    deTres.sort();
+    EXPECT_EQ(deTres, QStringList({"Andrés Ortega Peña", "Begoña Núñez Arroyo",
+                                   "Maximilianaaa Bartolomeeeeee Villafañeeeeeee"}));
+    // Templates find the ten columns where they always stood; what our own report reads besides comes after.
+    EXPECT_EQ(columnas(vrencargosejercicio).mid(0, 10).join(' '),
+              "codigo honorarios cuota_i_p desplazam cuota_vis cuota_src moneda fecha col_nombre porc_par");
+}
+
+// The stored export of a commission: none at first, then one row keyed by its code that a second export
+// overwrites.
+TEST_F(Vistas, TheStoredExportOfACommissionIsOneRowByItsCode)
+{
+    Cursor exportada(app.db, vrdec);
+    exportada.requery({"00001"});
+    EXPECT_TRUE(exportada.isEmpty());
+    exportada.append().set(tavorix::dec.cod_expte, "00001");
+    exportada.set(tavorix::dec.texto, "primera\r\nexportación");
+    ASSERT_TRUE(actualizar::tablaunica(app, exportada));
+    exportada.requery({"00001"});
+    ASSERT_EQ(exportada.size(), 1);
+    exportada.set(tavorix::dec.texto, "segunda");
+    ASSERT_TRUE(actualizar::tablaunica(app, exportada));
+
+    EXPECT_EQ(app.db.count(tavorix::dec), 1);
+    EXPECT_EQ(app.db.first(tavorix::dec).value()[tavorix::dec.texto], "segunda");
+    EXPECT_TRUE(app.db.select(vrdec, {"00002"}).empty());
+}
+
+// Texts at the full width of their columns travel whole through the updatable views.
+TEST_F(Vistas, FullWidthTextsReachTheirTablesWholeThroughTheViews)
+{
+    Cursor encargo(app.db, vrencargos);
+    encargo.requery({"00001"});
+    ASSERT_EQ(encargo.size(), 1);
+    encargo.set(encargos.tarifa_der, "TARIFA2020");
+    encargo.set(encargos.ref_cat, "9872023VH5797S0001WX");
+    encargo.set(encargos.emplazam,
+                QString("Avenida de los Reyes Católicos de España, esquina").leftJustified(50, 'Z'));
+    encargo.set(encargos.t_interv2, "145");
+    ASSERT_TRUE(actualizar::tablaunica(app, encargo));
+
+    Cursor miembros(app.db, vrencargo_apas);
+    miembros.requery({"00001"});
+    ASSERT_EQ(miembros.size(), 2);
+    const QString nombre = "Maximilianaaa Bartolomeeeeee Villafañeeeeeee";
+    ASSERT_EQ(nombre.size(), 44);
+    miembros.set(enc_apas.col_nombre, nombre);
+    ASSERT_TRUE(actualizar::tablaunica(app, miembros));
+
+    const Record guardado = app.db.find(encargos.codigo, "00001").value();
+    EXPECT_EQ(guardado[encargos.tarifa_der], "TARIFA2020");
+    EXPECT_EQ(guardado[encargos.ref_cat], "9872023VH5797S0001WX");
+    EXPECT_EQ(guardado[encargos.emplazam].size(), 50);
+    EXPECT_EQ(guardado[encargos.t_interv2], "145");
+    EXPECT_EQ(
+        app.db.scalar("SELECT col_nombre FROM enc_apas WHERE codigo = '00001' ORDER BY _id LIMIT 1").toText(),
+        nombre);
+    EXPECT_EQ(valores(vrencargo_apas_datos, {"00001"}, "col_nombre").value(0), nombre);
+}
+
+// The views of persons and commissions carry exactly the columns that templates read, by name and in order.
+TEST_F(Vistas, ThePersonsAndCommissionsViewsCarryTheirColumnsInOrder)
+{
+    const QString apas =
+        "codigo porc_par apa_soc col_id col_nombre soc_id soc_nombre colegiado cod_col eliminado musaat";
+    const QString clie = "codigo cliente_id p_nombre porc_par";
+    const QString clieDatos = clie +
+                              " codigo1 p_domicili p_cod_post p_muni p_provi p_nif r_nombre r_cargo r_domicili "
+                              "r_cod_post r_muni r_provi r_nif foto telefono_p telefono_r fax p_sigla p_num "
+                              "p_piso p_puerta r_sigla r_num r_piso r_puerta";
+    const QString tecnico = "codigo tecnico_id nombre nif titulo ncolegiado col_prof tabla_apas cometido";
+    const QString socios = "soc_nombre soc_id codigo apa representa cod_col colegio nombre apellido1 apellido2 "
+                           "colegiado cargo porc_par musaat";
+    const std::vector<std::pair<const View*, QString>> casos{
+        {&vrclienteslista, "codigo p_nombre"},
+        {&vrtecnicoslista, "codigo nombre titulo"},
+        {&vrpersonallista, "codigo nombre apellido1 apellido2 principal"},
+        {&vrencargoslista, "codigo titulo mcontrato estudio certifica documentos hoja_pres"},
+        {&vrpersonal,
+         "codigo principal nombre apellido1 apellido2 colegiado titulacion cod_col colegio num_mut "
+         "premaat direccion cod_postal localidad provincia email"},
+        {&vrclientes, "codigo p_nombre"},
+        {&vrtecnicos, "codigo nombre titulo col_prof ncolegiado"},
+        {&vrotrossoc, "codigo nombre apellido1 apellido2"},
+        {&vrotrossoclista, "codigo nombre apellido1 apellido2"},
+        {&vrsoc_prof,
+         "codigo soc_nombre cod_col cod_apa soc_direc soc_sigla soc_num soc_piso soc_puerta soc_local "
+         "soc_dp soc_prov soc_cif soc_logo"},
+        {&vrsoc_proflista, "codigo soc_nombre"},
+        {&vrsoc_apalista, socios},
+        {&vrsoc_apa, socios},
+        {&vrencargo_apas, apas},
+        {&vrencargo_clie, clie},
+        {&vrencargo_prom, clie},
+        {&vrencargo_dire, tecnico},
+        {&vrencargo_proy, tecnico},
+        {&vrencargo_apas_datos,
+         apas +
+             " colegiado1 tipo colegio cod_col1 nombre apellido1 apellido2 dni_nif direccion provincia localidad "
+             "cod_postal num_mut garantia garantia_e garantia_a titulacion cuenta_c banco_caja principal premaat "
+             "reta n_col_nal apa_sigla apa_num apa_piso apa_puerta polizaplus tipocuota modo_ejerc"},
+        {&vrencargo_clie_datos, clieDatos},
+        {&vrencargo_prom_datos, clieDatos},
+        {&vrencargo_soc_datos,
+         apas +
+             " dni_nif direccion provincia localidad cod_postal principal soc_reg soc_cif banco_caja cuenta_c "
+             "soc_direc soc_sigla soc_num soc_piso soc_puerta soc_local soc_dp soc_prov soc_logo colegio "
+             "soc_seguro soc_poliza"},
+        {&vrdec, "cod_expte texto"},
+        {&vrcontrataslista, "codigo c_nombre"},
+        {&vrdocumentoslista, "cod_expte cod_hoja concepto codigo titulo"},
+    };
+    for (const auto& [vista, esperadas] : casos)
+        EXPECT_EQ(columnas(*vista).join(' '), esperadas) << vista->name;
+    EXPECT_EQ(columnas(vrcontratas).size(), 29);
+}
+
 TEST_F(Vistas, ListsOfSheetsRunOverAllCommissionsAndLeaveOutThoseWithoutOne)
 {
     app.db.executeScript(R"(

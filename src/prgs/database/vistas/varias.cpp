@@ -13,8 +13,9 @@ const View vrcol_profesionaleslista{
 
 // Dates are stored as ISO text, and the empty date as '', below every other.
 const View vrencargosejercicio{"VRENCARGOSEJERCICIO", R"(
-    SELECT encargos.codigo, encargos.titulo, encargos.honorarios, encargos.cuota_i_p, encargos.desplazam, encargos.cuota_vis,
+    SELECT encargos.codigo, encargos.honorarios, encargos.cuota_i_p, encargos.desplazam, encargos.cuota_vis,
            encargos.cuota_src, encargos.moneda, encargos.fecha, enc_apas.col_nombre, enc_apas.porc_par,
+           encargos.titulo,
            coalesce((SELECT nullif(moneda.cambio, 0) FROM moneda
                      WHERE upper(trim(moneda.abreviado)) = upper(trim(encargos.moneda))), 1) AS cambio_base
     FROM encargos JOIN enc_apas ON enc_apas.codigo = encargos.codigo
