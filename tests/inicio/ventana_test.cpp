@@ -879,6 +879,35 @@ TEST(DialogosEstandar, HablanEspanol)
     }
 }
 
+// The commission chosen in the register of Archivo becomes the current one: the caption names it in brackets
+// and the current-commission file is written anew; one without a title leaves the bare caption, and the file
+// is written all the same.
+TEST_F(MenuDeLaVentana, TheCommissionChosenInTheRegisterNamesTheCaptionAndItsFile)
+{
+    const QString archivo = app.carpetas.ruta("vEncargo.var");
+    for (const bool conTitulo : {true, false}) {
+        SCOPED_TRACE(conTitulo);
+        app.encargo = {};
+        QFile::remove(archivo);
+        if (!conTitulo)
+            app.db.execute("UPDATE encargos SET titulo = ''");
+        alAbrirse([](QWidget& lista) {
+            auto* aceptar = lista.findChild<QPushButton*>("CmdAceptar");
+            ASSERT_TRUE(aceptar);
+            clic(aceptar);
+        });
+        abrirMenus({"Archivo", "Abrir..."});
+        QApplication::processEvents();
+        ASSERT_FALSE(app.encargo.codigo.isEmpty());
+        const QString titulo =
+            app.db.scalar("SELECT titulo FROM encargos WHERE codigo = '" + app.encargo.codigo + "'").toText();
+        EXPECT_EQ(ventana.windowTitle(),
+                  conTitulo ? ":: TAVORIX :: [" + titulo.trimmed() + "]" : ":: TAVORIX :: ");
+        ASSERT_TRUE(QFileInfo::exists(archivo));
+        EXPECT_TRUE(os::readFile(archivo)->contains(app.encargo.codigo.toUtf8()));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
 namespace tavorix::test {
