@@ -210,6 +210,23 @@ TEST_F(Instalacion, AnInstallOffersTheDataOfTheEarlierEditionItFinds)
     EXPECT_EQ(instalacion::leerEstado(carpeta.filePath("Setup.cfg")).setup_act_instaladas, "|2.10|2.10|");
 }
 
+// A marker with no installation state beside it, or beside a client's, is dropped and nothing runs; the
+// client's state stays for the next start.
+TEST_F(Instalacion, AStrayUpdateMarkerIsDroppedAndNothingRuns)
+{
+    for (const bool cliente : {false, true}) {
+        SCOPED_TRACE(cliente);
+        if (cliente)
+            pendiente("setup_cliente=.T.\n");
+        ASSERT_TRUE(os::replaceFile(carpeta.filePath("Update.cfg"), {}));
+        EXPECT_EQ(instalacion::ejecutar(app, "2.10"), instalacion::Resultado::NadaPendiente);
+        EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Update.cfg")));
+        EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Setup.cfg")));
+        EXPECT_EQ(QFileInfo::exists(carpeta.filePath("Asetup.cfg")), cliente);
+        EXPECT_TRUE(guion.mensajes.empty());
+    }
+}
+
 TEST_F(Instalacion, FirstRunHelpers)
 {
     Ajustes a;
