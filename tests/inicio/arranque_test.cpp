@@ -378,6 +378,45 @@ TEST_F(AlMostrarse, AnUnnamedPrincipalMemberOpensTheMemberCardToFillIn)
             f->terminar();
 }
 
+// A member table that cannot be read offers the repair, No being the default: No ends the start, Sí rebuilds
+// the tables and the views and the start goes on with the table back.
+TEST_F(Arranque, AnUnreadableTableOffersTheRepairAndRefusingItEndsTheStart)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.db.execute("DROP TABLE personal");
+    app.db.close();
+
+    const QString pregunta = "Se ha producido un error en la apertura de tablas\n"
+                             "Debe atualizar la aplicación a una versión mas reciente\n"
+                             "Si desea puede proceder a la restauración de las tablas, pero\n"
+                             "se recomienda realizar una copia de seguridad de la carpeta DATOS\n\n"
+                             "¿Procede continuar con la restauración de las tablas";
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        Guion g;
+        Contexto a(g, registro);
+        g.espera(pregunta, respuesta);
+        EXPECT_EQ(arrancar(a, inicio, 1024), respuesta == Respuesta::Si);
+        ASSERT_TRUE(g.cumplido());
+        const Mensaje& q = g.mensajes.front();
+        EXPECT_EQ(q.texto, pregunta);
+        EXPECT_EQ(q.titulo, "Error en apertura de tablas");
+        EXPECT_EQ(q.icono, Icono::Pregunta);
+        EXPECT_EQ(q.botones, Botones::SiNo);
+        EXPECT_EQ(q.porDefecto, Respuesta::No);
+        if (respuesta == Respuesta::Si) {
+            EXPECT_EQ(a.db.count(personal), 0);
+            EXPECT_THAT(g.pasos, testing::Contains("Creando las vistas de la aplicación TAVORIX..."));
+        }
+        if (a.db.isOpen())
+            a.db.close();
+        use::release(a.carpetas.contenedor());
+    }
+}
+
 // A saved folder that can no longer be reached ends the start with one message and no saved folder, so that
 // the next start asks again; nothing is logged.
 TEST_F(Arranque, AnUnreachableDataFolderIsReportedAndForgotten)

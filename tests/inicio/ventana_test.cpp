@@ -908,6 +908,31 @@ TEST_F(MenuDeLaVentana, TheCommissionChosenInTheRegisterNamesTheCaptionAndItsFil
     }
 }
 
+// The current commission renamed in its card, saved with Aceptar: the caption and the file follow the new
+// title at once.
+TEST_F(MenuDeLaVentana, RenamingTheCurrentCommissionRenamesTheCaption)
+{
+    app.db.execute("UPDATE encargos SET promotor = '1' WHERE codigo = '00001'");
+    app.encargo = {"00001", app.db.scalar("SELECT titulo FROM encargos WHERE codigo = '00001'").toText()};
+    abrirMenus({"Documentos", "Encargo de Intervención Profesional", "Editar Encargo actual"});
+    QApplication::processEvents();
+    Formulario* ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    auto* titulo = ficha->findChild<QLineEdit*>("TituloEncargo");
+    ASSERT_TRUE(titulo);
+    titulo->setFocus();
+    titulo->selectAll();
+    teclear("Nave de aperos");
+    auto* aceptar = ficha->findChild<QPushButton*>("Cmdaceptar1");
+    ASSERT_TRUE(aceptar);
+    clic(aceptar);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_EQ(app.db.scalar("SELECT titulo FROM encargos WHERE codigo = '00001'").toText(), "Nave de aperos");
+    EXPECT_EQ(ventana.windowTitle(), ":: TAVORIX :: [Nave de aperos]");
+    EXPECT_TRUE(os::readFile(app.carpetas.ruta("vEncargo.var"))->contains("Nave de aperos"));
+}
+
 } // namespace
 } // namespace tavorix::test
 namespace tavorix::test {
