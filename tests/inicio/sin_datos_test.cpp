@@ -134,6 +134,21 @@ TEST_F(SinDatos, NamingTheDataFolderAfterTheQuestionStartsThere)
         ASSERT_TRUE(arrancar(a, datos.path(), 1024));
         a.db.close();
     }
+    {
+        // The folder that holds the data is the one it starts in, whatever servidor.cfg said before.
+        ASSERT_TRUE(servidor::guardar(datos.path(), {"", servidor::conBarra(vacia.path()), ""}));
+        Guion g;
+        Contexto a(g, registro);
+        ASSERT_TRUE(arrancar(a, datos.path(), 1024));
+        EXPECT_TRUE(g.mensajes.empty());
+        EXPECT_EQ(QDir(a.carpetas.trabajo), QDir(datos.path()));
+        const auto guardado = servidor::leer(datos.path());
+        ASSERT_TRUE(guardado);
+        EXPECT_EQ(guardado->_dir_unid, "");
+        EXPECT_EQ(guardado->_dir_serv, servidor::conBarra(QDir(datos.path()).absolutePath()));
+        EXPECT_EQ(guardado->_dir_local, guardado->_dir_serv);
+        a.db.close();
+    }
     Guion g;
     Contexto a(g, registro);
     aceptarCarpeta(vacia.path(), datos.path());
@@ -144,6 +159,26 @@ TEST_F(SinDatos, NamingTheDataFolderAfterTheQuestionStartsThere)
     const auto guardado = servidor::leer(inicio.path());
     ASSERT_TRUE(guardado);
     EXPECT_EQ(QDir(guardado->trabajo()), QDir(datos.path()));
+}
+
+// A folder saved at an earlier start that no longer holds the data: the same question with the question icon,
+// and no dialog before it. No ends the start with error 5000 and keeps the saved folder.
+TEST_F(SinDatos, ASavedFolderWithoutDataIsAskedAboutWithTheQuestionIcon)
+{
+    ASSERT_TRUE(servidor::guardar(inicio.path(),
+                                  {"", servidor::conBarra(vacia.path()), servidor::conBarra(inicio.path())}));
+    Guion g;
+    Contexto a(g, registro);
+    g.espera(pregunta, Respuesta::No).espera("Error 5000: ODBC: No ha sido posible conectar");
+    EXPECT_FALSE(arrancar(a, inicio.path(), 1024));
+    ASSERT_TRUE(g.cumplido());
+    EXPECT_EQ(g.mensajes.front().icono, Icono::Pregunta);
+    EXPECT_EQ(g.mensajes.front().titulo, "ERROR en la conexión de la base de datos");
+    EXPECT_EQ(g.mensajes.front().botones, Botones::SiNo);
+    EXPECT_TRUE(servidor::leer(inicio.path()));
+    EXPECT_THAT(registro_(),
+                testing::Contains("* Error(5000): ODBC: No ha sido posible conectar con la BASE DE "
+                                  "DATOS de la Aplicación"));
 }
 
 } // namespace
