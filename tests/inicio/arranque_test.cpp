@@ -417,6 +417,39 @@ TEST_F(Arranque, AnUnreadableTableOffersTheRepairAndRefusingItEndsTheStart)
     }
 }
 
+// A data folder that has lost its settings file is a first run again, without an install: the college is asked
+// for, and the settings and the current-commission files are written anew.
+TEST_F(Arranque, AFolderWithoutItsSettingsFileAsksForTheCollegeAgain)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.db.close();
+    ASSERT_TRUE(QFile::remove(inicio + "/vGlobal.var"));
+    QFile::remove(inicio + "/vEncargo.var");
+    ASSERT_TRUE(QDir(inicio + "/DEC").removeRecursively());
+
+    Guion segundo;
+    Contexto otraVez(segundo, registro);
+    bool preguntado = false;
+    alAbrirse([&preguntado](QWidget& ventana) {
+        auto* lista = ventana.findChild<QComboBox*>("_vcolegio");
+        ASSERT_TRUE(lista);
+        preguntado = true;
+        lista->setCurrentIndex(lista->findText("ALBACETE"));
+        pulsarEn(ventana, "cmdaceptar");
+    });
+    ASSERT_TRUE(arrancar(otraVez, inicio, 1024));
+    EXPECT_TRUE(preguntado);
+    EXPECT_TRUE(segundo.mensajes.empty()) << segundo.mensajes.front().texto.toStdString();
+    EXPECT_EQ(otraVez.ajustes._nombrecol, "ALBACETE");
+    EXPECT_TRUE(QFileInfo::exists(inicio + "/vGlobal.var"));
+    EXPECT_TRUE(QFileInfo::exists(inicio + "/vEncargo.var"));
+    EXPECT_TRUE(QFileInfo(inicio + "/DEC").isDir());
+}
+
 // A saved folder that can no longer be reached ends the start with one message and no saved folder, so that
 // the next start asks again; nothing is logged.
 TEST_F(Arranque, AnUnreachableDataFolderIsReportedAndForgotten)

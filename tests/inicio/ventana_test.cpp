@@ -933,6 +933,32 @@ TEST_F(MenuDeLaVentana, RenamingTheCurrentCommissionRenamesTheCaption)
     EXPECT_TRUE(os::readFile(app.carpetas.ruta("vEncargo.var"))->contains("Nave de aperos"));
 }
 
+// On a card being edited, Archivo, Guardar stores the change and leaves the card open; Cerrar stores the next
+// change and closes it.
+TEST_F(MenuDeLaVentana, GuardarKeepsAnEditedCardOpenAndCerrarStoresAndClosesIt)
+{
+    ASSERT_TRUE(abrirMenus({"Mantenimiento", "Datos del Colegiado"}));
+    QApplication::processEvents();
+    QPointer<Formulario> ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    const QString codigo = app.db.scalar("SELECT codigo FROM personal WHERE principal").toText();
+    for (const auto& [orden, piso, abierta] : {std::tuple{"Guardar", "3º", true}, {"Cerrar", "4º", false}}) {
+        SCOPED_TRACE(orden);
+        ASSERT_TRUE(ficha);
+        auto* caja = ficha->findChild<QLineEdit*>("apa_piso");
+        ASSERT_TRUE(caja);
+        caja->setFocus();
+        caja->selectAll();
+        teclear(QString::fromUtf8(piso));
+        abrirMenus({"Archivo", orden});
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+        EXPECT_EQ(app.db.scalar("SELECT apa_piso FROM personal WHERE codigo = '" + codigo + "'").toText(),
+                  QString::fromUtf8(piso));
+        EXPECT_EQ(ficha && ficha->isVisible(), abierta);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
 namespace tavorix::test {
