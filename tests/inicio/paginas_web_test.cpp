@@ -1,11 +1,14 @@
 // The menu's web pages: the address as the browser is given it, and what the user is told when there is none
 // or it cannot be reached.
 
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QDesktopServices>
 #include <QTcpServer>
+#include <QToolButton>
 #include <QUrl>
 
 namespace tavorix::test {
@@ -103,6 +106,21 @@ TEST_F(PaginasWeb, TheCollegesPageIsTheOneOfTheMembersCollege)
     elegirDelMenu("Ayuda/Visitar Web del Colegio");
     EXPECT_TRUE(guion.cumplido());
     EXPECT_EQ(navegador.abiertas.size(), 1);
+}
+
+// The toolbar's materials button opens the same address as the menu's entry.
+TEST_F(PaginasWeb, TheToolbarsMaterialsButtonOpensTheSameAddress)
+{
+    app.ajustes._cteweb = alcanzable();
+    entradaDelMenu(materiales); // makes the window
+    auto* accion = ventana->barra()->findChild<QAction*>("Command1");
+    ASSERT_TRUE(accion);
+    auto* boton = qobject_cast<QAbstractButton*>(ventana->barra()->widgetForAction(accion));
+    ASSERT_TRUE(boton);
+    clic(boton);
+    QApplication::processEvents();
+    ASSERT_EQ(navegador.abiertas.size(), 1);
+    EXPECT_EQ(navegador.abiertas[0], QUrl("http://" + alcanzable()));
 }
 
 } // namespace
