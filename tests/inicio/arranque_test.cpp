@@ -450,6 +450,31 @@ TEST_F(Arranque, AFolderWithoutItsSettingsFileAsksForTheCollegeAgain)
     EXPECT_TRUE(QFileInfo(inicio + "/DEC").isDir());
 }
 
+// Cancelling the login at the start ends the program before the main window.
+TEST_F(Arranque, CancellingTheLoginEndsTheStart)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.ajustes._password = true;
+    ASSERT_TRUE(ajustes::guardar(app));
+    ASSERT_TRUE(app.db.transaction([&] {
+        Record fila = app.db.newRecord(users);
+        fila.set(users.userid, QString("TECNICO1"));
+        fila.set(users.password, *huellaDeClave("secreta"));
+        app.db.insert(users, fila);
+    }));
+    app.db.close();
+
+    Guion segundo;
+    Contexto conLogin(segundo, registro);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdCancel"); });
+    EXPECT_FALSE(arrancar(conLogin, inicio, 1024));
+    EXPECT_FALSE(conLogin.usuario.identificado);
+}
+
 // A saved folder that can no longer be reached ends the start with one message and no saved folder, so that
 // the next start asks again; nothing is logged.
 TEST_F(Arranque, AnUnreachableDataFolderIsReportedAndForgotten)
