@@ -123,6 +123,15 @@ TEST_F(PaginasWeb, TheToolbarsMaterialsButtonOpensTheSameAddress)
     EXPECT_EQ(navegador.abiertas[0], QUrl("http://" + alcanzable()));
 }
 
+// The program's page, "Actualizaciones del programa", is the address of the settings' `_web`.
+TEST_F(PaginasWeb, TheUpdatesEntryOpensTheProgramsPage)
+{
+    app.ajustes._web = alcanzable() + "/actualizaciones";
+    elegirDelMenu("Ayuda/Actualizaciones del programa");
+    ASSERT_EQ(navegador.abiertas.size(), 1);
+    EXPECT_EQ(navegador.abiertas[0], QUrl("http://" + alcanzable() + "/actualizaciones"));
+}
+
 } // namespace
 } // namespace tavorix::test
 

@@ -885,10 +885,13 @@ TEST(DialogosEstandar, HablanEspanol)
 TEST_F(MenuDeLaVentana, TheCommissionChosenInTheRegisterNamesTheCaptionAndItsFile)
 {
     const QString archivo = app.carpetas.ruta("vEncargo.var");
-    for (const bool conTitulo : {true, false}) {
-        SCOPED_TRACE(conTitulo);
-        app.encargo = {};
-        QFile::remove(archivo);
+    // The third time the same commission is chosen again over a file that no longer holds it.
+    for (const auto& [conTitulo, otraVez] : {std::pair{true, false}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(testing::Message() << conTitulo << otraVez);
+        if (otraVez)
+            ASSERT_TRUE(os::replaceFile(archivo, "basura"));
+        else
+            app.encargo = {}, QFile::remove(archivo);
         if (!conTitulo)
             app.db.execute("UPDATE encargos SET titulo = ''");
         alAbrirse([](QWidget& lista) {
