@@ -181,5 +181,19 @@ TEST_F(SinDatos, ASavedFolderWithoutDataIsAskedAboutWithTheQuestionIcon)
                                   "DATOS de la Aplicación"));
 }
 
+// The folder dialog closed without its Aceptar saves nothing: the question follows with the stop icon, and No
+// ends the start leaving no saved folder.
+TEST_F(SinDatos, TheFolderDialogClosedWithoutAceptarSavesNothing)
+{
+    Guion g;
+    Contexto a(g, registro);
+    alAbrirse([](QWidget& ventana) { ventana.close(); });
+    g.espera(pregunta, Respuesta::No).espera("Error 5000: ODBC: No ha sido posible conectar");
+    EXPECT_FALSE(arrancar(a, inicio.path(), 1024));
+    ASSERT_TRUE(g.cumplido());
+    EXPECT_EQ(g.mensajes.front().icono, Icono::Stop);
+    EXPECT_FALSE(QFileInfo::exists(QDir(inicio.path()).filePath("servidor.cfg")));
+}
+
 } // namespace
 } // namespace tavorix::test
