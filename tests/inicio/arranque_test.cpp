@@ -212,6 +212,55 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
     EXPECT_TRUE(conUsuario.usuario.identificado);
 }
 
+// The warning comes with fewer than 15 days left: 15 days left pass without it, 14 bring it.
+TEST_F(Arranque, ThePasswordWarningComesWithFewerThanFifteenDaysLeft)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.ajustes._password = true;
+    ASSERT_TRUE(ajustes::guardar(app));
+    const Date hoy = [&] {
+        Guion otro;
+        return Contexto(otro, registro).hoy();
+    }();
+    ASSERT_TRUE(app.db.transaction([&] {
+        Record fila = app.db.newRecord(users);
+        fila.set(users.userid, QString("TECNICO1"));
+        fila.set(users.password, *huellaDeClave("secreta"));
+        fila.set(users.user_pasw, true);
+        fila.set(users.user_caduc, 60);
+        app.db.insert(users, fila);
+    }));
+    for (const int dias : {15, 14}) {
+        SCOPED_TRACE(dias);
+        app.db.set(users.fecha_pass, hoy.addDays(dias - 60), where(users.userid, "TECNICO1"));
+        app.db.close();
+        Guion g;
+        Contexto a(g, registro);
+        alAbrirse([](QWidget& ventana) {
+            auto* nombre = ventana.findChild<QLineEdit*>("txtname");
+            auto* clave = ventana.findChild<QLineEdit*>("txtPassword");
+            ASSERT_TRUE(nombre && clave);
+            nombre->setFocus();
+            teclear("tecnico1");
+            clave->setFocus();
+            teclear("secreta");
+            pulsar(Qt::Key_Return);
+            pulsarEn(ventana, "cmdOk");
+        });
+        if (dias < 15)
+            g.espera("Su contraseña caduca dentro de 14 días", Respuesta::No);
+        ASSERT_TRUE(arrancar(a, inicio, 1024));
+        EXPECT_TRUE(g.cumplido());
+        EXPECT_EQ(g.mensajes.size(), dias < 15 ? 1u : 0u);
+        a.db.close();
+        ASSERT_TRUE(test::succeeds(app.db.open(app.carpetas.contenedor())));
+    }
+}
+
 // Told at the start that his password is about to expire, the user changes it there: the change dialog is his,
 // the new password is stored dated today, and the next start lets him in with it and warns no more.
 TEST_F(Arranque, AnExpiringPasswordChangedAtTheStartLastsAgainFromToday)
