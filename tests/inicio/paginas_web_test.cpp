@@ -70,6 +70,11 @@ TEST_F(PaginasWeb, TheMaterialsSheetOpensItsAddressOrSaysWhyNot)
         {alcanzable("https://") + "/ficha", "https://" + alcanzable() + "/ficha", nullptr, nullptr,
          Icono::Ninguno},
         {"", {}, "Se desconoce la dirección de la página Web solicitada", "Dirección desconocida", Icono::Stop},
+        {"http://",
+         {},
+         "Se desconoce la dirección de la página Web solicitada",
+         "Dirección desconocida",
+         Icono::Stop},
         {inalcanzable, {}, "No dispone de conexión a Internet\nVerifique la conexión", "TAVORIX", Icono::Aviso},
     };
     for (const auto& caso : casos) {
