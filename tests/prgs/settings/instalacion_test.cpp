@@ -227,6 +227,22 @@ TEST_F(Instalacion, AStrayUpdateMarkerIsDroppedAndNothingRuns)
     }
 }
 
+// An update marker over a settled installation puts its state in place of an older pending one: the update is
+// the server's, whatever the older file said.
+TEST_F(Instalacion, AnUpdateTakesTheSettledStateOverAnOlderPendingOne)
+{
+    ASSERT_TRUE(instalacion::guardarEstado(carpeta.filePath("Setup.cfg"), {.setup_servidor = true}));
+    pendiente("setup_cliente=.T.\n");
+    ASSERT_TRUE(os::replaceFile(carpeta.filePath("Update.cfg"), {}));
+    guion.espera("Achivos de actualización no encontrado");
+    EXPECT_EQ(instalacion::ejecutar(app, "2.10"), instalacion::Resultado::Fallida);
+    EXPECT_TRUE(guion.cumplido());
+    const instalacion::Estado estado = instalacion::leerEstado(carpeta.filePath("Asetup.cfg"));
+    EXPECT_TRUE(estado.setup_servidor);
+    EXPECT_FALSE(estado.setup_cliente);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Setup.cfg")));
+}
+
 TEST_F(Instalacion, FirstRunHelpers)
 {
     Ajustes a;
