@@ -106,6 +106,7 @@ TEST_F(SinDatos, TheQuestionAfterTheFolderDialogEndsTheStartWithError5000)
         const QStringList log = registro_();
         EXPECT_THAT(log, testing::Contains(QString("* Error(5000): ") + caso.mensaje));
         EXPECT_THAT(log, testing::Contains("* Acción: \tINICIO.PRG"));
+        EXPECT_THAT(log, testing::Contains("* Usuario: INICIAR")); // before any login
         EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const QString& l) {
             return l.startsWith("*    ") && l.endsWith(QString("(%1)").arg(caso.linea));
         })) << log.join('|').toStdString();
