@@ -41,6 +41,8 @@ TEST_F(Instalacion, TheSpareContainerNeverReplacesTheUsersRows)
     EXPECT_EQ(instalacion::ejecutar(app, "2.00"), instalacion::Resultado::Instalada);
     ASSERT_TRUE(app.db.isOpen());
     EXPECT_EQ(app.db.count(clientes), 1);
+    EXPECT_EQ(*os::readFile(carpeta.filePath("COPIADBC/tavorix.dbc")), "not a database")
+        << "the spare copy is made once, at the first install";
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Asetup.cfg")));
     const instalacion::Estado estado = instalacion::leerEstado(carpeta.filePath("Setup.cfg"));
     EXPECT_EQ(estado.setup_act_instaladas, "|2.00|2.00|");
