@@ -962,6 +962,25 @@ TEST_F(MenuDeLaVentana, GuardarKeepsAnEditedCardOpenAndCerrarStoresAndClosesIt)
     }
 }
 
+// On a card, Archivo, Imprimir... presses the card's own print button: its print dialog opens over it.
+TEST_F(MenuDeLaVentana, ImprimirOnACardOpensItsPrintDialog)
+{
+    ASSERT_TRUE(abrirMenus({"Mantenimiento", "Datos del Colegiado"}));
+    QApplication::processEvents();
+    QPointer<Formulario> ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    QString abierta;
+    alAbrirse([&abierta](QWidget& dialogo) {
+        abierta = dialogo.objectName();
+        dialogo.close();
+    });
+    abrirMenus({"Archivo", "Imprimir..."});
+    QApplication::processEvents();
+    EXPECT_EQ(abierta, "imcopias");
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_TRUE(ficha && ficha->isVisible());
+}
+
 } // namespace
 } // namespace tavorix::test
 namespace tavorix::test {
