@@ -981,6 +981,27 @@ TEST_F(MenuDeLaVentana, ImprimirOnACardOpensItsPrintDialog)
     EXPECT_TRUE(ficha && ficha->isVisible());
 }
 
+// On a browse form that is editing a row, Archivo, Guardar stores the edit and the form stays, browsing.
+TEST_F(MenuDeLaVentana, GuardarStoresAnEditOnABrowseFormAndKeepsItOpen)
+{
+    ASSERT_TRUE(abrirMenus({"Mantenimiento", "Colegios de Aparejadores y A.T."}));
+    QApplication::processEvents();
+    auto* tabla = dynamic_cast<FormTabla*>(ventana.activa());
+    ASSERT_TRUE(tabla);
+    const QString antes = tabla->control(colegios.domicilio)->valor().toText().trimmed();
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_TRUE(tabla->editable());
+    tabla->control(colegios.domicilio)->widget()->setFocus();
+    pulsar(Qt::Key_End);
+    teclear(" bajo");
+    abrirMenus({"Archivo", "Guardar"});
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_TRUE(tabla->isVisible());
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_EQ(app.db.count(colegios, where(colegios.domicilio, antes + " bajo")), 1);
+}
+
 } // namespace
 } // namespace tavorix::test
 namespace tavorix::test {
