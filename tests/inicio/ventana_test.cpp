@@ -1002,6 +1002,26 @@ TEST_F(MenuDeLaVentana, GuardarStoresAnEditOnABrowseFormAndKeepsItOpen)
     EXPECT_EQ(app.db.count(colegios, where(colegios.domicilio, antes + " bajo")), 1);
 }
 
+// The toolbar's exit answered Sí with screens open closes every one of them, and then the program.
+TEST_F(MenuDeLaVentana, TheToolbarsExitClosesEveryScreenAndTheWindow)
+{
+    QPointer<Formulario> cliente =
+        app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    QPointer<Formulario> colegiado =
+        app.registro.abrirNoModal(app, pantallas::fichaColegiado, Apertura{Accion::Ver});
+    ASSERT_TRUE(cliente && colegiado);
+    QApplication::processEvents();
+    ventana.actualizar();
+    app.ajustes._msgexit = true;
+    guion.espera("¿Desea abandonar la Aplicación?", Respuesta::Si);
+    ventana.barra()->findChild<QAction*>("CmdSalir")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(cliente && cliente->isVisible());
+    EXPECT_FALSE(colegiado && colegiado->isVisible());
+    EXPECT_FALSE(ventana.isVisible());
+}
+
 } // namespace
 } // namespace tavorix::test
 namespace tavorix::test {
