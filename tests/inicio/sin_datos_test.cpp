@@ -196,5 +196,20 @@ TEST_F(SinDatos, TheFolderDialogClosedWithoutAceptarSavesNothing)
     EXPECT_FALSE(QFileInfo::exists(QDir(inicio.path()).filePath("servidor.cfg")));
 }
 
+// A folder typed in the dialog that does not exist at all is asked about as one without data.
+TEST_F(SinDatos, AFolderTypedThatDoesNotExistIsAskedAboutAsOneWithoutData)
+{
+    Guion g;
+    Contexto a(g, registro);
+    aceptarCarpeta(QDir(vacia.path()).filePath("no/existe"));
+    g.espera(pregunta, Respuesta::No).espera("Error 5000: ODBC: No ha sido posible conectar");
+    EXPECT_FALSE(arrancar(a, inicio.path(), 1024));
+    ASSERT_TRUE(g.cumplido());
+    EXPECT_EQ(g.mensajes.front().icono, Icono::Stop);
+    EXPECT_THAT(registro_(),
+                testing::Contains("* Error(5000): ODBC: No ha sido posible conectar con la BASE DE "
+                                  "DATOS de la Aplicación"));
+}
+
 } // namespace
 } // namespace tavorix::test
