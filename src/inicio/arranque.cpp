@@ -91,10 +91,12 @@ std::optional<QString> carpetaDeTrabajo(Contexto& app, const QString& inicio)
     if (!guardados) {
         app.registro.abrir(app, pantallas::servidor);
         guardados = servidor::leer(inicio);
+        // A folder chosen just now that holds no data is asked about as the dialog's own failure, with the
+        // stop icon; the question icon is for a folder saved at an earlier start that has lost its data.
+        if (!guardados || !servidor::tieneContenedor(guardados->trabajo()))
+            return preguntarCarpeta(app, inicio, Icono::Stop) ? servidor::leer(inicio)->trabajo()
+                                                              : std::optional<QString>();
     }
-    if (!guardados)
-        return preguntarCarpeta(app, inicio, Icono::Stop) ? servidor::leer(inicio)->trabajo()
-                                                          : std::optional<QString>();
     const QString trabajo = guardados->trabajo();
     if (!QFileInfo(trabajo).isDir()) {
         carpetaInalcanzable(app, inicio);

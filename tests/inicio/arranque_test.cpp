@@ -212,6 +212,55 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
     EXPECT_TRUE(conUsuario.usuario.identificado);
 }
 
+// The warning comes with fewer than 15 days left: 15 days left pass without it, 14 bring it.
+TEST_F(Arranque, ThePasswordWarningComesWithFewerThanFifteenDaysLeft)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.ajustes._password = true;
+    ASSERT_TRUE(ajustes::guardar(app));
+    const Date hoy = [&] {
+        Guion otro;
+        return Contexto(otro, registro).hoy();
+    }();
+    ASSERT_TRUE(app.db.transaction([&] {
+        Record fila = app.db.newRecord(users);
+        fila.set(users.userid, QString("TECNICO1"));
+        fila.set(users.password, *huellaDeClave("secreta"));
+        fila.set(users.user_pasw, true);
+        fila.set(users.user_caduc, 60);
+        app.db.insert(users, fila);
+    }));
+    for (const int dias : {15, 14}) {
+        SCOPED_TRACE(dias);
+        app.db.set(users.fecha_pass, hoy.addDays(dias - 60), where(users.userid, "TECNICO1"));
+        app.db.close();
+        Guion g;
+        Contexto a(g, registro);
+        alAbrirse([](QWidget& ventana) {
+            auto* nombre = ventana.findChild<QLineEdit*>("txtname");
+            auto* clave = ventana.findChild<QLineEdit*>("txtPassword");
+            ASSERT_TRUE(nombre && clave);
+            nombre->setFocus();
+            teclear("tecnico1");
+            clave->setFocus();
+            teclear("secreta");
+            pulsar(Qt::Key_Return);
+            pulsarEn(ventana, "cmdOk");
+        });
+        if (dias < 15)
+            g.espera("Su contraseña caduca dentro de 14 días", Respuesta::No);
+        ASSERT_TRUE(arrancar(a, inicio, 1024));
+        EXPECT_TRUE(g.cumplido());
+        EXPECT_EQ(g.mensajes.size(), dias < 15 ? 1u : 0u);
+        a.db.close();
+        ASSERT_TRUE(test::succeeds(app.db.open(app.carpetas.contenedor())));
+    }
+}
+
 // Told at the start that his password is about to expire, the user changes it there: the change dialog is his,
 // the new password is stored dated today, and the next start lets him in with it and warns no more.
 TEST_F(Arranque, AnExpiringPasswordChangedAtTheStartLastsAgainFromToday)
@@ -376,6 +425,103 @@ TEST_F(AlMostrarse, AnUnnamedPrincipalMemberOpensTheMemberCardToFillIn)
     for (const QPointer<Formulario>& f : std::vector(app.abiertas.begin(), app.abiertas.end()))
         if (f)
             f->terminar();
+}
+
+// A member table that cannot be read offers the repair, No being the default: No ends the start, Sí rebuilds
+// the tables and the views and the start goes on with the table back.
+TEST_F(Arranque, AnUnreadableTableOffersTheRepairAndRefusingItEndsTheStart)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.db.execute("DROP TABLE personal");
+    app.db.close();
+
+    const QString pregunta = "Se ha producido un error en la apertura de tablas\n"
+                             "Debe atualizar la aplicación a una versión mas reciente\n"
+                             "Si desea puede proceder a la restauración de las tablas, pero\n"
+                             "se recomienda realizar una copia de seguridad de la carpeta DATOS\n\n"
+                             "¿Procede continuar con la restauración de las tablas";
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        Guion g;
+        Contexto a(g, registro);
+        g.espera(pregunta, respuesta);
+        EXPECT_EQ(arrancar(a, inicio, 1024), respuesta == Respuesta::Si);
+        ASSERT_TRUE(g.cumplido());
+        const Mensaje& q = g.mensajes.front();
+        EXPECT_EQ(q.texto, pregunta);
+        EXPECT_EQ(q.titulo, "Error en apertura de tablas");
+        EXPECT_EQ(q.icono, Icono::Pregunta);
+        EXPECT_EQ(q.botones, Botones::SiNo);
+        EXPECT_EQ(q.porDefecto, Respuesta::No);
+        if (respuesta == Respuesta::Si) {
+            EXPECT_EQ(a.db.count(personal), 0);
+            EXPECT_THAT(g.pasos, testing::Contains("Creando las vistas de la aplicación TAVORIX..."));
+        }
+        if (a.db.isOpen())
+            a.db.close();
+        use::release(a.carpetas.contenedor());
+    }
+}
+
+// A data folder that has lost its settings file is a first run again, without an install: the college is asked
+// for, and the settings and the current-commission files are written anew.
+TEST_F(Arranque, AFolderWithoutItsSettingsFileAsksForTheCollegeAgain)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.db.close();
+    ASSERT_TRUE(QFile::remove(inicio + "/vGlobal.var"));
+    QFile::remove(inicio + "/vEncargo.var");
+    ASSERT_TRUE(QDir(inicio + "/DEC").removeRecursively());
+
+    Guion segundo;
+    Contexto otraVez(segundo, registro);
+    bool preguntado = false;
+    alAbrirse([&preguntado](QWidget& ventana) {
+        auto* lista = ventana.findChild<QComboBox*>("_vcolegio");
+        ASSERT_TRUE(lista);
+        preguntado = true;
+        lista->setCurrentIndex(lista->findText("ALBACETE"));
+        pulsarEn(ventana, "cmdaceptar");
+    });
+    ASSERT_TRUE(arrancar(otraVez, inicio, 1024));
+    EXPECT_TRUE(preguntado);
+    EXPECT_TRUE(segundo.mensajes.empty()) << segundo.mensajes.front().texto.toStdString();
+    EXPECT_EQ(otraVez.ajustes._nombrecol, "ALBACETE");
+    EXPECT_TRUE(QFileInfo::exists(inicio + "/vGlobal.var"));
+    EXPECT_TRUE(QFileInfo::exists(inicio + "/vEncargo.var"));
+    EXPECT_TRUE(QFileInfo(inicio + "/DEC").isDir());
+}
+
+// Cancelling the login at the start ends the program before the main window.
+TEST_F(Arranque, CancellingTheLoginEndsTheStart)
+{
+    const QString inicio = otra.path();
+    prepararCarpeta(inicio, true);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    app.ajustes._password = true;
+    ASSERT_TRUE(ajustes::guardar(app));
+    ASSERT_TRUE(app.db.transaction([&] {
+        Record fila = app.db.newRecord(users);
+        fila.set(users.userid, QString("TECNICO1"));
+        fila.set(users.password, *huellaDeClave("secreta"));
+        app.db.insert(users, fila);
+    }));
+    app.db.close();
+
+    Guion segundo;
+    Contexto conLogin(segundo, registro);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdCancel"); });
+    EXPECT_FALSE(arrancar(conLogin, inicio, 1024));
+    EXPECT_FALSE(conLogin.usuario.identificado);
 }
 
 // A saved folder that can no longer be reached ends the start with one message and no saved folder, so that

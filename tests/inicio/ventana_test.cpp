@@ -879,6 +879,149 @@ TEST(DialogosEstandar, HablanEspanol)
     }
 }
 
+// The commission chosen in the register of Archivo becomes the current one: the caption names it in brackets
+// and the current-commission file is written anew; one without a title leaves the bare caption, and the file
+// is written all the same.
+TEST_F(MenuDeLaVentana, TheCommissionChosenInTheRegisterNamesTheCaptionAndItsFile)
+{
+    const QString archivo = app.carpetas.ruta("vEncargo.var");
+    // The third time the same commission is chosen again over a file that no longer holds it.
+    for (const auto& [conTitulo, otraVez] : {std::pair{true, false}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(testing::Message() << conTitulo << otraVez);
+        if (otraVez)
+            ASSERT_TRUE(os::replaceFile(archivo, "basura"));
+        else
+            app.encargo = {}, QFile::remove(archivo);
+        if (!conTitulo)
+            app.db.execute("UPDATE encargos SET titulo = ''");
+        alAbrirse([](QWidget& lista) {
+            auto* aceptar = lista.findChild<QPushButton*>("CmdAceptar");
+            ASSERT_TRUE(aceptar);
+            clic(aceptar);
+        });
+        abrirMenus({"Archivo", "Abrir..."});
+        QApplication::processEvents();
+        ASSERT_FALSE(app.encargo.codigo.isEmpty());
+        const QString titulo =
+            app.db.scalar("SELECT titulo FROM encargos WHERE codigo = '" + app.encargo.codigo + "'").toText();
+        EXPECT_EQ(ventana.windowTitle(),
+                  conTitulo ? ":: TAVORIX :: [" + titulo.trimmed() + "]" : ":: TAVORIX :: ");
+        ASSERT_TRUE(QFileInfo::exists(archivo));
+        EXPECT_TRUE(os::readFile(archivo)->contains(app.encargo.codigo.toUtf8()));
+    }
+}
+
+// The current commission renamed in its card, saved with Aceptar: the caption and the file follow the new
+// title at once.
+TEST_F(MenuDeLaVentana, RenamingTheCurrentCommissionRenamesTheCaption)
+{
+    app.db.execute("UPDATE encargos SET promotor = '1' WHERE codigo = '00001'");
+    app.encargo = {"00001", app.db.scalar("SELECT titulo FROM encargos WHERE codigo = '00001'").toText()};
+    abrirMenus({"Documentos", "Encargo de Intervención Profesional", "Editar Encargo actual"});
+    QApplication::processEvents();
+    Formulario* ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    auto* titulo = ficha->findChild<QLineEdit*>("TituloEncargo");
+    ASSERT_TRUE(titulo);
+    titulo->setFocus();
+    titulo->selectAll();
+    teclear("Nave de aperos");
+    auto* aceptar = ficha->findChild<QPushButton*>("Cmdaceptar1");
+    ASSERT_TRUE(aceptar);
+    clic(aceptar);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_EQ(app.db.scalar("SELECT titulo FROM encargos WHERE codigo = '00001'").toText(), "Nave de aperos");
+    EXPECT_EQ(ventana.windowTitle(), ":: TAVORIX :: [Nave de aperos]");
+    EXPECT_TRUE(os::readFile(app.carpetas.ruta("vEncargo.var"))->contains("Nave de aperos"));
+}
+
+// On a card being edited, Archivo, Guardar stores the change and leaves the card open; Cerrar stores the next
+// change and closes it.
+TEST_F(MenuDeLaVentana, GuardarKeepsAnEditedCardOpenAndCerrarStoresAndClosesIt)
+{
+    ASSERT_TRUE(abrirMenus({"Mantenimiento", "Datos del Colegiado"}));
+    QApplication::processEvents();
+    QPointer<Formulario> ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    const QString codigo = app.db.scalar("SELECT codigo FROM personal WHERE principal").toText();
+    for (const auto& [orden, piso, abierta] : {std::tuple{"Guardar", "3º", true}, {"Cerrar", "4º", false}}) {
+        SCOPED_TRACE(orden);
+        ASSERT_TRUE(ficha);
+        auto* caja = ficha->findChild<QLineEdit*>("apa_piso");
+        ASSERT_TRUE(caja);
+        caja->setFocus();
+        caja->selectAll();
+        teclear(QString::fromUtf8(piso));
+        abrirMenus({"Archivo", orden});
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+        EXPECT_EQ(app.db.scalar("SELECT apa_piso FROM personal WHERE codigo = '" + codigo + "'").toText(),
+                  QString::fromUtf8(piso));
+        EXPECT_EQ(ficha && ficha->isVisible(), abierta);
+    }
+}
+
+// On a card, Archivo, Imprimir... presses the card's own print button: its print dialog opens over it.
+TEST_F(MenuDeLaVentana, ImprimirOnACardOpensItsPrintDialog)
+{
+    ASSERT_TRUE(abrirMenus({"Mantenimiento", "Datos del Colegiado"}));
+    QApplication::processEvents();
+    QPointer<Formulario> ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    QString abierta;
+    alAbrirse([&abierta](QWidget& dialogo) {
+        abierta = dialogo.objectName();
+        dialogo.close();
+    });
+    abrirMenus({"Archivo", "Imprimir..."});
+    QApplication::processEvents();
+    EXPECT_EQ(abierta, "imcopias");
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_TRUE(ficha && ficha->isVisible());
+}
+
+// On a browse form that is editing a row, Archivo, Guardar stores the edit and the form stays, browsing.
+TEST_F(MenuDeLaVentana, GuardarStoresAnEditOnABrowseFormAndKeepsItOpen)
+{
+    ASSERT_TRUE(abrirMenus({"Mantenimiento", "Colegios de Aparejadores y A.T."}));
+    QApplication::processEvents();
+    auto* tabla = dynamic_cast<FormTabla*>(ventana.activa());
+    ASSERT_TRUE(tabla);
+    const QString antes = tabla->control(colegios.domicilio)->valor().toText().trimmed();
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_TRUE(tabla->editable());
+    tabla->control(colegios.domicilio)->widget()->setFocus();
+    pulsar(Qt::Key_End);
+    teclear(" bajo");
+    abrirMenus({"Archivo", "Guardar"});
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_TRUE(tabla->isVisible());
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_EQ(app.db.count(colegios, where(colegios.domicilio, antes + " bajo")), 1);
+}
+
+// The toolbar's exit answered Sí with screens open closes every one of them, and then the program.
+TEST_F(MenuDeLaVentana, TheToolbarsExitClosesEveryScreenAndTheWindow)
+{
+    QPointer<Formulario> cliente =
+        app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    QPointer<Formulario> colegiado =
+        app.registro.abrirNoModal(app, pantallas::fichaColegiado, Apertura{Accion::Ver});
+    ASSERT_TRUE(cliente && colegiado);
+    QApplication::processEvents();
+    ventana.actualizar();
+    app.ajustes._msgexit = true;
+    guion.espera("¿Desea abandonar la Aplicación?", Respuesta::Si);
+    ventana.barra()->findChild<QAction*>("CmdSalir")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(cliente && cliente->isVisible());
+    EXPECT_FALSE(colegiado && colegiado->isVisible());
+    EXPECT_FALSE(ventana.isVisible());
+}
+
 } // namespace
 } // namespace tavorix::test
 namespace tavorix::test {

@@ -1160,6 +1160,45 @@ TEST_F(FichaEncargoTest, DeletingACommissionClosesTheOpenCardsOfTheDocumentsItRe
     EXPECT_TRUE(guion.cumplido());
 }
 
+// Each kind's open card of the commission goes before its rows: document, presentation sheet, study and
+// end-of-works sheet.
+TEST_F(FichaEncargoTest, DeletingACommissionClosesTheOpenCardOfEachKindItRemoves)
+{
+    cargarDocumentos(app);
+    struct Abierta {
+        const char* que;
+        QPointer<Formulario> ficha;
+        QString tabla;
+    };
+    std::vector<Abierta> abiertas{
+        {"documento", registro.abrirNoModal(app, pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"}),
+         "documen"},
+        {"hoja",
+         registro.abrirNoModal(app, pantallas::fichaHojaPresentacion, {Accion::Editar, "00001", "00002"}),
+         "presenta"},
+        {"estudio", registro.abrirNoModal(app, pantallas::fichaEstudio, {Accion::Editar, {}, "00002"}),
+         "estudio"},
+        {"final de obra", registro.abrirNoModal(app, pantallas::fichaFinalObra, {Accion::Editar, {}, "00002"}),
+         "final_ob"},
+    };
+    for (const Abierta& a : abiertas)
+        ASSERT_TRUE(a.ficha && a.ficha->isVisible()) << a.que;
+    auto ficha = abrirEncargo(Accion::Borrar, "00002");
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("¿Procede a su eliminación?", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00002"));
+    for (const Abierta& a : abiertas) {
+        SCOPED_TRACE(a.que);
+        EXPECT_FALSE(a.ficha && a.ficha->isVisible());
+        EXPECT_EQ(
+            app.db.scalar("SELECT count(*) FROM " + a.tabla + " WHERE cod_expte = '00002'").toNumber().toInt(),
+            0);
+    }
+}
+
 TEST_F(FichaEncargoTest, TheCurrentCommissionOpensForEditingWithItsCode)
 {
     // Shown in the main window, the code box takes the focus before the card shows its record; leaving it

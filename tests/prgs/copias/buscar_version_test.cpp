@@ -65,5 +65,16 @@ TEST_F(BuscarVersion, WalksTheDisksWhenAskedToAndWantsBothTables)
     EXPECT_EQ(copias::buscaversion(app, lugares), "");
 }
 
+// A disk without a match is counted and searched under a progress window of its own, and so is the next one.
+TEST_F(BuscarVersion, EachDiskWalkedHasAProgressWindowOfItsOwn)
+{
+    crear("d/obras/planos", {"encargos.txt"});
+    crear("e/viejo/DATOS", {"encargos.dbf", "vglobal.dbf"});
+    guion.espera("búsqueda de una versión anterior", Respuesta::Si);
+    EXPECT_EQ(copias::buscaversion(app, {"", {raiz("d"), raiz("e")}}), raiz("e/viejo/DATOS/"));
+    EXPECT_EQ(guion.pasos.count("Buscando carpeta de la versión anterior de TAVORIX"), 2)
+        << guion.pasos.join('|').toStdString();
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -99,5 +99,31 @@ TEST_F(Dependientes, ACommissionWithoutDocumentsGoesWithoutAQuestion)
     EXPECT_EQ(filas("arbol"), 4);
 }
 
+// Every kind present: the question names the seven in their order, and each kind's cards are closed before
+// its rows go, the contract before the tree of models.
+TEST_F(Dependientes, EveryKindIsNamedAndItsCardsClosedInTheirOrder)
+{
+    app.db.executeScript(R"(
+        INSERT INTO presenta (cod_hoja, cod_expte) VALUES ('00001', '00001');
+        INSERT INTO final_ob (cod_expte) VALUES ('00001');
+    )");
+    guion.espera(
+        "Existen los siguientes documentos creados para el encargo 00001\n\nCERTIFICADO y/o INFORME\n"
+        "DOCUMENTO\nHOJA DE PRESENTACIÓN DE DOCUMENTOS\nFACTURA y/o PROPUESTA DE MINUTA\nCONTRATO\n"
+        "ESTUDIO Y ANALISIS DE PROYECTO\nFICHA ESTADISTICA DE FINAL DE OBRA\n\n¿Procede a su eliminación?",
+        Respuesta::Si);
+    ASSERT_EQ(borrarEncargo(app, "00001", {}, cerrar), Eliminacion::Hecha);
+    EXPECT_EQ(cerradas, (std::vector<std::pair<QString, QString>>{{"FormCertificados", "CERTIFICADO"},
+                                                                  {"FormDocumentos", "DOCUMENTO"},
+                                                                  {"FormHojas", "PRESENTACION"},
+                                                                  {"FormFacturas", "FACTURA"},
+                                                                  {"GeneradorContratos", "CONTRATO"},
+                                                                  {"Contratos", "GESTIONCONTRATOS"},
+                                                                  {"FormEstudios", "ESTUDIO"},
+                                                                  {"FormFinalObras", "FINALOBRA"}}));
+    for (const QString tabla : {"presenta", "final_ob"})
+        EXPECT_EQ(filas(tabla, "cod_expte = '00001'"), 0) << tabla.toStdString();
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -41,6 +41,8 @@ TEST_F(Instalacion, TheSpareContainerNeverReplacesTheUsersRows)
     EXPECT_EQ(instalacion::ejecutar(app, "2.00"), instalacion::Resultado::Instalada);
     ASSERT_TRUE(app.db.isOpen());
     EXPECT_EQ(app.db.count(clientes), 1);
+    EXPECT_EQ(*os::readFile(carpeta.filePath("COPIADBC/tavorix.dbc")), "not a database")
+        << "the spare copy is made once, at the first install";
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Asetup.cfg")));
     const instalacion::Estado estado = instalacion::leerEstado(carpeta.filePath("Setup.cfg"));
     EXPECT_EQ(estado.setup_act_instaladas, "|2.00|2.00|");
@@ -208,6 +210,39 @@ TEST_F(Instalacion, AnInstallOffersTheDataOfTheEarlierEditionItFinds)
     EXPECT_EQ(instalacion::ejecutar(app, "2.10", {{}, {programas, {}}}), instalacion::Resultado::Instalada);
     EXPECT_EQ(guion.mensajes.size(), vistos);
     EXPECT_EQ(instalacion::leerEstado(carpeta.filePath("Setup.cfg")).setup_act_instaladas, "|2.10|2.10|");
+}
+
+// A marker with no installation state beside it, or beside a client's, is dropped and nothing runs; the
+// client's state stays for the next start.
+TEST_F(Instalacion, AStrayUpdateMarkerIsDroppedAndNothingRuns)
+{
+    for (const bool cliente : {false, true}) {
+        SCOPED_TRACE(cliente);
+        if (cliente)
+            pendiente("setup_cliente=.T.\n");
+        ASSERT_TRUE(os::replaceFile(carpeta.filePath("Update.cfg"), {}));
+        EXPECT_EQ(instalacion::ejecutar(app, "2.10"), instalacion::Resultado::NadaPendiente);
+        EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Update.cfg")));
+        EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Setup.cfg")));
+        EXPECT_EQ(QFileInfo::exists(carpeta.filePath("Asetup.cfg")), cliente);
+        EXPECT_TRUE(guion.mensajes.empty());
+    }
+}
+
+// An update marker over a settled installation puts its state in place of an older pending one: the update is
+// the server's, whatever the older file said.
+TEST_F(Instalacion, AnUpdateTakesTheSettledStateOverAnOlderPendingOne)
+{
+    ASSERT_TRUE(instalacion::guardarEstado(carpeta.filePath("Setup.cfg"), {.setup_servidor = true}));
+    pendiente("setup_cliente=.T.\n");
+    ASSERT_TRUE(os::replaceFile(carpeta.filePath("Update.cfg"), {}));
+    guion.espera("Achivos de actualización no encontrado");
+    EXPECT_EQ(instalacion::ejecutar(app, "2.10"), instalacion::Resultado::Fallida);
+    EXPECT_TRUE(guion.cumplido());
+    const instalacion::Estado estado = instalacion::leerEstado(carpeta.filePath("Asetup.cfg"));
+    EXPECT_TRUE(estado.setup_servidor);
+    EXPECT_FALSE(estado.setup_cliente);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.filePath("Setup.cfg")));
 }
 
 TEST_F(Instalacion, FirstRunHelpers)

@@ -70,5 +70,33 @@ TEST(Errores, AReportIsShownAndLoggedOnlyWhileTheLogIsOn)
     EXPECT_TRUE(log.contains("* Usuario: INICIAR"));
 }
 
+// A tail without a whole row of asterisks loses its first 34 characters instead; and a report caps the log at
+// the size the settings give.
+TEST(Errores, ATailWithoutAsterisksLosesItsHeadAndAReportCapsTheLogAtTheSettingsSize)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("Error.Txt");
+    ASSERT_TRUE(os::replaceFile(ruta, QByteArray(2000, 'a')));
+    EXPECT_EQ(errores::sizeFile(ruta, 1), 1);
+    EXPECT_EQ(*os::readFile(ruta),
+              "TAVORIX: Archivo de GESTION DE ERRORES \r\n" + QByteArray(1024 - 34, 'a') + "\r\n");
+
+    Guion guion;
+    Entorno app(guion);
+    app.carpetas = {carpeta.path(), carpeta.path()};
+    app.ajustes._sizefileerror = 1;
+    QByteArray viejo;
+    for (int i = 0; i < 40; ++i)
+        viejo += (asteriscos + "\r\nbloque viejo " + QString::number(i) + "\r\n").toUtf8();
+    ASSERT_TRUE(os::replaceFile(ruta, viejo));
+    guion.espera("Error 7: Nuevo");
+    errores::verError(app, {7, "guardar", 3, {"INICIO_VISTA"}, "Nuevo"});
+    const QByteArray log = *os::readFile(ruta);
+    EXPECT_TRUE(log.startsWith("TAVORIX: Archivo de GESTION DE ERRORES \r\n"));
+    EXPECT_LE(log.size(), 1024 + 45);
+    EXPECT_TRUE(log.contains("* Error(7): Nuevo"));
+    EXPECT_FALSE(log.contains("bloque viejo 0\r\n"));
+}
+
 } // namespace
 } // namespace tavorix::test

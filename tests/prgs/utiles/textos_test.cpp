@@ -33,6 +33,12 @@ TEST(Textos, PartsOfANameAndNamesOfCards)
         {"Ana Belén Sara Ruiz Gil", 2, "Sara Ruiz"},
         {" Solo ", 1, "Solo"},
         {"Juan Pérez", 4, ""},
+        {"Juan del Río Pérez", 1, "Juan "}, // three blanks, but " DEL " keeps one given name
+        {"Juan del Río Pérez", 2, "del Río"},
+        {"Juan del Río Pérez", 3, "Pérez"},
+        {"Juan  Pérez", 1, "Juan "}, // a doubled blank counts twice
+        {"Juan  Pérez", 2, ""},
+        {"Juan  Pérez", 0, "Juan  Pérez"},
     };
     for (const auto& [nombre, seccion, parte] : casos)
         EXPECT_EQ(separarNombre(QString::fromUtf8(nombre), seccion), QString::fromUtf8(parte))
@@ -89,6 +95,9 @@ TEST(Textos, SingleByteToUtf8AndQuotes)
     EXPECT_EQ(entrecomillar("archivo.pdf", false, true), "archivo.pdf");
     EXPECT_EQ(entrecomillar("\"ya va\"", false, true), "\"ya va\"");
     EXPECT_EQ(entrecomillar("di \"hola\"", true), "'di \"hola\"'");
+    EXPECT_EQ(entrecomillar("archivo.pdf"), "\"archivo.pdf\"");       // enclosed, blanks or not
+    EXPECT_EQ(entrecomillar("'a b'", true), "\"'a b'\"");             // no double quote inside: double quotes
+    EXPECT_EQ(entrecomillar("'di \"hola\"'", true), "'di \"hola\"'"); // already in its quote mark
 }
 
 TEST(Claves, StoredAsSaltedHashesThatOnlyTheirPasswordOpens)
