@@ -1,0 +1,167 @@
+#include "clases/pantallas/facturas.h"
+#include "forms/invoicing/buscar_f.h"
+#include "forms/invoicing/fact_nueva.h"
+#include "forms/invoicing/ficha_factura.h"
+#include "prgs/database/tablas/facturas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+/// Adds a document header of the sample's commission, in euros unless a currency is given.
+void documento(Entorno& app, const QString& orden, const QString& tipo, const QString& ordfiscal,
+               const QString& encargo = "00001", const QString& moneda = "Euro", const QString& total = "100")
+{
+    app.db.execute("INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, "
+                   "cod_prom, moneda, cambio, total) VALUES (?, ?, ?, ?, ?, '2024-03-01', ?, '00001', ?, 1, ?)",
+                   {orden, orden.left(4), orden.mid(5), ordfiscal, tipo, encargo, moneda, total});
+}
+
+using SeriesTest = ConVentana;
+
+// Each archive of the menu lists one kind of document over every commission and year, by year and then by
+// order number; a document in a currency the register does not hold is in none of them.
+TEST_F(SeriesTest, EachArchiveOfTheMenuListsItsKindOverEveryCommissionByYearThenNumber)
+{
+    documento(app, "2023/00009", "2", "00009-2023", "00002");
+    documento(app, "2024/00002", "2", "");
+    documento(app, "2024/00003", "1", "");
+    documento(app, "2024/00004", "3", "");
+    documento(app, "2024/00005", "2", "00002-2024", "00001", "XXX");
+    documento(app, "2024/00006", "1", "", "00001", "XXX");
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"}; // the archives never narrow to it
+
+    const QString f = "Gestión Ecónomica/Gestión de Propuestas de Minuta y Facturas/";
+    const struct {
+        const char* entrada;
+        const char* titulo;
+        const char* cabecera;
+        QStringList filas; ///< the first column, as the list shows it
+        QStringList encargos;
+    } casos[] = {
+        {"Facturas y Propuestas de Minuta emitidas",
+         "Archivo de Facturas y Propuestas de Minutas emitidas",
+         "Nº Orden",
+         {"2023/00009", "2024/00001", "2024/00002"},
+         {"00002", "00001", "00001"}},
+        {"Facturas emitidas",
+         "Archivo de Facturas emitidas.",
+         "Nº Orden",
+         {"2023/00009", "2024/00001", "2024/00002"},
+         {"00002", "00001", "00001"}},
+        {"Propuestas de Minuta emitidas",
+         "Archivo de Propuestas de Minutas emitidas",
+         "Nº Orden",
+         {"2024/00003"},
+         {"00001"}},
+        {"Facturas proforma emitidas",
+         "Archivo de Facturas proforma emitidas",
+         "Nº Orden",
+         {"2024/00004"},
+         {"00001"}},
+        // In the order of the documents, not of their fiscal numbers; an invoice without one is left out.
+        {"Facturas según Orden",
+         "Archivo de Facturas emitidas según Orden",
+         "Nº Factura",
+         {"00009-2023", "00001-2024"},
+         {"00002", "00001"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        elegirDelMenu(f + caso.entrada);
+        auto* lista = abierta<BuscarF>();
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->windowTitle(), caso.titulo);
+        const ModeloLista& modelo = lista->modelo();
+        EXPECT_EQ(modelo.columna(0).titulo, caso.cabecera);
+        EXPECT_EQ(modelo.columna(1).titulo, "Importe");
+        EXPECT_EQ(modelo.columna(3).titulo, "Imagen");
+        QStringList filas;
+        QStringList encargos;
+        for (int fila = 0; fila < modelo.rowCount(); ++fila)
+            filas << modelo.texto(fila, 0);
+        EXPECT_EQ(filas, caso.filas);
+        // The commission of the row the user stands on is the one its buttons work for.
+        for (int fila = 0; fila < modelo.rowCount(); ++fila) {
+            clicCelda(lista->findChild<QAbstractItemView*>(), fila, 0);
+            encargos << lista->encargoDeLista();
+        }
+        EXPECT_EQ(encargos, caso.encargos);
+        lista->close();
+        QApplication::processEvents();
+    }
+}
+
+// The new document's number runs over the whole year's series, documents in an unknown currency included,
+// while its type and first line follow the commission's earliest document that its list shows: by year, then
+// by number, and none when its only document is in a currency the register does not hold.
+TEST_F(SeriesTest, ANewDocumentTakesTheYearsNextNumberAndTheTypeOfTheCommissionsEarliestListedDocument)
+{
+    const struct {
+        const char* nombre;
+        std::vector<std::array<QString, 3>> documentos; ///< orden, tipo, moneda
+        const char* tipo;
+        QChar visible;
+        const char* orden;
+    } casos[] = {
+        {"earliest year first",
+         {{"2024/00002", "2", "Euro"}, {"2023/00005", "3", "Euro"}, {"2023/00007", "1", "Euro"}},
+         " Factura Proforma",
+         'F',
+         "2024/00003"},
+        {"only an unknown currency", {{"2024/00002", "2", "XXX"}}, " Propuesta de Minuta", 'U', "2024/00003"},
+        {"an unknown currency before a known one",
+         {{"2023/00001", "3", "XXX"}, {"2024/00004", "2", "Euro"}},
+         " Factura",
+         'F',
+         "2024/00005"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        app.db.execute("DELETE FROM factural WHERE cod_expte = '00002'");
+        for (const auto& [orden, tipo, moneda] : caso.documentos)
+            documento(app, orden, tipo, "", "00002", moneda);
+        auto pantalla = abrir(pantallas::factNueva, QString("00002"));
+        auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
+        EXPECT_EQ(dialogo.tipo()->currentText(), caso.tipo);
+        for (QChar clase : {QChar('I'), QChar('F'), QChar('U')})
+            EXPECT_EQ(dialogo.entrada(clase)->isVisible(), clase == caso.visible)
+                << QString(clase).toStdString();
+        EXPECT_EQ(dialogo.orden()->text(), caso.orden);
+    }
+}
+
+// The invoice card of the current commission counts its documents as its list shows them: one in a currency the
+// register lacks is neither opened nor offered.
+TEST_F(SeriesTest, TheCardOfTheCurrentCommissionCountsOnlyTheDocumentsItsListShows)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    documento(app, "2024/00002", "2", "", "00002", "XXX");
+    guion.espera(
+        "No hay Facturas emitidas para el Encargo seleccionado\n¿Desea realizar una nueva factura o minuta?",
+        Respuesta::No);
+    elegirDelMenu("Gestión Ecónomica/Facturas y propuestas de Minuta");
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Encargo sin facturar");
+    EXPECT_FALSE(abierta<FichaFactura>());
+
+    // With one in euros beside it, that one is opened at once, with no list to choose from.
+    documento(app, "2024/00003", "2", "", "00002");
+    bool lista = false;
+    alAbrirse([&](QWidget& ventana) {
+        lista = true;
+        ventana.close();
+    });
+    elegirDelMenu("Gestión Ecónomica/Facturas y propuestas de Minuta");
+    EXPECT_FALSE(lista);
+    auto* ficha = abierta<FichaFactura>();
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00003");
+}
+
+} // namespace
+} // namespace tavorix::test
