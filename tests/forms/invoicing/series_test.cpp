@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -161,6 +163,41 @@ TEST_F(SeriesTest, TheCardOfTheCurrentCommissionCountsOnlyTheDocumentsItsListSho
     auto* ficha = abierta<FichaFactura>();
     ASSERT_TRUE(ficha);
     EXPECT_EQ(ficha->fila()[factural.orden], "2024/00003");
+}
+
+// A line's text of a hundred characters, typed into its cell, is stored whole; the card of another document
+// of the same commission shows only its own lines.
+TEST_F(SeriesTest, ALineOfAHundredCharactersIsStoredWholeAndStaysWithItsDocument)
+{
+    documento(app, "2024/00002", "1", "");
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2024/00002', '00001', 'Honorarios de la propuesta', 'H', 100, 21, 121, 1, 'Euro')");
+    const QString texto =
+        QString("Dirección de la ejecución, señalización y cálculo ").repeated(2).left(99) + "s";
+    ASSERT_EQ(texto.size(), 100);
+    {
+        auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+        ASSERT_TRUE(ficha);
+        QTableView* rejilla = ficha->rejillaLineas();
+        const QModelIndex celda = rejilla->model()->index(1, 0);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+        QApplication::processEvents();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+        clic(ficha->boton("Cmdaceptar1"));
+        QApplication::processEvents();
+    }
+    const Records lineas = app.db.select(facturad, where(facturad.orden, "2024/00001"));
+    ASSERT_EQ(lineas.size(), 2u);
+    EXPECT_EQ(lineas[1][facturad.concepto], texto);
+
+    auto otra = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00002", "00001"});
+    ASSERT_TRUE(otra);
+    ASSERT_EQ(otra->lineas().size(), 1u);
+    EXPECT_EQ(otra->lineas().at(0)[facturad.concepto], "Honorarios de la propuesta");
+    EXPECT_EQ(otra->rejillaLineas()->model()->rowCount(), 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "clases/controles/cajas.h"
+#include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
+#include "forms/invoicing/ficha_factura.h"
 #include "forms/output/listados.h"
 #include "platform/os/paths.h"
 #include "prgs/database/referencia.h"
@@ -8,9 +10,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -86,6 +90,23 @@ protected:
     }
 };
 
+/// The text of the paragraphs of an RTF file, a line each, its cells apart by tabs.
+QString textoDeRtf(QString rtf)
+{
+    static const QRegularExpression unicode(R"(\\u(\d+)\?)");
+    for (auto m = unicode.match(rtf); m.hasMatch(); m = unicode.match(rtf))
+        rtf.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
+    QString texto;
+    for (const QString& parrafo : rtf.split("\\par")) {
+        static const QRegularExpression celda(R"(\{\\f0\\fs18 ([^}]*)\})");
+        QStringList celdas;
+        for (auto it = celda.globalMatch(parrafo); it.hasNext();)
+            celdas << it.next().captured(1);
+        texto += celdas.join('\t') + '\n';
+    }
+    return texto;
+}
+
 /// Where each document's key stands in the text, in the order they are written; -1 for each absent.
 std::vector<qsizetype> posiciones(const QString& texto, const QStringList& ordenes)
 {
@@ -160,6 +181,49 @@ TEST_F(LibrosFacturacion, TheEconomicListShowsEachDocumentOnceUnderAClient)
     const qsizetype ana = texto.indexOf("Ana Álvarez Muñoz");
     ASSERT_GE(ana, 0);
     EXPECT_GT(texto.indexOf("2024/00003"), ana);
+}
+
+// A template the user writes over the invoice's own reads the invoice's print view: each line of the invoice
+// once for each member and client of its commission, by member code and then client name. The card offers no
+// text file, so the paper is read from its RTF.
+TEST_F(LibrosFacturacion, AnInvoicePrintedFromItsCardPairsEachLineWithEveryMemberAndClient)
+{
+    {
+        QFile plantilla(app.carpetas.ruta("REPORTS/i_factur.FRX"));
+        ASSERT_TRUE(plantilla.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        plantilla.write("title Factura\nsource vrfacturas\n\ndetail 5\n"
+                        "  text 0 0 12 5 = \"<\" + codigo + \">\"\n"
+                        "  text 14 0 60 5 = alltrim(p_nombre) + \"|\"\n"
+                        "  text 76 0 100 5 = alltrim(concepto)\n");
+    }
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    const QString archivo = QDir(app.carpetas.trabajo).filePath("Listados e Informes/Factura 2024_00001.RTF");
+    alAbrirse([&](QWidget& dialogo) {
+        clicCelda(dialogo.findChild<QListWidget*>("salidas"), int(Salida::Rtf));
+        EXPECT_EQ(dialogo.findChild<QLineEdit*>("archivo")->text(), archivo);
+        guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si);
+        clic(dialogo.findChild<QPushButton*>("aceptar"));
+    });
+    clic(ficha->boton("Cmdimprimir1"));
+    const Result<QByteArray> escrito = os::readFile(archivo);
+    ASSERT_TRUE(escrito);
+    QStringList parejas;
+    QStringList conceptos;
+    for (const QString& linea : textoDeRtf(QString::fromLatin1(*escrito)).split('\n')) {
+        const QStringList celdas = linea.split('\t');
+        if (celdas.size() != 3 || !celdas[0].startsWith('<'))
+            continue;
+        parejas << celdas[0].mid(1, 5) + " " + celdas[1].chopped(1);
+        conceptos << celdas[2];
+    }
+    const QString ana = "Ana Álvarez Muñoz";
+    const QString promociones = "Promociones Peñalba, S.L.";
+    EXPECT_EQ(parejas,
+              QStringList({"00001 " + ana, "00001 " + ana, "00001 " + promociones, "00001 " + promociones,
+                           "00002 " + ana, "00002 " + ana, "00002 " + promociones, "00002 " + promociones}));
+    EXPECT_EQ(conceptos.count("Desplazamientos"), 4);
+    EXPECT_EQ(conceptos.count("Primer pago de honorarios de dirección de la ejecución"), 4);
 }
 
 } // namespace
