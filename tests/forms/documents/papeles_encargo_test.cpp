@@ -2,6 +2,7 @@
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_presentacion.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
@@ -153,6 +154,34 @@ TEST_F(PapelesEncargo, DeletingACommissionTakesOnlyItsOwnPapers)
                       .toInt64(),
                   0);
     }
+}
+
+// Sheets are numbered over every commission's sheets: the first of all is 00001, and the code of a sheet whose
+// commission is gone, which the list of sheets leaves out, is not given again, since a new code is checked
+// where it is stored.
+TEST_F(PapelesEncargo, SheetsAreNumberedOverEveryCommissionsSheets)
+{
+    const auto nueva = [&](const QString& encargo) -> QString {
+        auto ficha =
+            abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, encargo});
+        if (!ficha)
+            return "(none)";
+        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+        for (QTreeWidgetItem* n : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+            if (n->data(0, Qt::UserRole).toString() == "P02")
+                clicNodo(arbol, n);
+        clic(ficha->boton("Cmdaceptar1"));
+        QApplication::processEvents();
+        return ficha->valorSalida();
+    };
+    app.db.execute("DELETE FROM presenta");
+    EXPECT_EQ(nueva("00002"), "00001");
+    EXPECT_EQ(nueva("00001"), "00002");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) "
+                   "VALUES ('00003', '00099', '2024-03-01', 'De un encargo que ya no está', 'C')");
+    EXPECT_EQ(nueva("00001"), "00004");
+    EXPECT_EQ(app.db.count(presenta, where(presenta.cod_hoja, "00003")), 1);
+    EXPECT_EQ(app.db.count(presenta, where(presenta.cod_expte, "00001")), 2);
 }
 
 } // namespace
