@@ -200,5 +200,30 @@ TEST_F(SeriesTest, ALineOfAHundredCharactersIsStoredWholeAndStaysWithItsDocument
     EXPECT_EQ(otra->rejillaLineas()->model()->rowCount(), 1);
 }
 
+// A final settlement bills the commission's fees less every fee line of its documents, whatever their type or
+// currency: expenses and the other commission's lines do not count.
+TEST_F(SeriesTest, AFinalSettlementBillsTheFeesLessEveryFeeLineOfTheCommission)
+{
+    app.db.execute("UPDATE encargos SET honorarios = 2100, primer_pag = 0 WHERE codigo = '00002'");
+    documento(app, "2024/00002", "1", "", "00002");
+    documento(app, "2024/00003", "3", "", "00002", "XXX");
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) VALUES "
+        "('2024/00002', '00002', 'Honorarios', 'H', 500, 21, 605, 1, 'Euro'), "
+        "('2024/00002', '00002', 'Desplazamientos', 'G', 300, 21, 363, 1, 'Euro'), "
+        "('2024/00003', '00002', 'Honorarios en otra moneda', 'H', 200, 21, 242, 1, 'XXX')");
+    alAbrirse([](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactNueva&>(ventana);
+        clic(dialogo.entrada('F'));
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Nuevo, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->lineas().size(), 1);
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(1400)); // 2.100 less 500 and 200
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ficha->close();
+}
+
 } // namespace
 } // namespace tavorix::test
