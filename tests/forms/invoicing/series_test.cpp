@@ -225,5 +225,38 @@ TEST_F(SeriesTest, AFinalSettlementBillsTheFeesLessEveryFeeLineOfTheCommission)
     ficha->close();
 }
 
+// Choosing another currency for a stored invoice rewrites every line in it, with the rate of the commission's
+// currency to the document's, and the header sums the lines again; all of it is stored by Aceptar.
+TEST_F(SeriesTest, AnotherCurrencyRewritesEveryLineAndIsStoredWithTheDocument)
+{
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    ficha->control(factural.moneda)->widget()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    clic(ficha->boton("Cmdaceptar1"));
+    QApplication::processEvents();
+
+    // 1 euro is 166,386 pesetas: the rate of the euro, 1, over the peseta's, 0,0060101210.
+    const Decimal cambio = Decimal(1) / *Decimal::parse(u"0.0060101210");
+    const Record cabecera = app.db.find(factural.orden, "2024/00001").value();
+    EXPECT_EQ(cabecera[factural.moneda], "PTA");
+    EXPECT_EQ(cabecera[factural.cambio].rounded(4), cambio.rounded(4));
+    const Records lineas = app.db.select(facturad, where(facturad.orden, "2024/00001"));
+    ASSERT_EQ(lineas.size(), 2u);
+    Decimal base, subtotal;
+    for (const Record& linea : lineas) {
+        SCOPED_TRACE(linea[facturad.concepto].toStdString());
+        EXPECT_EQ(linea[facturad.moneda], "PTA");
+        EXPECT_EQ(linea[facturad.cambio].rounded(4), cambio.rounded(4));
+        base += linea[facturad.base];
+        subtotal += linea[facturad.total];
+    }
+    EXPECT_EQ(lineas[0][facturad.base], Decimal(166'386)); // 1.000 euros
+    EXPECT_EQ(lineas[1][facturad.base], Decimal(83'193));  // 500 euros
+    EXPECT_EQ(cabecera[factural.base], base);
+    EXPECT_EQ(cabecera[factural.subtotal], subtotal);
+}
+
 } // namespace
 } // namespace tavorix::test
