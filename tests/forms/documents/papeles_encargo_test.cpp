@@ -112,8 +112,8 @@ TEST_F(PapelesEncargo, ANewDocumentIsNumberedOverEveryCommissionAndStoredAgainIn
     EXPECT_EQ(app.db.count(documen), 3);
 }
 
-// Deleting a commission from its card takes its sheets, documents, certificates, study and end-of-works sheet,
-// and only its own: the other commission's papers, whatever their codes, stay.
+// Deleting a commission from its card takes its sheets, documents, certificates, study, end-of-works sheet and
+// invoices, and only its own: the other commission's papers, whatever their codes, stay.
 TEST_F(PapelesEncargo, DeletingACommissionTakesOnlyItsOwnPapers)
 {
     app.db.executeScript(
@@ -125,7 +125,12 @@ TEST_F(PapelesEncargo, DeletingACommissionTakesOnlyItsOwnPapers)
         "('00002', '00001', '*', 1, 'Otro encargo', '2024-03-09');"
         "INSERT INTO estudio (cod_expte, fecha, tipo) VALUES ('00001', '2024-01-30', 2);"
         "INSERT INTO final_ob (cod_expte, fecha_f_o) VALUES ('00001', '2024-03-01');"
-        "UPDATE encargos SET certifica = 1, documentos = 1 WHERE codigo = '00002'");
+        "UPDATE encargos SET certifica = 1, documentos = 1 WHERE codigo = '00002';"
+        // A document in a currency the register no longer holds goes too, with its lines.
+        "INSERT INTO factural (orden, ejercicio, n_factura, tipo, cod_expte, moneda) "
+        "VALUES ('2024/00002', '2024', '00002', '1', '00002', 'XXX');"
+        "INSERT INTO facturad (orden, cod_expte, concepto, moneda) VALUES ('2024/00002', '00002', 'Honorarios', "
+        "'XXX')");
     auto ficha = abrirFicha<Formulario>(pantallas::fichaEncargo, {Accion::Borrar, "00002"});
     ASSERT_TRUE(ficha);
     guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
@@ -138,9 +143,13 @@ TEST_F(PapelesEncargo, DeletingACommissionTakesOnlyItsOwnPapers)
         const char* codigo;
         QStringList quedan;
     } casos[] = {
-        {"presenta", "cod_hoja", {"00002"}},   {"documen", "cod_hoja", {"00003"}},
-        {"certific", "cod_certif", {"00002"}}, {"estudio", "cod_expte", {"00001"}},
+        {"presenta", "cod_hoja", {"00002"}},
+        {"documen", "cod_hoja", {"00003"}},
+        {"certific", "cod_certif", {"00002"}},
+        {"estudio", "cod_expte", {"00001"}},
         {"final_ob", "cod_expte", {"00001"}},
+        {"factural", "orden", {"2024/00001"}},
+        {"facturad", "orden", {"2024/00001", "2024/00001"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.tabla);
