@@ -193,5 +193,68 @@ TEST_F(PapelesEncargo, SheetsAreNumberedOverEveryCommissionsSheets)
     EXPECT_EQ(app.db.count(presenta, where(presenta.cod_expte, "00001")), 2);
 }
 
+// Where two commissions' papers share a code, as an old practice's import may leave them, each card opens the
+// paper of its own commission and stores its change in that paper alone.
+TEST_F(PapelesEncargo, APaperWhoseCodeAnotherCommissionSharesIsOpenedAndStoredAlone)
+{
+    app.db.executeScript(
+        "INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, fecha, localidad) VALUES "
+        "('00001', '00001', '*', 1, 'Del otro encargo', '2024-03-11', 'SALAMANCA');"
+        "INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+        "('00001', '00001', '2024-03-11', 'Hoja de presentación. Documentación de fin de obra', 'J');"
+        "INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, colegio, localidad, denomina, construc, fecha, "
+        "fecha_fo, fecha_do, fecha_arq, sl_fecha, sl_licenc, sl_lic_exp, fo_tipo_ob, fo_ejec, fo_porc) "
+        "SELECT '00001', cod_hoja, tipo, concepto, colegio, localidad, (SELECT titulo FROM encargos WHERE codigo = "
+        "'00001'), 'Otro constructor', fecha, "
+        "fecha_fo, fecha_do, fecha_arq, sl_fecha, sl_licenc, sl_lic_exp, fo_tipo_ob, fo_ejec, fo_porc "
+        "FROM documen WHERE cod_hoja = '00001'");
+    const struct {
+        Ficha pantalla;
+        const char* tabla;
+        const char* codigo;
+        const char* caja;
+        const char* tecleado;
+        const char* columna;
+        const char* guardado;
+    } casos[] = {
+        {pantallas::fichaCertificado, "certific", "cod_certif", "asunto", "Estado revisado", "asunto",
+         "Estado revisado"},
+        {pantallas::fichaHojaPresentacion, "presenta", "cod_hoja", "fecha", "13-03-2024", "fecha",
+         "2024-03-13"},
+        {pantallas::fichaDocumento, "documen", "cod_hoja", "construc", "Obras Peñalba", "construc",
+         "Obras Peñalba"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tabla);
+        const auto valor = [&](const QString& encargo) {
+            return app.db
+                .scalar(QString("SELECT %1 FROM %2 WHERE %3 = '00001' AND cod_expte = ?")
+                            .arg(caso.columna, caso.tabla, caso.codigo),
+                        {encargo})
+                .toText();
+        };
+        // The paper of the block of flats, stored after the one in Béjar.
+        const QString otro = valor("00002");
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, "00001", "00001"});
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->fila().value(u"cod_expte").toText(), "00001");
+        QWidget* caja = ficha->findChild<QWidget*>(caso.caja);
+        ASSERT_TRUE(caja);
+        auto* linea =
+            qobject_cast<QLineEdit*>(caja) ? qobject_cast<QLineEdit*>(caja) : caja->findChild<QLineEdit*>();
+        ASSERT_TRUE(linea);
+        QApplication::setActiveWindow(ficha->window());
+        QTest::mouseClick(linea, Qt::LeftButton);
+        linea->selectAll();
+        teclear(caso.tecleado);
+        pulsar(Qt::Key_Tab);
+        clic(ficha->findChild<QAbstractButton*>("Cmdaceptar1"));
+        QApplication::processEvents();
+        EXPECT_EQ(valor("00001"), caso.guardado);
+        EXPECT_EQ(valor("00002"), otro);
+        EXPECT_TRUE(guion.cumplido());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
