@@ -1,13 +1,17 @@
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/fact_nueva.h"
+#include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/ficha_factura.h"
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 namespace tavorix::test {
@@ -256,6 +260,44 @@ TEST_F(SeriesTest, AnotherCurrencyRewritesEveryLineAndIsStoredWithTheDocument)
     EXPECT_EQ(lineas[1][facturad.base], Decimal(83'193));  // 500 euros
     EXPECT_EQ(cabecera[factural.base], base);
     EXPECT_EQ(cabecera[factural.subtotal], subtotal);
+}
+
+// The book of documents shows a year's documents by the year each was given, once for each member of its
+// commission, and none of a commission without members.
+TEST_F(SeriesTest, TheBookShowsTheYearsDocumentsOnceForEachMemberOfTheirCommission)
+{
+    app.db.executeScript(
+        "INSERT INTO encargos (codigo, titulo, colegio) VALUES ('00003', 'Sin colegiados', 37);"
+        "INSERT INTO enc_clie (codigo, cliente_id, p_nombre, porc_par) VALUES "
+        "('00003', '00001', 'Promociones Peñalba, S.L.', 100)");
+    documento(app, "2023/00009", "2", "00001-2024", "00002", "Euro", "200"); // numbered late, counted in 2024
+    app.db.execute("UPDATE factural SET ejercicio = '2024' WHERE orden = '2023/00009'");
+    documento(app, "2024/00005", "2", "00002-2024", "00003", "Euro", "300");
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    const auto elegir = [](QComboBox* lista, const QString& texto) {
+        lista->setFocus();
+        pulsar(Qt::Key_Home);
+        for (int i = 0; i < lista->count() && lista->currentText() != texto; ++i)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(lista->currentText(), texto);
+    };
+    elegir(libro.tipo(), libro.tipo()->itemText(1));
+    libro.colegiados()->setCurrentText("TODOS");
+    QStringList filas;
+    for (int f = 0; f < libro.rejilla()->rowCount(); ++f)
+        filas << libro.rejilla()->item(f, 6)->text();
+    // 60 % and 40 % of 1.535,00, and the whole of 200,00 for the only member in Béjar.
+    EXPECT_EQ(filas.size(), 3);
+    EXPECT_TRUE(filas.contains("921,00"));
+    EXPECT_TRUE(filas.contains("614,00"));
+    EXPECT_TRUE(filas.contains("200,00"));
+    EXPECT_EQ(libro.total(3), "1.735,00");
+
+    libro.ejercicio()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(libro.ejercicio()->value(), 2023);
+    EXPECT_EQ(libro.rejilla()->rowCount(), 0);
 }
 
 } // namespace
