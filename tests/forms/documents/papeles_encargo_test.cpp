@@ -194,7 +194,7 @@ TEST_F(PapelesEncargo, SheetsAreNumberedOverEveryCommissionsSheets)
 }
 
 // Where two commissions' papers share a code, as an old practice's import may leave them, each card opens the
-// paper of its own commission and stores its change in that paper alone.
+// paper of its own commission and stores its change in that paper alone, or deletes that one alone.
 TEST_F(PapelesEncargo, APaperWhoseCodeAnotherCommissionSharesIsOpenedAndStoredAlone)
 {
     app.db.executeScript(
@@ -254,6 +254,14 @@ TEST_F(PapelesEncargo, APaperWhoseCodeAnotherCommissionSharesIsOpenedAndStoredAl
         EXPECT_EQ(valor("00002"), otro);
         EXPECT_TRUE(guion.cumplido());
     }
+
+    // Eliminar takes the card's own paper alone.
+    auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaCertificado, {Accion::Borrar, "00001", "00001"});
+    ASSERT_TRUE(ficha);
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("Cmdeliminar1"));
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00001")), 0);
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00002")), 1);
 }
 
 } // namespace
