@@ -140,11 +140,22 @@ void FormPlantilla::abrir()
     // An empty code finds the first record, as the list's first row.
     const QString& codigo = apertura_.codigo;
     cursor().load(codigo.isEmpty() ? Filter().orderBy(*clave_.campo) : where(*clave_.campo, codigo));
-    if (!cursor().isEmpty()) {
-        while (cursor().size() > 1)
-            cursor().remove(1);
-        return;
+    if (cursor().size() > 1) {
+        // A code that another commission's record bears too, as an import can leave it, names the record of
+        // the card's own commission. The card then holds that record alone: the others are left out of it,
+        // not removed, so that its save never deletes them.
+        int elegida = 0;
+        if (const int columna = cursor().columns().find(u"cod_expte");
+            columna >= 0 && !apertura_.encargo.isEmpty())
+            for (int fila = 0; fila < cursor().size(); ++fila)
+                if (cursor().at(fila).value(columna).toText().trimmed() == apertura_.encargo.trimmed()) {
+                    elegida = fila;
+                    break;
+                }
+        cursor().load(Filter("_id = ?", {cursor().at(elegida).key()}));
     }
+    if (!cursor().isEmpty())
+        return;
     if (clave_.vacioSiFalta && accion() != Accion::Editar)
         return;
     if (clave_.avisarSiFalta)

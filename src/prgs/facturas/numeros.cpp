@@ -43,8 +43,12 @@ std::vector<DocumentoNumerado> documentosDelEjercicio(Database& db, int anio)
 
 std::vector<DocumentoNumerado> documentosDelEncargo(Database& db, const QString& codigo)
 {
-    return documentos(db.select(
-        factural, where(factural.cod_expte, codigo).orderBy(factural.ejercicio).orderBy(factural.orden)));
+    // As the commission's list of documents shows them: one in a currency the register lacks is not among them.
+    return documentos(db.select(factural, Filter("cod_expte = ? AND EXISTS (SELECT 1 FROM moneda WHERE "
+                                                 "moneda.abreviado = factural.moneda)",
+                                                 {codigo})
+                                              .orderBy(factural.ejercicio)
+                                              .orderBy(factural.orden)));
 }
 
 std::optional<Mensaje> impideNuevaFactura(const QString& codigo, bool existe)

@@ -27,7 +27,7 @@ std::vector<DocumentoNumerado> documentosDelAnio(Database& db, int anio);
 /// An invoice numbered late in one year and counted in the next holds a fiscal number of that next year.
 std::vector<DocumentoNumerado> documentosDelEjercicio(Database& db, int anio);
 
-/// The documents of a commission, by year and order number.
+/// The documents of a commission whose currency the register holds, by year and order number.
 std::vector<DocumentoNumerado> documentosDelEncargo(Database& db, const QString& codigo);
 
 /// Why a new document cannot be numbered for this commission: none chosen, or one that does not exist.

@@ -100,34 +100,30 @@ void Costes::abrir()
     const QStringList& tipos = parametros_.tiposIntervencion;
     const int esperadas = static_cast<int>(parametros_.tiposCoste.size() * tipos.size());
     if (filas_.size() < esperadas) {
-        for (const QChar letra : parametros_.tiposCoste) {
-            if (buscar(letra, tipos[0]) >= 0)
-                continue;
-            Record& fila = filas_.append();
-            fila.set(c.codigo, parametros_.codigo);
-            fila.set(c.tipo_coste, letra);
-            fila.set(c.tarifa, parametros_.tarifa);
-            fila.set(c.colegio, parametros_.demarcacion);
-            const QString cip = isBlank(app_.ajustes._ciptabla) ? "N" : app_.ajustes._ciptabla;
-            fila.set(c.version, letra == 'C' ? cip : QString(letra));
-            fila.set(c.importe, 0);
-            fila.set(c.moneda, parametros_.moneda);
-            fila.set(c.pem, parametros_.presupuesto);
-            fila.set(c.superficie, parametros_.superficie);
-            fila.set(c.volumen, parametros_.volumen);
-            fila.set(c.ob_oficial, parametros_.oficial);
-            fila.set(c.porcentaje, parametros_.porcentaje);
-            fila.set(c.tipo_in, tipos[0]);
-            fila.set(c.concepto, "Sin Calcular");
-            fila.set(c.tipo_ob, parametros_.tipoObra);
-            fila.set(c.destino, parametros_.destino);
-            if (tipos.size() > 1 && buscar(letra, tipos[1]) < 0) {
-                const Record copia = fila;
-                Record& segunda = filas_.append();
-                segunda.copyFrom(copia);
-                segunda.set(c.tipo_in, tipos[1]);
+        // Each cost letter has a line for each intervention; only the lines missing are added.
+        for (const QChar letra : parametros_.tiposCoste)
+            for (const QString& tipo : tipos) {
+                if (buscar(letra, tipo) >= 0)
+                    continue;
+                Record& fila = filas_.append();
+                fila.set(c.codigo, parametros_.codigo);
+                fila.set(c.tipo_coste, letra);
+                fila.set(c.tarifa, parametros_.tarifa);
+                fila.set(c.colegio, parametros_.demarcacion);
+                const QString cip = isBlank(app_.ajustes._ciptabla) ? "N" : app_.ajustes._ciptabla;
+                fila.set(c.version, letra == 'C' ? cip : QString(letra));
+                fila.set(c.importe, 0);
+                fila.set(c.moneda, parametros_.moneda);
+                fila.set(c.pem, parametros_.presupuesto);
+                fila.set(c.superficie, parametros_.superficie);
+                fila.set(c.volumen, parametros_.volumen);
+                fila.set(c.ob_oficial, parametros_.oficial);
+                fila.set(c.porcentaje, parametros_.porcentaje);
+                fila.set(c.tipo_in, tipo);
+                fila.set(c.concepto, "Sin Calcular");
+                fila.set(c.tipo_ob, parametros_.tipoObra);
+                fila.set(c.destino, parametros_.destino);
             }
-        }
     } else if (!filas_.isEmpty() && !mismaMoneda(filas_.at(0)[c.moneda], moneda_)) {
         moneda_ = filas_.at(0)[c.moneda];
     }
