@@ -456,6 +456,9 @@ void FichaDocumento::reglaFechaDocumento(const FieldBase& campo)
 {
     const Value valor = fila().value(campo);
     fila().setValue(documen.fecha, fechaVacia(valor) ? Value(app.hoy()) : valor);
+    // A box bound to the document date itself shows the date it now holds, not the one typed.
+    if (&campo == &documen.fecha)
+        refrescar();
 }
 
 void FichaDocumento::hoySiVacia(const FieldBase& campo)
