@@ -145,7 +145,9 @@ void FichaDocumento::ponerDefectos()
     poner(documen.construc, e.value(encargos.construc));
     poner(documen.localidad, e.value(encargos.e_muni));
     poner(documen.fecha_do, e.value(encargos.fecha));
-    const Records municipio = app.db.select(munici, where(munici.cod_muni, e[encargos.cod_muni]));
+    // A municipality's code is unique within its province only: the works lie in the commission's.
+    const Records municipio = app.db.select(
+        munici, where(munici.cod_muni, e[encargos.cod_muni]).also(munici.provincia, int(e[encargos.colegio])));
     if (!municipio.empty()) {
         poner(documen.tratam_aut, municipio.front().value(munici.autoridad));
         poner(documen.tratam_ins, municipio.front().value(munici.institucio));

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <optional>
+
 namespace tavorix::test {
 namespace {
 
@@ -105,6 +107,7 @@ protected:
     void aceptarSinFecha(FichaDocumento* ficha)
     {
         guion.espera("Debe introducir la fecha correspondiente del documento");
+        QApplication::setActiveWindow(ficha->window());
         clic(ficha->boton("Cmdaceptar1"));
         ASSERT_FALSE(guion.mensajes.empty());
         EXPECT_EQ(guion.mensajes.back().texto, "Debe introducir la fecha correspondiente del documento");
@@ -114,6 +117,39 @@ protected:
     }
 
     bool marcado() { return app.db.find(encargos.codigo, "00001").value()[encargos.documentos]; }
+
+    /// Clicks the notes button and, in the section's editor, reads its text and answers: the text typed at the
+    /// end and Aceptar, or Cancelar when none is given.
+    QString editarSeccion(QToolButton* boton, const std::optional<QString>& anadir)
+    {
+        QString mostrado, titulo;
+        alAbrirse([&](QWidget& editor) {
+            titulo = editor.windowTitle();
+            auto* texto = editor.findChild<QPlainTextEdit*>("Edit1");
+            mostrado = texto->toPlainText();
+            if (!anadir) {
+                clic(editor.findChild<QAbstractButton*>("CmdCancelar"));
+                return;
+            }
+            texto->setFocus();
+            texto->moveCursor(QTextCursor::End);
+            teclear(*anadir);
+            clic(editor.findChild<QAbstractButton*>("CmdAceptar"));
+        });
+        clic(boton);
+        return mostrado;
+    }
+
+    /// A stored document of the commission on the model of that name, for the card to edit.
+    void guardarDocumento(const QString& modelo, const QString& notas = {})
+    {
+        const std::optional<Record> m = app.db.first(hojas, where(hojas.concepto, modelo));
+        ASSERT_TRUE(m);
+        app.db.execute(
+            "INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, denomina, fecha, sl_licenc, fecha_fo, "
+            "notas) VALUES ('00001', '00003', ?, ?, ?, '2024-02-01', '2024-01-10', '2024-01-31', ?)",
+            {(*m)[hojas.tipo], modelo, "Edificio de 12 viviendas y garaje en la calle Peña de Francia", notas});
+    }
 
     const Date hoy = app.hoy();
 };
@@ -330,6 +366,241 @@ TEST_F(DocumentoDesdeMenuTest, ARequestOfACommissionWithoutMembersNamesNobody)
     EXPECT_EQ(filas, 0);
     EXPECT_EQ(caja(ficha, "sl_col")->text(), "");
     clic(ficha->boton("Cmdcancelar1"));
+}
+
+// The notices to the town hall come addressed to its mayor and council, with the forms of address that the
+// municipality of the works keeps, and dated by the commission: they are accepted as they open.
+TEST_F(DocumentoDesdeMenuTest, ANoticeToTheTownHallIsAddressedAndDatedAsItOpens)
+{
+    // The code of Salamanca's municipality is also that of one in another province, stored first.
+    app.db.execute("DELETE FROM munici WHERE cod_muni = '0274'");
+    app.db.execute("INSERT INTO munici (provincia, municipio, nombre, cod_muni, autoridad, institucio) VALUES "
+                   "(8, 274, 'Súria', '0274', 'Sr.', 'Sres.'), "
+                   "(37, 274, 'Salamanca', '0274', 'Ilmo. Sr.', 'Excmo.')");
+    const std::pair<QString, QString> modelos[] = {
+        {"Comunicación del visado del encargo al ayuntamiento", "Fecha dirección obra"},
+        {"Nombramiento de coordinador de seguridad y salud", "Fecha comunicación"},
+        {"Comunicación de nombramiento de dirección de obra", "Fecha dirección obra"},
+    };
+    for (const auto& [modelo, fecha] : modelos) {
+        SCOPED_TRACE(modelo.toStdString());
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        QStringList etiquetas;
+        for (const QLabel* l : pagina(ficha)->findChildren<QLabel*>())
+            etiquetas << l->text();
+        EXPECT_TRUE(etiquetas.contains(fecha)) << etiquetas.join("|").toStdString();
+        EXPECT_EQ(caja(ficha, "localidad")->text(), "SALAMANCA");
+        EXPECT_EQ(caja(ficha, "autoridad")->text(), "Alcalde-Presidente");
+        EXPECT_EQ(caja(ficha, "institucio")->text(), "Ayuntamiento");
+        EXPECT_EQ(caja(ficha, "tratam_aut")->text(), "Ilmo. Sr.");
+        EXPECT_EQ(caja(ficha, "tratam_ins")->text(), "Excmo.");
+        EXPECT_EQ(caja(ficha, "fecha_do")->text(), "22-01-2024");
+        if (ficha->paginaMostrada() == 18) {
+            EXPECT_TRUE(etiquetas.contains("Autor del Estudio de S.S."));
+            EXPECT_EQ(caja(ficha, "vc_aut_ess")->text(), "Begoña Núñez Arroyo");
+            EXPECT_EQ(boton(ficha, "cmdtecnico")->toolTip(), "Seleccionar Técnico");
+        }
+        const QString tipo = QString::number(ficha->paginaMostrada());
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_FALSE(abierta<FichaDocumento>());
+        const Records filas = guardados(tipo);
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas.front()[documen.fecha_do], Date(2024, 1, 22));
+        EXPECT_EQ(filas.front()[documen.tratam_aut], "Ilmo. Sr.");
+        EXPECT_EQ(filas.front()[documen.tratam_ins], "Excmo.");
+    }
+}
+
+// The joint certificate under the building code: the licence date is its own, the technical architect's date
+// is the document's, the other two have no rule; the two lists it carries start off and are ticked.
+TEST_F(DocumentoDesdeMenuTest, AJointCertificateUnderTheBuildingCodeKeepsEachDateWhereItWasTyped)
+{
+    FichaDocumento* ficha = nuevo("Certificado final de obra conjunto según el C.T.E.");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 20);
+    auto* modificaciones = pagina(ficha)->findChild<QCheckBox*>("fl_rel_mod");
+    auto* controles = pagina(ficha)->findChild<QCheckBox*>("fl_rel_ctl");
+    ASSERT_TRUE(modificaciones && controles);
+    EXPECT_EQ(modificaciones->text(), "Relación de modificaciones (C.T.E. Anejo II.3.3.a)");
+    EXPECT_EQ(controles->text(), "Relación de controles y resultados(C.T.E. Anejo II.3.3.b)");
+    EXPECT_FALSE(modificaciones->isChecked());
+    EXPECT_FALSE(controles->isChecked());
+
+    escribir(ficha, "fecha", "04-03-2024");
+    escribir(ficha, "sl_licenc", "10-01-2024");
+    EXPECT_EQ(caja(ficha, "sl_licenc")->text(), "10-01-2024");
+    EXPECT_EQ(caja(ficha, "fecha")->text(), "04-03-2024");
+    escribir(ficha, "fecha_fo", "01-03-2024");
+    escribir(ficha, "fecha_arq", "");
+    EXPECT_EQ(caja(ficha, "fecha_arq")->text(), "");
+    EXPECT_EQ(caja(ficha, "fecha")->text(), "04-03-2024");
+    aceptarSinFecha(ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha_arq"));
+    escribir(ficha, "fecha_arq", "02-03-2024");
+    escribir(ficha, "sl_lic_exp", "118/2024");
+    for (QCheckBox* casilla : {modificaciones, controles})
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(5, casilla->height() / 2));
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("20");
+    ASSERT_EQ(filas.size(), 1u);
+    const Record& r = filas.front();
+    EXPECT_EQ(r[documen.fecha], Date(2024, 3, 4));
+    EXPECT_EQ(r[documen.sl_licenc], Date(2024, 1, 10));
+    EXPECT_EQ(r[documen.fecha_fo], Date(2024, 3, 1));
+    EXPECT_EQ(r[documen.fecha_arq], Date(2024, 3, 2));
+    EXPECT_EQ(r[documen.sl_lic_exp], "118/2024");
+    EXPECT_TRUE(r[documen.fl_rel_mod]);
+    EXPECT_TRUE(r[documen.fl_rel_ctl]);
+}
+
+// The list of modifications, edited from the menu: its date takes today on entry and is stored so; the list
+// is a notes section with no text of its own to start with; the contractor is picked by name alone.
+TEST_F(DocumentoDesdeMenuTest, AListOfModificationsIsDatedTodayAndKeepsItsListInTheNotes)
+{
+    guardarDocumento("Modificaciones respecto del proyecto");
+    FichaDocumento* ficha = editar();
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 21);
+    EXPECT_EQ(caja(ficha, "fecha")->text(), "01-02-2024");
+    QApplication::setActiveWindow(ficha->window());
+    QTest::mouseClick(caja(ficha, "sl_lic_exp"), Qt::LeftButton);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "sl_licenc")) << enfocado().toStdString();
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha")) << enfocado().toStdString();
+    EXPECT_EQ(caja(ficha, "fecha")->text(), "15-03-2024");
+
+    QToolButton* notas = boton(ficha, "cmdeditmemo");
+    ASSERT_TRUE(notas);
+    EXPECT_EQ(notas->toolTip(), "Editar texto");
+    EXPECT_EQ(editarSeccion(notas, QString("Cambio de carpinteria exterior")), "");
+    alAbrirse([&](QWidget& lista) { aceptarLista(lista); });
+    clic(boton(ficha, "cmdconstructor"));
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("21");
+    ASSERT_EQ(filas.size(), 1u);
+    const Record& r = filas.front();
+    EXPECT_EQ(r[documen.fecha], hoy);
+    EXPECT_EQ(r[documen.sl_licenc], Date(2024, 1, 10));
+    EXPECT_EQ(r[documen.notas], "[#LISTADO DE MODIFICACIONES ACORDADAS]\rCambio de carpinteria exterior");
+    EXPECT_EQ(r[documen.construc], "Construcciones del Tormes, S.A.");
+    EXPECT_EQ(r[documen.constr_cod], "");
+}
+
+// A stoppage at the promoter's decision, made from the menu: the contractor picked is kept with his code, the
+// licence left empty is today, the act date is today on entry, the notice proposes fifteen days, and the
+// section of the deterioration the promoter takes on starts with its own sentence.
+TEST_F(DocumentoDesdeMenuTest, AStoppageActIsStoredWithItsContractorNoticeAndSection)
+{
+    FichaDocumento* ficha = nuevo("Acta de paralización por decisión del promotor");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 22);
+    QStringList etiquetas;
+    for (const QLabel* l : pagina(ficha)->findChildren<QLabel*>())
+        etiquetas << l->text();
+    for (const char* texto :
+         {"Contratista", "Coordinador de S.S.", "Expte. Licencia de obras", "Fecha Licencia de obras",
+          "Fecha Acta", "% Obra ejecutada", "Preaviso reanudacion obra", "días",
+          "ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE AL CONTRATISTA NI DF"})
+        EXPECT_TRUE(etiquetas.contains(texto)) << texto;
+    EXPECT_EQ(caja(ficha, "construc")->text(), "Construcciones del Tormes, S.A.");
+
+    alAbrirse([&](QWidget& lista) { aceptarLista(lista); });
+    clic(boton(ficha, "cmdconstructor"));
+    escribir(ficha, "sl_lic_exp", "LIC-22");
+    escribir(ficha, "sl_licenc", "");
+    EXPECT_EQ(caja(ficha, "sl_licenc")->text(), "15-03-2024");
+    QApplication::setActiveWindow(ficha->window());
+    QTest::mouseClick(caja(ficha, "fecha"), Qt::LeftButton);
+    EXPECT_EQ(caja(ficha, "fecha")->text(), "15-03-2024");
+    escribir(ficha, "fecha", "14-03-2024");
+    escribir(ficha, "pr_porc_ob", "45.5");
+    QTest::mouseClick(caja(ficha, "pr_notif"), Qt::LeftButton);
+    EXPECT_EQ(caja(ficha, "pr_notif")->text(), "15");
+    pulsar(Qt::Key_Tab);
+
+    const QString propuesto = editarSeccion(boton(ficha, "cmdeditmemo"), QString());
+    EXPECT_TRUE(propuesto.startsWith("Consiguientemente, asume el Promotor")) << propuesto.toStdString();
+    EXPECT_TRUE(propuesto.contains("contratista", Qt::CaseInsensitive));
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("22");
+    ASSERT_EQ(filas.size(), 1u);
+    const Record& r = filas.front();
+    EXPECT_EQ(r[documen.construc], "Construcciones del Tormes, S.A.");
+    EXPECT_EQ(r[documen.constr_cod], "00001");
+    EXPECT_EQ(r[documen.sl_lic_exp], "LIC-22");
+    EXPECT_EQ(r[documen.sl_licenc], hoy);
+    EXPECT_EQ(r[documen.fecha], Date(2024, 3, 14));
+    EXPECT_EQ(r[documen.pr_porc_ob], *Decimal::parse(u"45.5"));
+    EXPECT_EQ(r[documen.pr_notif], 15);
+    EXPECT_EQ(r[documen.notas],
+              "[#ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE AL CONTRATISTA NI D.F.]\r" + propuesto);
+}
+
+// The stoppage for the contractor's abandonment has its own section: a document holding the other stoppage's
+// is offered this one's sentence, which names the works management alone.
+TEST_F(DocumentoDesdeMenuTest, TheAbandonmentsSectionIsItsOwnBesideTheOtherStoppages)
+{
+    guardarDocumento("Acta de paralización por abandono del contratista",
+                     "[#ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE AL CONTRATISTA NI D.F.]\nOtra cosa");
+    FichaDocumento* ficha = editar();
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 23);
+    QStringList etiquetas;
+    for (const QLabel* l : pagina(ficha)->findChildren<QLabel*>())
+        etiquetas << l->text();
+    EXPECT_TRUE(etiquetas.contains("ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE A LA DF"));
+    const QString propuesto = editarSeccion(boton(ficha, "cmdeditmemo"), QString());
+    EXPECT_TRUE(propuesto.startsWith("Consiguientemente, asume el Promotor")) << propuesto.toStdString();
+    EXPECT_TRUE(propuesto.contains("Dirección Facultativa"));
+    EXPECT_FALSE(propuesto.contains("contratista", Qt::CaseInsensitive));
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("23");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.notas],
+              "[#ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE AL CONTRATISTA NI D.F.]\r\nOtra cosa\r\n"
+              "[#ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE A LA D.F.]\r" +
+                  propuesto);
+}
+
+// The act of reception asks for its three dates in the order of its page: the act date takes today as the
+// refusal gives it the keyboard, the licence date left empty is today, the end of the works must be typed.
+// Its three sections offer their own texts, and a cancelled one leaves the notes as they were.
+TEST_F(DocumentoDesdeMenuTest, AReceptionActAsksForItsDatesInTheOrderOfItsPage)
+{
+    FichaDocumento* ficha = nuevo("Acta de recepción de edificio terminado");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 25);
+    const QList<QToolButton*> secciones = pagina(ficha)->findChildren<QToolButton*>("cmdeditmemo");
+    ASSERT_EQ(secciones.size(), 3);
+    const QString recepcion = editarSeccion(secciones[0], std::nullopt);
+    EXPECT_TRUE(recepcion.startsWith("- Que recibe la obra a reserva")) << recepcion.toStdString();
+    EXPECT_TRUE(recepcion.contains("treinta (30) días")) << recepcion.toStdString();
+    EXPECT_EQ(editarSeccion(secciones[1], std::nullopt),
+              "- La retención del 5% del coste de ejecución material de la obra");
+    EXPECT_EQ(editarSeccion(secciones[2], std::nullopt), "Detalle de los defectos observados:");
+
+    aceptarSinFecha(ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha"));
+    EXPECT_EQ(caja(ficha, "fecha")->text(), "15-03-2024");
+    aceptarSinFecha(ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "sl_licenc"));
+    pulsar(Qt::Key_Tab); // past its calendar
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(caja(ficha, "sl_licenc")->text(), "15-03-2024");
+    aceptarSinFecha(ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha_fo"));
+    escribir(ficha, "fecha_fo", "28-02-2024");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("25");
+    ASSERT_EQ(filas.size(), 1u);
+    const Record& r = filas.front();
+    EXPECT_EQ(r[documen.fecha], hoy);
+    EXPECT_EQ(r[documen.sl_licenc], hoy);
+    EXPECT_EQ(r[documen.fecha_fo], Date(2024, 2, 28));
+    EXPECT_EQ(r[documen.notas], "");
 }
 
 } // namespace
