@@ -11,6 +11,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -601,6 +604,97 @@ TEST_F(DocumentoDesdeMenuTest, AReceptionActAsksForItsDatesInTheOrderOfItsPage)
     EXPECT_EQ(r[documen.sl_licenc], hoy);
     EXPECT_EQ(r[documen.fecha_fo], Date(2024, 2, 28));
     EXPECT_EQ(r[documen.notas], "");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// The study of the Béjar commission, as the menu shows it, written to a text file by its Word button.
+class EstudioWordTest : public ConVentana {
+protected:
+    EstudioWordTest()
+    {
+        cargarDocumentos(app);
+        app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    }
+
+    /// The text of the document the Word button writes, saved as plain text under the name proposed.
+    QString escribirEstudio()
+    {
+        elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Ver actual Estudio y Análisis de Proyecto");
+        auto* ficha = abierta<Formulario>();
+        if (!ficha)
+            return {};
+        QString destino;
+        alAbrirse([&](QWidget& dialogo) {
+            dialogo.findChild<QComboBox*>("tipoarchivo")->setFocus();
+            pulsar(Qt::Key_Down);
+            pulsar(Qt::Key_Down);
+            destino = dialogo.findChild<QLineEdit*>("destino")->text();
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->findChild<QAbstractButton*>("Cmdword1"));
+        QFile archivo(destino);
+        if (!archivo.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(archivo.readAll());
+    }
+};
+
+// A detailed study written from the menu's study to a file: each yes/no answer shows one ticked box, the
+// sufficiency of the quality budget is asked only when there is one and ticks "No" when it falls short, a
+// service not available states it even without a proposal, and the text ends with its place, date and
+// signature.
+TEST_F(EstudioWordTest, ADetailedStudysAnswersReachTheFileAsTicksAndSentences)
+{
+    ASSERT_TRUE(QDir(app.carpetas.trabajo).mkpath("DOCS"));
+    app.db.execute(
+        "UPDATE estudio SET pro_contr = 1, pro_sufic = 1, pro_ens_ac = 1, ser_aguasi = 0, ser_aguano = 1, "
+        "ser_agua_p = '', ser_elect_p = 'Grupo electrógeno', sol_servid = 1, "
+        "sol_ser_me = 'Apear la medianera', ed_n_prob = 0, pro_movim = 0 WHERE cod_expte = '00002'");
+    const QString texto = escribirEstudio();
+    ASSERT_FALSE(texto.isEmpty());
+    const QString si = QChar(0x2611), no = QChar(0x2610);
+
+    int respuestas = 0;
+    for (const QString& linea : texto.split('\n'))
+        if (linea.contains("Si " + si) || linea.contains("Si " + no)) {
+            ++respuestas;
+            EXPECT_EQ(linea.count(si), 1) << linea.toStdString();
+            EXPECT_EQ(linea.count(no), 1) << linea.toStdString();
+        }
+    EXPECT_EQ(respuestas, 1 + 9 + 1 + 3)
+        << "the servitudes, the project's items, the sufficiency, the services";
+
+    EXPECT_TRUE(texto.contains("\t\t1204\tD. Begoña Núñez Arroyo\n"));
+    EXPECT_TRUE(texto.contains("Emplazamiento\tMayor 3\n"));
+    EXPECT_TRUE(texto.contains("Presupuesto\tPresupuesto de Ejecución material: 38.000,00 Euros\n"));
+    EXPECT_TRUE(texto.contains("Si " + si + " No " + no + " Existen servidumbres"));
+    EXPECT_TRUE(texto.contains("\nMedidas correctoras  a adoptar : Apear la medianera\n"));
+    EXPECT_TRUE(texto.contains("Movimiento de tierras\tComentarios al capitulo de movimiento de tierras en "
+                               "observaciones:\n\n"));
+    EXPECT_TRUE(texto.contains("\t\tEs suficiente: Si " + no + "  No " + si + "\n"));
+    EXPECT_TRUE(texto.contains(" Se realizan ensayos. (Ver tipos en observaciones)\n"));
+    EXPECT_TRUE(texto.contains("Agua\t\tSi " + no + " Se dispone \t\tNo " + si +
+                               " No se dispone. Se propone lo siguiente:\n"));
+    EXPECT_TRUE(texto.contains("Electricidad\tSi " + si + " Se dispone \t\tNo " + no + "\n"))
+        << "an available service writes no proposal";
+    EXPECT_TRUE(texto.contains("\tMoldes para probetas de hormigón \n"));
+    QStringList secciones;
+    for (const char* titulo : {"Colegiados", "Datos de la Obra", "Encargo realizado", "Solar", "Proyecto",
+                               "Servicios para la obra", "Edificación", "Constructor", "Observaciones"})
+        secciones << QString("\n   ") + titulo + "\n";
+    qsizetype desde = 0;
+    for (const QString& seccion : secciones) {
+        const qsizetype donde = texto.indexOf(seccion, desde);
+        EXPECT_GT(donde, desde) << seccion.toStdString();
+        desde = std::max(desde, donde);
+    }
+    EXPECT_TRUE(texto.endsWith("\n\n\nEn Béjar a   5 de febrero de 2024\n\nEl Arquitecta Técnica\n"))
+        << texto.right(80).toStdString();
 }
 
 } // namespace
