@@ -9,6 +9,7 @@
 #include "support/rutas.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,9 +22,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
 #include <optional>
 
 namespace tavorix::test {
@@ -152,6 +155,15 @@ protected:
             "INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, denomina, fecha, sl_licenc, fecha_fo, "
             "notas) VALUES ('00001', '00003', ?, ?, ?, '2024-02-01', '2024-01-10', '2024-01-31', ?)",
             {(*m)[hojas.tipo], modelo, "Edificio de 12 viviendas y garaje en la calle Peña de Francia", notas});
+    }
+
+    /// The toolbar's button for its entry of that name, as the user clicks it.
+    QAbstractButton* botonDeLaBarra(const char* nombre)
+    {
+        entradaDelMenu({});
+        auto* barra = ventana->findChild<QToolBar*>("mibarra");
+        auto* accion = barra ? barra->findChild<QAction*>(nombre) : nullptr;
+        return accion ? qobject_cast<QAbstractButton*>(barra->widgetForAction(accion)) : nullptr;
     }
 
     const Date hoy = app.hoy();
@@ -604,6 +616,144 @@ TEST_F(DocumentoDesdeMenuTest, AReceptionActAsksForItsDatesInTheOrderOfItsPage)
     EXPECT_EQ(r[documen.sl_licenc], hoy);
     EXPECT_EQ(r[documen.fecha_fo], Date(2024, 2, 28));
     EXPECT_EQ(r[documen.notas], "");
+}
+
+// While the card is open its three menu entries and its toolbar button stand disabled, and return with it
+// closed.
+TEST_F(DocumentoDesdeMenuTest, TheCardsEntriesStandDisabledWhileItIsOpen)
+{
+    const QStringList entradas{"Documentos/Documentos/Nuevo Documento",
+                               "Documentos/Documentos/Editar Documento actual",
+                               "Documentos/Documentos/Ver Documento actual"};
+    FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+    ASSERT_TRUE(ficha);
+    QAbstractButton* boton = botonDeLaBarra("CmdDocumentos");
+    ASSERT_TRUE(boton);
+    for (const QString& ruta : entradas)
+        EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled()) << ruta.toStdString();
+    EXPECT_FALSE(boton->isEnabled());
+    clic(ficha->boton("Cmdcancelar1"));
+    ASSERT_FALSE(abierta<FichaDocumento>());
+    for (const QString& ruta : entradas)
+        EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled()) << ruta.toStdString();
+    EXPECT_TRUE(boton->isEnabled());
+}
+
+// The refusals of the opening, each in its words, under its title, with its icon and buttons.
+TEST_F(DocumentoDesdeMenuTest, ACardThatCannotOpenSaysWhy)
+{
+    struct Caso {
+        QString encargo;
+        std::function<void()> abrir;
+        Mensaje mensaje;
+        Respuesta respuesta = Respuesta::Aceptar;
+    };
+    const Caso casos[] = {
+        {"",
+         [&] { elegirDelMenu("Documentos/Documentos/Nuevo Documento"); },
+         {"No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.", "TAVORIX",
+          Icono::Aviso}},
+        {"00001",
+         [&] { elegirDelMenu("Documentos/Documentos/Ver Documento actual"); },
+         {"No hay Documento para el Encargo seleccionado", "Encargo sin Documentos", Icono::Aviso}},
+        {"00001",
+         [&] { clic(botonDeLaBarra("CmdDocumentos")); },
+         {"No hay Documentos para el Encargo seleccionado\n¿Desea editar un Documento?",
+          "Encargo sin Documentos", Icono::Aviso, Botones::SiNo},
+         Respuesta::No},
+    };
+    entradaDelMenu("Documentos/Documentos/Nuevo Documento"); // the main window, with its toolbar
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensaje.texto.toStdString());
+        if (caso.encargo.isEmpty())
+            app.encargo = {};
+        else
+            app.encargo = {caso.encargo, "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+        guion.mensajes.clear();
+        guion.espera(caso.mensaje.texto, caso.respuesta);
+        caso.abrir();
+        EXPECT_FALSE(abierta<FichaDocumento>());
+        ASSERT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(guion.mensajes.front().texto, caso.mensaje.texto);
+        EXPECT_EQ(guion.mensajes.front().titulo, caso.mensaje.titulo);
+        EXPECT_EQ(guion.mensajes.front().icono, caso.mensaje.icono);
+        EXPECT_EQ(guion.mensajes.front().botones, caso.mensaje.botones);
+    }
+}
+
+// Aceptar before a model is chosen, or on a folder of the tree, is refused and gives the tree the keyboard.
+TEST_F(DocumentoDesdeMenuTest, AcceptingWithoutAModelIsRefusedAndTheTreeTakesTheKeyboard)
+{
+    elegirDelMenu("Documentos/Documentos/Nuevo Documento");
+    FichaDocumento* ficha = abierta<FichaDocumento>();
+    ASSERT_TRUE(ficha);
+    auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+    for (const bool carpeta : {false, true}) {
+        SCOPED_TRACE(carpeta);
+        if (carpeta) {
+            clicNodo(arbol, arbol->findItems("Certificados finales de obra", Qt::MatchExactly).front());
+            EXPECT_EQ(ficha->findChild<QLineEdit*>("txtconcepto")->text(), "");
+            EXPECT_FALSE(ficha->findChild<QWidget*>("TituloEncargo")->isVisible());
+        }
+        guion.mensajes.clear();
+        guion.espera("Debe seleccionar un modelo de documento");
+        QApplication::setActiveWindow(ficha->window());
+        clic(ficha->boton("Cmdaceptar1"));
+        ASSERT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(guion.mensajes.front().titulo, "Error: Documento desconocido");
+        EXPECT_EQ(guion.mensajes.front().icono, Icono::Stop);
+        EXPECT_EQ(QApplication::focusWidget(), arbol);
+        EXPECT_EQ(abierta<FichaDocumento>(), ficha);
+    }
+    EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
+}
+
+// Going to another document with changes typed asks whether to store them; No drops them and the picker opens
+// on the document shown; the one picked comes with its own page.
+TEST_F(DocumentoDesdeMenuTest, AnotherDocumentAsksAboutTheChangesOfTheOneShown)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    alAbrirse([&](QWidget& lista) { aceptarLista(lista); });
+    FichaDocumento* ficha = editar();
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 25);
+    escribir(ficha, "sl_lic_exp", "999/2024");
+    guion.espera("¿Desea grabar el Documento actual", Respuesta::No);
+    int fila = -1;
+    alAbrirse([&](QWidget& lista) {
+        auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+        fila = rejilla->currentIndex().row();
+        clicCelda(rejilla, 1);
+        aceptarLista(lista);
+    });
+    QApplication::setActiveWindow(ficha->window());
+    clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.front().texto, "¿Desea grabar el Documento actual ");
+    EXPECT_EQ(guion.mensajes.front().titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes.front().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.front().botones, Botones::SiNo);
+    EXPECT_EQ(fila, 0) << "the picker stands on the document shown";
+    EXPECT_EQ(ficha->paginaMostrada(), 10);
+    EXPECT_EQ(caja(ficha, "sl_lic_exp")->text(), "118/2024");
+    EXPECT_EQ(app.db.find(documen.cod_hoja, "00001").value()[documen.sl_lic_exp], "118/2024");
+}
+
+// A new document closed by its close box with changes asks to store them; Sí stores it as Aceptar does.
+TEST_F(DocumentoDesdeMenuTest, ANewDocumentClosedByItsCloseBoxIsStoredOnSi)
+{
+    FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+    ASSERT_TRUE(ficha);
+    escribir(ficha, "localidad", "ALBA DE TORMES");
+    guion.espera("Se han realizado cambios", Respuesta::Si);
+    ficha->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(abierta<FichaDocumento>());
+    const Records filas = guardados("01");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.localidad], "ALBA DE TORMES");
+    EXPECT_EQ(filas.front()[documen.fecha_do], Date(2024, 1, 22));
+    EXPECT_TRUE(marcado());
 }
 
 } // namespace
