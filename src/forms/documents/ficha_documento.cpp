@@ -340,6 +340,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
         case TipoCaja::Provincia: {
             auto* provincia = new QLineEdit(
                 encargoCursor_.isEmpty() ? QString() : encargoCursor_.current()[encargos.e_provi].trimmed());
+            provincia->setObjectName(encargos.e_provi.name());
             provincia->setReadOnly(true);
             provincia->setEnabled(false);
             provincia->setFixedWidth(anchoPara(*provincia, encargos.e_provi.width()));

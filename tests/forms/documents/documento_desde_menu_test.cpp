@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -754,6 +755,90 @@ TEST_F(DocumentoDesdeMenuTest, ANewDocumentClosedByItsCloseBoxIsStoredOnSi)
     EXPECT_EQ(filas.front()[documen.localidad], "ALBA DE TORMES");
     EXPECT_EQ(filas.front()[documen.fecha_do], Date(2024, 1, 22));
     EXPECT_TRUE(marcado());
+}
+
+// The accreditation for the host college names the member picked with his name, number and code, shows the
+// province of the works as the host college, and is dated by its request.
+TEST_F(DocumentoDesdeMenuTest, AnAccreditationKeepsTheWholeOfThePickedMember)
+{
+    FichaDocumento* ficha = nuevo("Acreditación ante el colegio de acogida");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 15);
+    QLineEdit* acogida = caja(ficha, "e_provi");
+    ASSERT_TRUE(acogida);
+    EXPECT_EQ(acogida->text(), "SALAMANCA");
+    EXPECT_TRUE(acogida->isReadOnly() || !acogida->isEnabled());
+    alAbrirse([&](QWidget& lista) {
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    clic(boton(ficha, "cmdcolegiado"));
+    escribir(ficha, "sl_fecha", "04-03-2024");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("15");
+    ASSERT_EQ(filas.size(), 1u);
+    const Record& r = filas.front();
+    EXPECT_EQ(r[documen.sl_col], "Andrés Ortega Peña");
+    EXPECT_EQ(r[documen.sl_ncol], 1377);
+    EXPECT_EQ(r[documen.sl_cod_apa], "00002");
+    EXPECT_EQ(r[documen.fecha], Date(2024, 3, 4));
+}
+
+// The approval of the safety plan: its kind of study starts unchosen and "Normal" stores "N"; its two notes
+// sections start with no text of their own; the approval date dates it.
+TEST_F(DocumentoDesdeMenuTest, ASafetyPlansApprovalStoresItsKindOfStudyAndItsSections)
+{
+    FichaDocumento* ficha = nuevo("Acta de aprobación del plan de seguridad y salud");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 16);
+    auto* estudio = pagina(ficha)->findChild<QComboBox*>("est_ss_tip");
+    ASSERT_TRUE(estudio);
+    EXPECT_EQ(estudio->currentText(), "");
+    QStringList filas;
+    for (int i = 0; i < estudio->count(); ++i)
+        filas << estudio->itemText(i);
+    EXPECT_EQ(filas.filter(QRegularExpression(".")), (QStringList{"Básico", "Normal"}));
+    QApplication::setActiveWindow(ficha->window());
+    estudio->setFocus();
+    while (estudio->currentText() != "Normal" && estudio->currentIndex() < estudio->count() - 1)
+        pulsar(Qt::Key_Down);
+    const QList<QToolButton*> secciones = pagina(ficha)->findChildren<QToolButton*>("cmdeditmemo");
+    ASSERT_EQ(secciones.size(), 2);
+    EXPECT_EQ(editarSeccion(secciones[0], QString("El contratista asiste a la firma")), "");
+    EXPECT_EQ(editarSeccion(secciones[1], std::nullopt), "");
+    escribir(ficha, "si_f_acta", "06-03-2024");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records guardado = guardados("16");
+    ASSERT_EQ(guardado.size(), 1u);
+    const Record& r = guardado.front();
+    EXPECT_EQ(r[documen.est_ss_tip], "N");
+    EXPECT_EQ(r[documen.si_f_acta], Date(2024, 3, 6));
+    EXPECT_EQ(r[documen.fecha], Date(2024, 3, 6));
+    EXPECT_EQ(r[documen.notas],
+              "[#INTERVENCION DEL CONTRATISTA TITULAR DEL PLAN EN LA OBRA]\rEl contratista asiste a la firma");
+}
+
+// A first member with a long name is cut to each box that takes it: 42 characters for the applicant, 40 for
+// the study's author, the whole for the director of the execution.
+TEST_F(DocumentoDesdeMenuTest, ALongMemberNameIsCutToEachBoxThatTakesIt)
+{
+    const QString largo = "Begoña María de la Concepción Núñez Arroyo"; // 42
+    const QString nombre = largo + " y";                                // 44, as the member list holds
+    app.db.execute("UPDATE enc_apas SET col_nombre = ? WHERE codigo = '00001' AND col_id = '00001'", {nombre});
+    FichaDocumento* ficha = nuevo("Solicitud de libro de incidencias");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 14);
+    EXPECT_EQ(caja(ficha, "vc_aut_ess")->text(), nombre.left(40));
+    EXPECT_EQ(caja(ficha, "vc_dir_eje")->text(), nombre);
+    escribir(ficha, "si_fecha", "01-03-2024");
+    escribir(ficha, "si_f_acta", "02-03-2024");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("14");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.vc_aut_ess], nombre.left(40));
+    EXPECT_EQ(filas.front()[documen.vc_dir_eje], nombre);
+    EXPECT_EQ(filas.front()[documen.sl_col], largo);
+    EXPECT_EQ(filas.front()[documen.fecha], Date(2024, 3, 2));
 }
 
 } // namespace
