@@ -841,6 +841,37 @@ TEST_F(DocumentoDesdeMenuTest, ALongMemberNameIsCutToEachBoxThatTakesIt)
     EXPECT_EQ(filas.front()[documen.fecha], Date(2024, 3, 2));
 }
 
+// The notice that the works have ended, made from the menu: the contractor picked keeps his code, the licence
+// date is its own, the end of the works must be typed, and the document is dated the day it is stored; what
+// the other pages hold is stored as the new document showed it, not as the table would fill it.
+TEST_F(DocumentoDesdeMenuTest, AnEndOfWorksNoticeIsDatedTheDayItIsStored)
+{
+    FichaDocumento* ficha = nuevo("Notificación al promotor de la finalización de la obra");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 26);
+    alAbrirse([&](QWidget& lista) { aceptarLista(lista); });
+    clic(boton(ficha, "cmdconstructor"));
+    escribir(ficha, "sl_licenc", "01-01-1850");
+    EXPECT_EQ(caja(ficha, "sl_licenc")->text(), "15-03-2024");
+    aceptarSinFecha(ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha_fo"));
+    escribir(ficha, "fecha_fo", "29-02-2024");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("26");
+    ASSERT_EQ(filas.size(), 1u);
+    const Record& r = filas.front();
+    EXPECT_EQ(r[documen.constr_cod], "00001");
+    EXPECT_EQ(r[documen.sl_licenc], hoy);
+    EXPECT_EQ(r[documen.fecha_fo], Date(2024, 2, 29));
+    EXPECT_EQ(r[documen.fecha], hoy);
+    EXPECT_EQ(r[documen.fo_tipo_ob], 0);
+    EXPECT_EQ(r[documen.fo_ejec], 0);
+    EXPECT_FALSE(r[documen.fo_legal]);
+    EXPECT_FALSE(r[documen.fl_rel_mod]);
+    EXPECT_FALSE(r[documen.fl_rel_ctl]);
+    EXPECT_EQ(r[documen.pr_notif], 0);
+}
+
 } // namespace
 } // namespace tavorix::test
 
