@@ -1,5 +1,6 @@
 #include "clases/controles/cajas.h"
 #include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_estudio.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -878,16 +879,17 @@ TEST_F(DocumentoDesdeMenuTest, AnEndOfWorksNoticeIsDatedTheDayItIsStored)
 namespace tavorix::test {
 namespace {
 
-/// The study of the Béjar commission, as the menu shows it, written to a text file by its Word button.
-class EstudioWordTest : public ConVentana {
+/// The study of the current commission as the menu opens it; the Béjar commission has one.
+class EstudioDesdeMenuTest : public ConVentana {
 protected:
-    EstudioWordTest()
+    EstudioDesdeMenuTest()
     {
         cargarDocumentos(app);
         app.encargo = {"00002", "Reforma de cubierta en Béjar"};
     }
 
-    /// The text of the document the Word button writes, saved as plain text under the name proposed.
+    /// The text of the document the Word button of the study on show writes, saved as plain text under the name
+    /// proposed.
     QString escribirEstudio()
     {
         elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Ver actual Estudio y Análisis de Proyecto");
@@ -914,7 +916,7 @@ protected:
 // sufficiency of the quality budget is asked only when there is one and ticks "No" when it falls short, a
 // service not available states it even without a proposal, and the text ends with its place, date and
 // signature.
-TEST_F(EstudioWordTest, ADetailedStudysAnswersReachTheFileAsTicksAndSentences)
+TEST_F(EstudioDesdeMenuTest, ADetailedStudysAnswersReachTheFileAsTicksAndSentences)
 {
     ASSERT_TRUE(QDir(app.carpetas.trabajo).mkpath("DOCS"));
     app.db.execute(
@@ -961,6 +963,77 @@ TEST_F(EstudioWordTest, ADetailedStudysAnswersReachTheFileAsTicksAndSentences)
     }
     EXPECT_TRUE(texto.endsWith("\n\n\nEn Béjar a   5 de febrero de 2024\n\nEl Arquitecta Técnica\n"))
         << texto.right(80).toStdString();
+}
+
+// "Nuevo" on a commission that has its study warns and edits that study, which Aceptar keeps as the only one.
+TEST_F(EstudioDesdeMenuTest, ANewStudyOfACommissionWithOneEditsTheOneItHas)
+{
+    guion.espera("Ya existe Estudio y Análisis de Proyecto para el encargo seleccionado: 00002");
+    elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Nuevo Estudio y Análisis de Proyecto");
+    auto* ficha = abierta<FichaEstudio>();
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.front().texto,
+              "ADVERTENCIA\nYa existe Estudio y Análisis de Proyecto para el encargo seleccionado: 00002");
+    EXPECT_EQ(guion.mensajes.front().titulo, "Nuevo Estudio y Análisis de Proyecto");
+    EXPECT_EQ(guion.mensajes.front().icono, Icono::Aviso);
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("construc")->text(), "Cubiertas Candelario, S.L.");
+    clic(ficha->findChild<QAbstractButton*>("Cmdaceptar1"));
+    EXPECT_FALSE(abierta<FichaEstudio>());
+    EXPECT_EQ(app.db.count(estudio, where(estudio.cod_expte, "00002")), 1);
+}
+
+// "Editar" on a commission without study makes one with the commission's title and builder, detailed and
+// made before the works; Aceptar stores it and marks the commission. While it is open its entries and its
+// toolbar button stand disabled.
+TEST_F(EstudioDesdeMenuTest, EditingTheStudyOfACommissionWithoutOneMakesIt)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    const QStringList entradas{
+        "Documentos/Estudio y Análisis de Proyecto/Nuevo Estudio y Análisis de Proyecto",
+        "Documentos/Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto",
+        "Documentos/Estudio y Análisis de Proyecto/Ver actual Estudio y Análisis de Proyecto"};
+    elegirDelMenu(entradas[1]);
+    auto* ficha = abierta<FichaEstudio>();
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->windowTitle(),
+              "Estudio y Análisis de Proyecto: Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    for (const QString& ruta : entradas)
+        EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled()) << ruta.toStdString();
+    auto* barra = ventana->findChild<QToolBar*>("mibarra");
+    QWidget* boton = barra->widgetForAction(barra->findChild<QAction*>("CmdEstudios"));
+    ASSERT_TRUE(boton);
+    EXPECT_FALSE(boton->isEnabled());
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("construc")->text(), "Construcciones del Tormes, S.A.");
+    EXPECT_TRUE(ficha->findChild<QCheckBox*>("enc_antes")->isChecked());
+
+    clic(ficha->findChild<QAbstractButton*>("Cmdaceptar1"));
+    EXPECT_FALSE(abierta<FichaEstudio>());
+    const std::optional<Record> r = app.db.first(estudio, where(estudio.cod_expte, "00001"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ((*r)[estudio.tipo], 1);
+    EXPECT_EQ((*r)[estudio.denomina], "Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    EXPECT_EQ((*r)[estudio.construc], "Construcciones del Tormes, S.A.");
+    EXPECT_TRUE((*r)[estudio.enc_antes]);
+    EXPECT_FALSE((*r)[estudio.enc_post]);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.estudio]);
+    for (const QString& ruta : entradas)
+        EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled()) << ruta.toStdString();
+    EXPECT_TRUE(boton->isEnabled());
+}
+
+// "Ver" on a commission without study shows an empty card, whose print says that no study has been written.
+TEST_F(EstudioDesdeMenuTest, PrintingAStudyNotWrittenSaysSo)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Ver actual Estudio y Análisis de Proyecto");
+    auto* ficha = abierta<FichaEstudio>();
+    ASSERT_TRUE(ficha);
+    guion.espera("No se ha redactado el ESTUDIO correspondiente");
+    clic(ficha->findChild<QAbstractButton*>("Cmdimprimir1"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.front().titulo, "Imprimir ESTUDIO Y ANALISIS DE PROYECTO");
+    EXPECT_EQ(guion.mensajes.front().icono, Icono::Aviso);
 }
 
 } // namespace
