@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1034,6 +1035,47 @@ TEST_F(EstudioDesdeMenuTest, PrintingAStudyNotWrittenSaysSo)
     ASSERT_EQ(guion.mensajes.size(), 1u);
     EXPECT_EQ(guion.mensajes.front().titulo, "Imprimir ESTUDIO Y ANALISIS DE PROYECTO");
     EXPECT_EQ(guion.mensajes.front().icono, Icono::Aviso);
+}
+
+// The study offers no logo until the user asks for one, and then takes the college's when the commission names
+// none; the detailed study numbers its pages in the footer unless told otherwise.
+TEST_F(EstudioDesdeMenuTest, TheStudysLogoIsTheCommissionsOrElseTheCollegesWhenAskedFor)
+{
+    const QDir bmps(QDir(app.carpetas.trabajo).filePath("BMPS"));
+    ASSERT_TRUE(bmps.mkpath("."));
+    QFile::copy(sourcePath("bmps/tavorix.png"), bmps.filePath("tavorix.png"));
+    ASSERT_TRUE(QFileInfo::exists(bmps.filePath("tavorix.png")));
+    ASSERT_TRUE(QDir(app.carpetas.trabajo).mkpath("DOCS"));
+    app.ajustes._logo = "tavorix.png";
+    const struct {
+        QString propio;
+        bool pedido;
+        bool dibujo;
+    } casos[] = {{"", true, true}, {"", false, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.propio.toStdString() + (caso.pedido ? " asked" : ""));
+        app.db.execute("UPDATE encargos SET logotipo = ? WHERE codigo = '00002'", {caso.propio});
+        elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Ver actual Estudio y Análisis de Proyecto");
+        auto* ficha = abierta<FichaEstudio>();
+        ASSERT_TRUE(ficha);
+        QString destino;
+        alAbrirse([&](QWidget& dialogo) {
+            auto* logo = dialogo.findChild<QCheckBox*>("logo");
+            if (caso.pedido)
+                QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(5, logo->height() / 2));
+            destino = dialogo.findChild<QLineEdit*>("destino")->text();
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        QFile::remove(QDir(app.carpetas.trabajo).filePath("DOCS/Mi_Estudio [00002].doc"));
+        clic(ficha->findChild<QAbstractButton*>("Cmdword1"));
+        QFile archivo(destino);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << destino.toStdString();
+        const QByteArray rtf = archivo.readAll();
+        EXPECT_EQ(rtf.contains("\\pict"), caso.dibujo);
+        EXPECT_TRUE(rtf.contains("\\footer")) << "the page numbers";
+        clic(ficha->findChild<QAbstractButton*>("Cmdsalir1"));
+        ASSERT_FALSE(abierta<FichaEstudio>());
+    }
 }
 
 } // namespace
