@@ -889,12 +889,15 @@ protected:
         app.encargo = {"00002", "Reforma de cubierta en Béjar"};
     }
 
-    /// The text of the document the Word button of the study on show writes, saved as plain text under the name
-    /// proposed.
+    /// The text of the document the Word button of the study open, or else shown from the menu, writes, saved
+    /// as plain text under the name proposed.
     QString escribirEstudio()
     {
-        elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Ver actual Estudio y Análisis de Proyecto");
-        auto* ficha = abierta<Formulario>();
+        auto* ficha = abierta<FichaEstudio>();
+        if (!ficha)
+            elegirDelMenu(
+                "Documentos/Estudio y Análisis de Proyecto/Ver actual Estudio y Análisis de Proyecto");
+        ficha = abierta<FichaEstudio>();
         if (!ficha)
             return {};
         QString destino;
@@ -1076,6 +1079,101 @@ TEST_F(EstudioDesdeMenuTest, TheStudysLogoIsTheCommissionsOrElseTheCollegesWhenA
         clic(ficha->findChild<QAbstractButton*>("Cmdsalir1"));
         ASSERT_FALSE(abierta<FichaEstudio>());
     }
+}
+
+// A detailed study typed page by page through its ticks and boxes, stored with Validar, written to a file by
+// its Word button: each answer reaches the row and the document.
+TEST_F(EstudioDesdeMenuTest, AStudyTypedPageByPageReachesItsRowAndItsDocument)
+{
+    ASSERT_TRUE(QDir(app.carpetas.trabajo).mkpath("DOCS"));
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto");
+    auto* ficha = abierta<FichaEstudio>();
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const auto irA = [&](int pagina) {
+        QApplication::setActiveWindow(ficha->window());
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+    };
+    const auto marcar = [&](const char* nombre) {
+        auto* casilla = paginas->currentWidget()->findChild<QCheckBox*>(nombre);
+        ASSERT_TRUE(casilla) << nombre;
+        clic(casilla);
+    };
+    const auto escribir = [&](const char* nombre, const QString& texto) {
+        QWidget* caja = paginas->currentWidget()->findChild<QWidget*>(nombre);
+        ASSERT_TRUE(caja) << nombre;
+        ASSERT_TRUE(caja->isEnabled()) << nombre;
+        if (auto* renglones = qobject_cast<QPlainTextEdit*>(caja))
+            QTest::mouseClick(renglones->viewport(), Qt::LeftButton);
+        else
+            QTest::mouseClick(caja, Qt::LeftButton);
+        if (auto* linea = qobject_cast<QLineEdit*>(caja))
+            linea->selectAll();
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+    };
+    irA(0);
+    auto* fecha = dynamic_cast<CajaFecha*>(paginas->currentWidget()->findChild<QWidget*>("fecha"));
+    ASSERT_TRUE(fecha);
+    EXPECT_EQ(fecha->texto()->text(), "") << "a new study starts undated";
+    marcar("enc_post");
+    escribir("enc_postt", "Catas en el forjado");
+    irA(1);
+    marcar("sol_servid");
+    escribir("sol_ser_me", "Apear la medianera");
+    irA(2);
+    marcar("pro_contr");
+    marcar("pro_sufic");
+    escribir("pro_est_in", "EHE-08");
+    irA(3);
+    marcar("ser_elecno");
+    escribir("ser_elect_p", "Grupo electrógeno");
+    irA(4);
+    marcar("ed_probeta");
+    escribir("ed_n_prob", "12");
+    irA(5);
+    marcar("cons_otrl1");
+    escribir("cons_otrt1", "Desencofrado");
+    irA(6);
+    escribir("observacio", "Ver el anejo");
+    clic(ficha->findChild<QAbstractButton*>("Cmdvalidar1"));
+
+    const std::optional<Record> r = app.db.first(estudio, where(estudio.cod_expte, "00001"));
+    ASSERT_TRUE(r);
+    EXPECT_FALSE((*r)[estudio.enc_antes]);
+    EXPECT_TRUE((*r)[estudio.enc_post]);
+    EXPECT_EQ((*r)[estudio.enc_postt], "Catas en el forjado");
+    EXPECT_EQ((*r)[estudio.sol_ser_me], "Apear la medianera");
+    EXPECT_EQ((*r)[estudio.pro_est_in], "EHE-08");
+    EXPECT_TRUE((*r)[estudio.pro_sufic]);
+    EXPECT_EQ((*r)[estudio.ser_elect_p], "Grupo electrógeno");
+    EXPECT_FALSE((*r)[estudio.ser_elecsi]);
+    EXPECT_EQ((*r)[estudio.ed_n_prob], 12);
+    EXPECT_EQ((*r)[estudio.cons_otrt1], "Desencofrado");
+    EXPECT_EQ((*r)[estudio.observacio], "Ver el anejo");
+    EXPECT_EQ((*r)[estudio.fecha], Date()) << "no date was typed";
+
+    const QString texto = escribirEstudio();
+    const QString si = QChar(0x2611), no = QChar(0x2610);
+    EXPECT_TRUE(texto.contains("\t\t1204\tD. Begoña Núñez Arroyo\n\t\t1377\tD. Andrés Ortega Peña\n"));
+    EXPECT_TRUE(texto.contains("Promotor\tPromociones Peñalba, S.L.\n\t\tAna Álvarez Muñoz\n"));
+    EXPECT_TRUE(texto.contains("Autor Proyecto\tLucía Sáez Montero\n"));
+    EXPECT_TRUE(texto.contains("\t     " + no + "\tANTES DEL INICIO DE LA OBRA\n\t     " + si + "\tCON OBRA"));
+    EXPECT_TRUE(texto.contains("\nCatas en el forjado\n"));
+    EXPECT_TRUE(texto.contains("Medidas correctoras  a adoptar : Apear la medianera\n"));
+    EXPECT_TRUE(texto.contains("EN VIGOR: EHE-08\n"));
+    EXPECT_TRUE(texto.contains("Es suficiente: Si " + no + "  No " + si));
+    EXPECT_TRUE(texto.contains("No se dispone. Se propone lo siguiente:Grupo electrógeno\n"));
+    EXPECT_TRUE(texto.contains("Moldes para probetas de hormigón 12 unidades\n"));
+    EXPECT_TRUE(texto.contains(si + "\tOtros: Desencofrado\n"));
+    EXPECT_TRUE(texto.contains("   Observaciones\n\nVer el anejo\n"));
+    EXPECT_TRUE(texto.endsWith("Los Aparejadores y/o Arquitectos Técnicos\n"))
+        << texto.right(120).toStdString();
+
+    ASSERT_EQ(abierta<FichaEstudio>(), ficha);
+    clic(ficha->findChild<QAbstractButton*>("Cmdaceptar1"));
+    EXPECT_FALSE(abierta<FichaEstudio>());
 }
 
 } // namespace
