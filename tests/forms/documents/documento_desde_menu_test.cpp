@@ -874,6 +874,43 @@ TEST_F(DocumentoDesdeMenuTest, AnEndOfWorksNoticeIsDatedTheDayItIsStored)
     EXPECT_EQ(r[documen.pr_notif], 0);
 }
 
+// The card's tree holds the document catalogue alone, its folders sorted at the top and each folder's models in
+// the catalogue's order, a model added last standing last and without the icon it does not name; a folder
+// clicked shows its page but names no kind of document.
+TEST_F(DocumentoDesdeMenuTest, TheTreeHoldsTheDocumentCatalogueAlone)
+{
+    app.db.execute(
+        "INSERT INTO hojas (key, parent, clase_hoja, concepto, tipo, pagina, ficheros, image, opciones) "
+        "VALUES ('D199', 'D1', 'D', 'Aviso sin icono', '01', 1, 'd_mod01', '', 1)");
+    elegirDelMenu("Documentos/Documentos/Nuevo Documento");
+    FichaDocumento* ficha = abierta<FichaDocumento>();
+    ASSERT_TRUE(ficha);
+    auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+    const QList<QTreeWidgetItem*> nodos = arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive);
+    EXPECT_EQ(nodos.size(), app.db.count(hojas, where(hojas.clase_hoja, "D")));
+    for (const QTreeWidgetItem* nodo : nodos)
+        EXPECT_FALSE(nodo->text(0).startsWith("Hoja de presentación")) << nodo->text(0).toStdString();
+    QStringList arriba;
+    for (int i = 0; i < arbol->topLevelItemCount(); ++i)
+        arriba << arbol->topLevelItem(i)->text(0);
+    EXPECT_EQ(arriba, (QStringList{"Actas y modificaciones de obra", "Certificados finales de obra",
+                                   "Dirección de obra", "Liquidación y estadística", "Seguridad y salud",
+                                   "Solicitudes, acreditaciones y renuncias"}));
+    QTreeWidgetItem* direccion = arbol->findItems("Dirección de obra", Qt::MatchExactly).front();
+    ASSERT_EQ(direccion->childCount(), 8);
+    EXPECT_EQ(direccion->child(0)->text(0), "Comunicación de dirección de obra del colegiado");
+    EXPECT_EQ(direccion->child(7)->text(0), "Aviso sin icono");
+    EXPECT_TRUE(direccion->child(7)->icon(0).isNull());
+    EXPECT_FALSE(direccion->child(0)->icon(0).isNull());
+
+    clicNodo(arbol, arbol->findItems("Certificados finales de obra", Qt::MatchExactly).front());
+    EXPECT_EQ(ficha->paginaMostrada(), 5);
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("txtconcepto")->text(), "");
+    clicNodo(arbol, direccion->child(7));
+    EXPECT_EQ(ficha->paginaMostrada(), 1);
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("txtconcepto")->text(), "Aviso sin icono");
+}
+
 } // namespace
 } // namespace tavorix::test
 
