@@ -1,4 +1,5 @@
 #include "clases/controles/cajas.h"
+#include "clases/pantallas/documentos.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_estudio.h"
 #include "inicio/ventana_principal.h"
@@ -909,6 +910,29 @@ TEST_F(DocumentoDesdeMenuTest, TheTreeHoldsTheDocumentCatalogueAlone)
     clicNodo(arbol, direccion->child(7));
     EXPECT_EQ(ficha->paginaMostrada(), 1);
     EXPECT_EQ(ficha->findChild<QLineEdit*>("txtconcepto")->text(), "Aviso sin icono");
+}
+
+// A document of another commission than the current one, as the commissions' tree opens it: a new works name
+// confirmed renames that commission, and the current commission keeps its own code and title.
+TEST_F(DocumentoDesdeMenuTest, RenamingAnotherCommissionLeavesTheCurrentOneItsTitle)
+{
+    const EncargoActual actual = app.encargo;
+    auto ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"});
+    ASSERT_TRUE(ficha);
+    auto* titulo = ficha->findChild<QLineEdit*>("TituloEncargo");
+    QApplication::setActiveWindow(ficha->window());
+    QTest::mouseClick(titulo, Qt::LeftButton);
+    titulo->selectAll();
+    teclear("Reforma de cubierta y fachada en Béjar");
+    guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo],
+              "Reforma de cubierta y fachada en Béjar");
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.titulo], actual.titulo);
+    const bool propio = app.encargo.codigo == actual.codigo && app.encargo.titulo == actual.titulo;
+    const bool otro =
+        app.encargo.codigo == "00002" && app.encargo.titulo == "Reforma de cubierta y fachada en Béjar";
+    EXPECT_TRUE(propio || otro) << app.encargo.codigo.toStdString() << " " << app.encargo.titulo.toStdString();
 }
 
 } // namespace
