@@ -935,6 +935,45 @@ TEST_F(DocumentoDesdeMenuTest, RenamingAnotherCommissionLeavesTheCurrentOneItsTi
     EXPECT_TRUE(propio || otro) << app.encargo.codigo.toStdString() << " " << app.encargo.titulo.toStdString();
 }
 
+// A new works name is kept in the document alone when stored with Validar, which asks nothing, and when the
+// question of Aceptar is answered No.
+TEST_F(DocumentoDesdeMenuTest, AWorksNameKeptInTheDocumentLeavesTheCommissionsTitle)
+{
+    const QString titulo = app.encargo.titulo;
+    for (const char* boton : {"Cmdvalidar1", "Cmdaceptar1"}) {
+        SCOPED_TRACE(boton);
+        app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+        FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+        ASSERT_TRUE(ficha);
+        auto* obra = ficha->findChild<QLineEdit*>("TituloEncargo");
+        QApplication::setActiveWindow(ficha->window());
+        QTest::mouseClick(obra, Qt::LeftButton);
+        obra->selectAll();
+        teclear("Edificio de viviendas");
+        pulsar(Qt::Key_Tab);
+        guion.mensajes.clear();
+        if (QString(boton) == "Cmdaceptar1")
+            guion.espera("El título del Encargo ha sido modificado", Respuesta::No);
+        clic(ficha->boton(boton));
+        EXPECT_TRUE(guion.cumplido());
+        if (!guion.mensajes.empty()) {
+            EXPECT_EQ(guion.mensajes.front().texto,
+                      "El título del Encargo ha sido modificado\n¿Desea confirmar la "
+                      "modificación del título del Encargo?");
+            EXPECT_EQ(guion.mensajes.front().titulo, "Título del encargo modificado");
+            EXPECT_EQ(guion.mensajes.front().icono, Icono::Pregunta);
+            EXPECT_EQ(guion.mensajes.front().botones, Botones::SiNo);
+        }
+        const Records filas = guardados("01");
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas.front()[documen.denomina], "Edificio de viviendas");
+        EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.titulo], titulo);
+        EXPECT_EQ(app.encargo.titulo, titulo);
+        if (auto* abierto = abierta<FichaDocumento>())
+            clic(abierto->boton("Cmdcancelar1"));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
 
