@@ -1276,5 +1276,58 @@ TEST_F(EstudioDesdeMenuTest, AStudyTypedPageByPageReachesItsRowAndItsDocument)
     EXPECT_FALSE(abierta<FichaEstudio>());
 }
 
+// A study turned simplified on its card and written to a file speaks for its one member in the singular, with
+// his degree and the college's name in proper case, and keeps the answers of the detailed study.
+TEST_F(EstudioDesdeMenuTest, ASimplifiedStudySpeaksForItsOneMember)
+{
+    ASSERT_TRUE(QDir(app.carpetas.trabajo).mkpath("DOCS"));
+    app.ajustes._nombrecol = "SANTA CRUZ DE TENERIFE";
+    elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto");
+    auto* ficha = abierta<FichaEstudio>();
+    ASSERT_TRUE(ficha);
+    const auto visible = [&](const char* nombre) -> QWidget* {
+        for (QWidget* w : ficha->findChildren<QWidget*>(nombre))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    };
+    QApplication::setActiveWindow(ficha->window());
+    auto* tipo = qobject_cast<QComboBox*>(visible("tipo"));
+    ASSERT_TRUE(tipo);
+    tipo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(tipo->currentText(), "Simplificado");
+    auto* observaciones = qobject_cast<QPlainTextEdit*>(visible("observacio"));
+    ASSERT_TRUE(observaciones);
+    EXPECT_EQ(observaciones->toPlainText(),
+              "La cubierta existente se desmontará por paños, protegiendo el interior de la vivienda.");
+    QTest::mouseClick(observaciones->viewport(), Qt::LeftButton);
+    observaciones->moveCursor(QTextCursor::End);
+    teclear(" Sin andamio.");
+    clic(ficha->findChild<QAbstractButton*>("Cmdvalidar1"));
+    const Record r = app.db.first(estudio, where(estudio.cod_expte, "00002")).value();
+    EXPECT_EQ(r[estudio.tipo], 2);
+    EXPECT_TRUE(r[estudio.ser_acceno]) << "the detailed answers stay";
+
+    const QString texto = escribirEstudio();
+    EXPECT_TRUE(texto.contains("\tD. Begoña Núñez Arroyo Colegiado nº: 1204\n\n\n"));
+    EXPECT_TRUE(
+        texto.contains("en calidad de Arquitecta Técnica de la Ejecución Material de las obras que a "
+                       "continuación se detallan, colegiado en el Colegio Oficial de Aparejadores y "
+                       "Arquitectos Técnicos de Santa Cruz De Tenerife y antes de iniciarse la ejecución "
+                       "de las mismas, emite el siguiente"))
+        << texto.left(600).toStdString();
+    EXPECT_TRUE(texto.contains("\nINFORME\n"));
+    EXPECT_LT(texto.indexOf("Presupuesto\tPresupuesto de Ejecución material: 38.000,00 Euros\n"),
+              texto.indexOf("Constructor\tCubiertas Candelario, S.L.\n"));
+    EXPECT_TRUE(texto.contains("protegiendo el interior de la vivienda. Sin andamio.\n"));
+    EXPECT_TRUE(texto.contains("desde el punto de vista de mis  competencias profesionales, el VISADO de la "
+                               "Nota-Encargo de Intervención Profesional.\n"));
+    EXPECT_TRUE(
+        texto.contains("expido y firmo el presente en Santa Cruz De Tenerife a   5 de febrero de 2024\n"));
+    EXPECT_TRUE(texto.endsWith("\nEl Arquitecta Técnica\n")) << texto.right(80).toStdString();
+    EXPECT_FALSE(texto.contains("   Solar"));
+}
+
 } // namespace
 } // namespace tavorix::test
