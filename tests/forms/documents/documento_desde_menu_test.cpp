@@ -473,7 +473,7 @@ TEST_F(DocumentoDesdeMenuTest, AJointCertificateUnderTheBuildingCodeKeepsEachDat
     EXPECT_TRUE(r[documen.fl_rel_ctl]);
 }
 
-// The list of modifications, edited from the menu: its date takes today on entry and is stored so; the list
+// The list of modifications, edited from the menu as its commission's only document: its date takes today on entry and is stored so; the list
 // is a notes section with no text of its own to start with; the contractor is picked by name alone.
 TEST_F(DocumentoDesdeMenuTest, AListOfModificationsIsDatedTodayAndKeepsItsListInTheNotes)
 {
@@ -481,6 +481,7 @@ TEST_F(DocumentoDesdeMenuTest, AListOfModificationsIsDatedTodayAndKeepsItsListIn
     FichaDocumento* ficha = editar();
     ASSERT_TRUE(ficha);
     ASSERT_EQ(ficha->paginaMostrada(), 21);
+    EXPECT_FALSE(ficha->findChild<QWidget*>("cmdBuscar")->isVisible()) << "the commission's only document";
     EXPECT_EQ(caja(ficha, "fecha")->text(), "01-02-2024");
     QApplication::setActiveWindow(ficha->window());
     QTest::mouseClick(caja(ficha, "sl_lic_exp"), Qt::LeftButton);
@@ -972,6 +973,26 @@ TEST_F(DocumentoDesdeMenuTest, AWorksNameKeptInTheDocumentLeavesTheCommissionsTi
         if (auto* abierto = abierta<FichaDocumento>())
             clic(abierto->boton("Cmdcancelar1"));
     }
+}
+
+// A date typed with two digits for its year rolls over at 60, in a box with a rule of its own and in one with
+// none.
+TEST_F(DocumentoDesdeMenuTest, ATwoDigitYearRollsOverAtSixty)
+{
+    FichaDocumento* ficha = nuevo("Certificado de la liquidación final de la obra");
+    ASSERT_TRUE(ficha);
+    escribir(ficha, "fecha_fo", "20-02-24");
+    escribir(ficha, "fecha_arq", "21-02-60");
+    EXPECT_EQ(caja(ficha, "fecha_fo")->text(), "20-02-2024");
+    EXPECT_EQ(caja(ficha, "fecha_arq")->text(), "21-02-1960");
+    escribir(ficha, "fecha_arq", "21-02-59");
+    EXPECT_EQ(caja(ficha, "fecha_arq")->text(), "21-02-2059");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("09");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.fecha_fo], Date(2024, 2, 20));
+    EXPECT_EQ(filas.front()[documen.fecha], Date(2024, 2, 20));
+    EXPECT_EQ(filas.front()[documen.fecha_arq], Date(2059, 2, 21));
 }
 
 } // namespace
