@@ -995,6 +995,39 @@ TEST_F(DocumentoDesdeMenuTest, ATwoDigitYearRollsOverAtSixty)
     EXPECT_EQ(filas.front()[documen.fecha_arq], Date(2059, 2, 21));
 }
 
+// The end of the safety coordination and of a demolition are each asked for under their own caption, and date
+// the document.
+TEST_F(DocumentoDesdeMenuTest, TheCoordinationsAndTheDemolitionsEndDateTheirDocuments)
+{
+    const struct {
+        QString modelo;
+        QString tipo;
+        const char* campo;
+        QString etiqueta;
+    } casos[] = {
+        {"Finalización de la coordinación de seguridad y salud", "12", "vc_fecha", "Fecha Final Coordinación"},
+        {"Certificado final de la demolición", "13", "fecha_fo", "Fecha de Finalización Derribo"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.modelo.toStdString());
+        FichaDocumento* ficha = nuevo(caso.modelo);
+        ASSERT_TRUE(ficha);
+        QStringList etiquetas;
+        for (const QLabel* l : pagina(ficha)->findChildren<QLabel*>())
+            etiquetas << l->text();
+        EXPECT_TRUE(etiquetas.contains(caso.etiqueta)) << etiquetas.join("|").toStdString();
+        EXPECT_EQ(caja(ficha, caso.campo)->text(), "");
+        aceptarSinFecha(ficha);
+        EXPECT_EQ(QApplication::focusWidget(), caja(ficha, caso.campo));
+        escribir(ficha, caso.campo, "08-03-2024");
+        clic(ficha->boton("Cmdaceptar1"));
+        const Records filas = guardados(caso.tipo);
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas.front().value(*documen.field(QString(caso.campo))).toDate(), Date(2024, 3, 8));
+        EXPECT_EQ(filas.front()[documen.fecha], Date(2024, 3, 8));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
 
