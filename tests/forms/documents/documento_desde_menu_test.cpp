@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/output/peticion.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
@@ -21,7 +22,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
@@ -473,8 +476,9 @@ TEST_F(DocumentoDesdeMenuTest, AJointCertificateUnderTheBuildingCodeKeepsEachDat
     EXPECT_TRUE(r[documen.fl_rel_ctl]);
 }
 
-// The list of modifications, edited from the menu as its commission's only document: its date takes today on entry and is stored so; the list
-// is a notes section with no text of its own to start with; the contractor is picked by name alone.
+// The list of modifications, edited from the menu as its commission's only document: its date takes today on
+// entry and is stored so; the list is a notes section with no text of its own to start with; the contractor is
+// picked by name alone.
 TEST_F(DocumentoDesdeMenuTest, AListOfModificationsIsDatedTodayAndKeepsItsListInTheNotes)
 {
     guardarDocumento("Modificaciones respecto del proyecto");
@@ -1026,6 +1030,44 @@ TEST_F(DocumentoDesdeMenuTest, TheCoordinationsAndTheDemolitionsEndDateTheirDocu
         EXPECT_EQ(filas.front().value(*documen.field(QString(caso.campo))).toDate(), Date(2024, 3, 8));
         EXPECT_EQ(filas.front()[documen.fecha], Date(2024, 3, 8));
     }
+}
+
+// An act of reception picked among its commission's documents and printed to a web page: the print dialog
+// offers the act's four copies and its outputs, and the page holds the act's builder and its reserve.
+TEST_F(DocumentoDesdeMenuTest, AReceptionActIsPrintedToAWebPageWithItsCopies)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    ASSERT_TRUE(QDir(app.carpetas.trabajo).mkpath("Listados e Informes"));
+    alAbrirse([&](QWidget& lista) { aceptarLista(lista); });
+    FichaDocumento* ficha = editar();
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 25);
+    QStringList copias;
+    QString ofrecidas, archivo, titulo;
+    alAbrirse([&](QWidget& dialogo) {
+        titulo = dialogo.windowTitle();
+        for (int i = 1; i <= 4; ++i)
+            copias << dialogo.findChild<QCheckBox*>(QString("ejemplar%1").arg(i))->text();
+        auto* salidas = dialogo.findChild<QListWidget*>("salidas");
+        for (int i = 0; i < salidas->count(); ++i)
+            ofrecidas += salidas->item(i)->flags() & Qt::ItemIsEnabled ? '1' : '0';
+        clicCelda(salidas, int(Salida::Html));
+        archivo = dialogo.findChild<QLineEdit*>("archivo")->text();
+        clic(dialogo.findChild<QPushButton*>("aceptar"));
+    });
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_EQ(titulo, "Imprimir");
+    EXPECT_EQ(copias, (QStringList{"EJEMPLAR PARA EL PROMOTOR", "EJEMPLAR PARA EL CONTRATISTA",
+                                   "EJEMPLAR PARA EL DIRECTOR DE OBRA",
+                                   "EJEMPLAR PARA EL DIRECTOR DE EJECUCIÓN DE LA OBRA"}));
+    EXPECT_EQ(ofrecidas, "11111100111");
+    EXPECT_TRUE(archivo.contains("Acta de Recepción de edificio terminado")) << archivo.toStdString();
+    QFile pagina(archivo);
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly)) << archivo.toStdString();
+    const QString html = QString::fromUtf8(pagina.readAll());
+    for (const char* texto : {"Cubiertas Candelario, S.L.", "Que recibe la obra sin reservas."})
+        EXPECT_TRUE(html.contains(texto)) << texto;
+    EXPECT_FALSE(html.contains("EJEMPLAR PARA")) << "a file is no printed copy";
 }
 
 } // namespace
