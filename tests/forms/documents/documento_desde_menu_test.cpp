@@ -1070,6 +1070,32 @@ TEST_F(DocumentoDesdeMenuTest, AReceptionActIsPrintedToAWebPageWithItsCopies)
     EXPECT_FALSE(html.contains("EJEMPLAR PARA")) << "a file is no printed copy";
 }
 
+// A new document holds what the card wrote into it, so its close box asks before it goes; No stores nothing.
+// A document on show closes without a word.
+TEST_F(DocumentoDesdeMenuTest, TheCloseBoxAsksOnlyWhereSomethingWouldBeLost)
+{
+    FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+    ASSERT_TRUE(ficha);
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ficha->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(abierta<FichaDocumento>());
+    EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
+    EXPECT_FALSE(marcado());
+
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    alAbrirse([&](QWidget& lista) { aceptarLista(lista); });
+    elegirDelMenu("Documentos/Documentos/Ver Documento actual");
+    ficha = abierta<FichaDocumento>();
+    ASSERT_TRUE(ficha);
+    guion.mensajes.clear();
+    ficha->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(abierta<FichaDocumento>());
+}
+
 } // namespace
 } // namespace tavorix::test
 
