@@ -1096,6 +1096,31 @@ TEST_F(DocumentoDesdeMenuTest, TheCloseBoxAsksOnlyWhereSomethingWouldBeLost)
     EXPECT_FALSE(abierta<FichaDocumento>());
 }
 
+// The coordinator of an act of start, typed as the directory names a technician, opens the technician picker on
+// him with his degree; accepted there, the box takes his name from the directory.
+TEST_F(DocumentoDesdeMenuTest, TheCoordinatorTypedOpensThePickerOnHim)
+{
+    FichaDocumento* ficha = nuevo("Acta de inicio de obra");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 24);
+    escribir(ficha, "vc_coor_ss", "lucía sáez montero");
+    QString titulo, nombre, titulacion;
+    bool miembros = true;
+    alAbrirse([&](QWidget& picker) {
+        titulo = picker.windowTitle();
+        nombre = picker.findChild<QLineEdit*>("cNombre")->text();
+        titulacion = picker.findChild<QLineEdit*>("cTitulo")->text();
+        miembros = picker.findChild<QCheckBox*>("TablaApas")->isChecked();
+        clic(picker.findChild<QAbstractButton*>("Cmdaceptar1"));
+    });
+    clic(boton(ficha, "cmdtecnico"));
+    EXPECT_EQ(titulo, "Seleccionar TECNICO");
+    EXPECT_EQ(nombre, "Lucía Sáez Montero");
+    EXPECT_EQ(titulacion, "Arquitecta");
+    EXPECT_FALSE(miembros);
+    EXPECT_EQ(caja(ficha, "vc_coor_ss")->text(), "Lucía Sáez Montero");
+}
+
 } // namespace
 } // namespace tavorix::test
 
