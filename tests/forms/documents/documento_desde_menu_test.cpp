@@ -1121,6 +1121,37 @@ TEST_F(DocumentoDesdeMenuTest, TheCoordinatorTypedOpensThePickerOnHim)
     EXPECT_EQ(caja(ficha, "vc_coor_ss")->text(), "Lucía Sáez Montero");
 }
 
+// The director's button of the coordination's end and of the incident book lists the directory's technicians;
+// that of the plan's approval opens the technician picker, which also offers the commission's members.
+TEST_F(DocumentoDesdeMenuTest, EachDirectorsButtonOpensItsOwnPick)
+{
+    const std::pair<QString, QString> casos[] = {
+        {"Finalización de la coordinación de seguridad y salud", "Técnicos y Colaboradores"},
+        {"Solicitud de libro de incidencias", "Técnicos y Colaboradores"},
+        {"Acta de aprobación del plan de seguridad y salud", "Seleccionar TECNICO"},
+    };
+    for (const auto& [modelo, ventanaAbierta] : casos) {
+        SCOPED_TRACE(modelo.toStdString());
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        QToolButton* director = nullptr;
+        for (QToolButton* b : pagina(ficha)->findChildren<QToolButton*>("cmdtecnico"))
+            if (b->parentWidget()->isAncestorOf(caja(ficha, "vc_dir_eje")))
+                director = b;
+        ASSERT_TRUE(director);
+        EXPECT_EQ(director->toolTip(), "Seleccionar Técnico");
+        QString titulo;
+        alAbrirse([&](QWidget& ventana) {
+            titulo = ventana.windowTitle();
+            pulsar(Qt::Key_Escape);
+        });
+        clic(director);
+        EXPECT_EQ(titulo, ventanaAbierta);
+        EXPECT_EQ(caja(ficha, "vc_dir_eje")->text(), "Begoña Núñez Arroyo") << "left as it was";
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
 
