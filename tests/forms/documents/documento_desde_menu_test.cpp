@@ -1152,6 +1152,29 @@ TEST_F(DocumentoDesdeMenuTest, EachDirectorsButtonOpensItsOwnPick)
     }
 }
 
+// Another document whose model the catalogue no longer holds is reported as a warning; the card still stands.
+TEST_F(DocumentoDesdeMenuTest, AnotherDocumentWithoutItsModelIsReported)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    app.db.execute("UPDATE documen SET concepto = 'Modelo retirado', tipo = 'ZZ' WHERE cod_hoja = '00002'");
+    alAbrirse([&](QWidget& lista) { aceptarLista(lista); });
+    FichaDocumento* ficha = editar();
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 25);
+    alAbrirse([&](QWidget& lista) {
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    guion.espera("No se ha encontrado el documento solicitado");
+    QApplication::setActiveWindow(ficha->window());
+    clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.front().texto, "ERROR\nNo se ha encontrado el documento solicitado");
+    EXPECT_EQ(guion.mensajes.front().titulo, "Documento no encontrado");
+    EXPECT_EQ(guion.mensajes.front().icono, Icono::Aviso);
+    EXPECT_EQ(abierta<FichaDocumento>(), ficha);
+}
+
 } // namespace
 } // namespace tavorix::test
 
