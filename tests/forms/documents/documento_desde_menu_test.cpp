@@ -1175,6 +1175,50 @@ TEST_F(DocumentoDesdeMenuTest, AnotherDocumentWithoutItsModelIsReported)
     EXPECT_EQ(abierta<FichaDocumento>(), ficha);
 }
 
+// Tab walks each page's boxes in the order of the page, its buttons in between.
+TEST_F(DocumentoDesdeMenuTest, TabWalksEachPagesBoxesInTheirOrder)
+{
+    const std::pair<QString, QStringList> casos[] = {
+        {"Certificado final de la dirección de obra conjunto", {"construc", "fecha", "fecha_fo", "fecha_arq"}},
+        {"Certificado de la liquidación final de la obra", {"construc", "fecha_fo", "fecha_arq", "fl_pem"}},
+        {"Solicitud de libro de órdenes", {"sl_col", "sl_fecha", "sl_licenc", "sl_lic_exp"}},
+        {"Renuncia a la continuidad de la actuación profesional",
+         {"sr_col", "sr_fecha", "sr_motivo", "sr_porc", "sr_pem", "autoridad", "tratam_aut", "institucio",
+          "tratam_ins"}},
+        {"Certificado final de obra conjunto según el C.T.E.",
+         {"construc", "sl_lic_exp", "sl_licenc", "fecha_fo", "fecha", "fecha_arq", "fl_rel_mod", "fl_rel_ctl"}},
+        {"Modificaciones respecto del proyecto",
+         {"construc", "vc_coor_ss", "sl_lic_exp", "sl_licenc", "fecha"}},
+        {"Acta de paralización por decisión del promotor",
+         {"construc", "vc_coor_ss", "sl_lic_exp", "sl_licenc", "fecha", "pr_porc_ob", "pr_notif"}},
+        {"Acta de inicio de obra", {"construc", "sl_lic_exp", "vc_coor_ss", "fecha", "sl_licenc"}},
+        {"Acta de recepción de edificio terminado",
+         {"construc", "sl_lic_exp", "fecha", "sl_licenc", "fecha_fo"}},
+    };
+    for (const auto& [modelo, orden] : casos) {
+        SCOPED_TRACE(modelo.toStdString());
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        QWidget* primera = pagina(ficha)->findChild<QWidget*>(orden.front());
+        ASSERT_TRUE(primera);
+        QApplication::setActiveWindow(ficha->window());
+        if (auto* fecha = dynamic_cast<CajaFecha*>(primera))
+            primera = fecha->texto();
+        QTest::mouseClick(primera, Qt::LeftButton, {}, QPoint(4, primera->height() / 2));
+        QStringList recorrido{enfocado()};
+        for (int i = 0; i < 40 && recorrido.size() < orden.size(); ++i) {
+            pulsar(Qt::Key_Tab);
+            const QString nombre = enfocado();
+            if (orden.contains(nombre) && recorrido.back() != nombre)
+                recorrido << nombre;
+        }
+        EXPECT_EQ(recorrido, orden);
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        ficha->close();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
 
