@@ -1219,6 +1219,36 @@ TEST_F(DocumentoDesdeMenuTest, TabWalksEachPagesBoxesInTheirOrder)
     }
 }
 
+// The toolbar's Documents button on a commission with several documents offers them; a picker left with Esc
+// opens no card, and the button and the menu's entries are there again for the next try.
+TEST_F(DocumentoDesdeMenuTest, APickerLeftWithEscOpensNoCardAndLeavesTheButtonsAvailable)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QAbstractButton* documentos = botonDeLaBarra("CmdDocumentos");
+    ASSERT_TRUE(documentos);
+    QString titulo;
+    alAbrirse([&](QWidget& lista) {
+        titulo = lista.windowTitle();
+        pulsar(Qt::Key_Escape);
+    });
+    clic(documentos);
+    EXPECT_EQ(titulo, "Seleccionar Documento Encargo actual");
+    EXPECT_FALSE(abierta<FichaDocumento>());
+    EXPECT_TRUE(documentos->isEnabled());
+    EXPECT_TRUE(entradaDelMenu("Documentos/Documentos/Editar Documento actual")->isEnabled());
+
+    alAbrirse([&](QWidget& lista) {
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    clic(documentos);
+    FichaDocumento* ficha = abierta<FichaDocumento>();
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->accion(), Accion::Editar);
+    EXPECT_EQ(ficha->paginaMostrada(), 10);
+    EXPECT_FALSE(documentos->isEnabled());
+}
+
 } // namespace
 } // namespace tavorix::test
 
