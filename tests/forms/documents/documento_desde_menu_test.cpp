@@ -1249,6 +1249,31 @@ TEST_F(DocumentoDesdeMenuTest, APickerLeftWithEscOpensNoCardAndLeavesTheButtonsA
     EXPECT_FALSE(documentos->isEnabled());
 }
 
+// A document that cannot be written is reported, and the card stays with what was typed; the commission is not
+// marked with a document it does not have. Written at the next Aceptar, both are stored.
+TEST_F(DocumentoDesdeMenuTest, ADocumentThatCannotBeWrittenStaysOnItsCard)
+{
+    FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+    ASSERT_TRUE(ficha);
+    escribir(ficha, "localidad", "ALBA DE TORMES");
+    estropear(app, documen);
+    guion.espera("Fallo al actualizar la tabla:");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(abierta<FichaDocumento>(), ficha);
+    EXPECT_EQ(caja(ficha, "localidad")->text(), "ALBA DE TORMES");
+    EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
+    EXPECT_FALSE(marcado());
+
+    reparar(app, documen);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(abierta<FichaDocumento>());
+    const Records filas = guardados("01");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.localidad], "ALBA DE TORMES");
+    EXPECT_TRUE(marcado());
+}
+
 } // namespace
 } // namespace tavorix::test
 
@@ -1602,6 +1627,35 @@ TEST_F(EstudioDesdeMenuTest, ASimplifiedStudySpeaksForItsOneMember)
         texto.contains("expido y firmo el presente en Santa Cruz De Tenerife a   5 de febrero de 2024\n"));
     EXPECT_TRUE(texto.endsWith("\nEl Arquitecta Técnica\n")) << texto.right(80).toStdString();
     EXPECT_FALSE(texto.contains("   Solar"));
+}
+
+// A study that cannot be written is reported, the card stays, and the commission is neither marked nor given
+// the study's builder.
+TEST_F(EstudioDesdeMenuTest, AStudyThatCannotBeWrittenStaysOnItsCard)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto");
+    auto* ficha = abierta<FichaEstudio>();
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    QApplication::setActiveWindow(ficha->window());
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(5).center());
+    auto* constructor = paginas->currentWidget()->findChild<QLineEdit*>("construc");
+    ASSERT_TRUE(constructor);
+    QTest::mouseClick(constructor, Qt::LeftButton);
+    constructor->selectAll();
+    teclear("Obras Pérez");
+    pulsar(Qt::Key_Tab);
+    estropear(app, estudio);
+    guion.espera("Fallo al actualizar la tabla:");
+    clic(ficha->findChild<QAbstractButton*>("Cmdaceptar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(abierta<FichaEstudio>(), ficha);
+    EXPECT_EQ(constructor->text(), "Obras Pérez");
+    EXPECT_EQ(app.db.count(estudio, where(estudio.cod_expte, "00001")), 0);
+    const Record encargo = app.db.find(encargos.codigo, "00001").value();
+    EXPECT_FALSE(encargo[encargos.estudio]);
+    EXPECT_EQ(encargo[encargos.construc], "Construcciones del Tormes, S.A.");
 }
 
 } // namespace
