@@ -209,6 +209,12 @@ TEST_F(DocumentoDesdeMenuTest, AFinalCertificateIsDatedByItsEndOfWorksDate)
         EXPECT_EQ(r[documen.construc], "Construcciones del Tormes, S.A.");
         EXPECT_EQ(r[documen.constr_cod], "");
         EXPECT_EQ(r[documen.fecha_do], Date(2024, 1, 22)) << "the commission's date";
+        EXPECT_EQ(r[documen.colegio], 37);
+        EXPECT_EQ(r[documen.denomina], "Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+        EXPECT_EQ(r[documen.localidad], "SALAMANCA");
+        EXPECT_EQ(r[documen.vc_dir_eje], "Begoña Núñez Arroyo");
+        EXPECT_EQ(r[documen.sl_cod_apa], "00001");
+        EXPECT_EQ(r[documen.sr_pem], *Decimal::parse(u"1250000"));
         for (const FieldBase* otra :
              {&documen.fecha_arq, &documen.sl_fecha, &documen.sl_licenc, &documen.sr_fecha})
             EXPECT_EQ(r.value(*otra).toDate(), hoy) << otra->name().toStdString();
