@@ -1280,6 +1280,30 @@ TEST_F(DocumentoDesdeMenuTest, ADocumentThatCannotBeWrittenStaysOnItsCard)
     EXPECT_TRUE(marcado());
 }
 
+// A new document stored by its print, changed and accepted stays one document, with the change.
+TEST_F(DocumentoDesdeMenuTest, ANewDocumentStoredByItsPrintStaysOneDocument)
+{
+    FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+    ASSERT_TRUE(ficha);
+    escribir(ficha, "localidad", "ALBA DE TORMES");
+    QString titulo;
+    alAbrirse([&](QWidget& dialogo) {
+        titulo = dialogo.windowTitle();
+        clic(dialogo.findChild<QPushButton*>("cancelar"));
+    });
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_EQ(titulo, "Imprimir");
+    ASSERT_EQ(guardados("01").size(), 1u);
+    EXPECT_EQ(guardados("01").front()[documen.localidad], "ALBA DE TORMES");
+    ASSERT_EQ(abierta<FichaDocumento>(), ficha);
+    escribir(ficha, "localidad", "BÉJAR");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("01");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.localidad], "BÉJAR");
+    EXPECT_EQ(app.db.count(documen, where(documen.cod_expte, "00001")), 1);
+}
+
 } // namespace
 } // namespace tavorix::test
 
