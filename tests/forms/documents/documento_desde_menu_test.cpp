@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -1302,6 +1303,33 @@ TEST_F(DocumentoDesdeMenuTest, ANewDocumentStoredByItsPrintStaysOneDocument)
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas.front()[documen.localidad], "BÉJAR");
     EXPECT_EQ(app.db.count(documen, where(documen.cod_expte, "00001")), 1);
+}
+
+// The joint certificate's print offers its copies with their counts: two for the college, three for the owner
+// and one for the member; its blank second caption only holds the owner's place.
+TEST_F(DocumentoDesdeMenuTest, AJointCertificatesPrintOffersItsCopiesWithTheirCounts)
+{
+    guardarDocumento("Certificado final de la dirección de obra conjunto");
+    app.db.execute("UPDATE documen SET fecha_arq = '2024-01-31' WHERE cod_expte = '00001'");
+    FichaDocumento* ficha = editar();
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 7);
+    QStringList copias, cuantas;
+    QList<bool> vistas;
+    alAbrirse([&](QWidget& dialogo) {
+        for (int i = 1; i <= 4; ++i) {
+            auto* ejemplar = dialogo.findChild<QCheckBox*>(QString("ejemplar%1").arg(i));
+            copias << ejemplar->text();
+            vistas << ejemplar->isVisibleTo(&dialogo);
+            cuantas << QString::number(dialogo.findChild<QSpinBox*>(QString("copias%1").arg(i))->value());
+        }
+        clic(dialogo.findChild<QPushButton*>("cancelar"));
+    });
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_EQ(copias, (QStringList{"EJEMPLAR PARA EL COLEGIO", "", "EJEMPLAR PARA EL PROPIETARIO",
+                                   "EJEMPLAR PARA EL COLEGIADO"}));
+    EXPECT_EQ(vistas, (QList<bool>{true, false, true, true}));
+    EXPECT_EQ(cuantas, (QStringList{"2", "1", "3", "1"}));
 }
 
 } // namespace
