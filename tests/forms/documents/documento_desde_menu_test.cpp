@@ -1332,6 +1332,39 @@ TEST_F(DocumentoDesdeMenuTest, AJointCertificatesPrintOffersItsCopiesWithTheirCo
     EXPECT_EQ(cuantas, (QStringList{"2", "1", "3", "1"}));
 }
 
+// Each notice of the site direction is accepted as it opens, its one date taken from the commission, and shows
+// the addressee's boxes and that date under their captions.
+TEST_F(DocumentoDesdeMenuTest, EachSiteDirectionNoticeIsAcceptedAsItOpens)
+{
+    const std::pair<QString, int> modelos[] = {
+        {"Comunicación de dirección de obra del promotor", 2},
+        {"Certificado colegial de dirección de obra", 3},
+        {"Comunicación de nombramiento de inspección de obra", 4},
+    };
+    for (const auto& [modelo, numero] : modelos) {
+        SCOPED_TRACE(modelo.toStdString());
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->paginaMostrada(), numero);
+        QStringList etiquetas;
+        for (const QLabel* l : pagina(ficha)->findChildren<QLabel*>())
+            etiquetas << l->text();
+        for (const char* texto : {"Localidad Institución", "Autoridad", "Tratamiento Autoridad", "Institución",
+                                  "Tratamiento Institución", "Fecha dirección obra"})
+            EXPECT_TRUE(etiquetas.contains(texto)) << texto;
+        EXPECT_EQ(caja(ficha, "fecha_do")->text(), "22-01-2024");
+        guion.mensajes.clear();
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_FALSE(abierta<FichaDocumento>());
+        const Records filas = guardados(QString("%1").arg(numero, 2, 10, QChar('0')));
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas.front()[documen.concepto], modelo);
+        EXPECT_EQ(filas.front()[documen.fecha_do], Date(2024, 1, 22));
+        EXPECT_EQ(filas.front()[documen.autoridad], "Alcalde-Presidente");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
 
