@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -1363,6 +1364,30 @@ TEST_F(DocumentoDesdeMenuTest, EachSiteDirectionNoticeIsAcceptedAsItOpens)
         EXPECT_EQ(filas.front()[documen.fecha_do], Date(2024, 1, 22));
         EXPECT_EQ(filas.front()[documen.autoridad], "Alcalde-Presidente");
     }
+}
+
+// The calendar of an empty date opens on today; left with Esc it writes nothing, and a day picked is written.
+TEST_F(DocumentoDesdeMenuTest, TheCalendarOfAnEmptyDateOpensOnToday)
+{
+    FichaDocumento* ficha = nuevo("Acta de recepción de edificio terminado");
+    ASSERT_TRUE(ficha);
+    auto* fin = pagina(ficha)->findChild<CajaFecha*>("fecha_fo");
+    ASSERT_TRUE(fin);
+    ASSERT_EQ(fin->texto()->text(), "");
+    QDate mostrada;
+    alCaerCalendario(fin->findChild<QToolButton*>(), [&](QWidget& calendario) {
+        auto* mes = calendario.findChild<QCalendarWidget*>();
+        mostrada = mes->selectedDate();
+        QTest::keyClick(mes->focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(mostrada, QDate(2024, 3, 15));
+    EXPECT_EQ(fin->texto()->text(), "");
+    alCaerCalendario(fin->findChild<QToolButton*>(), [&](QWidget& calendario) {
+        QWidget* rejilla = calendario.findChild<QCalendarWidget*>()->focusWidget();
+        QTest::keyClick(rejilla, Qt::Key_Left);
+        QTest::keyClick(rejilla, Qt::Key_Return);
+    });
+    EXPECT_EQ(fin->texto()->text(), "14-03-2024");
 }
 
 } // namespace
