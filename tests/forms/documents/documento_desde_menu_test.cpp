@@ -192,6 +192,7 @@ TEST_F(DocumentoDesdeMenuTest, AFinalCertificateIsDatedByItsEndOfWorksDate)
         app.db.execute("UPDATE encargos SET documentos = 0 WHERE codigo = '00001'");
         FichaDocumento* ficha = nuevo(modelo);
         ASSERT_TRUE(ficha);
+        EXPECT_EQ(QApplication::focusWidget(), ficha->findChild<QTreeWidget*>("oleTree")) << "the model clicked";
         EXPECT_EQ(caja(ficha, "construc")->text(), "Construcciones del Tormes, S.A.");
         EXPECT_EQ(caja(ficha, "fecha_fo")->text(), "");
 
