@@ -192,7 +192,8 @@ TEST_F(DocumentoDesdeMenuTest, AFinalCertificateIsDatedByItsEndOfWorksDate)
         app.db.execute("UPDATE encargos SET documentos = 0 WHERE codigo = '00001'");
         FichaDocumento* ficha = nuevo(modelo);
         ASSERT_TRUE(ficha);
-        EXPECT_EQ(QApplication::focusWidget(), ficha->findChild<QTreeWidget*>("oleTree")) << "the model clicked";
+        EXPECT_EQ(QApplication::focusWidget(), ficha->findChild<QTreeWidget*>("oleTree"))
+            << "the model clicked";
         EXPECT_EQ(caja(ficha, "construc")->text(), "Construcciones del Tormes, S.A.");
         EXPECT_EQ(caja(ficha, "fecha_fo")->text(), "");
 
@@ -1773,6 +1774,37 @@ TEST_F(EstudioDesdeMenuTest, AStudyThatCannotBeWrittenStaysOnItsCard)
     const Record encargo = app.db.find(encargos.codigo, "00001").value();
     EXPECT_FALSE(encargo[encargos.estudio]);
     EXPECT_EQ(encargo[encargos.construc], "Construcciones del Tormes, S.A.");
+}
+
+// The Word button of a changed study stores it first, when asked; a store that fails ends there, with no
+// document.
+TEST_F(EstudioDesdeMenuTest, AWordDocumentWaitsForItsStudyToBeStored)
+{
+    elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto");
+    auto* ficha = abierta<FichaEstudio>();
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    QApplication::setActiveWindow(ficha->window());
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(5).center());
+    auto* constructor = paginas->currentWidget()->findChild<QLineEdit*>("construc");
+    ASSERT_TRUE(constructor);
+    QTest::mouseClick(constructor, Qt::LeftButton);
+    constructor->selectAll();
+    teclear("Obras Pérez");
+    pulsar(Qt::Key_Tab);
+    estropear(app, estudio);
+    bool dialogo = false;
+    alAbrirse([&](QWidget& ventana) {
+        dialogo = true;
+        clic(ventana.findChild<QAbstractButton*>("cmdcancelar"));
+    });
+    guion.espera("Se han realizado cambios", Respuesta::Si).espera("Fallo al actualizar la tabla:");
+    clic(ficha->findChild<QAbstractButton*>("Cmdword1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(dialogo) << "no document is written";
+    EXPECT_EQ(guion.mensajes.front().titulo, "Registro en edición");
+    EXPECT_EQ(guion.mensajes.front().icono, Icono::Pregunta);
+    EXPECT_EQ(abierta<FichaEstudio>(), ficha);
 }
 
 } // namespace
