@@ -187,6 +187,7 @@ TEST_F(DocumentoDesdeMenuTest, AFinalCertificateIsDatedByItsEndOfWorksDate)
         {"Certificado de legalización de edificación", "06"},
         {"Certificado final de obra con proyecto de ingeniero", "08"},
     };
+    int siguiente = 3; // after the other commission's two documents: one series for every commission
     for (const auto& [modelo, tipo] : modelos) {
         SCOPED_TRACE(modelo.toStdString());
         app.db.execute("UPDATE encargos SET documentos = 0 WHERE codigo = '00001'");
@@ -194,6 +195,10 @@ TEST_F(DocumentoDesdeMenuTest, AFinalCertificateIsDatedByItsEndOfWorksDate)
         ASSERT_TRUE(ficha);
         EXPECT_EQ(QApplication::focusWidget(), ficha->findChild<QTreeWidget*>("oleTree"))
             << "the model clicked";
+        auto* codigo = ficha->findChild<QLineEdit*>("cod_hoja");
+        ASSERT_TRUE(codigo);
+        const QString propuesto = codigo->text();
+        EXPECT_EQ(propuesto, QString::number(siguiente++).rightJustified(5, '0'));
         EXPECT_EQ(caja(ficha, "construc")->text(), "Construcciones del Tormes, S.A.");
         EXPECT_EQ(caja(ficha, "fecha_fo")->text(), "");
 
@@ -208,6 +213,7 @@ TEST_F(DocumentoDesdeMenuTest, AFinalCertificateIsDatedByItsEndOfWorksDate)
         ASSERT_EQ(filas.size(), 1u);
         const Record& r = filas.front();
         EXPECT_EQ(r[documen.concepto], modelo);
+        EXPECT_EQ(r[documen.cod_hoja], propuesto);
         EXPECT_EQ(r[documen.fecha_fo], Date(2024, 3, 10));
         EXPECT_EQ(r[documen.fecha], Date(2024, 3, 10));
         EXPECT_EQ(r[documen.construc], "Construcciones del Tormes, S.A.");
