@@ -1398,6 +1398,24 @@ TEST_F(DocumentoDesdeMenuTest, TheCalendarOfAnEmptyDateOpensOnToday)
     EXPECT_EQ(fin->texto()->text(), "14-03-2024");
 }
 
+// The author of the study, named as one of the commission's members, opens the technician picker among the
+// members; accepted there, the box takes that member's name from the commission.
+TEST_F(DocumentoDesdeMenuTest, AnAuthorNamedAsAMemberIsPickedAmongTheMembers)
+{
+    FichaDocumento* ficha = nuevo("Nombramiento de coordinador de seguridad y salud");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 18);
+    escribir(ficha, "vc_aut_ess", "ANDRÉS ORTEGA PEÑA");
+    bool miembros = false;
+    alAbrirse([&](QWidget& picker) {
+        miembros = picker.findChild<QCheckBox*>("TablaApas")->isChecked();
+        clic(picker.findChild<QAbstractButton*>("Cmdaceptar1"));
+    });
+    clic(boton(ficha, "cmdtecnico"));
+    EXPECT_TRUE(miembros);
+    EXPECT_EQ(caja(ficha, "vc_aut_ess")->text(), "Andrés Ortega Peña");
+}
+
 } // namespace
 } // namespace tavorix::test
 
