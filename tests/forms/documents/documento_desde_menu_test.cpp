@@ -1831,5 +1831,34 @@ TEST_F(EstudioDesdeMenuTest, AWordDocumentWaitsForItsStudyToBeStored)
     EXPECT_EQ(abierta<FichaEstudio>(), ficha);
 }
 
+// A stored study reopened shows each page's dependent entries open exactly where their ticks are.
+TEST_F(EstudioDesdeMenuTest, AReopenedStudyOpensTheEntriesOfItsTicks)
+{
+    app.db.execute("UPDATE estudio SET sol_nocomp = 1, sol_nomoti = 'Solar ocupado', cons_otrl1 = 0, "
+                   "cons_otrt1 = 'Encofrado', const_otr2 = 1 WHERE cod_expte = '00002'");
+    elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto");
+    auto* ficha = abierta<FichaEstudio>();
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const struct {
+        int pagina;
+        const char* entrada;
+        bool abierta;
+    } casos[] = {
+        {0, "enc_postt", false},  {1, "sol_variat", false},  {1, "sol_nomoti", true},  {1, "sol_ser_me", false},
+        {3, "ser_agua_p", false}, {3, "ser_elect_p", false}, {3, "ser_acce_p", true},  {4, "ed_n_prob", true},
+        {4, "ed_otro_t1", false}, {4, "ed_otro_t2", false},  {5, "cons_otrt1", false}, {5, "cons_otrt2", true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        QApplication::setActiveWindow(ficha->window());
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                          paginas->tabBar()->tabRect(caso.pagina).center());
+        QWidget* entrada = paginas->currentWidget()->findChild<QWidget*>(caso.entrada);
+        ASSERT_TRUE(entrada);
+        EXPECT_EQ(entrada->isEnabled(), caso.abierta);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
