@@ -320,7 +320,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
                                             [this, c] { elegirDelDirectorio(*c); })});
             continue;
         case TipoCaja::Seccion: {
-            QToolButton* boton = botonDeIcono("cmdeditmemo", "document-edit", "Editar texto");
+            QToolButton* boton = botonEditarTexto();
             const QString clave = caja.clave;
             const QString porDefecto = caja.porDefecto;
             connect(boton, &QToolButton::clicked, this,

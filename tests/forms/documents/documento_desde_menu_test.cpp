@@ -1416,6 +1416,25 @@ TEST_F(DocumentoDesdeMenuTest, AnAuthorNamedAsAMemberIsPickedAmongTheMembers)
     EXPECT_EQ(caja(ficha, "vc_aut_ess")->text(), "Andrés Ortega Peña");
 }
 
+// The card's buttons and the notes buttons of a page show the hand over them; the notes buttons say what they
+// do in the status bar too.
+TEST_F(DocumentoDesdeMenuTest, TheCardsButtonsShowTheHand)
+{
+    FichaDocumento* ficha = nuevo("Acta de recepción de edificio terminado");
+    ASSERT_TRUE(ficha);
+    for (const char* nombre : {"Cmdaceptar1", "Cmdvalidar1", "Cmdcancelar1", "Cmdimprimir1"}) {
+        SCOPED_TRACE(nombre);
+        QAbstractButton* b = ficha->boton(nombre);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+    for (QToolButton* b : pagina(ficha)->findChildren<QToolButton*>("cmdeditmemo")) {
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(b->toolTip(), "Editar texto");
+        EXPECT_EQ(b->statusTip(), "Editar texto");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
 
