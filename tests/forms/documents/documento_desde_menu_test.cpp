@@ -1416,17 +1416,29 @@ TEST_F(DocumentoDesdeMenuTest, AnAuthorNamedAsAMemberIsPickedAmongTheMembers)
     EXPECT_EQ(caja(ficha, "vc_aut_ess")->text(), "Andrés Ortega Peña");
 }
 
-// The card's buttons and the notes buttons of a page show the hand over them; the notes buttons say what they
-// do in the status bar too.
+// The card's buttons and the notes buttons of a page show the hand over them, with their tips and status texts.
 TEST_F(DocumentoDesdeMenuTest, TheCardsButtonsShowTheHand)
 {
     FichaDocumento* ficha = nuevo("Acta de recepción de edificio terminado");
     ASSERT_TRUE(ficha);
-    for (const char* nombre : {"Cmdaceptar1", "Cmdvalidar1", "Cmdcancelar1", "Cmdimprimir1"}) {
-        SCOPED_TRACE(nombre);
-        QAbstractButton* b = ficha->boton(nombre);
+    const struct {
+        const char* nombre;
+        QString tip, estado;
+    } botones[] = {
+        {"Cmdaceptar1", "Aceptar", ""},
+        {"Cmdvalidar1", "Validar", "Validar y guardar los cambios realizados"},
+        {"Cmdcancelar1", "Cancelar", ""},
+        {"Cmdimprimir1", "Vista previa/Imprimir", "Vista previa o Imprimir"},
+    };
+    for (const auto& caso : botones) {
+        SCOPED_TRACE(caso.nombre);
+        QAbstractButton* b = ficha->boton(caso.nombre);
         ASSERT_TRUE(b);
         EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(b->toolTip(), caso.tip);
+        if (!caso.estado.isEmpty()) {
+            EXPECT_EQ(b->statusTip(), caso.estado);
+        }
     }
     for (QToolButton* b : pagina(ficha)->findChildren<QToolButton*>("cmdeditmemo")) {
         EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
