@@ -1891,5 +1891,29 @@ TEST_F(EstudioDesdeMenuTest, AReopenedStudyOpensTheEntriesOfItsTicks)
     }
 }
 
+// The study's Word and print buttons show the hand, with their tips and status texts.
+TEST_F(EstudioDesdeMenuTest, TheStudysWordAndPrintButtonsSayWhatTheyDo)
+{
+    elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Ver actual Estudio y Análisis de Proyecto");
+    auto* ficha = abierta<FichaEstudio>();
+    ASSERT_TRUE(ficha);
+    const struct {
+        const char* nombre;
+        QString tip, estado;
+    } botones[] = {
+        {"Cmdword1", "Genera un documento WORD", "Genera un documento en Microsoft Word"},
+        {"Cmdimprimir1", "Vista previa/Imprimir", "Vista previa o Imprimir"},
+    };
+    for (const auto& caso : botones) {
+        SCOPED_TRACE(caso.nombre);
+        auto* b = ficha->findChild<QAbstractButton*>(caso.nombre);
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(b->toolTip(), caso.tip);
+        EXPECT_EQ(b->statusTip(), caso.estado);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
