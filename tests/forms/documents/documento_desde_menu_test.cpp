@@ -1416,7 +1416,8 @@ TEST_F(DocumentoDesdeMenuTest, AnAuthorNamedAsAMemberIsPickedAmongTheMembers)
     EXPECT_EQ(caja(ficha, "vc_aut_ess")->text(), "Andrés Ortega Peña");
 }
 
-// The card's buttons and the notes buttons of a page show the hand over them, with their tips and status texts.
+// The card's buttons, the calendar buttons and the notes buttons of a page show the hand over them, with their
+// tips and status texts.
 TEST_F(DocumentoDesdeMenuTest, TheCardsButtonsShowTheHand)
 {
     FichaDocumento* ficha = nuevo("Acta de recepción de edificio terminado");
@@ -1439,6 +1440,14 @@ TEST_F(DocumentoDesdeMenuTest, TheCardsButtonsShowTheHand)
         if (!caso.estado.isEmpty()) {
             EXPECT_EQ(b->statusTip(), caso.estado);
         }
+    }
+    for (const char* nombre : {"fecha", "sl_licenc", "fecha_fo"}) {
+        SCOPED_TRACE(nombre);
+        auto* fecha = pagina(ficha)->findChild<CajaFecha*>(nombre);
+        ASSERT_TRUE(fecha);
+        auto* calendario = fecha->findChild<QToolButton*>();
+        ASSERT_TRUE(calendario);
+        EXPECT_EQ(calendario->cursor().shape(), Qt::PointingHandCursor);
     }
     for (QToolButton* b : pagina(ficha)->findChildren<QToolButton*>("cmdeditmemo")) {
         EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
