@@ -1456,6 +1456,28 @@ TEST_F(DocumentoDesdeMenuTest, TheCardsButtonsShowTheHand)
     }
 }
 
+// A new works name confirmed on Aceptar renames the commission, and the main window's caption with it.
+TEST_F(DocumentoDesdeMenuTest, AConfirmedWorksNameRenamesTheCommissionInTheCaption)
+{
+    FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(ventana->windowTitle().contains(app.encargo.titulo)) << ventana->windowTitle().toStdString();
+    auto* obra = ficha->findChild<QLineEdit*>("TituloEncargo");
+    QApplication::setActiveWindow(ficha->window());
+    QTest::mouseClick(obra, Qt::LeftButton);
+    obra->selectAll();
+    teclear("Edificio de 14 viviendas");
+    pulsar(Qt::Key_Tab);
+    guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar1"));
+    QApplication::processEvents();
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.titulo], "Edificio de 14 viviendas");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_TRUE(ventana->windowTitle().contains("Edificio de 14 viviendas"))
+        << ventana->windowTitle().toStdString();
+    EXPECT_TRUE(marcado());
+}
+
 } // namespace
 } // namespace tavorix::test
 
