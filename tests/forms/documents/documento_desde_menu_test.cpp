@@ -1946,5 +1946,25 @@ TEST_F(EstudioDesdeMenuTest, TheStudysWordAndPrintButtonsSayWhatTheyDo)
     }
 }
 
+// Without a current commission the study's toolbar button opens no card, says why, and stays available.
+TEST_F(EstudioDesdeMenuTest, WithoutACommissionTheStudysButtonSaysWhy)
+{
+    app.encargo = {};
+    entradaDelMenu({});
+    auto* barra = ventana->findChild<QToolBar*>("mibarra");
+    auto* boton =
+        qobject_cast<QAbstractButton*>(barra->widgetForAction(barra->findChild<QAction*>("CmdEstudios")));
+    ASSERT_TRUE(boton);
+    guion.espera("No existe Encargo seleccionado.");
+    clic(boton);
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.front().texto,
+              "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+    EXPECT_EQ(guion.mensajes.front().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.front().icono, Icono::Aviso);
+    EXPECT_FALSE(abierta<FichaEstudio>());
+    EXPECT_TRUE(boton->isEnabled());
+}
+
 } // namespace
 } // namespace tavorix::test
