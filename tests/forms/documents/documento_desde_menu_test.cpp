@@ -1478,6 +1478,30 @@ TEST_F(DocumentoDesdeMenuTest, AConfirmedWorksNameRenamesTheCommissionInTheCapti
     EXPECT_TRUE(marcado());
 }
 
+// A document on show that another workstation has deleted meanwhile is not printed; the card says so.
+TEST_F(DocumentoDesdeMenuTest, ADocumentDeletedMeanwhileIsNotPrinted)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    alAbrirse([&](QWidget& lista) { aceptarLista(lista); });
+    elegirDelMenu("Documentos/Documentos/Ver Documento actual");
+    FichaDocumento* ficha = abierta<FichaDocumento>();
+    ASSERT_TRUE(ficha);
+    app.db.execute("DELETE FROM documen WHERE cod_hoja = '00001'");
+    bool dialogo = false;
+    alAbrirse([&](QWidget& ventana) {
+        dialogo = true;
+        clic(ventana.findChild<QPushButton*>("cancelar"));
+    });
+    guion.espera("No se ha cumplimentado el Documento correspondiente");
+    QApplication::setActiveWindow(ficha->window());
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(dialogo);
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Imprimir Documento");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+}
+
 } // namespace
 } // namespace tavorix::test
 
