@@ -1502,6 +1502,32 @@ TEST_F(DocumentoDesdeMenuTest, ADocumentDeletedMeanwhileIsNotPrinted)
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
 }
 
+// The final liquidation: the director of execution's date left empty is today and dates the document, the
+// other two must be typed, and the amount shows grouped by thousands.
+TEST_F(DocumentoDesdeMenuTest, AFinalLiquidationIsDatedByItsDirectorOfExecution)
+{
+    FichaDocumento* ficha = nuevo("Liquidación económica final de obra");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 27);
+    escribir(ficha, "fecha", "");
+    EXPECT_EQ(caja(ficha, "fecha")->text(), "15-03-2024");
+    escribir(ficha, "fl_pem", "12345.6");
+    EXPECT_EQ(caja(ficha, "fl_pem")->text(), "12.345,60");
+    aceptarSinFecha(ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha_arq"));
+    escribir(ficha, "fecha_arq", "11-03-2024");
+    aceptarSinFecha(ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha_fo"));
+    escribir(ficha, "fecha_fo", "01-03-2024");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("27");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.fecha], hoy);
+    EXPECT_EQ(filas.front()[documen.fecha_arq], Date(2024, 3, 11));
+    EXPECT_EQ(filas.front()[documen.fecha_fo], Date(2024, 3, 1));
+    EXPECT_EQ(filas.front()[documen.fl_pem], *Decimal::parse(u"12345.6"));
+}
+
 } // namespace
 } // namespace tavorix::test
 
