@@ -1528,6 +1528,65 @@ TEST_F(DocumentoDesdeMenuTest, AFinalLiquidationIsDatedByItsDirectorOfExecution)
     EXPECT_EQ(filas.front()[documen.fl_pem], *Decimal::parse(u"12345.6"));
 }
 
+// Each page shows its captions in their own words.
+TEST_F(DocumentoDesdeMenuTest, EachPageShowsItsCaptionsInTheirOwnWords)
+{
+    const std::pair<QString, QStringList> casos[] = {
+        {"Certificado final de la dirección de obra", {"Constructor", "Fecha final de obra"}},
+        {"Certificado final de la dirección de obra conjunto",
+         {"Fecha certificado final de obra", "Fecha terminación de obra"}},
+        {"Certificado de la liquidación final de la obra", {"Importe Liquidacion F. O.", "euros"}},
+        {"Solicitud de libro de órdenes",
+         {"Colegiado Solicitante", "Fecha de Solicitud", "Fecha de Licencia de obras",
+          "Nº Expte. Licencia de obras"}},
+        {"Renuncia a la continuidad de la actuación profesional",
+         {"Colegiado Solicitante", "Fecha de Solicitud", "% Obra ejecutada", "Presupuesto E.M.", "Euros"}},
+        {"Finalización de la coordinación de seguridad y salud",
+         {"Subcontrata/s", "Autor del Estudio de S.S.", "Autor/res de Plan del S.S.",
+          "Director Ejecución de la Obra"}},
+        {"Solicitud de libro de incidencias", {"Fecha de solicitud", "Fecha Acta de Aprobacion del Plan"}},
+        {"Acta de aprobación del plan de seguridad y salud",
+         {"Contratista", "Estudio S.S.:", "Fecha Aprobacion del Plan", "INTERVENCION DEL CONTRATISTA",
+          "OBSERVACIONES"}},
+        {"Certificado final de obra conjunto según el C.T.E.",
+         {"Nº Expte. Licencia de obras", "Fecha de Licencia de obras", "Fecha terminación de obra",
+          "Fecha certificado final de obra"}},
+        {"Modificaciones respecto del proyecto",
+         {"Contratista", "Coordinador de S.S.", "Expte. Licencia de obras", "Fecha Licencia de obras",
+          "Fecha documento", "LISTADO DE MODIFICACIONES ACORDADAS"}},
+        {"Acta de inicio de obra", {"Fecha del Acta de inicio", "Coordinador de S.S."}},
+        {"Acta de recepción de edificio terminado",
+         {"Fecha del Acta de recepción", "Fecha terminación de obra", "RECEPCIÓN DE LA OBRA CON RESERVA",
+          "ENTREGA DE GARANTIA DEL CONSTRUCTOR", "RESERVAS A LA RECEPCIÓN DEL EDIFICIO"}},
+        {"Notificación al promotor de la finalización de la obra",
+         {"Contratista", "Expte. Licencia de obras", "Fecha Licencia de obras", "Fecha terminación de obra"}},
+        {"Liquidación económica final de obra",
+         {"Constructor", "Fecha director de ejecucion", "Fecha del director de obra",
+          "Fecha terminación de obra", "Importe liquidacion económica de la obra", "euros"}},
+        {"Estadística de final de obra",
+         {"Fecha terminación de obra", "Valor de liquidacion de la ejecución material de las obras", "euros",
+          "Ejecución  de la obra", "Tipo de obra", "Legalización de obra"}},
+    };
+    for (const auto& [modelo, textos] : casos) {
+        SCOPED_TRACE(modelo.toStdString());
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        QStringList vistos;
+        for (const QLabel* l : pagina(ficha)->findChildren<QLabel*>())
+            vistos << l->text();
+        for (const QGroupBox* g : pagina(ficha)->findChildren<QGroupBox*>())
+            vistos << g->title();
+        for (const QAbstractButton* b : pagina(ficha)->findChildren<QCheckBox*>())
+            vistos << b->text();
+        for (const QString& texto : textos)
+            EXPECT_TRUE(vistos.contains(texto))
+                << texto.toStdString() << " in " << vistos.join("|").toStdString();
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        ficha->close();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
 
