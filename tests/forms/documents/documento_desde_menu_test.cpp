@@ -1755,7 +1755,7 @@ TEST_F(EstudioDesdeMenuTest, PrintingAStudyNotWrittenSaysSo)
 
 // The study offers no logo until the user asks for one, and then takes the college's when the commission names
 // none; the detailed study numbers its pages in the footer unless told otherwise.
-TEST_F(EstudioDesdeMenuTest, TheStudysLogoIsTheCommissionsOrElseTheCollegesWhenAskedFor)
+TEST_F(EstudioDesdeMenuTest, TheStudyTakesTheCollegesLogoOnlyWhenAsked)
 {
     const QDir bmps(QDir(app.carpetas.trabajo).filePath("BMPS"));
     ASSERT_TRUE(bmps.mkpath("."));
