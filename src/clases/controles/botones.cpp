@@ -60,4 +60,11 @@ QPushButton* botonDescripcion(const QString& nombre)
     return boton;
 }
 
+QToolButton* botonEditarTexto(const QString& nombre)
+{
+    QToolButton* boton = botonDeIcono(nombre, "document-edit", "Editar texto");
+    boton->setStatusTip("Editar texto");
+    return boton;
+}
+
 } // namespace tavorix

@@ -145,7 +145,9 @@ void FichaDocumento::ponerDefectos()
     poner(documen.construc, e.value(encargos.construc));
     poner(documen.localidad, e.value(encargos.e_muni));
     poner(documen.fecha_do, e.value(encargos.fecha));
-    const Records municipio = app.db.select(munici, where(munici.cod_muni, e[encargos.cod_muni]));
+    // A municipality's code is unique within its province only: the works lie in the commission's.
+    const Records municipio = app.db.select(
+        munici, where(munici.cod_muni, e[encargos.cod_muni]).also(munici.provincia, int(e[encargos.colegio])));
     if (!municipio.empty()) {
         poner(documen.tratam_aut, municipio.front().value(munici.autoridad));
         poner(documen.tratam_ins, municipio.front().value(munici.institucio));
@@ -318,7 +320,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
                                             [this, c] { elegirDelDirectorio(*c); })});
             continue;
         case TipoCaja::Seccion: {
-            QToolButton* boton = botonDeIcono("cmdeditmemo", "document-edit", "Editar texto");
+            QToolButton* boton = botonEditarTexto();
             const QString clave = caja.clave;
             const QString porDefecto = caja.porDefecto;
             connect(boton, &QToolButton::clicked, this,
@@ -338,6 +340,7 @@ QWidget* FichaDocumento::construirPagina(int numero)
         case TipoCaja::Provincia: {
             auto* provincia = new QLineEdit(
                 encargoCursor_.isEmpty() ? QString() : encargoCursor_.current()[encargos.e_provi].trimmed());
+            provincia->setObjectName(encargos.e_provi.name());
             provincia->setReadOnly(true);
             provincia->setEnabled(false);
             provincia->setFixedWidth(anchoPara(*provincia, encargos.e_provi.width()));
@@ -456,6 +459,9 @@ void FichaDocumento::reglaFechaDocumento(const FieldBase& campo)
 {
     const Value valor = fila().value(campo);
     fila().setValue(documen.fecha, fechaVacia(valor) ? Value(app.hoy()) : valor);
+    // A box bound to the document date itself shows the date it now holds, not the one typed.
+    if (&campo == &documen.fecha)
+        refrescar();
 }
 
 void FichaDocumento::hoySiVacia(const FieldBase& campo)

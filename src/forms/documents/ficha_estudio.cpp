@@ -59,6 +59,9 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
             fila().set(estudio.tipo, 1);
         if (!fila()[estudio.enc_antes] && !fila()[estudio.enc_post])
             fila().set(estudio.enc_antes, true);
+        // A new study waits for the user's date: the table's today is nobody's choice.
+        if (fila().isNew())
+            fila().setValue(estudio.fecha, Value(Date()));
     }
     const QString titulo = e[encargos.titulo].trimmed();
     setWindowTitle(titulo.isEmpty() ? "Estudio y Análisis de Proyecto  [Nuevo]"

@@ -44,7 +44,7 @@ const QString deterioroDF =
     "paralización, sin que puedan oponerse a la Dirección Facultativa.";
 const QString recepcionConReserva =
     "- Que recibe la obra a reserva de que se subsanen los defectos que se detallan en el anexo a esta acta, "
-    "en el plazo que en él se fija.";
+    "en el plazo de treinta (30) días contados a partir de la fecha de hoy.";
 
 std::vector<PaginaDocumento> declarar()
 {
