@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -125,6 +126,23 @@ TEST_F(ImagenDeFicha, AClientsPictureIsChosenOnHisCardAndStoredWithIt)
     guion.elige({bmps + "/casa.jpg"});
     clic(buscar);
     EXPECT_EQ(nombre->text(), "casa.jpg");
+
+    // A picture from another folder is refused by a question with three buttons, whichever is pressed, and
+    // the previous picture comes back.
+    const QString fuera = carpeta.filePath("patio.jpg");
+    QImage(40, 20, QImage::Format_RGB32).save(fuera);
+    guion.elige({fuera}).espera("La imagen seleccionada debe estar en la carpeta " +
+                                    QFileInfo(bmps).absoluteFilePath().toUpper(),
+                                Respuesta::Continuar);
+    clic(buscar);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& fueraDeCarpeta = guion.mensajes.back();
+    EXPECT_EQ(fueraDeCarpeta.titulo, "Aviso");
+    EXPECT_EQ(fueraDeCarpeta.icono, Icono::Pregunta);
+    EXPECT_EQ(fueraDeCarpeta.botones, Botones::CancelarReintentarContinuar);
+    EXPECT_FALSE(fueraDeCarpeta.porDefecto.has_value()) << "the first button, Cancel, is the default";
+    EXPECT_EQ(nombre->text(), "casa.jpg");
+    guion.mensajes.clear();
     guion.elige({}).espera("¿Desea eliminar la imagen casa.jpg?", Respuesta::No);
     clic(buscar);
     ASSERT_TRUE(guion.cumplido());

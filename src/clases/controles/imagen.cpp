@@ -148,8 +148,9 @@ void CajaImagen::elegir()
     }
     const QString enCarpeta = QFileInfo(carpeta_).absoluteFilePath().toUpper() + '/';
     if (!QFileInfo(elegido).absoluteFilePath().toUpper().startsWith(enCarpeta)) {
-        dialogos_.mostrar(
-            {"La imagen seleccionada debe estar en la carpeta " + enCarpeta, "Aviso", Icono::Pregunta});
+        // The three buttons only say the picture is refused: whichever is pressed, the previous one comes back.
+        dialogos_.mostrar({"La imagen seleccionada debe estar en la carpeta " + enCarpeta, "Aviso",
+                           Icono::Pregunta, Botones::CancelarReintentarContinuar});
         valida = false;
     }
     const QString nombre = QFileInfo(elegido).fileName();
