@@ -183,7 +183,9 @@ void Rejilla::buscar(int columna, const QString& empiezo)
     anterior.texto = empiezo;
     const TipoDeColumna tipo = tipoDeColumna(*model(), columna);
     DialogoBusqueda dialogo(anterior, tipo, this);
-    if (dialogo.exec() != QDialog::Accepted)
+    const bool aceptado = dialogo.exec() == QDialog::Accepted;
+    busqueda.recordarOpciones(dialogo.criterio());
+    if (!aceptado)
         return;
     // Nothing is sought for a blank text, 0, the empty date or false.
     const Value buscado = valorBuscado(tipo, dialogo.criterio().texto);
