@@ -166,7 +166,11 @@ void Rejilla::ordenar(int columna)
             if (const auto mostrado = mostrados.find(numero); mostrado != mostrados.end())
                 busqueda.seguirEn(mostrado->second.row());
         }
-    if (actual.isValid())
+    // A list sorted by its headers starts again from its first row; the directory's search stays on the row
+    // the user stood on.
+    if (modoOrden_ == Orden::CadaColumna)
+        irA(0);
+    else if (actual.isValid())
         irA(actual.row());
 }
 

@@ -839,5 +839,29 @@ TEST_F(ListaEncargosTest, EachColumnsSearchBoxKeepsItsOptionsAndCancelKeepsItsMa
     EXPECT_TRUE(guion.mensajes.empty());
 }
 
+// Sorting by a header starts the list again from its first row, in each direction; Cerrar then makes that
+// commission the current one and hands it back.
+TEST_F(ListaEncargosTest, AHeaderClickLeavesTheListOnItsFirstRow)
+{
+    anadirEncargos();
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto lista = abrirLista();
+    ASSERT_EQ(lista->codigoActual(), "00002");
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00002", "00004"})) << "by title";
+    EXPECT_EQ(lista->codigoActual(), "00001");
+    clicCelda(lista->rejilla(), 2, 1);
+    ASSERT_EQ(lista->codigoActual(), "00002");
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(lista->codigoActual(), "00004") << "descending";
+    EXPECT_EQ(lista->rejilla()->currentIndex().row(), 0);
+
+    clic(lista->boton("cmd_salir"));
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00004");
+    EXPECT_EQ(app.encargo.codigo, "00004");
+    EXPECT_EQ(app.encargo.titulo, "Vivienda unifamiliar");
+}
+
 } // namespace
 } // namespace tavorix::test
