@@ -166,12 +166,16 @@ void Rejilla::ordenar(int columna)
             if (const auto mostrado = mostrados.find(numero); mostrado != mostrados.end())
                 busqueda.seguirEn(mostrado->second.row());
         }
-    // A list sorted by its headers starts again from its first row; the directory's search stays on the row
-    // the user stood on.
-    if (modoOrden_ == Orden::CadaColumna)
+    // A list sorted by its headers starts again from its first row. The directory's search goes back to the
+    // row the user stood on, in the column just sorted, and gives it the keys: what is typed next seeks there.
+    if (modoOrden_ == Orden::CadaColumna) {
         irA(0);
-    else if (actual.isValid())
-        irA(actual.row());
+        return;
+    }
+    const QModelIndex celda = model()->index(actual.isValid() ? actual.row() : 0, columna);
+    setCurrentIndex(celda);
+    scrollTo(celda);
+    setFocus(Qt::OtherFocusReason);
 }
 
 void Rejilla::buscar(int columna, const QString& empiezo)

@@ -25,7 +25,7 @@ public:
         CadaColumna,
         /// Only the column in force is reversed; any other is sorted ascending. The header just sorted is
         /// coloured by its direction, and the first sort of a column of many rows is asked first. The row
-        /// that was current stays current.
+        /// that was current stays current, and the sorted column becomes the current one, with the focus.
         ColumnaVigente,
     };
 
