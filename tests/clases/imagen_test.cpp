@@ -217,5 +217,37 @@ TEST_F(ImagenDeFicha, AClientsPictureIsChosenOnHisCardAndStoredWithIt)
     EXPECT_EQ((*cliente)[clientes.foto], "casa.jpg");
 }
 
+// A picture named as the placeholder is shown in the enlarged view as it is drawn, clipped, like a record
+// without a picture.
+TEST_F(ImagenDeFicha, ThePlaceholderIsShownClippedInTheEnlargedView)
+{
+    const QString bmps = app.carpetas.ruta("BMPS");
+    QDir().mkpath(bmps);
+    QImage(40, 20, QImage::Format_RGB32).save(bmps + "/SinFoto.png");
+    app.db.execute("UPDATE clientes SET foto = 'SinFoto.png' WHERE codigo = '00001'");
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    for (int n = 0; n < paginas->count(); ++n)
+        if (paginas->tabText(n).remove('&') == "Notas/Imagen")
+            QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(n).center());
+    auto* caja = ficha->findChild<QGroupBox*>("foto");
+    ASSERT_TRUE(caja && caja->isVisible());
+    auto* ver = caja->findChild<QAbstractButton*>("CmdImagen");
+    QString elegida;
+    QString titulo;
+    alAbrirse([&](QWidget& visor) {
+        titulo = visor.windowTitle();
+        for (QRadioButton* opcion : visor.findChildren<QRadioButton*>())
+            if (opcion->isChecked())
+                elegida = opcion->text().remove('&');
+        clic(visor.findChild<QPushButton*>("cmdaceptar"));
+    });
+    clic(ver);
+    EXPECT_EQ(titulo, "Imagen  [SinFoto.png]");
+    EXPECT_EQ(elegida, "Recortar");
+}
+
 } // namespace
 } // namespace tavorix::test
