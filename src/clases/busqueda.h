@@ -56,6 +56,13 @@ public:
 
     const Criterio& criterio() const { return criterio_; }
 
+    /// The box's two options as the user left them, searched or not: its next use shows them so.
+    void recordarOpciones(const Criterio& elegido)
+    {
+        criterio_.distinguirMayusculas = elegido.distinguirMayusculas;
+        criterio_.enCualquierPosicion = elegido.enCualquierPosicion;
+    }
+
 private:
     Criterio criterio_;
     std::vector<int> aciertos_;

@@ -36,6 +36,10 @@ std::vector<std::pair<Respuesta, QString>> botones(Botones botones)
         return {{Respuesta::Si, "&Sí"}, {Respuesta::No, "&No"}, {Respuesta::Cancelar, "Cancelar"}};
     case Botones::ReintentarCancelar:
         return {{Respuesta::Reintentar, "&Reintentar"}, {Respuesta::Cancelar, "Cancelar"}};
+    case Botones::CancelarReintentarContinuar:
+        return {{Respuesta::Cancelar, "Cancelar"},
+                {Respuesta::Reintentar, "&Reintentar"},
+                {Respuesta::Continuar, "C&ontinuar"}};
     }
     return {};
 }

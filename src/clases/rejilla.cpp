@@ -166,8 +166,16 @@ void Rejilla::ordenar(int columna)
             if (const auto mostrado = mostrados.find(numero); mostrado != mostrados.end())
                 busqueda.seguirEn(mostrado->second.row());
         }
-    if (actual.isValid())
-        irA(actual.row());
+    // A list sorted by its headers starts again from its first row. The directory's search goes back to the
+    // row the user stood on, in the column just sorted, and gives it the keys: what is typed next seeks there.
+    if (modoOrden_ == Orden::CadaColumna) {
+        irA(0);
+        return;
+    }
+    const QModelIndex celda = model()->index(actual.isValid() ? actual.row() : 0, columna);
+    setCurrentIndex(celda);
+    scrollTo(celda);
+    setFocus(Qt::OtherFocusReason);
 }
 
 void Rejilla::buscar(int columna, const QString& empiezo)
@@ -183,7 +191,9 @@ void Rejilla::buscar(int columna, const QString& empiezo)
     anterior.texto = empiezo;
     const TipoDeColumna tipo = tipoDeColumna(*model(), columna);
     DialogoBusqueda dialogo(anterior, tipo, this);
-    if (dialogo.exec() != QDialog::Accepted)
+    const bool aceptado = dialogo.exec() == QDialog::Accepted;
+    busqueda.recordarOpciones(dialogo.criterio());
+    if (!aceptado)
         return;
     // Nothing is sought for a blank text, 0, the empty date or false.
     const Value buscado = valorBuscado(tipo, dialogo.criterio().texto);

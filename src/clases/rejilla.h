@@ -12,19 +12,20 @@ namespace tavorix {
 class Dialogos;
 
 /// The grid of every list: a printable key typed in a column opens the search box on that column, F3 goes
-/// to the next match, a header click sorts by the column and a second one reverses it, keeping the current
-/// row current. Enter goes on to the next column, as Tab does; a double click is the form's to act on;
-/// Ctrl+Tab leaves the grid.
+/// to the next match, a header click sorts by the column and a second one reverses it. Enter goes on to the
+/// next column, as Tab does; a double click is the form's to act on; Ctrl+Tab leaves the grid.
 class Rejilla : public QTableView {
     Q_OBJECT
 
 public:
     /// How a header click chooses the direction.
     enum class Orden {
-        /// Each column reverses its own last sort, whatever was sorted in between.
+        /// Each column reverses its own last sort, whatever was sorted in between; the first row is current
+        /// after each sort.
         CadaColumna,
         /// Only the column in force is reversed; any other is sorted ascending. The header just sorted is
-        /// coloured by its direction, and the first sort of a column of many rows is asked first.
+        /// coloured by its direction, and the first sort of a column of many rows is asked first. The row
+        /// that was current stays current, and the sorted column becomes the current one, with the focus.
         ColumnaVigente,
     };
 

@@ -9,8 +9,15 @@
 namespace tavorix {
 
 enum class Icono { Ninguno, Stop, Pregunta, Aviso, Informacion };
-enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar, ReintentarCancelar };
-enum class Respuesta { Aceptar, Cancelar, Si, No, Reintentar };
+enum class Botones {
+    Aceptar,
+    AceptarCancelar,
+    SiNo,
+    SiNoCancelar,
+    ReintentarCancelar,
+    CancelarReintentarContinuar
+};
+enum class Respuesta { Aceptar, Cancelar, Si, No, Reintentar, Continuar };
 
 struct Mensaje {
     QString texto;

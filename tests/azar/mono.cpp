@@ -92,6 +92,9 @@ Respuesta AlAzar::mostrar(const Mensaje& mensaje)
     case Botones::SiNo: posibles = {Respuesta::Si, Respuesta::No}; break;
     case Botones::SiNoCancelar: posibles = {Respuesta::Si, Respuesta::No, Respuesta::Cancelar}; break;
     case Botones::ReintentarCancelar: posibles = {Respuesta::Reintentar, Respuesta::Cancelar}; break;
+    case Botones::CancelarReintentarContinuar:
+        posibles = {Respuesta::Cancelar, Respuesta::Reintentar, Respuesta::Continuar};
+        break;
     }
     const Respuesta respuesta = posibles[std::uniform_int_distribution<size_t>(0, posibles.size() - 1)(azar_)];
     static const char* nombres[] = {"Aceptar", "Cancelar", "Sí", "No", "Reintentar"};

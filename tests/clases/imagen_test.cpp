@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -125,6 +126,23 @@ TEST_F(ImagenDeFicha, AClientsPictureIsChosenOnHisCardAndStoredWithIt)
     guion.elige({bmps + "/casa.jpg"});
     clic(buscar);
     EXPECT_EQ(nombre->text(), "casa.jpg");
+
+    // A picture from another folder is refused by a question with three buttons, whichever is pressed, and
+    // the previous picture comes back.
+    const QString fuera = carpeta.filePath("patio.jpg");
+    QImage(40, 20, QImage::Format_RGB32).save(fuera);
+    guion.elige({fuera}).espera("La imagen seleccionada debe estar en la carpeta " +
+                                    QFileInfo(bmps).absoluteFilePath().toUpper(),
+                                Respuesta::Continuar);
+    clic(buscar);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& fueraDeCarpeta = guion.mensajes.back();
+    EXPECT_EQ(fueraDeCarpeta.titulo, "Aviso");
+    EXPECT_EQ(fueraDeCarpeta.icono, Icono::Pregunta);
+    EXPECT_EQ(fueraDeCarpeta.botones, Botones::CancelarReintentarContinuar);
+    EXPECT_FALSE(fueraDeCarpeta.porDefecto.has_value()) << "the first button, Cancel, is the default";
+    EXPECT_EQ(nombre->text(), "casa.jpg");
+    guion.mensajes.clear();
     guion.elige({}).espera("¿Desea eliminar la imagen casa.jpg?", Respuesta::No);
     clic(buscar);
     ASSERT_TRUE(guion.cumplido());
@@ -197,6 +215,38 @@ TEST_F(ImagenDeFicha, AClientsPictureIsChosenOnHisCardAndStoredWithIt)
     const std::optional<Record> cliente = app.db.first(clientes, where(clientes.codigo, QString("00001")));
     ASSERT_TRUE(cliente);
     EXPECT_EQ((*cliente)[clientes.foto], "casa.jpg");
+}
+
+// A picture named as the placeholder is shown in the enlarged view as it is drawn, clipped, like a record
+// without a picture.
+TEST_F(ImagenDeFicha, ThePlaceholderIsShownClippedInTheEnlargedView)
+{
+    const QString bmps = app.carpetas.ruta("BMPS");
+    QDir().mkpath(bmps);
+    QImage(40, 20, QImage::Format_RGB32).save(bmps + "/SinFoto.png");
+    app.db.execute("UPDATE clientes SET foto = 'SinFoto.png' WHERE codigo = '00001'");
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    auto* pestanas = paginas->findChild<QTabBar*>();
+    for (int n = 0; n < paginas->count(); ++n)
+        if (paginas->tabText(n).remove('&') == "Notas/Imagen")
+            QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(n).center());
+    auto* caja = ficha->findChild<QGroupBox*>("foto");
+    ASSERT_TRUE(caja && caja->isVisible());
+    auto* ver = caja->findChild<QAbstractButton*>("CmdImagen");
+    QString elegida;
+    QString titulo;
+    alAbrirse([&](QWidget& visor) {
+        titulo = visor.windowTitle();
+        for (QRadioButton* opcion : visor.findChildren<QRadioButton*>())
+            if (opcion->isChecked())
+                elegida = opcion->text().remove('&');
+        clic(visor.findChild<QPushButton*>("cmdaceptar"));
+    });
+    clic(ver);
+    EXPECT_EQ(titulo, "Imagen  [SinFoto.png]");
+    EXPECT_EQ(elegida, "Recortar");
 }
 
 } // namespace

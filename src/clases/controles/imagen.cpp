@@ -148,8 +148,9 @@ void CajaImagen::elegir()
     }
     const QString enCarpeta = QFileInfo(carpeta_).absoluteFilePath().toUpper() + '/';
     if (!QFileInfo(elegido).absoluteFilePath().toUpper().startsWith(enCarpeta)) {
-        dialogos_.mostrar(
-            {"La imagen seleccionada debe estar en la carpeta " + enCarpeta, "Aviso", Icono::Pregunta});
+        // The three buttons only say the picture is refused: whichever is pressed, the previous one comes back.
+        dialogos_.mostrar({"La imagen seleccionada debe estar en la carpeta " + enCarpeta, "Aviso",
+                           Icono::Pregunta, Botones::CancelarReintentarContinuar});
         valida = false;
     }
     const QString nombre = QFileInfo(elegido).fileName();
@@ -188,6 +189,9 @@ VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWid
     : QDialog(parent), original_(cargar({}, archivo)), imagen_(new QLabel), ajuste_(ajuste)
 {
     setObjectName("formimagen");
+    // The placeholder is shown as it is drawn, never scaled.
+    if (archivo.isEmpty() || QFileInfo(archivo).fileName().contains("SINFOTO", Qt::CaseInsensitive))
+        ajuste_ = Ajuste::Recortar;
     setWindowTitle(archivo.isEmpty() ? "Imagen" : "Imagen  [" + QFileInfo(archivo).fileName() + ']');
     setMinimumSize(281, 186);
     // It may be made as large as the screen, but not put out of sight while its caller waits.
@@ -211,7 +215,7 @@ VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWid
         {"Recortar", Ajuste::Recortar}, {"Isométrico", Ajuste::Isometrico}, {"Estirar", Ajuste::Estirar}};
     for (const auto& [texto, modo] : modos) {
         auto* opcion = new QRadioButton(texto);
-        opcion->setChecked(modo == ajuste);
+        opcion->setChecked(modo == ajuste_);
         connect(opcion, &QRadioButton::toggled, this, [this, modo = modo](bool elegida) {
             if (elegida) {
                 ajuste_ = modo;

@@ -3,6 +3,7 @@
 #include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/imagen.h"
+#include "clases/controles/lista_valores.h"
 #include "clases/controles/visible.h"
 #include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
@@ -783,17 +784,22 @@ void FichaFactura::nuevaLinea()
 
 void FichaFactura::elegirConcepto()
 {
-    if (!editable())
+    const int actual = rejilla_->currentIndex().row();
+    if (!editable() || actual < 0 || actual >= lineas_.size())
         return;
-    // The billing concepts in code order; the one chosen replaces the current line's concept text.
-    QMenu menu(this);
+    // The billing concepts in code order, dropped under the line's concept; the one chosen replaces its text.
+    QStringList conceptos;
     for (const Record& fila : app.db.select("SELECT concepto FROM concepto ORDER BY codigo, _id"))
-        menu.addAction(fila.value(0).toText());
-    if (menu.isEmpty())
+        conceptos << fila.value(0).toText();
+    if (conceptos.isEmpty())
         return;
-    const auto* boton = findChild<QToolButton*>("cmdlista");
-    if (const QAction* elegida = menu.exec(boton->mapToGlobal(QPoint(0, boton->height()))))
-        ponerConcepto(elegida->text());
+    const QModelIndex celda = modelo_->index(actual, Concepto);
+    const std::optional<QString> elegido = elegirDeLista(*rejilla_->viewport(), rejilla_->visualRect(celda),
+                                                         conceptos, lineas_.at(actual)[facturad.concepto]);
+    rejilla_->setCurrentIndex(celda);
+    rejilla_->setFocus();
+    if (elegido && *elegido != lineas_.at(actual)[facturad.concepto])
+        ponerConcepto(*elegido);
 }
 
 void FichaFactura::ponerConcepto(const QString& texto)

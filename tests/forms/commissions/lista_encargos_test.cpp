@@ -782,5 +782,86 @@ TEST_F(ListaEncargosTest, ZerosAloneRunNoSearchAndACodeDoes)
     EXPECT_EQ(codigos(*lista), QStringList{"00002"});
 }
 
+// A column's search box keeps the options the user left in it, also when he cancelled it; each column keeps its
+// own. Cancelling leaves the matches of the last search for F3, and so does a blank text sought.
+TEST_F(ListaEncargosTest, EachColumnsSearchBoxKeepsItsOptionsAndCancelKeepsItsMatches)
+{
+    anadirEncargos();
+    auto lista = abrirLista({"00001"});
+    struct Visto {
+        QString texto;
+        bool mayusculas = false;
+        bool posicion = false;
+    };
+    const auto abrirBusqueda = [&](int columna, const QString& tecla, const char* boton,
+                                   const std::function<void(QWidget&)>& antes = {}) {
+        clicCelda(lista->rejilla(), 0, columna);
+        Visto visto;
+        alAbrirse([&](QWidget& busqueda) {
+            visto = {busqueda.findChild<QLineEdit*>("txtBusqueda")->text(),
+                     busqueda.findChild<QAbstractButton*>("chkCase")->isChecked(),
+                     busqueda.findChild<QAbstractButton*>("chkPosicion")->isChecked()};
+            if (antes)
+                antes(busqueda);
+            clic(busqueda.findChild<QAbstractButton*>(boton));
+        });
+        teclear(tecla);
+        return visto;
+    };
+    const auto marcar = [](const char* opcion) {
+        return [opcion](QWidget& busqueda) { clic(busqueda.findChild<QAbstractButton*>(opcion)); };
+    };
+
+    Visto visto = abrirBusqueda(1, "r", "Cmdcancelar1", marcar("chkPosicion"));
+    EXPECT_EQ(visto.texto, "r");
+    EXPECT_FALSE(visto.posicion);
+    visto = abrirBusqueda(1, "e", "Cmdcancelar1", marcar("chkCase"));
+    EXPECT_EQ(visto.texto, "e");
+    EXPECT_TRUE(visto.posicion) << "kept from the cancelled use";
+    EXPECT_FALSE(visto.mayusculas);
+    visto = abrirBusqueda(0, "x", "Cmdcancelar1");
+    EXPECT_FALSE(visto.posicion) << "another column's box has its own options";
+    EXPECT_FALSE(visto.mayusculas);
+
+    // Anywhere and with capitals as typed: "e" is in every title but only lower-case.
+    visto = abrirBusqueda(1, "e", "Cmdbuscar1", marcar("chkCase"));
+    EXPECT_TRUE(visto.posicion);
+    EXPECT_TRUE(visto.mayusculas);
+    EXPECT_TRUE(guion.mensajes.empty());
+    const QString primero = lista->codigoActual();
+    pulsar(Qt::Key_F3);
+    const QString segundo = lista->codigoActual();
+    EXPECT_NE(segundo, primero);
+    abrirBusqueda(1, "z", "Cmdcancelar1");
+    pulsar(Qt::Key_F3);
+    const QString tercero = lista->codigoActual();
+    EXPECT_NE(tercero, segundo) << "F3 goes on through the matches of the last search";
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// Sorting by a header starts the list again from its first row, in each direction; Cerrar then makes that
+// commission the current one and hands it back.
+TEST_F(ListaEncargosTest, AHeaderClickLeavesTheListOnItsFirstRow)
+{
+    anadirEncargos();
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto lista = abrirLista();
+    ASSERT_EQ(lista->codigoActual(), "00002");
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00002", "00004"})) << "by title";
+    EXPECT_EQ(lista->codigoActual(), "00001");
+    clicCelda(lista->rejilla(), 2, 1);
+    ASSERT_EQ(lista->codigoActual(), "00002");
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(lista->codigoActual(), "00004") << "descending";
+    EXPECT_EQ(lista->rejilla()->currentIndex().row(), 0);
+
+    clic(lista->boton("cmd_salir"));
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00004");
+    EXPECT_EQ(app.encargo.codigo, "00004");
+    EXPECT_EQ(app.encargo.titulo, "Vivienda unifamiliar");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -8,6 +8,7 @@
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/encargos/exportar_dec.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
@@ -684,6 +685,47 @@ TEST_F(PantallasEncargoTest, TheRegisterOfCommissionsOpensOverTheWholeScreenAndO
         EXPECT_EQ(*maximizada, caso.maximizada);
         ventana.actualizar();
     }
+}
+
+// The main window's caption names the current commission, trimmed, in brackets. A commission chosen in the
+// register opened from the menu becomes current: the caption shows it at once, and the next start reads it
+// back from the current-commission file with its blanks.
+TEST_F(PantallasEncargoTest, TheCommissionChosenInTheRegisterIsShownInTheCaptionAndKeptForTheNextStart)
+{
+    app.encargo = {"00002", "  Reforma de cubierta en Béjar  "};
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    EXPECT_EQ(ventana.windowTitle(), ":: TAVORIX :: [Reforma de cubierta en Béjar]");
+
+    alAbrirse([](QWidget& lista) {
+        auto* rejilla = lista.findChild<QTableView*>("Grid1");
+        ASSERT_TRUE(rejilla);
+        clicCelda(rejilla, 0, 1);
+        clic(lista.findChild<QAbstractButton*>("cmd_salir"));
+    });
+    ventana.accion("Documentos/Encargo de Intervención Profesional/Gestión de Encargos")->trigger();
+    QApplication::processEvents();
+    const QString titulo = "Edificio de 12 viviendas y garaje en la calle Peña de Francia";
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_EQ(ventana.windowTitle(), ":: TAVORIX :: [" + titulo + "]");
+
+    app.encargo = {};
+    ajustes::var_leer(app, false);
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_EQ(app.encargo.titulo, titulo);
+
+    ajustes::hacerActual(app, {"00002", "  Otro  "});
+    EXPECT_EQ(ventana.windowTitle(), ":: TAVORIX :: [Otro]");
+    app.encargo = {};
+    ajustes::var_leer(app, false);
+    EXPECT_EQ(app.encargo.titulo, "  Otro  ") << "the variable keeps the title's blanks";
+
+    // Without a title the caption is the program's name alone.
+    app.encargo = {};
+    ajustes::hacerActual(app, {"00003", ""});
+    EXPECT_EQ(ventana.windowTitle(), ":: TAVORIX :: ");
 }
 
 } // namespace

@@ -210,6 +210,32 @@ TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndReversesOnlyTheCo
     EXPECT_EQ(lista->modelo().texto(0, 0), "00005");
 }
 
+// A header click leaves the user on the row he stood on, in the column just sorted and with the keys: what he
+// types next is sought in that column, its matches in the new order.
+TEST_F(BuscarDirectorioTest, AHeaderClickPutsTheUserInTheSortedColumnOnTheSameRow)
+{
+    app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00004', 'Nuñez'), ('00005', 'Nuevo')");
+    auto lista = abrirLista({"CLIENTE"});
+    clicCelda(lista->rejilla(), 2, 0);
+    const QString estaba = lista->codigoActual();
+    lista->boton("CmdAceptar")->setFocus();
+    clicCabecera(lista->rejilla()->horizontalHeader(), 1);
+    EXPECT_EQ(lista->codigoActual(), estaba);
+    EXPECT_EQ(lista->rejilla()->currentIndex().column(), 1);
+    EXPECT_EQ(enfocado(), "Grid1");
+
+    QString titulo;
+    alAbrirse([&](QWidget& busqueda) {
+        titulo = busqueda.windowTitle();
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear("n");
+    EXPECT_EQ(titulo, "Buscar por: Buscador");
+    EXPECT_EQ(lista->codigoActual(), "00005") << "Nuevo, the first name in N";
+    pulsar(Qt::Key_F3);
+    EXPECT_EQ(lista->codigoActual(), "00004") << "then Nuñez";
+}
+
 // Sorting a column of 25000 rows or more is asked first, once; No leaves the list as it was.
 TEST_F(BuscarDirectorioTest, TheFirstSortOfALongListIsAskedFirst)
 {

@@ -591,12 +591,12 @@ TEST_F(FichaFacturaTest, AConceptChosenFromTheListReplacesOnlyTheCurrentLinesTex
     ASSERT_TRUE(ficha->findChild<QAbstractButton*>("cmdlista"));
     ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(1, 0));
     const Decimal base = ficha->lineas().at(1)[facturad.base];
-    // The list drops down as a menu: its first concept is chosen by keys.
+    // The list drops down under the line's concept: its only concept is chosen by a click.
     QTimer::singleShot(50, [] {
-        if (QWidget* lista = QApplication::activePopupWidget()) {
-            QTest::keyClick(lista, Qt::Key_Down);
-            QTest::keyClick(lista, Qt::Key_Return);
-        }
+        if (QWidget* lista = QApplication::activePopupWidget())
+            if (auto* vista = lista->findChild<QAbstractItemView*>())
+                QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                                  vista->visualRect(vista->model()->index(0, 0)).center());
     });
     clic(ficha->findChild<QAbstractButton*>("cmdlista"));
     EXPECT_EQ(ficha->lineas().at(1)[facturad.concepto], "Dirección de obra");
@@ -1488,6 +1488,62 @@ TEST_F(FichaFacturaTest, DeletingALineWhenThereIsNoneSaysSo)
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Concepto inexistente");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+}
+
+// The concept list drops down under the line's concept: Enter before the user has moved in it leaves the
+// concept as it was, as Esc does; moving to a concept and Enter, or a click on one, writes it.
+TEST_F(FichaFacturaTest, TheConceptListWritesOnlyAConceptTheUserMovedToOrClicked)
+{
+    app.db.execute("DELETE FROM concepto");
+    app.db.execute("INSERT INTO concepto (codigo, concepto) VALUES ('00001', 'Alfa'), ('00002', 'Beta')");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(0, 0));
+    const QString antes = ficha->lineas().at(0)[facturad.concepto];
+    ASSERT_NE(antes, "Alfa");
+    auto* lista = ficha->findChild<QAbstractButton*>("cmdlista");
+    const auto conTeclas = [&](std::vector<Qt::Key> teclas) {
+        bool quedoAbierta = false;
+        QTimer::singleShot(50, [&] {
+            if (QWidget* abierta = QApplication::activePopupWidget()) {
+                // The keys go where the keyboard sends them: to the list inside.
+                QWidget* foco = abierta->focusWidget() ? abierta->focusWidget() : abierta;
+                for (Qt::Key tecla : teclas)
+                    QTest::keyClick(foco, tecla);
+                quedoAbierta = QApplication::activePopupWidget() != nullptr;
+                if (quedoAbierta)
+                    QApplication::activePopupWidget()->close();
+            }
+        });
+        clic(lista);
+        return quedoAbierta;
+    };
+    EXPECT_FALSE(conTeclas({Qt::Key_Return})) << "Enter closes the list";
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.concepto], antes);
+    EXPECT_FALSE(conTeclas({Qt::Key_Escape}));
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.concepto], antes);
+    EXPECT_FALSE(conTeclas({Qt::Key_Down, Qt::Key_Return}));
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.concepto], "Beta") << "moved from the first to the second";
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(0, 0));
+
+    // It lies under the concept of the line it writes to.
+    ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(1, 0));
+    QPoint donde;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* abierta = QApplication::activePopupWidget()) {
+            donde = abierta->geometry().topLeft();
+            auto* vista = abierta->findChild<QAbstractItemView*>();
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                              vista->visualRect(vista->model()->index(0, 0)).center());
+        }
+    });
+    clic(lista);
+    QTableView* rejilla = ficha->rejillaLineas();
+    const QRect celda = rejilla->visualRect(rejilla->model()->index(1, 0));
+    EXPECT_EQ(donde.x(), rejilla->viewport()->mapToGlobal(celda.bottomLeft()).x());
+    EXPECT_GT(donde.y(), rejilla->viewport()->mapToGlobal(celda.topLeft()).y());
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.concepto], "Alfa") << "a click writes the concept clicked";
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.concepto], "Beta");
 }
 
 } // namespace
