@@ -82,12 +82,11 @@ void FactVer::releer()
 
 void FactVer::filtrar()
 {
-    const QString colegiado = colegiados_->currentText();
-    const QString tipo = tipo_->currentData().toString();
+    FiltroLibro elegidas(colegiados_->currentText(), tipo_->currentData().toString());
     mostradas_.clear();
     mostradas_.reserve(delAnio_.size());
     for (int i = 0; i < int(delAnio_.size()); ++i)
-        if (enLibro(delAnio_[i], colegiado, tipo))
+        if (elegidas(delAnio_[i]))
             mostradas_.push_back(i);
     rejilla_->mostrar(int(mostradas_.size()));
     totalizar();

@@ -131,11 +131,11 @@ void ResuVer::releer()
 
 void ResuVer::filtrar()
 {
-    const QString colegiado = colegiados_->currentText();
+    ColegiadoElegido delColegiado(colegiados_->currentText());
     mostradas_.clear();
     mostradas_.reserve(delAnio_.size());
     for (int i = 0; i < int(delAnio_.size()); ++i)
-        if (enHistorial(delAnio_[i], colegiado))
+        if (delColegiado(delAnio_[i].col_nombre))
             mostradas_.push_back(i);
     marcado_ = codigo_->text();
     rejilla_->mostrar(int(mostradas_.size()));

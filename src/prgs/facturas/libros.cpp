@@ -138,7 +138,7 @@ std::vector<FilaHistorial> filasHistorial(Database& db, int anio)
 {
     std::vector<FilaHistorial> salida;
     TextArena nuevos;
-    std::array<Repetidos<QString>, 10> repetidos;
+    std::array<Repetidos<TextoRepetido>, 10> repetidos;
     // A year of a large practice holds thousands of commissions: they are read straight into the history's
     // own rows, the codes sharing blocks and the few currencies and members made once.
     db.visit("SELECT e.codigo, e.fecha, e.honorarios, e.desplazam, e.cuota_i_p, e.cuota_vis, e.cuota_src,"
@@ -214,10 +214,36 @@ bool delColegiado(const QString& colNombre, const QString& colegiado)
 
 } // namespace
 
+ColegiadoElegido::ColegiadoElegido(const QString& colegiado)
+    : colegiado_(colegiado), todos_(colegiado == todosLosColegiados)
+{}
+
+bool ColegiadoElegido::operator()(const TextoRepetido& colNombre)
+{
+    if (todos_)
+        return true;
+    // A held name is one shared copy, so the same name is the same address.
+    if (&colNombre.texto() != ultimo_) {
+        ultimo_ = &colNombre.texto();
+        suyo_ = delColegiado(colNombre, colegiado_);
+    }
+    return suyo_;
+}
+
+FiltroLibro::FiltroLibro(const QString& colegiado, const QString& tipo)
+    : colegiado_(colegiado), todos_(tipo == u"3"), tipo_(tipo)
+{}
+
+bool FiltroLibro::operator()(const FilaLibro& f)
+{
+    // The type first: held texts are equal when they are the same copy, and it rules out most rows of a year
+    // before their member is looked at.
+    return (todos_ || f.tipo == tipo_) && colegiado_(f.col_nombre);
+}
+
 bool enLibro(const FilaLibro& f, const QString& colegiado, const QString& tipo)
 {
-    // The type first: it is one letter, and rules out most rows of a year before their member is compared.
-    return (tipo == u"3" || f.tipo == tipo) && delColegiado(f.col_nombre, colegiado);
+    return FiltroLibro(colegiado, tipo)(f);
 }
 
 namespace {
@@ -234,7 +260,8 @@ public:
     /// The row whose amounts come next.
     void fila(const QString& moneda, Decimal porcentaje)
     {
-        if (!moneda_ || *moneda_ != moneda) {
+        // Held texts are the same copy when equal: a run of one currency is told at its address.
+        if (moneda_ != &moneda && (!moneda_ || *moneda_ != moneda)) {
             r_ = tasaDe(monedas_, moneda);
             moneda_ = &moneda;
         }
@@ -325,10 +352,15 @@ QString textoEntrada(const EntradaCobro& e)
     return e.entidad;
 }
 
-bool enIngresos(const FilaLibro& f, const QString& colegiado, const EntradaCobro& e)
+FiltroIngresos::FiltroIngresos(const QString& colegiado, const EntradaCobro& entrada)
+    : colegiado_(colegiado), entrada_(entrada)
+{}
+
+bool FiltroIngresos::operator()(const FilaLibro& f)
 {
-    if (!delColegiado(f.col_nombre, colegiado))
+    if (!colegiado_(f.col_nombre))
         return false;
+    const EntradaCobro& e = entrada_;
     switch (e.clase) {
     case EntradaCobro::Clase::Transferencia: return f.cobro == 2;
     case EntradaCobro::Clase::Efectivo: return f.cobro == 1;
@@ -337,6 +369,11 @@ bool enIngresos(const FilaLibro& f, const QString& colegiado, const EntradaCobro
     case EntradaCobro::Clase::Cuenta: return f.banco == e.entidad && f.cc_banco == e.cuenta;
     }
     return false;
+}
+
+bool enIngresos(const FilaLibro& f, const QString& colegiado, const EntradaCobro& e)
+{
+    return FiltroIngresos(colegiado, e)(f);
 }
 
 QString entidadFinanciera(const FilaLibro& f)

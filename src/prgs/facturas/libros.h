@@ -82,7 +82,31 @@ QString nombreCompleto(const NombreColegiado& colegiado);
 
 inline const QString todosLosColegiados = "TODOS";
 
+/// Whether the participant of row after row is the member chosen, "TODOS" for everybody: names are compared
+/// trimmed, and each name held is compared once for a run of rows that share it.
+class ColegiadoElegido {
+public:
+    explicit ColegiadoElegido(const QString& colegiado);
+    bool operator()(const TextoRepetido& colNombre);
+
+private:
+    QString colegiado_;
+    bool todos_;
+    const QString* ultimo_ = nullptr; ///< the held name last compared
+    bool suyo_ = false;               ///< and whether it was the member's
+};
+
 /// Which documents the book shows: the member's (or everybody's) of type "1", "2", or "3" for every type.
+class FiltroLibro {
+public:
+    FiltroLibro(const QString& colegiado, const QString& tipo);
+    bool operator()(const FilaLibro& fila);
+
+private:
+    ColegiadoElegido colegiado_;
+    bool todos_;         ///< type "3"
+    TextoRepetido tipo_; ///< otherwise the type, held as the rows hold it
+};
 bool enLibro(const FilaLibro& fila, const QString& colegiado, const QString& tipo);
 
 struct TotalesLibro {
@@ -124,6 +148,16 @@ struct CuentaBanco {
 std::vector<EntradaCobro> entradasCobro(const std::vector<CuentaBanco>& bancos);
 QString textoEntrada(const EntradaCobro& entrada);
 
+/// Which documents the income report shows: the member's (or everybody's) of the payment entry chosen.
+class FiltroIngresos {
+public:
+    FiltroIngresos(const QString& colegiado, const EntradaCobro& entrada);
+    bool operator()(const FilaLibro& fila);
+
+private:
+    ColegiadoElegido colegiado_;
+    EntradaCobro entrada_;
+};
 bool enIngresos(const FilaLibro& fila, const QString& colegiado, const EntradaCobro& entrada);
 
 /// What the income report shows of the bank: nothing while no payment is recorded.
@@ -143,8 +177,8 @@ struct FilaHistorial {
     Decimal cuota_i_p;
     Decimal cuota_vis;
     Decimal cuota_src;
-    QString moneda;
-    QString col_nombre;
+    TextoRepetido moneda;
+    TextoRepetido col_nombre;
     Decimal porc_par;
 };
 
