@@ -198,6 +198,51 @@ RejillaLibro::RejillaLibro(int columnas, Formato formato)
     : QTableWidget(0, columnas), formato_(std::move(formato))
 {
     setItemDelegate(new CeldaDeLibro(this));
+    // The grid keeps its room between the cells, but its lines are drawn by paintEvent below.
+    setGridStyle(Qt::NoPen);
+}
+
+void RejillaLibro::paintEvent(QPaintEvent* evento)
+{
+    QTableWidget::paintEvent(evento);
+    if (!showGrid() || rowCount() == 0 || columnCount() == 0)
+        return;
+    // The lines the table draws with a pen one pixel wide, in the same pixels: under each row and after each
+    // column, within the rows and columns there are. Filled as rectangles, they cost a fraction of a pen's.
+    QStyleOptionViewItem opcion;
+    initViewItemOption(&opcion);
+    const QColor color =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opcion, this)));
+    const bool alReves = isRightToLeft();
+    const int derecha = horizontalHeader()->length() - horizontalHeader()->offset() - (alReves ? 0 : 1);
+    const int abajo = verticalHeader()->length() - verticalHeader()->offset() - 1;
+    QPainter pintor(viewport());
+    for (QRect zona : evento->region()) {
+        zona.setBottom(std::min(zona.bottom(), abajo));
+        if (alReves)
+            zona.setLeft(std::max(zona.left(), viewport()->width() - derecha));
+        else
+            zona.setRight(std::min(zona.right(), derecha));
+        if (!zona.isValid())
+            continue;
+        const int primera = std::max(0, rowAt(zona.top()));
+        const int ultima = rowAt(zona.bottom()) < 0 ? rowCount() - 1 : rowAt(zona.bottom());
+        for (int fila = primera; fila <= ultima; ++fila)
+            if (!isRowHidden(fila))
+                pintor.fillRect(
+                    QRect(zona.left(), rowViewportPosition(fila) + rowHeight(fila) - 1, zona.width(), 1),
+                    color);
+        const int izquierda = columnAt(alReves ? zona.right() : zona.left());
+        const int hasta = columnAt(alReves ? zona.left() : zona.right());
+        const int desde = std::max(0, std::min(izquierda, hasta));
+        const int hastaColumna =
+            std::max(izquierda, hasta) < 0 ? columnCount() - 1 : std::max(izquierda, hasta);
+        for (int columna = desde; columna <= hastaColumna; ++columna)
+            if (!isColumnHidden(columna)) {
+                const int x = columnViewportPosition(columna) + (alReves ? 0 : columnWidth(columna) - 1);
+                pintor.fillRect(QRect(x, zona.top(), 1, zona.height()), color);
+            }
+    }
 }
 
 void RejillaLibro::mostrar(int filas)
