@@ -273,10 +273,12 @@ void RejillaLibro::hacerVisibles()
 {
     if (rowCount() == 0)
         return;
-    // A screenful at least, also while the grid is not laid out yet.
+    // The rows in sight; a generous screenful while the grid has not been given its size yet.
     const int alto = std::max(1, rowHeight(0));
     const int primera = std::max(0, rowAt(0));
-    const int ultima = std::min(rowCount(), primera + std::max(viewport()->height() / alto + 2, 40));
+    const int enVista = viewport()->height() / alto + 2;
+    const int ultima =
+        std::min(rowCount(), primera + (testAttribute(Qt::WA_Resized) ? enVista : std::max(enVista, 40)));
     // Rows long out of sight are let go, so that scrolling through the year does not keep it all in cells.
     if (hechas_.size() > 400) {
         const QSignalBlocker quieto(model());
