@@ -161,7 +161,11 @@ Decimal parte(Decimal importe, Decimal porcentaje)
 
 Decimal parteConvertida(Decimal importe, Decimal tasaFila, Decimal tasaElegida, Decimal porcentaje)
 {
-    return (importe * tasa(tasaFila) / tasa(tasaElegida) * porcentaje / Decimal(100)).rounded(2);
+    Decimal convertido = importe * tasa(tasaFila);
+    // Over a rate of 1, the base currency's, the division would give the same number back.
+    if (const Decimal elegida = tasa(tasaElegida); elegida != Decimal(1))
+        convertido = convertido / elegida;
+    return (convertido * porcentaje / Decimal(100)).rounded(2);
 }
 
 QString nombreCompleto(const NombreColegiado& c)
@@ -262,7 +266,7 @@ public:
     {
         // Held texts are the same copy when equal: a run of one currency is told at its address.
         if (moneda_ != &moneda && (!moneda_ || *moneda_ != moneda)) {
-            r_ = tasaDe(monedas_, moneda);
+            r_ = tasaDeFila(moneda);
             moneda_ = &moneda;
         }
         porcentaje_ = porcentaje;
@@ -292,6 +296,20 @@ public:
 
 private:
     enum class Forma { Entera, Parte, Convertida };
+
+    /// The rate of a row's currency. Rows hold each currency's name once, so the few met are kept by address,
+    /// and a year that alternates between them looks each up once.
+    Decimal tasaDeFila(const QString& moneda)
+    {
+        for (const auto& [nombre, tasaGuardada] : tasas_)
+            if (nombre == &moneda)
+                return tasaGuardada;
+        const Decimal r = tasaDe(monedas_, moneda);
+        if (tasas_.size() < 8)
+            tasas_.emplace_back(&moneda, r);
+        return r;
+    }
+
     static Decimal centesima()
     {
         static const Decimal valor = *Decimal::parse(std::string_view("0.01"));
@@ -303,6 +321,7 @@ private:
     const Decimal tasaElegida_;
     const Decimal elegida_;
     const QString* moneda_ = nullptr;
+    std::vector<std::pair<const QString*, Decimal>> tasas_;
     Decimal r_;
     Decimal porcentaje_;
     Decimal porcentajeFactor_{100};
