@@ -94,7 +94,7 @@ Date fechaGuardada(std::string_view t)
 
 } // namespace
 
-std::vector<FilaLibro> filasLibro(Database& db, int anio)
+std::vector<FilaLibro> filasLibro(Database& db, int anio, Cobros cobros)
 {
     // Room for a large practice's year at once, since moving rows to a larger vector costs more than reading
     // them; a smaller year gives back what it did not fill.
@@ -125,9 +125,15 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio)
             documento = este;
             const auto texto = [&](int columna) { return nuevos.fromUtf8(r.utf8(columna)); };
             const auto fecha = [&](int columna) { return fechaGuardada(r.utf8(columna)); };
-            salida.emplace_back(texto(0), fecha(1), texto(2), repetido(r, 3), r.number(4), r.number(5),
-                                r.number(6), repetido(r, 7), repetido(r, 8), r.number(9),
-                                static_cast<int>(r.integer(10)), repetido(r, 11), repetido(r, 12), fecha(13));
+            FilaLibro& fila =
+                salida.emplace_back(texto(0), fecha(1), texto(2), repetido(r, 3), r.number(4), r.number(5),
+                                    r.number(6), repetido(r, 7), repetido(r, 8), r.number(9));
+            if (cobros == Cobros::Leidos) {
+                fila.cobro = static_cast<int>(r.integer(10));
+                fila.banco = repetido(r, 11);
+                fila.cc_banco = repetido(r, 12);
+                fila.fechacobro = fecha(13);
+            }
         });
     if (salida.size() < salida.capacity() / 2)
         salida.shrink_to_fit();
@@ -350,6 +356,38 @@ TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector
                           Decimal tasaElegida)
 {
     return totalesLibro(filas, todasLasFilas(filas), monedas, tasaElegida);
+}
+
+SumasPorTipo::SumasPorTipo(const std::vector<FilaLibro>& filas, const QString& colegiado,
+                           const std::vector<Divisa>& monedas, Decimal tasaElegida)
+{
+    ColegiadoElegido delColegiado(colegiado);
+    const TextoRepetido propuesta("1");
+    const TextoRepetido factura("2");
+    Partes partes(monedas, tasaElegida);
+    for (const FilaLibro& f : filas) {
+        if (!delColegiado(f.col_nombre))
+            continue;
+        Sumas& sumas = f.tipo == propuesta ? propuestas_ : f.tipo == factura ? facturas_ : otras_;
+        partes.fila(f.moneda, f.porc_par);
+        sumas.base += partes.de(f.base);
+        sumas.subtotal += partes.de(f.subtotal);
+        sumas.total += partes.de(f.total);
+    }
+}
+
+TotalesLibro SumasPorTipo::totales(const QString& tipo) const
+{
+    Sumas s;
+    if (tipo == u"1")
+        s = propuestas_;
+    else if (tipo == u"2")
+        s = facturas_;
+    else if (tipo == u"3")
+        s = {propuestas_.base + facturas_.base + otras_.base,
+             propuestas_.subtotal + facturas_.subtotal + otras_.subtotal,
+             propuestas_.total + facturas_.total + otras_.total};
+    return {s.base, s.subtotal - s.base, s.subtotal - s.total, s.total};
 }
 
 std::vector<EntradaCobro> entradasCobro(const std::vector<CuentaBanco>& bancos)

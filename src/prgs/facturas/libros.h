@@ -53,8 +53,12 @@ struct FilaLibro {
     Date fechacobro;
 };
 
+/// Whether a book's rows take the payment of each document (cobro, banco, cc_banco, fechacobro), which only
+/// the income report shows; a book that shows none leaves them empty and is read sooner.
+enum class Cobros { Leidos, SinLeer };
+
 /// The documents of a fiscal year with the participants of their commissions, in order-number order.
-std::vector<FilaLibro> filasLibro(Database& db, int anio);
+std::vector<FilaLibro> filasLibro(Database& db, int anio, Cobros cobros = Cobros::Leidos);
 
 /// The participant's share of an amount, to the cent.
 Decimal parte(Decimal importe, Decimal porcentaje);
@@ -124,6 +128,25 @@ TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector
                           const std::vector<Divisa>& monedas, Decimal tasaElegida);
 TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
                           Decimal tasaElegida); ///< of every row
+
+/// The sums of a member's rows (or everybody's), type by type, in the chosen currency: the totals of whichever
+/// type is chosen next are among them, as totalesLibro gives them for the rows that type shows.
+class SumasPorTipo {
+public:
+    SumasPorTipo(const std::vector<FilaLibro>& filas, const QString& colegiado,
+                 const std::vector<Divisa>& monedas, Decimal tasaElegida);
+    TotalesLibro totales(const QString& tipo) const; ///< of type "1", "2", or "3" for every type
+
+private:
+    struct Sumas {
+        Decimal base;
+        Decimal subtotal;
+        Decimal total;
+    };
+    Sumas propuestas_; ///< type "1"
+    Sumas facturas_;   ///< type "2"
+    Sumas otras_;      ///< any other type, counted only under "3"
+};
 
 /// The positions of every row of `filas`.
 template <class Fila>

@@ -44,6 +44,29 @@ TEST(Libros, SharesAreConvertedAndRoundedRowByRow)
     EXPECT_EQ(mascaraTotal(2), "99,999,999,999.99");
 }
 
+TEST(Libros, SumsByTypeGiveTheTotalsOfTheRowsEachTypeShows)
+{
+    // Two members, the three types and a pro-forma, in euros and pesetas, whole and shared.
+    const std::vector<FilaLibro> filas{fila("1", 100.01_d, 121.01_d, 106.01_d, "Euro", 60),
+                                       fila("1", 100.01_d, 121.01_d, 106.01_d, "Euro", 40, "Ana Ruiz"),
+                                       fila("2", 1000, 1210, 1060, "PTA", 100),
+                                       fila("3", 7.77_d, 9.4_d, 8.24_d, "Euro", 100),
+                                       fila("2", 33.33_d, 40.33_d, 35.33_d, "Euro", 33.333_d, " Ana Ruiz "),
+                                       fila("1", 5, 5, 5, "XYZ", 100)};
+    for (const QString colegiado : {"Begoña Núñez Arroyo", "Ana Ruiz", "TODOS"})
+        for (const Decimal tasa : {Decimal(0), 0.0060101210_d}) {
+            const SumasPorTipo sumas(filas, colegiado, monedas, tasa);
+            for (const QString tipo : {"1", "2", "3"}) {
+                std::vector<int> mostradas;
+                for (int i = 0; i < int(filas.size()); ++i)
+                    if (enLibro(filas[i], colegiado, tipo))
+                        mostradas.push_back(i);
+                EXPECT_EQ(sumas.totales(tipo), totalesLibro(filas, mostradas, monedas, tasa))
+                    << colegiado.toStdString() << " " << tipo.toStdString() << " " << tasa;
+            }
+        }
+}
+
 TEST(Libros, MembersTypesAndPayments)
 {
     const ListaColegiados uno = listaColegiados({{"Ana", "Ruiz", "", false}});
