@@ -484,6 +484,45 @@ TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const
     return totalesHistorial(filas, todasLasFilas(filas), monedas, tasaElegida);
 }
 
+SumasHistorial::SumasHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
+                               Decimal tasaElegida)
+{
+    Partes partes(monedas, tasaElegida);
+    TotalesHistorial* t = nullptr;
+    const QString* nombre = nullptr;
+    for (const FilaHistorial& f : filas) {
+        // A held name is one shared copy: rows come in runs of a name, found again by its address.
+        if (&f.col_nombre.texto() != nombre) {
+            nombre = &f.col_nombre.texto();
+            const auto suyo =
+                std::ranges::find_if(porNombre_, [&](const auto& p) { return p.first == f.col_nombre; });
+            t = &(suyo != porNombre_.end() ? suyo->second
+                                           : porNombre_.emplace_back(f.col_nombre, TotalesHistorial{}).second);
+        }
+        partes.fila(f.moneda, f.porc_par);
+        t->honorarios += partes.de(f.honorarios);
+        t->desplazam += partes.de(f.desplazam);
+        t->cuota_i_p += partes.de(f.cuota_i_p);
+        t->cuota_vis += partes.de(f.cuota_vis);
+        t->cuota_src += partes.de(f.cuota_src);
+    }
+}
+
+TotalesHistorial SumasHistorial::totales(const QString& colegiado) const
+{
+    ColegiadoElegido delColegiado(colegiado);
+    TotalesHistorial suma;
+    for (const auto& [nombre, t] : porNombre_)
+        if (delColegiado(nombre)) {
+            suma.honorarios += t.honorarios;
+            suma.desplazam += t.desplazam;
+            suma.cuota_i_p += t.cuota_i_p;
+            suma.cuota_vis += t.cuota_vis;
+            suma.cuota_src += t.cuota_src;
+        }
+    return suma;
+}
+
 std::optional<int> anioDelEncargo(Database& db, const QString& codigo)
 {
     const auto encargo = db.find(encargos.codigo, codigo);

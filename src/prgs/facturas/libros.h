@@ -224,6 +224,18 @@ TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const
 TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
                                   Decimal tasaElegida); ///< of every row
 
+/// The sums of the history's rows participant by participant, in the chosen currency: the totals of whichever
+/// member is chosen next are among them, as totalesHistorial gives them for the rows that member shows.
+class SumasHistorial {
+public:
+    SumasHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
+                   Decimal tasaElegida);
+    TotalesHistorial totales(const QString& colegiado) const;
+
+private:
+    std::vector<std::pair<TextoRepetido, TotalesHistorial>> porNombre_;
+};
+
 /// The year that selecting a commission moves the history to; none when it does not exist or has no date.
 std::optional<int> anioDelEncargo(Database& db, const QString& codigo);
 

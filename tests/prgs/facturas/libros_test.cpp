@@ -67,6 +67,37 @@ TEST(Libros, SumsByTypeGiveTheTotalsOfTheRowsEachTypeShows)
         }
 }
 
+TEST(Libros, SumsByMemberGiveTheTotalsOfTheRowsEachMemberShows)
+{
+    const auto encargo = [](const char* codigo, const char* moneda, const char* nombre, Decimal parte) {
+        return FilaHistorial{.codigo = codigo,
+                             .honorarios = 1000.01_d,
+                             .desplazam = 120.5_d,
+                             .cuota_i_p = 33.33_d,
+                             .cuota_vis = 60.1_d,
+                             .cuota_src = 7,
+                             .moneda = moneda,
+                             .col_nombre = nombre,
+                             .porc_par = parte};
+    };
+    // The runs of a name come back later, and one name is held with blanks around it.
+    const std::vector<FilaHistorial> filas{
+        encargo("00001", "Euro", "Ana Ruiz", 60), encargo("00001", "Euro", "Luis Gil", 40),
+        encargo("00002", "PTA", "Ana Ruiz", 100), encargo("00003", "Euro", " Luis Gil ", 33.333_d),
+        encargo("00004", "XYZ", "Ana Ruiz", 100)};
+    for (const Decimal tasa : {Decimal(0), 0.0060101210_d}) {
+        const SumasHistorial sumas(filas, monedas, tasa);
+        for (const QString colegiado : {"Ana Ruiz", "Luis Gil", "Eva", "TODOS"}) {
+            std::vector<int> mostradas;
+            for (int i = 0; i < int(filas.size()); ++i)
+                if (enHistorial(filas[i], colegiado))
+                    mostradas.push_back(i);
+            EXPECT_EQ(sumas.totales(colegiado), totalesHistorial(filas, mostradas, monedas, tasa))
+                << colegiado.toStdString() << " " << tasa;
+        }
+    }
+}
+
 TEST(Libros, MembersTypesAndPayments)
 {
     const ListaColegiados uno = listaColegiados({{"Ana", "Ruiz", "", false}});
