@@ -228,28 +228,16 @@ ColegiadoElegido::ColegiadoElegido(const QString& colegiado)
     : colegiado_(colegiado), todos_(colegiado == todosLosColegiados)
 {}
 
-bool ColegiadoElegido::operator()(const TextoRepetido& colNombre)
+bool ColegiadoElegido::comparar(const TextoRepetido& colNombre)
 {
-    if (todos_)
-        return true;
-    // A held name is one shared copy, so the same name is the same address.
-    if (&colNombre.texto() != ultimo_) {
-        ultimo_ = &colNombre.texto();
-        suyo_ = delColegiado(colNombre, colegiado_);
-    }
+    ultimo_ = &colNombre.texto();
+    suyo_ = delColegiado(colNombre, colegiado_);
     return suyo_;
 }
 
 FiltroLibro::FiltroLibro(const QString& colegiado, const QString& tipo)
     : colegiado_(colegiado), todos_(tipo == u"3"), tipo_(tipo)
 {}
-
-bool FiltroLibro::operator()(const FilaLibro& f)
-{
-    // The type first: held texts are equal when they are the same copy, and it rules out most rows of a year
-    // before their member is looked at.
-    return (todos_ || f.tipo == tipo_) && colegiado_(f.col_nombre);
-}
 
 bool enLibro(const FilaLibro& f, const QString& colegiado, const QString& tipo)
 {

@@ -91,9 +91,15 @@ inline const QString todosLosColegiados = "TODOS";
 class ColegiadoElegido {
 public:
     explicit ColegiadoElegido(const QString& colegiado);
-    bool operator()(const TextoRepetido& colNombre);
+    bool operator()(const TextoRepetido& colNombre)
+    {
+        // A held name is one shared copy, so the same name is the same address.
+        return todos_ || (&colNombre.texto() == ultimo_ ? suyo_ : comparar(colNombre));
+    }
 
 private:
+    bool comparar(const TextoRepetido& colNombre);
+
     QString colegiado_;
     bool todos_;
     const QString* ultimo_ = nullptr; ///< the held name last compared
@@ -104,7 +110,12 @@ private:
 class FiltroLibro {
 public:
     FiltroLibro(const QString& colegiado, const QString& tipo);
-    bool operator()(const FilaLibro& fila);
+    /// The type first: held texts are equal when they are the same copy, and it rules out most rows of a year
+    /// before their member is looked at.
+    bool operator()(const FilaLibro& fila)
+    {
+        return (todos_ || fila.tipo == tipo_) && colegiado_(fila.col_nombre);
+    }
 
 private:
     ColegiadoElegido colegiado_;
