@@ -142,7 +142,9 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio, Cobros cobros)
 
 std::vector<FilaHistorial> filasHistorial(Database& db, int anio)
 {
+    // Room for a large practice's year of commissions, as for the book's, given back by a small year.
     std::vector<FilaHistorial> salida;
+    salida.reserve(8192);
     TextArena nuevos;
     std::array<Repetidos<TextoRepetido>, 10> repetidos;
     // A year of a large practice holds thousands of commissions: they are read straight into the history's
@@ -157,6 +159,8 @@ std::vector<FilaHistorial> filasHistorial(Database& db, int anio)
                                    r.number(3), r.number(4), r.number(5), r.number(6), repetido(7), repetido(8),
                                    r.number(9)});
              });
+    if (salida.size() < salida.capacity() / 2)
+        salida.shrink_to_fit();
     return salida;
 }
 
