@@ -136,7 +136,11 @@ public:
             // fit is cut short as the standard delegate cuts it. Figures and their signs, most of a book, are
             // drawn from their glyphs with no shaping at all.
             QString texto = o.text;
-            const std::optional<QGlyphRun> cifras = glifos_.deCifras(o.font, texto);
+            // Only on a device drawn pixel for pixel, where the font's glyphs are those that drawText would
+            // draw.
+            const std::optional<QGlyphRun> cifras = pintor->deviceTransform().type() <= QTransform::TxTranslate
+                                                        ? glifos_.deCifras(o.font, texto)
+                                                        : std::nullopt;
             int ancho = cifras ? glifos_.ancho() : o.fontMetrics.horizontalAdvance(texto);
             const bool cabe = ancho <= sitio.width();
             if (!cabe) {
