@@ -76,12 +76,11 @@ void FactBan::releer()
 
 void FactBan::filtrar()
 {
-    const QString colegiado = colegiados_->currentText();
-    const EntradaCobro& entrada = entradas_.at(std::max(0, banco_->currentIndex()));
+    FiltroIngresos elegidas(colegiados_->currentText(), entradas_.at(std::max(0, banco_->currentIndex())));
     mostradas_.clear();
     mostradas_.reserve(delAnio_.size());
     for (int i = 0; i < int(delAnio_.size()); ++i)
-        if (enIngresos(delAnio_[i], colegiado, entrada))
+        if (elegidas(delAnio_[i]))
             mostradas_.push_back(i);
     rejilla_->mostrar(int(mostradas_.size()));
     totalizar();

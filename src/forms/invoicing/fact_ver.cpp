@@ -75,19 +75,19 @@ FactVer::FactVer(Contexto& app)
 
 void FactVer::releer()
 {
-    delAnio_ = filasLibro(app.db, ejercicio_->value());
+    delAnio_ = filasLibro(app.db, ejercicio_->value(), Cobros::SinLeer);
+    sumas_.reset();
     leidas();
     filtrar();
 }
 
 void FactVer::filtrar()
 {
-    const QString colegiado = colegiados_->currentText();
-    const QString tipo = tipo_->currentData().toString();
+    FiltroLibro elegidas(colegiados_->currentText(), tipo_->currentData().toString());
     mostradas_.clear();
     mostradas_.reserve(delAnio_.size());
     for (int i = 0; i < int(delAnio_.size()); ++i)
-        if (enLibro(delAnio_[i], colegiado, tipo))
+        if (elegidas(delAnio_[i]))
             mostradas_.push_back(i);
     rejilla_->mostrar(int(mostradas_.size()));
     totalizar();
@@ -117,7 +117,14 @@ void FactVer::totalizar()
 {
     const NumberFormat numeros = app.ajustes.numeros();
     const Divisa* divisa = elegida();
-    const TotalesLibro t = totalesLibro(delAnio_, mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1));
+    const Decimal tasaElegida = divisa ? divisa->cambio : Decimal(1);
+    // Each type's sums are taken in one pass for the member and the currency: changing the type asks no more.
+    const QString colegiado = colegiados_->currentText();
+    if (!sumas_ || sumadas_ != std::pair{colegiado, tasaElegida}) {
+        sumas_.emplace(delAnio_, colegiado, monedas_, tasaElegida);
+        sumadas_ = {colegiado, tasaElegida};
+    }
+    const TotalesLibro t = sumas_->totales(tipo_->currentData().toString());
     const int decimales = divisa ? divisa->decimales : 2;
     const Decimal importes[] = {t.base, t.iva, t.retencion, t.total};
     for (int i = 0; i < 4; ++i)

@@ -8,6 +8,9 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <optional>
+#include <utility>
+
 namespace tavorix {
 
 /// The book of a year's issued proposals and invoices: a row for each participant's share, with the totals
@@ -33,7 +36,9 @@ private:
     void formato(int fila, int columna, QTableWidgetItem& celda) const;
 
     std::vector<FilaLibro> delAnio_;
-    std::vector<int> mostradas_; ///< the positions in the year of the rows shown
+    std::vector<int> mostradas_;        ///< the positions in the year of the rows shown
+    std::optional<SumasPorTipo> sumas_; ///< of the rows held, for the member and the currency rate below
+    std::pair<QString, Decimal> sumadas_;
     QComboBox* tipo_;
     std::vector<QLineEdit*> totales_;
 };

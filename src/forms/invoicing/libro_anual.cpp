@@ -9,15 +9,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+
+#include <optional>
 
 namespace tavorix {
 namespace {
@@ -37,6 +41,60 @@ protected:
             return QValidator::Intermediate;
         return estado;
     }
+};
+
+/// The glyphs of a line of figures (digits, blanks and the signs that amounts, dates and codes are written
+/// with), placed as the font's own advances and kerning place them: such a line needs none of the shaping that
+/// words may need for their ligatures, marks or scripts, and is drawn exactly as drawText draws it.
+class GlifosDeCifras {
+public:
+    /// The line's glyphs at their places from its start, or none when it holds other characters or the font
+    /// lacks one of them.
+    std::optional<QGlyphRun> deCifras(const QFont& fuente, const QString& texto)
+    {
+        if (texto.isEmpty() || texto.size() > 64)
+            return std::nullopt;
+        for (const QChar c : texto)
+            if (!esCifra(c.unicode()))
+                return std::nullopt;
+        if (!crudo_.isValid() || fuente != fuente_) {
+            fuente_ = fuente;
+            crudo_ = QRawFont::fromFont(fuente);
+        }
+        if (!crudo_.isValid())
+            return std::nullopt;
+        const QList<quint32> glifos = crudo_.glyphIndexesForString(texto);
+        if (glifos.size() != texto.size() || glifos.contains(0u))
+            return std::nullopt;
+        const QList<QPointF> avances = crudo_.advancesForGlyphIndexes(glifos, QRawFont::KernedAdvances);
+        QList<QPointF> sitios;
+        sitios.reserve(glifos.size());
+        qreal x = 0;
+        for (const QPointF& avance : avances) {
+            sitios.append(QPointF(x, 0));
+            x += avance.x();
+        }
+        // As QFontMetrics rounds the width of a line.
+        ancho_ = qRound(x);
+        QGlyphRun linea;
+        linea.setRawFont(crudo_);
+        linea.setGlyphIndexes(glifos);
+        linea.setPositions(sitios);
+        return linea;
+    }
+
+    int ancho() const { return ancho_; } ///< of the latest line, in whole pixels
+
+private:
+    static bool esCifra(char16_t c)
+    {
+        return (c >= u'0' && c <= u'9') || c == u' ' || c == u'.' || c == u',' || c == u'/' || c == u'-' ||
+               c == u':' || c == u'+' || c == u'%';
+    }
+
+    QFont fuente_;
+    QRawFont crudo_;
+    int ancho_ = 0;
 };
 
 /// Paints a cell of a book as the standard delegate does, background, selection, picture, text and focus, but
@@ -75,10 +133,17 @@ public:
                                                                                    : QPalette::Text));
             const QRect sitio = delTexto.adjusted(margen, 0, -margen, 0);
             // Measured once and drawn at its place on the line, not laid out as a paragraph is: what does not
-            // fit is cut short as the standard delegate cuts it.
+            // fit is cut short as the standard delegate cuts it. Figures and their signs, most of a book, are
+            // drawn from their glyphs with no shaping at all.
             QString texto = o.text;
-            int ancho = o.fontMetrics.horizontalAdvance(texto);
-            if (ancho > sitio.width()) {
+            // Only on a device drawn pixel for pixel, where the font's glyphs are those that drawText would
+            // draw.
+            const std::optional<QGlyphRun> cifras = pintor->deviceTransform().type() <= QTransform::TxTranslate
+                                                        ? glifos_.deCifras(o.font, texto)
+                                                        : std::nullopt;
+            int ancho = cifras ? glifos_.ancho() : o.fontMetrics.horizontalAdvance(texto);
+            const bool cabe = ancho <= sitio.width();
+            if (!cabe) {
                 texto = o.fontMetrics.elidedText(texto, o.textElideMode, sitio.width());
                 ancho = o.fontMetrics.horizontalAdvance(texto);
             }
@@ -90,10 +155,14 @@ public:
             const int y = alineacion & Qt::AlignTop      ? sitio.top()
                           : alineacion & Qt::AlignBottom ? sitio.bottom() + 1 - alto
                                                          : sitio.top() + (sitio.height() - alto) / 2;
-            pintor->setFont(o.font);
             if (alto > sitio.height()) // a line taller than its row stays within it
                 pintor->setClipRect(sitio, Qt::IntersectClip);
-            pintor->drawText(QPoint(x, y + o.fontMetrics.ascent()), texto);
+            if (cifras && cabe)
+                pintor->drawGlyphRun(QPointF(x, y + o.fontMetrics.ascent()), *cifras);
+            else {
+                pintor->setFont(o.font);
+                pintor->drawText(QPoint(x, y + o.fontMetrics.ascent()), texto);
+            }
         }
         if (o.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect foco;
@@ -106,6 +175,9 @@ public:
         }
         pintor->restore();
     }
+
+private:
+    mutable GlifosDeCifras glifos_;
 };
 
 BotonesLibro botonesDelLibro()
@@ -130,6 +202,51 @@ RejillaLibro::RejillaLibro(int columnas, Formato formato)
     : QTableWidget(0, columnas), formato_(std::move(formato))
 {
     setItemDelegate(new CeldaDeLibro(this));
+    // The grid keeps its room between the cells, but its lines are drawn by paintEvent below.
+    setGridStyle(Qt::NoPen);
+}
+
+void RejillaLibro::paintEvent(QPaintEvent* evento)
+{
+    QTableWidget::paintEvent(evento);
+    if (!showGrid() || rowCount() == 0 || columnCount() == 0)
+        return;
+    // The lines the table draws with a pen one pixel wide, in the same pixels: under each row and after each
+    // column, within the rows and columns there are. Filled as rectangles, they cost a fraction of a pen's.
+    QStyleOptionViewItem opcion;
+    initViewItemOption(&opcion);
+    const QColor color =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opcion, this)));
+    const bool alReves = isRightToLeft();
+    const int derecha = horizontalHeader()->length() - horizontalHeader()->offset() - (alReves ? 0 : 1);
+    const int abajo = verticalHeader()->length() - verticalHeader()->offset() - 1;
+    QPainter pintor(viewport());
+    for (QRect zona : evento->region()) {
+        zona.setBottom(std::min(zona.bottom(), abajo));
+        if (alReves)
+            zona.setLeft(std::max(zona.left(), viewport()->width() - derecha));
+        else
+            zona.setRight(std::min(zona.right(), derecha));
+        if (!zona.isValid())
+            continue;
+        const int primera = std::max(0, rowAt(zona.top()));
+        const int ultima = rowAt(zona.bottom()) < 0 ? rowCount() - 1 : rowAt(zona.bottom());
+        for (int fila = primera; fila <= ultima; ++fila)
+            if (!isRowHidden(fila))
+                pintor.fillRect(
+                    QRect(zona.left(), rowViewportPosition(fila) + rowHeight(fila) - 1, zona.width(), 1),
+                    color);
+        const int izquierda = columnAt(alReves ? zona.right() : zona.left());
+        const int hasta = columnAt(alReves ? zona.left() : zona.right());
+        const int desde = std::max(0, std::min(izquierda, hasta));
+        const int hastaColumna =
+            std::max(izquierda, hasta) < 0 ? columnCount() - 1 : std::max(izquierda, hasta);
+        for (int columna = desde; columna <= hastaColumna; ++columna)
+            if (!isColumnHidden(columna)) {
+                const int x = columnViewportPosition(columna) + (alReves ? 0 : columnWidth(columna) - 1);
+                pintor.fillRect(QRect(x, zona.top(), 1, zona.height()), color);
+            }
+    }
 }
 
 void RejillaLibro::mostrar(int filas)
@@ -160,10 +277,12 @@ void RejillaLibro::hacerVisibles()
 {
     if (rowCount() == 0)
         return;
-    // A screenful at least, also while the grid is not laid out yet.
+    // The rows in sight; a generous screenful while the grid has not been given its size yet.
     const int alto = std::max(1, rowHeight(0));
     const int primera = std::max(0, rowAt(0));
-    const int ultima = std::min(rowCount(), primera + std::max(viewport()->height() / alto + 2, 40));
+    const int enVista = viewport()->height() / alto + 2;
+    const int ultima =
+        std::min(rowCount(), primera + (testAttribute(Qt::WA_Resized) ? enVista : std::max(enVista, 40)));
     // Rows long out of sight are let go, so that scrolling through the year does not keep it all in cells.
     if (hechas_.size() > 400) {
         const QSignalBlocker quieto(model());

@@ -43,6 +43,7 @@ public:
 
 protected:
     bool viewportEvent(QEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 
 private:
     void hacerVisibles();

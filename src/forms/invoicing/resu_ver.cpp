@@ -125,17 +125,18 @@ void ResuVer::releer()
 {
     anioLeido_ = ejercicio_->value();
     delAnio_ = filasHistorial(app.db, anioLeido_);
+    sumas_.reset();
     leidas();
     filtrar();
 }
 
 void ResuVer::filtrar()
 {
-    const QString colegiado = colegiados_->currentText();
+    ColegiadoElegido delColegiado(colegiados_->currentText());
     mostradas_.clear();
     mostradas_.reserve(delAnio_.size());
     for (int i = 0; i < int(delAnio_.size()); ++i)
-        if (enHistorial(delAnio_[i], colegiado))
+        if (delColegiado(delAnio_[i].col_nombre))
             mostradas_.push_back(i);
     marcado_ = codigo_->text();
     rejilla_->mostrar(int(mostradas_.size()));
@@ -167,8 +168,13 @@ void ResuVer::totalizar()
     const NumberFormat numeros = app.ajustes.numeros();
     const Divisa* divisa = elegida();
     const int decimales = divisa ? divisa->decimales : 2;
-    const TotalesHistorial t =
-        totalesHistorial(delAnio_, mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1));
+    const Decimal tasaElegida = divisa ? divisa->cambio : Decimal(1);
+    // Each member's sums are taken in one pass for the currency: choosing another member asks no more.
+    if (!sumas_ || sumadaTasa_ != tasaElegida) {
+        sumas_.emplace(delAnio_, monedas_, tasaElegida);
+        sumadaTasa_ = tasaElegida;
+    }
+    const TotalesHistorial t = sumas_->totales(colegiados_->currentText());
     // In the order of the columns above them.
     const Decimal importes[] = {t.honorarios, t.cuota_i_p, t.desplazam, t.cuota_vis, t.cuota_src};
     for (int i = 0; i < 5; ++i)

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <optional>
+
 namespace tavorix {
 
 /// The economic history of a year's commissions: each participant's share of the fees, travel expenses and
@@ -40,9 +42,11 @@ private:
     void formato(int fila, int columna, QTableWidgetItem& celda) const;
 
     std::vector<FilaHistorial> delAnio_;
-    int anioLeido_ = 0;          ///< the year of the rows held
-    std::vector<int> mostradas_; ///< the positions in the year of the rows shown
-    QString marcado_;            ///< the code whose rows are marked, as it stood when they were shown
+    int anioLeido_ = 0;                   ///< the year of the rows held
+    std::vector<int> mostradas_;          ///< the positions in the year of the rows shown
+    std::optional<SumasHistorial> sumas_; ///< of the rows held, for the currency rate below
+    Decimal sumadaTasa_;
+    QString marcado_; ///< the code whose rows are marked, as it stood when they were shown
     QCheckBox* seleccionar_;
     QLineEdit* codigo_;
     QToolButton* elegir_;

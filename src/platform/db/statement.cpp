@@ -156,19 +156,22 @@ Value Statement::value(int column) const
     return stored; // moved, not copied: a list reads this for every cell of its rows
 }
 
+// A column is read through its value, fetched once: each sqlite3_column_* call checks the statement and the
+// connection afresh, which a long read of short cells pays for again and again. A connection is used on one
+// thread only, so the value needs no protection.
 std::string_view Statement::utf8(int column) const
 {
-    const int source = sources_[column];
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_, source));
-    return {text, static_cast<std::size_t>(sqlite3_column_bytes(handle_, source))};
+    sqlite3_value* celda = sqlite3_column_value(handle_, sources_[column]);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(celda));
+    return {text, static_cast<std::size_t>(sqlite3_value_bytes(celda))};
 }
 
 Decimal Statement::number(int column) const
 {
-    const int source = sources_.at(column);
-    switch (sqlite3_column_type(handle_, source)) {
-    case SQLITE_INTEGER: return Decimal(sqlite3_column_int64(handle_, source));
-    case SQLITE_FLOAT: return Decimal::fromDouble(sqlite3_column_double(handle_, source));
+    sqlite3_value* celda = sqlite3_column_value(handle_, sources_.at(column));
+    switch (sqlite3_value_type(celda)) {
+    case SQLITE_INTEGER: return Decimal(sqlite3_value_int64(celda));
+    case SQLITE_FLOAT: return Decimal::fromDouble(sqlite3_value_double(celda));
     default: return value(column).toNumber();
     }
 }

@@ -94,7 +94,7 @@ Date fechaGuardada(std::string_view t)
 
 } // namespace
 
-std::vector<FilaLibro> filasLibro(Database& db, int anio)
+std::vector<FilaLibro> filasLibro(Database& db, int anio, Cobros cobros)
 {
     // Room for a large practice's year at once, since moving rows to a larger vector costs more than reading
     // them; a smaller year gives back what it did not fill.
@@ -125,9 +125,15 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio)
             documento = este;
             const auto texto = [&](int columna) { return nuevos.fromUtf8(r.utf8(columna)); };
             const auto fecha = [&](int columna) { return fechaGuardada(r.utf8(columna)); };
-            salida.emplace_back(texto(0), fecha(1), texto(2), repetido(r, 3), r.number(4), r.number(5),
-                                r.number(6), repetido(r, 7), repetido(r, 8), r.number(9),
-                                static_cast<int>(r.integer(10)), repetido(r, 11), repetido(r, 12), fecha(13));
+            FilaLibro& fila =
+                salida.emplace_back(texto(0), fecha(1), texto(2), repetido(r, 3), r.number(4), r.number(5),
+                                    r.number(6), repetido(r, 7), repetido(r, 8), r.number(9));
+            if (cobros == Cobros::Leidos) {
+                fila.cobro = static_cast<int>(r.integer(10));
+                fila.banco = repetido(r, 11);
+                fila.cc_banco = repetido(r, 12);
+                fila.fechacobro = fecha(13);
+            }
         });
     if (salida.size() < salida.capacity() / 2)
         salida.shrink_to_fit();
@@ -136,9 +142,11 @@ std::vector<FilaLibro> filasLibro(Database& db, int anio)
 
 std::vector<FilaHistorial> filasHistorial(Database& db, int anio)
 {
+    // Room for a large practice's year of commissions, as for the book's, given back by a small year.
     std::vector<FilaHistorial> salida;
+    salida.reserve(8192);
     TextArena nuevos;
-    std::array<Repetidos<QString>, 10> repetidos;
+    std::array<Repetidos<TextoRepetido>, 10> repetidos;
     // A year of a large practice holds thousands of commissions: they are read straight into the history's
     // own rows, the codes sharing blocks and the few currencies and members made once.
     db.visit("SELECT e.codigo, e.fecha, e.honorarios, e.desplazam, e.cuota_i_p, e.cuota_vis, e.cuota_src,"
@@ -151,6 +159,8 @@ std::vector<FilaHistorial> filasHistorial(Database& db, int anio)
                                    r.number(3), r.number(4), r.number(5), r.number(6), repetido(7), repetido(8),
                                    r.number(9)});
              });
+    if (salida.size() < salida.capacity() / 2)
+        salida.shrink_to_fit();
     return salida;
 }
 
@@ -161,7 +171,11 @@ Decimal parte(Decimal importe, Decimal porcentaje)
 
 Decimal parteConvertida(Decimal importe, Decimal tasaFila, Decimal tasaElegida, Decimal porcentaje)
 {
-    return (importe * tasa(tasaFila) / tasa(tasaElegida) * porcentaje / Decimal(100)).rounded(2);
+    Decimal convertido = importe * tasa(tasaFila);
+    // Over a rate of 1, the base currency's, the division would give the same number back.
+    if (const Decimal elegida = tasa(tasaElegida); elegida != Decimal(1))
+        convertido = convertido / elegida;
+    return (convertido * porcentaje / Decimal(100)).rounded(2);
 }
 
 QString nombreCompleto(const NombreColegiado& c)
@@ -214,10 +228,24 @@ bool delColegiado(const QString& colNombre, const QString& colegiado)
 
 } // namespace
 
+ColegiadoElegido::ColegiadoElegido(const QString& colegiado)
+    : colegiado_(colegiado), todos_(colegiado == todosLosColegiados)
+{}
+
+bool ColegiadoElegido::comparar(const TextoRepetido& colNombre)
+{
+    ultimo_ = &colNombre.texto();
+    suyo_ = delColegiado(colNombre, colegiado_);
+    return suyo_;
+}
+
+FiltroLibro::FiltroLibro(const QString& colegiado, const QString& tipo)
+    : colegiado_(colegiado), todos_(tipo == u"3"), tipo_(tipo)
+{}
+
 bool enLibro(const FilaLibro& f, const QString& colegiado, const QString& tipo)
 {
-    // The type first: it is one letter, and rules out most rows of a year before their member is compared.
-    return (tipo == u"3" || f.tipo == tipo) && delColegiado(f.col_nombre, colegiado);
+    return FiltroLibro(colegiado, tipo)(f);
 }
 
 namespace {
@@ -234,8 +262,9 @@ public:
     /// The row whose amounts come next.
     void fila(const QString& moneda, Decimal porcentaje)
     {
-        if (!moneda_ || *moneda_ != moneda) {
-            r_ = tasaDe(monedas_, moneda);
+        // Held texts are the same copy when equal: a run of one currency is told at its address.
+        if (moneda_ != &moneda && (!moneda_ || *moneda_ != moneda)) {
+            r_ = tasaDeFila(moneda);
             moneda_ = &moneda;
         }
         porcentaje_ = porcentaje;
@@ -265,6 +294,20 @@ public:
 
 private:
     enum class Forma { Entera, Parte, Convertida };
+
+    /// The rate of a row's currency. Rows hold each currency's name once, so the few met are kept by address,
+    /// and a year that alternates between them looks each up once.
+    Decimal tasaDeFila(const QString& moneda)
+    {
+        for (const auto& [nombre, tasaGuardada] : tasas_)
+            if (nombre == &moneda)
+                return tasaGuardada;
+        const Decimal r = tasaDe(monedas_, moneda);
+        if (tasas_.size() < 8)
+            tasas_.emplace_back(&moneda, r);
+        return r;
+    }
+
     static Decimal centesima()
     {
         static const Decimal valor = *Decimal::parse(std::string_view("0.01"));
@@ -276,6 +319,7 @@ private:
     const Decimal tasaElegida_;
     const Decimal elegida_;
     const QString* moneda_ = nullptr;
+    std::vector<std::pair<const QString*, Decimal>> tasas_;
     Decimal r_;
     Decimal porcentaje_;
     Decimal porcentajeFactor_{100};
@@ -306,6 +350,38 @@ TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector
     return totalesLibro(filas, todasLasFilas(filas), monedas, tasaElegida);
 }
 
+SumasPorTipo::SumasPorTipo(const std::vector<FilaLibro>& filas, const QString& colegiado,
+                           const std::vector<Divisa>& monedas, Decimal tasaElegida)
+{
+    ColegiadoElegido delColegiado(colegiado);
+    const TextoRepetido propuesta("1");
+    const TextoRepetido factura("2");
+    Partes partes(monedas, tasaElegida);
+    for (const FilaLibro& f : filas) {
+        if (!delColegiado(f.col_nombre))
+            continue;
+        Sumas& sumas = f.tipo == propuesta ? propuestas_ : f.tipo == factura ? facturas_ : otras_;
+        partes.fila(f.moneda, f.porc_par);
+        sumas.base += partes.de(f.base);
+        sumas.subtotal += partes.de(f.subtotal);
+        sumas.total += partes.de(f.total);
+    }
+}
+
+TotalesLibro SumasPorTipo::totales(const QString& tipo) const
+{
+    Sumas s;
+    if (tipo == u"1")
+        s = propuestas_;
+    else if (tipo == u"2")
+        s = facturas_;
+    else if (tipo == u"3")
+        s = {propuestas_.base + facturas_.base + otras_.base,
+             propuestas_.subtotal + facturas_.subtotal + otras_.subtotal,
+             propuestas_.total + facturas_.total + otras_.total};
+    return {s.base, s.subtotal - s.base, s.subtotal - s.total, s.total};
+}
+
 std::vector<EntradaCobro> entradasCobro(const std::vector<CuentaBanco>& bancos)
 {
     std::vector<EntradaCobro> entradas{{EntradaCobro::Clase::Transferencia, "TODAS LAS ENTIDADES", ""},
@@ -325,10 +401,15 @@ QString textoEntrada(const EntradaCobro& e)
     return e.entidad;
 }
 
-bool enIngresos(const FilaLibro& f, const QString& colegiado, const EntradaCobro& e)
+FiltroIngresos::FiltroIngresos(const QString& colegiado, const EntradaCobro& entrada)
+    : colegiado_(colegiado), entrada_(entrada)
+{}
+
+bool FiltroIngresos::operator()(const FilaLibro& f)
 {
-    if (!delColegiado(f.col_nombre, colegiado))
+    if (!colegiado_(f.col_nombre))
         return false;
+    const EntradaCobro& e = entrada_;
     switch (e.clase) {
     case EntradaCobro::Clase::Transferencia: return f.cobro == 2;
     case EntradaCobro::Clase::Efectivo: return f.cobro == 1;
@@ -337,6 +418,11 @@ bool enIngresos(const FilaLibro& f, const QString& colegiado, const EntradaCobro
     case EntradaCobro::Clase::Cuenta: return f.banco == e.entidad && f.cc_banco == e.cuenta;
     }
     return false;
+}
+
+bool enIngresos(const FilaLibro& f, const QString& colegiado, const EntradaCobro& e)
+{
+    return FiltroIngresos(colegiado, e)(f);
 }
 
 QString entidadFinanciera(const FilaLibro& f)
@@ -388,6 +474,45 @@ TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const
                                   Decimal tasaElegida)
 {
     return totalesHistorial(filas, todasLasFilas(filas), monedas, tasaElegida);
+}
+
+SumasHistorial::SumasHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
+                               Decimal tasaElegida)
+{
+    Partes partes(monedas, tasaElegida);
+    TotalesHistorial* t = nullptr;
+    const QString* nombre = nullptr;
+    for (const FilaHistorial& f : filas) {
+        // A held name is one shared copy: rows come in runs of a name, found again by its address.
+        if (&f.col_nombre.texto() != nombre) {
+            nombre = &f.col_nombre.texto();
+            const auto suyo =
+                std::ranges::find_if(porNombre_, [&](const auto& p) { return p.first == f.col_nombre; });
+            t = &(suyo != porNombre_.end() ? suyo->second
+                                           : porNombre_.emplace_back(f.col_nombre, TotalesHistorial{}).second);
+        }
+        partes.fila(f.moneda, f.porc_par);
+        t->honorarios += partes.de(f.honorarios);
+        t->desplazam += partes.de(f.desplazam);
+        t->cuota_i_p += partes.de(f.cuota_i_p);
+        t->cuota_vis += partes.de(f.cuota_vis);
+        t->cuota_src += partes.de(f.cuota_src);
+    }
+}
+
+TotalesHistorial SumasHistorial::totales(const QString& colegiado) const
+{
+    ColegiadoElegido delColegiado(colegiado);
+    TotalesHistorial suma;
+    for (const auto& [nombre, t] : porNombre_)
+        if (delColegiado(nombre)) {
+            suma.honorarios += t.honorarios;
+            suma.desplazam += t.desplazam;
+            suma.cuota_i_p += t.cuota_i_p;
+            suma.cuota_vis += t.cuota_vis;
+            suma.cuota_src += t.cuota_src;
+        }
+    return suma;
 }
 
 std::optional<int> anioDelEncargo(Database& db, const QString& codigo)

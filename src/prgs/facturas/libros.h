@@ -53,8 +53,12 @@ struct FilaLibro {
     Date fechacobro;
 };
 
+/// Whether a book's rows take the payment of each document (cobro, banco, cc_banco, fechacobro), which only
+/// the income report shows; a book that shows none leaves them empty and is read sooner.
+enum class Cobros { Leidos, SinLeer };
+
 /// The documents of a fiscal year with the participants of their commissions, in order-number order.
-std::vector<FilaLibro> filasLibro(Database& db, int anio);
+std::vector<FilaLibro> filasLibro(Database& db, int anio, Cobros cobros = Cobros::Leidos);
 
 /// The participant's share of an amount, to the cent.
 Decimal parte(Decimal importe, Decimal porcentaje);
@@ -82,7 +86,42 @@ QString nombreCompleto(const NombreColegiado& colegiado);
 
 inline const QString todosLosColegiados = "TODOS";
 
+/// Whether the participant of row after row is the member chosen, "TODOS" for everybody: names are compared
+/// trimmed, and each name held is compared once for a run of rows that share it.
+class ColegiadoElegido {
+public:
+    explicit ColegiadoElegido(const QString& colegiado);
+    bool operator()(const TextoRepetido& colNombre)
+    {
+        // A held name is one shared copy, so the same name is the same address.
+        return todos_ || (&colNombre.texto() == ultimo_ ? suyo_ : comparar(colNombre));
+    }
+
+private:
+    bool comparar(const TextoRepetido& colNombre);
+
+    QString colegiado_;
+    bool todos_;
+    const QString* ultimo_ = nullptr; ///< the held name last compared
+    bool suyo_ = false;               ///< and whether it was the member's
+};
+
 /// Which documents the book shows: the member's (or everybody's) of type "1", "2", or "3" for every type.
+class FiltroLibro {
+public:
+    FiltroLibro(const QString& colegiado, const QString& tipo);
+    /// The type first: held texts are equal when they are the same copy, and it rules out most rows of a year
+    /// before their member is looked at.
+    bool operator()(const FilaLibro& fila)
+    {
+        return (todos_ || fila.tipo == tipo_) && colegiado_(fila.col_nombre);
+    }
+
+private:
+    ColegiadoElegido colegiado_;
+    bool todos_;         ///< type "3"
+    TextoRepetido tipo_; ///< otherwise the type, held as the rows hold it
+};
 bool enLibro(const FilaLibro& fila, const QString& colegiado, const QString& tipo);
 
 struct TotalesLibro {
@@ -100,6 +139,25 @@ TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector
                           const std::vector<Divisa>& monedas, Decimal tasaElegida);
 TotalesLibro totalesLibro(const std::vector<FilaLibro>& filas, const std::vector<Divisa>& monedas,
                           Decimal tasaElegida); ///< of every row
+
+/// The sums of a member's rows (or everybody's), type by type, in the chosen currency: the totals of whichever
+/// type is chosen next are among them, as totalesLibro gives them for the rows that type shows.
+class SumasPorTipo {
+public:
+    SumasPorTipo(const std::vector<FilaLibro>& filas, const QString& colegiado,
+                 const std::vector<Divisa>& monedas, Decimal tasaElegida);
+    TotalesLibro totales(const QString& tipo) const; ///< of type "1", "2", or "3" for every type
+
+private:
+    struct Sumas {
+        Decimal base;
+        Decimal subtotal;
+        Decimal total;
+    };
+    Sumas propuestas_; ///< type "1"
+    Sumas facturas_;   ///< type "2"
+    Sumas otras_;      ///< any other type, counted only under "3"
+};
 
 /// The positions of every row of `filas`.
 template <class Fila>
@@ -124,6 +182,16 @@ struct CuentaBanco {
 std::vector<EntradaCobro> entradasCobro(const std::vector<CuentaBanco>& bancos);
 QString textoEntrada(const EntradaCobro& entrada);
 
+/// Which documents the income report shows: the member's (or everybody's) of the payment entry chosen.
+class FiltroIngresos {
+public:
+    FiltroIngresos(const QString& colegiado, const EntradaCobro& entrada);
+    bool operator()(const FilaLibro& fila);
+
+private:
+    ColegiadoElegido colegiado_;
+    EntradaCobro entrada_;
+};
 bool enIngresos(const FilaLibro& fila, const QString& colegiado, const EntradaCobro& entrada);
 
 /// What the income report shows of the bank: nothing while no payment is recorded.
@@ -143,8 +211,8 @@ struct FilaHistorial {
     Decimal cuota_i_p;
     Decimal cuota_vis;
     Decimal cuota_src;
-    QString moneda;
-    QString col_nombre;
+    TextoRepetido moneda;
+    TextoRepetido col_nombre;
     Decimal porc_par;
 };
 
@@ -166,6 +234,18 @@ TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const
                                   const std::vector<Divisa>& monedas, Decimal tasaElegida);
 TotalesHistorial totalesHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
                                   Decimal tasaElegida); ///< of every row
+
+/// The sums of the history's rows participant by participant, in the chosen currency: the totals of whichever
+/// member is chosen next are among them, as totalesHistorial gives them for the rows that member shows.
+class SumasHistorial {
+public:
+    SumasHistorial(const std::vector<FilaHistorial>& filas, const std::vector<Divisa>& monedas,
+                   Decimal tasaElegida);
+    TotalesHistorial totales(const QString& colegiado) const;
+
+private:
+    std::vector<std::pair<TextoRepetido, TotalesHistorial>> porNombre_;
+};
 
 /// The year that selecting a commission moves the history to; none when it does not exist or has no date.
 std::optional<int> anioDelEncargo(Database& db, const QString& codigo);

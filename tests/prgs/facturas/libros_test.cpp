@@ -44,6 +44,60 @@ TEST(Libros, SharesAreConvertedAndRoundedRowByRow)
     EXPECT_EQ(mascaraTotal(2), "99,999,999,999.99");
 }
 
+TEST(Libros, SumsByTypeGiveTheTotalsOfTheRowsEachTypeShows)
+{
+    // Two members, the three types and a pro-forma, in euros and pesetas, whole and shared.
+    const std::vector<FilaLibro> filas{fila("1", 100.01_d, 121.01_d, 106.01_d, "Euro", 60),
+                                       fila("1", 100.01_d, 121.01_d, 106.01_d, "Euro", 40, "Ana Ruiz"),
+                                       fila("2", 1000, 1210, 1060, "PTA", 100),
+                                       fila("3", 7.77_d, 9.4_d, 8.24_d, "Euro", 100),
+                                       fila("2", 33.33_d, 40.33_d, 35.33_d, "Euro", 33.333_d, " Ana Ruiz "),
+                                       fila("1", 5, 5, 5, "XYZ", 100)};
+    for (const QString colegiado : {"Begoña Núñez Arroyo", "Ana Ruiz", "TODOS"})
+        for (const Decimal tasa : {Decimal(0), 0.0060101210_d}) {
+            const SumasPorTipo sumas(filas, colegiado, monedas, tasa);
+            for (const QString tipo : {"1", "2", "3"}) {
+                std::vector<int> mostradas;
+                for (int i = 0; i < int(filas.size()); ++i)
+                    if (enLibro(filas[i], colegiado, tipo))
+                        mostradas.push_back(i);
+                EXPECT_EQ(sumas.totales(tipo), totalesLibro(filas, mostradas, monedas, tasa))
+                    << colegiado.toStdString() << " " << tipo.toStdString() << " " << tasa;
+            }
+        }
+}
+
+TEST(Libros, SumsByMemberGiveTheTotalsOfTheRowsEachMemberShows)
+{
+    const auto encargo = [](const char* codigo, const char* moneda, const char* nombre, Decimal parte) {
+        return FilaHistorial{.codigo = codigo,
+                             .honorarios = 1000.01_d,
+                             .desplazam = 120.5_d,
+                             .cuota_i_p = 33.33_d,
+                             .cuota_vis = 60.1_d,
+                             .cuota_src = 7,
+                             .moneda = moneda,
+                             .col_nombre = nombre,
+                             .porc_par = parte};
+    };
+    // The runs of a name come back later, and one name is held with blanks around it.
+    const std::vector<FilaHistorial> filas{
+        encargo("00001", "Euro", "Ana Ruiz", 60), encargo("00001", "Euro", "Luis Gil", 40),
+        encargo("00002", "PTA", "Ana Ruiz", 100), encargo("00003", "Euro", " Luis Gil ", 33.333_d),
+        encargo("00004", "XYZ", "Ana Ruiz", 100)};
+    for (const Decimal tasa : {Decimal(0), 0.0060101210_d}) {
+        const SumasHistorial sumas(filas, monedas, tasa);
+        for (const QString colegiado : {"Ana Ruiz", "Luis Gil", "Eva", "TODOS"}) {
+            std::vector<int> mostradas;
+            for (int i = 0; i < int(filas.size()); ++i)
+                if (enHistorial(filas[i], colegiado))
+                    mostradas.push_back(i);
+            EXPECT_EQ(sumas.totales(colegiado), totalesHistorial(filas, mostradas, monedas, tasa))
+                << colegiado.toStdString() << " " << tasa;
+        }
+    }
+}
+
 TEST(Libros, MembersTypesAndPayments)
 {
     const ListaColegiados uno = listaColegiados({{"Ana", "Ruiz", "", false}});
