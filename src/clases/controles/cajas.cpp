@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -43,6 +44,22 @@ QPoint lugarDelCalendario(const QWidget& caja, QSize tamano)
         lugar.setX(donde.left() + 4 - tamano.width());
     return lugar;
 }
+
+/// The dropped calendar has no title bar and no close box: only a day picked or Esc closes it, so a click
+/// beside it is not taken as leaving it.
+class MenuCalendario : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override
+    {
+        if (rect().contains(evento->position().toPoint()))
+            QMenu::mousePressEvent(evento);
+        else
+            evento->accept();
+    }
+};
 
 } // namespace
 
@@ -295,7 +312,7 @@ void CajaFecha::elegir()
         fecha_ = *escrita;
         texto_->setText(fecha_.toString());
     }
-    QMenu menu(this);
+    MenuCalendario menu(this);
     menu.setObjectName("popup_calendar");
     auto* accion = new QWidgetAction(&menu);
     auto* calendario = new QCalendarWidget;
