@@ -61,6 +61,24 @@ TEST_F(CambioEurosTest, EurosTypedWithTheirDecimalsGiveWholePesetas)
 }
 
 // Each box takes twelve whole digits, the euros two decimals more; a thirteenth digit is refused.
+// With the separators set the other way round, the amounts show a comma for thousands and a point for the
+// decimals; the decimals are still begun with the point key and the comma key does nothing.
+TEST_F(CambioEurosTest, TheAmountsShowTheSeparatorsOfTheSettingsAndThePointStillBeginsTheDecimals)
+{
+    app.ajustes._separadormiles = ",";
+    app.ajustes._separadordec = ".";
+    auto pantalla = abrir(pantallas::conversor);
+    auto& cambio = dynamic_cast<CambioEuros&>(*pantalla);
+    cambio.pesetas()->setFocus();
+    teclear("1000");
+    EXPECT_EQ(cambio.pesetas()->text(), "1,000");
+    EXPECT_EQ(cambio.euros()->text(), "6.01");
+    cambio.euros()->setFocus();
+    teclear("12,5.5");
+    EXPECT_EQ(cambio.euros()->text(), "125.50");
+    EXPECT_EQ(cambio.pesetas()->text(), "20,881");
+}
+
 TEST_F(CambioEurosTest, EachBoxTakesTwelveWholeDigits)
 {
     auto pantalla = abrir(pantallas::conversor);
