@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -77,6 +78,25 @@ TEST_F(CambioEurosTest, TheAmountsShowTheSeparatorsOfTheSettingsAndThePointStill
     teclear("12,5.5");
     EXPECT_EQ(cambio.euros()->text(), "125.50");
     EXPECT_EQ(cambio.pesetas()->text(), "20,881");
+}
+
+// Entered by a click of the mouse, wherever in the box, an amount is typed anew as well: the first digit starts
+// a new number and the other box follows.
+TEST_F(CambioEurosTest, ABoxEnteredByAClickStartsANewNumber)
+{
+    auto pantalla = abrir(pantallas::conversor);
+    auto& cambio = dynamic_cast<CambioEuros&>(*pantalla);
+    QTest::mouseClick(cambio.pesetas(), Qt::LeftButton);
+    teclear("1000");
+    ASSERT_EQ(cambio.euros()->text(), "6,01");
+    QTest::mouseClick(cambio.euros(), Qt::LeftButton, {}, QPoint(4, cambio.euros()->height() / 2));
+    teclear("2");
+    EXPECT_EQ(cambio.euros()->text(), "2,00");
+    EXPECT_EQ(cambio.pesetas()->text(), "333");
+    QTest::mouseClick(cambio.pesetas(), Qt::LeftButton);
+    teclear("5");
+    EXPECT_EQ(cambio.pesetas()->text(), "5");
+    EXPECT_EQ(cambio.euros()->text(), "0,03");
 }
 
 TEST_F(CambioEurosTest, EachBoxTakesTwelveWholeDigits)
