@@ -209,6 +209,20 @@ TEST_F(FichaClienteTest, DeletingHandsBackTheNextCodeAndAMissingCodeClosesTheCar
     EXPECT_TRUE(guion.mensajes.size() == 1);
 }
 
+// A client another workstation changed after the card showed it is deleted all the same, without a question
+// about that change.
+TEST_F(FichaClienteTest, AClientChangedMeanwhileElsewhereIsStillDeleted)
+{
+    auto ficha = abrirCliente(Accion::Borrar, "00002");
+    app.db.execute("UPDATE clientes SET p_domicili = 'Cambiado en otro puesto' WHERE codigo = '00002'");
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_FALSE(app.db.exists(clientes.codigo, "00002"));
+    EXPECT_EQ(ficha->valorSalida(), "00003");
+}
+
 // Deleting the last client hands back the one before it; No to the question deletes nothing, hands back nothing
 // and closes the card all the same.
 TEST_F(FichaClienteTest, DeletingTheLastHandsBackTheOneBeforeAndNoKeepsTheRow)
