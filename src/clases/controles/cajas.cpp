@@ -337,6 +337,61 @@ void CajaFecha::elegir()
     menu.exec(lugarDelCalendario(*texto_, menu.sizeHint()));
 }
 
+namespace {
+
+class Adelanto : public QObject {
+public:
+    explicit Adelanto(QComboBox& lista) : QObject(&lista), lista_(lista) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        QLineEdit* linea = lista_.lineEdit();
+        if ((objeto != linea && objeto != &lista_) || evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
+            tecla->text().size() != 1)
+            return false;
+        const char16_t codigo = tecla->text().front().unicode();
+        if (codigo < u' ' || codigo > u'z')
+            return false;
+        const int antes = linea->hasSelectedText() ? linea->selectionStart() : linea->cursorPosition();
+        const QString buscado = linea->text().left(antes) + tecla->text();
+        for (int i = 0; i < lista_.count(); ++i) {
+            const QString fila = lista_.itemText(i);
+            if (!fila.startsWith(buscado, Qt::CaseInsensitive))
+                continue;
+            int fin = int(fila.size());
+            if (codigo != u' ')
+                while (fin > buscado.size() && fila.at(fin - 1).isSpace())
+                    --fin;
+            lista_.setCurrentIndex(i);
+            linea->setText(fila);
+            linea->setSelection(int(buscado.size()), fin - int(buscado.size()));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QComboBox& lista_;
+};
+
+} // namespace
+
+void adelantarAlEscribir(QComboBox& lista)
+{
+    if (!lista.lineEdit())
+        return;
+    // The rows are found here; the box's own completion would keep the case of what was typed.
+    lista.setCompleter(nullptr);
+    // The box hands its keys to its line itself, so the keys are met wherever the focus stands.
+    auto* adelanto = new Adelanto(lista);
+    lista.installEventFilter(adelanto);
+    lista.lineEdit()->installEventFilter(adelanto);
+}
+
 void enEspanol(QCalendarWidget& calendario)
 {
     calendario.setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
