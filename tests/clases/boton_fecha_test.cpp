@@ -116,5 +116,24 @@ TEST_F(BotonFecha, NearTheEdgesTheCalendarStandsBesideItsBox)
     EXPECT_EQ(donde.right() + 1, caja->mapToGlobal(QPoint()).x() + 4);
 }
 
+// The dropped calendar has no title bar and no close box: only a day chosen or Esc closes it, so a click
+// beside it neither closes it nor writes the day it stands on.
+TEST_F(BotonFecha, AClickBesideTheCalendarNeitherClosesItNorWritesADay)
+{
+    ASSERT_TRUE(caja && boton);
+    escribirFecha("31012024");
+    bool abierto = false;
+    alCaer([&](QWidget& calendario) {
+        QTest::keyClick(calendario.findChild<QCalendarWidget*>()->focusWidget(), Qt::Key_Right);
+        QTest::mouseClick(&calendario, Qt::LeftButton, {}, QPoint(-20, -20));
+        QApplication::processEvents();
+        abierto = calendario.isVisible();
+        if (abierto)
+            QTest::keyClick(calendario.findChild<QCalendarWidget*>()->focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(caja->text(), "31-01-2024");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -1,9 +1,11 @@
 #include "clases/lista.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
+#include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/contextual.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -120,6 +122,44 @@ TEST_F(Contextual, ARowOfTheCommissionListOffersItsBarAndBelowTheRowsItsColumns)
     EXPECT_EQ(QApplication::topLevelWidgets().size(), ventanas);
     barras->close();
     qApp->removeEventFilter(&contextual);
+}
+
+// With the login in use, a user who may add and edit but not delete finds Eliminar off in the client list's
+// bar, and "Eliminar registro" chosen from a row's menu deletes nothing, asks nothing and opens no card.
+TEST_F(Contextual, WithoutTheDeleteRightEliminarIsOffAndItsMenuEntryDoesNothing)
+{
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    app.ajustes._password = true;
+    app.usuario._user_add = true;
+    app.usuario._user_edit = true;
+    app.usuario._user_del = false;
+    std::unique_ptr<Formulario> lista = abrir(pantallas::buscarC, {"CLIENTE"});
+    auto* rejilla = static_cast<FormLista&>(*lista).rejilla();
+    ASSERT_TRUE(rejilla);
+    for (const auto& [boton, activo] :
+         {std::pair{"cmd_nueva", true}, {"cmd_editar", true}, {"cmd_ver", true}, {"cmd_borrar", false}}) {
+        auto* b = lista->findChild<QAbstractButton*>(boton);
+        ASSERT_TRUE(b) << boton;
+        EXPECT_EQ(b->isEnabled(), activo) << boton;
+    }
+    const qsizetype clientes = app.db.count(tavorix::clientes);
+    const qsizetype ventanas = QApplication::topLevelWidgets().size();
+    const QPoint donde = rejilla->visualRect(rejilla->model()->index(0, 1)).center();
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, donde);
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, donde, rejilla->viewport()->mapToGlobal(donde));
+    QApplication::sendEvent(rejilla->viewport(), &evento);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QAction* eliminar = menu->actions().at(3);
+    ASSERT_EQ(eliminar->text(), "Eliminar registro");
+    eliminar->trigger();
+    menu->close();
+    QApplication::processEvents();
+    qApp->removeEventFilter(&contextual);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), ventanas);
+    EXPECT_THAT(guion.mensajes, testing::IsEmpty());
+    EXPECT_EQ(app.db.count(tavorix::clientes), clientes);
 }
 
 // Seleccionar on a row of the commission list does what its close button does: the row is accepted and becomes

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -43,6 +44,22 @@ QPoint lugarDelCalendario(const QWidget& caja, QSize tamano)
         lugar.setX(donde.left() + 4 - tamano.width());
     return lugar;
 }
+
+/// The dropped calendar has no title bar and no close box: only a day picked or Esc closes it, so a click
+/// beside it is not taken as leaving it.
+class MenuCalendario : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override
+    {
+        if (rect().contains(evento->position().toPoint()))
+            QMenu::mousePressEvent(evento);
+        else
+            evento->accept();
+    }
+};
 
 } // namespace
 
@@ -295,7 +312,7 @@ void CajaFecha::elegir()
         fecha_ = *escrita;
         texto_->setText(fecha_.toString());
     }
-    QMenu menu(this);
+    MenuCalendario menu(this);
     menu.setObjectName("popup_calendar");
     auto* accion = new QWidgetAction(&menu);
     auto* calendario = new QCalendarWidget;
@@ -318,6 +335,61 @@ void CajaFecha::elegir()
     // The focus goes back where it was: a day picked into a box the user never entered is not a leaving of
     // that box, so the rule its page runs on leaving waits until the user does leave it.
     menu.exec(lugarDelCalendario(*texto_, menu.sizeHint()));
+}
+
+namespace {
+
+class Adelanto : public QObject {
+public:
+    explicit Adelanto(QComboBox& lista) : QObject(&lista), lista_(lista) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        QLineEdit* linea = lista_.lineEdit();
+        if ((objeto != linea && objeto != &lista_) || evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
+            tecla->text().size() != 1)
+            return false;
+        const char16_t codigo = tecla->text().front().unicode();
+        if (codigo < u' ' || codigo > u'z')
+            return false;
+        const int antes = linea->hasSelectedText() ? linea->selectionStart() : linea->cursorPosition();
+        const QString buscado = linea->text().left(antes) + tecla->text();
+        for (int i = 0; i < lista_.count(); ++i) {
+            const QString fila = lista_.itemText(i);
+            if (!fila.startsWith(buscado, Qt::CaseInsensitive))
+                continue;
+            int fin = int(fila.size());
+            if (codigo != u' ')
+                while (fin > buscado.size() && fila.at(fin - 1).isSpace())
+                    --fin;
+            lista_.setCurrentIndex(i);
+            linea->setText(fila);
+            linea->setSelection(int(buscado.size()), fin - int(buscado.size()));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QComboBox& lista_;
+};
+
+} // namespace
+
+void adelantarAlEscribir(QComboBox& lista)
+{
+    if (!lista.lineEdit())
+        return;
+    // The rows are found here; the box's own completion would keep the case of what was typed.
+    lista.setCompleter(nullptr);
+    // The box hands its keys to its line itself, so the keys are met wherever the focus stands.
+    auto* adelanto = new Adelanto(lista);
+    lista.installEventFilter(adelanto);
+    lista.lineEdit()->installEventFilter(adelanto);
 }
 
 void enEspanol(QCalendarWidget& calendario)

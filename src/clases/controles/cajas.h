@@ -151,6 +151,13 @@ private:
 /// A month calendar as every calendar of the program shows it: Spanish names, weeks from Monday, a grid.
 void enEspanol(QCalendarWidget& calendario);
 
+/// Typing into a combo box whose text may also be typed freely runs ahead to the first row that begins, without
+/// regard to case, with the text before the caret and the key: the box takes that row's text, the caret stands
+/// after the key and the rest of the row is selected, up to its last non-blank, or to its end when the key is a
+/// blank, so the next key replaces it. Only blanks to "z" search; a key that continues no row is typed as
+/// usual.
+void adelantarAlEscribir(QComboBox& lista);
+
 class Casilla : public QCheckBox, public Control {
 public:
     explicit Casilla(const QString& etiqueta, QWidget* parent = nullptr);

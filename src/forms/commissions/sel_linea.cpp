@@ -107,6 +107,7 @@ SelLinea::SelLinea(Contexto& app, const pantallas::PeticionParticipante& peticio
         if (!funciones.contains(dada))
             funciones.prepend(dada);
         funcion_->addItems(funciones);
+        adelantarAlEscribir(*funcion_);
         funcion_->setCurrentIndex(dada.isEmpty() ? 1 : int(funciones.indexOf(dada)));
         auto* etiqueta = new QLabel("Función");
         etiqueta->setBuddy(funcion_);

@@ -13,6 +13,7 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -148,7 +149,17 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
         boton->setCursor(Qt::PointingHandCursor);
     };
     portapapeles(conmutador(
-                     "Copiar", "Copiar al portapeles", [this] { texto_->copy(); }, "edit-copy"),
+                     "Copiar", "Copiar al portapeles",
+                     [this] {
+                         // What was copied stays as it is, the caret just after it.
+                         QTextCursor cursor = texto_->textCursor();
+                         if (!cursor.hasSelection())
+                             return;
+                         texto_->copy();
+                         cursor.setPosition(cursor.selectionEnd());
+                         texto_->setTextCursor(cursor);
+                     },
+                     "edit-copy"),
                  "cmdcopiar", "Copia el contenido de la selección al portapeles");
     portapapeles(conmutador(
                      "Cortar", "Cortar", [this] { texto_->cut(); }, "edit-cut"),

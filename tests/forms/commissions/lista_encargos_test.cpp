@@ -4,6 +4,8 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -201,6 +203,38 @@ TEST_F(ListaEncargosTest, LeavingTheSearchPanelsBoxesSearchesAndTheSecondDateTak
     hoy.mostrar(app.hoy());
     EXPECT_EQ(hasta->texto()->text(), hoy.texto()->text());
     pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
+}
+
+// A day picked with the second date's calendar button searches the range at once, without the box being left.
+TEST_F(ListaEncargosTest, ADayPickedWithTheCalendarButtonSearchesTheRange)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Fecha");
+    auto* desde = lista->findChild<CajaFecha*>("Fecha1");
+    QTest::mouseClick(desde->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("22-01-2024");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("01-03-2024");
+    pulsar(Qt::Key_Tab);
+    ASSERT_FALSE(codigos(*lista).contains("00003"));
+
+    auto* boton = lista->findChild<QAbstractButton*>("Cmd_date1");
+    ASSERT_TRUE(boton && boton->isEnabled());
+    alCaerCalendario(boton, [](QWidget& calendario) {
+        QWidget* dias = calendario.findChild<QCalendarWidget*>()->focusWidget();
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(dias, Qt::Key_Right);
+        QTest::keyClick(dias, Qt::Key_Return);
+    });
+    EXPECT_EQ(lista->findChild<CajaFecha*>("Fecha2")->texto()->text(), "10-03-2024");
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
 }
 

@@ -141,6 +141,33 @@ TEST_F(SelLineaTest, TheRoleListHoldsABlankEntryOnlyWhenTheRoleGivenIsBlank)
     }
 }
 
+// Typed into, the role box runs ahead to the first role of the list that begins with what was typed, without
+// regard to case, and leaves the rest of it selected for the next key to replace.
+TEST_F(SelLineaTest, TheRoleBoxRunsAheadToTheFirstRoleThatBeginsWithWhatWasTyped)
+{
+    auto selector =
+        abrirLinea({.opcion = "TECNICO", .codigo = "00001", .funcion = "Codirector", .tipoFuncion = "D"}, true);
+    auto* funciones = selector->findChild<QComboBox*>("ComboCometido");
+    funciones->lineEdit()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    struct Paso {
+        const char* tecla;
+        const char* texto;
+        const char* seleccion;
+    };
+    for (const auto& [tecla, texto, seleccion] : {Paso{"c", "Codirector", "odirector"},
+                                                  {"o", "Codirector", "director"},
+                                                  {"o", "Coord. SS. Ejecución", "rd. SS. Ejecución"}}) {
+        teclear(tecla);
+        EXPECT_EQ(funciones->currentText(), texto) << tecla;
+        EXPECT_EQ(funciones->lineEdit()->selectedText(), seleccion) << tecla;
+    }
+    const auto elegida = aceptar(*selector);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->funcion, "Coord. SS. Ejecución");
+}
+
 TEST_F(SelLineaTest, ThePartnerPickerChosenAgainTheKindItShowsKeepsThePartnerAndSearchesNothing)
 {
     auto selector =

@@ -4,6 +4,8 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -121,6 +123,39 @@ TEST_F(FichaClienteTest, AManualCodeIsFilledWithZerosAndATakenOrEmptyOneGivesBac
     EXPECT_TRUE(app.db.exists(clientes.codigo, "00007"));
 }
 
+// The kind of street is chosen from its list and stored as its abbreviation: Municipio, the second "MN", is
+// stored and read back as "MN"; an abbreviation the list lacks shows nothing and is kept when the card is
+// saved for another change.
+TEST_F(FichaClienteTest, TheKindOfStreetIsStoredAsItsAbbreviationAndAnUnknownOneIsKept)
+{
+    auto ficha = abrirCliente(Accion::Nuevo);
+    teclear("Obras Tormes");
+    auto* sigla = qobject_cast<QComboBox*>(ficha->control(clientes.p_sigla)->widget());
+    ASSERT_TRUE(sigla);
+    sigla->setFocus();
+    pulsar(Qt::Key_End);
+    for (int i = 0; i < 11; ++i)
+        pulsar(Qt::Key_Up);
+    EXPECT_EQ(sigla->currentIndex(), 19);
+    guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_sigla], "MN");
+    auto leida = abrirCliente(Accion::Editar, "00004");
+    EXPECT_EQ(caja(*leida, clientes.p_sigla), "MN");
+    clic(leida->boton("Cmdcancelar1"));
+
+    app.db.execute("UPDATE clientes SET p_sigla = 'XX' WHERE codigo = '00002'");
+    auto otra = abrirCliente(Accion::Editar, "00002");
+    auto* lista = qobject_cast<QComboBox*>(otra->control(clientes.p_sigla)->widget());
+    EXPECT_EQ(lista->currentIndex(), -1);
+    auto* domicilio = qobject_cast<QLineEdit*>(otra->control(clientes.p_domicili)->widget());
+    domicilio->setFocus();
+    pulsar(Qt::Key_End);
+    teclear(" 4");
+    clic(otra->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_sigla], "XX");
+}
+
 // A full list is told as every numbering tells it, when the card opens and again when it is saved: nothing is
 // stored without a code, and the card keeps what was typed.
 TEST_F(FichaClienteTest, AFullListGivesANewClientNoCodeAndStoresNothing)
@@ -172,6 +207,20 @@ TEST_F(FichaClienteTest, DeletingHandsBackTheNextCodeAndAMissingCodeClosesTheCar
 
     EXPECT_EQ(registro.abrir(app, pantallas::fichaCliente, {Accion::Editar, "00002"}), "");
     EXPECT_TRUE(guion.mensajes.size() == 1);
+}
+
+// A client another workstation changed after the card showed it is deleted all the same, without a question
+// about that change.
+TEST_F(FichaClienteTest, AClientChangedMeanwhileElsewhereIsStillDeleted)
+{
+    auto ficha = abrirCliente(Accion::Borrar, "00002");
+    app.db.execute("UPDATE clientes SET p_domicili = 'Cambiado en otro puesto' WHERE codigo = '00002'");
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_FALSE(app.db.exists(clientes.codigo, "00002"));
+    EXPECT_EQ(ficha->valorSalida(), "00003");
 }
 
 // Deleting the last client hands back the one before it; No to the question deletes nothing, hands back nothing

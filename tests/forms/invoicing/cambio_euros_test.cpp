@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -61,6 +62,43 @@ TEST_F(CambioEurosTest, EurosTypedWithTheirDecimalsGiveWholePesetas)
 }
 
 // Each box takes twelve whole digits, the euros two decimals more; a thirteenth digit is refused.
+// With the separators set the other way round, the amounts show a comma for thousands and a point for the
+// decimals; the decimals are still begun with the point key and the comma key does nothing.
+TEST_F(CambioEurosTest, TheAmountsShowTheSeparatorsOfTheSettingsAndThePointStillBeginsTheDecimals)
+{
+    app.ajustes._separadormiles = ",";
+    app.ajustes._separadordec = ".";
+    auto pantalla = abrir(pantallas::conversor);
+    auto& cambio = dynamic_cast<CambioEuros&>(*pantalla);
+    cambio.pesetas()->setFocus();
+    teclear("1000");
+    EXPECT_EQ(cambio.pesetas()->text(), "1,000");
+    EXPECT_EQ(cambio.euros()->text(), "6.01");
+    cambio.euros()->setFocus();
+    teclear("12,5.5");
+    EXPECT_EQ(cambio.euros()->text(), "125.50");
+    EXPECT_EQ(cambio.pesetas()->text(), "20,881");
+}
+
+// Entered by a click of the mouse, wherever in the box, an amount is typed anew as well: the first digit starts
+// a new number and the other box follows.
+TEST_F(CambioEurosTest, ABoxEnteredByAClickStartsANewNumber)
+{
+    auto pantalla = abrir(pantallas::conversor);
+    auto& cambio = dynamic_cast<CambioEuros&>(*pantalla);
+    QTest::mouseClick(cambio.pesetas(), Qt::LeftButton);
+    teclear("1000");
+    ASSERT_EQ(cambio.euros()->text(), "6,01");
+    QTest::mouseClick(cambio.euros(), Qt::LeftButton, {}, QPoint(4, cambio.euros()->height() / 2));
+    teclear("2");
+    EXPECT_EQ(cambio.euros()->text(), "2,00");
+    EXPECT_EQ(cambio.pesetas()->text(), "333");
+    QTest::mouseClick(cambio.pesetas(), Qt::LeftButton);
+    teclear("5");
+    EXPECT_EQ(cambio.pesetas()->text(), "5");
+    EXPECT_EQ(cambio.euros()->text(), "0,03");
+}
+
 TEST_F(CambioEurosTest, EachBoxTakesTwelveWholeDigits)
 {
     auto pantalla = abrir(pantallas::conversor);

@@ -119,6 +119,34 @@ TEST_F(Descripcion, TheClipboardButtonsCutCopyAndPasteInTheDescription)
     ayuda.reject();
 }
 
+// Copiar over a selection made from its end leaves the text as it was and the caret just after what was
+// copied, the selection given up.
+TEST_F(Descripcion, CopiarLeavesTheCaretAfterWhatWasCopied)
+{
+    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "2",
+                                                   .version = "C",
+                                                   .colegio = 37,
+                                                   .tarifa = "Q9",
+                                                   .descripcion = "EJEMPLO Cuota",
+                                                   .editar = true});
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    QTextEdit* texto = ayuda.texto();
+    ASSERT_EQ(enfocado(), "Texto");
+    teclear("abc def ghi");
+    for (int i = 0; i < 4; ++i)
+        pulsar(Qt::Key_Left);
+    for (int i = 0; i < 3; ++i)
+        pulsar(Qt::Key_Left, Qt::ShiftModifier);
+    clic(ayuda.findChild<QToolButton*>("cmdcopiar"));
+    EXPECT_EQ(QApplication::clipboard()->text(), "def");
+    EXPECT_EQ(texto->toPlainText(), "abc def ghi");
+    EXPECT_EQ(texto->textCursor().position(), 7);
+    EXPECT_FALSE(texto->textCursor().hasSelection());
+    EXPECT_EQ(enfocado(), "Texto");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ayuda.reject();
+}
+
 // A description typed into and closed by its close box asks whether to keep what was typed.
 TEST_F(Descripcion, TypingAndTheCloseBoxAskBeforeTheTextIsLost)
 {
