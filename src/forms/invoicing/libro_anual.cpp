@@ -22,6 +22,8 @@
 #include <QTableWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tavorix {
 namespace {
@@ -107,6 +109,13 @@ public:
     void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
     {
         QStyleOptionViewItem o = opcion;
+        // A cell drawn in a colour of its own takes a palette that already has it, so that the standard
+        // preparation below finds its text brush in place and copies no palette of its own.
+        if (const QVariant primerPlano = indice.data(Qt::ForegroundRole); primerPlano.canConvert<QBrush>()) {
+            const QPalette::ColorGroup grupo = o.palette.currentColorGroup();
+            o.palette = paletaCon(opcion.palette, qvariant_cast<QBrush>(primerPlano));
+            o.palette.setCurrentColorGroup(grupo);
+        }
         initStyleOption(&o, indice);
         const QWidget* vista = o.widget;
         QStyle* estilo = vista ? vista->style() : QApplication::style();
@@ -177,7 +186,25 @@ public:
     }
 
 private:
+    /// The view's palette with its text in `primerPlano`, made once for each colour the cells are drawn in
+    /// while the view keeps its palette.
+    const QPalette& paletaCon(const QPalette& base, const QBrush& primerPlano) const
+    {
+        if (!base.isCopyOf(base_)) {
+            base_ = base;
+            paletas_.clear();
+        }
+        for (const auto& [brocha, paleta] : paletas_)
+            if (brocha == primerPlano)
+                return paleta;
+        QPalette paleta = base;
+        paleta.setBrush(QPalette::Text, primerPlano);
+        return paletas_.emplace_back(primerPlano, std::move(paleta)).second;
+    }
+
     mutable GlifosDeCifras glifos_;
+    mutable QPalette base_;
+    mutable std::vector<std::pair<QBrush, QPalette>> paletas_;
 };
 
 BotonesLibro botonesDelLibro()
