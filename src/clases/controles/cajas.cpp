@@ -346,8 +346,11 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
+        // The type first: the filter also sees the events of a box being torn down.
+        if (evento->type() != QEvent::KeyPress)
+            return false;
         QLineEdit* linea = lista_.lineEdit();
-        if ((objeto != linea && objeto != &lista_) || evento->type() != QEvent::KeyPress)
+        if (objeto != linea && objeto != &lista_)
             return false;
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
