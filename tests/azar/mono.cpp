@@ -65,6 +65,20 @@ QWidget* dondeSePulsa(QWidget* control)
     return control;
 }
 
+/// The answer as the log of the run names it.
+const char* nombre(Respuesta respuesta)
+{
+    switch (respuesta) {
+    case Respuesta::Aceptar: return "Aceptar";
+    case Respuesta::Cancelar: return "Cancelar";
+    case Respuesta::Si: return "Sí";
+    case Respuesta::No: return "No";
+    case Respuesta::Reintentar: return "Reintentar";
+    case Respuesta::Continuar: return "Continuar";
+    }
+    return "?";
+}
+
 } // namespace
 
 QString describir(const QWidget* control)
@@ -97,9 +111,7 @@ Respuesta AlAzar::mostrar(const Mensaje& mensaje)
         break;
     }
     const Respuesta respuesta = posibles[std::uniform_int_distribution<size_t>(0, posibles.size() - 1)(azar_)];
-    static const char* nombres[] = {"Aceptar", "Cancelar", "Sí", "No", "Reintentar"};
-    anotar("message \"" + QString(mensaje.texto).replace('\n', ' ').left(120) + "\" -> " +
-           nombres[int(respuesta)]);
+    anotar("message \"" + QString(mensaje.texto).replace('\n', ' ').left(120) + "\" -> " + nombre(respuesta));
     return respuesta;
 }
 
