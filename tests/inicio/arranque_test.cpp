@@ -51,6 +51,23 @@ class Arranque : public ConPantallas {
 protected:
     Arranque() { app.db.close(); }
 
+    /// The data installed in `inicio` and a first start there, the college proposed taken and no earlier
+    /// version looked for.
+    bool instalarYArrancar(const QString& inicio)
+    {
+        prepararCarpeta(inicio, true);
+        alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
+        guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
+        return arrancar(app, inicio, 1024);
+    }
+
+    /// Today by the clock the next starts read.
+    Date hoyDeLosArranques()
+    {
+        Guion otro;
+        return Contexto(otro, registro).hoy();
+    }
+
     QTemporaryDir otra;
 };
 
@@ -91,10 +108,7 @@ TEST_F(Arranque, FirstStartInstallsAndChoosesTheCollegeThenASecondStartAsksNothi
 TEST_F(Arranque, TheNextStartFinishesARestoreThatWasStoppedHalfway)
 {
     const QString inicio = otra.path();
-    prepararCarpeta(inicio, true);
-    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
-    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
-    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    ASSERT_TRUE(instalarYArrancar(inicio));
     ASSERT_TRUE(app.db.transaction([&] {
         Record cliente = app.db.newRecord(clientes);
         cliente.set(clientes.codigo, QString("00001"));
@@ -168,10 +182,7 @@ TEST_F(Arranque, ASecondInstallationWorksOnTheFirstOnesData)
 TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
 {
     const QString inicio = otra.path();
-    prepararCarpeta(inicio, true);
-    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
-    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
-    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    ASSERT_TRUE(instalarYArrancar(inicio));
     app.ajustes._password = true;
     ASSERT_TRUE(ajustes::guardar(app));
     app.db.close();
@@ -216,16 +227,10 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
 TEST_F(Arranque, ThePasswordWarningComesWithFewerThanFifteenDaysLeft)
 {
     const QString inicio = otra.path();
-    prepararCarpeta(inicio, true);
-    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
-    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
-    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    ASSERT_TRUE(instalarYArrancar(inicio));
     app.ajustes._password = true;
     ASSERT_TRUE(ajustes::guardar(app));
-    const Date hoy = [&] {
-        Guion otro;
-        return Contexto(otro, registro).hoy();
-    }();
+    const Date hoy = hoyDeLosArranques();
     ASSERT_TRUE(app.db.transaction([&] {
         Record fila = app.db.newRecord(users);
         fila.set(users.userid, QString("TECNICO1"));
@@ -266,17 +271,10 @@ TEST_F(Arranque, ThePasswordWarningComesWithFewerThanFifteenDaysLeft)
 TEST_F(Arranque, AnExpiringPasswordChangedAtTheStartLastsAgainFromToday)
 {
     const QString inicio = otra.path();
-    prepararCarpeta(inicio, true);
-    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
-    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
-    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    ASSERT_TRUE(instalarYArrancar(inicio));
     app.ajustes._password = true;
     ASSERT_TRUE(ajustes::guardar(app));
-    // Dated by the clock the next starts read.
-    const Date hoy = [&] {
-        Guion otro;
-        return Contexto(otro, registro).hoy();
-    }();
+    const Date hoy = hoyDeLosArranques();
     ASSERT_TRUE(app.db.transaction([&] {
         Record fila = app.db.newRecord(users);
         fila.set(users.userid, QString("TECNICO1"));
@@ -350,10 +348,7 @@ TEST_F(Arranque, AnExpiringPasswordChangedAtTheStartLastsAgainFromToday)
 TEST_F(Arranque, EveryStartOffersTheEuroUntilTheChangeIsMade)
 {
     const QString inicio = otra.path();
-    prepararCarpeta(inicio, true);
-    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
-    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
-    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    ASSERT_TRUE(instalarYArrancar(inicio));
     app.ajustes._monedatxt = "EUROS";
     ASSERT_TRUE(ajustes::guardar(app));
     app.db.close();
@@ -432,10 +427,7 @@ TEST_F(AlMostrarse, AnUnnamedPrincipalMemberOpensTheMemberCardToFillIn)
 TEST_F(Arranque, AnUnreadableTableOffersTheRepairAndRefusingItEndsTheStart)
 {
     const QString inicio = otra.path();
-    prepararCarpeta(inicio, true);
-    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
-    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
-    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    ASSERT_TRUE(instalarYArrancar(inicio));
     app.db.execute("DROP TABLE personal");
     app.db.close();
 
@@ -471,10 +463,7 @@ TEST_F(Arranque, AnUnreadableTableOffersTheRepairAndRefusingItEndsTheStart)
 TEST_F(Arranque, AFolderWithoutItsSettingsFileAsksForTheCollegeAgain)
 {
     const QString inicio = otra.path();
-    prepararCarpeta(inicio, true);
-    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
-    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
-    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    ASSERT_TRUE(instalarYArrancar(inicio));
     app.db.close();
     ASSERT_TRUE(QFile::remove(inicio + "/vGlobal.var"));
     QFile::remove(inicio + "/vEncargo.var");
@@ -503,10 +492,7 @@ TEST_F(Arranque, AFolderWithoutItsSettingsFileAsksForTheCollegeAgain)
 TEST_F(Arranque, CancellingTheLoginEndsTheStart)
 {
     const QString inicio = otra.path();
-    prepararCarpeta(inicio, true);
-    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdaceptar"); });
-    guion.espera("Se va a proceder a la búsqueda de una versión anterior", Respuesta::No);
-    ASSERT_TRUE(arrancar(app, inicio, 1024));
+    ASSERT_TRUE(instalarYArrancar(inicio));
     app.ajustes._password = true;
     ASSERT_TRUE(ajustes::guardar(app));
     ASSERT_TRUE(app.db.transaction([&] {
