@@ -1884,6 +1884,14 @@ TEST_F(FichaEncargoTest, ComingBackToTheCardPutsTheUserOnAceptarOrInTheCodeBeing
     ASSERT_EQ(enfocado(), "TituloEncargo");
     volver(*ficha);
     EXPECT_EQ(QApplication::focusWidget(), caja(*ficha, encargos.codigo));
+
+    // Only looked at, the card has no Aceptar: the user is put back in the members' list, the one it starts on.
+    ficha = abrirEncargo(Accion::Ver, "00001");
+    irA(*ficha, 0);
+    clicCelda(ficha->rejilla(FichaEncargo::Clientes), 0);
+    ASSERT_EQ(QApplication::focusWidget(), ficha->rejilla(FichaEncargo::Clientes));
+    volver(*ficha);
+    EXPECT_EQ(QApplication::focusWidget(), ficha->rejilla(FichaEncargo::Colegiados));
 }
 
 // A missing author or director cancelled ends the save on the site's page, in the list of whom is missing.

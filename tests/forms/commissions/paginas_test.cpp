@@ -559,5 +559,37 @@ TEST_F(PaginasEncargoTest, ATechnicianAndAMemberWithTheSameCodeAreDifferentLines
     EXPECT_EQ(abierta->opcion, Accion::Ver);
 }
 
+// Reached with Tab, the object and the observations are for going on after what they hold: the caret stands
+// after their last letter and nothing is selected for the next key to replace.
+TEST_F(PaginasEncargoTest, TheObjectAndTheObservationsAreEnteredAfterTheirLastLetter)
+{
+    app.db.execute("UPDATE encargos SET ob_trabajo = 'Reforma de cubierta', observ = 'Visado urgente' "
+                   "WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    const struct {
+        const FieldBase& campo;
+        int pagina;
+        int final;
+    } casos[] = {{encargos.ob_trabajo, 1, 19}, {encargos.observ, 4, 14}};
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo.name().toStdString());
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                          paginas->tabBar()->tabRect(caso.pagina).center());
+        QApplication::setActiveWindow(ficha.get());
+        auto* caja = qobject_cast<QLineEdit*>(ficha->control(caso.campo)->widget());
+        ASSERT_TRUE(caja);
+        QWidget* antes = caja->previousInFocusChain();
+        while (antes && !(antes->isVisible() && antes->isEnabled() && (antes->focusPolicy() & Qt::TabFocus)))
+            antes = antes->previousInFocusChain();
+        ASSERT_TRUE(antes);
+        antes->setFocus();
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), caja);
+        EXPECT_EQ(caja->cursorPosition(), caso.final);
+        EXPECT_FALSE(caja->hasSelectedText());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
