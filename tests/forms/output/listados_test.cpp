@@ -383,9 +383,13 @@ TEST_F(ListadosTest, ExpandirYContraerVuelvenAlArbol)
     for (int i = 0; i < arbol->topLevelItemCount(); ++i)
         EXPECT_TRUE(arbol->topLevelItem(i)->isExpanded());
 
+    // One wait for both double clicks: a second one would race the first, still waiting, for the dialog.
     bool abierto = false;
+    QString plantilla;
     alAbrirse([&](QWidget& ventana) {
         abierto = true;
+        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+            plantilla = dialogo->plantilla();
         ventana.close();
     });
     clicNodo(arbol, arbol->topLevelItem(0), true);
@@ -397,13 +401,8 @@ TEST_F(ListadosTest, ExpandirYContraerVuelvenAlArbol)
     clic(lanzador->findChild<QAbstractButton*>("expandir"));
     QTreeWidgetItem* clientes =
         arbol->findItems("Listado de Clientes", Qt::MatchExactly | Qt::MatchRecursive)[0];
-    QString plantilla;
-    alAbrirse([&](QWidget& ventana) {
-        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
-            plantilla = dialogo->plantilla();
-        ventana.close();
-    });
     clicNodo(arbol, clientes, true);
+    EXPECT_TRUE(abierto);
     EXPECT_EQ(plantilla, "l_client.FRX");
 }
 
