@@ -431,6 +431,28 @@ TEST_F(DesdeMenuTest, TheMenusViewerOpensBeneathTheOtherScreensAndPinnedStaysThe
     EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), marco) << "unpinned, it comes forward";
 }
 
+// In the main window too, coming back to the commission card from another screen puts the user on Aceptar.
+TEST_F(DesdeMenuTest, BackFromAnotherScreenTheCommissionCardIsOnAceptar)
+{
+    app.encargo = {"00001", "Edificio"};
+    elegirDelMenu("Documentos/Encargo de Intervención Profesional/Editar Encargo actual");
+    auto* ficha = abierta<FichaEncargo>();
+    ASSERT_TRUE(ficha);
+    auto* marcoFicha = qobject_cast<QMdiSubWindow*>(ficha->parentWidget());
+    ASSERT_TRUE(marcoFicha);
+    QTest::mouseClick(ficha->control(encargos.titulo)->widget(), Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "TituloEncargo");
+    elegirDelMenu("Documentos/Ver Encargo actual");
+    auto* visor = abierta<VerEncargo>();
+    ASSERT_TRUE(visor);
+    QMdiArea* area = marcoFicha->mdiArea();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(visor->parentWidget()));
+    QApplication::processEvents();
+    area->setActiveSubWindow(marcoFicha);
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "Cmdaceptar1");
+}
+
 TEST_F(DesdeMenuTest, TheDecFileOfACommissionTypedInTheDialogIsWrittenAndStored)
 {
     app.encargo = {"00001", "Edificio"};
