@@ -16,6 +16,7 @@
 #include "prgs/database/vistas/facturas.h"
 #include "prgs/facturas/factura.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -442,9 +443,24 @@ void FichaFactura::construir()
         ->setStatusTip("Nueva linea de factura (Concepto)");
     herramienta("cmdlista", "view-list-text", "Lista de conceptos", &FichaFactura::elegirConcepto)
         ->setVisible(editable());
-    herramienta("cmdcalhono", "accessories-calculator", "Calcular Honorarios",
-                &FichaFactura::calcularHonorarios)
-        ->setEnabled(editable());
+    QToolButton* calculadora = herramienta("cmdcalhono", "accessories-calculator", "Calcular Honorarios",
+                                           &FichaFactura::calcularHonorarios);
+    calculadora->setEnabled(editable());
+    // The calculator works out a line's base: it is offered while the user stands in a base cell, and its place
+    // in the row of buttons stays while it is away.
+    QSizePolicy sitio = calculadora->sizePolicy();
+    sitio.setRetainSizeWhenHidden(true);
+    calculadora->setSizePolicy(sitio);
+    calculadora->setVisible(false);
+    const auto ofrecerCalculadora = [this, calculadora] {
+        QWidget* foco = QApplication::focusWidget();
+        if (foco == calculadora)
+            return;
+        calculadora->setVisible(foco && (foco == rejilla_ || rejilla_->isAncestorOf(foco)) &&
+                                rejilla_->currentIndex().column() == Base);
+    };
+    connect(qApp, &QApplication::focusChanged, calculadora, ofrecerCalculadora);
+    connect(rejilla_->selectionModel(), &QItemSelectionModel::currentChanged, calculadora, ofrecerCalculadora);
     herramienta("cmdborrarlinea", "list-remove", "Borrar concepto", &FichaFactura::borrarLinea)
         ->setStatusTip("Borrar linea de factura");
     herramienta("cmdpago", "wallet-open", "Forma de pago", &FichaFactura::formaDePago)->setVisible(editable());

@@ -1,0 +1,98 @@
+// Where the invoicing screens leave the user as they open and after their buttons.
+#include "clases/pantallas/facturas.h"
+#include "forms/invoicing/fact_nueva.h"
+#include "forms/invoicing/ficha_factura.h"
+#include "prgs/database/tablas/facturas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+using FocoFacturacion = ConPantallas;
+
+// However the card opens, the user stands on the concept of the first line: it is where the card puts the
+// focus each time it becomes active, on show and for deletion as much as for editing.
+TEST_F(FocoFacturacion, TheInvoiceCardOpensOnTheConceptOfItsFirstLine)
+{
+    for (const Accion accion : {Accion::Ver, Accion::Borrar, Accion::Editar, Accion::Nuevo}) {
+        SCOPED_TRACE(int(accion));
+        if (accion == Accion::Nuevo)
+            alAbrirse([](QWidget& ventana) { dynamic_cast<FactNueva&>(ventana).aceptar(); });
+        auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura,
+                                              {accion, accion == Accion::Nuevo ? "" : "2024/00001", "00001"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+        EXPECT_EQ(enfocado(), "lineas");
+        EXPECT_EQ(ficha->rejillaLineas()->currentIndex(), ficha->rejillaLineas()->model()->index(0, 0));
+    }
+}
+
+// The new-number dialog puts the user in the number box. Under automatic numbering the box passes him on at
+// once, and that counts as having left it: Aceptar takes the number shown without his touching it.
+TEST_F(FocoFacturacion, TheNewNumberIsConfirmedByTheFocusPassingOnFromIt)
+{
+    for (const bool automatico : {false, true}) {
+        SCOPED_TRACE(automatico ? "automatic" : "manual");
+        std::ranges::find(app.ajustes._acontador, QString("VRFACTURASEJERCICIO"), &Contador::lista)
+            ->automatico = automatico;
+        auto pantalla = abrir(pantallas::factNueva, QString("00001"));
+        auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
+        QApplication::setActiveWindow(&dialogo);
+        QApplication::processEvents();
+        if (automatico)
+            EXPECT_NE(QApplication::focusWidget(), dialogo.numero());
+        else
+            EXPECT_EQ(QApplication::focusWidget(), dialogo.numero());
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+        ASSERT_TRUE(dialogo.resultado().has_value());
+        const auto nueva = std::any_cast<std::optional<NuevaFactura>>(dialogo.resultado());
+        ASSERT_TRUE(nueva);
+        EXPECT_EQ(nueva->orden, "2024/00002");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The fee calculator fills a line's base, and it is offered while the user stands in a base: it shows when the
+// keyboard reaches the base cell of a line and goes away when the user moves on to another cell or box.
+TEST_F(FocoFacturacion, TheFeeCalculatorShowsWhileABaseCellHasTheFocus)
+{
+    constexpr int concepto = 0, base = 2, iva = 3; // columns of the lines
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    QTableView* lineas = ficha->rejillaLineas();
+    auto* calculadora = ficha->findChild<QAbstractButton*>("cmdcalhono");
+    ASSERT_TRUE(calculadora);
+    ASSERT_EQ(enfocado(), "lineas");
+    EXPECT_FALSE(calculadora->isVisible()) << "on a concept";
+
+    clicCelda(lineas, 1, base);
+    ASSERT_EQ(lineas->currentIndex().column(), base);
+    EXPECT_TRUE(calculadora->isVisible()) << "on a base";
+    EXPECT_TRUE(calculadora->isEnabled());
+
+    clicCelda(lineas, 1, iva);
+    EXPECT_FALSE(calculadora->isVisible()) << "on to the VAT";
+    clicCelda(lineas, 0, base);
+    EXPECT_TRUE(calculadora->isVisible());
+    QTest::mouseClick(ficha->control(factural.notas)->widget(), Qt::LeftButton);
+    EXPECT_FALSE(calculadora->isVisible()) << "out of the grid";
+    clicCelda(lineas, 0, concepto);
+    EXPECT_FALSE(calculadora->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
