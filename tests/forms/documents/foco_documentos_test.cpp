@@ -1,0 +1,54 @@
+// Where the cards of a commission's papers put the keyboard when the user comes back to them.
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/documentos.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+class FocoDocumentos : public ConPantallas {
+protected:
+    FocoDocumentos()
+    {
+        app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+            .require();
+        cargarDocumentos(app);
+    }
+};
+
+// A new document or sheet under manual numbering: coming back to the card passes through the tree and ends
+// in the code box, which is open for typing, wherever the user had left the keyboard.
+TEST_F(FocoDocumentos, ComingBackToANewRecordUnderManualNumberingEndsInItsCodeBox)
+{
+    QWidget otra;
+    otra.resize(200, 100);
+    for (const auto& [pantalla, contador] :
+         {std::pair{pantallas::fichaDocumento, 4}, std::pair{pantallas::fichaHojaPresentacion, 7}}) {
+        SCOPED_TRACE(pantalla.nombre);
+        app.ajustes._acontador[contador].automatico = false;
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Nuevo, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        ASSERT_EQ(enfocado(), "cod_hoja");
+        CajaFecha* fecha = nullptr;
+        for (QWidget* w : ficha->findChildren<QWidget*>())
+            if (auto* c = dynamic_cast<CajaFecha*>(w); c && c->isVisible() && c->isEnabled() && !fecha)
+                fecha = c;
+        ASSERT_TRUE(fecha);
+        QTest::mouseClick(fecha->texto(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), fecha->texto());
+        mostrarActiva(otra);
+        mostrarActiva(*ficha);
+        EXPECT_EQ(enfocado(), "cod_hoja");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
