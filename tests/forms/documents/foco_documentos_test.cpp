@@ -52,3 +52,32 @@ TEST_F(FocoDocumentos, ComingBackToANewRecordUnderManualNumberingEndsInItsCodeBo
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A stored document or sheet opened to be shown or deleted stands on its model's node, with the keyboard in the
+// tree wherever the tree stays usable: a sheet's in both modes, a document's when it is opened for deletion.
+TEST_F(FocoDocumentos, AStoredPaperOnShowOrForDeletionHasTheKeyboardInItsTree)
+{
+    const struct {
+        Ficha pantalla;
+        Accion accion;
+        const char* codigo;
+    } casos[] = {
+        {pantallas::fichaHojaPresentacion, Accion::Ver, "00001"},
+        {pantallas::fichaHojaPresentacion, Accion::Borrar, "00001"},
+        {pantallas::fichaDocumento, Accion::Borrar, "00002"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.pantalla.nombre) + " " + std::to_string(int(caso.accion)));
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {caso.accion, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        mostrarActiva(*ficha);
+        EXPECT_EQ(enfocado(), "oleTree");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -787,3 +787,48 @@ TEST_F(CoeficientesCc, TheMenusTableCTheMinimumOfATariffAndADeletion)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Both visa-rights tables put the user back in their list after the delete question, whatever the answer: on
+// the first row after Yes, on the row he was on after No.
+TEST_F(EditorDeUnaTabla, AVisaRowsDeletionLeavesTheUserInTheList)
+{
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("DELETE FROM dtvisado");
+    for (const auto& [hasta, importe] : {std::pair{1000, 10}, {2000, 20}, {3000, 30}})
+        app.db.execute("INSERT INTO d_visado (colegio, hastaptas, importeptas, hastaeuro, importeeuro) "
+                       "VALUES (?, ?, ?, ?, ?)",
+                       {app.ajustes._ncolegio, hasta * 166, importe * 166, hasta, importe});
+    for (const char* codigo : {"V1", "V2", "V3"})
+        app.db.execute("INSERT INTO dtvisado (colegio, tarifa, denominacion, importeptas, importeeuro) "
+                       "VALUES (?, ?, 'EJEMPLO Visado', 2080, 12.5)",
+                       {app.ajustes._ncolegio, QString(codigo)});
+    const std::function<std::unique_ptr<Formulario>()> aperturas[] = {
+        [&] { return abrir(pantallas::tablaDI, {.colegio = app.ajustes._ncolegio}); },
+        [&] { return abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio}); },
+    };
+    for (const auto& abrirla : aperturas) {
+        auto ventana = abrirla();
+        EditorLineas& tabla = editor(*ventana);
+        SCOPED_TRACE(tabla.windowTitle().toStdString());
+        mostrarActiva(tabla);
+        QAbstractItemView* rejilla = tabla.rejilla();
+        ASSERT_EQ(rejilla->model()->rowCount(), 3);
+        for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+            clicCelda(rejilla, 2, 1);
+            tabla.boton("Cmdaceptar")->setFocus(); // the user had gone on to the buttons
+            guion.espera("¿Desea eliminar el registro seleccionado?", respuesta);
+            clic(tabla.boton("CmdBorrar"));
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(QApplication::focusWidget(), rejilla);
+            EXPECT_EQ(rejilla->currentIndex().row(), respuesta == Respuesta::Si ? 0 : 2);
+        }
+        EXPECT_EQ(rejilla->model()->rowCount(), 2);
+        clic(tabla.boton("Cmdcancelar"));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
