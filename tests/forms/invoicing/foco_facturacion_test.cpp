@@ -96,3 +96,35 @@ TEST_F(FocoFacturacion, TheFeeCalculatorShowsWhileABaseCellHasTheFocus)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document whose date was emptied is refused with the keyboard in its date box, from Aceptar as from Validar;
+// nothing is stored.
+TEST_F(FocoFacturacion, ADocumentWithoutItsDateIsRefusedInItsDateBox)
+{
+    for (const char* boton : {"Cmdaceptar1", "Cmdvalidar1"}) {
+        SCOPED_TRACE(boton);
+        auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        QLineEdit* fecha = ficha->control(factural.f_factura)->widget()->findChild<QLineEdit*>();
+        ASSERT_TRUE(fecha);
+        QTest::mouseClick(fecha, Qt::LeftButton);
+        fecha->selectAll();
+        pulsar(Qt::Key_Delete);
+        ficha->control(factural.notas)->widget()->setFocus();
+        guion.espera("La fecha de la factura no puede quedar vacia");
+        clic(ficha->boton(boton));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(QApplication::focusWidget(), fecha);
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_NE(app.db.find(factural.orden, "2024/00001").value()[factural.f_factura], Date());
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        ficha->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
