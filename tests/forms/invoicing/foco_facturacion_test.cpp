@@ -1,11 +1,16 @@
 // Where the invoicing screens leave the user as they open and after their buttons.
 #include "clases/pantallas/facturas.h"
+#include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "forms/invoicing/libro_anual.h"
+#include "forms/invoicing/resu_ver.h"
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -123,6 +128,40 @@ TEST_F(FocoFacturacion, ADocumentWithoutItsDateIsRefusedInItsDateBox)
         EXPECT_NE(app.db.find(factural.orden, "2024/00001").value()[factural.f_factura], Date());
         guion.espera("Se han realizado cambios", Respuesta::No);
         ficha->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The three books read their rows again when another member is chosen, the income report also for another way
+// of payment and the history when the commission picked is let go: each time the user is put in the grid, on
+// its first row.
+TEST_F(FocoFacturacion, EachBookPutsTheUserInItsGridWhenItReadsItsRowsAgain)
+{
+    const auto enLaRejilla = [](LibroAnual& libro, QWidget* origen, const std::function<void()>& cambio) {
+        origen->setFocus();
+        cambio();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), libro.rejilla());
+    };
+    for (const Pantalla<> pantalla : {pantallas::factVer, pantallas::factBan, pantallas::resuVer}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana = abrir(pantalla);
+        auto& libro = dynamic_cast<LibroAnual&>(*ventana);
+        mostrarActiva(libro);
+        enLaRejilla(libro, libro.colegiados(), [] { pulsar(Qt::Key_End); });
+        enLaRejilla(libro, libro.colegiados(), [] { pulsar(Qt::Key_Home); });
+        if (auto* banco = dynamic_cast<FactBan*>(&libro))
+            enLaRejilla(libro, banco->banco(), [] { pulsar(Qt::Key_Down); });
+        if (auto* historial = dynamic_cast<ResuVer*>(&libro)) {
+            clic(historial->seleccionar());
+            ASSERT_EQ(QApplication::focusWidget(), historial->codigo());
+            enLaRejilla(libro, historial->seleccionar(), [&] { clic(historial->seleccionar()); });
+        }
     }
 }
 
