@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -452,12 +453,13 @@ void FichaFactura::construir()
     sitio.setRetainSizeWhenHidden(true);
     calculadora->setSizePolicy(sitio);
     calculadora->setVisible(false);
-    const auto ofrecerCalculadora = [this, calculadora] {
+    // The focus also moves while the card is torn down: the grid is held by a guarded pointer.
+    const auto ofrecerCalculadora = [rejilla = QPointer<QTableView>(rejilla_), calculadora] {
         QWidget* foco = QApplication::focusWidget();
-        if (foco == calculadora)
+        if (!rejilla || foco == calculadora)
             return;
-        calculadora->setVisible(foco && (foco == rejilla_ || rejilla_->isAncestorOf(foco)) &&
-                                rejilla_->currentIndex().column() == Base);
+        calculadora->setVisible(foco && (foco == rejilla || rejilla->isAncestorOf(foco)) &&
+                                rejilla->currentIndex().column() == Base);
     };
     connect(qApp, &QApplication::focusChanged, calculadora, ofrecerCalculadora);
     connect(rejilla_->selectionModel(), &QItemSelectionModel::currentChanged, calculadora, ofrecerCalculadora);
