@@ -315,8 +315,8 @@ TEST_F(EditorDeUnaTabla, TheCollegesVersionNamesTheCollegeAndListsItsLinesOnly)
     EXPECT_EQ((*nueva)[cuota_t1.colegio], app.ajustes._ncolegio);
 }
 
-// Without a code the list offers the tariffs of the version that have the table, starts on the first and has
-// the focus; choosing another follows its lines and its label, the grid taking the focus.
+// Without a code the list offers the tariffs of the version that have the table and starts on the first, whose
+// lines then have the focus; choosing another follows its lines and its label, the grid taking the focus.
 TEST_F(EditorDeUnaTabla, WithoutACodeTheListOffersTheTariffsThatHaveTheTable)
 {
     app.db.execute("UPDATE hono_tab SET b_tabla2 = 1, label_tabla2 = 'Uso' WHERE tarifa = 'TIP-1'");
@@ -330,10 +330,11 @@ TEST_F(EditorDeUnaTabla, WithoutACodeTheListOffersTheTariffsThatHaveTheTable)
         ofrecidas << lista.itemData(i).toString().trimmed();
     EXPECT_EQ(ofrecidas, (QStringList{"TIP", "TIP-1"}));
     EXPECT_EQ(lista.currentData().toString().trimmed(), "TIP");
-    EXPECT_EQ(QApplication::focusWidget(), &lista);
+    EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
     EXPECT_EQ(tabla.rejilla()->model()->headerData(0, Qt::Horizontal).toString(), "Clase de obra");
     EXPECT_EQ(tabla.rejilla()->model()->columnCount(), 2);
 
+    lista.setFocus();
     pulsar(Qt::Key_Down);
     EXPECT_EQ(lista.currentData().toString().trimmed(), "TIP-1");
     EXPECT_EQ(tabla.descripcion()->text().trimmed(), "EJEMPLO Tip uno");
@@ -828,6 +829,39 @@ TEST_F(EditorDeUnaTabla, AVisaRowsDeletionLeavesTheUserInTheList)
         EXPECT_EQ(rejilla->model()->rowCount(), 2);
         clic(tabla.boton("Cmdcancelar"));
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Opened without a tariff code, an editor of a tariff's table offers its list of tariffs on the first one and
+// then gives the keyboard to that tariff's lines, as it does when it opens on a code.
+TEST_F(EditorDeUnaTabla, AnEditorOpenedOnItsListOfTariffsEndsInTheGrid)
+{
+    for (const pantallas::EditorDeTabla pantalla : {pantallas::tablah1, pantallas::tablah2}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana =
+            abrir(pantalla, {.tabla = std::string_view(pantalla.nombre) == pantallas::tablah1.nombre ? 1 : 2,
+                             .ambito = "A"});
+        EditorLineas& tabla = editor(*ventana);
+        mostrarActiva(tabla);
+        ASSERT_TRUE(tabla.selector()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
+        clic(tabla.boton("Cmdcancelar"));
+    }
+}
+
+TEST_F(EditorDeTramos, TheCodedQuotasBracketsOpenedOnTheirListEndInTheGrid)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    mostrarActiva(tabla);
+    ASSERT_TRUE(tabla.selector()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
+    clic(tabla.boton("Cmdcancelar"));
 }
 
 } // namespace
