@@ -137,9 +137,9 @@ TEST_F(FocoFacturacion, ADocumentWithoutItsDateIsRefusedInItsDateBox)
 namespace tavorix::test {
 namespace {
 
-// The three books read their rows again when another member is chosen, the income report also for another way
-// of payment and the history when the commission picked is let go: each time the user is put in the grid, on
-// its first row.
+// The three books read their rows on opening and again when another member is chosen, the income report also
+// for another way of payment and the history when the commission picked is let go: each time the user is put
+// in the grid.
 TEST_F(FocoFacturacion, EachBookPutsTheUserInItsGridWhenItReadsItsRowsAgain)
 {
     const auto enLaRejilla = [](LibroAnual& libro, QWidget* origen, const std::function<void()>& cambio) {
@@ -153,6 +153,7 @@ TEST_F(FocoFacturacion, EachBookPutsTheUserInItsGridWhenItReadsItsRowsAgain)
         auto ventana = abrir(pantalla);
         auto& libro = dynamic_cast<LibroAnual&>(*ventana);
         mostrarActiva(libro);
+        EXPECT_EQ(QApplication::focusWidget(), libro.rejilla()) << "the year read on opening";
         enLaRejilla(libro, libro.colegiados(), [] { pulsar(Qt::Key_End); });
         enLaRejilla(libro, libro.colegiados(), [] { pulsar(Qt::Key_Home); });
         if (auto* banco = dynamic_cast<FactBan*>(&libro))

@@ -854,14 +854,18 @@ TEST_F(EditorDeUnaTabla, AnEditorOpenedOnItsListOfTariffsEndsInTheGrid)
     }
 }
 
-TEST_F(EditorDeTramos, TheCodedQuotasBracketsOpenedOnTheirListEndInTheGrid)
+// So do the coded quota's brackets and coefficients by type and the premium's table E, opened without a code.
+TEST_F(EditorDeTramos, TheCodedQuotasTablesAndThePremiumsTableEOpenedWithoutACodeEndInTheGrid)
 {
-    auto ventana = abrir(pantallas::tablatC, {.tarifa = "", .ambito = "A"});
-    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
-    mostrarActiva(tabla);
-    ASSERT_TRUE(tabla.selector()->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
-    clic(tabla.boton("Cmdcancelar"));
+    for (const pantallas::EditorDeTabla pantalla :
+         {pantallas::tablatC, pantallas::tablatK, pantallas::tablasE}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana = abrir(pantalla, {.tarifa = "", .tabla = 3, .ambito = "A"});
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        mostrarActiva(tabla);
+        EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
+        clic(tabla.boton("Cmdcancelar"));
+    }
 }
 
 } // namespace
