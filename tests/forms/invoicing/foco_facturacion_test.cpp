@@ -138,8 +138,8 @@ namespace tavorix::test {
 namespace {
 
 // The three books read their rows on opening and again when another member is chosen, the income report also
-// for another way of payment and the history when the commission picked is let go: each time the user is put
-// in the grid.
+// for another way of payment and the history when a commission is typed in and when it is let go: each time the
+// user is put in the grid.
 TEST_F(FocoFacturacion, EachBookPutsTheUserInItsGridWhenItReadsItsRowsAgain)
 {
     const auto enLaRejilla = [](LibroAnual& libro, QWidget* origen, const std::function<void()>& cambio) {
@@ -161,6 +161,11 @@ TEST_F(FocoFacturacion, EachBookPutsTheUserInItsGridWhenItReadsItsRowsAgain)
         if (auto* historial = dynamic_cast<ResuVer*>(&libro)) {
             clic(historial->seleccionar());
             ASSERT_EQ(QApplication::focusWidget(), historial->codigo());
+            enLaRejilla(libro, historial->codigo(), [] {
+                teclear("2");
+                pulsar(Qt::Key_Tab);
+            });
+            ASSERT_EQ(historial->codigo()->text(), "00002");
             enLaRejilla(libro, historial->seleccionar(), [&] { clic(historial->seleccionar()); });
         }
     }
