@@ -870,3 +870,34 @@ TEST_F(EditorDeTramos, TheCodedQuotasTablesAndThePremiumsTableEOpenedWithoutACod
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A tariff made with the new-tariff button starts with its first line, current and with the keyboard in the
+// grid.
+TEST_F(EditorDeUnaTabla, ANewTariffMadeWithItsButtonLeavesTheUserOnItsFirstLine)
+{
+    auto ventana = abrir(pantallas::tablah1, {.tabla = 1, .ambito = "A"});
+    EditorLineas& tabla = editor(*ventana);
+    mostrarActiva(tabla);
+    alAbrirse([](QWidget& dialogo) {
+        teclear("NT");
+        pulsar(Qt::Key_Tab);
+        teclear("EJEMPLO Nueva");
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    tabla.selector()->setFocus();
+    clic(tabla.boton("CmdNuevaTarifa"));
+    ASSERT_EQ(tabla.selector()->currentData().toString().trimmed(), "NT");
+    QTableView& rejilla = *tabla.rejilla();
+    ASSERT_EQ(rejilla.model()->rowCount(), 1);
+    QApplication::setActiveWindow(&tabla); // back from the dialog
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+    EXPECT_EQ(rejilla.currentIndex().row(), 0);
+    clic(tabla.boton("Cmdcancelar"));
+}
+
+} // namespace
+} // namespace tavorix::test
