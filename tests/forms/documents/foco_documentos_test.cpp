@@ -6,9 +6,12 @@
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace tavorix::test {
 namespace {
@@ -76,6 +79,43 @@ TEST_F(FocoDocumentos, AStoredPaperOnShowOrForDeletionHasTheKeyboardInItsTree)
         ASSERT_FALSE(ficha->cerradoAlAbrir());
         mostrarActiva(*ficha);
         EXPECT_EQ(enfocado(), "oleTree");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Another document or sheet of the commission, picked with the search button, comes with the keyboard in the
+// tree, on its model's node, wherever the user had left it.
+TEST_F(FocoDocumentos, AnotherPaperPickedWithTheSearchButtonComesWithTheKeyboardInTheTree)
+{
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00002', '00002', '2024-03-09', 'Hoja de presentación. Proyecto básico', 'A')");
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+        const char* encargo;
+    } casos[] = {
+        {pantallas::fichaDocumento, "00001", "00002"},
+        {pantallas::fichaHojaPresentacion, "00001", "00002"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo, caso.encargo});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        QAbstractButton* buscar = ficha->findChild<QAbstractButton*>("cmdBuscar");
+        ASSERT_TRUE(buscar && buscar->isVisible());
+        buscar->setFocus();
+        alAbrirse([](QWidget& lista) {
+            clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+            aceptarLista(lista);
+        });
+        clic(buscar);
+        EXPECT_EQ(ficha->focusWidget(), ficha->findChild<QTreeWidget*>("oleTree"));
     }
 }
 
