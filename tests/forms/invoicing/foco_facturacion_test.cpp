@@ -8,6 +8,7 @@
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +170,22 @@ TEST_F(FocoFacturacion, EachBookPutsTheUserInItsGridWhenItReadsItsRowsAgain)
             enLaRejilla(libro, historial->seleccionar(), [&] { clic(historial->seleccionar()); });
         }
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The list of a commission's documents, as a working list, opens with the keyboard in its grid.
+TEST_F(FocoFacturacion, TheWorkingListOfDocumentsOpensInItsGrid)
+{
+    auto pantalla = abrir(pantallas::buscarF, {.vista = "vrencargo_facturas", .encargo = "00001"});
+    mostrarActiva(*pantalla);
+    auto* rejilla = pantalla->findChild<QAbstractItemView*>("Grid1");
+    ASSERT_TRUE(rejilla);
+    EXPECT_EQ(QApplication::focusWidget(), rejilla);
 }
 
 } // namespace
