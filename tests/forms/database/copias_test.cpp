@@ -166,6 +166,11 @@ TEST_F(CopiasDesdeMenu, ABackupOfEitherTypeIsRestoredFromTheScreen)
          "Si el fichero de la copia de seguridad seleccionada no es reciente,\n"
          "puede perder la información incorporada desde la fecha\n"
          "de la realización de la copia que desea restaurar \n\n¿Desea continuar?"},
+        // A name typed without its folder, for the backup and for the restore, is one of the working folder.
+        {"optCab", "diaria.cab", QDir(app.carpetas.trabajo).filePath("diaria.cab"),
+         "Si el fichero de la copia de seguridad seleccionada no es reciente,\n"
+         "puede perder la información incorporada desde la fecha\n"
+         "de la realización de la copia que desea restaurar \n\n¿Desea continuar?"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.tipo);
@@ -186,7 +191,7 @@ TEST_F(CopiasDesdeMenu, ABackupOfEitherTypeIsRestoredFromTheScreen)
         EXPECT_EQ(guion.pasos.value(0), "Realizando copia de seguridad...");
         EXPECT_THAT(guion.pasos, testing::Contains("Copiando Encargos"));
         EXPECT_THAT(guion.pasos, testing::Contains("Copiando Clientes"));
-        if (caso.escrito == caso.archivo)
+        if (QString(caso.tipo) == "optCab")
             EXPECT_THAT(guion.pasos, testing::Contains("Copiando [MIS IMÁGENES]"));
         else
             EXPECT_THAT(guion.pasos, testing::Contains("Copiando [MIS IMÁGENES] " + foto));
@@ -198,7 +203,7 @@ TEST_F(CopiasDesdeMenu, ABackupOfEitherTypeIsRestoredFromTheScreen)
         ASSERT_TRUE(copia);
         clic(hijo<QRadioButton>(*copia, caso.tipo));
         clic(hijo<QRadioButton>(*copia, "optRestaurar"));
-        escribirRuta(*copia, caso.archivo);
+        escribirRuta(*copia, QDir::isRelativePath(caso.escrito) ? caso.escrito : caso.archivo);
         guion.pasos.clear();
         guion.espera("¿Desea continuar?", Respuesta::Si)
             .espera("Restauración de la copia de seguridad finalizada");
