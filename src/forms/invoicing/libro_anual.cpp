@@ -399,6 +399,8 @@ bool LibroAnual::vigentes() const
 
 void LibroAnual::leidas()
 {
+    // A rate changed while the book was open converts the rows from then on; the list keeps what it offered.
+    tasas_ = leerMonedas(app.db);
     leidas_ = app.db.generation();
 }
 
