@@ -126,8 +126,7 @@ private:
     Database::Generation leidas_; ///< where the file stood when the year's rows were read
 
     AlVolver alVolver_;
-    QHash<QString, QPixmap> dibujos_;  ///< the small picture of each currency, by abbreviation
-    QHash<QString, QString> imagenes_; ///< the file of each currency's picture, by abbreviation
+    QHash<QString, QPixmap> dibujos_; ///< the small picture of each currency, by abbreviation
 };
 
 /// The year on this year, the members on the practice's own member, the currencies on the one in use.

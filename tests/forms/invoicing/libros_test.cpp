@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -268,6 +271,31 @@ TEST_F(Libros, ARateChangedWhileABookIsOpenCountsFromItsNextRefresh)
     EXPECT_EQ(ingresos.total(), "15,35");
     QApplication::sendEvent(&historial, &activacion);
     EXPECT_EQ(historial.total(0), "266,00");
+}
+
+// The picture beside the currency list is the one the currency has when it is chosen: one picked for it in the
+// currency screen while the book is open shows the next time it is chosen.
+TEST_F(Libros, TheCurrencyChosenShowsThePictureItHasThen)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    const auto dibujo = [&](const QString& nombre, Qt::GlobalColor color) {
+        QImage imagen(4, 4, QImage::Format_RGB32);
+        imagen.fill(color);
+        ASSERT_TRUE(imagen.save(carpeta.filePath("BMPS/" + nombre)));
+    };
+    dibujo("rojo.png", Qt::red);
+    dibujo("azul.png", Qt::blue);
+    app.db.execute("UPDATE moneda SET imagen = 'rojo.png' WHERE abreviado = 'PTA'");
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    const auto color = [&] { return libro.imagenMoneda()->pixmap().toImage().pixelColor(1, 1); };
+    libro.moneda()->setCurrentText("PTA");
+    ASSERT_EQ(color(), QColor(Qt::red));
+
+    libro.moneda()->setCurrentIndex(libro.moneda()->findText(app.ajustes._monedatxt.trimmed()));
+    app.db.execute("UPDATE moneda SET imagen = 'azul.png' WHERE abreviado = 'PTA'");
+    libro.moneda()->setCurrentText("PTA");
+    EXPECT_EQ(color(), QColor(Qt::blue));
 }
 
 } // namespace
