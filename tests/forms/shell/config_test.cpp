@@ -969,6 +969,16 @@ TEST_F(Configuracion, TheLogIsEmptiedAtOnceAndTheWallpaperIsChosenFromItsFolder)
     guion.espera("¿Borrar el contenido del archivo de errores?", Respuesta::Si);
     clic(vaciar);
     EXPECT_EQ(*os::readFile(log), "");
+    // Emptied again, it is an empty file made now, also when it was empty already.
+    const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile vacio(log);
+        ASSERT_TRUE(vacio.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(vacio.setFileTime(anteayer, QFileDevice::FileModificationTime));
+    }
+    guion.espera("¿Borrar el contenido del archivo de errores?", Respuesta::Si);
+    clic(vaciar);
+    EXPECT_GT(QFileInfo(log).lastModified(), anteayer.addDays(1));
 
     auto* tapiz = control<QComboBox>(*config, "tapiz");
     auto* elegir = control<QAbstractButton>(*config, "cmdTapiz");
