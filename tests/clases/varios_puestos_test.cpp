@@ -303,6 +303,25 @@ TEST_F(VariosPuestos, TwoUsersSharingOutTheSameListNeverStoreMoreThanItsWhole)
     comprobar();
 }
 
+// The count of a commission's clients is the one its last save counted: a user who overwrites the list that
+// another stored meanwhile stores his own count with it, also when it is the count he read.
+TEST_F(VariosPuestos, TheClientCountIsThatOfTheListTheLastSaveStored)
+{
+    app.db.execute("UPDATE encargos SET t_cliente = 2 WHERE codigo = '00001'");
+    ASSERT_EQ(contar("SELECT count(*) FROM enc_clie WHERE codigo = '00001'"), 2);
+    Puesto tercero = abrir({"reparto", "00001"});
+    Puesto traspaso = abrir({"traspaso", "00001"}, "si");
+    const QStringList antes = guardar(tercero);
+    EXPECT_EQ(antes.last(), "guardado 00001") << antes.join('\n').toStdString();
+    ASSERT_EQ(contar("SELECT t_cliente FROM encargos WHERE codigo = '00001'"), 3);
+
+    const QStringList salida = guardar(traspaso);
+    EXPECT_TRUE(pregunto(salida)) << salida.join('\n').toStdString();
+    EXPECT_EQ(salida.last(), "guardado 00001") << salida.join('\n').toStdString();
+    EXPECT_EQ(contar("SELECT count(*) FROM enc_clie WHERE codigo = '00001'"), 2);
+    EXPECT_EQ(contar("SELECT t_cliente FROM encargos WHERE codigo = '00001'"), 2);
+}
+
 TEST_F(VariosPuestos, ACommissionRemovedMeanwhileIsNotStoredAgainThroughALineAddedToIt)
 {
     // A promoter's line changes nothing of the commission's own row, which already holds the logo and the

@@ -481,7 +481,8 @@ QWidget* Config::paginaOpciones()
     connect(vaciar, &QPushButton::clicked, this, [this] {
         if (this->app.dialogos.preguntar("¿Borrar el contenido del archivo de errores?",
                                          "Vaciar archivo errores"))
-            if (Status vacio = os::replaceFile(this->app.carpetas.ruta("Error.Txt"), {}); !vacio)
+            if (Status vacio = os::replaceFile(this->app.carpetas.ruta("Error.Txt"), {}, {.freshDate = true});
+                !vacio)
                 this->app.dialogos.error(vacio.error().message, "Vaciar archivo errores");
     });
     auto* errores = new QHBoxLayout;

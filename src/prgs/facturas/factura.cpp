@@ -174,8 +174,16 @@ Status guardarFactura(Cursor& cabecera, Cursor& lineas)
         }
         if (!otroNumero)
             lineas.rebind({orden});
+        // Lines this save stores take the header's totals with them, also the totals that were read: they may
+        // replace the lines, and the totals, that another workstation stored meanwhile.
+        const bool lineasGuardadas = lineas.isModified();
         cabecera.write();
         lineas.write();
+        if (lineasGuardadas && !c.isNew()) {
+            const Filter suya(QString(rowKey) + " = ?", {c.key()});
+            for (const Number* total : {&factural.base, &factural.subtotal, &factural.total})
+                db.set(*total, c.value(*total), suya);
+        }
         db.set(encargos.facturado, true, where(encargos.codigo, encargo));
     });
     if (hecho && otroNumero)

@@ -6,6 +6,7 @@
 //   encargo CODE COLUMN TEXT...   so are the commission's boxes
 //   reparto CODE        the commission's first client gives up 25 % of its share to client 00003
 //   promotor CODE       the commission gains client 00001 as its only promoter, and nothing else changes
+//   traspaso CODE       the commission's first client gives up 10 % of its share to its second
 //   documento CODE      a new document of the commission, on the first model of the works licence page
 //   certificado CODE    a new certificate of the commission
 //   factura CODE [CONCEPT]  a new fee-note proposal of the commission, numbered as the new-number dialog
@@ -131,7 +132,7 @@ std::unique_ptr<FormPlantilla> abrir(Contexto& app, const QStringList& orden)
         ficha->fila().set(certific.asunto, "Estado de la obra");
         return ficha;
     }
-    if (que == "reparto" || que == "promotor") {
+    if (que == "reparto" || que == "promotor" || que == "traspaso") {
         auto ficha = app.registro.crear(app, pantallas::fichaEncargo, Apertura{Accion::Editar, codigo});
         auto* encargo = dynamic_cast<FichaEncargo*>(ficha.release());
         mostrar(*encargo);
@@ -143,6 +144,12 @@ std::unique_ptr<FormPlantilla> abrir(Contexto& app, const QStringList& orden)
             nueva.set(enc_clie.cliente_id, "00003");
             nueva.set(enc_clie.p_nombre, "Comunidad de Propietarios");
             nueva.set(enc_clie.porc_par, 25);
+        } else if (que == "traspaso") {
+            Cursor& clientesEncargo = encargo->lineas(FichaEncargo::Clientes);
+            Record& primero = clientesEncargo.at(0);
+            Record& segundo = clientesEncargo.at(1);
+            primero.set(enc_clie.porc_par, primero[enc_clie.porc_par] - 10);
+            segundo.set(enc_clie.porc_par, segundo[enc_clie.porc_par] + 10);
         } else {
             Record& promotor = encargo->lineas(FichaEncargo::Promotores).append();
             promotor.set(enc_prom.cliente_id, "00001");

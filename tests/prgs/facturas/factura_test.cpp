@@ -2,6 +2,7 @@
 
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
+#include "prgs/database/vistas/facturas.h"
 #include "prgs/facturas/lineas.h"
 #include "support/practica/practica.h"
 
@@ -177,6 +178,36 @@ TEST(ImpresoFactura, ByTypeOfDocument)
     EXPECT_EQ(reglaSociedad("J").emitido, true);
     EXPECT_FALSE(reglaSociedad("F").mostrarCaja);
     EXPECT_FALSE(reglaSociedad("").emitido);
+}
+
+// The header's totals are those of the lines its save stores: a save that overwrites the lines another
+// workstation stored meanwhile stores its own totals with them, also when they are the totals it read.
+TEST_F(Factura, ASaveThatOverwritesTheLinesStoresTheirTotals)
+{
+    ponerTotales(cabecera.current(), totalesDeLineas(lineas, 0));
+    ASSERT_TRUE(succeeds(guardarFactura(cabecera, lineas)));
+    Cursor suya(app.db, factural);
+    suya.load(where(factural.orden, "2024/00001"));
+    Cursor susLineas(app.db, vrfacturad);
+    susLineas.keepWhole();
+    susLineas.requery({QString("2024/00001")});
+    ASSERT_EQ(susLineas.size(), 3);
+    ASSERT_EQ(suya[factural.base], 300);
+
+    // Meanwhile another workstation doubled the first line, and its totals with it.
+    Database otra(app.db.schema());
+    ASSERT_TRUE(succeeds(otra.open(app.db.path())));
+    otra.set(facturad.base, 200, Filter(QString(rowKey) + " = ?", {susLineas.at(0).key()}));
+    otra.set(factural.base, 400, where(factural.orden, "2024/00001"));
+
+    // Here the first line's concept is mended, which leaves the totals as they were read.
+    susLineas.at(0).set(facturad.concepto, "Honorarios de proyecto");
+    ponerTotales(suya.current(), totalesDeLineas(susLineas, 0));
+    ASSERT_EQ(suya[factural.base], 300);
+    ASSERT_TRUE(succeeds(app.db.transaction([&] { guardarFactura(suya, susLineas).require(); },
+                                            Database::Conflicts::Overwritten)));
+    EXPECT_EQ(app.db.scalar("SELECT sum(base) FROM facturad WHERE orden = '2024/00001'").toNumber(), 300);
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.base], 300);
 }
 
 } // namespace

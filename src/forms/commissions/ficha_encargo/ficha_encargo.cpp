@@ -501,9 +501,20 @@ void FichaEncargo::escribir()
             ponerCodigo(linea, codigo);
         lineas->rebind({codigo});
     }
+    // A list this save stores takes its count with it, also the count that was read: it may replace the list
+    // that another workstation stored meanwhile with its own count. A list left as it was is not counted.
+    const bool clientesGuardados = clientes_.isModified();
+    const bool colegiadosGuardados = colegiados_.isModified();
     cursor().write();
     for (Cursor* lineas : lineas_)
         lineas->write();
+    if (fila().isNew())
+        return;
+    const Filter suya(QString(rowKey) + " = ?", {fila().key()});
+    if (clientesGuardados)
+        app.db.set(encargos.t_cliente, fila()[encargos.t_cliente], suya);
+    if (colegiadosGuardados)
+        app.db.set(encargos.t_coleg, fila()[encargos.t_coleg], suya);
 }
 
 void FichaEncargo::alGuardar()
