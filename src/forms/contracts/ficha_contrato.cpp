@@ -402,7 +402,7 @@ void FichaContrato::word()
         const auto ajustes = app.registro.abrir(app, pantallas::configword, peticion);
         const PersonalizacionDocumento elegidos =
             ajustes ? *ajustes : personalizacionInicial(peticion, app.carpetas.ruta("DOCS"));
-        if (const Result<bool> escrito = escribirContrato(app, *doc, elegidos); !escrito)
+        if (const Status escrito = escribirContrato(app, *doc, elegidos); !escrito)
             app.dialogos.error(escrito.error().message, "Error");
     }
     app.dialogos.nota({});

@@ -97,7 +97,7 @@ void FichaSobreEncargo::guardarWord(wordproc::Document& doc, const Personalizaci
         if (!archivo.isEmpty() && QFileInfo::exists(archivo))
             ponerLogotipo(doc, archivo);
     }
-    const Result<bool> guardado = guardarDocumento(app, doc, ajustes);
+    const Status guardado = guardarDocumento(app, doc, ajustes);
     if (!guardado)
         app.dialogos.error(guardado.error().message, "Error");
 }

@@ -235,7 +235,7 @@ PeticionDocumento peticionDeContrato(const QString& encargo)
     return peticion;
 }
 
-Result<bool> escribirContrato(Entorno& app, wordproc::Document& doc, const PersonalizacionDocumento& ajustes)
+Status escribirContrato(Entorno& app, wordproc::Document& doc, const PersonalizacionDocumento& ajustes)
 {
     doc.setFont(wordproc::availableFont(ajustes.fuente.trimmed()), ajustes.puntos());
     doc.setAlignment(static_cast<wordproc::Alignment>(std::clamp(ajustes.alineacion, 0, 3)));

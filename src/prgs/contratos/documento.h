@@ -22,9 +22,9 @@ enum class RutaContrato { Actual, Antigua };
 PeticionDocumento peticionDeContrato(const QString& encargo);
 
 /// Writes the contract built above in the chosen font, alignment and page numbers where the settings say.
-/// An existing file is replaced only when the user agrees; false when he kept it.
-[[nodiscard]] Result<bool> escribirContrato(Entorno& app, wordproc::Document& doc,
-                                            const PersonalizacionDocumento& ajustes);
+/// A file of that name is replaced.
+[[nodiscard]] Status escribirContrato(Entorno& app, wordproc::Document& doc,
+                                      const PersonalizacionDocumento& ajustes);
 
 /// The same paragraphs as rows for the printed contract: cod_orden, linea, texto, negrita, cursiva.
 /// An unknown code gives no rows; an empty one, those of every contract.

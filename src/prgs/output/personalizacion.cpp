@@ -89,22 +89,19 @@ bool ponerLogotipo(wordproc::Document& doc, const QString& archivo)
     return true;
 }
 
-Result<bool> guardarDocumento(Entorno& app, wordproc::Document& doc, const PersonalizacionDocumento& ajustes)
+Status guardarDocumento(Entorno& app, wordproc::Document& doc, const PersonalizacionDocumento& ajustes)
 {
     const QString destino = app.carpetas.escrita(ajustes.destino.trimmed());
     if (destino.isEmpty())
         return Error{"Carpeta o nombre de archivo desconocido"};
-    if (QFileInfo::exists(destino) &&
-        !app.dialogos.preguntar("El archivo " + destino + " ya existe." + "\n¿Desea reemplazarlo?",
-                                "Guardar documento", Icono::Pregunta, Respuesta::No))
-        return false;
+    // The document is written anew at every run: a file left there by an earlier one is replaced unasked.
     doc.pageNumbers = ajustes.numeracion();
     if (Status guardado = wordproc::save(doc, destino, tipoArchivo(ajustes.formato).tipo); !guardado)
         return guardado.error();
     if (ajustes.abrirWord)
         if (Status abierto = os::openWithDesktop(QFileInfo(destino).absoluteFilePath()); !abierto)
             app.dialogos.aviso(abierto.error().message, "Guardar documento");
-    return true;
+    return {};
 }
 
 } // namespace tavorix

@@ -63,9 +63,9 @@ inline constexpr std::array<int, 6> valoresPosicion{3, 1, 2, 6, 4, 5};
 /// The logo floats over the top left of the first page, 120 points wide. False when the file is no picture.
 bool ponerLogotipo(wordproc::Document& doc, const QString& archivo);
 
-/// Saves the finished document where the settings say, asking first before an existing file is replaced,
-/// and opens it with the desktop's program when asked. False when the user kept the existing file.
-[[nodiscard]] Result<bool> guardarDocumento(Entorno& app, wordproc::Document& doc,
-                                            const PersonalizacionDocumento& ajustes);
+/// Saves the finished document where the settings say, replacing a file of that name, and opens it with the
+/// desktop's program when asked.
+[[nodiscard]] Status guardarDocumento(Entorno& app, wordproc::Document& doc,
+                                      const PersonalizacionDocumento& ajustes);
 
 } // namespace tavorix

@@ -1492,14 +1492,13 @@ TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
     EXPECT_TRUE(contenido.contains("ESTUDIO Y ANALISIS DE PROYECTO"));
     escrito.close();
 
-    // Saved again over it, the same document is written anew: the file's date tells when it was saved.
+    // Saved again over it, unasked, the same document is written anew: the file's date tells when it was saved.
     const QDateTime ayer = QDateTime::currentDateTime().addDays(-1);
     ASSERT_TRUE(escrito.open(QIODevice::ReadWrite));
     ASSERT_TRUE(escrito.setFileTime(ayer, QFileDevice::FileModificationTime));
     escrito.close();
     alAbrirse([&](QWidget& dialogo) {
         dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-        guion.espera("ya existe", Respuesta::Si);
         clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
     });
     clic(ficha->boton("Cmdword1"));

@@ -273,7 +273,7 @@ TEST_F(Contratos, AContractOfThreeClientsPrintsAndWritesTheSameMergedText)
             esperadas << parrafo.simplified();
     EXPECT_EQ(lineas, esperadas);
 
-    // The word-processor file holds the same text, and an existing one is replaced only when asked.
+    // The word-processor file holds the same text, and one left by an earlier run is replaced unasked.
     PersonalizacionDocumento ajustes = personalizacionInicial(peticionDeContrato("00001"), carpeta.path());
     ajustes.destino = carpeta.filePath("contrato.txt");
     ajustes.formato = 2;
@@ -282,8 +282,13 @@ TEST_F(Contratos, AContractOfThreeClientsPrintsAndWritesTheSameMergedText)
     EXPECT_TRUE(archivo.contains("REUNIDOS:"));
     EXPECT_TRUE(archivo.contains("Donnell 12, con N.I.F H12345674"));
     EXPECT_FALSE(archivo.contains('{'));
-    guion.espera("El archivo " + ajustes.destino + " ya existe.\n¿Desea reemplazarlo?", Respuesta::No);
-    EXPECT_FALSE(*escribirContrato(app, *doc, ajustes));
+    {
+        QFile anterior(ajustes.destino);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        anterior.write("un contrato anterior");
+    }
+    ASSERT_TRUE(succeeds(escribirContrato(app, *doc, ajustes)));
+    EXPECT_TRUE(os::readFile(ajustes.destino)->contains("REUNIDOS:"));
 }
 
 TEST_F(Contratos, BracesInTheDataAndUnknownPlaceholdersStayAsWritten)

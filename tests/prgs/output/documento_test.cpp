@@ -89,25 +89,23 @@ TEST(PersonalizacionDocumento, PlacesPageNumbersByPosition)
 
 class Documento : public ConPractica {};
 
-TEST_F(Documento, AsksBeforeReplacingAnExistingFile)
+// A second run writes the document anew over the first one's file, unasked; a destination left empty is
+// refused.
+TEST_F(Documento, ReplacesTheFileOfAnEarlierRunUnasked)
 {
     Document doc;
     campo(doc, "Contrato", 10, false, true);
     PersonalizacionDocumento p;
     p.formato = 6;
     p.destino = carpeta.path() + "/DOCS/Mi Contrato [00001].rtf";
-    EXPECT_TRUE(*guardarDocumento(app, doc, p));
+    EXPECT_TRUE(guardarDocumento(app, doc, p));
     const QByteArray primero = *os::readFile(p.destino);
     EXPECT_TRUE(primero.startsWith("{\\rtf1"));
 
     campo(doc, "Otra versión", 10, false, true);
-    guion.espera("ya existe", Respuesta::No);
-    EXPECT_FALSE(*guardarDocumento(app, doc, p));
-    EXPECT_EQ(*os::readFile(p.destino), primero);
-
-    guion.espera("ya existe", Respuesta::Si);
-    EXPECT_TRUE(*guardarDocumento(app, doc, p));
+    EXPECT_TRUE(guardarDocumento(app, doc, p));
     EXPECT_NE(*os::readFile(p.destino), primero);
+    EXPECT_TRUE(guion.cumplido());
 
     p.destino.clear();
     EXPECT_FALSE(guardarDocumento(app, doc, p));
