@@ -109,7 +109,8 @@ TEST_F(FichaFacturaTest, ANewInvoiceStartsWithItsFeeLineAndIsStoredWithItsFiscal
 // A commission of 500.000 pesetas billed in euros: the final settlement bills what the earlier documents left,
 // and once they billed it all there is nothing to settle, though pesetas and euros never meet to the cent.
 // Once the peseta is made the base on the currency screen, a new document is written in pesetas: its rate
-// ratio is the commission's euro against the peseta, and its fee line is the commission's fees at that rate.
+// ratio is the commission's euro against the peseta, its fee line is the commission's fees at that rate, and
+// its print offers the information in euros.
 TEST_F(FichaFacturaTest, WithThePesetaAsTheBaseANewDocumentIsInPesetas)
 {
     {
@@ -136,6 +137,20 @@ TEST_F(FichaFacturaTest, WithThePesetaAsTheBaseANewDocumentIsInPesetas)
     EXPECT_EQ(linea[facturad.moneda].trimmed(), "PTA");
     EXPECT_EQ(linea[facturad.base], (Decimal(2100) * euro).rounded(2));
     EXPECT_EQ(Decimal(linea[facturad.cambio]).rounded(3), *Decimal::parse(u"166.386"));
+
+    // An invoice in pesetas, the base, is printed with its information in euros offered and ticked.
+    QTest::mouseClick(ficha->control(factural.ordfiscal)->widget(), Qt::LeftButton);
+    ASSERT_FALSE(caja(*ficha, factural.ordfiscal).trimmed().isEmpty());
+    std::optional<bool> enEuros;
+    alAbrirse([&](QWidget& dialogo) {
+        for (auto* casilla : dialogo.findChildren<QCheckBox*>())
+            if (casilla->text().remove('&') == "Información en Euros")
+                enEuros = casilla->isVisibleTo(&dialogo) && casilla->isChecked();
+        dialogo.close();
+    });
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_TRUE(enEuros.has_value());
+    EXPECT_TRUE(*enEuros);
 }
 
 TEST_F(FichaFacturaTest, AFinalSettlementBillsWhatIsLeftAndNothingOnceAllIsBilled)
