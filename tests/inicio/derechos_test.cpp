@@ -1,3 +1,4 @@
+#include "clases/ficha.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -317,6 +319,46 @@ TEST_F(Derechos, TheToolbarsButtonsStayOfferedAndDoNothingWithoutTheirRight)
                 const bool actuo = !abiertas.empty() || !dialogos.mensajes.empty();
                 EXPECT_EQ(actuo, !conClave || tiene(clase.usuario, b.derecho));
             }
+        }
+    }
+}
+
+// A card's print button is there for every user, but it prints only for one who holds the right: without it the
+// button is greyed and pressing it prints nothing.
+TEST_F(Derechos, ACardsPrintButtonIsGreyedWithoutThePrintRight)
+{
+    int impresas = 0;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresas;
+        return nullptr;
+    });
+    app.ajustes._password = true;
+    const Usuario lector{.id = "LECTOR", .identificado = true, ._user_edit = true};
+    const Usuario impresor{.id = "IMPRESOR", .identificado = true, ._user_edit = true, ._user_print = true};
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+    } fichas[] = {{pantallas::fichaEncargo, "00001"},
+                  {pantallas::fichaColegiado, "00001"},
+                  {pantallas::fichaSociedad, "00001"}};
+    for (const Usuario& usuario : {lector, impresor}) {
+        app.usuario = usuario;
+        for (const auto& f : fichas) {
+            SCOPED_TRACE(usuario.id.toStdString() + ": " + f.pantalla.nombre);
+            std::unique_ptr<Formulario> formulario =
+                registro.crear(app, f.pantalla, Apertura{tavorix::Accion::Editar, f.codigo});
+            auto* ficha = dynamic_cast<FormPlantilla*>(formulario.get());
+            ASSERT_TRUE(ficha);
+            mostrarActiva(*ficha);
+            QPushButton* imprimir = ficha->boton("Cmdimprimir1");
+            ASSERT_TRUE(imprimir);
+            EXPECT_TRUE(imprimir->isVisible());
+            EXPECT_EQ(imprimir->isEnabled(), usuario._user_print);
+            impresas = 0;
+            dialogos.mensajes.clear();
+            QTest::mouseClick(imprimir, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(impresas > 0, usuario._user_print);
         }
     }
 }
