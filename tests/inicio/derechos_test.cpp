@@ -1,5 +1,6 @@
 #include "clases/ficha.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/shell.h"
@@ -359,6 +360,43 @@ TEST_F(Derechos, ACardsPrintButtonIsGreyedWithoutThePrintRight)
             QTest::mouseClick(imprimir, Qt::LeftButton);
             QApplication::processEvents();
             EXPECT_EQ(impresas > 0, usuario._user_print);
+        }
+    }
+}
+
+// A card asked to add, to edit or to delete by a user who lacks that right closes as it opens and hands back no
+// code; it says nothing of its own, though a card that first looks for the commission's papers may still say
+// that there are none.
+TEST_F(Derechos, ACardAskedForWhatTheUserMayNotDoClosesAsItOpens)
+{
+    app.encargo = {"00001", "Edificio"};
+    app.ajustes._password = true;
+    app.usuario = {.id = "INVITADO", .identificado = true};
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+        bool buscaPapeles;
+    } fichas[] = {{pantallas::fichaEncargo, "00001", false},   {pantallas::fichaCliente, "00001", false},
+                  {pantallas::fichaContrata, "00001", false},  {pantallas::fichaTecnico, "00001", false},
+                  {pantallas::fichaColegiado, "00001", false}, {pantallas::fichaSociedad, "00001", false},
+                  {pantallas::fichaEstudio, {}, false},        {pantallas::fichaFinalObra, {}, false},
+                  {pantallas::fichaDocumento, {}, true},       {pantallas::fichaCertificado, {}, true},
+                  {pantallas::fichaHojaPresentacion, {}, true}};
+    for (const auto& f : fichas) {
+        for (const tavorix::Accion accion :
+             {tavorix::Accion::Nuevo, tavorix::Accion::Editar, tavorix::Accion::Borrar}) {
+            SCOPED_TRACE(std::string(f.pantalla.nombre) + " " + std::to_string(int(accion)));
+            dialogos.mensajes.clear();
+            Apertura apertura{accion, accion == tavorix::Accion::Nuevo ? QString() : QString(f.codigo)};
+            std::unique_ptr<Formulario> formulario = registro.crear(app, f.pantalla, apertura);
+            ASSERT_TRUE(formulario);
+            EXPECT_TRUE(formulario->cerradoAlAbrir());
+            if (!f.buscaPapeles) {
+                EXPECT_TRUE(dialogos.mensajes.empty()) << dialogos.mensajes.front().texto.toStdString();
+            }
+            if (auto* ficha = dynamic_cast<FormPlantilla*>(formulario.get())) {
+                EXPECT_EQ(ficha->valorSalida().trimmed(), "");
+            }
         }
     }
 }
