@@ -1,4 +1,5 @@
 #include "clases/ficha.h"
+#include "clases/form_tabla.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
@@ -397,6 +398,36 @@ TEST_F(Derechos, ACardAskedForWhatTheUserMayNotDoClosesAsItOpens)
             if (auto* ficha = dynamic_cast<FormPlantilla*>(formulario.get())) {
                 EXPECT_EQ(ficha->valorSalida().trimmed(), "");
             }
+        }
+    }
+}
+
+// The bar of every table screen offers Add, Edit and Delete only to a user who holds the right, while the login
+// is on.
+TEST_F(Derechos, TheBarOfEveryTableScreenFollowsTheRights)
+{
+    cargarReferencia(app);
+    app.ajustes._password = true;
+    const Usuario nadie{.id = "INVITADO", .identificado = true};
+    const Usuario todos{.id = "AVANZADO",
+                        .identificado = true,
+                        ._user_add = true,
+                        ._user_edit = true,
+                        ._user_del = true,
+                        ._user_print = true};
+    for (const char* pantalla : {"col_profesionales", "c_postal", "colegios", "municip", "clientes", "tecnicos",
+                                 "moneda", "bancos", "concepto"}) {
+        for (const Usuario& usuario : {nadie, todos}) {
+            SCOPED_TRACE(std::string(pantalla) + ", " + usuario.id.toStdString());
+            app.usuario = usuario;
+            std::unique_ptr<Formulario> formulario = registro.crearSinDatos(app, pantalla);
+            auto* tabla = dynamic_cast<FormTabla*>(formulario.get());
+            ASSERT_TRUE(tabla);
+            mostrarActiva(*tabla);
+            const bool filas = !tabla->cursor().isEmpty();
+            EXPECT_EQ(tabla->boton("cmdAdd")->isEnabled(), usuario._user_add);
+            EXPECT_EQ(tabla->boton("cmdEdit")->isEnabled(), usuario._user_edit && filas);
+            EXPECT_EQ(tabla->boton("cmdDelete")->isEnabled(), usuario._user_del && filas);
         }
     }
 }
