@@ -432,6 +432,37 @@ TEST_F(Derechos, TheBarOfEveryTableScreenFollowsTheRights)
     }
 }
 
+// With a card in front, the menu's Imprimir is offered only to a user who may print; Ctrl+I prints nothing
+// for another.
+TEST_F(Derechos, TheMenusPrintOfTheCardInFrontFollowsThePrintRight)
+{
+    int impresas = 0;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresas;
+        return nullptr;
+    });
+    app.ajustes._password = true;
+    ventana = std::make_unique<VentanaPrincipal>(app);
+    ventana->show();
+    QApplication::processEvents();
+    for (const bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime);
+        app.usuario = {.id = "EDITOR", .identificado = true, ._user_edit = true, ._user_print = imprime};
+        ventana->actualizar();
+        ventana->accion("Mantenimiento/Datos del Colegiado")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(ventana->abierta("ficha_colegiado"));
+        ventana->actualizar();
+        EXPECT_EQ(enMenu("Archivo/Imprimir..."), imprime);
+        impresas = 0;
+        QTest::keyClick(ventana.get(), Qt::Key_I, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(impresas > 0, imprime);
+        ventana->activa()->terminar();
+        QApplication::processEvents();
+    }
+}
+
 // A refusal names the right in the register's words.
 TEST_F(Derechos, ARefusalNamesTheMissingRight)
 {
