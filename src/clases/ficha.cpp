@@ -273,7 +273,9 @@ void FormPlantilla::mostrarValidar()
 void FormPlantilla::alImprimir(std::function<void()> accion)
 {
     imprimir_ = std::move(accion);
-    boton("Cmdimprimir1")->setVisible(app.puede(Derecho::Imprimir));
+    // Shown to every user; it prints only for one who holds the right, and is greyed for the others.
+    boton("Cmdimprimir1")->show();
+    boton("Cmdimprimir1")->setEnabled(app.puede(Derecho::Imprimir));
 }
 
 void FormPlantilla::alConvertirWord(std::function<void()> convertir)

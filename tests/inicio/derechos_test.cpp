@@ -1,3 +1,9 @@
+#include "clases/ficha.h"
+#include "clases/form_tabla.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/documentos.h"
+#include "clases/pantallas/encargos.h"
+#include "clases/pantallas/impresion.h"
 #include "clases/pantallas/shell.h"
 #include "clases/registro.h"
 #include "inicio/pantallas.h"
@@ -9,12 +15,19 @@
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/colegio.h"
 #include "prgs/utiles/web.h"
+#include "support/pantallas/pantallas.h"
 #include "support/practica/guion.h"
 #include "support/practica/practica.h"
+#include "varios/barra.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+
+#include <optional>
 
 namespace tavorix::test {
 namespace {
@@ -112,13 +125,6 @@ protected:
         return accion && accion->isEnabled();
     }
 
-    bool enBarra(const char* nombre) const
-    {
-        auto* accion = ventana->findChild<QAction*>(nombre);
-        EXPECT_TRUE(accion) << nombre;
-        return accion && accion->isEnabled();
-    }
-
     bool operacion(const std::function<void()>& hacer)
     {
         dialogos.mensajes.clear();
@@ -138,7 +144,6 @@ protected:
     std::vector<Accion> acciones()
     {
         const auto menu = [this](const char* ruta) { return [this, ruta] { return enMenu(ruta); }; };
-        const auto barra = [this](const char* boton) { return [this, boton] { return enBarra(boton); }; };
         return {
             {"menu: users register", Derecho::Usuarios, menu("Varios/Seguridad/Registro de usuarios")},
             {"menu: import", Derecho::Usuarios, menu("Archivo/Importar datos versión anterior")},
@@ -151,9 +156,6 @@ protected:
             {"menu: edit the commission", Derecho::Editar,
              menu("Documentos/Encargo de Intervención Profesional/Editar Encargo actual")},
             {"menu: listings", Derecho::Imprimir, menu("Archivo/Imprimir Listados")},
-            {"toolbar: new", Derecho::Agregar, barra("CmdNuevo")},
-            {"toolbar: commission", Derecho::Editar, barra("CmdEncargo")},
-            {"toolbar: listings", Derecho::Imprimir, barra("CmdListados")},
             {"screen: users register", Derecho::Usuarios,
              [this] {
                  return operacion([this] {
@@ -226,6 +228,238 @@ TEST_F(Derechos, EachActionFollowsTheRightsOfEachKindOfUser)
                                                   << ", login " << (conClave ? "on" : "off");
             }
         }
+    }
+}
+
+// Every menu entry that opens a record card to add, to edit or to delete is offered only to a user who holds
+// that right, while the login is on; the entries that only show a record need none.
+TEST_F(Derechos, TheMenusCardEntriesFollowTheRightOfTheirAction)
+{
+    const QString d = "Documentos/";
+    const struct {
+        QString ruta;
+        std::optional<Derecho> derecho;
+    } entradas[] = {
+        {d + "Encargo de Intervención Profesional/Nuevo Encargo", Derecho::Agregar},
+        {d + "Encargo de Intervención Profesional/Editar Encargo actual", Derecho::Editar},
+        {d + "Encargo de Intervención Profesional/Ver Encargo actual", std::nullopt},
+        {d + "Estudio y Análisis de Proyecto/Nuevo Estudio y Análisis de Proyecto", Derecho::Agregar},
+        {d + "Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto", Derecho::Editar},
+        {d + "Certificados - Informes/Nuevo Certificado o Informe", Derecho::Agregar},
+        {d + "Certificados - Informes/Editar actualCertificado o Informe", Derecho::Editar},
+        {d + "Certificados - Informes/Ver actual Certificado o Informe", std::nullopt},
+        {d + "Documentos/Nuevo Documento", Derecho::Agregar},
+        {d + "Documentos/Editar Documento actual", Derecho::Editar},
+        {d + "Final de Obra/Nueva ficha de Estadística de Final de Obra", Derecho::Agregar},
+        {d + "Final de Obra/Editar actual ficha de Estadística de Final de Obra", Derecho::Editar},
+        {d + "Hoja de Presentación de documentos/Nueva Hoja de Presentación", Derecho::Agregar},
+        {d + "Hoja de Presentación de documentos/Editar actual Hoja de Presentación", Derecho::Editar},
+        {"Mantenimiento/Datos del Colegiado", Derecho::Editar},
+        {"Mantenimiento/Sociedad Profesional", Derecho::Editar},
+        {"Gestión Ecónomica/Facturas y propuestas de Minuta", Derecho::Editar},
+    };
+    ventana = std::make_unique<VentanaPrincipal>(app);
+    ventana->show();
+    QApplication::processEvents();
+    app.ajustes._password = true;
+    const Usuario sinAlta{.id = "EDITOR", .identificado = true, ._user_edit = true, ._user_del = true};
+    const Usuario sinCambios{.id = "ALTAS", .identificado = true, ._user_add = true, ._user_del = true};
+    for (const Usuario& usuario : {sinAlta, sinCambios}) {
+        app.usuario = usuario;
+        ventana->actualizar();
+        for (const auto& entrada : entradas) {
+            SCOPED_TRACE(usuario.id.toStdString() + ": " + entrada.ruta.toStdString());
+            const bool debe = !entrada.derecho || tiene(usuario, *entrada.derecho);
+            EXPECT_EQ(enMenu(entrada.ruta), debe);
+        }
+    }
+}
+
+// The toolbar does not grey a button for a right the user lacks: the button stays as its screens leave it, and
+// a click on it does nothing, where for a user who holds the right, or with the login off, it opens its screen
+// or says why not.
+TEST_F(Derechos, TheToolbarsButtonsStayOfferedAndDoNothingWithoutTheirRight)
+{
+    std::vector<std::string> abiertas;
+    const auto anotar = [&](const char* nombre) {
+        return [&abiertas, nombre](Contexto&, const auto&) -> Formulario* {
+            abiertas.emplace_back(nombre);
+            return nullptr;
+        };
+    };
+    registro.registrar(pantallas::fichaNueva, anotar("ficha_nueva"));
+    registro.registrar(pantallas::listados, anotar("listados"));
+    registro.registrar(pantallas::fichaEncargo, anotar("ficha_encargo"));
+    registro.registrar(pantallas::fichaColegiado, anotar("ficha_colegiado"));
+    ventana = std::make_unique<VentanaPrincipal>(app);
+    ventana->show();
+    QApplication::processEvents();
+    const struct {
+        const char* boton;
+        Derecho derecho;
+    } botones[] = {{"CmdNuevo", Derecho::Agregar},
+                   {"CmdImprimir", Derecho::Imprimir},
+                   {"CmdListados", Derecho::Imprimir},
+                   {"CmdEncargo", Derecho::Editar},
+                   {"CmdFichaPersonal", Derecho::Editar}};
+    for (const bool conClave : {true, false}) {
+        for (const Clase& clase : clases()) {
+            app.ajustes._password = conClave;
+            app.usuario = conClave ? clase.usuario : Usuario{};
+            ventana->actualizar();
+            for (const auto& b : botones) {
+                SCOPED_TRACE(std::string(clase.nombre) + ": " + b.boton + (conClave ? "" : ", login off"));
+                auto* accion = ventana->findChild<QAction*>(b.boton);
+                ASSERT_TRUE(accion);
+                EXPECT_TRUE(accion->isEnabled());
+                auto* boton = qobject_cast<QAbstractButton*>(ventana->barra()->widgetForAction(accion));
+                ASSERT_TRUE(boton);
+                abiertas.clear();
+                dialogos.mensajes.clear();
+                QTest::mouseClick(boton, Qt::LeftButton);
+                QApplication::processEvents();
+                const bool actuo = !abiertas.empty() || !dialogos.mensajes.empty();
+                EXPECT_EQ(actuo, !conClave || tiene(clase.usuario, b.derecho));
+            }
+        }
+    }
+}
+
+// A card's print button is there for every user, but it prints only for one who holds the right: without it the
+// button is greyed and pressing it prints nothing.
+TEST_F(Derechos, ACardsPrintButtonIsGreyedWithoutThePrintRight)
+{
+    int impresas = 0;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresas;
+        return nullptr;
+    });
+    app.ajustes._password = true;
+    const Usuario lector{.id = "LECTOR", .identificado = true, ._user_edit = true};
+    const Usuario impresor{.id = "IMPRESOR", .identificado = true, ._user_edit = true, ._user_print = true};
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+    } fichas[] = {{pantallas::fichaEncargo, "00001"},
+                  {pantallas::fichaColegiado, "00001"},
+                  {pantallas::fichaSociedad, "00001"}};
+    for (const Usuario& usuario : {lector, impresor}) {
+        app.usuario = usuario;
+        for (const auto& f : fichas) {
+            SCOPED_TRACE(usuario.id.toStdString() + ": " + f.pantalla.nombre);
+            std::unique_ptr<Formulario> formulario =
+                registro.crear(app, f.pantalla, Apertura{tavorix::Accion::Editar, f.codigo});
+            auto* ficha = dynamic_cast<FormPlantilla*>(formulario.get());
+            ASSERT_TRUE(ficha);
+            mostrarActiva(*ficha);
+            QPushButton* imprimir = ficha->boton("Cmdimprimir1");
+            ASSERT_TRUE(imprimir);
+            EXPECT_TRUE(imprimir->isVisible());
+            EXPECT_EQ(imprimir->isEnabled(), usuario._user_print);
+            impresas = 0;
+            dialogos.mensajes.clear();
+            QTest::mouseClick(imprimir, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(impresas > 0, usuario._user_print);
+        }
+    }
+}
+
+// A card asked to add, to edit or to delete by a user who lacks that right closes as it opens and hands back no
+// code; it says nothing of its own, though a card that first looks for the commission's papers may still say
+// that there are none.
+TEST_F(Derechos, ACardAskedForWhatTheUserMayNotDoClosesAsItOpens)
+{
+    app.encargo = {"00001", "Edificio"};
+    app.ajustes._password = true;
+    app.usuario = {.id = "INVITADO", .identificado = true};
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+        bool buscaPapeles;
+    } fichas[] = {{pantallas::fichaEncargo, "00001", false},   {pantallas::fichaCliente, "00001", false},
+                  {pantallas::fichaContrata, "00001", false},  {pantallas::fichaTecnico, "00001", false},
+                  {pantallas::fichaColegiado, "00001", false}, {pantallas::fichaSociedad, "00001", false},
+                  {pantallas::fichaEstudio, {}, false},        {pantallas::fichaFinalObra, {}, false},
+                  {pantallas::fichaDocumento, {}, true},       {pantallas::fichaCertificado, {}, true},
+                  {pantallas::fichaHojaPresentacion, {}, true}};
+    for (const auto& f : fichas) {
+        for (const tavorix::Accion accion :
+             {tavorix::Accion::Nuevo, tavorix::Accion::Editar, tavorix::Accion::Borrar}) {
+            SCOPED_TRACE(std::string(f.pantalla.nombre) + " " + std::to_string(int(accion)));
+            dialogos.mensajes.clear();
+            Apertura apertura{accion, accion == tavorix::Accion::Nuevo ? QString() : QString(f.codigo)};
+            std::unique_ptr<Formulario> formulario = registro.crear(app, f.pantalla, apertura);
+            ASSERT_TRUE(formulario);
+            EXPECT_TRUE(formulario->cerradoAlAbrir());
+            if (!f.buscaPapeles) {
+                EXPECT_TRUE(dialogos.mensajes.empty()) << dialogos.mensajes.front().texto.toStdString();
+            }
+            if (auto* ficha = dynamic_cast<FormPlantilla*>(formulario.get())) {
+                EXPECT_EQ(ficha->valorSalida().trimmed(), "");
+            }
+        }
+    }
+}
+
+// The bar of every table screen offers Add, Edit and Delete only to a user who holds the right, while the login
+// is on.
+TEST_F(Derechos, TheBarOfEveryTableScreenFollowsTheRights)
+{
+    cargarReferencia(app);
+    app.ajustes._password = true;
+    const Usuario nadie{.id = "INVITADO", .identificado = true};
+    const Usuario todos{.id = "AVANZADO",
+                        .identificado = true,
+                        ._user_add = true,
+                        ._user_edit = true,
+                        ._user_del = true,
+                        ._user_print = true};
+    for (const char* pantalla : {"col_profesionales", "c_postal", "colegios", "municip", "clientes", "tecnicos",
+                                 "moneda", "bancos", "concepto"}) {
+        for (const Usuario& usuario : {nadie, todos}) {
+            SCOPED_TRACE(std::string(pantalla) + ", " + usuario.id.toStdString());
+            app.usuario = usuario;
+            std::unique_ptr<Formulario> formulario = registro.crearSinDatos(app, pantalla);
+            auto* tabla = dynamic_cast<FormTabla*>(formulario.get());
+            ASSERT_TRUE(tabla);
+            mostrarActiva(*tabla);
+            const bool filas = !tabla->cursor().isEmpty();
+            EXPECT_EQ(tabla->boton("cmdAdd")->isEnabled(), usuario._user_add);
+            EXPECT_EQ(tabla->boton("cmdEdit")->isEnabled(), usuario._user_edit && filas);
+            EXPECT_EQ(tabla->boton("cmdDelete")->isEnabled(), usuario._user_del && filas);
+        }
+    }
+}
+
+// With a card in front, the menu's Imprimir is offered only to a user who may print; Ctrl+I prints nothing
+// for another.
+TEST_F(Derechos, TheMenusPrintOfTheCardInFrontFollowsThePrintRight)
+{
+    int impresas = 0;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresas;
+        return nullptr;
+    });
+    app.ajustes._password = true;
+    ventana = std::make_unique<VentanaPrincipal>(app);
+    ventana->show();
+    QApplication::processEvents();
+    for (const bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime);
+        app.usuario = {.id = "EDITOR", .identificado = true, ._user_edit = true, ._user_print = imprime};
+        ventana->actualizar();
+        ventana->accion("Mantenimiento/Datos del Colegiado")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(ventana->abierta("ficha_colegiado"));
+        ventana->actualizar();
+        EXPECT_EQ(enMenu("Archivo/Imprimir..."), imprime);
+        impresas = 0;
+        QTest::keyClick(ventana.get(), Qt::Key_I, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(impresas > 0, imprime);
+        ventana->activa()->terminar();
+        QApplication::processEvents();
     }
 }
 

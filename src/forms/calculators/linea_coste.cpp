@@ -148,6 +148,7 @@ LineaDeCoste::LineaDeCoste(Contexto& app, const pantallas::PeticionLinea& petici
     concepto_->setEnabled(!borrando);
     aceptarBoton->setVisible(!borrando);
     eliminarBoton->setVisible(borrando);
+    eliminarBoton->setEnabled(app.puede(Derecho::Borrar));
     elegirClase(claseCoste(peticion_.tipoCoste));
     if (!listadas_.empty())
         tarifa_->setText(concepto_->currentData().toString());
@@ -219,6 +220,8 @@ void LineaDeCoste::aceptar()
 
 void LineaDeCoste::eliminar()
 {
+    if (!app.puede(Derecho::Borrar))
+        return;
     pantallas::RespuestaLinea respuesta;
     respuesta.borrar = app.dialogos.preguntar("¿Confirma la eliminación del coste de tramitación seleccionado?",
                                               "Borrar coste");

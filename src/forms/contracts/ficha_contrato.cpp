@@ -101,7 +101,8 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
     connect(boton("cmdvalidar"), &QPushButton::clicked, this, [this] { aceptar(false); });
     connect(boton("Cmdaceptar"), &QPushButton::clicked, this, [this] { aceptar(true); });
     connect(boton("Cmdcancelar"), &QPushButton::clicked, this, &FichaContrato::cancelar);
-    boton("cmdimprimir")->setVisible(app.puede(Derecho::Imprimir));
+    // Shown to every user; it prints only for one who holds the right, and is greyed for the others.
+    boton("cmdimprimir")->setEnabled(app.puede(Derecho::Imprimir));
     if (Control* fecha = control(contrato.fecha_cont)) {
         fecha->widget()->installEventFilter(this);
         for (QWidget* parte : fecha->widget()->findChildren<QWidget*>())
@@ -361,6 +362,8 @@ bool FichaContrato::confirmarNuevo()
 
 void FichaContrato::imprimirContrato()
 {
+    if (!app.puede(Derecho::Imprimir))
+        return;
     if (nuevo_ ? !confirmarNuevo() : (editable_ && !aceptar(false)))
         return;
     const QString codigo = fila()[contrato.cod_orden].trimmed();

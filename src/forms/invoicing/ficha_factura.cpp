@@ -627,7 +627,7 @@ void FichaFactura::alMostrar()
     mostrarFacturado();
     // A document that is only shown can still be printed.
     if (accion() == Accion::Ver)
-        boton("Cmdimprimir1")->setVisible(app.puede(Derecho::Imprimir));
+        boton("Cmdimprimir1")->show();
     // The fiscal number is proposed when the user goes to it, never behind his back.
     aLasLineas();
 }

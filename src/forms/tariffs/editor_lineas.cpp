@@ -268,9 +268,22 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     nuevaTarifa->setObjectName("CmdNuevaTarifa");
     nuevaTarifa->setToolTip("Nueva Tarifa");
     mostrarSi(nuevaTarifa, edicion_.alta && edicion_.selector && !edicion_.soloLectura);
-    connect(nuevaTarifa, &QPushButton::clicked, this, &EditorLineas::nuevaTarifa);
-    connect(nuevo, &QPushButton::clicked, this, &EditorLineas::agregar);
-    connect(borrar, &QPushButton::clicked, this, &EditorLineas::borrar);
+    // While the login is on, lines and tariffs are added and deleted only by a user who holds the right.
+    nuevo->setEnabled(app.puede(Derecho::Agregar));
+    nuevaTarifa->setEnabled(app.puede(Derecho::Agregar));
+    borrar->setEnabled(app.puede(Derecho::Borrar));
+    connect(nuevaTarifa, &QPushButton::clicked, this, [this] {
+        if (this->app.puede(Derecho::Agregar))
+            this->nuevaTarifa();
+    });
+    connect(nuevo, &QPushButton::clicked, this, [this] {
+        if (this->app.puede(Derecho::Agregar))
+            agregar();
+    });
+    connect(borrar, &QPushButton::clicked, this, [this] {
+        if (this->app.puede(Derecho::Borrar))
+            this->borrar();
+    });
     connect(aceptar, &QPushButton::clicked, this, &EditorLineas::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &EditorLineas::cancelar);
 

@@ -360,6 +360,8 @@ void GeneradorCodigos::ajustarModo(Modo modo)
 
 void GeneradorCodigos::agregar()
 {
+    if (!permitido(Derecho::Agregar))
+        return;
     if (modo_ != Modo::Consulta) {
         guardar();
         return;
@@ -382,6 +384,8 @@ void GeneradorCodigos::agregar()
 
 void GeneradorCodigos::editar()
 {
+    if (!permitido(Derecho::Editar))
+        return;
     if (modo_ != Modo::Consulta) {
         maestro_.revert();
         ajustarModo(Modo::Consulta);

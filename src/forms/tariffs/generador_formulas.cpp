@@ -336,6 +336,8 @@ void GeneradorFormulas::ajustarModo(Modo modo)
 
 void GeneradorFormulas::agregar()
 {
+    if (!permitido(Derecho::Agregar))
+        return;
     if (modo_ != Modo::Consulta) {
         guardar();
         return;
@@ -352,6 +354,8 @@ void GeneradorFormulas::agregar()
 
 void GeneradorFormulas::editar()
 {
+    if (!permitido(Derecho::Editar))
+        return;
     if (modo_ != Modo::Consulta) {
         maestro_.revert();
         ajustarModo(Modo::Consulta);

@@ -85,7 +85,7 @@ void GeneradorDeTarifas::buscar()
 
 void GeneradorDeTarifas::borrar()
 {
-    if (modo_ != Modo::Consulta || maestro_.isEmpty())
+    if (modo_ != Modo::Consulta || maestro_.isEmpty() || !app.puede(Derecho::Borrar))
         return;
     if (!app.dialogos.preguntar("¿Desea eliminar el registro seleccionado?", "Borrar registro", Icono::Aviso))
         return;
@@ -146,6 +146,18 @@ void GeneradorDeTarifas::ponerModo(Modo modo)
         else
             control->setEnabled(editando);
     }
+    // While browsing the bar adds, edits and deletes only for a user who holds the right; once a row is being
+    // added or edited, Agregar saves it and Editar gives it up.
+    for (const auto& [nombre, derecho] :
+         {std::pair{"Agregar", Derecho::Agregar}, std::pair{"Editar", Derecho::Editar},
+          std::pair{"Borrar", Derecho::Borrar}})
+        if (QPushButton* b = boton(nombre))
+            b->setEnabled(editando || app.puede(derecho));
+}
+
+bool GeneradorDeTarifas::permitido(Derecho derecho) const
+{
+    return modo_ != Modo::Consulta || app.puede(derecho);
 }
 
 void GeneradorDeTarifas::enfocar(tarifas::Entrada entrada)

@@ -50,6 +50,9 @@ protected:
     virtual void mostrar() = 0;
     virtual void ajustarModo(Modo modo) = 0;
 
+    /// Whether the bar's action may run now: always while a row is added or edited, else by the user's right.
+    bool permitido(Derecho derecho) const;
+
     /// The code box, `anchoCodigo` characters at most, and the name box, `anchoNombre`: both open to editing.
     void cajasDeIdentidad(int anchoCodigo, int anchoNombre);
     /// The formula box, open to editing.

@@ -146,6 +146,40 @@ TEST_F(Costes, ALineByHandAndTheCloseBoxThatStoresNothing)
     EXPECT_EQ(app.db.count(costes_col), 0);
 }
 
+// A line added by hand and accepted as the editor proposes it is a quota line of the scale of the settings,
+// for the screen's tariff, first intervention type and college, with the commission's data and no amount.
+TEST_F(Costes, ANewLineAcceptedAsProposedTakesTheScreensValues)
+{
+    parametros.moneda = "PTA";
+    parametros.superficie = 120;
+    parametros.volumen = 400;
+    parametros.tipoObra = "11";
+    parametros.destino = "21";
+    parametros.oficial = true;
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    const int antes = costes.filas().size();
+    alAbrirse([](QWidget& linea) { clic(linea.findChild<QPushButton*>("Cmdaceptar")); });
+    clic(costes.boton("CmdNuevo"));
+    ASSERT_EQ(costes.filas().size(), antes + 1);
+    const Record nueva = costes.filas().at(antes);
+    EXPECT_EQ(nueva[costes_col.codigo], "00001");
+    EXPECT_EQ(nueva[costes_col.tipo_coste], "C");
+    EXPECT_EQ(nueva[costes_col.version], "A");
+    EXPECT_EQ(nueva[costes_col.tarifa], "Q1");
+    EXPECT_EQ(nueva[costes_col.tipo_in], "14");
+    EXPECT_EQ(nueva[costes_col.colegio], 37);
+    EXPECT_EQ(nueva[costes_col.importe], Decimal(0));
+    EXPECT_EQ(QString(nueva[costes_col.moneda]).trimmed(), "PTA");
+    EXPECT_EQ(nueva[costes_col.pem], Decimal(200'000));
+    EXPECT_EQ(nueva[costes_col.superficie], 120);
+    EXPECT_EQ(nueva[costes_col.volumen], 400);
+    EXPECT_TRUE(nueva[costes_col.ob_oficial]);
+    EXPECT_EQ(nueva[costes_col.porcentaje], Decimal(100));
+    EXPECT_EQ(nueva[costes_col.tipo_ob], "11");
+    EXPECT_EQ(nueva[costes_col.destino], "21");
+}
+
 TEST_F(Costes, TheLineEditorWithoutTariffsOfItsKind)
 {
     app.ajustes._cip = 5;

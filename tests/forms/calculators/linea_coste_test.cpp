@@ -107,6 +107,31 @@ TEST_F(LineaDeCosteDialogo, EachModeEnablesItsControls)
     }
 }
 
+// While the login is on, the delete button of a cost line is greyed for a user who may not delete, and deletes
+// nothing; it deletes, after its question, for one who may.
+TEST_F(LineaDeCosteDialogo, TheDeleteButtonFollowsTheRightToDelete)
+{
+    app.ajustes._password = true;
+    for (const bool puede : {false, true}) {
+        SCOPED_TRACE(puede);
+        app.usuario = {.id = "USUARIO", .identificado = true, ._user_del = puede};
+        auto ventana = abrirLinea({.opcion = "BORRAR", .importe = 10, .tipoCoste = "C", .colegio = 37});
+        auto* eliminar = ventana->findChild<QPushButton*>("Cmdeliminar1");
+        ASSERT_TRUE(eliminar);
+        EXPECT_TRUE(eliminar->isVisible());
+        EXPECT_EQ(eliminar->isEnabled(), puede);
+        if (puede)
+            guion.espera("¿Confirma la eliminación del coste de tramitación seleccionado?", Respuesta::Si);
+        clic(eliminar);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(ventana->isVisible(), !puede);
+        if (puede)
+            EXPECT_TRUE(respuesta(*ventana).borrar);
+        else
+            clic(ventana->findChild<QPushButton*>("Cmdcancelar"));
+    }
+}
+
 // The quota of the version "N" when the setting names none, of every college, the code given found without
 // regard to case; another kind offers its own tariffs of the college; the line goes back with its version and
 // its amount.

@@ -466,7 +466,8 @@ TEST_F(PantallasContratos, TheCardAndTheTreeObeyTheUsersRights)
     auto& card = dynamic_cast<FichaContrato&>(*existente);
     EXPECT_FALSE(card.editable());
     EXPECT_FALSE(card.aceptar(false));
-    EXPECT_TRUE(card.boton("cmdimprimir")->isHidden());
+    EXPECT_TRUE(card.boton("cmdimprimir")->isVisible());
+    EXPECT_FALSE(card.boton("cmdimprimir")->isEnabled());
 
     auto ventana = abrir(pantallas::arbolcon, {});
     auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);

@@ -101,6 +101,28 @@ TEST_F(EditoresDeTablas, BracketsTypedInAreStoredAndTheCalculatorUsesThem)
     EXPECT_EQ(calculadora.importe(), 250); // 50,000 euros fall in the first bracket: 0.5 %
 }
 
+// While the login is on, a table editor adds and deletes lines only for a user who holds the right: for another
+// its buttons are greyed and a click adds nothing.
+TEST_F(EditoresDeTablas, TheLineButtonsFollowTheRights)
+{
+    app.ajustes._password = true;
+    const Usuario nadie{.id = "INVITADO", .identificado = true};
+    const Usuario todos{
+        .id = "AVANZADO", .identificado = true, ._user_add = true, ._user_edit = true, ._user_del = true};
+    for (const Usuario& usuario : {nadie, todos}) {
+        SCOPED_TRACE(usuario.id.toStdString());
+        app.usuario = usuario;
+        auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q6", .euros = true, .ambito = "C"});
+        EditorLineas& tabla = editor(*ventana);
+        EXPECT_EQ(tabla.boton("CmdNuevo")->isEnabled(), usuario._user_add);
+        EXPECT_EQ(tabla.boton("CmdBorrar")->isEnabled(), usuario._user_del);
+        const int antes = tabla.filas().size();
+        clic(tabla.boton("CmdNuevo"));
+        EXPECT_EQ(tabla.filas().size(), antes + (usuario._user_add ? 1 : 0));
+        clic(tabla.boton("Cmdcancelar"));
+    }
+}
+
 TEST_F(EditoresDeTablas, ClosingAsksForAnyChangeAndAFailedSaveKeepsTheScreenOpen)
 {
     auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q6", .ambito = "C"});

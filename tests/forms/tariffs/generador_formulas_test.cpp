@@ -284,3 +284,37 @@ TEST_F(Generador, TheFlagsShowTheirBoxesAndCarryTheMinimums)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using GeneradoresConDerechos = ConPantallas;
+
+// While the login is on, a generator's bar adds, edits and deletes tariffs only for a user who holds the right:
+// for another its buttons are greyed and Agregar leaves the screen browsing.
+TEST_F(GeneradoresConDerechos, TheBarAddsEditsAndDeletesOnlyWithTheRight)
+{
+    app.ajustes._password = true;
+    const Usuario nadie{.id = "INVITADO", .identificado = true};
+    const Usuario todos{
+        .id = "AVANZADO", .identificado = true, ._user_add = true, ._user_edit = true, ._user_del = true};
+    for (const Pantalla<> pantalla : {pantallas::forHono, pantallas::forCuota, pantallas::forCipt}) {
+        for (const Usuario& usuario : {nadie, todos}) {
+            SCOPED_TRACE(std::string(pantalla.nombre) + ", " + usuario.id.toStdString());
+            app.usuario = usuario;
+            std::unique_ptr<Formulario> ventana = abrir(pantalla);
+            auto* generador = dynamic_cast<GeneradorDeTarifas*>(ventana.get());
+            ASSERT_TRUE(generador);
+            EXPECT_EQ(generador->boton("Agregar")->isEnabled(), usuario._user_add);
+            EXPECT_EQ(generador->boton("Editar")->isEnabled(), usuario._user_edit);
+            EXPECT_EQ(generador->boton("Borrar")->isEnabled(), usuario._user_del);
+            clic(generador->boton("Agregar"));
+            EXPECT_EQ(generador->modo() == GeneradorDeTarifas::Modo::Alta, usuario._user_add);
+            if (generador->modo() != GeneradorDeTarifas::Modo::Consulta)
+                clic(generador->boton("Editar")); // gives the new row up
+        }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
