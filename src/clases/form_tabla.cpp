@@ -129,9 +129,13 @@ void FormTabla::ponerModo(Modo modo)
     boton("cmdAdd")->setToolTip(navegando ? "Agregar registro" : "Guardar");
     boton("cmdEdit")->setIcon(QIcon::fromTheme(navegando ? "document-edit" : "edit-undo"));
     boton("cmdEdit")->setToolTip(navegando ? "Modificar registro" : "Descartar los cambios");
+    // The rows are read again; the user stays in the column he was in.
+    const int columna = std::max(rejilla_->currentIndex().column(), 0);
     modelo_.recargar();
-    if (hayFilas)
+    if (hayFilas) {
+        rejilla_->setCurrentIndex(modelo_.index(cursor().position(), columna));
         rejilla_->irA(cursor().position());
+    }
     refrescar();
     alCambiarModo();
 }
@@ -242,8 +246,11 @@ void FormTabla::alCambiarPagina(int pagina)
         return;
     }
     ponerModo(modo_);
-    if (pagina == paginaLista_)
+    if (pagina == paginaLista_) {
+        if (listaEnPrimeraColumna_ && rejilla_->currentIndex().isValid())
+            rejilla_->setCurrentIndex(modelo_.index(rejilla_->currentIndex().row(), 0));
         rejilla_->setFocus();
+    }
 }
 
 Campo FormTabla::imagenAlElegir(const FieldBase& campo)

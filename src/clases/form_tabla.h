@@ -61,6 +61,8 @@ protected:
     /// Where the list page stands among the pages, counted from 0; after all of them unless the screen
     /// places it.
     void setLugarLista(int lugar) { lugarLista_ = lugar; }
+    /// Turning to the list puts the user in its first column, not in the one he left it in.
+    void setListaEnPrimeraColumna() { listaEnPrimeraColumna_ = true; }
 
     /// What a new row starts with, beyond the table's defaults.
     virtual void alAgregar(Record&) {}
@@ -99,6 +101,7 @@ private:
     Modo modo_ = Modo::Navegando;
     int paginaLista_ = -1;
     int lugarLista_ = -1;
+    bool listaEnPrimeraColumna_ = false;
     QString tituloLista_ = "Lista";
     bool proponerCodigo_ = false;
     bool codigoDejado_ = false;   ///< a new row's code, once left, is settled
