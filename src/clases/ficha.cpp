@@ -445,6 +445,24 @@ bool FormPlantilla::codigoATeclear() const
     return accion() == Accion::Nuevo && codigo_->isEnabled() && !codigo_->isReadOnly();
 }
 
+void FormPlantilla::volverAlCodigo()
+{
+    if (accion() != Accion::Nuevo || cursor().isEmpty() || !editable())
+        return;
+    if (codigoATeclear()) {
+        codigo_->setFocus();
+        return;
+    }
+    // The code was proposed as the card opened: the box is passed by again, to the first box after it. The
+    // window may not have the keyboard yet, so the focus is put there rather than moved along.
+    for (QWidget* caja = codigo_->nextInFocusChain(); caja && caja != codigo_; caja = caja->nextInFocusChain())
+        if (isAncestorOf(caja) && caja->isVisible() && caja->isEnabled() &&
+            (caja->focusPolicy() & Qt::TabFocus)) {
+            caja->setFocus();
+            return;
+        }
+}
+
 void FormPlantilla::entrarEnCodigo()
 {
     // In the main window the code box may take the focus before the card has shown its record: it shows the

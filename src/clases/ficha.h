@@ -70,6 +70,9 @@ protected:
     void ocultarCodigo();
     /// Whether the user is to type the new record's code: its box is open to him under manual numbering.
     bool codigoATeclear() const;
+    /// Puts a new record's user in its code box again, as the card did when it opened: a code the program
+    /// numbers is passed by, on to the next box. A stored record's code box is left alone.
+    void volverAlCodigo();
     void alImprimir(std::function<void()> accion);
 
     /// Shows the button that writes the card as a word-processor document. Changes are saved or dropped

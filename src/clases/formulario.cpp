@@ -132,10 +132,11 @@ void Formulario::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isWindow())
         return;
-    if (!isActiveWindow())
+    if (!isActiveWindow()) {
         trasDialogo_ = esDialogoDeApoyo(QApplication::activeWindow());
-    else if (!std::exchange(trasDialogo_, false))
-        activada();
+        trasPantalla_ = esPantallaModal(QApplication::activeWindow());
+    } else if (!std::exchange(trasDialogo_, false))
+        activada(std::exchange(trasPantalla_, false));
 }
 
 bool esDialogoDeApoyo(const QWidget* ventana)
@@ -143,10 +144,18 @@ bool esDialogoDeApoyo(const QWidget* ventana)
     return qobject_cast<const QDialog*>(ventana) && !qobject_cast<const Formulario*>(ventana);
 }
 
-void Formulario::activada()
+bool esPantallaModal(const QWidget* ventana)
 {
-    if (mostrado_ && !cerrarAlAbrir_ && !terminando_)
-        alActivarse();
+    return qobject_cast<const Formulario*>(ventana) && ventana->windowModality() != Qt::NonModal;
+}
+
+void Formulario::activada(bool trasPantalla)
+{
+    if (!mostrado_ || cerrarAlAbrir_ || terminando_)
+        return;
+    deVueltaDePantalla_ = trasPantalla;
+    alActivarse();
+    deVueltaDePantalla_ = false;
 }
 
 void Formulario::keyPressEvent(QKeyEvent* event)

@@ -69,8 +69,8 @@ public:
     void terminar();
 
     /// Said each time it becomes the screen worked in: by its own window, or by the window that hosts it when
-    /// the user comes back to it there.
-    void activada();
+    /// the user comes back to it there; `trasPantalla` when what closes is a screen it waited for.
+    void activada(bool trasPantalla = false);
 
     void reject() override;
 
@@ -98,6 +98,9 @@ protected:
     /// Runs each time the window becomes the active one, as on coming back from a dialog it opened. The focus
     /// put here wins over the one the window had when it was left.
     virtual void alActivarse() {}
+    /// While `alActivarse` runs: whether the user comes back from a screen that this one waited for (a picker,
+    /// a card) rather than from another window; the step that opened it then goes on from there.
+    bool deVueltaDePantalla() const { return deVueltaDePantalla_; }
     void changeEvent(QEvent* event) override;
 
 private:
@@ -109,8 +112,13 @@ private:
     bool enEsquina_ = false;
     bool mostrado_ = false;
     bool terminando_ = false;
-    bool trasDialogo_ = false; ///< left for a message or a file dialog, whose closing brings nobody back
+    bool trasDialogo_ = false;  ///< left for a message or a file dialog, whose closing brings nobody back
+    bool trasPantalla_ = false; ///< left for a modal screen
+    bool deVueltaDePantalla_ = false;
 };
+
+/// Whether the window that has taken the activation is a modal screen, which the one left waits for.
+bool esPantallaModal(const QWidget* ventana);
 
 /// Whether the window that has taken the activation is one of the small dialogs a screen asks through (a
 /// message, a file or a colour to choose, a progress bar) rather than a screen or another program: coming back

@@ -330,12 +330,15 @@ void VentanaPrincipal::changeEvent(QEvent* event)
     // Coming back to the program from another window is coming back to the screen in front.
     if (event->type() != QEvent::ActivationChange)
         return;
-    if (!isActiveWindow())
+    if (!isActiveWindow()) {
         trasDialogo_ = esDialogoDeApoyo(QApplication::activeWindow());
-    else if (!std::exchange(trasDialogo_, false))
+        trasPantalla_ = esPantallaModal(QApplication::activeWindow());
+    } else if (!std::exchange(trasDialogo_, false)) {
+        const bool trasPantalla = std::exchange(trasPantalla_, false);
         if (QMdiSubWindow* ventana = escritorio_->activeSubWindow())
             if (auto* pantalla = qobject_cast<Formulario*>(ventana->widget()))
-                pantalla->activada();
+                pantalla->activada(trasPantalla);
+    }
 }
 
 void VentanaPrincipal::colocar(QMdiSubWindow& ventana, bool deNuevo)

@@ -64,7 +64,8 @@ private:
     Contexto& app_;
     QMdiArea* escritorio_;
     BarraHerramientas* barra_ = nullptr;
-    bool trasDialogo_ = false; ///< left for a message or a file dialog, whose closing brings nobody back
+    bool trasDialogo_ = false;  ///< left for a message or a file dialog, whose closing brings nobody back
+    bool trasPantalla_ = false; ///< left for a modal screen
     std::vector<Opcion> menu_;
     std::vector<std::pair<QAction*, const Opcion*>> acciones_;
     std::vector<std::pair<QMenu*, QString>> pads_; ///< each pad of the menu bar with its title as written

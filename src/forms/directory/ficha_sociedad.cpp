@@ -192,6 +192,11 @@ void FichaSociedad::alMostrar()
 void FichaSociedad::alActivarse()
 {
     ponerTitulo();
+    // Each time the user comes back he starts from the code box, which a new company's proposed code passes on
+    // from; back from a partner's picker, the partner's step says where he goes on.
+    if (!deVueltaDePantalla())
+        volverAlCodigo();
+
     // A company that has a name is there to be looked at and accepted, each time the user comes back to it.
     QPushButton* aceptar = boton("Cmdaceptar1");
     if (!cursor().isEmpty() && !fila()[soc_prof.soc_nombre].trimmed().isEmpty() && aceptar &&

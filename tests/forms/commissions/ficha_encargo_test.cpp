@@ -542,12 +542,7 @@ TEST_F(FichaEncargoTest, TheParticipantsButtonsStandAsTheCommissionOpens)
 TEST_F(FichaEncargoTest, BackFromAPickerTheFocusIsInTheListLastWorkedOn)
 {
     auto ficha = abrirEncargo(Accion::Editar, "00002");
-    const auto volver = [&] {
-        QWidget otra;
-        otra.show();
-        QApplication::setActiveWindow(&otra);
-        QApplication::processEvents();
-        QApplication::setActiveWindow(ficha.get());
+    const auto volver = [] {
         QApplication::processEvents();
         return QApplication::focusWidget();
     };
@@ -1857,6 +1852,81 @@ TEST_F(FichaEncargoTest, ANewCommissionIsOfferedTheMissingCodesAsTheCounterSays)
         QApplication::processEvents();
         ASSERT_FALSE(ficha && ficha->isVisible());
     }
+}
+
+// Each time the card is made the active window again the user is put on Aceptar, or in the code box while a
+// code may be typed; wherever he was before he went to another window does not count.
+TEST_F(FichaEncargoTest, ComingBackToTheCardPutsTheUserOnAceptarOrInTheCodeBeingTyped)
+{
+    const auto volver = [](QWidget& ficha) {
+        QWidget otra;
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&ficha);
+        QApplication::processEvents();
+    };
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(enfocado(), "Cmdaceptar1");
+    QTest::mouseClick(caja(*ficha, encargos.titulo), Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "TituloEncargo");
+    volver(*ficha);
+    EXPECT_EQ(enfocado(), "Cmdaceptar1");
+    ficha.reset();
+
+    for (Contador& contador : app.ajustes._acontador)
+        if (contador.lista == "VRENCARGOSLISTA")
+            contador.automatico = false;
+    ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_EQ(QApplication::focusWidget(), caja(*ficha, encargos.codigo));
+    QTest::mouseClick(caja(*ficha, encargos.titulo), Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "TituloEncargo");
+    volver(*ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(*ficha, encargos.codigo));
+}
+
+// A missing author or director cancelled ends the save on the site's page, in the list of whom is missing.
+TEST_F(FichaEncargoTest, AMissingAuthorOrDirectorCancelledLeavesTheUserInItsList)
+{
+    app.db.execute("UPDATE encargos SET t_interv = '14' WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_TRUE(ficha->lineas(FichaEncargo::Autores).isEmpty());
+    ASSERT_TRUE(ficha->lineas(FichaEncargo::Directores).isEmpty());
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    const auto rejilla = [&](FichaEncargo::Lineas cual) { return static_cast<QWidget*>(ficha->rejilla(cual)); };
+
+    guion.espera("Autor de Proyecto desconocido", Respuesta::Cancelar);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), rejilla(FichaEncargo::Autores));
+
+    irA(*ficha, 0);
+    guion.espera("Autor de Proyecto desconocido").espera("Director de Obra desconocido", Respuesta::Cancelar);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), rejilla(FichaEncargo::Directores));
+}
+
+// Once a company has brought its partners in, the user is put on Aceptar.
+TEST_F(FichaEncargoTest, TheCompanysPartnersBroughtInPutTheUserOnAceptar)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    irA(*ficha, 0);
+    auto* sociedad = ficha->findChild<QToolButton*>("cmdSociedad");
+    ASSERT_TRUE(sociedad && sociedad->isVisible());
+    QTest::mouseClick(caja(*ficha, encargos.titulo), Qt::LeftButton);
+    elegir(0);
+    clic(sociedad);
+    QApplication::processEvents();
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).size(), 2);
+    EXPECT_EQ(ficha->focusWidget(), ficha->boton("Cmdaceptar1"));
 }
 
 } // namespace

@@ -306,6 +306,8 @@ TEST_F(DesdeMenuTest, TheMenusViewerKeepsItsCommissionShowsItsFiguresAndLeavesTh
     auto* pestanas = paginas->tabBar();
     QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(0).center());
     EXPECT_EQ(celda(0, 0, 1), "75,000");
+    EXPECT_EQ(visor->focusWidget(), paginas->findChild<QTableView*>("promotores"))
+        << "the clients', then these";
     EXPECT_EQ(celda(0, 0, 1, "promotores"), "100,000");
     QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
     EXPECT_EQ(celda(1, 1, 1), "40,000");

@@ -33,6 +33,7 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndAceptarHandsBackIts
     auto lista = abrirLista({"CLIENTE"});
     EXPECT_EQ(lista->windowTitle(), "Clientes");
     EXPECT_EQ(lista->codigoActual(), "00001");
+    EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar")) << "so that Enter accepts the row";
 
     clicCelda(lista->rejilla(), 0, 1); // the list opens on Aceptar
     alAbrirse([](QWidget& busqueda) {

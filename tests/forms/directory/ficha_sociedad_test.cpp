@@ -6,6 +6,7 @@
 #include "varios/barra.h"
 #include "varios/menu.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTableWidget>
 
@@ -189,6 +190,35 @@ TEST_F(FichaSociedadTest, TheMenuOpensThePrincipalCompanyAndTheToolbarTheFirstOn
     const auto boton = std::ranges::find(barra, QString("CmdSociedad"), &Boton::nombre);
     ASSERT_NE(boton, barra.end());
     EXPECT_EQ(abre(boton->opcion), "00001");
+}
+
+// Each time the user comes back to the card he starts from its code box, which a new company's code passes on
+// from; a company with a name puts him on Aceptar.
+TEST_F(FichaSociedadTest, ComingBackToTheCardStartsFromTheCodeOrFromAceptarOnceTheCompanyHasAName)
+{
+    const auto volver = [](QWidget& ficha) {
+        QWidget otra;
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&ficha);
+        QApplication::processEvents();
+    };
+    auto ficha = abrirSociedad({Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    const QString alAbrir = enfocado();
+    ASSERT_NE(alAbrir, "Cmdaceptar1");
+    QTest::mouseClick(ficha->control(soc_prof.soc_cif)->widget(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), ficha->control(soc_prof.soc_cif)->widget());
+    volver(*ficha);
+    EXPECT_EQ(enfocado(), alAbrir);
+
+    ficha = abrirSociedad({Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(enfocado(), "Cmdaceptar1");
+    QTest::mouseClick(ficha->control(soc_prof.soc_cif)->widget(), Qt::LeftButton);
+    volver(*ficha);
+    EXPECT_EQ(enfocado(), "Cmdaceptar1");
 }
 
 } // namespace

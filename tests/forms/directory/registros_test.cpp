@@ -371,6 +371,8 @@ TEST_F(RegistrosTest, MunicipalitiesBelongToTheCollegesProvinceAndPrintWithItsTw
 
     clic(registroMun->boton("cmdAdd"));
     EXPECT_EQ(registroMun->fila()[munici.provincia], 5);
+    EXPECT_EQ(QApplication::focusWidget(), registroMun->control(munici.municipio)->widget())
+        << "a new municipality starts from its number";
     auto* provincia = qobject_cast<QLineEdit*>(registroMun->control(munici.provincia)->widget());
     ASSERT_TRUE(provincia);
     EXPECT_TRUE(provincia->isReadOnly()); // the college's, even while a row is typed

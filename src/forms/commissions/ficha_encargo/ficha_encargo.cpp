@@ -14,6 +14,7 @@
 #include "prgs/encargos/registro.h"
 #include "prgs/settings/archivo_ajustes.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -263,6 +264,7 @@ QWidget* FichaEncargo::botonesLineas(Lineas cual, const QString& nombre, const s
     for (int i = 0; i < 4; ++i) {
         QToolButton* boton = botonDeCampo(botones[i].first, botones[i].second, ayudas[i]);
         columna->addWidget(boton);
+        connect(boton, &QToolButton::pressed, this, [this, cual] { activa_ = cual; });
         connect(boton, &QToolButton::clicked, this, [this, cual, i] {
             if (!completarEdicion())
                 return;
@@ -275,6 +277,10 @@ QWidget* FichaEncargo::botonesLineas(Lineas cual, const QString& nombre, const s
         });
     }
     columna->addStretch(1);
+    connect(qApp, &QApplication::focusChanged, grupo, [this, cual, grupo](QWidget*, QWidget* ahora) {
+        if (ahora && grupo->isAncestorOf(ahora))
+            activa_ = cual;
+    });
     botones_[cual] = grupo;
     return grupo;
 }
@@ -590,8 +596,32 @@ void FichaEncargo::alMostrar()
     recargarRejillas();
     aplicarModoCostes();
     intervenciones_->setEnabled(editable());
-    if (QPushButton* aceptar = boton("Cmdaceptar1");
-        aceptar && !aceptar->isHidden() && !control(encargos.codigo)->widget()->isEnabled())
+    if (!control(encargos.codigo)->widget()->isEnabled())
+        enfocarAlVolver();
+}
+
+void FichaEncargo::alActivarse()
+{
+    if (cerradoAlAbrir() || !rejillas_[Clientes])
+        return;
+    // Back from a picker or a card of its own, the step that opened it says where the user goes on.
+    if (!deVueltaDePantalla())
+        enfocarAlVolver();
+}
+
+void FichaEncargo::enfocarAlVolver()
+{
+    // The list the user last worked in is brought up to date; he then goes on from Aceptar, or from the code
+    // box while the code may be typed.
+    if (RejillaLineas* rejilla = rejillas_[activa_]) {
+        rejilla->recargar();
+        refrescarBotones();
+        if (rejilla->isVisible())
+            rejilla->setFocus();
+    }
+    if (QWidget* codigo = control(encargos.codigo)->widget(); codigo->isEnabled())
+        codigo->setFocus();
+    else if (QPushButton* aceptar = boton("Cmdaceptar1"); aceptar && !aceptar->isHidden())
         aceptar->setFocus();
 }
 

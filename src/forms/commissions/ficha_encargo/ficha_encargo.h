@@ -50,6 +50,7 @@ protected:
     void prepararNuevo() override;
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;
+    void alActivarse() override;
 
 private:
     struct Resuelta {
@@ -78,6 +79,7 @@ private:
     void refrescarBotones();
     void recargarRejillas();
     void mostrarLineas(Lineas cual);
+    void enfocarAlVolver();
 
     // Page 1
     void lineaCliente(Lineas cual, int operacion);
@@ -130,6 +132,7 @@ private:
     std::array<Cursor*, 5> lineas_{&clientes_, &promotores_, &colegiados_, &autores_, &directores_};
     std::array<RejillaLineas*, 5> rejillas_{};
     std::array<QWidget*, 5> botones_{};
+    Lineas activa_ = Colegiados;    ///< the list whose buttons the user last went to
     std::vector<Record> otraClase_; ///< member lines of the class not chosen, kept while the card is open
     bool nuevoSocio_ = true;        ///< the members' new button for class J
     Decimal cambioMoneda_ = 1;      ///< the rate of the currency shown
