@@ -220,8 +220,10 @@ bool CalculadoraPrima::calcular()
         datos.decimales = m->decimales;
     const auto hecho = calcularPrima(datos, app.ajustes, app.dialogos);
     if (!hecho) {
-        if (!actual_)
-            arbol()->setFocus(); // where the tariff is chosen
+        // Without a tariff, or with one whose formula gives no number, the user goes back to where a tariff is
+        // chosen.
+        if (hecho.parada == ParadaPrima::Tarifa)
+            arbol()->setFocus();
         return false;
     }
     importes_ = *hecho;

@@ -16,6 +16,7 @@
 #include "prgs/database/vistas/facturas.h"
 #include "prgs/facturas/factura.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -442,9 +444,25 @@ void FichaFactura::construir()
         ->setStatusTip("Nueva linea de factura (Concepto)");
     herramienta("cmdlista", "view-list-text", "Lista de conceptos", &FichaFactura::elegirConcepto)
         ->setVisible(editable());
-    herramienta("cmdcalhono", "accessories-calculator", "Calcular Honorarios",
-                &FichaFactura::calcularHonorarios)
-        ->setEnabled(editable());
+    QToolButton* calculadora = herramienta("cmdcalhono", "accessories-calculator", "Calcular Honorarios",
+                                           &FichaFactura::calcularHonorarios);
+    calculadora->setEnabled(editable());
+    // The calculator works out a line's base: it is offered while the user stands in a base cell, and its place
+    // in the row of buttons stays while it is away.
+    QSizePolicy sitio = calculadora->sizePolicy();
+    sitio.setRetainSizeWhenHidden(true);
+    calculadora->setSizePolicy(sitio);
+    calculadora->setVisible(false);
+    // The focus also moves while the card is torn down: the grid is held by a guarded pointer.
+    const auto ofrecerCalculadora = [rejilla = QPointer<QTableView>(rejilla_), calculadora] {
+        QWidget* foco = QApplication::focusWidget();
+        if (!rejilla || foco == calculadora)
+            return;
+        calculadora->setVisible(foco && (foco == rejilla || rejilla->isAncestorOf(foco)) &&
+                                rejilla->currentIndex().column() == Base);
+    };
+    connect(qApp, &QApplication::focusChanged, calculadora, ofrecerCalculadora);
+    connect(rejilla_->selectionModel(), &QItemSelectionModel::currentChanged, calculadora, ofrecerCalculadora);
     herramienta("cmdborrarlinea", "list-remove", "Borrar concepto", &FichaFactura::borrarLinea)
         ->setStatusTip("Borrar linea de factura");
     herramienta("cmdpago", "wallet-open", "Forma de pago", &FichaFactura::formaDePago)->setVisible(editable());

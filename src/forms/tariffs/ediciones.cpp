@@ -123,6 +123,7 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
     const bool nueva = peticion.nueva || !tarifa;
 
     Edicion edicion;
+    edicion.rejillaAlAbrir = true;
     const int numero = std::clamp(peticion.tabla, 1, 3);
     edicion.nombre = QString(cuota ? "tablac_%1" : "tablah_%1").arg(numero);
     edicion.titulo = nueva   ? "Nueva tabla para la Tarifa " + codigo
@@ -214,6 +215,9 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
     const bool prima = nombre.startsWith("tablas_");
     Edicion edicion;
     edicion.nombre = nombre;
+    // The premium's coefficients K and Cc leave the keyboard where the window puts it; the others end in the
+    // grid.
+    edicion.rejillaAlAbrir = nombre != "tablas_k" && nombre != "tablas_c";
     edicion.ayuda = nombre == "tablas_c" || nombre == "tablat_k"
                         ? "Mantenimiento de tablas de cálculo por códigos"
                         : "Mantenimiento de tablas";

@@ -490,13 +490,14 @@ bool EditorLineas::escribir(int fila, int columna, const QString& texto)
 
 void EditorLineas::alMostrar()
 {
-    if (edicion_.rejillaAlActivarse)
+    if (edicion_.rejillaAlAbrir || edicion_.rejillaAlActivarse)
         rejilla_->setFocus();
 }
 
 void EditorLineas::alActivarse()
 {
-    alMostrar();
+    if (edicion_.rejillaAlActivarse)
+        rejilla_->setFocus();
 }
 
 void EditorLineas::agregar()

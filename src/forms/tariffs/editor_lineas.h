@@ -96,6 +96,8 @@ struct Edicion {
     std::optional<Selector> selector;
     /// The column the cursor stands in, on the first row, after a row is deleted.
     int columnaTrasBorrar = 0;
+    /// The cursor goes to the grid once the editor has opened, after its list of tariffs where it offers one.
+    bool rejillaAlAbrir = false;
     /// The cursor goes to the grid whenever the window comes up, not only where the editor opens.
     bool rejillaAlActivarse = false;
     /// How often the rows are read again, to show what other workstations stored, while none is changed

@@ -66,11 +66,12 @@ std::optional<Decimal> coeficienteG(const DatosPrima& datos, const Mutualista& m
 struct Parcial {
     Decimal prima;
     Decimal minimo;
-    bool incorrecta = false; ///< no coefficient row where the tariff needs one: both amounts go to 0
+    bool incorrecta = false;           ///< no coefficient row where the tariff needs one: both amounts go to 0
+    std::optional<ParadaPrima> parada; ///< a check stopped the calculation
 };
 
-std::optional<Parcial> calcularMiembro(const DatosPrima& datos, const Mutualista& miembro,
-                                       const Codigos& codigos, const Ajustes& ajustes, Dialogos& dialogos)
+Parcial calcularMiembro(const DatosPrima& datos, const Mutualista& miembro, const Codigos& codigos,
+                        const Ajustes& ajustes, Dialogos& dialogos)
 {
     const TarifaPrima& t = datos.tarifa;
     const bool tarifaEnEuros = esEuro(t.moneda);
@@ -122,7 +123,7 @@ std::optional<Parcial> calcularMiembro(const DatosPrima& datos, const Mutualista
 
     const auto g0 = coeficienteG(datos, miembro, dialogos);
     if (!g0)
-        return std::nullopt;
+        return Parcial{.parada = ParadaPrima::Datos};
     const Decimal p = factorParticipacion(s, datos.anio);
     const Decimal r = miembro.coeficiente;
     const Decimal z = r > 1 ? Decimal(1) : datos.zona;
@@ -137,7 +138,7 @@ std::optional<Parcial> calcularMiembro(const DatosPrima& datos, const Mutualista
             {{"A", a}, {"B", k}, {"E", e}, {"G", g}, {"PEM", v}, {"FIJO", ajustes._fijo}, {"PORC", p}});
         if (!valor) {
             dialogos.error("La fórmula de la Prima no es correcta", "Error en Macro de fórmula");
-            return std::nullopt;
+            return Parcial{.parada = ParadaPrima::Tarifa};
         }
         f = *valor;
         if (datos.tipoIntervencion.trimmed() == "76") {
@@ -181,20 +182,20 @@ Decimal factorParticipacion(Decimal participacion, int anio)
     return 1 - reduccion;
 }
 
-std::optional<ImportesPrima> calcularPrima(const DatosPrima& datos, const Ajustes& ajustes, Dialogos& dialogos)
+CalculoPrima calcularPrima(const DatosPrima& datos, const Ajustes& ajustes, Dialogos& dialogos)
 {
     if (isBlank(datos.tarifa.tarifa) || datos.tarifa.tarifa.trimmed() == "*") {
         dialogos.informar("Se desconoce la TARIFA", "ERROR: Datos incompletos", Icono::Pregunta);
-        return std::nullopt;
+        return {.parada = ParadaPrima::Tarifa};
     }
     if (isBlank(datos.tipoIntervencion)) {
         dialogos.error("Se desconoce Tipo de Intervención profesional", "ERROR: Datos incompletos");
-        return std::nullopt;
+        return {};
     }
     const int intervencion = static_cast<int>(leadingNumber(datos.tipoIntervencion));
     const auto codigos = completarCodigos(datos, intervencion, dialogos);
     if (!codigos)
-        return std::nullopt;
+        return {};
 
     std::vector<const Mutualista*> calculados;
     if (datos.todos)
@@ -205,19 +206,19 @@ std::optional<ImportesPrima> calcularPrima(const DatosPrima& datos, const Ajuste
 
     ImportesPrima total{.tipoObra = codigos->obra, .destino = codigos->destino};
     for (const Mutualista* miembro : calculados) {
-        const auto parcial = calcularMiembro(datos, *miembro, *codigos, ajustes, dialogos);
-        if (!parcial)
-            return std::nullopt;
-        if (parcial->incorrecta)
-            return ImportesPrima{.tipoObra = codigos->obra, .destino = codigos->destino};
-        total.prima += parcial->prima;
-        total.minimo += parcial->minimo;
+        const Parcial parcial = calcularMiembro(datos, *miembro, *codigos, ajustes, dialogos);
+        if (parcial.parada)
+            return {.parada = *parcial.parada};
+        if (parcial.incorrecta)
+            return {ImportesPrima{.tipoObra = codigos->obra, .destino = codigos->destino}};
+        total.prima += parcial.prima;
+        total.minimo += parcial.minimo;
     }
     // The members' premiums are worked to the cent; what is shown, and handed back, is in the currency's own
     // units, so that a premium in pesetas holds no fraction of a peseta.
     total.prima = total.prima.rounded(datos.decimales);
     total.minimo = total.minimo.rounded(datos.decimales);
-    return total;
+    return {total};
 }
 
 } // namespace tavorix::honorarios

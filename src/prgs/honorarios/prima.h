@@ -65,9 +65,26 @@ struct ImportesPrima {
     QString destino;
 };
 
+/// Why a calculation stopped, which decides where the user goes next.
+enum class ParadaPrima {
+    Datos,  ///< a datum is missing or does not fit: the user stays where he was
+    Tarifa, ///< no tariff, or a formula that gives no number: the user goes back to the tree of tariffs
+};
+
+/// The amounts worked out, or why there are none.
+struct CalculoPrima {
+    std::optional<ImportesPrima> importes;
+    ParadaPrima parada = ParadaPrima::Datos; ///< when there are no amounts
+
+    explicit operator bool() const { return importes.has_value(); }
+    const ImportesPrima& operator*() const { return *importes; }
+    const ImportesPrima* operator->() const { return &*importes; }
+    const ImportesPrima& value() const { return importes.value(); }
+};
+
 /// The premium and the minimum in the currency shown, to its decimals. Nothing when a check stops it, after
 /// telling the user; with every member selected, one member's check stops them all.
-std::optional<ImportesPrima> calcularPrima(const DatosPrima& datos, const Ajustes& ajustes, Dialogos& dialogos);
+[[nodiscard]] CalculoPrima calcularPrima(const DatosPrima& datos, const Ajustes& ajustes, Dialogos& dialogos);
 
 /// The reduction of the premium by the member's share, from 2009 on.
 Decimal factorParticipacion(Decimal participacion, int anio);

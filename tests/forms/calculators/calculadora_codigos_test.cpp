@@ -179,3 +179,32 @@ TEST_F(PorCodigos, AfterAClickOnTheRootTheShareStillWorksTheQuotaOut)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Without an intervention type the calculate button says so and puts the user back in the tree.
+TEST_F(PorCodigos, WithoutAnInterventionTypeTheButtonSendsTheUserBackToTheTree)
+{
+    auto ventana = abrir(pantallas::calCipt, {.cuota = true, .ambito = "C", .colegio = 37});
+    auto& calculadora = dynamic_cast<CalculadoraCodigos&>(*ventana);
+    mostrarActiva(calculadora);
+    QTreeWidget& arbol = *calculadora.arbol();
+    QTreeWidgetItem* tarifa = nullptr;
+    for (QTreeWidgetItemIterator it(&arbol); *it && !tarifa; ++it)
+        if ((*it)->childCount() == 0 && (*it)->parent())
+            tarifa = *it;
+    ASSERT_TRUE(tarifa);
+    clicNodo(&arbol, tarifa);
+    auto* boton = calculadora.findChild<QPushButton*>("Calcular");
+    ASSERT_TRUE(boton->isVisible());
+    calculadora.findChild<QLineEdit*>("Presupuesto")->setFocus();
+    guion.espera("Se desconoce Tipo de Intervención profesional");
+    clic(boton);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Datos incompletos");
+    EXPECT_EQ(enfocado(), arbol.objectName());
+}
+
+} // namespace
+} // namespace tavorix::test

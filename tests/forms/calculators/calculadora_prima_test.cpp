@@ -429,3 +429,39 @@ TEST_F(Prima, WithoutAWorksTypeOnlyTheStudiesAreWorkedOut)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A premium formula that gives no number is reported at each calculation, from the button as from the share
+// box; the user is sent back to the tree each time and no premium is shown.
+TEST_F(Prima, APremiumFormulaThatGivesNoNumberSendsTheUserBackToTheTree)
+{
+    app.db.execute("UPDATE seguro_t SET formula1 = 'm._A*('");
+    CalculadoraPrima& calculadora = abrirPrima("Euro", 100'000);
+    mostrarActiva(calculadora);
+    clicEnTarifa(calculadora, "A");
+    for (const bool boton : {true, false}) {
+        SCOPED_TRACE(boton ? "the button" : "the share box");
+        // The button is pressed from the guarantee, the share is typed into: leaving the share works it out.
+        QTest::mouseClick(calculadora.findChild<QLineEdit*>(boton ? "Garantia" : "Participacion"),
+                          Qt::LeftButton);
+        if (!primero[personal.num_mut])
+            guion.espera("no es mutualista de MUSAAT");
+        guion.espera("La fórmula de la Prima no es correcta");
+        if (boton)
+            clic(calculadora.findChild<QPushButton*>("Calcular"));
+        else {
+            teclear("50");
+            pulsar(Qt::Key_Tab);
+        }
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Error en Macro de fórmula");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_EQ(enfocado(), calculadora.arbol()->objectName());
+        EXPECT_EQ(calculadora.importes().prima, 0);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -238,3 +238,36 @@ TEST_F(Calculadoras, LeavingTheShareWorksTheResultOutWhileTheCalculateButtonShow
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A quota formula that gives no number is reported under the quota's own title, the amounts shown stay, and the
+// user is back in the tree of tariffs, from the button as from the share box.
+TEST_F(Calculadoras, AQuotaFormulaThatGivesNoNumberSendsTheUserBackToTheTree)
+{
+    app.db.execute("UPDATE cuota_ip SET formula = 'm._D*(' WHERE tarifa = 'Q5'");
+    auto ventana =
+        abrir(pantallas::calCip, {.encargo = "00001", .presupuesto = 200'000, .tarifa = "Q5", .ambito = "C"});
+    auto& calculadora = dynamic_cast<CalculadoraTablas&>(*ventana);
+    mostrarActiva(calculadora);
+    guion.espera("La fórmula de la Cuota de Intervención Profesional no es correcta");
+    clic(hijo(calculadora, "Calcular"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error en Macro de fórmula (CIP)");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "Arbol");
+    EXPECT_EQ(hijo<QLineEdit>(calculadora, "Importe")->text(), "0,00");
+
+    auto* participacion = hijo<QLineEdit>(calculadora, "Participacion");
+    QTest::mouseClick(participacion, Qt::LeftButton);
+    teclear("50");
+    guion.espera("La fórmula de la Cuota de Intervención Profesional no es correcta");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(enfocado(), "Arbol");
+    EXPECT_EQ(hijo<QLineEdit>(calculadora, "Importe")->text(), "0,00");
+}
+
+} // namespace
+} // namespace tavorix::test

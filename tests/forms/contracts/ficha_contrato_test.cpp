@@ -425,3 +425,27 @@ TEST_F(FichaContratoTest, WordOnANewContractAsksFirstAndNeedsItsDate)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The contract's date box is dated today whenever it receives the focus, and the refusal of a contract without
+// a date is one such time: the user comes back to a box that already proposes today, and Aceptar then takes it.
+TEST_F(FichaContratoTest, ARefusedContractWithoutADateComesBackToTodayInItsBox)
+{
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[contrato.fecha_cont], Date());
+    guion.espera("Fecha del contrato desconocida");
+    clic(ficha->boton("cmdvalidar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(enfocado(), "fecha_cont");
+    auto* texto = ficha->control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>();
+    ASSERT_TRUE(texto);
+    EXPECT_EQ(texto->text(), app.hoy().toString());
+    EXPECT_EQ(ficha->fila()[contrato.fecha_cont], app.hoy());
+}
+
+} // namespace
+} // namespace tavorix::test

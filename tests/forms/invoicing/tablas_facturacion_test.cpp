@@ -976,3 +976,36 @@ TEST_F(BancosDesdeMenu, ARefusedNewBankIsGivenUpByRevertAndTheScreenGoesBackToWh
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Agregar on the banks takes the user from the page of notes back to the first page, with the keyboard in the
+// code box that proposes the next code.
+TEST_F(BancosDesdeMenu, AgregarGoesFromTheNotesToTheCodeBoxOfTheFirstPage)
+{
+    elegirDelMenu("Mantenimiento/Bancos");
+    QApplication::processEvents();
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    mostrarActiva(*form);
+    auto* paginas = form->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    int notas = 0;
+    while (notas < paginas->count() && paginas->tabText(notas) != "Notas")
+        ++notas;
+    ASSERT_LT(notas, paginas->count());
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(notas).center());
+    ASSERT_EQ(paginas->currentIndex(), notas);
+    ASSERT_TRUE(form->boton("cmdAdd")->isEnabled());
+    clic(form->boton("cmdAdd"));
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Entidades");
+    EXPECT_EQ(enfocado(), "codigo");
+    auto* codigo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(codigo);
+    EXPECT_EQ(codigo->text(), "00002");
+    EXPECT_FALSE(codigo->isReadOnly());
+}
+
+} // namespace
+} // namespace tavorix::test

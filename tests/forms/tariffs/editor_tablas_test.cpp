@@ -315,8 +315,8 @@ TEST_F(EditorDeUnaTabla, TheCollegesVersionNamesTheCollegeAndListsItsLinesOnly)
     EXPECT_EQ((*nueva)[cuota_t1.colegio], app.ajustes._ncolegio);
 }
 
-// Without a code the list offers the tariffs of the version that have the table, starts on the first and has
-// the focus; choosing another follows its lines and its label, the grid taking the focus.
+// Without a code the list offers the tariffs of the version that have the table and starts on the first, whose
+// lines then have the focus; choosing another follows its lines and its label, the grid taking the focus.
 TEST_F(EditorDeUnaTabla, WithoutACodeTheListOffersTheTariffsThatHaveTheTable)
 {
     app.db.execute("UPDATE hono_tab SET b_tabla2 = 1, label_tabla2 = 'Uso' WHERE tarifa = 'TIP-1'");
@@ -330,10 +330,11 @@ TEST_F(EditorDeUnaTabla, WithoutACodeTheListOffersTheTariffsThatHaveTheTable)
         ofrecidas << lista.itemData(i).toString().trimmed();
     EXPECT_EQ(ofrecidas, (QStringList{"TIP", "TIP-1"}));
     EXPECT_EQ(lista.currentData().toString().trimmed(), "TIP");
-    EXPECT_EQ(QApplication::focusWidget(), &lista);
+    EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
     EXPECT_EQ(tabla.rejilla()->model()->headerData(0, Qt::Horizontal).toString(), "Clase de obra");
     EXPECT_EQ(tabla.rejilla()->model()->columnCount(), 2);
 
+    lista.setFocus();
     pulsar(Qt::Key_Down);
     EXPECT_EQ(lista.currentData().toString().trimmed(), "TIP-1");
     EXPECT_EQ(tabla.descripcion()->text().trimmed(), "EJEMPLO Tip uno");
@@ -783,6 +784,119 @@ TEST_F(CoeficientesCc, TheMenusTableCTheMinimumOfATariffAndADeletion)
     for (const Record& fila : filas)
         EXPECT_EQ(fila[segurot1.minimo], fila[segurot1.tabla] == "PB" ? 25 : 10)
             << fila[segurot1.tabla].toStdString();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Both visa-rights tables put the user back in their list after the delete question, whatever the answer: on
+// the first row after Yes, on the row he was on after No.
+TEST_F(EditorDeUnaTabla, AVisaRowsDeletionLeavesTheUserInTheList)
+{
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("DELETE FROM dtvisado");
+    for (const auto& [hasta, importe] : {std::pair{1000, 10}, {2000, 20}, {3000, 30}})
+        app.db.execute("INSERT INTO d_visado (colegio, hastaptas, importeptas, hastaeuro, importeeuro) "
+                       "VALUES (?, ?, ?, ?, ?)",
+                       {app.ajustes._ncolegio, hasta * 166, importe * 166, hasta, importe});
+    for (const char* codigo : {"V1", "V2", "V3"})
+        app.db.execute("INSERT INTO dtvisado (colegio, tarifa, denominacion, importeptas, importeeuro) "
+                       "VALUES (?, ?, 'EJEMPLO Visado', 2080, 12.5)",
+                       {app.ajustes._ncolegio, QString(codigo)});
+    const std::function<std::unique_ptr<Formulario>()> aperturas[] = {
+        [&] { return abrir(pantallas::tablaDI, {.colegio = app.ajustes._ncolegio}); },
+        [&] { return abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio}); },
+    };
+    for (const auto& abrirla : aperturas) {
+        auto ventana = abrirla();
+        EditorLineas& tabla = editor(*ventana);
+        SCOPED_TRACE(tabla.windowTitle().toStdString());
+        mostrarActiva(tabla);
+        QAbstractItemView* rejilla = tabla.rejilla();
+        ASSERT_EQ(rejilla->model()->rowCount(), 3);
+        for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+            clicCelda(rejilla, 2, 1);
+            tabla.boton("Cmdaceptar")->setFocus(); // the user had gone on to the buttons
+            guion.espera("¿Desea eliminar el registro seleccionado?", respuesta);
+            clic(tabla.boton("CmdBorrar"));
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(QApplication::focusWidget(), rejilla);
+            EXPECT_EQ(rejilla->currentIndex().row(), respuesta == Respuesta::Si ? 0 : 2);
+        }
+        EXPECT_EQ(rejilla->model()->rowCount(), 2);
+        clic(tabla.boton("Cmdcancelar"));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Opened without a tariff code, an editor of a tariff's table offers its list of tariffs on the first one and
+// then gives the keyboard to that tariff's lines, as it does when it opens on a code.
+TEST_F(EditorDeUnaTabla, AnEditorOpenedOnItsListOfTariffsEndsInTheGrid)
+{
+    for (const pantallas::EditorDeTabla pantalla : {pantallas::tablah1, pantallas::tablah2}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana =
+            abrir(pantalla, {.tabla = std::string_view(pantalla.nombre) == pantallas::tablah1.nombre ? 1 : 2,
+                             .ambito = "A"});
+        EditorLineas& tabla = editor(*ventana);
+        mostrarActiva(tabla);
+        ASSERT_TRUE(tabla.selector()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
+        clic(tabla.boton("Cmdcancelar"));
+    }
+}
+
+// So do the coded quota's brackets and coefficients by type and the premium's table E, opened without a code.
+TEST_F(EditorDeTramos, TheCodedQuotasTablesAndThePremiumsTableEOpenedWithoutACodeEndInTheGrid)
+{
+    for (const pantallas::EditorDeTabla pantalla :
+         {pantallas::tablatC, pantallas::tablatK, pantallas::tablasE}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana = abrir(pantalla, {.tarifa = "", .tabla = 3, .ambito = "A"});
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        mostrarActiva(tabla);
+        EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
+        clic(tabla.boton("Cmdcancelar"));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A tariff made with the new-tariff button starts with its first line, current and with the keyboard in the
+// grid.
+TEST_F(EditorDeUnaTabla, ANewTariffMadeWithItsButtonLeavesTheUserOnItsFirstLine)
+{
+    auto ventana = abrir(pantallas::tablah1, {.tabla = 1, .ambito = "A"});
+    EditorLineas& tabla = editor(*ventana);
+    mostrarActiva(tabla);
+    alAbrirse([](QWidget& dialogo) {
+        teclear("NT");
+        pulsar(Qt::Key_Tab);
+        teclear("EJEMPLO Nueva");
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    tabla.selector()->setFocus();
+    clic(tabla.boton("CmdNuevaTarifa"));
+    ASSERT_EQ(tabla.selector()->currentData().toString().trimmed(), "NT");
+    QTableView& rejilla = *tabla.rejilla();
+    ASSERT_EQ(rejilla.model()->rowCount(), 1);
+    QApplication::setActiveWindow(&tabla); // back from the dialog
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+    EXPECT_EQ(rejilla.currentIndex().row(), 0);
+    clic(tabla.boton("Cmdcancelar"));
 }
 
 } // namespace

@@ -372,6 +372,69 @@ TEST_F(GeneradorDesdeElMenu, TheTableButtonsRefusalsAndTheNumberButton)
     generador->close();
 }
 
+// The number box starts again at 0 when the keyboard reaches it and whenever the screen changes mode, so
+// that a number typed for one tariff is never inserted into another's formula.
+TEST_F(GeneradorDesdeElMenu, TheNumberBoxStartsAtZeroOnEachEntryAndEachChangeOfMode)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    QLineEdit* numero = generador->caja("Numero");
+    QLineEdit* formula = generador->caja("formula");
+    const auto teclearNumero = [&] {
+        QTest::mouseClick(numero, Qt::LeftButton);
+        teclear("7");
+        ASSERT_TRUE(numero->text().startsWith("7")) << numero->text().toStdString();
+    };
+
+    clic(generador->boton("Editar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+    teclearNumero();
+    pulsar(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), numero);
+    pulsar(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), numero);
+    EXPECT_TRUE(numero->text().startsWith("0")) << "reached by the keyboard";
+
+    teclearNumero();
+    clic(generador->boton("Editar")); // discards: back to browsing
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_TRUE(numero->text().startsWith("0")) << "on leaving edit mode";
+    clic(generador->boton("Editar"));
+    EXPECT_TRUE(numero->text().startsWith("0"));
+    clic(generador->boton("CmdBorrarFormula"));
+    clic(generador->boton("CmdNumero"));
+    EXPECT_EQ(formula->text(), "0");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// A code changed while the formula gives no number renames nothing, even on Yes: the code box takes back the
+// tariff's code and the user is put in the formula box to mend it.
+TEST_F(GeneradorDesdeElMenu, ARenameOverAFormulaThatGivesNoNumberGoesBackToTheCodeAndToTheFormula)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    mostrarActiva(*generador);
+    clic(generador->boton("Editar"));
+    clic(generador->boton("CmdBorrarFormula"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("HB");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    guion.espera("La fórmula de Honorarios no es correcta");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error en Macro de fórmula");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(codigo->text().trimmed(), "HA");
+    EXPECT_EQ(enfocado(), "formula");
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HA")), 1);
+    EXPECT_EQ(app.db.count(hono_tab, where(hono_tab.tarifa, "HB")), 0);
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
 // A formula typed in while a fee tariff is edited is checked when it is saved: a function, a power, an operand
 // of another family, an unknown name or an empty text is refused on the formula box and nothing is written;
 // one over the family's operands, in any letters and with blanks, is stored as typed.

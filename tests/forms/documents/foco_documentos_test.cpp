@@ -1,0 +1,123 @@
+// Where the cards of a commission's papers put the keyboard when the user comes back to them.
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/documentos.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+class FocoDocumentos : public ConPantallas {
+protected:
+    FocoDocumentos()
+    {
+        app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+            .require();
+        cargarDocumentos(app);
+    }
+};
+
+// A new document or sheet under manual numbering: coming back to the card passes through the tree and ends
+// in the code box, which is open for typing, wherever the user had left the keyboard.
+TEST_F(FocoDocumentos, ComingBackToANewRecordUnderManualNumberingEndsInItsCodeBox)
+{
+    QWidget otra;
+    otra.resize(200, 100);
+    for (const auto& [pantalla, contador] :
+         {std::pair{pantallas::fichaDocumento, 4}, std::pair{pantallas::fichaHojaPresentacion, 7}}) {
+        SCOPED_TRACE(pantalla.nombre);
+        app.ajustes._acontador[contador].automatico = false;
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Nuevo, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        ASSERT_EQ(enfocado(), "cod_hoja");
+        CajaFecha* fecha = nullptr;
+        for (QWidget* w : ficha->findChildren<QWidget*>())
+            if (auto* c = dynamic_cast<CajaFecha*>(w); c && c->isVisible() && c->isEnabled() && !fecha)
+                fecha = c;
+        ASSERT_TRUE(fecha);
+        QTest::mouseClick(fecha->texto(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), fecha->texto());
+        mostrarActiva(otra);
+        mostrarActiva(*ficha);
+        EXPECT_EQ(enfocado(), "cod_hoja");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A stored document or sheet opened to be shown or deleted stands on its model's node, with the keyboard in the
+// tree wherever the tree stays usable: a sheet's in both modes, a document's when it is opened for deletion.
+TEST_F(FocoDocumentos, AStoredPaperOnShowOrForDeletionHasTheKeyboardInItsTree)
+{
+    const struct {
+        Ficha pantalla;
+        Accion accion;
+        const char* codigo;
+    } casos[] = {
+        {pantallas::fichaHojaPresentacion, Accion::Ver, "00001"},
+        {pantallas::fichaHojaPresentacion, Accion::Borrar, "00001"},
+        {pantallas::fichaDocumento, Accion::Borrar, "00002"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.pantalla.nombre) + " " + std::to_string(int(caso.accion)));
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {caso.accion, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        mostrarActiva(*ficha);
+        EXPECT_EQ(enfocado(), "oleTree");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Another document or sheet of the commission, picked with the search button, comes with the keyboard in the
+// tree, on its model's node, wherever the user had left it.
+TEST_F(FocoDocumentos, AnotherPaperPickedWithTheSearchButtonComesWithTheKeyboardInTheTree)
+{
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00002', '00002', '2024-03-09', 'Hoja de presentación. Proyecto básico', 'A')");
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+        const char* encargo;
+    } casos[] = {
+        {pantallas::fichaDocumento, "00001", "00002"},
+        {pantallas::fichaHojaPresentacion, "00001", "00002"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo, caso.encargo});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        QAbstractButton* buscar = ficha->findChild<QAbstractButton*>("cmdBuscar");
+        ASSERT_TRUE(buscar && buscar->isVisible());
+        buscar->setFocus();
+        alAbrirse([](QWidget& lista) {
+            clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+            aceptarLista(lista);
+        });
+        clic(buscar);
+        EXPECT_EQ(ficha->focusWidget(), ficha->findChild<QTreeWidget*>("oleTree"));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
