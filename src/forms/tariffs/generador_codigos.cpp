@@ -268,13 +268,13 @@ void GeneradorCodigos::elegirVersion(const QString& letra)
         return;
     version_ = letra;
     if (prima()) {
-        maestro_.load();
+        cargarMaestro();
     } else {
         elegirOpcion(versiones_, letra);
         Filter filtro = where(t_hono_t.version, letra);
         if (letra == "C")
             filtro = filtro.also(t_hono_t.colegio, app.ajustes._ncolegio);
-        maestro_.load(filtro.orderBy(t_hono_t.tarifa));
+        cargarMaestro(filtro.orderBy(t_hono_t.tarifa));
     }
     mostrar();
 }

@@ -240,7 +240,7 @@ void GeneradorFormulas::elegirVersion(const QString& letra)
     Filter filtro = where(t.version, letra);
     if (letra == "C" || letra == "T")
         filtro = filtro.also(t.colegio, app.ajustes._ncolegio);
-    maestro_.load(filtro.orderBy(t.tarifa));
+    cargarMaestro(filtro.orderBy(t.tarifa));
     ajustarModo(Modo::Consulta);
     mostrar();
 }

@@ -77,7 +77,11 @@ protected:
     /// The description of the tariff shown, of the family `tipo`, open to editing; nothing while the code box
     /// is empty. The premium tariffs have neither version nor college.
     void verDescripcion(const QString& tipo);
-    /// Stores the table's rows and goes back to browsing; false when the database refused them.
+    /// The tariffs of the table that the screen browses, in the order the filter gives them; the first is
+    /// shown.
+    void cargarMaestro(const Filter& filtro = {});
+    /// Stores the table's rows and goes back to browsing on the tariff stored, in its place among the others;
+    /// false when the database refused them.
     bool escribirMaestro();
 
     Modo modo_ = Modo::Consulta;
@@ -85,6 +89,7 @@ protected:
     QString codigoAlEntrar_;
     const Table& tablaMaestra_;
     Cursor maestro_;
+    Filter filtroMaestro_;
     QLineEdit* tarifa_ = nullptr;
     QLineEdit* denominacion_ = nullptr;
     QLineEdit* formula_ = nullptr;
