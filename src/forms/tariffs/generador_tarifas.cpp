@@ -108,9 +108,23 @@ bool GeneradorDeTarifas::puedeCerrar()
     if (app.dialogos.preguntar("¿Desea grabar los cambios realizados?", "Registro en edición", Icono::Pregunta,
                                Respuesta::No))
         return guardar();
-    maestro_.revert();
+    descartar();
     ajustarModo(Modo::Consulta);
     return true;
+}
+
+Record& GeneradorDeTarifas::anadirTarifa()
+{
+    filaAntesDeAnadir_ = maestro_.isEmpty() ? -1 : maestro_.position();
+    return maestro_.append();
+}
+
+void GeneradorDeTarifas::descartar()
+{
+    const bool nueva = modo_ == Modo::Alta;
+    maestro_.revert();
+    if (nueva && filaAntesDeAnadir_ >= 0 && !maestro_.isEmpty())
+        maestro_.moveTo(filaAntesDeAnadir_);
 }
 
 void GeneradorDeTarifas::cajasDeIdentidad(int anchoCodigo, int anchoNombre)

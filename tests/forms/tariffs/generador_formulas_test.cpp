@@ -236,6 +236,14 @@ TEST_F(Generador, AnAddedTariffStandsInItsPlaceInTheCodeOrder)
     clic(generador->boton("Anterior"));
     EXPECT_EQ(generador->caja("tarifa")->text(), "Q1");
 
+    // A new tariff given up goes back to the tariff the user was on.
+    clic(generador->boton("Primero"));
+    clic(generador->boton("Agregar"));
+    clic(generador->boton("Editar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(generador->maestro().size(), 3);
+    EXPECT_EQ(generador->caja("tarifa")->text(), "Q1");
+
     // A deletion the database refuses leaves the tariff stored and shown, the last one too.
     clic(generador->boton("Ultimo"));
     estropear(app, cuota_ip);
