@@ -87,6 +87,9 @@ private:
     QPushButton* nuevoBoton(const QString& nombre, const QString& icono, const QString& ayuda);
     void ir(int fila);
     void ponerModo(Modo modo);
+    /// Reads the rows again in the screen's order and stands on the row of that key; a row the filter leaves
+    /// out, as a postal code stored for another province, or a key not stored, leaves it on the first.
+    void volverA(qint64 clave);
     void alCambiarPagina(int pagina);
     /// The picture page: entered only after a pending edit is saved or dropped, and it neither adds, edits nor
     /// deletes, since its picture is stored as it is chosen.

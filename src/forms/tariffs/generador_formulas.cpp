@@ -240,7 +240,7 @@ void GeneradorFormulas::elegirVersion(const QString& letra)
     Filter filtro = where(t.version, letra);
     if (letra == "C" || letra == "T")
         filtro = filtro.also(t.colegio, app.ajustes._ncolegio);
-    maestro_.load(filtro.orderBy(t.tarifa));
+    cargarMaestro(filtro.orderBy(t.tarifa));
     ajustarModo(Modo::Consulta);
     mostrar();
 }
@@ -340,7 +340,7 @@ void GeneradorFormulas::agregar()
         guardar();
         return;
     }
-    Record& fila = maestro_.append();
+    Record& fila = anadirTarifa();
     fila.setValue(tabla().version, version_);
     fila.setValue(tabla().colegio, version_ == "C" || version_ == "T" ? app.ajustes._ncolegio : 0);
     codigoAlEntrar_.clear();
@@ -353,7 +353,7 @@ void GeneradorFormulas::agregar()
 void GeneradorFormulas::editar()
 {
     if (modo_ != Modo::Consulta) {
-        maestro_.revert();
+        descartar();
         ajustarModo(Modo::Consulta);
         mostrar();
         return;
