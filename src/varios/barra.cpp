@@ -232,8 +232,9 @@ bool BarraHerramientas::eventFilter(QObject* objeto, QEvent* evento)
 
 void BarraHerramientas::actualizar()
 {
+    // A right the user lacks leaves the button as it is; its click then does nothing.
     for (auto& [accion, opcion] : acciones_)
-        accion->setEnabled(habilitada(*opcion, app_, escritorio_));
+        accion->setEnabled(habilitada(*opcion, app_, escritorio_, false));
 }
 
 void BarraHerramientas::cambiarColegio(const QString& nombre)

@@ -618,7 +618,7 @@ const std::vector<Menu>& menus()
     return lista;
 }
 
-bool habilitada(const Opcion& opcion, const Contexto& app, const Escritorio& escritorio)
+bool habilitada(const Opcion& opcion, const Contexto& app, const Escritorio& escritorio, bool conDerecho)
 {
     if (!opcion.pantalla.empty() &&
         (!app.registro.existe(opcion.pantalla) || (opcion.unaVez && escritorio.abierta(opcion.pantalla))))
@@ -632,7 +632,7 @@ bool habilitada(const Opcion& opcion, const Contexto& app, const Escritorio& esc
     if ((opcion.cuando == Cuando::ConFormulario && !conFormulario) ||
         (opcion.cuando == Cuando::SinFormulario && conFormulario))
         return false;
-    if (opcion.derecho && !app.puede(*opcion.derecho))
+    if (conDerecho && opcion.derecho && !app.puede(*opcion.derecho))
         return false;
     return !opcion.disponible || opcion.disponible(app);
 }

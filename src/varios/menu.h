@@ -71,8 +71,10 @@ struct Menu {
 };
 const std::vector<Menu>& menus();
 
-/// Whether the entry may be chosen now.
-bool habilitada(const Opcion& opcion, const Contexto& app, const Escritorio& escritorio);
+/// Whether the entry may be chosen now. Without `conDerecho` the user's right is left out: the toolbar shows
+/// its buttons whatever the user may do, and ignores a click that his rights do not allow.
+bool habilitada(const Opcion& opcion, const Contexto& app, const Escritorio& escritorio,
+                bool conDerecho = true);
 
 /// What the exit entry and the toolbar's exit do: the question, when the settings ask for it.
 bool confirmarSalida(Contexto& app);

@@ -1,3 +1,6 @@
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
+#include "clases/pantallas/impresion.h"
 #include "clases/pantallas/shell.h"
 #include "clases/registro.h"
 #include "inicio/pantallas.h"
@@ -9,12 +12,18 @@
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/colegio.h"
 #include "prgs/utiles/web.h"
+#include "support/pantallas/pantallas.h"
 #include "support/practica/guion.h"
 #include "support/practica/practica.h"
+#include "varios/barra.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTest>
+
+#include <optional>
 
 namespace tavorix::test {
 namespace {
@@ -112,13 +121,6 @@ protected:
         return accion && accion->isEnabled();
     }
 
-    bool enBarra(const char* nombre) const
-    {
-        auto* accion = ventana->findChild<QAction*>(nombre);
-        EXPECT_TRUE(accion) << nombre;
-        return accion && accion->isEnabled();
-    }
-
     bool operacion(const std::function<void()>& hacer)
     {
         dialogos.mensajes.clear();
@@ -138,7 +140,6 @@ protected:
     std::vector<Accion> acciones()
     {
         const auto menu = [this](const char* ruta) { return [this, ruta] { return enMenu(ruta); }; };
-        const auto barra = [this](const char* boton) { return [this, boton] { return enBarra(boton); }; };
         return {
             {"menu: users register", Derecho::Usuarios, menu("Varios/Seguridad/Registro de usuarios")},
             {"menu: import", Derecho::Usuarios, menu("Archivo/Importar datos versión anterior")},
@@ -151,9 +152,6 @@ protected:
             {"menu: edit the commission", Derecho::Editar,
              menu("Documentos/Encargo de Intervención Profesional/Editar Encargo actual")},
             {"menu: listings", Derecho::Imprimir, menu("Archivo/Imprimir Listados")},
-            {"toolbar: new", Derecho::Agregar, barra("CmdNuevo")},
-            {"toolbar: commission", Derecho::Editar, barra("CmdEncargo")},
-            {"toolbar: listings", Derecho::Imprimir, barra("CmdListados")},
             {"screen: users register", Derecho::Usuarios,
              [this] {
                  return operacion([this] {
@@ -224,6 +222,100 @@ TEST_F(Derechos, EachActionFollowsTheRightsOfEachKindOfUser)
                 const bool debe = !conClave || tiene(clase.usuario, accion.derecho);
                 EXPECT_EQ(accion.permite(), debe) << accion.que.toStdString() << ", " << clase.nombre
                                                   << ", login " << (conClave ? "on" : "off");
+            }
+        }
+    }
+}
+
+// Every menu entry that opens a record card to add, to edit or to delete is offered only to a user who holds
+// that right, while the login is on; the entries that only show a record need none.
+TEST_F(Derechos, TheMenusCardEntriesFollowTheRightOfTheirAction)
+{
+    const QString d = "Documentos/";
+    const struct {
+        QString ruta;
+        std::optional<Derecho> derecho;
+    } entradas[] = {
+        {d + "Encargo de Intervención Profesional/Nuevo Encargo", Derecho::Agregar},
+        {d + "Encargo de Intervención Profesional/Editar Encargo actual", Derecho::Editar},
+        {d + "Encargo de Intervención Profesional/Ver Encargo actual", std::nullopt},
+        {d + "Estudio y Análisis de Proyecto/Nuevo Estudio y Análisis de Proyecto", Derecho::Agregar},
+        {d + "Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto", Derecho::Editar},
+        {d + "Certificados - Informes/Nuevo Certificado o Informe", Derecho::Agregar},
+        {d + "Certificados - Informes/Editar actualCertificado o Informe", Derecho::Editar},
+        {d + "Certificados - Informes/Ver actual Certificado o Informe", std::nullopt},
+        {d + "Documentos/Nuevo Documento", Derecho::Agregar},
+        {d + "Documentos/Editar Documento actual", Derecho::Editar},
+        {d + "Final de Obra/Nueva ficha de Estadística de Final de Obra", Derecho::Agregar},
+        {d + "Final de Obra/Editar actual ficha de Estadística de Final de Obra", Derecho::Editar},
+        {d + "Hoja de Presentación de documentos/Nueva Hoja de Presentación", Derecho::Agregar},
+        {d + "Hoja de Presentación de documentos/Editar actual Hoja de Presentación", Derecho::Editar},
+        {"Mantenimiento/Datos del Colegiado", Derecho::Editar},
+        {"Mantenimiento/Sociedad Profesional", Derecho::Editar},
+        {"Gestión Ecónomica/Facturas y propuestas de Minuta", Derecho::Editar},
+    };
+    ventana = std::make_unique<VentanaPrincipal>(app);
+    ventana->show();
+    QApplication::processEvents();
+    app.ajustes._password = true;
+    const Usuario sinAlta{.id = "EDITOR", .identificado = true, ._user_edit = true, ._user_del = true};
+    const Usuario sinCambios{.id = "ALTAS", .identificado = true, ._user_add = true, ._user_del = true};
+    for (const Usuario& usuario : {sinAlta, sinCambios}) {
+        app.usuario = usuario;
+        ventana->actualizar();
+        for (const auto& entrada : entradas) {
+            SCOPED_TRACE(usuario.id.toStdString() + ": " + entrada.ruta.toStdString());
+            const bool debe = !entrada.derecho || tiene(usuario, *entrada.derecho);
+            EXPECT_EQ(enMenu(entrada.ruta), debe);
+        }
+    }
+}
+
+// The toolbar does not grey a button for a right the user lacks: the button stays as its screens leave it, and
+// a click on it does nothing, where for a user who holds the right, or with the login off, it opens its screen
+// or says why not.
+TEST_F(Derechos, TheToolbarsButtonsStayOfferedAndDoNothingWithoutTheirRight)
+{
+    std::vector<std::string> abiertas;
+    const auto anotar = [&](const char* nombre) {
+        return [&abiertas, nombre](Contexto&, const auto&) -> Formulario* {
+            abiertas.emplace_back(nombre);
+            return nullptr;
+        };
+    };
+    registro.registrar(pantallas::fichaNueva, anotar("ficha_nueva"));
+    registro.registrar(pantallas::listados, anotar("listados"));
+    registro.registrar(pantallas::fichaEncargo, anotar("ficha_encargo"));
+    registro.registrar(pantallas::fichaColegiado, anotar("ficha_colegiado"));
+    ventana = std::make_unique<VentanaPrincipal>(app);
+    ventana->show();
+    QApplication::processEvents();
+    const struct {
+        const char* boton;
+        Derecho derecho;
+    } botones[] = {{"CmdNuevo", Derecho::Agregar},
+                   {"CmdImprimir", Derecho::Imprimir},
+                   {"CmdListados", Derecho::Imprimir},
+                   {"CmdEncargo", Derecho::Editar},
+                   {"CmdFichaPersonal", Derecho::Editar}};
+    for (const bool conClave : {true, false}) {
+        for (const Clase& clase : clases()) {
+            app.ajustes._password = conClave;
+            app.usuario = conClave ? clase.usuario : Usuario{};
+            ventana->actualizar();
+            for (const auto& b : botones) {
+                SCOPED_TRACE(std::string(clase.nombre) + ": " + b.boton + (conClave ? "" : ", login off"));
+                auto* accion = ventana->findChild<QAction*>(b.boton);
+                ASSERT_TRUE(accion);
+                EXPECT_TRUE(accion->isEnabled());
+                auto* boton = qobject_cast<QAbstractButton*>(ventana->barra()->widgetForAction(accion));
+                ASSERT_TRUE(boton);
+                abiertas.clear();
+                dialogos.mensajes.clear();
+                QTest::mouseClick(boton, Qt::LeftButton);
+                QApplication::processEvents();
+                const bool actuo = !abiertas.empty() || !dialogos.mensajes.empty();
+                EXPECT_EQ(actuo, !conClave || tiene(clase.usuario, b.derecho));
             }
         }
     }

@@ -207,6 +207,40 @@ TEST_F(FichaEncargoTest, ANewCommissionStoresTheDefaultsTheSettingsGive)
     EXPECT_EQ(e[encargos.iva_porc], Decimal(21));
 }
 
+// The courier and direct-debit boxes belong to the commissions of college 6 only; the final-certificate box to
+// every member whose college is not 37. The commission's college decides, also for a new one, whose college
+// is the member's.
+TEST_F(FichaEncargoTest, TheCollegesOwnBoxesOfTheEconomicPageFollowTheCommissionsCollege)
+{
+    struct Caso {
+        Accion accion;
+        int colegioEncargo; ///< the stored commission's, or the member's for a new one
+        int colegioColegiado;
+        bool propias;
+        bool certificado;
+    };
+    for (const Caso& caso :
+         {Caso{Accion::Editar, 6, 37, true, false}, Caso{Accion::Editar, 5, 37, false, false},
+          Caso{Accion::Editar, 6, 5, true, true}, Caso{Accion::Nuevo, 6, 6, true, true},
+          Caso{Accion::Nuevo, 37, 37, false, false}}) {
+        SCOPED_TRACE(std::to_string(caso.colegioEncargo) + " " + std::to_string(caso.colegioColegiado) +
+                     (caso.accion == Accion::Nuevo ? " new" : ""));
+        app.ajustes._ncolegio = caso.colegioColegiado;
+        app.db.set(encargos.colegio, caso.colegioEncargo, where(encargos.codigo, "00001"));
+        auto ficha = abrirEncargo(caso.accion, caso.accion == Accion::Nuevo ? QString() : QString("00001"));
+        ASSERT_TRUE(ficha);
+        ASSERT_EQ(ficha->fila()[encargos.colegio], caso.colegioEncargo);
+        irA(*ficha, 3);
+        QWidget* mensajeria = ficha->findChild<QWidget*>("mensajeria");
+        QWidget* domiciliacion = ficha->findChild<QWidget*>("Dom_bancario");
+        ASSERT_TRUE(mensajeria && domiciliacion);
+        EXPECT_EQ(mensajeria->isVisibleTo(ficha.get()), caso.propias);
+        EXPECT_EQ(domiciliacion->isVisibleTo(ficha.get()), caso.propias);
+        EXPECT_EQ(caja(*ficha, encargos.cfdo_vis)->isVisibleTo(ficha.get()), caso.certificado);
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
 TEST_F(FichaEncargoTest, ANewCommissionFromTheMenuGoesToItsNoteAsPdfAndToItsDecFile)
 {
     QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");

@@ -605,6 +605,49 @@ TEST_F(TablasTest, ThePostalCodeButtonsOfTheTablesSearchByTheCodeAlone)
     }
 }
 
+// After Add the user is where the new row is typed: the municipality's number, or the code box of a table,
+// which proposes the next code, on the page of the data whatever page of the row was in front.
+TEST_F(TablasTest, AfterAddTheKeyboardIsInTheBoxTheNewRowStartsWith)
+{
+    app.ajustes._ncolegio = 5;
+    app.ajustes._nombrecol = "ÁVILA";
+    auto municipios = abrirRegistro<MunicipiosRegistro>(pantallas::municip);
+    ASSERT_TRUE(municipios);
+    clic(municipios->boton("cmdAdd"));
+    EXPECT_EQ(enfocado(), "municipio");
+    clic(municipios->boton("cmdEdit"));
+    municipios.reset();
+
+    auto clientesTabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(clientesTabla);
+    auto* paginas = clientesTabla->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    paginas->tabBar()->setCurrentIndex(2);
+    ASSERT_EQ(paginas->tabText(2), "Notas");
+    clic(clientesTabla->boton("cmdAdd"));
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Datos");
+    EXPECT_EQ(enfocado(), "codigo");
+    auto* codigo = qobject_cast<QLineEdit*>(clientesTabla->control(clientes.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    EXPECT_EQ(codigo->text(), "00004");
+    EXPECT_FALSE(codigo->isReadOnly());
+    pulsar(Qt::Key_Tab);
+    teclear("Obras del Tormes");
+    clic(clientesTabla->boton("cmdAdd"));
+    EXPECT_TRUE(codigo->isReadOnly());
+    clientesTabla.reset();
+
+    auto tecnicosTabla = abrirRegistro<TablaTecnicos>(pantallas::tablaTecnicos);
+    ASSERT_TRUE(tecnicosTabla);
+    const int siguiente = app.db.count(tecnicos) + 1;
+    clic(tecnicosTabla->boton("cmdAdd"));
+    EXPECT_EQ(enfocado(), "codigo");
+    auto* codigoTecnico = qobject_cast<QLineEdit*>(tecnicosTabla->control(tecnicos.codigo)->widget());
+    ASSERT_TRUE(codigoTecnico);
+    EXPECT_EQ(codigoTecnico->text(), QString::number(siguiente).rightJustified(5, '0'));
+    EXPECT_FALSE(codigoTecnico->isReadOnly());
+}
+
 TEST_F(TablasTest, TheTechniciansTableTakesDigitsOnlyForTelephones)
 {
     auto tabla = abrirRegistro<TablaTecnicos>(pantallas::tablaTecnicos);

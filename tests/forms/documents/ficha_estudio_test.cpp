@@ -82,6 +82,29 @@ protected:
     std::vector<PeticionImpresion> impresas;
 };
 
+// A new study accepted as it opens is stored with the commission's title and builder, as a detailed study
+// made before the commission, and marks the commission as studied.
+TEST_F(FichaEstudioTest, ANewStudyAcceptedUntouchedIsStoredWithItsDefaults)
+{
+    app.db.execute("DELETE FROM estudio WHERE cod_expte = '00001'");
+    app.db.execute("UPDATE encargos SET construc = 'Tejados Salmantinos', estudio = 0 WHERE codigo = '00001'");
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const auto guardado = app.db.first(estudio, where(estudio.cod_expte, "00001"));
+    ASSERT_TRUE(guardado);
+    const Record& s = *guardado;
+    const Record e = delEncargo("00001");
+    EXPECT_EQ(s[estudio.denomina], e[encargos.titulo]);
+    EXPECT_EQ(s[estudio.construc], "Tejados Salmantinos");
+    EXPECT_EQ(s[estudio.tipo], 1);
+    EXPECT_TRUE(s[estudio.enc_antes]);
+    EXPECT_FALSE(s[estudio.enc_post]);
+    EXPECT_TRUE(e[encargos.estudio]);
+    EXPECT_EQ(e[encargos.construc], "Tejados Salmantinos");
+}
+
 // Reopened in EDITAR, a study refills its emptied denomination and builder from the commission and leaves a
 // study made after the start as it was.
 TEST_F(FichaEstudioTest, AReopenedStudyRefillsWhatWasEmptiedAndKeepsItsMoment)

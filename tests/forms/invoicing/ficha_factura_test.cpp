@@ -5,10 +5,12 @@
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "forms/invoicing/tablas_facturacion.h"
 #include "inicio/ventana_principal.h"
 #include "platform/report/template.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/facturas/libros.h"
 #include "prgs/facturas/lineas.h"
 #include "prgs/output/informe.h"
@@ -106,6 +108,51 @@ TEST_F(FichaFacturaTest, ANewInvoiceStartsWithItsFeeLineAndIsStoredWithItsFiscal
 
 // A commission of 500.000 pesetas billed in euros: the final settlement bills what the earlier documents left,
 // and once they billed it all there is nothing to settle, though pesetas and euros never meet to the cent.
+// Once the peseta is made the base on the currency screen, a new document is written in pesetas: its rate
+// ratio is the commission's euro against the peseta, its fee line is the commission's fees at that rate, and
+// its print offers the information in euros.
+TEST_F(FichaFacturaTest, WithThePesetaAsTheBaseANewDocumentIsInPesetas)
+{
+    {
+        FormMonedas monedas(app);
+        mostrarActiva(monedas);
+        while (monedas.fila()[moneda.abreviado] != "PTA")
+            clic(monedas.boton("cmdNext"));
+        clic(monedas.boton("cmdEdit"));
+        clic(monedas.findChild<QCheckBox*>("base"));
+        clic(monedas.boton("cmdAdd"));
+        ASSERT_EQ(app.ajustes._monedatxt.trimmed(), "PTA");
+    }
+    const Decimal euro = app.db.first(moneda, where(moneda.abreviado, "Euro")).value()[moneda.cambio];
+    ASSERT_EQ(euro.rounded(3), *Decimal::parse(u"166.386"));
+
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->fila()[factural.moneda].trimmed(), "PTA");
+    EXPECT_EQ(Decimal(ficha->fila()[factural.cambio]).rounded(3), *Decimal::parse(u"166.386"));
+    ASSERT_EQ(ficha->lineas().size(), 1);
+    const Record linea = ficha->lineas().at(0);
+    EXPECT_EQ(linea[facturad.moneda].trimmed(), "PTA");
+    EXPECT_EQ(linea[facturad.base], (Decimal(2100) * euro).rounded(2));
+    EXPECT_EQ(Decimal(linea[facturad.cambio]).rounded(3), *Decimal::parse(u"166.386"));
+
+    // An invoice in pesetas, the base, is printed with its information in euros offered and ticked.
+    QTest::mouseClick(ficha->control(factural.ordfiscal)->widget(), Qt::LeftButton);
+    ASSERT_FALSE(caja(*ficha, factural.ordfiscal).trimmed().isEmpty());
+    std::optional<bool> enEuros;
+    alAbrirse([&](QWidget& dialogo) {
+        for (auto* casilla : dialogo.findChildren<QCheckBox*>())
+            if (casilla->text().remove('&') == "Información en Euros")
+                enEuros = casilla->isVisibleTo(&dialogo) && casilla->isChecked();
+        dialogo.close();
+    });
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_TRUE(enEuros.has_value());
+    EXPECT_TRUE(*enEuros);
+}
+
 TEST_F(FichaFacturaTest, AFinalSettlementBillsWhatIsLeftAndNothingOnceAllIsBilled)
 {
     const struct {

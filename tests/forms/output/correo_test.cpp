@@ -466,6 +466,32 @@ TEST_F(FormCorreoTest, TheOwnClauseGoesOutAndBackAtTheEnd)
     EXPECT_EQ(enviados[0].body, "Buenos días.\r\n\r\nUn saludoSus datos están protegidos.");
 }
 
+// Without a clause to add (none wanted, or an own clause left empty) the message holds its two line breaks
+// only, and the clause box, ticked, neither removes nor adds anything.
+TEST_F(FormCorreoTest, WithoutAClauseTheMessageStartsEmptyAndTheClauseBoxChangesNothing)
+{
+    struct Caso {
+        bool pdcp;
+        bool propia;
+    };
+    for (const Caso caso : {Caso{false, false}, Caso{false, true}, Caso{true, true}}) {
+        SCOPED_TRACE(std::to_string(caso.pdcp) + std::to_string(caso.propia));
+        app.ajustes._pdcp = caso.pdcp;
+        app.ajustes._pdcppersemail = caso.propia;
+        app.ajustes._pdcpemail = caso.pdcp ? "" : "Sus datos están protegidos.";
+        auto form = abrirCorreo({.destino = "obra@example.test", .asunto = "Planos"});
+        auto* mensaje = hijo<QPlainTextEdit>(*form, "EditMensaje");
+        auto* clausula = hijo<QCheckBox>(*form, "LPDCP");
+        ASSERT_TRUE(mensaje && clausula);
+        EXPECT_EQ(mensaje->toPlainText(), "\n\n");
+        EXPECT_TRUE(clausula->isChecked());
+        marcar(clausula);
+        EXPECT_EQ(mensaje->toPlainText(), "\n\n");
+        marcar(clausula);
+        EXPECT_EQ(mensaje->toPlainText(), "\n\n");
+    }
+}
+
 // The support request's information button shows what goes with the request; unticking the log box sends
 // the request without the log, though there is one, and still with the system's report.
 TEST_F(FormCorreoTest, TheSupportRequestShowsItsReportAndLeavesTheLogWhenUnticked)

@@ -421,7 +421,7 @@ TEST_F(Usuarios, ChangingTheNameAfterAPassedPasswordStartsAgainAndEscRefuses)
     EXPECT_FALSE(app.usuario.identificado);
 }
 
-// A guest, logged in, finds disabled whatever needs a right he lacks, in the menu and on the toolbar.
+// A guest, logged in, finds disabled in the menu whatever needs a right he lacks, and the toolbar ignores it.
 TEST_F(Usuarios, AGuestCanReachOnlyWhatHisRightsAllow)
 {
     // A member card to be opened: the client card stands in for it.
@@ -449,9 +449,12 @@ TEST_F(Usuarios, AGuestCanReachOnlyWhatHisRightsAllow)
     EXPECT_TRUE(habilitada("Archivo/Configuración"));
     EXPECT_FALSE(habilitada("Archivo/Guardar"));
     EXPECT_EQ(ventana.accion("Varios/Ventana de comandos"), nullptr);
+    // The toolbar's button stays as its screens leave it; a click on it does nothing.
     QAction* ficha = ventana.findChild<QAction*>("CmdFichaPersonal");
     ASSERT_TRUE(ficha);
-    EXPECT_FALSE(ficha->isEnabled());
+    EXPECT_TRUE(ficha->isEnabled());
+    ficha->trigger();
+    EXPECT_FALSE(ventana.abierta("ficha_colegiado"));
 
     // The same keys, pressed, open nothing that his rights deny.
     ventana.accion("Mantenimiento/Datos del Colegiado")->trigger();

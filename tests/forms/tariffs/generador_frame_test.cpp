@@ -123,6 +123,44 @@ TEST_F(GeneradorDesdeElMenu, TheMenuKeepsOneWindowOfEachGenerator)
 
 // A processing-cost tariff typed in on the quota generator is the college's, is stored as typed and is offered
 // by the calculator of the college's processing costs under the group of its code's root.
+// A tariff added under a version takes that version, and the member's college only for the college's own
+// version; the general scales belong to no college.
+TEST_F(GeneradorDesdeElMenu, ATariffAddedTakesTheVersionShownAndTheCollegeOnlyOfItsOwnVersion)
+{
+    app.ajustes._ncolegio = 5;
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    auto* versiones = generador->findChild<QComboBox*>("Versiones");
+    ASSERT_TRUE(versiones);
+    const struct {
+        const char* version;
+        const char* codigo;
+        int colegio;
+    } casos[] = {{"A", "HX1", 0}, {"N", "HX2", 0}, {"C", "HX3", 5}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.version);
+        versiones->setFocus();
+        pulsar(Qt::Key_Home);
+        for (int i = 0; i < versiones->count() && versiones->currentData().toString() != caso.version; ++i)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(versiones->currentData().toString(), caso.version);
+        clic(generador->boton("Agregar"));
+        QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+        teclear(caso.codigo);
+        QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+        teclear("EJEMPLO Honorarios");
+        QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
+        teclear("25");
+        clic(generador->boton("CmdNumero"));
+        clic(generador->boton("Agregar")); // saves it
+        ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+        const auto fila = app.db.first(hono_tab, where(hono_tab.tarifa, caso.codigo));
+        ASSERT_TRUE(fila);
+        EXPECT_EQ((*fila)[hono_tab.version], caso.version);
+        EXPECT_EQ((*fila)[hono_tab.colegio], caso.colegio);
+    }
+}
+
 TEST_F(GeneradorDesdeElMenu, AProcessingCostTypedInIsOfferedByTheCollegesCalculator)
 {
     GeneradorFormulas* generador =

@@ -1,0 +1,61 @@
+// Another college chosen in the toolbar's list governs, from then on, what the menu's entries open and what a
+// new commission starts with.
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/referencia.h"
+#include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+namespace tavorix::test {
+namespace {
+
+class ColegioDeLaBarra : public ConVentana {
+protected:
+    ColegioDeLaBarra() { cargarReferencia(app); }
+};
+
+TEST_F(ColegioDeLaBarra, TheCollegeChosenInTheToolbarGovernsTheVisaEntriesAndANewCommission)
+{
+    // Toledo bills its visa rights by type of intervention and has its own VAT.
+    app.db.execute("UPDATE vglobal SET derechos_v = 5, civa = 10, cirpf = 7 WHERE colegio = 'TOLEDO'");
+    ASSERT_TRUE(entradaDelMenu("Archivo/Nuevo..."));
+    QComboBox* colegio = ventana->barra()->colegio();
+    ASSERT_TRUE(colegio);
+    mostrarActiva(*ventana);
+    colegio->setFocus();
+    for (int i = 0; i < colegio->count() && colegio->currentText() != "TOLEDO"; ++i)
+        pulsar(colegio->currentIndex() < colegio->findText("TOLEDO") ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(colegio->currentText(), "TOLEDO");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(app.ajustes._ncolegio, 45);
+    EXPECT_EQ(app.ajustes._visados, 5);
+
+    guion.espera("El Colegio de TOLEDO no factura derechos de\nvisado aplicados a la C.I.P. o a honorarios "
+                 "orientativos");
+    elegirDelMenu("Mantenimiento/Derechos de visado/Tabla para importes C.I.P. o Costes profesionales");
+    EXPECT_TRUE(guion.cumplido());
+    QString tablaAbierta;
+    alAbrirse([&](QWidget& tabla) {
+        tablaAbierta = tabla.property("pantalla").toString();
+        if (auto* formulario = qobject_cast<Formulario*>(&tabla))
+            formulario->terminar();
+    });
+    elegirDelMenu("Mantenimiento/Derechos de visado/Tabla para tipo intervención profesional");
+    EXPECT_EQ(tablaAbierta, "tablad_v");
+
+    elegirDelMenu("Documentos/Encargo de Intervención Profesional/Nuevo Encargo");
+    auto* ficha = abierta<FichaEncargo>();
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[encargos.colegio], 45);
+    EXPECT_EQ(QString(ficha->fila()[encargos.e_provi]).trimmed(), "TOLEDO");
+    EXPECT_EQ(ficha->fila()[encargos.iva_porc], Decimal(10));
+}
+
+} // namespace
+} // namespace tavorix::test
