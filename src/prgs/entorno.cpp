@@ -4,11 +4,18 @@
 #include "prgs/database/esquema.h"
 #include "prgs/database/tablas/variables.h"
 
+#include <QDir>
+
 namespace tavorix {
 
 QString Carpetas::ruta(const QString& relativa) const
 {
     return os::resolve(trabajo, relativa);
+}
+
+QString Carpetas::escrita(const QString& ruta) const
+{
+    return ruta.isEmpty() ? ruta : QDir(trabajo).filePath(ruta);
 }
 
 QString Carpetas::temporal() const

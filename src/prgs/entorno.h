@@ -14,6 +14,9 @@ struct Carpetas {
     /// exist are found in any letter case.
     QString ruta(const QString& relativa) const;
     QString contenedor() const { return ruta("DATOS/tavorix.dbc"); }
+    /// Where a path the user typed leads: where it says when it starts at the root, else under the working
+    /// folder, in which the program works whatever folder it was started from.
+    QString escrita(const QString& ruta) const;
 
     /// This workstation's own folder for work files, created when it is missing.
     QString temporal() const;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -272,6 +273,37 @@ TEST_F(Pantallas, EveryStandardButtonShowsTheHand)
     }
     sinMano.removeDuplicates();
     EXPECT_EQ(sinMano, QStringList());
+}
+
+// The pointers that are not the hand of a button: the commission viewer's pin shows the hand, as its
+// pictures do, and the bar between the command window's box and its history the vertical-resize pointer.
+TEST_F(Pantallas, ThePinShowsTheHandAndTheCommandWindowsBarTheResizePointer)
+{
+    const struct {
+        const char* pantalla;
+        const char* control;
+        Qt::CursorShape puntero;
+    } casos[] = {
+        {"verencargo", "Anclaje1", Qt::PointingHandCursor},
+        {"comandos", "oSplitter", Qt::SplitVCursor},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        std::unique_ptr<Formulario> formulario = registro.crearMuestra(app, caso.pantalla);
+        ASSERT_TRUE(formulario);
+        formulario->show();
+        QApplication::processEvents();
+        QWidget* control = formulario->findChild<QWidget*>(caso.control);
+        ASSERT_TRUE(control);
+        // Over a bar between two parts, the pointer is that of its handles.
+        if (auto* divisor = qobject_cast<QSplitter*>(control)) {
+            ASSERT_GT(divisor->count(), 1);
+            control = divisor->handle(1);
+        }
+        EXPECT_EQ(control->cursor().shape(), caso.puntero);
+        formulario->terminar();
+        guion.mensajes.clear();
+    }
 }
 
 // A screen may be destroyed while it is shown and a cell or a box is being edited, as the program does with

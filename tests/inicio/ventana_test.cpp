@@ -354,7 +354,8 @@ TEST_F(MenuDeLaVentana, TheVisaRightsEntriesOpenOnlyTheTableOfTheCollegesKindOfR
 }
 
 // Every button of a card shows the hand under the mouse, those beside its boxes too: the map, the e-mail and
-// the web buttons, the postal-code search and the calculators, as the cards open from the menu.
+// the web buttons, the postal-code search, the calculators and the buttons of its lines, as the cards open
+// from the menu.
 TEST_F(MenuDeLaVentana, EveryButtonOfACardShowsTheHand)
 {
     app.encargo = {"00001", "Edificio de 12 viviendas"};
@@ -363,9 +364,13 @@ TEST_F(MenuDeLaVentana, EveryButtonOfACardShowsTheHand)
         QStringList junto; ///< buttons beside its boxes that the card must have
     } casos[] = {
         {{"Mantenimiento", "Datos del Colegiado"}, {"cmdmaps", "cmdemail", "cmdir"}},
+        {{"Mantenimiento", "Sociedad Profesional"},
+         {"Cmd_lineas_socios1", "Cmd_lineas_socios2", "Cmd_lineas_socios3", "Cmd_lineas_socios4"}},
         {{"Documentos", "Encargo de Intervención Profesional", "Editar Encargo actual"},
          {"Cmdmaps1", "Botoncp1", "CmdHonorarios"}},
     };
+    // The practice's own company, which its menu entry opens.
+    app.db.execute("UPDATE soc_prof SET principal = 1 WHERE codigo = (SELECT min(codigo) FROM soc_prof)");
     for (const auto& [ruta, junto] : casos) {
         SCOPED_TRACE(ruta.join('/').toStdString());
         abrirMenus(ruta);

@@ -112,7 +112,7 @@ void GenerarDec::elegirCarpeta()
 {
     const QString escrita = carpeta_->text().trimmed();
     const QString inicial = escrita.isEmpty() ? carpetaDecPorDefecto(app.carpetas) : escrita;
-    const QString carpeta = QDir::fromNativeSeparators(inicial);
+    const QString carpeta = app.carpetas.escrita(QDir::fromNativeSeparators(inicial));
     if (!QDir(carpeta).exists() &&
         app.dialogos.preguntar("La carpeta de ficheros DEC [" + inicial +
                                    "] no existe\n¿Permite que TAVORIX cree dicha carpeta?",

@@ -152,7 +152,8 @@ void FormBackup::elegirTipo(copias::Tipo tipo)
 void FormBackup::elegirArchivo()
 {
     const QString escrito = archivo_->text().trimmed();
-    const QString carpeta = escrito.isEmpty() ? app.carpetas.ruta("BACKUP") : QFileInfo(escrito).path();
+    const QString carpeta =
+        escrito.isEmpty() ? app.carpetas.ruta("BACKUP") : QFileInfo(app.carpetas.escrita(escrito)).path();
     if (!QFileInfo(carpeta).isDir()) {
         const bool crear = app.dialogos.preguntar("La carpeta de copias de Seguridad [" + carpeta +
                                                       "] no existe\n¿Permite que TAVORIX cree dicha carpeta?",
@@ -195,7 +196,8 @@ void FormBackup::elegirArchivo()
 
 void FormBackup::aceptar()
 {
-    const QString ruta = archivo_->text().trimmed();
+    // A name typed without its folder is one of the working folder.
+    const QString ruta = app.carpetas.escrita(archivo_->text().trimmed());
     if (ruta.isEmpty()) {
         app.dialogos.aviso(restaurando() ? "Seleccione el archivo a restaurar"
                                          : "Especifique el nombre del archivo a guardar");

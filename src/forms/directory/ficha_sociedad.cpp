@@ -1,5 +1,6 @@
 #include "forms/directory/ficha_sociedad.h"
 
+#include "clases/controles/botones.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/participantes.h"
@@ -123,11 +124,8 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
     };
     const char* iconos[] = {"list-add", "document-edit", "list-remove", "document-preview"};
     for (int i = 0; i < 4; ++i) {
-        auto* boton = new QToolButton;
-        boton->setObjectName(QString("Cmd_lineas_socios%1").arg(i + 1));
-        boton->setIcon(QIcon::fromTheme(iconos[i]));
-        boton->setToolTip(acciones[i].first);
-        boton->setAccessibleName(acciones[i].first);
+        QToolButton* boton =
+            botonDeIcono(QString("Cmd_lineas_socios%1").arg(i + 1), iconos[i], acciones[i].first);
         connect(boton, &QToolButton::clicked, this, acciones[i].second);
         botones->addWidget(boton);
     }

@@ -242,7 +242,7 @@ void ConfigWord::cambiarTipo()
 void ConfigWord::elegirDestino()
 {
     // Without a destination the dialog starts at the root folder.
-    const QFileInfo destino(destino_->text().trimmed());
+    const QFileInfo destino(app.carpetas.escrita(destino_->text().trimmed()));
     const bool vacio = destino_->text().trimmed().isEmpty();
     elegirArchivoPara(*destino_, app.dialogos,
                       {.titulo = "Guardar archivo",

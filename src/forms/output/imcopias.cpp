@@ -324,7 +324,7 @@ void Imcopias::elegirArchivo()
     // box starts at the root of the local disk, not wherever the process happens to stand.
     const QString formato = textoDe(salida());
     const QString texto = archivo_->text().trimmed();
-    const QFileInfo actual(texto);
+    const QFileInfo actual(app.carpetas.escrita(texto));
     elegirArchivoPara(*archivo_, app.dialogos,
                       {.titulo = "Guardar archivo",
                        .carpeta = texto.isEmpty() ? QString() : actual.path(),
@@ -563,7 +563,7 @@ bool Imcopias::impresora(TrabajoInforme trabajo)
 bool Imcopias::archivo(const TrabajoInforme& trabajo)
 {
     const Salida s = salida();
-    const QString destino = conExtension(archivo_->text().trimmed(), s);
+    const QString destino = conExtension(app.carpetas.escrita(archivo_->text().trimmed()), s);
     const QString carpeta = QFileInfo(destino).absolutePath();
     if (!QFileInfo(carpeta).isDir()) {
         if (!app.dialogos.preguntar("La carpeta " + carpeta.toUpper() + " no existe" + "\n" +

@@ -283,7 +283,7 @@ Status readWith(const QString& label, qint64 packed, const Taker& take, const Li
 
 } // namespace
 
-Status write(Format format, const QString& path, const std::vector<Entry>& entries)
+Status write(Format format, const QString& path, const std::vector<Entry>& entries, const Progress& progress)
 {
     if (format == Format::Zip)
         return libraries() ? writeZip(path, entries) : missingLibraries;
@@ -291,9 +291,16 @@ Status write(Format format, const QString& path, const std::vector<Entry>& entri
     files.reserve(entries.size());
     for (const Entry& entry : entries)
         files.emplace_back(entry.name.toStdString(), QFile::encodeName(entry.source).toStdString());
-    const std::string failure = cab::write(QFile::encodeName(path).toStdString(), files);
-    if (failure.empty())
+    const auto compressing = [&](std::size_t position) {
+        if (progress && position < entries.size())
+            progress(int(100 * position / entries.size()), entries[position].name);
+    };
+    const std::string failure = cab::write(QFile::encodeName(path).toStdString(), files, compressing);
+    if (failure.empty()) {
+        if (progress)
+            progress(100, {});
         return {};
+    }
     return Error{QString("No se puede escribir el archivo %1: %2").arg(path, QString::fromStdString(failure))};
 }
 
@@ -318,15 +325,18 @@ Status read(const QByteArray& contents, const Taker& take, const Limits& limits)
     });
 }
 
-Result<QStringList> extract(const QString& path, const QString& folder, const Limits& limits)
+Result<QStringList> extract(const QString& path, const QString& folder, const Limits& limits,
+                            const Progress& progress)
 {
     // A first pass over the entries alone refuses a hostile archive, or one the disk cannot hold, before a
     // byte of it is written.
     qint64 needed = 0;
+    int files = 0;
     if (Status looked = read(
             path,
             [&](const QString&, qint64 declared, const Reader&) {
                 needed += std::max<qint64>(declared, 0);
+                ++files;
                 return Status();
             },
             limits);
@@ -341,6 +351,7 @@ Result<QStringList> extract(const QString& path, const QString& folder, const Li
 
     const QDir destination(folder);
     std::set<QString> written;
+    int done = 0;
     const Status read = archive::read(
         path,
         [&](const QString& name, qint64, const Reader& readPiece) -> Status {
@@ -360,6 +371,8 @@ Result<QStringList> extract(const QString& path, const QString& folder, const Li
             }
             if (!file.flush())
                 return Error{QString("No se puede escribir %1: %2").arg(file.fileName(), file.errorString())};
+            if (progress)
+                progress(100 * ++done / std::max(files, 1), name);
             return {};
         },
         limits);

@@ -18,9 +18,14 @@ struct Entry {
     QString source; ///< the file's path
 };
 
+/// How far a long step over an archive has gone: the part done, in per cent, and the file it is at.
+using Progress = std::function<void(int percent, const QString& name)>;
+
 /// Writes a flat archive of the files to `path`. On failure `path` may hold a part: write to a name of
-/// your own and move it into place once this succeeds.
-Status write(Format format, const QString& path, const std::vector<Entry>& entries);
+/// your own and move it into place once this succeeds. A cabinet tells `progress` of each file as it is
+/// compressed, with the part done before it, and of 100 at the end; a ZIP archive tells nothing.
+Status write(Format format, const QString& path, const std::vector<Entry>& entries,
+             const Progress& progress = {});
 
 /// What an archive may ask for before it is refused as damaged or hostile.
 struct Limits {
@@ -44,7 +49,9 @@ Status read(const QByteArray& contents, const Taker& take, const Limits& limits 
 
 /// Extracts every file into `folder`, which must exist, and gives their names. An archive that read()
 /// refuses, or that would not fit in the free space of the folder's disk, is refused before anything is
-/// written; nothing is left in the folder by an archive refused while it is extracted.
-Result<QStringList> extract(const QString& path, const QString& folder, const Limits& limits = {});
+/// written; nothing is left in the folder by an archive refused while it is extracted. `progress` is told of
+/// each file once it is written, with the part of the files done.
+Result<QStringList> extract(const QString& path, const QString& folder, const Limits& limits = {},
+                            const Progress& progress = {});
 
 } // namespace tavorix::archive

@@ -37,7 +37,8 @@ goffset sizeOf(GFile* file)
 
 } // namespace
 
-std::string write(const std::string& path, const std::vector<std::pair<std::string, std::string>>& files)
+std::string write(const std::string& path, const std::vector<std::pair<std::string, std::string>>& files,
+                  const std::function<void(std::size_t)>& compressing)
 {
     GError* error = nullptr;
     Owned<GCabCabinet> cabinet(gcab_cabinet_new());
@@ -65,8 +66,19 @@ std::string write(const std::string& path, const std::vector<std::pair<std::stri
         g_file_replace(target.get(), nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, &error));
     if (!stream)
         return reason(error, "no se puede crear " + path);
-    const bool written = gcab_cabinet_write_simple(cabinet.get(), G_OUTPUT_STREAM(stream.get()), nullptr,
-                                                   nullptr, nullptr, &error);
+    struct Turn {
+        const std::function<void(std::size_t)>& told;
+        std::size_t next = 0;
+    } turn{compressing};
+    const GCabFileCallback eachFile = [](GCabFile*, gpointer data) -> gboolean {
+        auto& turn = *static_cast<Turn*>(data);
+        if (turn.told)
+            turn.told(turn.next);
+        ++turn.next;
+        return TRUE;
+    };
+    const bool written = gcab_cabinet_write_simple(cabinet.get(), G_OUTPUT_STREAM(stream.get()), eachFile,
+                                                   &turn, nullptr, &error);
     if (!written) {
         g_output_stream_close(G_OUTPUT_STREAM(stream.get()), nullptr, nullptr);
         return reason(error, "no se puede escribir " + path);

@@ -5,6 +5,7 @@
 #include "platform/os/lock_file.h"
 #include "platform/os/move.h"
 #include "platform/os/paths.h"
+#include "platform/os/pointer.h"
 #include "platform/values/text.h"
 #include "prgs/copias/archivos.h"
 
@@ -129,6 +130,18 @@ private:
     std::unique_ptr<os::LockFile> candado_;
 };
 
+// A cabinet is compressed under the busy pointer, telling how far it has gone; the pointer is the normal one
+// again before anything is said of the outcome.
+Status comprimir(Entorno& app, Tipo tipo, const QString& archivo, const std::vector<archive::Entry>& entradas)
+{
+    if (tipo == Tipo::Zip)
+        return archive::write(archive::Format::Zip, archivo, entradas);
+    const os::BusyPointer ocupado;
+    return archive::write(archive::Format::Cab, archivo, entradas, [&app](int porcentaje, const QString&) {
+        app.dialogos.nota("Respaldando " + QString("%1").arg(porcentaje, 10));
+    });
+}
+
 } // namespace
 
 QString extension(Tipo tipo)
@@ -218,9 +231,7 @@ Fin realizarCopia(Entorno& app, const PeticionCopia& peticion)
         return false;
     }
     entradas.push_back({"tavorix.dbc", instantanea});
-    if (const Status escrita = archive::write(
-            peticion.tipo == Tipo::Cab ? archive::Format::Cab : archive::Format::Zip, parcial, entradas);
-        !escrita) {
+    if (const Status escrita = comprimir(app, peticion.tipo, parcial, entradas); !escrita) {
         errorDeCopia(app, escrita.error().message);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "platform/db/sole_use.h"
 #include "platform/os/move.h"
 #include "platform/os/paths.h"
+#include "platform/os/pointer.h"
 #include "prgs/copias/archivos.h"
 #include "prgs/copias/copia.h"
 #include "prgs/copias/reconstruir.h"
@@ -33,6 +34,18 @@ QString pregunta(Tipo tipo)
     return "Si el fichero de la copia de seguridad seleccionada no\n"
            "es reciente, puede perder la información incorporada \n"
            "desde la fecha de la realización de la copia a restaurar\n\n¿Desea continuar?";
+}
+
+// A cabinet is extracted under the busy pointer, telling of each file as it comes out; the pointer is the
+// normal one again before anything is said of the outcome.
+Result<QStringList> extraer(Entorno& app, const QString& archivo, const QString& carpeta, Tipo tipo)
+{
+    if (tipo == Tipo::Zip)
+        return archive::extract(archivo, carpeta);
+    const os::BusyPointer ocupado;
+    return archive::extract(archivo, carpeta, {}, [&app](int porcentaje, const QString& nombre) {
+        app.dialogos.nota("Restauración " + nombre + QString("%1").arg(porcentaje, 10));
+    });
 }
 
 // What a restore still has to put in place, one name of COPIATEMP a line. It is written once the archive has
@@ -194,7 +207,7 @@ Fin restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
         errorDeRestauracion(app, "No se puede crear la carpeta " + temporal);
         return false;
     }
-    Result<QStringList> extraidos = archive::extract(archivo, temporal);
+    Result<QStringList> extraidos = extraer(app, archivo, temporal, tipo);
     if (!extraidos) {
         errorDeRestauracion(app, extraidos.error().message);
         return false;

@@ -71,7 +71,8 @@ bool guardarTexto(Entorno& app, const QString& codigo, const QString& texto)
 bool exportarDec(Entorno& app, const QString& codigo, const QString& carpeta)
 {
     Dialogos& dialogos = app.dialogos;
-    const QString destino = QDir::cleanPath(QDir::fromNativeSeparators(carpeta.trimmed()));
+    const QString destino =
+        QDir::cleanPath(app.carpetas.escrita(QDir::fromNativeSeparators(carpeta.trimmed())));
     if (carpeta.trimmed().isEmpty()) {
         dialogos.aviso("No se ha seleccionado el destino del fichero a generar", "ADVERTENCIA");
         return false;

@@ -91,7 +91,7 @@ bool ponerLogotipo(wordproc::Document& doc, const QString& archivo)
 
 Result<bool> guardarDocumento(Entorno& app, wordproc::Document& doc, const PersonalizacionDocumento& ajustes)
 {
-    const QString destino = ajustes.destino.trimmed();
+    const QString destino = app.carpetas.escrita(ajustes.destino.trimmed());
     if (destino.isEmpty())
         return Error{"Carpeta o nombre de archivo desconocido"};
     if (QFileInfo::exists(destino) &&

@@ -161,6 +161,23 @@ TEST_F(PantallasEncargoTest, TheDecExportTellsItChecksTheSpaceAndLeavesTheCurren
     EXPECT_TRUE(QFile::exists(carpeta.filePath("370120400002.dec")));
 }
 
+// A folder typed without the folders above it is one of the working folder, whatever folder the program was
+// started from.
+TEST_F(PantallasEncargoTest, TheDecExportWritesIntoAFolderTypedWithoutItsPathUnderTheWorkingFolder)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    const QString enviados = QDir(app.carpetas.trabajo).filePath("enviados");
+    ASSERT_NE(QDir::current(), QDir(app.carpetas.trabajo));
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    dialogo->findChild<QLineEdit*>("Directorio")->setText("enviados/");
+    guion.espera("La carpeta de ficheros DEC [", Respuesta::Si)
+        .espera("Se ha grabado con éxito el fichero 370120400002.dec");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFile::exists(enviados + "/370120400002.dec"));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("enviados")));
+}
+
 TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
 {
     app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_nombre = 'Arquitectura Técnica Tormes, S.L.P.' "

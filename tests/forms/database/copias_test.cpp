@@ -7,6 +7,7 @@
 #include "support/tablas_dbf.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -165,6 +166,11 @@ TEST_F(CopiasDesdeMenu, ABackupOfEitherTypeIsRestoredFromTheScreen)
          "Si el fichero de la copia de seguridad seleccionada no es reciente,\n"
          "puede perder la información incorporada desde la fecha\n"
          "de la realización de la copia que desea restaurar \n\n¿Desea continuar?"},
+        // A name typed without its folder, for the backup and for the restore, is one of the working folder.
+        {"optCab", "diaria.cab", QDir(app.carpetas.trabajo).filePath("diaria.cab"),
+         "Si el fichero de la copia de seguridad seleccionada no es reciente,\n"
+         "puede perder la información incorporada desde la fecha\n"
+         "de la realización de la copia que desea restaurar \n\n¿Desea continuar?"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.tipo);
@@ -185,7 +191,7 @@ TEST_F(CopiasDesdeMenu, ABackupOfEitherTypeIsRestoredFromTheScreen)
         EXPECT_EQ(guion.pasos.value(0), "Realizando copia de seguridad...");
         EXPECT_THAT(guion.pasos, testing::Contains("Copiando Encargos"));
         EXPECT_THAT(guion.pasos, testing::Contains("Copiando Clientes"));
-        if (caso.escrito == caso.archivo)
+        if (QString(caso.tipo) == "optCab")
             EXPECT_THAT(guion.pasos, testing::Contains("Copiando [MIS IMÁGENES]"));
         else
             EXPECT_THAT(guion.pasos, testing::Contains("Copiando [MIS IMÁGENES] " + foto));
@@ -197,7 +203,7 @@ TEST_F(CopiasDesdeMenu, ABackupOfEitherTypeIsRestoredFromTheScreen)
         ASSERT_TRUE(copia);
         clic(hijo<QRadioButton>(*copia, caso.tipo));
         clic(hijo<QRadioButton>(*copia, "optRestaurar"));
-        escribirRuta(*copia, caso.archivo);
+        escribirRuta(*copia, QDir::isRelativePath(caso.escrito) ? caso.escrito : caso.archivo);
         guion.pasos.clear();
         guion.espera("¿Desea continuar?", Respuesta::Si)
             .espera("Restauración de la copia de seguridad finalizada");
@@ -216,6 +222,77 @@ TEST_F(CopiasDesdeMenu, ABackupOfEitherTypeIsRestoredFromTheScreen)
         EXPECT_THAT(guion.pasos, testing::Contains("Restaurando de la copia de seguridad..."));
         EXPECT_THAT(guion.pasos, testing::Contains("Archivo:  tavorix.dbc"));
     }
+}
+
+// A cabinet is compressed and extracted under the busy pointer, which tells how far it has gone; every message
+// comes under the normal pointer, after a failure too, and the normal one is left when the step ends.
+TEST_F(CopiasDesdeMenu, ACabinetIsWrittenAndReadUnderTheBusyPointer)
+{
+    const QString archivo = fuera.filePath("semanal.CAB");
+    // The pointer under each of the notes that start so, and under each message.
+    const auto enNotas = [&](const QString& empieza) {
+        std::vector<Qt::CursorShape> vistos;
+        for (const auto& [texto, puntero] : guion.punteros)
+            if (guion.notas.contains(texto) && texto.startsWith(empieza))
+                vistos.push_back(puntero);
+        return vistos;
+    };
+    const auto mensajesBajoLaFlecha = [&] {
+        for (const auto& [texto, puntero] : guion.punteros) {
+            if (!guion.notas.contains(texto)) {
+                EXPECT_EQ(puntero, Qt::ArrowCursor) << texto.toStdString();
+            }
+        }
+    };
+
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    clic(hijo<QRadioButton>(*copia, "optCab"));
+    escribirRuta(*copia, archivo);
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_THAT(enNotas("Respaldando "), testing::Each(Qt::WaitCursor));
+    EXPECT_THAT(guion.notas, testing::Contains("Respaldando " + QString("%1").arg(100, 10)));
+    mensajesBajoLaFlecha();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    clic(hijo<QRadioButton>(*copia, "optCab"));
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, archivo);
+    guion.punteros.clear();
+    guion.espera("¿Desea continuar?", Respuesta::Si).espera("Restauración de la copia de seguridad finalizada");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_THAT(enNotas("Restauración tavorix.dbc"), testing::ElementsAre(Qt::WaitCursor));
+    EXPECT_THAT(enNotas("Restauración "), testing::Each(Qt::WaitCursor));
+    EXPECT_TRUE(std::ranges::any_of(guion.notas, [](const QString& nota) {
+        return nota.startsWith("Restauración ") && nota.endsWith(QString("%1").arg(100, 10));
+    })) << guion.notas.join(" | ").toStdString();
+    mensajesBajoLaFlecha();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A damaged cabinet fails under the busy pointer, and its message comes under the normal one.
+    {
+        QFile roto(archivo);
+        ASSERT_TRUE(roto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        roto.write("MSCF roto");
+    }
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    clic(hijo<QRadioButton>(*copia, "optCab"));
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, archivo);
+    guion.punteros.clear();
+    guion.espera("¿Desea continuar?", Respuesta::Si)
+        .espera("Ha ocurrido un error en la restauración de la copia de seguridad");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    mensajesBajoLaFlecha();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // The checks that keep the screen open, and an empty archive, which ends the restore with nothing changed.

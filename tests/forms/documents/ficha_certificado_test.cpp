@@ -479,26 +479,37 @@ TEST_F(FichaCertificadoTest, AReportOfTwoMembersIsWrittenInThePlural)
 }
 
 // Accepted as proposed, the certificate and the study are saved as Word documents in the practice's DOCS
-// folder under their own names.
+// folder under their own names; a destination typed without the folders above it lies in the working folder
+// too, whatever folder the program was started from.
 TEST_F(FichaCertificadoTest, ProposedWordDocumentsAreSavedInTheDocsFolder)
 {
     struct Caso {
         Ficha pantalla;
         QString archivo;
+        QString escrito = {};
     };
     for (const Caso& caso : {Caso{pantallas::fichaCertificado, "Mi Certificado [00002].doc"},
-                             Caso{pantallas::fichaEstudio, "Mi_Estudio [00002].doc"}}) {
+                             Caso{pantallas::fichaEstudio, "Mi_Estudio [00002].doc"},
+                             Caso{pantallas::fichaEstudio, "estudio propio.doc", "DOCS/estudio propio.doc"}}) {
         SCOPED_TRACE(caso.archivo.toStdString());
         auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Ver, {}, "00002"});
         ASSERT_TRUE(ficha);
         QString propuesto;
         alAbrirse([&](QWidget& dialogo) {
-            propuesto = dialogo.findChild<QLineEdit*>("destino")->text();
+            auto* destino = dialogo.findChild<QLineEdit*>("destino");
+            propuesto = destino->text();
+            if (!caso.escrito.isEmpty())
+                destino->setText(caso.escrito);
             clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
         });
         clic(ficha->boton("Cmdword1"));
         const QString esperado = QDir(carpeta.path()).filePath("DOCS/" + caso.archivo);
-        EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(propuesto)), QDir::cleanPath(esperado));
+        if (caso.escrito.isEmpty()) {
+            EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(propuesto)), QDir::cleanPath(esperado));
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(caso.escrito)))
+                << "nothing where it started";
+        }
         EXPECT_TRUE(QFileInfo::exists(esperado));
     }
 }

@@ -623,6 +623,29 @@ TEST_F(ImcopiasTest, ElArchivoEscritoLlevaLaExtensionDeLaSalida)
     EXPECT_EQ(salida.entryList(QDir::Files).size(), std::size(casos)) << "nothing beside them";
 }
 
+// A name typed without a folder is written in the working folder, where the program works, and one typed
+// under a folder of it there too, whatever folder the program was started from.
+TEST_F(ImcopiasTest, UnNombreSinCarpetaSeEscribeEnLaCarpetaDeTrabajo)
+{
+    const QDir trabajo(app.carpetas.trabajo);
+    ASSERT_NE(QDir::current(), trabajo);
+    ASSERT_TRUE(trabajo.mkpath("Listados e Informes"));
+    for (const auto& [escrito, escrito_en] :
+         {std::pair{"informe", "informe.PDF"},
+          {"Listados e Informes/mensual", "Listados e Informes/mensual.PDF"}}) {
+        SCOPED_TRACE(escrito);
+        QFile::remove(QDir::current().filePath(escrito_en));
+        auto dialogo = abrirDialogo(clientes());
+        clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(Salida::Pdf));
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(escrito);
+        clic(hijo<QPushButton>(*dialogo, "aceptar"));
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_TRUE(QFileInfo(trabajo.filePath(escrito_en)).isFile());
+        EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(escrito_en)));
+    }
+}
+
 // Refusing to make the missing folder closes the dialog and writes nothing.
 TEST_F(ImcopiasTest, SinPermisoParaLaCarpetaNoSeEscribeNada)
 {

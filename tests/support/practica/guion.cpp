@@ -2,10 +2,19 @@
 
 #include "support/prueba.h"
 
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace tavorix::test {
 namespace {
+
+// The pointer over every window: the one the program puts over them all, or the normal arrow.
+Qt::CursorShape puntero()
+{
+    const QCursor* encima = QGuiApplication::overrideCursor();
+    return encima ? encima->shape() : Qt::ArrowCursor;
+}
 
 class ProgresoAnotado : public Progreso {
 public:
@@ -53,6 +62,7 @@ Guion& Guion::eligeColor(int rgb)
 Respuesta Guion::mostrar(const Mensaje& mensaje)
 {
     mensajes.push_back(mensaje);
+    punteros.emplace_back(mensaje.texto, puntero());
     if (esperados_.empty() || !mensaje.texto.contains(esperados_.front().first)) {
         ADD_FAILURE() << "Unexpected message: " << mensaje.texto.toStdString();
         return mensaje.botones == Botones::SiNo ? Respuesta::No : Respuesta::Cancelar;
@@ -95,6 +105,7 @@ void Guion::nota(const QString& texto, std::chrono::milliseconds plazo)
 {
     notas << texto;
     plazosDeNotas.push_back(plazo);
+    punteros.emplace_back(texto, puntero());
 }
 
 } // namespace tavorix::test

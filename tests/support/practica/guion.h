@@ -25,6 +25,8 @@ public:
     std::vector<int> porcentajes; ///< beside each of `pasos`: how far the window stood, -1 for a title
     QStringList notas;
     std::vector<std::chrono::milliseconds> plazosDeNotas; ///< how long each of the notes stood
+    /// Each message and note in the order they came, with the mouse pointer that showed over the windows.
+    std::vector<std::pair<QString, Qt::CursorShape>> punteros;
 
     Respuesta mostrar(const Mensaje& mensaje) override;
     QStringList elegirArchivos(const PeticionDeArchivo& peticion) override;
