@@ -2,6 +2,7 @@
 // behind in the folder the program started in.
 
 #include "inicio/arranque.h"
+#include "platform/os/paths.h"
 #include "prgs/settings/servidor.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
@@ -148,6 +149,23 @@ TEST_F(SinDatos, NamingTheDataFolderAfterTheQuestionStartsThere)
         EXPECT_EQ(guardado->_dir_unid, "");
         EXPECT_EQ(guardado->_dir_serv, servidor::conBarra(QDir(datos.path()).absolutePath()));
         EXPECT_EQ(guardado->_dir_local, guardado->_dir_serv);
+        a.db.close();
+    }
+    {
+        // Each start writes it anew, also when it names that folder already: its date tells the last start.
+        const QString archivo = QDir(datos.path()).filePath(servidor::archivo);
+        const QByteArray antes = *os::readFile(archivo);
+        const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
+        {
+            QFile viejo(archivo);
+            ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(viejo.setFileTime(anteayer, QFileDevice::FileModificationTime));
+        }
+        Guion g;
+        Contexto a(g, registro);
+        ASSERT_TRUE(arrancar(a, datos.path(), 1024));
+        EXPECT_EQ(*os::readFile(archivo), antes);
+        EXPECT_GT(QFileInfo(archivo).lastModified(), anteayer.addDays(1));
         a.db.close();
     }
     Guion g;

@@ -110,7 +110,7 @@ void FactBan::totalizar()
     const Divisa* divisa = elegida();
     const int decimales = divisa ? divisa->decimales : 2;
     total_->setText(app.ajustes.numeros().format(
-        totalIngresos(delAnio_, mostradas_, monedas_, divisa ? divisa->cambio : Decimal(1)).rounded(decimales),
+        totalIngresos(delAnio_, mostradas_, tasas_, divisa ? divisa->cambio : Decimal(1)).rounded(decimales),
         decimales));
 }
 

@@ -121,7 +121,7 @@ void FactVer::totalizar()
     // Each type's sums are taken in one pass for the member and the currency: changing the type asks no more.
     const QString colegiado = colegiados_->currentText();
     if (!sumas_ || sumadas_ != std::pair{colegiado, tasaElegida}) {
-        sumas_.emplace(delAnio_, colegiado, monedas_, tasaElegida);
+        sumas_.emplace(delAnio_, colegiado, tasas_, tasaElegida);
         sumadas_ = {colegiado, tasaElegida};
     }
     const TotalesLibro t = sumas_->totales(tipo_->currentData().toString());

@@ -358,7 +358,6 @@ LibroAnual::LibroAnual(Contexto& app, int columnas, RejillaLibro::Formato format
     const Monedas& tabla = tavorix::moneda;
     for (const Record& fila : app.db.select(tabla)) {
         const QString abreviado = fila[tabla.abreviado].trimmed().toUpper();
-        imagenes_.insert(abreviado, fila[tabla.imagen].trimmed());
         QPixmap dibujo;
         if (const QString codificado = fila[tabla.bmp].trimmed(); !codificado.isEmpty())
             dibujo.loadFromData(QByteArray::fromBase64(codificado.toLatin1()));
@@ -399,6 +398,8 @@ bool LibroAnual::vigentes() const
 
 void LibroAnual::leidas()
 {
+    // A rate changed while the book was open converts the rows from then on; the list keeps what it offered.
+    tasas_ = leerMonedas(app.db);
     leidas_ = app.db.generation();
 }
 
@@ -428,7 +429,14 @@ void LibroAnual::celdaMoneda(QTableWidgetItem& celda, const QString& abreviado) 
 
 void LibroAnual::mostrarImagenMoneda()
 {
-    const QString archivo = imagenes_.value(moneda_->currentText().trimmed().toUpper());
+    // The picture the currency has now: one picked for it in the currency screen meanwhile shows.
+    const QString elegida = moneda_->currentText().trimmed().toUpper();
+    QString archivo;
+    for (const Record& fila : app.db.select(tavorix::moneda))
+        if (fila[tavorix::moneda.abreviado].trimmed().toUpper() == elegida) {
+            archivo = fila[tavorix::moneda.imagen].trimmed();
+            break;
+        }
     QPixmap imagen;
     if (!archivo.isEmpty())
         imagen.load(os::resolve(app.carpetas.ruta("BMPS"), archivo));

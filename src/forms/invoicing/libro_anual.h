@@ -108,10 +108,11 @@ protected:
 
     /// Whether the year's rows held are still those stored; false until they are first read.
     bool vigentes() const;
-    /// The year's rows were just read.
+    /// The year's rows were just read: the rates their currencies are converted at are read with them.
     void leidas();
 
-    std::vector<Divisa> monedas_;
+    std::vector<Divisa> monedas_; ///< the currency list, as it stood when the book opened
+    std::vector<Divisa> tasas_;   ///< the rows' currencies, as stored when the year's rows were read
     QSpinBox* ejercicio_;
     QComboBox* colegiados_;
     QComboBox* moneda_;
@@ -125,8 +126,7 @@ private:
     Database::Generation leidas_; ///< where the file stood when the year's rows were read
 
     AlVolver alVolver_;
-    QHash<QString, QPixmap> dibujos_;  ///< the small picture of each currency, by abbreviation
-    QHash<QString, QString> imagenes_; ///< the file of each currency's picture, by abbreviation
+    QHash<QString, QPixmap> dibujos_; ///< the small picture of each currency, by abbreviation
 };
 
 /// The year on this year, the members on the practice's own member, the currencies on the one in use.

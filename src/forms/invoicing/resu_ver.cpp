@@ -171,7 +171,7 @@ void ResuVer::totalizar()
     const Decimal tasaElegida = divisa ? divisa->cambio : Decimal(1);
     // Each member's sums are taken in one pass for the currency: choosing another member asks no more.
     if (!sumas_ || sumadaTasa_ != tasaElegida) {
-        sumas_.emplace(delAnio_, monedas_, tasaElegida);
+        sumas_.emplace(delAnio_, tasas_, tasaElegida);
         sumadaTasa_ = tasaElegida;
     }
     const TotalesHistorial t = sumas_->totales(colegiados_->currentText());

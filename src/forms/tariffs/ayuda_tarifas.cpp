@@ -215,8 +215,17 @@ bool AyudaTarifas::cambiada() const
 
 bool AyudaTarifas::grabar()
 {
-    fila_.set(help_tar.notas, QString::fromLatin1(wordproc::escribirRtf(*texto_->document())));
-    if (!actualizar::tablaunica(app, fila_))
+    const QString texto = QString::fromLatin1(wordproc::escribirRtf(*texto_->document()));
+    fila_.set(help_tar.notas, texto);
+    // The last save wins, without a question: the text as this screen holds it replaces what another
+    // workstation stored meanwhile, also when nothing was typed here.
+    const qint64 clave = fila_.isEmpty() ? 0 : fila_.current().key();
+    const bool guardado = actualizar::sobrescribir(app, [&] {
+        if (clave != 0 && !fila_.isModified())
+            app.db.set(help_tar.notas, texto, Filter(QString(rowKey) + " = ?", {clave}));
+        fila_.write();
+    });
+    if (!guardado)
         return false;
     texto_->document()->setModified(false);
     return true;
@@ -224,7 +233,8 @@ bool AyudaTarifas::grabar()
 
 void AyudaTarifas::aceptar()
 {
-    if (peticion_.editar && cambiada() && !grabar())
+    // In edit mode Aceptar saves, as the save button does.
+    if (peticion_.editar && !grabar())
         return;
     terminar();
 }

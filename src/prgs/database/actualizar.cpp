@@ -30,10 +30,15 @@ std::optional<Status> escribirPreguntando(Entorno& app, const std::function<void
     return resultado;
 }
 
-Guardado guardar(Entorno& app, const std::function<void()>& trabajo)
+namespace {
+
+/// Runs the work through `escribir`, keeping the refusal it may throw, and tells the user why it failed.
+Guardado guardarCon(Entorno& app,
+                    const std::function<std::optional<Status>(const std::function<void()>&)>& escribir,
+                    const std::function<void()>& trabajo)
 {
     std::optional<Mensaje> rechazo;
-    const std::optional<Status> resultado = escribirPreguntando(app, [&] {
+    const std::optional<Status> resultado = escribir([&] {
         rechazo.reset();
         try {
             trabajo();
@@ -53,6 +58,24 @@ Guardado guardar(Entorno& app, const std::function<void()>& trabajo)
         return Guardado::Fallido;
     }
     return Guardado::Hecho;
+}
+
+} // namespace
+
+Guardado guardar(Entorno& app, const std::function<void()>& trabajo)
+{
+    return guardarCon(
+        app, [&](const std::function<void()>& t) { return escribirPreguntando(app, t); }, trabajo);
+}
+
+bool sobrescribir(Entorno& app, const std::function<void()>& trabajo)
+{
+    return guardarCon(
+               app,
+               [&](const std::function<void()>& t) -> std::optional<Status> {
+                   return app.db.transaction(t, Database::Conflicts::Overwritten);
+               },
+               trabajo) == Guardado::Hecho;
 }
 
 bool transaccion(Entorno& app, const std::function<void()>& trabajo)

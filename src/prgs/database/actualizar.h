@@ -21,6 +21,10 @@ enum class Guardado { Hecho, Fallido, Desistido };
 /// when the user would not overwrite.
 [[nodiscard]] std::optional<Status> escribirPreguntando(Entorno& app, const std::function<void()>& trabajo);
 
+/// guardar() for a screen where the last save wins: what another workstation stored meanwhile is overwritten
+/// without a question.
+[[nodiscard]] bool sobrescribir(Entorno& app, const std::function<void()>& trabajo);
+
 /// guardar(), stored or not.
 [[nodiscard]] bool transaccion(Entorno& app, const std::function<void()>& trabajo);
 

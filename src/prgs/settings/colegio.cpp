@@ -97,6 +97,11 @@ Status guardarConfiguracion(Entorno& app, std::vector<Record>& filas, const QStr
             if (fila.isChanged())
                 app.db.update(vglobal, fila);
         }
+        // Into every row as stored now, also those another workstation changed or added meanwhile, and those
+        // in which the form changed nothing.
+        app.db.set(vglobal.acceso, ajustes._password, {});
+        app.db.set(vglobal.civa, ajustes._iva, {});
+        app.db.set(vglobal.cirpf, ajustes._irpf, {});
         const FieldBase& marca = juridica ? static_cast<const FieldBase&>(soc_prof.principal)
                                           : static_cast<const FieldBase&>(personal.principal);
         const FieldBase& codigo = juridica ? static_cast<const FieldBase&>(soc_prof.codigo)

@@ -52,7 +52,7 @@ Status escribir(const QString& ruta, const Lista& variables)
     QByteArray contenido;
     for (const auto& [nombre, valor] : variables)
         contenido += (nombre + '=' + escapar(valor) + '\n').toUtf8();
-    return os::replaceFile(ruta, contenido);
+    return os::replaceFile(ruta, contenido, {.freshDate = true});
 }
 
 QString valor(const Lista& lista, const QString& nombre, const QString& porDefecto)

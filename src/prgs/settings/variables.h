@@ -21,7 +21,7 @@ QString desescapar(const QString& escrito);
 /// None when the file is missing or cannot be read.
 std::optional<Lista> leer(const QString& ruta);
 
-/// Replaces the file whole.
+/// Replaces the file whole, also when it held these values already: its date tells when it was last saved.
 [[nodiscard]] Status escribir(const QString& ruta, const Lista& variables);
 
 /// The value of the name, or `porDefecto` when the list has none.

@@ -7,7 +7,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -283,6 +285,37 @@ TEST_F(FichaColegiadoTest, TheOtherInsurersNameTakesNoMoreThanTheRecordKeeps)
     EXPECT_EQ(aseguradora->text(), QString("Mutua de Previsiones Sociales").left(personal.nomb_segur.width()));
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(ficha->fila()[personal.nomb_segur], aseguradora->text());
+}
+
+// Each accepted save of the principal member writes the settings file anew, also one in which nothing was
+// typed; a save of another member leaves it alone.
+TEST_F(FichaColegiadoTest, EverySaveOfThePrincipalWritesTheSettingsAnew)
+{
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
+    const auto fechar = [&] {
+        ASSERT_TRUE(ajustes::guardar(app));
+        QFile viejo(archivo);
+        ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(viejo.setFileTime(anteayer, QFileDevice::FileModificationTime));
+    };
+    fechar();
+    auto principal = abrirColegiado({Accion::Editar});
+    ASSERT_TRUE(principal);
+    const QString codigo = principal->control(personal.codigo)->valor().toText();
+    clic(principal->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_GT(QFileInfo(archivo).lastModified(), anteayer.addDays(1));
+    EXPECT_TRUE(archivoAjustes().contains("_colpral=" + codigo));
+
+    fechar();
+    const QString otro =
+        app.db.scalar("SELECT codigo FROM personal WHERE NOT principal ORDER BY codigo").toText();
+    ASSERT_FALSE(otro.isEmpty());
+    auto ficha = abrirColegiado({Accion::Editar, otro});
+    ASSERT_TRUE(ficha);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_LT(QFileInfo(archivo).lastModified(), anteayer.addDays(1));
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -234,6 +237,65 @@ TEST_F(Libros, ADocumentInAnUnknownOrUnratedCurrencyCountsAtRateOne)
         ASSERT_EQ(historial.rejilla()->rowCount(), 3);
         EXPECT_EQ(historial.total(0), "26.600,50");
     }
+}
+
+// The rows' currencies are converted at their rates as stored when the rows are read again: a rate changed
+// while a book is open counts from the next refresh on. The sample amounts in pesetas, first at the table's
+// 0,0060101210 and then at 0,01: 60 % and 40 % of 1.535 are 5,54 + 3,69 and then 9,21 + 6,14; the history's
+// 60 % and 40 % of 24.500,50 and 2.100,00 are 88,35 + 58,90 + 12,62 and then 147,00 + 98,00 + 21,00.
+TEST_F(Libros, ARateChangedWhileABookIsOpenCountsFromItsNextRefresh)
+{
+    app.db.executeScript("UPDATE factural SET moneda = 'PTA'; UPDATE facturad SET moneda = 'PTA';"
+                         "UPDATE encargos SET moneda = 'PTA'");
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    libro.tipo()->setCurrentIndex(1);
+    libro.colegiados()->setCurrentText("TODOS");
+    ASSERT_EQ(libro.total(3), "9,23");
+    auto otra = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*otra);
+    ingresos.colegiados()->setCurrentText("TODOS");
+    ASSERT_EQ(ingresos.total(), "9,23");
+    auto historia = abrir(pantallas::resuVer);
+    auto& historial = dynamic_cast<ResuVer&>(*historia);
+    historial.colegiados()->setCurrentText("TODOS");
+    ASSERT_EQ(historial.total(0), "159,87");
+
+    app.db.execute("UPDATE moneda SET cambio = 0.01 WHERE abreviado = 'PTA'");
+    QEvent activacion(QEvent::WindowActivate);
+    QApplication::sendEvent(&libro, &activacion);
+    EXPECT_EQ(libro.total(3), "15,35");
+    // The income is read again on a choice of its own.
+    ingresos.colegiados()->setCurrentIndex(0);
+    ingresos.colegiados()->setCurrentText("TODOS");
+    EXPECT_EQ(ingresos.total(), "15,35");
+    QApplication::sendEvent(&historial, &activacion);
+    EXPECT_EQ(historial.total(0), "266,00");
+}
+
+// The picture beside the currency list is the one the currency has when it is chosen: one picked for it in the
+// currency screen while the book is open shows the next time it is chosen.
+TEST_F(Libros, TheCurrencyChosenShowsThePictureItHasThen)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    const auto dibujo = [&](const QString& nombre, Qt::GlobalColor color) {
+        QImage imagen(4, 4, QImage::Format_RGB32);
+        imagen.fill(color);
+        ASSERT_TRUE(imagen.save(carpeta.filePath("BMPS/" + nombre)));
+    };
+    dibujo("rojo.png", Qt::red);
+    dibujo("azul.png", Qt::blue);
+    app.db.execute("UPDATE moneda SET imagen = 'rojo.png' WHERE abreviado = 'PTA'");
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    const auto color = [&] { return libro.imagenMoneda()->pixmap().toImage().pixelColor(1, 1); };
+    libro.moneda()->setCurrentText("PTA");
+    ASSERT_EQ(color(), QColor(Qt::red));
+
+    libro.moneda()->setCurrentIndex(libro.moneda()->findText(app.ajustes._monedatxt.trimmed()));
+    app.db.execute("UPDATE moneda SET imagen = 'azul.png' WHERE abreviado = 'PTA'");
+    libro.moneda()->setCurrentText("PTA");
+    EXPECT_EQ(color(), QColor(Qt::blue));
 }
 
 } // namespace

@@ -32,6 +32,8 @@
 
 #include <iostream>
 
+#include <sqlite3.h>
+
 namespace tavorix::test {
 namespace {
 
@@ -1214,6 +1216,31 @@ TEST_F(ConfiguracionDesdeMenu, AcceptedItBringsTheToolbarUpToDate)
     EXPECT_EQ(colegioBarra->currentText(), "TOLEDO");
     EXPECT_GT(barra->iconSize().width(), pequenos.width());
     EXPECT_EQ(ventana->windowTitle(), titulo);
+}
+
+// Aceptar puts the VAT, withholding and login of the form into every settings row, also into rows that another
+// workstation changed while the form was open and in which the form itself changed nothing: the rows and the
+// settings file agree afterwards.
+TEST_F(Configuracion, AceptarPutsTheVatIntoEveryRowWhateverAnotherWorkstationStoredMeanwhile)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    ASSERT_EQ(control<QLineEdit>(*config, "civa")->text().trimmed(), "21,00");
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open(app.db.path().toUtf8().constData(), &otra), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(otra, "UPDATE vglobal SET civa = 18, cirpf = 7, acceso = 1", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(otra);
+
+    control<QPushButton>(*config, "cmdaceptar")->click();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_TRUE(ajustesGuardados().contains("_iva=21"));
+    for (const Record& fila : app.db.select(vglobal)) {
+        SCOPED_TRACE(QString(fila[vglobal.colegio]).toStdString());
+        EXPECT_EQ(Decimal(fila[vglobal.civa]), app.ajustes._iva);
+        EXPECT_EQ(Decimal(fila[vglobal.cirpf]), app.ajustes._irpf);
+        EXPECT_FALSE(bool(fila[vglobal.acceso]));
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <sqlite3.h>
+
 namespace tavorix::test {
 namespace {
 
@@ -166,6 +168,53 @@ TEST_F(Descripcion, TypingAndTheCloseBoxAskBeforeTheTextIsLost)
     ayuda.close();
     EXPECT_FALSE(ayuda.isVisible());
     EXPECT_THAT(app.db.first(help_tar).value()[help_tar.notas], Contiene("y despues"));
+}
+
+// A save is the last one, and asks nothing: it stores the text as this screen holds it, also when nothing was
+// typed here, over what another workstation saved meanwhile. Aceptar in edit mode saves as the button does.
+TEST_F(Descripcion, ASaveOverwritesWhatAnotherWorkstationSavedMeanwhile)
+{
+    const pantallas::PeticionDescripcion peticion{.tipo = "2",
+                                                  .version = "C",
+                                                  .colegio = 37,
+                                                  .tarifa = "Q9",
+                                                  .descripcion = "EJEMPLO Cuota",
+                                                  .editar = true};
+    {
+        auto ventana = abrir(pantallas::ayudaTarifas, peticion);
+        auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+        ayuda.texto()->setPlainText("Tarifa de muestra");
+        ayuda.findChild<QToolButton*>("Guardar cambios")->click();
+        ayuda.cancelar();
+    }
+    struct Caso {
+        const char* nombre;
+        bool conAceptar;
+        QString tecleado;
+    };
+    for (const Caso& caso : {Caso{"Guardar cambios", false, ""}, Caso{"Aceptar", true, ""},
+                             Caso{"Guardar cambios tras teclear", false, "Tarifa de muestra revisada"}}) {
+        SCOPED_TRACE(caso.nombre);
+        auto ventana = abrir(pantallas::ayudaTarifas, peticion);
+        auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+        ASSERT_EQ(ayuda.texto()->toPlainText(), "Tarifa de muestra");
+        if (!caso.tecleado.isEmpty())
+            ayuda.texto()->setPlainText(caso.tecleado);
+        sqlite3* otra = nullptr;
+        ASSERT_EQ(sqlite3_open(app.db.path().toUtf8().constData(), &otra), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(otra, "UPDATE help_tar SET notas = '{\\rtf1 Texto de otro puesto}'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(otra);
+        if (caso.conAceptar)
+            clic(ayuda.boton("Cmdaceptar"));
+        else
+            ayuda.findChild<QToolButton*>("Guardar cambios")->click();
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+        const QString guardado = app.db.first(help_tar).value()[help_tar.notas];
+        EXPECT_THAT(guardado, Contiene(caso.tecleado.isEmpty() ? QString("Tarifa de muestra") : caso.tecleado));
+        ayuda.cancelar();
+    }
 }
 
 } // namespace
