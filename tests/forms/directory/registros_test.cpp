@@ -582,9 +582,10 @@ TEST_F(TablasTest, ThePostalCodeButtonsOfTheTablesSearchByTheCodeAlone)
         SCOPED_TRACE(std::string(c.pantalla.nombre) + " " + c.cp.name().toStdString());
         auto tabla = abrirRegistro<FormTabla>(c.pantalla);
         ASSERT_TRUE(tabla);
+        // Edit brings the data page to the front; the user then turns to the page of the address.
+        clic(tabla->boton("cmdEdit"));
         QTabBar* pestanas = tabla->findChild<QTabWidget*>()->tabBar();
         QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(c.pagina).center());
-        clic(tabla->boton("cmdEdit"));
         escribir(*tabla, c.cp, "");
         escribir(*tabla, c.provincia, "");
         escribir(*tabla, c.poblacion, "Villamayor");
