@@ -129,9 +129,13 @@ void FormTabla::ponerModo(Modo modo)
     boton("cmdAdd")->setToolTip(navegando ? "Agregar registro" : "Guardar");
     boton("cmdEdit")->setIcon(QIcon::fromTheme(navegando ? "document-edit" : "edit-undo"));
     boton("cmdEdit")->setToolTip(navegando ? "Modificar registro" : "Descartar los cambios");
+    // The rows are read again; the user stays in the column he was in.
+    const int columna = std::max(rejilla_->currentIndex().column(), 0);
     modelo_.recargar();
-    if (hayFilas)
+    if (hayFilas) {
+        rejilla_->setCurrentIndex(modelo_.index(cursor().position(), columna));
         rejilla_->irA(cursor().position());
+    }
     refrescar();
     alCambiarModo();
 }
@@ -174,16 +178,20 @@ bool FormTabla::agregar()
     }
     if (guardado != actualizar::Guardado::Hecho)
         return false;
-    // A row stored outside the screen's filter, as a postal code of another province, leaves its rows.
-    const qint64 guardada = fila().key();
-    const Records filtradas = app.db.select(*cursor().table(), filtro_);
-    if (std::ranges::none_of(filtradas, [guardada](const Record& r) { return r.key() == guardada; })) {
-        cursor().load(filtro_);
-        if (!cursor().isEmpty())
-            cursor().moveTo(0);
-    }
+    // Read again in the screen's order, a row added or renamed takes its place among the others.
+    volverA(fila().key());
     ponerModo(Modo::Navegando);
     return true;
+}
+
+void FormTabla::volverA(qint64 clave)
+{
+    cursor().load(filtro_);
+    const auto sitio = std::ranges::find_if(cursor(), [clave](const Record& r) { return r.key() == clave; });
+    if (sitio != cursor().end())
+        cursor().moveTo(int(sitio - cursor().begin()));
+    else if (!cursor().isEmpty())
+        cursor().moveTo(0);
 }
 
 void FormTabla::modificar()
@@ -211,9 +219,11 @@ void FormTabla::eliminar()
     if (app.dialogos.mostrar({preguntaBorrar_, "Borrar registro", Icono::Pregunta, Botones::SiNo}) !=
         Respuesta::Si)
         return;
+    const qint64 borrada = fila().key();
     cursor().remove(cursor().position());
+    // A deletion the database refused leaves the row stored, and the screen on it.
     if (!actualizar::transaccion(app, [this] { escribir(); }))
-        cursor().load(filtro_);
+        volverA(borrada);
     ponerModo(Modo::Navegando);
 }
 
@@ -242,8 +252,11 @@ void FormTabla::alCambiarPagina(int pagina)
         return;
     }
     ponerModo(modo_);
-    if (pagina == paginaLista_)
+    if (pagina == paginaLista_) {
+        if (listaEnPrimeraColumna_ && rejilla_->currentIndex().isValid())
+            rejilla_->setCurrentIndex(modelo_.index(rejilla_->currentIndex().row(), 0));
         rejilla_->setFocus();
+    }
 }
 
 Campo FormTabla::imagenAlElegir(const FieldBase& campo)

@@ -61,6 +61,8 @@ protected:
     /// Where the list page stands among the pages, counted from 0; after all of them unless the screen
     /// places it.
     void setLugarLista(int lugar) { lugarLista_ = lugar; }
+    /// Turning to the list puts the user in its first column, not in the one he left it in.
+    void setListaEnPrimeraColumna() { listaEnPrimeraColumna_ = true; }
 
     /// What a new row starts with, beyond the table's defaults.
     virtual void alAgregar(Record&) {}
@@ -85,6 +87,9 @@ private:
     QPushButton* nuevoBoton(const QString& nombre, const QString& icono, const QString& ayuda);
     void ir(int fila);
     void ponerModo(Modo modo);
+    /// Reads the rows again in the screen's order and stands on the row of that key; a row the filter leaves
+    /// out, as a postal code stored for another province, or a key not stored, leaves it on the first.
+    void volverA(qint64 clave);
     void alCambiarPagina(int pagina);
     /// The picture page: entered only after a pending edit is saved or dropped, and it neither adds, edits nor
     /// deletes, since its picture is stored as it is chosen.
@@ -99,6 +104,7 @@ private:
     Modo modo_ = Modo::Navegando;
     int paginaLista_ = -1;
     int lugarLista_ = -1;
+    bool listaEnPrimeraColumna_ = false;
     QString tituloLista_ = "Lista";
     bool proponerCodigo_ = false;
     bool codigoDejado_ = false;   ///< a new row's code, once left, is settled

@@ -208,6 +208,9 @@ void ListaFormulario::construirPanel()
                   }});
     foco->vigilar(fecha1_->texto(), {.salir = [this] {
                       fecha1_->leer();
+                      // Whichever way the user leaves it, backwards or with the mouse, the second date is next.
+                      if (!fecha2_->isAncestorOf(focusWidget()))
+                          fecha2_->texto()->setFocus();
                       return true;
                   }});
     foco->vigilar(fecha2_->texto(), {.entrar =

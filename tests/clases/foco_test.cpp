@@ -1,4 +1,5 @@
 // Where the browse-and-edit screens put the user: on turning to their list, and after a refused code.
+#include "clases/form_tabla.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/facturas.h"
 #include "prgs/database/tablas/directorio.h"
@@ -73,6 +74,86 @@ TEST_F(FocoDeTablas, TurningToTheListPutsTheUserInItsGrid)
         guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
                      Respuesta::No);
         clicPagina(*tabla, "Lista");
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(enfocado(), "Grid1");
+    }
+}
+
+// Turning to the list page puts the user in its grid on every browse-and-edit screen; on the one whose pages
+// are Datos, Notas and Lista he stands in its first column, wherever he had been in it before.
+TEST_F(FocoDeTablas, EveryListPageTakesTheUserToItsGrid)
+{
+    const struct {
+        const char* nombre;
+        bool primeraColumna;
+    } casos[] = {
+        {"col_profesionales", false}, {"c_postal", false},    {"colegios", false}, {"municip", false},
+        {"clientes", false},          {"tecnicos", false},    {"moneda", false},   {"bancos", true},
+        {"concepto", false},          {"users_lista", false}, {"clausula", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::unique_ptr<Formulario> pantalla = registro.crearMuestra(app, caso.nombre);
+        auto* tabla = dynamic_cast<FormTabla*>(pantalla.get());
+        ASSERT_TRUE(tabla);
+        mostrarActiva(*tabla);
+        auto* paginas = tabla->findChild<QTabWidget*>("Pageframe1");
+        ASSERT_TRUE(paginas);
+        const QString datos = paginas->tabText(0).remove('&');
+        QString lista;
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->widget(i)->isAncestorOf(tabla->rejilla()))
+                lista = paginas->tabText(i).remove('&');
+        clicPagina(*tabla, datos);
+        clicPagina(*tabla, lista);
+        EXPECT_EQ(enfocado(), "Grid1");
+
+        Rejilla* rejilla = tabla->rejilla();
+        if (rejilla->model()->rowCount() > 0 && rejilla->model()->columnCount() > 1) {
+            clicCelda(rejilla, 0, 1);
+            ASSERT_EQ(rejilla->currentIndex().column(), 1);
+            clicPagina(*tabla, datos);
+            clicPagina(*tabla, lista);
+            EXPECT_EQ(enfocado(), "Grid1");
+            EXPECT_EQ(rejilla->currentIndex().column(), caso.primeraColumna ? 0 : 1);
+        }
+        guion.mensajes.clear();
+    }
+}
+
+// A key typed in a list's cell opens the search box with the focus in its text, holding that key; whether the
+// box finds a row, finds none or is cancelled, the user is back in the grid when it hides.
+TEST_F(FocoDeTablas, TheSearchBoxTakesTheKeyAndGivesTheGridBackTheFocus)
+{
+    auto tabla = abrirTabla(pantallas::tablaTecnicos);
+    clicPagina(*tabla, "Lista");
+    auto* rejilla = static_cast<FormTabla&>(*tabla).rejilla();
+    const struct {
+        const char* tecleado;
+        const char* aviso;
+        const char* boton;
+    } casos[] = {{"l", nullptr, "Cmdbuscar1"},
+                 {"zz", " No se encontró : zz", "Cmdbuscar1"},
+                 {"l", nullptr, "Cmdcancelar1"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        clicCelda(rejilla, 0, 1);
+        QString enLaCaja;
+        QString texto;
+        alAbrirse([&](QWidget& busqueda) {
+            enLaCaja = enfocado();
+            teclear(QString(caso.tecleado).mid(1));
+            texto = busqueda.findChild<QLineEdit*>("txtBusqueda")->text();
+            clic(busqueda.findChild<QAbstractButton*>(caso.boton));
+        });
+        if (caso.aviso)
+            guion.espera(caso.aviso);
+        teclear(QString(caso.tecleado).left(1));
+        // The window system gives the list back the keyboard as the box hides.
+        QApplication::setActiveWindow(tabla.get());
+        QApplication::processEvents();
+        EXPECT_EQ(enLaCaja, "txtBusqueda");
+        EXPECT_EQ(texto, caso.tecleado);
         EXPECT_TRUE(guion.cumplido());
         EXPECT_EQ(enfocado(), "Grid1");
     }

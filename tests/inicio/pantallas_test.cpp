@@ -198,6 +198,54 @@ TEST_F(Pantallas, EveryCardOpenedToViewOrDeleteDisablesItsBoxes)
     EXPECT_GT(fichas, 10);
 }
 
+// A card opened to add a record puts the user in its code, holding the next code, when he numbers by hand;
+// when the program numbers, the code is only shown and he starts in the box after it.
+TEST_F(Pantallas, EveryCardOpenedToAddStartsAtItsCodeOrPastIt)
+{
+    int fichas = 0;
+    for (const std::string& nombre : registro.nombres()) {
+        const std::any muestra = registro.muestra(nombre);
+        const auto* apertura = std::any_cast<Apertura>(&muestra);
+        // The contract generator asks for its model first, and a new invoice for its number in a dialog of its
+        // own.
+        if (!apertura || nombre == "ficha_contrato" || nombre == "ficha_factura")
+            continue;
+        for (const bool automatico : {false, true}) {
+            SCOPED_TRACE(nombre + (automatico ? " automatic" : " by hand"));
+            for (Contador& contador : app.ajustes._acontador)
+                contador.automatico = automatico;
+            Apertura nueva = *apertura;
+            nueva.opcion = Accion::Nuevo;
+            nueva.codigo.clear();
+            std::unique_ptr<Formulario> formulario = registro.crear(app, nombre, nueva);
+            ASSERT_TRUE(formulario);
+            auto* ficha = dynamic_cast<FormPlantilla*>(formulario.get());
+            if (!ficha || ficha->cerradoAlAbrir())
+                continue;
+            mostrarActiva(*ficha);
+            auto* codigo = qobject_cast<QLineEdit*>(ficha->layout()->itemAt(0)->layout()->itemAt(1)->widget());
+            ASSERT_TRUE(codigo);
+            if (codigo->isHidden())
+                continue;
+            ++fichas;
+            // A list the counter settings do not name is numbered by the program whatever they say.
+            QWidget* foco = QApplication::focusWidget();
+            EXPECT_TRUE(foco && ficha->isAncestorOf(foco));
+            if (codigo->isEnabled()) {
+                EXPECT_FALSE(automatico);
+                EXPECT_EQ(foco, codigo);
+                EXPECT_FALSE(codigo->isReadOnly());
+            } else {
+                EXPECT_NE(foco, codigo);
+            }
+            EXPECT_THAT(codigo->text().toStdString(), testing::MatchesRegex("[0-9]{5}"));
+            formulario->terminar();
+            guion.mensajes.clear();
+        }
+    }
+    EXPECT_GT(fichas, 10);
+}
+
 // The library's standard buttons show the hand under the mouse on every screen that places them: accept and
 // cancel, delete, exit, continue, print, Word, validate, information, the memo editor's, the record lists'
 // bars and the formula editors' symbols.

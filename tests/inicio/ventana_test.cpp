@@ -725,6 +725,44 @@ TEST_F(MenuDeLaVentana, CtrlCCopiesAndClosesNothing)
     EXPECT_TRUE(ventana.activa() == ficha);
 }
 
+// The Edición entries, chosen with the mouse, act on the box the user was typing in, which keeps the keyboard.
+TEST_F(MenuDeLaVentana, TheEditEntriesActOnTheBoxThatHasTheFocus)
+{
+    Formulario* ficha =
+        app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    auto* nombre = ficha->findChild<QLineEdit*>("p_nombre");
+    ASSERT_TRUE(nombre);
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), nombre);
+    const QString antes = nombre->text();
+    QApplication::clipboard()->clear();
+
+    const struct {
+        const char* entrada;
+        QString texto;
+        QString portapapeles;
+        QString seleccion;
+    } pasos[] = {
+        {"Seleccionar todo", antes, "", antes},
+        {"Copiar", antes, antes, antes},
+        {"Cortar", "", antes, ""},
+        {"Pegar", antes, antes, ""},
+        {"Deshacer", "", antes, ""},
+    };
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.entrada);
+        abrirMenus({"Edición", paso.entrada});
+        QApplication::processEvents();
+        EXPECT_EQ(nombre->text(), paso.texto);
+        EXPECT_EQ(QApplication::clipboard()->text(), paso.portapapeles);
+        EXPECT_EQ(nombre->selectedText(), paso.seleccion);
+        EXPECT_EQ(QApplication::focusWidget(), nombre);
+    }
+    ficha->terminar();
+}
+
 // A card's buttons carry their own captions, keys and tips, and in the main window its keys come first:
 // Alt+A accepts the card, not the Archivo pad.
 TEST_F(MenuDeLaVentana, ACardsButtonsKeepTheirKeysAndAltAAccepts)

@@ -85,6 +85,7 @@ FormBancos::FormBancos(Contexto& app)
              Row{campo("Teléfono", bancos.telefono), campo("Fax", bancos.fax)},
              Row{email("E-Mail", bancos.email), web("Página WEB", bancos.web)}});
     pagina("Notas", Form{Row{memo("Notas", bancos.notas)}});
+    setListaEnPrimeraColumna();
     limitar(control(bancos.c_entidad), 20);
     limitar(control(bancos.c_oficina), 20);
     for (const FieldBase* codigo : {&bancos.iban, &bancos.bic})

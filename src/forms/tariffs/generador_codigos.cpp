@@ -268,13 +268,13 @@ void GeneradorCodigos::elegirVersion(const QString& letra)
         return;
     version_ = letra;
     if (prima()) {
-        maestro_.load();
+        cargarMaestro();
     } else {
         elegirOpcion(versiones_, letra);
         Filter filtro = where(t_hono_t.version, letra);
         if (letra == "C")
             filtro = filtro.also(t_hono_t.colegio, app.ajustes._ncolegio);
-        maestro_.load(filtro.orderBy(t_hono_t.tarifa));
+        cargarMaestro(filtro.orderBy(t_hono_t.tarifa));
     }
     mostrar();
 }
@@ -373,7 +373,7 @@ void GeneradorCodigos::agregar()
             "Nueva Tarifa");
         return;
     }
-    Record& fila = maestro_.append();
+    Record& fila = anadirTarifa();
     fila.set(t_hono_t.version, version_);
     fila.set(t_hono_t.colegio, version_ == "C" ? app.ajustes._ncolegio : 0);
     codigoAlEntrar_.clear();
@@ -387,7 +387,7 @@ void GeneradorCodigos::editar()
     if (!permitido(Derecho::Editar))
         return;
     if (modo_ != Modo::Consulta) {
-        maestro_.revert();
+        descartar();
         ajustarModo(Modo::Consulta);
         mostrar();
         return;

@@ -240,7 +240,7 @@ void GeneradorFormulas::elegirVersion(const QString& letra)
     Filter filtro = where(t.version, letra);
     if (letra == "C" || letra == "T")
         filtro = filtro.also(t.colegio, app.ajustes._ncolegio);
-    maestro_.load(filtro.orderBy(t.tarifa));
+    cargarMaestro(filtro.orderBy(t.tarifa));
     ajustarModo(Modo::Consulta);
     mostrar();
 }
@@ -342,7 +342,7 @@ void GeneradorFormulas::agregar()
         guardar();
         return;
     }
-    Record& fila = maestro_.append();
+    Record& fila = anadirTarifa();
     fila.setValue(tabla().version, version_);
     fila.setValue(tabla().colegio, version_ == "C" || version_ == "T" ? app.ajustes._ncolegio : 0);
     codigoAlEntrar_.clear();
@@ -357,7 +357,7 @@ void GeneradorFormulas::editar()
     if (!permitido(Derecho::Editar))
         return;
     if (modo_ != Modo::Consulta) {
-        maestro_.revert();
+        descartar();
         ajustarModo(Modo::Consulta);
         mostrar();
         return;

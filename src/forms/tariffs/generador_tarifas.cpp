@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tavorix {
 
 GeneradorDeTarifas::GeneradorDeTarifas(Contexto& app, const Table& tabla)
@@ -89,9 +91,13 @@ void GeneradorDeTarifas::borrar()
         return;
     if (!app.dialogos.preguntar("¿Desea eliminar el registro seleccionado?", "Borrar registro", Icono::Aviso))
         return;
-    maestro_.remove(maestro_.position());
-    if (!actualizar::tablaunica(app, maestro_))
+    const int fila = maestro_.position();
+    maestro_.remove(fila);
+    // A deletion the database refused puts the tariff back, and the screen back on it.
+    if (!actualizar::tablaunica(app, maestro_)) {
         maestro_.revert();
+        maestro_.moveTo(fila);
+    }
     mostrar();
 }
 
@@ -102,9 +108,23 @@ bool GeneradorDeTarifas::puedeCerrar()
     if (app.dialogos.preguntar("¿Desea grabar los cambios realizados?", "Registro en edición", Icono::Pregunta,
                                Respuesta::No))
         return guardar();
-    maestro_.revert();
+    descartar();
     ajustarModo(Modo::Consulta);
     return true;
+}
+
+Record& GeneradorDeTarifas::anadirTarifa()
+{
+    filaAntesDeAnadir_ = maestro_.isEmpty() ? -1 : maestro_.position();
+    return maestro_.append();
+}
+
+void GeneradorDeTarifas::descartar()
+{
+    const bool nueva = modo_ == Modo::Alta;
+    maestro_.revert();
+    if (nueva && filaAntesDeAnadir_ >= 0 && !maestro_.isEmpty())
+        maestro_.moveTo(filaAntesDeAnadir_);
 }
 
 void GeneradorDeTarifas::cajasDeIdentidad(int anchoCodigo, int anchoNombre)
@@ -168,10 +188,23 @@ void GeneradorDeTarifas::enfocar(tarifas::Entrada entrada)
         ->setFocus();
 }
 
+void GeneradorDeTarifas::cargarMaestro(const Filter& filtro)
+{
+    filtroMaestro_ = filtro;
+    maestro_.load(filtroMaestro_);
+}
+
 bool GeneradorDeTarifas::escribirMaestro()
 {
     if (!actualizar::tablaunica(app, maestro_))
         return false;
+    // Read again in the screen's order, a tariff added or renamed takes its place among the others.
+    const qint64 guardada = maestro_.isEmpty() ? 0 : maestro_.current().key();
+    maestro_.load(filtroMaestro_);
+    const auto sitio =
+        std::ranges::find_if(maestro_, [guardada](const Record& r) { return r.key() == guardada; });
+    if (sitio != maestro_.end())
+        maestro_.moveTo(int(sitio - maestro_.begin()));
     ajustarModo(Modo::Consulta);
     mostrar();
     return true;

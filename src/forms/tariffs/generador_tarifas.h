@@ -80,7 +80,15 @@ protected:
     /// The description of the tariff shown, of the family `tipo`, open to editing; nothing while the code box
     /// is empty. The premium tariffs have neither version nor college.
     void verDescripcion(const QString& tipo);
-    /// Stores the table's rows and goes back to browsing; false when the database refused them.
+    /// A blank tariff appended to the master, to be added.
+    Record& anadirTarifa();
+    /// The changes given up; a new tariff given up goes back to the tariff the user was on.
+    void descartar();
+    /// The tariffs of the table that the screen browses, in the order the filter gives them; the first is
+    /// shown.
+    void cargarMaestro(const Filter& filtro = {});
+    /// Stores the table's rows and goes back to browsing on the tariff stored, in its place among the others;
+    /// false when the database refused them.
     bool escribirMaestro();
 
     Modo modo_ = Modo::Consulta;
@@ -88,6 +96,8 @@ protected:
     QString codigoAlEntrar_;
     const Table& tablaMaestra_;
     Cursor maestro_;
+    Filter filtroMaestro_;
+    int filaAntesDeAnadir_ = -1;
     QLineEdit* tarifa_ = nullptr;
     QLineEdit* denominacion_ = nullptr;
     QLineEdit* formula_ = nullptr;

@@ -40,9 +40,16 @@ protected:
         });
     }
 
-    void pulsarCalculadora(FichaEncargo& ficha, const char* nombre)
+    /// Turns to the page that holds the button, by its tab, and clicks the button.
+    static void pulsarCalculadora(FichaEncargo& ficha, const char* nombre)
     {
-        clic(ficha.findChild<QToolButton*>(nombre));
+        auto* boton = ficha.findChild<QToolButton*>(nombre);
+        ASSERT_TRUE(boton) << nombre;
+        auto* paginas = ficha.findChild<QTabWidget*>("Pageframe1");
+        for (int indice = 0; indice < paginas->count(); ++indice)
+            if (paginas->widget(indice)->isAncestorOf(boton) && paginas->currentIndex() != indice)
+                pagina(ficha, indice);
+        clic(boton);
     }
 
     /// Clicks the tab of the page, as the user turns to it.
@@ -547,7 +554,7 @@ TEST_F(EconomicosTest, TheCalculatorsAskAndWarnAsTheirCaseNeeds)
     EXPECT_EQ(abiertas[1].second.miembros, miembros);
 
     guion.espera("No exite el archivo a visualizar");
-    clic(ficha->findChild<QToolButton*>("Cmdinfo1"));
+    pulsarCalculadora(*ficha, "Cmdinfo1");
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(ultimo().titulo, "Información sobre costes colegiales");
     EXPECT_EQ(ultimo().icono, Icono::Pregunta);

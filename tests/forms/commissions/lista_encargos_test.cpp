@@ -766,6 +766,62 @@ TEST_F(ListaEncargosTest, ASearchLeavesTheUserInTheListItFound)
     EXPECT_EQ(QApplication::focusWidget(), lista->rejilla());
 }
 
+// Every way a search is run leaves the user in the grid it filled: clearing "Ver todos los registros", and a
+// day picked with the calendar button of either end of the range. The first end, left backwards or with the
+// mouse, still hands the user on to the second.
+TEST_F(ListaEncargosTest, EveryWayASearchRunsLeavesTheUserInTheGrid)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* todos = lista->findChild<QCheckBox*>("CheckAllRegistros");
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título del Encargo");
+    QTest::mouseClick(texto, Qt::LeftButton);
+    teclear("nave");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(todos->isEnabled());
+    clic(todos); // ticked: every row again
+    ASSERT_TRUE(todos->isChecked());
+    clic(todos); // cleared: a search
+    EXPECT_FALSE(todos->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), lista->rejilla());
+
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Fecha");
+    auto* desde = lista->findChild<CajaFecha*>("Fecha1");
+    auto* hasta = lista->findChild<CajaFecha*>("Fecha2");
+    QTest::mouseClick(desde->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("01-01-2024");
+    pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(hasta->texto()->hasFocus());
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("31-12-2024");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
+    QTest::mouseClick(desde->texto(), Qt::LeftButton);
+    clicCelda(lista->rejilla(), 1);
+    EXPECT_TRUE(hasta->texto()->hasFocus());
+
+    for (const char* boton : {"Cmd_date1", "Cmd_date2"}) {
+        SCOPED_TRACE(boton);
+        campo->setFocus();
+        alCaerCalendario(lista->findChild<QAbstractButton*>(boton), [](QWidget& calendario) {
+            QWidget* dias = calendario.findChild<QCalendarWidget*>()->focusWidget();
+            QTest::keyClick(dias, Qt::Key_Left);
+            QTest::keyClick(dias, Qt::Key_Return);
+        });
+        // The window system gives the list back the keyboard as the calendar closes.
+        QApplication::setActiveWindow(lista.get());
+        EXPECT_EQ(QApplication::focusWidget(), lista->rejilla());
+    }
+}
+
 // The list opens ordered by code; "Recuperar vista inicial" lists every commission in the order they were
 // stored, which need not be the codes' order.
 TEST_F(ListaEncargosTest, TheRestoreListsInTheStoredOrderAndTheOpeningByCode)

@@ -55,6 +55,13 @@ protected:
         emit lista->activated(lista->currentIndex());
     }
 
+    /// Clicks the tab of the page, as the user turns to it.
+    void pagina(int indice)
+    {
+        QTabBar* pestanas = ficha->findChild<QTabWidget*>("Pageframe1")->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(indice).center());
+    }
+
     const Record& e() { return ficha->fila(); }
 
     std::unique_ptr<FichaEncargo> ficha;
@@ -462,6 +469,7 @@ TEST_F(PaginasEncargoTest, TheSitesPostalCodeTakesFiveDigitsAndNothingElse)
 
 TEST_F(PaginasEncargoTest, TheBuilderChosenInTheListIsWrittenByName)
 {
+    pagina(1);
     alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
     clic(ficha->findChild<QToolButton*>("cmdContrata"));
     EXPECT_EQ(e()[encargos.construc], "Construcciones del Tormes, S.A.");

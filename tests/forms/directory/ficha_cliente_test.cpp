@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -121,6 +122,28 @@ TEST_F(FichaClienteTest, AManualCodeIsFilledWithZerosAndATakenOrEmptyOneGivesBac
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(ficha->valorSalida(), "00007");
     EXPECT_TRUE(app.db.exists(clientes.codigo, "00007"));
+}
+
+// A taken code left by a click on Aceptar is refused as Tab refuses it, once, and the click goes on: the
+// message does not hold the user, so the card stores the client under the proposal it put back.
+TEST_F(FichaClienteTest, ATakenCodeLeftByAceptarIsRefusedAndTheProposalStored)
+{
+    numeracionManual();
+    auto ficha = abrirCliente(Accion::Nuevo);
+    ASSERT_EQ(enfocado(), "codigo");
+    pulsar(Qt::Key_Tab);
+    teclear("Obras Tormes");
+    QTest::mouseClick(ficha->control(clientes.codigo)->widget(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("2");
+    guion.espera("El Código 00002 ya existe").espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00004");
+    EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Obras Tormes");
+    EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], "Ana Álvarez Muñoz");
 }
 
 // The kind of street is chosen from its list and stored as its abbreviation: Municipio, the second "MN", is
@@ -297,6 +320,24 @@ TEST_F(FichaClienteTest, ClosingWithChangesAsksAndARefusedSaveKeepsTheCardOpen)
     EXPECT_FALSE(ficha->isVisible());
     EXPECT_EQ(ficha->valorSalida(), "00001");
     EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre], "Peñalba Obras");
+}
+
+// Passing the map button with Tab takes nothing from the card: its close box still closes it.
+TEST_F(FichaClienteTest, TabbingPastTheMapButtonLeavesTheCloseBoxWorking)
+{
+    app.ajustes._vistamaps = true;
+    auto ficha = abrirCliente(Accion::Editar, "00001");
+    auto* mapa = ficha->findChild<QAbstractButton*>("cmdmaps");
+    ASSERT_TRUE(mapa && mapa->isVisible());
+    ficha->control(clientes.p_nombre)->widget()->setFocus();
+    for (int i = 0; i < 40 && !mapa->hasFocus(); ++i)
+        pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(mapa->hasFocus());
+    pulsar(Qt::Key_Tab);
+    EXPECT_FALSE(mapa->hasFocus());
+    ficha->close();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
 }
 
 TEST_F(FichaClienteTest, AnEmailNeedsAnAtSignAndAWebAddressGetsWww)

@@ -292,6 +292,79 @@ TEST_F(RegistrosTest, ACollegesCodeGivesItsNumberAndItsCostsDocumentOpensFromCos
     EXPECT_TRUE(guion.cumplido());
 }
 
+// A college added between two others is stored in the register's code order and stays the current one: the
+// list shows it in its place, and the bar moves on to the college after it.
+TEST_F(RegistrosTest, AnAddedCollegeStandsInItsPlaceInTheCodeOrder)
+{
+    auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_TRUE(registroCol);
+    clic(registroCol->boton("cmdAdd"));
+    escribir(*registroCol, colegios.codigo, "40");
+    escribir(*registroCol, colegios.provincia, "SEGOVIA");
+    clic(registroCol->boton("cmdAdd"));
+    ASSERT_FALSE(registroCol->editable());
+
+    EXPECT_EQ(registroCol->control(colegios.provincia)->valor().toText(), "SEGOVIA");
+    EXPECT_TRUE(registroCol->boton("cmdNext")->isEnabled());
+    auto* paginas = registroCol->findChild<QTabWidget*>("Pageframe1");
+    QTabBar* pestanas = paginas->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(paginas->count() - 1).center());
+    ASSERT_EQ(paginas->currentIndex(), paginas->count() - 1);
+    QAbstractItemModel& lista = *registroCol->rejilla()->model();
+    QStringList codigos;
+    for (int fila = 0; fila < lista.rowCount(); ++fila)
+        codigos << lista.index(fila, 0).data().toString().trimmed();
+    EXPECT_EQ(codigos, (QStringList{"2", "37", "40", "45", "47"}));
+    EXPECT_EQ(registroCol->rejilla()->currentIndex().row(), 2);
+
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(0).center());
+    clic(registroCol->boton("cmdNext"));
+    EXPECT_EQ(registroCol->control(colegios.provincia)->valor().toText(), "TOLEDO");
+}
+
+// A college whose deletion the database refuses stays in the register, and the register stays on it.
+TEST_F(RegistrosTest, ACollegeWhoseDeletionFailsIsStillTheOneShown)
+{
+    auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_TRUE(registroCol);
+    clic(registroCol->boton("cmdNext"));
+    clic(registroCol->boton("cmdNext"));
+    ASSERT_EQ(registroCol->control(colegios.provincia)->valor().toText(), "TOLEDO");
+    estropear(app, colegios);
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si)
+        .espera("Fallo al actualizar la tabla:");
+    clic(registroCol->boton("cmdDelete"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(registroCol->cursor().size(), 4);
+    EXPECT_EQ(registroCol->control(colegios.provincia)->valor().toText(), "TOLEDO");
+    EXPECT_EQ(registroCol->rejilla()->currentIndex().row(), 2);
+    EXPECT_TRUE(registroCol->boton("cmdNext")->isEnabled());
+}
+
+// A locality renamed moves to its place in the alphabetical list of its province and is still the one shown.
+TEST_F(RegistrosTest, ARenamedLocalityMovesToItsPlaceAndStaysCurrent)
+{
+    soloEstosCodigos(app.db, "('37', 'Salamanca')",
+                     "('37', '37800', 'ALBA DE TORMES', '0008'), ('37', '37185', 'VILLAMAYOR', '0354')");
+    auto registroCp = abrirRegistro<CPostalRegistro>(pantallas::cPostal);
+    ASSERT_TRUE(registroCp);
+    registroCp->provincias()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Sala");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ALBA DE TORMES");
+
+    clic(registroCp->boton("cmdEdit"));
+    escribir(*registroCp, cpostal.poblacion, "ZARZA DE PUMAREDA");
+    clic(registroCp->boton("cmdAdd"));
+    ASSERT_FALSE(registroCp->editable());
+    EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ZARZA DE PUMAREDA");
+    EXPECT_TRUE(registroCp->boton("cmdPrev")->isEnabled());
+    EXPECT_FALSE(registroCp->boton("cmdNext")->isEnabled());
+    EXPECT_EQ(registroCp->rejilla()->currentIndex().row(), 1);
+    EXPECT_EQ(registroCp->rejilla()->model()->index(0, 1).data().toString().trimmed(), "VILLAMAYOR");
+}
+
 TEST_F(RegistrosTest, TheCollegesCostsButtonAsksForADocumentOfCostesAndForgetsOneNotChosenOrMissing)
 {
     capturarImpresion();
@@ -509,9 +582,10 @@ TEST_F(TablasTest, ThePostalCodeButtonsOfTheTablesSearchByTheCodeAlone)
         SCOPED_TRACE(std::string(c.pantalla.nombre) + " " + c.cp.name().toStdString());
         auto tabla = abrirRegistro<FormTabla>(c.pantalla);
         ASSERT_TRUE(tabla);
+        // Edit brings the data page to the front; the user then turns to the page of the address.
+        clic(tabla->boton("cmdEdit"));
         QTabBar* pestanas = tabla->findChild<QTabWidget*>()->tabBar();
         QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(c.pagina).center());
-        clic(tabla->boton("cmdEdit"));
         escribir(*tabla, c.cp, "");
         escribir(*tabla, c.provincia, "");
         escribir(*tabla, c.poblacion, "Villamayor");

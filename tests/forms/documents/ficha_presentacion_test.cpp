@@ -57,6 +57,15 @@ protected:
         clicNodo(arbol(ficha), n);
     }
 
+    /// Of the tick boxes of that name on the opening pages, the one on the page shown.
+    static QAbstractButton* marcaMostrada(QWidget& ficha, const char* nombre)
+    {
+        for (QAbstractButton* b : ficha.findChildren<QAbstractButton*>(nombre))
+            if (b->isVisible())
+                return b;
+        return nullptr;
+    }
+
     static QString clave(QWidget& ficha)
     {
         QTreeWidgetItem* n = arbol(ficha)->currentItem();
@@ -356,14 +365,11 @@ TEST_F(FichaPresentacionTest, TheOtherDocumentTextFollowsItsTickAndTheSharedTick
     clic(otros);
     EXPECT_TRUE(texto->isEnabled());
 
-    auto* nota = ficha->findChild<QAbstractButton*>("a_nota");
+    QAbstractButton* nota = marcaMostrada(*ficha, "a_nota");
     ASSERT_TRUE(nota && nota->isChecked());
     clic(nota);
     clicModelo(*ficha, "P02");
-    QAbstractButton* notaDos = nullptr;
-    for (QAbstractButton* b : ficha->findChildren<QAbstractButton*>("a_nota"))
-        if (b->isVisible())
-            notaDos = b;
+    QAbstractButton* notaDos = marcaMostrada(*ficha, "a_nota");
     ASSERT_TRUE(notaDos);
     EXPECT_FALSE(notaDos->isChecked());
     clic(ficha->boton("Cmdaceptar1"));

@@ -216,6 +216,32 @@ TEST_F(FactVerTest, TheTypeReadsTheRowsAgainWhileTheCurrencyOnlyConvertsTheTotal
     EXPECT_EQ(libro.ver()->toolTip(), "Ver ");
 }
 
+// The book and the history read their rows again each time the user comes back to them, and stand on the
+// first row shown, wherever the user stood before he left.
+TEST_F(FactVerTest, ComingBackToABookStandsOnItsFirstRow)
+{
+    for (const Pantalla<> pantalla : {pantallas::factVer, pantallas::resuVer}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana = abrir(pantalla);
+        auto& libro = dynamic_cast<LibroAnual&>(*ventana);
+        if (auto* historial = dynamic_cast<ResuVer*>(&libro)) {
+            historial->ejercicio()->setValue(2024);
+            historial->colegiados()->setCurrentText("TODOS");
+        } else {
+            libro.colegiados()->setCurrentText("TODOS");
+            QTest::keyClick(dynamic_cast<FactVer&>(libro).tipo(), Qt::Key_Down);
+        }
+        ASSERT_GE(libro.rejilla()->rowCount(), 2);
+        clicEnFila(libro.rejilla(), libro.rejilla()->rowCount() - 1);
+        ASSERT_EQ(libro.rejilla()->currentRow(), libro.rejilla()->rowCount() - 1);
+
+        QWidget otra;
+        mostrarActiva(otra);
+        mostrarActiva(libro);
+        EXPECT_EQ(libro.rejilla()->currentRow(), 0);
+    }
+}
+
 // The income report and the economic history leave the user on Ver after a change of currency too.
 TEST_F(FactVerTest, ACurrencyChosenInTheOtherBooksLeavesTheUserOnVer)
 {

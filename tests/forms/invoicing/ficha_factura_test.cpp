@@ -70,6 +70,17 @@ protected:
     }
 
     QString caja(FichaFactura& ficha, const FieldBase& campo) { return ficha.control(campo)->valor().toText(); }
+
+    /// Stands in the base cell of the line, where the fee calculator is offered, and clicks the calculator.
+    static void calcularBase(FichaFactura& ficha, int linea)
+    {
+        constexpr int base = 2; // the lines' column of the base
+        mostrarActiva(ficha);
+        clicCelda(ficha.rejillaLineas(), linea, base);
+        auto* calculadora = ficha.findChild<QAbstractButton*>("cmdcalhono");
+        ASSERT_TRUE(calculadora);
+        clic(calculadora);
+    }
 };
 
 TEST_F(FichaFacturaTest, ANewInvoiceStartsWithItsFeeLineAndIsStoredWithItsFiscalNumberAndTheCommissionsFlag)
@@ -581,16 +592,12 @@ TEST_F(FichaFacturaTest, TheFeeCalculatorFillsTheCurrentLinesBaseUnlessItIsCance
     });
     auto ficha = abrirFactura(Accion::Editar, {}, "00001");
     ASSERT_TRUE(ficha);
-    auto* boton = ficha->findChild<QAbstractButton*>("cmdcalhono");
-    ASSERT_TRUE(boton);
-    ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(1, 0));
-
-    clic(boton); // cancelled
+    calcularBase(*ficha, 1); // cancelled
     EXPECT_EQ(pedido, "00001");
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(1535));
 
     respuesta = honorarios::ResultadoCalculadora{600, "EUR", "A", "H-1", "Honorarios"};
-    clic(boton);
+    calcularBase(*ficha, 1);
     EXPECT_EQ(ficha->lineas().at(1)[facturad.base], Decimal(600));
     EXPECT_EQ(ficha->lineas().at(1)[facturad.total], Decimal(660));
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(1630));
@@ -621,9 +628,8 @@ TEST_F(FichaFacturaTest, TheFeesWorkedOutInAnotherCurrencyComeIntoTheLineInTheDo
         app.db.execute("UPDATE facturad SET moneda = ?", {QString(caso.documento)});
         auto ficha = abrirFactura(Accion::Editar, {}, "00001");
         ASSERT_TRUE(ficha);
-        ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(1, 0));
         respuesta = honorarios::ResultadoCalculadora{caso.importe, caso.moneda, "A", "H-1", "Honorarios"};
-        clic(ficha->findChild<QAbstractButton*>("cmdcalhono"));
+        calcularBase(*ficha, 1);
         EXPECT_EQ(ficha->lineas().at(1)[facturad.base], caso.base);
         guion.espera("Se han realizado cambios", Respuesta::No);
         ficha->close();

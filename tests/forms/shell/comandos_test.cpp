@@ -61,6 +61,10 @@ TEST_F(Comandos_, TheArrowsAndTheirDigitsBringTheHistoryIntoTheBox)
         EXPECT_EQ(enfocado(), "txtCommand") << tecla;
         EXPECT_EQ(orden->toPlainText(), "SELECT 1");
         EXPECT_EQ(orden->textCursor().position(), 8);
+        // Left behind, the history stands on its newest command with no row highlighted.
+        auto* historia = ventana->findChild<QListWidget*>("lstHistory");
+        EXPECT_EQ(historia->currentRow(), 0) << tecla;
+        EXPECT_TRUE(historia->selectedItems().isEmpty()) << tecla;
         orden->clear();
         pulsar(Qt::Key_Up);
         EXPECT_EQ(orden->toPlainText(), "SELECT 2") << "the list starts again at the newest";

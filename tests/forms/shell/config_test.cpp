@@ -31,6 +31,7 @@
 #include <QToolBar>
 
 #include <iostream>
+#include <ranges>
 
 #include <sqlite3.h>
 
@@ -86,6 +87,30 @@ protected:
         caja->selectAll();
         teclear(texto);
         pulsar(Qt::Key_Tab);
+    }
+
+    /// Clicks the tab of the page that holds the control, as the user turns to it.
+    static void aSuPagina(QWidget* control)
+    {
+        std::vector<std::pair<QTabWidget*, int>> pestanas;
+        // A page's parent is the tab widget's stack of pages; the outer tabs are clicked first.
+        for (QWidget* dentro = control; dentro->parentWidget(); dentro = dentro->parentWidget())
+            if (auto* paginas = qobject_cast<QTabWidget*>(dentro->parentWidget()->parentWidget()))
+                if (const int indice = paginas->indexOf(dentro); indice >= 0)
+                    pestanas.emplace_back(paginas, indice);
+        for (auto [paginas, indice] : std::views::reverse(pestanas))
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                              paginas->tabBar()->tabRect(indice).center());
+    }
+
+    /// Turns to the button's page and clicks it.
+    template <class W>
+    void pulsarEnSuPagina(Formulario& f, const char* nombre)
+    {
+        W* boton = control<W>(f, nombre);
+        ASSERT_TRUE(boton);
+        aSuPagina(boton);
+        clic(boton);
     }
 
     QString ajustesGuardados() { return QString::fromUtf8(*os::readFile(app.carpetas.ruta("vGlobal.var"))); }
@@ -780,7 +805,7 @@ TEST_F(Configuracion, CancelledOrClosedNothingChanges)
         SCOPED_TRACE(cerrar ? "close box" : "Cancelar");
         std::unique_ptr<Formulario> config = abrir(pantallas::config);
         escribir(*config, "civa", "18");
-        clic(control<QRadioButton>(*config, "serv_email2"));
+        pulsarEnSuPagina<QRadioButton>(*config, "serv_email2");
         escribir(*config, "emailsmtp", "smtp.despues.es");
         if (cerrar)
             config->close();
@@ -925,6 +950,7 @@ TEST_F(Configuracion, TheKeyButtonChangesThePasswordOfTheUserChosenThere)
     std::unique_ptr<Formulario> config = abrir(pantallas::config);
     auto* usuarios = control<QComboBox>(*config, "usuario");
     ASSERT_TRUE(usuarios->isEnabled());
+    aSuPagina(usuarios);
     usuarios->setFocus();
     const int otro = usuarios->findText("OTRO");
     ASSERT_GE(otro, 0);
@@ -943,7 +969,7 @@ TEST_F(Configuracion, TheKeyButtonChangesThePasswordOfTheUserChosenThere)
         }
         clic(cambio.findChild<QPushButton*>("cmdOK"));
     });
-    clic(control<QAbstractButton>(*config, "cmdClave"));
+    pulsarEnSuPagina<QAbstractButton>(*config, "cmdClave");
     EXPECT_EQ(mostrado, "OTRO");
     const auto fila = [&](const char* id) { return *app.db.first(users, where(users.userid, QString(id))); };
     EXPECT_TRUE(claveCorrecta(fila("OTRO")[users.password], "TEJADO7"));
@@ -962,6 +988,7 @@ TEST_F(Configuracion, TheLogIsEmptiedAtOnceAndTheWallpaperIsChosenFromItsFolder)
     QDir(app.carpetas.ruta("FONDOS")).removeRecursively();
     std::unique_ptr<Formulario> config = abrir(pantallas::config);
     auto* vaciar = control<QPushButton>(*config, "cmdVaciar");
+    aSuPagina(vaciar);
     guion.espera("¿Borrar el contenido del archivo de errores?", Respuesta::No);
     clic(vaciar);
     EXPECT_EQ(guion.mensajes.back().titulo, "Vaciar archivo errores");
@@ -982,6 +1009,7 @@ TEST_F(Configuracion, TheLogIsEmptiedAtOnceAndTheWallpaperIsChosenFromItsFolder)
 
     auto* tapiz = control<QComboBox>(*config, "tapiz");
     auto* elegir = control<QAbstractButton>(*config, "cmdTapiz");
+    aSuPagina(elegir);
     const QString fondos = app.carpetas.ruta("FONDOS");
     guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si).elige({fondos + "/notas.txt"});
     guion.espera("La imagen seleccionada no es un archivo tipo BMP, GIF, JPG, TIF o PNG");

@@ -55,6 +55,27 @@ TEST_F(Registro_, ANewUserLogsInWithHisIdAndAnIdInUseIsRefused)
               acceso::Veredicto::Entra);
 }
 
+// The register goes by id: a user added before another in that order stands first, and the bar goes on to
+// the next one.
+TEST_F(Registro_, ANewUserStandsInTheOrderOfTheIds)
+{
+    std::unique_ptr<Formulario> pantalla = abrir(pantallas::usersLista);
+    auto* tabla = dynamic_cast<FormTabla*>(pantalla.get());
+    ASSERT_TRUE(tabla);
+    for (const char* id : {"tecnico1", "analista"}) {
+        clic(tabla->boton("cmdAdd"));
+        teclear(id);
+        pulsar(Qt::Key_Tab);
+        clic(tabla->boton("cmdAdd"));
+        ASSERT_FALSE(tabla->editable());
+    }
+    EXPECT_EQ(tabla->fila()[users.userid], "ANALISTA");
+    EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 0);
+    EXPECT_FALSE(tabla->boton("cmdPrev")->isEnabled());
+    clic(tabla->boton("cmdNext"));
+    EXPECT_EQ(tabla->fila()[users.userid], "TECNICO1");
+}
+
 // The id is typed in capitals; the data page shows the password under it, only as asterisks, following the
 // id as it is typed, and Tab goes past it. The list page draws no grid lines.
 TEST_F(Registro_, TheIdTakesCapitalsAndThePasswordUnderItFollowsItAsAsterisks)

@@ -220,6 +220,41 @@ TEST_F(Generador, FindMovesToThePickedTariffOfTheVersionShown)
     clic(generador->boton("Buscar"));
 }
 
+// The tariffs are browsed in code order: one added between two others is stored in its place and stays the one
+// shown, so the bar goes on to the tariff after it and back to the one before.
+TEST_F(Generador, AnAddedTariffStandsInItsPlaceInTheCodeOrder)
+{
+    for (const char* codigo : {"Q1", "Q3", "Q2"}) {
+        nuevaTarifa(codigo);
+        clic(generador->boton("Agregar"));
+        ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    }
+    EXPECT_EQ(generador->caja("tarifa")->text(), "Q2");
+    clic(generador->boton("Siguiente"));
+    EXPECT_EQ(generador->caja("tarifa")->text(), "Q3");
+    clic(generador->boton("Anterior"));
+    clic(generador->boton("Anterior"));
+    EXPECT_EQ(generador->caja("tarifa")->text(), "Q1");
+
+    // A new tariff given up goes back to the tariff the user was on.
+    clic(generador->boton("Primero"));
+    clic(generador->boton("Agregar"));
+    clic(generador->boton("Editar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(generador->maestro().size(), 3);
+    EXPECT_EQ(generador->caja("tarifa")->text(), "Q1");
+
+    // A deletion the database refuses leaves the tariff stored and shown, the last one too.
+    clic(generador->boton("Ultimo"));
+    estropear(app, cuota_ip);
+    guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si)
+        .espera("Fallo al actualizar la tabla:");
+    clic(generador->boton("Borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(generador->maestro().size(), 3);
+    EXPECT_EQ(generador->caja("tarifa")->text(), "Q3");
+}
+
 // Both minimums are captioned with the currency of the tariff, and follow it when the user picks another.
 TEST_F(Generador, TheMinimumsSayTheirCurrency)
 {

@@ -114,6 +114,9 @@ void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
 
 void clic(QAbstractButton* boton)
 {
+    // Nobody clicks a button he is not shown.
+    EXPECT_TRUE(boton->isVisibleTo(boton->window()))
+        << qPrintable(boton->objectName() + " \"" + boton->text() + "\"") << " is hidden";
     // A tick box or an option answers only on its mark and its text, which a wide row leaves at its left.
     const bool marca = qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton);
     const QPoint donde =
