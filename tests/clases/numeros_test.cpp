@@ -161,6 +161,27 @@ TEST_F(Numeros, TheMaskSaysWhatTheBoxTakes)
               CajaNumero(u"99,999,999.99", NumberFormat{}).width());
 }
 
+// Entered with Tab, Shift+Tab or a click, the box shows its whole number selected, for the first key to
+// replace.
+TEST_F(Numeros, EnteredAnyWayTheBoxSelectsItsWholeNumber)
+{
+    CajaEnVentana prueba(12, 2, 1500);
+    const auto salirYVolver = [&](const std::function<void()>& entrar) {
+        QTest::mouseClick(prueba.otra, Qt::LeftButton);
+        ASSERT_TRUE(prueba.otra->hasFocus());
+        entrar();
+        QApplication::processEvents();
+        ASSERT_TRUE(prueba.caja->hasFocus());
+        EXPECT_EQ(prueba.caja->selectedText(), "1.500,00");
+    };
+    salirYVolver([&] { QTest::mouseClick(prueba.caja, Qt::LeftButton); });
+    salirYVolver([&] { pulsar(Qt::Key_Backtab, Qt::ShiftModifier); });
+    salirYVolver(
+        [&] { QTest::mouseClick(prueba.caja, Qt::LeftButton, {}, QPoint(4, prueba.caja->height() / 2)); });
+    teclear("7");
+    EXPECT_EQ(prueba.caja->text(), "7,00");
+}
+
 TEST_F(Numeros, AReadOnlyNumberBoxOnlyLetsTheFocusMoveOn)
 {
     CajaEnVentana prueba(12, 2, 1500);

@@ -102,6 +102,8 @@ CajaNumero::CajaNumero(int ancho, int decimales, NumberFormat formato, QWidget* 
     // Only keys reach the number: nothing is pasted, dropped or composed into it.
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Selected also when clicked into, so that what the first key will replace is what the user sees selected.
+    seleccionarSiempreAlEntrar(this);
     poner(numero_);
 }
 
@@ -715,6 +717,43 @@ void seleccionarAlEntrar(QLineEdit* caja)
 {
     caja->selectAll();
     QTimer::singleShot(0, caja, &QLineEdit::selectAll);
+}
+
+namespace {
+
+class SeleccionAlEntrar : public QObject {
+public:
+    explicit SeleccionAlEntrar(QLineEdit* caja) : QObject(caja), caja_(caja) { caja->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            caja_->selectAll();
+            // The click that gave the focus puts the caret where it fell: the text is selected again once
+            // the button is released, before anything else can be typed.
+            clicando_ = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (std::exchange(clicando_, false))
+                caja_->selectAll();
+            break;
+        case QEvent::FocusOut: clicando_ = false; break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* caja_;
+    bool clicando_ = false;
+};
+
+} // namespace
+
+void seleccionarSiempreAlEntrar(QLineEdit* caja)
+{
+    new SeleccionAlEntrar(caja);
 }
 
 void comoClave(QLineEdit* caja)

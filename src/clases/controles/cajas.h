@@ -32,6 +32,8 @@ void enMayusculas(QLineEdit* caja);
 /// Selects what a box that has just received the focus shows, so that what is typed at once replaces it;
 /// also after the click that gave the focus, which would otherwise place the cursor and drop the selection.
 void seleccionarAlEntrar(QLineEdit* caja);
+/// The box selects its whole text each time it receives the focus, however the user enters it.
+void seleccionarSiempreAlEntrar(QLineEdit* caja);
 
 /// A password box: each character typed shows as an asterisk.
 void comoClave(QLineEdit* caja);

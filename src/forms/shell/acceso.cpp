@@ -30,6 +30,7 @@ Acceso::Acceso(Contexto& app)
     setAyuda("Acceso a la aplicación");
     nombre_->setObjectName("txtname");
     nombre_->setMaxLength(20);
+    seleccionarSiempreAlEntrar(nombre_);
     clave_->setObjectName("txtPassword");
     comoClave(clave_);
     clave_->installEventFilter(this);

@@ -39,6 +39,7 @@ Camlogin::Camlogin(Contexto& app, const QString& usuario)
     for (QLineEdit* caja : {nueva_, confirmar_}) {
         caja->setEnabled(false);
         enMayusculas(caja);
+        seleccionarSiempreAlEntrar(caja);
         connect(caja, &QLineEdit::editingFinished, this, [this, caja] { largaBastante(caja); });
     }
     connect(anterior_, &QLineEdit::textChanged, this, &Camlogin::alEscribirAnterior);

@@ -53,6 +53,7 @@ UsersLista::UsersLista(Contexto& app)
     clave_->setFocusPolicy(Qt::NoFocus);
     auto* usuario = new CajaTexto(users.userid.width());
     enMayusculas(usuario);
+    seleccionarSiempreAlEntrar(usuario);
     auto* privilegios = new QLabel(" PRIVILEGIOS DEL USUARIO ");
     pagina("USUARIO",
            Form{Row{enlazar("Usuario", users.userid, usuario, AlFoco{{}, [this] { return alDejarUsuario(); }})},

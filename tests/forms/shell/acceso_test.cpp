@@ -179,6 +179,44 @@ TEST_F(Usuarios, APasswordChangeRefusalPutsTheUserInTheBoxToTypeAgain)
     EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "antigua"));
 }
 
+// The boxes that select their whole text on entry do so however the user enters them, with a click too: the
+// login's name, the new password and its confirmation, and the register's user id.
+TEST_F(Usuarios, TheBoxesThatSelectOnEntrySelectAlsoWhenClicked)
+{
+    const auto volverConClic = [](QLineEdit* caja) {
+        pulsar(Qt::Key_Tab);
+        ASSERT_FALSE(caja->hasFocus());
+        QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(4, caja->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(caja->hasFocus());
+        EXPECT_EQ(caja->selectedText(), caja->text()) << caja->objectName().toStdString();
+        EXPECT_FALSE(caja->text().isEmpty());
+    };
+    alta("TECNICA2", "antigua", "3");
+
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    escribir(caja(*login, "txtname"), "ana");
+    volverConClic(caja(*login, "txtname"));
+    login->terminar();
+
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    escribir(caja(*cambio, "txtOldPassword"), "antigua");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(enfocado(), "txtNewPassword");
+    teclear("tejado7");
+    volverConClic(caja(*cambio, "txtNewPassword"));
+    escribir(caja(*cambio, "txtConfirm"), "tejado7");
+    volverConClic(caja(*cambio, "txtConfirm"));
+    cambio->terminar();
+
+    std::unique_ptr<Formulario> registro = abrir(pantallas::usersLista);
+    clic(registro->findChild<QPushButton*>("cmdAdd"));
+    ASSERT_EQ(enfocado(), "userid");
+    teclear("tecnico9");
+    volverConClic(caja(*registro, "userid"));
+    registro->terminar();
+}
+
 TEST_F(Usuarios, APasswordChangeNeedsTheOldOneAndStoresAHash)
 {
     alta("ADMINISTRA", "antigua", "1", true);
