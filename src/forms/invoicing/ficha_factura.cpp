@@ -514,6 +514,34 @@ void FichaFactura::construir()
     mostrarValidar();
     boton("Cmdeliminar1")->disconnect();
     connect(boton("Cmdeliminar1"), &QPushButton::clicked, this, &FichaFactura::borrar);
+    boton("Cmdcancelar1")->disconnect();
+    connect(boton("Cmdcancelar1"), &QPushButton::clicked, this, &FichaFactura::cancelarDocumento);
+}
+
+QString FichaFactura::ordenQueQueda()
+{
+    return cursor().isEmpty() || fila().isNew() ? QString() : QString(fila()[factural.orden]);
+}
+
+void FichaFactura::cancelarDocumento()
+{
+    if (accion() == Accion::Nuevo) {
+        cancelar();
+        return;
+    }
+    cancelar(true);
+    setResultado(ordenQueQueda());
+    terminar();
+}
+
+bool FichaFactura::puedeCerrar()
+{
+    // The close box cancels as Cancelar does, unless the user chose to save.
+    if (!FormPlantilla::puedeCerrar())
+        return false;
+    if (accion() != Accion::Nuevo && valorSalida().isEmpty())
+        setResultado(ordenQueQueda());
+    return true;
 }
 
 QWidget* FichaFactura::paginasDelEncargo()

@@ -31,6 +31,10 @@ public:
     void formaDePago();
     void otrasFacturas();
     void borrar();
+    /// Cancelar: the changes given up; a stored document is still the one left current, and answers its order
+    /// number.
+    void cancelarDocumento();
+    bool puedeCerrar() override;
 
 protected:
     bool reglas() override;
@@ -46,6 +50,8 @@ protected:
     void alActivarse() override;
 
 private:
+    /// The order number of the document shown when it is stored, "" for a new one.
+    QString ordenQueQueda();
     /// What the opening settled before the card was built: the document, or why there is none.
     struct Preparada {
         Apertura apertura;

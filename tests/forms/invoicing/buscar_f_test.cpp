@@ -109,7 +109,7 @@ TEST_F(BuscarFTest, EditarAndEliminarInAnArchiveStepAsideAndLandOnWhatTheCardHan
     clic(lista->boton("cmd_editar"));
     ASSERT_TRUE(vistaMientras.has_value()) << "the card did not open";
     EXPECT_FALSE(*vistaMientras);
-    EXPECT_EQ(lista->codigoActual(), "2024/00001");
+    EXPECT_EQ(lista->codigoActual(), "2024/00002") << "a cancelled card hands back the document it showed";
 
     vistaMientras.reset();
     clicCelda(lista->rejilla(), 2);

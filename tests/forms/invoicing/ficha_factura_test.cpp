@@ -284,6 +284,27 @@ TEST_F(FichaFacturaTest, DeletingRemovesTheDocumentWithItsLinesAndAnswersNothing
     EXPECT_EQ(app.db.count(facturad), 0);
 }
 
+// A document left without saving is still the one current: Cancelar, and the close box, whose Cancel it is,
+// answer its order number, so that the list it came from stands on it again.
+TEST_F(FichaFacturaTest, CancellingADocumentAnswersItsOrderNumber)
+{
+    const struct {
+        Accion accion;
+        const char* como;
+    } casos[] = {{Accion::Editar, "Cmdcancelar1"}, {Accion::Editar, "cierre"}, {Accion::Ver, "cierre"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        auto ficha = abrirFactura(caso.accion, "2024/00001", "00001");
+        ASSERT_TRUE(ficha);
+        if (QString(caso.como) == "cierre")
+            ficha->close();
+        else
+            clic(ficha->boton(caso.como));
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), "2024/00001");
+    }
+}
+
 TEST_F(FichaFacturaTest, AnInvoiceOnlyShownCanStillBePrinted)
 {
     auto ficha = abrirFactura(Accion::Ver, "2024/00001", "00001");
