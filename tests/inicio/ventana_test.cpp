@@ -1005,6 +1005,39 @@ TEST_F(MenuDeLaVentana, GuardarKeepsAnEditedCardOpenAndCerrarStoresAndClosesIt)
     }
 }
 
+// The keys of Guardar and Imprimir... reach the card the user is typing in: Ctrl+G stores what he typed and
+// leaves the card open, Ctrl+I opens the card's print dialog over it.
+TEST_F(MenuDeLaVentana, TheKeysOfGuardarAndImprimirActOnTheCardTypedIn)
+{
+    ASSERT_TRUE(abrirMenus({"Mantenimiento", "Datos del Colegiado"}));
+    QApplication::processEvents();
+    QPointer<Formulario> ficha = ventana.activa();
+    ASSERT_TRUE(ficha);
+    const QString codigo = app.db.scalar("SELECT codigo FROM personal WHERE principal").toText();
+    auto* caja = ficha->findChild<QLineEdit*>("apa_piso");
+    ASSERT_TRUE(caja);
+    caja->setFocus();
+    caja->selectAll();
+    teclear(QString::fromUtf8("5º"));
+    pulsar(Qt::Key_G, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_EQ(app.db.scalar("SELECT apa_piso FROM personal WHERE codigo = '" + codigo + "'").toText(),
+              QString::fromUtf8("5º"));
+    ASSERT_TRUE(ficha && ficha->isVisible());
+
+    QString abierta;
+    alAbrirse([&abierta](QWidget& dialogo) {
+        abierta = dialogo.objectName();
+        dialogo.close();
+    });
+    caja->setFocus();
+    pulsar(Qt::Key_I, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(abierta, "imcopias");
+    EXPECT_TRUE(ficha && ficha->isVisible());
+}
+
 // On a card, Archivo, Imprimir... presses the card's own print button: its print dialog opens over it.
 TEST_F(MenuDeLaVentana, ImprimirOnACardOpensItsPrintDialog)
 {
