@@ -254,7 +254,8 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     rejilla_->horizontalHeader()->setStretchLastSection(true);
     rejilla_->verticalHeader()->hide();
 
-    auto* nuevo = new QPushButton(QIcon::fromTheme("list-add"), "&Agregar");
+    // Alt+A is Aceptar's: a second button with that key would leave both to the focus alone.
+    auto* nuevo = new QPushButton(QIcon::fromTheme("list-add"), "A&gregar");
     nuevo->setObjectName("CmdNuevo");
     nuevo->setToolTip("Agregar registro");
     auto* borrar = new QPushButton(QIcon::fromTheme("edit-delete"), "&Borrar");

@@ -101,6 +101,23 @@ TEST_F(EditoresDeTablas, BracketsTypedInAreStoredAndTheCalculatorUsesThem)
     EXPECT_EQ(calculadora.importe(), 250); // 50,000 euros fall in the first bracket: 0.5 %
 }
 
+// Alt+A is Aceptar's key, as its caption shows, and no other button of a table editor shares it: it stores the
+// bracket added and closes the editor.
+TEST_F(EditoresDeTablas, AltAIsAceptar)
+{
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q6", .euros = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    QApplication::setActiveWindow(&tabla);
+    QApplication::processEvents();
+    clic(tabla.boton("CmdNuevo"));
+    ASSERT_TRUE(tabla.escribir(0, 1, "100.000,00"));
+    ASSERT_TRUE(tabla.escribir(0, 2, "0,5"));
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(300); // a button pressed by its key comes up again a moment later
+    EXPECT_FALSE(tabla.isVisible());
+    EXPECT_EQ(app.db.count(cuota_t1, where(cuota_t1.tarifa, "Q6")), 1);
+}
+
 // While the login is on, a table editor adds and deletes lines only for a user who holds the right: for another
 // its buttons are greyed and a click adds nothing.
 TEST_F(EditoresDeTablas, TheLineButtonsFollowTheRights)
