@@ -12,9 +12,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <map>
 
 namespace tavorix::test::conformidad {
 namespace {
@@ -297,6 +302,48 @@ void comprobarFilas(const Tabla& tabla, const Modo& modo, const Vista& vista)
     }
 }
 
+/// The access keys the user can reach on the window as it stands: each visible control's underlined letter, as
+/// a button, a check box, a label before its box or a page's tab shows it.
+std::multimap<QString, QString> teclasDeAcceso(QWidget& ventana)
+{
+    std::multimap<QString, QString> teclas;
+    const auto anotar = [&](const QString& texto, const QString& quien) {
+        if (const QKeySequence tecla = QKeySequence::mnemonic(texto); !tecla.isEmpty())
+            teclas.emplace(tecla.toString(), quien + " \"" + texto + '"');
+    };
+    for (QWidget* control : ventana.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&ventana) || control->window() != &ventana)
+            continue;
+        if (auto* boton = qobject_cast<QAbstractButton*>(control))
+            anotar(boton->text(), boton->objectName());
+        else if (auto* etiqueta = qobject_cast<QLabel*>(control);
+                 etiqueta && etiqueta->textFormat() != Qt::RichText &&
+                 !(etiqueta->textFormat() == Qt::AutoText && Qt::mightBeRichText(etiqueta->text())))
+            // A label's key takes the user to its box: without one it would take him nowhere.
+            anotar(etiqueta->text(), etiqueta->objectName() + (etiqueta->buddy() ? "" : " (to no box)"));
+        else if (auto* paginas = qobject_cast<QTabWidget*>(control))
+            for (int i = 0; i < paginas->count(); ++i)
+                if (paginas->isTabVisible(i))
+                    anotar(paginas->tabText(i), paginas->objectName());
+    }
+    return teclas;
+}
+
+/// An access key that two controls of one window share only moves the focus between them: each must be the
+/// only one that has it, so that it presses its button.
+void comprobarTeclas(const std::string& lugar, QWidget& ventana)
+{
+    const std::multimap<QString, QString> teclas = teclasDeAcceso(ventana);
+    for (auto it = teclas.begin(); it != teclas.end(); it = teclas.upper_bound(it->first)) {
+        if (teclas.count(it->first) < 2 && !it->second.contains(" (to no box)"))
+            continue;
+        std::string quienes;
+        for (auto [desde, hasta] = teclas.equal_range(it->first); desde != hasta; ++desde)
+            quienes += ' ' + desde->second.toStdString();
+        ADD_FAILURE() << lugar << ": " << it->first.toStdString() << " is the access key of" << quienes;
+    }
+}
+
 void comprobarModo(const Tabla& tabla, const Modo& modo, const std::function<Como()>& comoDelMenu)
 {
     const std::string lugar =
@@ -343,7 +390,12 @@ void comprobarModo(const Tabla& tabla, const Modo& modo, const std::function<Com
     mostrar(*formulario);
     vigia.stop();
     Recorrido recorrido(
-        mesa, modo, [&](const Vista& vista) { comprobarFilas(tabla, modo, vista); }, lugar);
+        mesa, modo,
+        [&](const Vista& vista) {
+            comprobarFilas(tabla, modo, vista);
+            comprobarTeclas(lugar, *vista.ventana);
+        },
+        lugar);
     recorrido.seguir({formulario.get(), como}, 0);
     for (const QPointer<Formulario>& alojada : mesa.alojadas)
         cerrar(alojada);
