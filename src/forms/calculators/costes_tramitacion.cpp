@@ -2,6 +2,7 @@
 
 #include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
+#include "clases/controles/imagen.h"
 #include "clases/controles/importes.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
@@ -15,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -124,8 +126,12 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     filasResumen->addRow("TOTAL", total_);
 
     auto* pie = new QHBoxLayout;
+    dibujoMoneda_ = dibujoDeMoneda(app, moneda_->currentText());
     auto* monedaFila = new QFormLayout;
-    monedaFila->addRow("Moneda", moneda_);
+    auto* conDibujo = new QHBoxLayout;
+    conDibujo->addWidget(moneda_);
+    conDibujo->addWidget(dibujoMoneda_);
+    monedaFila->addRow("Moneda", conDibujo);
     pie->addLayout(monedaFila);
     pie->addStretch();
     QPushButton* aceptarBoton = botonAceptar();
@@ -148,6 +154,20 @@ CostesTramitacion::~CostesTramitacion() = default;
 void CostesTramitacion::alMostrar()
 {
     rejilla_->setFocus();
+}
+
+void CostesTramitacion::alActivarse()
+{
+    // A picture given to the currency meanwhile, in the currencies' screen, shows on coming back.
+    mostrarDibujoMoneda();
+}
+
+void CostesTramitacion::mostrarDibujoMoneda()
+{
+    const QPixmap imagen = imagenDeMoneda(app, moneda_->currentText());
+    const int alto = dibujoMoneda_->fontMetrics().height() + 6;
+    dibujoMoneda_->setPixmap(imagen.isNull() ? QPixmap()
+                                             : imagen.scaledToHeight(alto, Qt::SmoothTransformation));
 }
 
 QPushButton* CostesTramitacion::boton(const QString& nombre) const
@@ -202,6 +222,7 @@ void CostesTramitacion::elegirMoneda(const QString& abreviatura)
 {
     costes_->cambiarMoneda(abreviatura);
     refrescar();
+    mostrarDibujoMoneda();
 }
 
 void CostesTramitacion::nuevo()

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -39,9 +40,12 @@ public:
 
 protected:
     void alMostrar() override;
+    void alActivarse() override;
 
 private:
     void refrescar();
+    /// The picture of the currency shown, as its row now has it.
+    void mostrarDibujoMoneda();
     int filaActual() const;
 
     honorarios::ParametrosCostes parametros_;
@@ -49,6 +53,7 @@ private:
     std::optional<honorarios::Costes> costes_;
     QTableWidget* rejilla_;
     QComboBox* moneda_;
+    QLabel* dibujoMoneda_;
     CajaNumero* total_;
     CajaNumero* cuota_;
     CajaNumero* tramitacion_;

@@ -104,6 +104,14 @@ void FactAbono::mostrar()
     cuenta_->setReadOnly(edicion_.listaDeBancos());
 }
 
+void FactAbono::alActivarse()
+{
+    // Back in the dialog, from the date picker or from another window, an emptied date is today again.
+    leer();
+    edicion_.completarFecha(app.hoy());
+    fecha_->mostrar(edicion_.pago().fechacobro);
+}
+
 void FactAbono::leer()
 {
     fecha_->leer();

@@ -28,6 +28,9 @@ public:
     void aceptar();
     void cancelar();
 
+protected:
+    void alActivarse() override;
+
 private:
     void mostrar();
     void leer();

@@ -374,13 +374,12 @@ LibroAnual::LibroAnual(Contexto& app, int columnas, RejillaLibro::Formato format
     });
 }
 
-bool LibroAnual::event(QEvent* evento)
+void LibroAnual::alActivarse()
 {
-    // Coming back from a card or the print dialog shows what was saved meanwhile, here or elsewhere; the rows
-    // held stand while nothing was.
-    if (evento->type() == QEvent::WindowActivate && alVolver_ == AlVolver::Releer)
+    // Coming back, from a card or the print dialog, from another screen of the main window or from another
+    // window, shows what was saved meanwhile, here or elsewhere; the rows held stand while nothing was.
+    if (alVolver_ == AlVolver::Releer)
         refrescar();
-    return Formulario::event(evento);
 }
 
 void LibroAnual::refrescar()

@@ -90,7 +90,7 @@ protected:
     enum class AlVolver { Releer, Quieto };
     LibroAnual(Contexto& app, int columnas, RejillaLibro::Formato formato,
                AlVolver alVolver = AlVolver::Releer);
-    bool event(QEvent* evento) override;
+    void alActivarse() override;
 
     /// The totals of the rows shown, in the currency chosen. Choosing another one shows them again and
     /// leaves the rows, and the current one, as they were.

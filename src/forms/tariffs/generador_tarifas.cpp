@@ -254,16 +254,28 @@ void GeneradorDeTarifas::filaDeMoneda(QFormLayout& opciones, QComboBox* moneda)
     auto* rotulo = new QLabel("Moneda");
     rotulo->setBuddy(moneda);
     dibujoMoneda_ = dibujoDeMoneda(app, moneda->currentText());
-    const int alto = dibujoMoneda_->fontMetrics().height() + 6;
-    connect(moneda, &QComboBox::currentTextChanged, this, [this, alto](const QString& abreviado) {
-        const QPixmap imagen = imagenDeMoneda(app, abreviado);
-        dibujoMoneda_->setPixmap(imagen.isNull() ? QPixmap()
-                                                 : imagen.scaledToHeight(alto, Qt::SmoothTransformation));
-    });
+    monedaDibujada_ = moneda;
+    connect(moneda, &QComboBox::currentTextChanged, this, &GeneradorDeTarifas::dibujarMoneda);
     auto* fila = new QHBoxLayout;
     fila->addWidget(moneda, 1);
     fila->addWidget(dibujoMoneda_);
     opciones.addRow(rotulo, fila);
+}
+
+void GeneradorDeTarifas::dibujarMoneda(const QString& abreviado)
+{
+    const int alto = dibujoMoneda_->fontMetrics().height() + 6;
+    const QPixmap imagen = imagenDeMoneda(app, abreviado);
+    dibujoMoneda_->setPixmap(imagen.isNull() ? QPixmap()
+                                             : imagen.scaledToHeight(alto, Qt::SmoothTransformation));
+}
+
+void GeneradorDeTarifas::alActivarse()
+{
+    // The currency's picture as it now stands: one given to it meanwhile, in the currencies' screen or a
+    // modal editor, shows on coming back.
+    if (monedaDibujada_)
+        dibujarMoneda(monedaDibujada_->currentText());
 }
 
 void GeneradorDeTarifas::mostrarDibujoMoneda(bool mostrado)

@@ -46,6 +46,7 @@ public:
 
 protected:
     GeneradorDeTarifas(Contexto& app, const Table& tabla);
+    void alActivarse() override;
 
     virtual void mostrar() = 0;
     virtual void ajustarModo(Modo modo) = 0;
@@ -105,6 +106,8 @@ protected:
     Modo modoPuesto_ = Modo::Consulta; ///< the mode whose layout the boxes show
     std::vector<QWidget*> editables_;
     QLabel* dibujoMoneda_ = nullptr;
+    QComboBox* monedaDibujada_ = nullptr;
+    void dibujarMoneda(const QString& abreviado);
 };
 
 } // namespace tavorix

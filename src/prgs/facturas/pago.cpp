@@ -22,6 +22,11 @@ EdicionPago::EdicionPago(const Pago& inicial, Date hoy) : original_(inicial), pa
 {
     if (pago_.cobro != 2)
         pago_.cobro = 1;
+    completarFecha(hoy);
+}
+
+void EdicionPago::completarFecha(Date hoy)
+{
     if (pago_.fechacobro.isEmpty() || pago_.fechacobro.year() < 1900)
         pago_.fechacobro = hoy;
 }

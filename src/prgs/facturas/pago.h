@@ -29,6 +29,8 @@ public:
     void cambiarForma(int cobro);
     void elegirBanco(const QString& entidad, const QString& cuenta);
     void escribir(const QString& banco, const QString& cuenta, Date fecha);
+    /// An empty date (any year before 1900) becomes today, as it does each time the dialog becomes active.
+    void completarFecha(Date hoy);
 
     /// Why it cannot be accepted, with the box to go to; none when it can.
     struct Falta {

@@ -8,6 +8,8 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +114,46 @@ TEST_F(Costes, RowsAndTotalsShowTheDecimalsOfTheCurrencyChosen)
     pulsar(Qt::Key_Up);
     EXPECT_EQ(rejilla->item(2, 2)->text(), "287,00");
     EXPECT_EQ(total(), "287,00");
+}
+
+// Beside the currency stands its picture: the one of the currency chosen, and, each time the user comes back to
+// the screen, the one the currency has then.
+TEST_F(Costes, TheCurrencyShowsItsPictureAsItStandsWhenTheUserComesBack)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    const auto dibujo = [&](const QString& nombre, Qt::GlobalColor color) {
+        QImage imagen(16, 16, QImage::Format_RGB32);
+        imagen.fill(color);
+        ASSERT_TRUE(imagen.save(carpeta.filePath("BMPS/" + nombre)));
+    };
+    dibujo("rojo.png", Qt::red);
+    dibujo("azul.png", Qt::blue);
+    dibujo("verde.png", Qt::green);
+    app.db.execute("UPDATE moneda SET bmp = '', imagen = 'rojo.png' WHERE abreviado = 'Euro'");
+    app.db.execute("UPDATE moneda SET bmp = '', imagen = 'verde.png' WHERE abreviado = 'PTA'");
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    mostrarActiva(costes);
+    auto* imagen = costes.findChild<QLabel*>("imagen_moneda");
+    ASSERT_TRUE(imagen);
+    const auto color = [&] {
+        const QImage dibujado = imagen->pixmap().toImage();
+        return dibujado.isNull() ? QColor() : dibujado.pixelColor(dibujado.width() / 2, dibujado.height() / 2);
+    };
+    auto* moneda = costes.findChild<QComboBox*>("ComboMoneda");
+    ASSERT_EQ(moneda->currentText(), "Euro");
+    EXPECT_EQ(color(), QColor(Qt::red));
+
+    app.db.execute("UPDATE moneda SET imagen = 'azul.png' WHERE abreviado = 'Euro'");
+    QWidget otra;
+    mostrarActiva(otra);
+    mostrarActiva(costes);
+    EXPECT_EQ(color(), QColor(Qt::blue));
+
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(moneda->currentText(), "PTA");
+    EXPECT_EQ(color(), QColor(Qt::green));
 }
 
 TEST_F(Costes, ALineByHandAndTheCloseBoxThatStoresNothing)

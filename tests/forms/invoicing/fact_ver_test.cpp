@@ -179,8 +179,9 @@ TEST_F(FactVerTest, TheBookReadsTheYearAgainWhenTheUserComesBackToIt)
     ASSERT_EQ(libro.rejilla()->rowCount(), 2);
 
     app.db.executeScript("DELETE FROM facturad; DELETE FROM factural");
-    QEvent activacion(QEvent::WindowActivate);
-    QApplication::sendEvent(&libro, &activacion);
+    QWidget otra;
+    mostrarActiva(otra);
+    mostrarActiva(libro);
     EXPECT_EQ(libro.rejilla()->rowCount(), 0);
     EXPECT_EQ(libro.total(3), "0,00");
 }
@@ -302,8 +303,9 @@ TEST_F(FactVerTest, TheIncomeListsDocumentsByHowTheyWerePaid)
 
     // Unlike the book, the income is read again only when a choice changes, not on coming back to it.
     app.db.executeScript("DELETE FROM facturad; DELETE FROM factural");
-    QEvent activacion(QEvent::WindowActivate);
-    QApplication::sendEvent(&ingresos, &activacion);
+    QWidget otra;
+    mostrarActiva(otra);
+    mostrarActiva(ingresos);
     EXPECT_EQ(ingresos.rejilla()->rowCount(), 2);
     QTest::keyClick(ingresos.banco(), Qt::Key_Up);
     EXPECT_EQ(ingresos.rejilla()->rowCount(), 0);
@@ -404,8 +406,9 @@ TEST_F(FactVerTest, TheHistoryPicksOutACommissionAndGoesToItsYear)
 
     // Coming back to it shows the commissions as they now stand, the selection kept.
     app.db.executeScript("UPDATE encargos SET honorarios = 0");
-    QEvent activacion(QEvent::WindowActivate);
-    QApplication::sendEvent(&historial, &activacion);
+    QWidget otra;
+    mostrarActiva(otra);
+    mostrarActiva(historial);
     EXPECT_EQ(historial.total(0), "0,00");
     EXPECT_EQ(historial.codigo()->text(), "00001");
 }

@@ -453,6 +453,31 @@ TEST_F(FichaFacturaTest, TheEconomicPageShowsTheCurrencysPicture)
     EXPECT_EQ(mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2), QColor(Qt::blue));
 }
 
+// Each time the payment dialog becomes active again, an emptied payment date becomes today's.
+TEST_F(FichaFacturaTest, ThePaymentDialogComingBackWithoutADateTakesToday)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    QString antes;
+    QString despues;
+    alAbrirse([&](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        mostrarActiva(dialogo);
+        QLineEdit* fecha = dialogo.fecha()->texto();
+        QTest::mouseClick(fecha, Qt::LeftButton);
+        fecha->selectAll();
+        pulsar(Qt::Key_Delete);
+        antes = fecha->text();
+        QWidget otra;
+        mostrarActiva(otra);
+        mostrarActiva(dialogo);
+        despues = fecha->text();
+        dialogo.cancelar();
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_NE(antes, "15-03-2024");
+    EXPECT_EQ(despues, "15-03-2024");
+}
+
 TEST_F(FichaFacturaTest, CancellingThePaymentLeavesItAsItWas)
 {
     auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");

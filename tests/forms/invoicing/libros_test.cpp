@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -262,14 +264,16 @@ TEST_F(Libros, ARateChangedWhileABookIsOpenCountsFromItsNextRefresh)
     ASSERT_EQ(historial.total(0), "159,87");
 
     app.db.execute("UPDATE moneda SET cambio = 0.01 WHERE abreviado = 'PTA'");
-    QEvent activacion(QEvent::WindowActivate);
-    QApplication::sendEvent(&libro, &activacion);
+    QWidget fuera;
+    mostrarActiva(fuera);
+    mostrarActiva(libro);
     EXPECT_EQ(libro.total(3), "15,35");
     // The income is read again on a choice of its own.
     ingresos.colegiados()->setCurrentIndex(0);
     ingresos.colegiados()->setCurrentText("TODOS");
     EXPECT_EQ(ingresos.total(), "15,35");
-    QApplication::sendEvent(&historial, &activacion);
+    mostrarActiva(fuera);
+    mostrarActiva(historial);
     EXPECT_EQ(historial.total(0), "266,00");
 }
 
@@ -296,6 +300,62 @@ TEST_F(Libros, TheCurrencyChosenShowsThePictureItHasThen)
     app.db.execute("UPDATE moneda SET imagen = 'azul.png' WHERE abreviado = 'PTA'");
     libro.moneda()->setCurrentText("PTA");
     EXPECT_EQ(color(), QColor(Qt::blue));
+}
+
+// Inside the main window, coming back to a book from another screen there reads its rows again and stands on
+// the first, as the invoices' book and the history promise; the income report keeps its rows and its row.
+TEST_F(LibrosDesdeLaVentana, ComingBackToABookFromAnotherScreenInTheWindow)
+{
+    VentanaPrincipal ventana(app);
+    ventana.resize(1200, 800);
+    mostrarActiva(ventana);
+    struct Caso {
+        QStringList menu;
+        bool relee;
+    };
+    for (const auto& [menu, relee] :
+         {Caso{{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}, true},
+          {{"Gestión Ecónomica", "Libro de Ingresos"}, false},
+          {{"Documentos", "Historial Económico"}, true}}) {
+        SCOPED_TRACE(menu.last().toStdString());
+        ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), menu));
+        QApplication::processEvents();
+        QPointer<Formulario> pantalla = ventana.activa();
+        ASSERT_TRUE(pantalla);
+        auto& libro = dynamic_cast<LibroAnual&>(*pantalla);
+        if (auto* historial = dynamic_cast<ResuVer*>(&libro))
+            historial->ejercicio()->setValue(2024);
+        if (auto* facturas = dynamic_cast<FactVer*>(&libro))
+            facturas->tipo()->setCurrentIndex(1);
+        libro.colegiados()->setCurrentText("TODOS");
+        QTableWidget* rejilla = libro.rejilla();
+        const int filas = rejilla->rowCount();
+        ASSERT_GE(filas, 2);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualItemRect(rejilla->item(filas - 1, 0)).center());
+        ASSERT_EQ(rejilla->currentRow(), filas - 1);
+        auto* marco = qobject_cast<QMdiSubWindow*>(libro.parentWidget());
+        ASSERT_TRUE(marco);
+
+        // Meanwhile the documents and commissions of the year are gone.
+        ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Colegios de Aparejadores y A.T."}));
+        QApplication::processEvents();
+        ASSERT_NE(marco->mdiArea()->activeSubWindow(), marco);
+        app.db.executeScript("CREATE TEMP TABLE d AS SELECT * FROM facturad; DELETE FROM facturad;"
+                             "CREATE TEMP TABLE l AS SELECT * FROM factural; DELETE FROM factural;"
+                             "CREATE TEMP TABLE e AS SELECT * FROM encargos; DELETE FROM encargos");
+        QTest::mouseClick(marco, Qt::LeftButton, {}, QPoint(marco->width() / 2, 6));
+        QApplication::processEvents();
+        ASSERT_EQ(marco->mdiArea()->activeSubWindow(), marco);
+        EXPECT_EQ(rejilla->rowCount(), relee ? 0 : filas);
+        EXPECT_EQ(rejilla->currentRow(), relee ? -1 : filas - 1);
+        while (ventana.activa()) {
+            ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Archivo", "Cerrar"}));
+            QApplication::processEvents();
+        }
+        app.db.executeScript("INSERT INTO facturad SELECT * FROM d; INSERT INTO factural SELECT * FROM l;"
+                             "INSERT INTO encargos SELECT * FROM e; DROP TABLE d; DROP TABLE l; DROP TABLE e");
+    }
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -248,6 +251,34 @@ TEST_F(GeneradorDesdeElMenu, AVersionWithoutTariffs)
 // only the member's college's, of version A those of any college), starts on the code in the tariff box, picks
 // nothing on Enter or a double click, and a row without a code, Cancelar or the close box leave the generator
 // where it was; Aceptar on a row moves the generator to it.
+// Beside the tariff's currency stands its picture as the currency has it when the user comes back to the
+// generator: one given to it meanwhile, in the currencies' screen, shows then.
+TEST_F(GeneradorDesdeElMenu, TheCurrencysPictureIsTakenAgainOnComingBack)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    auto* moneda = generador->findChild<QComboBox*>("moneda");
+    auto* imagen = generador->findChild<QLabel*>("imagen_moneda");
+    ASSERT_TRUE(moneda && imagen);
+    ASSERT_FALSE(moneda->currentText().trimmed().isEmpty());
+    QDir(carpeta.path()).mkpath("BMPS");
+    QImage azul(16, 16, QImage::Format_RGB32);
+    azul.fill(Qt::blue);
+    ASSERT_TRUE(azul.save(carpeta.filePath("BMPS/azul.png")));
+    app.db.execute("UPDATE moneda SET bmp = '', imagen = 'azul.png' WHERE TRIM(abreviado) = ?",
+                   {moneda->currentText().trimmed()});
+    {
+        QWidget otra;
+        mostrarActiva(otra);
+    }
+    mostrarActiva(*generador->window());
+    QApplication::processEvents();
+    const QImage dibujado = imagen->pixmap().toImage();
+    ASSERT_FALSE(dibujado.isNull());
+    EXPECT_EQ(dibujado.pixelColor(dibujado.width() / 2, dibujado.height() / 2), QColor(Qt::blue));
+    generador->close();
+}
+
 TEST_F(GeneradorDesdeElMenu, FindPicksOnlyWithAceptarAndOnlyATariffWithACode)
 {
     app.ajustes._ncolegio = 1;
