@@ -157,7 +157,7 @@ void enEspanol(QCalendarWidget& calendario);
 /// regard to case, with the text before the caret and the key: the box takes that row's text, the caret stands
 /// after the key and the rest of the row is selected, up to its last non-blank, or to its end when the key is a
 /// blank, so the next key replaces it. Only blanks to "z" search; a key that continues no row is typed as
-/// usual.
+/// usual. However the box is entered, by a click too, its whole text is selected.
 void adelantarAlEscribir(QComboBox& lista);
 
 class Casilla : public QCheckBox, public Control {
