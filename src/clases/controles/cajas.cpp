@@ -345,7 +345,8 @@ namespace {
 /// that can be typed into takes it for its line.
 class SeleccionAlEntrar : public QObject {
 public:
-    SeleccionAlEntrar(QWidget* entrada, QLineEdit* caja) : QObject(caja), caja_(caja)
+    SeleccionAlEntrar(QWidget* entrada, QLineEdit* caja, bool alActivarse = true)
+        : QObject(caja), caja_(caja), alActivarse_(alActivarse)
     {
         caja->installEventFilter(this);
         if (entrada != caja)
@@ -356,6 +357,8 @@ public:
     {
         switch (evento->type()) {
         case QEvent::FocusIn:
+            if (!alActivarse_ && static_cast<QFocusEvent*>(evento)->reason() == Qt::ActiveWindowFocusReason)
+                break;
             caja_->selectAll();
             // The click that gave the focus puts the caret where it fell: the text is selected again once
             // the button is released, before anything else can be typed.
@@ -373,6 +376,7 @@ public:
 
 private:
     QLineEdit* caja_;
+    bool alActivarse_;
     bool clicando_ = false;
 };
 
@@ -756,9 +760,9 @@ void seleccionarAlEntrar(QLineEdit* caja)
     QTimer::singleShot(0, caja, &QLineEdit::selectAll);
 }
 
-void seleccionarSiempreAlEntrar(QLineEdit* caja)
+void seleccionarSiempreAlEntrar(QLineEdit* caja, bool alActivarse)
 {
-    new SeleccionAlEntrar(caja, caja);
+    new SeleccionAlEntrar(caja, caja, alActivarse);
 }
 
 void comoClave(QLineEdit* caja)
