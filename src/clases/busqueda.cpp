@@ -1,6 +1,7 @@
 #include "clases/busqueda.h"
 
 #include "clases/controles/botones.h"
+#include "clases/controles/cajas.h"
 #include "clases/modelo_lista.h"
 #include "platform/values/text.h"
 
@@ -119,8 +120,10 @@ DialogoBusqueda::DialogoBusqueda(const Criterio& anterior, const TipoDeColumna& 
         texto_->setValidator(new QRegularExpressionValidator(QRegularExpression("[SsNnTtFfYy]?"), texto_));
         break;
     }
-    // The key that opened the box is its first character, unless the field cannot hold it.
+    // The key that opened the box is its first character, unless the field cannot hold it; the user goes on
+    // after it. Gone back into, by a click too, the box selects its whole text.
     texto_->insert(anterior.texto);
+    seleccionarSiempreAlEntrar(texto_, false);
     mayusculas_->setChecked(anterior.distinguirMayusculas);
     mayusculas_->setToolTip("Distingue entre mayúsculas y minúsculas");
     mayusculas_->setEnabled(tipo.esTexto());

@@ -3,6 +3,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -212,6 +213,37 @@ TEST_F(FormTablaTest, TheListsSearchBoxTakesNoMoreThanTheFieldHoldsAndADoubleCli
     QTest::mouseDClick(tabla.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
     EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
     EXPECT_EQ(tabla.findChild<QTabWidget*>()->currentIndex(), 1);
+}
+
+// The search text opens with the key that opened it, the caret after it; gone back into, by a click as by
+// Tab, it shows its whole text selected, so what is typed then replaces it.
+TEST_F(FormTablaTest, TheSearchTextIsSelectedWholeWhenClickedOrTabbedBackInto)
+{
+    clicPagina(1);
+    clicCelda(tabla.rejilla(), 0, 1);
+    alAbrirse([](QWidget& busqueda) {
+        auto* texto = busqueda.findChild<QLineEdit*>("txtBusqueda");
+        auto* mayusculas = busqueda.findChild<QCheckBox*>("chkCase");
+        EXPECT_EQ(texto->text(), "p");
+        EXPECT_EQ(texto->cursorPosition(), 1);
+        EXPECT_FALSE(texto->hasSelectedText());
+        teclear("r");
+        EXPECT_EQ(texto->text(), "pr");
+        for (const bool conClic : {true, false}) {
+            mayusculas->setFocus();
+            if (conClic)
+                QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(texto->width() / 2, texto->height() / 2));
+            else
+                pulsar(Qt::Key_Backtab);
+            QApplication::processEvents();
+            ASSERT_TRUE(texto->hasFocus()) << conClic;
+            EXPECT_EQ(texto->selectedText(), texto->text()) << conClic;
+            teclear(conClic ? "m" : "o");
+        }
+        EXPECT_EQ(texto->text(), "o");
+        pulsar(Qt::Key_Escape);
+    });
+    teclear("p");
 }
 
 using BotonesDeCampo = ConPantallas;

@@ -341,6 +341,45 @@ void CajaFecha::elegir()
 
 namespace {
 
+/// Installed on the box, and on the widget that takes the focus for it when that is another, as a combo box
+/// that can be typed into takes it for its line.
+class SeleccionAlEntrar : public QObject {
+public:
+    SeleccionAlEntrar(QWidget* entrada, QLineEdit* caja, bool alActivarse = true)
+        : QObject(caja), caja_(caja), alActivarse_(alActivarse)
+    {
+        caja->installEventFilter(this);
+        if (entrada != caja)
+            entrada->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            if (!alActivarse_ && static_cast<QFocusEvent*>(evento)->reason() == Qt::ActiveWindowFocusReason)
+                break;
+            caja_->selectAll();
+            // The click that gave the focus puts the caret where it fell: the text is selected again once
+            // the button is released, before anything else can be typed.
+            clicando_ = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (std::exchange(clicando_, false))
+                caja_->selectAll();
+            break;
+        case QEvent::FocusOut: clicando_ = false; break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* caja_;
+    bool alActivarse_;
+    bool clicando_ = false;
+};
+
 class Adelanto : public QObject {
 public:
     explicit Adelanto(QComboBox& lista) : QObject(&lista), lista_(lista) {}
@@ -395,6 +434,8 @@ void adelantarAlEscribir(QComboBox& lista)
     auto* adelanto = new Adelanto(lista);
     lista.installEventFilter(adelanto);
     lista.lineEdit()->installEventFilter(adelanto);
+    // Entered by a click too, the whole text is selected, so the first key runs ahead from the start.
+    new SeleccionAlEntrar(&lista, lista.lineEdit());
 }
 
 void enEspanol(QCalendarWidget& calendario)
@@ -719,41 +760,9 @@ void seleccionarAlEntrar(QLineEdit* caja)
     QTimer::singleShot(0, caja, &QLineEdit::selectAll);
 }
 
-namespace {
-
-class SeleccionAlEntrar : public QObject {
-public:
-    explicit SeleccionAlEntrar(QLineEdit* caja) : QObject(caja), caja_(caja) { caja->installEventFilter(this); }
-
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        switch (evento->type()) {
-        case QEvent::FocusIn:
-            caja_->selectAll();
-            // The click that gave the focus puts the caret where it fell: the text is selected again once
-            // the button is released, before anything else can be typed.
-            clicando_ = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason;
-            break;
-        case QEvent::MouseButtonRelease:
-            if (std::exchange(clicando_, false))
-                caja_->selectAll();
-            break;
-        case QEvent::FocusOut: clicando_ = false; break;
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* caja_;
-    bool clicando_ = false;
-};
-
-} // namespace
-
-void seleccionarSiempreAlEntrar(QLineEdit* caja)
+void seleccionarSiempreAlEntrar(QLineEdit* caja, bool alActivarse)
 {
-    new SeleccionAlEntrar(caja);
+    new SeleccionAlEntrar(caja, caja, alActivarse);
 }
 
 void comoClave(QLineEdit* caja)

@@ -32,8 +32,10 @@ void enMayusculas(QLineEdit* caja);
 /// Selects what a box that has just received the focus shows, so that what is typed at once replaces it;
 /// also after the click that gave the focus, which would otherwise place the cursor and drop the selection.
 void seleccionarAlEntrar(QLineEdit* caja);
-/// The box selects its whole text each time it receives the focus, however the user enters it.
-void seleccionarSiempreAlEntrar(QLineEdit* caja);
+/// The box selects its whole text each time it receives the focus, however the user enters it. Without
+/// `alActivarse`, the focus its window gives it on opening or coming back to the front selects nothing: a box
+/// that opens with a key already typed into it goes on after that key.
+void seleccionarSiempreAlEntrar(QLineEdit* caja, bool alActivarse = true);
 
 /// A password box: each character typed shows as an asterisk.
 void comoClave(QLineEdit* caja);
@@ -157,7 +159,7 @@ void enEspanol(QCalendarWidget& calendario);
 /// regard to case, with the text before the caret and the key: the box takes that row's text, the caret stands
 /// after the key and the rest of the row is selected, up to its last non-blank, or to its end when the key is a
 /// blank, so the next key replaces it. Only blanks to "z" search; a key that continues no row is typed as
-/// usual.
+/// usual. However the box is entered, by a click too, its whole text is selected.
 void adelantarAlEscribir(QComboBox& lista);
 
 class Casilla : public QCheckBox, public Control {

@@ -37,6 +37,8 @@ CPostalRegistro::CPostalRegistro(Contexto& app, const SinDatos&)
     provincias_->setAccessibleName("Provincia");
     provincias_->setEditable(true);
     provincias_->setInsertPolicy(QComboBox::NoInsert);
+    // Typing finds the province by its name, from the start of the box once it is entered.
+    adelantarAlEscribir(*provincias_);
     connect(provincias_, &QComboBox::activated, this, &CPostalRegistro::elegirProvincia);
     provincias_->installEventFilter(this);
 

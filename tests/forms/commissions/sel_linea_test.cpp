@@ -168,6 +168,34 @@ TEST_F(SelLineaTest, TheRoleBoxRunsAheadToTheFirstRoleThatBeginsWithWhatWasTyped
     EXPECT_EQ(elegida->funcion, "Coord. SS. Ejecución");
 }
 
+// The role box shows its whole role selected however it is entered, clicked into as well as tabbed into, so
+// the first key runs ahead from the start of the box rather than from where the click fell.
+TEST_F(SelLineaTest, TheRoleBoxSelectsItsWholeRoleWhenClickedOrTabbedInto)
+{
+    auto selector =
+        abrirLinea({.opcion = "TECNICO", .codigo = "00001", .funcion = "Codirector", .tipoFuncion = "D"}, true);
+    auto* funciones = selector->findChild<QComboBox*>("ComboCometido");
+    QLineEdit* linea = funciones->lineEdit();
+    for (const bool conClic : {true, false}) {
+        selector->findChild<QAbstractButton*>("Cmdaceptar1")->setFocus();
+        ASSERT_FALSE(funciones->hasFocus());
+        if (conClic) {
+            QTest::mouseClick(linea, Qt::LeftButton, {}, QPoint(linea->width() / 2, linea->height() / 2));
+        } else {
+            funciones->setFocus();
+            pulsar(Qt::Key_Tab);
+            pulsar(Qt::Key_Backtab);
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(funciones->hasFocus()) << conClic;
+        EXPECT_EQ(linea->selectedText(), "Codirector") << conClic;
+    }
+    // What is typed then replaces the whole role: "d" runs ahead to the first role that begins with it.
+    teclear("d");
+    EXPECT_EQ(funciones->currentText(), "Director de Obra");
+    EXPECT_EQ(linea->selectedText(), "irector de Obra");
+}
+
 TEST_F(SelLineaTest, ThePartnerPickerChosenAgainTheKindItShowsKeepsThePartnerAndSearchesNothing)
 {
     auto selector =

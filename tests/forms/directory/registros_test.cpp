@@ -226,6 +226,35 @@ TEST_F(RegistrosTest, LeavingTheProvinceChooserStartsItsListAgainAndGoesToExit)
     EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ALBA DE TORMES");
 }
 
+// The province chooser, clicked into, selects its whole text, and typing runs ahead to the first
+// province in its list that begins with what was typed, in the province's own spelling, the rest of its name
+// selected for the next key to replace.
+TEST_F(RegistrosTest, TheProvinceChooserSelectsOnEntryAndRunsAheadToTheProvinceTyped)
+{
+    soloEstosCodigos(app.db, "('28', 'Madrid'), ('29', 'Malaga'), ('37', 'Salamanca')");
+    auto registroCp = abrirRegistro<CPostalRegistro>(pantallas::cPostal);
+    ASSERT_TRUE(registroCp);
+    QApplication::setActiveWindow(registroCp.get());
+    QComboBox* provincias = registroCp->provincias();
+    QLineEdit* linea = provincias->lineEdit();
+    registroCp->boton("cmdExit")->setFocus();
+    QTest::mouseClick(linea, Qt::LeftButton, {}, QPoint(linea->width() / 3, linea->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(provincias->hasFocus());
+    EXPECT_EQ(linea->selectedText(), "Madrid");
+    struct Paso {
+        const char* tecla;
+        const char* texto;
+        const char* seleccion;
+    };
+    for (const auto& [tecla, texto, seleccion] :
+         {Paso{"m", "Madrid", "adrid"}, {"a", "Madrid", "drid"}, {"l", "Malaga", "aga"}}) {
+        teclear(tecla);
+        EXPECT_EQ(linea->text(), texto) << tecla;
+        EXPECT_EQ(linea->selectedText(), seleccion) << tecla;
+    }
+}
+
 TEST_F(RegistrosTest, APostalCodeSavedForAnotherProvinceLeavesTheListOfTheOneChosen)
 {
     soloEstosCodigos(app.db, "('01', 'Araba/Álava'), ('24', 'León'), "
