@@ -131,7 +131,9 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     auto* conDibujo = new QHBoxLayout;
     conDibujo->addWidget(moneda_);
     conDibujo->addWidget(dibujoMoneda_);
-    monedaFila->addRow("Moneda", conDibujo);
+    auto* rotuloMoneda = new QLabel("Moneda");
+    rotuloMoneda->setBuddy(moneda_);
+    monedaFila->addRow(rotuloMoneda, conDibujo);
     pie->addLayout(monedaFila);
     pie->addStretch();
     QPushButton* aceptarBoton = botonAceptar();
