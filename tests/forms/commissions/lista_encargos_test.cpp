@@ -58,6 +58,19 @@ protected:
         return todos;
     }
 
+    /// Searches the titles as a user does: the field chosen by arrow key, a click into the text, the text typed
+    /// and Tab.
+    void buscarTitulo(ListaEncargos& lista, const QString& buscado)
+    {
+        auto* campo = lista.findChild<QComboBox*>("ComboTextoBuscar");
+        campo->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(campo->currentText(), "Título del Encargo");
+        QTest::mouseClick(lista.findChild<QLineEdit*>("TextoBuscar"), Qt::LeftButton);
+        teclear(buscado);
+        pulsar(Qt::Key_Tab);
+    }
+
     void anadirEncargos()
     {
         app.db.execute("INSERT INTO encargos (codigo, titulo, fecha) VALUES ('00003', 'Nave en O''Donnell', "
@@ -742,13 +755,7 @@ TEST_F(ListaEncargosTest, ASearchLeavesTheUserInTheListItFound)
     anadirEncargos();
     auto lista = abrirLista();
     auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
-    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
-    campo->setFocus();
-    pulsar(Qt::Key_Down);
-    ASSERT_EQ(campo->currentText(), "Título del Encargo");
-    QTest::mouseClick(texto, Qt::LeftButton);
-    teclear("nave");
-    pulsar(Qt::Key_Tab);
+    buscarTitulo(*lista, "nave");
     EXPECT_EQ(codigos(*lista), QStringList{"00003"});
     EXPECT_EQ(QApplication::focusWidget(), lista->rejilla());
 
@@ -775,13 +782,7 @@ TEST_F(ListaEncargosTest, EveryWayASearchRunsLeavesTheUserInTheGrid)
     auto lista = abrirLista();
     auto* todos = lista->findChild<QCheckBox*>("CheckAllRegistros");
     auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
-    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
-    campo->setFocus();
-    pulsar(Qt::Key_Down);
-    ASSERT_EQ(campo->currentText(), "Título del Encargo");
-    QTest::mouseClick(texto, Qt::LeftButton);
-    teclear("nave");
-    pulsar(Qt::Key_Tab);
+    buscarTitulo(*lista, "nave");
     ASSERT_TRUE(todos->isEnabled());
     clic(todos); // ticked: every row again
     ASSERT_TRUE(todos->isChecked());
@@ -829,14 +830,7 @@ TEST_F(ListaEncargosTest, TheRestoreListsInTheStoredOrderAndTheOpeningByCode)
     app.db.execute("INSERT INTO encargos (codigo, titulo) VALUES ('00009', 'Nueve'), ('00005', 'Cinco')");
     auto lista = abrirLista();
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00005", "00009"}));
-    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
-    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
-    campo->setFocus();
-    pulsar(Qt::Key_Down);
-    ASSERT_EQ(campo->currentText(), "Título del Encargo");
-    QTest::mouseClick(texto, Qt::LeftButton);
-    teclear("e");
-    pulsar(Qt::Key_Tab);
+    buscarTitulo(*lista, "e");
     clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00009", "00005"}));
 }
