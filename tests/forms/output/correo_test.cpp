@@ -793,5 +793,112 @@ TEST_F(ConfigWordTest, TheProposedNameIsADocWhateverTheFormat)
     EXPECT_EQ(dialogo.findChild<QLineEdit*>("destino")->text(), carpeta.filePath("DOCS/Informe.doc"));
 }
 
+// The page-number box, clicked off, answers no page number whatever button was chosen, and hides the buttons;
+// clicked on again it chooses the footer's centre, the button captioned 5.
+TEST_F(ConfigWordTest, ThePageNumberBoxOffGivesNoneAndOnAgainTheFootersCentre)
+{
+    ConfigWord dialogo(app, {.pospagina = 5, .docname = "Mi Contrato [00001]", .docdestino = carpeta.path()});
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    auto* numero = hijo<QCheckBox>(dialogo, "numeropagina");
+    auto* seis = hijo<QToolButton>(dialogo, "posicion6");
+    ASSERT_TRUE(numero->isChecked());
+    ASSERT_TRUE(seis->isChecked());
+    const struct {
+        const char* paso;
+        bool marcada;
+        int posicion;
+        const char* elegido;
+    } pasos[] = {{"numeropagina", false, 0, nullptr},
+                 {"numeropagina", true, 4, "posicion5"},
+                 {"posicion2", true, 1, "posicion2"},
+                 {"numeropagina", false, 0, nullptr}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.paso);
+        if (QString(paso.paso) == "numeropagina")
+            marcar(numero);
+        else
+            clic(hijo<QToolButton>(dialogo, paso.paso));
+        EXPECT_EQ(numero->isChecked(), paso.marcada);
+        EXPECT_EQ(dialogo.personalizacion().posicionPagina, paso.posicion);
+        EXPECT_EQ(seis->isVisible(), paso.marcada) << "the buttons show only while the box is ticked";
+        for (int i = 1; i <= 6; ++i) {
+            const QString nombre = QString("posicion%1").arg(i);
+            if (paso.elegido) {
+                EXPECT_EQ(hijo<QToolButton>(dialogo, qPrintable(nombre))->isChecked(), nombre == paso.elegido)
+                    << nombre.toStdString();
+            }
+        }
+    }
+    clic(hijo<QPushButton>(dialogo, "cmdaceptar"));
+    const auto p = std::any_cast<std::optional<PersonalizacionDocumento>>(dialogo.resultado());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->posicionPagina, 0);
+}
+
+// Aceptar answers what the boxes show: one alignment button at a time, the logo and the opening of the
+// document as ticked. Esc, like the close box, answers what the dialog opened with.
+TEST_F(ConfigWordTest, AceptarAnswersTheBoxesAndEscTheOpening)
+{
+    const QString antes = QDir::currentPath();
+    const PeticionDocumento certificado{.incluirlogo = "S",
+                                        .abrirword = "S",
+                                        .docname = "Mi Certificado [00003]",
+                                        .docdestino = carpeta.filePath("DOCS")};
+    {
+        ConfigWord dialogo(app, certificado);
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        EXPECT_TRUE(hijo<QCheckBox>(dialogo, "logo")->isChecked());
+        EXPECT_TRUE(hijo<QCheckBox>(dialogo, "abrirword")->isChecked());
+        clic(hijo<QToolButton>(dialogo, "alinear1"));
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(hijo<QToolButton>(dialogo, qPrintable(QString("alinear%1").arg(i)))->isChecked(), i == 1);
+        marcar(hijo<QCheckBox>(dialogo, "logo"));
+        marcar(hijo<QCheckBox>(dialogo, "abrirword"));
+        clic(hijo<QPushButton>(dialogo, "cmdaceptar"));
+        EXPECT_FALSE(dialogo.isVisible());
+        const auto p = std::any_cast<std::optional<PersonalizacionDocumento>>(dialogo.resultado());
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->alineacion, 0);
+        EXPECT_FALSE(p->logo);
+        EXPECT_FALSE(p->abrirWord);
+        EXPECT_EQ(p->destino, carpeta.filePath("DOCS/Mi Certificado [00003].doc"));
+        EXPECT_EQ(p->nombre, "Mi Certificado [00003]");
+    }
+    {
+        ConfigWord dialogo(app, certificado);
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        clic(hijo<QToolButton>(dialogo, "alinear1"));
+        marcar(hijo<QCheckBox>(dialogo, "logo"));
+        pulsar(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(dialogo.isVisible());
+        const auto p = std::any_cast<std::optional<PersonalizacionDocumento>>(dialogo.resultado());
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->alineacion, 2);
+        EXPECT_TRUE(p->logo);
+        EXPECT_TRUE(p->abrirWord);
+        EXPECT_EQ(QDir::currentPath(), antes);
+    }
+}
+
+// A size picked is tried on the sample line at once.
+TEST_F(ConfigWordTest, APickedSizeSetsTheSamplesSize)
+{
+    ConfigWord dialogo(app, {.docname = "Informe", .docdestino = carpeta.path()});
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    auto* tamano = hijo<QComboBox>(dialogo, "tamano");
+    tamano->setFocus();
+    pulsar(Qt::Key_Down);
+    const QString elegido = tamano->currentText();
+    ASSERT_NE(elegido, "10");
+    EXPECT_EQ(enfocado(), "muestra");
+    EXPECT_EQ(hijo<QWidget>(dialogo, "muestra")->font().pointSizeF(), elegido.toDouble());
+    EXPECT_EQ(dialogo.personalizacion().tamano, elegido);
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -540,5 +540,40 @@ TEST_F(ListadosTest, LaFilaLlegaAlDialogoRecortadaYConSuBuscadorEnMayusculas)
     EXPECT_TRUE(pedidas[0].seleccion);
 }
 
+// The top-level nodes are shown by their text, and the node first added to the tree is the one selected and
+// expanded, wherever the sorting puts it. A search whose first hit is a group and whose text is in no report
+// leaves "Buscar siguiente" with nothing to show: it says nothing and moves nothing.
+TEST_F(ListadosTest, TheFirstNodeAddedIsSelectedAndANextWithoutReportsMovesNothing)
+{
+    app.db.execute("DELETE FROM listados");
+    app.db.execute("INSERT INTO listados (key, parent, opciones, image, ficheros) VALUES "
+                   "('A', '1', 'Zonas', 'DocListados', ''), ('B', '1', 'Altas', 'DocListados', ''), "
+                   "('A1', 'A', 'Zonas de reparto', 'fichero', 'l_zon'), "
+                   "('B1', 'B', 'Altas del año', 'listado', 'l_alt')");
+    auto propio = abrir(pantallas::listados);
+    auto* suArbol = propio->findChild<QTreeWidget*>("arbol");
+    auto* suBusqueda = propio->findChild<QLineEdit*>("busqueda");
+    auto* suSiguiente = propio->findChild<QToolButton*>("buscar_siguiente");
+    QApplication::setActiveWindow(propio.get());
+    ASSERT_EQ(suArbol->topLevelItemCount(), 2);
+    EXPECT_EQ(suArbol->topLevelItem(0)->text(0), "Altas");
+    EXPECT_EQ(suArbol->topLevelItem(1)->text(0), "Zonas");
+    EXPECT_EQ(suArbol->currentItem(), suArbol->topLevelItem(1));
+    EXPECT_TRUE(suArbol->topLevelItem(1)->isExpanded());
+    EXPECT_FALSE(suArbol->topLevelItem(0)->isExpanded());
+
+    QTest::mouseClick(suBusqueda, Qt::LeftButton);
+    teclear("  zonas ");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(suArbol->currentItem()->text(0), "Zonas") << "trimmed, in any case";
+    ASSERT_TRUE(suSiguiente->isVisibleTo(propio.get()));
+    const std::size_t vistos = guion.mensajes.size();
+    for (int vez = 0; vez < 2; ++vez)
+        clic(suSiguiente);
+    EXPECT_EQ(guion.mensajes.size(), vistos) << "only a bell";
+    EXPECT_TRUE(suSiguiente->isVisibleTo(propio.get()));
+    EXPECT_EQ(suArbol->currentItem()->text(0), "Zonas");
+}
+
 } // namespace
 } // namespace tavorix::test
