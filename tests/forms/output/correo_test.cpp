@@ -192,6 +192,47 @@ TEST_F(FormCorreoTest, TheDesktopPathRefusesAnEmptyBodyAndMissingAttachments)
     EXPECT_EQ(enviados.at(0).body, "\r\n\r\n") << "the server takes the line breaks as they are";
 }
 
+// Without the mail program, an empty text is still refused first, by itself; the attachments are checked only
+// once the program is there, so a missing file is not what the user hears of.
+TEST_F(FormCorreoTest, AnEmptyTextIsToldBeforeTheMissingMailProgramAndAMissingFileAfterIt)
+{
+    const QString hay = carpeta.filePath("hay.pdf");
+    QFile(hay).open(QIODevice::WriteOnly);
+    const QString falta = carpeta.filePath("falta.pdf");
+    app.ajustes._email = 1;
+    const struct {
+        QString adjunto;
+        bool conTexto;
+        QString aviso;
+    } casos[] = {{hay, false, "Cuerpo de texto no especificado"},
+                 {falta, true, "Debe tener instalado Outlook de Microsoft Office"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.aviso.toStdString());
+        guion.mensajes.clear();
+        Enviadores e;
+        e.escritorioInstalado = [] { return false; };
+        e.escritorio = [this](const mail::Message& m) {
+            enviados.push_back(m);
+            return Status{};
+        };
+        FormCorreo form(app, {.destino = "ana@example.test", .archivo = caso.adjunto}, e);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+        marcar(hijo<QCheckBox>(form, "LPDCP"));
+        if (caso.conTexto) {
+            hijo<QPlainTextEdit>(form, "EditMensaje")->setFocus();
+            teclear("Adjunto el plano");
+        }
+        guion.espera(caso.aviso);
+        guion.espera("El email no ha sido enviado");
+        clic(hijo<QPushButton>(form, "Enviar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), 2u);
+        EXPECT_TRUE(enviados.empty());
+    }
+}
+
 TEST_F(FormCorreoTest, EditsTheAttachmentsInTheirOwnWindow)
 {
     auto form = abrirCorreo({});

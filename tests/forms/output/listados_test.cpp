@@ -563,9 +563,16 @@ TEST_F(ListadosTest, TheFirstNodeAddedIsSelectedAndANextWithoutReportsMovesNothi
     EXPECT_FALSE(suArbol->topLevelItem(0)->isExpanded());
 
     QTest::mouseClick(suBusqueda, Qt::LeftButton);
-    teclear("  zonas ");
+    teclear("  altas ");
     pulsar(Qt::Key_Tab);
-    ASSERT_EQ(suArbol->currentItem()->text(0), "Zonas") << "trimmed, in any case";
+    ASSERT_EQ(suArbol->currentItem()->text(0), "Altas") << "trimmed, in any case";
+    EXPECT_TRUE(suArbol->currentItem()->isExpanded()) << "the node found is opened";
+
+    QTest::mouseClick(suBusqueda, Qt::LeftButton);
+    suBusqueda->selectAll();
+    teclear("zonas");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(suArbol->currentItem()->text(0), "Zonas");
     ASSERT_TRUE(suSiguiente->isVisibleTo(propio.get()));
     const std::size_t vistos = guion.mensajes.size();
     for (int vez = 0; vez < 2; ++vez)
