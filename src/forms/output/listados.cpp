@@ -34,6 +34,9 @@ QToolButton* botonConDibujo(QWidget* padre, const char* nombre, const char* icon
     boton->setIcon(QIcon::fromTheme(icono));
     boton->setToolTip(consejo);
     boton->setText(consejo);
+    // Clicked, it takes the focus as a command button does: going to it from the search box leaves the box,
+    // so the text typed there is looked for before the button acts.
+    boton->setFocusPolicy(Qt::StrongFocus);
     return boton;
 }
 

@@ -582,5 +582,35 @@ TEST_F(ListadosTest, TheFirstNodeAddedIsSelectedAndANextWithoutReportsMovesNothi
     EXPECT_EQ(suArbol->currentItem()->text(0), "Zonas");
 }
 
+// Going from the search box straight to a run button leaves the box first: the text is looked for, and the
+// row it finds is the one run, whichever button the user clicks.
+TEST_F(ListadosTest, ARunButtonClickedFromTheSearchBoxRunsTheRowFound)
+{
+    app.db.execute("DELETE FROM listados");
+    app.db.execute("INSERT INTO listados (key, parent, opciones, image, ficheros) VALUES "
+                   "('A', '1', 'Directorio', 'DocListados', ''), "
+                   "('A1', 'A', 'Clientes por nombre', 'listado', 'l_client'), "
+                   "('A2', 'A', 'Técnicos', 'listado', 'l_tecnic')");
+    for (const char* boton : {"cmdcontinuar", "ejecutar"}) {
+        SCOPED_TRACE(boton);
+        auto propio = abrir(pantallas::listados);
+        QApplication::setActiveWindow(propio.get());
+        auto* suBusqueda = propio->findChild<QLineEdit*>("busqueda");
+        QTest::mouseClick(suBusqueda, Qt::LeftButton);
+        teclear("clientes");
+        QString plantilla;
+        alAbrirse([&](QWidget& ventana) {
+            if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+                plantilla = dialogo->plantilla();
+            ventana.close();
+        });
+        clic(propio->findChild<QAbstractButton*>(boton));
+        QApplication::processEvents();
+        EXPECT_EQ(plantilla, "l_client.FRX");
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_EQ(propio->findChild<QTreeWidget*>("arbol")->currentItem()->text(0), "Clientes por nombre");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
