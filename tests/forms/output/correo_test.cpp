@@ -939,6 +939,24 @@ TEST_F(ConfigWordTest, APickedSizeSetsTheSamplesSize)
     EXPECT_EQ(enfocado(), "muestra");
     EXPECT_EQ(hijo<QWidget>(dialogo, "muestra")->font().pointSizeF(), elegido.toDouble());
     EXPECT_EQ(dialogo.personalizacion().tamano, elegido);
+
+    // A font picked is tried on the sample line too.
+    auto* fuente = hijo<QComboBox>(dialogo, "fuente");
+    fuente->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(enfocado(), "muestra");
+    EXPECT_EQ(hijo<QWidget>(dialogo, "muestra")->font().family(), fuente->currentText());
+}
+
+// The destination joins the folder and the name with one separator, whether or not the folder ends in one.
+TEST_F(ConfigWordTest, TheDestinationJoinsFolderAndNameWithOneSeparator)
+{
+    for (const QString& carpetaDocs : {carpeta.path(), carpeta.path() + "/"}) {
+        SCOPED_TRACE(carpetaDocs.toStdString());
+        ConfigWord dialogo(app, {.docname = "Informe", .docdestino = carpetaDocs});
+        dialogo.show();
+        EXPECT_EQ(hijo<QLineEdit>(dialogo, "destino")->text(), carpeta.filePath("Informe.doc"));
+    }
 }
 
 } // namespace
