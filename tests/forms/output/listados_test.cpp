@@ -549,9 +549,15 @@ TEST_F(ListadosTest, TheFirstNodeAddedIsSelectedAndANextWithoutReportsMovesNothi
     app.db.execute("INSERT INTO listados (key, parent, opciones, image, ficheros) VALUES "
                    "('A', '1', 'Zonas', 'DocListados', ''), ('B', '1', 'Altas', 'DocListados', ''), "
                    "('A1', 'A', 'Zonas de reparto', 'fichero', 'l_zon'), "
-                   "('B1', 'B', 'Altas del año', 'listado', 'l_alt')");
+                   "('B1', 'B', 'Altas del año', 'listado', 'l_alt'), ('B2', 'B', 'Bajas', 'raro', 'l_baj')");
     auto propio = abrir(pantallas::listados);
     auto* suArbol = propio->findChild<QTreeWidget*>("arbol");
+    for (const auto& [nodo, conDibujo] :
+         {std::pair{"Altas", true}, {"Zonas de reparto", true}, {"Altas del año", true}, {"Bajas", false}}) {
+        const auto hallados = suArbol->findItems(nodo, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(hallados.size(), 1) << nodo;
+        EXPECT_EQ(!hallados[0]->icon(0).isNull(), conDibujo) << nodo;
+    }
     auto* suBusqueda = propio->findChild<QLineEdit*>("busqueda");
     auto* suSiguiente = propio->findChild<QToolButton*>("buscar_siguiente");
     QApplication::setActiveWindow(propio.get());
@@ -609,6 +615,29 @@ TEST_F(ListadosTest, ARunButtonClickedFromTheSearchBoxRunsTheRowFound)
         EXPECT_EQ(plantilla, "l_client.FRX");
         EXPECT_TRUE(guion.mensajes.empty());
         EXPECT_EQ(propio->findChild<QTreeWidget*>("arbol")->currentItem()->text(0), "Clientes por nombre");
+    }
+}
+
+// However the launcher is closed, by either Salir or by its frame's close box, the toolbar's listings button
+// and the menu entry are back.
+TEST_F(ListadosVentanaTest, EveryWayOfClosingGivesTheListingsButtonBack)
+{
+    for (const char* cierre : {"cmdsalir", "salir", "marco"}) {
+        SCOPED_TRACE(cierre);
+        elegirDelMenu("Archivo/Imprimir Listados");
+        auto* lanzador = abierta<LanzadorListados>();
+        ASSERT_TRUE(lanzador);
+        ventana->actualizar();
+        ASSERT_FALSE(habilitado("CmdListados"));
+        if (QString(cierre) == "marco")
+            lanzador->parentWidget()->close();
+        else
+            clic(lanzador->findChild<QAbstractButton*>(cierre));
+        QApplication::processEvents();
+        ventana->actualizar();
+        EXPECT_FALSE(abierta<LanzadorListados>());
+        EXPECT_TRUE(habilitado("CmdListados"));
+        EXPECT_TRUE(entradaDelMenu("Archivo/Imprimir Listados")->isEnabled());
     }
 }
 
