@@ -233,6 +233,32 @@ TEST_F(FormCorreoTest, AnEmptyTextIsToldBeforeTheMissingMailProgramAndAMissingFi
     }
 }
 
+// Through the mail program every attached file that is no longer there is told, one message each, in the
+// order attached; then the mail is not sent.
+TEST_F(FormCorreoTest, EachMissingAttachmentIsToldByItself)
+{
+    app.ajustes._email = 1;
+    const QStringList faltan{carpeta.filePath("plano.pdf"), carpeta.filePath("acta.txt")};
+    auto form = abrirCorreo({.destino = "ana@example.test", .asunto = "Planos"});
+    for (const QString& archivo : faltan) {
+        guion.elige({archivo});
+        clic(hijo<QPushButton>(*form, "CmdAdjuntar"));
+    }
+    hijo<QPlainTextEdit>(*form, "EditMensaje")->setFocus();
+    teclear("Adjunto los planos");
+    for (const QString& archivo : faltan)
+        guion.espera("Archivo/s adjunto/s Invalido/s:\n" + archivo);
+    guion.espera("El email no ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(guion.mensajes[i].titulo, "Error");
+        EXPECT_EQ(guion.mensajes[i].icono, Icono::Ninguno);
+    }
+    EXPECT_TRUE(enviados.empty());
+}
+
 TEST_F(FormCorreoTest, EditsTheAttachmentsInTheirOwnWindow)
 {
     auto form = abrirCorreo({});

@@ -641,5 +641,19 @@ TEST_F(ListadosVentanaTest, EveryWayOfClosingGivesTheListingsButtonBack)
     }
 }
 
+// Enter in the search box leaves it, as Tab does: the text is looked for and the user is taken to its node.
+TEST_F(ListadosTest, EnterInTheSearchBoxLooksForTheText)
+{
+    QApplication::setActiveWindow(lanzador);
+    QTest::mouseClick(busqueda, Qt::LeftButton);
+    teclear("municipios");
+    pulsar(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "arbol");
+    ASSERT_TRUE(arbol->currentItem());
+    EXPECT_EQ(arbol->currentItem()->text(0), "Listado de Municipios");
+    EXPECT_TRUE(siguiente->isVisibleTo(lanzador));
+}
+
 } // namespace
 } // namespace tavorix::test
