@@ -985,5 +985,38 @@ TEST_F(ConfigWordTest, TheDestinationJoinsFolderAndNameWithOneSeparator)
     }
 }
 
+// Each page position the generator asks for selects the button whose value it is, which is not its caption;
+// each format selects its row of the file types.
+TEST_F(ConfigWordTest, TheRequestedPositionAndFormatSelectTheirButtonAndRow)
+{
+    const struct {
+        int posicion;
+        const char* boton;
+    } posiciones[] = {{3, "posicion1"}, {1, "posicion2"}, {2, "posicion3"},
+                      {6, "posicion4"}, {4, "posicion5"}, {5, "posicion6"}};
+    for (const auto& caso : posiciones) {
+        SCOPED_TRACE(caso.boton);
+        ConfigWord dialogo(app,
+                           {.pospagina = caso.posicion, .docname = "Informe", .docdestino = carpeta.path()});
+        dialogo.show();
+        EXPECT_TRUE(hijo<QCheckBox>(dialogo, "numeropagina")->isChecked());
+        for (int i = 1; i <= 6; ++i) {
+            const QString nombre = QString("posicion%1").arg(i);
+            EXPECT_EQ(hijo<QToolButton>(dialogo, qPrintable(nombre))->isChecked(), nombre == caso.boton)
+                << nombre.toStdString();
+        }
+        EXPECT_EQ(dialogo.personalizacion().posicionPagina, caso.posicion);
+    }
+    const std::pair<int, const char*> formatos[] = {
+        {0, "Documento de Word"}, {6, "Formato RTF"}, {2, "Solo Texto"}, {8, "Formato HTML"}};
+    for (const auto& [formato, mostrado] : formatos) {
+        SCOPED_TRACE(mostrado);
+        ConfigWord dialogo(app, {.doctipo = formato, .docname = "Informe", .docdestino = carpeta.path()});
+        dialogo.show();
+        EXPECT_EQ(hijo<QComboBox>(dialogo, "tipoarchivo")->currentText(), mostrado);
+        EXPECT_EQ(dialogo.personalizacion().formato, formato);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -655,5 +655,25 @@ TEST_F(ListadosTest, EnterInTheSearchBoxLooksForTheText)
     EXPECT_TRUE(siguiente->isVisibleTo(lanzador));
 }
 
+// Collapsing the catalogue hides the row chosen but does not choose another: Continuar still runs it.
+TEST_F(ListadosTest, CollapsingKeepsTheChosenRow)
+{
+    QApplication::setActiveWindow(lanzador);
+    QTreeWidgetItem* clientes =
+        arbol->findItems("Listado de Clientes", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_TRUE(clientes);
+    clicNodo(arbol, clientes);
+    ASSERT_EQ(enfocado(), "arbol");
+    clic(lanzador->findChild<QAbstractButton*>("contraer"));
+    QString plantilla;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+            plantilla = dialogo->plantilla();
+        ventana.close();
+    });
+    clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+    EXPECT_EQ(plantilla, "l_client.FRX");
+}
+
 } // namespace
 } // namespace tavorix::test
