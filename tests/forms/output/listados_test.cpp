@@ -675,5 +675,38 @@ TEST_F(ListadosTest, CollapsingKeepsTheChosenRow)
     EXPECT_EQ(plantilla, "l_client.FRX");
 }
 
+// A row asks for a date range only when it says so, whatever date field it names, and its logo flag is the
+// first tick of the dialog's logo box.
+TEST_F(ListadosTest, TheRowDecidesTheDateRangeAndTheLogo)
+{
+    app.db.execute("DELETE FROM listados");
+    app.db.execute("INSERT INTO listados (key, parent, opciones, image, ficheros, lfechas, campofecha, logo) "
+                   "VALUES ('FA', '1', 'Con fechas', 'listado', 'l_client', 1, 'fecha', 1), "
+                   "('FB', '1', 'Sin fechas', 'listado', 'l_client', 0, 'fecha', 0)");
+    const struct {
+        const char* nodo;
+        bool fechas;
+        bool logo;
+    } casos[] = {{"Con fechas", true, true}, {"Sin fechas", false, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nodo);
+        auto propio = abrir(pantallas::listados);
+        auto* suArbol = propio->findChild<QTreeWidget*>("arbol");
+        QTreeWidgetItem* nodo = suArbol->findItems(caso.nodo, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(nodo);
+        clicNodo(suArbol, nodo);
+        bool visto = false;
+        alAbrirse([&](QWidget& dialogo) {
+            visto = true;
+            EXPECT_EQ(dialogo.findChild<QWidget*>("fecha_inicial")->isVisibleTo(&dialogo), caso.fechas);
+            EXPECT_EQ(dialogo.findChild<QWidget*>("fecha_final")->isVisibleTo(&dialogo), caso.fechas);
+            EXPECT_EQ(dialogo.findChild<QCheckBox*>("logo")->isChecked(), caso.logo);
+            dialogo.close();
+        });
+        clic(propio->findChild<QPushButton*>("cmdcontinuar"));
+        EXPECT_TRUE(visto);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
