@@ -64,9 +64,11 @@ void campo(Document& doc, const QString& campo, double alturatexto, bool resalte
     texto(doc, campo, alturatexto, resalte, retorno);
 }
 
-void opcion(Document& doc, bool campo, double alturatexto, bool resalte, bool retorno)
+void opcion(Document& doc, bool campo, double alturatexto, [[maybe_unused]] bool resalte, bool retorno)
 {
-    doc.appendSymbol(tickBox(campo), {symbolFont, alturatexto, resalte});
+    // Bold goes off before the box is put in; the bold asked for is that of what follows, and each piece
+    // that follows sets its own.
+    doc.appendSymbol(tickBox(campo), {symbolFont, alturatexto, false});
     if (retorno)
         doc.paragraphMark();
 }

@@ -19,7 +19,7 @@ void tituloSeccion(wordproc::Document& doc, const QString& texto, double alturat
 void etiqueta(wordproc::Document& doc, const QString& texto, double alturatexto, bool resalte, bool retorno);
 void campo(wordproc::Document& doc, const QString& campo, double alturatexto, bool resalte, bool retorno);
 
-/// A tick box, ticked or empty.
+/// A tick box, ticked or empty, never bold.
 void opcion(wordproc::Document& doc, bool campo, double alturatexto, bool resalte, bool retorno);
 
 /// The colours that word processors number from 0 (automatic) to 16 (25 % grey).

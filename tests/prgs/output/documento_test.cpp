@@ -46,6 +46,21 @@ TEST(FWord, WritesEachPieceWhereTheLastEnded)
     EXPECT_EQ(parrafo(doc, 5).plainText(), "Sin observaciones") << "writing goes on after the table";
 }
 
+// A tick box is never bold: bold is switched off before the box goes in, whatever the call asks for what
+// follows it.
+TEST(FWord, ATickBoxIsNeverBold)
+{
+    for (const bool resalte : {true, false}) {
+        Document doc;
+        etiqueta(doc, "Antes", 9, true, false);
+        opcion(doc, true, 9, resalte, false);
+        const wordproc::Run& caja = parrafo(doc, 0).runs.back();
+        ASSERT_EQ(caja.text, tickBox(true));
+        EXPECT_FALSE(caja.format.bold) << resalte;
+        EXPECT_EQ(caja.format.size, 9);
+    }
+}
+
 TEST(PersonalizacionDocumento, OpensWithTheGeneratorsProposal)
 {
     PeticionDocumento estudio{
