@@ -259,6 +259,26 @@ TEST_F(FormCorreoTest, EachMissingAttachmentIsToldByItself)
     EXPECT_TRUE(enviados.empty());
 }
 
+// Through the mail program a text of nothing but blanks, tabs and line breaks is no text.
+TEST_F(FormCorreoTest, ATextOfTabsAndBlanksIsNoText)
+{
+    app.ajustes._email = 1;
+    auto form = abrirCorreo({.destino = "ana@example.test", .asunto = "Planos"});
+    marcar(hijo<QCheckBox>(*form, "LPDCP"));
+    auto* mensaje = hijo<QPlainTextEdit>(*form, "EditMensaje");
+    mensaje->setFocus();
+    mensaje->selectAll();
+    teclear(" ");
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space})
+        pulsar(tecla);
+    mensaje->insertPlainText("\t \t");
+    guion.espera("Cuerpo de texto no especificado");
+    guion.espera("El email no ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(enviados.empty());
+}
+
 TEST_F(FormCorreoTest, EditsTheAttachmentsInTheirOwnWindow)
 {
     auto form = abrirCorreo({});
