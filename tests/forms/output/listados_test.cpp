@@ -546,10 +546,11 @@ TEST_F(ListadosTest, LaFilaLlegaAlDialogoRecortadaYConSuBuscadorEnMayusculas)
 TEST_F(ListadosTest, TheFirstNodeAddedIsSelectedAndANextWithoutReportsMovesNothing)
 {
     app.db.execute("DELETE FROM listados");
-    app.db.execute("INSERT INTO listados (key, parent, opciones, image, ficheros) VALUES "
-                   "('A', '1', 'Zonas', 'DocListados', ''), ('B', '1', 'Altas', 'DocListados', ''), "
-                   "('A1', 'A', 'Zonas de reparto', 'fichero', 'l_zon'), "
-                   "('B1', 'B', 'Altas del año', 'listado', 'l_alt'), ('B2', 'B', 'Bajas', 'raro', 'l_baj')");
+    app.db.execute(
+        "INSERT INTO listados (key, parent, opciones, image, ficheros) VALUES "
+        "('A', '1', 'Zonas', 'DocListados', ''), ('B', '1', 'Altas', 'DocListados', ''), "
+        "('A1', 'A', 'Zonas de reparto', 'fichero', 'l_zon'), ('A2', 'A', 'Zonas altas', 'fichero', ''), "
+        "('B1', 'B', 'Altas del año', 'listado', 'l_alt'), ('B2', 'B', 'Bajas', 'raro', 'l_baj')");
     auto propio = abrir(pantallas::listados);
     auto* suArbol = propio->findChild<QTreeWidget*>("arbol");
     for (const auto& [nodo, conDibujo] :
@@ -567,6 +568,10 @@ TEST_F(ListadosTest, TheFirstNodeAddedIsSelectedAndANextWithoutReportsMovesNothi
     EXPECT_EQ(suArbol->currentItem(), suArbol->topLevelItem(1));
     EXPECT_TRUE(suArbol->topLevelItem(1)->isExpanded());
     EXPECT_FALSE(suArbol->topLevelItem(0)->isExpanded());
+    ASSERT_EQ(suArbol->topLevelItem(1)->childCount(), 2);
+    EXPECT_EQ(suArbol->topLevelItem(1)->child(0)->text(0), "Zonas de reparto")
+        << "children in the catalogue's order";
+    EXPECT_EQ(suArbol->topLevelItem(1)->child(1)->text(0), "Zonas altas");
 
     QTest::mouseClick(suBusqueda, Qt::LeftButton);
     teclear("  altas ");
