@@ -899,6 +899,7 @@ TEST_F(ConfigWordTest, ThePageNumberBoxOffGivesNoneAndOnAgainTheFootersCentre)
     } pasos[] = {{"numeropagina", false, 0, nullptr},
                  {"numeropagina", true, 4, "posicion5"},
                  {"posicion2", true, 1, "posicion2"},
+                 {"posicion2", true, 1, "posicion2"}, // clicked again, it stays chosen
                  {"numeropagina", false, 0, nullptr}};
     for (const auto& paso : pasos) {
         SCOPED_TRACE(paso.paso);
@@ -938,7 +939,8 @@ TEST_F(ConfigWordTest, AceptarAnswersTheBoxesAndEscTheOpening)
         QApplication::setActiveWindow(&dialogo);
         EXPECT_TRUE(hijo<QCheckBox>(dialogo, "logo")->isChecked());
         EXPECT_TRUE(hijo<QCheckBox>(dialogo, "abrirword")->isChecked());
-        clic(hijo<QToolButton>(dialogo, "alinear1"));
+        for (int vez = 0; vez < 2; ++vez)
+            clic(hijo<QToolButton>(dialogo, "alinear1"));
         for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(hijo<QToolButton>(dialogo, qPrintable(QString("alinear%1").arg(i)))->isChecked(), i == 1);
         marcar(hijo<QCheckBox>(dialogo, "logo"));
