@@ -82,6 +82,16 @@ TEST_F(Mapas, EscapesWhatComesFromTheRecordAndTheSettings)
     EXPECT_THAT(bing, HasSubstr("/api/maps/mapcontrol?callback=GetMap"));
 }
 
+// The cards hand the address in capitals: the first ten capital Ñ lose their tilde as the small ones do, and
+// a postal code is trimmed before it is padded.
+TEST_F(Mapas, TenCapitalEnyesLoseTheirTildeAndThePostalCodeIsTrimmed)
+{
+    const VisorMapa v = *abrirMapa(app, {"CL " + QString(11, QChar(0xD1)), QString(" 37002 ")});
+    EXPECT_EQ(v.postal, "37002");
+    EXPECT_EQ(v.zoom, 18);
+    EXPECT_THAT(paginaMapa(app.ajustes, v).toStdString(), HasSubstr("CL NNNNNNNNNN\xC3\x91\""));
+}
+
 TEST_F(Mapas, KeepsThePageInThisWorkstationsOwnFolder)
 {
     const VisorMapa v = *abrirMapa(app, {"CL TORO 21", std::nullopt});
