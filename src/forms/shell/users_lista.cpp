@@ -167,8 +167,9 @@ bool UsersLista::alDejarUsuario()
 bool UsersLista::reglas()
 {
     const QString id = QString(fila()[users.userid]).trimmed().toUpper();
-    for (const Record& otra : app.db.select(users, where(users.userid, id)))
-        if (otra.key() != fila().key()) {
+    // The ids are compared in capitals, as their tag holds them: one stored in small letters is in use too.
+    for (const Record& otra : app.db.select(users))
+        if (otra.key() != fila().key() && QString(otra[users.userid]).trimmed().toUpper() == id) {
             app.dialogos.error("El usuario " + id + " ya existe", "Registro de Usuarios");
             enfocar(users.userid);
             return false;

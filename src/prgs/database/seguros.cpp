@@ -46,11 +46,6 @@ const std::vector<std::pair<std::vector<int>, int>> traspasos{
     {{301000, 310000, 330000}, 300000}, {{460000, 480000}, 450000},
     {{610000, 630000}, 600000},         {{910000, 930000}, 900000}};
 
-// The colleges whose province has a picture of its own in the first-run college choice.
-const std::vector<std::pair<int, const char*>> provinciasConImagen{
-    {5, "AV"},  {6, "BA"},  {9, "BU"},  {10, "CC"}, {24, "LE"}, {34, "PA"},
-    {37, "SA"}, {40, "SG"}, {42, "SO"}, {47, "VA"}, {49, "ZA"}};
-
 bool tieneColumna(Database& db, const Table& tabla, const FieldBase& campo)
 {
     return !db.scalar("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
@@ -104,9 +99,9 @@ void filasDeAjustes(Database& db)
     db.set(vglobal.factor_fa, d("9.39"), {});
     if (const QString buzon = Ajustes()._emailconsulta; !buzon.isEmpty())
         db.set(vglobal.email_cons, buzon, {});
-    for (const auto& [colegio, provincia] : provinciasConImagen)
-        db.set(vglobal.picture, QString("IconProvince%1.gif").arg(provincia),
-               where(vglobal.codigo_col, colegio));
+    // The pictures the first-run college choice shows for these provinces.
+    for (const auto& provincia : provinciasConImagen())
+        db.set(vglobal.picture, imagenDeColegio(provincia.first), where(vglobal.codigo_col, provincia.first));
 }
 
 } // namespace

@@ -198,12 +198,10 @@ ListaColegiados colegiadosDelDespacho(Database& db)
 
 ListaColegiados listaColegiados(std::vector<NombreColegiado> colegiados)
 {
+    // In the order of the members' tag `apellido`.
     std::stable_sort(colegiados.begin(), colegiados.end(), [](const auto& a, const auto& b) {
-        for (const auto& [x, y] :
-             {std::pair{&a.apellido1, &b.apellido1}, {&a.apellido2, &b.apellido2}, {&a.nombre, &b.nombre}})
-            if (const auto orden = compareSpanish(*x, *y); orden != 0)
-                return orden < 0;
-        return false;
+        return compareSpanish(Personal::claveApellido(a.nombre, a.apellido1, a.apellido2),
+                              Personal::claveApellido(b.nombre, b.apellido1, b.apellido2)) < 0;
     });
     ListaColegiados lista;
     for (const NombreColegiado& c : colegiados)

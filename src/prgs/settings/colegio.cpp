@@ -7,6 +7,22 @@
 
 namespace tavorix {
 
+const std::vector<std::pair<int, QString>>& provinciasConImagen()
+{
+    static const std::vector<std::pair<int, QString>> lista{{5, "AV"},  {6, "BA"},  {9, "BU"},  {10, "CC"},
+                                                            {24, "LE"}, {34, "PA"}, {37, "SA"}, {40, "SG"},
+                                                            {42, "SO"}, {47, "VA"}, {49, "ZA"}};
+    return lista;
+}
+
+QString imagenDeColegio(int colegio)
+{
+    for (const auto& [codigo, letras] : provinciasConImagen())
+        if (codigo == colegio)
+            return "IconProvince" + letras + ".gif";
+    return {};
+}
+
 void cargarColegio(Ajustes& a, const Record& fila, bool conTablaCip)
 {
     const VGlobal& v = vglobal;

@@ -6,6 +6,14 @@
 
 namespace tavorix {
 
+/// The two letters of the provinces whose college has a picture of its own among the shipped pictures,
+/// BMPS/IconProvince<letters>.gif, by the college's code (its province's code).
+const std::vector<std::pair<int, QString>>& provinciasConImagen();
+
+/// The picture of the college whose code is given, named as the shipped pictures are; empty for a college
+/// without one.
+QString imagenDeColegio(int colegio);
+
 /// Copies a college's settings row of `vglobal` into the settings. The first-run college choice and the
 /// toolbar's college switch keep the quota scale the user chose (`conTablaCip` false).
 void cargarColegio(Ajustes& ajustes, const Record& fila, bool conTablaCip);

@@ -76,16 +76,17 @@ std::vector<Colegio> colegiosDeLaRegion(Database& db)
 QString imagenDeProvincia(Entorno& app, const QString& provincia)
 {
     const QString buscada = provincia.trimmed();
+    const QString imagenes = app.carpetas.ruta("BMPS");
     for (const Record& fila : app.db.select(colegios, where(colegios.rgn, true))) {
         if (QString(fila[colegios.provincia]).trimmed().compare(buscada, Qt::CaseInsensitive) != 0)
             continue;
-        const QString codigo = QString(fila[colegios.codigo]).trimmed().toLower();
-        QString ruta = app.carpetas.ruta("BMPS/iconprovince" + codigo + ".gif");
-        if (QFileInfo(ruta).isFile())
-            return ruta;
+        // The same pictures the settings rows name for the province, found in any letter case.
+        if (const QString nombre = imagenDeColegio(fila[colegios.cod_provin]); !nombre.isEmpty())
+            if (const QString ruta = os::resolve(imagenes, nombre); QFileInfo(ruta).isFile())
+                return ruta;
         break;
     }
-    return app.carpetas.ruta("BMPS/nada.bmp");
+    return os::resolve(imagenes, "nada.bmp");
 }
 
 void elegirColegio(Entorno& app, const QString& provincia)

@@ -23,7 +23,7 @@ struct Colegio {
 /// The member colleges of the region, in the order of their province code.
 std::vector<Colegio> colegiosDeLaRegion(Database& db);
 
-/// The province's picture BMPS/iconprovince<code>.gif, the code being its college's in small letters, or
+/// The province's picture BMPS/IconProvince<letters>.gif, by the two letters of its college's province, or
 /// BMPS/nada.bmp when the province or its picture is unknown.
 QString imagenDeProvincia(Entorno& app, const QString& provincia);
 

@@ -17,7 +17,11 @@ std::optional<Record> cuenta(Database& db, const QString& id)
     const QString buscado = id.trimmed().toUpper();
     if (buscado.isEmpty())
         return std::nullopt;
-    return db.first(users, where(users.userid, buscado).orderBy(users.userid));
+    // The tag `userid` holds the ids in capitals, so an id stored in small letters is found all the same.
+    for (const Record& fila : db.select(users, Filter().orderBy(users.userid)))
+        if (QString(fila[users.userid]).trimmed().toUpper() == buscado)
+            return fila;
+    return std::nullopt;
 }
 
 Veredicto comprobar(const Record& fila, const QString& clave, Date hoy)

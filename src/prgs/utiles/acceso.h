@@ -9,7 +9,7 @@ namespace tavorix::acceso {
 /// The name of a user type, from its code "1" to "4".
 QString tipoDeUsuario(const QString& codigo);
 
-/// The account whose id is the name, in capitals and without surrounding blanks.
+/// The account whose id, in capitals and without surrounding blanks, is the name so written.
 std::optional<Record> cuenta(Database& db, const QString& id);
 
 enum class Veredicto { Entra, ClaveIncorrecta, Caducada };

@@ -6,6 +6,7 @@
 #include "forms/invoicing/resu_ver.h"
 #include "forms/output/imcopias.h"
 #include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
 
@@ -52,6 +53,29 @@ TEST_F(FactVerTest, EachBookShowsTheSameButtonsAndTitleBar)
             EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << nombre;
         }
     }
+}
+
+// The members come in the order of their surnames and name joined without blanks: a member without a second
+// surname sorts by his first surname followed directly by his name.
+TEST_F(FactVerTest, TheMembersComeByTheirSurnamesAndNameJoined)
+{
+    for (const auto& [codigo, nombre, apellido1, apellido2] : {std::tuple{"00091", "Zoe", "García", ""},
+                                                               {"00092", "Ana", "García", "Martín"},
+                                                               {"00093", "Eva", "García", "Abad"}}) {
+        Record fila = app.db.newRecord(personal);
+        fila.set(personal.codigo, codigo);
+        fila.set(personal.nombre, nombre);
+        fila.set(personal.apellido1, apellido1);
+        fila.set(personal.apellido2, apellido2);
+        app.db.insert(personal, fila);
+    }
+    auto pantalla = abrir(pantallas::factVer);
+    QComboBox* lista = dynamic_cast<FactVer&>(*pantalla).colegiados();
+    QStringList garcias;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemText(i).contains("García"))
+            garcias << lista->itemText(i);
+    EXPECT_EQ(garcias, QStringList({"Eva García Abad", "Ana García Martín", "Zoe García"}));
 }
 
 TEST_F(FactVerTest, TheBookListsEachMembersShareAndTotalsThemInTheChosenCurrency)

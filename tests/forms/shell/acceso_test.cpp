@@ -83,6 +83,21 @@ TEST_F(Usuarios, ThreeWrongPasswordsEndTheLoginAndTheRightOneLetsIn)
     EXPECT_EQ(app.usuario._user_tipo, "Invitado");
 }
 
+// The user ids are found without regard to case, as their tag holds them in capitals: an id stored in small
+// letters lets its user in all the same.
+TEST_F(Usuarios, AnIdStoredInSmallLettersIsFoundAsItsCapitals)
+{
+    alta("tecnica3", "bóveda9", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    escribir(caja(*login, "txtname"), "tecnica3");
+    ASSERT_TRUE(caja(*login, "txtPassword")->isVisible());
+    escribir(caja(*login, "txtPassword"), "BÓVEDA9");
+    pulsar(Qt::Key_Return);
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(std::any_cast<bool>(login->resultado()));
+    EXPECT_TRUE(app.usuario.identificado);
+}
+
 // Enter in the password box only checks it, as leaving it does: the frame turns green, Continuar takes the
 // focus, and only a second Enter, on Continuar, lets the user in. A wrong one turns it red and empties the box.
 TEST_F(Usuarios, EnterInThePasswordBoxChecksItAndContinuarLetsIn)

@@ -6,7 +6,10 @@
 #include "support/tablas_dbf.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -141,6 +144,33 @@ TEST_F(DialogosDeArranque, TheCollegeDialogIsLeftOnlyByAccepting)
     pulsar(Qt::Key_Return);
     EXPECT_FALSE(dialogo->isVisible());
     EXPECT_TRUE(QFile::exists(archivo));
+}
+
+// Beside the list, the picture of the province chosen, by the two letters of its province among the shipped
+// pictures, whatever their letter case; a province without one shows none of another's.
+TEST_F(DialogosDeArranque, TheCollegeDialogShowsThePictureOfTheProvinceChosen)
+{
+    QImage roja(40, 40, QImage::Format_RGB32);
+    roja.fill(Qt::red);
+    QDir().mkpath(app.carpetas.ruta("BMPS"));
+    ASSERT_TRUE(roja.save(app.carpetas.ruta("BMPS") + "/IconProvinceVA.gif", "PNG"));
+    app.ajustes._nombrecol = "TOLEDO";
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+    auto* lista = dialogo->findChild<QComboBox*>("_vcolegio");
+    auto* imagen = dialogo->findChild<QLabel*>("Image1");
+    ASSERT_TRUE(lista && imagen);
+    const auto esRoja = [&] {
+        const QImage vista = imagen->pixmap().toImage();
+        return !vista.isNull() && vista.pixelColor(vista.width() / 2, vista.height() / 2) == QColor(Qt::red);
+    };
+    ASSERT_EQ(lista->currentText(), "TOLEDO");
+    EXPECT_FALSE(esRoja());
+    lista->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista->currentText(), "VALLADOLID");
+    EXPECT_TRUE(esRoja());
+    pulsar(Qt::Key_Up);
+    EXPECT_FALSE(esRoja());
 }
 
 // A college of the list without its settings row is reported, and nothing is saved: the next start asks again.

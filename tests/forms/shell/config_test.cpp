@@ -30,6 +30,7 @@
 #include <QThread>
 #include <QToolBar>
 
+#include <array>
 #include <iostream>
 #include <ranges>
 
@@ -1281,5 +1282,108 @@ TEST_F(Configuracion, AceptarPutsTheVatIntoEveryRowWhateverAnotherWorkstationSto
     }
 }
 
+// A visa method that disables a tick box clears it, in the row too; a later method enables it cleared.
+TEST_F(Configuracion, AVisaMethodClearsTheTickBoxesItDisables)
+{
+    app.db.execute("UPDATE vglobal SET derechos_v = 3, dere_v_urg = 1, dere_v_do = 1, dere_vcurg = 100, "
+                   "dere_vcdo = 50 WHERE colegio = 'ALBACETE'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* urgente = control<QCheckBox>(*config, "dere_v_urg");
+    auto* direccion = control<QCheckBox>(*config, "dere_v_do");
+    aSuPagina(urgente);
+    const auto opcion = [&](const char* nombre) {
+        auto* o = control<QRadioButton>(*config, nombre);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+    };
+    ASSERT_TRUE(urgente->isChecked());
+    ASSERT_TRUE(direccion->isChecked());
+    opcion("derechos_v2");
+    EXPECT_TRUE(urgente->isChecked());
+    EXPECT_FALSE(direccion->isChecked());
+    opcion("derechos_v1");
+    EXPECT_FALSE(urgente->isChecked());
+    opcion("derechos_v3");
+    EXPECT_FALSE(urgente->isChecked());
+    EXPECT_FALSE(direccion->isChecked());
+    EXPECT_TRUE(urgente->isEnabled());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    for (const Record& fila : app.db.select(vglobal, where(vglobal.colegio, "ALBACETE"))) {
+        EXPECT_FALSE(bool(fila[vglobal.dere_v_urg]));
+        EXPECT_FALSE(bool(fila[vglobal.dere_v_do]));
+        EXPECT_EQ(int(fila[vglobal.derechos_v]), 3);
+    }
+}
+
+// The quota method "Ninguno" leaves every box as the method before it had it, and only the scale is off.
+TEST_F(Configuracion, TheQuotaMethodNoneLeavesTheBoxesAsTheMethodBefore)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    const auto opcion = [&](const char* nombre) {
+        auto* o = control<QRadioButton>(*config, nombre);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+    };
+    const char* cajas[] = {"porc_hono", "factor_cc1", "factor_cc2", "factor_cco", "factor_fa",
+                           "factor_ca", "factor_ci",  "factor_ref", "factor_oof", "tablacip"};
+    const struct {
+        const char* antes;
+        std::array<bool, 10> on;
+    } casos[] = {
+        {"calculocip3", {false, false, false, false, false, false, true, false, true, false}},
+        {"calculocip1", {false, true, true, true, true, true, true, true, true, false}},
+        {"calculocip4", {true, true, true, true, true, true, true, true, true, false}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.antes);
+        opcion(c.antes);
+        opcion("calculocip5");
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(control<QWidget>(*config, cajas[i])->isEnabled(), c.on[i]) << cajas[i];
+    }
+}
+
+// A currency without a rate converts as one of rate 1.
+TEST_F(Configuracion, ACurrencyWithoutARateConvertsAsRateOne)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal, plural) VALUES "
+                   "(9, 'Cero', 'CER', 0, 2, 'Ceros')");
+    app.db.set(vglobal.derechos_v, 3, {});
+    app.db.set(vglobal.moneda, "Euro", {});
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* moneda = control<QComboBox>(*config, "moneda");
+    aSuPagina(moneda);
+    escribir(*config, "dere_vcurg", "30");
+    escribir(*config, "dere_vcdo", "12.5");
+    moneda->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(moneda->currentText(), "CER");
+    EXPECT_EQ(control<QLineEdit>(*config, "dere_vcurg")->text(), "30,00");
+    EXPECT_EQ(control<QLineEdit>(*config, "dere_vcdo")->text(), "12,50");
+    // Back from it, the amounts are as they were: 0 counts as 1 on either side.
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(moneda->currentText(), "Euro");
+    EXPECT_EQ(control<QLineEdit>(*config, "dere_vcurg")->text(), "30,00");
+    EXPECT_EQ(control<QLineEdit>(*config, "dere_vcdo")->text(), "12,50");
+}
+
+// The row shown is the first college that begins with the settings' one; without any the user is told, and the
+// form opens on its first page all the same.
+TEST_F(Configuracion, TheRowShownIsTheFirstCollegeBeginningWithTheSettingsOne)
+{
+    app.ajustes._nombrecol = "ALBA";
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    EXPECT_EQ(control<QComboBox>(*config, "colegio")->currentText(), "ALBACETE");
+    EXPECT_TRUE(guion.mensajes.empty());
+    config.reset();
+    app.ajustes._nombrecol = "ZZZ";
+    guion.espera("Se ha producido un error en el ARCHIVO de CONFIGURACION");
+    config = abrir(pantallas::config);
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error: Configuración");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(config->isVisible());
+    auto* paginas = config->findChild<QTabWidget*>();
+    EXPECT_EQ(paginas->currentIndex(), 0);
+}
 } // namespace
 } // namespace tavorix::test

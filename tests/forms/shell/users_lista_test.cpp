@@ -55,6 +55,22 @@ TEST_F(Registro_, ANewUserLogsInWithHisIdAndAnIdInUseIsRefused)
               acceso::Veredicto::Entra);
 }
 
+// An id in use is refused whatever letters it was stored in: the ids are compared in capitals.
+TEST_F(Registro_, AnIdStoredInSmallLettersIsInUseForItsCapitals)
+{
+    app.db.execute("INSERT INTO users (userid, user_tipo) VALUES ('tecnico2', '1')");
+    std::unique_ptr<Formulario> pantalla = abrir(pantallas::usersLista);
+    auto* tabla = dynamic_cast<FormTabla*>(pantalla.get());
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    teclear("TECNICO2");
+    pulsar(Qt::Key_Tab);
+    guion.espera("El usuario TECNICO2 ya existe");
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(users), 1);
+}
+
 // The register goes by id: a user added before another in that order stands first, and the bar goes on to
 // the next one.
 TEST_F(Registro_, ANewUserStandsInTheOrderOfTheIds)

@@ -277,5 +277,19 @@ TEST_F(Importar, AnImportKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
     }
 }
 
+// The progress window names each table moved by its title, at its share of the tables to move.
+TEST_F(Importar, TheProgressNamesEachTableByItsTitleAtItsShare)
+{
+    guion.espera("ESTA OPERACIÓN", Respuesta::Si).espera("personal no encontrado");
+    importar(true);
+    const qsizetype titulo = guion.pasos.indexOf("Trasladando datos...");
+    ASSERT_GE(titulo, 0);
+    EXPECT_EQ(
+        guion.pasos.mid(titulo, 5),
+        (QStringList{"Trasladando datos...", "Copiando de la tabla: Encargos", "Copiando de la tabla: Clientes",
+                     "Copiando de la tabla: Usuarios", "Copiando de la tabla: Colegiados"}));
+    EXPECT_EQ(std::vector<int>(guion.porcentajes.begin() + titulo, guion.porcentajes.begin() + titulo + 5),
+              (std::vector<int>{-1, 25, 50, 75, 100}));
+}
 } // namespace
 } // namespace tavorix::test

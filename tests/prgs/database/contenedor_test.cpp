@@ -231,5 +231,24 @@ TEST_F(Contenedor, EachRunWritesTheReportAnew)
     }
 }
 
+// The creation takes the tables in its own order, one step of 26 each, announced before the table is made.
+TEST_F(Contenedor, TheCreationTakesTheTablesInItsOrderOneStepOf26Each)
+{
+    const QStringList tablas{"BANCOS",   "PERSONAL",  "FACTURAL", "FACTURAD", "FINAL_OB", "ESTUDIO",
+                             "CERTIFIC", "DOCUMEN",   "CONTRATO", "TECNICOS", "CLIENTES", "USERS",
+                             "SOC_PROF", "SOC_APA",   "OTROSSOC", "ENC_APAS", "ENC_CLIE", "ENC_DIRE",
+                             "ENC_PROY", "ENCARGOS",  "PRESENTA", "CONTRATA", "DEC",      "SEGUROTG",
+                             "ENC_PROM", "COSTES_COL"};
+    ASSERT_TRUE(succeeds(contenedor::creatablas(app)));
+    QStringList pasos{"Creando las tablas de la aplicación TAVORIX...", ""};
+    std::vector<int> porcentajes{-1, 0};
+    for (int n = 1; n <= 26; ++n) {
+        pasos << "Tabla: " + tablas[n - 1];
+        porcentajes.push_back((200 * n + 26) / 52);
+    }
+    EXPECT_EQ(guion.pasos, pasos);
+    EXPECT_EQ(guion.porcentajes, porcentajes);
+}
+
 } // namespace
 } // namespace tavorix::test

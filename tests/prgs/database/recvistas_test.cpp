@@ -198,5 +198,14 @@ TEST_F(Recvistas, ChangesNothingWhenAViewCannotBeRead)
     EXPECT_EQ(columnas("encargos"), anteriores);
 }
 
+// The bar stands at each step's share of the 75, to the nearest whole percent: 0 before the first.
+TEST_F(Recvistas, TheProgressBarStandsAtEachStepsShare)
+{
+    ASSERT_TRUE(succeeds(recvistas(app)));
+    ASSERT_EQ(guion.porcentajes.size(), guion.pasos.size());
+    const std::pair<int, int> casos[] = {{1, 0}, {2, 1}, {3, 3}, {39, 51}, {75, 99}, {76, 100}};
+    for (auto [i, p] : casos)
+        EXPECT_EQ(guion.porcentajes[i], p) << i << " " << guion.pasos[i].toStdString();
+}
 } // namespace
 } // namespace tavorix::test

@@ -1,5 +1,6 @@
 #include "prgs/database/seguros.h"
 
+#include "platform/os/paths.h"
 #include "prgs/database/contenedor.h"
 
 #include "prgs/database/tablas/directorio.h"
@@ -216,5 +217,23 @@ TEST_F(Seguros, AnUpgradeThatIsUndoneLeavesTheSettingsAndTheirFileAlone)
     EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
 }
 
+// Each run writes the settings file anew, also when it holds what it held.
+TEST_F(Seguros, EachRunWritesTheSettingsFileAnew)
+{
+    colegio(37, "SALAMANCA");
+    app.ajustes._ncolegio = 37;
+    ASSERT_TRUE(succeeds(ModiTable_SEGUROTG(app)));
+    const QString ruta = app.carpetas.ruta("vGlobal.var");
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime({2001, 1, 1}, {0, 0}), QFileDevice::FileModificationTime);
+    }
+    const QByteArray antes = *os::readFile(ruta);
+    ASSERT_TRUE(succeeds(ModiTable_SEGUROTG(app)));
+    EXPECT_GT(QFileInfo(ruta).lastModified(), QDateTime({2020, 1, 1}, {0, 0}));
+    EXPECT_EQ(*os::readFile(ruta), antes);
+}
 } // namespace
 } // namespace tavorix::test

@@ -63,6 +63,13 @@ struct Personal : Table {
 
     Index porApellido{this, "apellido", {&apellido1, &apellido2, &nombre}};
     Index porCodigo{this, "codigo", {&codigo}};
+
+    /// What the tag `apellido` orders by: both surnames and the name, each trimmed, joined without a
+    /// separator, so that a member without a second surname sorts by his first surname and then his name.
+    static QString claveApellido(const QString& nombre, const QString& apellido1, const QString& apellido2)
+    {
+        return apellido1.trimmed() + apellido2.trimmed() + nombre.trimmed();
+    }
 };
 extern const Personal personal;
 
