@@ -1141,6 +1141,55 @@ TEST_F(FichaFacturaTest, ChangingTheTypeClearsOrProposesTheFiscalNumber)
     EXPECT_TRUE(guardada[factural.emitido_sp]);
 }
 
+// Each time the card opens, the commission's way of practising decides the company box: members in person hide
+// and clear it, a professional company ticks it, any other value leaves it as stored; the company's name shows
+// only for a company.
+TEST_F(FichaFacturaTest, TheCompanyBoxFollowsTheCommissionsWayOfPractisingEachTimeTheCardOpens)
+{
+    struct Caso {
+        const char* apaSoc;
+        bool guardado, visible, marcado, sociedad;
+    };
+    for (const auto& caso : {Caso{"F", true, false, false, false},
+                             {"J", false, true, true, true},
+                             {"", true, true, true, false},
+                             {"", false, true, false, false}}) {
+        SCOPED_TRACE(std::string(caso.apaSoc) + (caso.guardado ? " ticked" : " unticked"));
+        app.db.execute("UPDATE encargos SET apa_soc = ? WHERE codigo = '00001'", {QString(caso.apaSoc)});
+        app.db.execute("UPDATE factural SET emitido_sp = ? WHERE orden = '2024/00001'", {caso.guardado});
+        auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+        ASSERT_TRUE(ficha);
+        auto* caja = qobject_cast<QCheckBox*>(ficha->control(factural.emitido_sp)->widget());
+        ASSERT_TRUE(caja);
+        EXPECT_EQ(caja->isVisibleTo(ficha.get()), caso.visible);
+        EXPECT_EQ(caja->isChecked(), caso.marcado);
+        auto* sociedad = ficha->findChild<QLineEdit*>("soc_nombre");
+        ASSERT_TRUE(sociedad);
+        EXPECT_EQ(!sociedad->isHidden(), caso.sociedad); // on a page not shown yet
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_EQ(bool(app.db.find(factural.orden, "2024/00001").value()[factural.emitido_sp]), caso.marcado);
+    }
+}
+
+// A header without its fiscal year shows the current one, which leaving the box stores; a commission of one
+// client has no individual billing to choose.
+TEST_F(FichaFacturaTest, AHeaderWithoutItsYearShowsTheCurrentOneAndOneClientBillsNoneApart)
+{
+    app.db.execute("UPDATE factural SET orden = '2023/00007', ejercicio = '', cod_expte = '00002' "
+                   "WHERE orden = '2024/00001'");
+    app.db.execute("UPDATE facturad SET orden = '2023/00007', cod_expte = '00002' WHERE orden = '2024/00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2023/00007", "00002");
+    ASSERT_TRUE(ficha);
+    auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+    ASSERT_TRUE(anio);
+    EXPECT_EQ(anio->value(), 2024);
+    EXPECT_FALSE(ficha->control(factural.varias_fac)->widget()->isVisibleTo(ficha.get()));
+    anio->setFocus();
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[factural.ejercicio], "2024");
+    EXPECT_EQ(ficha->fila()[factural.orden], "2023/00007");
+}
+
 // "Facturación individualizada" makes a document per client and member, and unticked it goes to the members,
 // or with a single member to the client chosen in the recipients grid.
 TEST_F(FichaFacturaTest, TheIndividualBillingBoxSetsTheRecipients)

@@ -11,6 +11,7 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -725,6 +726,68 @@ TEST_F(TablasFacturacion, SavingTheBaseRowWritesItsSettingsAgainAndAnotherRowNon
 
 namespace tavorix::test {
 namespace {
+
+// With no concept stored, Agregar proposes 00001 in the code box; a
+// zero code is refused as an empty one; turning to the list with the row unsaved asks first, and Yes stores it
+// and lists it under its code.
+TEST_F(TablasFacturacion, TheFirstConceptIsNumberOneAndTurningToTheListAsksToSaveIt)
+{
+    app.db.execute("DELETE FROM concepto");
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    EXPECT_FALSE(conceptos.boton("cmdFind")->isVisibleTo(&conceptos));
+    EXPECT_FALSE(conceptos.boton("cmdPrint")->isVisibleTo(&conceptos));
+    auto* paginas = conceptos.findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const auto pagina = [&](const QString& texto) {
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i) == texto)
+                return i;
+        return -1;
+    };
+    const auto aLaLista = [&] {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                          paginas->tabBar()->tabRect(pagina("Lista")).center());
+    };
+    ASSERT_GE(pagina("Lista"), 0);
+    aLaLista();
+    ASSERT_EQ(paginas->currentIndex(), pagina("Lista"));
+    EXPECT_FALSE(conceptos.boton("cmdAdd")->isEnabled()); // the list only shows and deletes
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                      paginas->tabBar()->tabRect(pagina("Datos")).center());
+
+    clic(conceptos.boton("cmdAdd"));
+    ASSERT_TRUE(conceptos.agregando());
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Datos");
+    EXPECT_EQ(enfocado(), "codigo");
+    auto* codigo = qobject_cast<QLineEdit*>(conceptos.control(concepto.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    EXPECT_EQ(codigo->text(), "00001");
+
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("0");
+    guion.espera("El Código no puede quedar vacio");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(codigo->text(), "00001");
+
+    conceptos.control(concepto.concepto)->widget()->setFocus();
+    teclear("Visado colegial");
+    guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    aLaLista();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_FALSE(conceptos.editable());
+    EXPECT_EQ(app.db.find(concepto.codigo, "00001").value()[concepto.concepto], "Visado colegial");
+    auto* rejilla = paginas->widget(pagina("Lista"))->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(rejilla);
+    ASSERT_EQ(rejilla->model()->rowCount(), 1);
+    EXPECT_EQ(rejilla->model()->headerData(0, Qt::Horizontal).toString(), "Codigo");
+    EXPECT_EQ(rejilla->model()->headerData(1, Qt::Horizontal).toString(), "Concepto");
+    EXPECT_EQ(rejilla->model()->index(0, 0).data().toString().trimmed(), "00001");
+    EXPECT_EQ(rejilla->model()->index(0, 1).data().toString().trimmed(), "Visado colegial");
+}
 
 using BancosDesdeMenu = ConVentana;
 
