@@ -443,6 +443,85 @@ TEST_F(ArbolYDialogos, DeletionsTakeWhatTheyNameAndSayWhatIsMissing)
     EXPECT_TRUE(contratoDe(app.db, "00001", "contrato02"));
 }
 
+// After a deletion the tree stands on the node then selected: the description box shows that node's and the
+// buttons are those of its kind.
+TEST_F(ArbolYDialogos, AfterADeletionTheDescriptionAndButtonsAreThoseOfTheNodeThenSelected)
+{
+    const QString peritaje = codigoDeModelo(*crearModelo(app.db, {"Peritaje", "Para los juzgados", ""}));
+    crearModelo(app.db, {"Tasación", "Para los bancos", ""}).require();
+    contratoGuardado("00001", peritaje);
+    contratoGuardado("00002", peritaje);
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& pantalla = dynamic_cast<ArbolContratos&>(*ventana);
+    auto* descripcion = pantalla.findChild<QPlainTextEdit*>("descript");
+    ASSERT_TRUE(descripcion);
+    const auto comprobar = [&] {
+        QTreeWidgetItem* actual = pantalla.vista()->currentItem();
+        ASSERT_TRUE(actual);
+        SCOPED_TRACE(actual->text(0).toStdString());
+        const auto fila = app.db.first(arbol, where(arbol.text, actual->text(0)));
+        ASSERT_TRUE(fila);
+        EXPECT_EQ(descripcion->toPlainText(), (*fila)[arbol.descript]);
+        const TipoNodo tipo = tipoDeNodo((*fila)[arbol.key], (*fila)[arbol.parent]);
+        const bool contrato = tipo == TipoNodo::Contrato;
+        const bool modelo = tipo == TipoNodo::Modelo || tipo == TipoNodo::ModeloBase;
+        for (const char* nombre : {"cmdEditarContrato", "cmdEliminarContrato", "cmdImprimirContrato"})
+            EXPECT_EQ(pantalla.boton(nombre)->isEnabled(), contrato) << nombre;
+        for (const char* nombre : {"cmdNuevoContrato", "cmdClausulas", "cmdEliminarModelo"})
+            EXPECT_EQ(pantalla.boton(nombre)->isEnabled(), modelo) << nombre;
+    };
+
+    QTreeWidgetItem* modelo = nodo(pantalla.vista(), "Peritaje");
+    ASSERT_TRUE(modelo);
+    modelo->setExpanded(true);
+    ASSERT_EQ(modelo->childCount(), 2);
+    clicNodo(pantalla.vista(), modelo->child(0));
+    guion.espera("¿Desea eliminar el Contrato?", Respuesta::Si);
+    clic(pantalla.boton("cmdEliminarContrato"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(modelo->childCount(), 1);
+    comprobar();
+
+    clicNodo(pantalla.vista(), modelo);
+    guion.espera("Se dispone a eliminar el modelo de Contrato seleccionado", Respuesta::Si);
+    clic(pantalla.boton("cmdEliminarModelo"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_FALSE(nodo(pantalla.vista(), "Peritaje"));
+    comprobar();
+}
+
+// The kind chosen in the list stands the editor on the first clause of that kind, wherever it stood; the
+// short description takes sixty characters.
+TEST_F(ArbolYDialogos, ChoosingAKindStandsTheEditorOnItsFirstClause)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    QApplication::setActiveWindow(&editor);
+    EXPECT_EQ(editor.windowTitle(), "Editor de Declaraciones y Estipulaciones de CONTRATO");
+    auto* tipo = editor.findChild<QComboBox*>("tipo");
+    ASSERT_TRUE(tipo);
+    const auto primera = [&](const char* clase) { return clausulasDe(app.db, "contrato01", clase).front(); };
+    for (const auto& [tecla, clase] : {std::pair{Qt::Key_Down, "E"}, {Qt::Key_Up, "D"}}) {
+        SCOPED_TRACE(clase);
+        clic(editor.boton("cmdEnd"));
+        ASSERT_NE(editor.fila().key(), primera(clase).key());
+        tipo->setFocus();
+        pulsar(tecla);
+        EXPECT_EQ(editor.fila().key(), primera(clase).key());
+        EXPECT_EQ(editor.control(clausul.textsimple)->valor().toText(), primera(clase)[clausul.textsimple]);
+    }
+
+    clic(editor.boton("cmdEdit"));
+    ASSERT_TRUE(editor.editable());
+    auto* corto = qobject_cast<QLineEdit*>(editor.control(clausul.textsimple)->widget());
+    ASSERT_TRUE(corto);
+    QTest::mouseClick(corto, Qt::LeftButton);
+    corto->selectAll();
+    teclear(QString(65, 'x'));
+    EXPECT_EQ(corto->text(), QString(60, 'x'));
+    clic(editor.boton("cmdEdit"));
+}
+
 // From the main window: the toolbar's button is off while the tree is open; Archivo, Imprimir... prints the
 // contract selected and does nothing on a model.
 TEST_F(ArbolYDialogos, TheMenusPrintOnTheTreePrintsOnlyAContract)

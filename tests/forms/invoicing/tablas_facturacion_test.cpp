@@ -789,6 +789,66 @@ TEST_F(TablasFacturacion, TheFirstConceptIsNumberOneAndTurningToTheListAsksToSav
     EXPECT_EQ(rejilla->model()->index(0, 1).data().toString().trimmed(), "Visado colegial");
 }
 
+// The row clicked in the list is the one "Datos" shows; Modificar pressed again gives up what was typed there,
+// and a concept saved with Agregar is the one the screen then stands on.
+TEST_F(TablasFacturacion, TheConceptsListAndDataPageStandOnOneRow)
+{
+    app.db.execute("DELETE FROM concepto");
+    app.db.executeScript(
+        "INSERT INTO concepto (codigo, concepto, iva, destinado) VALUES "
+        "('00001', 'Honorarios de dirección', 21, 'H'), ('00002', 'Desplazamientos', 21, 'G'), "
+        "('00004', 'Fotocopias', 21, 'O')");
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    auto* paginas = conceptos.findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const auto aLaPagina = [&](const QString& texto) {
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i) == texto)
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(i).center());
+    };
+    const auto texto = [&](const FieldBase& campo) {
+        return conceptos.control(campo)->valor().toText().trimmed();
+    };
+    aLaPagina("Lista");
+    auto* rejilla = paginas->currentWidget()->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(rejilla);
+    ASSERT_EQ(rejilla->model()->rowCount(), 3);
+    clicCelda(rejilla, 1, 1);
+    aLaPagina("Datos");
+    EXPECT_EQ(texto(concepto.codigo), "00002");
+    EXPECT_EQ(texto(concepto.concepto), "Desplazamientos");
+
+    clic(conceptos.boton("cmdEdit"));
+    ASSERT_TRUE(conceptos.editable());
+    auto* caja = qobject_cast<QLineEdit*>(conceptos.control(concepto.concepto)->widget());
+    ASSERT_TRUE(caja);
+    caja->setFocus();
+    caja->selectAll();
+    teclear("Kilometraje");
+    clic(conceptos.boton("cmdEdit"));
+    EXPECT_FALSE(conceptos.editable());
+    EXPECT_EQ(texto(concepto.concepto), "Desplazamientos");
+    EXPECT_EQ(app.db.find(concepto.codigo, "00002").value()[concepto.concepto], "Desplazamientos");
+
+    clic(conceptos.boton("cmdAdd"));
+    ASSERT_TRUE(conceptos.agregando());
+    EXPECT_EQ(texto(concepto.codigo), "00005");
+    pulsar(Qt::Key_Tab);
+    conceptos.control(concepto.concepto)->widget()->setFocus();
+    teclear("Visado colegial");
+    clic(conceptos.boton("cmdAdd"));
+    ASSERT_FALSE(conceptos.editable());
+    EXPECT_EQ(texto(concepto.codigo), "00005");
+    EXPECT_EQ(texto(concepto.concepto), "Visado colegial");
+    aLaPagina("Lista");
+    ASSERT_EQ(rejilla->model()->rowCount(), 4);
+    EXPECT_EQ(rejilla->currentIndex().row(), 3);
+    EXPECT_EQ(rejilla->model()->index(3, 0).data().toString().trimmed(), "00005");
+}
+
 using BancosDesdeMenu = ConVentana;
 
 QLineEdit* caja(FormBancos& form, const FieldBase& campo)
