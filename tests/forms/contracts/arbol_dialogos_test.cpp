@@ -238,6 +238,40 @@ TEST_F(ArbolYDialogos, TheNewModelDialogBuildsItsStringFromWhatWasTypedAndChosen
     }
 }
 
+// The new-model dialog takes 120 characters of title and 170 of description, as its answer holds them;
+// unticking the copy empties the model shown.
+TEST_F(ArbolYDialogos, TheNewModelDialogTakesWhatItsAnswerHolds)
+{
+    auto dialogo = abrir(pantallas::carpeta, {});
+    EXPECT_EQ(dialogo->windowTitle(), "Nuevo modelo de Contrato");
+    auto* elegir = dialogo->findChild<QAbstractButton*>("cmdModelo");
+    ASSERT_TRUE(elegir);
+    EXPECT_EQ(elegir->toolTip(), "Seleccionar modelo de Contrato");
+    EXPECT_EQ(elegir->statusTip(), "Seleccionar modelo de Contrato existente");
+    teclear(QString(125, 't'));
+    auto* descripcion = dialogo->findChild<QPlainTextEdit*>("descripcion");
+    ASSERT_TRUE(descripcion);
+    QTest::mouseClick(descripcion->viewport(), Qt::LeftButton);
+    teclear(QString(175, 'd'));
+    EXPECT_EQ(descripcion->toPlainText(), QString(170, 'd'));
+
+    clic(dialogo->findChild<QCheckBox*>("copiar"));
+    alAbrirse([](QWidget& lista) { aceptarLista(lista); });
+    clic(elegir);
+    auto* modelo = dialogo->findChild<QLineEdit*>("modelo");
+    ASSERT_FALSE(modelo->text().isEmpty());
+    clic(dialogo->findChild<QCheckBox*>("copiar"));
+    EXPECT_EQ(modelo->text(), "");
+    EXPECT_FALSE(elegir->isEnabled());
+
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    const QString cadena = std::any_cast<QString>(dialogo->resultado());
+    ASSERT_EQ(cadena.size(), 300);
+    EXPECT_EQ(cadena.left(120), QString(120, 't'));
+    EXPECT_EQ(cadena.mid(120, 170), QString(170, 'd'));
+    EXPECT_EQ(cadena.mid(290), QString(10, ' '));
+}
+
 // The picker of a commission's contracts: its refusal is titled with its caption, and a double click on the
 // second column chooses too.
 TEST_F(ArbolYDialogos, TheCommissionsContractPickerSpeaksWithItsCaptionAndChoosesByEitherColumn)
@@ -642,6 +676,39 @@ TEST_F(ArbolYDialogos, TheContractPickersCloseBoxChoosesOnlyWhenItMust)
     EXPECT_EQ(libre->windowTitle(), "Selecionar contrato del encargo 00001");
     libre->close();
     EXPECT_EQ(std::any_cast<QString>(libre->resultado()), "");
+}
+
+using ArbolDesdeMenu = ConVentana;
+
+// Documentos, "Gestión de Contratos", opens the tree beside the main window; chosen again while the tree is
+// open it opens no second one, and the toolbar's contracts button waits until the tree is closed.
+TEST_F(ArbolDesdeMenu, TheMenuOpensOneTreeAndTheToolbarButtonWaitsForIt)
+{
+    cargarReferencia(app);
+    const QString ruta = "Documentos/Gestión de Contratos";
+    elegirDelMenu(ruta);
+    auto* arbol = abierta<ArbolContratos>();
+    ASSERT_TRUE(arbol);
+    EXPECT_EQ(arbol->windowTitle(), "Modelos de Contratos");
+    EXPECT_FALSE(arbol->isModal());
+    EXPECT_GE(arbol->minimumWidth(), 400);
+    EXPECT_GE(arbol->minimumHeight(), 250);
+    QAction* contratos = ventana->barra()->findChild<QAction*>("CmdContratos");
+    ASSERT_TRUE(contratos);
+    ventana->actualizar();
+    EXPECT_FALSE(contratos->isEnabled());
+
+    elegirDelMenu(ruta);
+    int abiertos = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (dynamic_cast<ArbolContratos*>(widget))
+            ++abiertos;
+    EXPECT_EQ(abiertos, 1);
+
+    arbol->close();
+    QApplication::processEvents();
+    ventana->actualizar();
+    EXPECT_TRUE(contratos->isEnabled());
 }
 
 } // namespace

@@ -1543,6 +1543,23 @@ TEST_F(FichaFacturaTest, TheFiscalNumberProposedStepsByTheLastDocumentsRecipient
     EXPECT_EQ(guion.mensajes.size(), mensajes);
 }
 
+// A fiscal number of zeros is no number: entering the box proposes one, stepping by the recipients of the
+// year's last document, which may be the invoice itself.
+TEST_F(FichaFacturaTest, AFiscalNumberOfZerosIsReplacedByAProposal)
+{
+    app.db.execute("UPDATE factural SET ordfiscal = '00000-2024' WHERE orden = '2024/00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    QWidget* caja = ficha->control(factural.ordfiscal)->widget();
+    ASSERT_TRUE(caja->isVisible());
+    QTest::mouseClick(caja, Qt::LeftButton);
+    EXPECT_EQ(this->caja(*ficha, factural.ordfiscal), "00004-2024"); // its own "*[4]"
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(guion.mensajes.empty());
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.ordfiscal], "00004-2024");
+}
+
 // The duplicate fiscal number is told with the other invoice's order number, date and commission.
 TEST_F(FichaFacturaTest, ADuplicateFiscalNumberNamesTheInvoiceThatHasIt)
 {
