@@ -175,6 +175,41 @@ TEST_F(ArbolYDialogos, AContractIsOpenedByItsNodeAndKeptWhenItsDeletionIsDecline
     EXPECT_TRUE(contratoDe(app.db, "00001", "contrato01"));
 }
 
+// Back from the card of a contract opened with "Editar Contrato", the tree reads its nodes again: a title
+// renamed in the card names the contract's node, which stays selected.
+TEST_F(ArbolYDialogos, BackFromTheContractsCardTheTreeShowsItsNodeAsStored)
+{
+    contratoGuardado("00001", "contrato01");
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& pantalla = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* modelo = nodo(pantalla.vista(), "Dirección de la ejecución de la obra");
+    ASSERT_TRUE(modelo);
+    modelo->setExpanded(true);
+    ASSERT_EQ(modelo->childCount(), 1);
+    clicNodo(pantalla.vista(), modelo->child(0));
+    alAbrirse([&](QWidget& ventanaFicha) {
+        auto* ficha = dynamic_cast<FichaContrato*>(&ventanaFicha);
+        ASSERT_TRUE(ficha);
+        QWidget* denomina = ficha->control(contrato.denomina)->widget();
+        QTest::mouseClick(denomina, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("Edificio de doce viviendas");
+        pulsar(Qt::Key_Tab);
+        guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+        clic(ficha->boton("Cmdaceptar"));
+    });
+    clic(pantalla.boton("cmdEditarContrato"));
+    ASSERT_TRUE(guion.cumplido());
+    const QString texto = "Encargo: 00001 Edificio de doce viviendas";
+    EXPECT_EQ(
+        app.db.scalar("SELECT text FROM arbol WHERE cod_expte = '00001' AND file = 'contrato01'").toText(),
+        texto);
+    QTreeWidgetItem* actual = pantalla.vista()->currentItem();
+    ASSERT_TRUE(actual);
+    EXPECT_EQ(actual->text(0), texto);
+    EXPECT_TRUE(pantalla.boton("cmdEditarContrato")->isEnabled());
+}
+
 // The new model dialog: the picture button follows the box, the model chosen shows by its title, and the
 // answer carries title, description and the model's code at their positions; Cancelar and the close box
 // answer nothing.

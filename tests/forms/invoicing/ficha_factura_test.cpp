@@ -1560,6 +1560,36 @@ TEST_F(FichaFacturaTest, AFiscalNumberOfZerosIsReplacedByAProposal)
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.ordfiscal], "00004-2024");
 }
 
+// The proposal and the duplicate check read the year's documents when they run: what another workstation
+// stored after the card opened counts for both.
+TEST_F(FichaFacturaTest, TheFiscalNumberReadsWhatOthersStoredAfterTheCardOpened)
+{
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    app.db.execute(
+        "UPDATE factural SET ordfiscal = '00020-2024', cod_prom = '00001' WHERE orden = '2024/00001'");
+    auto* caja = qobject_cast<QLineEdit*>(ficha->control(factural.ordfiscal)->widget());
+    ASSERT_TRUE(caja);
+    QTest::mouseClick(caja, Qt::LeftButton);
+    EXPECT_EQ(caja->text(), "00021-2024");
+
+    Record otra = app.db.find(factural.orden, "2024/00001").value();
+    otra.set(factural.orden, "2024/00003");
+    otra.set(factural.n_factura, "00003");
+    otra.set(factural.ordfiscal, "00021-2024");
+    otra.set(factural.f_factura, Date(2024, 3, 14));
+    app.db.insert(factural, otra);
+    guion.espera("Existe otra factura con el mísmo número de orden\n\nNº de orden de factura: 2024/00003\n"
+                 "Fecha de factura: 14-03-2024\nNº de encargo: 00001");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(enfocado(), "ordfiscal");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ficha->close();
+}
+
 // The duplicate fiscal number is told with the other invoice's order number, date and commission.
 TEST_F(FichaFacturaTest, ADuplicateFiscalNumberNamesTheInvoiceThatHasIt)
 {
