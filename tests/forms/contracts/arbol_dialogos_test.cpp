@@ -307,6 +307,29 @@ TEST_F(ArbolYDialogos, TheNewModelDialogTakesWhatItsAnswerHolds)
     EXPECT_EQ(cadena.mid(290), QString(10, ' '));
 }
 
+// The model picker lists every model, the user's among the shipped ones in title order, and never a contract;
+// it may be made larger, never smaller than its least size.
+TEST_F(ArbolYDialogos, TheModelPickerListsEveryModelByTitleAndNoContract)
+{
+    crearModelo(app.db, {"Peritaje", "", ""}).require();
+    contratoGuardado("00001", "contrato01");
+    auto lista = abrir(pantallas::listaContrato, {});
+    auto* rejilla = lista->findChild<QTableView*>();
+    ASSERT_TRUE(rejilla);
+    QStringList titulos;
+    for (int fila = 0; fila < rejilla->model()->rowCount(); ++fila)
+        titulos << rejilla->model()->index(fila, 0).data().toString().trimmed();
+    EXPECT_EQ(titulos,
+              QStringList({"Coordinación de seguridad y salud", "Dirección de la ejecución de la obra",
+                           "Informe, dictamen o valoración", "Peritaje", "Proyecto y dirección de obra"}));
+    EXPECT_GE(lista->minimumWidth(), 200);
+    EXPECT_GE(lista->minimumHeight(), 250);
+    EXPECT_LT(lista->minimumWidth(), lista->maximumWidth());
+    clicCelda(rejilla, 3);
+    aceptarLista(*lista);
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()).right(10), "con_000021");
+}
+
 // The picker of a commission's contracts: its refusal is titled with its caption, and a double click on the
 // second column chooses too.
 TEST_F(ArbolYDialogos, TheCommissionsContractPickerSpeaksWithItsCaptionAndChoosesByEitherColumn)

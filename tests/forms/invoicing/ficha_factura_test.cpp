@@ -334,6 +334,51 @@ TEST_F(FichaFacturaTest, TheEconomicPageShowsTheCommissionsTicks)
     }
 }
 
+// The commission's pages show its data as stored, each amount with its thousands and two decimals.
+TEST_F(FichaFacturaTest, TheCommissionsPagesShowItsDataAndAmounts)
+{
+    app.db.execute("UPDATE encargos SET moneda = 'Euro', e_piso = '2', e_puerta = 'B', desplazam = 35, "
+                   "visitas = 13, cuota_i_p = 1234.5, cuota_vis = 60, cuota_src = 0.5 WHERE codigo = '00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const auto caja = [&](const QString& pagina, const QString& rotulo) -> QString {
+        for (int i = 0; i < paginas->count(); ++i) {
+            if (paginas->tabText(i) != pagina)
+                continue;
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
+            for (QLabel* etiqueta : paginas->widget(i)->findChildren<QLabel*>())
+                if (QString(etiqueta->text()).remove('&') == rotulo)
+                    if (auto* linea = qobject_cast<QLineEdit*>(etiqueta->buddy())) {
+                        EXPECT_TRUE(linea->isReadOnly()) << rotulo.toStdString();
+                        return linea->text().trimmed();
+                    }
+        }
+        return "(" + rotulo + " not found)";
+    };
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"Datos del encargo", "Código", "00001"},
+        {"Datos del encargo", "Titulo", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"},
+        {"Datos del encargo", "Intervención Prof.", "Dirección de la ejecución de la obra"},
+        {"Datos del encargo", "Emplazamiento", "CL Peña de Francia"},
+        {"Datos del encargo", "Nº", "14"},
+        {"Datos del encargo", "Piso", "2"},
+        {"Datos del encargo", "Puerta", "B"},
+        {"Datos Económicos", "Presupesto E.M./ Importe", "1.250.000,00"},
+        {"Datos Económicos", "Honorarios", "24.500,50"},
+        {"Datos Económicos", "% Honorarios", "20,00"},
+        {"Datos Económicos", "1ª Cantidad", "4.900,10"},
+        {"Datos Económicos", "Desplazamiento. Importe visita", "35,00"},
+        {"Datos Económicos", "Nº Visitas", "13"},
+        {"Gastos", "Cuota de Intervención Profesional", "1.234,50"},
+        {"Gastos", "Derechos de Visado", "60,00"},
+        {"Gastos", "Priima complementaria del Seguro Resposabilidad Civil", "0,50"},
+    };
+    for (const auto& [pagina, rotulo, valor] : casos)
+        EXPECT_EQ(caja(pagina, rotulo), valor) << pagina << " / " << rotulo;
+}
+
 // Each refusal of the card says so under its own title and with its own icon: a warning where the user must
 // mend something, a question where he is only told.
 TEST_F(FichaFacturaTest, EveryRefusalSpeaksWithItsOwnTitleAndIcon)
