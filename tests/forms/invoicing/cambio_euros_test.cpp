@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 namespace tavorix::test {
@@ -174,6 +175,28 @@ TEST_F(CambioEurosDesdeMenu, EurosWithDecimalsGiveWholePesetasAndTheEntryWaitsFo
     cambio->close();
     QApplication::processEvents();
     EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
+}
+
+// Closing the converter lets it go: chosen again it is a new window, both amounts at zero.
+TEST_F(CambioEurosDesdeMenu, ChosenAgainAfterClosingTheConverterStartsAtZero)
+{
+    const QString ruta = "Varios/Cambio Pesetas\\/Euros";
+    elegirDelMenu(ruta);
+    QPointer<CambioEuros> primero = abierta<CambioEuros>();
+    ASSERT_TRUE(primero);
+    primero->pesetas()->setFocus();
+    teclear("1000");
+    ASSERT_EQ(primero->euros()->text(), "6,01");
+    primero->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(primero.isNull());
+
+    elegirDelMenu(ruta);
+    auto* segundo = abierta<CambioEuros>();
+    ASSERT_TRUE(segundo);
+    EXPECT_EQ(segundo->pesetas()->numero(), Decimal(0));
+    EXPECT_EQ(segundo->euros()->text(), "0,00");
 }
 
 } // namespace
