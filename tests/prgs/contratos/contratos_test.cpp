@@ -392,6 +392,20 @@ TEST_F(Contratos, TheRepresentativeAndTheProfessionalCompanyAreNamedInTheParties
                          "37002\n\nINTERVIENEN:\n\nD. Mariana Ibáñez Soto y\n\nLos Aparejadores y/o "
                          "Arquitectos Técnicos en su propio nombre y derecho:\nD. Begoña Núñez Arroyo y D. "
                          "Andrés Ortega Peña\n\nAmbas partes"));
+    EXPECT_THAT(texto, Contiene(QString(30, ' ') + "El Cliente:" + QString(30, ' ') +
+                                "Los Aparejadores y/o Arquitectos Técnicos:"));
+
+    // The older route leaves the street types out, the representative's too.
+    const Result<wordproc::Document> antigua =
+        documentoDeContrato(app, fila[contrato.cod_orden], RutaContrato::Antigua);
+    ASSERT_TRUE(succeeds(antigua));
+    EXPECT_THAT(antigua->plainText(),
+                Contiene("D. Mariana Ibáñez Soto, con N.I.F 34567890V, domiciliado en Zamora "
+                         "de  SALAMANCA (SALAMANCA), código postal 37002 en representación "
+                         "de Promociones Peñalba, S.L., con N.I.F B12345674 y domicilio "
+                         "social en Canalejas de  SALAMANCA"));
+    EXPECT_THAT(antigua->plainText(),
+                Contiene("El Cliente:" + QString(60, ' ') + "Los Aparejadores y/o Arquitectos Técnicos:"));
 }
 
 } // namespace
