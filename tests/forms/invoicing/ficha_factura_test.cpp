@@ -1635,6 +1635,62 @@ TEST_F(FichaFacturaTest, TheFiscalNumberReadsWhatOthersStoredAfterTheCardOpened)
     ficha->close();
 }
 
+// The highest number counts the year's invoices only, while the step comes from the year's last document by
+// order number whatever its type.
+TEST_F(FichaFacturaTest, TheStepComesFromTheLastDocumentOfAnyTypeAndTheNumberFromInvoicesOnly)
+{
+    struct Caso {
+        const char *tipo, *ordfiscal, *cod_prom; ///< of a document 2024/00002 stored after the invoice
+        const char* propuesto;
+    };
+    app.db.execute(
+        "UPDATE factural SET ordfiscal = '00012-2024', cod_prom = '00001' WHERE orden = '2024/00001'");
+    for (const auto& [tipo, ordfiscal, cod_prom, propuesto] : {Caso{"1", "", "*[3]", "00015-2024"},
+                                                               {"3", "00030-2024", "00002", "00013-2024"},
+                                                               {"1", "00030-2024", "*[2]", "00014-2024"}}) {
+        SCOPED_TRACE(std::string(tipo) + " " + cod_prom);
+        app.db.execute("DELETE FROM factural WHERE orden <> '2024/00001'");
+        Record otra = app.db.find(factural.orden, "2024/00001").value();
+        otra.set(factural.orden, "2024/00002");
+        otra.set(factural.n_factura, "00002");
+        otra.set(factural.tipo, tipo);
+        otra.set(factural.ordfiscal, ordfiscal);
+        otra.set(factural.cod_prom, cod_prom);
+        app.db.insert(factural, otra);
+        numerarComo(2);
+        auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+        ASSERT_TRUE(ficha);
+        ASSERT_EQ(ficha->fila()[factural.orden], "2024/00003");
+        QTest::mouseClick(ficha->control(factural.ordfiscal)->widget(), Qt::LeftButton);
+        EXPECT_EQ(caja(*ficha, factural.ordfiscal), propuesto);
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        ficha->close();
+    }
+}
+
+// A new document numbered in an earlier year shows that year in its year box, and its fiscal number is
+// proposed in that year's series.
+TEST_F(FichaFacturaTest, ANewDocumentOfAnEarlierYearIsOfThatFiscalYear)
+{
+    alAbrirse([](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactNueva&>(ventana);
+        dialogo.ejercicio()->setFocus();
+        pulsar(Qt::Key_Down);
+        dialogo.tipo()->setCurrentIndex(1);
+        dialogo.aceptar();
+    });
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_TRUE(ficha->fila()[factural.orden].startsWith("2023/"));
+    auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+    ASSERT_TRUE(anio);
+    EXPECT_EQ(anio->value(), 2023);
+    QTest::mouseClick(ficha->control(factural.ordfiscal)->widget(), Qt::LeftButton);
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00001-2023");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ficha->close();
+}
+
 // The duplicate fiscal number is told with the other invoice's order number, date and commission.
 TEST_F(FichaFacturaTest, ADuplicateFiscalNumberNamesTheInvoiceThatHasIt)
 {
