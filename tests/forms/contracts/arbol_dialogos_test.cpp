@@ -355,6 +355,23 @@ TEST_F(ArbolYDialogos, TheCommissionsContractPickerSpeaksWithItsCaptionAndChoose
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "contrato04");
 }
 
+// The commission's contracts are listed as they were stored, whatever their dates.
+TEST_F(ArbolYDialogos, TheCommissionsContractsAreListedAsStored)
+{
+    Record fila = *contratoNuevo(app, "00001", "contrato04", "Modelo");
+    fila.set(contrato.fecha_cont, Date(2023, 11, 2));
+    guardarContrato(app, fila).require();
+    auto lista = abrir(pantallas::listaContratosEncargo, {"00001"});
+    auto* rejilla = lista->findChild<QTableView*>();
+    ASSERT_TRUE(rejilla);
+    ASSERT_EQ(rejilla->model()->rowCount(), 2);
+    EXPECT_EQ(rejilla->model()->index(0, 1).data().toString().trimmed(), "Coordinación de seguridad y salud");
+    EXPECT_EQ(rejilla->currentIndex().row(), 0);
+    clicCelda(rejilla, 1);
+    aceptarLista(*lista);
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "contrato04");
+}
+
 // The clause editor while a clause is added: the kind list and Ordenar wait for the end of it, the preview
 // shows the text as it is being written, and closing asks whether to keep it.
 TEST_F(ArbolYDialogos, TheClauseEditorKeepsItsChoicesWhileAClauseIsWrittenAndAsksBeforeLosingIt)
