@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextCursor>
 
 namespace tavorix {
 namespace {
@@ -144,8 +145,11 @@ void Clausula::insertarMarca(const QString& nombre)
     auto* caja = texto ? qobject_cast<QPlainTextEdit*>(texto->widget()) : nullptr;
     if (!caja || !editable())
         return;
-    caja->textCursor().insertText(marcaDe(nombre));
-    caja->insertPlainText(QString());
+    // The name goes in where the selection begins; the text selected stays, nothing is overwritten.
+    QTextCursor donde = caja->textCursor();
+    donde.setPosition(donde.selectionStart());
+    caja->setTextCursor(donde);
+    caja->insertPlainText(marcaDe(nombre));
     marcas_->setCurrentIndex(0);
     caja->setFocus();
 }

@@ -699,6 +699,41 @@ TEST_F(ArbolYDialogos, TheNamesAreOfferedOnLeavingTheDescriptionAndTakenAwayByTh
     EXPECT_EQ(marcas->count(), 0);
 }
 
+// A name chosen from the list goes in where the selection of the clause text begins, whichever way it was
+// made, and the selected text stays: nothing the user wrote is overwritten.
+TEST_F(ArbolYDialogos, APlaceholderChosenOverASelectionOverwritesNothing)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    QApplication::setActiveWindow(&editor);
+    auto* marcas = editor.findChild<QComboBox*>("marcas");
+    ASSERT_TRUE(marcas);
+    clic(editor.boton("cmdEdit"));
+    ASSERT_TRUE(editor.editable());
+    auto* texto = dynamic_cast<QPlainTextEdit*>(editor.control(clausul.clausula)->widget());
+    ASSERT_TRUE(texto);
+    for (const bool haciaAtras : {true, false}) {
+        SCOPED_TRACE(haciaAtras ? "selected backwards" : "selected forwards");
+        QTest::mouseClick(texto->viewport(), Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("abc def");
+        pulsar(Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            pulsar(Qt::Key_Left, haciaAtras ? Qt::ShiftModifier : Qt::NoModifier);
+        for (int i = 0; i < 3 && !haciaAtras; ++i)
+            pulsar(Qt::Key_Right, Qt::ShiftModifier);
+        ASSERT_EQ(texto->textCursor().selectedText(), "def");
+        ASSERT_TRUE(marcas->isEnabled());
+        ASSERT_GE(marcas->count(), 2);
+        const QString nombre = marcas->itemText(1);
+        marcas->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(texto->toPlainText(), "abc {" + nombre + "}def");
+        EXPECT_EQ(enfocado(), "clausula");
+    }
+    clic(editor.boton("cmdEdit"));
+}
+
 // Both pickers stay above the windows they are opened from.
 TEST_F(ArbolYDialogos, ThePickersStayOnTop)
 {
