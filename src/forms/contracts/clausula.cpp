@@ -134,9 +134,12 @@ void Clausula::alCambiarModo()
 
 void Clausula::enfocarAlEditar()
 {
-    // An add or an edit starts in the clause text, which offers the names as it is entered.
-    if (Control* texto = control(clausul.clausula))
+    // An add or an edit starts in the clause text, which offers the names as it is entered, also when the
+    // focus was already there.
+    if (Control* texto = control(clausul.clausula)) {
         foco().enfocar(texto->widget());
+        ofrecerMarcas(true);
+    }
 }
 
 void Clausula::insertarMarca(const QString& nombre)

@@ -734,6 +734,31 @@ TEST_F(ArbolYDialogos, APlaceholderChosenOverASelectionOverwritesNothing)
     clic(editor.boton("cmdEdit"));
 }
 
+// Agregar or Modificar pressed while the focus is still in the clause text, after an edit given up there,
+// offers the names all the same.
+TEST_F(ArbolYDialogos, TheNamesAreOfferedAgainWhenTheFocusWasLeftInTheClauseText)
+{
+    for (const char* nombre : {"cmdEdit", "cmdAdd"}) {
+        SCOPED_TRACE(nombre);
+        auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección"});
+        auto& editor = dynamic_cast<Clausula&>(*ventana);
+        QApplication::setActiveWindow(&editor);
+        auto* marcas = editor.findChild<QComboBox*>("marcas");
+        ASSERT_TRUE(marcas);
+        clic(editor.boton("cmdEdit"));
+        ASSERT_EQ(enfocado(), "clausula");
+        clic(editor.boton("cmdEdit")); // gives the edit up; the focus stays in the text
+        ASSERT_FALSE(editor.editable());
+        EXPECT_FALSE(marcas->isEnabled());
+        clic(editor.boton(nombre));
+        ASSERT_TRUE(editor.editable());
+        EXPECT_EQ(enfocado(), "clausula");
+        EXPECT_TRUE(marcas->isEnabled());
+        EXPECT_GE(marcas->count(), 2);
+        clic(editor.boton("cmdEdit"));
+    }
+}
+
 // Both pickers stay above the windows they are opened from.
 TEST_F(ArbolYDialogos, ThePickersStayOnTop)
 {
