@@ -849,6 +849,29 @@ TEST_F(TablasFacturacion, TheConceptsListAndDataPageStandOnOneRow)
     EXPECT_EQ(rejilla->model()->index(3, 0).data().toString().trimmed(), "00005");
 }
 
+// Agregar pressed again after a new concept was given up, the focus still in the code box, proposes the code
+// anew and lets it be typed.
+TEST_F(TablasFacturacion, AgregarAgainAfterGivingUpProposesTheCodeAnew)
+{
+    app.db.execute("DELETE FROM concepto");
+    app.db.executeScript("INSERT INTO concepto (codigo, concepto) VALUES ('00004', 'Fotocopias')");
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    auto* codigo = qobject_cast<QLineEdit*>(conceptos.control(concepto.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        clic(conceptos.boton("cmdAdd"));
+        ASSERT_TRUE(conceptos.agregando());
+        EXPECT_EQ(enfocado(), "codigo");
+        EXPECT_EQ(codigo->text(), "00005");
+        EXPECT_FALSE(codigo->isReadOnly());
+        clic(conceptos.boton("cmdEdit"));
+        ASSERT_FALSE(conceptos.editable());
+    }
+}
+
 using BancosDesdeMenu = ConVentana;
 
 QLineEdit* caja(FormBancos& form, const FieldBase& campo)
