@@ -140,6 +140,17 @@ TEST_F(CambioEurosTest, TheOtherBoxNeverShowsAWrongAmount)
     EXPECT_EQ(cambio.euros()->text(), "-6,01");
 }
 
+// The euros take two decimals: a third typed is refused, and the pesetas follow the amount shown.
+TEST_F(CambioEurosTest, TheEurosTakeTwoDecimals)
+{
+    auto pantalla = abrir(pantallas::conversor);
+    auto& cambio = dynamic_cast<CambioEuros&>(*pantalla);
+    cambio.euros()->setFocus();
+    teclear("1.239");
+    EXPECT_EQ(cambio.euros()->text(), "1,23");
+    EXPECT_EQ(cambio.pesetas()->text(), "205"); // 1.23 × 166.386 = 204.65
+}
+
 using CambioEurosDesdeMenu = ConVentana;
 
 // Chosen from the menu the converter stands beside the main window, and its entry waits until it is closed;
