@@ -11,6 +11,7 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -870,6 +871,43 @@ TEST_F(TablasFacturacion, AgregarAgainAfterGivingUpProposesTheCodeAnew)
         clic(conceptos.boton("cmdEdit"));
         ASSERT_FALSE(conceptos.editable());
     }
+}
+
+// A key typed in the list's "Concepto" column searches the concepts' texts, and the concept found is the one
+// "Datos" then shows.
+TEST_F(TablasFacturacion, AKeyTypedInTheConceptColumnSearchesTheTexts)
+{
+    app.db.execute("DELETE FROM concepto");
+    app.db.executeScript("INSERT INTO concepto (codigo, concepto, destinado) VALUES "
+                         "('00001', 'Honorarios de dirección', 'H'), ('00002', 'Desplazamientos', 'G'), "
+                         "('00004', 'Fotocopias', 'O')");
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    auto* paginas = conceptos.findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const auto aLaPagina = [&](const QString& texto) {
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i) == texto)
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(i).center());
+    };
+    aLaPagina("Lista");
+    auto* rejilla = paginas->currentWidget()->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(rejilla);
+    clicCelda(rejilla, 0, 1);
+    bool buscada = false;
+    alAbrirse([&](QWidget& busqueda) {
+        buscada = true;
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("Foto");
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear("f");
+    ASSERT_TRUE(buscada);
+    EXPECT_EQ(rejilla->currentIndex().row(), 2);
+    aLaPagina("Datos");
+    EXPECT_EQ(conceptos.control(concepto.codigo)->valor().toText().trimmed(), "00004");
 }
 
 using BancosDesdeMenu = ConVentana;
