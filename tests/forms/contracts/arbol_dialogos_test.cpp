@@ -295,6 +295,7 @@ TEST_F(ArbolYDialogos, TheNewModelDialogTakesWhatItsAnswerHolds)
     clic(elegir);
     auto* modelo = dialogo->findChild<QLineEdit*>("modelo");
     ASSERT_FALSE(modelo->text().isEmpty());
+    EXPECT_TRUE(modelo->isReadOnly());
     clic(dialogo->findChild<QCheckBox*>("copiar"));
     EXPECT_EQ(modelo->text(), "");
     EXPECT_FALSE(elegir->isEnabled());
