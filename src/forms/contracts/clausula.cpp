@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextCursor>
 
 namespace tavorix {
 namespace {
@@ -133,9 +134,12 @@ void Clausula::alCambiarModo()
 
 void Clausula::enfocarAlEditar()
 {
-    // An add or an edit starts in the clause text, which offers the names as it is entered.
-    if (Control* texto = control(clausul.clausula))
+    // An add or an edit starts in the clause text, which offers the names as it is entered, also when the
+    // focus was already there.
+    if (Control* texto = control(clausul.clausula)) {
         foco().enfocar(texto->widget());
+        ofrecerMarcas(true);
+    }
 }
 
 void Clausula::insertarMarca(const QString& nombre)
@@ -144,8 +148,11 @@ void Clausula::insertarMarca(const QString& nombre)
     auto* caja = texto ? qobject_cast<QPlainTextEdit*>(texto->widget()) : nullptr;
     if (!caja || !editable())
         return;
-    caja->textCursor().insertText(marcaDe(nombre));
-    caja->insertPlainText(QString());
+    // The name goes in where the selection begins; the text selected stays, nothing is overwritten.
+    QTextCursor donde = caja->textCursor();
+    donde.setPosition(donde.selectionStart());
+    caja->setTextCursor(donde);
+    caja->insertPlainText(marcaDe(nombre));
     marcas_->setCurrentIndex(0);
     caja->setFocus();
 }

@@ -175,6 +175,41 @@ TEST_F(ArbolYDialogos, AContractIsOpenedByItsNodeAndKeptWhenItsDeletionIsDecline
     EXPECT_TRUE(contratoDe(app.db, "00001", "contrato01"));
 }
 
+// Back from the card of a contract opened with "Editar Contrato", the tree reads its nodes again: a title
+// renamed in the card names the contract's node, which stays selected.
+TEST_F(ArbolYDialogos, BackFromTheContractsCardTheTreeShowsItsNodeAsStored)
+{
+    contratoGuardado("00001", "contrato01");
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& pantalla = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* modelo = nodo(pantalla.vista(), "Dirección de la ejecución de la obra");
+    ASSERT_TRUE(modelo);
+    modelo->setExpanded(true);
+    ASSERT_EQ(modelo->childCount(), 1);
+    clicNodo(pantalla.vista(), modelo->child(0));
+    alAbrirse([&](QWidget& ventanaFicha) {
+        auto* ficha = dynamic_cast<FichaContrato*>(&ventanaFicha);
+        ASSERT_TRUE(ficha);
+        QWidget* denomina = ficha->control(contrato.denomina)->widget();
+        QTest::mouseClick(denomina, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("Edificio de doce viviendas");
+        pulsar(Qt::Key_Tab);
+        guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+        clic(ficha->boton("Cmdaceptar"));
+    });
+    clic(pantalla.boton("cmdEditarContrato"));
+    ASSERT_TRUE(guion.cumplido());
+    const QString texto = "Encargo: 00001 Edificio de doce viviendas";
+    EXPECT_EQ(
+        app.db.scalar("SELECT text FROM arbol WHERE cod_expte = '00001' AND file = 'contrato01'").toText(),
+        texto);
+    QTreeWidgetItem* actual = pantalla.vista()->currentItem();
+    ASSERT_TRUE(actual);
+    EXPECT_EQ(actual->text(0), texto);
+    EXPECT_TRUE(pantalla.boton("cmdEditarContrato")->isEnabled());
+}
+
 // The new model dialog: the picture button follows the box, the model chosen shows by its title, and the
 // answer carries title, description and the model's code at their positions; Cancelar and the close box
 // answer nothing.
@@ -238,6 +273,64 @@ TEST_F(ArbolYDialogos, TheNewModelDialogBuildsItsStringFromWhatWasTypedAndChosen
     }
 }
 
+// The new-model dialog takes 120 characters of title and 170 of description, as its answer holds them;
+// unticking the copy empties the model shown.
+TEST_F(ArbolYDialogos, TheNewModelDialogTakesWhatItsAnswerHolds)
+{
+    auto dialogo = abrir(pantallas::carpeta, {});
+    EXPECT_EQ(dialogo->windowTitle(), "Nuevo modelo de Contrato");
+    auto* elegir = dialogo->findChild<QAbstractButton*>("cmdModelo");
+    ASSERT_TRUE(elegir);
+    EXPECT_EQ(elegir->toolTip(), "Seleccionar modelo de Contrato");
+    EXPECT_EQ(elegir->statusTip(), "Seleccionar modelo de Contrato existente");
+    teclear(QString(125, 't'));
+    auto* descripcion = dialogo->findChild<QPlainTextEdit*>("descripcion");
+    ASSERT_TRUE(descripcion);
+    QTest::mouseClick(descripcion->viewport(), Qt::LeftButton);
+    teclear(QString(175, 'd'));
+    EXPECT_EQ(descripcion->toPlainText(), QString(170, 'd'));
+
+    clic(dialogo->findChild<QCheckBox*>("copiar"));
+    alAbrirse([](QWidget& lista) { aceptarLista(lista); });
+    clic(elegir);
+    auto* modelo = dialogo->findChild<QLineEdit*>("modelo");
+    ASSERT_FALSE(modelo->text().isEmpty());
+    EXPECT_TRUE(modelo->isReadOnly());
+    clic(dialogo->findChild<QCheckBox*>("copiar"));
+    EXPECT_EQ(modelo->text(), "");
+    EXPECT_FALSE(elegir->isEnabled());
+
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    const QString cadena = std::any_cast<QString>(dialogo->resultado());
+    ASSERT_EQ(cadena.size(), 300);
+    EXPECT_EQ(cadena.left(120), QString(120, 't'));
+    EXPECT_EQ(cadena.mid(120, 170), QString(170, 'd'));
+    EXPECT_EQ(cadena.mid(290), QString(10, ' '));
+}
+
+// The model picker lists every model, the user's among the shipped ones in title order, and never a contract;
+// it may be made larger, never smaller than its least size.
+TEST_F(ArbolYDialogos, TheModelPickerListsEveryModelByTitleAndNoContract)
+{
+    crearModelo(app.db, {"Peritaje", "", ""}).require();
+    contratoGuardado("00001", "contrato01");
+    auto lista = abrir(pantallas::listaContrato, {});
+    auto* rejilla = lista->findChild<QTableView*>();
+    ASSERT_TRUE(rejilla);
+    QStringList titulos;
+    for (int fila = 0; fila < rejilla->model()->rowCount(); ++fila)
+        titulos << rejilla->model()->index(fila, 0).data().toString().trimmed();
+    EXPECT_EQ(titulos,
+              QStringList({"Coordinación de seguridad y salud", "Dirección de la ejecución de la obra",
+                           "Informe, dictamen o valoración", "Peritaje", "Proyecto y dirección de obra"}));
+    EXPECT_GE(lista->minimumWidth(), 200);
+    EXPECT_GE(lista->minimumHeight(), 250);
+    EXPECT_LT(lista->minimumWidth(), lista->maximumWidth());
+    clicCelda(rejilla, 3);
+    aceptarLista(*lista);
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()).right(10), "con_000021");
+}
+
 // The picker of a commission's contracts: its refusal is titled with its caption, and a double click on the
 // second column chooses too.
 TEST_F(ArbolYDialogos, TheCommissionsContractPickerSpeaksWithItsCaptionAndChoosesByEitherColumn)
@@ -260,6 +353,23 @@ TEST_F(ArbolYDialogos, TheCommissionsContractPickerSpeaksWithItsCaptionAndChoose
     QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
     QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
     EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "contrato04");
+}
+
+// The commission's contracts are listed as they were stored, whatever their dates.
+TEST_F(ArbolYDialogos, TheCommissionsContractsAreListedAsStored)
+{
+    Record fila = *contratoNuevo(app, "00001", "contrato04", "Modelo");
+    fila.set(contrato.fecha_cont, Date(2023, 11, 2));
+    guardarContrato(app, fila).require();
+    auto lista = abrir(pantallas::listaContratosEncargo, {"00001"});
+    auto* rejilla = lista->findChild<QTableView*>();
+    ASSERT_TRUE(rejilla);
+    ASSERT_EQ(rejilla->model()->rowCount(), 2);
+    EXPECT_EQ(rejilla->model()->index(0, 1).data().toString().trimmed(), "Coordinación de seguridad y salud");
+    EXPECT_EQ(rejilla->currentIndex().row(), 0);
+    clicCelda(rejilla, 1);
+    aceptarLista(*lista);
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "contrato04");
 }
 
@@ -443,6 +553,85 @@ TEST_F(ArbolYDialogos, DeletionsTakeWhatTheyNameAndSayWhatIsMissing)
     EXPECT_TRUE(contratoDe(app.db, "00001", "contrato02"));
 }
 
+// After a deletion the tree stands on the node then selected: the description box shows that node's and the
+// buttons are those of its kind.
+TEST_F(ArbolYDialogos, AfterADeletionTheDescriptionAndButtonsAreThoseOfTheNodeThenSelected)
+{
+    const QString peritaje = codigoDeModelo(*crearModelo(app.db, {"Peritaje", "Para los juzgados", ""}));
+    crearModelo(app.db, {"Tasación", "Para los bancos", ""}).require();
+    contratoGuardado("00001", peritaje);
+    contratoGuardado("00002", peritaje);
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& pantalla = dynamic_cast<ArbolContratos&>(*ventana);
+    auto* descripcion = pantalla.findChild<QPlainTextEdit*>("descript");
+    ASSERT_TRUE(descripcion);
+    const auto comprobar = [&] {
+        QTreeWidgetItem* actual = pantalla.vista()->currentItem();
+        ASSERT_TRUE(actual);
+        SCOPED_TRACE(actual->text(0).toStdString());
+        const auto fila = app.db.first(arbol, where(arbol.text, actual->text(0)));
+        ASSERT_TRUE(fila);
+        EXPECT_EQ(descripcion->toPlainText(), (*fila)[arbol.descript]);
+        const TipoNodo tipo = tipoDeNodo((*fila)[arbol.key], (*fila)[arbol.parent]);
+        const bool contrato = tipo == TipoNodo::Contrato;
+        const bool modelo = tipo == TipoNodo::Modelo || tipo == TipoNodo::ModeloBase;
+        for (const char* nombre : {"cmdEditarContrato", "cmdEliminarContrato", "cmdImprimirContrato"})
+            EXPECT_EQ(pantalla.boton(nombre)->isEnabled(), contrato) << nombre;
+        for (const char* nombre : {"cmdNuevoContrato", "cmdClausulas", "cmdEliminarModelo"})
+            EXPECT_EQ(pantalla.boton(nombre)->isEnabled(), modelo) << nombre;
+    };
+
+    QTreeWidgetItem* modelo = nodo(pantalla.vista(), "Peritaje");
+    ASSERT_TRUE(modelo);
+    modelo->setExpanded(true);
+    ASSERT_EQ(modelo->childCount(), 2);
+    clicNodo(pantalla.vista(), modelo->child(0));
+    guion.espera("¿Desea eliminar el Contrato?", Respuesta::Si);
+    clic(pantalla.boton("cmdEliminarContrato"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(modelo->childCount(), 1);
+    comprobar();
+
+    clicNodo(pantalla.vista(), modelo);
+    guion.espera("Se dispone a eliminar el modelo de Contrato seleccionado", Respuesta::Si);
+    clic(pantalla.boton("cmdEliminarModelo"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_FALSE(nodo(pantalla.vista(), "Peritaje"));
+    comprobar();
+}
+
+// The kind chosen in the list stands the editor on the first clause of that kind, wherever it stood; the
+// short description takes sixty characters.
+TEST_F(ArbolYDialogos, ChoosingAKindStandsTheEditorOnItsFirstClause)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    QApplication::setActiveWindow(&editor);
+    EXPECT_EQ(editor.windowTitle(), "Editor de Declaraciones y Estipulaciones de CONTRATO");
+    auto* tipo = editor.findChild<QComboBox*>("tipo");
+    ASSERT_TRUE(tipo);
+    const auto primera = [&](const char* clase) { return clausulasDe(app.db, "contrato01", clase).front(); };
+    for (const auto& [tecla, clase] : {std::pair{Qt::Key_Down, "E"}, {Qt::Key_Up, "D"}}) {
+        SCOPED_TRACE(clase);
+        clic(editor.boton("cmdEnd"));
+        ASSERT_NE(editor.fila().key(), primera(clase).key());
+        tipo->setFocus();
+        pulsar(tecla);
+        EXPECT_EQ(editor.fila().key(), primera(clase).key());
+        EXPECT_EQ(editor.control(clausul.textsimple)->valor().toText(), primera(clase)[clausul.textsimple]);
+    }
+
+    clic(editor.boton("cmdEdit"));
+    ASSERT_TRUE(editor.editable());
+    auto* corto = qobject_cast<QLineEdit*>(editor.control(clausul.textsimple)->widget());
+    ASSERT_TRUE(corto);
+    QTest::mouseClick(corto, Qt::LeftButton);
+    corto->selectAll();
+    teclear(QString(65, 'x'));
+    EXPECT_EQ(corto->text(), QString(60, 'x'));
+    clic(editor.boton("cmdEdit"));
+}
+
 // From the main window: the toolbar's button is off while the tree is open; Archivo, Imprimir... prints the
 // contract selected and does nothing on a model.
 TEST_F(ArbolYDialogos, TheMenusPrintOnTheTreePrintsOnlyAContract)
@@ -511,6 +700,66 @@ TEST_F(ArbolYDialogos, TheNamesAreOfferedOnLeavingTheDescriptionAndTakenAwayByTh
     EXPECT_EQ(marcas->count(), 0);
 }
 
+// A name chosen from the list goes in where the selection of the clause text begins, whichever way it was
+// made, and the selected text stays: nothing the user wrote is overwritten.
+TEST_F(ArbolYDialogos, APlaceholderChosenOverASelectionOverwritesNothing)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    QApplication::setActiveWindow(&editor);
+    auto* marcas = editor.findChild<QComboBox*>("marcas");
+    ASSERT_TRUE(marcas);
+    clic(editor.boton("cmdEdit"));
+    ASSERT_TRUE(editor.editable());
+    auto* texto = dynamic_cast<QPlainTextEdit*>(editor.control(clausul.clausula)->widget());
+    ASSERT_TRUE(texto);
+    for (const bool haciaAtras : {true, false}) {
+        SCOPED_TRACE(haciaAtras ? "selected backwards" : "selected forwards");
+        QTest::mouseClick(texto->viewport(), Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("abc def");
+        pulsar(Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            pulsar(Qt::Key_Left, haciaAtras ? Qt::ShiftModifier : Qt::NoModifier);
+        for (int i = 0; i < 3 && !haciaAtras; ++i)
+            pulsar(Qt::Key_Right, Qt::ShiftModifier);
+        ASSERT_EQ(texto->textCursor().selectedText(), "def");
+        ASSERT_TRUE(marcas->isEnabled());
+        ASSERT_GE(marcas->count(), 2);
+        const QString nombre = marcas->itemText(1);
+        marcas->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(texto->toPlainText(), "abc {" + nombre + "}def");
+        EXPECT_EQ(enfocado(), "clausula");
+    }
+    clic(editor.boton("cmdEdit"));
+}
+
+// Agregar or Modificar pressed while the focus is still in the clause text, after an edit given up there,
+// offers the names all the same.
+TEST_F(ArbolYDialogos, TheNamesAreOfferedAgainWhenTheFocusWasLeftInTheClauseText)
+{
+    for (const char* nombre : {"cmdEdit", "cmdAdd"}) {
+        SCOPED_TRACE(nombre);
+        auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección"});
+        auto& editor = dynamic_cast<Clausula&>(*ventana);
+        QApplication::setActiveWindow(&editor);
+        auto* marcas = editor.findChild<QComboBox*>("marcas");
+        ASSERT_TRUE(marcas);
+        clic(editor.boton("cmdEdit"));
+        ASSERT_EQ(enfocado(), "clausula");
+        clic(editor.boton("cmdEdit")); // gives the edit up; the focus stays in the text
+        ASSERT_FALSE(editor.editable());
+        EXPECT_FALSE(marcas->isEnabled());
+        clic(editor.boton(nombre));
+        ASSERT_TRUE(editor.editable());
+        EXPECT_EQ(enfocado(), "clausula");
+        EXPECT_TRUE(marcas->isEnabled());
+        EXPECT_GE(marcas->count(), 2);
+        clic(editor.boton("cmdEdit"));
+    }
+}
+
 // Both pickers stay above the windows they are opened from.
 TEST_F(ArbolYDialogos, ThePickersStayOnTop)
 {
@@ -563,6 +812,39 @@ TEST_F(ArbolYDialogos, TheContractPickersCloseBoxChoosesOnlyWhenItMust)
     EXPECT_EQ(libre->windowTitle(), "Selecionar contrato del encargo 00001");
     libre->close();
     EXPECT_EQ(std::any_cast<QString>(libre->resultado()), "");
+}
+
+using ArbolDesdeMenu = ConVentana;
+
+// Documentos, "Gestión de Contratos", opens the tree beside the main window; chosen again while the tree is
+// open it opens no second one, and the toolbar's contracts button waits until the tree is closed.
+TEST_F(ArbolDesdeMenu, TheMenuOpensOneTreeAndTheToolbarButtonWaitsForIt)
+{
+    cargarReferencia(app);
+    const QString ruta = "Documentos/Gestión de Contratos";
+    elegirDelMenu(ruta);
+    auto* arbol = abierta<ArbolContratos>();
+    ASSERT_TRUE(arbol);
+    EXPECT_EQ(arbol->windowTitle(), "Modelos de Contratos");
+    EXPECT_FALSE(arbol->isModal());
+    EXPECT_GE(arbol->minimumWidth(), 400);
+    EXPECT_GE(arbol->minimumHeight(), 250);
+    QAction* contratos = ventana->barra()->findChild<QAction*>("CmdContratos");
+    ASSERT_TRUE(contratos);
+    ventana->actualizar();
+    EXPECT_FALSE(contratos->isEnabled());
+
+    elegirDelMenu(ruta);
+    int abiertos = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (dynamic_cast<ArbolContratos*>(widget))
+            ++abiertos;
+    EXPECT_EQ(abiertos, 1);
+
+    arbol->close();
+    QApplication::processEvents();
+    ventana->actualizar();
+    EXPECT_TRUE(contratos->isEnabled());
 }
 
 } // namespace

@@ -103,6 +103,29 @@ TEST_F(PantallasContratos, DraggingTheThirdClauseToTheTopGivesItTheFirstPosition
     EXPECT_EQ(despues[2].key(), antes[1].key());
 }
 
+// The ordering dialog closed by its close box keeps every position and answers false; the preview has no close
+// box of its own.
+TEST_F(PantallasContratos, TheOrderClosedByItsBoxKeepsThePositionsAndThePreviewHasNoCloseBox)
+{
+    const Records antes = clausulasDe(app.db, "contrato01", "E");
+    ASSERT_GE(antes.size(), 2u);
+    auto dialogo = abrir(pantallas::ordenar, {"contrato01", "E"});
+    QListWidget* lista = dynamic_cast<Ordenar&>(*dialogo).lista();
+    lista->insertItem(0, lista->takeItem(lista->count() - 1));
+    dialogo->close();
+    EXPECT_FALSE(std::any_cast<bool>(dialogo->resultado()));
+    const Records despues = clausulasDe(app.db, "contrato01", "E");
+    ASSERT_EQ(despues.size(), antes.size());
+    for (std::size_t i = 0; i < antes.size(); ++i) {
+        EXPECT_EQ(despues[i].key(), antes[i].key());
+        EXPECT_EQ(despues[i][clausul.orden], antes[i][clausul.orden]);
+    }
+
+    auto vista = abrir(pantallas::clausver, {"", ""});
+    EXPECT_FALSE(vista->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dynamic_cast<Simulacion&>(*vista).texto(), "");
+}
+
 TEST_F(PantallasContratos, TheNewModelDialogAnswersItsStringAndForgetsAnUntickedModel)
 {
     auto dialogo = abrir(pantallas::carpeta, {});

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -355,6 +356,29 @@ TEST_F(FichaContratoTest, TheWordDocumentCancelledInItsSettingsIsWrittenWhereThe
     const QByteArray contenido = escrito.readAll();
     EXPECT_TRUE(contenido.contains("REUNIDOS:"));
     EXPECT_TRUE(ficha->isVisible());
+}
+
+// The settings closed by their close box keep the proposals: the contract is written as "Mi Contrato [code]"
+// in the documents' folder, a file left there by an earlier run replaced.
+TEST_F(FichaContratoTest, TheWordSettingsClosedByTheirBoxWriteTheContractWhereTheyProposed)
+{
+    contratoGuardado("00002", "contrato01");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    const QString propuesto = QDir(app.carpetas.trabajo).filePath("DOCS/Mi Contrato [00002].doc");
+    QDir().mkpath(QFileInfo(propuesto).path());
+    {
+        QFile anterior(propuesto);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        anterior.write("un contrato anterior");
+    }
+    alAbrirse([](QWidget& dialogo) { dialogo.close(); });
+    clic(ficha->boton("cmdword"));
+    QFile escrito(propuesto);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    const QByteArray contenido = escrito.readAll();
+    EXPECT_TRUE(contenido.contains("REUNIDOS:"));
+    EXPECT_FALSE(contenido.contains("un contrato anterior"));
 }
 
 // The close box asks nothing: what Validar stored stays, what was typed after it is given up, and the card

@@ -380,5 +380,33 @@ TEST_F(BuscarFTest, TheCardsPickerOpensOnTheFirstDocumentBeginningWithItsStartVa
     }
 }
 
+// The card's picker: totals grouped with two decimals, the last two columns headed "Imagen" and "Tipo", a type
+// it does not know left unnamed; a commission with no document lists none and Aceptar answers an empty order.
+TEST_F(BuscarFTest, ThePickerShowsItsTotalsAndTypesAndAnEmptyCommissionAnswersNothing)
+{
+    app.db.execute("UPDATE factural SET total = 1234567.89, tipo = '4' WHERE orden = '2024/00001'");
+    {
+        auto lista =
+            abrir(pantallas::listaFacturas,
+                  {.ncod = "00001", .encargo = "00001", .titulo = "Seleccionar Factura del Encargo actual"});
+        auto& buscar = dynamic_cast<BuscarF&>(*lista);
+        ASSERT_EQ(buscar.modelo().rowCount(), 1);
+        ASSERT_EQ(buscar.modelo().columnCount(), 5);
+        const QStringList titulos{"Nº de Orden", "Total Factura", "Moneda", "Imagen", "Tipo"};
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(buscar.modelo().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), titulos[c]);
+        EXPECT_EQ(buscar.modelo().texto(0, 1).trimmed(), "1.234.567,89");
+        EXPECT_EQ(buscar.modelo().texto(0, 4), "");
+    }
+    auto lista =
+        abrir(pantallas::listaFacturas,
+              {.ncod = "00002", .encargo = "00002", .titulo = "Seleccionar Factura del Encargo actual"});
+    auto& buscar = dynamic_cast<BuscarF&>(*lista);
+    EXPECT_EQ(buscar.modelo().rowCount(), 0);
+    clic(buscar.boton("CmdAceptar"));
+    EXPECT_FALSE(buscar.isVisible());
+    EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "");
+}
+
 } // namespace
 } // namespace tavorix::test

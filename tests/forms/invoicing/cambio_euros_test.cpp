@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 namespace tavorix::test {
@@ -139,6 +140,17 @@ TEST_F(CambioEurosTest, TheOtherBoxNeverShowsAWrongAmount)
     EXPECT_EQ(cambio.euros()->text(), "-6,01");
 }
 
+// The euros take two decimals: a third typed is refused, and the pesetas follow the amount shown.
+TEST_F(CambioEurosTest, TheEurosTakeTwoDecimals)
+{
+    auto pantalla = abrir(pantallas::conversor);
+    auto& cambio = dynamic_cast<CambioEuros&>(*pantalla);
+    cambio.euros()->setFocus();
+    teclear("1.239");
+    EXPECT_EQ(cambio.euros()->text(), "1,23");
+    EXPECT_EQ(cambio.pesetas()->text(), "205"); // 1.23 × 166.386 = 204.65
+}
+
 using CambioEurosDesdeMenu = ConVentana;
 
 // Chosen from the menu the converter stands beside the main window, and its entry waits until it is closed;
@@ -174,6 +186,28 @@ TEST_F(CambioEurosDesdeMenu, EurosWithDecimalsGiveWholePesetasAndTheEntryWaitsFo
     cambio->close();
     QApplication::processEvents();
     EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
+}
+
+// Closing the converter lets it go: chosen again it is a new window, both amounts at zero.
+TEST_F(CambioEurosDesdeMenu, ChosenAgainAfterClosingTheConverterStartsAtZero)
+{
+    const QString ruta = "Varios/Cambio Pesetas\\/Euros";
+    elegirDelMenu(ruta);
+    QPointer<CambioEuros> primero = abierta<CambioEuros>();
+    ASSERT_TRUE(primero);
+    primero->pesetas()->setFocus();
+    teclear("1000");
+    ASSERT_EQ(primero->euros()->text(), "6,01");
+    primero->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(primero.isNull());
+
+    elegirDelMenu(ruta);
+    auto* segundo = abierta<CambioEuros>();
+    ASSERT_TRUE(segundo);
+    EXPECT_EQ(segundo->pesetas()->numero(), Decimal(0));
+    EXPECT_EQ(segundo->euros()->text(), "0,00");
 }
 
 } // namespace

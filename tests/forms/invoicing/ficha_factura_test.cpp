@@ -334,6 +334,51 @@ TEST_F(FichaFacturaTest, TheEconomicPageShowsTheCommissionsTicks)
     }
 }
 
+// The commission's pages show its data as stored, each amount with its thousands and two decimals.
+TEST_F(FichaFacturaTest, TheCommissionsPagesShowItsDataAndAmounts)
+{
+    app.db.execute("UPDATE encargos SET moneda = 'Euro', e_piso = '2', e_puerta = 'B', desplazam = 35, "
+                   "visitas = 13, cuota_i_p = 1234.5, cuota_vis = 60, cuota_src = 0.5 WHERE codigo = '00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const auto caja = [&](const QString& pagina, const QString& rotulo) -> QString {
+        for (int i = 0; i < paginas->count(); ++i) {
+            if (paginas->tabText(i) != pagina)
+                continue;
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
+            for (QLabel* etiqueta : paginas->widget(i)->findChildren<QLabel*>())
+                if (QString(etiqueta->text()).remove('&') == rotulo)
+                    if (auto* linea = qobject_cast<QLineEdit*>(etiqueta->buddy())) {
+                        EXPECT_TRUE(linea->isReadOnly()) << rotulo.toStdString();
+                        return linea->text().trimmed();
+                    }
+        }
+        return "(" + rotulo + " not found)";
+    };
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"Datos del encargo", "Código", "00001"},
+        {"Datos del encargo", "Titulo", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"},
+        {"Datos del encargo", "Intervención Prof.", "Dirección de la ejecución de la obra"},
+        {"Datos del encargo", "Emplazamiento", "CL Peña de Francia"},
+        {"Datos del encargo", "Nº", "14"},
+        {"Datos del encargo", "Piso", "2"},
+        {"Datos del encargo", "Puerta", "B"},
+        {"Datos Económicos", "Presupesto E.M./ Importe", "1.250.000,00"},
+        {"Datos Económicos", "Honorarios", "24.500,50"},
+        {"Datos Económicos", "% Honorarios", "20,00"},
+        {"Datos Económicos", "1ª Cantidad", "4.900,10"},
+        {"Datos Económicos", "Desplazamiento. Importe visita", "35,00"},
+        {"Datos Económicos", "Nº Visitas", "13"},
+        {"Gastos", "Cuota de Intervención Profesional", "1.234,50"},
+        {"Gastos", "Derechos de Visado", "60,00"},
+        {"Gastos", "Priima complementaria del Seguro Resposabilidad Civil", "0,50"},
+    };
+    for (const auto& [pagina, rotulo, valor] : casos)
+        EXPECT_EQ(caja(pagina, rotulo), valor) << pagina << " / " << rotulo;
+}
+
 // Each refusal of the card says so under its own title and with its own icon: a warning where the user must
 // mend something, a question where he is only told.
 TEST_F(FichaFacturaTest, EveryRefusalSpeaksWithItsOwnTitleAndIcon)
@@ -1141,6 +1186,55 @@ TEST_F(FichaFacturaTest, ChangingTheTypeClearsOrProposesTheFiscalNumber)
     EXPECT_TRUE(guardada[factural.emitido_sp]);
 }
 
+// Each time the card opens, the commission's way of practising decides the company box: members in person hide
+// and clear it, a professional company ticks it, any other value leaves it as stored; the company's name shows
+// only for a company.
+TEST_F(FichaFacturaTest, TheCompanyBoxFollowsTheCommissionsWayOfPractisingEachTimeTheCardOpens)
+{
+    struct Caso {
+        const char* apaSoc;
+        bool guardado, visible, marcado, sociedad;
+    };
+    for (const auto& caso : {Caso{"F", true, false, false, false},
+                             {"J", false, true, true, true},
+                             {"", true, true, true, false},
+                             {"", false, true, false, false}}) {
+        SCOPED_TRACE(std::string(caso.apaSoc) + (caso.guardado ? " ticked" : " unticked"));
+        app.db.execute("UPDATE encargos SET apa_soc = ? WHERE codigo = '00001'", {QString(caso.apaSoc)});
+        app.db.execute("UPDATE factural SET emitido_sp = ? WHERE orden = '2024/00001'", {caso.guardado});
+        auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+        ASSERT_TRUE(ficha);
+        auto* caja = qobject_cast<QCheckBox*>(ficha->control(factural.emitido_sp)->widget());
+        ASSERT_TRUE(caja);
+        EXPECT_EQ(caja->isVisibleTo(ficha.get()), caso.visible);
+        EXPECT_EQ(caja->isChecked(), caso.marcado);
+        auto* sociedad = ficha->findChild<QLineEdit*>("soc_nombre");
+        ASSERT_TRUE(sociedad);
+        EXPECT_EQ(!sociedad->isHidden(), caso.sociedad); // on a page not shown yet
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_EQ(bool(app.db.find(factural.orden, "2024/00001").value()[factural.emitido_sp]), caso.marcado);
+    }
+}
+
+// A header without its fiscal year shows the current one, which leaving the box stores; a commission of one
+// client has no individual billing to choose.
+TEST_F(FichaFacturaTest, AHeaderWithoutItsYearShowsTheCurrentOneAndOneClientBillsNoneApart)
+{
+    app.db.execute("UPDATE factural SET orden = '2023/00007', ejercicio = '', cod_expte = '00002' "
+                   "WHERE orden = '2024/00001'");
+    app.db.execute("UPDATE facturad SET orden = '2023/00007', cod_expte = '00002' WHERE orden = '2024/00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2023/00007", "00002");
+    ASSERT_TRUE(ficha);
+    auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+    ASSERT_TRUE(anio);
+    EXPECT_EQ(anio->value(), 2024);
+    EXPECT_FALSE(ficha->control(factural.varias_fac)->widget()->isVisibleTo(ficha.get()));
+    anio->setFocus();
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[factural.ejercicio], "2024");
+    EXPECT_EQ(ficha->fila()[factural.orden], "2023/00007");
+}
+
 // "Facturación individualizada" makes a document per client and member, and unticked it goes to the members,
 // or with a single member to the client chosen in the recipients grid.
 TEST_F(FichaFacturaTest, TheIndividualBillingBoxSetsTheRecipients)
@@ -1492,6 +1586,109 @@ TEST_F(FichaFacturaTest, TheFiscalNumberProposedStepsByTheLastDocumentsRecipient
     EXPECT_EQ(caja->text(), "A-7");
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(guion.mensajes.size(), mensajes);
+}
+
+// A fiscal number of zeros is no number: entering the box proposes one, stepping by the recipients of the
+// year's last document, which may be the invoice itself.
+TEST_F(FichaFacturaTest, AFiscalNumberOfZerosIsReplacedByAProposal)
+{
+    app.db.execute("UPDATE factural SET ordfiscal = '00000-2024' WHERE orden = '2024/00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    QWidget* caja = ficha->control(factural.ordfiscal)->widget();
+    ASSERT_TRUE(caja->isVisible());
+    QTest::mouseClick(caja, Qt::LeftButton);
+    EXPECT_EQ(this->caja(*ficha, factural.ordfiscal), "00004-2024"); // its own "*[4]"
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(guion.mensajes.empty());
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.ordfiscal], "00004-2024");
+}
+
+// The proposal and the duplicate check read the year's documents when they run: what another workstation
+// stored after the card opened counts for both.
+TEST_F(FichaFacturaTest, TheFiscalNumberReadsWhatOthersStoredAfterTheCardOpened)
+{
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    app.db.execute(
+        "UPDATE factural SET ordfiscal = '00020-2024', cod_prom = '00001' WHERE orden = '2024/00001'");
+    auto* caja = qobject_cast<QLineEdit*>(ficha->control(factural.ordfiscal)->widget());
+    ASSERT_TRUE(caja);
+    QTest::mouseClick(caja, Qt::LeftButton);
+    EXPECT_EQ(caja->text(), "00021-2024");
+
+    Record otra = app.db.find(factural.orden, "2024/00001").value();
+    otra.set(factural.orden, "2024/00003");
+    otra.set(factural.n_factura, "00003");
+    otra.set(factural.ordfiscal, "00021-2024");
+    otra.set(factural.f_factura, Date(2024, 3, 14));
+    app.db.insert(factural, otra);
+    guion.espera("Existe otra factura con el mísmo número de orden\n\nNº de orden de factura: 2024/00003\n"
+                 "Fecha de factura: 14-03-2024\nNº de encargo: 00001");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(enfocado(), "ordfiscal");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ficha->close();
+}
+
+// The highest number counts the year's invoices only, while the step comes from the year's last document by
+// order number whatever its type.
+TEST_F(FichaFacturaTest, TheStepComesFromTheLastDocumentOfAnyTypeAndTheNumberFromInvoicesOnly)
+{
+    struct Caso {
+        const char *tipo, *ordfiscal, *cod_prom; ///< of a document 2024/00002 stored after the invoice
+        const char* propuesto;
+    };
+    app.db.execute(
+        "UPDATE factural SET ordfiscal = '00012-2024', cod_prom = '00001' WHERE orden = '2024/00001'");
+    for (const auto& [tipo, ordfiscal, cod_prom, propuesto] : {Caso{"1", "", "*[3]", "00015-2024"},
+                                                               {"3", "00030-2024", "00002", "00013-2024"},
+                                                               {"1", "00030-2024", "*[2]", "00014-2024"}}) {
+        SCOPED_TRACE(std::string(tipo) + " " + cod_prom);
+        app.db.execute("DELETE FROM factural WHERE orden <> '2024/00001'");
+        Record otra = app.db.find(factural.orden, "2024/00001").value();
+        otra.set(factural.orden, "2024/00002");
+        otra.set(factural.n_factura, "00002");
+        otra.set(factural.tipo, tipo);
+        otra.set(factural.ordfiscal, ordfiscal);
+        otra.set(factural.cod_prom, cod_prom);
+        app.db.insert(factural, otra);
+        numerarComo(2);
+        auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+        ASSERT_TRUE(ficha);
+        ASSERT_EQ(ficha->fila()[factural.orden], "2024/00003");
+        QTest::mouseClick(ficha->control(factural.ordfiscal)->widget(), Qt::LeftButton);
+        EXPECT_EQ(caja(*ficha, factural.ordfiscal), propuesto);
+        guion.espera("Se han realizado cambios", Respuesta::No);
+        ficha->close();
+    }
+}
+
+// A new document numbered in an earlier year shows that year in its year box, and its fiscal number is
+// proposed in that year's series.
+TEST_F(FichaFacturaTest, ANewDocumentOfAnEarlierYearIsOfThatFiscalYear)
+{
+    alAbrirse([](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactNueva&>(ventana);
+        dialogo.ejercicio()->setFocus();
+        pulsar(Qt::Key_Down);
+        dialogo.tipo()->setCurrentIndex(1);
+        dialogo.aceptar();
+    });
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_TRUE(ficha->fila()[factural.orden].startsWith("2023/"));
+    auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+    ASSERT_TRUE(anio);
+    EXPECT_EQ(anio->value(), 2023);
+    QTest::mouseClick(ficha->control(factural.ordfiscal)->widget(), Qt::LeftButton);
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00001-2023");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ficha->close();
 }
 
 // The duplicate fiscal number is told with the other invoice's order number, date and commission.

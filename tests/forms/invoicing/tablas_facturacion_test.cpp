@@ -11,6 +11,8 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -725,6 +727,188 @@ TEST_F(TablasFacturacion, SavingTheBaseRowWritesItsSettingsAgainAndAnotherRowNon
 
 namespace tavorix::test {
 namespace {
+
+// With no concept stored, Agregar proposes 00001 in the code box; a
+// zero code is refused as an empty one; turning to the list with the row unsaved asks first, and Yes stores it
+// and lists it under its code.
+TEST_F(TablasFacturacion, TheFirstConceptIsNumberOneAndTurningToTheListAsksToSaveIt)
+{
+    app.db.execute("DELETE FROM concepto");
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    EXPECT_FALSE(conceptos.boton("cmdFind")->isVisibleTo(&conceptos));
+    EXPECT_FALSE(conceptos.boton("cmdPrint")->isVisibleTo(&conceptos));
+    auto* paginas = conceptos.findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const auto pagina = [&](const QString& texto) {
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i) == texto)
+                return i;
+        return -1;
+    };
+    const auto aLaLista = [&] {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                          paginas->tabBar()->tabRect(pagina("Lista")).center());
+    };
+    ASSERT_GE(pagina("Lista"), 0);
+    aLaLista();
+    ASSERT_EQ(paginas->currentIndex(), pagina("Lista"));
+    EXPECT_FALSE(conceptos.boton("cmdAdd")->isEnabled()); // the list only shows and deletes
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                      paginas->tabBar()->tabRect(pagina("Datos")).center());
+
+    clic(conceptos.boton("cmdAdd"));
+    ASSERT_TRUE(conceptos.agregando());
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Datos");
+    EXPECT_EQ(enfocado(), "codigo");
+    auto* codigo = qobject_cast<QLineEdit*>(conceptos.control(concepto.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    EXPECT_EQ(codigo->text(), "00001");
+
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("0");
+    guion.espera("El Código no puede quedar vacio");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(codigo->text(), "00001");
+
+    conceptos.control(concepto.concepto)->widget()->setFocus();
+    teclear("Visado colegial");
+    guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    aLaLista();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_FALSE(conceptos.editable());
+    EXPECT_EQ(app.db.find(concepto.codigo, "00001").value()[concepto.concepto], "Visado colegial");
+    auto* rejilla = paginas->widget(pagina("Lista"))->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(rejilla);
+    ASSERT_EQ(rejilla->model()->rowCount(), 1);
+    EXPECT_EQ(rejilla->model()->headerData(0, Qt::Horizontal).toString(), "Codigo");
+    EXPECT_EQ(rejilla->model()->headerData(1, Qt::Horizontal).toString(), "Concepto");
+    EXPECT_EQ(rejilla->model()->index(0, 0).data().toString().trimmed(), "00001");
+    EXPECT_EQ(rejilla->model()->index(0, 1).data().toString().trimmed(), "Visado colegial");
+}
+
+// The row clicked in the list is the one "Datos" shows; Modificar pressed again gives up what was typed there,
+// and a concept saved with Agregar is the one the screen then stands on.
+TEST_F(TablasFacturacion, TheConceptsListAndDataPageStandOnOneRow)
+{
+    app.db.execute("DELETE FROM concepto");
+    app.db.executeScript(
+        "INSERT INTO concepto (codigo, concepto, iva, destinado) VALUES "
+        "('00001', 'Honorarios de dirección', 21, 'H'), ('00002', 'Desplazamientos', 21, 'G'), "
+        "('00004', 'Fotocopias', 21, 'O')");
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    auto* paginas = conceptos.findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const auto aLaPagina = [&](const QString& texto) {
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i) == texto)
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(i).center());
+    };
+    const auto texto = [&](const FieldBase& campo) {
+        return conceptos.control(campo)->valor().toText().trimmed();
+    };
+    aLaPagina("Lista");
+    auto* rejilla = paginas->currentWidget()->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(rejilla);
+    ASSERT_EQ(rejilla->model()->rowCount(), 3);
+    clicCelda(rejilla, 1, 1);
+    aLaPagina("Datos");
+    EXPECT_EQ(texto(concepto.codigo), "00002");
+    EXPECT_EQ(texto(concepto.concepto), "Desplazamientos");
+
+    clic(conceptos.boton("cmdEdit"));
+    ASSERT_TRUE(conceptos.editable());
+    auto* caja = qobject_cast<QLineEdit*>(conceptos.control(concepto.concepto)->widget());
+    ASSERT_TRUE(caja);
+    caja->setFocus();
+    caja->selectAll();
+    teclear("Kilometraje");
+    clic(conceptos.boton("cmdEdit"));
+    EXPECT_FALSE(conceptos.editable());
+    EXPECT_EQ(texto(concepto.concepto), "Desplazamientos");
+    EXPECT_EQ(app.db.find(concepto.codigo, "00002").value()[concepto.concepto], "Desplazamientos");
+
+    clic(conceptos.boton("cmdAdd"));
+    ASSERT_TRUE(conceptos.agregando());
+    EXPECT_EQ(texto(concepto.codigo), "00005");
+    pulsar(Qt::Key_Tab);
+    conceptos.control(concepto.concepto)->widget()->setFocus();
+    teclear("Visado colegial");
+    clic(conceptos.boton("cmdAdd"));
+    ASSERT_FALSE(conceptos.editable());
+    EXPECT_EQ(texto(concepto.codigo), "00005");
+    EXPECT_EQ(texto(concepto.concepto), "Visado colegial");
+    aLaPagina("Lista");
+    ASSERT_EQ(rejilla->model()->rowCount(), 4);
+    EXPECT_EQ(rejilla->currentIndex().row(), 3);
+    EXPECT_EQ(rejilla->model()->index(3, 0).data().toString().trimmed(), "00005");
+}
+
+// Agregar pressed again after a new concept was given up, the focus still in the code box, proposes the code
+// anew and lets it be typed.
+TEST_F(TablasFacturacion, AgregarAgainAfterGivingUpProposesTheCodeAnew)
+{
+    app.db.execute("DELETE FROM concepto");
+    app.db.executeScript("INSERT INTO concepto (codigo, concepto) VALUES ('00004', 'Fotocopias')");
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    auto* codigo = qobject_cast<QLineEdit*>(conceptos.control(concepto.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        clic(conceptos.boton("cmdAdd"));
+        ASSERT_TRUE(conceptos.agregando());
+        EXPECT_EQ(enfocado(), "codigo");
+        EXPECT_EQ(codigo->text(), "00005");
+        EXPECT_FALSE(codigo->isReadOnly());
+        clic(conceptos.boton("cmdEdit"));
+        ASSERT_FALSE(conceptos.editable());
+    }
+}
+
+// A key typed in the list's "Concepto" column searches the concepts' texts, and the concept found is the one
+// "Datos" then shows.
+TEST_F(TablasFacturacion, AKeyTypedInTheConceptColumnSearchesTheTexts)
+{
+    app.db.execute("DELETE FROM concepto");
+    app.db.executeScript("INSERT INTO concepto (codigo, concepto, destinado) VALUES "
+                         "('00001', 'Honorarios de dirección', 'H'), ('00002', 'Desplazamientos', 'G'), "
+                         "('00004', 'Fotocopias', 'O')");
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    auto* paginas = conceptos.findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const auto aLaPagina = [&](const QString& texto) {
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i) == texto)
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(i).center());
+    };
+    aLaPagina("Lista");
+    auto* rejilla = paginas->currentWidget()->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(rejilla);
+    clicCelda(rejilla, 0, 1);
+    bool buscada = false;
+    alAbrirse([&](QWidget& busqueda) {
+        buscada = true;
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("Foto");
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear("f");
+    ASSERT_TRUE(buscada);
+    EXPECT_EQ(rejilla->currentIndex().row(), 2);
+    aLaPagina("Datos");
+    EXPECT_EQ(conceptos.control(concepto.codigo)->valor().toText().trimmed(), "00004");
+}
 
 using BancosDesdeMenu = ConVentana;
 

@@ -314,5 +314,99 @@ TEST_F(Contratos, BracesInTheDataAndUnknownPlaceholdersStayAsWritten)
     EXPECT_THAT(doc->plainText(), Contiene("domicilio social en CL Mayor de  BÉJAR"));
 }
 
+// The clauses are numbered by the contract's own choices: a stipulation's heading line when it asks for one,
+// declarations keeping their number before the text, a clause at position 0 with none, and a kind's heading
+// only before its clause at position 1.
+TEST_F(Contratos, EachKindIsNumberedAndHeadedByTheContractsChoices)
+{
+    const QString modelo = codigoDeModelo(*crearModelo(app.db, {"Numerado", "", ""}));
+    const std::tuple<const char*, int, const char*, const char*> clausulas[] = {
+        {"D", 1, "Uno", "Declara uno."},  {"D", 2, "Dos", "Declara dos."},    {"E", 0, "Cero", "Sin número."},
+        {"E", 2, "Dos", "Estipula dos."}, {"E", 3, "Tres", "Estipula tres."},
+    };
+    app.db
+        .transaction([&] {
+            for (const auto& [tipo, orden, corto, texto] : clausulas) {
+                Record nueva = app.db.newRecord(clausul);
+                nueva.set(clausul.contrato, modelo);
+                nueva.set(clausul.tipo, tipo);
+                nueva.set(clausul.orden, orden);
+                nueva.set(clausul.textsimple, corto);
+                nueva.set(clausul.clausula, texto);
+                app.db.insert(clausul, nueva);
+            }
+        })
+        .require();
+    const Record fila = guardado("00002", modelo);
+
+    const struct {
+        bool estipulacionesEnLetra, declaracionesEnLetra, resumen;
+        const char* clausulas;
+    } casos[] = {
+        {false, false, false,
+         "DECLARACIONES:\n\n1.- Declara uno.\n\n2.- Declara dos.\n\nSin número.\n\n2.- Estipula dos.\n\n"
+         "3.- Estipula tres.\n\n\nConformes"},
+        {true, true, true,
+         "DECLARACIONES:\n\nPRIMERA: Declara uno.\n\nSEGUNDA: Declara dos.\n\n Cero\nSin número.\n\n"
+         "SEGUNDA:  Dos\nEstipula dos.\n\nTERCERA:  Tres\nEstipula tres.\n\n\nConformes"},
+        {false, true, true,
+         "DECLARACIONES:\n\nPRIMERA: Declara uno.\n\nSEGUNDA: Declara dos.\n\n Cero\nSin número.\n\n"
+         "2.-  Dos\nEstipula dos.\n\n3.-  Tres\nEstipula tres.\n\n\nConformes"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.clausulas);
+        app.db.execute(
+            "UPDATE contrato SET orde_letra = ?, ordd_letra = ?, resumen = ?, lugar_cont = 'Béjar', "
+            "fecha_cont = '2024-03-05' WHERE cod_orden = ?",
+            {caso.estipulacionesEnLetra, caso.declaracionesEnLetra, caso.resumen, fila[contrato.cod_orden]});
+        const Result<wordproc::Document> doc = documentoDeContrato(app, fila[contrato.cod_orden]);
+        ASSERT_TRUE(succeeds(doc));
+        const QString texto = doc->plainText();
+        EXPECT_THAT(texto, Contiene(caso.clausulas));
+        EXPECT_FALSE(texto.contains("ESTIPULACIONES:"));
+        EXPECT_TRUE(texto.startsWith("\n\n\nEn Béjar a   5 de marzo de 2024\n\nREUNIDOS:\n\n"))
+            << texto.toStdString();
+    }
+}
+
+// A client's representative speaks for the clients, and the members of a professional company name it.
+TEST_F(Contratos, TheRepresentativeAndTheProfessionalCompanyAreNamedInTheParties)
+{
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001', soc_nombre = 'Núñez y Ortega, S.L.P.' "
+                   "WHERE codigo = '00001'");
+    const Record fila = guardado("00001", "contrato03");
+    const Result<wordproc::Document> doc = documentoDeContrato(app, fila[contrato.cod_orden]);
+    ASSERT_TRUE(succeeds(doc));
+    const QString texto = doc->plainText();
+    EXPECT_THAT(
+        texto,
+        Contiene("REUNIDOS:\n\nD. Mariana Ibáñez Soto, con N.I.F 34567890V, domiciliado en CL Zamora de  "
+                 "SALAMANCA (SALAMANCA), código postal 37002 en representación de Promociones Peñalba, "
+                 "S.L., con N.I.F B12345674 y domicilio social en PS Canalejas de  SALAMANCA (SALAMANCA), "
+                 "código postal 37001 y Ana Álvarez Muñoz, con N.I.F 45678901G y domicilio social en CL "
+                 "Mayor de  BÉJAR (SALAMANCA), código postal 37700 (en lo sucesivo Cliente)\n\n"
+                 "y de otra parte: Los Aparejadores y/o Arquitectos Técnicos\n\n"));
+    EXPECT_THAT(texto,
+                Contiene(" de SALAMANCA, pertenecientes a la Sociedad Profesional Núñez y Ortega, S.L.P., "
+                         "CIF: B76543214, con domicilio en Toro de SALAMANCA (SALAMANCA), código postal "
+                         "37002\n\nINTERVIENEN:\n\nD. Mariana Ibáñez Soto y\n\nLos Aparejadores y/o "
+                         "Arquitectos Técnicos en su propio nombre y derecho:\nD. Begoña Núñez Arroyo y D. "
+                         "Andrés Ortega Peña\n\nAmbas partes"));
+    EXPECT_THAT(texto, Contiene(QString(30, ' ') + "El Cliente:" + QString(30, ' ') +
+                                "Los Aparejadores y/o Arquitectos Técnicos:"));
+
+    // The older route leaves the street types out, the representative's too.
+    const Result<wordproc::Document> antigua =
+        documentoDeContrato(app, fila[contrato.cod_orden], RutaContrato::Antigua);
+    ASSERT_TRUE(succeeds(antigua));
+    EXPECT_THAT(antigua->plainText(),
+                Contiene("D. Mariana Ibáñez Soto, con N.I.F 34567890V, domiciliado en Zamora "
+                         "de  SALAMANCA (SALAMANCA), código postal 37002 en representación "
+                         "de Promociones Peñalba, S.L., con N.I.F B12345674 y domicilio "
+                         "social en Canalejas de  SALAMANCA"));
+    EXPECT_THAT(antigua->plainText(),
+                Contiene("El Cliente:" + QString(60, ' ') + "Los Aparejadores y/o Arquitectos Técnicos:"));
+}
+
 } // namespace
 } // namespace tavorix::test
