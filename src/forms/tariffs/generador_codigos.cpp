@@ -440,8 +440,7 @@ void GeneradorCodigos::codigoEditado()
         return;
     }
     codigoAlEntrar_ = tarifa_->text();
-    ajustarModo(Modo::Consulta);
-    mostrar();
+    mostrarGuardada();
 }
 
 void GeneradorCodigos::abrirTabla(const Bandera& bandera)

@@ -423,8 +423,7 @@ void GeneradorFormulas::codigoEditado()
         return;
     }
     codigoAlEntrar_ = tarifa_->text();
-    ajustarModo(Modo::Consulta);
-    mostrar();
+    mostrarGuardada();
 }
 
 void GeneradorFormulas::insertar(const QString& texto)

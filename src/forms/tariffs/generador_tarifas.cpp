@@ -198,6 +198,12 @@ bool GeneradorDeTarifas::escribirMaestro()
 {
     if (!actualizar::tablaunica(app, maestro_))
         return false;
+    mostrarGuardada();
+    return true;
+}
+
+void GeneradorDeTarifas::mostrarGuardada()
+{
     // Read again in the screen's order, a tariff added or renamed takes its place among the others.
     const qint64 guardada = maestro_.isEmpty() ? 0 : maestro_.current().key();
     maestro_.load(filtroMaestro_);
@@ -207,7 +213,6 @@ bool GeneradorDeTarifas::escribirMaestro()
         maestro_.moveTo(int(sitio - maestro_.begin()));
     ajustarModo(Modo::Consulta);
     mostrar();
-    return true;
 }
 
 QComboBox* GeneradorDeTarifas::listaDeOpciones(const QString& nombre,

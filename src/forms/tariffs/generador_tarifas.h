@@ -91,6 +91,8 @@ protected:
     /// Stores the table's rows and goes back to browsing on the tariff stored, in its place among the others;
     /// false when the database refused them.
     bool escribirMaestro();
+    /// Reads the master again in the screen's order and stands on the row just stored, back in browse mode.
+    void mostrarGuardada();
 
     Modo modo_ = Modo::Consulta;
     QString version_;
