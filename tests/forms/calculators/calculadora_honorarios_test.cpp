@@ -405,6 +405,49 @@ TEST_F(CalculadoraDeHonorarios, TheShareTheBonusAndAnotherTariff)
     EXPECT_FALSE(porcentaje->isVisible());
 }
 
+// In quota mode with no percentage of the fees set, the quota and its minimum are nothing, so accepting for a
+// commission asks under the quota's own caption. A change of currency converts the budget as well as the
+// amounts, and back again gives the budget typed.
+TEST_F(CalculadoraDeHonorarios, AQuotaWithoutItsPercentageIsNothingAndTheBudgetFollowsTheCurrency)
+{
+    app.ajustes._porc_hon = 0;
+    auto ventana = abrirCon({.encargo = "00001",
+                             .moneda = "Euro",
+                             .presupuesto = 1000,
+                             .cuota = true,
+                             .tarifa = "HS",
+                             .ambito = "A"});
+    EXPECT_EQ(ventana->windowTitle(), "Cálculo de la Cuota I.P. sobre Honorarios teóricos");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(texto(*ventana, "Minimo"), "0,00");
+    EXPECT_EQ(texto(*ventana, "Importe"), "0,00");
+
+    auto* moneda = hijo<QComboBox>(*ventana, "ComboMoneda");
+    const struct {
+        Qt::Key tecla;
+        const char* abreviado;
+        const char* presupuesto;
+    } pasos[] = {{Qt::Key_Down, "PTA", "166.386"}, {Qt::Key_Up, "Euro", "1.000,00"}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.abreviado);
+        moneda->setFocus();
+        pulsar(paso.tecla);
+        ASSERT_EQ(moneda->currentText().trimmed(), paso.abreviado);
+        EXPECT_EQ(texto(*ventana, "Presupuesto"), paso.presupuesto);
+        EXPECT_EQ(enfocado(), "Arbol");
+    }
+
+    const QString pregunta = "El importe correspondiente no ha sido calculado.\n¿Desea abandonar el cálculo?";
+    guion.espera(pregunta, Respuesta::Si);
+    clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.front().titulo, "Cálculo de la Cuota I.P. sobre Honorarios teóricos");
+    const auto dada = respuesta(*ventana);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 0);
+    EXPECT_EQ(dada->tarifa, "HS");
+}
+
 // A pick in table 3 drops the amount shown and waits on the calculate button.
 TEST_F(CalculadoraDeHonorarios, APickInTableThreeClearsTheAmount)
 {
