@@ -627,6 +627,34 @@ TEST_F(GeneradorDesdeElMenu, RenamingAsksAndNoKeepsTheOldCode)
     EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HB")));
 }
 
+// A tariff renamed with its lines is shown again under its new code, in its new place among the others.
+TEST_F(GeneradorDesdeElMenu, ARenamedTariffIsShownInItsNewPlace)
+{
+    Record otra = app.db.newRecord(hono_tab);
+    otra.set(hono_tab.tarifa, "HB");
+    otra.set(hono_tab.version, "A");
+    otra.set(hono_tab.denominacion, "EJEMPLO Honorarios B");
+    otra.set(hono_tab.formula, "m._D");
+    otra.set(hono_tab.d_pem, true);
+    app.db.insert(hono_tab, otra);
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("HZ");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HZ");
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HZ")), 1);
+    clic(generador->boton("Anterior"));
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HB") << "HB now comes before it";
+    generador->close();
+}
+
 // A table opened while a tariff is being added carries what the generator holds: its code in the caption, its
 // name, the label typed as the key column's header, and the euro column for table 1 only when "Importe" is
 // ticked.
