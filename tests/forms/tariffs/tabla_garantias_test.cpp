@@ -320,6 +320,30 @@ TEST_F(TablaDeGarantias, TheCloseBoxAsksBeforeAChangedTierIsLost)
     }
 }
 
+// A new tier left without a single value typed is no change: the close box closes at once and stores nothing.
+TEST_F(TablaDeGarantias, ANewTierLeftEmptyClosesWithoutAQuestion)
+{
+    tramo(2026, 0, 0_d, 1_d);
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    bool abierta = false;
+    alAbrirse([&](QWidget& tabla) {
+        abierta = true;
+        clic(tabla.findChild<QPushButton*>("CmdNuevo"));
+        ASSERT_EQ(tabla.findChild<QTableView*>("Grid1")->model()->rowCount(), 2);
+        tabla.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(tabla.isVisible());
+    });
+    ventana.accion("Mantenimiento/Prima Regularizable S.R.C./Tabla G -Garantias-")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(app.db.select("SELECT garantia FROM segurotg").size(), 1u);
+}
+
 // A whole change of this year's tiers: a new tier takes the year and the cursor goes to its pesetas, typed
 // pesetas give its euros; a tier deleted with Yes leaves the cursor on the first row; Aceptar, with the update
 // of the members refused, stores the tiers and moves no member. The same steps ended with Cancelar store none.
