@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,6 +252,81 @@ TEST_F(GeneradorDeCodigosDesdeElMenu, ARenamedTariffStaysShownInItsNewPlace)
     EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "EM");
     clic(generador->boton("Ultimo"));
     EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "EZ");
+    generador->close();
+}
+
+// The share of the theoretical fees is shown as the settings hold it, and cannot be typed over.
+TEST_F(GeneradorDeCodigosDesdeElMenu, TheShareOfTheFeesIsTheSettings)
+{
+    app.ajustes._porc_hon = 7.5_d;
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    auto* porcentaje = generador->findChild<QLineEdit*>("PorcHonorarios");
+    ASSERT_TRUE(porcentaje);
+    EXPECT_EQ(porcentaje->text().trimmed(), "7,50");
+    clic(generador->boton("Editar"));
+    QTest::mouseClick(porcentaje, Qt::LeftButton);
+    teclear("9");
+    EXPECT_EQ(porcentaje->text().trimmed(), "7,50");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
+// Each version shown goes to its first tariff; one without tariffs hides the currency's picture and has no
+// description to open, and back on the college's version the tariff and its picture come back.
+TEST_F(GeneradorDeCodigosDesdeElMenu, AVersionWithoutTariffsShowsNoPictureAndNoDescription)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    auto* versiones = generador->findChild<QComboBox*>("Versiones");
+    auto* imagen = generador->findChild<QWidget*>("imagen_moneda");
+    ASSERT_TRUE(versiones && imagen);
+    EXPECT_TRUE(imagen->isVisible());
+    versiones->setFocus();
+    pulsar(Qt::Key_End);
+    ASSERT_EQ(versiones->currentData().toString(), "N");
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "");
+    EXPECT_FALSE(imagen->isVisible());
+    bool abierta = false;
+    alAbrirse([&abierta](QWidget& otra) {
+        abierta = true;
+        otra.close();
+    });
+    clic(generador->boton("Cmdhelp1"));
+    EXPECT_FALSE(abierta);
+
+    versiones->setFocus();
+    pulsar(Qt::Key_Home);
+    ASSERT_EQ(versiones->currentData().toString(), "C");
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "EK");
+    EXPECT_TRUE(imagen->isVisible());
+    generador->close();
+}
+
+// Edit pressed again drops what was ticked: the boxes shown follow the tariff as it is stored.
+TEST_F(GeneradorDeCodigosDesdeElMenu, DiscardingShowsTheStoredFlagsAgain)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    auto* lista = generador->findChild<QCheckBox*>("e_tabla_1");
+    auto* titulo = generador->findChild<QWidget*>("label_t_e1");
+    auto* importe = generador->findChild<QWidget*>("tab_e1euro");
+    ASSERT_TRUE(lista && titulo && importe);
+    clic(lista);
+    ASSERT_TRUE(titulo->isVisible());
+    clic(generador->findChild<QCheckBox*>("tabla_ck"));
+    ASSERT_FALSE(generador->findChild<QWidget*>("label_tabk")->isVisible());
+    clic(generador->boton("Editar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_FALSE(lista->isChecked());
+    EXPECT_FALSE(titulo->isVisible());
+    EXPECT_FALSE(importe->isVisible());
+    EXPECT_TRUE(generador->findChild<QCheckBox*>("tabla_ck")->isChecked());
+    EXPECT_TRUE(generador->findChild<QWidget*>("label_tabk")->isVisible());
+    const auto guardada = app.db.first(t_hono_t, where(t_hono_t.tarifa, "EK"));
+    ASSERT_TRUE(guardada);
+    EXPECT_FALSE((*guardada)[t_hono_t.e_tabla_1]);
     generador->close();
 }
 

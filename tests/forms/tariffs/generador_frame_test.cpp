@@ -881,6 +881,25 @@ TEST_F(GeneradorPorCodigos, RenamingTakesAlongTheRowsOfItsOwnListOnly)
     generador->close();
 }
 
+// The premium tariffs are browsed in the order they were stored, not by code: stored again, "A" comes last.
+TEST_F(GeneradorDePrimas, TheTariffsAreBrowsedInTheOrderTheyWereStored)
+{
+    const auto a = app.db.first(seguro_t, where(seguro_t.tarifa, "A"));
+    ASSERT_TRUE(a);
+    Record copia = *a;
+    app.db.execute("DELETE FROM seguro_t WHERE tarifa = 'A'");
+    app.db.insert(seguro_t, copia);
+
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A1");
+    clic(generador->boton("Siguiente"));
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A");
+    clic(generador->boton("Primero"));
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A1");
+    generador->close();
+}
+
 // Add refuses in two lines; in edit mode the flags enable their operands at once, "C Dato:" none, and G, Fijo
 // and Porc stand enabled whatever the flags; "Según tabla" takes the minimum box out of reach.
 TEST_F(GeneradorDePrimas, NoNewTariffsAndTheFlagsInEditMode)

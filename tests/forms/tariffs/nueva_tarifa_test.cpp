@@ -59,6 +59,27 @@ TEST_F(NuevaTarifa, AsksForTheCodeAndTheNameBeforeItAnswers)
     EXPECT_TRUE(guion.cumplido());
 }
 
+// Blanks are no code and no name: each is asked for as if the box were empty.
+TEST_F(NuevaTarifa, BlanksAreNoCodeAndNoName)
+{
+    auto ventana = abrir(pantallas::tablaNu, {.euros = false});
+    teclear("   ");
+    guion.espera("Se desconoce el código de Tarifa");
+    clic(boton(*ventana, "Cmdaceptar"));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(enfocado(), "Tarifa");
+    ventana->findChild<QLineEdit*>("Tarifa")->selectAll();
+    teclear("AB");
+    pulsar(Qt::Key_Tab);
+    teclear("   ");
+    guion.espera("Se desconoce la denominación de la Tarifa");
+    clic(boton(*ventana, "Cmdaceptar"));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(enfocado(), "Descripcion");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(respuesta(*ventana));
+}
+
 TEST_F(NuevaTarifa, TheEuroColumnOfferedAndCancelling)
 {
     auto ventana = abrir(pantallas::tablaNu, {.euros = true});
