@@ -428,8 +428,7 @@ void GeneradorFormulas::codigoEditado()
 
 void GeneradorFormulas::insertar(const QString& texto)
 {
-    formula_->insert(texto);
-    formula_->setFocus();
+    insertarEnFormula(texto);
 }
 
 void GeneradorFormulas::abrirTabla(int numero)

@@ -144,12 +144,30 @@ void GeneradorDeTarifas::cajaDeFormula()
     formula_->setObjectName("formula");
     formula_->setMaxLength(80);
     editables_.push_back(formula_);
+    // The box lets go of its marked text as soon as a button or the number box takes the focus; what was
+    // marked is kept for the button to write over. A text put in from elsewhere marks nothing.
+    formula_->installEventFilter(this);
+    connect(formula_, &QLineEdit::textChanged, this, [this] {
+        if (!formula_->hasFocus())
+            marcado_ = {-1, 0};
+    });
+}
+
+void GeneradorDeTarifas::insertarEnFormula(const QString& texto)
+{
+    if (!formula_->hasFocus() && marcado_.first >= 0 && marcado_.second > 0)
+        formula_->setSelection(marcado_.first, marcado_.second);
+    marcado_ = {-1, 0};
+    formula_->insert(texto);
+    formula_->setFocus();
 }
 
 bool GeneradorDeTarifas::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == numero_ && evento->type() == QEvent::FocusIn)
         numero_->mostrar(0);
+    if (objeto == formula_ && evento->type() == QEvent::FocusOut)
+        marcado_ = {formula_->selectionStart(), int(formula_->selectedText().size())};
     return Formulario::eventFilter(objeto, evento);
 }
 

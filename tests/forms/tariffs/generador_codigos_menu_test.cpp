@@ -330,5 +330,39 @@ TEST_F(GeneradorDeCodigosDesdeElMenu, DiscardingShowsTheStoredFlagsAgain)
     generador->close();
 }
 
+// The buttons write into the formula where the user stands: over the text he marked, leaving him just after
+// what they wrote, in the formula box.
+TEST_F(GeneradorDeCodigosDesdeElMenu, TheButtonsWriteOverTheMarkedTextAtTheCaret)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* formula = generador->caja("formula");
+    clic(generador->boton("CmdBorrarFormula"));
+    EXPECT_EQ(formula->text(), "");
+    QTest::mouseClick(formula, Qt::LeftButton);
+    teclear("1+2");
+    pulsar(Qt::Key_Left);
+    pulsar(Qt::Key_Left, Qt::ShiftModifier); // marks the "+"
+    ASSERT_EQ(formula->selectedText(), "+");
+    clic(generador->boton("Simbolo*"));
+    EXPECT_EQ(formula->text(), "1*2");
+    EXPECT_EQ(formula->cursorPosition(), 2);
+    EXPECT_EQ(enfocado(), "formula");
+    clic(generador->boton("SimboloCC"));
+    EXPECT_EQ(formula->text(), "1*m._CC2");
+    EXPECT_EQ(formula->cursorPosition(), 7);
+    pulsar(Qt::Key_End);
+    pulsar(Qt::Key_Left, Qt::ShiftModifier); // marks the "2"
+    generador->findChild<QLineEdit*>("Numero")->setFocus();
+    teclear("12.5");
+    clic(generador->boton("CmdNumero"));
+    EXPECT_EQ(formula->text(), "1*m._CC12.50");
+    EXPECT_EQ(formula->cursorPosition(), 12);
+    EXPECT_EQ(enfocado(), "formula");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
 } // namespace
 } // namespace tavorix::test

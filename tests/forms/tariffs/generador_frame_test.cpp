@@ -655,6 +655,29 @@ TEST_F(GeneradorDesdeElMenu, ARenamedTariffIsShownInItsNewPlace)
     generador->close();
 }
 
+// The number button writes over the part of the formula the user marked before he went to the number box.
+TEST_F(GeneradorDesdeElMenu, TheNumberGoesOverTheMarkedPartOfTheFormula)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* formula = generador->caja("formula");
+    ASSERT_EQ(formula->text(), "m._D*m._A/100");
+    QTest::mouseClick(formula, Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    for (int i = 0; i < 3; ++i)
+        pulsar(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(formula->selectedText(), "100");
+    QTest::mouseClick(generador->findChild<QLineEdit*>("Numero"), Qt::LeftButton);
+    teclear("50");
+    clic(generador->boton("CmdNumero"));
+    EXPECT_EQ(formula->text(), "m._D*m._A/50");
+    EXPECT_EQ(formula->cursorPosition(), 12);
+    EXPECT_EQ(enfocado(), "formula");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
 // A table opened while a tariff is being added carries what the generator holds: its code in the caption, its
 // name, the label typed as the key column's header, and the euro column for table 1 only when "Importe" is
 // ticked.
