@@ -1030,6 +1030,10 @@ TEST_F(GeneradorDePrimas, RenamingATariffLeavesTheRowsOfACodeThatBeginsWithIt)
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "Z")), 1);
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A1")), 1);
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A")), 0);
+    // Shown under its new code, in its place in the stored order: still the first.
+    EXPECT_EQ(codigo->text().trimmed(), "Z");
+    clic(generador->boton("Siguiente"));
+    EXPECT_EQ(codigo->text().trimmed(), "A1");
     generador->close();
 }
 
