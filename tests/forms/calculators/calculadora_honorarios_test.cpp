@@ -588,6 +588,36 @@ TEST_F(CalculadoraDeHonorarios, APesetaAmountIsChangedIntoEurosOnlyWhenTheInputs
     }
 }
 
+// KA is the value typed for table 1, but only where the formula looks table 1 up with it; KB and KE are
+// always 0.
+TEST_F(CalculadoraDeHonorarios, TheValueTypedForTableOneAsAnOperand)
+{
+    const Status hecho = app.db.transaction([&] {
+        for (const auto& [codigo, formula] :
+             {std::pair{"HK1", "m._A*m._KA"}, {"HK2", "m._KA*2+m._KB+m._KE+5"}}) {
+            tarifa({{"tarifa", codigo},
+                    {"version", "A"},
+                    {"denominacion", QString("EJEMPLO Valor ") + codigo},
+                    {"formula", formula},
+                    {"a_tabla1", true},
+                    {"label_tabla1", "Superficie"},
+                    {"moneda", "Euro"}});
+            linea(hono_t1, {{"tarifa", codigo}, {"version", "A"}, {"hasta", 1000}, {"k_tabla1", 2}});
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    // 2 x 500 = 1,000; without "_A" in the formula table 1 is not looked up, so KA is 0 too: 0 + 5.
+    for (const auto& [codigo, importe] : {std::pair{"HK1", "1.000,00"}, {"HK2", "5,00"}}) {
+        SCOPED_TRACE(codigo);
+        auto ventana = abrirCon(delEncargo(codigo));
+        ASSERT_NE(texto(*ventana, "Tarifa"), "");
+        escribirEn(*ventana, "ValorTabla1", "500");
+        clic(hijo<QPushButton>(*ventana, "Calcular"));
+        EXPECT_EQ(texto(*ventana, "Importe"), importe);
+        clic(hijo<QPushButton>(*ventana, "Cmdcancelar"));
+    }
+}
+
 // A pick in table 3 drops the amount shown and waits on the calculate button.
 TEST_F(CalculadoraDeHonorarios, APickInTableThreeClearsTheAmount)
 {
