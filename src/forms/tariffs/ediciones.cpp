@@ -530,6 +530,7 @@ Edicion garantias(Contexto& app)
                                    6'010'121.04_d};
     garantia.rehusarExceso = true;
     edicion.reglas.pares = {garantia};
+    edicion.reglas.nuevaSinTeclearNoCuenta = true;
     edicion.reglas.preguntaBorrar = [](const Record& fila) {
         return "¿Desea eliminar el registro seleccionado?\n\nGarantía: " +
                QString::number(fila[segurotg.garantia]) + "\nCoeficiente G: " + ancho(fila[segurotg.c_g], 5, 2);

@@ -519,6 +519,7 @@ void EditorLineas::agregar()
     Record& nueva = editor_.agregar();
     if (edicion_.selector && edicion_.selector->nueva)
         edicion_.selector->nueva(nueva, elegido());
+    nueva.markUnchanged();
     modelo_->refrescar();
     rejilla_->setCurrentIndex(modelo_->index(modelo_->visible(filas_.size() - 1), 0));
     rejilla_->setFocus();

@@ -204,10 +204,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
     const auto poner = [&](const QString& texto, const QString& insertado, const QString& bandera) {
         QPushButton* boton = botonEstandar("Simbolo" + texto, texto, {});
         boton->setMaximumWidth(anchoPara(*boton, 5));
-        connect(boton, &QPushButton::clicked, this, [this, insertado] {
-            formula_->insert(insertado);
-            formula_->setFocus();
-        });
+        connect(boton, &QPushButton::clicked, this, [this, insertado] { insertarEnFormula(insertado); });
         simbolos->addWidget(boton, lugar / 8, lugar % 8);
         ++lugar;
         operandos_.push_back({bandera, boton});
@@ -216,7 +213,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         poner(texto, bandera.isEmpty() ? texto : "m._" + texto, bandera);
     for (const auto& [texto, insertado] : siempre)
         poner(texto, insertado, {});
-    QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { formula_->insert(texto); });
+    QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { insertarEnFormula(texto); });
 
     auto* barra = new QHBoxLayout;
     // Like the other browse-and-edit bars: the moves are pictures with a tooltip, the rest words with a key.
@@ -440,8 +437,7 @@ void GeneradorCodigos::codigoEditado()
         return;
     }
     codigoAlEntrar_ = tarifa_->text();
-    ajustarModo(Modo::Consulta);
-    mostrar();
+    mostrarGuardada();
 }
 
 void GeneradorCodigos::abrirTabla(const Bandera& bandera)

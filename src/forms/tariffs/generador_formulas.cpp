@@ -423,14 +423,12 @@ void GeneradorFormulas::codigoEditado()
         return;
     }
     codigoAlEntrar_ = tarifa_->text();
-    ajustarModo(Modo::Consulta);
-    mostrar();
+    mostrarGuardada();
 }
 
 void GeneradorFormulas::insertar(const QString& texto)
 {
-    formula_->insert(texto);
-    formula_->setFocus();
+    insertarEnFormula(texto);
 }
 
 void GeneradorFormulas::abrirTabla(int numero)

@@ -144,12 +144,30 @@ void GeneradorDeTarifas::cajaDeFormula()
     formula_->setObjectName("formula");
     formula_->setMaxLength(80);
     editables_.push_back(formula_);
+    // The box lets go of its marked text as soon as a button or the number box takes the focus; what was
+    // marked is kept for the button to write over. A text put in from elsewhere marks nothing.
+    formula_->installEventFilter(this);
+    connect(formula_, &QLineEdit::textChanged, this, [this] {
+        if (!formula_->hasFocus())
+            marcado_ = {-1, 0};
+    });
+}
+
+void GeneradorDeTarifas::insertarEnFormula(const QString& texto)
+{
+    if (!formula_->hasFocus() && marcado_.first >= 0 && marcado_.second > 0)
+        formula_->setSelection(marcado_.first, marcado_.second);
+    marcado_ = {-1, 0};
+    formula_->insert(texto);
+    formula_->setFocus();
 }
 
 bool GeneradorDeTarifas::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == numero_ && evento->type() == QEvent::FocusIn)
         numero_->mostrar(0);
+    if (objeto == formula_ && evento->type() == QEvent::FocusOut)
+        marcado_ = {formula_->selectionStart(), int(formula_->selectedText().size())};
     return Formulario::eventFilter(objeto, evento);
 }
 
@@ -198,6 +216,12 @@ bool GeneradorDeTarifas::escribirMaestro()
 {
     if (!actualizar::tablaunica(app, maestro_))
         return false;
+    mostrarGuardada();
+    return true;
+}
+
+void GeneradorDeTarifas::mostrarGuardada()
+{
     // Read again in the screen's order, a tariff added or renamed takes its place among the others.
     const qint64 guardada = maestro_.isEmpty() ? 0 : maestro_.current().key();
     maestro_.load(filtroMaestro_);
@@ -207,7 +231,6 @@ bool GeneradorDeTarifas::escribirMaestro()
         maestro_.moveTo(int(sitio - maestro_.begin()));
     ajustarModo(Modo::Consulta);
     mostrar();
-    return true;
 }
 
 QComboBox* GeneradorDeTarifas::listaDeOpciones(const QString& nombre,

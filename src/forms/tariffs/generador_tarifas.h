@@ -58,6 +58,9 @@ protected:
     void cajasDeIdentidad(int anchoCodigo, int anchoNombre);
     /// The formula box, open to editing.
     void cajaDeFormula();
+    /// What a symbol, operand or number button writes: at the formula's caret, over the text marked there when
+    /// the box last had the focus, with the caret left after it and the focus back in the box.
+    void insertarEnFormula(const QString& texto);
     /// A list of options, each a text shown and the code it stands for.
     static QComboBox* listaDeOpciones(const QString& nombre,
                                       const std::vector<std::pair<QString, QString>>& opciones);
@@ -91,6 +94,8 @@ protected:
     /// Stores the table's rows and goes back to browsing on the tariff stored, in its place among the others;
     /// false when the database refused them.
     bool escribirMaestro();
+    /// Reads the master again in the screen's order and stands on the row just stored, back in browse mode.
+    void mostrarGuardada();
 
     Modo modo_ = Modo::Consulta;
     QString version_;
@@ -102,8 +107,9 @@ protected:
     QLineEdit* tarifa_ = nullptr;
     QLineEdit* denominacion_ = nullptr;
     QLineEdit* formula_ = nullptr;
-    CajaNumero* numero_ = nullptr;     ///< the number that "#" puts into the formula
-    Modo modoPuesto_ = Modo::Consulta; ///< the mode whose layout the boxes show
+    std::pair<int, int> marcado_{-1, 0}; ///< where the formula's marked text began, and how long it was
+    CajaNumero* numero_ = nullptr;       ///< the number that "#" puts into the formula
+    Modo modoPuesto_ = Modo::Consulta;   ///< the mode whose layout the boxes show
     std::vector<QWidget*> editables_;
     QLabel* dibujoMoneda_ = nullptr;
     QComboBox* monedaDibujada_ = nullptr;

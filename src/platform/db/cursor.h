@@ -63,7 +63,8 @@ public:
     void remove(int row); ///< the next row, or else the one before, takes the place of a current one
     void removeAll();
 
-    bool isModified() const; ///< whether write() has anything to do
+    bool isModified() const;                               ///< whether write() has anything to do
+    bool hasRemovals() const { return !removed_.empty(); } ///< stored rows that write() will delete
     void revert();
     /// Drops every pending edit and reads the rows again as they were read, which shows what is stored
     /// now; the row of the same key stays current, or else the one in its place.

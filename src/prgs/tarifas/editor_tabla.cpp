@@ -89,9 +89,20 @@ void EditorTabla::cancelar()
         maestro->revert();
 }
 
+bool EditorTabla::cambiado() const
+{
+    if (algunoCambiado(maestros_))
+        return true;
+    if (!configuracion_.nuevaSinTeclearNoCuenta)
+        return filas_.isModified();
+    // A new row counts once a value was typed into it; what the row was given on being added is no change.
+    return filas_.hasRemovals() ||
+           std::ranges::any_of(filas_, [](const Record& fila) { return fila.isChanged(); });
+}
+
 bool EditorTabla::cerrar(const std::function<bool()>& aceptar)
 {
-    if (!filas_.isModified() && !algunoCambiado(maestros_))
+    if (!cambiado())
         return true;
     if (app_.dialogos.preguntar("Se han realizado cambios\n¿Desea grabar los cambios realizados?",
                                 "Registro en edición"))

@@ -26,6 +26,9 @@ struct ConfiguracionEditor {
     std::vector<ParDeMonedas> pares;
     std::function<void(Record&)> nueva;                   ///< what a new row carries
     std::function<QString(const Record&)> preguntaBorrar; ///< empty for a row that cannot be deleted
+    /// A new row that nobody has typed into is no change for the close box, which then closes without asking
+    /// and keeps nothing of it.
+    bool nuevaSinTeclearNoCuenta = false;
 };
 
 class EditorTabla {
@@ -52,6 +55,8 @@ public:
     bool cerrar(const std::function<bool()>& aceptar = {});
 
 private:
+    bool cambiado() const;
+
     Entorno& app_;
     Cursor& filas_;
     ConfiguracionEditor configuracion_;

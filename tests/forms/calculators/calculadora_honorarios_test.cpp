@@ -405,6 +405,219 @@ TEST_F(CalculadoraDeHonorarios, TheShareTheBonusAndAnotherTariff)
     EXPECT_FALSE(porcentaje->isVisible());
 }
 
+// In quota mode with no percentage of the fees set, the quota and its minimum are nothing, so accepting for a
+// commission asks under the quota's own caption. A change of currency converts the budget as well as the
+// amounts, and back again gives the budget typed.
+TEST_F(CalculadoraDeHonorarios, AQuotaWithoutItsPercentageIsNothingAndTheBudgetFollowsTheCurrency)
+{
+    app.ajustes._porc_hon = 0;
+    auto ventana = abrirCon({.encargo = "00001",
+                             .moneda = "Euro",
+                             .presupuesto = 1000,
+                             .cuota = true,
+                             .tarifa = "HS",
+                             .ambito = "A"});
+    EXPECT_EQ(ventana->windowTitle(), "Cálculo de la Cuota I.P. sobre Honorarios teóricos");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(texto(*ventana, "Minimo"), "0,00");
+    EXPECT_EQ(texto(*ventana, "Importe"), "0,00");
+
+    auto* moneda = hijo<QComboBox>(*ventana, "ComboMoneda");
+    const struct {
+        Qt::Key tecla;
+        const char* abreviado;
+        const char* presupuesto;
+    } pasos[] = {{Qt::Key_Down, "PTA", "166.386"}, {Qt::Key_Up, "Euro", "1.000,00"}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.abreviado);
+        moneda->setFocus();
+        pulsar(paso.tecla);
+        ASSERT_EQ(moneda->currentText().trimmed(), paso.abreviado);
+        EXPECT_EQ(texto(*ventana, "Presupuesto"), paso.presupuesto);
+        EXPECT_EQ(enfocado(), "Arbol");
+    }
+
+    const QString pregunta = "El importe correspondiente no ha sido calculado.\n¿Desea abandonar el cálculo?";
+    guion.espera(pregunta, Respuesta::Si);
+    clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.front().titulo, "Cálculo de la Cuota I.P. sobre Honorarios teóricos");
+    const auto dada = respuesta(*ventana);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 0);
+    EXPECT_EQ(dada->tarifa, "HS");
+}
+
+// Worked by hand from the rows, with Fa at 6.78: a table 1 of pesetas looked up with the budget divided by Fa
+// and changed into pesetas; a minimum multiplied by Fa and rounded in its own currency before it is changed
+// into the one shown. A tariff without a name is no tariff to compute.
+TEST_F(CalculadoraDeHonorarios, TheBudgetAndTheMinimumThroughTheFactorAndTheCurrency)
+{
+    app.ajustes._fa = 6.78_d;
+    const Status hecho = app.db.transaction([&] {
+        tarifa({{"tarifa", "HY"},
+                {"version", "A"},
+                {"denominacion", "EJEMPLO Tramos en pesetas"},
+                {"formula", "m._A*100"},
+                {"a_tabla1", true},
+                {"tabla_euro", true},
+                {"d_pem", true},
+                {"tabla_fa", 1},
+                {"fa_ca", 4},
+                {"moneda", "Euro"}});
+        for (const auto& [hasta, k] : {std::pair{1'000'000, 1}, {2'000'000, 2}})
+            linea(hono_t1, {{"tarifa", "HY"}, {"version", "A"}, {"hasta", hasta}, {"k_tabla1", k}});
+        tarifa({{"tarifa", "HZ"},
+                {"version", "A"},
+                {"denominacion", "EJEMPLO Mínimo por Fa"},
+                {"formula", "1"},
+                {"minimo", 10.01_d},
+                {"fa_ca", 1},
+                {"moneda", "Euro"}});
+        tarifa({{"tarifa", "HZP"},
+                {"version", "A"},
+                {"denominacion", "EJEMPLO Mínimo por Fa en pesetas"},
+                {"formula", "1"},
+                {"minimo", 1001},
+                {"fa_ca", 1},
+                {"moneda", "PTA"}});
+        tarifa({{"tarifa", "HW"}, {"version", "A"}, {"denominacion", ""}, {"formula", "100"}});
+    });
+    ASSERT_TRUE(succeeds(hecho));
+
+    const struct {
+        const char* tarifa;
+        int presupuesto;
+        const char* minimo;
+        const char* importe;
+    } casos[] = {
+        // 33,900 / 6.78 = 5,000 euros = 831,930 pesetas: the first bracket, 1 x 100.
+        {"HY", 33'900, "0,00", "100,00"},
+        // 67,800 / 6.78 = 10,000 euros = 1,663,860 pesetas: the second, 2 x 100.
+        {"HY", 67'800, "0,00", "200,00"},
+        // 1,356,000 / 6.78 = 200,000 euros = 33,277,200 pesetas: above the last bound, A is 0.
+        {"HY", 1'356'000, "0,00", "0,00"},
+        // 10.01 x 6.78 = 67.8678, to the cent 67.87, above the formula's 1.
+        {"HZ", 0, "67,87", "67,87"},
+        // 1,001 x 6.78 = 6,786.78, whole pesetas 6,787, in euros 6,787 / 166.386 = 40.79.
+        {"HZP", 0, "40,79", "40,79"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.tarifa) + " " + std::to_string(caso.presupuesto));
+        auto ventana = abrirCon({.encargo = "00001",
+                                 .moneda = "Euro",
+                                 .presupuesto = caso.presupuesto,
+                                 .tarifa = caso.tarifa,
+                                 .ambito = "A"});
+        ASSERT_NE(texto(*ventana, "Tarifa"), "");
+        clic(hijo<QPushButton>(*ventana, "Calcular"));
+        EXPECT_EQ(texto(*ventana, "Minimo"), caso.minimo);
+        EXPECT_EQ(texto(*ventana, "Importe"), caso.importe);
+        clic(hijo<QPushButton>(*ventana, "Cmdcancelar"));
+    }
+
+    auto ventana = abrirCon({});
+    clicEnNodo(*ventana, "HW ");
+    EXPECT_EQ(texto(*ventana, "Tarifa"), "");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
+    EXPECT_EQ(texto(*ventana, "Importe"), "0,00");
+    EXPECT_EQ(enfocado(), "Arbol");
+}
+
+// One code twice in a version, under two names: each node is its own tariff, found by its name as well, and
+// the caller's code preselects the last of them.
+TEST_F(CalculadoraDeHonorarios, TwoTariffsOfOneCodeAreToldApartByTheirNames)
+{
+    const Status hecho = app.db.transaction([&] {
+        tarifa({{"tarifa", "HR"}, {"version", "A"}, {"denominacion", "EJEMPLO Uno"}, {"formula", "100"}});
+        tarifa({{"tarifa", "HR"}, {"version", "A"}, {"denominacion", "EJEMPLO Dos"}, {"formula", "200"}});
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrirCon(delEncargo("HR"));
+    EXPECT_EQ(texto(*ventana, "Tarifa"), "EJEMPLO Dos");
+    auto* arbol = hijo<QTreeWidget>(*ventana, "Arbol");
+    EXPECT_EQ(arbol->currentItem()->text(0), "HR         EJEMPLO Dos");
+    const std::pair<const char*, const char*> casos[] = {{"HR         EJEMPLO Uno", "100,00"},
+                                                         {"HR         EJEMPLO Dos", "200,00"}};
+    for (const auto& [nodoTexto, importe] : casos) {
+        SCOPED_TRACE(nodoTexto);
+        clicEnNodo(*ventana, nodoTexto);
+        EXPECT_EQ(texto(*ventana, "Tarifa"), QString(nodoTexto).mid(11));
+        clic(hijo<QPushButton>(*ventana, "Calcular"));
+        EXPECT_EQ(texto(*ventana, "Importe"), importe);
+    }
+}
+
+// A peseta tariff shown in euros: its amount is changed into euros when the formula holds a fixed part, which
+// a settings operand alone makes, or when no input is an amount; not when the budget it reads is one.
+TEST_F(CalculadoraDeHonorarios, APesetaAmountIsChangedIntoEurosOnlyWhenTheInputsAreNoAmounts)
+{
+    app.ajustes._fa = 6.78_d;
+    const Status hecho = app.db.transaction([&] {
+        const auto enPesetas = [&](const char* codigo, const char* formula, int valorEuro) {
+            tarifa({{"tarifa", codigo},
+                    {"version", "A"},
+                    {"denominacion", QString("EJEMPLO Pesetas ") + codigo},
+                    {"formula", formula},
+                    {"d_pem", true},
+                    {"fa_ca", 4},
+                    {"valor_euro", valorEuro},
+                    {"moneda", "PTA"}});
+        };
+        enPesetas("HG1", "m._Fa*100", 3);
+        enPesetas("HG2", "m._D*2", 3);
+        enPesetas("HG3", "m._D*2", 1);
+        enPesetas("HG4", "m._D*2", 0);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    const std::pair<const char*, const char*> casos[] = {
+        {"HG1", "4,07"},     // 6.78 x 100 = 678 pesetas, fixed: 678 / 166.386 = 4.07 euros
+        {"HG2", "2.000,00"}, // the budget is an amount: 1,000 x 2, as it stands
+        {"HG3", "12,02"},    // no input is an amount: 2,000 pesetas / 166.386 = 12.02 euros
+        {"HG4", "12,02"},    // never set counts as none
+    };
+    for (const auto& [codigo, importe] : casos) {
+        SCOPED_TRACE(codigo);
+        auto ventana = abrirCon(
+            {.encargo = "00001", .moneda = "Euro", .presupuesto = 1000, .tarifa = codigo, .ambito = "A"});
+        ASSERT_NE(texto(*ventana, "Tarifa"), "");
+        clic(hijo<QPushButton>(*ventana, "Calcular"));
+        EXPECT_EQ(texto(*ventana, "Importe"), importe);
+        clic(hijo<QPushButton>(*ventana, "Cmdcancelar"));
+    }
+}
+
+// KA is the value typed for table 1, but only where the formula looks table 1 up with it; KB and KE are
+// always 0.
+TEST_F(CalculadoraDeHonorarios, TheValueTypedForTableOneAsAnOperand)
+{
+    const Status hecho = app.db.transaction([&] {
+        for (const auto& [codigo, formula] :
+             {std::pair{"HK1", "m._A*m._KA"}, {"HK2", "m._KA*2+m._KB+m._KE+5"}}) {
+            tarifa({{"tarifa", codigo},
+                    {"version", "A"},
+                    {"denominacion", QString("EJEMPLO Valor ") + codigo},
+                    {"formula", formula},
+                    {"a_tabla1", true},
+                    {"label_tabla1", "Superficie"},
+                    {"moneda", "Euro"}});
+            linea(hono_t1, {{"tarifa", codigo}, {"version", "A"}, {"hasta", 1000}, {"k_tabla1", 2}});
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    // 2 x 500 = 1,000; without "_A" in the formula table 1 is not looked up, so KA is 0 too: 0 + 5.
+    for (const auto& [codigo, importe] : {std::pair{"HK1", "1.000,00"}, {"HK2", "5,00"}}) {
+        SCOPED_TRACE(codigo);
+        auto ventana = abrirCon(delEncargo(codigo));
+        ASSERT_NE(texto(*ventana, "Tarifa"), "");
+        escribirEn(*ventana, "ValorTabla1", "500");
+        clic(hijo<QPushButton>(*ventana, "Calcular"));
+        EXPECT_EQ(texto(*ventana, "Importe"), importe);
+        clic(hijo<QPushButton>(*ventana, "Cmdcancelar"));
+    }
+}
+
 // A pick in table 3 drops the amount shown and waits on the calculate button.
 TEST_F(CalculadoraDeHonorarios, APickInTableThreeClearsTheAmount)
 {

@@ -627,6 +627,57 @@ TEST_F(GeneradorDesdeElMenu, RenamingAsksAndNoKeepsTheOldCode)
     EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HB")));
 }
 
+// A tariff renamed with its lines is shown again under its new code, in its new place among the others.
+TEST_F(GeneradorDesdeElMenu, ARenamedTariffIsShownInItsNewPlace)
+{
+    Record otra = app.db.newRecord(hono_tab);
+    otra.set(hono_tab.tarifa, "HB");
+    otra.set(hono_tab.version, "A");
+    otra.set(hono_tab.denominacion, "EJEMPLO Honorarios B");
+    otra.set(hono_tab.formula, "m._D");
+    otra.set(hono_tab.d_pem, true);
+    app.db.insert(hono_tab, otra);
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("HZ");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HZ");
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HZ")), 1);
+    clic(generador->boton("Anterior"));
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HB") << "HB now comes before it";
+    generador->close();
+}
+
+// The number button writes over the part of the formula the user marked before he went to the number box.
+TEST_F(GeneradorDesdeElMenu, TheNumberGoesOverTheMarkedPartOfTheFormula)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* formula = generador->caja("formula");
+    ASSERT_EQ(formula->text(), "m._D*m._A/100");
+    QTest::mouseClick(formula, Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    for (int i = 0; i < 3; ++i)
+        pulsar(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(formula->selectedText(), "100");
+    QTest::mouseClick(generador->findChild<QLineEdit*>("Numero"), Qt::LeftButton);
+    teclear("50");
+    clic(generador->boton("CmdNumero"));
+    EXPECT_EQ(formula->text(), "m._D*m._A/50");
+    EXPECT_EQ(formula->cursorPosition(), 12);
+    EXPECT_EQ(enfocado(), "formula");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
 // A table opened while a tariff is being added carries what the generator holds: its code in the caption, its
 // name, the label typed as the key column's header, and the euro column for table 1 only when "Importe" is
 // ticked.
@@ -853,6 +904,25 @@ TEST_F(GeneradorPorCodigos, RenamingTakesAlongTheRowsOfItsOwnListOnly)
     generador->close();
 }
 
+// The premium tariffs are browsed in the order they were stored, not by code: stored again, "A" comes last.
+TEST_F(GeneradorDePrimas, TheTariffsAreBrowsedInTheOrderTheyWereStored)
+{
+    const auto a = app.db.first(seguro_t, where(seguro_t.tarifa, "A"));
+    ASSERT_TRUE(a);
+    Record copia = *a;
+    app.db.execute("DELETE FROM seguro_t WHERE tarifa = 'A'");
+    app.db.insert(seguro_t, copia);
+
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A1");
+    clic(generador->boton("Siguiente"));
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A");
+    clic(generador->boton("Primero"));
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A1");
+    generador->close();
+}
+
 // Add refuses in two lines; in edit mode the flags enable their operands at once, "C Dato:" none, and G, Fijo
 // and Porc stand enabled whatever the flags; "Según tabla" takes the minimum box out of reach.
 TEST_F(GeneradorDePrimas, NoNewTariffsAndTheFlagsInEditMode)
@@ -960,6 +1030,10 @@ TEST_F(GeneradorDePrimas, RenamingATariffLeavesTheRowsOfACodeThatBeginsWithIt)
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "Z")), 1);
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A1")), 1);
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A")), 0);
+    // Shown under its new code, in its place in the stored order: still the first.
+    EXPECT_EQ(codigo->text().trimmed(), "Z");
+    clic(generador->boton("Siguiente"));
+    EXPECT_EQ(codigo->text().trimmed(), "A1");
     generador->close();
 }
 

@@ -59,6 +59,27 @@ TEST_F(NuevaTarifa, AsksForTheCodeAndTheNameBeforeItAnswers)
     EXPECT_TRUE(guion.cumplido());
 }
 
+// Blanks are no code and no name: each is asked for as if the box were empty.
+TEST_F(NuevaTarifa, BlanksAreNoCodeAndNoName)
+{
+    auto ventana = abrir(pantallas::tablaNu, {.euros = false});
+    teclear("   ");
+    guion.espera("Se desconoce el código de Tarifa");
+    clic(boton(*ventana, "Cmdaceptar"));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(enfocado(), "Tarifa");
+    ventana->findChild<QLineEdit*>("Tarifa")->selectAll();
+    teclear("AB");
+    pulsar(Qt::Key_Tab);
+    teclear("   ");
+    guion.espera("Se desconoce la denominación de la Tarifa");
+    clic(boton(*ventana, "Cmdaceptar"));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(enfocado(), "Descripcion");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(respuesta(*ventana));
+}
+
 TEST_F(NuevaTarifa, TheEuroColumnOfferedAndCancelling)
 {
     auto ventana = abrir(pantallas::tablaNu, {.euros = true});
@@ -283,6 +304,42 @@ TEST_F(NuevaTarifa, ThePickerStartsOnTheCodeAndSearchesTheColumnTypedIn)
     auto otra = abrir(pantallas::buscarTarifa, {.tabla = "cuota_ip", .posicion = "ZZ", .version = "T"});
     clic(boton(*otra, "Cmdaceptar"));
     EXPECT_FALSE(std::any_cast<std::optional<pantallas::TarifaElegida>>(otra->resultado()));
+}
+
+// The picker's grid only shows: nothing in it can be typed over, it has no marks beside its rows and scrolls
+// only up and down. Asked for the college's version of the coded tariffs, it lists the member college's only,
+// and with no code to start on it starts on the first.
+TEST_F(NuevaTarifa, ThePickersGridOnlyShowsTheCollegesOwnTariffs)
+{
+    app.db.execute("DELETE FROM t_hono_t");
+    app.ajustes._ncolegio = 3;
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        for (const auto& [codigo, version, colegio] :
+             {std::tuple{"EX", "C", 8}, {"EK", "C", 3}, {"EA", "A", 0}, {"EB", "C", 3}}) {
+            Record fila = app.db.newRecord(t_hono_t);
+            fila.set(t_hono_t.tarifa, codigo);
+            fila.set(t_hono_t.version, version);
+            fila.set(t_hono_t.colegio, colegio);
+            fila.set(t_hono_t.denominacion, QString("EJEMPLO ") + codigo);
+            app.db.insert(t_hono_t, fila);
+        }
+    })));
+    auto ventana = abrir(pantallas::buscarTarifa, {.tabla = "t_hono_t", .posicion = "", .version = "C"});
+    auto& picker = dynamic_cast<BuscarTarifa&>(*ventana);
+    Rejilla& rejilla = *picker.rejilla();
+    QStringList codigos;
+    for (int i = 0; i < rejilla.model()->rowCount(); ++i)
+        codigos << rejilla.model()->index(i, 0).data().toString().trimmed();
+    EXPECT_EQ(codigos, (QStringList{"EB", "EK"}));
+    EXPECT_EQ(rejilla.filaActual(), 0);
+    EXPECT_EQ(rejilla.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(rejilla.verticalHeader()->isVisible());
+    EXPECT_EQ(rejilla.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    clic(boton(*ventana, "Cmdaceptar"));
+    const auto elegida = std::any_cast<std::optional<pantallas::TarifaElegida>>(ventana->resultado());
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->tarifa.trimmed(), "EB");
+    EXPECT_EQ(elegida->colegio, 3);
 }
 
 } // namespace

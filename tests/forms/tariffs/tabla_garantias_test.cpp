@@ -114,6 +114,45 @@ TEST_F(TablaDeGarantias, AcceptingMovesEachMemberToATierOfThisYearWithinAFifth)
     EXPECT_THAT(guion.notas, testing::Contains(QString("Actualizando Garantías ...\nColegiado: 00103")));
 }
 
+// The two bounds of the rule, worked out in pesetas: a tier exactly a fifth above is not taken, one exactly a
+// fifth below is; a tier equal to the guarantee is taken as it stands.
+TEST_F(TablaDeGarantias, TheFifthAboveIsTooFarAndTheFifthBelowIsNot)
+{
+    // 80,000 x 166.386 = 13,310,880 and 120,000 x 166.386 = 19,966,320 pesetas.
+    tramo(2026, 0, 0_d, 0_d);
+    tramo(2026, 13'310'880, 80'000_d, 0.9_d);
+    tramo(2026, 19'966'320, 120'000_d, 1_d);
+    const struct {
+        const char* codigo;
+        int numero;
+        int pesetas;
+        Decimal euros;
+        std::pair<Decimal, Decimal> queda;
+        QString nota;
+    } casos[] = {
+        // 100,000 euros: 19,966,320 / 16,638,600 = 1.20, not below; 13,310,880 / 16,638,600 = 0.80, enough.
+        {"00201", 201, 16'638'600, 100'000_d, {13'310'880_d, 80'000_d}, "Colegiado: 00201"},
+        // 100,001 euros: 19,966,320 / 16,638,766 = 1.19999, below 1.20.
+        {"00202", 202, 16'638'766, 100'001_d, {19'966'320_d, 120'000_d}, "Colegiado: 202"},
+        // 120,000 euros: the tier is the guarantee itself.
+        {"00203", 203, 19'966'320, 120'000_d, {19'966'320_d, 120'000_d}, "Colegiado: 203"},
+    };
+    for (const auto& caso : casos)
+        colegiado(caso.codigo, caso.numero, caso.pesetas, caso.euros);
+    guion.espera(
+        "¿Desea actualizar las Garantías de todos los Colegiados?\nSe actualizarán aquellas Primas cuya "
+        "diferencia no sean superiores al 20%",
+        Respuesta::Si);
+    aceptarDesdeElMenu();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 1u) << "nobody reported";
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        EXPECT_EQ(garantiaDe(caso.codigo), caso.queda);
+        EXPECT_THAT(guion.notas, testing::Contains("Actualizando Garantías ...\n" + caso.nota));
+    }
+}
+
 // A year without tiers of its own moves nobody, whatever other years hold.
 TEST_F(TablaDeGarantias, WithoutTiersThisYearNoMemberChanges)
 {
@@ -279,6 +318,30 @@ TEST_F(TablaDeGarantias, TheCloseBoxAsksBeforeAChangedTierIsLost)
             EXPECT_EQ(filas.at(1).value(2).toNumber(), 1.5_d);
         }
     }
+}
+
+// A new tier left without a single value typed is no change: the close box closes at once and stores nothing.
+TEST_F(TablaDeGarantias, ANewTierLeftEmptyClosesWithoutAQuestion)
+{
+    tramo(2026, 0, 0_d, 1_d);
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    bool abierta = false;
+    alAbrirse([&](QWidget& tabla) {
+        abierta = true;
+        clic(tabla.findChild<QPushButton*>("CmdNuevo"));
+        ASSERT_EQ(tabla.findChild<QTableView*>("Grid1")->model()->rowCount(), 2);
+        tabla.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(tabla.isVisible());
+    });
+    ventana.accion("Mantenimiento/Prima Regularizable S.R.C./Tabla G -Garantias-")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(app.db.select("SELECT garantia FROM segurotg").size(), 1u);
 }
 
 // A whole change of this year's tiers: a new tier takes the year and the cursor goes to its pesetas, typed
