@@ -25,6 +25,11 @@ public:
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+
+    QVariant headerData(int, Qt::Orientation, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    }
     int columnCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : origen_.columnCount();
@@ -73,7 +78,6 @@ PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberF
     setObjectName("gridfooter");
     setModel(new ModeloTotales(*origen.model(), std::move(columnas), numeros, this));
     horizontalHeader()->hide();
-    verticalHeader()->hide();
     setEditTriggers(NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -90,6 +94,14 @@ PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberF
         }
     };
     alinear();
+    // The source's record mark takes room left of its first column: an empty one as wide keeps the
+    // totals under their columns.
+    const auto marca = [this, &origen] {
+        verticalHeader()->setVisible(origen.verticalHeader()->isVisible());
+        verticalHeader()->setFixedWidth(origen.verticalHeader()->width());
+    };
+    marca();
+    connect(origen.verticalHeader(), &QHeaderView::geometriesChanged, this, marca);
     connect(origen.horizontalHeader(), &QHeaderView::sectionResized, this, alinear);
     connect(origen.horizontalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int desde, int hasta) { horizontalHeader()->moveSection(desde, hasta); });

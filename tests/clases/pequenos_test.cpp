@@ -3,18 +3,21 @@
 #include "clases/modelo_lista.h"
 #include "clases/pie_totales.h"
 #include "clases/selector_filas.h"
+#include "platform/values/number_format.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace tavorix::test {
 namespace {
@@ -294,6 +297,32 @@ TEST(CajaFecha, TheCalendarStaysInsideTheWindowBesideItsBox)
             EXPECT_EQ(visto.right() + 1, caja.left() + 4);
         else
             EXPECT_EQ(visto.left(), abajo ? caja.right() + 1 : caja.left());
+    }
+}
+
+// Beside a source grid that shows its record mark, each total stands under its own column.
+TEST(PieTotales, StandsUnderItsColumnsBesideTheSourcesRecordMark)
+{
+    QStandardItemModel datos(0, 3);
+    for (const auto& [concepto, base] : {std::pair{"Honorarios", "10,00"}, {"Visado", "5,50"}})
+        datos.appendRow({new QStandardItem(concepto), new QStandardItem(base), new QStandardItem("1,00")});
+    QWidget ventana;
+    auto* columna = new QVBoxLayout(&ventana);
+    columna->setSpacing(0);
+    auto* rejilla = new QTableView;
+    rejilla->setModel(&datos);
+    rejilla->verticalHeader()->show();
+    columna->addWidget(rejilla);
+    auto* pie = new PieTotales(*rejilla, {1, 2}, NumberFormat{});
+    columna->addWidget(pie);
+    ventana.resize(500, 300);
+    ventana.show();
+    QApplication::processEvents();
+    for (int c = 0; c < 3; ++c) {
+        const int arriba =
+            rejilla->viewport()->mapTo(&ventana, QPoint(rejilla->columnViewportPosition(c), 0)).x();
+        const int abajo = pie->viewport()->mapTo(&ventana, QPoint(pie->columnViewportPosition(c), 0)).x();
+        EXPECT_EQ(abajo, arriba) << c;
     }
 }
 
