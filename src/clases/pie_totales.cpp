@@ -73,7 +73,7 @@ private:
 } // namespace
 
 PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberFormat& numeros, QWidget* parent)
-    : QTableView(parent)
+    : QTableView(parent), origen_(origen)
 {
     setObjectName("gridfooter");
     setModel(new ModeloTotales(*origen.model(), std::move(columnas), numeros, this));
@@ -81,32 +81,50 @@ PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberF
     setEditTriggers(NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setEnabled(false);
     setFixedHeight(origen.verticalHeader()->defaultSectionSize() + 2 * frameWidth());
     QFont negrita = font();
     negrita.setBold(true);
     setFont(negrita);
 
     const auto alinear = [this, &origen] {
+        // A column being hidden is first sized to nothing and only then marked hidden: either way its
+        // total goes out of sight with it, and the footer scrolls over as many columns as the source.
         for (int columna = 0; columna < model()->columnCount(); ++columna) {
-            setColumnWidth(columna, origen.columnWidth(columna));
-            setColumnHidden(columna, origen.isColumnHidden(columna));
+            const bool oculta = origen.isColumnHidden(columna) || origen.columnWidth(columna) == 0;
+            if (!oculta)
+                setColumnWidth(columna, origen.columnWidth(columna));
+            setColumnHidden(columna, oculta);
         }
     };
     alinear();
-    // The source's record mark takes room left of its first column: an empty one as wide keeps the
-    // totals under their columns.
-    const auto marca = [this, &origen] {
-        verticalHeader()->setVisible(origen.verticalHeader()->isVisible());
-        verticalHeader()->setFixedWidth(origen.verticalHeader()->width());
-    };
-    marca();
-    connect(origen.verticalHeader(), &QHeaderView::geometriesChanged, this, marca);
+    alinearMargenes();
+    connect(origen.verticalHeader(), &QHeaderView::geometriesChanged, this, &PieTotales::alinearMargenes);
+    origen.verticalScrollBar()->installEventFilter(this);
     connect(origen.horizontalHeader(), &QHeaderView::sectionResized, this, alinear);
     connect(origen.horizontalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int desde, int hasta) { horizontalHeader()->moveSection(desde, hasta); });
     connect(origen.horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
             &QScrollBar::setValue);
+}
+
+void PieTotales::alinearMargenes()
+{
+    // The source's record mark takes room left of its first column, and its vertical scroll bar room right
+    // of its last: the footer takes as much room on each side, an empty mark and a bar with nothing to
+    // scroll, so that both scroll their columns alike and each total stays under its column.
+    verticalHeader()->setVisible(origen_.verticalHeader()->isVisible());
+    verticalHeader()->setFixedWidth(origen_.verticalHeader()->width());
+    setVerticalScrollBarPolicy(origen_.verticalScrollBar()->isVisibleTo(&origen_) ? Qt::ScrollBarAlwaysOn
+                                                                                  : Qt::ScrollBarAlwaysOff);
+}
+
+bool PieTotales::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == origen_.verticalScrollBar() &&
+        (evento->type() == QEvent::Show || evento->type() == QEvent::Hide || evento->type() == QEvent::Resize))
+        alinearMargenes();
+    return QTableView::eventFilter(objeto, evento);
 }
 
 QString PieTotales::total(int columna) const

@@ -17,6 +17,14 @@ public:
 
     /// The sum shown under a column; empty for columns that are not summed.
     QString total(int columna) const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void alinearMargenes();
+
+    QTableView& origen_;
 };
 
 } // namespace tavorix

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
@@ -300,12 +301,17 @@ TEST(CajaFecha, TheCalendarStaysInsideTheWindowBesideItsBox)
     }
 }
 
-// Beside a source grid that shows its record mark, each total stands under its own column.
-TEST(PieTotales, StandsUnderItsColumnsBesideTheSourcesRecordMark)
+// Each total stands under its own column beside the source's record mark and vertical scroll bar, with a
+// column hidden and shown again, and scrolled to the last column.
+TEST(PieTotales, StaysUnderItsColumnsWhereverTheSourceIsScrolled)
 {
-    QStandardItemModel datos(0, 3);
-    for (const auto& [concepto, base] : {std::pair{"Honorarios", "10,00"}, {"Visado", "5,50"}})
-        datos.appendRow({new QStandardItem(concepto), new QStandardItem(base), new QStandardItem("1,00")});
+    QStandardItemModel datos(0, 8);
+    for (int fila = 0; fila < 40; ++fila) {
+        QList<QStandardItem*> celdas{new QStandardItem("Visado")};
+        for (int columna = 1; columna < 8; ++columna)
+            celdas << new QStandardItem("1,25");
+        datos.appendRow(celdas);
+    }
     QWidget ventana;
     auto* columna = new QVBoxLayout(&ventana);
     columna->setSpacing(0);
@@ -313,17 +319,35 @@ TEST(PieTotales, StandsUnderItsColumnsBesideTheSourcesRecordMark)
     rejilla->setModel(&datos);
     rejilla->verticalHeader()->show();
     columna->addWidget(rejilla);
-    auto* pie = new PieTotales(*rejilla, {1, 2}, NumberFormat{});
+    auto* pie = new PieTotales(*rejilla, {1, 2, 7}, NumberFormat{});
     columna->addWidget(pie);
-    ventana.resize(500, 300);
+    ventana.resize(300, 300);
     ventana.show();
     QApplication::processEvents();
-    for (int c = 0; c < 3; ++c) {
-        const int arriba =
-            rejilla->viewport()->mapTo(&ventana, QPoint(rejilla->columnViewportPosition(c), 0)).x();
-        const int abajo = pie->viewport()->mapTo(&ventana, QPoint(pie->columnViewportPosition(c), 0)).x();
-        EXPECT_EQ(abajo, arriba) << c;
-    }
+    ASSERT_TRUE(rejilla->verticalScrollBar()->isVisible());
+    const auto enVentana = [&ventana](QTableView* vista, int c) {
+        return vista->viewport()->mapTo(&ventana, QPoint(vista->columnViewportPosition(c), 0)).x();
+    };
+    const auto alineadas = [&](const char* como) {
+        SCOPED_TRACE(como);
+        QApplication::processEvents();
+        for (int c = 0; c < 8; ++c) {
+            EXPECT_EQ(pie->isColumnHidden(c), rejilla->isColumnHidden(c)) << c;
+            if (!rejilla->isColumnHidden(c)) {
+                EXPECT_EQ(enVentana(pie, c), enVentana(rejilla, c)) << c;
+            }
+        }
+    };
+    alineadas("as it opens");
+    rejilla->setColumnHidden(2, true);
+    alineadas("a column hidden");
+    rejilla->horizontalScrollBar()->setValue(rejilla->horizontalScrollBar()->maximum());
+    alineadas("scrolled to the last column");
+    EXPECT_EQ(pie->total(7), "50,00");
+    rejilla->setColumnHidden(2, false);
+    rejilla->horizontalScrollBar()->setValue(0);
+    alineadas("the column shown again");
+    EXPECT_EQ(pie->columnWidth(2), rejilla->columnWidth(2));
 }
 
 using SelectorFilasTest = ConPantallas;
