@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusTipEvent>
 
 namespace tavorix {
 namespace {
@@ -53,6 +54,16 @@ Rejilla::Rejilla(Dialogos& dialogos, QWidget* parent) : QTableView(parent), dial
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             [this](const QPoint& donde) { listaDeCampos(horizontalHeader()->mapToGlobal(donde)); });
+}
+
+void Rejilla::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
+{
+    QTableView::currentChanged(actual, anterior);
+    if (modoOrden_ == Orden::ColumnaVigente && actual.isValid() && anterior.isValid() &&
+        actual.column() != anterior.column()) {
+        QStatusTipEvent titulo(window()->windowTitle());
+        QCoreApplication::sendEvent(this, &titulo);
+    }
 }
 
 void Rejilla::listaDeCampos(QPoint donde)

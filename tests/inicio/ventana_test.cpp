@@ -34,6 +34,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -908,6 +909,30 @@ TEST_F(MenuDeLaVentana, AModalCardsButtonsShowTheirStatusTextsInTheMainWindow)
     app.registro.abrir(app, pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
     EXPECT_EQ(validar, "Validar y guardar los cambios realizados");
     EXPECT_EQ(aceptar, "") << "a button without a status text clears it";
+}
+
+// Moving to another column of the directory's list, by the keys or by a click, shows the list's caption in the
+// main window's status bar; moving along the column does not.
+TEST_F(MenuDeLaVentana, TheDirectorysListNamesItselfInTheStatusBarOnAnotherColumn)
+{
+    std::vector<QString> vistos;
+    alAbrirse([&](QWidget& lista) {
+        auto* rejilla = lista.findChild<QTableView*>("Grid1");
+        ASSERT_TRUE(rejilla);
+        clicCelda(rejilla, 0, 0);
+        ventana.statusBar()->clearMessage();
+        rejilla->setFocus();
+        pulsar(Qt::Key_Down);
+        vistos.push_back(ventana.statusBar()->currentMessage());
+        pulsar(Qt::Key_Right);
+        vistos.push_back(ventana.statusBar()->currentMessage());
+        ventana.statusBar()->clearMessage();
+        clicCelda(rejilla, 0, 0);
+        vistos.push_back(ventana.statusBar()->currentMessage());
+        clic(lista.findChild<QPushButton*>("CmdCancelar"));
+    });
+    app.registro.abrir(app, pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
+    EXPECT_EQ(vistos, (std::vector<QString>{"", "Clientes", "Clientes"}));
 }
 
 // The file dialogs of the backup and the print dialog speak Spanish like the rest of the program.
