@@ -10,9 +10,33 @@
 
 namespace tavorix {
 
+namespace {
+
+bool soloLectura(const QWidget* caja)
+{
+    if (const auto* linea = qobject_cast<const QLineEdit*>(caja))
+        return linea->isReadOnly();
+    if (const auto* texto = qobject_cast<const QPlainTextEdit*>(caja))
+        return texto->isReadOnly();
+    if (const auto* texto = qobject_cast<const QTextEdit*>(caja))
+        return texto->isReadOnly();
+    return false;
+}
+
+/// The commands that change the text: a box that takes no typing takes none of them either.
+bool cambiaElTexto(const QByteArray& orden)
+{
+    return orden == "cut" || orden == "paste" || orden == "del" || orden == "undo" || orden == "redo";
+}
+
+} // namespace
+
 bool ordenDeEdicion(QWidget* caja, const char* orden)
 {
     const QByteArray que(orden);
+    // A line box cuts, pastes and clears even when read-only, and a text box's cursor clears too.
+    if (cambiaElTexto(que) && soloLectura(caja))
+        return true;
     if (auto* linea = qobject_cast<QLineEdit*>(caja)) {
         if (que == "del")
             linea->del();
@@ -44,6 +68,7 @@ QMenu* menuDeEdicion(QWidget* caja)
             menu->addAction(QIcon::fromTheme(icono), texto, caja, [caja, que] { ordenDeEdicion(caja, que); });
         accion->setStatusTip(mensaje);
         accion->setShortcut(tecla);
+        accion->setEnabled(!(cambiaElTexto(que) && soloLectura(caja)));
     };
     orden("Cor&tar", "Elimina la selección y la coloca en el Portapapeles", "cut", QKeySequence("Ctrl+X"),
           "edit-cut");
