@@ -8,12 +8,14 @@
 namespace tavorix {
 namespace {
 
-/// The totals of the source's columns, read from what its cells show, computed again on every change.
+/// The totals of the source's columns over the rows the source shows, read from what its cells show, computed
+/// again on every change.
 class ModeloTotales : public QAbstractTableModel {
 public:
-    ModeloTotales(QAbstractItemModel& origen, std::set<int> columnas, NumberFormat numeros, QObject* parent)
+    ModeloTotales(const QTableView& vista, std::set<int> columnas, NumberFormat numeros, QObject* parent)
         : QAbstractTableModel(parent),
-          origen_(origen),
+          vista_(vista),
+          origen_(*vista.model()),
           columnas_(std::move(columnas)),
           numeros_(std::move(numeros))
     {
@@ -22,6 +24,8 @@ public:
         connect(&origen_, &QAbstractItemModel::dataChanged, this, [this] { recalcular(); });
         connect(&origen_, &QAbstractItemModel::rowsInserted, this, [this] { recalcular(); });
         connect(&origen_, &QAbstractItemModel::rowsRemoved, this, [this] { recalcular(); });
+        // A row is hidden by sizing it to nothing.
+        connect(vista.verticalHeader(), &QHeaderView::sectionResized, this, [this] { recalcular(); });
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
@@ -49,6 +53,8 @@ public:
         Decimal suma;
         int decimales = 0;
         for (int fila = 0; fila < origen_.rowCount(); ++fila) {
+            if (vista_.isRowHidden(fila))
+                continue;
             const QString texto = origen_.data(origen_.index(fila, index.column())).toString();
             if (const std::optional<Decimal> numero = numeros_.parse(texto.trimmed().isEmpty() ? "0" : texto)) {
                 suma += *numero;
@@ -65,6 +71,7 @@ private:
         endResetModel();
     }
 
+    const QTableView& vista_;
     QAbstractItemModel& origen_;
     std::set<int> columnas_;
     NumberFormat numeros_;
@@ -76,7 +83,7 @@ PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberF
     : QTableView(parent), origen_(origen)
 {
     setObjectName("gridfooter");
-    setModel(new ModeloTotales(*origen.model(), std::move(columnas), numeros, this));
+    setModel(new ModeloTotales(origen, std::move(columnas), numeros, this));
     horizontalHeader()->hide();
     setEditTriggers(NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);

@@ -8,7 +8,7 @@ namespace tavorix {
 
 class NumberFormat;
 
-/// A one-row grid under another that shows the sum of chosen columns over every row of the other, with
+/// A one-row grid under another that shows the sum of chosen columns over the rows the other shows, with
 /// "TOTAL" under the first column. It keeps its columns as wide as the other's and scrolls with it.
 class PieTotales : public QTableView {
 public:

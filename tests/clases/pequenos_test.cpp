@@ -302,7 +302,7 @@ TEST(CajaFecha, TheCalendarStaysInsideTheWindowBesideItsBox)
 }
 
 // Each total stands under its own column beside the source's record mark and vertical scroll bar, with a
-// column hidden and shown again, and scrolled to the last column.
+// column hidden and shown again, and scrolled to the last column; a hidden row is left out of the totals.
 TEST(PieTotales, StaysUnderItsColumnsWhereverTheSourceIsScrolled)
 {
     QStandardItemModel datos(0, 8);
@@ -344,6 +344,9 @@ TEST(PieTotales, StaysUnderItsColumnsWhereverTheSourceIsScrolled)
     rejilla->horizontalScrollBar()->setValue(rejilla->horizontalScrollBar()->maximum());
     alineadas("scrolled to the last column");
     EXPECT_EQ(pie->total(7), "50,00");
+    // A row the source does not show is not totalled.
+    rejilla->setRowHidden(3, true);
+    EXPECT_EQ(pie->total(7), "48,75");
     rejilla->setColumnHidden(2, false);
     rejilla->horizontalScrollBar()->setValue(0);
     alineadas("the column shown again");
