@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -97,7 +98,11 @@ QMenu* menuListas(QWidget* lista)
         {"cmd_imprimir", "Imprimir", "document-print", true},
         {"cmd_salir", "Seleccionar", "dialog-ok", true},
     };
-    QWidget* ventana = lista->window();
+    // The buttons are those of the list's own form: inside the main window, beside other lists, the top window
+    // holds theirs too.
+    QWidget* ventana = lista;
+    while (ventana->parentWidget() && !qobject_cast<QDialog*>(ventana))
+        ventana = ventana->parentWidget();
     auto* menu = new QMenu(lista);
     menu->setObjectName("gridoptions");
     for (const Barra& barra : barras) {
