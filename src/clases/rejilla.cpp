@@ -3,6 +3,7 @@
 #include "prgs/dialogos.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -61,7 +62,11 @@ void Rejilla::currentChanged(const QModelIndex& actual, const QModelIndex& anter
     QTableView::currentChanged(actual, anterior);
     if (modoOrden_ == Orden::ColumnaVigente && actual.isValid() && anterior.isValid() &&
         actual.column() != anterior.column()) {
-        QStatusTipEvent titulo(window()->windowTitle());
+        // The form's own caption: inside the main window, window() is the main window.
+        QWidget* formulario = this;
+        while (formulario->parentWidget() && !qobject_cast<QDialog*>(formulario))
+            formulario = formulario->parentWidget();
+        QStatusTipEvent titulo(formulario->windowTitle());
         QCoreApplication::sendEvent(this, &titulo);
     }
 }

@@ -933,6 +933,19 @@ TEST_F(MenuDeLaVentana, TheDirectorysListNamesItselfInTheStatusBarOnAnotherColum
     });
     app.registro.abrir(app, pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
     EXPECT_EQ(vistos, (std::vector<QString>{"", "Clientes", "Clientes"}));
+
+    // Inside the main window, as the menu opens it, it names itself too, not the main window.
+    ventana.accion("Mantenimiento/Clientes")->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(app.abiertas.empty());
+    auto* rejilla = app.abiertas.back()->findChild<QTableView*>("Grid1");
+    ASSERT_TRUE(rejilla);
+    QApplication::setActiveWindow(&ventana);
+    clicCelda(rejilla, 0, 0);
+    ventana.statusBar()->clearMessage();
+    rejilla->setFocus();
+    pulsar(Qt::Key_Right);
+    EXPECT_EQ(ventana.statusBar()->currentMessage(), "Clientes");
 }
 
 // The file dialogs of the backup and the print dialog speak Spanish like the rest of the program.
