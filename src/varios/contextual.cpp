@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusTipEvent>
 #include <QTextEdit>
 
 namespace tavorix {
@@ -79,6 +80,14 @@ QMenu* menuDeEdicion(QWidget* caja)
           QKeySequence("Ctrl+A"), "");
     menu->addSeparator();
     orden("&Borrar", "Elimina la selección y no la coloca en el Portapapeles", "del", {}, "edit-clear");
+    // A pop-up is a window of its own, where a bar's status message would stop: the box passes it on to the
+    // status bar of the window it stands in, and clears it when the menu closes.
+    const auto decir = [caja](const QString& mensaje) {
+        QStatusTipEvent tip(mensaje);
+        QCoreApplication::sendEvent(caja, &tip);
+    };
+    QObject::connect(menu, &QMenu::hovered, caja, [decir](QAction* accion) { decir(accion->statusTip()); });
+    QObject::connect(menu, &QMenu::aboutToHide, caja, [decir] { decir({}); });
     return menu;
 }
 
