@@ -353,6 +353,24 @@ TEST(PieTotales, StaysUnderItsColumnsWhereverTheSourceIsScrolled)
     EXPECT_EQ(pie->columnWidth(2), rejilla->columnWidth(2));
 }
 
+// The text box with its calculator button fills its place: both as tall as it, the button 18 pixels wide at
+// the right and the box the rest.
+TEST(CajaCalcula, TakesItsPlaceWithTheButtonEighteenPixelsWideAtTheRight)
+{
+    QWidget sitio;
+    auto* marco = new QVBoxLayout(&sitio);
+    marco->setContentsMargins(0, 0, 0, 0);
+    auto* caja = new CajaCalcula;
+    marco->addWidget(caja);
+    sitio.resize(200, 30);
+    sitio.show();
+    QApplication::processEvents();
+    caja->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(caja->boton()->geometry(), QRect(182, 0, 18, 30));
+    EXPECT_EQ(caja->texto()->geometry(), QRect(0, 0, 182, 30));
+}
+
 using SelectorFilasTest = ConPantallas;
 
 TEST_F(SelectorFilasTest, StandsOnTheFirstRowThatBeginsSoAndHandsBackItsKey)
