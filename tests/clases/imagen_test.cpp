@@ -70,7 +70,8 @@ TEST(CajaImagen, KeepsTheNameOfAPictureOfItsFolderAndRefusesOthers)
     EXPECT_EQ(corta.valor().toText(), "logo.png");
 }
 
-// The four kinds of picture are taken whatever the case of their extension; a JPEG named .jpeg is not one.
+// The four kinds of picture are taken whatever the case of their extension; a JPEG named .jpeg is not one; a
+// picture of a folder inside the pictures' folder is named with that folder.
 TEST(CajaImagen, TakesTheFourKindsInAnyCaseAndNoOther)
 {
     const QTemporaryDir raiz;
@@ -94,6 +95,15 @@ TEST(CajaImagen, TakesTheFourKindsInAnyCaseAndNoOther)
     EXPECT_EQ(caja.valor().toText(), "d.BmP");
     EXPECT_EQ(guion.mensajes.back().titulo, "Aviso");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+
+    // One of a folder inside keeps that folder, so that the name finds it again.
+    QDir(carpeta).mkpath("obras");
+    QImage(8, 8, QImage::Format_RGB32).save(carpeta + "/obras/f.png", "PNG");
+    guion.elige({carpeta + "/obras/f.png"});
+    caja.elegir();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(caja.valor().toText(), "obras/f.png");
+    EXPECT_TRUE(QFileInfo::exists(QDir(carpeta).filePath(caja.valor().toText())));
 }
 
 // The enlarged view is captioned with the picture's name and closed by the standard Aceptar button.
