@@ -65,6 +65,10 @@ CajaCalcula::CajaCalcula(QWidget* parent) : QWidget(parent), texto_(new QLineEdi
     setObjectName("textboxcalcula");
     texto_->setObjectName("Text1");
     boton_->setIcon(QIcon::fromTheme("accessories-calculator"));
+    // Both take the whole height of their place; the button keeps 18 pixels at the right, the box the rest.
+    texto_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    boton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    boton_->setFixedWidth(18);
     auto* fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(0);

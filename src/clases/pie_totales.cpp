@@ -8,12 +8,14 @@
 namespace tavorix {
 namespace {
 
-/// The totals of the source's columns, read from what its cells show, computed again on every change.
+/// The totals of the source's columns over the rows the source shows, read from what its cells show, computed
+/// again on every change.
 class ModeloTotales : public QAbstractTableModel {
 public:
-    ModeloTotales(QAbstractItemModel& origen, std::set<int> columnas, NumberFormat numeros, QObject* parent)
+    ModeloTotales(const QTableView& vista, std::set<int> columnas, NumberFormat numeros, QObject* parent)
         : QAbstractTableModel(parent),
-          origen_(origen),
+          vista_(vista),
+          origen_(*vista.model()),
           columnas_(std::move(columnas)),
           numeros_(std::move(numeros))
     {
@@ -22,9 +24,16 @@ public:
         connect(&origen_, &QAbstractItemModel::dataChanged, this, [this] { recalcular(); });
         connect(&origen_, &QAbstractItemModel::rowsInserted, this, [this] { recalcular(); });
         connect(&origen_, &QAbstractItemModel::rowsRemoved, this, [this] { recalcular(); });
+        // A row is hidden by sizing it to nothing.
+        connect(vista.verticalHeader(), &QHeaderView::sectionResized, this, [this] { recalcular(); });
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+
+    QVariant headerData(int, Qt::Orientation, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    }
     int columnCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : origen_.columnCount();
@@ -44,6 +53,8 @@ public:
         Decimal suma;
         int decimales = 0;
         for (int fila = 0; fila < origen_.rowCount(); ++fila) {
+            if (vista_.isRowHidden(fila))
+                continue;
             const QString texto = origen_.data(origen_.index(fila, index.column())).toString();
             if (const std::optional<Decimal> numero = numeros_.parse(texto.trimmed().isEmpty() ? "0" : texto)) {
                 suma += *numero;
@@ -60,6 +71,7 @@ private:
         endResetModel();
     }
 
+    const QTableView& vista_;
     QAbstractItemModel& origen_;
     std::set<int> columnas_;
     NumberFormat numeros_;
@@ -68,33 +80,58 @@ private:
 } // namespace
 
 PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberFormat& numeros, QWidget* parent)
-    : QTableView(parent)
+    : QTableView(parent), origen_(origen)
 {
     setObjectName("gridfooter");
-    setModel(new ModeloTotales(*origen.model(), std::move(columnas), numeros, this));
+    setModel(new ModeloTotales(origen, std::move(columnas), numeros, this));
     horizontalHeader()->hide();
-    verticalHeader()->hide();
     setEditTriggers(NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setEnabled(false);
     setFixedHeight(origen.verticalHeader()->defaultSectionSize() + 2 * frameWidth());
     QFont negrita = font();
     negrita.setBold(true);
     setFont(negrita);
 
     const auto alinear = [this, &origen] {
+        // A column being hidden is first sized to nothing and only then marked hidden: either way its
+        // total goes out of sight with it, and the footer scrolls over as many columns as the source.
         for (int columna = 0; columna < model()->columnCount(); ++columna) {
-            setColumnWidth(columna, origen.columnWidth(columna));
-            setColumnHidden(columna, origen.isColumnHidden(columna));
+            const bool oculta = origen.isColumnHidden(columna) || origen.columnWidth(columna) == 0;
+            if (!oculta)
+                setColumnWidth(columna, origen.columnWidth(columna));
+            setColumnHidden(columna, oculta);
         }
     };
     alinear();
+    alinearMargenes();
+    connect(origen.verticalHeader(), &QHeaderView::geometriesChanged, this, &PieTotales::alinearMargenes);
+    origen.verticalScrollBar()->installEventFilter(this);
     connect(origen.horizontalHeader(), &QHeaderView::sectionResized, this, alinear);
     connect(origen.horizontalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int desde, int hasta) { horizontalHeader()->moveSection(desde, hasta); });
     connect(origen.horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
             &QScrollBar::setValue);
+}
+
+void PieTotales::alinearMargenes()
+{
+    // The source's record mark takes room left of its first column, and its vertical scroll bar room right
+    // of its last: the footer takes as much room on each side, an empty mark and a bar with nothing to
+    // scroll, so that both scroll their columns alike and each total stays under its column.
+    verticalHeader()->setVisible(origen_.verticalHeader()->isVisible());
+    verticalHeader()->setFixedWidth(origen_.verticalHeader()->width());
+    setVerticalScrollBarPolicy(origen_.verticalScrollBar()->isVisibleTo(&origen_) ? Qt::ScrollBarAlwaysOn
+                                                                                  : Qt::ScrollBarAlwaysOff);
+}
+
+bool PieTotales::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == origen_.verticalScrollBar() &&
+        (evento->type() == QEvent::Show || evento->type() == QEvent::Hide || evento->type() == QEvent::Resize))
+        alinearMargenes();
+    return QTableView::eventFilter(objeto, evento);
 }
 
 QString PieTotales::total(int columna) const

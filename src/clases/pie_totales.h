@@ -8,7 +8,7 @@ namespace tavorix {
 
 class NumberFormat;
 
-/// A one-row grid under another that shows the sum of chosen columns over every row of the other, with
+/// A one-row grid under another that shows the sum of chosen columns over the rows the other shows, with
 /// "TOTAL" under the first column. It keeps its columns as wide as the other's and scrolls with it.
 class PieTotales : public QTableView {
 public:
@@ -17,6 +17,14 @@ public:
 
     /// The sum shown under a column; empty for columns that are not summed.
     QString total(int columna) const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void alinearMargenes();
+
+    QTableView& origen_;
 };
 
 } // namespace tavorix

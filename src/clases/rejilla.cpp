@@ -3,10 +3,12 @@
 #include "prgs/dialogos.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusTipEvent>
 
 namespace tavorix {
 namespace {
@@ -53,6 +55,20 @@ Rejilla::Rejilla(Dialogos& dialogos, QWidget* parent) : QTableView(parent), dial
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             [this](const QPoint& donde) { listaDeCampos(horizontalHeader()->mapToGlobal(donde)); });
+}
+
+void Rejilla::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
+{
+    QTableView::currentChanged(actual, anterior);
+    if (modoOrden_ == Orden::ColumnaVigente && actual.isValid() && anterior.isValid() &&
+        actual.column() != anterior.column()) {
+        // The form's own caption: inside the main window, window() is the main window.
+        QWidget* formulario = this;
+        while (formulario->parentWidget() && !qobject_cast<QDialog*>(formulario))
+            formulario = formulario->parentWidget();
+        QStatusTipEvent titulo(formulario->windowTitle());
+        QCoreApplication::sendEvent(this, &titulo);
+    }
 }
 
 void Rejilla::listaDeCampos(QPoint donde)

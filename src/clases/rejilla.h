@@ -26,6 +26,7 @@ public:
         /// Only the column in force is reversed; any other is sorted ascending. The header just sorted is
         /// coloured by its direction, and the first sort of a column of many rows is asked first. The row
         /// that was current stays current, and the sorted column becomes the current one, with the focus.
+        /// Moving to another column shows the form's caption in the status bar.
         ColumnaVigente,
     };
 
@@ -54,6 +55,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
 
 private:
     Dialogos& dialogos_;

@@ -3,16 +3,42 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusTipEvent>
 #include <QTextEdit>
 
 namespace tavorix {
 
+namespace {
+
+bool soloLectura(const QWidget* caja)
+{
+    if (const auto* linea = qobject_cast<const QLineEdit*>(caja))
+        return linea->isReadOnly();
+    if (const auto* texto = qobject_cast<const QPlainTextEdit*>(caja))
+        return texto->isReadOnly();
+    if (const auto* texto = qobject_cast<const QTextEdit*>(caja))
+        return texto->isReadOnly();
+    return false;
+}
+
+/// The commands that change the text: a box that takes no typing takes none of them either.
+bool cambiaElTexto(const QByteArray& orden)
+{
+    return orden == "cut" || orden == "paste" || orden == "del" || orden == "undo" || orden == "redo";
+}
+
+} // namespace
+
 bool ordenDeEdicion(QWidget* caja, const char* orden)
 {
     const QByteArray que(orden);
+    // A line box cuts, pastes and clears even when read-only, and a text box's cursor clears too.
+    if (cambiaElTexto(que) && soloLectura(caja))
+        return true;
     if (auto* linea = qobject_cast<QLineEdit*>(caja)) {
         if (que == "del")
             linea->del();
@@ -44,6 +70,7 @@ QMenu* menuDeEdicion(QWidget* caja)
             menu->addAction(QIcon::fromTheme(icono), texto, caja, [caja, que] { ordenDeEdicion(caja, que); });
         accion->setStatusTip(mensaje);
         accion->setShortcut(tecla);
+        accion->setEnabled(!(cambiaElTexto(que) && soloLectura(caja)));
     };
     orden("Cor&tar", "Elimina la selección y la coloca en el Portapapeles", "cut", QKeySequence("Ctrl+X"),
           "edit-cut");
@@ -53,6 +80,14 @@ QMenu* menuDeEdicion(QWidget* caja)
           QKeySequence("Ctrl+A"), "");
     menu->addSeparator();
     orden("&Borrar", "Elimina la selección y no la coloca en el Portapapeles", "del", {}, "edit-clear");
+    // A pop-up is a window of its own, where a bar's status message would stop: the box passes it on to the
+    // status bar of the window it stands in, and clears it when the menu closes.
+    const auto decir = [caja](const QString& mensaje) {
+        QStatusTipEvent tip(mensaje);
+        QCoreApplication::sendEvent(caja, &tip);
+    };
+    QObject::connect(menu, &QMenu::hovered, caja, [decir](QAction* accion) { decir(accion->statusTip()); });
+    QObject::connect(menu, &QMenu::aboutToHide, caja, [decir] { decir({}); });
     return menu;
 }
 
@@ -72,7 +107,11 @@ QMenu* menuListas(QWidget* lista)
         {"cmd_imprimir", "Imprimir", "document-print", true},
         {"cmd_salir", "Seleccionar", "dialog-ok", true},
     };
-    QWidget* ventana = lista->window();
+    // The buttons are those of the list's own form: inside the main window, beside other lists, the top window
+    // holds theirs too.
+    QWidget* ventana = lista;
+    while (ventana->parentWidget() && !qobject_cast<QDialog*>(ventana))
+        ventana = ventana->parentWidget();
     auto* menu = new QMenu(lista);
     menu->setObjectName("gridoptions");
     for (const Barra& barra : barras) {

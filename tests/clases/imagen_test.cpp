@@ -70,6 +70,42 @@ TEST(CajaImagen, KeepsTheNameOfAPictureOfItsFolderAndRefusesOthers)
     EXPECT_EQ(corta.valor().toText(), "logo.png");
 }
 
+// The four kinds of picture are taken whatever the case of their extension; a JPEG named .jpeg is not one; a
+// picture of a folder inside the pictures' folder is named with that folder.
+TEST(CajaImagen, TakesTheFourKindsInAnyCaseAndNoOther)
+{
+    const QTemporaryDir raiz;
+    const QString carpeta = raiz.filePath("BMPS");
+    QDir().mkpath(carpeta);
+    Guion guion;
+    CajaImagen caja(guion, carpeta);
+    for (const char* nombre : {"A.JPG", "b.Png", "c.gif", "d.BmP"}) {
+        SCOPED_TRACE(nombre);
+        QImage(8, 8, QImage::Format_RGB32).save(carpeta + "/" + nombre, "PNG");
+        guion.elige({carpeta + "/" + nombre});
+        caja.elegir();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(caja.valor().toText(), nombre);
+    }
+    QImage(8, 8, QImage::Format_RGB32).save(carpeta + "/e.jpeg", "JPG");
+    guion.elige({carpeta + "/e.jpeg"})
+        .espera("La imagen seleccionada no es un archivo tipo BMP, GIF, JPG o PNG");
+    caja.elegir();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(caja.valor().toText(), "d.BmP");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Aviso");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+
+    // One of a folder inside keeps that folder, so that the name finds it again.
+    QDir(carpeta).mkpath("obras");
+    QImage(8, 8, QImage::Format_RGB32).save(carpeta + "/obras/f.png", "PNG");
+    guion.elige({carpeta + "/obras/f.png"});
+    caja.elegir();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(caja.valor().toText(), "obras/f.png");
+    EXPECT_TRUE(QFileInfo::exists(QDir(carpeta).filePath(caja.valor().toText())));
+}
+
 // The enlarged view is captioned with the picture's name and closed by the standard Aceptar button.
 TEST(VisorImagen, IsCaptionedWithThePictureAndClosesWithAceptar)
 {

@@ -39,6 +39,13 @@ TEST(CajaNif, PersonalNumbersGetTheirLetterAndCompanyCodesAreChecked)
         {"B12345675", ClaseNif::Empresa, "El CIF introducido no es correcto", Respuesta::Aceptar, "B12345675"},
         {"B1234", ClaseNif::Empresa, "El CIF introducido es incompleto", Respuesta::Aceptar, "B1234"},
         {"x1234567l", ClaseNif::Empresa, nullptr, {}, "X1234567L"},
+        // 14 leaves 14 over 23: Z; 19 leaves 19: L. Leading blanks are skipped and lead to the personal rule.
+        {"14z", ClaseNif::Personal, nullptr, {}, "       14Z"},
+        {"  12345678z", ClaseNif::Personal, nullptr, {}, " 12345678Z"},
+        {"19", ClaseNif::Empresa, "¿Desea que TAVORIX asigne la letra?", Respuesta::Si, "19L"},
+        {" 12345678z", ClaseNif::Empresa, nullptr, {}, "12345678Z"},
+        {"00000000", ClaseNif::Personal, nullptr, {}, ""},
+        {"0-Z", ClaseNif::Empresa, nullptr, {}, ""},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.escrito);

@@ -3,18 +3,22 @@
 #include "clases/modelo_lista.h"
 #include "clases/pie_totales.h"
 #include "clases/selector_filas.h"
+#include "platform/values/number_format.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace tavorix::test {
 namespace {
@@ -295,6 +299,76 @@ TEST(CajaFecha, TheCalendarStaysInsideTheWindowBesideItsBox)
         else
             EXPECT_EQ(visto.left(), abajo ? caja.right() + 1 : caja.left());
     }
+}
+
+// Each total stands under its own column beside the source's record mark and vertical scroll bar, with a
+// column hidden and shown again, and scrolled to the last column; a hidden row is left out of the totals.
+TEST(PieTotales, StaysUnderItsColumnsWhereverTheSourceIsScrolled)
+{
+    QStandardItemModel datos(0, 8);
+    for (int fila = 0; fila < 40; ++fila) {
+        QList<QStandardItem*> celdas{new QStandardItem("Visado")};
+        for (int columna = 1; columna < 8; ++columna)
+            celdas << new QStandardItem("1,25");
+        datos.appendRow(celdas);
+    }
+    QWidget ventana;
+    auto* columna = new QVBoxLayout(&ventana);
+    columna->setSpacing(0);
+    auto* rejilla = new QTableView;
+    rejilla->setModel(&datos);
+    rejilla->verticalHeader()->show();
+    columna->addWidget(rejilla);
+    auto* pie = new PieTotales(*rejilla, {1, 2, 7}, NumberFormat{});
+    columna->addWidget(pie);
+    ventana.resize(300, 300);
+    ventana.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(rejilla->verticalScrollBar()->isVisible());
+    const auto enVentana = [&ventana](QTableView* vista, int c) {
+        return vista->viewport()->mapTo(&ventana, QPoint(vista->columnViewportPosition(c), 0)).x();
+    };
+    const auto alineadas = [&](const char* como) {
+        SCOPED_TRACE(como);
+        QApplication::processEvents();
+        for (int c = 0; c < 8; ++c) {
+            EXPECT_EQ(pie->isColumnHidden(c), rejilla->isColumnHidden(c)) << c;
+            if (!rejilla->isColumnHidden(c)) {
+                EXPECT_EQ(enVentana(pie, c), enVentana(rejilla, c)) << c;
+            }
+        }
+    };
+    alineadas("as it opens");
+    rejilla->setColumnHidden(2, true);
+    alineadas("a column hidden");
+    rejilla->horizontalScrollBar()->setValue(rejilla->horizontalScrollBar()->maximum());
+    alineadas("scrolled to the last column");
+    EXPECT_EQ(pie->total(7), "50,00");
+    // A row the source does not show is not totalled.
+    rejilla->setRowHidden(3, true);
+    EXPECT_EQ(pie->total(7), "48,75");
+    rejilla->setColumnHidden(2, false);
+    rejilla->horizontalScrollBar()->setValue(0);
+    alineadas("the column shown again");
+    EXPECT_EQ(pie->columnWidth(2), rejilla->columnWidth(2));
+}
+
+// The text box with its calculator button fills its place: both as tall as it, the button 18 pixels wide at
+// the right and the box the rest.
+TEST(CajaCalcula, TakesItsPlaceWithTheButtonEighteenPixelsWideAtTheRight)
+{
+    QWidget sitio;
+    auto* marco = new QVBoxLayout(&sitio);
+    marco->setContentsMargins(0, 0, 0, 0);
+    auto* caja = new CajaCalcula;
+    marco->addWidget(caja);
+    sitio.resize(200, 30);
+    sitio.show();
+    QApplication::processEvents();
+    caja->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(caja->boton()->geometry(), QRect(182, 0, 18, 30));
+    EXPECT_EQ(caja->texto()->geometry(), QRect(0, 0, 182, 30));
 }
 
 using SelectorFilasTest = ConPantallas;

@@ -12,6 +12,10 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +43,58 @@ TEST_F(Contextual, TheEditMenuActsOnItsBoxAndClearLeavesTheClipboardAlone)
     menu->actions().back()->trigger();
     EXPECT_EQ(caja.text(), "Mayor 5");
     EXPECT_EQ(QApplication::clipboard()->text(), "antes");
+}
+
+// On a box that takes no typing the edit bars change nothing, as their keys would not: the picture's name of a
+// client's card stays what it was, and so does what the card stores; a read-only notes box keeps its text.
+TEST_F(Contextual, TheEditMenuChangesNothingInABoxThatTakesNoTyping)
+{
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    app.db.execute("UPDATE clientes SET foto = 'casa.jpg' WHERE codigo = '00001'");
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    for (int n = 0; n < paginas->count(); ++n)
+        if (paginas->tabText(n).remove('&') == "Notas/Imagen")
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(n).center());
+    auto* nombre = ficha->findChild<QLineEdit*>("ArchivoLogo");
+    ASSERT_TRUE(nombre && nombre->isVisible() && nombre->isReadOnly());
+    ASSERT_EQ(nombre->text(), "casa.jpg");
+    QPlainTextEdit notas("Llamar por la tarde");
+    notas.setReadOnly(true);
+    notas.show();
+    const auto elegir = [](QWidget* caja, const QString& barra) {
+        QWidget* destino =
+            qobject_cast<QPlainTextEdit*>(caja) ? static_cast<QPlainTextEdit*>(caja)->viewport() : caja;
+        const QPoint centro = destino->rect().center();
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, centro, destino->mapToGlobal(centro));
+        QApplication::sendEvent(destino, &evento);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->objectName(), "edtshort");
+        if (caja->inherits("QLineEdit"))
+            static_cast<QLineEdit*>(caja)->selectAll();
+        else
+            static_cast<QPlainTextEdit*>(caja)->selectAll();
+        for (QAction* accion : menu->actions())
+            if (accion->text() == barra)
+                accion->trigger();
+        menu->close();
+    };
+    QApplication::clipboard()->setText("otra.png");
+    for (const char* barra : {"Cor&tar", "&Pegar", "&Borrar"}) {
+        SCOPED_TRACE(barra);
+        elegir(nombre, barra);
+        EXPECT_EQ(nombre->text(), "casa.jpg");
+        elegir(&notas, barra);
+        EXPECT_EQ(notas.toPlainText(), "Llamar por la tarde");
+    }
+    elegir(nombre, "&Copiar");
+    EXPECT_EQ(QApplication::clipboard()->text(), "casa.jpg");
+    qApp->removeEventFilter(&contextual);
+    clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+    EXPECT_EQ(app.db.scalar("SELECT foto FROM clientes WHERE codigo = '00001'").toText(), "casa.jpg");
 }
 
 TEST_F(Contextual, AListsRowsOfferTheButtonsItShows)

@@ -17,6 +17,7 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
+#include "varios/contextual.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -34,6 +35,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -908,6 +910,78 @@ TEST_F(MenuDeLaVentana, AModalCardsButtonsShowTheirStatusTextsInTheMainWindow)
     app.registro.abrir(app, pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
     EXPECT_EQ(validar, "Validar y guardar los cambios realizados");
     EXPECT_EQ(aceptar, "") << "a button without a status text clears it";
+}
+
+// Moving to another column of the directory's list, by the keys or by a click, shows the list's caption in the
+// main window's status bar; moving along the column does not.
+TEST_F(MenuDeLaVentana, TheDirectorysListNamesItselfInTheStatusBarOnAnotherColumn)
+{
+    std::vector<QString> vistos;
+    alAbrirse([&](QWidget& lista) {
+        auto* rejilla = lista.findChild<QTableView*>("Grid1");
+        ASSERT_TRUE(rejilla);
+        clicCelda(rejilla, 0, 0);
+        ventana.statusBar()->clearMessage();
+        rejilla->setFocus();
+        pulsar(Qt::Key_Down);
+        vistos.push_back(ventana.statusBar()->currentMessage());
+        pulsar(Qt::Key_Right);
+        vistos.push_back(ventana.statusBar()->currentMessage());
+        ventana.statusBar()->clearMessage();
+        clicCelda(rejilla, 0, 0);
+        vistos.push_back(ventana.statusBar()->currentMessage());
+        clic(lista.findChild<QPushButton*>("CmdCancelar"));
+    });
+    app.registro.abrir(app, pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
+    EXPECT_EQ(vistos, (std::vector<QString>{"", "Clientes", "Clientes"}));
+
+    // Inside the main window, as the menu opens it, it names itself too, not the main window.
+    ventana.accion("Mantenimiento/Clientes")->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(app.abiertas.empty());
+    auto* rejilla = app.abiertas.back()->findChild<QTableView*>("Grid1");
+    ASSERT_TRUE(rejilla);
+    QApplication::setActiveWindow(&ventana);
+    clicCelda(rejilla, 0, 0);
+    ventana.statusBar()->clearMessage();
+    rejilla->setFocus();
+    pulsar(Qt::Key_Right);
+    EXPECT_EQ(ventana.statusBar()->currentMessage(), "Clientes");
+}
+
+// The bar under the mouse in a box's edit menu tells what it does in the main window's status bar, for a card
+// inside the window; the message goes when the menu closes.
+TEST_F(MenuDeLaVentana, TheEditMenuTellsEachBarInTheStatusBar)
+{
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    Formulario* ficha =
+        app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    auto* caja = ficha->findChild<QLineEdit*>("p_nombre");
+    ASSERT_TRUE(caja);
+    const QPoint centro = caja->rect().center();
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, centro, caja->mapToGlobal(centro));
+    QApplication::sendEvent(caja, &evento);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    const std::pair<int, const char*> barras[] = {
+        {0, "Elimina la selección y la coloca en el Portapapeles"},
+        {1, "Copia la selección en el Portapapeles"},
+        {2, "Pega el contenido del Portapapeles"},
+        {3, "Selecciona todos los elementos o texto de la ventana actual"},
+        {5, "Elimina la selección y no la coloca en el Portapapeles"},
+    };
+    for (const auto& [barra, mensaje] : barras) {
+        QTest::mouseMove(menu, menu->actionGeometry(menu->actions().at(barra)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(ventana.statusBar()->currentMessage(), QString(mensaje)) << barra;
+    }
+    menu->close();
+    QApplication::processEvents();
+    EXPECT_EQ(ventana.statusBar()->currentMessage(), "");
+    qApp->removeEventFilter(&contextual);
 }
 
 // The file dialogs of the backup and the print dialog speak Spanish like the rest of the program.

@@ -153,7 +153,9 @@ void CajaImagen::elegir()
                            Icono::Pregunta, Botones::CancelarReintentarContinuar});
         valida = false;
     }
-    const QString nombre = QFileInfo(elegido).fileName();
+    // A picture of a folder inside the pictures' folder keeps that folder in its name, which would not find it
+    // without it.
+    const QString nombre = QFileInfo(elegido).absoluteFilePath().mid(enCarpeta.size());
     if (valida && ancho_ > 0 && nombre.size() > ancho_) {
         dialogos_.mostrar({"El nombre de la imagen seleccionada no puede tener más de " +
                                QString::number(ancho_) + " caracteres",

@@ -592,3 +592,57 @@ TEST_F(DirectorioDesdeMenuTest, TheRegistersListEveryRowByCodeWithTheMemberHimse
 
 } // namespace
 } // namespace tavorix::test
+
+#include "varios/contextual.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace tavorix::test {
+namespace {
+
+// With two registers open inside the main window, a row's menu offers and presses the buttons of the register
+// it was opened on: "Ver Registro" on a client opens that client's card, whatever register was opened first.
+TEST_F(DirectorioDesdeMenuTest, ARowsMenuPressesTheButtonsOfItsOwnRegister)
+{
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    elegirDelMenu("Mantenimiento/Técnicos y colaboradores");
+    FormLista* tecnicos = abierta<FormLista>();
+    ASSERT_TRUE(tecnicos);
+    elegirDelMenu("Mantenimiento/Clientes");
+    FormLista* clientes = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* lista = dynamic_cast<FormLista*>(widget); lista && lista->isVisible() && lista != tecnicos)
+            clientes = lista;
+    ASSERT_TRUE(clientes);
+    ASSERT_EQ(clientes->windowTitle(), "Clientes");
+    tecnicos->boton("cmd_ver")->hide();
+
+    QTableView* rejilla = clientes->rejilla();
+    clicCelda(rejilla, 1, 1);
+    const QPoint donde = rejilla->visualRect(rejilla->model()->index(1, 1)).center();
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, donde, rejilla->viewport()->mapToGlobal(donde));
+    QApplication::sendEvent(rejilla->viewport(), &evento);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QStringList textos;
+    for (QAction* accion : menu->actions())
+        textos << accion->text();
+    EXPECT_EQ(textos, (QStringList{"Añadir registro", "Editar registro", "Ver Registro", "Eliminar registro",
+                                   "", "Seleccionar"}));
+    for (QAction* accion : menu->actions())
+        if (accion->text() == "Ver Registro")
+            accion->trigger();
+    menu->close();
+    QApplication::processEvents();
+    qApp->removeEventFilter(&contextual);
+    QStringList vistas;
+    for (const QPointer<Formulario>& abierta : app.abiertas)
+        if (abierta && abierta != tecnicos && abierta != clientes)
+            vistas << abierta->windowTitle();
+    EXPECT_EQ(vistas, QStringList{"Datos del Cliente " + rejilla->model()->index(1, 1).data().toString()});
+}
+
+} // namespace
+} // namespace tavorix::test
