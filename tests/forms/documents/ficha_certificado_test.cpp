@@ -619,5 +619,120 @@ TEST_F(FichaCertificadoTest, TheSearchButtonShowsInEveryModeOfACommissionWithSev
     }
 }
 
+// Each mode shows its own buttons: a certificate on show is printed, written or left; one to delete is deleted
+// or left, and is neither printed nor written.
+TEST_F(FichaCertificadoTest, EachModeShowsItsOwnButtons)
+{
+    const QStringList todos{"Cmdaceptar1", "Cmdcancelar1", "Cmdvalidar1", "Cmdimprimir1",
+                            "Cmdword1",    "Cmdsalir1",    "Cmdeliminar1"};
+    const std::pair<Accion, QStringList> casos[] = {
+        {Accion::Editar, {"Cmdaceptar1", "Cmdcancelar1", "Cmdvalidar1", "Cmdimprimir1", "Cmdword1"}},
+        {Accion::Ver, {"Cmdimprimir1", "Cmdword1", "Cmdsalir1"}},
+        {Accion::Borrar, {"Cmdsalir1", "Cmdeliminar1"}},
+    };
+    for (const auto& [accion, vistos] : casos) {
+        SCOPED_TRACE(static_cast<int>(accion));
+        auto ficha = abrir(accion, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        QStringList mostrados;
+        for (const QString& nombre : todos)
+            if (ficha->boton(nombre) && ficha->boton(nombre)->isVisible())
+                mostrados << nombre;
+        EXPECT_EQ(mostrados, vistos);
+    }
+}
+
+// The subject takes 35 characters and the place 20, although the certificate holds more of each.
+TEST_F(FichaCertificadoTest, TheSubjectAndThePlaceTakeFewerCharactersThanTheyHold)
+{
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "asunto"), QString(40, 'a'));
+    escribirEn(caja(*ficha, "localidad"), QString(25, 'l'));
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(caja(*ficha, "asunto")->text(), QString(35, 'a'));
+    EXPECT_EQ(caja(*ficha, "localidad")->text(), QString(20, 'l'));
+    clic(ficha->boton("Cmdvalidar1"));
+    const auto fila = app.db.first(certific, where(certific.cod_expte, "00001"));
+    ASSERT_TRUE(fila);
+    EXPECT_EQ((*fila)[certific.asunto], QString(35, 'a'));
+    EXPECT_EQ((*fila)[certific.localidad], QString(20, 'l'));
+}
+
+// Every save marks the commission, Validar too: a certificate kept by Validar and then left with Cancelar is
+// still found with its commission in the tree of papers and when the commission is deleted.
+TEST_F(FichaCertificadoTest, ACertificateKeptByValidarMarksItsCommission)
+{
+    ASSERT_FALSE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "asunto"), "Estado de la obra");
+    clic(ficha->boton("Cmdvalidar1"));
+    clic(ficha->boton("Cmdcancelar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00001")), 1);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
+}
+
+// A new certificate printed without keeping it is dropped: there is nothing stored to print, and the card
+// closes.
+TEST_F(FichaCertificadoTest, ANewCertificateDroppedAtItsPrintIsNotPrintedAndClosesTheCard)
+{
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "asunto"), "Estado de la obra");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    guion.espera("No se ha redactado el Informe o Certificado correspondiente");
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Imprimir Informe o Certificado");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(impresas.empty());
+    QApplication::processEvents();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00001")), 0);
+}
+
+// The members are named one after another, the last after " y ", and speak in the plural; with none the
+// certificate speaks in the singular under the members' common signature. The day stands in two places.
+TEST_F(FichaCertificadoTest, TheWordDocumentNamesEveryMemberAndSpeaksInTheirNumber)
+{
+    app.db.execute("INSERT INTO personal (codigo, colegiado, nombre, apellido1, apellido2, titulacion) VALUES "
+                   "('00003', 1500, 'Carmen', 'Ruiz', 'Gil', 'Aparejadora')");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, col_id, col_nombre, colegiado, cod_col) VALUES "
+                   "('00002', 0, '00002', 'Andrés Ortega Peña', 1377, 37), "
+                   "('00002', 0, '00003', 'Carmen Ruiz Gil', 1500, 37)");
+    app.db.execute("UPDATE certific SET fecha = '2004-03-05', localidad = 'PUERTO DE BÉJAR' "
+                   "WHERE cod_certif = '00001'");
+    const auto escribir = [&](const QString& archivo) {
+        auto ficha = abrir(Accion::Ver, "00002", "00001");
+        EXPECT_TRUE(ficha);
+        if (!ficha)
+            return QString();
+        const QString destino = test::outputFolder("samples") + "/" + archivo;
+        QFile::remove(destino);
+        alAbrirse([&](QWidget& dialogo) {
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        const auto escrito = os::readFile(destino);
+        return escrito ? QString::fromLatin1(*escrito) : QString();
+    };
+    const QString tres = escribir("certificado_tres.doc");
+    for (const char* parte : {"Colegiado n\\u186? 1204, D. Andr",
+                              "Colegiado n\\u186? 1377 y D. Carmen Ruiz Gil, Colegiado n\\u186? 1500",
+                              "CERTIFICAN:", "expido y firmo el presente en Puerto De B",
+                              " a   5 de marzo de 2004", "Los Aparejadores y/o Arquitectos T"})
+        EXPECT_TRUE(tres.contains(parte)) << parte << "\n" << tres.toStdString();
+
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00002'");
+    const QString ninguno = escribir("certificado_ninguno.doc");
+    EXPECT_FALSE(ninguno.contains("D. "));
+    EXPECT_TRUE(ninguno.contains("CERTIFICA:"));
+    EXPECT_FALSE(ninguno.contains("CERTIFICAN"));
+    EXPECT_TRUE(ninguno.contains("Los Aparejadores y/o Arquitectos T"));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -286,5 +286,59 @@ TEST_F(FichaEstudioTest, AStudyOnShowOffersNoTypeChangeBuilderPickOrCalendar)
         }
 }
 
+// Each tick box opens the entry that hangs on it; unticked, a finding on the site loses its text, while a
+// missing service's proposal, a further means or phase keeps its own, shut. A text takes no more than its
+// width.
+TEST_F(FichaEstudioTest, EachTickOpensItsEntryAndUntickedEmptiesOnlyTheSitesFindings)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    struct Caso {
+        int pagina;
+        const char* casilla;
+        const FieldBase* entrada;
+        bool vaciada;
+    };
+    const Caso casos[] = {
+        {1, "sol_nocomp", &estudio.sol_nomoti, true},   {1, "sol_servid", &estudio.sol_ser_me, true},
+        {3, "ser_elecno", &estudio.ser_elect_p, false}, {4, "ed_otro1", &estudio.ed_otro_t1, false},
+        {4, "ed_otro2", &estudio.ed_otro_t2, false},    {5, "cons_otrl1", &estudio.cons_otrt1, false},
+        {5, "const_otr2", &estudio.cons_otrt2, false},
+    };
+    const QString largo = QString(30, 'z') + "fin";
+    for (const Caso& caso : casos) {
+        const QString nombre = caso.entrada->name();
+        SCOPED_TRACE(nombre.toStdString());
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                          paginas->tabBar()->tabRect(caso.pagina).center());
+        QWidget* entrada = caja(*ficha, qPrintable(nombre));
+        auto* casilla = qobject_cast<QAbstractButton*>(caja(*ficha, caso.casilla));
+        ASSERT_TRUE(entrada && casilla);
+        ASSERT_FALSE(casilla->isChecked());
+        EXPECT_FALSE(entrada->isEnabled());
+        clic(casilla);
+        EXPECT_TRUE(entrada->isEnabled());
+        QWidget* donde = entrada;
+        if (auto* renglones = qobject_cast<QPlainTextEdit*>(entrada))
+            donde = renglones->viewport();
+        escribirEn(donde, largo);
+        pulsar(Qt::Key_Tab);
+        const QString escrito = largo.left(caso.entrada->width());
+        EXPECT_EQ(ficha->fila().value(*caso.entrada).toText(), escrito);
+        clic(casilla);
+        EXPECT_FALSE(entrada->isEnabled());
+        EXPECT_EQ(ficha->fila().value(*caso.entrada).toText(), caso.vaciada ? QString() : escrito);
+        EXPECT_EQ(texto(entrada), caso.vaciada ? QString() : escrito);
+    }
+    // Electricity there again empties its proposal and unticks its missing box.
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(3).center());
+    clic(qobject_cast<QAbstractButton*>(caja(*ficha, "ser_elecno")));
+    clic(qobject_cast<QAbstractButton*>(caja(*ficha, "ser_elecsi")));
+    EXPECT_FALSE(ficha->fila()[estudio.ser_elecno]);
+    EXPECT_EQ(ficha->fila()[estudio.ser_elect_p], "");
+    EXPECT_FALSE(caja(*ficha, "ser_elect_p")->isEnabled());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -470,5 +470,69 @@ TEST_F(FichaPresentacionTest, OnlyTheOpeningPagesFeeProposalFollowsTheCommission
     }
 }
 
+// A stored sheet of partial completion whose completion is unticked opens with its five entries shut, and
+// with their stored values; ticking opens them as they were, unticking shuts them again and keeps them.
+TEST_F(FichaPresentacionTest, APartialCompletionsEntriesFollowItsTickAndKeepTheirValues)
+{
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo, eefinalp, eefejempla, "
+                   "eeflibro, eefacta) VALUES ('00002', '00002', '2024-03-07', "
+                   "'Hoja de presentación. Certificado final de obra', 'F', 0, 3, 1, 1)");
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 6);
+    const char* dependientes[] = {"eefejempla", "eeflibro", "eefficha", "eefacta", "eefcertifi"};
+    const auto abiertos = [&] {
+        QStringList nombres;
+        for (const char* nombre : dependientes) {
+            QWidget* w = ficha->findChild<QWidget*>(nombre);
+            EXPECT_TRUE(w) << nombre;
+            if (w && w->isEnabled())
+                nombres << nombre;
+        }
+        return nombres;
+    };
+    EXPECT_EQ(abiertos(), QStringList());
+    auto* parcial = ficha->findChild<QAbstractButton*>("eefinalp");
+    ASSERT_TRUE(parcial);
+    clic(parcial);
+    EXPECT_EQ(abiertos().size(), 5);
+    EXPECT_EQ(caja(*ficha, "eefejempla")->text(), "3");
+    EXPECT_TRUE(ficha->findChild<QAbstractButton*>("eeflibro")->isChecked());
+    EXPECT_TRUE(ficha->findChild<QAbstractButton*>("eefacta")->isChecked());
+    EXPECT_FALSE(ficha->findChild<QAbstractButton*>("eefficha")->isChecked());
+    clic(parcial);
+    EXPECT_EQ(abiertos(), QStringList());
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record r = app.db.first(presenta, where(presenta.cod_hoja, "00002")).value();
+    EXPECT_FALSE(r[presenta.eefinalp]);
+    EXPECT_EQ(r[presenta.eefejempla], 3);
+    EXPECT_TRUE(r[presenta.eeflibro]);
+    EXPECT_TRUE(r[presenta.eefacta]);
+}
+
+// Changing a stored sheet's model keeps what its other pages hold: the row is one for every page.
+TEST_F(FichaPresentacionTest, AChangeOfModelKeepsTheEntriesOfEveryPage)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 10);
+    guion.espera("Ha cambiado a otra opción de presentación de Documento", Respuesta::Si);
+    clicModelo(*ficha, "P09");
+    ASSERT_EQ(ficha->paginaMostrada(), 9);
+    EXPECT_TRUE(marcaMostrada(*ficha, "feacta")->isChecked());
+    EXPECT_EQ(caja(*ficha, "feejemplar")->text(), "3");
+    clicModelo(*ficha, "P01");
+    ASSERT_EQ(ficha->paginaMostrada(), 1);
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record r = app.db.first(presenta, where(presenta.cod_hoja, "00001")).value();
+    EXPECT_EQ(r[presenta.tipo], "A");
+    EXPECT_TRUE(r[presenta.feficha]);
+    EXPECT_EQ(r[presenta.feejemplar], 3);
+    EXPECT_TRUE(r[presenta.feacta]);
+    EXPECT_TRUE(r[presenta.feotros]);
+    EXPECT_EQ(r[presenta.feotrostxt], "Planos de estado final");
+    EXPECT_TRUE(r[presenta.f_minuta]);
+}
+
 } // namespace
 } // namespace tavorix::test
