@@ -734,5 +734,55 @@ TEST_F(FichaCertificadoTest, TheWordDocumentNamesEveryMemberAndSpeaksInTheirNumb
     EXPECT_TRUE(ninguno.contains("Los Aparejadores y/o Arquitectos T"));
 }
 
+// The Word settings open on each paper's own proposals: the certificate with its logo and no page numbers, the
+// simplified study with neither, the detailed one numbered on the right of the foot; all justified in 10
+// points. Cancelled, the settings proposed stand and the document is written where they say.
+TEST_F(FichaCertificadoTest, TheWordSettingsProposeEachPapersOwnAndCancelWritesWithThem)
+{
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath("DOCS"));
+    struct Caso {
+        Ficha pantalla;
+        int tipoEstudio;
+        QString archivo;
+        bool logo;
+        const char* posicion; ///< the page-number button ticked, none for no numbers
+    };
+    const Caso casos[] = {
+        {pantallas::fichaCertificado, 0, "Mi Certificado [00002].doc", true, nullptr},
+        {pantallas::fichaEstudio, 2, "Mi_Estudio [00002].doc", false, nullptr},
+        // Position 5: the footer, on the right.
+        {pantallas::fichaEstudio, 1, "Mi_Estudio [00002].doc", false, "posicion6"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.archivo.toStdString() + " " + std::to_string(caso.tipoEstudio));
+        if (caso.tipoEstudio)
+            app.db.execute("UPDATE estudio SET tipo = ? WHERE cod_expte = '00002'", {caso.tipoEstudio});
+        const QString esperado = QDir(carpeta.path()).filePath("DOCS/" + caso.archivo);
+        QFile::remove(esperado);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Ver, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        bool visto = false;
+        alAbrirse([&](QWidget& dialogo) {
+            visto = true;
+            EXPECT_EQ(dialogo.findChild<QCheckBox*>("logo")->isChecked(), caso.logo);
+            EXPECT_EQ(dialogo.findChild<QCheckBox*>("numeropagina")->isChecked(), caso.posicion != nullptr);
+            if (caso.posicion) {
+                auto* posicion = dialogo.findChild<QAbstractButton*>(caso.posicion);
+                ASSERT_TRUE(posicion);
+                EXPECT_TRUE(posicion->isChecked());
+            }
+            EXPECT_TRUE(dialogo.findChild<QAbstractButton*>("alinear4")->isChecked());
+            EXPECT_EQ(dialogo.findChild<QComboBox*>("tamano")->currentText(), "10");
+            EXPECT_FALSE(dialogo.findChild<QCheckBox*>("abrirword")->isChecked());
+            EXPECT_EQ(QDir::cleanPath(dialogo.findChild<QLineEdit*>("destino")->text()),
+                      QDir::cleanPath(esperado));
+            clic(dialogo.findChild<QAbstractButton*>("cmdcancelar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(QFileInfo::exists(esperado));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -340,5 +340,88 @@ TEST_F(FichaEstudioTest, EachTickOpensItsEntryAndUntickedEmptiesOnlyTheSitesFind
     EXPECT_FALSE(caja(*ficha, "ser_elect_p")->isEnabled());
 }
 
+// The denomination, the date and the observations typed in the simplified set show in the detailed pages the
+// moment the type goes back, and the other way round: each is one field in either set.
+TEST_F(FichaEstudioTest, WhatIsTypedInEitherSetShowsInTheOther)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const auto tipo = [&] { return qobject_cast<QComboBox*>(caja(*ficha, "tipo")); };
+    const auto fecha = [&] {
+        QWidget* w = caja(*ficha, "fecha");
+        return w ? w->findChild<QLineEdit*>() : nullptr;
+    };
+    const auto renglones = [&](const char* nombre) {
+        return qobject_cast<QPlainTextEdit*>(caja(*ficha, nombre));
+    };
+    ASSERT_TRUE(tipo());
+    tipo()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(paginas->tabText(paginas->currentIndex()), "Estudio simplificado");
+    ASSERT_TRUE(fecha() && renglones("denomina") && renglones("observacio"));
+    escribirEn(fecha(), "10-10-2024");
+    pulsar(Qt::Key_Tab);
+    escribirEn(renglones("denomina")->viewport(), "Cubierta nueva");
+    pulsar(Qt::Key_Tab);
+    escribirEn(renglones("observacio")->viewport(), "Sin observaciones");
+    pulsar(Qt::Key_Tab);
+
+    tipo()->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(paginas->tabText(paginas->currentIndex()), "Encargo-Fecha");
+    ASSERT_TRUE(fecha() && renglones("denomina"));
+    EXPECT_EQ(fecha()->text(), "10-10-2024");
+    EXPECT_EQ(renglones("denomina")->toPlainText(), "Cubierta nueva");
+    escribirEn(renglones("denomina")->viewport(), "Cubierta reformada");
+    pulsar(Qt::Key_Tab);
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(6).center());
+    ASSERT_TRUE(renglones("observacio"));
+    EXPECT_EQ(renglones("observacio")->toPlainText(), "Sin observaciones");
+
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+    tipo()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_TRUE(renglones("denomina"));
+    EXPECT_EQ(renglones("denomina")->toPlainText(), "Cubierta reformada");
+    clic(ficha->boton("Cmdvalidar1"));
+    const Record r = app.db.first(estudio, where(estudio.cod_expte, "00002")).value();
+    EXPECT_EQ(r[estudio.fecha], Date(2024, 10, 10));
+    EXPECT_EQ(r[estudio.denomina], "Cubierta reformada");
+    EXPECT_EQ(r[estudio.observacio], "Sin observaciones");
+    EXPECT_EQ(r[estudio.tipo], 2);
+}
+
+// A study on show keeps every entry shut on every page it turns to, those whose tick is on included, and a
+// click on a tick changes nothing.
+TEST_F(FichaEstudioTest, AStudyOnShowOpensNoEntryOnAnyPage)
+{
+    app.db.execute("UPDATE estudio SET enc_post = 1, sol_varia = 1, cons_otrl1 = 1 WHERE cod_expte = '00002'");
+    auto ficha = abrir(Accion::Ver, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const std::pair<int, const char*> casos[] = {{0, "enc_postt"}, {1, "sol_variat"}, {3, "ser_acce_p"},
+                                                 {4, "ed_n_prob"}, {5, "cons_otrt1"}, {2, "pro_est_in"}};
+    for (const auto& [pagina, nombre] : casos) {
+        SCOPED_TRACE(nombre);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        QWidget* entrada = caja(*ficha, nombre);
+        ASSERT_TRUE(entrada);
+        auto* linea = qobject_cast<QLineEdit*>(entrada) ? qobject_cast<QLineEdit*>(entrada)
+                                                        : entrada->findChild<QLineEdit*>();
+        auto* renglones = qobject_cast<QPlainTextEdit*>(entrada);
+        const bool abierta =
+            entrada->isEnabled() && !(linea && linea->isReadOnly()) && !(renglones && renglones->isReadOnly());
+        EXPECT_FALSE(abierta);
+    }
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(3).center());
+    auto* acceso = qobject_cast<QAbstractButton*>(caja(*ficha, "ser_accesi"));
+    ASSERT_TRUE(acceso);
+    QTest::mouseClick(acceso, Qt::LeftButton, {}, QPoint(8, acceso->height() / 2));
+    EXPECT_FALSE(ficha->fila()[estudio.ser_accesi]);
+    EXPECT_TRUE(ficha->fila()[estudio.ser_acceno]);
+    EXPECT_EQ(ficha->fila()[estudio.ser_acce_p], "Acceso por la calle trasera en horario de mañana");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -11,9 +11,11 @@
 #include "support/rutas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -532,6 +534,42 @@ TEST_F(FichaPresentacionTest, AChangeOfModelKeepsTheEntriesOfEveryPage)
     EXPECT_TRUE(r[presenta.feotros]);
     EXPECT_EQ(r[presenta.feotrostxt], "Planos de estado final");
     EXPECT_TRUE(r[presenta.f_minuta]);
+}
+
+// The pages have no tabs: the model alone chooses the page on show, and the keys that step through a page
+// frame's tabs leave it where it is, on a sheet as on a document.
+TEST_F(FichaPresentacionTest, TheKeysOfATabbedFrameDoNotTurnThePage)
+{
+    std::unique_ptr<FormPlantilla> fichas[] = {
+        abrir(Accion::Editar, "00002", "00001"),
+        abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Editar, "00001", "00002"}),
+    };
+    for (const auto& ficha : fichas) {
+        ASSERT_TRUE(ficha);
+        auto* paginas = ficha->findChild<QTabWidget*>();
+        ASSERT_TRUE(paginas);
+        const int mostrada = paginas->currentIndex();
+        QAbstractButton* casilla = nullptr;
+        for (QAbstractButton* b : paginas->currentWidget()->findChildren<QCheckBox*>())
+            if (b->isVisible() && b->isEnabled())
+                casilla = b;
+        QLineEdit* linea = nullptr;
+        for (QLineEdit* l : paginas->currentWidget()->findChildren<QLineEdit*>())
+            if (l->isVisible() && l->isEnabled() && !l->isReadOnly())
+                linea = l;
+        QWidget* dentro = linea ? static_cast<QWidget*>(linea) : casilla;
+        ASSERT_TRUE(dentro);
+        dentro->setFocus(Qt::TabFocusReason);
+        for (const auto& [tecla, modificadores] :
+             {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ControlModifier)},
+              std::pair{Qt::Key_PageDown, Qt::KeyboardModifiers(Qt::ControlModifier)},
+              std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)},
+              std::pair{Qt::Key_PageUp, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+            QTest::keyClick(QApplication::focusWidget(), tecla, modificadores);
+            EXPECT_EQ(paginas->currentIndex(), mostrada)
+                << QKeySequence(tecla | modificadores).toString().toStdString();
+        }
+    }
 }
 
 } // namespace
