@@ -572,5 +572,40 @@ TEST_F(FichaPresentacionTest, TheKeysOfATabbedFrameDoNotTurnThePage)
     }
 }
 
+// A model is chosen from the keyboard too: Enter on a node of the tree chooses it as a click does, on a
+// document as on a sheet.
+TEST_F(FichaPresentacionTest, EnterOnANodeOfTheTreeChoosesItsModel)
+{
+    struct Caso {
+        std::unique_ptr<FormPlantilla> ficha;
+        const char* concepto;
+    };
+    Caso casos[] = {
+        {abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Nuevo, {}, "00001"}),
+         "Modificaciones respecto del proyecto"},
+        {abrir(Accion::Nuevo, "00001"), nullptr},
+    };
+    for (Caso& caso : casos) {
+        ASSERT_TRUE(caso.ficha);
+        QTreeWidget* modelos = arbol(*caso.ficha);
+        ASSERT_TRUE(modelos);
+        QApplication::setActiveWindow(caso.ficha->window());
+        modelos->setFocus();
+        modelos->setCurrentItem(modelos->topLevelItem(0));
+        QTreeWidgetItem* primero = modelos->topLevelItem(0);
+        QTreeWidgetItem* elegido = primero->childCount() > 0 ? primero->child(0) : primero;
+        if (primero->childCount() > 0 && !primero->isExpanded())
+            QTest::keyClick(modelos, Qt::Key_Right);
+        for (int i = 0; i < 3 && modelos->currentItem() != elegido; ++i)
+            QTest::keyClick(modelos, Qt::Key_Down);
+        ASSERT_EQ(modelos->currentItem(), elegido);
+        QTest::keyClick(modelos, Qt::Key_Return);
+        const QString concepto = caso.concepto ? QString(caso.concepto) : elegido->text(0);
+        SCOPED_TRACE(concepto.toStdString());
+        EXPECT_EQ(caso.ficha->fila().value(u"concepto").toText().trimmed(), concepto);
+        EXPECT_TRUE(caso.ficha->isVisible());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
