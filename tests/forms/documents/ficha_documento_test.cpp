@@ -2818,5 +2818,41 @@ TEST_F(FichaDocumentoTest, TheWorksNameShowsWithAModelAndIsGreyedOnShow)
         EXPECT_TRUE(ficha->findChild<QWidget*>(nombre)->isVisible()) << nombre;
 }
 
+// The pickers of a commission's records and members have no bar whose Salir a double click would press: a
+// double click only stands on its row, and Aceptar picks it.
+TEST_F(SeleccionTest, ADoubleClickInAPickerOfTheCommissionPicksNothing)
+{
+    cargarDocumentos(app);
+    const pantallas::PeticionSeleccion peticiones[] = {
+        {"vrhoja_documento",
+         {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
+         "00002",
+         "00001",
+         "Seleccionar Documento Encargo actual"},
+        {"vrEncargo_apas",
+         {{{"COL_ID", {}}, {"PORC_PAR", {}}, {"COL_NOMBRE", {}}}},
+         "00001",
+         {},
+         "Seleccionar Colegiado"},
+    };
+    const std::pair<Pantalla<pantallas::PeticionSeleccion, QString>, QString> pickers[] = {
+        {pantallas::listaCertificados, "00002"}, {pantallas::listaColegiados, "00002"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto picker = abrirLista(pickers[i].first, peticiones[i]);
+        ASSERT_TRUE(picker);
+        picker->show();
+        ASSERT_EQ(picker->modelo().rowCount(), 2);
+        const QRect celda = picker->rejilla()->visualRect(picker->modelo().index(1, 2));
+        QTest::mouseClick(picker->rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseDClick(picker->rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+        QApplication::processEvents();
+        EXPECT_TRUE(picker->isVisible());
+        EXPECT_EQ(picker->rejilla()->filaActual(), 1);
+        clic(picker->boton("CmdAceptar"));
+        EXPECT_EQ(std::any_cast<QString>(picker->resultado()), pickers[i].second);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

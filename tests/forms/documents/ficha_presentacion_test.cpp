@@ -607,5 +607,29 @@ TEST_F(FichaPresentacionTest, EnterOnANodeOfTheTreeChoosesItsModel)
     }
 }
 
+// The top of the tree is in Spanish order, capitals and accents aside, and a row without a picture shows
+// its node without an icon.
+TEST_F(FichaPresentacionTest, TheTreesTopIsInSpanishOrderAndARowWithoutPictureHasNoIcon)
+{
+    app.db.execute(
+        "INSERT INTO hojas (key, parent, clase_hoja, concepto, tipo, pagina, ficheros, image, opciones) "
+        "VALUES ('PZ1', '0_', 'P', 'Órdenes de prueba', 'Z', 11, 'i_pres_K', '', 1), "
+        "('PZ2', '0_', 'P', 'otras hojas de prueba', 'Y', 11, 'i_pres_K', '', 1), "
+        "('PZ3', '0_', 'P', 'Ñandú de prueba', 'X', 11, 'i_pres_K', '', 1), "
+        "('PZ4', '0_', 'P', 'Nube de prueba', 'W', 11, 'i_pres_K', '', 1)");
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    QStringList textos;
+    for (int i = 0; i < arbol(*ficha)->topLevelItemCount(); ++i)
+        textos << arbol(*ficha)->topLevelItem(i)->text(0);
+    const qsizetype nube = textos.indexOf("Nube de prueba");
+    ASSERT_GE(nube, 0) << textos.join('|').toStdString();
+    EXPECT_EQ(textos.mid(nube),
+              QStringList({"Nube de prueba", "Ñandú de prueba", "Órdenes de prueba", "otras hojas de prueba"}))
+        << textos.join('|').toStdString();
+    for (const char* key : {"PZ1", "PZ2", "PZ3", "PZ4"})
+        EXPECT_TRUE(nodo(*ficha, key)->icon(0).isNull()) << key;
+}
+
 } // namespace
 } // namespace tavorix::test
