@@ -784,5 +784,30 @@ TEST_F(FichaCertificadoTest, TheWordSettingsProposeEachPapersOwnAndCancelWritesW
     }
 }
 
+// A Word document written where one already lies replaces it, without a question.
+TEST_F(FichaCertificadoTest, AWordDocumentReplacesTheFileItIsSavedOver)
+{
+    for (const Ficha pantalla : {pantallas::fichaCertificado, pantallas::fichaEstudio}) {
+        const QString destino = test::outputFolder("samples") + "/sobre_otro.doc";
+        {
+            QFile viejo(destino);
+            ASSERT_TRUE(viejo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            viejo.write("documento anterior");
+        }
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Ver, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        alAbrirse([&](QWidget& dialogo) {
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        EXPECT_TRUE(guion.mensajes.empty());
+        const auto escrito = os::readFile(destino);
+        ASSERT_TRUE(escrito);
+        EXPECT_FALSE(escrito->contains("documento anterior"));
+        EXPECT_TRUE(escrito->startsWith("{\\rtf"));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -2854,5 +2854,30 @@ TEST_F(SeleccionTest, ADoubleClickInAPickerOfTheCommissionPicksNothing)
     }
 }
 
+// An act's date picked with its calendar stays the day picked, also when the user goes on with Tab: the pick
+// does not enter the box that takes today on entry.
+TEST_F(FichaDocumentoTest, AnActsDatePickedWithTheCalendarIsNotTurnedIntoToday)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 25);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    auto* acta = pagina->findChild<CajaFecha*>("fecha");
+    ASSERT_TRUE(acta);
+    QApplication::setActiveWindow(ficha.get());
+    alCaerCalendario(acta->findChild<QToolButton*>(), [](QWidget& calendario) {
+        QWidget* rejilla = calendario.findChild<QCalendarWidget*>()->focusWidget();
+        QTest::keyClick(rejilla, Qt::Key_Right);
+        QTest::keyClick(rejilla, Qt::Key_Return);
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(acta->texto()->text(), "02-03-2024");
+    if (QApplication::focusWidget())
+        pulsar(Qt::Key_Tab);
+    EXPECT_EQ(acta->texto()->text(), "02-03-2024");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.first(documen, where(documen.cod_hoja, "00001")).value()[documen.fecha], Date(2024, 3, 2));
+}
+
 } // namespace
 } // namespace tavorix::test
