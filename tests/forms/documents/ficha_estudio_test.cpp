@@ -423,5 +423,39 @@ TEST_F(FichaEstudioTest, AStudyOnShowOpensNoEntryOnAnyPage)
     EXPECT_EQ(ficha->fila()[estudio.ser_acce_p], "Acceso por la calle trasera en horario de mañana");
 }
 
+// The study's measures and count take the digits of their masks and no sign.
+TEST_F(FichaEstudioTest, TheMeasuresAndTheMouldsTakeTheDigitsOfTheirMasks)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    struct Caso {
+        int pagina;
+        const FieldBase* campo;
+        const char* tecleado;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {1, &estudio.sol_calle, "1234.567", "123.56"},
+        {1, &estudio.sol_acera, "123.456", "12.45"},
+        {1, &estudio.sol_acera, "-3.5", "3.5"},
+        {4, &estudio.ed_n_prob, "12345", "1234"},
+        {4, &estudio.ed_n_prob, "-7", "7"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo->name().toStdString() + " " + caso.tecleado);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                          paginas->tabBar()->tabRect(caso.pagina).center());
+        QWidget* w = caja(*ficha, qPrintable(caso.campo->name()));
+        auto* linea = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w)
+                                                  : (w ? w->findChild<QLineEdit*>() : nullptr);
+        ASSERT_TRUE(linea);
+        escribirEn(linea, QString::fromLatin1(caso.tecleado));
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila().value(*caso.campo).toNumber(),
+                  *Decimal::parse(QString::fromLatin1(caso.guardado)));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

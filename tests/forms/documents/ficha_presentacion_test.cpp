@@ -631,5 +631,38 @@ TEST_F(FichaPresentacionTest, TheTreesTopIsInSpanishOrderAndARowWithoutPictureHa
         EXPECT_TRUE(nodo(*ficha, key)->icon(0).isNull()) << key;
 }
 
+// Another sheet of partial completion brought by the search button shows its entries as its own ticks say:
+// shut when its completion is unticked, though the sheet shown before had them open, and its "Otros" text
+// with them.
+TEST_F(FichaPresentacionTest, ASheetBroughtByTheSearchButtonOpensItsEntriesByItsOwnTicks)
+{
+    app.db.execute(
+        "INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo, eefinalp, eeotros, eeotrostx) VALUES "
+        "('00002', '00002', '2024-03-07', 'Hoja de presentación. Certificado final de obra', 'F', 1, 1, 'Fotos'), "
+        "('00003', '00002', '2024-03-08', 'Hoja de presentación. Certificado final de obra', 'F', 0, 0, 'Planos')");
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 6);
+    const auto abierta = [&](const char* nombre) {
+        QWidget* w = ficha->findChild<QWidget*>(nombre);
+        EXPECT_TRUE(w) << nombre;
+        return w && w->isEnabled();
+    };
+    ASSERT_TRUE(abierta("eefejempla"));
+    ASSERT_TRUE(abierta("eeotrostx"));
+    alAbrirse([&](QWidget& ventanaModal) {
+        auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+        ASSERT_TRUE(picker);
+        clicCelda(picker->rejilla(), 2, 0);
+        aceptarLista(*picker);
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+    ASSERT_EQ(caja(*ficha, "cod_hoja")->text(), "00003");
+    ASSERT_EQ(ficha->paginaMostrada(), 6);
+    for (const char* nombre : {"eefejempla", "eeflibro", "eefficha", "eefacta", "eefcertifi", "eeotrostx"})
+        EXPECT_FALSE(abierta(nombre)) << nombre;
+    EXPECT_EQ(caja(*ficha, "eeotrostx")->text(), "Planos");
+}
+
 } // namespace
 } // namespace tavorix::test
