@@ -297,7 +297,8 @@ TEST_F(FichaFinalObraTest, APrintGoesOnWhenTheSaveBeforeItIsStopped)
     EXPECT_EQ(ficha->fila()[final_ob.sup_total], 0) << "what was typed stays on the card";
 }
 
-// The surfaces take six digits and the value two decimals, each shown grouped by thousands once left; the
+// The surfaces take six digits and no sign, so that a negative one cannot balance their sum, and the value two
+// decimals, each shown grouped by thousands once left; the
 // sheet's own code box is not on show, and its file number is only read.
 TEST_F(FichaFinalObraTest, TheFiguresTakeTheirDigitsAndShowGrouped)
 {
@@ -312,6 +313,7 @@ TEST_F(FichaFinalObraTest, TheFiguresTakeTheirDigitsAndShowGrouped)
     const Caso casos[] = {
         {&final_ob.sup_total, "1234567", "123.456", "123456"},
         {&final_ob.s_vivien, "98765", "98.765", "98765"},
+        {&final_ob.s_otros_u, "-30", "30", "30"},
         {&final_ob.valor_liq, "123456789.456", "123.456.789,45", "123456789.45"},
     };
     for (const Caso& caso : casos) {
