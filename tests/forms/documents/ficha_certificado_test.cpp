@@ -809,5 +809,64 @@ TEST_F(FichaCertificadoTest, AWordDocumentReplacesTheFileItIsSavedOver)
     }
 }
 
+// A certificate deleted elsewhere while the search list was open is not found when it is chosen: the card says
+// so and stays on the certificate it showed.
+TEST_F(FichaCertificadoTest, ACertificateDeletedWhileTheSearchListWasOpenIsReported)
+{
+    otrosDos();
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    alAbrirse([&](QWidget& ventanaModal) {
+        auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+        ASSERT_TRUE(picker);
+        app.db.execute("DELETE FROM certific WHERE cod_certif = '00002'");
+        clicCelda(picker->rejilla(), 1, 0);
+        aceptarLista(*picker);
+    });
+    guion.espera("ERROR\nNo se ha encontrado el Informe solicitado");
+    clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Informe no encontrado");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00001");
+    EXPECT_EQ(caja(*ficha, "asunto")->text(), "Estado de la cubierta");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(ficha->valorSalida(), "00001");
+}
+
+// The size and the alignment chosen in the settings reach every paragraph of the certificate but the
+// signature's, which is centred.
+TEST_F(FichaCertificadoTest, TheChosenSizeAndAlignmentReachEveryParagraphButTheSignature)
+{
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    const QString destino = test::outputFolder("samples") + "/certificado_izquierda.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        auto* tamano = dialogo.findChild<QComboBox*>("tamano");
+        tamano->setCurrentIndex(tamano->findText("12"));
+        ASSERT_EQ(tamano->currentText(), "12");
+        clic(dialogo.findChild<QAbstractButton*>("alinear1"));
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("Cmdword1"));
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    const QString texto = QString::fromLatin1(*escrito);
+    QStringList parrafos;
+    for (const QString& linea : texto.split('\n'))
+        if (linea.startsWith("\\pard") || linea.contains("\\pard\\"))
+            parrafos << linea;
+    ASSERT_GE(parrafos.size(), 10) << texto.toStdString();
+    for (const QString& parrafo : parrafos) {
+        SCOPED_TRACE(parrafo.toStdString());
+        const bool firma = parrafo.contains("El Arquitecta T");
+        EXPECT_TRUE(parrafo.contains(firma ? "\\qc" : "\\ql") || (!firma && !parrafo.contains("\\q")));
+        EXPECT_FALSE(parrafo.contains("\\qj"));
+        EXPECT_TRUE(parrafo.contains("\\fs24"));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
