@@ -457,5 +457,25 @@ TEST_F(FichaEstudioTest, TheMeasuresAndTheMouldsTakeTheDigitsOfTheirMasks)
     }
 }
 
+// A simplified study switched to detailed opens on its first page with the checks' box as its tick says.
+TEST_F(FichaEstudioTest, SwitchedToDetailedTheFirstPageOpensTheEntryOfItsTick)
+{
+    app.db.execute("UPDATE estudio SET tipo = 2, enc_antes = 0, enc_post = 1, enc_postt = 'Catas' "
+                   "WHERE cod_expte = '00002'");
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_EQ(paginas->tabText(paginas->currentIndex()), "Estudio simplificado");
+    auto* tipo = qobject_cast<QComboBox*>(caja(*ficha, "tipo"));
+    ASSERT_TRUE(tipo);
+    tipo->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(paginas->tabText(paginas->currentIndex()), "Encargo-Fecha");
+    QWidget* comprobaciones = caja(*ficha, "enc_postt");
+    ASSERT_TRUE(comprobaciones);
+    EXPECT_TRUE(comprobaciones->isEnabled());
+    EXPECT_EQ(texto(comprobaciones), "Catas");
+}
+
 } // namespace
 } // namespace tavorix::test
