@@ -3,6 +3,7 @@
 #include "platform/values/text.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -28,10 +29,30 @@ QString noCabe(const FieldBase& campo, const QWidget& caja, const Value& valor, 
            "\", que admite hasta " + numeros.format(maximo, decimales);
 }
 
+/// A frame of pages whose tabs a screen may hide: then the screen alone chooses the page on show (the
+/// document cards show their model's page), and the keys that step through the tabs turn none.
+class MarcoPaginas : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        const bool pasaPagina = (evento->modifiers() & Qt::ControlModifier) &&
+                                (evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab ||
+                                 evento->key() == Qt::Key_PageUp || evento->key() == Qt::Key_PageDown);
+        if (pasaPagina && tabBar()->isHidden()) {
+            evento->ignore();
+            return;
+        }
+        QTabWidget::keyPressEvent(evento);
+    }
+};
+
 } // namespace
 
 FormDatos::FormDatos(Contexto& app, const Table& tabla)
-    : Formulario(app), cursor_(app.db, tabla), paginas_(new QTabWidget(this))
+    : Formulario(app), cursor_(app.db, tabla), paginas_(new MarcoPaginas(this))
 {
     paginas_->setObjectName("Pageframe1");
     paginas_->setDocumentMode(true);

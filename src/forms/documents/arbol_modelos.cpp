@@ -1,5 +1,7 @@
 #include "forms/documents/arbol_modelos.h"
 
+#include <QKeyEvent>
+
 #include <functional>
 
 namespace tavorix {
@@ -37,6 +39,16 @@ void ArbolModelos::seleccionar(const QString& key)
             setCurrentItem(*it);
             return;
         }
+}
+
+void ArbolModelos::keyPressEvent(QKeyEvent* evento)
+{
+    // Enter chooses the node the keys went to, as a click does, so that a model is chosen from the keyboard.
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && currentItem()) {
+        emit elegido(clave(currentItem()));
+        return;
+    }
+    QTreeWidget::keyPressEvent(evento);
 }
 
 QString ArbolModelos::clave(const QTreeWidgetItem* item) const

@@ -19,6 +19,9 @@ public:
 
 signals:
     void elegido(const QString& key);
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 };
 
 } // namespace tavorix

@@ -1,6 +1,7 @@
 #include "forms/documents/ficha_estudio.h"
 #include "forms/documents/paginas_estudio.h"
 
+#include "clases/controles/cajas.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/impresion.h"
@@ -112,6 +113,10 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
                                }});
             };
             Row fila{&c == &estudio.pro_est_in ? instruccion() : campo(QString::fromUtf8(entrada.etiqueta), c)};
+            // The widths of the street and the pavement and the count of moulds take no sign, as their forms
+            // have none.
+            if (auto* numero = dynamic_cast<CajaNumero*>(fila.campos.front().control))
+                numero->setSinSigno(true);
             // The checks to make on the work already done go in the box under their tick box.
             if (entrada.texto && n == 1) {
                 form.lineas.push_back(fila);

@@ -83,29 +83,36 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
         caja->setSinSigno(true);
         return enlazar(etiqueta, campo, caja);
     };
-    pagina(
-        "Estadística",
-        Form{
-            cabecera,
-            Row{{"Nº Expediente", expediente}, campo("FECHA FINAL DE OBRA", final_ob.fecha_f_o)},
-            Row{lista("TIPO DE OBRA", final_ob.tipo_ob,
-                      opciones({"1. Obra Nueva", "2. Ampliación", "3. Reforma y/o Restauración"})),
-                lista("EJECUCION DE LA OBRA", final_ob.ejecucion,
-                      opciones({"1. Total. Una fase", "2. Total. Varias fases", "3. Parcialmente"}))},
-            Row{lista(
-                "CLASE DE PROMOTOR", final_ob.promotor,
-                opciones({"1. Pers. Físicas. Comun. Prop.", "2. Sociedades Mercantiles", "3. Cooperativas",
-                          "4. Admón. Estado y O.O. A.A.", "5. CC. AA. y Org. Autónomos",
-                          "6. Corporaciones Locales", "7. Otros Promotores"}))},
-            Row{cuenta("Nº Edificios", final_ob.num_edif, 2), cuenta("Nº Viviendas", final_ob.num_vivie, 3),
-                cuenta("De ellas son V.P.O.", final_ob.num_vpo, 3)},
-            Row{campo("SUPERFICIE TOTAL", final_ob.sup_total), campo("Destinado a vivienda", final_ob.s_vivien),
-                campo("Destinado a otros usos", final_ob.s_otros_u)},
-            // The value is in the commission's currency, by which its figure in thousands is worked out too.
-            Row{numero("Valor Ejecución Material", final_ob.valor_liq, "999,999,999,999.99"),
-                {{}, new QLabel(cuentaEnEuros(e[encargos.moneda]) ? "Euros" : "Ptas")}},
-            Row{campo("Legalización de Obra ", final_ob.legalizado)},
-        });
+    // A surface is never below nothing: without a sign, a negative one cannot balance the check of the sum.
+    const auto superficie = [this](const QString& etiqueta, const FieldBase& c) {
+        Campo caja = campo(etiqueta, c);
+        if (auto* numero = dynamic_cast<CajaNumero*>(caja.control))
+            numero->setSinSigno(true);
+        return caja;
+    };
+    pagina("Estadística",
+           Form{
+               cabecera,
+               Row{{"Nº Expediente", expediente}, campo("FECHA FINAL DE OBRA", final_ob.fecha_f_o)},
+               Row{lista("TIPO DE OBRA", final_ob.tipo_ob,
+                         opciones({"1. Obra Nueva", "2. Ampliación", "3. Reforma y/o Restauración"})),
+                   lista("EJECUCION DE LA OBRA", final_ob.ejecucion,
+                         opciones({"1. Total. Una fase", "2. Total. Varias fases", "3. Parcialmente"}))},
+               Row{lista(
+                   "CLASE DE PROMOTOR", final_ob.promotor,
+                   opciones({"1. Pers. Físicas. Comun. Prop.", "2. Sociedades Mercantiles", "3. Cooperativas",
+                             "4. Admón. Estado y O.O. A.A.", "5. CC. AA. y Org. Autónomos",
+                             "6. Corporaciones Locales", "7. Otros Promotores"}))},
+               Row{cuenta("Nº Edificios", final_ob.num_edif, 2), cuenta("Nº Viviendas", final_ob.num_vivie, 3),
+                   cuenta("De ellas son V.P.O.", final_ob.num_vpo, 3)},
+               Row{superficie("SUPERFICIE TOTAL", final_ob.sup_total),
+                   superficie("Destinado a vivienda", final_ob.s_vivien),
+                   superficie("Destinado a otros usos", final_ob.s_otros_u)},
+               // The value is in the commission's currency, by which its figure in thousands is worked out too.
+               Row{numero("Valor Ejecución Material", final_ob.valor_liq, "999,999,999,999.99"),
+                   {{}, new QLabel(cuentaEnEuros(e[encargos.moneda]) ? "Euros" : "Ptas")}},
+               Row{campo("Legalización de Obra ", final_ob.legalizado)},
+           });
     pagina("Datos del Encargo", Form{datos_});
 
     // The sheet is the commission's: its code box says nothing the caption does not.

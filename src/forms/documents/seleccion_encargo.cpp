@@ -58,6 +58,8 @@ SeleccionEncargo::SeleccionEncargo(Contexto& app, const pantallas::PeticionSelec
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(peticion.titulo.isEmpty() ? QStringLiteral("Seleccionar") : peticion.titulo);
     modoSeleccion();
+    // It has no bar whose Salir a double click would press: only Aceptar picks.
+    disconnect(rejilla(), &QTableView::doubleClicked, this, nullptr);
     const View* vista = vistaDe(peticion.vista);
     columnaClave(vista == &vrhoja_certificado ? "cod_certif"
                  : vista == &vrencargo_apas   ? "col_id"

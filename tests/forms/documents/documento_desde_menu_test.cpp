@@ -2075,5 +2075,56 @@ TEST_F(EstudioDesdeMenuTest, WithoutACommissionTheStudysButtonSaysWhy)
     EXPECT_TRUE(boton->isEnabled());
 }
 
+// A simplified study of a commission with two members names both and speaks for them in the plural, under
+// their common signature.
+TEST_F(EstudioDesdeMenuTest, ASimplifiedStudyOfTwoMembersSpeaksInThePlural)
+{
+    ASSERT_TRUE(QDir(app.carpetas.trabajo).mkpath("DOCS"));
+    app.db.execute("UPDATE estudio SET tipo = 2 WHERE cod_expte = '00002'");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, col_id, col_nombre, colegiado, cod_col) VALUES "
+                   "('00002', 0, '00002', 'Andrés Ortega Peña', 1377, 37)");
+    const QString texto = escribirEstudio();
+    ASSERT_FALSE(texto.isEmpty());
+    EXPECT_TRUE(texto.contains(
+        "\tD. Begoña Núñez Arroyo Colegiado nº: 1204\n\tD. Andrés Ortega Peña Colegiado nº: 1377\n\n\n"));
+    EXPECT_TRUE(
+        texto.contains("en calidad de Aparejadores y/o Arquitectos Técnicos de la Ejecución Material de "
+                       "las obras que a continuación se detallan, colegiados en el Colegio Oficial de "
+                       "Aparejadores y Arquitectos Técnicos de Dorvental y antes de iniciarse la "
+                       "ejecución de las mismas, emiten el siguiente"))
+        << texto.left(600).toStdString();
+    EXPECT_TRUE(texto.contains("desde el punto de vista de nuestras competencias profesionales"));
+    EXPECT_TRUE(texto.endsWith("\nLos Aparejadores y/o Arquitectos Técnicos\n"))
+        << texto.right(80).toStdString();
+}
+
+// The detailed study's answers that are off write their plain forms: no measures without servitudes, no
+// sufficiency without a quality budget, no pointer without tests, no proposal for a service there; the moulds
+// are counted, and the promoters stand in one column.
+TEST_F(EstudioDesdeMenuTest, ADetailedStudysAnswersThatAreOffWriteNoMore)
+{
+    ASSERT_TRUE(QDir(app.carpetas.trabajo).mkpath("DOCS"));
+    app.db.execute("UPDATE estudio SET pro_contr = 0, pro_sufic = 1, pro_ens_ac = 0, ser_aguasi = 1, "
+                   "ser_aguano = 0, ser_agua_p = 'Pozo', sol_servid = 0, sol_ser_me = 'Apear la medianera', "
+                   "ed_probeta = 1, ed_n_prob = 12 WHERE cod_expte = '00002'");
+    app.db.execute("INSERT INTO enc_clie (codigo, cliente_id, p_nombre, porc_par) VALUES "
+                   "('00002', '00001', 'Promociones Peñalba, S.L.', 0)");
+    const QString texto = escribirEstudio();
+    ASSERT_FALSE(texto.isEmpty());
+    const QString si = QChar(0x2611), no = QChar(0x2610);
+    EXPECT_TRUE(texto.contains("Si " + no + " No " + si + " Existen servidumbres"));
+    EXPECT_FALSE(texto.contains("Medidas correctoras"));
+    EXPECT_FALSE(texto.contains("Apear la medianera"));
+    EXPECT_FALSE(texto.contains("Es suficiente"));
+    EXPECT_TRUE(texto.contains("\tSi " + no + "  No " + si + " Se realizan ensayos.\n"));
+    EXPECT_FALSE(texto.contains("Ver tipos en observaciones"));
+    EXPECT_TRUE(texto.contains("Agua\t\tSi " + si + " Se dispone \t\tNo " + no + "\n"));
+    EXPECT_FALSE(texto.contains("Pozo"));
+    EXPECT_TRUE(texto.contains("\t" + si + "\tMoldes para probetas de hormigón 12 unidades\n"));
+    const bool columna = texto.contains("Promotor\tAna Álvarez Muñoz\n\t\tPromociones Peñalba, S.L.\n") ||
+                         texto.contains("Promotor\tPromociones Peñalba, S.L.\n\t\tAna Álvarez Muñoz\n");
+    EXPECT_TRUE(columna) << texto.left(900).toStdString();
+}
+
 } // namespace
 } // namespace tavorix::test

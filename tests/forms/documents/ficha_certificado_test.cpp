@@ -619,5 +619,254 @@ TEST_F(FichaCertificadoTest, TheSearchButtonShowsInEveryModeOfACommissionWithSev
     }
 }
 
+// Each mode shows its own buttons: a certificate on show is printed, written or left; one to delete is deleted
+// or left, and is neither printed nor written.
+TEST_F(FichaCertificadoTest, EachModeShowsItsOwnButtons)
+{
+    const QStringList todos{"Cmdaceptar1", "Cmdcancelar1", "Cmdvalidar1", "Cmdimprimir1",
+                            "Cmdword1",    "Cmdsalir1",    "Cmdeliminar1"};
+    const std::pair<Accion, QStringList> casos[] = {
+        {Accion::Editar, {"Cmdaceptar1", "Cmdcancelar1", "Cmdvalidar1", "Cmdimprimir1", "Cmdword1"}},
+        {Accion::Ver, {"Cmdimprimir1", "Cmdword1", "Cmdsalir1"}},
+        {Accion::Borrar, {"Cmdsalir1", "Cmdeliminar1"}},
+    };
+    for (const auto& [accion, vistos] : casos) {
+        SCOPED_TRACE(static_cast<int>(accion));
+        auto ficha = abrir(accion, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        QStringList mostrados;
+        for (const QString& nombre : todos)
+            if (ficha->boton(nombre) && ficha->boton(nombre)->isVisible())
+                mostrados << nombre;
+        EXPECT_EQ(mostrados, vistos);
+    }
+}
+
+// The subject takes 35 characters and the place 20, although the certificate holds more of each.
+TEST_F(FichaCertificadoTest, TheSubjectAndThePlaceTakeFewerCharactersThanTheyHold)
+{
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "asunto"), QString(40, 'a'));
+    escribirEn(caja(*ficha, "localidad"), QString(25, 'l'));
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(caja(*ficha, "asunto")->text(), QString(35, 'a'));
+    EXPECT_EQ(caja(*ficha, "localidad")->text(), QString(20, 'l'));
+    clic(ficha->boton("Cmdvalidar1"));
+    const auto fila = app.db.first(certific, where(certific.cod_expte, "00001"));
+    ASSERT_TRUE(fila);
+    EXPECT_EQ((*fila)[certific.asunto], QString(35, 'a'));
+    EXPECT_EQ((*fila)[certific.localidad], QString(20, 'l'));
+}
+
+// Every save marks the commission, Validar too: a certificate kept by Validar and then left with Cancelar is
+// still found with its commission in the tree of papers and when the commission is deleted.
+TEST_F(FichaCertificadoTest, ACertificateKeptByValidarMarksItsCommission)
+{
+    ASSERT_FALSE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "asunto"), "Estado de la obra");
+    clic(ficha->boton("Cmdvalidar1"));
+    clic(ficha->boton("Cmdcancelar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00001")), 1);
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.certifica]);
+}
+
+// A new certificate printed without keeping it is dropped: there is nothing stored to print, and the card
+// closes.
+TEST_F(FichaCertificadoTest, ANewCertificateDroppedAtItsPrintIsNotPrintedAndClosesTheCard)
+{
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, "asunto"), "Estado de la obra");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    guion.espera("No se ha redactado el Informe o Certificado correspondiente");
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Imprimir Informe o Certificado");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(impresas.empty());
+    QApplication::processEvents();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00001")), 0);
+}
+
+// The members are named one after another, the last after " y ", and speak in the plural; with none the
+// certificate speaks in the singular under the members' common signature. The day stands in two places.
+TEST_F(FichaCertificadoTest, TheWordDocumentNamesEveryMemberAndSpeaksInTheirNumber)
+{
+    app.db.execute("INSERT INTO personal (codigo, colegiado, nombre, apellido1, apellido2, titulacion) VALUES "
+                   "('00003', 1500, 'Carmen', 'Ruiz', 'Gil', 'Aparejadora')");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, col_id, col_nombre, colegiado, cod_col) VALUES "
+                   "('00002', 0, '00002', 'Andrés Ortega Peña', 1377, 37), "
+                   "('00002', 0, '00003', 'Carmen Ruiz Gil', 1500, 37)");
+    app.db.execute("UPDATE certific SET fecha = '2004-03-05', localidad = 'PUERTO DE BÉJAR' "
+                   "WHERE cod_certif = '00001'");
+    const auto escribir = [&](const QString& archivo) {
+        auto ficha = abrir(Accion::Ver, "00002", "00001");
+        EXPECT_TRUE(ficha);
+        if (!ficha)
+            return QString();
+        const QString destino = test::outputFolder("samples") + "/" + archivo;
+        QFile::remove(destino);
+        alAbrirse([&](QWidget& dialogo) {
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        const auto escrito = os::readFile(destino);
+        return escrito ? QString::fromLatin1(*escrito) : QString();
+    };
+    const QString tres = escribir("certificado_tres.doc");
+    for (const char* parte : {"Colegiado n\\u186? 1204, D. Andr",
+                              "Colegiado n\\u186? 1377 y D. Carmen Ruiz Gil, Colegiado n\\u186? 1500",
+                              "CERTIFICAN:", "expido y firmo el presente en Puerto De B",
+                              " a   5 de marzo de 2004", "Los Aparejadores y/o Arquitectos T"})
+        EXPECT_TRUE(tres.contains(parte)) << parte << "\n" << tres.toStdString();
+
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00002'");
+    const QString ninguno = escribir("certificado_ninguno.doc");
+    EXPECT_FALSE(ninguno.contains("D. "));
+    EXPECT_TRUE(ninguno.contains("CERTIFICA:"));
+    EXPECT_FALSE(ninguno.contains("CERTIFICAN"));
+    EXPECT_TRUE(ninguno.contains("Los Aparejadores y/o Arquitectos T"));
+}
+
+// The Word settings open on each paper's own proposals: the certificate with its logo and no page numbers, the
+// simplified study with neither, the detailed one numbered on the right of the foot; all justified in 10
+// points. Cancelled, the settings proposed stand and the document is written where they say.
+TEST_F(FichaCertificadoTest, TheWordSettingsProposeEachPapersOwnAndCancelWritesWithThem)
+{
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath("DOCS"));
+    struct Caso {
+        Ficha pantalla;
+        int tipoEstudio;
+        QString archivo;
+        bool logo;
+        const char* posicion; ///< the page-number button ticked, none for no numbers
+    };
+    const Caso casos[] = {
+        {pantallas::fichaCertificado, 0, "Mi Certificado [00002].doc", true, nullptr},
+        {pantallas::fichaEstudio, 2, "Mi_Estudio [00002].doc", false, nullptr},
+        // Position 5: the footer, on the right.
+        {pantallas::fichaEstudio, 1, "Mi_Estudio [00002].doc", false, "posicion6"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.archivo.toStdString() + " " + std::to_string(caso.tipoEstudio));
+        if (caso.tipoEstudio)
+            app.db.execute("UPDATE estudio SET tipo = ? WHERE cod_expte = '00002'", {caso.tipoEstudio});
+        const QString esperado = QDir(carpeta.path()).filePath("DOCS/" + caso.archivo);
+        QFile::remove(esperado);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Ver, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        bool visto = false;
+        alAbrirse([&](QWidget& dialogo) {
+            visto = true;
+            EXPECT_EQ(dialogo.findChild<QCheckBox*>("logo")->isChecked(), caso.logo);
+            EXPECT_EQ(dialogo.findChild<QCheckBox*>("numeropagina")->isChecked(), caso.posicion != nullptr);
+            if (caso.posicion) {
+                auto* posicion = dialogo.findChild<QAbstractButton*>(caso.posicion);
+                ASSERT_TRUE(posicion);
+                EXPECT_TRUE(posicion->isChecked());
+            }
+            EXPECT_TRUE(dialogo.findChild<QAbstractButton*>("alinear4")->isChecked());
+            EXPECT_EQ(dialogo.findChild<QComboBox*>("tamano")->currentText(), "10");
+            EXPECT_FALSE(dialogo.findChild<QCheckBox*>("abrirword")->isChecked());
+            EXPECT_EQ(QDir::cleanPath(dialogo.findChild<QLineEdit*>("destino")->text()),
+                      QDir::cleanPath(esperado));
+            clic(dialogo.findChild<QAbstractButton*>("cmdcancelar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(QFileInfo::exists(esperado));
+    }
+}
+
+// A Word document written where one already lies replaces it, without a question.
+TEST_F(FichaCertificadoTest, AWordDocumentReplacesTheFileItIsSavedOver)
+{
+    for (const Ficha pantalla : {pantallas::fichaCertificado, pantallas::fichaEstudio}) {
+        const QString destino = test::outputFolder("samples") + "/sobre_otro.doc";
+        {
+            QFile viejo(destino);
+            ASSERT_TRUE(viejo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            viejo.write("documento anterior");
+        }
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Ver, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        alAbrirse([&](QWidget& dialogo) {
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        EXPECT_TRUE(guion.mensajes.empty());
+        const auto escrito = os::readFile(destino);
+        ASSERT_TRUE(escrito);
+        EXPECT_FALSE(escrito->contains("documento anterior"));
+        EXPECT_TRUE(escrito->startsWith("{\\rtf"));
+    }
+}
+
+// A certificate deleted elsewhere while the search list was open is not found when it is chosen: the card says
+// so and stays on the certificate it showed.
+TEST_F(FichaCertificadoTest, ACertificateDeletedWhileTheSearchListWasOpenIsReported)
+{
+    otrosDos();
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    alAbrirse([&](QWidget& ventanaModal) {
+        auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+        ASSERT_TRUE(picker);
+        app.db.execute("DELETE FROM certific WHERE cod_certif = '00002'");
+        clicCelda(picker->rejilla(), 1, 0);
+        aceptarLista(*picker);
+    });
+    guion.espera("ERROR\nNo se ha encontrado el Informe solicitado");
+    clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Informe no encontrado");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00001");
+    EXPECT_EQ(caja(*ficha, "asunto")->text(), "Estado de la cubierta");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(ficha->valorSalida(), "00001");
+}
+
+// The size and the alignment chosen in the settings reach every paragraph of the certificate but the
+// signature's, which is centred.
+TEST_F(FichaCertificadoTest, TheChosenSizeAndAlignmentReachEveryParagraphButTheSignature)
+{
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    const QString destino = test::outputFolder("samples") + "/certificado_izquierda.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        auto* tamano = dialogo.findChild<QComboBox*>("tamano");
+        tamano->setCurrentIndex(tamano->findText("12"));
+        ASSERT_EQ(tamano->currentText(), "12");
+        clic(dialogo.findChild<QAbstractButton*>("alinear1"));
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("Cmdword1"));
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    const QString texto = QString::fromLatin1(*escrito);
+    QStringList parrafos;
+    for (const QString& linea : texto.split('\n'))
+        if (linea.startsWith("\\pard") || linea.contains("\\pard\\"))
+            parrafos << linea;
+    ASSERT_GE(parrafos.size(), 10) << texto.toStdString();
+    for (const QString& parrafo : parrafos) {
+        SCOPED_TRACE(parrafo.toStdString());
+        const bool firma = parrafo.contains("El Arquitecta T");
+        EXPECT_TRUE(parrafo.contains(firma ? "\\qc" : "\\ql") || (!firma && !parrafo.contains("\\q")));
+        EXPECT_FALSE(parrafo.contains("\\qj"));
+        EXPECT_TRUE(parrafo.contains("\\fs24"));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -2818,5 +2818,66 @@ TEST_F(FichaDocumentoTest, TheWorksNameShowsWithAModelAndIsGreyedOnShow)
         EXPECT_TRUE(ficha->findChild<QWidget*>(nombre)->isVisible()) << nombre;
 }
 
+// The pickers of a commission's records and members have no bar whose Salir a double click would press: a
+// double click only stands on its row, and Aceptar picks it.
+TEST_F(SeleccionTest, ADoubleClickInAPickerOfTheCommissionPicksNothing)
+{
+    cargarDocumentos(app);
+    const pantallas::PeticionSeleccion peticiones[] = {
+        {"vrhoja_documento",
+         {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
+         "00002",
+         "00001",
+         "Seleccionar Documento Encargo actual"},
+        {"vrEncargo_apas",
+         {{{"COL_ID", {}}, {"PORC_PAR", {}}, {"COL_NOMBRE", {}}}},
+         "00001",
+         {},
+         "Seleccionar Colegiado"},
+    };
+    const std::pair<Pantalla<pantallas::PeticionSeleccion, QString>, QString> pickers[] = {
+        {pantallas::listaCertificados, "00002"}, {pantallas::listaColegiados, "00002"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto picker = abrirLista(pickers[i].first, peticiones[i]);
+        ASSERT_TRUE(picker);
+        picker->show();
+        ASSERT_EQ(picker->modelo().rowCount(), 2);
+        const QRect celda = picker->rejilla()->visualRect(picker->modelo().index(1, 2));
+        QTest::mouseClick(picker->rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseDClick(picker->rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+        QApplication::processEvents();
+        EXPECT_TRUE(picker->isVisible());
+        EXPECT_EQ(picker->rejilla()->filaActual(), 1);
+        clic(picker->boton("CmdAceptar"));
+        EXPECT_EQ(std::any_cast<QString>(picker->resultado()), pickers[i].second);
+    }
+}
+
+// An act's date picked with its calendar stays the day picked, also when the user goes on with Tab: the pick
+// does not enter the box that takes today on entry.
+TEST_F(FichaDocumentoTest, AnActsDatePickedWithTheCalendarIsNotTurnedIntoToday)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 25);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    auto* acta = pagina->findChild<CajaFecha*>("fecha");
+    ASSERT_TRUE(acta);
+    QApplication::setActiveWindow(ficha.get());
+    alCaerCalendario(acta->findChild<QToolButton*>(), [](QWidget& calendario) {
+        QWidget* rejilla = calendario.findChild<QCalendarWidget*>()->focusWidget();
+        QTest::keyClick(rejilla, Qt::Key_Right);
+        QTest::keyClick(rejilla, Qt::Key_Return);
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(acta->texto()->text(), "02-03-2024");
+    if (QApplication::focusWidget())
+        pulsar(Qt::Key_Tab);
+    EXPECT_EQ(acta->texto()->text(), "02-03-2024");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.first(documen, where(documen.cod_hoja, "00001")).value()[documen.fecha], Date(2024, 3, 2));
+}
+
 } // namespace
 } // namespace tavorix::test

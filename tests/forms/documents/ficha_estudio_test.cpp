@@ -286,5 +286,196 @@ TEST_F(FichaEstudioTest, AStudyOnShowOffersNoTypeChangeBuilderPickOrCalendar)
         }
 }
 
+// Each tick box opens the entry that hangs on it; unticked, a finding on the site loses its text, while a
+// missing service's proposal, a further means or phase keeps its own, shut. A text takes no more than its
+// width.
+TEST_F(FichaEstudioTest, EachTickOpensItsEntryAndUntickedEmptiesOnlyTheSitesFindings)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    struct Caso {
+        int pagina;
+        const char* casilla;
+        const FieldBase* entrada;
+        bool vaciada;
+    };
+    const Caso casos[] = {
+        {1, "sol_nocomp", &estudio.sol_nomoti, true},   {1, "sol_servid", &estudio.sol_ser_me, true},
+        {3, "ser_elecno", &estudio.ser_elect_p, false}, {4, "ed_otro1", &estudio.ed_otro_t1, false},
+        {4, "ed_otro2", &estudio.ed_otro_t2, false},    {5, "cons_otrl1", &estudio.cons_otrt1, false},
+        {5, "const_otr2", &estudio.cons_otrt2, false},
+    };
+    const QString largo = QString(30, 'z') + "fin";
+    for (const Caso& caso : casos) {
+        const QString nombre = caso.entrada->name();
+        SCOPED_TRACE(nombre.toStdString());
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                          paginas->tabBar()->tabRect(caso.pagina).center());
+        QWidget* entrada = caja(*ficha, qPrintable(nombre));
+        auto* casilla = qobject_cast<QAbstractButton*>(caja(*ficha, caso.casilla));
+        ASSERT_TRUE(entrada && casilla);
+        ASSERT_FALSE(casilla->isChecked());
+        EXPECT_FALSE(entrada->isEnabled());
+        clic(casilla);
+        EXPECT_TRUE(entrada->isEnabled());
+        QWidget* donde = entrada;
+        if (auto* renglones = qobject_cast<QPlainTextEdit*>(entrada))
+            donde = renglones->viewport();
+        escribirEn(donde, largo);
+        pulsar(Qt::Key_Tab);
+        const QString escrito = largo.left(caso.entrada->width());
+        EXPECT_EQ(ficha->fila().value(*caso.entrada).toText(), escrito);
+        clic(casilla);
+        EXPECT_FALSE(entrada->isEnabled());
+        EXPECT_EQ(ficha->fila().value(*caso.entrada).toText(), caso.vaciada ? QString() : escrito);
+        EXPECT_EQ(texto(entrada), caso.vaciada ? QString() : escrito);
+    }
+    // Electricity there again empties its proposal and unticks its missing box.
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(3).center());
+    clic(qobject_cast<QAbstractButton*>(caja(*ficha, "ser_elecno")));
+    clic(qobject_cast<QAbstractButton*>(caja(*ficha, "ser_elecsi")));
+    EXPECT_FALSE(ficha->fila()[estudio.ser_elecno]);
+    EXPECT_EQ(ficha->fila()[estudio.ser_elect_p], "");
+    EXPECT_FALSE(caja(*ficha, "ser_elect_p")->isEnabled());
+}
+
+// The denomination, the date and the observations typed in the simplified set show in the detailed pages the
+// moment the type goes back, and the other way round: each is one field in either set.
+TEST_F(FichaEstudioTest, WhatIsTypedInEitherSetShowsInTheOther)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const auto tipo = [&] { return qobject_cast<QComboBox*>(caja(*ficha, "tipo")); };
+    const auto fecha = [&] {
+        QWidget* w = caja(*ficha, "fecha");
+        return w ? w->findChild<QLineEdit*>() : nullptr;
+    };
+    const auto renglones = [&](const char* nombre) {
+        return qobject_cast<QPlainTextEdit*>(caja(*ficha, nombre));
+    };
+    ASSERT_TRUE(tipo());
+    tipo()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(paginas->tabText(paginas->currentIndex()), "Estudio simplificado");
+    ASSERT_TRUE(fecha() && renglones("denomina") && renglones("observacio"));
+    escribirEn(fecha(), "10-10-2024");
+    pulsar(Qt::Key_Tab);
+    escribirEn(renglones("denomina")->viewport(), "Cubierta nueva");
+    pulsar(Qt::Key_Tab);
+    escribirEn(renglones("observacio")->viewport(), "Sin observaciones");
+    pulsar(Qt::Key_Tab);
+
+    tipo()->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(paginas->tabText(paginas->currentIndex()), "Encargo-Fecha");
+    ASSERT_TRUE(fecha() && renglones("denomina"));
+    EXPECT_EQ(fecha()->text(), "10-10-2024");
+    EXPECT_EQ(renglones("denomina")->toPlainText(), "Cubierta nueva");
+    escribirEn(renglones("denomina")->viewport(), "Cubierta reformada");
+    pulsar(Qt::Key_Tab);
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(6).center());
+    ASSERT_TRUE(renglones("observacio"));
+    EXPECT_EQ(renglones("observacio")->toPlainText(), "Sin observaciones");
+
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+    tipo()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_TRUE(renglones("denomina"));
+    EXPECT_EQ(renglones("denomina")->toPlainText(), "Cubierta reformada");
+    clic(ficha->boton("Cmdvalidar1"));
+    const Record r = app.db.first(estudio, where(estudio.cod_expte, "00002")).value();
+    EXPECT_EQ(r[estudio.fecha], Date(2024, 10, 10));
+    EXPECT_EQ(r[estudio.denomina], "Cubierta reformada");
+    EXPECT_EQ(r[estudio.observacio], "Sin observaciones");
+    EXPECT_EQ(r[estudio.tipo], 2);
+}
+
+// A study on show keeps every entry shut on every page it turns to, those whose tick is on included, and a
+// click on a tick changes nothing.
+TEST_F(FichaEstudioTest, AStudyOnShowOpensNoEntryOnAnyPage)
+{
+    app.db.execute("UPDATE estudio SET enc_post = 1, sol_varia = 1, cons_otrl1 = 1 WHERE cod_expte = '00002'");
+    auto ficha = abrir(Accion::Ver, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const std::pair<int, const char*> casos[] = {{0, "enc_postt"}, {1, "sol_variat"}, {3, "ser_acce_p"},
+                                                 {4, "ed_n_prob"}, {5, "cons_otrt1"}, {2, "pro_est_in"}};
+    for (const auto& [pagina, nombre] : casos) {
+        SCOPED_TRACE(nombre);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        QWidget* entrada = caja(*ficha, nombre);
+        ASSERT_TRUE(entrada);
+        auto* linea = qobject_cast<QLineEdit*>(entrada) ? qobject_cast<QLineEdit*>(entrada)
+                                                        : entrada->findChild<QLineEdit*>();
+        auto* renglones = qobject_cast<QPlainTextEdit*>(entrada);
+        const bool abierta =
+            entrada->isEnabled() && !(linea && linea->isReadOnly()) && !(renglones && renglones->isReadOnly());
+        EXPECT_FALSE(abierta);
+    }
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(3).center());
+    auto* acceso = qobject_cast<QAbstractButton*>(caja(*ficha, "ser_accesi"));
+    ASSERT_TRUE(acceso);
+    QTest::mouseClick(acceso, Qt::LeftButton, {}, QPoint(8, acceso->height() / 2));
+    EXPECT_FALSE(ficha->fila()[estudio.ser_accesi]);
+    EXPECT_TRUE(ficha->fila()[estudio.ser_acceno]);
+    EXPECT_EQ(ficha->fila()[estudio.ser_acce_p], "Acceso por la calle trasera en horario de mañana");
+}
+
+// The study's measures and count take the digits of their masks and no sign.
+TEST_F(FichaEstudioTest, TheMeasuresAndTheMouldsTakeTheDigitsOfTheirMasks)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    struct Caso {
+        int pagina;
+        const FieldBase* campo;
+        const char* tecleado;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {1, &estudio.sol_calle, "1234.567", "123.56"},
+        {1, &estudio.sol_acera, "123.456", "12.45"},
+        {1, &estudio.sol_acera, "-3.5", "3.5"},
+        {4, &estudio.ed_n_prob, "12345", "1234"},
+        {4, &estudio.ed_n_prob, "-7", "7"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo->name().toStdString() + " " + caso.tecleado);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                          paginas->tabBar()->tabRect(caso.pagina).center());
+        QWidget* w = caja(*ficha, qPrintable(caso.campo->name()));
+        auto* linea = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w)
+                                                  : (w ? w->findChild<QLineEdit*>() : nullptr);
+        ASSERT_TRUE(linea);
+        escribirEn(linea, QString::fromLatin1(caso.tecleado));
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila().value(*caso.campo).toNumber(),
+                  *Decimal::parse(QString::fromLatin1(caso.guardado)));
+    }
+}
+
+// A simplified study switched to detailed opens on its first page with the checks' box as its tick says.
+TEST_F(FichaEstudioTest, SwitchedToDetailedTheFirstPageOpensTheEntryOfItsTick)
+{
+    app.db.execute("UPDATE estudio SET tipo = 2, enc_antes = 0, enc_post = 1, enc_postt = 'Catas' "
+                   "WHERE cod_expte = '00002'");
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_EQ(paginas->tabText(paginas->currentIndex()), "Estudio simplificado");
+    auto* tipo = qobject_cast<QComboBox*>(caja(*ficha, "tipo"));
+    ASSERT_TRUE(tipo);
+    tipo->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(paginas->tabText(paginas->currentIndex()), "Encargo-Fecha");
+    QWidget* comprobaciones = caja(*ficha, "enc_postt");
+    ASSERT_TRUE(comprobaciones);
+    EXPECT_TRUE(comprobaciones->isEnabled());
+    EXPECT_EQ(texto(comprobaciones), "Catas");
+}
+
 } // namespace
 } // namespace tavorix::test

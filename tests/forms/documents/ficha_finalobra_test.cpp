@@ -297,5 +297,41 @@ TEST_F(FichaFinalObraTest, APrintGoesOnWhenTheSaveBeforeItIsStopped)
     EXPECT_EQ(ficha->fila()[final_ob.sup_total], 0) << "what was typed stays on the card";
 }
 
+// The surfaces take six digits and no sign, so that a negative one cannot balance their sum, and the value two
+// decimals, each shown grouped by thousands once left; the
+// sheet's own code box is not on show, and its file number is only read.
+TEST_F(FichaFinalObraTest, TheFiguresTakeTheirDigitsAndShowGrouped)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    struct Caso {
+        const FieldBase* campo;
+        const char* tecleado;
+        const char* mostrado;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {&final_ob.sup_total, "1234567", "123.456", "123456"},
+        {&final_ob.s_vivien, "98765", "98.765", "98765"},
+        {&final_ob.s_otros_u, "-30", "30", "30"},
+        {&final_ob.valor_liq, "123456789.456", "123.456.789,45", "123456789.45"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo->name().toStdString());
+        escribir(*ficha, *caso.campo, QString::fromLatin1(caso.tecleado));
+        EXPECT_EQ(caja(*ficha, *caso.campo)->text(), caso.mostrado);
+        EXPECT_EQ(ficha->fila().value(*caso.campo).toNumber(),
+                  *Decimal::parse(QString::fromLatin1(caso.guardado)));
+    }
+    for (QWidget* codigo : ficha->findChildren<QWidget*>("Codigocontador1"))
+        EXPECT_FALSE(codigo->isVisible());
+    QLineEdit* expediente = nullptr;
+    for (QLineEdit* l : ficha->findChildren<QLineEdit*>("expte_col"))
+        if (l->isVisible())
+            expediente = l;
+    ASSERT_TRUE(expediente);
+    EXPECT_TRUE(expediente->isReadOnly() || !expediente->isEnabled());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -11,9 +11,11 @@
 #include "support/rutas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -468,6 +470,198 @@ TEST_F(FichaPresentacionTest, OnlyTheOpeningPagesFeeProposalFollowsTheCommission
         EXPECT_EQ(minuta->text(), "Propuesta de Minuta");
         EXPECT_EQ(minuta->isChecked(), marcada);
     }
+}
+
+// A stored sheet of partial completion whose completion is unticked opens with its five entries shut, and
+// with their stored values; ticking opens them as they were, unticking shuts them again and keeps them.
+TEST_F(FichaPresentacionTest, APartialCompletionsEntriesFollowItsTickAndKeepTheirValues)
+{
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo, eefinalp, eefejempla, "
+                   "eeflibro, eefacta) VALUES ('00002', '00002', '2024-03-07', "
+                   "'Hoja de presentación. Certificado final de obra', 'F', 0, 3, 1, 1)");
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 6);
+    const char* dependientes[] = {"eefejempla", "eeflibro", "eefficha", "eefacta", "eefcertifi"};
+    const auto abiertos = [&] {
+        QStringList nombres;
+        for (const char* nombre : dependientes) {
+            QWidget* w = ficha->findChild<QWidget*>(nombre);
+            EXPECT_TRUE(w) << nombre;
+            if (w && w->isEnabled())
+                nombres << nombre;
+        }
+        return nombres;
+    };
+    EXPECT_EQ(abiertos(), QStringList());
+    auto* parcial = ficha->findChild<QAbstractButton*>("eefinalp");
+    ASSERT_TRUE(parcial);
+    clic(parcial);
+    EXPECT_EQ(abiertos().size(), 5);
+    EXPECT_EQ(caja(*ficha, "eefejempla")->text(), "3");
+    EXPECT_TRUE(ficha->findChild<QAbstractButton*>("eeflibro")->isChecked());
+    EXPECT_TRUE(ficha->findChild<QAbstractButton*>("eefacta")->isChecked());
+    EXPECT_FALSE(ficha->findChild<QAbstractButton*>("eefficha")->isChecked());
+    clic(parcial);
+    EXPECT_EQ(abiertos(), QStringList());
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record r = app.db.first(presenta, where(presenta.cod_hoja, "00002")).value();
+    EXPECT_FALSE(r[presenta.eefinalp]);
+    EXPECT_EQ(r[presenta.eefejempla], 3);
+    EXPECT_TRUE(r[presenta.eeflibro]);
+    EXPECT_TRUE(r[presenta.eefacta]);
+}
+
+// Changing a stored sheet's model keeps what its other pages hold: the row is one for every page.
+TEST_F(FichaPresentacionTest, AChangeOfModelKeepsTheEntriesOfEveryPage)
+{
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 10);
+    guion.espera("Ha cambiado a otra opción de presentación de Documento", Respuesta::Si);
+    clicModelo(*ficha, "P09");
+    ASSERT_EQ(ficha->paginaMostrada(), 9);
+    EXPECT_TRUE(marcaMostrada(*ficha, "feacta")->isChecked());
+    EXPECT_EQ(caja(*ficha, "feejemplar")->text(), "3");
+    clicModelo(*ficha, "P01");
+    ASSERT_EQ(ficha->paginaMostrada(), 1);
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record r = app.db.first(presenta, where(presenta.cod_hoja, "00001")).value();
+    EXPECT_EQ(r[presenta.tipo], "A");
+    EXPECT_TRUE(r[presenta.feficha]);
+    EXPECT_EQ(r[presenta.feejemplar], 3);
+    EXPECT_TRUE(r[presenta.feacta]);
+    EXPECT_TRUE(r[presenta.feotros]);
+    EXPECT_EQ(r[presenta.feotrostxt], "Planos de estado final");
+    EXPECT_TRUE(r[presenta.f_minuta]);
+}
+
+// The pages have no tabs: the model alone chooses the page on show, and the keys that step through a page
+// frame's tabs leave it where it is, on a sheet as on a document.
+TEST_F(FichaPresentacionTest, TheKeysOfATabbedFrameDoNotTurnThePage)
+{
+    std::unique_ptr<FormPlantilla> fichas[] = {
+        abrir(Accion::Editar, "00002", "00001"),
+        abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Editar, "00001", "00002"}),
+    };
+    for (const auto& ficha : fichas) {
+        ASSERT_TRUE(ficha);
+        auto* paginas = ficha->findChild<QTabWidget*>();
+        ASSERT_TRUE(paginas);
+        const int mostrada = paginas->currentIndex();
+        QAbstractButton* casilla = nullptr;
+        for (QAbstractButton* b : paginas->currentWidget()->findChildren<QCheckBox*>())
+            if (b->isVisible() && b->isEnabled())
+                casilla = b;
+        QLineEdit* linea = nullptr;
+        for (QLineEdit* l : paginas->currentWidget()->findChildren<QLineEdit*>())
+            if (l->isVisible() && l->isEnabled() && !l->isReadOnly())
+                linea = l;
+        QWidget* dentro = linea ? static_cast<QWidget*>(linea) : casilla;
+        ASSERT_TRUE(dentro);
+        dentro->setFocus(Qt::TabFocusReason);
+        for (const auto& [tecla, modificadores] :
+             {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ControlModifier)},
+              std::pair{Qt::Key_PageDown, Qt::KeyboardModifiers(Qt::ControlModifier)},
+              std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)},
+              std::pair{Qt::Key_PageUp, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+            QTest::keyClick(QApplication::focusWidget(), tecla, modificadores);
+            EXPECT_EQ(paginas->currentIndex(), mostrada)
+                << QKeySequence(tecla | modificadores).toString().toStdString();
+        }
+    }
+}
+
+// A model is chosen from the keyboard too: Enter on a node of the tree chooses it as a click does, on a
+// document as on a sheet.
+TEST_F(FichaPresentacionTest, EnterOnANodeOfTheTreeChoosesItsModel)
+{
+    struct Caso {
+        std::unique_ptr<FormPlantilla> ficha;
+        const char* concepto;
+    };
+    Caso casos[] = {
+        {abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Nuevo, {}, "00001"}),
+         "Modificaciones respecto del proyecto"},
+        {abrir(Accion::Nuevo, "00001"), nullptr},
+    };
+    for (Caso& caso : casos) {
+        ASSERT_TRUE(caso.ficha);
+        QTreeWidget* modelos = arbol(*caso.ficha);
+        ASSERT_TRUE(modelos);
+        QApplication::setActiveWindow(caso.ficha->window());
+        modelos->setFocus();
+        modelos->setCurrentItem(modelos->topLevelItem(0));
+        QTreeWidgetItem* primero = modelos->topLevelItem(0);
+        QTreeWidgetItem* elegido = primero->childCount() > 0 ? primero->child(0) : primero;
+        if (primero->childCount() > 0 && !primero->isExpanded())
+            QTest::keyClick(modelos, Qt::Key_Right);
+        for (int i = 0; i < 3 && modelos->currentItem() != elegido; ++i)
+            QTest::keyClick(modelos, Qt::Key_Down);
+        ASSERT_EQ(modelos->currentItem(), elegido);
+        QTest::keyClick(modelos, Qt::Key_Return);
+        const QString concepto = caso.concepto ? QString(caso.concepto) : elegido->text(0);
+        SCOPED_TRACE(concepto.toStdString());
+        EXPECT_EQ(caso.ficha->fila().value(u"concepto").toText().trimmed(), concepto);
+        EXPECT_TRUE(caso.ficha->isVisible());
+    }
+}
+
+// The top of the tree is in Spanish order, capitals and accents aside, and a row without a picture shows
+// its node without an icon.
+TEST_F(FichaPresentacionTest, TheTreesTopIsInSpanishOrderAndARowWithoutPictureHasNoIcon)
+{
+    app.db.execute(
+        "INSERT INTO hojas (key, parent, clase_hoja, concepto, tipo, pagina, ficheros, image, opciones) "
+        "VALUES ('PZ1', '0_', 'P', 'Órdenes de prueba', 'Z', 11, 'i_pres_K', '', 1), "
+        "('PZ2', '0_', 'P', 'otras hojas de prueba', 'Y', 11, 'i_pres_K', '', 1), "
+        "('PZ3', '0_', 'P', 'Ñandú de prueba', 'X', 11, 'i_pres_K', '', 1), "
+        "('PZ4', '0_', 'P', 'Nube de prueba', 'W', 11, 'i_pres_K', '', 1)");
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    QStringList textos;
+    for (int i = 0; i < arbol(*ficha)->topLevelItemCount(); ++i)
+        textos << arbol(*ficha)->topLevelItem(i)->text(0);
+    const qsizetype nube = textos.indexOf("Nube de prueba");
+    ASSERT_GE(nube, 0) << textos.join('|').toStdString();
+    EXPECT_EQ(textos.mid(nube),
+              QStringList({"Nube de prueba", "Ñandú de prueba", "Órdenes de prueba", "otras hojas de prueba"}))
+        << textos.join('|').toStdString();
+    for (const char* key : {"PZ1", "PZ2", "PZ3", "PZ4"})
+        EXPECT_TRUE(nodo(*ficha, key)->icon(0).isNull()) << key;
+}
+
+// Another sheet of partial completion brought by the search button shows its entries as its own ticks say:
+// shut when its completion is unticked, though the sheet shown before had them open, and its "Otros" text
+// with them.
+TEST_F(FichaPresentacionTest, ASheetBroughtByTheSearchButtonOpensItsEntriesByItsOwnTicks)
+{
+    app.db.execute(
+        "INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo, eefinalp, eeotros, eeotrostx) VALUES "
+        "('00002', '00002', '2024-03-07', 'Hoja de presentación. Certificado final de obra', 'F', 1, 1, 'Fotos'), "
+        "('00003', '00002', '2024-03-08', 'Hoja de presentación. Certificado final de obra', 'F', 0, 0, 'Planos')");
+    auto ficha = abrir(Accion::Editar, "00002", "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 6);
+    const auto abierta = [&](const char* nombre) {
+        QWidget* w = ficha->findChild<QWidget*>(nombre);
+        EXPECT_TRUE(w) << nombre;
+        return w && w->isEnabled();
+    };
+    ASSERT_TRUE(abierta("eefejempla"));
+    ASSERT_TRUE(abierta("eeotrostx"));
+    alAbrirse([&](QWidget& ventanaModal) {
+        auto* picker = dynamic_cast<FormLista*>(&ventanaModal);
+        ASSERT_TRUE(picker);
+        clicCelda(picker->rejilla(), 2, 0);
+        aceptarLista(*picker);
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+    ASSERT_EQ(caja(*ficha, "cod_hoja")->text(), "00003");
+    ASSERT_EQ(ficha->paginaMostrada(), 6);
+    for (const char* nombre : {"eefejempla", "eeflibro", "eefficha", "eefacta", "eefcertifi", "eeotrostx"})
+        EXPECT_FALSE(abierta(nombre)) << nombre;
+    EXPECT_EQ(caja(*ficha, "eeotrostx")->text(), "Planos");
 }
 
 } // namespace
