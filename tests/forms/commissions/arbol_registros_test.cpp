@@ -22,6 +22,12 @@ protected:
     void alMostrar() override { QTimer::singleShot(0, this, &Formulario::terminar); }
 };
 
+/// A card that refuses to open, as one does for a commission that no longer exists.
+class FichaRehusada : public Formulario {
+public:
+    explicit FichaRehusada(Contexto& app) : Formulario(app) { cerrarAlAbrir(); }
+};
+
 class ArbolRegistrosTest : public ConPantallas {
 protected:
     ArbolRegistrosTest()
@@ -368,6 +374,69 @@ TEST_F(ArbolRegistrosTest, AfterADeletionTheTreeStandsOnTheCommissionWhileItKeep
     EXPECT_EQ(aperturas.back().opcion, Accion::Nuevo);
     EXPECT_EQ(vista->currentItem(), vista->topLevelItem(0));
     EXPECT_TRUE(vista->topLevelItem(0)->isExpanded());
+}
+
+// Without a record chosen, each of Editar, Ver and Eliminar only says so; in pick mode nothing clicked, or
+// Cancelar, chooses nothing.
+TEST_F(ArbolRegistrosTest, WithoutARecordChosenTheButtonsSaySoAndPickingGivesNothing)
+{
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_borrar"}) {
+        SCOPED_TRACE(boton);
+        guion.espera("Seleccione un Documento o Informe");
+        clic(arbol->boton(boton));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    }
+    EXPECT_TRUE(aperturas.empty());
+    EXPECT_TRUE(arbol->isVisible());
+
+    for (const char* boton : {"CmdAceptar", "CmdCancelar"}) {
+        SCOPED_TRACE(boton);
+        auto eleccion = abrirArbol({"CERTIFICADO", {}, "vrcertificadoslista", true});
+        clic(eleccion->boton(boton));
+        EXPECT_FALSE(eleccion->isVisible());
+        const auto* elegido = std::any_cast<pantallas::ElegidoEnArbol>(&eleccion->resultado());
+        EXPECT_TRUE(!elegido || elegido->codigo.isEmpty());
+    }
+    // Cancelar after a record was clicked still chooses nothing.
+    auto cancelado = abrirArbol({"CERTIFICADO", {}, "vrcertificadoslista", true});
+    clicNodo(cancelado->arbol(), cancelado->nodoDe("00001")->child(0));
+    clic(cancelado->boton("CmdCancelar"));
+    const auto* elegido = std::any_cast<pantallas::ElegidoEnArbol>(&cancelado->resultado());
+    EXPECT_TRUE(!elegido || elegido->codigo.isEmpty());
+}
+
+// A card that refuses to open leaves the browser as it was: shown, on the same record, with the same tree.
+TEST_F(ArbolRegistrosTest, ACardThatRefusesToOpenLeavesTheBrowserAsItWas)
+{
+    registro.registrar(Ficha{"ficha_certificado"}, [this](Contexto& app, const Apertura& apertura) {
+        aperturas.push_back(apertura);
+        return new FichaRehusada(app);
+    });
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    QTreeWidgetItem* certificado = arbol->nodoDe("00001")->child(0);
+    clicNodo(arbol->arbol(), certificado);
+    for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_nueva"}) {
+        SCOPED_TRACE(boton);
+        clic(arbol->boton(boton));
+        EXPECT_TRUE(arbol->isVisible());
+        EXPECT_EQ(arbol->arbol()->currentItem(), certificado);
+        EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+    }
+    EXPECT_EQ(aperturas.size(), 3u);
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// Cerrar presses Aceptar: the register closes.
+TEST_F(ArbolRegistrosTest, CerrarClosesTheRegister)
+{
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001")->child(0));
+    clic(arbol->boton("cmd_salir"));
+    EXPECT_FALSE(arbol->isVisible());
+    EXPECT_TRUE(aperturas.empty());
 }
 
 } // namespace

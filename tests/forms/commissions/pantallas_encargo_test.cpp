@@ -647,6 +647,74 @@ TEST_F(PantallasEncargoTest, TheLaunchersTableViewSortsByTheHeaderAndOpensTheEnt
     EXPECT_FALSE(otro->isVisible());
 }
 
+// Each of the thirteen entries, clicked in the list and accepted, opens its own card for a new record, beside
+// the other screens; only the contract is tied to the current commission.
+TEST_F(PantallasEncargoTest, EachEntryOfTheLauncherOpensItsOwnCardForANewRecord)
+{
+    struct Abierta {
+        std::string ficha;
+        Apertura apertura;
+        bool modal = true;
+    };
+    std::vector<Abierta> abiertas;
+    class Anota : public Formulario {
+    public:
+        Anota(Contexto& app, std::function<void(bool)> alVer) : Formulario(app), alVer_(std::move(alVer)) {}
+
+    protected:
+        void alMostrar() override { alVer_(window()->isModal()); }
+
+    private:
+        std::function<void(bool)> alVer_;
+    };
+    const std::pair<const char*, const char*> entradas[] = {
+        {"Encargo", "ficha_encargo"},
+        {"Factura", "ficha_factura"},
+        {"Contrato", "ficha_contrato"},
+        {"Estudio y Análisis de Proyecto", "ficha_estudio"},
+        {"Certificado", "ficha_certificado"},
+        {"Documento", "ficha_documento"},
+        {"Estadistica Final Obra", "ficha_finalobra"},
+        {"Hoja de Presentación", "ficha_hoja_presentacion"},
+        {"Cliente", "ficha_cliente"},
+        {"Tecnico y/o Colaborador", "ficha_tecnico"},
+        {"Arquitecto Técnico", "ficha_colegiado"},
+        {"Sociedad Profesional", "ficha_sociedad"},
+        {"Constructor Subcontratista", "ficha_contrata"},
+    };
+    for (const auto& [titulo, nombre] : entradas) {
+        const std::string ficha = nombre;
+        registro.registrar(Ficha{nombre}, [&abiertas, ficha](Contexto& app, const Apertura& apertura) {
+            abiertas.push_back({ficha, apertura});
+            const size_t esta = abiertas.size() - 1;
+            return new Anota(app, [&abiertas, esta](bool modal) { abiertas[esta].modal = modal; });
+        });
+    }
+    app.encargo = {"00002", "Reforma"};
+    for (const auto& [titulo, nombre] : entradas) {
+        SCOPED_TRACE(titulo);
+        abiertas.clear();
+        auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
+        auto* lista = lanzador->findChild<QAbstractItemView*>("ListView1");
+        const auto entrada =
+            lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, titulo, 1, Qt::MatchExactly);
+        ASSERT_EQ(entrada.size(), 1);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(entrada[0]).center());
+        clic(lanzador->findChild<QPushButton*>("CmdAceptar"));
+        QApplication::processEvents();
+        ASSERT_EQ(abiertas.size(), 1u);
+        EXPECT_EQ(abiertas[0].ficha, nombre);
+        EXPECT_EQ(abiertas[0].apertura.opcion, Accion::Nuevo);
+        EXPECT_EQ(abiertas[0].apertura.encargo, std::string(nombre) == "ficha_contrato" ? "00002" : "");
+        EXPECT_FALSE(abiertas[0].modal);
+        EXPECT_FALSE(lanzador->isVisible());
+        for (QWidget* ventana : QApplication::topLevelWidgets())
+            if (dynamic_cast<Anota*>(ventana))
+                ventana->deleteLater();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(PantallasEncargoTest, TheLauncherGivesTheFocusBackToItsListWheneverItIsActivated)
 {
     auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);

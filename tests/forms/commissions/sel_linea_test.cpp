@@ -1,4 +1,5 @@
 #include "clases/lista.h"
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/participantes.h"
 #include "forms/commissions/sel_linea.h"
 #include "support/pantallas/pantallas.h"
@@ -351,6 +352,121 @@ TEST_F(SelLineaTest, ANewPartnerOfAnotherKindKeepsHisShareAndPostAndTheSearchEnd
     EXPECT_FALSE(socio->apa);
     EXPECT_EQ(socio->porcentaje, 25);
     EXPECT_EQ(socio->cargo.trimmed(), "Vocal");
+}
+
+// A code that the search list hands back and that the picker's own view then misses is told as a failed
+// search, and the person given at opening comes back; each picker asks the list for its own kind and view.
+TEST_F(SelLineaTest, ACodeTheSearchHandsBackAndTheViewMissesBringsBackThePersonGivenAtOpening)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC,
+                       [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return new Contesta(app, QString("00099"));
+                       });
+    const struct {
+        const char* opcion;
+        const char* aviso;
+        const char* vista;
+        const char* nombre;
+    } casos[] = {
+        {"CLIENTE", "CLIENTE no encontrado", "vrclienteslista", "Promociones Peñalba, S.L."},
+        {"COLEGIADO", "Arquitecto Técnico no encontrado", "vrpersonallista", "Begoña"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcion);
+        pedidas.clear();
+        guion.mensajes.clear();
+        auto selector = abrirLinea({.opcion = caso.opcion, .codigo = "00001", .porcentaje = 40});
+        guion.espera(caso.aviso);
+        clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Busqueda");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        ASSERT_EQ(pedidas.size(), 1u);
+        EXPECT_EQ(pedidas[0].opcion, caso.opcion);
+        EXPECT_EQ(pedidas[0].codigo.value_or(""), "00001");
+        EXPECT_EQ(pedidas[0].tabla.toLower(), caso.vista);
+        EXPECT_FALSE(pedidas[0].seleccion);
+        EXPECT_TRUE(selector->isVisible());
+        EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), caso.nombre);
+        EXPECT_EQ(selector->focusWidget(), selector->findChild<QWidget*>("nPorc"));
+        const auto elegida = aceptar(*selector);
+        ASSERT_TRUE(elegida);
+        EXPECT_EQ(elegida->codigo, "00001");
+        EXPECT_EQ(elegida->porcentaje, 40);
+    }
+
+    // The partner picker: the code shown goes back to the one given, and Aceptar is next.
+    pedidas.clear();
+    auto socio = abrir(pantallas::selSocio, {.codigo = "00001", .porcentaje = 60});
+    guion.espera("Socio no encontrado");
+    clic(socio->findChild<QAbstractButton*>("CmdLocate"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Busqueda");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "COLEGIADO");
+    EXPECT_EQ(pedidas[0].codigo.value_or(""), "00001");
+    EXPECT_EQ(pedidas[0].tabla.toLower(), "vrpersonallista");
+    EXPECT_EQ(socio->focusWidget(), socio->findChild<QWidget*>("Cmdaceptar1"));
+    clic(socio->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto elegido = std::any_cast<std::optional<pantallas::SocioElegido>>(socio->resultado());
+    ASSERT_TRUE(elegido);
+    EXPECT_EQ(elegido->codigo, "00001");
+}
+
+// The company of the member: a search loads the company's name, its representative as the title and its
+// college; the share stays read-only.
+TEST_F(SelLineaTest, ACompanyFoundInTheSearchBringsItsRepresentativeAsTitle)
+{
+    app.db.execute("INSERT INTO soc_prof (codigo, cod_col, soc_nombre, cod_apa) VALUES "
+                   "('00002', 5, 'Estudio Tormes, S.L.P.', '00002')");
+    pantallas::PeticionDirectorio pedida;
+    registro.registrar(pantallas::buscarC,
+                       [&pedida](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedida = peticion;
+                           return new Contesta(app, QString("00002"));
+                       });
+    auto selector = abrirLinea({.opcion = "SOCIEDAD", .codigo = "00001", .colegiado = 1204});
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Núñez y Ortega, S.L.P.");
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    EXPECT_EQ(pedida.opcion, "SOCIEDAD");
+    EXPECT_EQ(pedida.tabla.toLower(), "vrsoc_proflista");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Estudio Tormes, S.L.P.");
+    const auto elegida = aceptar(*selector);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00002");
+    EXPECT_EQ(elegida->nombre.trimmed(), "Estudio Tormes, S.L.P.");
+    EXPECT_EQ(elegida->titulo.trimmed(), "00002");
+    EXPECT_EQ(elegida->codCol, 5);
+    EXPECT_EQ(elegida->colegiado, 1204);
+    EXPECT_EQ(elegida->porcentaje, 100);
+}
+
+// Back to "Arquitecto Técnico", the representative's box can be ticked again, and starts unticked.
+TEST_F(SelLineaTest, ThePartnerPickersRepresentativeComesBackUntickedWithTheMemberKind)
+{
+    registro.registrar(pantallas::buscarC,
+                       [](Contexto& app, const pantallas::PeticionDirectorio&) -> Formulario* {
+                           return new Contesta(app, QString());
+                       });
+    auto selector = abrir(pantallas::selSocio, {.codigo = "00001", .representante = true});
+    auto* representante = selector->findChild<QCheckBox*>("CheckRepresentante");
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(clase->currentIndex(), 1);
+    EXPECT_FALSE(representante->isEnabled());
+    EXPECT_FALSE(representante->isChecked());
+    clase->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(clase->currentIndex(), 0);
+    EXPECT_TRUE(representante->isEnabled());
+    EXPECT_FALSE(representante->isChecked());
+    EXPECT_TRUE(selector->isVisible());
 }
 
 } // namespace
