@@ -469,5 +469,77 @@ TEST_F(SelLineaTest, ThePartnerPickersRepresentativeComesBackUntickedWithTheMemb
     EXPECT_TRUE(selector->isVisible());
 }
 
+// The members' box only says where the next search looks: ticked without a search, the technician shown is
+// handed back as one of the technicians; a member found as technician keeps the college code of the line.
+TEST_F(SelLineaTest, TheMembersBoxCountsOnlyForTheNextSearchAndTheMemberFoundKeepsTheLinesCollege)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC,
+                       [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return new Contesta(app, QString("00002"));
+                       });
+    auto marcado = abrirLinea({.opcion = "TECNICO", .codigo = "00001", .colegio = 5});
+    clic(marcado->findChild<QAbstractButton*>("TablaApas"));
+    auto elegida = aceptar(*marcado);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->nombre.trimmed(), "Lucía Sáez Montero");
+    EXPECT_FALSE(elegida->tablaApas);
+    EXPECT_EQ(elegida->colegiado, 3310);
+
+    auto tecnico = abrirLinea({.opcion = "TECNICO", .codigo = "00001", .colegio = 5});
+    clic(tecnico->findChild<QAbstractButton*>("TablaApas"));
+    clic(tecnico->findChild<QAbstractButton*>("CmdLocate"));
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "COLEGIADO");
+    EXPECT_EQ(pedidas[0].tabla.toLower(), "vrpersonallista");
+    EXPECT_EQ(pedidas[0].codigo.value_or(""), "00001");
+    elegida = aceptar(*tecnico);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00002");
+    EXPECT_EQ(elegida->nombre.trimmed(), "Andrés Ortega Peña");
+    EXPECT_TRUE(elegida->tablaApas);
+    EXPECT_EQ(elegida->colegiado, 1377);
+    EXPECT_EQ(elegida->codCol, 5) << "a search leaves the college code as it was";
+}
+
+// A member partner without a company is nobody: the search lists nobody, and cancelling it gives up the picker.
+TEST_F(SelLineaTest, AMemberPartnerWithoutACompanyFindsNobody)
+{
+    auto selector = abrirLinea({.opcion = "APA_SOCIEDAD", .codigo = "*"});
+    EXPECT_TRUE(guion.mensajes.empty());
+    int filas = -1;
+    alAbrirse([&filas](QWidget& lista) {
+        filas = lista.findChild<QAbstractItemView*>("Grid1")->model()->rowCount();
+        pulsar(Qt::Key_Escape);
+    });
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    EXPECT_EQ(filas, 0);
+    EXPECT_FALSE(selector->isVisible());
+    EXPECT_FALSE(std::any_cast<std::optional<ParticipanteElegido>>(&selector->resultado()));
+}
+
+// A partner whose kind is changed is sought among the partners of the new kind, from the code he had.
+TEST_F(SelLineaTest, APartnerOfAnotherKindIsSoughtFromTheCodeShownBefore)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC,
+                       [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return new Contesta(app, QString());
+                       });
+    auto selector = abrir(pantallas::selSocio, {.codigo = "00002", .porcentaje = 40, .cargo = "Socio"});
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "SOCIO");
+    EXPECT_EQ(pedidas[0].codigo.value_or(""), "00002");
+    EXPECT_EQ(pedidas[0].tabla.toLower(), "vrotrossoclista");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cCargo")->text().trimmed(), "");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "");
+}
+
 } // namespace
 } // namespace tavorix::test
