@@ -439,5 +439,32 @@ TEST_F(ArbolRegistrosTest, CerrarClosesTheRegister)
     EXPECT_TRUE(aperturas.empty());
 }
 
+// A card that hands back no code leaves the tree as it was loaded, even when a record was stored meanwhile.
+TEST_F(ArbolRegistrosTest, ANewRecordsCardThatHandsBackNoCodeLeavesTheTreeAsLoaded)
+{
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    ficha = [this](const Apertura& apertura) {
+        app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES ('00003', ?, 'Otro')",
+                       {apertura.encargo});
+        return QString();
+    };
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001"));
+    clic(arbol->boton("cmd_nueva"));
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(aperturas[0].encargo, "00001");
+    EXPECT_EQ(arbol->nodoDe("00001")->childCount(), 1);
+    EXPECT_EQ(arbol->arbol()->currentItem(), arbol->nodoDe("00001"));
+    EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+}
+
+// Opened on a code, the picker still chooses only what is clicked in it.
+TEST_F(ArbolRegistrosTest, APickerOpenedOnACodeChoosesOnlyWhatIsClicked)
+{
+    auto arbol = abrirArbol({"CERTIFICADO", "00001", "vrcertificadoslista", true});
+    clic(arbol->boton("CmdAceptar"));
+    const auto* elegido = std::any_cast<pantallas::ElegidoEnArbol>(&arbol->resultado());
+    EXPECT_TRUE(!elegido || elegido->codigo.isEmpty());
+}
+
 } // namespace
 } // namespace tavorix::test
