@@ -257,6 +257,32 @@ TEST_F(TareasTest, APartnerIsTypedInWithHisTownAndCollegeAndStored)
     EXPECT_EQ((*guardado)[otrossoc.cod_col], 45);
 }
 
+// The partner's college box offers only the colleges flagged for the cards, and leaving it on one stores its
+// code beside its name.
+TEST_F(TareasTest, APartnersCollegeBoxOffersOnlyTheFlaggedColleges)
+{
+    app.db.execute("UPDATE colegios SET rgn = 0 WHERE codigo = '45'");
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2) VALUES "
+                   "('00001', 'Elena', 'Marcos', 'Vidal')");
+    auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    auto* colegio = qobject_cast<QComboBox*>(ficha->control(otrossoc.colegio)->widget());
+    ASSERT_TRUE(colegio);
+    QStringList ofrecidos;
+    for (int i = 0; i < colegio->count(); ++i)
+        ofrecidos << colegio->itemText(i).trimmed();
+    EXPECT_FALSE(ofrecidos.contains("TOLEDO"));
+    EXPECT_TRUE(ofrecidos.contains("VALLADOLID"));
+    EXPECT_TRUE(ofrecidos.contains("ALBACETE"));
+
+    QApplication::setActiveWindow(ficha.get());
+    colegio->setFocus();
+    teclear("VALLADOLID");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[otrossoc.cod_col], 47);
+    EXPECT_EQ(ficha->fila()[otrossoc.colegio], "VALLADOLID");
+}
+
 // Unknown codes close the partner's and the professional college's cards silently; Eliminar asks, deletes and
 // hands back the record that follows.
 TEST_F(TareasTest, TheSmallCardsCloseSilentlyOnAnUnknownCodeAndDeleteAfterAsking)
