@@ -541,5 +541,22 @@ TEST_F(SelLineaTest, APartnerOfAnotherKindIsSoughtFromTheCodeShownBefore)
     EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "");
 }
 
+// The role is asked for only while someone is shown: a new line left without a person or a role closes
+// quietly, handing back nobody.
+TEST_F(SelLineaTest, ANewTechnicianLineWithNobodyShownNeedsNoRole)
+{
+    auto selector = abrirLinea({.opcion = "TECNICO", .codigo = "*", .tipoFuncion = "P"}, true);
+    auto* funciones = selector->findChild<QComboBox*>("ComboCometido");
+    QApplication::setActiveWindow(selector.get());
+    funciones->lineEdit()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+    const auto elegida = aceptar(*selector);
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(selector->isVisible());
+    EXPECT_TRUE(!elegida || elegida->codigo.trimmed().isEmpty());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -392,5 +392,31 @@ TEST_F(FichaClienteTest, TheCloseBoxHandsBackNothingAndSalirTheCodeShown)
     }
 }
 
+// Validar stores a new client and keeps his card open on him: what is changed afterwards and accepted goes to
+// the same row, under the same code, and no second client is made.
+TEST_F(FichaClienteTest, AClientValidatedAndThenAcceptedIsStoredOnce)
+{
+    const qint64 antes = app.db.count(clientes);
+    auto ficha = abrirCliente(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    teclear("Hermanos Sánchez");
+    guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(clientes), antes + 1);
+    EXPECT_EQ(caja(*ficha, clientes.codigo), "00004");
+
+    QApplication::setActiveWindow(ficha.get());
+    ficha->control(clientes.p_nombre)->widget()->setFocus();
+    pulsar(Qt::Key_End);
+    teclear(", C.B.");
+    guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00004");
+    EXPECT_EQ(app.db.count(clientes), antes + 1);
+    EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Hermanos Sánchez, C.B.");
+}
+
 } // namespace
 } // namespace tavorix::test
