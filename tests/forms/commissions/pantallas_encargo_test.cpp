@@ -879,5 +879,40 @@ TEST_F(DesdeMenuTest, ASecondDecExportRewritesTheFileAndTheOneStoredText)
     EXPECT_EQ(guardado.toLatin1(), contenido.chopped(2));
 }
 
+// The file is overwritten on every export, also when the commission has not changed since the last one: its
+// date tells the user when it was written.
+TEST_F(DesdeMenuTest, AnExportOfAnUnchangedCommissionWritesTheFileAnew)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QDir().mkpath(carpetaDecPorDefecto(app.carpetas));
+    const QString archivo = carpetaDecPorDefecto(app.carpetas) + "/370120400002.dec";
+    const auto exportar = [&] {
+        elegirDelMenu("Documentos/Generar fichero de exportación DEC");
+        auto* dialogo = abierta<GenerarDec>();
+        ASSERT_TRUE(dialogo);
+        guion.espera("Se ha grabado con éxito el fichero 370120400002.dec");
+        clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+    };
+    exportar();
+    const QByteArray primero = [&] {
+        QFile f(archivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(primero.isEmpty());
+    const QDateTime antes = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile viejo(archivo);
+        ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(viejo.setFileTime(antes, QFileDevice::FileModificationTime));
+    }
+    exportar();
+    EXPECT_GT(QFileInfo(archivo).lastModified(), antes.addDays(1)) << "written anew";
+    QFile fichero(archivo);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichero.readAll(), primero);
+    EXPECT_EQ(app.db.count(tavorix::dec), 1);
+}
+
 } // namespace
 } // namespace tavorix::test
