@@ -496,6 +496,49 @@ TEST_F(EconomicosTest, TheBandRightsTakeTheUrgencyAndTheSiteDirectionAndRefuseOt
     EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 7);
 }
 
+// Unticking the urgent visa runs the calculation again, without the surcharge; in a base currency of pesetas
+// the currency message names them too.
+TEST_F(EconomicosTest, UntickingTheUrgentVisaTakesTheSurchargeOffAndPesetasAreNamed)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 3;
+    app.ajustes._vis_moneda = "Euro";
+    app.ajustes._vis_urg = 50;
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(37, 500000, 3000, 10000, 60)");
+    app.db.execute("UPDATE encargos SET colegio = 37, cuota_i_p = 1000, cuota_vis = 0, moneda = 'Euro', "
+                   "t_interv = '11', visado_urg = 0 WHERE codigo = '00001'");
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pagina(*ficha, 3);
+        auto* urgente = qobject_cast<QAbstractButton*>(ficha->control(encargos.visado_urg)->widget());
+        ASSERT_TRUE(urgente);
+        clic(urgente);
+        ASSERT_EQ(ficha->fila()[encargos.cuota_vis], 110);
+        clic(urgente);
+        EXPECT_FALSE(ficha->fila()[encargos.visado_urg]);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 60);
+        EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+        ficha->close();
+    }
+
+    app.ajustes._monedatxt = "PTA";
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, \"decimal\") VALUES "
+                   "(3, 'Dólar', 'USD', 1, 2)");
+    app.db.execute("UPDATE encargos SET moneda = 'USD', cuota_vis = 7 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    const QString aviso =
+        "Los derechos de visado solo se facturan en EUROS o PESETAS\nCambie la moneda de trabajo";
+    guion.espera(aviso);
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, aviso);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 7);
+    EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+}
+
 // The calculators' own questions: a commission of another college is refused the quota and only warned of
 // before the fees; the premium asks whether to go on now that the complementary premium is gone, and No opens
 // nothing; a costs document that is not there is said to be missing.
