@@ -466,5 +466,48 @@ TEST_F(ArbolRegistrosTest, APickerOpenedOnACodeChoosesOnlyWhatIsClicked)
     EXPECT_TRUE(!elegido || elegido->codigo.isEmpty());
 }
 
+// Each kind's buttons open that kind's own card, with the record clicked and its commission.
+TEST_F(ArbolRegistrosTest, EachKindOpensItsOwnCard)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET documentos = (codigo = '00002'), hoja_pres = (codigo = '00002')");
+    std::vector<std::pair<std::string, Apertura>> abiertas;
+    for (const char* nombre : {"ficha_documento", "ficha_hoja_presentacion"})
+        registro.registrar(Ficha{nombre}, [&abiertas, nombre](Contexto& app, const Apertura& apertura) {
+            abiertas.emplace_back(nombre, apertura);
+            return new FichaFingida(app, apertura.codigo);
+        });
+    const struct {
+        const char* opcion;
+        const char* vista;
+        const char* ficha;
+        const char* titulo;
+    } casos[] = {
+        {"DOCUMENTO", "vrdocumentoslista", "ficha_documento", "Gestión de Documentos"},
+        {"HOJA_PRESENTACION", "vrpresentacionlista", "ficha_hoja_presentacion",
+         "Gestión de Hojas de Presentación cumplimentadas"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcion);
+        abiertas.clear();
+        auto arbol = abrirArbol({caso.opcion, {}, caso.vista});
+        EXPECT_EQ(arbol->windowTitle(), caso.titulo);
+        ASSERT_TRUE(arbol->nodoDe("00002"));
+        ASSERT_GT(arbol->nodoDe("00002")->childCount(), 0);
+        clicNodo(arbol->arbol(), arbol->nodoDe("00002")->child(0));
+        for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_borrar"})
+            clic(arbol->boton(boton));
+        ASSERT_EQ(abiertas.size(), 3u);
+        const Accion acciones[] = {Accion::Editar, Accion::Ver, Accion::Borrar};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(abiertas[i].first, caso.ficha);
+            EXPECT_EQ(abiertas[i].second.opcion, acciones[i]);
+            EXPECT_EQ(abiertas[i].second.codigo, "00001");
+            EXPECT_EQ(abiertas[i].second.encargo, "00002");
+        }
+        EXPECT_TRUE(aperturas.empty()) << "no certificate card";
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
