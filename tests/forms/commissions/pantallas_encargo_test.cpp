@@ -914,5 +914,67 @@ TEST_F(DesdeMenuTest, AnExportOfAnUnchangedCommissionWritesTheFileAnew)
     EXPECT_EQ(app.db.count(tavorix::dec), 1);
 }
 
+// A builder and a technician started from the toolbar's launcher: each card opens inside the main window on a
+// new record, with the keyboard in its name, and stores what is typed under the next code.
+TEST_F(DesdeMenuTest, ABuilderAndATechnicianStartedFromTheLauncherAreTypedAndStored)
+{
+    entradaDelMenu("Archivo/Nuevo...");
+    auto* nuevo = qobject_cast<QToolButton*>(
+        ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdNuevo")));
+    ASSERT_TRUE(nuevo);
+    const struct {
+        const char* entrada;
+        const char* titulo;
+        const char* nombre;
+        const char* pregunta;
+        const char* tabla;
+        const char* columna;
+    } casos[] = {
+        {"Constructor Subcontratista", "Datos del Constructor  [Nuevo]", "c_nombre",
+         "El NIF/CIF del Constructor/Subcontratista está vacio\nDesea introducir dicho NIF/CIF ?", "contrata",
+         "c_nombre"},
+        {"Tecnico y/o Colaborador", "Datos del Técnico  [Nuevo]", "nombre",
+         "El NIF/CIF del Técnico está vacio\nDesea introducir dicho  NIF/CIF ?", "tecnicos", "nombre"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        const QString siguiente = QString("%1").arg(
+            app.db.scalar(QString("SELECT max(codigo) FROM %1").arg(caso.tabla)).toText().toInt() + 1, 5, 10,
+            QChar('0'));
+        alAbrirse([&](QWidget& lanzador) {
+            auto* lista = lanzador.findChild<QAbstractItemView*>("ListView1");
+            ASSERT_TRUE(lista);
+            const QModelIndexList entrada = lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole,
+                                                                  caso.entrada, 1, Qt::MatchExactly);
+            ASSERT_EQ(entrada.size(), 1);
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(entrada[0]).center());
+            clic(lanzador.findChild<QPushButton*>("CmdAceptar"));
+        });
+        clic(nuevo);
+        QApplication::processEvents();
+        Formulario* ficha = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* f = qobject_cast<Formulario*>(widget);
+                f && f->isVisible() && f->windowTitle() == caso.titulo)
+                ficha = f;
+        ASSERT_TRUE(ficha);
+        EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(ficha->parentWidget()));
+        ASSERT_TRUE(ficha->focusWidget());
+        EXPECT_EQ(ficha->focusWidget()->objectName(), caso.nombre);
+        QApplication::setActiveWindow(ventana.get());
+        ficha->focusWidget()->setFocus();
+        teclear("Hermanos Peña");
+        guion.espera(caso.pregunta, Respuesta::No);
+        clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.db
+                      .scalar(QString("SELECT %1 FROM %2 WHERE codigo = ?").arg(caso.columna, caso.tabla),
+                              {siguiente})
+                      .toText(),
+                  "Hermanos Peña");
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
