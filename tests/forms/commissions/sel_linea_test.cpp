@@ -558,5 +558,45 @@ TEST_F(SelLineaTest, ANewTechnicianLineWithNobodyShownNeedsNoRole)
     EXPECT_TRUE(!elegida || elegida->codigo.trimmed().isEmpty());
 }
 
+// A partner who is not a member, made while picking him: the partner picker's search lists the other partners,
+// its Nuevo opens the partner's card, the list stands on the partner stored, and the picker hands him back.
+TEST_F(SelLineaTest, APartnerMadeWhilePickingHimIsHandedBack)
+{
+    auto selector = abrir(pantallas::selSocio, {.codigo = "", .porcentaje = 30, .cargo = "Vocal"});
+    QString enLaLista;
+    alAbrirse([&enLaLista](QWidget& ventana) {
+        auto& lista = dynamic_cast<FormLista&>(ventana);
+        alAbrirse([](QWidget& tarjeta) {
+            EXPECT_EQ(tarjeta.windowTitle(), "Datos del Socio  [Nuevo]");
+            for (const char* texto : {"Marta", "Gil", "Soto"}) {
+                teclear(texto);
+                pulsar(Qt::Key_Tab);
+            }
+            clic(tarjeta.findChild<QAbstractButton*>("Cmdaceptar1"));
+        });
+        clic(lista.boton("cmd_nueva"));
+        enLaLista = lista.codigoActual();
+        aceptarLista(lista);
+    });
+    guion.espera("El NIF del Socio está vacio\nDesea introducir dicho NIF ?", Respuesta::No);
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(enLaLista, "00001");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Marta");
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto socio = std::any_cast<std::optional<pantallas::SocioElegido>>(selector->resultado());
+    ASSERT_TRUE(socio);
+    EXPECT_EQ(socio->codigo, "00001");
+    EXPECT_EQ(socio->apellido2.trimmed(), "Soto");
+    EXPECT_FALSE(socio->apa);
+    EXPECT_EQ(socio->porcentaje, 30);
+    EXPECT_EQ(socio->colegiado, 0);
+    EXPECT_FALSE(socio->representante);
+    EXPECT_FALSE(socio->musaat);
+}
+
 } // namespace
 } // namespace tavorix::test
