@@ -4,6 +4,7 @@
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/commissions/ficha_nueva.h"
 #include "forms/commissions/generar_dec.h"
+#include "forms/commissions/lista_encargos.h"
 #include "forms/commissions/ver_encargo.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/encargos.h"
@@ -974,6 +975,34 @@ TEST_F(DesdeMenuTest, ABuilderAndATechnicianStartedFromTheLauncherAreTypedAndSto
                   "Hermanos Peña");
         QApplication::processEvents();
     }
+}
+
+// The commission chosen in the register is the one the DEC dialog offers next, named in its file, and the one
+// its file is written for.
+TEST_F(DesdeMenuTest, TheCommissionChosenInTheRegisterIsTheOneExportedToTheDecFile)
+{
+    app.encargo = {"00001", "Edificio"};
+    alAbrirse([](QWidget& ventana) {
+        auto& lista = dynamic_cast<ListaEncargos&>(ventana);
+        clicCelda(lista.rejilla(), 1);
+        clic(lista.boton("CmdAceptar"));
+    });
+    elegirDelMenu("Archivo/Abrir...");
+    QApplication::processEvents();
+    ASSERT_EQ(app.encargo.codigo, "00002");
+
+    QDir().mkpath(carpetaDecPorDefecto(app.carpetas));
+    elegirDelMenu("Documentos/Generar fichero de exportación DEC");
+    auto* dialogo = abierta<GenerarDec>();
+    ASSERT_TRUE(dialogo);
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TextoDato")->text(), "00002");
+    EXPECT_TRUE(
+        dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará: 370120400002.DEC"));
+    guion.espera("Se ha grabado con éxito el fichero 370120400002.dec");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFile::exists(carpetaDecPorDefecto(app.carpetas) + "/370120400002.dec"));
+    EXPECT_EQ(app.db.scalar("SELECT cod_expte FROM dec").toText(), "00002");
 }
 
 } // namespace
