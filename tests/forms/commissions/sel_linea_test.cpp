@@ -598,5 +598,33 @@ TEST_F(SelLineaTest, APartnerMadeWhilePickingHimIsHandedBack)
     EXPECT_FALSE(socio->musaat);
 }
 
+// A partner who is not a member is read from his own table, never represents the company, whatever the caller
+// passed, and has no member number and no insurance.
+TEST_F(SelLineaTest, APartnerWhoIsNoMemberNeverRepresentsTheCompany)
+{
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, cod_col, colegio) VALUES "
+                   "('00001', 'Marta', 'Gil', 'Soto', 45, 'TOLEDO')");
+    auto selector =
+        abrir(pantallas::selSocio,
+              {.codigo = "00001", .porcentaje = 20, .cargo = "Vocal", .apa = false, .representante = true});
+    auto* representante = selector->findChild<QCheckBox*>("CheckRepresentante");
+    EXPECT_FALSE(representante->isEnabled());
+    EXPECT_FALSE(representante->isChecked());
+    EXPECT_EQ(selector->findChild<QComboBox*>("ComboTipoSocio")->currentText(), "Socio no Colegiado");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Marta");
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto socio = std::any_cast<std::optional<pantallas::SocioElegido>>(selector->resultado());
+    ASSERT_TRUE(socio);
+    EXPECT_EQ(socio->codigo, "00001");
+    EXPECT_FALSE(socio->apa);
+    EXPECT_FALSE(socio->representante);
+    EXPECT_FALSE(socio->musaat);
+    EXPECT_EQ(socio->colegiado, 0);
+    EXPECT_EQ(socio->codCol, 45);
+    EXPECT_EQ(socio->colegio.trimmed(), "TOLEDO");
+    EXPECT_EQ(socio->porcentaje, 20);
+    EXPECT_EQ(socio->cargo.trimmed(), "Vocal");
+}
+
 } // namespace
 } // namespace tavorix::test
