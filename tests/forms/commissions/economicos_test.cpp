@@ -720,6 +720,34 @@ TEST_F(EconomicosTest, ARateOfZeroCountsAsOneAndNoDecimalsRoundToUnits)
     EXPECT_EQ(e[encargos.pem], 38000);
 }
 
+// Choosing again, from the box's list, the currency the commission is in leaves its amounts as they are, but
+// rounded to that currency's decimals.
+TEST_F(EconomicosTest, ChoosingTheSameCurrencyAgainOnlyRoundsToItsDecimals)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, \"decimal\") VALUES "
+                   "(4, 'Unidad', 'UNO', 1, 0)");
+    app.db.execute("UPDATE encargos SET moneda = 'UNO', honorarios = 10.50, primer_pag = 0.20, pem = 38000.49 "
+                   "WHERE codigo = '00002'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    pagina(*ficha, 3);
+    auto* caja = qobject_cast<QComboBox*>(ficha->control(encargos.moneda)->widget());
+    ASSERT_TRUE(caja);
+    ASSERT_EQ(caja->currentText().trimmed(), "UNO");
+    QApplication::setActiveWindow(ficha.get());
+    caja->setFocus();
+    QApplication::processEvents();
+    pulsar(Qt::Key_F4);
+    ASSERT_TRUE(caja->view()->isVisible());
+    QTest::keyClick(caja->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.moneda], "UNO");
+    EXPECT_EQ(e[encargos.honorarios], 11);
+    EXPECT_EQ(e[encargos.primer_pag], 0);
+    EXPECT_EQ(e[encargos.pem], 38000);
+    EXPECT_EQ(mostrado(*ficha, encargos.honorarios), "11");
+}
+
 // Leaving the budget recomputes the budget in thousands in the commission's unit; with no currency the box
 // takes the base currency and the change runs, ending on the fees calculator.
 TEST_F(EconomicosTest, LeavingTheBudgetGivesItsThousandsAndABlankCurrencyTheBaseOne)
