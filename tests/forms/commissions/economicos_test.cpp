@@ -720,6 +720,56 @@ TEST_F(EconomicosTest, ARateOfZeroCountsAsOneAndNoDecimalsRoundToUnits)
     EXPECT_EQ(e[encargos.pem], 38000);
 }
 
+// With the college's visa tariffs (mode 4) the quota calculator is asked for the tariff of the college's
+// commission, on the total surface or, for urbanisations and where there is no surface, the volume; its amount
+// and its tariff are kept.
+TEST_F(EconomicosTest, TheVisaTariffCalculatorIsGivenTheCollegesTariffAndTheSurfaceOrTheVolume)
+{
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    std::vector<pantallas::PeticionCalculadora> pedidas;
+    registro.registrar(pantallas::calCip, [&pedidas](Contexto& app, const pantallas::PeticionCalculadora& p) {
+        pedidas.push_back(p);
+        return new Contesta(app,
+                            std::optional<ResultadoCalculadora>({55.50_d, "Euro", "T", p.tarifa, "Visado"}));
+    });
+    const struct {
+        const char* obra;
+        int superficie;
+        Decimal dato;
+        const char* tarifa;
+    } casos[] = {
+        {"72", 1800, 1800, "VIP-12-UR"},
+        {"92", 1800, 5400, "VIP-12-D"},
+        {"11", 0, 5400, "VIP-12"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.obra);
+        app.db.execute("UPDATE encargos SET colegio = 40, sregistro = 0, t_interv = '12', tipo_obra = ?, "
+                       "sup_total = ?, volumen = 5400, obra_ofici = 1, moneda = 'Euro', cuota_vis = 0 "
+                       "WHERE codigo = '00001'",
+                       {QString(caso.obra), caso.superficie});
+        pedidas.clear();
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "CmdVisados");
+        ASSERT_EQ(pedidas.size(), 1u);
+        const auto& p = pedidas[0];
+        EXPECT_EQ(p.encargo, "00001");
+        EXPECT_EQ(p.moneda.trimmed(), "Euro");
+        EXPECT_EQ(p.presupuesto, 1250000);
+        EXPECT_EQ(p.superficie, caso.dato);
+        EXPECT_TRUE(p.oficial);
+        EXPECT_EQ(p.tarifa, caso.tarifa);
+        EXPECT_EQ(p.participacion, 100);
+        EXPECT_EQ(p.ambito, "T");
+        EXPECT_EQ(p.colegio, 40);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 55.50_d);
+        EXPECT_EQ(ficha->fila()[encargos.tarifa_der], caso.tarifa);
+        EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+        ficha->close();
+    }
+}
+
 // Choosing again, from the box's list, the currency the commission is in leaves its amounts as they are, but
 // rounded to that currency's decimals.
 TEST_F(EconomicosTest, ChoosingTheSameCurrencyAgainOnlyRoundsToItsDecimals)
