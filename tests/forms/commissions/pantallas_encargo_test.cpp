@@ -716,6 +716,34 @@ TEST_F(PantallasEncargoTest, EachEntryOfTheLauncherOpensItsOwnCardForANewRecord)
     }
 }
 
+// Cancelar and the close box, even with an entry chosen, close the launcher and open nothing.
+TEST_F(PantallasEncargoTest, TheLauncherCancelledOpensNothing)
+{
+    bool abierta = false;
+    registro.registrar(Ficha{"ficha_cliente"}, [&abierta](Contexto& app, const Apertura&) {
+        abierta = true;
+        return new Formulario(app);
+    });
+    const std::pair<const char*, std::function<void(FichaNueva&)>> formas[] = {
+        {"Cancelar", [](FichaNueva& l) { clic(l.findChild<QPushButton*>("CmdCancelar")); }},
+        {"close box", [](FichaNueva& l) { l.close(); }},
+        {"Esc", [](FichaNueva&) { pulsar(Qt::Key_Escape); }},
+    };
+    for (const auto& [como, cerrar] : formas) {
+        SCOPED_TRACE(como);
+        auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
+        auto* lista = lanzador->findChild<QAbstractItemView*>("ListView1");
+        const auto cliente =
+            lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, "Cliente", 1, Qt::MatchExactly);
+        ASSERT_EQ(cliente.size(), 1);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(cliente[0]).center());
+        cerrar(*lanzador);
+        QApplication::processEvents();
+        EXPECT_FALSE(lanzador->isVisible());
+        EXPECT_FALSE(abierta);
+    }
+}
+
 TEST_F(PantallasEncargoTest, TheLauncherGivesTheFocusBackToItsListWheneverItIsActivated)
 {
     auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
