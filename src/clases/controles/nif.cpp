@@ -59,6 +59,11 @@ QString corregirNif(const QString& texto, int ancho, ClaseNif clase, Dialogos& d
         return conLetra(texto, numero, dialogos).rightJustified(ancho);
     }
     if (primera.isLetter()) {
+        // A foreign resident's number is a person's number, not a company code: its letter is offered when it
+        // is missing or wrong, as for any other personal number.
+        static const QRegularExpression extranjero("^X[0-9]+[A-Z]?$");
+        if (extranjero.match(limpiar(texto)).hasMatch())
+            return deExtranjero(texto, dialogos);
         const ComprobacionCif cif = comprobarCif(texto);
         if (cif.veredicto != VeredictoCif::Extranjero) {
             if (cif.veredicto == VeredictoCif::Correcto)

@@ -418,5 +418,36 @@ TEST_F(FichaClienteTest, AClientValidatedAndThenAcceptedIsStoredOnce)
     EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Hermanos Sánchez, C.B.");
 }
 
+// The client's own tax number: a foreigner's number keeps its X in front and gets its letter, aligned to the
+// left; any other letter in front makes it a company's code, which is tested as one and only warned about.
+TEST_F(FichaClienteTest, TheClientsOwnNumberTakesAForeignersLetterAndTestsOtherLettersAsACompany)
+{
+    auto ficha = abrirCliente(Accion::Editar, "00001");
+    QWidget* nif = ficha->control(clientes.p_nif)->widget();
+    const auto escribir = [&](const QString& texto) {
+        QApplication::setActiveWindow(ficha.get());
+        nif->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+        return caja(*ficha, clientes.p_nif);
+    };
+    // 1234567 = 23 x 53676 + 19, and the letter of 19 is L.
+    guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si);
+    EXPECT_EQ(escribir("X1234567"), "X1234567L");
+    ASSERT_TRUE(guion.cumplido());
+    // 45678901 = 23 x 1986039 + 4, and the letter of 4 is G.
+    guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si);
+    EXPECT_EQ(escribir("45678901"), "45678901G");
+    ASSERT_TRUE(guion.cumplido());
+
+    guion.mensajes.clear();
+    guion.espera("La letra introducida no corresponde a un CIF");
+    EXPECT_EQ(escribir("Y1234567L"), "Y1234567L");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Validar CIF");
+}
+
 } // namespace
 } // namespace tavorix::test
