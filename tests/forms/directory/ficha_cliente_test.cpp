@@ -449,5 +449,21 @@ TEST_F(FichaClienteTest, TheClientsOwnNumberTakesAForeignersLetterAndTestsOtherL
     EXPECT_EQ(guion.mensajes.back().titulo, "Validar CIF");
 }
 
+// A web address that already holds "www.", in capitals or not, is kept as typed.
+TEST_F(FichaClienteTest, AWebAddressWithItsWwwInAnyCaseIsKept)
+{
+    auto ficha = abrirCliente(Accion::Editar, "00002");
+    QApplication::setActiveWindow(ficha.get());
+    for (const char* escrito : {"WWW.Alvarez.es", "Www.alvarez.es", "alvarez.es/www.obra"}) {
+        SCOPED_TRACE(escrito);
+        ficha->control(clientes.web)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(escrito);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(caja(*ficha, clientes.web), escrito);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
