@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -507,6 +508,17 @@ TEST_F(ArbolRegistrosTest, EachKindOpensItsOwnCard)
         }
         EXPECT_TRUE(aperturas.empty()) << "no certificate card";
     }
+}
+
+// The picker opens at the browser's size, 500 by 390, centred on the screen, and can be maximised.
+TEST_F(ArbolRegistrosTest, ThePickerOpensAtItsSizeCentred)
+{
+    auto arbol =
+        abrirArbol({"CERTIFICADO", {}, "vrcertificadoslista", true, "Seleccionar Certificado/Informe"});
+    EXPECT_EQ(arbol->size(), QSize(500, 390));
+    const QPoint centro = arbol->screen()->availableGeometry().center();
+    EXPECT_LE((arbol->frameGeometry().center() - centro).manhattanLength(), 4);
+    EXPECT_TRUE(arbol->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 } // namespace
