@@ -626,5 +626,42 @@ TEST_F(SelLineaTest, APartnerWhoIsNoMemberNeverRepresentsTheCompany)
     EXPECT_EQ(socio->cargo.trimmed(), "Vocal");
 }
 
+// A member partner of the company is picked in the members' layout: caption, surnames, share and the search's
+// words are a member's.
+TEST_F(SelLineaTest, AMemberPartnerIsPickedInTheMembersLayout)
+{
+    auto selector =
+        abrirLinea({.opcion = "APA_SOCIEDAD", .codigo = "00002", .porcentaje = 40, .sociedad = "00001"});
+    EXPECT_EQ(selector->windowTitle(), "Seleccionar Arquitecto Técnico");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Andrés");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cApellido1")->text(), "Ortega");
+    EXPECT_TRUE(selector->findChild<QWidget*>("capellido2")->isVisible());
+    EXPECT_TRUE(selector->findChild<QWidget*>("nPorc")->isVisible());
+    EXPECT_FALSE(selector->findChild<QWidget*>("cTitulo")->isVisible());
+    EXPECT_FALSE(selector->findChild<QWidget*>("TablaApas")->isVisible());
+    auto* buscar = selector->findChild<QAbstractButton*>("CmdLocate");
+    EXPECT_EQ(buscar->toolTip(), "Buscar Arquitecto Técnico");
+    EXPECT_EQ(buscar->statusTip(), "Buscar en el archivo de Arquitectos Técnicos");
+
+    pantallas::PeticionDirectorio pedida;
+    registro.registrar(pantallas::buscarC,
+                       [&pedida](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedida = peticion;
+                           return new Contesta(app, QString("00001"));
+                       });
+    clic(buscar);
+    EXPECT_EQ(pedida.opcion, "APA_SOCIEDAD");
+    EXPECT_EQ(pedida.tabla.toLower(), "vrsoc_apalista");
+    EXPECT_EQ(pedida.sociedad, "00001");
+    EXPECT_EQ(pedida.codigo.value_or(""), "00002");
+    const auto elegida = aceptar(*selector);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00001");
+    EXPECT_EQ(elegida->nombre.trimmed(), "Begoña");
+    EXPECT_EQ(elegida->colegiado, 1204);
+    EXPECT_TRUE(elegida->musaat);
+    EXPECT_TRUE(elegida->titulo.trimmed().isEmpty());
+}
+
 } // namespace
 } // namespace tavorix::test
