@@ -770,6 +770,32 @@ TEST_F(EconomicosTest, TheVisaTariffCalculatorIsGivenTheCollegesTariffAndTheSurf
     }
 }
 
+// The rights as a percentage of the quota: the flag of settled rights follows the amount, set above 0 and
+// cleared at 0; without a method of its own the button keeps the amount and sets the flag from it.
+TEST_F(EconomicosTest, TheRightsAsAPercentageOfTheQuotaSetTheirFlagFromTheAmount)
+{
+    app.ajustes._cip = 1;
+    app.ajustes._vis_porc = 5;
+    const struct {
+        int visados;
+        Decimal cuota;
+        Decimal derechos;
+        bool liquidado;
+    } casos[] = {{2, 1000, 50, true}, {2, 0, 0, false}, {1, 1000, 7, true}, {1, 0, 0, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.visados);
+        app.ajustes._visados = caso.visados;
+        app.db.execute(
+            "UPDATE encargos SET cuota_i_p = ?, cuota_vis = ?, der_visado = ? WHERE codigo = '00001'",
+            {caso.cuota, caso.visados == 1 ? caso.derechos : Decimal(7), !caso.liquidado});
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], caso.derechos);
+        EXPECT_EQ(bool(ficha->fila()[encargos.der_visado]), caso.liquidado);
+        ficha->close();
+    }
+}
+
 // Choosing again, from the box's list, the currency the commission is in leaves its amounts as they are, but
 // rounded to that currency's decimals.
 TEST_F(EconomicosTest, ChoosingTheSameCurrencyAgainOnlyRoundsToItsDecimals)
