@@ -465,5 +465,37 @@ TEST_F(FichaClienteTest, AWebAddressWithItsWwwInAnyCaseIsKept)
     }
 }
 
+// A personal number typed with the dots and hyphen it is often written with is still the whole number: its
+// letter is checked against all its digits, not against those before the first dot.
+TEST_F(FichaClienteTest, APersonalNumberTypedWithDotsIsReadWhole)
+{
+    auto ficha = abrirCliente(Accion::Editar, "00001");
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const auto escribir = [&](const FieldBase& campo, const QString& texto) {
+        QWidget* caja = ficha->control(campo)->widget();
+        for (int n = 0; n < paginas->count(); ++n)
+            if (paginas->widget(n)->isAncestorOf(caja))
+                paginas->setCurrentIndex(n);
+        QApplication::setActiveWindow(ficha.get());
+        caja->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+        return ficha->control(campo)->valor().toText();
+    };
+    // 2345678 = 23 x 101986, and the letter of 0 is T.
+    EXPECT_EQ(escribir(clientes.p_nif, "2.345.678T"), "2345678T");
+    EXPECT_EQ(escribir(clientes.r_nif, "2.345.678t"), "  2345678T");
+    EXPECT_EQ(escribir(clientes.r_nif, "2 345 678T"), "  2345678T");
+    EXPECT_TRUE(guion.mensajes.empty());
+    // 12345678 = 23 x 536768 + 14, and the letter of 14 is Z.
+    guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si)
+        .espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si);
+    EXPECT_EQ(escribir(clientes.p_nif, "12.345.678"), "12345678Z");
+    EXPECT_EQ(escribir(clientes.r_nif, "12.345.678"), " 12345678Z");
+    EXPECT_TRUE(guion.cumplido());
+}
+
 } // namespace
 } // namespace tavorix::test
