@@ -208,6 +208,37 @@ TEST_F(TareasTest, ALongLocalityFromThePostalCodeSearchIsCutToTheClientsFields)
     EXPECT_EQ(guardado[clientes.p_provi], "Provincia de nombre");
 }
 
+// On the technician's card the town found for a postal code is cut to what its boxes take, twenty characters,
+// and what is stored is what the card shows.
+TEST_F(TareasTest, ALongLocalityFromThePostalCodeSearchIsCutToTheTechniciansFields)
+{
+    soloEstosCodigos("('37', 'Provincia de nombre muy largo y más')",
+                     "('37', '37185', 'VILLAMAYOR DE LA ARMUÑA DEL CAMPO CHARRO', '0354')");
+    auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    escribir(*ficha, tecnicos.cp, "37185");
+    // The card's own town is not among the code's: the user chooses the one listed.
+    alAbrirse([](QWidget& dialogo) {
+        auto* lista = dialogo.findChild<QComboBox*>();
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->currentIndex(), -1);
+        lista->setFocus();
+        pulsar(Qt::Key_Down);
+        clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    });
+    clic(ficha->findChild<QToolButton*>("botoncp_cp"));
+    const QString localidad = ficha->control(tecnicos.localidad)->valor().toText();
+    const QString provincia = ficha->control(tecnicos.provincia)->valor().toText();
+    EXPECT_EQ(localidad, "VILLAMAYOR DE LA ARM");
+    EXPECT_EQ(provincia, "Provincia de nombre");
+    EXPECT_EQ(ficha->control(tecnicos.cp)->valor().toText(), "37185");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardado = app.db.find(tecnicos.codigo, "00001").value();
+    EXPECT_EQ(guardado[tecnicos.localidad], localidad);
+    EXPECT_EQ(guardado[tecnicos.provincia], provincia);
+    EXPECT_EQ(guardado[tecnicos.cp], "37185");
+}
+
 // A non-member partner typed in whole: the checks say what is missing, the postal-code button and the college
 // box fill his address and college, and his row is stored under the next code.
 TEST_F(TareasTest, APartnerIsTypedInWithHisTownAndCollegeAndStored)
