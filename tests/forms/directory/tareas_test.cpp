@@ -239,6 +239,22 @@ TEST_F(TareasTest, ALongLocalityFromThePostalCodeSearchIsCutToTheTechniciansFiel
     EXPECT_EQ(guardado[tecnicos.cp], "37185");
 }
 
+// The partner's town box takes twenty of the twenty-five characters his record keeps: a longer town found for
+// his postal code is stored as the box shows it.
+TEST_F(TareasTest, APartnersTownFromThePostalCodeSearchIsStoredAsHisCardShowsIt)
+{
+    soloEstosCodigos("('37', 'Salamanca')", "('37', '37185', 'VILLAMAYOR DE LA ARMUÑA', '0354')");
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif, cod_postal) VALUES "
+                   "('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X', '37185')");
+    auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    clic(ficha->findChild<QToolButton*>("botoncp_cod_postal"));
+    EXPECT_EQ(ficha->control(otrossoc.localidad)->valor().toText(), "VILLAMAYOR DE LA ARM");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(otrossoc.codigo, "00001").value()[otrossoc.localidad], "VILLAMAYOR DE LA ARM");
+}
+
 // A non-member partner typed in whole: the checks say what is missing, the postal-code button and the college
 // box fill his address and college, and his row is stored under the next code.
 TEST_F(TareasTest, APartnerIsTypedInWithHisTownAndCollegeAndStored)
