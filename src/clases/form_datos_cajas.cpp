@@ -12,6 +12,7 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QUrl>
 
@@ -163,8 +164,16 @@ Campo FormDatos::codigoPostal(const QString& etiqueta, const FieldBase& codigo, 
                                 conLocalidad ? fila().value(municipio).toText() : QString(), false});
         if (!lugar || isBlank(lugar->municipio))
             return;
-        fila().setValue(municipio, lugar->municipio.trimmed());
-        fila().setValue(provincia, lugar->provincia.trimmed());
+        // A box may take fewer characters than its field keeps: the town is cut to what the card shows, so that
+        // what is stored is what the user sees.
+        const auto cabe = [this](const FieldBase& campo, const QString& texto) {
+            Control* caja = control(campo);
+            const auto* linea = caja ? qobject_cast<const QLineEdit*>(caja->widget()) : nullptr;
+            return linea && linea->maxLength() < texto.size() ? texto.left(linea->maxLength()).trimmed()
+                                                              : texto;
+        };
+        fila().setValue(municipio, cabe(municipio, lugar->municipio.trimmed()));
+        fila().setValue(provincia, cabe(provincia, lugar->provincia.trimmed()));
         if (conLocalidad)
             fila().setValue(codigo, lugar->codigoPostal.trimmed());
         refrescar();

@@ -31,6 +31,13 @@ QString limpiar(const QString& texto)
     return limpio;
 }
 
+/// The number of a personal tax number, written as it often is with dots, blanks or a hyphen between its digits
+/// and its letter: all its digits count, not only those before the first separator.
+qint64 numeroPersonal(const QString& texto)
+{
+    return leadingNumber(limpiar(texto));
+}
+
 /// A foreign resident's number: X, its digits and their letter; empty when no digits follow the X.
 QString deExtranjero(const QString& texto, Dialogos& dialogos)
 {
@@ -53,12 +60,17 @@ QString corregirNif(const QString& texto, int ancho, ClaseNif clase, Dialogos& d
             const QString extranjero = deExtranjero(texto, dialogos);
             return extranjero.isEmpty() ? extranjero : extranjero.rightJustified(ancho);
         }
-        const qint64 numero = leadingNumber(texto);
+        const qint64 numero = numeroPersonal(texto);
         if (numero == 0)
             return {};
         return conLetra(texto, numero, dialogos).rightJustified(ancho);
     }
     if (primera.isLetter()) {
+        // A foreign resident's number is a person's number, not a company code: its letter is offered when it
+        // is missing or wrong, as for any other personal number.
+        static const QRegularExpression extranjero("^X[0-9]+[A-Z]?$");
+        if (extranjero.match(limpiar(texto)).hasMatch())
+            return deExtranjero(texto, dialogos);
         const ComprobacionCif cif = comprobarCif(texto);
         if (cif.veredicto != VeredictoCif::Extranjero) {
             if (cif.veredicto == VeredictoCif::Correcto)
@@ -68,7 +80,7 @@ QString corregirNif(const QString& texto, int ancho, ClaseNif clase, Dialogos& d
         }
         return deExtranjero(texto, dialogos);
     }
-    const qint64 numero = leadingNumber(texto);
+    const qint64 numero = numeroPersonal(texto);
     if (numero == 0)
         return {};
     return conLetra(texto, numero, dialogos);

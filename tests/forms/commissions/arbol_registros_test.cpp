@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -20,6 +21,12 @@ public:
 
 protected:
     void alMostrar() override { QTimer::singleShot(0, this, &Formulario::terminar); }
+};
+
+/// A card that refuses to open, as one does for a commission that no longer exists.
+class FichaRehusada : public Formulario {
+public:
+    explicit FichaRehusada(Contexto& app) : Formulario(app) { cerrarAlAbrir(); }
 };
 
 class ArbolRegistrosTest : public ConPantallas {
@@ -368,6 +375,150 @@ TEST_F(ArbolRegistrosTest, AfterADeletionTheTreeStandsOnTheCommissionWhileItKeep
     EXPECT_EQ(aperturas.back().opcion, Accion::Nuevo);
     EXPECT_EQ(vista->currentItem(), vista->topLevelItem(0));
     EXPECT_TRUE(vista->topLevelItem(0)->isExpanded());
+}
+
+// Without a record chosen, each of Editar, Ver and Eliminar only says so; in pick mode nothing clicked, or
+// Cancelar, chooses nothing.
+TEST_F(ArbolRegistrosTest, WithoutARecordChosenTheButtonsSaySoAndPickingGivesNothing)
+{
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_borrar"}) {
+        SCOPED_TRACE(boton);
+        guion.espera("Seleccione un Documento o Informe");
+        clic(arbol->boton(boton));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    }
+    EXPECT_TRUE(aperturas.empty());
+    EXPECT_TRUE(arbol->isVisible());
+
+    for (const char* boton : {"CmdAceptar", "CmdCancelar"}) {
+        SCOPED_TRACE(boton);
+        auto eleccion = abrirArbol({"CERTIFICADO", {}, "vrcertificadoslista", true});
+        clic(eleccion->boton(boton));
+        EXPECT_FALSE(eleccion->isVisible());
+        const auto* elegido = std::any_cast<pantallas::ElegidoEnArbol>(&eleccion->resultado());
+        EXPECT_TRUE(!elegido || elegido->codigo.isEmpty());
+    }
+    // Cancelar after a record was clicked still chooses nothing.
+    auto cancelado = abrirArbol({"CERTIFICADO", {}, "vrcertificadoslista", true});
+    clicNodo(cancelado->arbol(), cancelado->nodoDe("00001")->child(0));
+    clic(cancelado->boton("CmdCancelar"));
+    const auto* elegido = std::any_cast<pantallas::ElegidoEnArbol>(&cancelado->resultado());
+    EXPECT_TRUE(!elegido || elegido->codigo.isEmpty());
+}
+
+// A card that refuses to open leaves the browser as it was: shown, on the same record, with the same tree.
+TEST_F(ArbolRegistrosTest, ACardThatRefusesToOpenLeavesTheBrowserAsItWas)
+{
+    registro.registrar(Ficha{"ficha_certificado"}, [this](Contexto& app, const Apertura& apertura) {
+        aperturas.push_back(apertura);
+        return new FichaRehusada(app);
+    });
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    QTreeWidgetItem* certificado = arbol->nodoDe("00001")->child(0);
+    clicNodo(arbol->arbol(), certificado);
+    for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_nueva"}) {
+        SCOPED_TRACE(boton);
+        clic(arbol->boton(boton));
+        EXPECT_TRUE(arbol->isVisible());
+        EXPECT_EQ(arbol->arbol()->currentItem(), certificado);
+        EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+    }
+    EXPECT_EQ(aperturas.size(), 3u);
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// Cerrar presses Aceptar: the register closes.
+TEST_F(ArbolRegistrosTest, CerrarClosesTheRegister)
+{
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001")->child(0));
+    clic(arbol->boton("cmd_salir"));
+    EXPECT_FALSE(arbol->isVisible());
+    EXPECT_TRUE(aperturas.empty());
+}
+
+// A card that hands back no code leaves the tree as it was loaded, even when a record was stored meanwhile.
+TEST_F(ArbolRegistrosTest, ANewRecordsCardThatHandsBackNoCodeLeavesTheTreeAsLoaded)
+{
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    ficha = [this](const Apertura& apertura) {
+        app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES ('00003', ?, 'Otro')",
+                       {apertura.encargo});
+        return QString();
+    };
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001"));
+    clic(arbol->boton("cmd_nueva"));
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(aperturas[0].encargo, "00001");
+    EXPECT_EQ(arbol->nodoDe("00001")->childCount(), 1);
+    EXPECT_EQ(arbol->arbol()->currentItem(), arbol->nodoDe("00001"));
+    EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+}
+
+// Opened on a code, the picker still chooses only what is clicked in it.
+TEST_F(ArbolRegistrosTest, APickerOpenedOnACodeChoosesOnlyWhatIsClicked)
+{
+    auto arbol = abrirArbol({"CERTIFICADO", "00001", "vrcertificadoslista", true});
+    clic(arbol->boton("CmdAceptar"));
+    const auto* elegido = std::any_cast<pantallas::ElegidoEnArbol>(&arbol->resultado());
+    EXPECT_TRUE(!elegido || elegido->codigo.isEmpty());
+}
+
+// Each kind's buttons open that kind's own card, with the record clicked and its commission.
+TEST_F(ArbolRegistrosTest, EachKindOpensItsOwnCard)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET documentos = (codigo = '00002'), hoja_pres = (codigo = '00002')");
+    std::vector<std::pair<std::string, Apertura>> abiertas;
+    for (const char* nombre : {"ficha_documento", "ficha_hoja_presentacion"})
+        registro.registrar(Ficha{nombre}, [&abiertas, nombre](Contexto& app, const Apertura& apertura) {
+            abiertas.emplace_back(nombre, apertura);
+            return new FichaFingida(app, apertura.codigo);
+        });
+    const struct {
+        const char* opcion;
+        const char* vista;
+        const char* ficha;
+        const char* titulo;
+    } casos[] = {
+        {"DOCUMENTO", "vrdocumentoslista", "ficha_documento", "Gestión de Documentos"},
+        {"HOJA_PRESENTACION", "vrpresentacionlista", "ficha_hoja_presentacion",
+         "Gestión de Hojas de Presentación cumplimentadas"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcion);
+        abiertas.clear();
+        auto arbol = abrirArbol({caso.opcion, {}, caso.vista});
+        EXPECT_EQ(arbol->windowTitle(), caso.titulo);
+        ASSERT_TRUE(arbol->nodoDe("00002"));
+        ASSERT_GT(arbol->nodoDe("00002")->childCount(), 0);
+        clicNodo(arbol->arbol(), arbol->nodoDe("00002")->child(0));
+        for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_borrar"})
+            clic(arbol->boton(boton));
+        ASSERT_EQ(abiertas.size(), 3u);
+        const Accion acciones[] = {Accion::Editar, Accion::Ver, Accion::Borrar};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(abiertas[i].first, caso.ficha);
+            EXPECT_EQ(abiertas[i].second.opcion, acciones[i]);
+            EXPECT_EQ(abiertas[i].second.codigo, "00001");
+            EXPECT_EQ(abiertas[i].second.encargo, "00002");
+        }
+        EXPECT_TRUE(aperturas.empty()) << "no certificate card";
+    }
+}
+
+// The picker opens at the browser's size, 500 by 390, centred on the screen, and can be maximised.
+TEST_F(ArbolRegistrosTest, ThePickerOpensAtItsSizeCentred)
+{
+    auto arbol =
+        abrirArbol({"CERTIFICADO", {}, "vrcertificadoslista", true, "Seleccionar Certificado/Informe"});
+    EXPECT_EQ(arbol->size(), QSize(500, 390));
+    const QPoint centro = arbol->screen()->availableGeometry().center();
+    EXPECT_LE((arbol->frameGeometry().center() - centro).manhattanLength(), 4);
+    EXPECT_TRUE(arbol->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 } // namespace

@@ -496,6 +496,49 @@ TEST_F(EconomicosTest, TheBandRightsTakeTheUrgencyAndTheSiteDirectionAndRefuseOt
     EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 7);
 }
 
+// Unticking the urgent visa runs the calculation again, without the surcharge; in a base currency of pesetas
+// the currency message names them too.
+TEST_F(EconomicosTest, UntickingTheUrgentVisaTakesTheSurchargeOffAndPesetasAreNamed)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 3;
+    app.ajustes._vis_moneda = "Euro";
+    app.ajustes._vis_urg = 50;
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(37, 500000, 3000, 10000, 60)");
+    app.db.execute("UPDATE encargos SET colegio = 37, cuota_i_p = 1000, cuota_vis = 0, moneda = 'Euro', "
+                   "t_interv = '11', visado_urg = 0 WHERE codigo = '00001'");
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pagina(*ficha, 3);
+        auto* urgente = qobject_cast<QAbstractButton*>(ficha->control(encargos.visado_urg)->widget());
+        ASSERT_TRUE(urgente);
+        clic(urgente);
+        ASSERT_EQ(ficha->fila()[encargos.cuota_vis], 110);
+        clic(urgente);
+        EXPECT_FALSE(ficha->fila()[encargos.visado_urg]);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 60);
+        EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+        ficha->close();
+    }
+
+    app.ajustes._monedatxt = "PTA";
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, \"decimal\") VALUES "
+                   "(3, 'Dólar', 'USD', 1, 2)");
+    app.db.execute("UPDATE encargos SET moneda = 'USD', cuota_vis = 7 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    const QString aviso =
+        "Los derechos de visado solo se facturan en EUROS o PESETAS\nCambie la moneda de trabajo";
+    guion.espera(aviso);
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, aviso);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 7);
+    EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+}
+
 // The calculators' own questions: a commission of another college is refused the quota and only warned of
 // before the fees; the premium asks whether to go on now that the complementary premium is gone, and No opens
 // nothing; a costs document that is not there is said to be missing.
@@ -675,6 +718,110 @@ TEST_F(EconomicosTest, ARateOfZeroCountsAsOneAndNoDecimalsRoundToUnits)
     EXPECT_EQ(e[encargos.moneda], "DOS");
     EXPECT_EQ(e[encargos.honorarios], 10.50_d);
     EXPECT_EQ(e[encargos.pem], 38000);
+}
+
+// With the college's visa tariffs (mode 4) the quota calculator is asked for the tariff of the college's
+// commission, on the total surface or, for urbanisations and where there is no surface, the volume; its amount
+// and its tariff are kept.
+TEST_F(EconomicosTest, TheVisaTariffCalculatorIsGivenTheCollegesTariffAndTheSurfaceOrTheVolume)
+{
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    std::vector<pantallas::PeticionCalculadora> pedidas;
+    registro.registrar(pantallas::calCip, [&pedidas](Contexto& app, const pantallas::PeticionCalculadora& p) {
+        pedidas.push_back(p);
+        return new Contesta(app,
+                            std::optional<ResultadoCalculadora>({55.50_d, "Euro", "T", p.tarifa, "Visado"}));
+    });
+    const struct {
+        const char* obra;
+        int superficie;
+        Decimal dato;
+        const char* tarifa;
+    } casos[] = {
+        {"72", 1800, 1800, "VIP-12-UR"},
+        {"92", 1800, 5400, "VIP-12-D"},
+        {"11", 0, 5400, "VIP-12"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.obra);
+        app.db.execute("UPDATE encargos SET colegio = 40, sregistro = 0, t_interv = '12', tipo_obra = ?, "
+                       "sup_total = ?, volumen = 5400, obra_ofici = 1, moneda = 'Euro', cuota_vis = 0 "
+                       "WHERE codigo = '00001'",
+                       {QString(caso.obra), caso.superficie});
+        pedidas.clear();
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "CmdVisados");
+        ASSERT_EQ(pedidas.size(), 1u);
+        const auto& p = pedidas[0];
+        EXPECT_EQ(p.encargo, "00001");
+        EXPECT_EQ(p.moneda.trimmed(), "Euro");
+        EXPECT_EQ(p.presupuesto, 1250000);
+        EXPECT_EQ(p.superficie, caso.dato);
+        EXPECT_TRUE(p.oficial);
+        EXPECT_EQ(p.tarifa, caso.tarifa);
+        EXPECT_EQ(p.participacion, 100);
+        EXPECT_EQ(p.ambito, "T");
+        EXPECT_EQ(p.colegio, 40);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 55.50_d);
+        EXPECT_EQ(ficha->fila()[encargos.tarifa_der], caso.tarifa);
+        EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+        ficha->close();
+    }
+}
+
+// The rights as a percentage of the quota: the flag of settled rights follows the amount, set above 0 and
+// cleared at 0; without a method of its own the button keeps the amount and sets the flag from it.
+TEST_F(EconomicosTest, TheRightsAsAPercentageOfTheQuotaSetTheirFlagFromTheAmount)
+{
+    app.ajustes._cip = 1;
+    app.ajustes._vis_porc = 5;
+    const struct {
+        int visados;
+        Decimal cuota;
+        Decimal derechos;
+        bool liquidado;
+    } casos[] = {{2, 1000, 50, true}, {2, 0, 0, false}, {1, 1000, 7, true}, {1, 0, 0, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.visados);
+        app.ajustes._visados = caso.visados;
+        app.db.execute(
+            "UPDATE encargos SET cuota_i_p = ?, cuota_vis = ?, der_visado = ? WHERE codigo = '00001'",
+            {caso.cuota, caso.visados == 1 ? caso.derechos : Decimal(7), !caso.liquidado});
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], caso.derechos);
+        EXPECT_EQ(bool(ficha->fila()[encargos.der_visado]), caso.liquidado);
+        ficha->close();
+    }
+}
+
+// Choosing again, from the box's list, the currency the commission is in leaves its amounts as they are, but
+// rounded to that currency's decimals.
+TEST_F(EconomicosTest, ChoosingTheSameCurrencyAgainOnlyRoundsToItsDecimals)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, \"decimal\") VALUES "
+                   "(4, 'Unidad', 'UNO', 1, 0)");
+    app.db.execute("UPDATE encargos SET moneda = 'UNO', honorarios = 10.50, primer_pag = 0.20, pem = 38000.49 "
+                   "WHERE codigo = '00002'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    pagina(*ficha, 3);
+    auto* caja = qobject_cast<QComboBox*>(ficha->control(encargos.moneda)->widget());
+    ASSERT_TRUE(caja);
+    ASSERT_EQ(caja->currentText().trimmed(), "UNO");
+    QApplication::setActiveWindow(ficha.get());
+    caja->setFocus();
+    QApplication::processEvents();
+    pulsar(Qt::Key_F4);
+    ASSERT_TRUE(caja->view()->isVisible());
+    QTest::keyClick(caja->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.moneda], "UNO");
+    EXPECT_EQ(e[encargos.honorarios], 11);
+    EXPECT_EQ(e[encargos.primer_pag], 0);
+    EXPECT_EQ(e[encargos.pem], 38000);
+    EXPECT_EQ(mostrado(*ficha, encargos.honorarios), "11");
 }
 
 // Leaving the budget recomputes the budget in thousands in the commission's unit; with no currency the box

@@ -947,5 +947,18 @@ TEST_F(ListaEncargosTest, AHeaderClickLeavesTheListOnItsFirstRow)
     EXPECT_EQ(app.encargo.titulo, "Vivienda unifamiliar");
 }
 
+// A code that no row holds, the current commission's or the one given, leaves the list on its first row.
+TEST_F(ListaEncargosTest, ACodeNoRowHoldsLeavesTheFirstRowCurrent)
+{
+    anadirEncargos();
+    app.encargo = {"00099", "Borrado en otro puesto"};
+    EXPECT_EQ(abrirLista()->codigoActual(), "00001");
+    app.encargo = {"00003", "Nave en O'Donnell"};
+    EXPECT_EQ(abrirLista({.codigo = QString("00099")})->codigoActual(), "00001");
+    EXPECT_EQ(abrirLista({.codigo = QString("00004"), .seleccion = true})->codigoActual(), "00004");
+    EXPECT_EQ(abrirLista({.seleccion = true})->codigoActual(), "00003");
+    EXPECT_EQ(app.encargo.codigo, "00003");
+}
+
 } // namespace
 } // namespace tavorix::test

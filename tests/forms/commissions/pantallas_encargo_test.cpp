@@ -4,6 +4,7 @@
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/commissions/ficha_nueva.h"
 #include "forms/commissions/generar_dec.h"
+#include "forms/commissions/lista_encargos.h"
 #include "forms/commissions/ver_encargo.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/encargos.h"
@@ -647,6 +648,102 @@ TEST_F(PantallasEncargoTest, TheLaunchersTableViewSortsByTheHeaderAndOpensTheEnt
     EXPECT_FALSE(otro->isVisible());
 }
 
+// Each of the thirteen entries, clicked in the list and accepted, opens its own card for a new record, beside
+// the other screens; only the contract is tied to the current commission.
+TEST_F(PantallasEncargoTest, EachEntryOfTheLauncherOpensItsOwnCardForANewRecord)
+{
+    struct Abierta {
+        std::string ficha;
+        Apertura apertura;
+        bool modal = true;
+    };
+    std::vector<Abierta> abiertas;
+    class Anota : public Formulario {
+    public:
+        Anota(Contexto& app, std::function<void(bool)> alVer) : Formulario(app), alVer_(std::move(alVer)) {}
+
+    protected:
+        void alMostrar() override { alVer_(window()->isModal()); }
+
+    private:
+        std::function<void(bool)> alVer_;
+    };
+    const std::pair<const char*, const char*> entradas[] = {
+        {"Encargo", "ficha_encargo"},
+        {"Factura", "ficha_factura"},
+        {"Contrato", "ficha_contrato"},
+        {"Estudio y Análisis de Proyecto", "ficha_estudio"},
+        {"Certificado", "ficha_certificado"},
+        {"Documento", "ficha_documento"},
+        {"Estadistica Final Obra", "ficha_finalobra"},
+        {"Hoja de Presentación", "ficha_hoja_presentacion"},
+        {"Cliente", "ficha_cliente"},
+        {"Tecnico y/o Colaborador", "ficha_tecnico"},
+        {"Arquitecto Técnico", "ficha_colegiado"},
+        {"Sociedad Profesional", "ficha_sociedad"},
+        {"Constructor Subcontratista", "ficha_contrata"},
+    };
+    for (const auto& [titulo, nombre] : entradas) {
+        const std::string ficha = nombre;
+        registro.registrar(Ficha{nombre}, [&abiertas, ficha](Contexto& app, const Apertura& apertura) {
+            abiertas.push_back({ficha, apertura});
+            const size_t esta = abiertas.size() - 1;
+            return new Anota(app, [&abiertas, esta](bool modal) { abiertas[esta].modal = modal; });
+        });
+    }
+    app.encargo = {"00002", "Reforma"};
+    for (const auto& [titulo, nombre] : entradas) {
+        SCOPED_TRACE(titulo);
+        abiertas.clear();
+        auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
+        auto* lista = lanzador->findChild<QAbstractItemView*>("ListView1");
+        const auto entrada =
+            lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, titulo, 1, Qt::MatchExactly);
+        ASSERT_EQ(entrada.size(), 1);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(entrada[0]).center());
+        clic(lanzador->findChild<QPushButton*>("CmdAceptar"));
+        QApplication::processEvents();
+        ASSERT_EQ(abiertas.size(), 1u);
+        EXPECT_EQ(abiertas[0].ficha, nombre);
+        EXPECT_EQ(abiertas[0].apertura.opcion, Accion::Nuevo);
+        EXPECT_EQ(abiertas[0].apertura.encargo, std::string(nombre) == "ficha_contrato" ? "00002" : "");
+        EXPECT_FALSE(abiertas[0].modal);
+        EXPECT_FALSE(lanzador->isVisible());
+        for (QWidget* ventana : QApplication::topLevelWidgets())
+            if (dynamic_cast<Anota*>(ventana))
+                ventana->deleteLater();
+        QApplication::processEvents();
+    }
+}
+
+// Cancelar and the close box, even with an entry chosen, close the launcher and open nothing.
+TEST_F(PantallasEncargoTest, TheLauncherCancelledOpensNothing)
+{
+    bool abierta = false;
+    registro.registrar(Ficha{"ficha_cliente"}, [&abierta](Contexto& app, const Apertura&) {
+        abierta = true;
+        return new Formulario(app);
+    });
+    const std::pair<const char*, std::function<void(FichaNueva&)>> formas[] = {
+        {"Cancelar", [](FichaNueva& l) { clic(l.findChild<QPushButton*>("CmdCancelar")); }},
+        {"close box", [](FichaNueva& l) { l.close(); }},
+        {"Esc", [](FichaNueva&) { pulsar(Qt::Key_Escape); }},
+    };
+    for (const auto& [como, cerrar] : formas) {
+        SCOPED_TRACE(como);
+        auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
+        auto* lista = lanzador->findChild<QAbstractItemView*>("ListView1");
+        const auto cliente =
+            lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, "Cliente", 1, Qt::MatchExactly);
+        ASSERT_EQ(cliente.size(), 1);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(cliente[0]).center());
+        cerrar(*lanzador);
+        QApplication::processEvents();
+        EXPECT_FALSE(lanzador->isVisible());
+        EXPECT_FALSE(abierta);
+    }
+}
+
 TEST_F(PantallasEncargoTest, TheLauncherGivesTheFocusBackToItsListWheneverItIsActivated)
 {
     auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
@@ -809,6 +906,131 @@ TEST_F(DesdeMenuTest, ASecondDecExportRewritesTheFileAndTheOneStoredText)
     EXPECT_TRUE(contenido.contains("Reforma y ampliaci")) << contenido.left(300).toStdString();
     const QString guardado = app.db.scalar("SELECT texto FROM dec WHERE cod_expte = '00002'").toText();
     EXPECT_EQ(guardado.toLatin1(), contenido.chopped(2));
+}
+
+// The file is overwritten on every export, also when the commission has not changed since the last one: its
+// date tells the user when it was written.
+TEST_F(DesdeMenuTest, AnExportOfAnUnchangedCommissionWritesTheFileAnew)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QDir().mkpath(carpetaDecPorDefecto(app.carpetas));
+    const QString archivo = carpetaDecPorDefecto(app.carpetas) + "/370120400002.dec";
+    const auto exportar = [&] {
+        elegirDelMenu("Documentos/Generar fichero de exportación DEC");
+        auto* dialogo = abierta<GenerarDec>();
+        ASSERT_TRUE(dialogo);
+        guion.espera("Se ha grabado con éxito el fichero 370120400002.dec");
+        clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+    };
+    exportar();
+    const QByteArray primero = [&] {
+        QFile f(archivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(primero.isEmpty());
+    const QDateTime antes = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile viejo(archivo);
+        ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(viejo.setFileTime(antes, QFileDevice::FileModificationTime));
+    }
+    exportar();
+    EXPECT_GT(QFileInfo(archivo).lastModified(), antes.addDays(1)) << "written anew";
+    QFile fichero(archivo);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichero.readAll(), primero);
+    EXPECT_EQ(app.db.count(tavorix::dec), 1);
+}
+
+// A builder and a technician started from the toolbar's launcher: each card opens inside the main window on a
+// new record, with the keyboard in its name, and stores what is typed under the next code.
+TEST_F(DesdeMenuTest, ABuilderAndATechnicianStartedFromTheLauncherAreTypedAndStored)
+{
+    entradaDelMenu("Archivo/Nuevo...");
+    auto* nuevo = qobject_cast<QToolButton*>(
+        ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdNuevo")));
+    ASSERT_TRUE(nuevo);
+    const struct {
+        const char* entrada;
+        const char* titulo;
+        const char* nombre;
+        const char* pregunta;
+        const char* tabla;
+        const char* columna;
+    } casos[] = {
+        {"Constructor Subcontratista", "Datos del Constructor  [Nuevo]", "c_nombre",
+         "El NIF/CIF del Constructor/Subcontratista está vacio\nDesea introducir dicho NIF/CIF ?", "contrata",
+         "c_nombre"},
+        {"Tecnico y/o Colaborador", "Datos del Técnico  [Nuevo]", "nombre",
+         "El NIF/CIF del Técnico está vacio\nDesea introducir dicho  NIF/CIF ?", "tecnicos", "nombre"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        const QString siguiente = QString("%1").arg(
+            app.db.scalar(QString("SELECT max(codigo) FROM %1").arg(caso.tabla)).toText().toInt() + 1, 5, 10,
+            QChar('0'));
+        alAbrirse([&](QWidget& lanzador) {
+            auto* lista = lanzador.findChild<QAbstractItemView*>("ListView1");
+            ASSERT_TRUE(lista);
+            const QModelIndexList entrada = lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole,
+                                                                  caso.entrada, 1, Qt::MatchExactly);
+            ASSERT_EQ(entrada.size(), 1);
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(entrada[0]).center());
+            clic(lanzador.findChild<QPushButton*>("CmdAceptar"));
+        });
+        clic(nuevo);
+        QApplication::processEvents();
+        Formulario* ficha = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* f = qobject_cast<Formulario*>(widget);
+                f && f->isVisible() && f->windowTitle() == caso.titulo)
+                ficha = f;
+        ASSERT_TRUE(ficha);
+        EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(ficha->parentWidget()));
+        ASSERT_TRUE(ficha->focusWidget());
+        EXPECT_EQ(ficha->focusWidget()->objectName(), caso.nombre);
+        QApplication::setActiveWindow(ventana.get());
+        ficha->focusWidget()->setFocus();
+        teclear("Hermanos Peña");
+        guion.espera(caso.pregunta, Respuesta::No);
+        clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.db
+                      .scalar(QString("SELECT %1 FROM %2 WHERE codigo = ?").arg(caso.columna, caso.tabla),
+                              {siguiente})
+                      .toText(),
+                  "Hermanos Peña");
+        QApplication::processEvents();
+    }
+}
+
+// The commission chosen in the register is the one the DEC dialog offers next, named in its file, and the one
+// its file is written for.
+TEST_F(DesdeMenuTest, TheCommissionChosenInTheRegisterIsTheOneExportedToTheDecFile)
+{
+    app.encargo = {"00001", "Edificio"};
+    alAbrirse([](QWidget& ventana) {
+        auto& lista = dynamic_cast<ListaEncargos&>(ventana);
+        clicCelda(lista.rejilla(), 1);
+        clic(lista.boton("CmdAceptar"));
+    });
+    elegirDelMenu("Archivo/Abrir...");
+    QApplication::processEvents();
+    ASSERT_EQ(app.encargo.codigo, "00002");
+
+    QDir().mkpath(carpetaDecPorDefecto(app.carpetas));
+    elegirDelMenu("Documentos/Generar fichero de exportación DEC");
+    auto* dialogo = abierta<GenerarDec>();
+    ASSERT_TRUE(dialogo);
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TextoDato")->text(), "00002");
+    EXPECT_TRUE(
+        dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará: 370120400002.DEC"));
+    guion.espera("Se ha grabado con éxito el fichero 370120400002.dec");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFile::exists(carpetaDecPorDefecto(app.carpetas) + "/370120400002.dec"));
+    EXPECT_EQ(app.db.scalar("SELECT cod_expte FROM dec").toText(), "00002");
 }
 
 } // namespace

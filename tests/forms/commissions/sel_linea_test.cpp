@@ -1,4 +1,5 @@
 #include "clases/lista.h"
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/participantes.h"
 #include "forms/commissions/sel_linea.h"
 #include "support/pantallas/pantallas.h"
@@ -351,6 +352,315 @@ TEST_F(SelLineaTest, ANewPartnerOfAnotherKindKeepsHisShareAndPostAndTheSearchEnd
     EXPECT_FALSE(socio->apa);
     EXPECT_EQ(socio->porcentaje, 25);
     EXPECT_EQ(socio->cargo.trimmed(), "Vocal");
+}
+
+// A code that the search list hands back and that the picker's own view then misses is told as a failed
+// search, and the person given at opening comes back; each picker asks the list for its own kind and view.
+TEST_F(SelLineaTest, ACodeTheSearchHandsBackAndTheViewMissesBringsBackThePersonGivenAtOpening)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC,
+                       [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return new Contesta(app, QString("00099"));
+                       });
+    const struct {
+        const char* opcion;
+        const char* aviso;
+        const char* vista;
+        const char* nombre;
+    } casos[] = {
+        {"CLIENTE", "CLIENTE no encontrado", "vrclienteslista", "Promociones Peñalba, S.L."},
+        {"COLEGIADO", "Arquitecto Técnico no encontrado", "vrpersonallista", "Begoña"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcion);
+        pedidas.clear();
+        guion.mensajes.clear();
+        auto selector = abrirLinea({.opcion = caso.opcion, .codigo = "00001", .porcentaje = 40});
+        guion.espera(caso.aviso);
+        clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Busqueda");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        ASSERT_EQ(pedidas.size(), 1u);
+        EXPECT_EQ(pedidas[0].opcion, caso.opcion);
+        EXPECT_EQ(pedidas[0].codigo.value_or(""), "00001");
+        EXPECT_EQ(pedidas[0].tabla.toLower(), caso.vista);
+        EXPECT_FALSE(pedidas[0].seleccion);
+        EXPECT_TRUE(selector->isVisible());
+        EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), caso.nombre);
+        EXPECT_EQ(selector->focusWidget(), selector->findChild<QWidget*>("nPorc"));
+        const auto elegida = aceptar(*selector);
+        ASSERT_TRUE(elegida);
+        EXPECT_EQ(elegida->codigo, "00001");
+        EXPECT_EQ(elegida->porcentaje, 40);
+    }
+
+    // The partner picker: the code shown goes back to the one given, and Aceptar is next.
+    pedidas.clear();
+    auto socio = abrir(pantallas::selSocio, {.codigo = "00001", .porcentaje = 60});
+    guion.espera("Socio no encontrado");
+    clic(socio->findChild<QAbstractButton*>("CmdLocate"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Busqueda");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "COLEGIADO");
+    EXPECT_EQ(pedidas[0].codigo.value_or(""), "00001");
+    EXPECT_EQ(pedidas[0].tabla.toLower(), "vrpersonallista");
+    EXPECT_EQ(socio->focusWidget(), socio->findChild<QWidget*>("Cmdaceptar1"));
+    clic(socio->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto elegido = std::any_cast<std::optional<pantallas::SocioElegido>>(socio->resultado());
+    ASSERT_TRUE(elegido);
+    EXPECT_EQ(elegido->codigo, "00001");
+}
+
+// The company of the member: a search loads the company's name, its representative as the title and its
+// college; the share stays read-only.
+TEST_F(SelLineaTest, ACompanyFoundInTheSearchBringsItsRepresentativeAsTitle)
+{
+    app.db.execute("INSERT INTO soc_prof (codigo, cod_col, soc_nombre, cod_apa) VALUES "
+                   "('00002', 5, 'Estudio Tormes, S.L.P.', '00002')");
+    pantallas::PeticionDirectorio pedida;
+    registro.registrar(pantallas::buscarC,
+                       [&pedida](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedida = peticion;
+                           return new Contesta(app, QString("00002"));
+                       });
+    auto selector = abrirLinea({.opcion = "SOCIEDAD", .codigo = "00001", .colegiado = 1204});
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Núñez y Ortega, S.L.P.");
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    EXPECT_EQ(pedida.opcion, "SOCIEDAD");
+    EXPECT_EQ(pedida.tabla.toLower(), "vrsoc_proflista");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Estudio Tormes, S.L.P.");
+    const auto elegida = aceptar(*selector);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00002");
+    EXPECT_EQ(elegida->nombre.trimmed(), "Estudio Tormes, S.L.P.");
+    EXPECT_EQ(elegida->titulo.trimmed(), "00002");
+    EXPECT_EQ(elegida->codCol, 5);
+    EXPECT_EQ(elegida->colegiado, 1204);
+    EXPECT_EQ(elegida->porcentaje, 100);
+}
+
+// Back to "Arquitecto Técnico", the representative's box can be ticked again, and starts unticked.
+TEST_F(SelLineaTest, ThePartnerPickersRepresentativeComesBackUntickedWithTheMemberKind)
+{
+    registro.registrar(pantallas::buscarC,
+                       [](Contexto& app, const pantallas::PeticionDirectorio&) -> Formulario* {
+                           return new Contesta(app, QString());
+                       });
+    auto selector = abrir(pantallas::selSocio, {.codigo = "00001", .representante = true});
+    auto* representante = selector->findChild<QCheckBox*>("CheckRepresentante");
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(clase->currentIndex(), 1);
+    EXPECT_FALSE(representante->isEnabled());
+    EXPECT_FALSE(representante->isChecked());
+    clase->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(clase->currentIndex(), 0);
+    EXPECT_TRUE(representante->isEnabled());
+    EXPECT_FALSE(representante->isChecked());
+    EXPECT_TRUE(selector->isVisible());
+}
+
+// The members' box only says where the next search looks: ticked without a search, the technician shown is
+// handed back as one of the technicians; a member found as technician keeps the college code of the line.
+TEST_F(SelLineaTest, TheMembersBoxCountsOnlyForTheNextSearchAndTheMemberFoundKeepsTheLinesCollege)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC,
+                       [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return new Contesta(app, QString("00002"));
+                       });
+    auto marcado = abrirLinea({.opcion = "TECNICO", .codigo = "00001", .colegio = 5});
+    clic(marcado->findChild<QAbstractButton*>("TablaApas"));
+    auto elegida = aceptar(*marcado);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->nombre.trimmed(), "Lucía Sáez Montero");
+    EXPECT_FALSE(elegida->tablaApas);
+    EXPECT_EQ(elegida->colegiado, 3310);
+
+    auto tecnico = abrirLinea({.opcion = "TECNICO", .codigo = "00001", .colegio = 5});
+    clic(tecnico->findChild<QAbstractButton*>("TablaApas"));
+    clic(tecnico->findChild<QAbstractButton*>("CmdLocate"));
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "COLEGIADO");
+    EXPECT_EQ(pedidas[0].tabla.toLower(), "vrpersonallista");
+    EXPECT_EQ(pedidas[0].codigo.value_or(""), "00001");
+    elegida = aceptar(*tecnico);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00002");
+    EXPECT_EQ(elegida->nombre.trimmed(), "Andrés Ortega Peña");
+    EXPECT_TRUE(elegida->tablaApas);
+    EXPECT_EQ(elegida->colegiado, 1377);
+    EXPECT_EQ(elegida->codCol, 5) << "a search leaves the college code as it was";
+}
+
+// A member partner without a company is nobody: the search lists nobody, and cancelling it gives up the picker.
+TEST_F(SelLineaTest, AMemberPartnerWithoutACompanyFindsNobody)
+{
+    auto selector = abrirLinea({.opcion = "APA_SOCIEDAD", .codigo = "*"});
+    EXPECT_TRUE(guion.mensajes.empty());
+    int filas = -1;
+    alAbrirse([&filas](QWidget& lista) {
+        filas = lista.findChild<QAbstractItemView*>("Grid1")->model()->rowCount();
+        pulsar(Qt::Key_Escape);
+    });
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    EXPECT_EQ(filas, 0);
+    EXPECT_FALSE(selector->isVisible());
+    EXPECT_FALSE(std::any_cast<std::optional<ParticipanteElegido>>(&selector->resultado()));
+}
+
+// A partner whose kind is changed is sought among the partners of the new kind, from the code he had.
+TEST_F(SelLineaTest, APartnerOfAnotherKindIsSoughtFromTheCodeShownBefore)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC,
+                       [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return new Contesta(app, QString());
+                       });
+    auto selector = abrir(pantallas::selSocio, {.codigo = "00002", .porcentaje = 40, .cargo = "Socio"});
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "SOCIO");
+    EXPECT_EQ(pedidas[0].codigo.value_or(""), "00002");
+    EXPECT_EQ(pedidas[0].tabla.toLower(), "vrotrossoclista");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cCargo")->text().trimmed(), "");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "");
+}
+
+// The role is asked for only while someone is shown: a new line left without a person or a role closes
+// quietly, handing back nobody.
+TEST_F(SelLineaTest, ANewTechnicianLineWithNobodyShownNeedsNoRole)
+{
+    auto selector = abrirLinea({.opcion = "TECNICO", .codigo = "*", .tipoFuncion = "P"}, true);
+    auto* funciones = selector->findChild<QComboBox*>("ComboCometido");
+    QApplication::setActiveWindow(selector.get());
+    funciones->lineEdit()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+    const auto elegida = aceptar(*selector);
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(selector->isVisible());
+    EXPECT_TRUE(!elegida || elegida->codigo.trimmed().isEmpty());
+}
+
+// A partner who is not a member, made while picking him: the partner picker's search lists the other partners,
+// its Nuevo opens the partner's card, the list stands on the partner stored, and the picker hands him back.
+TEST_F(SelLineaTest, APartnerMadeWhilePickingHimIsHandedBack)
+{
+    auto selector = abrir(pantallas::selSocio, {.codigo = "", .porcentaje = 30, .cargo = "Vocal"});
+    QString enLaLista;
+    alAbrirse([&enLaLista](QWidget& ventana) {
+        auto& lista = dynamic_cast<FormLista&>(ventana);
+        alAbrirse([](QWidget& tarjeta) {
+            EXPECT_EQ(tarjeta.windowTitle(), "Datos del Socio  [Nuevo]");
+            for (const char* texto : {"Marta", "Gil", "Soto"}) {
+                teclear(texto);
+                pulsar(Qt::Key_Tab);
+            }
+            clic(tarjeta.findChild<QAbstractButton*>("Cmdaceptar1"));
+        });
+        clic(lista.boton("cmd_nueva"));
+        enLaLista = lista.codigoActual();
+        aceptarLista(lista);
+    });
+    guion.espera("El NIF del Socio está vacio\nDesea introducir dicho NIF ?", Respuesta::No);
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(enLaLista, "00001");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Marta");
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto socio = std::any_cast<std::optional<pantallas::SocioElegido>>(selector->resultado());
+    ASSERT_TRUE(socio);
+    EXPECT_EQ(socio->codigo, "00001");
+    EXPECT_EQ(socio->apellido2.trimmed(), "Soto");
+    EXPECT_FALSE(socio->apa);
+    EXPECT_EQ(socio->porcentaje, 30);
+    EXPECT_EQ(socio->colegiado, 0);
+    EXPECT_FALSE(socio->representante);
+    EXPECT_FALSE(socio->musaat);
+}
+
+// A partner who is not a member is read from his own table, never represents the company, whatever the caller
+// passed, and has no member number and no insurance.
+TEST_F(SelLineaTest, APartnerWhoIsNoMemberNeverRepresentsTheCompany)
+{
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, cod_col, colegio) VALUES "
+                   "('00001', 'Marta', 'Gil', 'Soto', 45, 'TOLEDO')");
+    auto selector =
+        abrir(pantallas::selSocio,
+              {.codigo = "00001", .porcentaje = 20, .cargo = "Vocal", .apa = false, .representante = true});
+    auto* representante = selector->findChild<QCheckBox*>("CheckRepresentante");
+    EXPECT_FALSE(representante->isEnabled());
+    EXPECT_FALSE(representante->isChecked());
+    EXPECT_EQ(selector->findChild<QComboBox*>("ComboTipoSocio")->currentText(), "Socio no Colegiado");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Marta");
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto socio = std::any_cast<std::optional<pantallas::SocioElegido>>(selector->resultado());
+    ASSERT_TRUE(socio);
+    EXPECT_EQ(socio->codigo, "00001");
+    EXPECT_FALSE(socio->apa);
+    EXPECT_FALSE(socio->representante);
+    EXPECT_FALSE(socio->musaat);
+    EXPECT_EQ(socio->colegiado, 0);
+    EXPECT_EQ(socio->codCol, 45);
+    EXPECT_EQ(socio->colegio.trimmed(), "TOLEDO");
+    EXPECT_EQ(socio->porcentaje, 20);
+    EXPECT_EQ(socio->cargo.trimmed(), "Vocal");
+}
+
+// A member partner of the company is picked in the members' layout: caption, surnames, share and the search's
+// words are a member's.
+TEST_F(SelLineaTest, AMemberPartnerIsPickedInTheMembersLayout)
+{
+    auto selector =
+        abrirLinea({.opcion = "APA_SOCIEDAD", .codigo = "00002", .porcentaje = 40, .sociedad = "00001"});
+    EXPECT_EQ(selector->windowTitle(), "Seleccionar Arquitecto Técnico");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Andrés");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cApellido1")->text(), "Ortega");
+    EXPECT_TRUE(selector->findChild<QWidget*>("capellido2")->isVisible());
+    EXPECT_TRUE(selector->findChild<QWidget*>("nPorc")->isVisible());
+    EXPECT_FALSE(selector->findChild<QWidget*>("cTitulo")->isVisible());
+    EXPECT_FALSE(selector->findChild<QWidget*>("TablaApas")->isVisible());
+    auto* buscar = selector->findChild<QAbstractButton*>("CmdLocate");
+    EXPECT_EQ(buscar->toolTip(), "Buscar Arquitecto Técnico");
+    EXPECT_EQ(buscar->statusTip(), "Buscar en el archivo de Arquitectos Técnicos");
+
+    pantallas::PeticionDirectorio pedida;
+    registro.registrar(pantallas::buscarC,
+                       [&pedida](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedida = peticion;
+                           return new Contesta(app, QString("00001"));
+                       });
+    clic(buscar);
+    EXPECT_EQ(pedida.opcion, "APA_SOCIEDAD");
+    EXPECT_EQ(pedida.tabla.toLower(), "vrsoc_apalista");
+    EXPECT_EQ(pedida.sociedad, "00001");
+    EXPECT_EQ(pedida.codigo.value_or(""), "00002");
+    const auto elegida = aceptar(*selector);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->codigo, "00001");
+    EXPECT_EQ(elegida->nombre.trimmed(), "Begoña");
+    EXPECT_EQ(elegida->colegiado, 1204);
+    EXPECT_TRUE(elegida->musaat);
+    EXPECT_TRUE(elegida->titulo.trimmed().isEmpty());
 }
 
 } // namespace

@@ -152,5 +152,27 @@ TEST_F(BuscarCpTest, ChoosingAnotherLocalityShowsItsCodeAndASiteWithoutMunicipal
     EXPECT_EQ(elegido->codigoMusaat, "    ");
 }
 
+// The locality is sought as the very text typed: characters that patterns give a meaning to match only
+// themselves, and the case counts.
+TEST_F(BuscarCpTest, TheLocalityIsSoughtAsTheVeryTextTyped)
+{
+    for (const char* escrito : {"alb_", "a%b", "%", "_"}) {
+        SCOPED_TRACE(escrito);
+        auto dialogo = buscar({"", escrito});
+        EXPECT_EQ(dialogo->localidades()->count(), 1);
+        EXPECT_EQ(dialogo->localidades()->currentText(), " ?");
+        EXPECT_EQ(dialogo->provincia()->text(), " ?");
+    }
+    app.db.execute("INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES "
+                   "('37', '37900', 'VILLA_100%', ''), ('37', '37901', 'Villamayor de abajo', '')");
+    auto dialogo = buscar({"", "_100%"});
+    ASSERT_EQ(dialogo->localidades()->count(), 1);
+    EXPECT_TRUE(dialogo->localidades()->currentText().startsWith("VILLA_100%"));
+    // Upper-cased, the text finds only the names stored in capitals.
+    auto mayusculas = buscar({"", "villamayor"});
+    ASSERT_EQ(mayusculas->localidades()->count(), 1);
+    EXPECT_TRUE(mayusculas->localidades()->currentText().startsWith("VILLAMAYOR  "));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -1,14 +1,17 @@
+#include "clases/ficha.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/directory/buscar_directorio.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +110,40 @@ TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndAceptarHandsBackIts
 }
 
 // "%" stands for any run of characters and "_" for any one, as the search has always taken them.
+// The professional colleges are listed by their type's code and by name within a type, not by code; a new
+// college made from the list takes its place in that order and the list stands on it.
+TEST_F(BuscarDirectorioTest, TheCollegesAreListedByTypeAndNameAndANewOneTakesItsPlace)
+{
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES "
+                   "('00001', 'IT', 'Colegio de Ingenieros Técnicos'), ('00002', 'AS', 'Zona Norte'), "
+                   "('00003', 'AT', 'Aparejadores'), ('00004', 'AS', 'Ávila')");
+    auto lista = abrirLista({"COL_PROFESIONAL", {}, "vrcol_profesionaleslista"});
+    const auto codigos = [&] {
+        QStringList todos;
+        for (int fila = 0; fila < lista->rejilla()->model()->rowCount(); ++fila)
+            todos << lista->rejilla()->model()->index(fila, 0).data().toString().trimmed();
+        return todos;
+    };
+    EXPECT_EQ(codigos(), QStringList({"00004", "00002", "00003", "00001"}));
+
+    alAbrirse([](QWidget& tarjeta) {
+        auto* nueva = dynamic_cast<FormPlantilla*>(&tarjeta);
+        ASSERT_TRUE(nueva);
+        auto* tipo = qobject_cast<QComboBox*>(nueva->control(col_prof.tipo)->widget());
+        tipo->setFocus();
+        tipo->setCurrentIndex(tipo->findText("Arquitectos"));
+        nueva->control(col_prof.c_nombre)->widget()->setFocus();
+        teclear("Colegio de Arquitectos");
+        pulsar(Qt::Key_Tab);
+        clic(nueva->boton("Cmdaceptar1"));
+    });
+    clic(lista->boton("cmd_nueva"));
+    EXPECT_EQ(app.db.find(col_prof.codigo, "00005").value()[col_prof.tipo], "AS");
+    EXPECT_EQ(codigos(), QStringList({"00004", "00005", "00002", "00003", "00001"}));
+    EXPECT_EQ(lista->codigoActual(), "00005");
+}
+
 TEST_F(BuscarDirectorioTest, PercentAndUnderscoreAreWildcardsOfTheSearch)
 {
     auto lista = abrirLista({"CLIENTE"});

@@ -392,5 +392,110 @@ TEST_F(FichaClienteTest, TheCloseBoxHandsBackNothingAndSalirTheCodeShown)
     }
 }
 
+// Validar stores a new client and keeps his card open on him: what is changed afterwards and accepted goes to
+// the same row, under the same code, and no second client is made.
+TEST_F(FichaClienteTest, AClientValidatedAndThenAcceptedIsStoredOnce)
+{
+    const qint64 antes = app.db.count(clientes);
+    auto ficha = abrirCliente(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    teclear("Hermanos Sánchez");
+    guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(clientes), antes + 1);
+    EXPECT_EQ(caja(*ficha, clientes.codigo), "00004");
+
+    QApplication::setActiveWindow(ficha.get());
+    ficha->control(clientes.p_nombre)->widget()->setFocus();
+    pulsar(Qt::Key_End);
+    teclear(", C.B.");
+    guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00004");
+    EXPECT_EQ(app.db.count(clientes), antes + 1);
+    EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Hermanos Sánchez, C.B.");
+}
+
+// The client's own tax number: a foreigner's number keeps its X in front and gets its letter, aligned to the
+// left; any other letter in front makes it a company's code, which is tested as one and only warned about.
+TEST_F(FichaClienteTest, TheClientsOwnNumberTakesAForeignersLetterAndTestsOtherLettersAsACompany)
+{
+    auto ficha = abrirCliente(Accion::Editar, "00001");
+    QWidget* nif = ficha->control(clientes.p_nif)->widget();
+    const auto escribir = [&](const QString& texto) {
+        QApplication::setActiveWindow(ficha.get());
+        nif->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+        return caja(*ficha, clientes.p_nif);
+    };
+    // 1234567 = 23 x 53676 + 19, and the letter of 19 is L.
+    guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si);
+    EXPECT_EQ(escribir("X1234567"), "X1234567L");
+    ASSERT_TRUE(guion.cumplido());
+    // 45678901 = 23 x 1986039 + 4, and the letter of 4 is G.
+    guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si);
+    EXPECT_EQ(escribir("45678901"), "45678901G");
+    ASSERT_TRUE(guion.cumplido());
+
+    guion.mensajes.clear();
+    guion.espera("La letra introducida no corresponde a un CIF");
+    EXPECT_EQ(escribir("Y1234567L"), "Y1234567L");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Validar CIF");
+}
+
+// A web address that already holds "www.", in capitals or not, is kept as typed.
+TEST_F(FichaClienteTest, AWebAddressWithItsWwwInAnyCaseIsKept)
+{
+    auto ficha = abrirCliente(Accion::Editar, "00002");
+    QApplication::setActiveWindow(ficha.get());
+    for (const char* escrito : {"WWW.Alvarez.es", "Www.alvarez.es", "alvarez.es/www.obra"}) {
+        SCOPED_TRACE(escrito);
+        ficha->control(clientes.web)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(escrito);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(caja(*ficha, clientes.web), escrito);
+    }
+}
+
+// A personal number typed with the dots and hyphen it is often written with is still the whole number: its
+// letter is checked against all its digits, not against those before the first dot.
+TEST_F(FichaClienteTest, APersonalNumberTypedWithDotsIsReadWhole)
+{
+    auto ficha = abrirCliente(Accion::Editar, "00001");
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const auto escribir = [&](const FieldBase& campo, const QString& texto) {
+        QWidget* caja = ficha->control(campo)->widget();
+        for (int n = 0; n < paginas->count(); ++n)
+            if (paginas->widget(n)->isAncestorOf(caja))
+                paginas->setCurrentIndex(n);
+        QApplication::setActiveWindow(ficha.get());
+        caja->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(texto);
+        pulsar(Qt::Key_Tab);
+        return ficha->control(campo)->valor().toText();
+    };
+    // 2345678 = 23 x 101986, and the letter of 0 is T.
+    EXPECT_EQ(escribir(clientes.p_nif, "2.345.678T"), "2345678T");
+    EXPECT_EQ(escribir(clientes.r_nif, "2.345.678t"), "  2345678T");
+    EXPECT_EQ(escribir(clientes.r_nif, "2 345 678T"), "  2345678T");
+    EXPECT_TRUE(guion.mensajes.empty());
+    // 12345678 = 23 x 536768 + 14, and the letter of 14 is Z.
+    guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si)
+        .espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si);
+    EXPECT_EQ(escribir(clientes.p_nif, "12.345.678"), "12345678Z");
+    EXPECT_EQ(escribir(clientes.r_nif, "12.345.678"), " 12345678Z");
+    EXPECT_TRUE(guion.cumplido());
+}
+
 } // namespace
 } // namespace tavorix::test

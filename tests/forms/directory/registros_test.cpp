@@ -117,6 +117,30 @@ TEST_F(RegistrosTest, AProfessionalCollegeIsNumberedByTheProgramAndItsNameKeptOn
     EXPECT_EQ(nombre->toPlainText().size(), col_prof.c_nombre.width());
 }
 
+// Adding a professional college in the register: the code box proposes the next code and, numbered by the
+// program, hands the keyboard on to the type of college, which opens for the new row and closes after it.
+TEST_F(RegistrosTest, AnAddedProfessionalCollegeStartsOnItsType)
+{
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00001', 'AS', 'Arquitectos')");
+    auto registroCol = abrirRegistro<ColProfesionales>(pantallas::colProfesionales);
+    ASSERT_TRUE(registroCol);
+    QWidget* tipo = registroCol->control(col_prof.tipo)->widget();
+    EXPECT_FALSE(tipo->isEnabled());
+    QApplication::setActiveWindow(registroCol.get());
+    clic(registroCol->boton("cmdAdd"));
+    QApplication::processEvents();
+    EXPECT_TRUE(tipo->isEnabled());
+    EXPECT_EQ(enfocado(), "tipo");
+    clic(registroCol->boton("cmdEdit"));
+    EXPECT_FALSE(registroCol->editable());
+    EXPECT_FALSE(tipo->isEnabled());
+
+    clic(registroCol->boton("cmdEdit"));
+    EXPECT_TRUE(tipo->isEnabled());
+    EXPECT_FALSE(registroCol->control(col_prof.codigo)->widget()->isEnabled());
+}
+
 TEST_F(RegistrosTest, AProfessionalCollegeLeftForTheListIsAskedAboutAndTheCardNamesANewOneAsNew)
 {
     app.ajustes._vistamaps = true;

@@ -208,6 +208,53 @@ TEST_F(TareasTest, ALongLocalityFromThePostalCodeSearchIsCutToTheClientsFields)
     EXPECT_EQ(guardado[clientes.p_provi], "Provincia de nombre");
 }
 
+// On the technician's card the town found for a postal code is cut to what its boxes take, twenty characters,
+// and what is stored is what the card shows.
+TEST_F(TareasTest, ALongLocalityFromThePostalCodeSearchIsCutToTheTechniciansFields)
+{
+    soloEstosCodigos("('37', 'Provincia de nombre muy largo y más')",
+                     "('37', '37185', 'VILLAMAYOR DE LA ARMUÑA DEL CAMPO CHARRO', '0354')");
+    auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    escribir(*ficha, tecnicos.cp, "37185");
+    // The card's own town is not among the code's: the user chooses the one listed.
+    alAbrirse([](QWidget& dialogo) {
+        auto* lista = dialogo.findChild<QComboBox*>();
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->currentIndex(), -1);
+        lista->setFocus();
+        pulsar(Qt::Key_Down);
+        clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    });
+    clic(ficha->findChild<QToolButton*>("botoncp_cp"));
+    const QString localidad = ficha->control(tecnicos.localidad)->valor().toText();
+    const QString provincia = ficha->control(tecnicos.provincia)->valor().toText();
+    EXPECT_EQ(localidad, "VILLAMAYOR DE LA ARM");
+    EXPECT_EQ(provincia, "Provincia de nombre");
+    EXPECT_EQ(ficha->control(tecnicos.cp)->valor().toText(), "37185");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardado = app.db.find(tecnicos.codigo, "00001").value();
+    EXPECT_EQ(guardado[tecnicos.localidad], localidad);
+    EXPECT_EQ(guardado[tecnicos.provincia], provincia);
+    EXPECT_EQ(guardado[tecnicos.cp], "37185");
+}
+
+// The partner's town box takes twenty of the twenty-five characters his record keeps: a longer town found for
+// his postal code is stored as the box shows it.
+TEST_F(TareasTest, APartnersTownFromThePostalCodeSearchIsStoredAsHisCardShowsIt)
+{
+    soloEstosCodigos("('37', 'Salamanca')", "('37', '37185', 'VILLAMAYOR DE LA ARMUÑA', '0354')");
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif, cod_postal) VALUES "
+                   "('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X', '37185')");
+    auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
+    clic(ficha->findChild<QToolButton*>("botoncp_cod_postal"));
+    EXPECT_EQ(ficha->control(otrossoc.localidad)->valor().toText(), "VILLAMAYOR DE LA ARM");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(otrossoc.codigo, "00001").value()[otrossoc.localidad], "VILLAMAYOR DE LA ARM");
+}
+
 // A non-member partner typed in whole: the checks say what is missing, the postal-code button and the college
 // box fill his address and college, and his row is stored under the next code.
 TEST_F(TareasTest, APartnerIsTypedInWithHisTownAndCollegeAndStored)
@@ -255,6 +302,32 @@ TEST_F(TareasTest, APartnerIsTypedInWithHisTownAndCollegeAndStored)
     EXPECT_EQ((*guardado)[otrossoc.provincia], "Salamanca");
     EXPECT_EQ((*guardado)[otrossoc.colegio], "TOLEDO");
     EXPECT_EQ((*guardado)[otrossoc.cod_col], 45);
+}
+
+// The partner's college box offers only the colleges flagged for the cards, and leaving it on one stores its
+// code beside its name.
+TEST_F(TareasTest, APartnersCollegeBoxOffersOnlyTheFlaggedColleges)
+{
+    app.db.execute("UPDATE colegios SET rgn = 0 WHERE codigo = '45'");
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2) VALUES "
+                   "('00001', 'Elena', 'Marcos', 'Vidal')");
+    auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    auto* colegio = qobject_cast<QComboBox*>(ficha->control(otrossoc.colegio)->widget());
+    ASSERT_TRUE(colegio);
+    QStringList ofrecidos;
+    for (int i = 0; i < colegio->count(); ++i)
+        ofrecidos << colegio->itemText(i).trimmed();
+    EXPECT_FALSE(ofrecidos.contains("TOLEDO"));
+    EXPECT_TRUE(ofrecidos.contains("VALLADOLID"));
+    EXPECT_TRUE(ofrecidos.contains("ALBACETE"));
+
+    QApplication::setActiveWindow(ficha.get());
+    colegio->setFocus();
+    teclear("VALLADOLID");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[otrossoc.cod_col], 47);
+    EXPECT_EQ(ficha->fila()[otrossoc.colegio], "VALLADOLID");
 }
 
 // Unknown codes close the partner's and the professional college's cards silently; Eliminar asks, deletes and

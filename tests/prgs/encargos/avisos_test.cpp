@@ -164,6 +164,114 @@ TEST(Avisos, RulesOfBuildingsDwellingsAndSurfaces)
     }
 }
 
+// The limits of the range of intervention types (11 to 17), and the warnings of works types 21 and 31, each
+// case a change of the valid block and the first rule that it fires.
+TEST(Avisos, TheRangeLimitsAndTheWarningsOfEachWorksType)
+{
+    const auto superficies = [](DatosAvisos& d, int viviendas, int garaje) {
+        d.supViviendas = viviendas;
+        d.supGaraje = garaje;
+        d.supOtros = 0;
+        d.supTotal = viviendas + garaje;
+        d.supSobreRasante = viviendas + garaje;
+        d.supBajoRasante = 0;
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void(DatosAvisos&)> cambio;
+        QString primero;
+    };
+    const std::vector<Caso> casos{
+        {"2001 m2 for 2 dwellings is over 1000 each", [&](DatosAvisos& d) { superficies(d, 2001, 60); },
+         "Superficie por vivienda fuera de límites"},
+        {"type 17 is in range",
+         [](DatosAvisos& d) {
+             d.tipoIntervencion = "17";
+             d.supTotal = 400;
+         },
+         "La suma de las superficies destinadas a viviendas,\ngaraje y otros usos es incorrecta"},
+        {"type 18 is not, and the surfaces above and below ground still count",
+         [](DatosAvisos& d) {
+             d.tipoIntervencion = "18";
+             d.supTotal = 400;
+         },
+         "La suma de las superficies sobre rasante y bajo rasante no coincide con la superificie total"},
+        {"type 29 without a budget",
+         [](DatosAvisos& d) {
+             d.tipoIntervencion = "29";
+             d.pem = 0;
+         },
+         "Presupuesto de Ejecución Material = 0"},
+        {"type 30 without a budget",
+         [](DatosAvisos& d) {
+             d.tipoIntervencion = "30";
+             d.pem = 0;
+         },
+         ""},
+        {"type 17 needs a works type",
+         [](DatosAvisos& d) {
+             d.tipoIntervencion = "17";
+             d.tipoObra = "";
+         },
+         "Tipo de Obra desconocido"},
+        {"type 18 does not",
+         [](DatosAvisos& d) {
+             d.tipoIntervencion = "18";
+             d.tipoObra = "";
+         },
+         ""},
+        {"works 22 without buildings",
+         [](DatosAvisos& d) {
+             d.tipoObra = "22";
+             d.edificios = 0;
+         },
+         "Nº de Edificios DESCONOCIDO"},
+        {"works 21 without surfaces",
+         [&](DatosAvisos& d) {
+             d.tipoObra = "21";
+             d.viviendas = 0;
+             superficies(d, 0, 0);
+         },
+         "Superficies destinadas a viviendas,\na garaje y a otros usos DESCONOCIDO"},
+        {"works 71 with buildings", [](DatosAvisos& d) { d.tipoObra = "71"; }, "Nº de Edificios incorrecto"},
+        {"works 21, destination 13, more other uses than dwellings",
+         [&](DatosAvisos& d) {
+             d.tipoObra = "21";
+             d.destino = "13";
+             superficies(d, 10, 50);
+         },
+         "M2 otros usos > M2 viviendas"},
+        {"works 21, destination 13, more buildings than dwellings",
+         [](DatosAvisos& d) {
+             d.tipoObra = "21";
+             d.destino = "13";
+             d.edificios = 3;
+         },
+         "Nº viviendas < Nº edificios"},
+        {"works 21, destination 22, more dwellings than other uses",
+         [](DatosAvisos& d) {
+             d.tipoObra = "21";
+             d.destino = "22";
+         },
+         "M2 otros usos < M2 viviendas"},
+        {"works 31, destination 12, more other uses than dwellings",
+         [&](DatosAvisos& d) {
+             d.tipoObra = "31";
+             superficies(d, 10, 50);
+         },
+         "M2 otros usos > M2 viviendas"},
+        {"works 11, destination 21, more dwellings than other uses", [](DatosAvisos& d) { d.destino = "21"; },
+         "M2 otros usos < M2 viviendas"},
+        {"type 05 on works 11 without a construction type", [](DatosAvisos& d) { d.tipoIntervencion = "05"; },
+         "Debe especificar el tipo de construcción"},
+    };
+    for (const Caso& caso : casos) {
+        DatosAvisos d = valido();
+        caso.cambio(d);
+        EXPECT_EQ(textos(d).value(0), caso.primero) << caso.nombre;
+    }
+}
+
 TEST(Avisos, WarningsGoOnWithOkAndStopWithCancel)
 {
     DatosAvisos d = valido();

@@ -246,5 +246,25 @@ TEST_F(Dec, TheClientsNameIsTheCommissionsAndHisAddressTheDirectorys)
     EXPECT_EQ(en(lineas[5], 58, 92), QByteArray("Calle Mayor 3").leftJustified(35, ' '));
 }
 
+// A count that its field cannot hold is written as asterisks; every line keeps its width and the lines of each
+// client stay together in the order of the clients.
+TEST_F(Dec, ACountTooBigForItsFieldIsAsterisks)
+{
+    for (int n = 3; n <= 100; ++n)
+        cliente(QString("C%1").arg(n, 4, 10, QChar('0')), QString("Cliente %1").arg(n), 0, "");
+    guion.espera("Se ha grabado con éxito el fichero");
+    ASSERT_TRUE(exportarDec(app, "00042", carpeta.path()));
+    const QByteArray bytes = *os::readFile(carpeta.path() + "/050120400042.dec");
+    const QList<QByteArray> lineas = bytes.chopped(2).split('\n');
+    // 4 + 2 x 100 clients + 1 member + 1 director + the totals
+    ASSERT_EQ(lineas.size(), 207);
+    for (const QByteArray& linea : lineas)
+        EXPECT_EQ((linea.endsWith('\r') ? linea.chopped(1) : linea).size(), 255);
+    EXPECT_EQ(en(lineas[4], 1, 6), "050101");
+    EXPECT_EQ(en(lineas[102], 13, 24), "Cliente 99  ");
+    EXPECT_EQ(en(lineas[104], 1, 4), "0502");
+    EXPECT_EQ(en(lineas.back(), 1, 17), "090101** 1 0 1207");
+}
+
 } // namespace
 } // namespace tavorix::test

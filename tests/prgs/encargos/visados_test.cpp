@@ -103,6 +103,46 @@ TEST_F(VisadosPorTramos, AnotherCurrencyKeepsTheRights)
     EXPECT_EQ(derechos(1000), 12);
 }
 
+// The surcharges of the settings pass into the commission's currency at 166.386: into pesetas to whole
+// pesetas, into euros to the cent; kept in any other currency they count nothing. The site direction goes
+// with every intervention type that begins with "14".
+TEST_F(VisadosPorTramos, TheSurchargesPassIntoTheCommissionsCurrency)
+{
+    ajustes._vis_do = 30;
+    ajustes._vis_moneda = " euro ";
+    encargo.moneda = "PTA";
+    encargo.tipoIntervencion = "141";
+    EXPECT_EQ(derechos(100000), 5000 + 4992);
+
+    encargo.moneda = "Euro";
+    EXPECT_EQ(derechos(1000), 90);
+    ajustes._vis_moneda = "USD";
+    EXPECT_EQ(derechos(1000), 60);
+    EXPECT_TRUE(guion.mensajes.empty());
+
+    EXPECT_EQ(recargoEn(5000, "PTA", "EURO"), 30.05_d);
+    EXPECT_EQ(recargoEn(5000, "pta", "PTA"), 5000);
+    EXPECT_EQ(recargoEn(30.05_d, "EURO", "PTA"), 5000);
+    EXPECT_EQ(recargoEn(30, "Euro", "Euro"), 30);
+}
+
+// With a fixed fee or the college's calculator, a surcharge adds the whole band lookup to the fee chosen.
+TEST_F(VisadosPorTramos, WithAFixedFeeASurchargeAddsTheBandLookup)
+{
+    ajustes._visados = 5;
+    ajustes._vis_do = 5000;
+    ajustes._vis_moneda = "PTA";
+    encargo.tipoIntervencion = "14";
+    encargo.cuota = 1000;
+    const RespuestaVisado fija{.seleccion = tarifas::SeleccionVisado{"TIP-14", 10000, 60.10_d}};
+    const ResultadoVisado r = calcularVisado(ajustes, encargo, tramos, fija, guion);
+    EXPECT_EQ(r.derechos, 60.10_d + 60 + 30.05_d);
+    EXPECT_TRUE(r.derVisado);
+
+    ajustes._vis_do = 0;
+    EXPECT_EQ(calcularVisado(ajustes, encargo, tramos, fija, guion).derechos, 60.10_d);
+}
+
 TEST(Visados, CalculatorAndFixedFeeModes)
 {
     Ajustes a;
