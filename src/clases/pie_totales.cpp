@@ -80,7 +80,7 @@ private:
 } // namespace
 
 PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberFormat& numeros, QWidget* parent)
-    : QTableView(parent), origen_(origen)
+    : QTableView(parent), origen_(origen), origenObjeto_(&origen), barra_(origen.verticalScrollBar())
 {
     setObjectName("gridfooter");
     setModel(new ModeloTotales(origen, std::move(columnas), numeros, this));
@@ -128,7 +128,8 @@ void PieTotales::alinearMargenes()
 
 bool PieTotales::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == origen_.verticalScrollBar() &&
+    // The bar's last events come while the source is being destroyed: there is nothing to follow then.
+    if (objeto == barra_ && qobject_cast<const QTableView*>(origenObjeto_) &&
         (evento->type() == QEvent::Show || evento->type() == QEvent::Hide || evento->type() == QEvent::Resize))
         alinearMargenes();
     return QTableView::eventFilter(objeto, evento);

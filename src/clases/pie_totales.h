@@ -25,6 +25,10 @@ private:
     void alinearMargenes();
 
     QTableView& origen_;
+    /// The source and its vertical bar as plain objects, to tell their events apart also while the source is
+    /// being destroyed, when it is a table no longer.
+    const QObject* origenObjeto_;
+    const QObject* barra_;
 };
 
 } // namespace tavorix
