@@ -1,4 +1,5 @@
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/directory/ficha_colegiado.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -316,6 +317,54 @@ TEST_F(FichaColegiadoTest, EverySaveOfThePrincipalWritesTheSettingsAnew)
     ASSERT_TRUE(ficha);
     clic(ficha->boton("Cmdaceptar1"));
     EXPECT_LT(QFileInfo(archivo).lastModified(), anteayer.addDays(1));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The guarantee box says in its tooltip, in euros, the amount that it holds: the member's own when the card
+// opens, the tier chosen afterwards.
+TEST_F(FichaColegiadoTest, TheGuaranteesTooltipNamesTheAmountHeldInEuros)
+{
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute(R"(INSERT INTO segurotg (garantia, garan_euro, anualidad) VALUES
+        (50000000, 300506.05, 2024), (25000000, 150253.03, 2024))");
+    app.db.execute("UPDATE personal SET garantia_e = 1234.5, garantia_a = 2024 WHERE codigo = '00002'");
+    auto ficha = abrirColegiado({Accion::Editar, "00002"});
+    QComboBox* garantias = ficha->garantias();
+    EXPECT_EQ(garantias->toolTip(), "1,234.50 Euros");
+    garantias->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(ficha->fila()[personal.garantia], 50000000);
+    EXPECT_EQ(garantias->toolTip(), "300,506.05 Euros");
+}
+
+// A new member whose changes the user declines to confirm before printing has no code: the card says so and
+// prints nothing, and stays open.
+TEST_F(FichaColegiadoTest, ANewMemberNotConfirmedBeforePrintingIsNotPrinted)
+{
+    bool impreso = false;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        impreso = true;
+        return nullptr;
+    });
+    auto ficha = abrirColegiado({Accion::Nuevo});
+    escribir(*ficha, personal.nombre, "Lucía");
+    guion.espera("¿Desea confirmar los datos del Colegiado?", Respuesta::No);
+    guion.espera("Faltan datos del Colegiado ");
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[1].texto, "Faltan datos del Colegiado ");
+    EXPECT_EQ(guion.mensajes[1].titulo, "Ficha de Datos del Colegiado");
+    EXPECT_EQ(guion.mensajes[1].icono, Icono::Aviso);
+    EXPECT_FALSE(impreso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(personal, where(personal.nombre, "Lucía")), 0);
 }
 
 } // namespace
