@@ -1973,3 +1973,34 @@ TEST_F(FichaEncargoTest, TheCompanysPartnersBroughtInPutTheUserOnAceptar)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Participants added before a code typed by hand go with the commission under the code it is stored with.
+TEST_F(FichaEncargoTest, ParticipantsAddedBeforeTheCodeIsTypedAreStoredUnderTheCodeTyped)
+{
+    for (Contador& contador : app.ajustes._acontador)
+        if (contador.lista == "VRENCARGOSLISTA")
+            contador.automatico = false;
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    escribirEn(caja(*ficha, encargos.titulo), "Garaje en Santa Marta");
+    participantes(*ficha);
+    obra(*ficha);
+    auto* codigo = qobject_cast<QLineEdit*>(caja(*ficha, encargos.codigo));
+    ASSERT_TRUE(codigo);
+    irA(*ficha, 0);
+    escribirEn(codigo, "9");
+    ASSERT_EQ(codigo->text(), "00009");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(app.db.exists(encargos.codigo, "00009"));
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00009")), 2);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00009")), 1);
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00003")), 0);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 0);
+    EXPECT_EQ(app.encargo.codigo, "00009");
+}
+
+} // namespace
+} // namespace tavorix::test
