@@ -809,3 +809,46 @@ TEST_F(RegistrosTest, TheMapButtonsPassTheirRecordsPostalCodeOrNone)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// While the clients are browsed, the picture's own button stores at once what it was left with: the picture
+// chosen, or none when the user gave it up.
+TEST_F(TablasTest, TheClientsPictureButtonStoresWhatItWasLeftWithAtOnce)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    QFile foto(carpeta.filePath("BMPS/fachada.png"));
+    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+    foto.close();
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* paginas = tabla->findChild<QTabWidget*>();
+    int imagen = 0;
+    while (imagen < paginas->count() && paginas->tabText(imagen).remove('&') != "Imagen")
+        ++imagen;
+    ASSERT_LT(imagen, paginas->count());
+    const auto elegirFoto = [&] {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(imagen).center());
+        auto* buscar = paginas->widget(imagen)->findChild<QToolButton*>("CmdBuscarLogo");
+        ASSERT_TRUE(buscar);
+        ASSERT_TRUE(buscar->isVisible() && buscar->isEnabled());
+        clic(buscar);
+    };
+    const auto guardado = [&] { return app.db.find(clientes.codigo, "00001").value(); };
+
+    guion.elige({foto.fileName()});
+    elegirFoto();
+    EXPECT_EQ(guardado()[clientes.foto], "fachada.png");
+
+    // Nothing chosen: the picture is given up on consent, and that too is stored at once.
+    guion.elige({});
+    guion.espera("¿Desea eliminar la imagen fachada.png?", Respuesta::Si);
+    elegirFoto();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guardado()[clientes.foto], "");
+    EXPECT_FALSE(tabla->cursor().isModified());
+}
+
+} // namespace
+} // namespace tavorix::test
