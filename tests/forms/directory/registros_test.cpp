@@ -852,3 +852,42 @@ TEST_F(TablasTest, TheClientsPictureButtonStoresWhatItWasLeftWithAtOnce)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The colleges' mail and web buttons wait while a college is edited; its web page is kept with "www." before
+// it.
+TEST_F(RegistrosTest, TheCollegesMailAndWebButtonsWaitWhileTheCollegeIsEdited)
+{
+    app.ajustes._email = 2;
+    auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_TRUE(registroCol);
+    const auto botones = [&] {
+        std::vector<QToolButton*> lista;
+        for (const char* nombre : {"cmdenviar", "cmdemail", "cmdir"}) {
+            auto* boton = registroCol->findChild<QToolButton*>(nombre);
+            EXPECT_TRUE(boton) << nombre;
+            if (boton)
+                lista.push_back(boton);
+        }
+        return lista;
+    };
+    for (QToolButton* boton : botones())
+        EXPECT_TRUE(boton->isEnabled()) << boton->objectName().toStdString();
+
+    clic(registroCol->boton("cmdEdit"));
+    for (QToolButton* boton : botones())
+        EXPECT_FALSE(boton->isEnabled()) << boton->objectName().toStdString();
+    escribir(*registroCol, colegios.web, "coaat-quelmar.es");
+    EXPECT_EQ(registroCol->control(colegios.web)->valor().toText(), "www.coaat-quelmar.es");
+    clic(registroCol->boton("cmdAdd"));
+    EXPECT_FALSE(registroCol->editable());
+    for (QToolButton* boton : botones())
+        EXPECT_TRUE(boton->isEnabled()) << boton->objectName().toStdString();
+    EXPECT_EQ(app.db.scalar("SELECT web FROM colegios WHERE _id = ?", {registroCol->fila().key()}).toText(),
+              "www.coaat-quelmar.es");
+}
+
+} // namespace
+} // namespace tavorix::test
