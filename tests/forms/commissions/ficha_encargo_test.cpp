@@ -2004,3 +2004,44 @@ TEST_F(FichaEncargoTest, ParticipantsAddedBeforeTheCodeIsTypedAreStoredUnderTheC
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Coming back to the card while the members' list is the active one brings back the lines of the class
+// chosen: a member the user removed stays removed, and a line of the other class stays out.
+TEST_F(FichaEncargoTest, AMemberRemovedStaysRemovedWhenTheCardIsActivatedAgain)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("INSERT INTO enc_apas (codigo, col_id, col_nombre, porc_par, apa_soc) "
+                   "VALUES ('00001', '00009', 'Socio de otra clase', 100, 'J')");
+    app.db.execute("UPDATE encargos SET promotor = '1' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    irA(*ficha, 0);
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    ASSERT_EQ(colegiados.size(), 2);
+    const QString quitado = colegiados.at(0)[enc_apas.col_id];
+    guion.espera("¿Desea suprimir este Arquitecto Técnico?", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_borrar"));
+    ASSERT_EQ(colegiados.size(), 1);
+
+    {
+        QWidget otra;
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(colegiados.size(), 1);
+    EXPECT_NE(colegiados.at(0)[enc_apas.col_id], quitado);
+    EXPECT_EQ(colegiados.at(0)[enc_apas.apa_soc], "F");
+
+    guion.espera("¿Desea antes rectificar los porcentajes?", Respuesta::No);
+    EXPECT_TRUE(ficha->validar());
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00001")), 1);
+}
+
+} // namespace
+} // namespace tavorix::test
