@@ -592,3 +592,34 @@ TEST_F(DirectorioDesdeMenuTest, TheRegistersListEveryRowByCodeWithTheMemberHimse
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The lists of long names, the professional colleges and the commissions, can be maximised and scrolled
+// sideways; the others fit their window and scroll only up and down.
+TEST_F(BuscarDirectorioTest, OnlyTheListsOfLongNamesMaximiseAndScrollSideways)
+{
+    const struct {
+        const char* opcion;
+        const char* tabla;
+        bool ancha;
+    } casos[] = {
+        {"COL_PROFESIONAL", "vrcol_profesionaleslista", true},
+        {"ENCARGO", "vrEncargosLista", true},
+        {"CLIENTE", "vrClientesLista", false},
+        {"TECNICO", "vrTecnicosLista", false},
+        {"COLEGIADO", "vrPersonalLista", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcion);
+        auto lista = abrirLista({caso.opcion, std::nullopt, caso.tabla});
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), caso.ancha);
+        EXPECT_EQ(lista->rejilla()->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, caso.ancha);
+        EXPECT_NE(lista->rejilla()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
