@@ -623,3 +623,27 @@ TEST_F(BuscarDirectorioTest, OnlyTheListsOfLongNamesMaximiseAndScrollSideways)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Deleting the only row leaves an empty list, from which Aceptar hands back nothing.
+TEST_F(BuscarDirectorioTest, AfterDeletingTheOnlyRowAceptarHandsBackNothing)
+{
+    app.db.execute("DELETE FROM clientes WHERE codigo <> '00001'");
+    auto lista = abrirLista({"CLIENTE"});
+    ASSERT_EQ(lista->modelo().rowCount(), 1);
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(clientes), 0);
+    EXPECT_EQ(lista->modelo().rowCount(), 0);
+    EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
+    pulsar(Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
+}
+
+} // namespace
+} // namespace tavorix::test
