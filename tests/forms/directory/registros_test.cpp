@@ -891,3 +891,39 @@ TEST_F(RegistrosTest, TheCollegesMailAndWebButtonsWaitWhileTheCollegeIsEdited)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// From the list, turning to the representative's page gives the bar back its browsing buttons, as turning to
+// "Datos" does.
+TEST_F(TablasTest, TheRepresentativesPageGivesTheBarBackItsBrowsingButtons)
+{
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* paginas = tabla->findChild<QTabWidget*>();
+    const auto pagina = [&](const QString& titulo) {
+        for (int n = 0; n < paginas->count(); ++n)
+            if (paginas->tabText(n).remove('&') == titulo)
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(n).center());
+        QApplication::processEvents();
+        return paginas->tabText(paginas->currentIndex()).remove('&');
+    };
+    const auto habilitados = [&] {
+        QString estado;
+        for (const char* nombre : {"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdAdd", "cmdEdit", "cmdDelete"})
+            estado += tabla->boton(nombre)->isEnabled() ? '1' : '0';
+        return estado;
+    };
+    clic(tabla->boton("cmdNext"));
+    const QString navegando = habilitados();
+    ASSERT_EQ(navegando, "1111111");
+    ASSERT_EQ(pagina("Lista"), "Lista");
+    EXPECT_EQ(habilitados(), "0000001");
+    ASSERT_EQ(pagina("Representante"), "Representante");
+    EXPECT_EQ(habilitados(), navegando);
+}
+
+} // namespace
+} // namespace tavorix::test
