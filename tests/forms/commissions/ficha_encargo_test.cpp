@@ -2045,3 +2045,29 @@ TEST_F(FichaEncargoTest, AMemberRemovedStaysRemovedWhenTheCardIsActivatedAgain)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A new commission counts as changed before printing even with nothing typed: its save is tried, refused for
+// the missing title, and nothing is printed.
+TEST_F(FichaEncargoTest, ANewCommissionIsSavedBeforePrintingEvenWithNothingTyped)
+{
+    bool impreso = false;
+    registro.registrar(pantallas::imcopias, [&impreso](Contexto&, const PeticionImpresion&) -> Formulario* {
+        impreso = true;
+        return nullptr;
+    });
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    guion.espera("Titulo del Encargo desconocido")
+        .espera("Ha ocurrido un error en la actualización de los datos del encargo actual");
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(impreso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(encargos), 2);
+}
+
+} // namespace
+} // namespace tavorix::test
