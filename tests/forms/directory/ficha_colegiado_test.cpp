@@ -369,3 +369,34 @@ TEST_F(FichaColegiadoTest, ANewMemberNotConfirmedBeforePrintingIsNotPrinted)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Closed by its close box with a change typed, the member's card asks: Yes stores the change, No gives it up;
+// either way the card closes.
+TEST_F(FichaColegiadoTest, ClosingTheCardWithAChangeAsksWhetherToStoreIt)
+{
+    const QString antes = app.db.find(personal.codigo, "00002").value()[personal.telefono1];
+    const struct {
+        Respuesta respuesta;
+        const char* telefono;
+        bool guarda;
+    } casos[] = {{Respuesta::No, "923111111", false}, {Respuesta::Si, "923222222", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.telefono);
+        auto ficha = abrirColegiado({Accion::Editar, "00002"});
+        escribir(*ficha, personal.telefono1, caso.telefono);
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", caso.respuesta);
+        ficha->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(app.db.find(personal.codigo, "00002").value()[personal.telefono1],
+                  caso.guarda ? QString(caso.telefono) : antes);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
