@@ -2,6 +2,7 @@
 #include "clases/pantallas/impresion.h"
 #include "forms/directory/ficha_colegiado.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/encargos.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
@@ -396,6 +397,33 @@ TEST_F(FichaColegiadoTest, ClosingTheCardWithAChangeAsksWhetherToStoreIt)
         EXPECT_EQ(app.db.find(personal.codigo, "00002").value()[personal.telefono1],
                   caso.guarda ? QString(caso.telefono) : antes);
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The member's card deletes with no check of its own: the principal member too, though commissions name him.
+// It hands back the member after him; every box was read-only meanwhile.
+TEST_F(FichaColegiadoTest, ThePrincipalMemberIsDeletedLikeAnyOther)
+{
+    const QString principal =
+        app.db.scalar("SELECT codigo FROM personal WHERE principal = 1 ORDER BY codigo").toText();
+    ASSERT_EQ(principal, "00001");
+    ASSERT_GT(app.db.count(enc_apas, where(enc_apas.col_id, principal)), 0);
+    auto ficha = abrirColegiado({Accion::Borrar, principal});
+    ASSERT_TRUE(ficha);
+    auto* nombre = qobject_cast<QLineEdit*>(ficha->control(personal.nombre)->widget());
+    ASSERT_TRUE(nombre);
+    EXPECT_TRUE(nombre->isReadOnly() || !nombre->isEnabled());
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_FALSE(app.db.exists(personal.codigo, principal));
+    EXPECT_EQ(ficha->valorSalida(), "00002");
 }
 
 } // namespace
