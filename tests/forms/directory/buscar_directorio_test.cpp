@@ -647,3 +647,33 @@ TEST_F(BuscarDirectorioTest, AfterDeletingTheOnlyRowAceptarHandsBackNothing)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The row reached with the arrow keys is the one the list's buttons act on.
+TEST_F(BuscarDirectorioTest, TheRowReachedWithTheKeysIsTheOneTheButtonsOpen)
+{
+    std::vector<Apertura> abiertas;
+    registro.registrar(pantallas::fichaCliente, [&abiertas](Contexto&, const Apertura& a) -> Formulario* {
+        abiertas.push_back(a);
+        return nullptr;
+    });
+    auto lista = abrirLista({"CLIENTE"});
+    ASSERT_EQ(lista->codigoActual(), "00001");
+    QApplication::setActiveWindow(lista.get());
+    lista->rejilla()->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(lista->codigoActual(), "00003");
+    clic(lista->boton("cmd_ver"));
+    clic(lista->boton("cmd_editar"));
+    ASSERT_EQ(abiertas.size(), 2u);
+    EXPECT_EQ(abiertas[0].opcion, Accion::Ver);
+    EXPECT_EQ(abiertas[0].codigo, "00003");
+    EXPECT_EQ(abiertas[1].opcion, Accion::Editar);
+    EXPECT_EQ(abiertas[1].codigo, "00003");
+}
+
+} // namespace
+} // namespace tavorix::test
