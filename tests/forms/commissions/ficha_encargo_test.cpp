@@ -2071,3 +2071,38 @@ TEST_F(FichaEncargoTest, ANewCommissionIsSavedBeforePrintingEvenWithNothingTyped
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// With no client and no promoter yet, "Cliente=Promotor" asks nothing either way: ticked, the promoters take no
+// line of their own; unticked, they do again.
+TEST_F(FichaEncargoTest, ClientAsPromoterWithNobodyYetAsksNothing)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    irA(*ficha, 0);
+    ASSERT_TRUE(ficha->lineas(FichaEncargo::Clientes).isEmpty());
+    auto* clientePromotor = qobject_cast<QAbstractButton*>(ficha->control(encargos.clien_prom)->widget());
+    ASSERT_TRUE(clientePromotor);
+    QAbstractButton* nuevoPromotor = ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva");
+    ASSERT_TRUE(nuevoPromotor->isEnabled());
+
+    const struct {
+        bool marcada;
+        bool nuevo;
+    } pasos[] = {{true, false}, {false, true}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.marcada);
+        clic(clientePromotor);
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_EQ(clientePromotor->isChecked(), paso.marcada);
+        EXPECT_EQ(ficha->fila()[encargos.clien_prom], paso.marcada);
+        EXPECT_EQ(nuevoPromotor->isEnabled(), paso.nuevo);
+        for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+            EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
