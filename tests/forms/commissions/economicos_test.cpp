@@ -857,3 +857,38 @@ TEST_F(EconomicosTest, LeavingTheBudgetGivesItsThousandsAndABlankCurrencyTheBase
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The first payment gives its percentage of the fees to two decimals, and 100 once it is not below the fees,
+// also when there are no fees yet.
+TEST_F(EconomicosTest, TheFirstPaymentsPercentageIsWorkedOutToTwoDecimals)
+{
+    const struct {
+        int honorarios;
+        const char* pago;
+        Decimal porcentaje;
+    } casos[] = {
+        {3000, "1000", 33.33_d},
+        {3000, "2000", 66.67_d},
+        {0, "50", 100},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pago);
+        app.db.execute(
+            "UPDATE encargos SET honorarios = ?, primer_pag = 0, porc_p_pag = 0 WHERE codigo = '00001'",
+            {caso.honorarios});
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pagina(*ficha, 3);
+        QApplication::setActiveWindow(ficha.get());
+        ficha->control(encargos.primer_pag)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(caso.pago);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[encargos.porc_p_pag], caso.porcentaje);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

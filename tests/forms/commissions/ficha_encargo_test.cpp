@@ -1973,3 +1973,136 @@ TEST_F(FichaEncargoTest, TheCompanysPartnersBroughtInPutTheUserOnAceptar)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Participants added before a code typed by hand go with the commission under the code it is stored with.
+TEST_F(FichaEncargoTest, ParticipantsAddedBeforeTheCodeIsTypedAreStoredUnderTheCodeTyped)
+{
+    for (Contador& contador : app.ajustes._acontador)
+        if (contador.lista == "VRENCARGOSLISTA")
+            contador.automatico = false;
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    escribirEn(caja(*ficha, encargos.titulo), "Garaje en Santa Marta");
+    participantes(*ficha);
+    obra(*ficha);
+    auto* codigo = qobject_cast<QLineEdit*>(caja(*ficha, encargos.codigo));
+    ASSERT_TRUE(codigo);
+    irA(*ficha, 0);
+    escribirEn(codigo, "9");
+    ASSERT_EQ(codigo->text(), "00009");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(app.db.exists(encargos.codigo, "00009"));
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00009")), 2);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00009")), 1);
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00003")), 0);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 0);
+    EXPECT_EQ(app.encargo.codigo, "00009");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Coming back to the card while the members' list is the active one brings back the lines of the class
+// chosen: a member the user removed stays removed, and a line of the other class stays out.
+TEST_F(FichaEncargoTest, AMemberRemovedStaysRemovedWhenTheCardIsActivatedAgain)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("INSERT INTO enc_apas (codigo, col_id, col_nombre, porc_par, apa_soc) "
+                   "VALUES ('00001', '00009', 'Socio de otra clase', 100, 'J')");
+    app.db.execute("UPDATE encargos SET promotor = '1' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    irA(*ficha, 0);
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    ASSERT_EQ(colegiados.size(), 2);
+    const QString quitado = colegiados.at(0)[enc_apas.col_id];
+    guion.espera("¿Desea suprimir este Arquitecto Técnico?", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_borrar"));
+    ASSERT_EQ(colegiados.size(), 1);
+
+    {
+        QWidget otra;
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(colegiados.size(), 1);
+    EXPECT_NE(colegiados.at(0)[enc_apas.col_id], quitado);
+    EXPECT_EQ(colegiados.at(0)[enc_apas.apa_soc], "F");
+
+    guion.espera("¿Desea antes rectificar los porcentajes?", Respuesta::No);
+    EXPECT_TRUE(ficha->validar());
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00001")), 1);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A new commission counts as changed before printing even with nothing typed: its save is tried, refused for
+// the missing title, and nothing is printed.
+TEST_F(FichaEncargoTest, ANewCommissionIsSavedBeforePrintingEvenWithNothingTyped)
+{
+    bool impreso = false;
+    registro.registrar(pantallas::imcopias, [&impreso](Contexto&, const PeticionImpresion&) -> Formulario* {
+        impreso = true;
+        return nullptr;
+    });
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    guion.espera("Titulo del Encargo desconocido")
+        .espera("Ha ocurrido un error en la actualización de los datos del encargo actual");
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(impreso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(encargos), 2);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// With no client and no promoter yet, "Cliente=Promotor" asks nothing either way: ticked, the promoters take no
+// line of their own; unticked, they do again.
+TEST_F(FichaEncargoTest, ClientAsPromoterWithNobodyYetAsksNothing)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    irA(*ficha, 0);
+    ASSERT_TRUE(ficha->lineas(FichaEncargo::Clientes).isEmpty());
+    auto* clientePromotor = qobject_cast<QAbstractButton*>(ficha->control(encargos.clien_prom)->widget());
+    ASSERT_TRUE(clientePromotor);
+    QAbstractButton* nuevoPromotor = ficha->botonLineas(FichaEncargo::Promotores, "cmd_nueva");
+    ASSERT_TRUE(nuevoPromotor->isEnabled());
+
+    const struct {
+        bool marcada;
+        bool nuevo;
+    } pasos[] = {{true, false}, {false, true}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.marcada);
+        clic(clientePromotor);
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_EQ(clientePromotor->isChecked(), paso.marcada);
+        EXPECT_EQ(ficha->fila()[encargos.clien_prom], paso.marcada);
+        EXPECT_EQ(nuevoPromotor->isEnabled(), paso.nuevo);
+        for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+            EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

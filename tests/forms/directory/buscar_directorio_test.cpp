@@ -683,3 +683,88 @@ TEST_F(DirectorioDesdeMenuTest, ARowsMenuPressesTheButtonsOfItsOwnRegister)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The lists of long names, the professional colleges and the commissions, can be maximised and scrolled
+// sideways; the others fit their window and scroll only up and down.
+TEST_F(BuscarDirectorioTest, OnlyTheListsOfLongNamesMaximiseAndScrollSideways)
+{
+    const struct {
+        const char* opcion;
+        const char* tabla;
+        bool ancha;
+    } casos[] = {
+        {"COL_PROFESIONAL", "vrcol_profesionaleslista", true},
+        {"ENCARGO", "vrEncargosLista", true},
+        {"CLIENTE", "vrClientesLista", false},
+        {"TECNICO", "vrTecnicosLista", false},
+        {"COLEGIADO", "vrPersonalLista", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcion);
+        auto lista = abrirLista({caso.opcion, std::nullopt, caso.tabla});
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), caso.ancha);
+        EXPECT_EQ(lista->rejilla()->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, caso.ancha);
+        EXPECT_NE(lista->rejilla()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Deleting the only row leaves an empty list, from which Aceptar hands back nothing.
+TEST_F(BuscarDirectorioTest, AfterDeletingTheOnlyRowAceptarHandsBackNothing)
+{
+    app.db.execute("DELETE FROM clientes WHERE codigo <> '00001'");
+    auto lista = abrirLista({"CLIENTE"});
+    ASSERT_EQ(lista->modelo().rowCount(), 1);
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(clientes), 0);
+    EXPECT_EQ(lista->modelo().rowCount(), 0);
+    EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
+    pulsar(Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The row reached with the arrow keys is the one the list's buttons act on.
+TEST_F(BuscarDirectorioTest, TheRowReachedWithTheKeysIsTheOneTheButtonsOpen)
+{
+    std::vector<Apertura> abiertas;
+    registro.registrar(pantallas::fichaCliente, [&abiertas](Contexto&, const Apertura& a) -> Formulario* {
+        abiertas.push_back(a);
+        return nullptr;
+    });
+    auto lista = abrirLista({"CLIENTE"});
+    ASSERT_EQ(lista->codigoActual(), "00001");
+    QApplication::setActiveWindow(lista.get());
+    lista->rejilla()->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(lista->codigoActual(), "00003");
+    clic(lista->boton("cmd_ver"));
+    clic(lista->boton("cmd_editar"));
+    ASSERT_EQ(abiertas.size(), 2u);
+    EXPECT_EQ(abiertas[0].opcion, Accion::Ver);
+    EXPECT_EQ(abiertas[0].codigo, "00003");
+    EXPECT_EQ(abiertas[1].opcion, Accion::Editar);
+    EXPECT_EQ(abiertas[1].codigo, "00003");
+}
+
+} // namespace
+} // namespace tavorix::test

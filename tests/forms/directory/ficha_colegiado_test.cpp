@@ -1,6 +1,8 @@
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/directory/ficha_colegiado.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/encargos.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
@@ -316,6 +318,112 @@ TEST_F(FichaColegiadoTest, EverySaveOfThePrincipalWritesTheSettingsAnew)
     ASSERT_TRUE(ficha);
     clic(ficha->boton("Cmdaceptar1"));
     EXPECT_LT(QFileInfo(archivo).lastModified(), anteayer.addDays(1));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The guarantee box says in its tooltip, in euros, the amount that it holds: the member's own when the card
+// opens, the tier chosen afterwards.
+TEST_F(FichaColegiadoTest, TheGuaranteesTooltipNamesTheAmountHeldInEuros)
+{
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute(R"(INSERT INTO segurotg (garantia, garan_euro, anualidad) VALUES
+        (50000000, 300506.05, 2024), (25000000, 150253.03, 2024))");
+    app.db.execute("UPDATE personal SET garantia_e = 1234.5, garantia_a = 2024 WHERE codigo = '00002'");
+    auto ficha = abrirColegiado({Accion::Editar, "00002"});
+    QComboBox* garantias = ficha->garantias();
+    EXPECT_EQ(garantias->toolTip(), "1,234.50 Euros");
+    garantias->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(ficha->fila()[personal.garantia], 50000000);
+    EXPECT_EQ(garantias->toolTip(), "300,506.05 Euros");
+}
+
+// A new member whose changes the user declines to confirm before printing has no code: the card says so and
+// prints nothing, and stays open.
+TEST_F(FichaColegiadoTest, ANewMemberNotConfirmedBeforePrintingIsNotPrinted)
+{
+    bool impreso = false;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        impreso = true;
+        return nullptr;
+    });
+    auto ficha = abrirColegiado({Accion::Nuevo});
+    escribir(*ficha, personal.nombre, "Lucía");
+    guion.espera("¿Desea confirmar los datos del Colegiado?", Respuesta::No);
+    guion.espera("Faltan datos del Colegiado ");
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[1].texto, "Faltan datos del Colegiado ");
+    EXPECT_EQ(guion.mensajes[1].titulo, "Ficha de Datos del Colegiado");
+    EXPECT_EQ(guion.mensajes[1].icono, Icono::Aviso);
+    EXPECT_FALSE(impreso);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(personal, where(personal.nombre, "Lucía")), 0);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Closed by its close box with a change typed, the member's card asks: Yes stores the change, No gives it up;
+// either way the card closes.
+TEST_F(FichaColegiadoTest, ClosingTheCardWithAChangeAsksWhetherToStoreIt)
+{
+    const QString antes = app.db.find(personal.codigo, "00002").value()[personal.telefono1];
+    const struct {
+        Respuesta respuesta;
+        const char* telefono;
+        bool guarda;
+    } casos[] = {{Respuesta::No, "923111111", false}, {Respuesta::Si, "923222222", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.telefono);
+        auto ficha = abrirColegiado({Accion::Editar, "00002"});
+        escribir(*ficha, personal.telefono1, caso.telefono);
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", caso.respuesta);
+        ficha->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(app.db.find(personal.codigo, "00002").value()[personal.telefono1],
+                  caso.guarda ? QString(caso.telefono) : antes);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The member's card deletes with no check of its own: the principal member too, though commissions name him.
+// It hands back the member after him; every box was read-only meanwhile.
+TEST_F(FichaColegiadoTest, ThePrincipalMemberIsDeletedLikeAnyOther)
+{
+    const QString principal =
+        app.db.scalar("SELECT codigo FROM personal WHERE principal = 1 ORDER BY codigo").toText();
+    ASSERT_EQ(principal, "00001");
+    ASSERT_GT(app.db.count(enc_apas, where(enc_apas.col_id, principal)), 0);
+    auto ficha = abrirColegiado({Accion::Borrar, principal});
+    ASSERT_TRUE(ficha);
+    auto* nombre = qobject_cast<QLineEdit*>(ficha->control(personal.nombre)->widget());
+    ASSERT_TRUE(nombre);
+    EXPECT_TRUE(nombre->isReadOnly() || !nombre->isEnabled());
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_FALSE(app.db.exists(personal.codigo, principal));
+    EXPECT_EQ(ficha->valorSalida(), "00002");
 }
 
 } // namespace

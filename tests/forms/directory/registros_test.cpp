@@ -833,3 +833,121 @@ TEST_F(RegistrosTest, TheMapButtonsPassTheirRecordsPostalCodeOrNone)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// While the clients are browsed, the picture's own button stores at once what it was left with: the picture
+// chosen, or none when the user gave it up.
+TEST_F(TablasTest, TheClientsPictureButtonStoresWhatItWasLeftWithAtOnce)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    QFile foto(carpeta.filePath("BMPS/fachada.png"));
+    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+    foto.close();
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* paginas = tabla->findChild<QTabWidget*>();
+    int imagen = 0;
+    while (imagen < paginas->count() && paginas->tabText(imagen).remove('&') != "Imagen")
+        ++imagen;
+    ASSERT_LT(imagen, paginas->count());
+    const auto elegirFoto = [&] {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(imagen).center());
+        auto* buscar = paginas->widget(imagen)->findChild<QToolButton*>("CmdBuscarLogo");
+        ASSERT_TRUE(buscar);
+        ASSERT_TRUE(buscar->isVisible() && buscar->isEnabled());
+        clic(buscar);
+    };
+    const auto guardado = [&] { return app.db.find(clientes.codigo, "00001").value(); };
+
+    guion.elige({foto.fileName()});
+    elegirFoto();
+    EXPECT_EQ(guardado()[clientes.foto], "fachada.png");
+
+    // Nothing chosen: the picture is given up on consent, and that too is stored at once.
+    guion.elige({});
+    guion.espera("¿Desea eliminar la imagen fachada.png?", Respuesta::Si);
+    elegirFoto();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guardado()[clientes.foto], "");
+    EXPECT_FALSE(tabla->cursor().isModified());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The colleges' mail and web buttons wait while a college is edited; its web page is kept with "www." before
+// it.
+TEST_F(RegistrosTest, TheCollegesMailAndWebButtonsWaitWhileTheCollegeIsEdited)
+{
+    app.ajustes._email = 2;
+    auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_TRUE(registroCol);
+    const auto botones = [&] {
+        std::vector<QToolButton*> lista;
+        for (const char* nombre : {"cmdenviar", "cmdemail", "cmdir"}) {
+            auto* boton = registroCol->findChild<QToolButton*>(nombre);
+            EXPECT_TRUE(boton) << nombre;
+            if (boton)
+                lista.push_back(boton);
+        }
+        return lista;
+    };
+    for (QToolButton* boton : botones())
+        EXPECT_TRUE(boton->isEnabled()) << boton->objectName().toStdString();
+
+    clic(registroCol->boton("cmdEdit"));
+    for (QToolButton* boton : botones())
+        EXPECT_FALSE(boton->isEnabled()) << boton->objectName().toStdString();
+    escribir(*registroCol, colegios.web, "coaat-quelmar.es");
+    EXPECT_EQ(registroCol->control(colegios.web)->valor().toText(), "www.coaat-quelmar.es");
+    clic(registroCol->boton("cmdAdd"));
+    EXPECT_FALSE(registroCol->editable());
+    for (QToolButton* boton : botones())
+        EXPECT_TRUE(boton->isEnabled()) << boton->objectName().toStdString();
+    EXPECT_EQ(app.db.scalar("SELECT web FROM colegios WHERE _id = ?", {registroCol->fila().key()}).toText(),
+              "www.coaat-quelmar.es");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// From the list, turning to the representative's page gives the bar back its browsing buttons, as turning to
+// "Datos" does.
+TEST_F(TablasTest, TheRepresentativesPageGivesTheBarBackItsBrowsingButtons)
+{
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* paginas = tabla->findChild<QTabWidget*>();
+    const auto pagina = [&](const QString& titulo) {
+        for (int n = 0; n < paginas->count(); ++n)
+            if (paginas->tabText(n).remove('&') == titulo)
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(n).center());
+        QApplication::processEvents();
+        return paginas->tabText(paginas->currentIndex()).remove('&');
+    };
+    const auto habilitados = [&] {
+        QString estado;
+        for (const char* nombre : {"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdAdd", "cmdEdit", "cmdDelete"})
+            estado += tabla->boton(nombre)->isEnabled() ? '1' : '0';
+        return estado;
+    };
+    clic(tabla->boton("cmdNext"));
+    const QString navegando = habilitados();
+    ASSERT_EQ(navegando, "1111111");
+    ASSERT_EQ(pagina("Lista"), "Lista");
+    EXPECT_EQ(habilitados(), "0000001");
+    ASSERT_EQ(pagina("Representante"), "Representante");
+    EXPECT_EQ(habilitados(), navegando);
+}
+
+} // namespace
+} // namespace tavorix::test

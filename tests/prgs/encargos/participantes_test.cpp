@@ -112,3 +112,38 @@ TEST_F(NuevoEncargo, ANewCommissionIsToldOfEachClassificationItLacks)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+TEST(Participantes, EachLimitOfThePrintedNoteIsWarnedOfInItsOwnWords)
+{
+    const QString apertura = "Advertencia\nDebido a las limitaciones del modelo aprobado de la Nota-Encargo, "
+                             "se visualizarán, ";
+    const auto avisos = limitesNota(37, {.clientes = 3, .colegiados = 5, .autores = 4, .directores = 4});
+    const std::pair<QString, QString> esperados[] = {
+        {apertura + "como máximo, dos lineas de Clientes y sus respectivos NIFs ", "Nº de Clientes"},
+        {apertura + "como máximo, cuatro lineas de Colegiados con sus respectivos coeficientes de "
+                    "participación.\nDeberá comunicar al Colegio, en nota aparte, la relación completa de "
+                    "Colegiados que participanen el encargo con los correspondientes porcentajes, de "
+                    "conformidad con el Contrato suscrito con el Cliente.",
+         "Nº de Colegiados"},
+        {apertura + "como máximo, tres lineas de Autores de Proyecto con sus respectivas titulaciones.",
+         "Nº de Autores de Proyecto excesivo"},
+        {apertura + "como máximo, tres lineas de Directores de Obra con sus respectivas titulaciones.",
+         "Nº de Directores de Obra excesivo"},
+    };
+    ASSERT_EQ(avisos.size(), std::size(esperados));
+    for (std::size_t i = 0; i < avisos.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(avisos[i].texto, esperados[i].first);
+        EXPECT_EQ(avisos[i].titulo, esperados[i].second);
+        EXPECT_EQ(avisos[i].icono, Icono::Aviso);
+        EXPECT_EQ(avisos[i].botones, Botones::Aceptar);
+    }
+    EXPECT_EQ(limitesNota(40, {.clientes = 4}).front().texto,
+              apertura + "como máximo, tres lineas de Clientes y sus respectivos NIFs ");
+}
+
+} // namespace
+} // namespace tavorix::test
