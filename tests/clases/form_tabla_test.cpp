@@ -2,6 +2,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -292,6 +293,48 @@ TEST_F(FormTablaTest, TheListsSearchBoxTakesNoMoreThanTheFieldHoldsAndADoubleCli
     QTest::mouseDClick(tabla.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
     EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
     EXPECT_EQ(tabla.findChild<QTabWidget*>()->currentIndex(), 1);
+}
+
+// Keys that search nothing leave the list where it stands and say nothing: F3 before any search, Del and
+// Backspace, a search for blanks only, and F3 after a search that found nothing.
+TEST_F(FormTablaTest, KeysThatSearchNothingLeaveTheListWhereItStands)
+{
+    clicPagina(1);
+    clicCelda(tabla.rejilla(), 1, 1);
+    int abiertas = 0;
+    QString texto;
+    const auto buscar = [&](QWidget& busqueda) {
+        ++abiertas;
+        texto = busqueda.findChild<QLineEdit*>("txtBusqueda")->text();
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    };
+    alAbrirse(buscar);
+    for (const Qt::Key tecla : {Qt::Key_F3, Qt::Key_Delete, Qt::Key_Backspace})
+        pulsar(tecla);
+    EXPECT_EQ(abiertas, 0);
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+    EXPECT_EQ(tabla.cursor().at(1)[clientes.p_nombre], "Ana Álvarez Muñoz");
+
+    teclear(" ");
+    QApplication::setActiveWindow(&tabla);
+    QApplication::processEvents();
+    EXPECT_EQ(abiertas, 1);
+    EXPECT_EQ(texto, " ");
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+
+    alAbrirse([&](QWidget& busqueda) {
+        teclear("z");
+        buscar(busqueda);
+    });
+    guion.espera(" No se encontró : zz");
+    teclear("z");
+    QApplication::setActiveWindow(&tabla);
+    QApplication::processEvents();
+    pulsar(Qt::Key_F3);
+    EXPECT_EQ(abiertas, 2);
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 1u);
 }
 
 // The search text opens with the key that opened it, the caret after it; gone back into, by a click as by
