@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -181,6 +182,64 @@ TEST_F(ListaEncargosTest, SearchesBindWhatIsTypedAndRestoreBringsBackEveryRow)
     clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003", "00004"}));
     EXPECT_EQ(campo->currentText(), "Código");
+}
+
+// Choosing a search field only readies its boxes, the range of two dates with their labels and calendar
+// buttons for a date field and the text for any other, and runs no search. A text of zeros seeks nothing; one
+// with another digit in it seeks.
+TEST_F(ListaEncargosTest, ChoosingTheSearchFieldReadiesItsBoxesAndZerosSeekNothing)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    auto* todos = lista->findChild<QCheckBox*>("CheckAllRegistros");
+    ASSERT_TRUE(campo && texto && todos);
+    const QStringList abiertas = codigos(*lista);
+    ASSERT_EQ(abiertas.size(), 4);
+    std::vector<QWidget*> rango{lista->findChild<QWidget*>("Fecha1"), lista->findChild<QWidget*>("Fecha2"),
+                                lista->findChild<QToolButton*>("Cmd_date2"),
+                                lista->findChild<QToolButton*>("Cmd_date1")};
+    for (QLabel* etiqueta : lista->findChildren<QLabel*>())
+        if (etiqueta->text() == "Entre el" || etiqueta->text() == "y el")
+            rango.push_back(etiqueta);
+    ASSERT_EQ(rango.size(), 6u);
+    ASSERT_TRUE(std::ranges::none_of(rango, [](QWidget* w) { return w == nullptr; }));
+
+    const struct {
+        Qt::Key tecla;
+        const char* campo;
+        bool fechas;
+    } elecciones[] = {{Qt::Key_Down, "Título del Encargo", false},
+                      {Qt::Key_Down, "Fecha", true},
+                      {Qt::Key_Up, "Título del Encargo", false}};
+    campo->setFocus();
+    for (const auto& eleccion : elecciones) {
+        SCOPED_TRACE(eleccion.campo);
+        pulsar(eleccion.tecla);
+        ASSERT_EQ(campo->currentText(), eleccion.campo);
+        EXPECT_EQ(texto->isEnabled(), !eleccion.fechas);
+        for (QWidget* w : rango)
+            EXPECT_EQ(w->isEnabled(), eleccion.fechas) << w->objectName().toStdString();
+        EXPECT_EQ(codigos(*lista), abiertas);
+        EXPECT_FALSE(todos->isEnabled()) << "no search ran";
+    }
+
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(campo->currentText(), "Código");
+    const struct {
+        const char* buscado;
+        QStringList hallados;
+    } busquedas[] = {{"0", abiertas}, {"000", abiertas}, {"0001", {"00001"}}};
+    for (const auto& busqueda : busquedas) {
+        SCOPED_TRACE(busqueda.buscado);
+        QTest::mouseClick(texto, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(busqueda.buscado);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(codigos(*lista), busqueda.hallados);
+    }
+    EXPECT_TRUE(todos->isEnabled());
 }
 
 // Leaving the search box runs the search, typed into or not: on a text field with every record shown, an
