@@ -3,10 +3,14 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -218,6 +222,40 @@ TEST_F(FichaClienteTest, ViewingChangesNothingAndHandsBackTheCode)
 
     clic(ficha->boton("Cmdsalir1"));
     EXPECT_EQ(ficha->valorSalida(), "00002");
+}
+
+// A card opened to view or to delete offers no button but Salir, and Eliminar when deleting, on any of its
+// pages, and none of its boxes takes a change.
+TEST_F(FichaClienteTest, ViewingOrDeletingLeavesOnlySalirAndEliminar)
+{
+    for (const Accion accion : {Accion::Ver, Accion::Borrar}) {
+        SCOPED_TRACE(accion == Accion::Ver ? "VER" : "BORRAR");
+        auto ficha = abrirCliente(accion, "00002");
+        QStringList mostrados;
+        for (QAbstractButton* boton : ficha->findChildren<QAbstractButton*>()) {
+            if (qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton)) {
+                EXPECT_FALSE(boton->isEnabled()) << boton->objectName().toStdString();
+                continue;
+            }
+            bool interno = false;
+            for (QWidget* padre = boton->parentWidget(); padre && padre != ficha.get();
+                 padre = padre->parentWidget())
+                interno = interno || qobject_cast<QTabBar*>(padre) || qobject_cast<QComboBox*>(padre);
+            if (!interno && !boton->isHidden())
+                mostrados << boton->objectName();
+        }
+        mostrados.sort();
+        EXPECT_EQ(mostrados, accion == Accion::Ver ? QStringList{"Cmdsalir1"}
+                                                   : QStringList({"Cmdeliminar1", "Cmdsalir1"}));
+        for (QLineEdit* caja : ficha->findChildren<QLineEdit*>()) {
+            if (qobject_cast<QComboBox*>(caja->parentWidget()))
+                continue;
+            EXPECT_TRUE(!caja->isEnabled() || caja->isReadOnly()) << caja->objectName().toStdString();
+        }
+        for (QComboBox* lista : ficha->findChildren<QComboBox*>())
+            EXPECT_FALSE(lista->isEnabled()) << lista->objectName().toStdString();
+        clic(ficha->boton("Cmdsalir1"));
+    }
 }
 
 TEST_F(FichaClienteTest, DeletingHandsBackTheNextCodeAndAMissingCodeClosesTheCardSilently)
