@@ -242,6 +242,29 @@ TEST_F(ListaEncargosTest, ChoosingTheSearchFieldReadiesItsBoxesAndZerosSeekNothi
     EXPECT_TRUE(todos->isEnabled());
 }
 
+// The initial view brought back lists every commission as the table keeps them, not by code: one stored after
+// the others with a lower code comes last, by the button as by ticking "Ver todos los registros".
+TEST_F(ListaEncargosTest, TheInitialViewListsTheRowsAsStored)
+{
+    app.db.execute("INSERT INTO encargos (codigo, titulo, fecha) VALUES ('00000', 'Cobertizo', '2024-01-05')");
+    QStringList guardados;
+    for (const Record& fila : app.db.select("SELECT codigo FROM encargos ORDER BY _id"))
+        guardados << fila.value(0).toText();
+    ASSERT_EQ(guardados.back(), "00000");
+    auto lista = abrirLista();
+    auto* todos = lista->findChild<QCheckBox*>("CheckAllRegistros");
+    for (const bool conBoton : {true, false}) {
+        SCOPED_TRACE(conBoton ? "button" : "tick");
+        buscarTitulo(*lista, "e");
+        ASSERT_TRUE(todos->isEnabled());
+        if (conBoton)
+            clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+        else
+            clic(todos);
+        EXPECT_EQ(codigos(*lista), guardados);
+    }
+}
+
 // Leaving the search box runs the search, typed into or not: on a text field with every record shown, an
 // empty text lists every row by that field. Leaving the first date goes on to the second, which takes today
 // as it is entered empty, and leaving that one searches the range.
