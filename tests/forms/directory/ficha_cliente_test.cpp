@@ -128,6 +128,25 @@ TEST_F(FichaClienteTest, AManualCodeIsFilledWithZerosAndATakenOrEmptyOneGivesBac
     EXPECT_TRUE(app.db.exists(clientes.codigo, "00007"));
 }
 
+// The code the card proposed is the new client's own: typed again, in any of its forms, it is no duplicate, and
+// the user goes on without a word.
+TEST_F(FichaClienteTest, TheProposedCodeTypedAgainIsNoDuplicate)
+{
+    numeracionManual();
+    auto ficha = abrirCliente(Accion::Nuevo);
+    ASSERT_EQ(caja(*ficha, clientes.codigo), "00004");
+    for (const char* tecleado : {"4", "00004", "4b"}) {
+        SCOPED_TRACE(tecleado);
+        ficha->control(clientes.codigo)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(tecleado);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(caja(*ficha, clientes.codigo), "00004");
+        EXPECT_EQ(enfocado(), "p_nombre");
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
 // A taken code left by a click on Aceptar is refused as Tab refuses it, once, and the click goes on: the
 // message does not hold the user, so the card stores the client under the proposal it put back.
 TEST_F(FichaClienteTest, ATakenCodeLeftByAceptarIsRefusedAndTheProposalStored)
