@@ -333,6 +333,39 @@ TEST_F(ListaEncargosTest, ADayPickedWithTheCalendarButtonSearchesTheRange)
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
 }
 
+// A day picked with the first date's calendar button searches the range at once too.
+TEST_F(ListaEncargosTest, ADayPickedForTheFirstDateSearchesTheRange)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Fecha");
+    auto* desde = lista->findChild<CajaFecha*>("Fecha1");
+    QTest::mouseClick(desde->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("22-01-2024");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("10-03-2024");
+    pulsar(Qt::Key_Tab);
+    ASSERT_FALSE(codigos(*lista).contains("00004"));
+
+    auto* boton = lista->findChild<QAbstractButton*>("Cmd_date2");
+    ASSERT_TRUE(boton && boton->isEnabled());
+    alCaerCalendario(boton, [](QWidget& calendario) {
+        auto* mes = calendario.findChild<QCalendarWidget*>();
+        mes->setFocus();
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(mes->focusWidget(), Qt::Key_PageUp);
+        QTest::keyClick(mes->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(desde->texto()->text(), "22-05-2023");
+    EXPECT_EQ(codigos(*lista), QStringList({"00004", "00001", "00002", "00003"}));
+}
+
 // Enter in the grid goes on to the next column; it neither picks the row nor closes the list.
 TEST_F(ListaEncargosTest, EnterInTheGridMovesOnAColumnAndKeepsTheListOpen)
 {
