@@ -2,12 +2,15 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <optional>
 
 namespace tavorix::test {
 namespace {
@@ -191,6 +194,83 @@ TEST_F(FormTablaTest, BackFromTheListTheRecordIsTheRowChosenAndTheNavigationFits
     }
 }
 
+// The close box asks only while a row is being added or edited and holds a changed field: an addition with
+// nothing typed, or an edit left as it was, closes without a word. Sí stores the row, No leaves the table as it
+// was; either way the screen closes.
+TEST_F(FormTablaTest, TheCloseBoxAsksOnlyForARowBeingChangedAndClosesEitherWay)
+{
+    const struct {
+        const char* caso;
+        const char* boton; // null: browsing
+        const char* tecleado;
+        std::optional<Respuesta> respuesta; // null: no question
+        const char* nombreDe00001;
+        bool nuevoGuardado;
+    } casos[] = {
+        {"browsing", nullptr, "", {}, "Promociones Peñalba, S.L.", false},
+        {"adding, nothing typed", "cmdAdd", "", {}, "Promociones Peñalba, S.L.", false},
+        {"adding, Sí", "cmdAdd", "Obras Duero", Respuesta::Si, "Promociones Peñalba, S.L.", true},
+        {"adding, No", "cmdAdd", "Obras Duero", Respuesta::No, "Promociones Peñalba, S.L.", false},
+        {"editing, nothing typed", "cmdEdit", "", {}, "Promociones Peñalba, S.L.", false},
+        {"editing, Sí", "cmdEdit", "Nuevas ", Respuesta::Si, "Nuevas Promociones Peñalba, S.L.", false},
+        {"editing, No", "cmdEdit", "Nuevas ", Respuesta::No, "Promociones Peñalba, S.L.", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        app.db.execute("DELETE FROM clientes WHERE codigo = '00004'");
+        app.db.execute("UPDATE clientes SET p_nombre = 'Promociones Peñalba, S.L.' WHERE codigo = '00001'");
+        TablaDeClientes otra(app);
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        if (c.boton) {
+            clic(otra.boton(c.boton));
+            otra.control(clientes.p_nombre)->widget()->setFocus();
+            teclear(c.tecleado);
+        }
+        if (c.respuesta)
+            guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
+                         *c.respuesta);
+        const std::size_t antes = guion.mensajes.size();
+        otra.close();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), antes + (c.respuesta ? 1 : 0));
+        if (c.respuesta) {
+            EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        }
+        EXPECT_FALSE(otra.isVisible());
+        EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre], c.nombreDe00001);
+        EXPECT_EQ(app.db.exists(clientes.codigo, "00004"), c.nuevoGuardado);
+    }
+}
+
+// What is typed in the code of an addition is read as a number: digits followed by letters keep the digits,
+// filled with zeros; a code that begins with a letter reads as 0 and is refused as empty.
+TEST_F(FormTablaTest, ATypedCodeIsReadAsTheNumberItBeginsWith)
+{
+    const struct {
+        const char* tecleado;
+        const char* codigo;
+        const char* mensaje; // null: taken as it reads
+    } casos[] = {{"12ab", "00012", nullptr}, {"abc", "00004", "El Código no puede quedar vacio"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        clic(tabla.boton("cmdAdd"));
+        ASSERT_EQ(enfocado(), "codigo");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(c.tecleado);
+        if (c.mensaje)
+            guion.espera(c.mensaje);
+        pulsar(Qt::Key_Tab);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(caja(clientes.codigo), c.codigo);
+        clic(tabla.boton("cmdEdit"));
+    }
+}
+
 TEST_F(FormTablaTest, TheListsSearchBoxTakesNoMoreThanTheFieldHoldsAndADoubleClickOnlyChooses)
 {
     tabla.findChild<QTabWidget*>()->setCurrentIndex(1);
@@ -213,6 +293,48 @@ TEST_F(FormTablaTest, TheListsSearchBoxTakesNoMoreThanTheFieldHoldsAndADoubleCli
     QTest::mouseDClick(tabla.rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
     EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
     EXPECT_EQ(tabla.findChild<QTabWidget*>()->currentIndex(), 1);
+}
+
+// Keys that search nothing leave the list where it stands and say nothing: F3 before any search, Del and
+// Backspace, a search for blanks only, and F3 after a search that found nothing.
+TEST_F(FormTablaTest, KeysThatSearchNothingLeaveTheListWhereItStands)
+{
+    clicPagina(1);
+    clicCelda(tabla.rejilla(), 1, 1);
+    int abiertas = 0;
+    QString texto;
+    const auto buscar = [&](QWidget& busqueda) {
+        ++abiertas;
+        texto = busqueda.findChild<QLineEdit*>("txtBusqueda")->text();
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    };
+    alAbrirse(buscar);
+    for (const Qt::Key tecla : {Qt::Key_F3, Qt::Key_Delete, Qt::Key_Backspace})
+        pulsar(tecla);
+    EXPECT_EQ(abiertas, 0);
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+    EXPECT_EQ(tabla.cursor().at(1)[clientes.p_nombre], "Ana Álvarez Muñoz");
+
+    teclear(" ");
+    QApplication::setActiveWindow(&tabla);
+    QApplication::processEvents();
+    EXPECT_EQ(abiertas, 1);
+    EXPECT_EQ(texto, " ");
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+
+    alAbrirse([&](QWidget& busqueda) {
+        teclear("z");
+        buscar(busqueda);
+    });
+    guion.espera(" No se encontró : zz");
+    teclear("z");
+    QApplication::setActiveWindow(&tabla);
+    QApplication::processEvents();
+    pulsar(Qt::Key_F3);
+    EXPECT_EQ(abiertas, 2);
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 1u);
 }
 
 // The search text opens with the key that opened it, the caret after it; gone back into, by a click as by

@@ -185,5 +185,29 @@ TEST_F(PaginasDeTabla, TurningAwayWhileEditingAsksAlsoWhenNothingWasTyped)
     }
 }
 
+// The notes page and the representative's page are pages of the record: turning to them while a client is
+// edited asks nothing and goes on editing, and what is typed on them is stored with the rest.
+TEST_F(PaginasDeTabla, TheRecordsOtherPagesGoOnEditingWithoutAQuestion)
+{
+    FormTabla* tabla = abrirTabla(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_TRUE(tabla->editable());
+    const QString editando = habilitados(*tabla);
+    for (const char* destino : {"Notas", "Representante", "Datos", "Notas"}) {
+        SCOPED_TRACE(destino);
+        pagina(*tabla, destino);
+        EXPECT_TRUE(tabla->editable());
+        EXPECT_EQ(habilitados(*tabla), editando);
+    }
+    tabla->control(clientes.notas)->widget()->setFocus();
+    teclear("Pide presupuesto");
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_TRUE(guion.mensajes.empty());
+    const QString codigo = tabla->control(clientes.codigo)->valor().toText();
+    EXPECT_TRUE(app.db.find(clientes.codigo, codigo).value()[clientes.notas].contains("Pide presupuesto"));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -244,5 +244,45 @@ TEST_F(Contextual, SeleccionarOnARowAcceptsItAsTheCloseButtonDoes)
     EXPECT_EQ(app.encargo.codigo, "00002");
 }
 
+// The commission list opened to pick one shows only Aceptar and Cancelar among its buttons, with the calendar
+// buttons of its dates; a right click on a row offers no menu, and a double click picks the row, leaving the
+// current commission as it was.
+TEST_F(Contextual, APickedCommissionListOffersNoMenuAndADoubleClickPicks)
+{
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    std::unique_ptr<Formulario> lista = abrir(pantallas::buscarEnc, {std::nullopt, true});
+    for (const char* oculto : {"cmd_nueva", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_borrar", "cmd_imprimir",
+                               "CmdRestaurarLista"}) {
+        auto* boton = lista->findChild<QAbstractButton*>(oculto);
+        ASSERT_TRUE(boton) << oculto;
+        EXPECT_FALSE(boton->isVisible()) << oculto;
+    }
+    for (const char* visible : {"CmdAceptar", "CmdCancelar", "Cmd_date1", "Cmd_date2"}) {
+        auto* boton = lista->findChild<QAbstractButton*>(visible);
+        ASSERT_TRUE(boton) << visible;
+        EXPECT_TRUE(boton->isVisible()) << visible;
+    }
+
+    auto* rejilla = static_cast<FormLista&>(*lista).rejilla();
+    const QPoint donde = rejilla->visualRect(rejilla->model()->index(1, 1)).center();
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, donde);
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, donde, rejilla->viewport()->mapToGlobal(donde));
+    QApplication::sendEvent(rejilla->viewport(), &evento);
+    QApplication::processEvents();
+    QWidget* menu = QApplication::activePopupWidget();
+    EXPECT_FALSE(menu);
+    if (menu)
+        menu->close();
+    qApp->removeEventFilter(&contextual);
+
+    QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, donde);
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00002");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+}
+
 } // namespace
 } // namespace tavorix::test

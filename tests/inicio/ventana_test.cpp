@@ -671,6 +671,37 @@ TEST_F(MenuDeLaVentana, CerrarAndImprimirWarnOnlyWhereThereIsNoDocument)
     }
 }
 
+// Archivo, Imprimir on a browse form presses its Imprimir: the colleges' register opens its print dialog, while
+// the billing concepts, which print nothing, do nothing and say nothing.
+TEST_F(MenuDeLaVentana, ImprimirOnABrowseFormPrintsOnlyWhereItsPrintButtonIsShown)
+{
+    const struct {
+        QStringList abrir;
+        bool imprime;
+    } casos[] = {{{"Mantenimiento", "Colegios de Aparejadores y A.T."}, true},
+                 {{"Mantenimiento", "Conceptos de Facturación"}, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.abrir.back().toStdString());
+        ASSERT_TRUE(abrirMenus(caso.abrir));
+        QApplication::processEvents();
+        auto* tabla = dynamic_cast<FormTabla*>(ventana.activa());
+        ASSERT_TRUE(tabla);
+        EXPECT_EQ(!tabla->boton("cmdPrint")->isHidden(), caso.imprime);
+        bool abierto = false;
+        alAbrirse([&abierto](QWidget& dialogo) {
+            abierto = true;
+            dialogo.close();
+        });
+        abrirMenus({"Archivo", "Imprimir..."});
+        QApplication::processEvents();
+        EXPECT_EQ(abierto, caso.imprime);
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_TRUE(tabla->isVisible());
+        tabla->terminar();
+        QApplication::processEvents();
+    }
+}
+
 // On a browse form Archivo, Cerrar, "Guarda y cierra el documento actual", closes a form that is only browsing
 // at once, and one holding an edit after storing it, so that nothing typed is lost unasked.
 TEST_F(MenuDeLaVentana, CerrarOnABrowseFormClosesItAndStoresAPendingEdit)

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -183,6 +184,87 @@ TEST_F(ListaEncargosTest, SearchesBindWhatIsTypedAndRestoreBringsBackEveryRow)
     EXPECT_EQ(campo->currentText(), "Código");
 }
 
+// Choosing a search field only readies its boxes, the range of two dates with their labels and calendar
+// buttons for a date field and the text for any other, and runs no search. A text of zeros seeks nothing; one
+// with another digit in it seeks.
+TEST_F(ListaEncargosTest, ChoosingTheSearchFieldReadiesItsBoxesAndZerosSeekNothing)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    auto* todos = lista->findChild<QCheckBox*>("CheckAllRegistros");
+    ASSERT_TRUE(campo && texto && todos);
+    const QStringList abiertas = codigos(*lista);
+    ASSERT_EQ(abiertas.size(), 4);
+    std::vector<QWidget*> rango{lista->findChild<QWidget*>("Fecha1"), lista->findChild<QWidget*>("Fecha2"),
+                                lista->findChild<QToolButton*>("Cmd_date2"),
+                                lista->findChild<QToolButton*>("Cmd_date1")};
+    for (QLabel* etiqueta : lista->findChildren<QLabel*>())
+        if (etiqueta->text() == "Entre el" || etiqueta->text() == "y el")
+            rango.push_back(etiqueta);
+    ASSERT_EQ(rango.size(), 6u);
+    ASSERT_TRUE(std::ranges::none_of(rango, [](QWidget* w) { return w == nullptr; }));
+
+    const struct {
+        Qt::Key tecla;
+        const char* campo;
+        bool fechas;
+    } elecciones[] = {{Qt::Key_Down, "Título del Encargo", false},
+                      {Qt::Key_Down, "Fecha", true},
+                      {Qt::Key_Up, "Título del Encargo", false}};
+    campo->setFocus();
+    for (const auto& eleccion : elecciones) {
+        SCOPED_TRACE(eleccion.campo);
+        pulsar(eleccion.tecla);
+        ASSERT_EQ(campo->currentText(), eleccion.campo);
+        EXPECT_EQ(texto->isEnabled(), !eleccion.fechas);
+        for (QWidget* w : rango)
+            EXPECT_EQ(w->isEnabled(), eleccion.fechas) << w->objectName().toStdString();
+        EXPECT_EQ(codigos(*lista), abiertas);
+        EXPECT_FALSE(todos->isEnabled()) << "no search ran";
+    }
+
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(campo->currentText(), "Código");
+    const struct {
+        const char* buscado;
+        QStringList hallados;
+    } busquedas[] = {{"0", abiertas}, {"000", abiertas}, {"0001", {"00001"}}};
+    for (const auto& busqueda : busquedas) {
+        SCOPED_TRACE(busqueda.buscado);
+        QTest::mouseClick(texto, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(busqueda.buscado);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(codigos(*lista), busqueda.hallados);
+    }
+    EXPECT_TRUE(todos->isEnabled());
+}
+
+// The initial view brought back lists every commission as the table keeps them, not by code: one stored after
+// the others with a lower code comes last, by the button as by ticking "Ver todos los registros".
+TEST_F(ListaEncargosTest, TheInitialViewListsTheRowsAsStored)
+{
+    app.db.execute("INSERT INTO encargos (codigo, titulo, fecha) VALUES ('00000', 'Cobertizo', '2024-01-05')");
+    QStringList guardados;
+    for (const Record& fila : app.db.select("SELECT codigo FROM encargos ORDER BY _id"))
+        guardados << fila.value(0).toText();
+    ASSERT_EQ(guardados.back(), "00000");
+    auto lista = abrirLista();
+    auto* todos = lista->findChild<QCheckBox*>("CheckAllRegistros");
+    for (const bool conBoton : {true, false}) {
+        SCOPED_TRACE(conBoton ? "button" : "tick");
+        buscarTitulo(*lista, "e");
+        ASSERT_TRUE(todos->isEnabled());
+        if (conBoton)
+            clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+        else
+            clic(todos);
+        EXPECT_EQ(codigos(*lista), guardados);
+    }
+}
+
 // Leaving the search box runs the search, typed into or not: on a text field with every record shown, an
 // empty text lists every row by that field. Leaving the first date goes on to the second, which takes today
 // as it is entered empty, and leaving that one searches the range.
@@ -249,6 +331,39 @@ TEST_F(ListaEncargosTest, ADayPickedWithTheCalendarButtonSearchesTheRange)
     });
     EXPECT_EQ(lista->findChild<CajaFecha*>("Fecha2")->texto()->text(), "10-03-2024");
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
+}
+
+// A day picked with the first date's calendar button searches the range at once too.
+TEST_F(ListaEncargosTest, ADayPickedForTheFirstDateSearchesTheRange)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Fecha");
+    auto* desde = lista->findChild<CajaFecha*>("Fecha1");
+    QTest::mouseClick(desde->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("22-01-2024");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("10-03-2024");
+    pulsar(Qt::Key_Tab);
+    ASSERT_FALSE(codigos(*lista).contains("00004"));
+
+    auto* boton = lista->findChild<QAbstractButton*>("Cmd_date2");
+    ASSERT_TRUE(boton && boton->isEnabled());
+    alCaerCalendario(boton, [](QWidget& calendario) {
+        auto* mes = calendario.findChild<QCalendarWidget*>();
+        mes->setFocus();
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(mes->focusWidget(), Qt::Key_PageUp);
+        QTest::keyClick(mes->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(desde->texto()->text(), "22-05-2023");
+    EXPECT_EQ(codigos(*lista), QStringList({"00004", "00001", "00002", "00003"}));
 }
 
 // Enter in the grid goes on to the next column; it neither picks the row nor closes the list.

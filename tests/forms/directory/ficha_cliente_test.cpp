@@ -3,10 +3,14 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -124,6 +128,25 @@ TEST_F(FichaClienteTest, AManualCodeIsFilledWithZerosAndATakenOrEmptyOneGivesBac
     EXPECT_TRUE(app.db.exists(clientes.codigo, "00007"));
 }
 
+// The code the card proposed is the new client's own: typed again, in any of its forms, it is no duplicate, and
+// the user goes on without a word.
+TEST_F(FichaClienteTest, TheProposedCodeTypedAgainIsNoDuplicate)
+{
+    numeracionManual();
+    auto ficha = abrirCliente(Accion::Nuevo);
+    ASSERT_EQ(caja(*ficha, clientes.codigo), "00004");
+    for (const char* tecleado : {"4", "00004", "4b"}) {
+        SCOPED_TRACE(tecleado);
+        ficha->control(clientes.codigo)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(tecleado);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(caja(*ficha, clientes.codigo), "00004");
+        EXPECT_EQ(enfocado(), "p_nombre");
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
 // A taken code left by a click on Aceptar is refused as Tab refuses it, once, and the click goes on: the
 // message does not hold the user, so the card stores the client under the proposal it put back.
 TEST_F(FichaClienteTest, ATakenCodeLeftByAceptarIsRefusedAndTheProposalStored)
@@ -218,6 +241,40 @@ TEST_F(FichaClienteTest, ViewingChangesNothingAndHandsBackTheCode)
 
     clic(ficha->boton("Cmdsalir1"));
     EXPECT_EQ(ficha->valorSalida(), "00002");
+}
+
+// A card opened to view or to delete offers no button but Salir, and Eliminar when deleting, on any of its
+// pages, and none of its boxes takes a change.
+TEST_F(FichaClienteTest, ViewingOrDeletingLeavesOnlySalirAndEliminar)
+{
+    for (const Accion accion : {Accion::Ver, Accion::Borrar}) {
+        SCOPED_TRACE(accion == Accion::Ver ? "VER" : "BORRAR");
+        auto ficha = abrirCliente(accion, "00002");
+        QStringList mostrados;
+        for (QAbstractButton* boton : ficha->findChildren<QAbstractButton*>()) {
+            if (qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton)) {
+                EXPECT_FALSE(boton->isEnabled()) << boton->objectName().toStdString();
+                continue;
+            }
+            bool interno = false;
+            for (QWidget* padre = boton->parentWidget(); padre && padre != ficha.get();
+                 padre = padre->parentWidget())
+                interno = interno || qobject_cast<QTabBar*>(padre) || qobject_cast<QComboBox*>(padre);
+            if (!interno && !boton->isHidden())
+                mostrados << boton->objectName();
+        }
+        mostrados.sort();
+        EXPECT_EQ(mostrados, accion == Accion::Ver ? QStringList{"Cmdsalir1"}
+                                                   : QStringList({"Cmdeliminar1", "Cmdsalir1"}));
+        for (QLineEdit* caja : ficha->findChildren<QLineEdit*>()) {
+            if (qobject_cast<QComboBox*>(caja->parentWidget()))
+                continue;
+            EXPECT_TRUE(!caja->isEnabled() || caja->isReadOnly()) << caja->objectName().toStdString();
+        }
+        for (QComboBox* lista : ficha->findChildren<QComboBox*>())
+            EXPECT_FALSE(lista->isEnabled()) << lista->objectName().toStdString();
+        clic(ficha->boton("Cmdsalir1"));
+    }
 }
 
 TEST_F(FichaClienteTest, DeletingHandsBackTheNextCodeAndAMissingCodeClosesTheCardSilently)

@@ -575,6 +575,37 @@ TEST_F(TablasTest, TheClientsTableOffersTheMailButtonOfTheChosenMailService)
     }
 }
 
+// The address's send and open buttons work on what is stored: a table offers them only while it browses, and
+// takes them away while a row is added or edited; a card, which edits all the time, keeps them.
+TEST_F(TablasTest, TheMailAndWebButtonsOfATableWaitWhileARowIsChanged)
+{
+    app.ajustes._email = 2;
+    auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* enviar = tabla->findChild<QToolButton*>("cmdemail");
+    auto* ir = tabla->findChild<QToolButton*>("cmdir");
+    ASSERT_TRUE(enviar && ir);
+    const auto disponibles = [&] { return QString("%1%2").arg(enviar->isEnabled()).arg(ir->isEnabled()); };
+    const struct {
+        const char* boton;
+        const char* tras;
+    } pasos[] = {{nullptr, "11"}, {"cmdEdit", "00"}, {"cmdEdit", "11"}, {"cmdAdd", "00"}, {"cmdEdit", "11"}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.boton ? paso.boton : "opened");
+        if (paso.boton)
+            clic(tabla->boton(paso.boton));
+        EXPECT_EQ(disponibles(), paso.tras);
+    }
+
+    auto ficha = abrirFicha<Formulario>(pantallas::fichaCliente, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    for (const char* boton : {"cmdemail", "cmdir"}) {
+        auto* enFicha = ficha->findChild<QToolButton*>(boton);
+        ASSERT_TRUE(enFicha) << boton;
+        EXPECT_TRUE(enFicha->isEnabled()) << boton;
+    }
+}
+
 TEST_F(TablasTest, TheRepresentativesPageShowsTheClientsCodeReadOnlyEvenWhileAdding)
 {
     auto tabla = abrirRegistro<TablaClientes>(pantallas::tablaClientes);
