@@ -71,6 +71,25 @@ TEST_F(Comandos_, TheArrowsAndTheirDigitsBringTheHistoryIntoTheBox)
     }
 }
 
+// With nothing in the history yet, the keys that lead to it leave the user in the empty box: the list hands
+// the focus straight back and the digit is not typed.
+TEST_F(Comandos_, AnEmptyHistoryHandsTheFocusBackToTheBox)
+{
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
+    auto* orden = ventana->findChild<QPlainTextEdit*>("txtCommand");
+    ASSERT_TRUE(orden);
+    orden->setFocus();
+    for (const Qt::Key tecla : {Qt::Key_Up, Qt::Key_Down, Qt::Key_8, Qt::Key_2}) {
+        if (tecla == Qt::Key_8 || tecla == Qt::Key_2)
+            teclear(QString(QChar(tecla)));
+        else
+            pulsar(tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(enfocado(), "txtCommand") << tecla;
+        EXPECT_TRUE(orden->toPlainText().isEmpty()) << tecla;
+    }
+}
+
 TEST_F(Comandos_, AFailedCommandIsReportedAsSuchAndStaysInTheHistory)
 {
     std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
