@@ -90,6 +90,27 @@ TEST_F(Comandos_, AnEmptyHistoryHandsTheFocusBackToTheBox)
     }
 }
 
+// A double click confirms a row of the history as Enter does: back in the box with that command.
+TEST_F(Comandos_, ADoubleClickedCommandComesBackIntoTheBox)
+{
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
+    auto* orden = ventana->findChild<QPlainTextEdit*>("txtCommand");
+    auto* historia = ventana->findChild<QListWidget*>("lstHistory");
+    ASSERT_TRUE(orden && historia);
+    orden->setFocus();
+    for (const char* texto : {"SELECT 1", "SELECT 2"}) {
+        teclear(texto);
+        pulsar(Qt::Key_Return);
+    }
+    const QPoint sitio = historia->visualItemRect(historia->item(1)).center();
+    QTest::mouseClick(historia->viewport(), Qt::LeftButton, {}, sitio);
+    QTest::mouseDClick(historia->viewport(), Qt::LeftButton, {}, sitio);
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "txtCommand");
+    EXPECT_EQ(orden->toPlainText(), "SELECT 1");
+    EXPECT_EQ(orden->textCursor().position(), 8);
+}
+
 TEST_F(Comandos_, AFailedCommandIsReportedAsSuchAndStaysInTheHistory)
 {
     std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
