@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -163,6 +164,35 @@ TEST_F(Usuarios, APassedPasswordChangedAgainIsCheckedAgain)
     pulsar(Qt::Key_Escape);
     EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
     EXPECT_FALSE(app.usuario.identificado);
+}
+
+// Going back to the name and making it whole again brings the password box back empty, with the focus in it;
+// while the name is not whole, neither the box nor its label is shown.
+TEST_F(Usuarios, AWholeNameTypedAgainBringsTheEmptyPasswordBoxBack)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    QLineEdit* nombre = caja(*login, "txtname");
+    QLineEdit* clave = caja(*login, "txtPassword");
+    escribir(nombre, "tecnica2");
+    ASSERT_EQ(enfocado(), "txtPassword");
+    teclear("teja");
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "txtname");
+    pulsar(Qt::Key_End);
+    pulsar(Qt::Key_Backspace);
+    EXPECT_FALSE(clave->isVisible());
+    QLabel* etiqueta = nullptr;
+    for (QLabel* l : login->findChildren<QLabel*>())
+        if (l->text().remove('&') == "Contraseña")
+            etiqueta = l;
+    ASSERT_TRUE(etiqueta);
+    EXPECT_FALSE(etiqueta->isVisible());
+    teclear("2");
+    EXPECT_TRUE(clave->isVisible());
+    EXPECT_TRUE(etiqueta->isVisible());
+    EXPECT_EQ(enfocado(), "txtPassword");
+    EXPECT_TRUE(clave->text().isEmpty());
 }
 
 // The new password goes in capitals, and the confirmation is compared as the password is stored: without the
