@@ -153,6 +153,7 @@ BarraHerramientas::BarraHerramientas(Contexto& app, Escritorio& escritorio)
     for (const Record& fila : app.db.select(colegios, where(colegios.rgn, true).orderBy(colegios.nombre_c)))
         colegio_->addItem(QString(fila[colegios.provincia]).trimmed().toUpper());
     connect(colegio_, &QComboBox::activated, this, [this] { cambiarColegio(colegio_->currentText()); });
+    colegio_->installEventFilter(this);
     addWidget(colegio_);
 
     const auto anadir = [this](const Boton& b) {
@@ -227,6 +228,12 @@ bool BarraHerramientas::eventFilter(QObject* objeto, QEvent* evento)
     // An action without a tip of its own would show its text, so the tips are kept from showing at all.
     if (evento->type() == QEvent::ToolTip && !app_.ajustes._etiquetasbarra)
         return true;
+    // While a screen is at work the college cannot be switched: the list greys under the mouse, so it cannot
+    // be opened, and comes back as the mouse leaves it.
+    if (objeto == colegio_ && evento->type() == QEvent::Enter && escritorio_.activa())
+        colegio_->setEnabled(false);
+    else if (objeto == colegio_ && evento->type() == QEvent::Leave)
+        colegio_->setEnabled(true);
     return QToolBar::eventFilter(objeto, evento);
 }
 

@@ -105,6 +105,9 @@ TEST_F(Numeros, TheNumberBoxTakesKeysAsACalculator)
         {12, 2, 0, "-", 0, "0,00", 1},
         {12, 2, 0, "-5", -5, "-5,00", 2},
         {12, 2, 0, "-5+", 5, "5,00", 3},
+        // A sign key that changes nothing is a handled key all the same.
+        {12, 2, 0, "5+", 5, "5,00", 2},
+        {12, 2, 0, "5--", -5, "-5,00", 3},
         {12, 2, 0, "5-.2", -5.2_d, "-5,20", 4},
         {12, 2, 0, ".05", 0.05_d, "0,05", 3},
         {12, 2, 0, "12·5", 12.5_d, "12,50", 4},
@@ -180,6 +183,21 @@ TEST_F(Numeros, EnteredAnyWayTheBoxSelectsItsWholeNumber)
         [&] { QTest::mouseClick(prueba.caja, Qt::LeftButton, {}, QPoint(4, prueba.caja->height() / 2)); });
     teclear("7");
     EXPECT_EQ(prueba.caja->text(), "7,00");
+}
+
+// Each entry into the box starts the typing afresh: the decimals begun before do not go on.
+TEST_F(Numeros, EachEntryStartsTheTypingAfresh)
+{
+    CajaEnVentana prueba(12, 2, 0);
+    prueba.escribir("12.3");
+    ASSERT_EQ(prueba.caja->numero(), 12.3_d);
+    prueba.escribir("4");
+    EXPECT_EQ(prueba.caja->numero(), Decimal(4));
+    EXPECT_EQ(prueba.caja->text(), "4,00");
+    prueba.escribir("-.5");
+    EXPECT_EQ(prueba.caja->numero(), -0.5_d);
+    prueba.escribir("7");
+    EXPECT_EQ(prueba.caja->numero(), Decimal(7)) << "neither the point nor the sign is kept";
 }
 
 TEST_F(Numeros, AReadOnlyNumberBoxOnlyLetsTheFocusMoveOn)

@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -93,8 +94,9 @@ TEST(Lista, TypingChoosesTheFirstRowFromTheTopThatBeginsWithWhatWasTyped)
         QString teclas;
         QString despues;
     };
-    const std::vector<Lista::Opcion> municipios{{"1", "Babilafuente"}, {"2", "Béjar"},  {"3", "Beleña"},
-                                                {"4", "MADRID"},       {"5", "MALAGA"}, {"6", "Peñaranda"}};
+    const std::vector<Lista::Opcion> municipios{{"1", "Babilafuente"}, {"2", "Béjar"},     {"3", "Beleña"},
+                                                {"4", "MADRID"},       {"5", "MALAGA"},    {"6", "Peñaranda"},
+                                                {"7", "LAS ROZAS"},    {"8", "LAS PALMAS"}};
     for (const auto& [antes, teclas, despues] : {Caso{"Béjar", "b", "Babilafuente"},
                                                  {"Peñaranda", "be", "Beleña"}, // case alone is ignored
                                                  {"", "m", "MADRID"},
@@ -102,7 +104,8 @@ TEST(Lista, TypingChoosesTheFirstRowFromTheTopThatBeginsWithWhatWasTyped)
                                                  {"", "mal", "MALAGA"},
                                                  {"", "MAx", "MADRID"},   // a key no row continues
                                                  {"Béjar", "é", "Béjar"}, // accents do not search
-                                                 {"Babilafuente", "pz", "Peñaranda"}}) {
+                                                 {"Babilafuente", "pz", "Peñaranda"},
+                                                 {"", "las p", "LAS PALMAS"}}) { // a blank searches too
         QWidget ventana;
         auto* otra = new QLineEdit(&ventana);
         auto* lista = new Lista(municipios, &ventana);
@@ -117,6 +120,7 @@ TEST(Lista, TypingChoosesTheFirstRowFromTheTopThatBeginsWithWhatWasTyped)
         ASSERT_EQ(enfocado(), "municipio");
         teclear(teclas);
         EXPECT_EQ(lista->currentText(), despues) << teclas.toStdString();
+        EXPECT_FALSE(lista->view()->isVisible()) << teclas.toStdString() << ": the keys open no list";
     }
 
     // The code stays the value, and entering the box again starts afresh.

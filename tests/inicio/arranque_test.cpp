@@ -191,7 +191,9 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
     Contexto sinUsuarios(primero, registro);
     primero.espera("No hay ningún USUARIO en el archivo.");
     EXPECT_TRUE(arrancar(sinUsuarios, inicio, 1024));
-    EXPECT_TRUE(primero.cumplido());
+    ASSERT_TRUE(primero.cumplido());
+    EXPECT_EQ(primero.mensajes.back().titulo, "TAVORIX");
+    EXPECT_EQ(primero.mensajes.back().icono, Icono::Aviso);
     ASSERT_TRUE(sinUsuarios.db.transaction([&] {
         Record fila = sinUsuarios.db.newRecord(users);
         fila.set(users.userid, QString("TECNICO1"));

@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -129,6 +131,68 @@ TEST_F(Usuarios, EnterInThePasswordBoxChecksItAndContinuarLetsIn)
     pulsar(Qt::Key_Return);
     EXPECT_TRUE(std::any_cast<bool>(login->resultado()));
     EXPECT_EQ(app.usuario.id, "TECNICA2");
+}
+
+// A password that has passed is checked again when the user goes back into its box and changes it: a wrong
+// one takes back the green frame and Continuar, and empties the box.
+TEST_F(Usuarios, APassedPasswordChangedAgainIsCheckedAgain)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    const auto fondo = [&] { return login->findChild<QFrame*>("Fondo")->palette().color(QPalette::Window); };
+    auto* continuar = login->findChild<QPushButton*>("cmdOk");
+    auto* cancelar = login->findChild<QPushButton*>("cmdCancel");
+    QLineEdit* clave = caja(*login, "txtPassword");
+    escribir(caja(*login, "txtname"), "tecnica2");
+    ASSERT_EQ(enfocado(), "txtPassword");
+    teclear("tejado7");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(enfocado(), "cmdOk");
+    ASSERT_EQ(fondo(), QColor(0, 255, 0));
+
+    QTest::mouseClick(clave, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "txtPassword");
+    clave->selectAll();
+    teclear("tejado");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(fondo(), QColor(255, 0, 0));
+    EXPECT_FALSE(continuar->isVisible());
+    EXPECT_TRUE(cancelar->isVisible());
+    EXPECT_TRUE(cancelar->isEnabled());
+    EXPECT_TRUE(clave->text().isEmpty());
+
+    pulsar(Qt::Key_Escape);
+    EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
+    EXPECT_FALSE(app.usuario.identificado);
+}
+
+// Going back to the name and making it whole again brings the password box back empty, with the focus in it;
+// while the name is not whole, neither the box nor its label is shown.
+TEST_F(Usuarios, AWholeNameTypedAgainBringsTheEmptyPasswordBoxBack)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    QLineEdit* nombre = caja(*login, "txtname");
+    QLineEdit* clave = caja(*login, "txtPassword");
+    escribir(nombre, "tecnica2");
+    ASSERT_EQ(enfocado(), "txtPassword");
+    teclear("teja");
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "txtname");
+    pulsar(Qt::Key_End);
+    pulsar(Qt::Key_Backspace);
+    EXPECT_FALSE(clave->isVisible());
+    QLabel* etiqueta = nullptr;
+    for (QLabel* l : login->findChildren<QLabel*>())
+        if (l->text().remove('&') == "Contraseña")
+            etiqueta = l;
+    ASSERT_TRUE(etiqueta);
+    EXPECT_FALSE(etiqueta->isVisible());
+    teclear("2");
+    EXPECT_TRUE(clave->isVisible());
+    EXPECT_TRUE(etiqueta->isVisible());
+    EXPECT_EQ(enfocado(), "txtPassword");
+    EXPECT_TRUE(clave->text().isEmpty());
 }
 
 // The new password goes in capitals, and the confirmation is compared as the password is stored: without the
@@ -253,6 +317,24 @@ TEST_F(Usuarios, APasswordChangeNeedsTheOldOneAndStoresAHash)
     EXPECT_FALSE(QString(fila[users.password]).contains("NUEVA"));
 }
 
+// The new boxes follow the old password as it is typed: a key more after it has been proved takes them back
+// away, and removing that key gives them again.
+TEST_F(Usuarios, TheNewPasswordBoxesFollowTheOldOneAsItIsTyped)
+{
+    alta("ADMINISTRA", "antigua", "1", true);
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("administra"));
+    QLineEdit* nueva = caja(*cambio, "txtNewPassword");
+    QLineEdit* confirmar = caja(*cambio, "txtConfirm");
+    escribir(caja(*cambio, "txtOldPassword"), "antigua");
+    ASSERT_TRUE(nueva->isEnabled() && confirmar->isEnabled());
+    teclear("x");
+    EXPECT_FALSE(nueva->isEnabled());
+    EXPECT_FALSE(confirmar->isEnabled());
+    pulsar(Qt::Key_Backspace);
+    EXPECT_TRUE(nueva->isEnabled());
+    EXPECT_TRUE(confirmar->isEnabled());
+}
+
 // A password that expires lets its owner in up to the last day of its lifetime and refuses him from the next,
 // in three lines; a lifetime of 0 days ends on the day after the change.
 TEST_F(Usuarios, AnExpiredPasswordIsRefusedFromTheDayAfterItsLifetime)
@@ -287,6 +369,11 @@ TEST_F(Usuarios, AnExpiredPasswordIsRefusedFromTheDayAfterItsLifetime)
     app.reloj.stopAt(Date(2024, 3, 17));
     guion.espera("Su contraseña ha caducado");
     EXPECT_FALSE(entrar());
+
+    // A password that does not expire is never refused for its age.
+    app.db.execute("UPDATE users SET user_pasw = 0, user_caduc = 0, fecha_pass = '2001-05-02'");
+    EXPECT_TRUE(entrar());
+    EXPECT_TRUE(guion.cumplido());
 }
 
 // An id that begins another is reached as soon as it is typed whole: the password box takes the focus.
@@ -559,6 +646,36 @@ TEST_F(Barra, SwitchingCollegeLoadsItsRowUnlessAScreenIsActive)
     barra->cambiarColegio("ALBACETE");
     EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
     EXPECT_EQ(barra->colegio()->currentText(), "TOLEDO");
+}
+
+// While a screen is the active window, the college list is greyed as soon as the mouse comes over it, so it
+// cannot be opened; the mouse leaving it gives it back. With no screen at work the mouse changes nothing.
+TEST_F(Barra, TheCollegeListGreysUnderTheMouseWhileAScreenIsActive)
+{
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    QComboBox* lista = ventana.barra()->colegio();
+    ASSERT_TRUE(lista && lista->isVisible());
+    const auto pasarPorEncima = [&] {
+        QTest::mouseMove(lista, lista->rect().center());
+        QApplication::processEvents();
+        const bool habilitada = lista->isEnabled();
+        QTest::mouseMove(ventana.centralWidget(), ventana.centralWidget()->rect().center());
+        QApplication::processEvents();
+        return habilitada;
+    };
+    EXPECT_TRUE(pasarPorEncima());
+    EXPECT_TRUE(lista->isEnabled());
+
+    std::unique_ptr<Formulario> ficha =
+        registro.crear(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    QApplication::setActiveWindow(&ventana);
+    QPointer<Formulario> abierta = Registro::mostrar(app, std::move(ficha));
+    ASSERT_TRUE(abierta);
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.activa());
+    EXPECT_FALSE(pasarPorEncima()) << "greyed under the mouse";
+    EXPECT_TRUE(lista->isEnabled()) << "given back as the mouse leaves";
 }
 
 } // namespace

@@ -71,6 +71,46 @@ TEST_F(Comandos_, TheArrowsAndTheirDigitsBringTheHistoryIntoTheBox)
     }
 }
 
+// With nothing in the history yet, the keys that lead to it leave the user in the empty box: the list hands
+// the focus straight back and the digit is not typed.
+TEST_F(Comandos_, AnEmptyHistoryHandsTheFocusBackToTheBox)
+{
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
+    auto* orden = ventana->findChild<QPlainTextEdit*>("txtCommand");
+    ASSERT_TRUE(orden);
+    orden->setFocus();
+    for (const Qt::Key tecla : {Qt::Key_Up, Qt::Key_Down, Qt::Key_8, Qt::Key_2}) {
+        if (tecla == Qt::Key_8 || tecla == Qt::Key_2)
+            teclear(QString(QChar(tecla)));
+        else
+            pulsar(tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(enfocado(), "txtCommand") << tecla;
+        EXPECT_TRUE(orden->toPlainText().isEmpty()) << tecla;
+    }
+}
+
+// A double click confirms a row of the history as Enter does: back in the box with that command.
+TEST_F(Comandos_, ADoubleClickedCommandComesBackIntoTheBox)
+{
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
+    auto* orden = ventana->findChild<QPlainTextEdit*>("txtCommand");
+    auto* historia = ventana->findChild<QListWidget*>("lstHistory");
+    ASSERT_TRUE(orden && historia);
+    orden->setFocus();
+    for (const char* texto : {"SELECT 1", "SELECT 2"}) {
+        teclear(texto);
+        pulsar(Qt::Key_Return);
+    }
+    const QPoint sitio = historia->visualItemRect(historia->item(1)).center();
+    QTest::mouseClick(historia->viewport(), Qt::LeftButton, {}, sitio);
+    QTest::mouseDClick(historia->viewport(), Qt::LeftButton, {}, sitio);
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "txtCommand");
+    EXPECT_EQ(orden->toPlainText(), "SELECT 1");
+    EXPECT_EQ(orden->textCursor().position(), 8);
+}
+
 TEST_F(Comandos_, AFailedCommandIsReportedAsSuchAndStaysInTheHistory)
 {
     std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);

@@ -139,6 +139,21 @@ protected:
     FormTabla* tabla = nullptr;
 };
 
+// Saving a new user straight from his empty id box is stopped by the box itself: it cannot be left without an
+// id, so the user stays in it and nothing is stored.
+TEST_F(RegistroDeUsuarios, SavingWithoutAnIdKeepsTheUserInTheIdBoxAndStoresNothing)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_EQ(enfocado(), "userid");
+    guion.espera("El nombre de usuario debe tener un mínimo de 6 de caracteres");
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(enfocado(), "userid");
+    EXPECT_TRUE(tabla->editable()) << "the new row stays to be completed";
+    EXPECT_EQ(app.db.count(users), 3);
+}
+
 // An id of five letters cannot be left; one of six or more can, and the new user is stored as an administrator
 // whose password lasts 60 days from today and does not expire.
 TEST_F(RegistroDeUsuarios, AShortIdCannotBeLeftAndANewUserIsStoredWithTheAdministratorsPresets)
