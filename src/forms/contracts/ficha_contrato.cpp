@@ -255,6 +255,10 @@ bool FichaContrato::abrirContrato(const pantallas::PeticionContrato& peticion)
     if (const auto existente = contratoDe(db, encargo_, modelo_); existente && !nuevo_) {
         cursor().load(where(contrato.cod_expte, encargo_).also(contrato.contrato, modelo_));
         editable_ = app.puede(Derecho::Editar);
+        // The college and the currency are the commission's, which may have changed since the contract
+        // was drawn up.
+        if (editable_ && cursor().size() > 0)
+            colegioYMonedaDelEncargo(db, *expediente, fila());
         return true;
     }
     if (!app.puede(Derecho::Agregar))

@@ -24,6 +24,19 @@ QString tipoDeModelo(const QString& titulo)
     return (coma > 0 ? titulo.left(coma) : titulo).trimmed();
 }
 
+void colegioYMonedaDelEncargo(Database& db, const Record& expediente, Record& fila)
+{
+    const QString colegio = QString::number(expediente[encargos.colegio]).rightJustified(2, '0');
+    const auto provincia = db.find(colegios.codigo, colegio);
+    const QString deProvincia = provincia ? (*provincia)[colegios.provincia].trimmed() : QString();
+    if (fila[contrato.colegio].trimmed() != deProvincia)
+        fila.set(contrato.colegio, deProvincia);
+    const auto divisa = db.find(moneda.abreviado, expediente[encargos.moneda].trimmed());
+    const QString plural = divisa ? (*divisa)[moneda.plural].trimmed() : QString();
+    if (fila[contrato.moneda].trimmed() != plural)
+        fila.set(contrato.moneda, plural);
+}
+
 Result<Record> contratoNuevo(Entorno& app, const QString& encargo, const QString& modelo, const QString& tipo)
 {
     Database& db = app.db;
@@ -49,12 +62,8 @@ Result<Record> contratoNuevo(Entorno& app, const QString& encargo, const QString
     fila.set(contrato.porc_indem, 25);
     fila.set(contrato.porc_compl, Decimal::parse(u"2.50").value());
     fila.set(contrato.cod_expte, encargo.trimmed());
-    const QString colegio = QString::number((*expediente)[encargos.colegio]).rightJustified(2, '0');
-    if (const auto provincia = db.find(colegios.codigo, colegio))
-        fila.set(contrato.colegio, (*provincia)[colegios.provincia].trimmed());
+    colegioYMonedaDelEncargo(db, *expediente, fila);
     fila.set(contrato.contrato, modelo.trimmed());
-    if (const auto divisa = db.find(moneda.abreviado, (*expediente)[encargos.moneda].trimmed()))
-        fila.set(contrato.moneda, (*divisa)[moneda.plural].trimmed());
     if (const auto miembro = db.first(vrencargo_apas_datos, {Value(encargo.trimmed())}))
         fila.set(contrato.titulo,
                  miembro->value(miembro->columns().find(u"titulacion")).toText().trimmed().left(20));

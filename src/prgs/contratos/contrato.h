@@ -11,6 +11,11 @@ namespace tavorix {
 [[nodiscard]] Result<Record> contratoNuevo(Entorno& app, const QString& encargo, const QString& modelo,
                                            const QString& tipo);
 
+/// Gives the contract the province of its commission's college and the plural name of the commission's
+/// currency, empty when the commission names none that exists. A field that already holds them is left as it
+/// is, so that a contract whose commission did not change opens without changes.
+void colegioYMonedaDelEncargo(Database& db, const Record& expediente, Record& fila);
+
 /// The contract of the commission made from the model, when there is one.
 std::optional<Record> contratoDe(Database& db, const QString& encargo, const QString& modelo);
 

@@ -473,3 +473,71 @@ TEST_F(FichaContratoTest, ARefusedContractWithoutADateComesBackToTodayInItsBox)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A stored contract takes its college and currency again from its commission when it is opened, and keeps
+// in the place and the town hall only what their fields hold, however much their boxes let the user type.
+TEST_F(FichaContratoTest, AStoredContractFollowsItsCommissionsCollegeAndCurrencyAndCutsLongTexts)
+{
+    contratoGuardado("00002", "contrato01");
+    app.db.execute("UPDATE contrato SET colegio = 'TOLEDO', moneda = 'Euros' WHERE cod_expte = '00002'");
+    app.db.execute("UPDATE encargos SET colegio = 2, moneda = 'PTA' WHERE codigo = '00002'");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->windowTitle(), "Contrato");
+    EXPECT_EQ(ficha->fila()[contrato.colegio], "ALBACETE");
+    EXPECT_EQ(ficha->fila()[contrato.moneda], "Pesetas");
+
+    const QString largo = "Ayuntamiento de Santa María de los Llanos";
+    for (const auto* campo : {&contrato.lugar_cont, &contrato.ayuntamie}) {
+        QWidget* caja = ficha->control(*campo)->widget();
+        auto* linea = qobject_cast<QLineEdit*>(caja);
+        if (!linea)
+            linea = caja->findChild<QLineEdit*>();
+        ASSERT_TRUE(linea);
+        escribirEn(linea, largo);
+    }
+    clic(ficha->boton("cmdvalidar"));
+    const Record guardado =
+        app.db.first(contrato, where(contrato.cod_expte, "00002").also(contrato.contrato, "contrato01"))
+            .value();
+    EXPECT_EQ(guardado[contrato.colegio], "ALBACETE");
+    EXPECT_EQ(guardado[contrato.moneda], "Pesetas");
+    EXPECT_EQ(guardado[contrato.lugar_cont], largo.left(30));
+    EXPECT_EQ(guardado[contrato.ayuntamie], largo.left(30));
+}
+
+// Doc. Word on a stored contract whose data were changed saves it as Aceptar does and, once the document is
+// written, closes the card answering that it saved.
+TEST_F(FichaContratoTest, WordOnAChangedStoredContractSavesWritesAndCloses)
+{
+    contratoGuardado("00002", "contrato01");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    QWidget* caja = ficha->control(contrato.lugar_cont)->widget();
+    auto* linea = qobject_cast<QLineEdit*>(caja);
+    if (!linea)
+        linea = caja->findChild<QLineEdit*>();
+    ASSERT_TRUE(linea);
+    escribirEn(linea, "Béjar");
+
+    const QString destino = test::outputFolder("samples") + "/contrato_cambiado.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("cmdword"));
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record guardado =
+        app.db.first(contrato, where(contrato.cod_expte, "00002").also(contrato.contrato, "contrato01"))
+            .value();
+    EXPECT_EQ(guardado[contrato.lugar_cont], "Béjar");
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.mcontrato], "contrato01");
+}
+
+} // namespace
+} // namespace tavorix::test
