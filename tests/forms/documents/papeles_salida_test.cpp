@@ -1,0 +1,76 @@
+// What the cards of a commission's papers answer when the user leaves them.
+#include "clases/pantallas/documentos.h"
+#include "forms/documents/ficha_estudio.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+class PapelesSalida : public ConPantallas {
+protected:
+    PapelesSalida()
+    {
+        app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+            .require();
+        cargarDocumentos(app);
+    }
+
+    Record delEncargo(const QString& codigo) { return app.db.find(encargos.codigo, codigo).value(); }
+};
+
+// The study's close box: on show it closes answering nothing; with a changed denomination it asks to keep the
+// change, and Yes runs Aceptar in full, title question included, so that the commission is renamed and marked
+// as studied and the card answers the commission's code.
+TEST_F(PapelesSalida, TheStudysCloseBoxAnswersAsItsButtonsDo)
+{
+    app.db.execute("UPDATE encargos SET estudio = 0 WHERE codigo = '00002'");
+    {
+        auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        ficha->close();
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_EQ(ficha->valorSalida(), "");
+    }
+    {
+        auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Ver, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        clic(ficha->findChild<QAbstractButton*>("Cmdsalir1"));
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), "00002");
+    }
+    auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    QWidget* denomina = nullptr;
+    for (QWidget* w : ficha->findChildren<QWidget*>("denomina"))
+        if (w->isVisible() && !denomina)
+            denomina = w;
+    ASSERT_TRUE(denomina);
+    QTest::mouseClick(denomina, Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" y desván");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si)
+        .espera("El título del Encargo ha sido modificado\n¿Desea confirmar la modificación del título del "
+                "Encargo?",
+                Respuesta::Si);
+    ficha->close();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->valorSalida(), "00002");
+    const Record e = delEncargo("00002");
+    EXPECT_EQ(e[encargos.titulo], "Reforma de cubierta en Béjar y desván");
+    EXPECT_TRUE(e[encargos.estudio]);
+    EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.denomina],
+              "Reforma de cubierta en Béjar y desván");
+}
+
+} // namespace
+} // namespace tavorix::test
