@@ -72,5 +72,37 @@ TEST_F(PapelesSalida, TheStudysCloseBoxAnswersAsItsButtonsDo)
               "Reforma de cubierta en Béjar y desván");
 }
 
+// Salir hands back the commission of the document or sheet on show; a sheet kept when Eliminar asks hands
+// back nothing.
+TEST_F(PapelesSalida, SalirAndEliminarHandBackThePapersCommission)
+{
+    const struct {
+        Ficha pantalla;
+        Accion accion;
+        const char* boton;
+        Respuesta respuesta;
+        const char* salida;
+    } casos[] = {
+        {pantallas::fichaDocumento, Accion::Ver, "Cmdsalir1", Respuesta::Si, "00002"},
+        {pantallas::fichaDocumento, Accion::Borrar, "Cmdsalir1", Respuesta::Si, "00002"},
+        {pantallas::fichaHojaPresentacion, Accion::Ver, "Cmdsalir1", Respuesta::Si, "00002"},
+        {pantallas::fichaHojaPresentacion, Accion::Borrar, "Cmdsalir1", Respuesta::Si, "00002"},
+        {pantallas::fichaHojaPresentacion, Accion::Borrar, "Cmdeliminar1", Respuesta::No, ""},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.pantalla.nombre) + " " + caso.boton + " " +
+                     std::to_string(int(caso.respuesta)));
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {caso.accion, "00001", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        if (QString(caso.boton) == "Cmdeliminar1")
+            guion.espera("¿Confirma la eliminación del registro activo", caso.respuesta);
+        clic(ficha->findChild<QAbstractButton*>(caso.boton));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), caso.salida);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
