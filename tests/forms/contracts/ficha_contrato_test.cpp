@@ -541,3 +541,36 @@ TEST_F(FichaContratoTest, WordOnAChangedStoredContractSavesWritesAndCloses)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Validar on a new contract stores what Aceptar stores, the commission's last model and the contract's node
+// included, and keeps the card open; from then on the contract is a stored one, so a second Validar gives it
+// no second node and no warning about one.
+TEST_F(FichaContratoTest, ValidarStoresANewContractWithItsNodeOnce)
+{
+    app.db.execute("UPDATE encargos SET mcontrato = '' WHERE codigo = '00002'");
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    escribirEn(ficha->control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>(), "15/03/2024");
+    clic(ficha->boton("cmdvalidar"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_TRUE(contratoDe(app.db, "00002", "contrato04"));
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.mcontrato].trimmed(), "contrato04");
+    const QString nodos = "SELECT count(*) FROM arbol WHERE cod_expte = '00002' AND file = 'contrato04'";
+    EXPECT_EQ(app.db.scalar(nodos).toText(), "1");
+
+    escribirEn(ficha->control(contrato.lugar_cont)->widget(), "Béjar");
+    clic(ficha->boton("cmdvalidar"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.scalar(nodos).toText(), "1");
+    EXPECT_EQ(contratoDe(app.db, "00002", "contrato04").value()[contrato.lugar_cont], "Béjar");
+    EXPECT_EQ(app.db.count(contrato, where(contrato.cod_expte, "00002").also(contrato.contrato, "contrato04")),
+              1);
+}
+
+} // namespace
+} // namespace tavorix::test
