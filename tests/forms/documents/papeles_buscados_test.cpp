@@ -1,0 +1,102 @@
+// Another document or sheet of the commission brought by the search button of a card opened for editing.
+#include "clases/pantallas/documentos.h"
+#include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_presentacion.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+class PapelesBuscados : public ConPantallas {
+protected:
+    PapelesBuscados()
+    {
+        app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+            .require();
+        cargarDocumentos(app);
+        app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                       "('00002', '00002', '2024-03-09', 'Hoja de presentación. Proyecto básico', 'A')");
+    }
+
+    static QString clave(QWidget& ficha)
+    {
+        QTreeWidgetItem* n = ficha.findChild<QTreeWidget*>("oleTree")->currentItem();
+        return n ? n->data(0, Qt::UserRole).toString() : QString();
+    }
+
+    static void clicModelo(QWidget& ficha, const QString& key)
+    {
+        auto* arbol = ficha.findChild<QTreeWidget*>("oleTree");
+        for (QTreeWidgetItem* n : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+            if (n->data(0, Qt::UserRole).toString() == key) {
+                clicNodo(arbol, n);
+                return;
+            }
+        ADD_FAILURE() << key.toStdString();
+    }
+};
+
+// The paper brought by the search button is still being edited under the same rule: the next click on
+// another model asks again, and No brings back the model of the paper now on show, not of the one before.
+TEST_F(PapelesBuscados, APaperBroughtByTheSearchButtonStillAsksBeforeItsModelChanges)
+{
+    const struct {
+        Ficha pantalla;
+        const char* otroModelo;
+        const char* pregunta;
+        const char* modeloTraido;
+        int pagina;
+        const char* concepto;
+    } casos[] = {
+        {pantallas::fichaDocumento, "D101",
+         "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?",
+         "D310", 10, "Solicitud de libro de órdenes"},
+        {pantallas::fichaHojaPresentacion, "P02",
+         "Ha cambiado a otra opción de presentación de Documento\n¿Desea modificar la anterior opción por la "
+         "nueva elegida?",
+         "P01", 1, "Hoja de presentación. Proyecto básico"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        alAbrirse([](QWidget& lista) {
+            clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+            aceptarLista(lista);
+        });
+        clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+        ASSERT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        ASSERT_EQ(clave(*ficha), caso.modeloTraido);
+
+        guion.espera(caso.pregunta, Respuesta::No);
+        clicModelo(*ficha, caso.otroModelo);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(clave(*ficha), caso.modeloTraido);
+        const int pagina = caso.pantalla.nombre == pantallas::fichaDocumento.nombre
+                               ? static_cast<FichaDocumento&>(*ficha).paginaMostrada()
+                               : static_cast<FichaPresentacion&>(*ficha).paginaMostrada();
+        EXPECT_EQ(pagina, caso.pagina);
+        auto* concepto = ficha->findChild<QWidget*>("concepto");
+        if (!concepto)
+            concepto = ficha->findChild<QWidget*>("txtconcepto");
+        ASSERT_TRUE(concepto);
+        auto* linea = qobject_cast<QLineEdit*>(concepto);
+        if (!linea)
+            linea = concepto->findChild<QLineEdit*>();
+        ASSERT_TRUE(linea);
+        EXPECT_EQ(linea->text().trimmed(), caso.concepto);
+        guion.mensajes.clear();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
