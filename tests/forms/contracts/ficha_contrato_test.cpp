@@ -574,3 +574,45 @@ TEST_F(FichaContratoTest, ValidarStoresANewContractWithItsNodeOnce)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Doc. Word on a new contract confirmed with a date stores it and its node, writes the document and leaves
+// the card open; the contract is then a stored one, so the next Doc. Word asks nothing and saves nothing.
+TEST_F(FichaContratoTest, WordOnAConfirmedNewContractStoresItOnceAndStaysOpen)
+{
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    escribirEn(ficha->control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>(), "15/03/2024");
+    const QString destino = test::outputFolder("samples") + "/contrato_confirmado.doc";
+    const auto escribir = [&] {
+        QFile::remove(destino);
+        alAbrirse([&](QWidget& dialogo) {
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("cmdword"));
+    };
+    guion.espera("¿Desea confirmar los datos introducidos para el encargo actual?\n\nReforma de cubierta en "
+                 "Béjar\nObjeto del Encargo: Proyecto y dirección",
+                 Respuesta::Si);
+    escribir();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(contratoDe(app.db, "00002", "contrato04").value()[contrato.fecha_cont], Date(2024, 3, 15));
+    const QString nodos = "SELECT count(*) FROM arbol WHERE cod_expte = '00002' AND file = 'contrato04'";
+    EXPECT_EQ(app.db.scalar(nodos).toText(), "1");
+
+    const std::size_t mensajes = guion.mensajes.size();
+    escribir();
+    EXPECT_EQ(guion.mensajes.size(), mensajes) << guion.mensajes.back().texto.toStdString();
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.scalar(nodos).toText(), "1");
+}
+
+} // namespace
+} // namespace tavorix::test
