@@ -1,4 +1,5 @@
 // Another document or sheet of the commission brought by the search button of a card opened for editing.
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/documentos.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_presentacion.h"
@@ -9,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -94,6 +97,54 @@ TEST_F(PapelesBuscados, APaperBroughtByTheSearchButtonStillAsksBeforeItsModelCha
             linea = concepto->findChild<QLineEdit*>();
         ASSERT_TRUE(linea);
         EXPECT_EQ(linea->text().trimmed(), caso.concepto);
+        guion.mensajes.clear();
+    }
+}
+
+// Asked by the search button to keep a change to a sheet, Yes runs the save, and a save refused for a missing
+// date goes no further: no list of other sheets opens and the sheet stays on show.
+TEST_F(PapelesBuscados, ASaveRefusedBeforeTheSearchOpensNoList)
+{
+    const struct {
+        Ficha pantalla;
+        const char* pregunta;
+        const char* rechazo;
+    } casos[] = {
+        {pantallas::fichaHojaPresentacion, "¿Desea grabar la Hoja de Presentación ", "Fecha desconocida"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        CajaFecha* fecha = nullptr;
+        for (QWidget* w : ficha->findChildren<QWidget*>())
+            if (auto* c = dynamic_cast<CajaFecha*>(w); c && c->isVisible() && c->isEnabled() && !fecha)
+                fecha = c;
+        ASSERT_TRUE(fecha);
+        QTest::mouseClick(fecha->texto(), Qt::LeftButton);
+        fecha->texto()->selectAll();
+        pulsar(Qt::Key_Delete);
+        pulsar(Qt::Key_Tab);
+        bool lista = false;
+        alAbrirse([&](QWidget& abierta) {
+            lista = true;
+            abierta.close();
+        });
+        guion.espera(caso.pregunta, Respuesta::Si).espera(caso.rechazo);
+        clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+        ASSERT_TRUE(guion.cumplido());
+        QApplication::processEvents();
+        EXPECT_FALSE(lista);
+        EXPECT_TRUE(ficha->isVisible());
+        QWidget* codigo = ficha->findChild<QWidget*>("cod_hoja");
+        ASSERT_TRUE(codigo);
+        auto* linea = qobject_cast<QLineEdit*>(codigo);
+        if (!linea)
+            linea = codigo->findChild<QLineEdit*>();
+        ASSERT_TRUE(linea);
+        EXPECT_EQ(linea->text(), "00001");
+        alAbrirse({});
         guion.mensajes.clear();
     }
 }
