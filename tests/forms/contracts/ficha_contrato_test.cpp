@@ -616,3 +616,31 @@ TEST_F(FichaContratoTest, WordOnAConfirmedNewContractStoresItOnceAndStaysOpen)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// "..." opens the list of models on the card's model: the contract's own at first, then the one chosen last.
+TEST_F(FichaContratoTest, TheDotsOpenTheModelsOnTheCardsModel)
+{
+    contratoGuardado("00002", "contrato04");
+    auto ficha = abrirContrato({"00002", "contrato04", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->windowTitle(), "Contrato");
+    auto* puntos = ficha->findChild<QAbstractButton*>("cmdModelo");
+    ASSERT_TRUE(puntos);
+    for (const auto& [enLista, elegida] : {std::pair{2, 3}, std::pair{3, -1}}) {
+        SCOPED_TRACE(enLista);
+        int vista = -9;
+        alAbrirse([&vista, elegida](QWidget& lista) {
+            vista = lista.findChild<QAbstractItemView*>("Grid1")->currentIndex().row();
+            elegirModelo(lista, elegida);
+        });
+        clic(puntos);
+        EXPECT_EQ(vista, enLista);
+    }
+    EXPECT_EQ(ficha->fila()[contrato.contrato].trimmed(), "contrato03");
+}
+
+} // namespace
+} // namespace tavorix::test
