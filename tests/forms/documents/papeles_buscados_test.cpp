@@ -149,5 +149,30 @@ TEST_F(PapelesBuscados, ASaveRefusedBeforeTheSearchOpensNoList)
     }
 }
 
+// The list of the commission's other papers opens on the paper on show: the one the card was opened on, then
+// the one brought from the list.
+TEST_F(PapelesBuscados, TheListOfOtherPapersOpensOnThePaperOnShow)
+{
+    for (const Ficha pantalla : {pantallas::fichaDocumento, pantallas::fichaHojaPresentacion}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Editar, "00002", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        for (const auto& [enLista, elegida] : {std::pair{1, 0}, std::pair{0, 1}}) {
+            SCOPED_TRACE(enLista);
+            int vista = -9;
+            alAbrirse([&vista, elegida](QWidget& lista) {
+                auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+                vista = rejilla->currentIndex().row();
+                clicCelda(rejilla, elegida);
+                aceptarLista(lista);
+            });
+            clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+            EXPECT_EQ(vista, enLista);
+        }
+        EXPECT_TRUE(guion.mensajes.empty());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
