@@ -174,5 +174,53 @@ TEST_F(PapelesBuscados, TheListOfOtherPapersOpensOnThePaperOnShow)
     }
 }
 
+// A paper brought from the list whose model is no longer in the catalogue is reported, and the list opens
+// next time where it opened before, on the paper the user had.
+TEST_F(PapelesBuscados, APaperWithoutItsModelIsReportedAndTheListKeepsItsStart)
+{
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, fecha) VALUES "
+                   "('00002', '00003', '99', 'Modelo retirado', '2024-03-10')");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00003', '00002', '2024-03-10', 'Modelo retirado', 'Z')");
+    const struct {
+        Ficha pantalla;
+        const char* error;
+        const char* titulo;
+    } casos[] = {
+        {pantallas::fichaDocumento, "ERROR\nNo se ha encontrado el documento solicitado",
+         "Documento no encontrado"},
+        {pantallas::fichaHojaPresentacion, "ERROR\nNo se ha encontrado la Hoja de Presentación solicitada",
+         "Hoja de Presentación no encontrada"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        int vista = -9;
+        alAbrirse([&vista](QWidget& lista) {
+            auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+            vista = rejilla->currentIndex().row();
+            clicCelda(rejilla, 2);
+            aceptarLista(lista);
+        });
+        guion.espera(caso.error);
+        clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_EQ(vista, 0);
+
+        vista = -9;
+        alAbrirse([&vista](QWidget& lista) {
+            vista = lista.findChild<QAbstractItemView*>("Grid1")->currentIndex().row();
+            pulsar(Qt::Key_Escape);
+        });
+        clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+        EXPECT_EQ(vista, 0);
+        guion.mensajes.clear();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
