@@ -104,5 +104,21 @@ TEST_F(PapelesSalida, SalirAndEliminarHandBackThePapersCommission)
     }
 }
 
+// With a second sheet in the commission the search button is there in every mode of a stored sheet.
+TEST_F(PapelesSalida, TheSearchButtonShowsInEveryModeOnceTheCommissionHasTwoSheets)
+{
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00002', '00002', '2024-03-09', 'Hoja de presentación. Proyecto básico', 'A')");
+    for (const Accion accion : {Accion::Editar, Accion::Ver, Accion::Borrar}) {
+        SCOPED_TRACE(int(accion));
+        auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaHojaPresentacion, {accion, "00002", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        EXPECT_TRUE(ficha->findChild<QWidget*>("cmdBuscar")->isVisible());
+        ficha->close();
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
 } // namespace
 } // namespace tavorix::test
