@@ -311,7 +311,8 @@ bool FichaContrato::aceptar(bool cerrar)
         titulo = fila()[contrato.denomina].trimmed();
     Record guardada = fila();
     guardada.set(contrato.contrato, modelo_);
-    const Result<bool> hecho = guardarContrato(app, guardada, titulo);
+    QString aviso;
+    const Result<bool> hecho = guardarContrato(app, guardada, titulo, &aviso);
     if (!hecho) {
         // A second node of this commission and model is a warning about the tree; anything else a failure.
         const QString& motivo = hecho.error().message;
@@ -328,6 +329,8 @@ bool FichaContrato::aceptar(bool cerrar)
         refrescar();
         return false;
     }
+    if (!aviso.isEmpty())
+        app.dialogos.error(aviso, "Contratos");
     cursor().load(where(contrato.cod_orden, guardada[contrato.cod_orden]));
     nuevo_ = false;
     setWindowTitle("Contrato");

@@ -71,7 +71,7 @@ Result<Record> contratoNuevo(Entorno& app, const QString& encargo, const QString
     return fila;
 }
 
-Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QString>& titulo)
+Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QString>& titulo, QString* aviso)
 {
     Database& db = app.db;
     if (fila[contrato.fecha_cont].isEmpty())
@@ -87,8 +87,11 @@ Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QSt
     for (const Record& nodo : db.select(arbol, where(arbol.file, modelo)))
         if (nodo[arbol.parent].trimmed() == claveCarpeta)
             delModelo = nodo;
-    if (!delModelo)
-        return Error{"Ha ocurrido un error en la actualización de los modelos de contratos"};
+    // A new contract needs its model's node to hang its own from; a stored one is saved all the same, and
+    // only its node is left as it is.
+    const QString sinModelo = "Ha ocurrido un error en la actualización de los modelos de contratos";
+    if (!delModelo && fila.isNew())
+        return Error{sinModelo};
 
     // The model the stored row was made from: its node is the one that moves when the model changes.
     QString anterior = modelo;
@@ -131,6 +134,8 @@ Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QSt
         if (titulo)
             expte.set(encargos.titulo, nuevoTitulo);
         db.update(encargos, expte);
+        if (!delModelo)
+            return;
 
         std::optional<Record> nodo = nodoDe(anterior);
         if (!nodo)
@@ -162,6 +167,8 @@ Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QSt
     if (!*hecho)
         return hecho->error();
     fila = copia;
+    if (!delModelo && aviso)
+        *aviso = sinModelo;
     if (titulo && app.encargo.codigo == encargo)
         ajustes::hacerActual(app, {encargo, nuevoTitulo});
     return true;

@@ -28,7 +28,9 @@ QString tipoDeModelo(const QString& titulo);
 /// never holds two contracts of one model. With `titulo` the commission of the contract takes that title.
 /// Only the columns that changed are written; when another workstation changed one of them meanwhile, the
 /// user is asked whether to overwrite. Gives whether it was stored: false when the user would not overwrite.
+/// A stored contract whose model has no node in the tree is stored without touching its node, and `aviso`
+/// receives the fault of the tree; a new one is refused with it.
 [[nodiscard]] Result<bool> guardarContrato(Entorno& app, Record& fila,
-                                           const std::optional<QString>& titulo = {});
+                                           const std::optional<QString>& titulo = {}, QString* aviso = nullptr);
 
 } // namespace tavorix

@@ -644,3 +644,27 @@ TEST_F(FichaContratoTest, TheDotsOpenTheModelsOnTheCardsModel)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A stored contract whose model has lost its node in the tree is still saved: the card reports the fault of
+// the tree, under the title of the contracts, and Aceptar then closes it as after any save.
+TEST_F(FichaContratoTest, AStoredContractIsSavedEvenWhenItsModelHasNoNode)
+{
+    contratoGuardado("00002", "contrato01");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    app.db.execute("DELETE FROM arbol WHERE file = 'contrato01' AND trim(parent) = '20_'");
+    escribirEn(ficha->control(contrato.lugar_cont)->widget(), "Béjar");
+    guion.espera("Ha ocurrido un error en la actualización de los modelos de contratos");
+    clic(ficha->boton("Cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Contratos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(contratoDe(app.db, "00002", "contrato01").value()[contrato.lugar_cont], "Béjar");
+    EXPECT_FALSE(ficha->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
