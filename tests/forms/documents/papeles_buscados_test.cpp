@@ -35,6 +35,18 @@ protected:
         return n ? n->data(0, Qt::UserRole).toString() : QString();
     }
 
+    /// The name of the model on show, from the concept box of the card.
+    static QString concepto(QWidget& ficha)
+    {
+        QWidget* caja = ficha.findChild<QWidget*>("concepto");
+        if (!caja)
+            caja = ficha.findChild<QWidget*>("txtconcepto");
+        auto* linea = qobject_cast<QLineEdit*>(caja);
+        if (!linea && caja)
+            linea = caja->findChild<QLineEdit*>();
+        return linea ? linea->text().trimmed() : QString("?");
+    }
+
     static void clicModelo(QWidget& ficha, const QString& key)
     {
         auto* arbol = ficha.findChild<QTreeWidget*>("oleTree");
@@ -88,15 +100,7 @@ TEST_F(PapelesBuscados, APaperBroughtByTheSearchButtonStillAsksBeforeItsModelCha
                                ? static_cast<FichaDocumento&>(*ficha).paginaMostrada()
                                : static_cast<FichaPresentacion&>(*ficha).paginaMostrada();
         EXPECT_EQ(pagina, caso.pagina);
-        auto* concepto = ficha->findChild<QWidget*>("concepto");
-        if (!concepto)
-            concepto = ficha->findChild<QWidget*>("txtconcepto");
-        ASSERT_TRUE(concepto);
-        auto* linea = qobject_cast<QLineEdit*>(concepto);
-        if (!linea)
-            linea = concepto->findChild<QLineEdit*>();
-        ASSERT_TRUE(linea);
-        EXPECT_EQ(linea->text().trimmed(), caso.concepto);
+        EXPECT_EQ(concepto(*ficha), caso.concepto);
         guion.mensajes.clear();
     }
 }
@@ -220,6 +224,27 @@ TEST_F(PapelesBuscados, APaperWithoutItsModelIsReportedAndTheListKeepsItsStart)
         EXPECT_EQ(vista, 0);
         guion.mensajes.clear();
     }
+}
+
+// On show, a model looked at in the tree is no change to keep: the search button asks nothing, and the sheet
+// brought back from the list is shown with its own model, as stored.
+TEST_F(PapelesBuscados, OnShowTheSearchButtonDropsWhatTheTreeShowedWithoutAsking)
+{
+    auto ficha =
+        abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Ver, "00001", "00002"});
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    clicModelo(*ficha, "P02");
+    ASSERT_EQ(ficha->paginaMostrada(), 2);
+    alAbrirse([](QWidget& lista) {
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 0);
+        aceptarLista(lista);
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdBuscar"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(clave(*ficha), "P10");
+    EXPECT_EQ(ficha->paginaMostrada(), 10);
+    EXPECT_EQ(concepto(*ficha), "Hoja de presentación. Documentación de fin de obra");
 }
 
 } // namespace
