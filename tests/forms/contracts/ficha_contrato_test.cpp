@@ -303,15 +303,19 @@ TEST_F(FichaContratoTest, TheMenuAsksForANewContractAndTheToolbarOpensTheCommiss
                  "profesional?",
                  Respuesta::No);
     QString visto;
+    bool modal = false;
     alAbrirse([&](QWidget& abierta) {
-        if (auto* ficha = dynamic_cast<FichaContrato*>(&abierta))
+        if (auto* ficha = dynamic_cast<FichaContrato*>(&abierta)) {
             visto = ficha->windowTitle() + " " + ficha->fila()[contrato.cod_orden];
+            modal = ficha->isModal();
+        }
         abierta.close();
     });
     ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Documentos", "Contrato de Prestación de Servicios"}));
     QApplication::processEvents();
     EXPECT_TRUE(guion.cumplido());
     EXPECT_EQ(visto, "Contrato 00001-0002");
+    EXPECT_TRUE(modal) << "the menu's contract is modal, the toolbar's is not";
 
     QAction* entrada = ventana.barra()->findChild<QAction*>("CmdContrato");
     ASSERT_TRUE(entrada);
