@@ -255,6 +255,10 @@ bool FichaContrato::abrirContrato(const pantallas::PeticionContrato& peticion)
     if (const auto existente = contratoDe(db, encargo_, modelo_); existente && !nuevo_) {
         cursor().load(where(contrato.cod_expte, encargo_).also(contrato.contrato, modelo_));
         editable_ = app.puede(Derecho::Editar);
+        // The college and the currency are the commission's, which may have changed since the contract
+        // was drawn up.
+        if (editable_ && cursor().size() > 0)
+            colegioYMonedaDelEncargo(db, *expediente, fila());
         return true;
     }
     if (!app.puede(Derecho::Agregar))
@@ -307,7 +311,8 @@ bool FichaContrato::aceptar(bool cerrar)
         titulo = fila()[contrato.denomina].trimmed();
     Record guardada = fila();
     guardada.set(contrato.contrato, modelo_);
-    const Result<bool> hecho = guardarContrato(app, guardada, titulo);
+    QString aviso;
+    const Result<bool> hecho = guardarContrato(app, guardada, titulo, &aviso);
     if (!hecho) {
         // A second node of this commission and model is a warning about the tree; anything else a failure.
         const QString& motivo = hecho.error().message;
@@ -324,6 +329,8 @@ bool FichaContrato::aceptar(bool cerrar)
         refrescar();
         return false;
     }
+    if (!aviso.isEmpty())
+        app.dialogos.error(aviso, "Contratos");
     cursor().load(where(contrato.cod_orden, guardada[contrato.cod_orden]));
     nuevo_ = false;
     setWindowTitle("Contrato");

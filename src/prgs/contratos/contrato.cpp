@@ -24,6 +24,19 @@ QString tipoDeModelo(const QString& titulo)
     return (coma > 0 ? titulo.left(coma) : titulo).trimmed();
 }
 
+void colegioYMonedaDelEncargo(Database& db, const Record& expediente, Record& fila)
+{
+    const QString colegio = QString::number(expediente[encargos.colegio]).rightJustified(2, '0');
+    const auto provincia = db.find(colegios.codigo, colegio);
+    const QString deProvincia = provincia ? (*provincia)[colegios.provincia].trimmed() : QString();
+    if (fila[contrato.colegio].trimmed() != deProvincia)
+        fila.set(contrato.colegio, deProvincia);
+    const auto divisa = db.find(moneda.abreviado, expediente[encargos.moneda].trimmed());
+    const QString plural = divisa ? (*divisa)[moneda.plural].trimmed() : QString();
+    if (fila[contrato.moneda].trimmed() != plural)
+        fila.set(contrato.moneda, plural);
+}
+
 Result<Record> contratoNuevo(Entorno& app, const QString& encargo, const QString& modelo, const QString& tipo)
 {
     Database& db = app.db;
@@ -49,12 +62,8 @@ Result<Record> contratoNuevo(Entorno& app, const QString& encargo, const QString
     fila.set(contrato.porc_indem, 25);
     fila.set(contrato.porc_compl, Decimal::parse(u"2.50").value());
     fila.set(contrato.cod_expte, encargo.trimmed());
-    const QString colegio = QString::number((*expediente)[encargos.colegio]).rightJustified(2, '0');
-    if (const auto provincia = db.find(colegios.codigo, colegio))
-        fila.set(contrato.colegio, (*provincia)[colegios.provincia].trimmed());
+    colegioYMonedaDelEncargo(db, *expediente, fila);
     fila.set(contrato.contrato, modelo.trimmed());
-    if (const auto divisa = db.find(moneda.abreviado, (*expediente)[encargos.moneda].trimmed()))
-        fila.set(contrato.moneda, (*divisa)[moneda.plural].trimmed());
     if (const auto miembro = db.first(vrencargo_apas_datos, {Value(encargo.trimmed())}))
         fila.set(contrato.titulo,
                  miembro->value(miembro->columns().find(u"titulacion")).toText().trimmed().left(20));
@@ -62,7 +71,7 @@ Result<Record> contratoNuevo(Entorno& app, const QString& encargo, const QString
     return fila;
 }
 
-Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QString>& titulo)
+Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QString>& titulo, QString* aviso)
 {
     Database& db = app.db;
     if (fila[contrato.fecha_cont].isEmpty())
@@ -78,8 +87,11 @@ Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QSt
     for (const Record& nodo : db.select(arbol, where(arbol.file, modelo)))
         if (nodo[arbol.parent].trimmed() == claveCarpeta)
             delModelo = nodo;
-    if (!delModelo)
-        return Error{"Ha ocurrido un error en la actualización de los modelos de contratos"};
+    // A new contract needs its model's node to hang its own from; a stored one is saved all the same, and
+    // only its node is left as it is.
+    const QString sinModelo = "Ha ocurrido un error en la actualización de los modelos de contratos";
+    if (!delModelo && fila.isNew())
+        return Error{sinModelo};
 
     // The model the stored row was made from: its node is the one that moves when the model changes.
     QString anterior = modelo;
@@ -122,6 +134,8 @@ Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QSt
         if (titulo)
             expte.set(encargos.titulo, nuevoTitulo);
         db.update(encargos, expte);
+        if (!delModelo)
+            return;
 
         std::optional<Record> nodo = nodoDe(anterior);
         if (!nodo)
@@ -153,6 +167,8 @@ Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QSt
     if (!*hecho)
         return hecho->error();
     fila = copia;
+    if (!delModelo && aviso)
+        *aviso = sinModelo;
     if (titulo && app.encargo.codigo == encargo)
         ajustes::hacerActual(app, {encargo, nuevoTitulo});
     return true;

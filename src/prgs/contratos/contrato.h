@@ -11,6 +11,11 @@ namespace tavorix {
 [[nodiscard]] Result<Record> contratoNuevo(Entorno& app, const QString& encargo, const QString& modelo,
                                            const QString& tipo);
 
+/// Gives the contract the province of its commission's college and the plural name of the commission's
+/// currency, empty when the commission names none that exists. A field that already holds them is left as it
+/// is, so that a contract whose commission did not change opens without changes.
+void colegioYMonedaDelEncargo(Database& db, const Record& expediente, Record& fila);
+
 /// The contract of the commission made from the model, when there is one.
 std::optional<Record> contratoDe(Database& db, const QString& encargo, const QString& modelo);
 
@@ -23,7 +28,9 @@ QString tipoDeModelo(const QString& titulo);
 /// never holds two contracts of one model. With `titulo` the commission of the contract takes that title.
 /// Only the columns that changed are written; when another workstation changed one of them meanwhile, the
 /// user is asked whether to overwrite. Gives whether it was stored: false when the user would not overwrite.
+/// A stored contract whose model has no node in the tree is stored without touching its node, and `aviso`
+/// receives the fault of the tree; a new one is refused with it.
 [[nodiscard]] Result<bool> guardarContrato(Entorno& app, Record& fila,
-                                           const std::optional<QString>& titulo = {});
+                                           const std::optional<QString>& titulo = {}, QString* aviso = nullptr);
 
 } // namespace tavorix

@@ -303,15 +303,19 @@ TEST_F(FichaContratoTest, TheMenuAsksForANewContractAndTheToolbarOpensTheCommiss
                  "profesional?",
                  Respuesta::No);
     QString visto;
+    bool modal = false;
     alAbrirse([&](QWidget& abierta) {
-        if (auto* ficha = dynamic_cast<FichaContrato*>(&abierta))
+        if (auto* ficha = dynamic_cast<FichaContrato*>(&abierta)) {
             visto = ficha->windowTitle() + " " + ficha->fila()[contrato.cod_orden];
+            modal = ficha->isModal();
+        }
         abierta.close();
     });
     ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Documentos", "Contrato de Prestación de Servicios"}));
     QApplication::processEvents();
     EXPECT_TRUE(guion.cumplido());
     EXPECT_EQ(visto, "Contrato 00001-0002");
+    EXPECT_TRUE(modal) << "the menu's contract is modal, the toolbar's is not";
 
     QAction* entrada = ventana.barra()->findChild<QAction*>("CmdContrato");
     ASSERT_TRUE(entrada);
@@ -469,6 +473,201 @@ TEST_F(FichaContratoTest, ARefusedContractWithoutADateComesBackToTodayInItsBox)
     ASSERT_TRUE(texto);
     EXPECT_EQ(texto->text(), app.hoy().toString());
     EXPECT_EQ(ficha->fila()[contrato.fecha_cont], app.hoy());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A stored contract takes its college and currency again from its commission when it is opened, and keeps
+// in the place and the town hall only what their fields hold, however much their boxes let the user type.
+TEST_F(FichaContratoTest, AStoredContractFollowsItsCommissionsCollegeAndCurrencyAndCutsLongTexts)
+{
+    contratoGuardado("00002", "contrato01");
+    app.db.execute("UPDATE contrato SET colegio = 'TOLEDO', moneda = 'Euros' WHERE cod_expte = '00002'");
+    app.db.execute("UPDATE encargos SET colegio = 2, moneda = 'PTA' WHERE codigo = '00002'");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->windowTitle(), "Contrato");
+    EXPECT_EQ(ficha->fila()[contrato.colegio], "ALBACETE");
+    EXPECT_EQ(ficha->fila()[contrato.moneda], "Pesetas");
+
+    const QString largo = "Ayuntamiento de Santa María de los Llanos";
+    for (const auto* campo : {&contrato.lugar_cont, &contrato.ayuntamie}) {
+        QWidget* caja = ficha->control(*campo)->widget();
+        auto* linea = qobject_cast<QLineEdit*>(caja);
+        if (!linea)
+            linea = caja->findChild<QLineEdit*>();
+        ASSERT_TRUE(linea);
+        escribirEn(linea, largo);
+    }
+    clic(ficha->boton("cmdvalidar"));
+    const Record guardado =
+        app.db.first(contrato, where(contrato.cod_expte, "00002").also(contrato.contrato, "contrato01"))
+            .value();
+    EXPECT_EQ(guardado[contrato.colegio], "ALBACETE");
+    EXPECT_EQ(guardado[contrato.moneda], "Pesetas");
+    EXPECT_EQ(guardado[contrato.lugar_cont], largo.left(30));
+    EXPECT_EQ(guardado[contrato.ayuntamie], largo.left(30));
+}
+
+// Doc. Word on a stored contract whose data were changed saves it as Aceptar does and, once the document is
+// written, closes the card answering that it saved.
+TEST_F(FichaContratoTest, WordOnAChangedStoredContractSavesWritesAndCloses)
+{
+    contratoGuardado("00002", "contrato01");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    QWidget* caja = ficha->control(contrato.lugar_cont)->widget();
+    auto* linea = qobject_cast<QLineEdit*>(caja);
+    if (!linea)
+        linea = caja->findChild<QLineEdit*>();
+    ASSERT_TRUE(linea);
+    escribirEn(linea, "Béjar");
+
+    const QString destino = test::outputFolder("samples") + "/contrato_cambiado.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("cmdword"));
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record guardado =
+        app.db.first(contrato, where(contrato.cod_expte, "00002").also(contrato.contrato, "contrato01"))
+            .value();
+    EXPECT_EQ(guardado[contrato.lugar_cont], "Béjar");
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.mcontrato], "contrato01");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Validar on a new contract stores what Aceptar stores, the commission's last model and the contract's node
+// included, and keeps the card open; from then on the contract is a stored one, so a second Validar gives it
+// no second node and no warning about one.
+TEST_F(FichaContratoTest, ValidarStoresANewContractWithItsNodeOnce)
+{
+    app.db.execute("UPDATE encargos SET mcontrato = '' WHERE codigo = '00002'");
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    escribirEn(ficha->control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>(), "15/03/2024");
+    clic(ficha->boton("cmdvalidar"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_TRUE(contratoDe(app.db, "00002", "contrato04"));
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.mcontrato].trimmed(), "contrato04");
+    const QString nodos = "SELECT count(*) FROM arbol WHERE cod_expte = '00002' AND file = 'contrato04'";
+    EXPECT_EQ(app.db.scalar(nodos).toText(), "1");
+
+    escribirEn(ficha->control(contrato.lugar_cont)->widget(), "Béjar");
+    clic(ficha->boton("cmdvalidar"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.scalar(nodos).toText(), "1");
+    EXPECT_EQ(contratoDe(app.db, "00002", "contrato04").value()[contrato.lugar_cont], "Béjar");
+    EXPECT_EQ(app.db.count(contrato, where(contrato.cod_expte, "00002").also(contrato.contrato, "contrato04")),
+              1);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Doc. Word on a new contract confirmed with a date stores it and its node, writes the document and leaves
+// the card open; the contract is then a stored one, so the next Doc. Word asks nothing and saves nothing.
+TEST_F(FichaContratoTest, WordOnAConfirmedNewContractStoresItOnceAndStaysOpen)
+{
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    escribirEn(ficha->control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>(), "15/03/2024");
+    const QString destino = test::outputFolder("samples") + "/contrato_confirmado.doc";
+    const auto escribir = [&] {
+        QFile::remove(destino);
+        alAbrirse([&](QWidget& dialogo) {
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("cmdword"));
+    };
+    guion.espera("¿Desea confirmar los datos introducidos para el encargo actual?\n\nReforma de cubierta en "
+                 "Béjar\nObjeto del Encargo: Proyecto y dirección",
+                 Respuesta::Si);
+    escribir();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(contratoDe(app.db, "00002", "contrato04").value()[contrato.fecha_cont], Date(2024, 3, 15));
+    const QString nodos = "SELECT count(*) FROM arbol WHERE cod_expte = '00002' AND file = 'contrato04'";
+    EXPECT_EQ(app.db.scalar(nodos).toText(), "1");
+
+    const std::size_t mensajes = guion.mensajes.size();
+    escribir();
+    EXPECT_EQ(guion.mensajes.size(), mensajes) << guion.mensajes.back().texto.toStdString();
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(app.db.scalar(nodos).toText(), "1");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// "..." opens the list of models on the card's model: the contract's own at first, then the one chosen last.
+TEST_F(FichaContratoTest, TheDotsOpenTheModelsOnTheCardsModel)
+{
+    contratoGuardado("00002", "contrato04");
+    auto ficha = abrirContrato({"00002", "contrato04", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->windowTitle(), "Contrato");
+    auto* puntos = ficha->findChild<QAbstractButton*>("cmdModelo");
+    ASSERT_TRUE(puntos);
+    for (const auto& [enLista, elegida] : {std::pair{2, 3}, std::pair{3, -1}}) {
+        SCOPED_TRACE(enLista);
+        int vista = -9;
+        alAbrirse([&vista, elegida](QWidget& lista) {
+            vista = lista.findChild<QAbstractItemView*>("Grid1")->currentIndex().row();
+            elegirModelo(lista, elegida);
+        });
+        clic(puntos);
+        EXPECT_EQ(vista, enLista);
+    }
+    EXPECT_EQ(ficha->fila()[contrato.contrato].trimmed(), "contrato03");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A stored contract whose model has lost its node in the tree is still saved: the card reports the fault of
+// the tree, under the title of the contracts, and Aceptar then closes it as after any save.
+TEST_F(FichaContratoTest, AStoredContractIsSavedEvenWhenItsModelHasNoNode)
+{
+    contratoGuardado("00002", "contrato01");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    app.db.execute("DELETE FROM arbol WHERE file = 'contrato01' AND trim(parent) = '20_'");
+    escribirEn(ficha->control(contrato.lugar_cont)->widget(), "Béjar");
+    guion.espera("Ha ocurrido un error en la actualización de los modelos de contratos");
+    clic(ficha->boton("Cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Contratos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(contratoDe(app.db, "00002", "contrato01").value()[contrato.lugar_cont], "Béjar");
+    EXPECT_FALSE(ficha->isVisible());
 }
 
 } // namespace

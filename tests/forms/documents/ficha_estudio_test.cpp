@@ -479,3 +479,36 @@ TEST_F(FichaEstudioTest, SwitchedToDetailedTheFirstPageOpensTheEntryOfItsTick)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A study stored without a type is a detailed one when it is edited, and shows the detailed pages; on show
+// it keeps no type, shows the same pages, and its print asks for no report at all.
+TEST_F(FichaEstudioTest, AStudyWithoutATypeIsEditedAsDetailedAndPrintsNothingOnShow)
+{
+    app.db.execute("UPDATE estudio SET tipo = 0 WHERE cod_expte = '00002'");
+    for (const Accion accion : {Accion::Editar, Accion::Ver}) {
+        SCOPED_TRACE(int(accion));
+        auto ficha = abrir(accion, "00002");
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->fila()[estudio.tipo], accion == Accion::Editar ? 1 : 0);
+        auto* paginas = ficha->findChild<QTabWidget*>();
+        ASSERT_TRUE(paginas);
+        EXPECT_TRUE(paginas->isVisible());
+        if (accion == Accion::Ver) {
+            clic(ficha->boton("Cmdimprimir1"));
+            EXPECT_TRUE(impresas.empty());
+            EXPECT_TRUE(guion.mensajes.empty());
+        } else {
+            // The type given counts as a change.
+            guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+        }
+        ficha->close();
+        ASSERT_TRUE(guion.cumplido());
+        guion.mensajes.clear();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -153,12 +153,21 @@ TEST_F(FichaPresentacionTest, PrintingSavesWithoutAskingAndLabelsTheSheetByItsPa
         const char* etiqueta;
         const char* buscaren;
         const char* vista;
+        const char* tipo;
     };
+    const char* const alta = "Hoja de Presentación de Alta de Expediente";
+    const char* const ejecucion = "Hoja de Presentación de Ejecución de Obra";
+    const char* const final = "Hoja de Presentación de Final de Obra";
     const Caso casos[] = {
-        {"P02", "i_pres_b", "Hoja de Presentación de Alta de Expediente", "HOJA_PRESENTACION",
-         "vrpresentacionlista"},
-        {"P07", "i_pres_g", "Hoja de Presentación de Ejecución de Obra", "", ""},
-        {"P10", "i_pres_j", "Hoja de Presentación de Final de Obra", "", ""},
+        {"P02", "i_pres_b", alta, "HOJA_PRESENTACION", "vrpresentacionlista", "B"},
+        {"P07", "i_pres_g", ejecucion, "", "", "G"},
+        {"P10", "i_pres_j", final, "", "", "J"},
+        // The pages at each end of a group.
+        {"P05", "i_pres_e", alta, "HOJA_PRESENTACION", "vrpresentacionlista", "E"},
+        {"P06", "i_pres_f", ejecucion, "", "", "F"},
+        {"P08", "i_pres_h", ejecucion, "", "", "H"},
+        {"P09", "i_pres_i", final, "", "", "I"},
+        {"P11", "i_pres_k", final, "", "", "K"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.modelo);
@@ -168,9 +177,7 @@ TEST_F(FichaPresentacionTest, PrintingSavesWithoutAskingAndLabelsTheSheetByItsPa
         EXPECT_TRUE(guion.mensajes.empty());
         const auto fila = app.db.first(presenta, where(presenta.cod_expte, "00001"));
         ASSERT_TRUE(fila);
-        EXPECT_EQ((*fila)[presenta.tipo], QString(caso.modelo) == "P02"   ? "B"
-                                          : QString(caso.modelo) == "P07" ? "G"
-                                                                          : "J");
+        EXPECT_EQ((*fila)[presenta.tipo], caso.tipo);
         EXPECT_TRUE(marcado("00001"));
         ASSERT_EQ(impresas.size(), 1u);
         const PeticionImpresion& p = impresas.front();

@@ -121,3 +121,34 @@ TEST_F(FocoDocumentos, AnotherPaperPickedWithTheSearchButtonComesWithTheKeyboard
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A stored document or sheet being edited has no code box to type in: coming back to the card from another
+// window puts the keyboard in the model tree, wherever the user had left it on the page.
+TEST_F(FocoDocumentos, ComingBackToAStoredPaperInEditingEndsInItsTree)
+{
+    QWidget otra;
+    otra.resize(200, 100);
+    for (const Ficha pantalla : {pantallas::fichaDocumento, pantallas::fichaHojaPresentacion}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        mostrarActiva(*ficha);
+        CajaFecha* fecha = nullptr;
+        for (QWidget* w : ficha->findChildren<QWidget*>())
+            if (auto* c = dynamic_cast<CajaFecha*>(w); c && c->isVisible() && c->isEnabled() && !fecha)
+                fecha = c;
+        ASSERT_TRUE(fecha);
+        QTest::mouseClick(fecha->texto(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), fecha->texto());
+        mostrarActiva(otra);
+        mostrarActiva(*ficha);
+        EXPECT_EQ(enfocado(), "oleTree");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
