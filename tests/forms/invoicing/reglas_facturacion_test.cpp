@@ -4,12 +4,15 @@
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "forms/invoicing/tablas_facturacion.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
+#include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,6 +196,29 @@ TEST_F(ReglasFacturacion, AKeyTypedInTheOrderColumnFindsTheDocument)
     EXPECT_EQ(rejilla->currentIndex().row(), 1);
     clic(buscar.boton("CmdAceptar"));
     EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "2024/00002");
+}
+
+// "Moneda BASE" can be changed only while a row that is not the base is added or edited: never while browsing,
+// and no longer once Revert or Save ends the edit.
+TEST_F(ReglasFacturacion, TheBaseBoxServesOnlyWhileAnotherRowIsEdited)
+{
+    FormMonedas monedas(app);
+    mostrarActiva(monedas);
+    auto* base = monedas.findChild<QCheckBox*>("base");
+    ASSERT_TRUE(base);
+    while (monedas.fila()[moneda.abreviado] != "PTA")
+        clic(monedas.boton("cmdNext"));
+    const struct {
+        const char* boton;
+        bool activo;
+    } pasos[] = {{nullptr, false},  {"cmdEdit", true}, {"cmdEdit", false}, {"cmdEdit", true},
+                 {"cmdAdd", false}, {"cmdAdd", true},  {"cmdEdit", false}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.boton ? paso.boton : "browsing");
+        if (paso.boton)
+            clic(monedas.boton(paso.boton));
+        EXPECT_EQ(base->isEnabled(), paso.activo);
+    }
 }
 
 } // namespace
