@@ -775,12 +775,16 @@ void FichaFactura::alCambiarLinea(int fila_, int columna)
         } else
             linea.set(facturad.t_concepto, *tipo);
     }
-    if (columna == Base || columna == Iva) {
+    // Only an amount sums the document again: a header converted to another currency keeps its own converted
+    // totals while the user merely writes a concept or a kind.
+    const bool importe = columna == Base || columna == Iva;
+    if (importe) {
         linea.set(facturad.total, totalLinea(linea[facturad.base], linea[facturad.iva]));
         emit modelo_->dataChanged(modelo_->index(fila_, Total), modelo_->index(fila_, Total));
     }
     cambiando_ = false;
-    sumar();
+    if (importe)
+        sumar();
 }
 
 void FichaFactura::rechazarTipo(int fila_)

@@ -221,5 +221,73 @@ TEST_F(ReglasFacturacion, TheBaseBoxServesOnlyWhileAnotherRowIsEdited)
     }
 }
 
+// A document turned into pesetas, which have no decimals: each line's base and total are rounded to whole
+// pesetas, the header's base and "Suma" are its own converted (not the lines summed again), and the withholding
+// and the total are worked out to the cent. 1 euro is 1 / 0,0060101210 = 166,3859994 pesetas.
+TEST_F(ReglasFacturacion, ADocumentTurnedIntoPesetasConvertsItsHeaderApartFromItsLines)
+{
+    const auto decimal = [](const char* texto) { return *Decimal::parse(std::string_view(texto)); };
+    const struct {
+        const char* caso;
+        const char* sql;
+        std::vector<std::pair<int, int>> lineas; // base and total of each line, by concept
+        const char *base, *subtotal, *total;
+    } casos[] = {
+        // 1.000 and 500 euros give 166.386 and 83.193, at 21 % and 10 % 201.327 and 91.512; the header's 1.500
+        // and 1.760 give 249.579 and 292.839; 15 % of 249.579 is 37.436,85, and 292.839 less that 255.402,15.
+        {"the sample", "", {{166'386, 201'327}, {83'193, 91'512}}, "249579", "292839", "255402.15"},
+        // One cent is 1,66 pesetas, 2 a line; the header's two cents are 3,33, so 3, and 15 % of 3 is 0,45.
+        {"two cents",
+         "UPDATE facturad SET base = 0.01, iva = 0, total = 0.01;"
+         "UPDATE factural SET base = 0.02, subtotal = 0.02, total = 0.02",
+         {{2, 2}, {2, 2}},
+         "3",
+         "3",
+         "2.55"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        app.db.executeScript("DELETE FROM factural; DELETE FROM facturad;");
+        app.db.executeScript(
+            "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+            "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+            "fechacobro, notas) VALUES ('2024/00001', '2024', '00001', '00001-2024', '2', '2024-03-01', '00001', "
+            "'*[4]', 1, 1, 100, 'Euro', 1, 1500, 1760, 15, 1535, 2, 'Banco del Tormes', "
+            "'2100-0001-01-0123456789', '2024-03-10', '');"
+            "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) VALUES "
+            "('2024/00001', '00001', 'Honorarios', 'H', 1000, 21, 1210, 1, 'Euro'),"
+            "('2024/00001', '00001', 'Desplazamientos', 'G', 500, 10, 550, 1, 'Euro');");
+        if (*caso.sql)
+            app.db.executeScript(caso.sql);
+        auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        QWidget* moneda = ficha->control(factural.moneda)->widget();
+        QTest::mouseClick(ficha->control(factural.notas)->widget(), Qt::LeftButton);
+        moneda->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+        EXPECT_EQ(enfocado(), "irpf");
+        clic(ficha->boton("Cmdaceptar1"));
+        QApplication::processEvents();
+
+        const Record cabecera = app.db.find(factural.orden, "2024/00001").value();
+        EXPECT_EQ(cabecera[factural.base], decimal(caso.base));
+        EXPECT_EQ(cabecera[factural.subtotal], decimal(caso.subtotal));
+        EXPECT_EQ(cabecera[factural.total], decimal(caso.total));
+        for (const auto& [concepto, esperado] :
+             {std::pair{QString("Honorarios"), caso.lineas[0]}, {QString("Desplazamientos"), caso.lineas[1]}}) {
+            SCOPED_TRACE(concepto.toStdString());
+            Records lineas;
+            for (const Record& linea : app.db.select(facturad, where(facturad.orden, "2024/00001")))
+                if (linea[facturad.concepto].trimmed() == concepto)
+                    lineas.push_back(linea);
+            ASSERT_EQ(lineas.size(), 1u);
+            EXPECT_EQ(lineas[0][facturad.base], Decimal(esperado.first));
+            EXPECT_EQ(lineas[0][facturad.total], Decimal(esperado.second));
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
