@@ -289,5 +289,29 @@ TEST_F(ReglasFacturacion, ADocumentTurnedIntoPesetasConvertsItsHeaderApartFromIt
     }
 }
 
+// A line added after the document was turned into pesetas is a line of pesetas: of fees, with the practice's
+// VAT and the ratio of the commission's euro to the peseta; the user stands on it.
+TEST_F(ReglasFacturacion, ALineAddedAfterAChangeOfCurrencyIsInTheNewCurrency)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    ficha->control(factural.moneda)->widget()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    clic(ficha->findChild<QAbstractButton*>("cmdnuevalinea"));
+    ASSERT_EQ(ficha->lineas().size(), 3);
+    const Record& nueva = ficha->lineas().at(2);
+    EXPECT_EQ(nueva[facturad.moneda], "PTA");
+    EXPECT_EQ(nueva[facturad.t_concepto], "H");
+    EXPECT_EQ(nueva[facturad.iva], app.ajustes._iva);
+    EXPECT_EQ(nueva[facturad.orden], "2024/00001");
+    EXPECT_EQ(nueva[facturad.cod_expte], "00001");
+    // The commission's euro (1) over the peseta (0,0060101210).
+    EXPECT_EQ(Decimal(nueva[facturad.cambio]).rounded(3), *Decimal::parse(std::string_view("166.386")));
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(ficha->rejillaLineas()->currentIndex().row(), 2);
+}
+
 } // namespace
 } // namespace tavorix::test
