@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 
 namespace tavorix::test {
@@ -311,6 +312,33 @@ TEST_F(ReglasFacturacion, ALineAddedAfterAChangeOfCurrencyIsInTheNewCurrency)
     EXPECT_EQ(Decimal(nueva[facturad.cambio]).rounded(3), *Decimal::parse(std::string_view("166.386")));
     EXPECT_EQ(enfocado(), "lineas");
     EXPECT_EQ(ficha->rejillaLineas()->currentIndex().row(), 2);
+}
+
+// What the commission has invoiced counts the lines stored: a fee line's base typed anew in the card changes
+// the document's totals at once, but "Facturado" and "Pendiente" only once it is stored and read again.
+TEST_F(ReglasFacturacion, TheInvoicedAmountCountsOnlyTheStoredLines)
+{
+    const auto textos = [](FichaFactura& ficha) {
+        return QStringList{ficha.findChild<QWidget*>("facturado")->property("text").toString(),
+                           ficha.findChild<QWidget*>("pendiente")->property("text").toString()};
+    };
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    const QStringList antes = textos(*ficha);
+    ASSERT_TRUE(antes[0].startsWith("Facturado: 1.000,00")) << antes[0].toStdString();
+    QTableView* rejilla = ficha->rejillaLineas();
+    clicCelda(rejilla, 0, 2);
+    teclear("4000");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(4000));
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(4500));
+    EXPECT_EQ(textos(*ficha), antes);
+    clic(ficha->boton("Cmdaceptar1"));
+
+    auto otra = abrirFactura(Accion::Ver, "2024/00001", "00001");
+    ASSERT_TRUE(otra);
+    EXPECT_TRUE(textos(*otra)[0].startsWith("Facturado: 4.000,00")) << textos(*otra)[0].toStdString();
 }
 
 } // namespace
