@@ -341,5 +341,21 @@ TEST_F(ReglasFacturacion, TheInvoicedAmountCountsOnlyTheStoredLines)
     EXPECT_TRUE(textos(*otra)[0].startsWith("Facturado: 4.000,00")) << textos(*otra)[0].toStdString();
 }
 
+// Coming back to the card puts the user in the concept of the line he stood on, not of the first.
+TEST_F(ReglasFacturacion, ComingBackToTheCardStandsOnTheConceptOfTheCurrentLine)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    QTableView* rejilla = ficha->rejillaLineas();
+    clicCelda(rejilla, 1, 3);
+    QTest::mouseClick(ficha->control(factural.notas)->widget(), Qt::LeftButton);
+    QWidget otra;
+    mostrarActiva(otra);
+    mostrarActiva(*ficha);
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(rejilla->currentIndex(), rejilla->model()->index(1, 0));
+}
+
 } // namespace
 } // namespace tavorix::test
