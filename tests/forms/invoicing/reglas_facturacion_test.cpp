@@ -5,6 +5,7 @@
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
 #include "forms/invoicing/tablas_facturacion.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
 #include "prgs/database/tablas/referencia.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -355,6 +357,58 @@ TEST_F(ReglasFacturacion, ComingBackToTheCardStandsOnTheConceptOfTheCurrentLine)
     mostrarActiva(*ficha);
     EXPECT_EQ(enfocado(), "lineas");
     EXPECT_EQ(rejilla->currentIndex(), rejilla->model()->index(1, 0));
+}
+
+// Ver on an archive shows the row's document beside the list, which stays as it was, on its row and without
+// reading the documents again; Ver on another row closes the card shown and shows that row's document.
+TEST_F(ReglasFacturacion, VerShowsTheDocumentBesideTheListWhichStaysAsItWas)
+{
+    Record f = app.db.find(factural.orden, "2024/00001").value();
+    f.set(factural.orden, "2024/00002");
+    f.set(factural.n_factura, "00002");
+    f.set(factural.ordfiscal, "00002-2024");
+    app.db.insert(factural, f);
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(
+        elegirEnMenu(*ventana.menuBar(),
+                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(lista->modelo().rowCount(), 2);
+    const auto mostrada = [] {
+        std::vector<FichaFactura*> fichas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            for (FichaFactura* ficha : w->findChildren<FichaFactura*>())
+                if (ficha->isVisible())
+                    fichas.push_back(ficha);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* ficha = dynamic_cast<FichaFactura*>(w); ficha && ficha->isVisible())
+                fichas.push_back(ficha);
+        return fichas;
+    };
+
+    clicCelda(lista->rejilla(), 1);
+    f.set(factural.orden, "2024/00003");
+    app.db.insert(factural, f);
+    clic(lista->boton("cmd_ver"));
+    QApplication::processEvents();
+    std::vector<FichaFactura*> fichas = mostrada();
+    ASSERT_EQ(fichas.size(), 1u);
+    EXPECT_EQ(fichas[0]->fila()[factural.orden], "2024/00002");
+    EXPECT_FALSE(fichas[0]->isModal());
+    EXPECT_FALSE(fichas[0]->boton("Cmdaceptar1")->isVisible()) << "only shown";
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->modelo().rowCount(), 2);
+    EXPECT_EQ(lista->codigoActual(), "2024/00002");
+
+    clicCelda(lista->rejilla(), 0);
+    clic(lista->boton("cmd_ver"));
+    QApplication::processEvents();
+    fichas = mostrada();
+    ASSERT_EQ(fichas.size(), 1u);
+    EXPECT_EQ(fichas[0]->fila()[factural.orden], "2024/00001");
 }
 
 } // namespace
