@@ -656,6 +656,9 @@ void FichaFactura::alMostrar()
     // A document that is only shown can still be printed.
     if (accion() == Accion::Ver)
         boton("Cmdimprimir1")->show();
+    // The commission's other documents are offered however the card shows this one, save a new one.
+    if (auto* otras = findChild<QAbstractButton*>("cmdotras"))
+        otras->setVisible(accion() != Accion::Nuevo && documentosDelEncargo(app.db, encargo_).size() > 1);
     // The fiscal number is proposed when the user goes to it, never behind his back.
     aLasLineas();
 }

@@ -411,5 +411,64 @@ TEST_F(ReglasFacturacion, VerShowsTheDocumentBesideTheListWhichStaysAsItWas)
     EXPECT_EQ(fichas[0]->fila()[factural.orden], "2024/00001");
 }
 
+// The button for the commission's other documents is offered only when there is another one to go to, and
+// never on a new document, though the new one makes two; a document only shown, or shown for deletion, offers
+// it as one edited does.
+TEST_F(ReglasFacturacion, TheOtherDocumentsButtonNeedsAnotherDocumentAndNoNewOne)
+{
+    const struct {
+        Accion accion;
+        const char* orden;
+        bool visible;
+    } casos[] = {
+        {Accion::Editar, "2024/00001", false}, {Accion::Ver, "2024/00001", false}, {Accion::Nuevo, "", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(int(caso.accion));
+        if (caso.accion == Accion::Nuevo)
+            alAbrirse([](QWidget& ventana) { dynamic_cast<FactNueva&>(ventana).aceptar(); });
+        auto ficha = abrirFactura(caso.accion, caso.orden, "00001");
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        auto* otras = ficha->findChild<QAbstractButton*>("cmdotras");
+        ASSERT_TRUE(otras);
+        EXPECT_EQ(otras->isVisibleTo(ficha.get()), caso.visible);
+        if (caso.accion == Accion::Nuevo) {
+            ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+            // An invoice, as the commission's first document; sent to its fiscal number, it is proposed there.
+            mostrarActiva(*ficha);
+            guion.espera("El número de orden de la factura no puede quedar vacio");
+            clic(ficha->boton("Cmdvalidar1"));
+            // Without an automatic line it has none: the refusal gives it an empty one.
+            guion.espera("La factura carece de concepto");
+            clic(ficha->boton("Cmdvalidar1"));
+            clic(ficha->boton("Cmdvalidar1"));
+            ASSERT_EQ(app.db.count(factural), 2);
+            EXPECT_FALSE(otras->isVisibleTo(ficha.get())) << "after it was stored, still new";
+            clic(ficha->boton("Cmdcancelar1"));
+        }
+    }
+    ASSERT_EQ(app.db.count(factural), 2);
+    for (const Accion accion : {Accion::Editar, Accion::Ver, Accion::Borrar}) {
+        SCOPED_TRACE(int(accion));
+        auto ficha = abrirFactura(accion, "2024/00001", "00001");
+        ASSERT_TRUE(ficha);
+        EXPECT_TRUE(ficha->findChild<QAbstractButton*>("cmdotras")->isVisibleTo(ficha.get()))
+            << "two documents";
+    }
+    // Only shown, the card goes to the document picked and goes on only showing it.
+    registro.registrar(pantallas::listaFacturas, [](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, QString("2024/00002"));
+    });
+    auto ficha = abrirFactura(Accion::Ver, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    EXPECT_TRUE(ficha->boton("Cmdsalir1")->isVisible());
+    EXPECT_FALSE(ficha->boton("Cmdaceptar1")->isVisible());
+    clic(ficha->boton("Cmdsalir1"));
+    EXPECT_EQ(ficha->valorSalida(), "2024/00002");
+}
+
 } // namespace
 } // namespace tavorix::test
