@@ -470,5 +470,35 @@ TEST_F(ReglasFacturacion, TheOtherDocumentsButtonNeedsAnotherDocumentAndNoNewOne
     EXPECT_EQ(ficha->valorSalida(), "2024/00002");
 }
 
+// Shown for deletion, the card may go to another document of the commission first: Eliminar then deletes the
+// one it shows, with its lines, and leaves the other whole.
+TEST_F(ReglasFacturacion, DeletionAfterGoingToAnotherDocumentDeletesTheOneShown)
+{
+    app.db.executeScript(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '');"
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2024/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro');");
+    registro.registrar(pantallas::listaFacturas, [](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, QString("2024/00002"));
+    });
+    auto ficha = abrirFactura(Accion::Borrar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    ASSERT_TRUE(ficha->boton("Cmdeliminar1")->isVisible());
+    guion.espera("¿Confirma la eliminación de la propuesta de minuta actual?", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->valorSalida(), "");
+    EXPECT_FALSE(app.db.find(factural.orden, "2024/00002"));
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), 0);
+    EXPECT_TRUE(app.db.find(factural.orden, "2024/00001"));
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 2);
+}
+
 } // namespace
 } // namespace tavorix::test
