@@ -656,6 +656,9 @@ void FichaFactura::alMostrar()
     // A document that is only shown can still be printed.
     if (accion() == Accion::Ver)
         boton("Cmdimprimir1")->show();
+    // The commission's other documents are offered however the card shows this one, save a new one.
+    if (auto* otras = findChild<QAbstractButton*>("cmdotras"))
+        otras->setVisible(accion() != Accion::Nuevo && documentosDelEncargo(app.db, encargo_).size() > 1);
     // The fiscal number is proposed when the user goes to it, never behind his back.
     aLasLineas();
 }
@@ -775,12 +778,16 @@ void FichaFactura::alCambiarLinea(int fila_, int columna)
         } else
             linea.set(facturad.t_concepto, *tipo);
     }
-    if (columna == Base || columna == Iva) {
+    // Only an amount sums the document again: a header converted to another currency keeps its own converted
+    // totals while the user merely writes a concept or a kind.
+    const bool importe = columna == Base || columna == Iva;
+    if (importe) {
         linea.set(facturad.total, totalLinea(linea[facturad.base], linea[facturad.iva]));
         emit modelo_->dataChanged(modelo_->index(fila_, Total), modelo_->index(fila_, Total));
     }
     cambiando_ = false;
-    sumar();
+    if (importe)
+        sumar();
 }
 
 void FichaFactura::rechazarTipo(int fila_)
