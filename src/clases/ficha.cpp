@@ -156,6 +156,10 @@ void FormPlantilla::abrir()
     }
     if (!cursor().isEmpty())
         return;
+    if (clave_.abiertaSiFalta) {
+        apertura_.opcion = Accion::Ver;
+        return;
+    }
     if (clave_.vacioSiFalta && accion() != Accion::Editar)
         return;
     if (clave_.avisarSiFalta)

@@ -30,6 +30,9 @@ public:
         bool verSinCodigo = false;
         /// VER and BORRAR of a record that is not there show the card empty, to be read, rather than closing.
         bool vacioSiFalta = false;
+        /// A record that is not there, whatever the action, leaves the card open without one: empty, only to be
+        /// read, and with nothing said of it.
+        bool abiertaSiFalta = false;
         QString etiqueta = "Código"; ///< the code box's label
     };
 

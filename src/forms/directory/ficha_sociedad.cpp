@@ -86,8 +86,7 @@ FichaSociedad::FichaSociedad(Contexto& app, const Apertura& apertura)
 {}
 
 FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
-    : FormPlantilla(app, soc_prof, inicio.apertura,
-                    {.lista = "SOC_PROF", .avisarSiFalta = !inicio.sinPrincipal}),
+    : FormPlantilla(app, soc_prof, inicio.apertura, {.lista = "SOC_PROF", .abiertaSiFalta = true}),
       colegios_(colegiosOfrecidos(app.db)),
       socios_(app.db, soc_apa)
 {

@@ -112,12 +112,31 @@ TEST_F(FichaSociedadTest, PrintingAsksForChangedPartnersAndNoPutsThemBack)
     EXPECT_EQ(sociosDe("00001"), 2);
 }
 
-TEST_F(FichaSociedadTest, AnUnknownCodeClosesTheCardAndDeletingTakesThePartnersAlong)
+TEST_F(FichaSociedadTest, AnUnknownCodeLeavesTheCardOpenWithoutACompanyAndDeletingTakesThePartnersAlong)
 {
-    guion.espera("Código desconocido");
-    auto ninguna = abrirSociedad({Accion::Editar, "00077"});
-    EXPECT_TRUE(ninguna->cerradoAlAbrir());
+    // A code that matches no company says nothing; with no principal company among those stored, the card says
+    // it has no code. Either way it stays open, empty and only to be read, and closing it writes nothing.
+    const auto sinSociedad = [&](const Apertura& apertura, const char* mensaje) {
+        SCOPED_TRACE(apertura.codigo.isNull() ? "no code" : apertura.codigo.toStdString());
+        if (mensaje)
+            guion.espera(mensaje);
+        auto ninguna = abrirSociedad(apertura);
+        EXPECT_TRUE(guion.cumplido());
+        ASSERT_FALSE(ninguna->cerradoAlAbrir());
+        EXPECT_TRUE(ninguna->isVisible());
+        EXPECT_FALSE(ninguna->boton("Cmdaceptar1")->isVisible());
+        EXPECT_FALSE(ninguna->boton("Cmdeliminar1")->isVisible());
+        EXPECT_TRUE(ninguna->boton("Cmdsalir1")->isVisible());
+        clic(ninguna->boton("Cmdsalir1"));
+        EXPECT_FALSE(ninguna->isVisible());
+        EXPECT_EQ(app.db.count(soc_prof), 1);
+    };
+    sinSociedad({Accion::Editar, "00077"}, nullptr);
+    sinSociedad({Accion::Borrar, "00077"}, nullptr);
+    app.db.execute("UPDATE soc_prof SET principal = 0");
+    sinSociedad({Accion::Editar}, "Parámetro de código desconocido");
 
+    app.db.execute("UPDATE soc_prof SET principal = 1");
     auto ficha = abrirSociedad({Accion::Borrar, "00001"});
     guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
     clic(ficha->boton("Cmdeliminar1"));
