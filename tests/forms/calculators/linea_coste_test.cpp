@@ -216,5 +216,31 @@ TEST_F(LineaDeCosteDialogo, ACollegeWithoutProcessingCostsCannotStoreTheirLine)
     EXPECT_FALSE(respuesta(*ventana).linea);
 }
 
+// Where the keyboard goes as the kind of cost changes: to the kind Aceptar moved on to, also when that kind has
+// no tariffs either; to the concepts of a kind the user chose, the amount staying.
+TEST_F(LineaDeCosteDialogo, TheKeyboardFollowsTheKindOfCost)
+{
+    const auto clase = [](QWidget& ventana, const QString& texto) -> QRadioButton* {
+        for (QRadioButton* opcion : ventana.findChildren<QRadioButton*>())
+            if (opcion->text().contains(texto))
+                return opcion;
+        ADD_FAILURE() << texto.toStdString();
+        return nullptr;
+    };
+    const QString tramitacion = "Gastos de gestión y/o tramitación Colegial";
+
+    auto sinNada = abrirLinea({.opcion = "NUEVO", .importe = 12, .tipoCoste = "G", .colegio = 9});
+    guion.espera("Seleccione un concepto de tarifación colegial");
+    clic(sinNada->findChild<QPushButton*>("Cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(QApplication::focusWidget(), clase(*sinNada, tramitacion));
+
+    // Chosen by the user, a kind with tariffs hands the keyboard to its concepts and keeps the amount.
+    auto otra = abrirLinea({.opcion = "EDITAR", .importe = 12, .tipoCoste = "T", .colegio = 37});
+    clic(clase(*otra, "Cuota de Intervención Profesional"));
+    EXPECT_EQ(enfocado(), "ComboConcepto");
+    EXPECT_EQ(otra->findChild<QLineEdit*>("txtImporte")->text().trimmed(), "12,00");
+}
+
 } // namespace
 } // namespace tavorix::test
