@@ -242,5 +242,33 @@ TEST_F(LineaDeCosteDialogo, TheKeyboardFollowsTheKindOfCost)
     EXPECT_EQ(otra->findChild<QLineEdit*>("txtImporte")->text().trimmed(), "12,00");
 }
 
+// In a new line the user picks the intervention type and the concept with the keys: each shows its code beside
+// it, and the line goes back with both as picked.
+TEST_F(LineaDeCosteDialogo, TheTypeAndTheConceptPickedShowTheirCodesAndGoBack)
+{
+    auto ventana = abrirLinea({.opcion = "NUEVO", .importe = 3, .tipoCoste = "C", .colegio = 37});
+    auto* tipos = ventana->findChild<QComboBox*>("ComboTI");
+    auto* conceptos = ventana->findChild<QComboBox*>("ComboConcepto");
+    ASSERT_TRUE(tipos && conceptos);
+    ASSERT_EQ(ventana->findChild<QLineEdit*>("txtTipoIn")->text(), "14");
+    tipos->setFocus();
+    pulsar(tipos->currentIndex() + 1 < tipos->count() ? Qt::Key_Down : Qt::Key_Up);
+    const QString tipo = tipos->currentData().toString();
+    ASSERT_NE(tipo, "14");
+    EXPECT_EQ(ventana->findChild<QLineEdit*>("txtTipoIn")->text().trimmed(), tipo);
+
+    conceptos->setFocus();
+    ASSERT_EQ(ventana->findChild<QLineEdit*>("txtTarifa")->text().trimmed(), "Q1");
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(ventana->findChild<QLineEdit*>("txtTarifa")->text().trimmed(), "Q2");
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    const auto dada = respuesta(*ventana).linea;
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->tipoIntervencion, tipo);
+    EXPECT_EQ(dada->tarifa, "Q2");
+    EXPECT_EQ(dada->concepto, "EJEMPLO Cuota de otro colegio");
+    EXPECT_EQ(dada->importe, Decimal(3));
+}
+
 } // namespace
 } // namespace tavorix::test
