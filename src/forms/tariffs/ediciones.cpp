@@ -424,6 +424,8 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
         if (!c)
             edicion.releerCadaMs = 5000;
+        // A row only added, into which nothing was typed, is no change the close box asks about.
+        edicion.reglas.nuevaSinTeclearNoCuenta = true;
         if (c)
             conLista(edicion, codigoDe, Filter(), {lineas.field(u"tipo_i"), lineas.field(u"tipo_o")});
         if (c)

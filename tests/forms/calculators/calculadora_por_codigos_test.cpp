@@ -344,5 +344,29 @@ TEST_F(CalculoPorCodigos, CollegeSixShowsNoWorksTypeNorMainUse)
     }
 }
 
+// With the scope "T" the calculator by codes is the college's processing costs: its caption says so, its one
+// group names the college, and it offers the college's cost document in place of the tariff's description.
+TEST_F(CalculoPorCodigos, TheScopeOfProcessingCostsNamesTheCollege)
+{
+    app.ajustes._nombrecol = "DORVENTAL DEL NORTE";
+    app.db.execute("DELETE FROM colegios");
+    auto ventana =
+        abrir(pantallas::calCipt, {.encargo = "00001", .moneda = "Euro", .cuota = true, .ambito = "T"});
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    EXPECT_EQ(ventana->windowTitle(), "Cálculo de costes/derechos de visado y/o registro");
+    auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+    ASSERT_TRUE(arbol);
+    ASSERT_EQ(arbol->topLevelItemCount(), 1);
+    QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+    EXPECT_EQ(raiz->text(0), "Archivo de tablas");
+    ASSERT_EQ(raiz->childCount(), 1);
+    EXPECT_EQ(raiz->child(0)->text(0), "Costes de tramitación de Dorvental Del Norte (Desde 2011)");
+    EXPECT_TRUE(ventana->findChild<QPushButton*>("Cmdinfo1")->isVisible());
+    auto* descripcion = ventana->findChild<QPushButton*>("Cmdhelp1");
+    EXPECT_FALSE(descripcion && descripcion->isVisible());
+    EXPECT_EQ(enfocado(), "Arbol");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -257,5 +257,75 @@ TEST_F(CostesColegiales, KpemIsTheBudgetOverTheFactorBeforeItGoesIntoPesetas)
     EXPECT_EQ(texto(*ventana, "Importe"), "103,00");
 }
 
+// The college's version T groups its tariffs by the roots of their codes, in the order they first come; the
+// version G gathers them under one group. Both name the college at the root, offer its cost document and
+// leave the description aside; a tariff passed with its mode is chosen at once.
+TEST_F(CostesColegiales, TheCollegesOwnModesGroupItsTariffs)
+{
+    const int colegio = app.ajustes._ncolegio;
+    const Status hecho = app.db.transaction([&] {
+        for (const auto& [codigo, version] :
+             {std::pair{"VIP-14", "T"}, {"RIP-01", "T"}, {"VIP-11", "T"}, {"GE-1", "G"}}) {
+            Record tarifa = app.db.newRecord(cuota_ip);
+            tarifa.set(cuota_ip.tarifa, codigo);
+            tarifa.set(cuota_ip.version, version);
+            tarifa.set(cuota_ip.colegio, colegio);
+            tarifa.set(cuota_ip.tipo, QString(version) == "T" ? "2" : "3");
+            tarifa.set(cuota_ip.denominacion, QString("EJEMPLO ") + codigo);
+            tarifa.set(cuota_ip.formula, "25");
+            app.db.insert(cuota_ip, tarifa);
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    const QString raizDelColegio = "Costes de tramitación del COAAT de Dorvental Del Norte";
+    const struct {
+        QString ambito, tarifa, titulo;
+        QStringList grupos; ///< each group's caption, then its tariffs' codes
+    } casos[] = {
+        {"T",
+         "VIP-11",
+         "Cálculo de costes/derechos de visado y/o registro",
+         {"Registro de Intervención Profesional [REDAP]: RIP-01",
+          "Visado por Intervención Profesional: VIP-11 VIP-14"}},
+        {"G",
+         "GE-1",
+         "Cálculo de costes por tramitación de expedientes",
+         {"Gastos por tramitación de expedientes: GE-1"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ambito.toStdString());
+        auto ventana = abrir(pantallas::calCip, {.encargo = "00001",
+                                                 .moneda = "Euro",
+                                                 .tarifa = caso.tarifa,
+                                                 .ambito = caso.ambito,
+                                                 .colegio = colegio});
+        QApplication::setActiveWindow(ventana.get());
+        QApplication::processEvents();
+        EXPECT_EQ(ventana->windowTitle(), caso.titulo);
+        auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+        ASSERT_EQ(arbol->topLevelItemCount(), 1);
+        QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+        EXPECT_EQ(raiz->text(0), raizDelColegio);
+        QStringList grupos;
+        for (int g = 0; g < raiz->childCount(); ++g) {
+            QStringList codigos;
+            for (int t = 0; t < raiz->child(g)->childCount(); ++t)
+                codigos << raiz->child(g)->child(t)->text(0).left(10).trimmed();
+            grupos << raiz->child(g)->text(0) + ": " + codigos.join(' ');
+        }
+        EXPECT_EQ(grupos, caso.grupos);
+        ASSERT_TRUE(arbol->currentItem());
+        EXPECT_EQ(arbol->currentItem()->text(0).left(10).trimmed(), caso.tarifa);
+        EXPECT_EQ(enfocado(), "Arbol");
+        EXPECT_TRUE(ventana->findChild<QPushButton*>("Cmdinfo1")->isVisible());
+        auto* descripcion = ventana->findChild<QPushButton*>("Cmdhelp1");
+        EXPECT_FALSE(descripcion && descripcion->isVisible());
+        auto* calcular = ventana->findChild<QPushButton*>("Calcular");
+        ASSERT_TRUE(calcular->isVisible()) << "the tariff passed is chosen";
+        clic(calcular);
+        EXPECT_EQ(texto(*ventana, "Importe"), "25,00");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

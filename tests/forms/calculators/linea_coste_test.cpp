@@ -216,5 +216,59 @@ TEST_F(LineaDeCosteDialogo, ACollegeWithoutProcessingCostsCannotStoreTheirLine)
     EXPECT_FALSE(respuesta(*ventana).linea);
 }
 
+// Where the keyboard goes as the kind of cost changes: to the kind Aceptar moved on to, also when that kind has
+// no tariffs either; to the concepts of a kind the user chose, the amount staying.
+TEST_F(LineaDeCosteDialogo, TheKeyboardFollowsTheKindOfCost)
+{
+    const auto clase = [](QWidget& ventana, const QString& texto) -> QRadioButton* {
+        for (QRadioButton* opcion : ventana.findChildren<QRadioButton*>())
+            if (opcion->text().contains(texto))
+                return opcion;
+        ADD_FAILURE() << texto.toStdString();
+        return nullptr;
+    };
+    const QString tramitacion = "Gastos de gestión y/o tramitación Colegial";
+
+    auto sinNada = abrirLinea({.opcion = "NUEVO", .importe = 12, .tipoCoste = "G", .colegio = 9});
+    guion.espera("Seleccione un concepto de tarifación colegial");
+    clic(sinNada->findChild<QPushButton*>("Cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(QApplication::focusWidget(), clase(*sinNada, tramitacion));
+
+    // Chosen by the user, a kind with tariffs hands the keyboard to its concepts and keeps the amount.
+    auto otra = abrirLinea({.opcion = "EDITAR", .importe = 12, .tipoCoste = "T", .colegio = 37});
+    clic(clase(*otra, "Cuota de Intervención Profesional"));
+    EXPECT_EQ(enfocado(), "ComboConcepto");
+    EXPECT_EQ(otra->findChild<QLineEdit*>("txtImporte")->text().trimmed(), "12,00");
+}
+
+// In a new line the user picks the intervention type and the concept with the keys: each shows its code beside
+// it, and the line goes back with both as picked.
+TEST_F(LineaDeCosteDialogo, TheTypeAndTheConceptPickedShowTheirCodesAndGoBack)
+{
+    auto ventana = abrirLinea({.opcion = "NUEVO", .importe = 3, .tipoCoste = "C", .colegio = 37});
+    auto* tipos = ventana->findChild<QComboBox*>("ComboTI");
+    auto* conceptos = ventana->findChild<QComboBox*>("ComboConcepto");
+    ASSERT_TRUE(tipos && conceptos);
+    ASSERT_EQ(ventana->findChild<QLineEdit*>("txtTipoIn")->text(), "14");
+    tipos->setFocus();
+    pulsar(tipos->currentIndex() + 1 < tipos->count() ? Qt::Key_Down : Qt::Key_Up);
+    const QString tipo = tipos->currentData().toString();
+    ASSERT_NE(tipo, "14");
+    EXPECT_EQ(ventana->findChild<QLineEdit*>("txtTipoIn")->text().trimmed(), tipo);
+
+    conceptos->setFocus();
+    ASSERT_EQ(ventana->findChild<QLineEdit*>("txtTarifa")->text().trimmed(), "Q1");
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(ventana->findChild<QLineEdit*>("txtTarifa")->text().trimmed(), "Q2");
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    const auto dada = respuesta(*ventana).linea;
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->tipoIntervencion, tipo);
+    EXPECT_EQ(dada->tarifa, "Q2");
+    EXPECT_EQ(dada->concepto, "EJEMPLO Cuota de otro colegio");
+    EXPECT_EQ(dada->importe, Decimal(3));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -544,6 +544,53 @@ TEST_F(ImcopiasTest, CadaSalidaHabilitaLoQueLaUsa)
     }
 }
 
+// The copy rows' ticks drive their counts: unticked, a count is greyed and set to 0; ticked again, it is
+// enabled and a count of 0 becomes 1, a row that started at 0 copies too. Unticking "Otro" greys its caption
+// again, and "Enviar email" unticks "Abrir documento después de crear".
+TEST_F(ImcopiasTest, TheTicksOfTheCopyRowsDriveTheirCounts)
+{
+    auto dialogo =
+        abrirDialogo({.archivo = "l_client", .titulos = {"COLEGIO", "CLIENTE"}, .ejemplares = "03000101"});
+    clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(Salida::Impresora));
+    ASSERT_EQ(dialogo->salida(), Salida::Impresora);
+    const struct {
+        const char *fila, *cuenta;
+        int alAbrir;
+    } filas[] = {{"ejemplar1", "copias1", 3}, {"ejemplar2", "copias2", 0}};
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.fila);
+        auto* casilla = hijo<QCheckBox>(*dialogo, f.fila);
+        auto* cuenta = hijo<QSpinBox>(*dialogo, f.cuenta);
+        ASSERT_TRUE(casilla && cuenta);
+        ASSERT_TRUE(casilla->isChecked());
+        EXPECT_EQ(cuenta->value(), f.alAbrir);
+        clic(casilla);
+        EXPECT_FALSE(casilla->isChecked());
+        EXPECT_FALSE(cuenta->isEnabled());
+        EXPECT_EQ(cuenta->value(), 0);
+        clic(casilla);
+        EXPECT_TRUE(cuenta->isEnabled());
+        EXPECT_EQ(cuenta->value(), 1);
+    }
+
+    auto* otro = hijo<QCheckBox>(*dialogo, "otro");
+    auto* texto = hijo<QLineEdit>(*dialogo, "texto_otro");
+    clic(otro);
+    ASSERT_TRUE(texto->isEnabled());
+    clic(otro);
+    EXPECT_FALSE(texto->isEnabled());
+
+    clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(Salida::Pdf));
+    auto* abrirDocumento = hijo<QCheckBox>(*dialogo, "abrir_documento");
+    auto* enviar = hijo<QCheckBox>(*dialogo, "enviar_email");
+    if (!abrirDocumento->isChecked())
+        clic(abrirDocumento);
+    ASSERT_TRUE(abrirDocumento->isChecked());
+    clic(enviar);
+    EXPECT_TRUE(enviar->isChecked());
+    EXPECT_FALSE(abrirDocumento->isChecked());
+}
+
 // An entry the mask greys out cannot be chosen with the mouse: the one chosen stays.
 TEST_F(ImcopiasTest, UnaSalidaApagadaNoSeElige)
 {

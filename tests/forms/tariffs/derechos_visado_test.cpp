@@ -1,4 +1,6 @@
+#include "clases/pantallas/tarifas.h"
 #include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
@@ -112,6 +114,107 @@ TEST_F(DerechosDeVisado, ABracketTypedInEitherCurrencyIsStoredInBoth)
     const QString colegio = QString::number(app.ajustes._ncolegio);
     EXPECT_EQ(fila(0), colegio + " 1000 6.01 1000 6.01");
     EXPECT_EQ(fila(1), colegio + " 999999999999 7000000000 2000 12.02");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// Both visa-rights tables over two rows of the member's college.
+class DerechosDeUnColegio : public ConPantallas {
+protected:
+    DerechosDeUnColegio()
+    {
+        const int colegio = app.ajustes._ncolegio;
+        app.db.execute("DELETE FROM d_visado");
+        app.db.execute("DELETE FROM dtvisado");
+        for (const auto& [hasta, importe] : {std::pair{1000, 500}, {2000, 800}})
+            app.db.execute(
+                QString("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) "
+                        "VALUES (%1, %2, 0, %3, 0)")
+                    .arg(colegio)
+                    .arg(hasta)
+                    .arg(importe));
+        for (const char* tarifa : {"VIP-11", "VIP-14"})
+            app.db.execute(
+                QString("INSERT INTO dtvisado (colegio, tarifa, denominacion, importeptas, importeeuro) "
+                        "VALUES (%1, '%2', 'EJEMPLO', 5000, 30.05)")
+                    .arg(colegio)
+                    .arg(tarifa));
+    }
+
+    template <class P>
+    std::unique_ptr<Formulario> abrirActiva(P cual)
+    {
+        auto ventana = abrir(cual, {.colegio = app.ajustes._ncolegio});
+        QApplication::setActiveWindow(ventana.get());
+        QApplication::processEvents();
+        return ventana;
+    }
+};
+
+// Agregar appends a row of the college shown with the cursor in the list: on the tariff cell of the rights by
+// tariff wherever the cursor stood, in the scale by amount on the new row. Aceptar stores it for that college.
+TEST_F(DerechosDeUnColegio, AgregarPutsTheCursorInTheList)
+{
+    const auto agregar = [&](std::unique_ptr<Formulario> ventana, const char* cuenta, bool enLaTarifa) {
+        SCOPED_TRACE(ventana->objectName().toStdString());
+        auto* rejilla = ventana->findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        ASSERT_EQ(rejilla->model()->rowCount(), 2);
+        clicCelda(rejilla, 1, 2);
+        clic(ventana->findChild<QPushButton*>("CmdNuevo"));
+        ASSERT_EQ(rejilla->model()->rowCount(), 3);
+        EXPECT_EQ(QApplication::focusWidget(), rejilla);
+        EXPECT_EQ(rejilla->currentIndex().row(), 2);
+        if (enLaTarifa) {
+            EXPECT_EQ(rejilla->currentIndex().column(), 0) << "the tariff cell";
+        }
+        clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_EQ(app.db.select(QString(cuenta).arg(app.ajustes._ncolegio)).at(0).value(0).toNumber(), 3);
+    };
+    agregar(abrirActiva(pantallas::tablaDI), "SELECT count(*) FROM d_visado WHERE colegio = %1", false);
+    agregar(abrirActiva(pantallas::tablaDV), "SELECT count(*) FROM dtvisado WHERE colegio = %1", true);
+}
+
+// The close box asks only when the row under the cursor was changed or just added; closed without a change,
+// the rights by tariff answer nothing.
+TEST_F(DerechosDeUnColegio, TheCloseBoxAsksOnlyForAChangedRow)
+{
+    const auto cerrar = [&](const std::function<std::unique_ptr<Formulario>()>& abrirla) {
+        auto ventana = abrirla();
+        SCOPED_TRACE(ventana->objectName().toStdString());
+        const std::size_t antes = guion.mensajes.size();
+        EXPECT_TRUE(ventana->close());
+        EXPECT_EQ(guion.mensajes.size(), antes) << "no question";
+
+        auto otra = abrirla();
+        clic(otra->findChild<QPushButton*>("CmdNuevo"));
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+        EXPECT_TRUE(otra->close());
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+        return ventana;
+    };
+    cerrar([&] { return abrirActiva(pantallas::tablaDI); });
+    const auto sinCambios = cerrar([&] { return abrirActiva(pantallas::tablaDV); });
+    const auto* dada = std::any_cast<std::optional<tarifas::SeleccionVisado>>(&sinCambios->resultado());
+    EXPECT_TRUE(!dada || !*dada) << "nothing picked";
+    EXPECT_EQ(app.db.count(d_visado), 2);
+    EXPECT_EQ(app.db.count(dtvisado), 2);
+}
+
+// The scale by amount names the fees of the works when the visa rights go by the college's scale on them.
+TEST_F(DerechosDeUnColegio, TheScalesCaptionFollowsTheVisaMethod)
+{
+    for (const auto& [visados, titulo] :
+         {std::pair{3, "Tablas. Derechos de Visado (por IMPORTE Honorarios T.)"},
+          {4, "Tablas. Derechos de Visado (por IMPORTE C.I.P.)"}}) {
+        app.ajustes._visados = visados;
+        EXPECT_EQ(abrirActiva(pantallas::tablaDI)->windowTitle(), titulo);
+    }
 }
 
 } // namespace

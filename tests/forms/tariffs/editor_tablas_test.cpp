@@ -792,6 +792,63 @@ TEST_F(CoeficientesCc, TheMenusTableCTheMinimumOfATariffAndADeletion)
 namespace tavorix::test {
 namespace {
 
+// A minimum refused for the rest of the tariff stays in its own row. Agregar puts the cursor in the new row's
+// intervention cell, and a new row left blank is no change: the close box of either table of coefficients by
+// types closes without a word and stores nothing.
+TEST_F(CoeficientesCc, ABlankNewRowIsNoChangeToAskAbout)
+{
+    const auto abrirPB = [&] {
+        auto ventana = abrir(pantallas::tablasC, {.tarifa = "PB"});
+        QApplication::setActiveWindow(ventana.get());
+        QApplication::processEvents();
+        return ventana;
+    };
+    auto ventana = abrirPB();
+    auto* tabla = &dynamic_cast<EditorLineas&>(*ventana);
+    QTableView* rejilla = tabla->rejilla();
+    ASSERT_EQ(rejilla->model()->rowCount(), 2);
+    guion.espera("¿Desea aplicar la cuantía mínima de 40 a la Tarifa  PB ?", Respuesta::No);
+    const QModelIndex minimo = rejilla->model()->index(0, 3);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(minimo).center());
+    teclear("40");
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(rejilla->model()->index(0, 3).data(Qt::EditRole).toString(), "40,00");
+    EXPECT_EQ(rejilla->model()->index(1, 3).data(Qt::EditRole).toString(), "10,00") << "No keeps it to its row";
+    clic(tabla->boton("Cmdcancelar"));
+
+    ventana = abrirPB();
+    tabla = &dynamic_cast<EditorLineas&>(*ventana);
+    rejilla = tabla->rejilla();
+    clic(tabla->boton("CmdNuevo"));
+    ASSERT_EQ(rejilla->model()->rowCount(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), rejilla);
+    EXPECT_EQ(rejilla->currentIndex(), rejilla->model()->index(2, 0)) << "the new row's intervention cell";
+    const std::size_t antes = guion.mensajes.size();
+    EXPECT_TRUE(tabla->close());
+    EXPECT_EQ(guion.mensajes.size(), antes) << "no question";
+    EXPECT_EQ(app.db.count(segurot1), 3);
+    EXPECT_EQ(app.db.count(segurot1, where(segurot1.minimo, 40)), 0);
+
+    // So with the coefficients K of a code not stored yet, which open on a blank first row: nothing is asked
+    // and nothing stored, no row nor tariff.
+    auto nuevo = abrir(pantallas::tablatK, {.tarifa = "ZZ", .titulo = "EJEMPLO Nueva", .ambito = "C"});
+    auto& porCodigos = dynamic_cast<EditorLineas&>(*nuevo);
+    ASSERT_EQ(porCodigos.rejilla()->model()->rowCount(), 1);
+    const std::size_t antesK = guion.mensajes.size();
+    EXPECT_TRUE(porCodigos.close());
+    EXPECT_EQ(guion.mensajes.size(), antesK) << "no question";
+    EXPECT_EQ(app.db.count(t_honot1, where(t_honot1.tabla, "ZZ")), 0);
+    EXPECT_EQ(app.db.count(t_hono_t, where(t_hono_t.tarifa, "ZZ")), 0);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
 // Both visa-rights tables put the user back in their list after the delete question, whatever the answer: on
 // the first row after Yes, on the row he was on after No.
 TEST_F(EditorDeUnaTabla, AVisaRowsDeletionLeavesTheUserInTheList)
