@@ -26,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -390,15 +389,19 @@ QWidget* Config::paginaImagenes()
     tapiz->addWidget(elegir);
     auto* color = new QPushButton("Color de fondo");
     color->setObjectName("fondo");
-    // The button carries a sample of the working colour, painted again when another is chosen.
-    const auto muestra = [color](int rgb) {
-        QPixmap pastilla(16, 16);
-        pastilla.fill(QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF)));
-        QPainter pincel(&pastilla);
-        pincel.setPen(Qt::darkGray);
-        pincel.drawRect(0, 0, 15, 15);
-        pincel.end();
-        color->setIcon(QIcon(pastilla));
+    // Beside the button a sample shows the working colour, in letters that stay readable on it.
+    auto* pastilla = new QLabel(" Muestra ");
+    pastilla->setObjectName("muestra_fondo");
+    pastilla->setAutoFillBackground(true);
+    pastilla->setFrameShape(QFrame::Box);
+    pastilla->setMinimumWidth(80);
+    pastilla->setAlignment(Qt::AlignCenter);
+    const auto muestra = [pastilla](int rgb) {
+        const QColor colorFondo = QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF));
+        QPalette paleta = pastilla->palette();
+        paleta.setColor(pastilla->backgroundRole(), colorFondo);
+        paleta.setColor(pastilla->foregroundRole(), (rgb & 0xFFFFFF) == 0 ? Qt::white : Qt::black);
+        pastilla->setPalette(paleta);
     };
     muestra(fondo_);
     connect(color, &QPushButton::clicked, this, [this, muestra] {
@@ -423,6 +426,7 @@ QWidget* Config::paginaImagenes()
     });
     auto* colores = new QHBoxLayout;
     colores->addWidget(color);
+    colores->addWidget(pastilla);
     colores->addStretch();
     colores->addWidget(ver);
     colores->addWidget(restaurar);

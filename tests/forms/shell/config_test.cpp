@@ -1385,5 +1385,73 @@ TEST_F(Configuracion, TheRowShownIsTheFirstCollegeBeginningWithTheSettingsOne)
     auto* paginas = config->findChild<QTabWidget*>();
     EXPECT_EQ(paginas->currentIndex(), 0);
 }
+
+// On page Internet the sender's address is selected whole as the focus enters it, whichever way it comes,
+// and the password is never shown.
+TEST_F(Configuracion, TheSendersAddressIsSelectedOnEntryAndThePasswordHidden)
+{
+    app.ajustes._email = 2;
+    app.ajustes._emailfrom = "ana@ejemplo.es";
+    app.ajustes._emaillogin = "ana";
+    app.ajustes._emailpassw = "secreta";
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* desde = control<QLineEdit>(*config, "emailfrom");
+    auto* usuario = control<QLineEdit>(*config, "emaillogin");
+    auto* clave = control<QLineEdit>(*config, "emailpassw");
+    aSuPagina(desde);
+    clic(control<QRadioButton>(*config, "serv_email2"));
+    ASSERT_TRUE(usuario->isEnabled());
+    EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(clave->text(), "secreta");
+
+    // Back from the next box, with Shift+Tab.
+    QTest::mouseClick(usuario, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "emaillogin");
+    pulsar(Qt::Key_Backtab);
+    QApplication::processEvents();
+    ASSERT_EQ(enfocado(), "emailfrom");
+    EXPECT_EQ(desde->selectedText(), "ana@ejemplo.es");
+    // And by a click in the middle of the address.
+    QTest::mouseClick(usuario, Qt::LeftButton);
+    QTest::mouseClick(desde, Qt::LeftButton, {}, desde->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(desde->selectedText(), "ana@ejemplo.es");
+}
+
+// The sample beside "Color de fondo" shows the working colour as its background, in white letters on black
+// and black ones on any other colour; a colour chosen in the dialog is shown at once, and Restaurar brings
+// the saved one back.
+TEST_F(Configuracion, TheColourSampleShowsTheWorkingColourReadably)
+{
+    app.ajustes._fondo = 0x000000;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* muestra = control<QLabel>(*config, "muestra_fondo");
+    ASSERT_TRUE(muestra);
+    aSuPagina(muestra);
+    const auto colores = [&] {
+        const QPalette p = muestra->palette();
+        return std::pair{p.color(muestra->backgroundRole()).rgb() & 0xFFFFFF,
+                         p.color(muestra->foregroundRole()).rgb() & 0xFFFFFF};
+    };
+    EXPECT_TRUE(muestra->autoFillBackground());
+    EXPECT_EQ(colores(), (std::pair<QRgb, QRgb>{0x000000, 0xFFFFFF}));
+
+    const struct {
+        int elegido;
+        QRgb letras;
+    } casos[] = {{0x336699, 0x000000}, {0xFFFFFF, 0x000000}, {0x010101, 0x000000}, {0x000000, 0xFFFFFF}};
+    for (const auto& caso : casos) {
+        guion.eligeColor(caso.elegido);
+        clic(control<QPushButton>(*config, "fondo"));
+        EXPECT_EQ(colores(), (std::pair<QRgb, QRgb>{QRgb(caso.elegido), caso.letras})) << caso.elegido;
+    }
+    // A cancelled dialog leaves the colour as it was.
+    clic(control<QPushButton>(*config, "fondo"));
+    EXPECT_EQ(colores(), (std::pair<QRgb, QRgb>{0x000000, 0xFFFFFF}));
+    guion.eligeColor(0x336699);
+    clic(control<QPushButton>(*config, "fondo"));
+    clic(control<QPushButton>(*config, "cmdRestaurar"));
+    EXPECT_EQ(colores(), (std::pair<QRgb, QRgb>{0x000000, 0xFFFFFF}));
+}
 } // namespace
 } // namespace tavorix::test
