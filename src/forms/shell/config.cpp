@@ -1067,6 +1067,10 @@ void Config::aceptar()
     }
     recogerFila();
     Record& fila = filas_[actual_];
+    // A row that another workstation removed meanwhile is told of before the rows are stored.
+    if (!app.db.exists(vglobal.codigo_col, fila[vglobal.codigo_col]))
+        app.dialogos.informar("Registro no encontrado en vglobal.dbf", "Configuración de la Aplicación: Error",
+                              Icono::Pregunta);
     // Everything is checked first: a refusal leaves the settings, their rows and the principal as they were.
     if (const auto no = impedimento(fila)) {
         app.dialogos.aviso(no->first, "Asignación de usuario principal");

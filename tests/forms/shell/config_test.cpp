@@ -1453,5 +1453,24 @@ TEST_F(Configuracion, TheColourSampleShowsTheWorkingColourReadably)
     clic(control<QPushButton>(*config, "cmdRestaurar"));
     EXPECT_EQ(colores(), (std::pair<QRgb, QRgb>{0x000000, 0xFFFFFF}));
 }
+
+// A settings row that another workstation removed while the form was open is told of before anything is stored.
+TEST_F(Configuracion, ASettingsRowRemovedMeanwhileIsToldOf)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    const QString colegio = control<QComboBox>(*config, "colegio")->currentText();
+    escribir(*config, "civa", "21");
+    app.db.execute("DELETE FROM vglobal WHERE codigo_col = ?",
+                   {app.db.scalar("SELECT codigo_col FROM vglobal WHERE colegio = ?", {colegio})});
+    guion.espera("Registro no encontrado en vglobal.dbf").espera("Otra persona ha eliminado el registro");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& aviso = guion.mensajes.front();
+    EXPECT_EQ(aviso.titulo, "Configuración de la Aplicación: Error");
+    EXPECT_EQ(aviso.icono, Icono::Pregunta);
+    // Storing what the form shows then meets the removed row, and nothing is stored.
+    EXPECT_TRUE(config->isVisible());
+    EXPECT_EQ(alArrancar(app.carpetas.trabajo).iva, Decimal(16));
+}
 } // namespace
 } // namespace tavorix::test
