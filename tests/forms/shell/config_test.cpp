@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -1471,6 +1472,41 @@ TEST_F(Configuracion, ASettingsRowRemovedMeanwhileIsToldOf)
     // Storing what the form shows then meets the removed row, and nothing is stored.
     EXPECT_TRUE(config->isVisible());
     EXPECT_EQ(alArrancar(app.carpetas.trabajo).iva, Decimal(16));
+}
+
+// Previsualizar shows the wallpaper's file as it is now in the FONDOS folder: one copied there after the start,
+// or put there in place of another under the same name, is the one the main window shows.
+TEST_F(ConfiguracionDesdeMenu, ThePreviewShowsTheWallpapersFileAsItIsNow)
+{
+    const QString fondos = app.carpetas.ruta("FONDOS");
+    QDir().mkpath(fondos);
+    const QString archivo = fondos + "/nuevo.png";
+    QFile::remove(archivo);
+    app.ajustes._tapiz = "nuevo.png";
+    app.ajustes._fondo = 0x336699;
+    ASSERT_TRUE(entradaDelMenu("Archivo/Configuración"));
+    auto* area = ventana->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    ASSERT_EQ(area->background().color(), QColor(0x336699)) << "no picture yet";
+
+    for (const QRgb color : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+        SCOPED_TRACE(color);
+        QImage imagen(8, 8, QImage::Format_RGB32);
+        imagen.fill(color);
+        ASSERT_TRUE(imagen.save(archivo, "PNG"));
+        alAbrirse([&](QWidget& config) {
+            auto* ver = config.findChild<QPushButton*>("cmdPrevisualizar");
+            ASSERT_TRUE(ver);
+            auto* paginas = config.findChild<QTabWidget*>();
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(3).center());
+            clic(ver);
+            clic(config.findChild<QPushButton*>("cmdcancelar"));
+        });
+        elegirDelMenu("Archivo/Configuración");
+        const QBrush fondo = area->background();
+        ASSERT_EQ(fondo.style(), Qt::TexturePattern);
+        EXPECT_EQ(fondo.texture().toImage().pixel(0, 0), color);
+    }
 }
 } // namespace
 } // namespace tavorix::test
