@@ -1508,5 +1508,32 @@ TEST_F(ConfiguracionDesdeMenu, ThePreviewShowsTheWallpapersFileAsItIsNow)
         EXPECT_EQ(fondo.texture().toImage().pixel(0, 0), color);
     }
 }
+
+// The kind of map is offered for Google Maps only: choosing Bing Maps hides it, and choosing Google again
+// brings it back, enabled.
+TEST_F(Configuracion, TheKindOfMapIsOfferedForGoogleMapsOnly)
+{
+    app.ajustes._vistamaps = true;
+    app.ajustes._clasemaps = 2;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* proveedor = control<QComboBox>(*config, "clasemaps");
+    auto* tipo = control<QComboBox>(*config, "vistamapstipo");
+    aSuPagina(proveedor);
+    ASSERT_TRUE(tipo->isVisible());
+    const struct {
+        const char* elegido;
+        bool visible;
+    } casos[] = {{"Bing Maps", false}, {"Google Maps", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.elegido);
+        proveedor->setFocus();
+        while (proveedor->currentText() != caso.elegido)
+            pulsar(proveedor->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(tipo->isVisible(), caso.visible);
+        if (caso.visible) {
+            EXPECT_TRUE(tipo->isEnabled());
+        }
+    }
+}
 } // namespace
 } // namespace tavorix::test
