@@ -420,11 +420,15 @@ void VentanaPrincipal::ponerFondo(const QString& nombre, int fondo)
 {
     const QString tapiz = nombre.trimmed();
     fondo_ = fondo;
-    if (tapiz != nombreTapiz_) {
-        // Read once a wallpaper, not at every resize; one that is not there is not sought.
+    // Read once a wallpaper, not at every resize; a file put in its place, or copied in since, is read anew.
+    const QString archivo = tapiz.isEmpty() ? QString() : app_.carpetas.ruta("FONDOS/" + tapiz);
+    const QFileInfo datos(archivo);
+    const auto sello =
+        datos.isFile() ? std::pair{datos.lastModified(), datos.size()} : std::pair{QDateTime(), -1LL};
+    if (tapiz != nombreTapiz_ || sello != selloTapiz_) {
         nombreTapiz_ = tapiz;
-        const QString archivo = tapiz.isEmpty() ? QString() : app_.carpetas.ruta("FONDOS/" + tapiz);
-        tapiz_ = QFileInfo::exists(archivo) ? QImage(archivo) : QImage();
+        selloTapiz_ = sello;
+        tapiz_ = datos.isFile() ? QImage(archivo) : QImage();
     }
     if (tapiz_.isNull()) {
         escritorio_->setBackground(QColor(QRgb(fondo_)));

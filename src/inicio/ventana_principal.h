@@ -2,10 +2,12 @@
 
 #include "varios/menu.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QMainWindow>
 
 #include <optional>
+#include <utility>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -76,6 +78,8 @@ private:
     QString nombreTapiz_;  ///< the wallpaper shown, which a preview may have changed
     int fondo_ = 0xFFFFFF; ///< the colour shown where there is no wallpaper
     QImage tapiz_;
+    std::pair<QDateTime, qint64> selloTapiz_{QDateTime(),
+                                             -1}; ///< when the wallpaper's file was written, its size
 };
 
 } // namespace tavorix

@@ -26,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -390,15 +389,19 @@ QWidget* Config::paginaImagenes()
     tapiz->addWidget(elegir);
     auto* color = new QPushButton("Color de fondo");
     color->setObjectName("fondo");
-    // The button carries a sample of the working colour, painted again when another is chosen.
-    const auto muestra = [color](int rgb) {
-        QPixmap pastilla(16, 16);
-        pastilla.fill(QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF)));
-        QPainter pincel(&pastilla);
-        pincel.setPen(Qt::darkGray);
-        pincel.drawRect(0, 0, 15, 15);
-        pincel.end();
-        color->setIcon(QIcon(pastilla));
+    // Beside the button a sample shows the working colour, in letters that stay readable on it.
+    auto* pastilla = new QLabel(" Muestra ");
+    pastilla->setObjectName("muestra_fondo");
+    pastilla->setAutoFillBackground(true);
+    pastilla->setFrameShape(QFrame::Box);
+    pastilla->setMinimumWidth(80);
+    pastilla->setAlignment(Qt::AlignCenter);
+    const auto muestra = [pastilla](int rgb) {
+        const QColor colorFondo = QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF));
+        QPalette paleta = pastilla->palette();
+        paleta.setColor(pastilla->backgroundRole(), colorFondo);
+        paleta.setColor(pastilla->foregroundRole(), (rgb & 0xFFFFFF) == 0 ? Qt::white : Qt::black);
+        pastilla->setPalette(paleta);
     };
     muestra(fondo_);
     connect(color, &QPushButton::clicked, this, [this, muestra] {
@@ -423,6 +426,7 @@ QWidget* Config::paginaImagenes()
     });
     auto* colores = new QHBoxLayout;
     colores->addWidget(color);
+    colores->addWidget(pastilla);
     colores->addStretch();
     colores->addWidget(ver);
     colores->addWidget(restaurar);
@@ -1063,6 +1067,10 @@ void Config::aceptar()
     }
     recogerFila();
     Record& fila = filas_[actual_];
+    // A row that another workstation removed meanwhile is told of before the rows are stored.
+    if (!app.db.exists(vglobal.codigo_col, fila[vglobal.codigo_col]))
+        app.dialogos.informar("Registro no encontrado en vglobal.dbf", "Configuración de la Aplicación: Error",
+                              Icono::Pregunta);
     // Everything is checked first: a refusal leaves the settings, their rows and the principal as they were.
     if (const auto no = impedimento(fila)) {
         app.dialogos.aviso(no->first, "Asignación de usuario principal");

@@ -18,9 +18,17 @@ const QString titulo = "Actualización de TAVORIX";
 struct Guion {
     QString sql;
     QString comentario;
+    int registro = 0; ///< the row's record number, counted from 1
 };
 
-Result<std::vector<Guion>> pendientes(const QString& ruta, const QString& instaladas)
+/// The rows that run, and how many rows the table holds: a row's share of the progress is its record number
+/// over that count, whether the rows before it ran or not.
+struct Pendientes {
+    std::vector<Guion> guiones;
+    int filas = 0;
+};
+
+Result<Pendientes> pendientes(const QString& ruta, const QString& instaladas)
 {
     Result<xbase::Table> tabla = xbase::Table::open(ruta);
     if (!tabla)
@@ -31,7 +39,7 @@ Result<std::vector<Guion>> pendientes(const QString& ruta, const QString& instal
     const int comentario = tabla->columnIndex(u"comentario");
     if (version < 0 || critica < 0 || prg < 0 || comentario < 0)
         return Error{"La tabla de actualización no tiene los campos version, critica, prg y comentario"};
-    std::vector<Guion> guiones;
+    Pendientes pendientes;
     for (qint64 numero = 0; numero < tabla->rowCount(); ++numero) {
         Result<xbase::Row> fila = tabla->row(numero);
         if (!fila)
@@ -39,13 +47,14 @@ Result<std::vector<Guion>> pendientes(const QString& ruta, const QString& instal
         const Values& valores = fila->values;
         if (fila->deleted)
             continue;
+        ++pendientes.filas;
         if (instalada(instaladas, valores[std::size_t(version)].toText().trimmed()) &&
             !valores[std::size_t(critica)].toLogical())
             continue;
-        guiones.push_back(
-            {valores[std::size_t(prg)].toText(), valores[std::size_t(comentario)].toText().trimmed()});
+        pendientes.guiones.push_back({valores[std::size_t(prg)].toText(),
+                                      valores[std::size_t(comentario)].toText().trimmed(), int(numero + 1)});
     }
-    return guiones;
+    return pendientes;
 }
 
 // The signature and then the table go last: a package that is still being erased when the program is stopped
@@ -128,7 +137,7 @@ Paquete aplicar(Entorno& app, const QString& carpeta, const QString& version, QS
                        titulo);
         return Paquete::Rechazado;
     }
-    Result<std::vector<Guion>> guiones = pendientes(tabla, setup_act_instaladas);
+    Result<Pendientes> guiones = pendientes(tabla, setup_act_instaladas);
     const std::optional<int> marca = marcaDelPaquete(carpeta);
     if (!guiones || !marca) {
         dialogos.error("Error:\n" + (guiones ? QString("No se puede leer la firma") : guiones.error().message) +
@@ -142,10 +151,10 @@ Paquete aplicar(Entorno& app, const QString& carpeta, const QString& version, QS
         const std::unique_ptr<Progreso> progreso = dialogos.progreso("Actualizando la aplicación TAVORIX...");
         const Status aplicada = app.db.transaction([&] {
             QString anterior;
-            for (std::size_t i = 0; i < guiones->size(); ++i) {
-                progreso->paso(int(i + 1), int(guiones->size()), anterior);
-                app.db.executeScript((*guiones)[i].sql);
-                anterior = (*guiones)[i].comentario;
+            for (const Guion& guion : guiones->guiones) {
+                progreso->paso(std::min(guion.registro, guiones->filas), guiones->filas, anterior);
+                app.db.executeScript(guion.sql);
+                anterior = guion.comentario;
             }
             app.db.executeScript(QString("PRAGMA user_version = %1").arg(*marca));
         });

@@ -482,5 +482,34 @@ TEST_F(CopiasDesdeMenu, BackToABackupEveryTitleIsChosenAgain)
     EXPECT_EQ(hijo<QListWidget>(*copia, "lstOrigen")->count(), 0);
 }
 
+// A restore the user does not confirm closes the screen and changes nothing; the screen stays above the
+// others while it is open.
+TEST_F(CopiasDesdeMenu, ARestoreNotConfirmedClosesTheScreenAndChangesNothing)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    escribirRuta(*copia, "semanal.zip");
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const QString antes = titulo("00001");
+    app.db.execute("UPDATE encargos SET titulo = 'cambiado' WHERE codigo = '00001'");
+
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    QWidget* marco = copia->parentWidget() ? copia->parentWidget() : copia;
+    EXPECT_TRUE((copia->windowFlags() | marco->windowFlags()) & Qt::WindowStaysOnTopHint);
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, app.carpetas.ruta("Backup") + "/semanal.zip");
+    guion.espera("¿Desea continuar?", Respuesta::No);
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_FALSE(copia->isVisible());
+    EXPECT_EQ(abierta<FormBackup>(), nullptr);
+    EXPECT_EQ(titulo("00001"), "cambiado");
+    EXPECT_NE(antes, "cambiado");
+    EXPECT_FALSE(QDir(app.carpetas.ruta("COPIATEMP")).exists());
+}
 } // namespace
 } // namespace tavorix::test

@@ -285,5 +285,25 @@ TEST_F(DialogosDeArranque, TheCollegeChoiceTakesTheFirstUsersRightsAndWritesTheC
     }
 }
 
+// The data-folder dialog has no close box; left by Esc it saves nothing, and the folder saved before stays.
+TEST_F(DialogosDeArranque, TheDataFolderDialogLeftByEscSavesNothing)
+{
+    app.carpetas.inicio = carpeta.path();
+    ASSERT_TRUE(
+        servidor::guardar(app.carpetas.inicio, {"", "/srv/antes/", servidor::conBarra(carpeta.path())}));
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::servidor);
+    EXPECT_FALSE(dialogo->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialogo->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    auto* caja = dialogo->findChild<QLineEdit*>("servidor");
+    ASSERT_TRUE(caja);
+    caja->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("/srv/nueva");
+    pulsar(Qt::Key_Escape);
+    EXPECT_FALSE(dialogo->isVisible());
+    const std::optional<servidor::Directorios> guardados = servidor::leer(carpeta.path());
+    ASSERT_TRUE(guardados);
+    EXPECT_EQ(guardados->_dir_serv, "/srv/antes/");
+}
 } // namespace
 } // namespace tavorix::test

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -1384,6 +1385,155 @@ TEST_F(Configuracion, TheRowShownIsTheFirstCollegeBeginningWithTheSettingsOne)
     EXPECT_TRUE(config->isVisible());
     auto* paginas = config->findChild<QTabWidget*>();
     EXPECT_EQ(paginas->currentIndex(), 0);
+}
+
+// On page Internet the sender's address is selected whole as the focus enters it, whichever way it comes,
+// and the password is never shown.
+TEST_F(Configuracion, TheSendersAddressIsSelectedOnEntryAndThePasswordHidden)
+{
+    app.ajustes._email = 2;
+    app.ajustes._emailfrom = "ana@ejemplo.es";
+    app.ajustes._emaillogin = "ana";
+    app.ajustes._emailpassw = "secreta";
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* desde = control<QLineEdit>(*config, "emailfrom");
+    auto* usuario = control<QLineEdit>(*config, "emaillogin");
+    auto* clave = control<QLineEdit>(*config, "emailpassw");
+    aSuPagina(desde);
+    clic(control<QRadioButton>(*config, "serv_email2"));
+    ASSERT_TRUE(usuario->isEnabled());
+    EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(clave->text(), "secreta");
+
+    // Back from the next box, with Shift+Tab.
+    QTest::mouseClick(usuario, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "emaillogin");
+    pulsar(Qt::Key_Backtab);
+    QApplication::processEvents();
+    ASSERT_EQ(enfocado(), "emailfrom");
+    EXPECT_EQ(desde->selectedText(), "ana@ejemplo.es");
+    // And by a click in the middle of the address.
+    QTest::mouseClick(usuario, Qt::LeftButton);
+    QTest::mouseClick(desde, Qt::LeftButton, {}, desde->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(desde->selectedText(), "ana@ejemplo.es");
+}
+
+// The sample beside "Color de fondo" shows the working colour as its background, in white letters on black
+// and black ones on any other colour; a colour chosen in the dialog is shown at once, and Restaurar brings
+// the saved one back.
+TEST_F(Configuracion, TheColourSampleShowsTheWorkingColourReadably)
+{
+    app.ajustes._fondo = 0x000000;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* muestra = control<QLabel>(*config, "muestra_fondo");
+    ASSERT_TRUE(muestra);
+    aSuPagina(muestra);
+    const auto colores = [&] {
+        const QPalette p = muestra->palette();
+        return std::pair{p.color(muestra->backgroundRole()).rgb() & 0xFFFFFF,
+                         p.color(muestra->foregroundRole()).rgb() & 0xFFFFFF};
+    };
+    EXPECT_TRUE(muestra->autoFillBackground());
+    EXPECT_EQ(colores(), (std::pair<QRgb, QRgb>{0x000000, 0xFFFFFF}));
+
+    const struct {
+        int elegido;
+        QRgb letras;
+    } casos[] = {{0x336699, 0x000000}, {0xFFFFFF, 0x000000}, {0x010101, 0x000000}, {0x000000, 0xFFFFFF}};
+    for (const auto& caso : casos) {
+        guion.eligeColor(caso.elegido);
+        clic(control<QPushButton>(*config, "fondo"));
+        EXPECT_EQ(colores(), (std::pair<QRgb, QRgb>{QRgb(caso.elegido), caso.letras})) << caso.elegido;
+    }
+    // A cancelled dialog leaves the colour as it was.
+    clic(control<QPushButton>(*config, "fondo"));
+    EXPECT_EQ(colores(), (std::pair<QRgb, QRgb>{0x000000, 0xFFFFFF}));
+    guion.eligeColor(0x336699);
+    clic(control<QPushButton>(*config, "fondo"));
+    clic(control<QPushButton>(*config, "cmdRestaurar"));
+    EXPECT_EQ(colores(), (std::pair<QRgb, QRgb>{0x000000, 0xFFFFFF}));
+}
+
+// A settings row that another workstation removed while the form was open is told of before anything is stored.
+TEST_F(Configuracion, ASettingsRowRemovedMeanwhileIsToldOf)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    const QString colegio = control<QComboBox>(*config, "colegio")->currentText();
+    escribir(*config, "civa", "21");
+    app.db.execute("DELETE FROM vglobal WHERE codigo_col = ?",
+                   {app.db.scalar("SELECT codigo_col FROM vglobal WHERE colegio = ?", {colegio})});
+    guion.espera("Registro no encontrado en vglobal.dbf").espera("Otra persona ha eliminado el registro");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& aviso = guion.mensajes.front();
+    EXPECT_EQ(aviso.titulo, "Configuración de la Aplicación: Error");
+    EXPECT_EQ(aviso.icono, Icono::Pregunta);
+    // Storing what the form shows then meets the removed row, and nothing is stored.
+    EXPECT_TRUE(config->isVisible());
+    EXPECT_EQ(alArrancar(app.carpetas.trabajo).iva, Decimal(16));
+}
+
+// Previsualizar shows the wallpaper's file as it is now in the FONDOS folder: one copied there after the start,
+// or put there in place of another under the same name, is the one the main window shows.
+TEST_F(ConfiguracionDesdeMenu, ThePreviewShowsTheWallpapersFileAsItIsNow)
+{
+    const QString fondos = app.carpetas.ruta("FONDOS");
+    QDir().mkpath(fondos);
+    const QString archivo = fondos + "/nuevo.png";
+    QFile::remove(archivo);
+    app.ajustes._tapiz = "nuevo.png";
+    app.ajustes._fondo = 0x336699;
+    ASSERT_TRUE(entradaDelMenu("Archivo/Configuración"));
+    auto* area = ventana->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    ASSERT_EQ(area->background().color(), QColor(0x336699)) << "no picture yet";
+
+    for (const QRgb color : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+        SCOPED_TRACE(color);
+        QImage imagen(8, 8, QImage::Format_RGB32);
+        imagen.fill(color);
+        ASSERT_TRUE(imagen.save(archivo, "PNG"));
+        alAbrirse([&](QWidget& config) {
+            auto* ver = config.findChild<QPushButton*>("cmdPrevisualizar");
+            ASSERT_TRUE(ver);
+            auto* paginas = config.findChild<QTabWidget*>();
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(3).center());
+            clic(ver);
+            clic(config.findChild<QPushButton*>("cmdcancelar"));
+        });
+        elegirDelMenu("Archivo/Configuración");
+        const QBrush fondo = area->background();
+        ASSERT_EQ(fondo.style(), Qt::TexturePattern);
+        EXPECT_EQ(fondo.texture().toImage().pixel(0, 0), color);
+    }
+}
+
+// The kind of map is offered for Google Maps only: choosing Bing Maps hides it, and choosing Google again
+// brings it back, enabled.
+TEST_F(Configuracion, TheKindOfMapIsOfferedForGoogleMapsOnly)
+{
+    app.ajustes._vistamaps = true;
+    app.ajustes._clasemaps = 2;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* proveedor = control<QComboBox>(*config, "clasemaps");
+    auto* tipo = control<QComboBox>(*config, "vistamapstipo");
+    aSuPagina(proveedor);
+    ASSERT_TRUE(tipo->isVisible());
+    const struct {
+        const char* elegido;
+        bool visible;
+    } casos[] = {{"Bing Maps", false}, {"Google Maps", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.elegido);
+        proveedor->setFocus();
+        while (proveedor->currentText() != caso.elegido)
+            pulsar(proveedor->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(tipo->isVisible(), caso.visible);
+        if (caso.visible) {
+            EXPECT_TRUE(tipo->isEnabled());
+        }
+    }
 }
 } // namespace
 } // namespace tavorix::test

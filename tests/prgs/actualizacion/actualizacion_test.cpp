@@ -105,6 +105,10 @@ TEST_F(Actualizacion, RunsTheScriptsOfASignedPackageThatAreNotInstalledOrAreCrit
     EXPECT_EQ(instaladas, "|2.00|2.1|2.20|");
     EXPECT_THAT(paquete(), testing::IsEmpty());
     EXPECT_EQ(guion.pasos.mid(0, 3), (QStringList{"Actualizando la aplicación TAVORIX...", "", "primera"}));
+    // Each row that runs stands at its record's share of the four rows: the second at 50, the third at 75.
+    ASSERT_GE(guion.porcentajes.size(), 3u);
+    EXPECT_EQ(std::vector<int>(guion.porcentajes.begin(), guion.porcentajes.begin() + 3),
+              (std::vector<int>{-1, 50, 75}));
     EXPECT_THAT(guion.pasos, testing::Contains("Creando las vistas de la aplicación TAVORIX..."));
 }
 

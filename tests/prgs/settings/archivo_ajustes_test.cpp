@@ -167,5 +167,23 @@ TEST_F(ArchivoAjustes, ADamagedFileIsReportedAndKeptAside)
     EXPECT_EQ(leido("vGlobal.var.dañado"), danado);
 }
 
+// The two warnings of a load without files say in full what is missing and what follows.
+TEST_F(ArchivoAjustes, TheWarningsOfMissingFilesSayWhatFollows)
+{
+    guion.espera("vGlobal.var").espera("vEncargo.var");
+    ajustes::var_leer(app);
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    const QString esperados[] = {
+        "No se encuentra el archivo de variables vGlobal.var\nSe restablecerán los valores por defecto.\n\n"
+        "PONGASE EN CONTACTO CON EL ADMINISTRADOR DE LA APLICACION",
+        "No se encuentra el archivo de configuración vEncargo.var\nDeberá seleccionar un encargo.\n\n"
+        "PONGASE EN CONTACTO CON EL ADMINISTRADOR DE LA APLICACION",
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(guion.mensajes[i].texto, esperados[i]);
+        EXPECT_EQ(guion.mensajes[i].titulo, "Archivo no encontrado");
+        EXPECT_EQ(guion.mensajes[i].icono, Icono::Aviso);
+    }
+}
 } // namespace
 } // namespace tavorix::test
