@@ -93,12 +93,12 @@ void archivo(std::vector<Opcion>& m)
                     .icono("configure"));
     m.push_back(separador(a));
     // The form proposes the earlier data folder that the install found.
-    E importar = bar(a + "/Importar datos &versión anterior",
-                     "Importación datos de versión anterior de TAVORIX", [](Contexto& app, Escritorio&) {
-                         const QString estado = app.carpetas.ruta(instalacion::archivoEstado);
-                         app.registro.abrir(app, pantallas::importarDatos,
-                                            {instalacion::leerEstado(estado).setup_anterior});
-                     });
+    E importar =
+        bar(a + "/Importar datos &versión anterior", "Importación datos de versión anterior de TAVORIX",
+            [](Contexto& app, Escritorio&) {
+                const QString estado = app.carpetas.ruta(instalacion::archivoEstado);
+                app.registro.abrir(app, pantallas::importarDatos, {instalacion::anteriorRegistrado(estado)});
+            });
     importar.o.pantalla = pantallas::importarDatos.nombre;
     m.push_back(importar.cuando(Cuando::SinFormulario).icono("document-import").derecho(Derecho::Usuarios));
     m.push_back(separador(a));

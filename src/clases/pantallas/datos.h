@@ -9,7 +9,9 @@ inline constexpr Pantalla<> backupImagenes{"backup_imagenes"};
 
 /// The import of the earlier edition's data, which starts in the folder the search found.
 struct PeticionImportar {
-    QString setup_anterior; ///< the earlier data folder, or ""
+    /// The earlier data folder the install's search found, "" when it found none; none when no search was
+    /// recorded.
+    std::optional<QString> setup_anterior;
 };
 /// Answers whether data were moved, for the installation state.
 inline constexpr Pantalla<PeticionImportar, bool> importarDatos{"importar_datos"};

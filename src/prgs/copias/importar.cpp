@@ -192,10 +192,13 @@ bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup
     return true;
 }
 
-QString carpetaPropuesta(const QString& setup_anterior, const QString& programFiles)
+QString carpetaPropuesta(const std::optional<QString>& setup_anterior, const QString& programFiles)
 {
-    if (!setup_anterior.trimmed().isEmpty())
-        return QFileInfo(sinBarra(conBarra(setup_anterior))).path();
+    if (setup_anterior) {
+        if (setup_anterior->trimmed().isEmpty())
+            return {};
+        return QFileInfo(sinBarra(conBarra(*setup_anterior))).path();
+    }
     if (programFiles.isEmpty())
         return {};
     return conBarra(programFiles) + "TAVORIX2004";

@@ -13,8 +13,9 @@ namespace tavorix::copias {
 [[nodiscard]] bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup_importacion);
 
 /// The folder the import form proposes: the one that holds the earlier data folder when the search found
-/// one, or the usual place of the earlier installation.
-QString carpetaPropuesta(const QString& setup_anterior, const QString& programFiles);
+/// one, nothing when it found none (""), and the usual place of the earlier installation when no search
+/// was recorded.
+QString carpetaPropuesta(const std::optional<QString>& setup_anterior, const QString& programFiles);
 
 enum class Desde { SinPrivilegio, CarpetaNoValida, OtraVersion, MismaCarpeta, Hecho };
 

@@ -138,6 +138,14 @@ Estado leerEstado(const QString& ruta)
     return e;
 }
 
+std::optional<QString> anteriorRegistrado(const QString& ruta)
+{
+    for (const auto& [nombre, valor] : variables::leer(ruta).value_or(variables::Lista{}))
+        if (nombre.compare("setup_anterior", Qt::CaseInsensitive) == 0)
+            return valor;
+    return std::nullopt;
+}
+
 Status guardarEstado(const QString& ruta, const Estado& e)
 {
     const auto logico = [](bool valor) { return QString(valor ? ".T." : ".F."); };

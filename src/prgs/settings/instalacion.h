@@ -24,6 +24,9 @@ struct Estado {
 };
 
 Estado leerEstado(const QString& ruta);
+/// The `setup_anterior` of the state file: "" when the search found nothing, none when the file records no
+/// search.
+std::optional<QString> anteriorRegistrado(const QString& ruta);
 [[nodiscard]] Status guardarEstado(const QString& ruta, const Estado& estado);
 
 /// Whether an install is pending here for the installation that holds the data, so that the container must

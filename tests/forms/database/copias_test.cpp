@@ -3,6 +3,8 @@
 #include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
 #include "prgs/settings/archivo_ajustes.h"
+#include "prgs/settings/instalacion.h"
+#include "prgs/settings/variables.h"
 #include "support/pantallas/pantallas.h"
 #include "support/tablas_dbf.h"
 
@@ -510,6 +512,157 @@ TEST_F(CopiasDesdeMenu, ARestoreNotConfirmedClosesTheScreenAndChangesNothing)
     EXPECT_EQ(titulo("00001"), "cambiado");
     EXPECT_NE(antes, "cambiado");
     EXPECT_FALSE(QDir(app.carpetas.ruta("COPIATEMP")).exists());
+}
+// The import proposes the earlier installation that the install found; when the install found none, the box
+// starts empty; only an installation state that says nothing of an earlier folder sends the user to where the
+// earlier edition installed itself.
+TEST_F(CopiasDesdeMenu, TheImportScreenProposesWhatTheInstallFoundAndNothingWhenItFoundNothing)
+{
+    const QString programas = fuera.filePath("Archivos de programa");
+    qputenv("ProgramFiles", programas.toUtf8());
+    const QString estado = app.carpetas.ruta(instalacion::archivoEstado);
+    const struct {
+        const char* caso;
+        std::optional<QString> anterior;
+        QString propuesta;
+    } casos[] = {
+        {"found", fuera.filePath("VIEJA/DATOS/"), fuera.filePath("VIEJA")},
+        {"none found", QString(), QString()},
+        {"never searched", std::nullopt, programas + "/TAVORIX2004"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        variables::Lista lista{{"setup_servidor", ".T."}};
+        if (caso.anterior)
+            lista.push_back({"setup_anterior", *caso.anterior});
+        ASSERT_TRUE(variables::escribir(estado, lista));
+        QString propuesta = "<not opened>";
+        alAbrirse([&](QWidget& ventana) {
+            if (auto* caja = ventana.findChild<QLineEdit*>("TxtArchivo"))
+                propuesta = caja->text();
+            clic(ventana.findChild<QPushButton*>("CmdCancelar"));
+        });
+        elegirDelMenu("Archivo/Importar datos versión anterior");
+        EXPECT_EQ(propuesta, caso.propuesta);
+    }
+    qunsetenv("ProgramFiles");
+}
+
+// Without the data folder neither operation can run: each says so in its own words and the screen stays open.
+TEST_F(CopiasDesdeMenu, WithoutTheDataFolderNeitherOperationRunsAndTheScreenStaysOpen)
+{
+    const QString archivo = app.carpetas.ruta("Backup") + "/semanal.zip";
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    escribirRuta(*copia, archivo);
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+
+    const QString datos = app.carpetas.ruta("DATOS");
+    ASSERT_TRUE(QDir().rename(datos, datos + ".aparte"));
+    const struct {
+        const char* operacion;
+        QString texto;
+    } casos[] = {
+        {"optRealizar", "Ha ocurrido un error\n\nNo se encuentra la carpeta de DATOS de la aplicación TAVORIX\n"
+                        "y no se puede realizar la copia de seguridad solicitada"},
+        {"optRestaurar",
+         "Ha ocurrido un error\n\nNo se encuentra la carpeta de DATOS de la aplicación TAVORIX\n"
+         "y no se puede restaurar de la copia de seguridad " +
+             archivo},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.operacion);
+        copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        clic(hijo<QRadioButton>(*copia, caso.operacion));
+        escribirRuta(*copia, archivo);
+        guion.espera("No se encuentra la carpeta de DATOS");
+        clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& falta = guion.mensajes.back();
+        EXPECT_EQ(QDir::fromNativeSeparators(falta.texto), caso.texto);
+        EXPECT_EQ(falta.titulo, "ERROR");
+        EXPECT_EQ(falta.icono, Icono::Aviso);
+        EXPECT_TRUE(copia->isVisible());
+        clic(hijo<QPushButton>(*copia, "CmdCancelar"));
+    }
+    ASSERT_TRUE(QDir().rename(datos + ".aparte", datos));
+}
+
+// A path typed into the box is restored by the type chosen, whatever its extension says.
+TEST_F(CopiasDesdeMenu, ATypedPathIsRestoredByTheChosenTypeWhateverItsExtension)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    escribirRuta(*copia, app.carpetas.ruta("Backup") + "/semanal.zip");
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const QString disfrazada = fuera.filePath("semanal.cab");
+    ASSERT_TRUE(QFile::copy(app.carpetas.ruta("Backup") + "/semanal.zip", disfrazada));
+    const QString antes = titulo("00001");
+    app.db.execute("UPDATE encargos SET titulo = 'cambiado' WHERE codigo = '00001'");
+
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, disfrazada);
+    guion.espera("es reciente, puede perder la información", Respuesta::Si)
+        .espera("Restauración de la copia de seguridad finalizada");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(titulo("00001"), antes);
+}
+// A restore and an import both end with the rebuild of the views, whose check of the container writes its
+// report anew, also when it says what it said before.
+TEST_F(CopiasDesdeMenu, ARestoreAndAnImportWriteTheContainersReportAnew)
+{
+    const QString informe = app.carpetas.ruta("DATOS/Tavorix.err");
+    const auto envejecer = [&] {
+        {
+            QFile archivo(informe);
+            EXPECT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            archivo.write("del mes pasado\n");
+        }
+        QFile archivo(informe);
+        EXPECT_TRUE(archivo.open(QIODevice::ReadWrite));
+        const QDateTime antes = QDateTime::currentDateTime().addDays(-30);
+        EXPECT_TRUE(archivo.setFileTime(antes, QFileDevice::FileModificationTime));
+        return antes;
+    };
+
+    const QString archivo = app.carpetas.ruta("Backup") + "/semanal.zip";
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    escribirRuta(*copia, archivo);
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+
+    QDateTime antes = envejecer();
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, archivo);
+    guion.espera("¿Desea continuar?", Respuesta::Si).espera("Restauración de la copia de seguridad finalizada");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_GT(QFileInfo(informe).lastModified(), antes.addDays(1)) << "after the restore";
+    EXPECT_NE(*os::readFile(informe), "del mes pasado\n");
+
+    const QString anterior = fuera.filePath("TAVORIX2004");
+    QDir().mkpath(anterior + "/DATOS");
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('clientes', 'Clientes', 1)");
+    antes = envejecer();
+    auto pantalla = abrir(pantallas::importarDatos, {anterior + "/DATOS/"});
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si).espera("no encontrado");
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    EXPECT_FALSE(pantalla->isVisible());
+    EXPECT_GT(QFileInfo(informe).lastModified(), antes.addDays(1)) << "after the import";
+    EXPECT_NE(*os::readFile(informe), "del mes pasado\n");
 }
 } // namespace
 } // namespace tavorix::test

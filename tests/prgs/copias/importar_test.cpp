@@ -150,7 +150,9 @@ TEST_F(Importar, TheFormRefusesAFolderWithoutAnEarlierInstallationOrThePresentOn
 {
     EXPECT_EQ(copias::carpetaPropuesta(origen + "/", "C:/Archivos de programa"),
               app.carpetas.trabajo + "/TAVORIX2004");
-    EXPECT_EQ(copias::carpetaPropuesta("", "C:/Archivos de programa"), "C:/Archivos de programa/TAVORIX2004");
+    EXPECT_EQ(copias::carpetaPropuesta(std::nullopt, "C:/Archivos de programa"),
+              "C:/Archivos de programa/TAVORIX2004");
+    EXPECT_EQ(copias::carpetaPropuesta("", "C:/Archivos de programa"), "");
 
     guion.espera("no es válida\nLocalice la carpeta de la anterior versión 2.xx");
     EXPECT_EQ(copias::importarDesde(app, app.carpetas.trabajo + "/BMPS", importada),
