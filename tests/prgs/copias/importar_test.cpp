@@ -118,6 +118,25 @@ TEST_F(Importar, AnUnreadableTableLeavesEveryTableAsItWas)
     EXPECT_EQ(volcado(app.db), antes);
 }
 
+// A row of `archivos` whose table this version does not have is told by the earlier table's path, as a
+// missing earlier table is, and the rows after it are still moved.
+TEST_F(Importar, ARowWhoseTableThisVersionLacksIsToldAndSkipped)
+{
+    prepararArchivos(app, {{"fantasma", "Fantasma"}, {"encargos", "Encargos"}});
+    escribirDbf({QJsonObject{{"ruta", origen + "/fantasma"},
+                             {"campos", "codigo C(5)"},
+                             {"filas", QJsonArray{QJsonArray{"00001"}}}}});
+    guion.espera("ESTA OPERACIÓN", Respuesta::Si).espera("no encontrado");
+    importar(true);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& falta = *std::ranges::find_if(
+        guion.mensajes, [](const Mensaje& m) { return m.texto.endsWith("no encontrado"); });
+    EXPECT_EQ(QDir::fromNativeSeparators(falta.texto), "Archivo " + origen + "/fantasma no encontrado");
+    EXPECT_EQ(falta.titulo, "Error");
+    EXPECT_EQ(falta.icono, Icono::Stop);
+    EXPECT_EQ(app.db.select(encargos).size(), 2u);
+}
+
 // Without a folder, or declined, nothing is imported; a folder with none of the earlier tables is reported
 // table by table and still counts as imported, with both rebuilds.
 TEST_F(Importar, AFolderWithoutTheEarlierTablesStillEndsTheImport)

@@ -105,6 +105,33 @@ TEST_F(Valores, ANewRowTakesItsTablesDefaultsAtTheMomentItIsAdded)
     EXPECT_EQ(app.db.first(documen).value()[documen.colegio], 37);
 }
 
+// Every date of a new document is the day it is added, and so are the dates of the other records that
+// default to today; the end-of-works sheet's date alone starts empty.
+TEST_F(Valores, EveryDateThatDefaultsToTodayIsTheDayTheRowIsAdded)
+{
+    app.reloj.stopAt({2025, 6, 30});
+    const Date hoy(2025, 6, 30);
+    const std::vector<std::pair<const Table*, std::vector<QString>>> casos{
+        {&documen,
+         {"fecha", "fecha_fo", "fecha_do", "fecha_arq", "vc_fecha", "sl_fecha", "sl_licenc", "sr_fecha",
+          "si_fecha", "si_f_acta"}},
+        {&estudio, {"fecha"}},
+        {&certific, {"fecha"}},
+        {&presenta, {"fecha"}},
+        {&factural, {"f_factura", "fechacobro"}},
+        {&encargos, {"fecha"}},
+    };
+    for (const auto& [tabla, campos] : casos) {
+        app.db.insert(*tabla, app.db.newRecord(*tabla));
+        const Record fila = app.db.first(*tabla).value();
+        for (const QString& campo : campos)
+            EXPECT_EQ(fila.value(campo), Value(hoy))
+                << tabla->name().toStdString() << "." << campo.toStdString();
+    }
+    app.db.insert(final_ob, app.db.newRecord(final_ob));
+    EXPECT_EQ(app.db.first(final_ob).value()[final_ob.fecha_f_o], Date());
+}
+
 // No field of the practice's own tables takes a null, but for the two visa dates of a commission.
 TEST_F(Valores, EveryFieldOfThePracticesTablesRefusesANullButTheVisaDates)
 {
