@@ -7,6 +7,7 @@
 #include "prgs/settings/variables.h"
 #include "support/pantallas/pantallas.h"
 #include "support/tablas_dbf.h"
+#include "varios/barra.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -663,6 +664,22 @@ TEST_F(CopiasDesdeMenu, ARestoreAndAnImportWriteTheContainersReportAnew)
     EXPECT_FALSE(pantalla->isVisible());
     EXPECT_GT(QFileInfo(informe).lastModified(), antes.addDays(1)) << "after the import";
     EXPECT_NE(*os::readFile(informe), "del mes pasado\n");
+}
+// The toolbar's button opens the same screen as the menu's entry, ready for a backup.
+TEST_F(CopiasDesdeMenu, TheToolbarsButtonOpensTheBackupScreen)
+{
+    ASSERT_TRUE(entradaDelMenu("Varios/Copias de Seguridad"));
+    QAction* accion = ventana->barra()->findChild<QAction*>("cmdBackup");
+    ASSERT_TRUE(accion);
+    EXPECT_EQ(accion->toolTip(), "Copias de seguridad");
+    auto* boton = qobject_cast<QToolButton*>(ventana->barra()->widgetForAction(accion));
+    ASSERT_TRUE(boton);
+    clic(boton);
+    QApplication::processEvents();
+    FormBackup* copia = abierta<FormBackup>();
+    ASSERT_TRUE(copia);
+    EXPECT_TRUE(hijo<QRadioButton>(*copia, "optRealizar")->isChecked());
+    EXPECT_TRUE(hijo<QRadioButton>(*copia, "optZip")->isChecked());
 }
 } // namespace
 } // namespace tavorix::test
