@@ -118,6 +118,17 @@ TEST_F(Copias, BacksUpToZipAndCabThatTheStockToolsReadAndRestoresEveryRow)
     EXPECT_EQ(QDir(app.carpetas.ruta("Backup")).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+// The pictures go into an archive only with their title: without it, either type holds the data alone.
+TEST_F(Copias, WithoutTheTitleOfThePicturesAnArchiveHoldsTheDataAlone)
+{
+    prepararArchivos(app, {{"encargos", "Encargos"}, {"", "[MIS IMÁGENES]", true, false}}, {"SERIE.BMP"});
+    ASSERT_EQ(copias::titulosDeCopia(app), QStringList{"Encargos"});
+    for (const Tipo tipo : {Tipo::Zip, Tipo::Cab}) {
+        SCOPED_TRACE(tipo == Tipo::Zip ? "ZIP" : "CAB");
+        EXPECT_EQ(nombresDentro(copiar(tipo)), QStringList{"tavorix.dbc"});
+    }
+}
+
 TEST_F(Copias, AFailedBackupLeavesTheOlderArchiveAndNoPartOfTheNewOne)
 {
     // A folder of that name stands in the way of the finished archive.

@@ -102,6 +102,23 @@ TEST_F(Importar, ContractsTheOldProgramStoredTwiceAreBothBroughtOver)
     EXPECT_EQ(app.db.count(contrato, where(contrato.cod_expte, "00007")), 2);
 }
 
+// Each earlier value is brought to the type and width of the field that receives it: a longer text is cut
+// to the field's width, and a number kept as text becomes the number.
+TEST_F(Importar, EachValueTakesTheTypeAndWidthOfItsNewField)
+{
+    prepararArchivos(app, {{"clientes", "Clientes"}});
+    const QString largo = "Construcciones y Reformas del Alto Tormes, Sociedad Limitada";
+    escribirDbf({QJsonObject{{"ruta", origen + "/clientes"},
+                             {"campos", "codigo C(5); p_nombre C(70); p_cod_post N(5,0)"},
+                             {"filas", QJsonArray{QJsonArray{"00001", largo, 37008}}}}});
+    guion.espera("ESTA OPERACIÓN", Respuesta::Si);
+    importar(true);
+    const Records filas = app.db.select(clientes);
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0][clientes.p_nombre], largo.left(45));
+    EXPECT_EQ(filas[0][clientes.p_cod_post], "37008");
+}
+
 TEST_F(Importar, AnUnreadableTableLeavesEveryTableAsItWas)
 {
     const QStringList antes = volcado(app.db);
