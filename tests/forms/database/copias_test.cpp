@@ -521,6 +521,9 @@ TEST_F(CopiasDesdeMenu, TheImportScreenProposesWhatTheInstallFoundAndNothingWhen
 {
     const QString programas = fuera.filePath("Archivos de programa");
     qputenv("ProgramFiles", programas.toUtf8());
+    struct Devolver {
+        ~Devolver() { qunsetenv("ProgramFiles"); }
+    } devolver;
     const QString estado = app.carpetas.ruta(instalacion::archivoEstado);
     const struct {
         const char* caso;
@@ -546,7 +549,6 @@ TEST_F(CopiasDesdeMenu, TheImportScreenProposesWhatTheInstallFoundAndNothingWhen
         elegirDelMenu("Archivo/Importar datos versión anterior");
         EXPECT_EQ(propuesta, caso.propuesta);
     }
-    qunsetenv("ProgramFiles");
 }
 
 // Without the data folder neither operation can run: each says so in its own words and the screen stays open.
