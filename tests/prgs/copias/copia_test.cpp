@@ -1,4 +1,5 @@
 #include "prgs/copias/copia.h"
+#include "prgs/copias/importar.h"
 #include "prgs/copias/reconstruir.h"
 
 #include "datos_prueba.h"
@@ -8,6 +9,7 @@
 #include "prgs/database/tablas/encargos.h"
 #include "support/practica/practica.h"
 #include "support/rutas.h"
+#include "support/tablas_dbf.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -446,6 +448,59 @@ TEST_F(Copias, ARestoreKilledAtRandomLeavesTheOldDataOrTheNewNeverAMix)
     RecordProperty("viejas", viejas);
     RecordProperty("nuevas", nuevas);
     EXPECT_GT(nuevas, 0);
+}
+
+// A working folder and an earlier installation whose paths hold blanks, as under the programs' folder.
+class EnCarpetasConBlancos : public testing::Test {
+protected:
+    EnCarpetasConBlancos()
+    {
+        instalar(app, raiz.filePath("Archivos de programa/Datos de TAVORIX"));
+        cargarMuestra(app);
+        copias::reconstruir(app).require();
+        prepararArchivos(app, {{"encargos", "Encargos"}, {"", "[MIS IMÁGENES]", false}});
+        QDir(app.carpetas.trabajo).mkpath("Backup");
+        QFile foto(app.carpetas.ruta("BMPS/foto de obra.jpg"));
+        foto.open(QIODevice::WriteOnly);
+        foto.write("propia");
+    }
+
+    QTemporaryDir raiz;
+    Guion guion;
+    Entorno app{guion};
+};
+
+TEST_F(EnCarpetasConBlancos, AreBackedUpRestoredAndImportedLikeAnyOther)
+{
+    const QStringList antes = volcado(app.db);
+    for (const Tipo tipo : {Tipo::Zip, Tipo::Cab}) {
+        SCOPED_TRACE(tipo == Tipo::Zip ? "ZIP" : "CAB");
+        const QString ruta = app.carpetas.ruta("Backup/copia de hoy." + copias::extension(tipo));
+        guion.espera("Copia de seguridad finalizada.");
+        ASSERT_TRUE(copias::realizarCopia(app, {ruta, tipo, copias::titulosDeCopia(app)}));
+        app.db.execute("UPDATE encargos SET titulo = 'cambiado'");
+        QFile foto(app.carpetas.ruta("BMPS/foto de obra.jpg"));
+        ASSERT_TRUE(foto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        foto.write("otra");
+        foto.close();
+        guion.espera("puede perder", Respuesta::Si).espera("Restauración de la copia de seguridad finalizada");
+        ASSERT_TRUE(copias::restaurarCopia(app, ruta, tipo));
+        EXPECT_EQ(volcado(app.db), antes);
+        ASSERT_TRUE(foto.open(QIODevice::ReadOnly));
+        EXPECT_EQ(foto.readAll(), "propia");
+    }
+
+    const QString origen = raiz.filePath("Archivos de programa/TAVORIX 2004/DATOS");
+    QDir().mkpath(origen);
+    escribirDbf({QJsonObject{{"ruta", origen + "/encargos"},
+                             {"campos", "codigo C(5); titulo C(125)"},
+                             {"filas", QJsonArray{QJsonArray{"00007", "Nave en Peñaranda"}}}}});
+    bool importada = false;
+    guion.espera("Base de datos ORIGEN: " + origen + "\n", Respuesta::Si);
+    EXPECT_TRUE(copias::importarw7(app, origen, true, importada));
+    EXPECT_TRUE(importada);
+    EXPECT_EQ(app.db.scalar("SELECT group_concat(codigo || ' ' || titulo) FROM encargos").toText(),
+              "00007 Nave en Peñaranda");
 }
 
 } // namespace
