@@ -48,6 +48,9 @@ protected:
 
 TEST_F(ReconstruirDesdeElMenu, AsksFirstAndNoLeavesTablesViewsAndFilesAsTheyWere)
 {
+    QAction* accion = entradaDelMenu(entrada);
+    ASSERT_TRUE(accion);
+    EXPECT_EQ(accion->statusTip(), "Se reconstruye la base de datos de la Aplicación");
     app.db.executeScript("ALTER TABLE clientes DROP COLUMN r_puerta");
     reconstruir(Respuesta::No);
 
