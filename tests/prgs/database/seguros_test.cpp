@@ -6,6 +6,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/practica/practica.h"
 
 #include <map>
@@ -180,6 +181,29 @@ TEST_F(Seguros, WritesTheFixedValuesIntoEverySettingsRowAndLoadsTheMembersColleg
     app.db.set(vglobal.tablacip, "A", where(vglobal.codigo_col, 40));
     ASSERT_TRUE(succeeds(ModiTable_SEGUROTG(app)));
     EXPECT_EQ(de(40)[vglobal.tablacip], "A");
+}
+
+// The map and data-protection settings are given values only where they hold none: the user's own choices
+// survive the reload, in the settings and in their file.
+TEST_F(Seguros, TheMapAndClauseChoicesOfTheUserSurviveTheReload)
+{
+    colegio(37, "SALAMANCA");
+    app.ajustes._ncolegio = 37;
+    app.ajustes._pdcp = false;
+    app.ajustes._vistamaps = false;
+    app.ajustes._vistamapstipo = "SATELLITE";
+    app.ajustes._clasemaps = 2;
+    ASSERT_TRUE(succeeds(ModiTable_SEGUROTG(app)));
+    EXPECT_EQ(app.ajustes._nombrecol, "SALAMANCA");
+    Entorno otro{guion};
+    otro.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(otro, false));
+    for (const Ajustes* ajustes : {&app.ajustes, &otro.ajustes}) {
+        EXPECT_FALSE(ajustes->_pdcp);
+        EXPECT_FALSE(ajustes->_vistamaps);
+        EXPECT_EQ(ajustes->_vistamapstipo, "SATELLITE");
+        EXPECT_EQ(ajustes->_clasemaps, 2);
+    }
 }
 
 TEST_F(Seguros, ACollegeWithoutSettingsRowLeavesTheSettingsAlone)
