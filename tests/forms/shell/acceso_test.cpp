@@ -470,6 +470,25 @@ TEST_F(Usuarios, APasswordChangeSendsTheUserBackToWhatIsMissing)
     EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "TEJADO7"));
 }
 
+// Setting the same password again is a change all the same: it restarts the password's lifetime from today.
+// The old password is proved with blanks around it too.
+TEST_F(Usuarios, TheSamePasswordSetAgainRestartsItsLifetime)
+{
+    alta("TECNICA2", "tejado7", "3");
+    app.db.execute("UPDATE users SET fecha_pass = '2023-11-02', user_pasw = 1, user_caduc = 60");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    escribir(caja(*cambio, "txtOldPassword"), "  tejado7 ");
+    ASSERT_TRUE(caja(*cambio, "txtNewPassword")->isEnabled());
+    escribir(caja(*cambio, "txtNewPassword"), "tejado7");
+    escribir(caja(*cambio, "txtConfirm"), "tejado7");
+    clic(cambio->findChild<QPushButton*>("cmdOK"));
+    EXPECT_FALSE(cambio->isVisible());
+    const Record fila = *app.db.first(users);
+    EXPECT_TRUE(claveCorrecta(fila[users.password], "TEJADO7"));
+    EXPECT_EQ(Date(fila[users.fecha_pass]), app.hoy());
+    EXPECT_EQ(acceso::comprobar(fila, "tejado7", app.hoy().addDays(60)), acceso::Veredicto::Entra);
+}
+
 // A new password longer than ten letters is kept whole: the whole of it lets its owner in, its first ten do
 // not.
 TEST_F(Usuarios, ALongNewPasswordIsKeptWhole)
