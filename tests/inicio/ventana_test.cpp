@@ -546,6 +546,40 @@ TEST_F(MenuDeLaVentana, TheToolbarShowsItsTipsOnlyWhenAskedAndTheCalculationsTip
     EXPECT_EQ(consejo(calcular), "Cálculo del Seguro R.C.");
 }
 
+// The calculations button itself runs the entry of its list chosen last: the collegial processing costs until
+// another is chosen, then that one, each time it is pressed again.
+TEST_F(MenuDeLaVentana, TheCalculationsButtonRunsTheEntryChosenLast)
+{
+    auto* calcular = ventana.barra()->findChild<QToolButton*>("CmdCalcular");
+    ASSERT_TRUE(calcular);
+    const auto pulsarCalcular = [&] {
+        // The button's own part, left of its arrow.
+        QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(4, calcular->height() / 2));
+        QApplication::processEvents();
+        return ultimaAbierta();
+    };
+    EXPECT_EQ(calcular->toolTip(), "Cálculos") << "nothing chosen yet";
+    Formulario* abierta = pulsarCalcular();
+    ASSERT_TRUE(abierta);
+    EXPECT_TRUE(ventana.abierta(pantallas::calCip.nombre));
+    EXPECT_EQ(calcular->toolTip(), "Cálculo de los costes de tramitación colegial");
+    abierta->terminar();
+    QApplication::processEvents();
+
+    elegirCalculo(2);
+    abierta = ultimaAbierta();
+    ASSERT_TRUE(abierta);
+    EXPECT_TRUE(ventana.abierta(pantallas::calHono.nombre));
+    abierta->terminar();
+    QApplication::processEvents();
+    abierta = pulsarCalcular();
+    ASSERT_TRUE(abierta);
+    EXPECT_TRUE(ventana.abierta(pantallas::calHono.nombre)) << "the entry chosen last, once more";
+    EXPECT_EQ(calcular->statusTip(), "Realiza la estimación de costes profesionales");
+    abierta->terminar();
+    QApplication::processEvents();
+}
+
 // A card opened in the main window takes the keyboard in the first box of its page that may be changed, in
 // the order Tab follows: what the user types goes there, not to a button or nowhere.
 TEST_F(MenuDeLaVentana, ACardOpenedInTheWindowHasTheKeyboardInItsFirstBox)
