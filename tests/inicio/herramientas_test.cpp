@@ -309,6 +309,27 @@ TEST_F(Herramientas, TheCommandWindowRunsOnTheDataAndLendsTheMainWindowAPlainBac
     EXPECT_EQ(area->background().color(), QColor(0x33, 0x66, 0x99));
 }
 
+// While the command window is open the main window cannot be closed: a close request neither asks nor ends
+// the program. The command window closed, the main window closes as before.
+TEST_F(Herramientas, TheMainWindowCannotBeClosedWhileTheCommandWindowIsOpen)
+{
+    app.ajustes._msgexit = false;
+    elegirDelMenu("Varios/Ventana de comandos");
+    QWidget* comandos = visible("comandos");
+    ASSERT_TRUE(comandos);
+    ventana->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(visible("comandos"));
+
+    comandos->close();
+    QApplication::processEvents();
+    ventana->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ventana->isVisible());
+}
+
 // While a screen is the active window the command window is not offered.
 TEST_F(Herramientas, TheCommandWindowWaitsWhileAScreenIsActive)
 {
