@@ -471,6 +471,18 @@ TEST_F(Usuarios, APasswordChangeSendsTheUserBackToWhatIsMissing)
     EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "TEJADO7"));
 }
 
+// The password change opens with the keyboard in the old password's box: the user id above it is shown and
+// never typed into.
+TEST_F(Usuarios, ThePasswordChangeOpensOnTheOldPassword)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    EXPECT_EQ(enfocado(), "txtOldPassword");
+    teclear("tejado7");
+    EXPECT_EQ(caja(*cambio, "txtUserName")->text(), "TECNICA2");
+    EXPECT_TRUE(caja(*cambio, "txtNewPassword")->isEnabled());
+}
+
 // Setting the same password again is a change all the same: it restarts the password's lifetime from today.
 // The old password is proved with blanks around it too.
 TEST_F(Usuarios, TheSamePasswordSetAgainRestartsItsLifetime)
