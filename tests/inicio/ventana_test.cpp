@@ -1665,6 +1665,37 @@ TEST_F(MenuDeLaVentana, AnOpenCalculatorHoldsOffTheQuotaEntriesAndItsOwn)
     }
 }
 
+// Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
+// wholly inside the window's room for them.
+TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
+{
+    ventana.resize(1200, 800);
+    QApplication::processEvents();
+    Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
+    Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
+    ASSERT_TRUE(colegios && municipios);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    auto* uno = qobject_cast<QMdiSubWindow*>(colegios->parentWidget());
+    auto* otro = qobject_cast<QMdiSubWindow*>(municipios->parentWidget());
+    ASSERT_TRUE(uno && otro);
+    uno->move(0, 0);
+    otro->move(10, 10);
+    ASSERT_TRUE(uno->geometry().intersects(otro->geometry()));
+    abrirMenus({"Ventana", "Organizar todo"});
+    QApplication::processEvents();
+    EXPECT_FALSE(uno->geometry().intersects(otro->geometry()))
+        << uno->geometry().x() << "," << uno->geometry().y() << " " << otro->geometry().x() << ","
+        << otro->geometry().y();
+    const QRect sala = escritorio->viewport()->rect();
+    EXPECT_TRUE(sala.contains(uno->geometry())) << "inside the room";
+    EXPECT_TRUE(sala.contains(otro->geometry()));
+    colegios->terminar();
+    municipios->terminar();
+    QApplication::processEvents();
+}
+
 // The window commands of Ventana act on the screens inside the main window: Ocultar hides the one in front,
 // Mostrar todo brings back every hidden one, Ocultar todo hides them all, and Recorrer brings the next to the
 // front.
