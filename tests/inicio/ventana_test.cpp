@@ -1870,6 +1870,74 @@ TEST_F(MenuDeLaVentana, EachPadAndBarHasItsStatusMessage)
     }
 }
 
+// The toolbar shows the college list, then its buttons in their order, each with its tip and its status text;
+// the calculations button, fifth, starts as "Cálculos" and offers its five calculations.
+TEST_F(MenuDeLaVentana, TheToolbarsButtonsStandInOrderWithTheirTipsAndStatusTexts)
+{
+    const struct {
+        const char* nombre;
+        const char* consejo;
+        const char* estado;
+    } botones[] = {
+        {"CmdEncargos", "Nota-Encargo de Intervención Profesional", "Nota-Encargo de Intervención Profesional"},
+        {"CmdNuevo", "Nuevo", "Nuevo"},
+        {"CmdImprimir", "Imprimir", "Imprimir. Vista previa y salida por impresora"},
+        {"CmdListados", "Listados", "Listados. Vista previa y salida por impresora"},
+        {"CmdEncargo", "Encargo actual", "Editar Encargo actual"},
+        {"CmdVerEncargo", "Ver Encargo actual", "Ver datos del Encargo actual"},
+        {"CmdFichaPersonal", "Datos del Colegiado", "Ficha de datos personales"},
+        {"CmdSociedad", "Sociedad Profesional", "Mantenimiento del archivo de Sociedades Profesionales"},
+        {"CmdTecnicos", "Tecnicos y Colaboradores", "Mantenimiento del achivo de Tecnicos y Colaboradores"},
+        {"CmdClientes", "Clientes", "Mantenimiento del archivo de Clientes"},
+        {"CmdContratas", "Constructores y Subcontratistas",
+         "Mantenimiento del achivo de Constructores y Subcontratistas"},
+        {"CmdContratos", "Gestión de Contratos", "Gestión y personalización de Contratos"},
+        {"CmdContrato", "Contrato", "Contrato del Encargo actual"},
+        {"CmdEstudios", "Estudio y Análisis de Proyecto", "Elaboración de estudio y análisis de proyecto"},
+        {"CmdCertificados", "Certificados e Informes", "Certificados e Informes"},
+        {"CmdDocumentos", "Documentos",
+         "Documentos diversos: Comunicación de Dirección de Obra, Certificado Final de Obra, ..."},
+        {"CmdFinal_O", "Ficha de estadística F.O.", "Ficha de estadística de Final de Obra"},
+        {"Command1", "Ficha de estadística de materiales",
+         "Ficha de estadística de materiales. Cumplimiento CTE"},
+        {"CmdFacturas", "Gestión de Facturas y Minutas", "Gestión de facturas y minutas"},
+        {"CmdFactura", "Minuta Encargo actual", "Factura / Minuta del Encargo actual"},
+        {"CmdVerfacturas", "Examinador de Facturas y Minutas", "Ver facturas y minutas"},
+        {"CmdBancos", "Ingresos y Gastos", "Control de ingresos y gastos"},
+        {"CmdHojas", "Hoja de Presentación", "Hoja de Presentación de documentos al Colegio"},
+        {"cmdBackup", "Copias de seguridad", "Copias de seguridad"},
+        {"CmdSalir", "Salir de TAVORIX", "Salir de la Aplicación"},
+    };
+    QStringList orden;
+    for (QAction* accion : ventana.barra()->actions()) {
+        // The college list and the calculations button stand in the toolbar as widgets of their own.
+        QWidget* control = ventana.barra()->widgetForAction(accion);
+        orden << (accion->objectName().isEmpty() && control ? control->objectName() : accion->objectName());
+    }
+    orden.removeAll(QString());
+    QStringList esperado{"ComboColegio"};
+    for (const auto& b : botones)
+        esperado << b.nombre;
+    esperado.insert(5, "CmdCalcular");
+    EXPECT_EQ(orden, esperado);
+    for (const auto& [nombre, consejo, estado] : botones) {
+        SCOPED_TRACE(nombre);
+        QAction* accion = ventana.barra()->findChild<QAction*>(nombre);
+        ASSERT_TRUE(accion);
+        EXPECT_EQ(accion->toolTip(), QString(consejo));
+        EXPECT_EQ(accion->statusTip(), QString(estado));
+    }
+    auto* calcular = ventana.barra()->findChild<QToolButton*>("CmdCalcular");
+    ASSERT_TRUE(calcular && calcular->menu());
+    EXPECT_EQ(calcular->toolTip(), "Cálculos");
+    EXPECT_EQ(calcular->statusTip(), "Realizar cálculos de la C.I.P., Honorarios orientativos y S.R.C.");
+    QStringList calculos;
+    for (QAction* entrada : calcular->menu()->actions())
+        calculos << entrada->text();
+    EXPECT_EQ(calculos, (QStringList{"Cuota Intervención Profesional", "Costes de tramitación colegial",
+                                     "Costes Profesionales", "Prima Complemetaria S.R.C.", "Calculadora"}));
+}
+
 // Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
 // wholly inside the window's room for them.
 TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
