@@ -483,6 +483,26 @@ TEST_F(Usuarios, ThePasswordChangeOpensOnTheOldPassword)
     EXPECT_TRUE(caja(*cambio, "txtNewPassword")->isEnabled());
 }
 
+// A blank typed after a whole id still names that user: the ids are compared without their trailing blanks,
+// so the password box stays, and the user gets in.
+TEST_F(Usuarios, ABlankAfterAWholeIdKeepsThePasswordBox)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    escribir(caja(*login, "txtname"), "tecnica2");
+    ASSERT_EQ(enfocado(), "txtPassword");
+    QTest::mouseClick(caja(*login, "txtname"), Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" ");
+    EXPECT_TRUE(caja(*login, "txtPassword")->isVisible());
+    EXPECT_EQ(enfocado(), "txtPassword");
+    teclear("tejado7");
+    pulsar(Qt::Key_Return);
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(std::any_cast<bool>(login->resultado()));
+    EXPECT_EQ(app.usuario.id, "TECNICA2");
+}
+
 // Setting the same password again is a change all the same: it restarts the password's lifetime from today.
 // The old password is proved with blanks around it too.
 TEST_F(Usuarios, TheSamePasswordSetAgainRestartsItsLifetime)
