@@ -1938,6 +1938,33 @@ TEST_F(MenuDeLaVentana, TheToolbarsButtonsStandInOrderWithTheirTipsAndStatusText
                                      "Costes Profesionales", "Prima Complemetaria S.R.C.", "Calculadora"}));
 }
 
+// The viewer of the current commission, from the toolbar or from Documentos, opens beside the other screens at
+// the top-left corner of the main window.
+TEST_F(MenuDeLaVentana, TheCurrentCommissionsViewerOpensAtTheTopLeftCorner)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    ventana.resize(1200, 800);
+    QApplication::processEvents();
+    const std::function<void()> aperturas[] = {
+        [&] { ventana.barra()->findChild<QAction*>("CmdVerEncargo")->trigger(); },
+        [&] {
+            abrirMenus({"Documentos", "Ver Encargo actual"});
+        },
+    };
+    for (const auto& abrirVisor : aperturas) {
+        abrirVisor();
+        QApplication::processEvents();
+        ASSERT_TRUE(ventana.abierta("verencargo"));
+        Formulario* visor = ultimaAbierta();
+        ASSERT_TRUE(visor);
+        auto* marco = qobject_cast<QMdiSubWindow*>(visor->parentWidget());
+        ASSERT_TRUE(marco) << "inside the main window";
+        EXPECT_EQ(marco->pos(), QPoint(0, 0));
+        visor->terminar();
+        QApplication::processEvents();
+    }
+}
+
 // Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
 // wholly inside the window's room for them.
 TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
