@@ -1965,6 +1965,69 @@ TEST_F(MenuDeLaVentana, TheCurrentCommissionsViewerOpensAtTheTopLeftCorner)
     }
 }
 
+// Each bar that opens a screen is off while that screen is open, and on again once it has closed; it does not
+// depend on which screen is in front, so a card opened beside it holds it off as well.
+TEST_F(MenuDeLaVentana, EachBarIsOffWhileItsScreenIsOpen)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const struct {
+        const char* pantalla;
+        QStringList ruta;
+    } casos[] = {
+        {"ficha_nueva", {"Archivo", "Nuevo..."}},
+        {"ficha_encargo", {"Archivo", "Abrir..."}},
+        {"listados", {"Archivo", "Imprimir Listados"}},
+        {"ficha_colegiado", {"Mantenimiento", "Datos del Colegiado"}},
+        {"ficha_sociedad", {"Mantenimiento", "Sociedad Profesional"}},
+        {"moneda", {"Mantenimiento", "Moneda"}},
+        {"bancos", {"Mantenimiento", "Bancos"}},
+        {"concepto", {"Mantenimiento", "Conceptos de Facturación"}},
+        {"colegios", {"Mantenimiento", "Colegios de Aparejadores y A.T."}},
+        {"col_profesionales", {"Mantenimiento", "Colegios Profesionales"}},
+        {"municip", {"Mantenimiento", "Municipios"}},
+        {"c_postal", {"Mantenimiento", "Codigos Postales"}},
+        {"tabla_in", {"Mantenimiento", "Codificación trabajos profesionales"}},
+        {"for_cuota", {"Mantenimiento", "C.I.P. (Tarifas Consejo General)"}},
+        {"tablad_i", {"Mantenimiento", "Derechos de visado"}},
+        {"verencargo", {"Documentos", "Ver Encargo actual"}},
+        {"resu_ver", {"Documentos", "Historial Económico"}},
+        {"arbolcon", {"Documentos", "Gestión de Contratos"}},
+        {"ficha_contrato", {"Documentos", "Contrato de Prestación de Servicios"}},
+        {"ficha_estudio", {"Documentos", "Estudio y Análisis de Proyecto"}},
+        {"ficha_documento", {"Documentos", "Documentos"}},
+        {"ficha_finalobra", {"Documentos", "Final de Obra"}},
+        {"gen_dec_2007", {"Documentos", "Generar fichero de exportación DEC"}},
+        {"ficha_encargo", {"Documentos", "Encargo de Intervención Profesional", "Nuevo Encargo"}},
+        {"ficha_certificado", {"Documentos", "Certificados - Informes", "Nuevo Certificado o Informe"}},
+        {"ficha_hoja_presentacion",
+         {"Documentos", "Hoja de Presentación de documentos", "Nueva Hoja de Presentación"}},
+        {"ficha_factura", {"Gestión Ecónomica", "Facturas y propuestas de Minuta"}},
+        {"fact_ver", {"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}},
+        {"fact_ban", {"Gestión Ecónomica", "Libro de Ingresos"}},
+        {"euros", {"Varios", "Cambio Pesetas/Euros"}},
+        {"backup_imagenes", {"Varios", "Copias de Seguridad"}},
+        {"users_lista", {"Varios", "Seguridad", "Registro de usuarios"}},
+        {"acerca_de", {"Ayuda", "Acerca de ..."}},
+    };
+    for (const auto& [nombre, ruta] : casos) {
+        SCOPED_TRACE(std::string(nombre) + ": " + ruta.join(" / ").toStdString());
+        QAction* accion = entrada(ruta);
+        ASSERT_TRUE(accion);
+        ventana.actualizar();
+        ASSERT_TRUE(accion->isEnabled());
+        QPointer<Formulario> pantalla = Registro::mostrar(app, app.registro.crearMuestra(app, nombre));
+        QApplication::processEvents();
+        ASSERT_TRUE(pantalla && ventana.abierta(nombre));
+        ventana.actualizar();
+        EXPECT_FALSE(accion->isEnabled());
+        pantalla->terminar();
+        QApplication::processEvents();
+        ventana.actualizar();
+        EXPECT_TRUE(accion->isEnabled());
+        guion.mensajes.clear();
+    }
+}
+
 // Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
 // wholly inside the window's room for them.
 TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
