@@ -2028,6 +2028,46 @@ TEST_F(MenuDeLaVentana, EachBarIsOffWhileItsScreenIsOpen)
     }
 }
 
+// The toolbar's buttons of the current commission's papers are each held off by their own screen alone.
+TEST_F(MenuDeLaVentana, EachPapersButtonIsHeldOffByItsScreen)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const struct {
+        const char* pantalla;
+        const char* boton;
+    } casos[] = {
+        {"verencargo", "CmdVerEncargo"},
+        {"ficha_contrato", "CmdContrato"},
+        {"ficha_estudio", "CmdEstudios"},
+        {"ficha_certificado", "CmdCertificados"},
+        {"ficha_documento", "CmdDocumentos"},
+        {"ficha_finalobra", "CmdFinal_O"},
+        {"buscar_f", "CmdFacturas"},
+        {"ficha_factura", "CmdFactura"},
+        {"ficha_hoja_presentacion", "CmdHojas"},
+    };
+    const auto apagados = [&] {
+        ventana.actualizar();
+        QStringList nombres;
+        for (QAction* accion : ventana.barra()->actions())
+            if (!accion->objectName().isEmpty() && !accion->isEnabled())
+                nombres << accion->objectName();
+        return nombres;
+    };
+    ASSERT_EQ(apagados(), QStringList());
+    for (const auto& [nombre, boton] : casos) {
+        SCOPED_TRACE(nombre);
+        QPointer<Formulario> pantalla = Registro::mostrar(app, app.registro.crearMuestra(app, nombre));
+        QApplication::processEvents();
+        ASSERT_TRUE(pantalla && ventana.abierta(nombre));
+        EXPECT_EQ(apagados(), QStringList{boton});
+        pantalla->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(apagados(), QStringList());
+        guion.mensajes.clear();
+    }
+}
+
 // Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
 // wholly inside the window's room for them.
 TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
