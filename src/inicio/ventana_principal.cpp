@@ -4,6 +4,7 @@
 #include "clases/colocacion.h"
 #include "clases/formulario.h"
 #include "clases/icono_diferido.h"
+#include "clases/pantallas/shell.h"
 #include "clases/registro.h"
 #include "varios/barra.h"
 #include "varios/contextual.h"
@@ -465,6 +466,12 @@ void VentanaPrincipal::closeEvent(QCloseEvent* event)
 {
     if (saliendo_) {
         event->accept();
+        return;
+    }
+    // The command window works on everything the program holds: while it is open the main window is not
+    // closed at all, and nothing is asked.
+    if (abierta(pantallas::comandos.nombre)) {
+        event->ignore();
         return;
     }
     // Asked by the desktop to close: refused while a screen is at work.

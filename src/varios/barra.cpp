@@ -10,7 +10,9 @@
 #include "varios/entradas.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace tavorix {
@@ -152,7 +154,14 @@ BarraHerramientas::BarraHerramientas(Contexto& app, Escritorio& escritorio)
     colegio_->setMinimumWidth(130);
     for (const Record& fila : app.db.select(colegios, where(colegios.rgn, true).orderBy(colegios.nombre_c)))
         colegio_->addItem(QString(fila[colegios.provincia]).trimmed().toUpper());
-    connect(colegio_, &QComboBox::activated, this, [this] { cambiarColegio(colegio_->currentText()); });
+    // The college is switched as the list is left. An entry chosen from the open list leaves it at once; the
+    // keys and the wheel on the closed list only move through the colleges.
+    connect(colegio_, &QComboBox::activated, this, [this] {
+        if (!recorriendo_ && colegio_->hasFocus())
+            colegio_->clearFocus();
+        else if (!recorriendo_)
+            cambiarColegio(colegio_->currentText());
+    });
     colegio_->installEventFilter(this);
     addWidget(colegio_);
 
@@ -234,6 +243,17 @@ bool BarraHerramientas::eventFilter(QObject* objeto, QEvent* evento)
         colegio_->setEnabled(false);
     else if (objeto == colegio_ && evento->type() == QEvent::Leave)
         colegio_->setEnabled(true);
+    if (objeto == colegio_ && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::Wheel) &&
+        !colegio_->view()->isVisible()) {
+        const QScopedValueRollback quieto(recorriendo_, true);
+        return static_cast<QObject*>(colegio_)->event(evento);
+    }
+    // Leaving it for another control, not for its own list or another window, is what switches.
+    if (objeto == colegio_ && evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
+            cambiarColegio(colegio_->currentText());
+    }
     return QToolBar::eventFilter(objeto, evento);
 }
 

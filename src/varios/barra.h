@@ -53,7 +53,8 @@ private:
     Escritorio& escritorio_;
     QComboBox* colegio_;
     QToolButton* calcular_;
-    std::size_t calculo_ = 1; ///< the processing-costs calculator until another is chosen
+    std::size_t calculo_ = 1;  ///< the processing-costs calculator until another is chosen
+    bool recorriendo_ = false; ///< the keys or the wheel are moving through the closed college list
     std::vector<std::pair<QAction*, const Opcion*>> acciones_;
 };
 

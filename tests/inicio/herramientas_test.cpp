@@ -186,6 +186,48 @@ TEST_F(Herramientas, TheIndexScreenMakesTheFirstRunOfTagsOfTheTablesToReorder)
     EXPECT_FALSE(visible("genindex"));
 }
 
+// A count of tables that does not fit two characters shows as two asterisks; and the index screen replaces the
+// container's report of an earlier run, while its cancel button leaves that report alone.
+TEST_F(Herramientas, APackedCountAboveNinetyNineShowsAsteriskAndTheIndexReportIsWrittenAnew)
+{
+    app.db.execute("DELETE FROM archivos");
+    for (int n = 0; n < 100; ++n)
+        app.db.execute("INSERT INTO archivos (tabla, titulo, compactar, reindexar) VALUES (?, ?, 1, 1)",
+                       {QString("clientes"), QString("Clientes %1").arg(n)});
+    guion.espera("Se dispone a compactar los archivos de la Aplicación", Respuesta::Si);
+    elegirDelMenu("Varios/Compactar ficheros");
+    ASSERT_FALSE(guion.notas.isEmpty());
+    EXPECT_EQ(guion.notas.back(), "Número de archivos compactados: **");
+    EXPECT_EQ(guion.notas.size(), 101);
+
+    const QString informe = app.carpetas.ruta("DATOS/Tavorix.err");
+    const auto escribir = [&](const QByteArray& texto) {
+        QFile viejo(informe);
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        viejo.write(texto);
+    };
+    const auto leer = [&] {
+        QFile f(informe);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    escribir("informe de otra vez\n");
+    elegirDelMenu("Varios/Generar indices");
+    QWidget* pantalla = visible("genindex");
+    ASSERT_TRUE(pantalla);
+    clic(hijo<QPushButton>(*pantalla, "CmdCancelar"));
+    QApplication::processEvents();
+    EXPECT_FALSE(visible("genindex"));
+    EXPECT_EQ(leer(), "informe de otra vez\n") << "cancelled, nothing is done";
+
+    elegirDelMenu("Varios/Generar indices");
+    pantalla = visible("genindex");
+    ASSERT_TRUE(pantalla);
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    QApplication::processEvents();
+    EXPECT_NE(leer(), "informe de otra vez\n");
+    EXPECT_FALSE(leer().isEmpty());
+}
+
 // The about box names the college of the settings, and its scrolling text opens with six empty lines, then
 // five fixed lines and an empty one, then the region's colleges a line each; Aceptar closes it.
 TEST_F(Herramientas, TheAboutBoxScrollsTheFixedLinesThenTheRegionsColleges)
@@ -265,6 +307,27 @@ TEST_F(Herramientas, TheCommandWindowRunsOnTheDataAndLendsTheMainWindowAPlainBac
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(suelta.isNull()) << "its close box releases it";
     EXPECT_EQ(area->background().color(), QColor(0x33, 0x66, 0x99));
+}
+
+// While the command window is open the main window cannot be closed: a close request neither asks nor ends
+// the program. The command window closed, the main window closes as before.
+TEST_F(Herramientas, TheMainWindowCannotBeClosedWhileTheCommandWindowIsOpen)
+{
+    app.ajustes._msgexit = false;
+    elegirDelMenu("Varios/Ventana de comandos");
+    QWidget* comandos = visible("comandos");
+    ASSERT_TRUE(comandos);
+    ventana->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(visible("comandos"));
+
+    comandos->close();
+    QApplication::processEvents();
+    ventana->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ventana->isVisible());
 }
 
 // While a screen is the active window the command window is not offered.

@@ -546,6 +546,40 @@ TEST_F(MenuDeLaVentana, TheToolbarShowsItsTipsOnlyWhenAskedAndTheCalculationsTip
     EXPECT_EQ(consejo(calcular), "Cálculo del Seguro R.C.");
 }
 
+// The calculations button itself runs the entry of its list chosen last: the collegial processing costs until
+// another is chosen, then that one, each time it is pressed again.
+TEST_F(MenuDeLaVentana, TheCalculationsButtonRunsTheEntryChosenLast)
+{
+    auto* calcular = ventana.barra()->findChild<QToolButton*>("CmdCalcular");
+    ASSERT_TRUE(calcular);
+    const auto pulsarCalcular = [&] {
+        // The button's own part, left of its arrow.
+        QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(4, calcular->height() / 2));
+        QApplication::processEvents();
+        return ultimaAbierta();
+    };
+    EXPECT_EQ(calcular->toolTip(), "Cálculos") << "nothing chosen yet";
+    Formulario* abierta = pulsarCalcular();
+    ASSERT_TRUE(abierta);
+    EXPECT_TRUE(ventana.abierta(pantallas::calCip.nombre));
+    EXPECT_EQ(calcular->toolTip(), "Cálculo de los costes de tramitación colegial");
+    abierta->terminar();
+    QApplication::processEvents();
+
+    elegirCalculo(2);
+    abierta = ultimaAbierta();
+    ASSERT_TRUE(abierta);
+    EXPECT_TRUE(ventana.abierta(pantallas::calHono.nombre));
+    abierta->terminar();
+    QApplication::processEvents();
+    abierta = pulsarCalcular();
+    ASSERT_TRUE(abierta);
+    EXPECT_TRUE(ventana.abierta(pantallas::calHono.nombre)) << "the entry chosen last, once more";
+    EXPECT_EQ(calcular->statusTip(), "Realiza la estimación de costes profesionales");
+    abierta->terminar();
+    QApplication::processEvents();
+}
+
 // A card opened in the main window takes the keyboard in the first box of its page that may be changed, in
 // the order Tab follows: what the user types goes there, not to a button or nowhere.
 TEST_F(MenuDeLaVentana, ACardOpenedInTheWindowHasTheKeyboardInItsFirstBox)
@@ -1629,6 +1663,440 @@ TEST_F(MenuDeLaVentana, AnOpenCalculatorHoldsOffTheQuotaEntriesAndItsOwn)
         QApplication::processEvents();
         EXPECT_EQ(encendidas(), "1111");
     }
+}
+
+// Each pad and bar tells in the status bar what it does, in the words the program has always used, misspellings
+// and double blanks included; those without a message tell nothing.
+TEST_F(MenuDeLaVentana, EachPadAndBarHasItsStatusMessage)
+{
+    const struct {
+        QStringList ruta;
+        const char* mensaje;
+    } entradas[] = {
+        {{"Edición"}, "Modifica texto o la selección actual."},
+        {{"Mantenimiento"}, "Gestión y Mantenimiento de Archivos"},
+        {{"Documentos"}, "Gestión de encargos, contratos, documentos, ..."},
+        {{"Gestión Ecónomica"},
+         "Gestión de facturas y propuestas de minutas, Cálculo de la C.I.P., costes profesionales y prima complementaria de MUSAAT"},
+        {{"Ventana"}, "Manipula ventanas, y muestra las ventanas Comandos y Vista."},
+        {{"Varios"}, "Utilidades "},
+        {{"Ayuda"}, ""},
+        {{"Archivo", "Nuevo..."}, "Crea un nuevo documento"},
+        {{"Archivo", "Abrir..."}, "Selecciona un encargo existente"},
+        {{"Archivo", "Cerrar"}, "Guarda y cierra el documento actual"},
+        {{"Archivo", "Guardar"}, "Guarda los cambios del documento actual"},
+        {{"Archivo", "Configuración"},
+         "Seleciona el Colegio de pertenecia del Colegiado y configura las variables de TAVORIX"},
+        {{"Archivo", "Importar datos versión anterior"}, "Importación datos de versión anterior de TAVORIX"},
+        {{"Archivo", "Imprimir..."}, "Imprimir Documento en edición"},
+        {{"Archivo", "Imprimir Listados"}, "Listado por pantalla, Impresora o dirigido a archivo"},
+        {{"Archivo", "Configurar impresión"}, "Configurar la impresora."},
+        {{"Archivo", "Enviar e-mail"}, "Enviar correo electrónico"},
+        {{"Archivo", "Salir"}, "Salir de TAVORIX"},
+        {{"Edición", "Deshacer"}, "Deshace el último comando o acción."},
+        {{"Edición", "Rehacer"}, "Repite el último comando o acción."},
+        {{"Edición", "Cortar"}, "Quita la selección y la coloca en el Portapapeles."},
+        {{"Edición", "Copiar"}, "Copia la selección al Portapapeles."},
+        {{"Edición", "Pegar"}, "Pega el contenido del Portapapeles."},
+        {{"Edición", "Borrar"}, "Quita la selección pero NO la coloca en el Portapapeles."},
+        {{"Edición", "Seleccionar todo"}, "Selecciona todos los elementos o texto de la ventana actual."},
+        {{"Mantenimiento", "Datos del Colegiado"}, "Abre la ficha de datos personales del Colegiado"},
+        {{"Mantenimiento", "Arquitectos Técnicos"},
+         "Gestiona el archivo de Aparejadores y Arquitectos Técnicos"},
+        {{"Mantenimiento", "Sociedad Profesional"}, "Sociedad Profesional"},
+        {{"Mantenimiento", "Sociedades Profesionales"}, "Gestiona el archivo de Sociedad Profesionales "},
+        {{"Mantenimiento", "Técnicos y colaboradores"}, "Abre el archivo de técnicos y colaboradores"},
+        {{"Mantenimiento", "Clientes"}, "Archivo de Clientes"},
+        {{"Mantenimiento", "Constructores y Subcontratas"},
+         "Archivo de Constructores, Contratistas y Subcontratas"},
+        {{"Mantenimiento", "Moneda"}, "Selecionar la moneda de trabajo"},
+        {{"Mantenimiento", "Bancos"}, "Consulta y edición de lista de Bancos, Cajas y otros "},
+        {{"Mantenimiento", "Conceptos de Facturación"},
+         "Permite la definición de Conceptos a utilizar en  Facturas y Minutas"},
+        {{"Mantenimiento", "Colegios de Aparejadores y A.T."},
+         "Consulta y directorio de Colegios de Aparejadores y Arquitectos Técnicos"},
+        {{"Mantenimiento", "Colegios Profesionales"}, "Archivo de Colegios Profesionales"},
+        {{"Mantenimiento", "Municipios"},
+         "Consulta y Edición de los Municipios de la Provincia del Colegio actual"},
+        {{"Mantenimiento", "Codigos Postales"}, "Consulta y edición de Códigos Postales"},
+        {{"Mantenimiento", "Codificación trabajos profesionales"},
+         "Codificación de los trabajos profesionales"},
+        {{"Mantenimiento", "Costes profesionales"},
+         "Generador de fórmulas para la estimación de costes profesionales"},
+        {{"Mantenimiento", "C.I.P. (Tarifas Consejo General)"},
+         "Generador de fórmulas para el Cálculo de la Cuota de I.P. según tablas del Consejo General"},
+        {{"Mantenimiento", "C.I.P. (Códigos)"},
+         "Generador de fórmulas para el cálculo de la Cuota de I. P. según codificación tipos intervención y obra"},
+        {{"Mantenimiento", "Prima Regularizable S.R.C."},
+         "Generador de fórmulas para el cálculo de la prima regularizable (M.U.S.A.A.T)"},
+        {{"Mantenimiento", "Derechos de visado"}, "Tabla de derechos de visado"},
+        {{"Mantenimiento", "Costes profesionales", "Generador de formulas"},
+         "Generador de fórmulas para la estimacion de costes profesionales"},
+        {{"Mantenimiento", "C.I.P. (Tarifas Consejo General)", "Generador de fórmulas"},
+         "Generador de fórmulas para el cálculo de la Cuota de Intervención Profesional según tablas aprobadas por el Consejo General"},
+        {{"Mantenimiento", "C.I.P. (Códigos)", "Generador de Fórmulas"},
+         "Generador de fórmulas para el cálculo de la Cuota de Intervención Profesional por codificación"},
+        {{"Mantenimiento", "Prima Regularizable S.R.C.", "Generador de fórmulas"},
+         "Generador de fórmulas para el cálculo de la prima regularizable (MUSAAT)"},
+        {{"Mantenimiento", "Prima Regularizable S.R.C.", "Tabla A. Coef. Ck"},
+         "Mantenimiento de la tabla de coef. Ck  para el cálculo de la Prima regularizable o C.I.P."},
+        {{"Mantenimiento", "Prima Regularizable S.R.C.", "Tabla B. Coef. Cc"},
+         "Mantenimiento de la tabla de coef. Cc  para el cálculo de la Prima regularizable o C.I.P."},
+        {{"Mantenimiento", "Prima Regularizable S.R.C.", "Tabla E"},
+         "Mantenimiento de la tabla E  para el cálculo de la Prima regularizable o C.I.P."},
+        {{"Mantenimiento", "Prima Regularizable S.R.C.", "Tabla G -Garantias-"},
+         "Mantenimiento de la tabla de coef. G -Garantias-  para el cálculo de la Prima regularizable del Seguro de Responsabilidad Civil (M.U.S.A.A.T.)"},
+        {{"Mantenimiento", "Derechos de visado", "Tabla para importes C.I.P. o Costes profesionales"},
+         "Tablas para el cálculo de  los derechos de visado según importe de la C.I.P."},
+        {{"Mantenimiento", "Derechos de visado", "Tabla para tipo intervención profesional"},
+         "Tablas para el cálculo de los derechos de visado según intervención profesional"},
+        {{"Documentos", "Encargo de Intervención Profesional"},
+         "Crear y editar  ENCARGOS DE INTERVENCIÓN PROFESIONAL"},
+        {{"Documentos", "Ver Encargo actual"}, "Visualiza los datos del Encargo Actual"},
+        {{"Documentos", "Historial Económico"}, "Abre el examinador de Resumen económico de encargos"},
+        {{"Documentos", "Gestión de Contratos"}, "Abre el examinador de CONTRATOS"},
+        {{"Documentos", "Contrato de Prestación de Servicios"}, "Edita CONTRATO"},
+        {{"Documentos", "Estudio y Análisis de Proyecto"}, "Crear y editar Estudio y Análisis de Proyecto"},
+        {{"Documentos", "Certificados - Informes"}, "Crear y editar Certificados e Informes"},
+        {{"Documentos", "Documentos"},
+         "Generar y editar Documentos administrativos. Dirección de Obra, Certificado Final de la Dirección de Obra, ..."},
+        {{"Documentos", "Final de Obra"},
+         "Cumplimentar la Ficha de Estadística de final de obra para el Ministerio de Fomento"},
+        {{"Documentos", "CTE. Ficha de materiales"},
+         "Acceso a la ficha de materiales y justificación cumplimiento del CTE"},
+        {{"Documentos", "Hoja de Presentación de documentos"},
+         "Cumplimentar  la hoja de presentación de documentos al Colegio"},
+        {{"Documentos", "Generar fichero de exportación DEC"},
+         "Generar fichero de exportación DEC de los datos de la Nota-Encargo"},
+        {{"Documentos", "Encargo de Intervención Profesional", "Gestión de Encargos"},
+         "Gestiona el archivo de encargos -NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL-"},
+        {{"Documentos", "Encargo de Intervención Profesional", "Nuevo Encargo"},
+         "Nueva NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL"},
+        {{"Documentos", "Encargo de Intervención Profesional", "Editar Encargo actual"},
+         "Edita actual NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL"},
+        {{"Documentos", "Encargo de Intervención Profesional", "Ver Encargo actual"},
+         "Ver actual NOTA-ENCARGO DE INTERVENCIÓN PROFESIONAL"},
+        {{"Documentos", "Estudio y Análisis de Proyecto", "Nuevo Estudio y Análisis de Proyecto"},
+         "Nuevo Estudio y Análisis de Proyecto"},
+        {{"Documentos", "Estudio y Análisis de Proyecto", "Editar actual Estudio y Análisis de Proyecto"},
+         "Editar Estudio y Análisis de Proyecto"},
+        {{"Documentos", "Estudio y Análisis de Proyecto", "Ver actual Estudio y Análisis de Proyecto"},
+         "Ver Estudio y Análisis de Proyecto"},
+        {{"Documentos", "Certificados - Informes", "Gestión de Certificados e Informes"},
+         "Abre el archivo de Certificados y/o Informes"},
+        {{"Documentos", "Certificados - Informes", "Nuevo Certificado o Informe"},
+         "Nuevo Certificado o Informe"},
+        {{"Documentos", "Certificados - Informes", "Editar actualCertificado o Informe"},
+         "Editar actual Certificado o Informe"},
+        {{"Documentos", "Certificados - Informes", "Ver actual Certificado o Informe"},
+         "Ver actual Certificado o Informe"},
+        {{"Documentos", "Documentos", "Gestión de Documentos"}, "Gestión de Documentos diversos "},
+        {{"Documentos", "Documentos", "Nuevo Documento"}, "Nuevo Documento"},
+        {{"Documentos", "Documentos", "Editar Documento actual"}, "Editar actual Documento"},
+        {{"Documentos", "Documentos", "Ver Documento actual"}, "Ver actual Documento"},
+        {{"Documentos", "Final de Obra", "Nueva ficha de Estadística de Final de Obra"},
+         "Nueva Ficha de estadística de Final de Obra"},
+        {{"Documentos", "Final de Obra", "Editar actual ficha de Estadística de Final de Obra"},
+         "Editar actual Ficha de estadística de Final de Obra"},
+        {{"Documentos", "Final de Obra", "Ver actual ficha de Estadística de Final de Obra"},
+         "Ver actual Ficha de estadística de Final de Obra"},
+        {{"Documentos", "Hoja de Presentación de documentos", "Gestión de Hojas de Presentación de Documentos"},
+         "Crear y editar Hojas de Presentación de Documentos"},
+        {{"Documentos", "Hoja de Presentación de documentos", "Nueva Hoja de Presentación"},
+         "Crear una Hoja de Presentación de Documentos de actual encargo"},
+        {{"Documentos", "Hoja de Presentación de documentos", "Editar actual Hoja de Presentación"},
+         "Editar Hoja de Presentación de Documentos del actual Encargo"},
+        {{"Documentos", "Hoja de Presentación de documentos", "Ver actual Hoja de Presentación"},
+         "Ver Hoja de Presentación de Documentos de actual  encargo"},
+        {{"Gestión Ecónomica", "Facturas y propuestas de Minuta"},
+         "Abre el Formulario de Emisión de Facturas y Propuestas de minutas"},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas"},
+         "Archivo de Facturas y Propuestas de minutas"},
+        {{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"},
+         "Abre el Libro de Facturas y Propuestas de Minuta"},
+        {{"Gestión Ecónomica", "Libro de Ingresos"}, "Abre el Libro de Control de Ingresos"},
+        {{"Gestión Ecónomica", "Cálculo de la Cuota de I.P."},
+         "Realiza el cálculo de la Cuota de Intevención Profesional (C.I.P.)"},
+        {{"Gestión Ecónomica", "Cálculo de los costes de tramitación colegial"},
+         "Realiza el cálculo de los costes de tramitación colegial"},
+        {{"Gestión Ecónomica", "Estimación de costes profesionales"},
+         "Realiza la estimación de costes profesionales"},
+        {{"Gestión Ecónomica", "Cálculo de la Prima Complementaria S.R.C."},
+         "Realiza el Cálculo de la Prima regularizable de Seguro de Responsabilidad Civil (M.U.S.A.A.T.)"},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas",
+          "Facturas y Propuestas de Minuta emitidas"},
+         "Archivo de Facturas y Propuestas de Minuta"},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"},
+         "Archivo de Facturas"},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Propuestas de Minuta emitidas"},
+         "Archivo de Propuestas de minutas"},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas proforma emitidas"},
+         "Archivo de facturas proforma"},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas según Orden"},
+         "Archivo de Facturas y Propuestas de minutas según orden"},
+        {{"Ventana", "Organizar todo"}, "Organiza las ventanas como mosaicos que no se superponen."},
+        {{"Ventana", "Ocultar"}, "Oculta la ventana activa."},
+        {{"Ventana", "Ocultar todo"}, "Oculta todas las ventanas."},
+        {{"Ventana", "Mostrar todo"}, "Muestra todas las ventanas ocultas."},
+        {{"Ventana", "Recorrer"}, "Recorre todas las ventanas abiertas."},
+        {{"Ventana", "Barra de herramientas ..."},
+         "Establece el tamaño de los botones de la barra de herramientas"},
+        {{"Varios", "Calculadora"}, ""},
+        {{"Varios", "Calendario"}, "Calendario"},
+        {{"Varios", "Cambio Pesetas/Euros"},
+         "Informa del cambio de moneda Pesetas-Euros o  Euros-Pesetas de un valor introducido"},
+        {{"Varios", "Compactar ficheros"},
+         "Efectua la operación de eliminar definitivamente los registros borrados"},
+        {{"Varios", "Reordenar ficheros"}, "Vuelve a reordenar las tablas de la Aplicación"},
+        {{"Varios", "Generar indices"}, "Se generan nuevamente los indices de las tablas de la Aplicación"},
+        {{"Varios", "Reconstruir Base de datos"}, "Se reconstruye la base de datos de la Aplicación"},
+        {{"Varios", "Copias de Seguridad"}, "Realiza la copia de Seguridad de los datos de la Aplicación"},
+        {{"Varios", "Seguridad"}, ""},
+        {{"Varios", "Seguridad", "Cambiar contraseña"}, "Cambiar contraseña de usuario"},
+        {{"Varios", "Seguridad", "Registro de usuarios"},
+         "Altas, modificaciones y bajas de usuarios permitidos para el uso de la Aplicación"},
+        {{"Ayuda", "Contenido"}, "Muestra el índice de la Ayuda"},
+        {{"Ayuda", "Buscar ayuda sobre .."}, "Busca temas de Ayuda por palabra clave"},
+        {{"Ayuda", "Solicitar Asistencia Técnica ..."}, "Solicitar asistencia técnica sobre TAVORIX"},
+        {{"Ayuda", "Visitar Web del Colegio"}, ""},
+        {{"Ayuda", "Actualizaciones del programa"}, ""},
+        {{"Ayuda", "Acerca de ..."}, "Muestra la información sobre la Aplicación"},
+    };
+    for (const auto& [ruta, mensaje] : entradas) {
+        SCOPED_TRACE(ruta.join(" / ").toStdString());
+        QAction* accion = entradaDeMenu(*ventana.menuBar(), ruta);
+        ASSERT_TRUE(accion);
+        EXPECT_EQ(accion->statusTip(), QString(mensaje));
+    }
+}
+
+// The toolbar shows the college list, then its buttons in their order, each with its tip and its status text;
+// the calculations button, fifth, starts as "Cálculos" and offers its five calculations.
+TEST_F(MenuDeLaVentana, TheToolbarsButtonsStandInOrderWithTheirTipsAndStatusTexts)
+{
+    const struct {
+        const char* nombre;
+        const char* consejo;
+        const char* estado;
+    } botones[] = {
+        {"CmdEncargos", "Nota-Encargo de Intervención Profesional", "Nota-Encargo de Intervención Profesional"},
+        {"CmdNuevo", "Nuevo", "Nuevo"},
+        {"CmdImprimir", "Imprimir", "Imprimir. Vista previa y salida por impresora"},
+        {"CmdListados", "Listados", "Listados. Vista previa y salida por impresora"},
+        {"CmdEncargo", "Encargo actual", "Editar Encargo actual"},
+        {"CmdVerEncargo", "Ver Encargo actual", "Ver datos del Encargo actual"},
+        {"CmdFichaPersonal", "Datos del Colegiado", "Ficha de datos personales"},
+        {"CmdSociedad", "Sociedad Profesional", "Mantenimiento del archivo de Sociedades Profesionales"},
+        {"CmdTecnicos", "Tecnicos y Colaboradores", "Mantenimiento del achivo de Tecnicos y Colaboradores"},
+        {"CmdClientes", "Clientes", "Mantenimiento del archivo de Clientes"},
+        {"CmdContratas", "Constructores y Subcontratistas",
+         "Mantenimiento del achivo de Constructores y Subcontratistas"},
+        {"CmdContratos", "Gestión de Contratos", "Gestión y personalización de Contratos"},
+        {"CmdContrato", "Contrato", "Contrato del Encargo actual"},
+        {"CmdEstudios", "Estudio y Análisis de Proyecto", "Elaboración de estudio y análisis de proyecto"},
+        {"CmdCertificados", "Certificados e Informes", "Certificados e Informes"},
+        {"CmdDocumentos", "Documentos",
+         "Documentos diversos: Comunicación de Dirección de Obra, Certificado Final de Obra, ..."},
+        {"CmdFinal_O", "Ficha de estadística F.O.", "Ficha de estadística de Final de Obra"},
+        {"Command1", "Ficha de estadística de materiales",
+         "Ficha de estadística de materiales. Cumplimiento CTE"},
+        {"CmdFacturas", "Gestión de Facturas y Minutas", "Gestión de facturas y minutas"},
+        {"CmdFactura", "Minuta Encargo actual", "Factura / Minuta del Encargo actual"},
+        {"CmdVerfacturas", "Examinador de Facturas y Minutas", "Ver facturas y minutas"},
+        {"CmdBancos", "Ingresos y Gastos", "Control de ingresos y gastos"},
+        {"CmdHojas", "Hoja de Presentación", "Hoja de Presentación de documentos al Colegio"},
+        {"cmdBackup", "Copias de seguridad", "Copias de seguridad"},
+        {"CmdSalir", "Salir de TAVORIX", "Salir de la Aplicación"},
+    };
+    QStringList orden;
+    for (QAction* accion : ventana.barra()->actions()) {
+        // The college list and the calculations button stand in the toolbar as widgets of their own.
+        QWidget* control = ventana.barra()->widgetForAction(accion);
+        orden << (accion->objectName().isEmpty() && control ? control->objectName() : accion->objectName());
+    }
+    orden.removeAll(QString());
+    QStringList esperado{"ComboColegio"};
+    for (const auto& b : botones)
+        esperado << b.nombre;
+    esperado.insert(5, "CmdCalcular");
+    EXPECT_EQ(orden, esperado);
+    for (const auto& [nombre, consejo, estado] : botones) {
+        SCOPED_TRACE(nombre);
+        QAction* accion = ventana.barra()->findChild<QAction*>(nombre);
+        ASSERT_TRUE(accion);
+        EXPECT_EQ(accion->toolTip(), QString(consejo));
+        EXPECT_EQ(accion->statusTip(), QString(estado));
+    }
+    auto* calcular = ventana.barra()->findChild<QToolButton*>("CmdCalcular");
+    ASSERT_TRUE(calcular && calcular->menu());
+    EXPECT_EQ(calcular->toolTip(), "Cálculos");
+    EXPECT_EQ(calcular->statusTip(), "Realizar cálculos de la C.I.P., Honorarios orientativos y S.R.C.");
+    QStringList calculos;
+    for (QAction* entrada : calcular->menu()->actions())
+        calculos << entrada->text();
+    EXPECT_EQ(calculos, (QStringList{"Cuota Intervención Profesional", "Costes de tramitación colegial",
+                                     "Costes Profesionales", "Prima Complemetaria S.R.C.", "Calculadora"}));
+}
+
+// The viewer of the current commission, from the toolbar or from Documentos, opens beside the other screens at
+// the top-left corner of the main window.
+TEST_F(MenuDeLaVentana, TheCurrentCommissionsViewerOpensAtTheTopLeftCorner)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    ventana.resize(1200, 800);
+    QApplication::processEvents();
+    const std::function<void()> aperturas[] = {
+        [&] { ventana.barra()->findChild<QAction*>("CmdVerEncargo")->trigger(); },
+        [&] {
+            abrirMenus({"Documentos", "Ver Encargo actual"});
+        },
+    };
+    for (const auto& abrirVisor : aperturas) {
+        abrirVisor();
+        QApplication::processEvents();
+        ASSERT_TRUE(ventana.abierta("verencargo"));
+        Formulario* visor = ultimaAbierta();
+        ASSERT_TRUE(visor);
+        auto* marco = qobject_cast<QMdiSubWindow*>(visor->parentWidget());
+        ASSERT_TRUE(marco) << "inside the main window";
+        EXPECT_EQ(marco->pos(), QPoint(0, 0));
+        visor->terminar();
+        QApplication::processEvents();
+    }
+}
+
+// Each bar that opens a screen is off while that screen is open, and on again once it has closed; it does not
+// depend on which screen is in front, so a card opened beside it holds it off as well.
+TEST_F(MenuDeLaVentana, EachBarIsOffWhileItsScreenIsOpen)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const struct {
+        const char* pantalla;
+        QStringList ruta;
+    } casos[] = {
+        {"ficha_nueva", {"Archivo", "Nuevo..."}},
+        {"ficha_encargo", {"Archivo", "Abrir..."}},
+        {"listados", {"Archivo", "Imprimir Listados"}},
+        {"ficha_colegiado", {"Mantenimiento", "Datos del Colegiado"}},
+        {"ficha_sociedad", {"Mantenimiento", "Sociedad Profesional"}},
+        {"moneda", {"Mantenimiento", "Moneda"}},
+        {"bancos", {"Mantenimiento", "Bancos"}},
+        {"concepto", {"Mantenimiento", "Conceptos de Facturación"}},
+        {"colegios", {"Mantenimiento", "Colegios de Aparejadores y A.T."}},
+        {"col_profesionales", {"Mantenimiento", "Colegios Profesionales"}},
+        {"municip", {"Mantenimiento", "Municipios"}},
+        {"c_postal", {"Mantenimiento", "Codigos Postales"}},
+        {"tabla_in", {"Mantenimiento", "Codificación trabajos profesionales"}},
+        {"for_cuota", {"Mantenimiento", "C.I.P. (Tarifas Consejo General)"}},
+        {"tablad_i", {"Mantenimiento", "Derechos de visado"}},
+        {"verencargo", {"Documentos", "Ver Encargo actual"}},
+        {"resu_ver", {"Documentos", "Historial Económico"}},
+        {"arbolcon", {"Documentos", "Gestión de Contratos"}},
+        {"ficha_contrato", {"Documentos", "Contrato de Prestación de Servicios"}},
+        {"ficha_estudio", {"Documentos", "Estudio y Análisis de Proyecto"}},
+        {"ficha_documento", {"Documentos", "Documentos"}},
+        {"ficha_finalobra", {"Documentos", "Final de Obra"}},
+        {"gen_dec_2007", {"Documentos", "Generar fichero de exportación DEC"}},
+        {"ficha_encargo", {"Documentos", "Encargo de Intervención Profesional", "Nuevo Encargo"}},
+        {"ficha_certificado", {"Documentos", "Certificados - Informes", "Nuevo Certificado o Informe"}},
+        {"ficha_hoja_presentacion",
+         {"Documentos", "Hoja de Presentación de documentos", "Nueva Hoja de Presentación"}},
+        {"ficha_factura", {"Gestión Ecónomica", "Facturas y propuestas de Minuta"}},
+        {"fact_ver", {"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"}},
+        {"fact_ban", {"Gestión Ecónomica", "Libro de Ingresos"}},
+        {"euros", {"Varios", "Cambio Pesetas/Euros"}},
+        {"backup_imagenes", {"Varios", "Copias de Seguridad"}},
+        {"users_lista", {"Varios", "Seguridad", "Registro de usuarios"}},
+        {"acerca_de", {"Ayuda", "Acerca de ..."}},
+    };
+    for (const auto& [nombre, ruta] : casos) {
+        SCOPED_TRACE(std::string(nombre) + ": " + ruta.join(" / ").toStdString());
+        QAction* accion = entrada(ruta);
+        ASSERT_TRUE(accion);
+        ventana.actualizar();
+        ASSERT_TRUE(accion->isEnabled());
+        QPointer<Formulario> pantalla = Registro::mostrar(app, app.registro.crearMuestra(app, nombre));
+        QApplication::processEvents();
+        ASSERT_TRUE(pantalla && ventana.abierta(nombre));
+        ventana.actualizar();
+        EXPECT_FALSE(accion->isEnabled());
+        pantalla->terminar();
+        QApplication::processEvents();
+        ventana.actualizar();
+        EXPECT_TRUE(accion->isEnabled());
+        guion.mensajes.clear();
+    }
+}
+
+// The toolbar's buttons of the current commission's papers are each held off by their own screen alone.
+TEST_F(MenuDeLaVentana, EachPapersButtonIsHeldOffByItsScreen)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const struct {
+        const char* pantalla;
+        const char* boton;
+    } casos[] = {
+        {"verencargo", "CmdVerEncargo"},
+        {"ficha_contrato", "CmdContrato"},
+        {"ficha_estudio", "CmdEstudios"},
+        {"ficha_certificado", "CmdCertificados"},
+        {"ficha_documento", "CmdDocumentos"},
+        {"ficha_finalobra", "CmdFinal_O"},
+        {"buscar_f", "CmdFacturas"},
+        {"ficha_factura", "CmdFactura"},
+        {"ficha_hoja_presentacion", "CmdHojas"},
+    };
+    const auto apagados = [&] {
+        ventana.actualizar();
+        QStringList nombres;
+        for (QAction* accion : ventana.barra()->actions())
+            if (!accion->objectName().isEmpty() && !accion->isEnabled())
+                nombres << accion->objectName();
+        return nombres;
+    };
+    ASSERT_EQ(apagados(), QStringList());
+    for (const auto& [nombre, boton] : casos) {
+        SCOPED_TRACE(nombre);
+        QPointer<Formulario> pantalla = Registro::mostrar(app, app.registro.crearMuestra(app, nombre));
+        QApplication::processEvents();
+        ASSERT_TRUE(pantalla && ventana.abierta(nombre));
+        EXPECT_EQ(apagados(), QStringList{boton});
+        pantalla->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(apagados(), QStringList());
+        guion.mensajes.clear();
+    }
+}
+
+// Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
+// wholly inside the window's room for them.
+TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
+{
+    ventana.resize(1200, 800);
+    QApplication::processEvents();
+    Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
+    Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
+    ASSERT_TRUE(colegios && municipios);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    auto* uno = qobject_cast<QMdiSubWindow*>(colegios->parentWidget());
+    auto* otro = qobject_cast<QMdiSubWindow*>(municipios->parentWidget());
+    ASSERT_TRUE(uno && otro);
+    uno->move(0, 0);
+    otro->move(10, 10);
+    ASSERT_TRUE(uno->geometry().intersects(otro->geometry()));
+    abrirMenus({"Ventana", "Organizar todo"});
+    QApplication::processEvents();
+    EXPECT_FALSE(uno->geometry().intersects(otro->geometry()))
+        << uno->geometry().x() << "," << uno->geometry().y() << " " << otro->geometry().x() << ","
+        << otro->geometry().y();
+    const QRect sala = escritorio->viewport()->rect();
+    EXPECT_TRUE(sala.contains(uno->geometry())) << "inside the room";
+    EXPECT_TRUE(sala.contains(otro->geometry()));
+    colegios->terminar();
+    municipios->terminar();
+    QApplication::processEvents();
 }
 
 // The window commands of Ventana act on the screens inside the main window: Ocultar hides the one in front,

@@ -62,6 +62,12 @@ Camlogin::Camlogin(Contexto& app, const QString& usuario)
     setMinimumWidth(380);
 }
 
+void Camlogin::alMostrar()
+{
+    // The user id above is only shown: the keys go where the user starts, the old password.
+    anterior_->setFocus();
+}
+
 void Camlogin::alEscribirAnterior()
 {
     // The stored hash is checked, not a password worked back from it: none can be.

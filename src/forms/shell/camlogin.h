@@ -15,6 +15,9 @@ public:
 
     void aceptar();
 
+protected:
+    void alMostrar() override;
+
 private:
     void alEscribirAnterior();
     bool largaBastante(QLineEdit* caja);

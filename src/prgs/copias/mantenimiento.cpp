@@ -53,7 +53,7 @@ std::optional<int> recorrer(Entorno& app, const Herramienta& herramienta,
 
 QString conCuenta(const QString& texto, int cuenta)
 {
-    return texto + QString::number(cuenta).rightJustified(2);
+    return texto + (cuenta > 99 ? QString("**") : QString::number(cuenta).rightJustified(2));
 }
 
 std::optional<int> compactar(Entorno& app)

@@ -22,7 +22,8 @@ std::optional<int> generarIndices(Entorno& app, const QStringList& titulos);
 /// The titles that the index screen offers: every row of `archivos`, in title order.
 QStringList titulosDeTablas(Entorno& app);
 
-/// "Número de archivos compactados:  7": the count right-aligned in two characters, or wider when it needs.
+/// "Número de archivos compactados:  7": the count right-aligned in two characters; a count that does not fit
+/// them shows as "**".
 QString conCuenta(const QString& texto, int cuenta);
 
 } // namespace tavorix::mantenimiento

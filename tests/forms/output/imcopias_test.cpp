@@ -8,6 +8,7 @@
 #include "platform/report/previewer.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
@@ -303,6 +304,44 @@ TEST_F(ImcopiasTest, ElCodigoSeEligeEnLaListaYFiltraLaFicha)
     const QString ficha = QString::fromUtf8(texto.readAll());
     EXPECT_THAT(ficha, Contiene("Andrés Ortega Peña"));
     EXPECT_THAT(ficha, testing::Not(Contiene("Begoña"))) << "only the member whose code was chosen";
+}
+
+// The directory's pickers start on the record whose code the box holds, and pick in that list: the clients'
+// view opens the clients, the companies' view the companies.
+TEST_F(ImcopiasTest, ElBuscadorDelDirectorioEmpiezaEnElCodigoDeLaCaja)
+{
+    const struct {
+        const char *vista, *clase;
+        const Table& tabla;
+    } casos[] = {{"vrclienteslista", "CLIENTE", tavorix::clientes}, {"vrsoc_proflista", "SOCIEDAD", soc_prof}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vista);
+        app.db.execute("INSERT INTO " + c.tabla.name() + " (codigo) VALUES ('00099')");
+        const QStringList codigos = [&] {
+            QStringList todos;
+            for (const Record& r : app.db.select("SELECT codigo FROM " + c.tabla.name() + " ORDER BY codigo"))
+                todos << r.value(0).toText();
+            return todos;
+        }();
+        ASSERT_GE(codigos.size(), 2) << "the sample holds two at least";
+        auto dialogo = abrirDialogo({.archivo = "l_client",
+                                     .campo = "codigo",
+                                     .dato = codigos[1],
+                                     .buscaren = c.clase,
+                                     .vistaremota = c.vista});
+        QString abierta;
+        int fila = -1;
+        alAbrirse([&](QWidget& lista) {
+            abierta = lista.objectName();
+            if (auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1"))
+                fila = rejilla->currentIndex().row();
+            aceptarLista(lista);
+        });
+        clic(hijo<QToolButton>(*dialogo, "buscar"));
+        EXPECT_EQ(abierta, "buscar_c");
+        EXPECT_EQ(fila, 1) << "on the code the box held";
+        EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), codigos[1]);
+    }
 }
 
 TEST_F(ImcopiasTest, ElBuscadorDeFacturasDaElNumeroDeOrden)

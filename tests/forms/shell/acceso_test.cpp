@@ -3,6 +3,7 @@
 #include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "prgs/utiles/acceso.h"
 #include "prgs/utiles/claves.h"
 #include "support/pantallas/pantallas.h"
@@ -470,6 +471,57 @@ TEST_F(Usuarios, APasswordChangeSendsTheUserBackToWhatIsMissing)
     EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "TEJADO7"));
 }
 
+// The password change opens with the keyboard in the old password's box: the user id above it is shown and
+// never typed into.
+TEST_F(Usuarios, ThePasswordChangeOpensOnTheOldPassword)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    EXPECT_EQ(enfocado(), "txtOldPassword");
+    teclear("tejado7");
+    EXPECT_EQ(caja(*cambio, "txtUserName")->text(), "TECNICA2");
+    EXPECT_TRUE(caja(*cambio, "txtNewPassword")->isEnabled());
+}
+
+// A blank typed after a whole id still names that user: the ids are compared without their trailing blanks,
+// so the password box stays, and the user gets in.
+TEST_F(Usuarios, ABlankAfterAWholeIdKeepsThePasswordBox)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    escribir(caja(*login, "txtname"), "tecnica2");
+    ASSERT_EQ(enfocado(), "txtPassword");
+    QTest::mouseClick(caja(*login, "txtname"), Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" ");
+    EXPECT_TRUE(caja(*login, "txtPassword")->isVisible());
+    EXPECT_EQ(enfocado(), "txtPassword");
+    teclear("tejado7");
+    pulsar(Qt::Key_Return);
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(std::any_cast<bool>(login->resultado()));
+    EXPECT_EQ(app.usuario.id, "TECNICA2");
+}
+
+// Setting the same password again is a change all the same: it restarts the password's lifetime from today.
+// The old password is proved with blanks around it too.
+TEST_F(Usuarios, TheSamePasswordSetAgainRestartsItsLifetime)
+{
+    alta("TECNICA2", "tejado7", "3");
+    app.db.execute("UPDATE users SET fecha_pass = '2023-11-02', user_pasw = 1, user_caduc = 60");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    escribir(caja(*cambio, "txtOldPassword"), "  tejado7 ");
+    ASSERT_TRUE(caja(*cambio, "txtNewPassword")->isEnabled());
+    escribir(caja(*cambio, "txtNewPassword"), "tejado7");
+    escribir(caja(*cambio, "txtConfirm"), "tejado7");
+    clic(cambio->findChild<QPushButton*>("cmdOK"));
+    EXPECT_FALSE(cambio->isVisible());
+    const Record fila = *app.db.first(users);
+    EXPECT_TRUE(claveCorrecta(fila[users.password], "TEJADO7"));
+    EXPECT_EQ(Date(fila[users.fecha_pass]), app.hoy());
+    EXPECT_EQ(acceso::comprobar(fila, "tejado7", app.hoy().addDays(60)), acceso::Veredicto::Entra);
+}
+
 // A new password longer than ten letters is kept whole: the whole of it lets its owner in, its first ten do
 // not.
 TEST_F(Usuarios, ALongNewPasswordIsKeptWhole)
@@ -646,6 +698,73 @@ TEST_F(Barra, SwitchingCollegeLoadsItsRowUnlessAScreenIsActive)
     barra->cambiarColegio("ALBACETE");
     EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
     EXPECT_EQ(barra->colegio()->currentText(), "TOLEDO");
+}
+
+// The toolbar's college list switches as it is left: the keys move through it and switch nothing until then,
+// an entry chosen from the open list leaves it at once. A college chosen while a card is at work, or one that
+// has no settings row, loads nothing: the settings and their file stay as they were and the list goes back.
+TEST_F(Barra, TheCollegeIsSwitchedAsTheListIsLeftAndARefusalLeavesTheSettingsFileAlone)
+{
+    app.db.execute("INSERT INTO colegios (provincia, cod_provin, rgn) VALUES ('AAA SIN AJUSTES', 99, 1)");
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    QComboBox* lista = ventana.barra()->colegio();
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(lista->currentText(), "DORVENTAL");
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    ASSERT_TRUE(ajustes::guardar(app));
+    const QByteArray antes = *os::readFile(archivo);
+    const auto elegirConTeclas = [&](const QString& colegio) {
+        lista->setFocus(Qt::TabFocusReason);
+        const int destino = lista->findText(colegio);
+        ASSERT_GE(destino, 0) << colegio.toStdString();
+        pulsar(Qt::Key_Home);
+        for (int i = 0; i < destino; ++i)
+            pulsar(Qt::Key_Down);
+        ventana.centralWidget()->setFocus();
+        QApplication::processEvents();
+    };
+
+    elegirConTeclas("AAA SIN AJUSTES");
+    EXPECT_EQ(app.ajustes._nombrecol, "DORVENTAL");
+    EXPECT_EQ(lista->currentText(), "DORVENTAL");
+    EXPECT_EQ(*os::readFile(archivo), antes);
+
+    std::unique_ptr<Formulario> ficha =
+        registro.crear(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    QApplication::setActiveWindow(&ventana);
+    QPointer<Formulario> abierta = Registro::mostrar(app, std::move(ficha));
+    ASSERT_TRUE(abierta);
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.activa());
+    elegirConTeclas("TOLEDO");
+    EXPECT_EQ(app.ajustes._nombrecol, "DORVENTAL");
+    EXPECT_EQ(lista->currentText(), "DORVENTAL");
+    EXPECT_EQ(*os::readFile(archivo), antes);
+
+    // The card closed, the same keys move through the list without switching, and leaving it switches.
+    abierta->terminar();
+    QApplication::processEvents();
+    lista->setFocus(Qt::TabFocusReason);
+    pulsar(Qt::Key_Home);
+    EXPECT_EQ(app.ajustes._nombrecol, "DORVENTAL") << "moving through the list switches nothing";
+    EXPECT_EQ(*os::readFile(archivo), antes);
+    elegirConTeclas("TOLEDO");
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_NE(*os::readFile(archivo), antes);
+
+    // An entry chosen from the open list with the mouse switches at once.
+    lista->setFocus(Qt::MouseFocusReason);
+    lista->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* vista = lista->view();
+    ASSERT_TRUE(vista->isVisible());
+    const QModelIndex dorvental = vista->model()->index(lista->findText("DORVENTAL"), 0);
+    vista->scrollTo(dorvental);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(dorvental).center());
+    QApplication::processEvents();
+    EXPECT_EQ(app.ajustes._nombrecol, "DORVENTAL");
+    EXPECT_EQ(lista->currentText(), "DORVENTAL");
 }
 
 // While a screen is the active window, the college list is greyed as soon as the mouse comes over it, so it

@@ -43,7 +43,9 @@ TEST_F(Mantenimiento, PacksAndReindexesTheTablesMarkedForItAfterAsking)
     EXPECT_EQ(guion.notas.last(), "Número de archivos reordenados:  2");
 
     EXPECT_EQ(mantenimiento::conCuenta("Número: ", 0), "Número:  0");
-    EXPECT_EQ(mantenimiento::conCuenta("Número: ", 130), "Número: 130");
+    EXPECT_EQ(mantenimiento::conCuenta("Número: ", 99), "Número: 99");
+    EXPECT_EQ(mantenimiento::conCuenta("Número: ", 130), "Número: **")
+        << "a count that does not fit its two places";
 }
 
 TEST_F(Mantenimiento, GeneratesTheDeclaredIndexesOfTheFirstRunAndChecksTheContainer)
