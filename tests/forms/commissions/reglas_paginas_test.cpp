@@ -1,0 +1,176 @@
+// Rules of the commission card's pages that its save and its lists depend on, driven as the user meets them.
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/encargos.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "forms/directory/visor_mapas.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+class ReglasPaginasTest : public ConPantallas {
+protected:
+    ReglasPaginasTest() { cargarReferencia(app); }
+
+    std::unique_ptr<FichaEncargo> abrirEncargo(Accion accion, const QString& codigo = {})
+    {
+        return abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {accion, codigo});
+    }
+
+    /// Clicks the tab of the page, as the user turns to it.
+    static void pagina(FichaEncargo& ficha, int indice)
+    {
+        QTabBar* pestanas = ficha.findChild<QTabWidget*>("Pageframe1")->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(indice).center());
+    }
+
+    static QComboBox* lista(FichaEncargo& ficha, const FieldBase& campo)
+    {
+        return qobject_cast<QComboBox*>(ficha.control(campo)->widget());
+    }
+
+    /// What the commission of the small job lacks to be stored without a question.
+    void completar(const QString& codigo)
+    {
+        app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1', tipo_obra = '11', destino = '12' "
+                       "WHERE codigo = ?",
+                       {codigo});
+    }
+};
+
+// Sale is the one yes/no choice of the statistics that shows "SI" for a commission that holds nothing; a
+// choice the user never touched is still stored as it shows.
+TEST_F(ReglasPaginasTest, TheStatisticsChoicesShowTheirUsualAnswerAndStoreItUntouched)
+{
+    completar("00002");
+    app.db.execute("UPDATE encargos SET venta = '', alquiler = '', autouso = '', cont_calid = 'X', "
+                   "est_geotec = '', niv_cont_c = '', lads_media = '7' WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 2);
+    const struct {
+        const FieldBase& campo;
+        const char* muestra;
+        const char* guarda;
+    } casos[] = {
+        {encargos.venta, "SI", "S"},
+        {encargos.alquiler, "No", "N"},
+        {encargos.autouso, "No", "N"},
+        {encargos.cont_calid, "No", "N"},
+        {encargos.est_geotec, "No", "N"},
+        {encargos.niv_cont_c, "No tiene", "0"},
+        {encargos.lads_media, "No tiene", "0"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(lista(*ficha, caso.campo)->currentText(), caso.muestra) << caso.campo.name().toStdString();
+
+    clic(ficha->findChild<QPushButton*>("Cmdvalidar1"));
+    const Record guardado = app.db.find(encargos.codigo, "00002").value();
+    for (const auto& caso : casos)
+        EXPECT_EQ(guardado[static_cast<const Text&>(caso.campo)], caso.guarda)
+            << caso.campo.name().toStdString();
+}
+
+// The save empties the insurers of the members' positions that no member holds, as far as the fourth: the
+// fifth is the commission's own and stays as typed.
+TEST_F(ReglasPaginasTest, TheSaveEmptiesTheInsurersOfTheMissingMembersUpToTheFourth)
+{
+    completar("00002");
+    app.db.execute("UPDATE encargos SET src_c1 = 'Mapfre', src_c2 = 'Zurich', src_c3 = 'Axa', src_c4 = 'Caser' "
+                   "WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    clic(ficha->findChild<QPushButton*>("Cmdvalidar1"));
+    const Record guardado = app.db.find(encargos.codigo, "00002").value();
+    EXPECT_EQ(guardado[encargos.src_c1], "");
+    EXPECT_EQ(guardado[encargos.src_c2], "");
+    EXPECT_EQ(guardado[encargos.src_c3], "");
+    EXPECT_EQ(guardado[encargos.src_c4], "Caser");
+}
+
+// The site's map button, offered only when maps are switched on, shows the site's address in capitals with
+// the province of the commission's college.
+TEST_F(ReglasPaginasTest, TheSitesMapButtonShowsTheAddressOfTheSite)
+{
+    VisorDeMapas mapa(app);
+    app.ajustes._vistamaps = false;
+    auto sinMapas = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(sinMapas);
+    pagina(*sinMapas, 1);
+    EXPECT_FALSE(sinMapas->findChild<QToolButton*>("Cmdmaps1")->isVisible());
+
+    app.ajustes._vistamaps = true;
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 1);
+    auto* boton = ficha->findChild<QToolButton*>("Cmdmaps1");
+    ASSERT_TRUE(boton && boton->isVisible());
+    clic(boton);
+    const QString visto = mapa.pagina();
+    EXPECT_THAT(visto.toStdString(), testing::HasSubstr("\"CL MAYOR, 3, BÉJAR, DORVENTAL, ESPA"));
+}
+
+// A complete reference whose control letters are wrong is asked about; No keeps the user in the box.
+TEST_F(ReglasPaginasTest, ACadastralReferenceWithWrongControlLettersIsAskedAbout)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 1);
+    QWidget* caja = ficha->control(encargos.ref_cat)->widget();
+    QApplication::setActiveWindow(ficha.get());
+    caja->setFocus();
+    const QString pregunta =
+        "La referencia catastral introducida es incorrecta\n¿Desea mantenener dicha referencia";
+    guion.espera(pregunta, Respuesta::No);
+    teclear("9872023VH5797S0001AA");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Referencia catastral");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(enfocado(), "RefCatastral");
+    guion.espera(pregunta, Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "RefCatastral");
+    EXPECT_EQ(ficha->fila()[encargos.ref_cat], "9872023VH5797S0001AA");
+}
+
+// The observations take a hundred characters of typing, the entry number thirteen.
+TEST_F(ReglasPaginasTest, TheControlPagesBoxesTakeNoMoreThanTheyShould)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 4);
+    const struct {
+        const Text& campo;
+        int largo;
+    } casos[] = {
+        {encargos.observ, 100}, {encargos.entrada, 13}, {encargos.exp_anter, 9}, {encargos.expte_col, 13}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo.name().toStdString());
+        QWidget* caja = ficha->control(caso.campo)->widget();
+        if (!caja->isEnabled())
+            continue;
+        QApplication::setActiveWindow(ficha.get());
+        caja->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(QString(caso.largo + 10, 'x'));
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[caso.campo], QString(caso.largo, 'x'));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
