@@ -172,5 +172,97 @@ TEST_F(ReglasPaginasTest, TheControlPagesBoxesTakeNoMoreThanTheyShould)
     }
 }
 
+// Declining to take the clients as promoters only unticks the box: the lists stay on the lines the user
+// stood on. Taking them, or letting the promoters go, brings both lists back to their first line.
+TEST_F(ReglasPaginasTest, DecliningClientAsPromoterLeavesTheListsWhereTheyStood)
+{
+    app.db.execute("INSERT INTO enc_prom (codigo, cliente_id, p_nombre, porc_par) VALUES "
+                   "('00001', '00003', 'Comunidad de Propietarios', 0)");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 0);
+    const auto sobre = [&](FichaEncargo::Lineas cual, int fila) {
+        auto* rejilla = ficha->rejilla(cual);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(fila, 0)).center());
+    };
+    const auto filaActual = [&](FichaEncargo::Lineas cual) { return ficha->lineas(cual).position(); };
+    sobre(FichaEncargo::Clientes, 1);
+    sobre(FichaEncargo::Promotores, 1);
+    ASSERT_EQ(filaActual(FichaEncargo::Clientes), 1);
+    ASSERT_EQ(filaActual(FichaEncargo::Promotores), 1);
+
+    auto* casilla = qobject_cast<QAbstractButton*>(ficha->control(encargos.clien_prom)->widget());
+    guion.espera("Desea incluir al autor del encargo/cliente como Promotor", Respuesta::No);
+    clic(casilla);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(casilla->isChecked());
+    EXPECT_EQ(filaActual(FichaEncargo::Clientes), 1);
+    EXPECT_EQ(filaActual(FichaEncargo::Promotores), 1);
+
+    guion.espera("Desea incluir al autor del encargo/cliente como Promotor", Respuesta::Si);
+    clic(casilla);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(filaActual(FichaEncargo::Clientes), 0);
+    EXPECT_EQ(filaActual(FichaEncargo::Promotores), 0);
+}
+
+// A picker cancelled from Editar leaves the list on the line the user stood on, and its buttons as they were.
+TEST_F(ReglasPaginasTest, ACancelledPickerLeavesTheClientsWhereTheyStood)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 0);
+    auto* rejilla = ficha->rejilla(FichaEncargo::Clientes);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).position(), 1);
+    for (const char* boton : {"cmd_editar", "cmd_nueva"}) {
+        SCOPED_TRACE(boton);
+        alAbrirse([](QWidget& selector) { clic(selector.findChild<QAbstractButton*>("Cmdcancelar1")); });
+        clic(ficha->botonLineas(FichaEncargo::Clientes, boton));
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+        EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+        EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).position(), 1);
+        EXPECT_EQ(rejilla->currentIndex().row(), 1);
+        EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).current()[enc_clie.cliente_id], "00002");
+        for (const char* otro : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+            EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Clientes, otro)->isEnabled()) << otro;
+    }
+}
+
+// A locality confirmed without a municipality code leaves the site without one, and the save then sends the
+// user back to the locality.
+TEST_F(ReglasPaginasTest, ALocalityWithoutMunicipalityCodeIsRefusedByTheSave)
+{
+    completar("00002");
+    app.ajustes._ncolegio = 37;
+    app.db.execute("DELETE FROM cpostal");
+    app.db.execute(
+        "INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES ('37', '37700', 'BEJAR', '')");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 1);
+    alAbrirse([](QWidget& dialogo) { clic(dialogo.findChild<QPushButton*>("cmdaceptar")); });
+    guion.espera("Es posible que la localidad elegida no sea un Municipio", Respuesta::Si);
+    clic(ficha->findChild<QToolButton*>("Botoncp1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[encargos.cod_muni], "");
+    EXPECT_EQ(ficha->fila()[encargos.e_dp], "37700");
+
+    pagina(*ficha, 0);
+    // Without a window manager the card is not made active again when the search over it closes.
+    QApplication::setActiveWindow(ficha.get());
+    guion.espera("Localidad desconocida o incorrecta");
+    clic(ficha->findChild<QPushButton*>("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Código de municipio");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 1);
+    EXPECT_EQ(enfocado(), "municipio");
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.cod_muni], "0046");
+}
+
 } // namespace
 } // namespace tavorix::test
