@@ -264,5 +264,22 @@ TEST_F(ReglasPaginasTest, ALocalityWithoutMunicipalityCodeIsRefusedByTheSave)
     EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.cod_muni], "0046");
 }
 
+// Every save stores the counts of the lists as they stand, also when the lists were not touched and the
+// counts held were wrong.
+TEST_F(ReglasPaginasTest, EverySaveStoresTheCountsOfTheLists)
+{
+    completar("00002");
+    app.db.execute("UPDATE encargos SET t_cliente = 5, t_coleg = 7, t_autor = 3, t_dir_obra = 4 "
+                   "WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    clic(ficha->findChild<QPushButton*>("Cmdvalidar1"));
+    const Record guardado = app.db.find(encargos.codigo, "00002").value();
+    EXPECT_EQ(guardado[encargos.t_cliente], 1);
+    EXPECT_EQ(guardado[encargos.t_coleg], 1);
+    EXPECT_EQ(guardado[encargos.t_autor], 0);
+    EXPECT_EQ(guardado[encargos.t_dir_obra], 0);
+}
+
 } // namespace
 } // namespace tavorix::test
