@@ -920,5 +920,23 @@ TEST_F(EconomicosTest, ThePremiumIsAskedWithTheVolumeAndTheGuaranteesAndTheMembe
     EXPECT_EQ(ficha->lineas(FichaEncargo::Colegiados).current()[enc_apas.col_id], "00002");
 }
 
+// Shown only, a commission in the detailed costs mode still hides its quota, and shows the quota of one that is
+// not; no calculator button is offered in either.
+TEST_F(EconomicosTest, AViewedCommissionHidesItsQuotaInTheDetailedCostsMode)
+{
+    app.ajustes._costemodo = 1;
+    app.db.execute("UPDATE encargos SET vtarifac = '#' WHERE codigo = '00001'");
+    app.db.execute("UPDATE encargos SET vtarifac = '' WHERE codigo = '00002'");
+    for (const auto& [codigo, detallado] : {std::pair{"00001", true}, std::pair{"00002", false}}) {
+        SCOPED_TRACE(codigo);
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Ver, codigo});
+        ASSERT_TRUE(ficha);
+        pagina(*ficha, 3);
+        EXPECT_EQ(ficha->control(encargos.cuota_i_p)->widget()->isVisible(), !detallado);
+        for (const char* nombre : {"CmdCuota", "CmdVisados", "cmdCostes", "CmdSRC", "CmdHonorarios"})
+            EXPECT_FALSE(ficha->findChild<QToolButton*>(nombre)->isVisible()) << nombre;
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
