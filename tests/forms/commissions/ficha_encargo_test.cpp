@@ -786,6 +786,34 @@ TEST_F(FichaEncargoTest, ClientsAddedWhileTheyArePromotersAreMirroredAndStayWhen
     EXPECT_FALSE(app.db.find(encargos.codigo, "00003").value()[encargos.clien_prom]);
 }
 
+// A new commission saved with Validar stays a new commission on the card, and saving it again, with Validar
+// or Aceptar, stores the same row and the same lines again, never a second commission or a second line.
+TEST_F(FichaEncargoTest, ANewCommissionValidatedTwiceAndAcceptedIsStoredOnce)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén");
+    participantes(*ficha);
+    obra(*ficha);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(app.db.exists(encargos.codigo, "00003"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ficha->accion(), Accion::Nuevo);
+    EXPECT_EQ(app.encargo.codigo, "00003");
+
+    irA(*ficha, 1);
+    escribirEn(caja(*ficha, encargos.ob_trabajo), "Almacén de aperos");
+    clic(ficha->boton("Cmdvalidar1"));
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00003");
+    EXPECT_EQ(app.db.count(encargos, where(encargos.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(encargos), 3);
+    EXPECT_EQ(app.db.find(encargos.codigo, "00003").value()[encargos.ob_trabajo], "Almacén de aperos");
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00003")), 2);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 1);
+}
+
 // The members' list after its steps: a new member is the line it stands on, an edited one keeps it on his line.
 TEST_F(FichaEncargoTest, TheMembersListStandsOnTheMemberAddedOrEdited)
 {
