@@ -485,6 +485,29 @@ TEST_F(FichaEncargoTest, TheMenuSavesOrClosesTheCardAndItsCloseBoxDiscards)
     EXPECT_EQ(app.encargo.titulo, "Cubierta en Béjar");
 }
 
+// The menu's Imprimir prints the note of a commission only shown, whose card shows no print button, and saves
+// nothing first.
+TEST_F(FichaEncargoTest, TheMenusImprimirPrintsTheNoteOfACommissionOnlyShown)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QPointer<FichaEncargo> ficha = desdeMenu("Ver Encargo actual");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->accion(), Accion::Ver);
+    EXPECT_TRUE(ficha->boton("Cmdimprimir1")->isHidden());
+    elegirDelMenu("Archivo/Imprimir...");
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].archivo, "i_nota37.FRX");
+    EXPECT_EQ(pedidas[0].condcampo, "00002");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(ficha && ficha->isVisible());
+}
+
 // With the commissions numbered by hand, a new card waits in its code box: a code typed is filled with zeros,
 // one already stored or zero is refused and the code before it comes back; the commission is stored under it.
 TEST_F(FichaEncargoTest, ACodeTypedByHandIsFilledWithZerosAndARepeatedOrWrongOneIsRefused)
