@@ -281,5 +281,42 @@ TEST_F(ReglasPaginasTest, EverySaveStoresTheCountsOfTheLists)
     EXPECT_EQ(guardado[encargos.t_dir_obra], 0);
 }
 
+// Removing the first of six members moves the others up: each of the five insurer boxes is written again from
+// the member now in its place, "MUSAAT" and closed for one insured there, empty and open for the others.
+TEST_F(ReglasPaginasTest, RemovingAMemberRewritesTheFiveInsurersFromTheMembersLeft)
+{
+    app.db.execute(
+        "INSERT INTO enc_apas (codigo, porc_par, apa_soc, col_id, col_nombre, colegiado, cod_col, musaat) "
+        "VALUES ('00002', 0, 'F', '00011', 'Primero', 11, 37, 0), "
+        "('00002', 0, 'F', '00012', 'Segundo', 12, 37, 1), "
+        "('00002', 0, 'F', '00013', 'Tercero', 13, 37, 0), "
+        "('00002', 0, 'F', '00014', 'Cuarto', 14, 37, 1), "
+        "('00002', 0, 'F', '00015', 'Quinto', 15, 37, 1)");
+    app.db.execute("UPDATE encargos SET src_c = 'A', src_c1 = 'B', src_c2 = 'C', src_c3 = 'D', src_c4 = 'E' "
+                   "WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 0);
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).size(), 6);
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).current()[enc_apas.col_id], "00001");
+    guion.espera("¿Desea suprimir este Arquitecto Técnico?", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).size(), 5);
+    const struct {
+        const Text& campo;
+        const char* valor;
+    } casos[] = {{encargos.src_c, ""},
+                 {encargos.src_c1, "MUSAAT"},
+                 {encargos.src_c2, ""},
+                 {encargos.src_c3, "MUSAAT"},
+                 {encargos.src_c4, "MUSAAT"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo.name().toStdString());
+        EXPECT_EQ(ficha->fila()[caso.campo], caso.valor);
+        EXPECT_EQ(ficha->control(caso.campo)->widget()->isEnabled(), QString(caso.valor).isEmpty());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
