@@ -318,5 +318,32 @@ TEST_F(ReglasPaginasTest, RemovingAMemberRewritesTheFiveInsurersFromTheMembersLe
     }
 }
 
+// Only a save makes a commission the current one: a commission shown and left with Salir hands back its code,
+// one edited and cancelled hands back nothing and stores nothing, and the current commission stays in both.
+TEST_F(ReglasPaginasTest, LeavingWithoutSavingLeavesTheCurrentCommission)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    auto vista = abrirEncargo(Accion::Ver, "00002");
+    ASSERT_TRUE(vista);
+    clic(vista->findChild<QPushButton*>("Cmdsalir1"));
+    EXPECT_EQ(vista->valorSalida(), "00002");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+
+    auto edicion = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(edicion);
+    QWidget* titulo = edicion->control(encargos.titulo)->widget();
+    QApplication::setActiveWindow(edicion.get());
+    titulo->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Otro título");
+    pulsar(Qt::Key_Tab);
+    clic(edicion->findChild<QPushButton*>("Cmdcancelar1"));
+    EXPECT_FALSE(edicion->isVisible());
+    EXPECT_EQ(edicion->valorSalida(), "");
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], "Reforma de cubierta en Béjar");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
 } // namespace
 } // namespace tavorix::test
