@@ -3,6 +3,7 @@
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/directory/visor_mapas.h"
+#include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
 
@@ -343,6 +344,34 @@ TEST_F(ReglasPaginasTest, LeavingWithoutSavingLeavesTheCurrentCommission)
     EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], "Reforma de cubierta en Béjar");
     EXPECT_EQ(app.encargo.codigo, "00001");
     EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// A builder created from the list the builder button opens is the one whose name the commission then takes.
+TEST_F(ReglasPaginasTest, ABuilderMadeWhilePickingIsWrittenByName)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 1);
+    QString actual;
+    alAbrirse([&](QWidget& lista) {
+        alAbrirse([this](QWidget& tarjeta) {
+            auto* nueva = dynamic_cast<FormPlantilla*>(&tarjeta);
+            ASSERT_TRUE(nueva);
+            QApplication::setActiveWindow(nueva);
+            nueva->control(contrata.c_nombre)->widget()->setFocus();
+            teclear("Obras Nuevas de Béjar, S.L.");
+            guion.espera("El NIF/CIF del Constructor/Subcontratista está vacio", Respuesta::No);
+            clic(nueva->boton("Cmdaceptar1"));
+        });
+        clic(qobject_cast<QAbstractButton*>(lista.findChild<QWidget*>("cmd_nueva")));
+        auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+        actual = rejilla->model()->index(rejilla->currentIndex().row(), 1).data().toString().trimmed();
+        aceptarLista(lista);
+    });
+    clic(ficha->findChild<QToolButton*>("cmdContrata"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(actual, "Obras Nuevas de Béjar, S.L.");
+    EXPECT_EQ(ficha->fila()[encargos.construc], "Obras Nuevas de Béjar, S.L.");
 }
 
 } // namespace
