@@ -890,5 +890,53 @@ TEST_F(EconomicosTest, TheFirstPaymentsPercentageIsWorkedOutToTwoDecimals)
     }
 }
 
+// The premium is asked with the surface and the volume apart, in premium mode with each member's own
+// guarantee, and the members' list stays on the member the user stood on.
+TEST_F(EconomicosTest, ThePremiumIsAskedWithTheVolumeAndTheGuaranteesAndTheMembersListKeepsItsRow)
+{
+    std::optional<pantallas::PeticionCalculadora> pedida;
+    registro.registrar(pantallas::calSrc, [&pedida](Contexto& app, const pantallas::PeticionCalculadora& p) {
+        pedida = p;
+        return new Contesta(app, std::optional<ResultadoCalculadora>());
+    });
+    app.db.execute("UPDATE encargos SET obra_ofici = 1 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(*ficha, 0);
+    auto* rejilla = ficha->rejilla(FichaEncargo::Colegiados);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).current()[enc_apas.col_id], "00002");
+    if (preguntaPrimaComplementaria(app.hoy()))
+        guion.espera("la PRIMA COMPLEMENTARIA se ha", Respuesta::Si);
+    pulsarCalculadora(*ficha, "CmdSRC");
+    ASSERT_TRUE(pedida);
+    EXPECT_EQ(pedida->superficie, 1800);
+    EXPECT_EQ(pedida->volumen, 5400);
+    EXPECT_FALSE(pedida->cuota);
+    EXPECT_TRUE(pedida->garantia);
+    EXPECT_EQ(pedida->caso, 2) << "an official work pays in full";
+    EXPECT_EQ(pedida->participacion, 100);
+    EXPECT_TRUE(pedida->ambito.trimmed().isEmpty());
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Colegiados).current()[enc_apas.col_id], "00002");
+}
+
+// Shown only, a commission in the detailed costs mode still hides its quota, and shows the quota of one that is
+// not; no calculator button is offered in either.
+TEST_F(EconomicosTest, AViewedCommissionHidesItsQuotaInTheDetailedCostsMode)
+{
+    app.ajustes._costemodo = 1;
+    app.db.execute("UPDATE encargos SET vtarifac = '#' WHERE codigo = '00001'");
+    app.db.execute("UPDATE encargos SET vtarifac = '' WHERE codigo = '00002'");
+    for (const auto& [codigo, detallado] : {std::pair{"00001", true}, std::pair{"00002", false}}) {
+        SCOPED_TRACE(codigo);
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Ver, codigo});
+        ASSERT_TRUE(ficha);
+        pagina(*ficha, 3);
+        EXPECT_EQ(ficha->control(encargos.cuota_i_p)->widget()->isVisible(), !detallado);
+        for (const char* nombre : {"CmdCuota", "CmdVisados", "cmdCostes", "CmdSRC", "CmdHonorarios"})
+            EXPECT_FALSE(ficha->findChild<QToolButton*>(nombre)->isVisible()) << nombre;
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

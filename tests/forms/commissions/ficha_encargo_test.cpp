@@ -485,6 +485,29 @@ TEST_F(FichaEncargoTest, TheMenuSavesOrClosesTheCardAndItsCloseBoxDiscards)
     EXPECT_EQ(app.encargo.titulo, "Cubierta en Béjar");
 }
 
+// The menu's Imprimir prints the note of a commission only shown, whose card shows no print button, and saves
+// nothing first.
+TEST_F(FichaEncargoTest, TheMenusImprimirPrintsTheNoteOfACommissionOnlyShown)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QPointer<FichaEncargo> ficha = desdeMenu("Ver Encargo actual");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->accion(), Accion::Ver);
+    EXPECT_TRUE(ficha->boton("Cmdimprimir1")->isHidden());
+    elegirDelMenu("Archivo/Imprimir...");
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].archivo, "i_nota37.FRX");
+    EXPECT_EQ(pedidas[0].condcampo, "00002");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(ficha && ficha->isVisible());
+}
+
 // With the commissions numbered by hand, a new card waits in its code box: a code typed is filled with zeros,
 // one already stored or zero is refused and the code before it comes back; the commission is stored under it.
 TEST_F(FichaEncargoTest, ACodeTypedByHandIsFilledWithZerosAndARepeatedOrWrongOneIsRefused)
@@ -784,6 +807,34 @@ TEST_F(FichaEncargoTest, ClientsAddedWhileTheyArePromotersAreMirroredAndStayWhen
     EXPECT_EQ(guardados[0][enc_prom.cliente_id], "00001");
     EXPECT_EQ(guardados[0][enc_prom.porc_par], 100);
     EXPECT_FALSE(app.db.find(encargos.codigo, "00003").value()[encargos.clien_prom]);
+}
+
+// A new commission saved with Validar stays a new commission on the card, and saving it again, with Validar
+// or Aceptar, stores the same row and the same lines again, never a second commission or a second line.
+TEST_F(FichaEncargoTest, ANewCommissionValidatedTwiceAndAcceptedIsStoredOnce)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, encargos.titulo), "Almacén");
+    participantes(*ficha);
+    obra(*ficha);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(app.db.exists(encargos.codigo, "00003"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ficha->accion(), Accion::Nuevo);
+    EXPECT_EQ(app.encargo.codigo, "00003");
+
+    irA(*ficha, 1);
+    escribirEn(caja(*ficha, encargos.ob_trabajo), "Almacén de aperos");
+    clic(ficha->boton("Cmdvalidar1"));
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00003");
+    EXPECT_EQ(app.db.count(encargos, where(encargos.codigo, "00003")), 1);
+    EXPECT_EQ(app.db.count(encargos), 3);
+    EXPECT_EQ(app.db.find(encargos.codigo, "00003").value()[encargos.ob_trabajo], "Almacén de aperos");
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00003")), 2);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 1);
 }
 
 // The members' list after its steps: a new member is the line it stands on, an edited one keeps it on his line.

@@ -238,6 +238,23 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     EXPECT_TRUE(abrir(pantallas::verEncargo)->cerradoAlAbrir());
 }
 
+// The summary shows the site's street through a box of 29 characters: a longer street is shown cut there, the
+// number, floor and door beside it whole.
+TEST_F(PantallasEncargoTest, TheSummaryShowsTheStreetInTwentyNineCharacters)
+{
+    const QString calle = "Avenida de los Maristas y de San Vicente"; // 40
+    app.db.execute("UPDATE encargos SET emplazam = ?, e_num = '123', e_piso = '4', e_puerta = 'B' "
+                   "WHERE codigo = '00002'",
+                   {calle});
+    auto visor = abrirComo<VerEncargo>(pantallas::verEncargo, {"00002"});
+    ASSERT_FALSE(visor->cerradoAlAbrir());
+    PaginasEncargo* paginas = visor->paginas();
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("emplazam")->text(), calle.left(29));
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("e_num")->text(), "123");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("e_piso")->text(), "4");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("e_puerta")->text(), "B");
+}
+
 // Given a code, as the economic history opens it, the viewer is a modal window with a minimise button and no
 // maximise one, on that commission whichever is current. Without a commission it says so, as a warning, and
 // does not open.

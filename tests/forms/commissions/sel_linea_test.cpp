@@ -142,6 +142,34 @@ TEST_F(SelLineaTest, TheRoleListHoldsABlankEntryOnlyWhenTheRoleGivenIsBlank)
     }
 }
 
+// The role given is sought as written: the project list's "Proyecto" is not the full list's "proyecto", so the
+// role of a line written from the other list stands at the top of the list it is offered in.
+TEST_F(SelLineaTest, TheRoleGivenIsSoughtInItsListAsWritten)
+{
+    const QStringList proyecto{"Autor Proyecto", "Autor Estudio S.S.", "Coord. SS. Proyecto"};
+    const QStringList todas{"Autor Proyecto", "Autor Estudio S.S.", "Coord. SS. proyecto", "Director de Obra",
+                            "Codirector",     "Director Ejecución", "Coord. SS. Ejecución"};
+    struct Caso {
+        const char* dada;
+        const char* tipo;
+        QStringList lista;
+    };
+    for (const Caso& caso : {Caso{"Coord. SS. proyecto", "P", QStringList{"Coord. SS. proyecto"} + proyecto},
+                             Caso{"Coord. SS. Proyecto", "P", proyecto},
+                             Caso{"Coord. SS. Proyecto", "T", QStringList{"Coord. SS. Proyecto"} + todas},
+                             Caso{"", "T", QStringList{""} + todas}}) {
+        SCOPED_TRACE(std::string(caso.dada) + " " + caso.tipo);
+        auto selector = abrirLinea(
+            {.opcion = "TECNICO", .codigo = "00001", .funcion = caso.dada, .tipoFuncion = caso.tipo}, true);
+        auto* funciones = selector->findChild<QComboBox*>("ComboCometido");
+        QStringList vistas;
+        for (int i = 0; i < funciones->count(); ++i)
+            vistas << funciones->itemText(i);
+        EXPECT_EQ(vistas, caso.lista);
+        EXPECT_EQ(funciones->currentText(), *caso.dada ? QString(caso.dada) : todas.first());
+    }
+}
+
 // Typed into, the role box runs ahead to the first role of the list that begins with what was typed, without
 // regard to case, and leaves the rest of it selected for the next key to replace.
 TEST_F(SelLineaTest, TheRoleBoxRunsAheadToTheFirstRoleThatBeginsWithWhatWasTyped)

@@ -6,7 +6,9 @@
 #include "varios/barra.h"
 #include "varios/menu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 
@@ -238,6 +240,34 @@ TEST_F(FichaSociedadTest, ComingBackToTheCardStartsFromTheCodeOrFromAceptarOnceT
     QTest::mouseClick(ficha->control(soc_prof.soc_cif)->widget(), Qt::LeftButton);
     volver(*ficha);
     EXPECT_EQ(enfocado(), "Cmdaceptar1");
+}
+
+// A company only shown or to be deleted offers none of its partner buttons, nor the buttons that save or print,
+// and its boxes are for reading.
+TEST_F(FichaSociedadTest, ShownOrToBeDeletedTheCompanyOffersNoPartnerButtons)
+{
+    for (const Accion accion : {Accion::Ver, Accion::Borrar}) {
+        SCOPED_TRACE(accion == Accion::Ver ? "VER" : "BORRAR");
+        auto ficha = abrirSociedad({accion, "00001"});
+        ASSERT_TRUE(ficha);
+        ASSERT_GT(ficha->socios()->rowCount(), 0);
+        int botonesDeSocio = 0;
+        for (const char* tip : {"Nuevo Socio", "Editar Socio", "Borrar Socio", "Ver Detalle"})
+            for (auto* boton : ficha->findChildren<QAbstractButton*>()) {
+                if (boton->toolTip() == tip) {
+                    ++botonesDeSocio;
+                    EXPECT_FALSE(boton->isVisible()) << tip;
+                }
+            }
+        EXPECT_EQ(botonesDeSocio, 4);
+        for (const char* boton : {"Cmdaceptar1", "Cmdvalidar1", "Cmdcancelar1", "Cmdimprimir1"})
+            EXPECT_FALSE(ficha->boton(boton)->isVisible()) << boton;
+        EXPECT_TRUE(ficha->boton("Cmdsalir1")->isVisible());
+        EXPECT_EQ(ficha->boton("Cmdeliminar1")->isVisible(), accion == Accion::Borrar);
+        QWidget* nombre = ficha->control(soc_prof.soc_nombre)->widget();
+        auto* caja = qobject_cast<QLineEdit*>(nombre);
+        EXPECT_TRUE(!nombre->isEnabled() || (caja && caja->isReadOnly()));
+    }
 }
 
 } // namespace

@@ -268,5 +268,45 @@ TEST_F(FichaEnVentanaTest, AClientValidatedThenCancelledStaysStoredAndHisToolbar
     EXPECT_TRUE(clientesBoton->isEnabled());
 }
 
+// Each directory card waits with its own button of the toolbar while it is open, and gives it back when it
+// closes, whichever way it was opened.
+TEST_F(FichaEnVentanaTest, EachCardKeepsItsToolbarButtonOffWhileItIsOpen)
+{
+    entradaDelMenu("Archivo/Guardar");
+    const struct {
+        Ficha ficha;
+        Accion accion;
+        const char* boton;
+    } casos[] = {
+        {pantallas::fichaContrata, Accion::Nuevo, "CmdContratas"},
+        {pantallas::fichaTecnico, Accion::Nuevo, "CmdTecnicos"},
+        {pantallas::fichaColegiado, Accion::Nuevo, "CmdFichaPersonal"},
+        {pantallas::fichaSociedad, Accion::Nuevo, "CmdSociedad"},
+        {pantallas::fichaContrata, Accion::Ver, "CmdContratas"},
+        {pantallas::fichaTecnico, Accion::Ver, "CmdTecnicos"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        auto* boton = qobject_cast<QToolButton*>(
+            ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>(caso.boton)));
+        ASSERT_TRUE(boton);
+        ventana->actualizar();
+        ASSERT_TRUE(boton->isEnabled());
+        app.registro.abrirNoModal(app, caso.ficha,
+                                  caso.accion == Accion::Ver ? Apertura{Accion::Ver, "00001"}
+                                                             : Apertura{caso.accion});
+        QApplication::processEvents();
+        ventana->actualizar();
+        auto* ficha = abierta<FormPlantilla>();
+        ASSERT_TRUE(ficha);
+        EXPECT_FALSE(boton->isEnabled()) << "while the card is open";
+        clic(ficha->boton(caso.accion == Accion::Ver ? "Cmdsalir1" : "Cmdcancelar1"));
+        QApplication::processEvents();
+        ASSERT_FALSE(abierta<FormPlantilla>());
+        ventana->actualizar();
+        EXPECT_TRUE(boton->isEnabled()) << "once it is closed";
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -128,6 +128,43 @@ TEST_F(TareasTest, ATechnicianAddedOnTheTableIsStoredUnderTheProposedCodeAndTheL
     EXPECT_EQ(impresion->etiqueta, "Listado de Técnicos y Colaboradores");
 }
 
+// On both table screens the code of a row being added may be typed once: a taken one or none is refused, the
+// code proposed comes back, and the box then takes no more typing.
+TEST_F(TareasTest, ATablesTypedCodeIsRefusedWhenTakenOrEmptyAndTheProposalComesBack)
+{
+    struct Caso {
+        const char* escrito;
+        const char* mensaje;
+        const char* titulo;
+    } casos[] = {
+        {"00001", "El Código ya existe\nSe incrementará automáticamente el contador", "Código duplicado"},
+        {"", "El Código no puede quedar vacio", "Código vacio"}};
+    for (const bool deClientes : {true, false})
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(deClientes ? "clientes " : "tecnicos ") + caso.escrito);
+            std::unique_ptr<FormTabla> tabla;
+            if (deClientes)
+                tabla = abrirComo<TablaClientes>(pantallas::tablaClientes);
+            else
+                tabla = abrirComo<TablaTecnicos>(pantallas::tablaTecnicos);
+            ASSERT_TRUE(tabla);
+            const FieldBase& campo =
+                deClientes ? static_cast<const FieldBase&>(clientes.codigo) : tecnicos.codigo;
+            clic(tabla->boton("cmdAdd"));
+            auto* codigo = qobject_cast<QLineEdit*>(tabla->control(campo)->widget());
+            ASSERT_TRUE(codigo);
+            const QString propuesto = codigo->text();
+            ASSERT_FALSE(propuesto.isEmpty());
+            guion.espera(caso.mensaje);
+            escribir(*tabla, campo, caso.escrito);
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+            EXPECT_EQ(codigo->text(), propuesto);
+            EXPECT_TRUE(codigo->isReadOnly());
+            clic(tabla->boton("cmdEdit"));
+        }
+}
+
 // Add on the clients table brings "Datos" to the front, whatever page was showing, with the code to be typed.
 TEST_F(TareasTest, AddingAClientFromTheRepresentativesPageTurnsToDatosOnTheCode)
 {

@@ -188,18 +188,21 @@ void FichaEncargo::cambiarClientePromotor()
     if (marcado && !clientes_.isEmpty()) {
         if (!app.dialogos.preguntar("Desea incluir al autor del encargo/cliente como Promotor",
                                     "Cliente como Promotor", Icono::Informacion)) {
+            // Declined, only the box goes back: both lists stay on the lines the user stood on.
             fila().set(encargos.clien_prom, false);
-        } else {
-            for (const Record& cliente : clientes_) {
-                const QString persona = cliente[enc_clie.cliente_id];
-                Record* promotor = nullptr;
-                for (Record& linea : promotores_)
-                    if (linea[enc_prom.cliente_id] == persona && !promotor)
-                        promotor = &linea;
-                if (!promotor)
-                    promotor = &anadir(promotores_);
-                promotor->copyFrom(cliente);
-            }
+            mostrarCampos({&encargos.clien_prom});
+            refrescarBotones();
+            return;
+        }
+        for (const Record& cliente : clientes_) {
+            const QString persona = cliente[enc_clie.cliente_id];
+            Record* promotor = nullptr;
+            for (Record& linea : promotores_)
+                if (linea[enc_prom.cliente_id] == persona && !promotor)
+                    promotor = &linea;
+            if (!promotor)
+                promotor = &anadir(promotores_);
+            promotor->copyFrom(cliente);
         }
     } else if (!marcado && !promotores_.isEmpty() &&
                !app.dialogos.preguntar("Desea mantener al Promotor como autor del encargo/cliente",
