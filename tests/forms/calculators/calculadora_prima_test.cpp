@@ -463,5 +463,35 @@ TEST_F(Prima, APremiumFormulaThatGivesNoNumberSendsTheUserBackToTheTree)
     }
 }
 
+// Up to 2014 the year offered is this year, within the years the spinner holds. Before a tariff node has been
+// clicked the boxes that work the premium out do nothing, and a change of intervention type never computes.
+TEST_F(Prima, TheYearOfferedAndTheBoxesThatComputeNothing)
+{
+    app.reloj.stopAt(Date(2012, 5, 2));
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+    auto* ejercicio = calculadora->findChild<QSpinBox*>("Ejercicio");
+    ASSERT_TRUE(ejercicio);
+    EXPECT_EQ(ejercicio->value(), 2012);
+    EXPECT_EQ(ejercicio->minimum(), 2000);
+    EXPECT_EQ(ejercicio->maximum(), 2050);
+
+    EXPECT_FALSE(calculadora->findChild<QPushButton*>("Calcular")->isVisible());
+    for (const char* casilla : {"PolizaPlus", "Colindante"})
+        clic(calculadora->findChild<QCheckBox*>(casilla));
+    EXPECT_TRUE(guion.mensajes.empty()) << "nothing is worked out before a tariff is chosen";
+
+    clicEnTarifa(*calculadora, "A");
+    ASSERT_TRUE(calculadora->findChild<QPushButton*>("Calcular")->isVisible());
+    auto* tipo = calculadora->findChild<QComboBox*>("TipoIntervencion");
+    ASSERT_TRUE(tipo);
+    const QString antes = calculadora->findChild<QLineEdit*>("Prima")->text();
+    tipo->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    EXPECT_TRUE(guion.mensajes.empty()) << "a change of intervention type computes nothing";
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), antes);
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -1,0 +1,155 @@
+// The tariff picker and the tariff description as the user works them with the keyboard and the mouse: what
+// picks a tariff and what does not, which rows are offered, and the formatting tools of a description.
+#include "clases/pantallas/tarifas.h"
+#include "clases/rejilla.h"
+#include "forms/tariffs/ayuda_tarifas.h"
+#include "forms/tariffs/buscar_tarifa.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+class Picker : public ConPantallas {
+protected:
+    Picker()
+    {
+        app.db.execute("DELETE FROM hono_tab");
+        app.ajustes._ncolegio = 3;
+        EXPECT_TRUE(succeeds(app.db.transaction([&] {
+            for (const auto& [codigo, version, colegio] : {std::tuple{"", "A", 0},
+                                                           {"HA", "A", 0},
+                                                           {"HB", "A", 7},
+                                                           {"HN", "N", 0},
+                                                           {"HC", "C", 3},
+                                                           {"HD", "C", 8}}) {
+                Record fila = app.db.newRecord(hono_tab);
+                fila.set(hono_tab.tarifa, codigo);
+                fila.set(hono_tab.version, version);
+                fila.set(hono_tab.colegio, colegio);
+                fila.set(hono_tab.denominacion, QString("EJEMPLO ") + codigo);
+                app.db.insert(hono_tab, fila);
+            }
+        })));
+    }
+
+    static std::optional<pantallas::TarifaElegida> elegida(const Formulario& ventana)
+    {
+        return std::any_cast<std::optional<pantallas::TarifaElegida>>(ventana.resultado());
+    }
+
+    static QStringList codigos(Rejilla& rejilla)
+    {
+        QStringList lista;
+        for (int i = 0; i < rejilla.model()->rowCount(); ++i)
+            lista << rejilla.model()->index(i, 0).data().toString().trimmed();
+        lista.sort();
+        return lista;
+    }
+};
+
+// Version A is offered from every college, and only version A; the college's own versions only for the
+// member's college. Enter and a double click on a row pick nothing: only Aceptar does, and a row without a
+// code is no tariff to pick.
+TEST_F(Picker, OnlyAceptarPicksAndARowWithoutACodeIsNoTariff)
+{
+    auto ventana = abrir(pantallas::buscarTarifa, {.tabla = "hono_tab", .posicion = "hb", .version = "A"});
+    auto& picker = dynamic_cast<BuscarTarifa&>(*ventana);
+    Rejilla& rejilla = *picker.rejilla();
+    EXPECT_EQ(codigos(rejilla), (QStringList{"", "HA", "HB"}));
+    ASSERT_GE(rejilla.filaActual(), 0);
+    EXPECT_EQ(rejilla.model()->index(rejilla.filaActual(), 0).data().toString().trimmed(), "HB");
+
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(ventana->isVisible()) << "Enter";
+    const QModelIndex celda = rejilla.model()->index(rejilla.filaActual(), 1);
+    QTest::mouseDClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(celda).center());
+    EXPECT_TRUE(ventana->isVisible()) << "double click";
+    EXPECT_TRUE(guion.mensajes.empty());
+
+    int vacia = -1;
+    for (int i = 0; i < rejilla.model()->rowCount(); ++i)
+        if (rejilla.model()->index(i, 0).data().toString().trimmed().isEmpty())
+            vacia = i;
+    ASSERT_GE(vacia, 0);
+    clicCelda(&rejilla, vacia, 1);
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_FALSE(elegida(*ventana)) << "a row without a code";
+
+    auto propias = abrir(pantallas::buscarTarifa, {.tabla = "hono_tab", .posicion = "", .version = "C"});
+    EXPECT_EQ(codigos(*dynamic_cast<BuscarTarifa&>(*propias).rejilla()), QStringList{"HC"});
+}
+
+using Descripcion = ConPantallas;
+
+// In edit mode the formatting tools stand over the text: the font list on the text's font, the size list
+// holding that font's sizes and standing on the text's size; "S" underlines the selection and a size chosen
+// applies to it. Read only, no tool is shown and Aceptar stores nothing.
+TEST_F(Descripcion, TheFormattingToolsActOnTheSelection)
+{
+    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "1",
+                                                   .version = "A",
+                                                   .colegio = 0,
+                                                   .tarifa = "HA",
+                                                   .descripcion = "EJEMPLO Honorarios",
+                                                   .editar = true});
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    QTextEdit* texto = ayuda.texto();
+    auto* fuente = ayuda.findChild<QComboBox*>("Fuente");
+    auto* tamano = ayuda.findChild<QComboBox*>("Tamano");
+    ASSERT_TRUE(fuente && tamano);
+    EXPECT_TRUE(fuente->isVisible());
+    EXPECT_EQ(fuente->toolTip(), "Fuente");
+    EXPECT_EQ(fuente->currentText(), QFontInfo(texto->currentFont()).family());
+    EXPECT_GT(tamano->count(), 1);
+    EXPECT_EQ(tamano->currentText(), QString::number(texto->currentFont().pointSize()));
+
+    auto* subrayado = ayuda.findChild<QToolButton*>("Subrayado");
+    ASSERT_TRUE(subrayado);
+    EXPECT_EQ(subrayado->text(), "S");
+    EXPECT_EQ(subrayado->toolTip(), "Subrayado");
+
+    QTest::mouseClick(texto->viewport(), Qt::LeftButton);
+    teclear("Tramos");
+    texto->selectAll();
+    clic(subrayado);
+    QTextCursor cursor = texto->textCursor();
+    cursor.setPosition(3);
+    EXPECT_TRUE(cursor.charFormat().fontUnderline());
+
+    texto->selectAll();
+    ASSERT_LT(tamano->currentIndex() + 1, tamano->count());
+    const QString elegido = tamano->itemText(tamano->currentIndex() + 1);
+    tamano->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(tamano->currentText(), elegido);
+    cursor = texto->textCursor();
+    cursor.setPosition(3);
+    EXPECT_EQ(QString::number(cursor.charFormat().font().pointSize()), elegido);
+
+    clic(ayuda.boton("Cmdaceptar"));
+    ASSERT_EQ(app.db.count(help_tar), 1);
+
+    auto lectura = abrir(pantallas::ayudaTarifas, {.tipo = "1", .version = "A", .colegio = 0, .tarifa = "HA"});
+    auto& leida = dynamic_cast<AyudaTarifas&>(*lectura);
+    EXPECT_EQ(leida.windowTitle(), "Descripción de la Tarifa: HA [EJEMPLO Honorarios]");
+    for (const char* herramienta : {"Fuente", "Tamano", "Subrayado", "Guardar cambios"}) {
+        auto* control = leida.findChild<QWidget*>(herramienta);
+        EXPECT_FALSE(control && control->isVisible()) << herramienta;
+    }
+    const QString antes = app.db.first(help_tar).value()[help_tar.notas];
+    clic(leida.boton("Cmdaceptar"));
+    EXPECT_FALSE(leida.isVisible());
+    EXPECT_EQ(QString(app.db.first(help_tar).value()[help_tar.notas]), antes);
+}
+
+} // namespace
+} // namespace tavorix::test
