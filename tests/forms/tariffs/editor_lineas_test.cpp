@@ -314,6 +314,42 @@ TEST_F(EditoresPorCodigo, ADeletedBracketLeavesTheCursorWhereEachTableWantsIt)
     }
 }
 
+// The premium brackets of a tariff in euros keep each bound in step with its own other currency: the lower
+// bounds with the lower, the upper with the upper. Passing through a cell keeps what was typed in the other.
+TEST_F(EditoresPorCodigo, EachPremiumBoundKeepsItsOwnOtherCurrency)
+{
+    Record prima = app.db.newRecord(seguro_t);
+    prima.setValue(seguro_t.tarifa, QString("P1"));
+    prima.setValue(seguro_t.denominacion, QString("EJEMPLO Prima"));
+    prima.setValue(seguro_t.tabla_k, true);
+    prima.setValue(seguro_t.tabla_euro, true);
+    app.db.insert(seguro_t, prima);
+    auto ventana = abrir(pantallas::tablasK, {.tarifa = "P1"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    tabla.agregar();
+    ASSERT_TRUE(tabla.escribir(0, 0, "84"));
+    ASSERT_TRUE(tabla.escribir(0, 1, "1,000,000"));
+    const auto fila = [&] { return tabla.filas().at(0); };
+    EXPECT_EQ(fila()[segurotk.desde_euro], 0.50_d);
+    EXPECT_EQ(fila()[segurotk.hasta_euro], 6010.12_d);
+
+    clicCelda(tabla.rejilla(), 0, 2);
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(fila()[segurotk.desde], Decimal(84)) << "passing through";
+    EXPECT_EQ(fila()[segurotk.hasta], Decimal(1'000'000));
+
+    ASSERT_TRUE(tabla.escribir(0, 2, "0.51"));
+    EXPECT_EQ(fila()[segurotk.desde], Decimal(85));
+    EXPECT_EQ(fila()[segurotk.hasta], Decimal(1'000'000));
+    ASSERT_TRUE(tabla.escribir(0, 3, "6,010.00"));
+    EXPECT_EQ(fila()[segurotk.hasta], Decimal(999'980));
+    EXPECT_EQ(fila()[segurotk.desde], Decimal(85));
+    EXPECT_EQ(fila()[segurotk.desde_euro], 0.51_d);
+    tabla.aceptar();
+    EXPECT_EQ(app.db.count(segurotk, where(segurotk.tarifa, "P1")), 1);
+}
+
 TEST_F(EditoresPorCodigo, ThePremiumBracketsFollowTheTariffChosenInTheList)
 {
     // Two premium tariffs by brackets: A's brackets carry euros, C's are in pesetas only; B has none.
