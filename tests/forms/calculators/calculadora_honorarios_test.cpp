@@ -903,5 +903,25 @@ TEST_F(CalculadoraDeHonorarios, TheOfficialWorkBoxOfATariffThatOffersIt)
     EXPECT_EQ(texto(*ventana, "Importe"), "100,00");
 }
 
+// A group chosen after a tariff leaves no tariff: the amounts go to 0 and Aceptar, after its question, names
+// no tariff.
+TEST_F(CalculadoraDeHonorarios, AGroupChosenAfterATariffLeavesNoneToHandBack)
+{
+    auto ventana = abrirCon(delEncargo("HS"));
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    ASSERT_EQ(texto(*ventana, "Importe"), "800,00");
+    clicEnNodo(*ventana, "Tarifas R.D. 314/1979");
+    EXPECT_EQ(texto(*ventana, "Tarifa"), "");
+    EXPECT_EQ(texto(*ventana, "Importe"), "0,00");
+    guion.espera("El importe correspondiente no ha sido calculado.", Respuesta::Si);
+    clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
+    const auto dada = respuesta(*ventana);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 0);
+    EXPECT_EQ(dada->tarifa.trimmed(), "");
+    EXPECT_EQ(dada->version.trimmed(), "");
+    EXPECT_EQ(dada->denominacion.trimmed(), "");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -9,6 +9,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,6 +367,75 @@ TEST_F(CalculoPorCodigos, TheScopeOfProcessingCostsNamesTheCollege)
     auto* descripcion = ventana->findChild<QPushButton*>("Cmdhelp1");
     EXPECT_FALSE(descripcion && descripcion->isVisible());
     EXPECT_EQ(enfocado(), "Arbol");
+}
+
+// Worked out by hand: K 2, budget 10,000, formula A x PEM x CC / 100, a minimum of 50 by the college
+// coefficient, share 50 % and 80 % of the fees as the quota. Collected by another college (C.C.-2 1.5) the
+// formula gives 300 and the minimum 75; the theoretical fees are 300 / 1.5 x 0.5 = 100.00, the quota
+// 300 x 0.8 x 0.5 = 120.00 and the minimum 75 x 0.8 x 0.5 = 30.00. Ticked again, the college's own 1 gives
+// 200, fees 100.00, quota 80.00 and minimum 20.00, and the settings stay as they were.
+TEST_F(CalculoPorCodigos, TheCollegeCoefficientThePercentageAndTheShareWorkedOut)
+{
+    app.ajustes._porc_hon = 80;
+    app.ajustes._cc = 1;
+    app.ajustes._cc2 = 1.5_d;
+    const Status hecho = app.db.transaction([&] {
+        Record tarifa = app.db.newRecord(t_hono_t);
+        tarifa.set(t_hono_t.tarifa, "KC");
+        tarifa.set(t_hono_t.version, "C");
+        tarifa.set(t_hono_t.colegio, 37);
+        tarifa.set(t_hono_t.denominacion, "EJEMPLO Por códigos y colegio");
+        tarifa.set(t_hono_t.formula, "m._A*m._PEM*m._CC/100");
+        tarifa.set(t_hono_t.tabla_ck, true);
+        tarifa.set(t_hono_t.d_pem, true);
+        tarifa.set(t_hono_t.valor_euro, 1);
+        tarifa.set(t_hono_t.tminimo, Decimal(50));
+        tarifa.set(t_hono_t.fa_ca, 5);
+        tarifa.set(t_hono_t.moneda, "Euro");
+        app.db.insert(t_hono_t, tarifa);
+        Record k = app.db.newRecord(t_honot1);
+        k.set(t_honot1.tabla, "KC");
+        k.set(t_honot1.tipo_i, 15);
+        k.set(t_honot1.tipo_o, 21);
+        k.set(t_honot1.coef_k, Decimal(2));
+        k.set(t_honot1.version, "C");
+        k.set(t_honot1.colegio, 37);
+        app.db.insert(t_honot1, k);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                              .moneda = "Euro",
+                                              .presupuesto = 10'000,
+                                              .cuota = true,
+                                              .participacion = 50,
+                                              .ambito = "C",
+                                              .colegio = 37,
+                                              .tipoIntervencion = "15",
+                                              .tipoObra = "21"});
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    auto* colegio = ventana->findChild<QCheckBox*>("PerteneceAlColegio");
+    ASSERT_TRUE(colegio);
+    ASSERT_TRUE(colegio->isChecked());
+    ASSERT_EQ(ventana->findChild<QLabel*>("Tarifa")->text().trimmed(), "EJEMPLO Por códigos y colegio");
+
+    const struct {
+        const char* caso;
+        QString teoricos;
+        QString minimo;
+        QString cuota;
+    } casos[] = {{"another college", "100,00", "30,00", "120,00"},
+                 {"the member's college", "100,00", "20,00", "80,00"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        clic(colegio);
+        EXPECT_EQ(texto(*ventana, "Teoricos"), caso.teoricos);
+        EXPECT_EQ(texto(*ventana, "Minimo"), caso.minimo);
+        EXPECT_EQ(texto(*ventana, "Cuota"), caso.cuota);
+        EXPECT_EQ(enfocado(), "Arbol");
+    }
+    EXPECT_EQ(app.ajustes._cc, 1);
+    EXPECT_EQ(app.ajustes._cc2, 1.5_d);
 }
 
 } // namespace
