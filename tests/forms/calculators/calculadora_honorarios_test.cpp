@@ -923,5 +923,34 @@ TEST_F(CalculadoraDeHonorarios, AGroupChosenAfterATariffLeavesNoneToHandBack)
     EXPECT_EQ(dada->denominacion.trimmed(), "");
 }
 
+// The currency chosen stays with the window while tariffs are chosen: each tariff's amount is shown in it, with
+// its decimals, converted only where the tariff's own currency is another.
+TEST_F(CalculadoraDeHonorarios, TheCurrencyChosenHoldsForEveryTariffChosenAfter)
+{
+    auto ventana = abrirCon({});
+    auto* moneda = hijo<QComboBox>(*ventana, "ComboMoneda");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(moneda->currentText().trimmed(), "PTA");
+    const std::pair<const char*, const char*> casos[] = {
+        {"HP", "150"},     // a peseta tariff shown in pesetas
+        {"HM", "166.386"}, // 1,000 euros in pesetas
+        {"HP", "150"},
+    };
+    for (const auto& [codigo, importe] : casos) {
+        SCOPED_TRACE(codigo);
+        clicEnNodo(*ventana, codigo);
+        clic(hijo<QPushButton>(*ventana, "Calcular"));
+        EXPECT_EQ(texto(*ventana, "Importe"), importe);
+        EXPECT_EQ(moneda->currentText().trimmed(), "PTA");
+    }
+    clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
+    const auto dada = respuesta(*ventana);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 150);
+    EXPECT_EQ(dada->moneda.trimmed(), "PTA");
+    EXPECT_EQ(dada->tarifa.trimmed(), "HP");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -7,6 +7,8 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,6 +61,37 @@ TEST_F(DatoDeLosCostes, TheSurfaceOrTheVolumeByTheWorksType)
         });
         clic(costes.findChild<QPushButton*>("cmdCalcula0"));
         EXPECT_EQ(dato, caso.dato);
+    }
+}
+
+// An official work reaches each method's calculator in that calculator's own terms: ticked in the calculators
+// of the Council's tables and of the fees, as payment in full in those of the premium and of the codes.
+TEST_F(DatoDeLosCostes, AnOfficialWorkReachesEachCalculatorInItsOwnTerms)
+{
+    app.db.execute("DELETE FROM costes_col");
+    for (const int metodo : {1, 2, 3, 4}) {
+        SCOPED_TRACE(metodo);
+        app.ajustes._cip = metodo;
+        auto ventana = abrir(pantallas::formCostes, honorarios::ParametrosCostes{.codigo = "00001",
+                                                                                 .tiposCoste = "C",
+                                                                                 .demarcacion = 37,
+                                                                                 .tarifa = "Q1",
+                                                                                 .presupuesto = 200'000,
+                                                                                 .tiposIntervencion = {"14"},
+                                                                                 .tipoObra = "11",
+                                                                                 .oficial = true});
+        auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+        QString oficial = "<not opened>";
+        alAbrirse([&oficial](QWidget& calculadora) {
+            if (auto* casilla = calculadora.findChild<QCheckBox*>("EncargoOficial"))
+                oficial = casilla->isChecked() ? "ticked" : "unticked";
+            else if (auto* lista = calculadora.findChild<QComboBox*>("ObraOficial"))
+                oficial = lista->currentText();
+            for (QPushButton* boton : calculadora.findChildren<QPushButton*>("Cmdcancelar"))
+                boton->click();
+        });
+        clic(costes.findChild<QPushButton*>("cmdCalcula0"));
+        EXPECT_EQ(oficial, metodo <= 2 ? QString("ticked") : QString("Pago 100 %"));
     }
 }
 

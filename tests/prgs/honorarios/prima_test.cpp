@@ -178,10 +178,10 @@ TEST_F(Prima, TheWorksOfTypes31To33TakeTheirOwnCoefficientOnTariffsA)
         int anio;
         Decimal prima;
     } casos[] = {
-        {"type 32", "A1", "32", 0, 2014, 97},      {"type 31", "A1", "31", 0, 2010, 97},
-        {"type 33", "A1", "33", 0, 2014, 97},      {"type 34", "A1", "34", 0, 2014, 2000},
-        {"type 30", "A1", "30", 0, 2014, 2000},    {"with a datum", "A1", "32", 150, 2014, 2000},
-        {"in 2009", "A1", "32", 0, 2009, 2000},    {"tariff B", "B1", "32", 0, 2014, 2000},
+        {"type 32", "A1", "32", 0, 2014, 97},   {"type 31", "A1", "31", 0, 2010, 97},
+        {"type 33", "A1", "33", 0, 2014, 97},   {"type 34", "A1", "34", 0, 2014, 2000},
+        {"type 30", "A1", "30", 0, 2014, 2000}, {"with a datum", "A1", "32", 150, 2014, 2000},
+        {"in 2009", "A1", "32", 0, 2009, 2000}, {"tariff B", "B1", "32", 0, 2014, 2000},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
