@@ -200,6 +200,26 @@ TEST_F(EditoresDeTablas, TheKeyColumnAndTheEurosFollowTheTariffChosen)
     }
 }
 
+// A tariff whose bounds are stored without euros, shown with the caller's euro column: euros typed there give
+// the pesetas all the same, while pesetas typed give no euros.
+TEST_F(EditoresDeTablas, EurosTypedGiveThePesetasOfATariffWithoutEuros)
+{
+    Record pesetas = app.db.first(cuota_ip, where(cuota_ip.tarifa, "Q6")).value();
+    pesetas.set(cuota_ip.tabla_euro, false);
+    ASSERT_TRUE(succeeds(app.db.transaction([&] { app.db.update(cuota_ip, pesetas); })));
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q6", .euros = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    ASSERT_FALSE(rejilla.isColumnHidden(1));
+    clic(tabla.boton("CmdNuevo"));
+    const int fila = rejilla.model()->rowCount() - 1;
+    teclearEnCelda(rejilla, fila, 1, "100");
+    EXPECT_EQ(tabla.filas().at(fila)[cuota_t1.hasta], 16'639) << "100 euros, to the peseta";
+    teclearEnCelda(rejilla, fila, 0, "20.000");
+    EXPECT_EQ(tabla.filas().at(fila)[cuota_t1.hasta], 20'000);
+    EXPECT_EQ(tabla.filas().at(fila)[cuota_t1.hasta_euro], 100) << "the euros stay as typed";
+}
+
 // A tariff its generator has not stored yet takes the euros it shows: its brackets keep both bounds in step.
 TEST_F(EditoresDeTablas, ATariffNotStoredYetKeepsItsEurosInStep)
 {
