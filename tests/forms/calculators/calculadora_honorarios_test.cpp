@@ -952,5 +952,18 @@ TEST_F(CalculadoraDeHonorarios, TheCurrencyChosenHoldsForEveryTariffChosenAfter)
     EXPECT_EQ(dada->tarifa.trimmed(), "HP");
 }
 
+// A tariff without a name is no tariff to work out: its node can be chosen, and computing asks for a tariff.
+TEST_F(CalculadoraDeHonorarios, ATariffWithoutANameIsNoTariff)
+{
+    ASSERT_TRUE(succeeds(app.db.transaction(
+        [&] { tarifa({{"tarifa", "HZ"}, {"version", "A"}, {"denominacion", ""}, {"formula", "100"}}); })));
+    auto ventana = abrirCon({});
+    clicEnNodo(*ventana, "HZ");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
+    EXPECT_EQ(texto(*ventana, "Importe"), "0,00");
+    EXPECT_EQ(enfocado(), "Arbol");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -438,5 +438,38 @@ TEST_F(CalculoPorCodigos, TheCollegeCoefficientThePercentageAndTheShareWorkedOut
     EXPECT_EQ(app.ajustes._cc2, 1.5_d);
 }
 
+// Opened without a commission, nothing is worked out until the user has both an intervention type and a
+// tariff: the calculate button asks for the type, while the college box, with no type, says nothing.
+TEST_F(CalculoPorCodigos, WithoutAnInterventionTypeOnlyTheButtonAsksForIt)
+{
+    auto ventana = abrir(pantallas::calCipt, {.cuota = true});
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    EXPECT_FALSE(ventana->isModal());
+    auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+    ASSERT_TRUE(arbol);
+    EXPECT_EQ(arbol->currentItem(), arbol->topLevelItem(0)) << "no tariff chosen";
+    auto* calcular = ventana->findChild<QPushButton*>("Calcular");
+    EXPECT_FALSE(calcular && calcular->isVisible());
+
+    QTreeWidgetItem* nodo = nullptr;
+    for (QTreeWidgetItemIterator it(arbol); *it; ++it)
+        if ((*it)->text(0).startsWith("KA"))
+            nodo = *it;
+    ASSERT_TRUE(nodo);
+    clicNodo(arbol, nodo);
+    ASSERT_TRUE(calcular->isVisible());
+    clic(ventana->findChild<QCheckBox*>("PerteneceAlColegio"));
+    EXPECT_TRUE(guion.mensajes.empty());
+
+    guion.espera("Se desconoce Tipo de Intervención profesional");
+    clic(calcular);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Datos incompletos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "Arbol");
+    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
+}
+
 } // namespace
 } // namespace tavorix::test
