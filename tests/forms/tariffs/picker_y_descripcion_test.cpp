@@ -151,5 +151,30 @@ TEST_F(Descripcion, TheFormattingToolsActOnTheSelection)
     EXPECT_EQ(QString(app.db.first(help_tar).value()[help_tar.notas]), antes);
 }
 
+// A description keeps the name it was made with: the caption shows it, and saving does not take the tariff's
+// name as it stands now.
+TEST_F(Descripcion, ADescriptionKeepsTheNameItWasMadeWith)
+{
+    app.db.execute("INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc, notas) "
+                   "VALUES ('1', 'A', 0, 'HA', 'EJEMPLO Nombre de entonces', 'Antes')");
+    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "1",
+                                                   .version = "A",
+                                                   .colegio = 0,
+                                                   .tarifa = "HA",
+                                                   .descripcion = "EJEMPLO Nombre de ahora",
+                                                   .editar = true});
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    EXPECT_EQ(ayuda.windowTitle(), "Descripción de la Tarifa: HA [EJEMPLO Nombre de entonces]");
+    QTest::mouseClick(ayuda.texto()->viewport(), Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" y ahora");
+    clic(ayuda.boton("Cmdaceptar"));
+    EXPECT_FALSE(ayuda.isVisible());
+    ASSERT_EQ(app.db.count(help_tar), 1);
+    const Record fila = app.db.first(help_tar).value();
+    EXPECT_EQ(QString(fila[help_tar.descripc]), "EJEMPLO Nombre de entonces");
+    EXPECT_THAT(fila[help_tar.notas], Contiene("y ahora"));
+}
+
 } // namespace
 } // namespace tavorix::test
