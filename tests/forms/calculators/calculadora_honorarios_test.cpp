@@ -955,8 +955,9 @@ TEST_F(CalculadoraDeHonorarios, TheCurrencyChosenHoldsForEveryTariffChosenAfter)
 // A tariff without a name is no tariff to work out: its node can be chosen, and computing asks for a tariff.
 TEST_F(CalculadoraDeHonorarios, ATariffWithoutANameIsNoTariff)
 {
-    ASSERT_TRUE(succeeds(app.db.transaction(
-        [&] { tarifa({{"tarifa", "HZ"}, {"version", "A"}, {"denominacion", ""}, {"formula", "100"}}); })));
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        tarifa({{"tarifa", "HZ"}, {"version", "A"}, {"denominacion", ""}, {"formula", "100"}});
+    })));
     auto ventana = abrirCon({});
     clicEnNodo(*ventana, "HZ");
     clic(hijo<QPushButton>(*ventana, "Calcular"));

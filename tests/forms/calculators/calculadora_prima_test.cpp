@@ -493,5 +493,30 @@ TEST_F(Prima, TheYearOfferedAndTheBoxesThatComputeNothing)
     EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), antes);
 }
 
+// Opened for several members the calculator stands on all of them, and shows beside it the guarantee, the
+// personal coefficient and the policy of the first member of the list.
+TEST_F(Prima, AllTheMembersShowTheFirstMembersData)
+{
+    const auto miembro = [&](const QString& codigo, int pesetas, int euros, Decimal coeficiente, bool plus) {
+        app.db.execute(
+            "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, garantia_e, coef_malus, "
+            "garantia_a, polizaplus) VALUES (?, 'Socio', ?, 9, ?, ?, ?, 2014, ?)",
+            {codigo, codigo, pesetas, euros, coeficiente, plus});
+    };
+    miembro("00301", 19'966'320, 120'000, 1.1_d, true);
+    miembro("00302", 24'957'900, 150'000, 1.3_d, false);
+    std::unique_ptr<Formulario> ventana =
+        abrir(pantallas::calSrc, {.encargo = "00001",
+                                  .moneda = "Euro",
+                                  .presupuesto = 100'000,
+                                  .miembros = {{"00302", 40}, {"00301", 60}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    ASSERT_EQ(calculadora.miembros()->count(), 3);
+    EXPECT_EQ(calculadora.miembros()->currentText(), "TODOS");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Garantia")->text(), "150.000,00");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("CoefPersonal")->text(), "1,30");
+    EXPECT_FALSE(calculadora.findChild<QCheckBox*>("PolizaPlus")->isChecked());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -350,7 +350,7 @@ TEST_F(CostesColegiales, TheTicksWaitForTheNextCalculation)
     auto* participacion = ventana->findChild<QLineEdit*>("Participacion");
     QTest::mouseClick(participacion, Qt::LeftButton);
     pulsar(Qt::Key_Tab);
-    EXPECT_EQ(texto(*ventana, "Minimo"), "150,00");  // 100 x 1.5
+    EXPECT_EQ(texto(*ventana, "Minimo"), "150,00"); // 100 x 1.5
     EXPECT_EQ(texto(*ventana, "Importe"), "30,00"); // the greater, 150, x 0.2
 }
 
