@@ -518,5 +518,35 @@ TEST_F(Prima, AllTheMembersShowTheFirstMembersData)
     EXPECT_FALSE(calculadora.findChild<QCheckBox*>("PolizaPlus")->isChecked());
 }
 
+// In quota mode the calculator works for the practice's own member: his personal coefficient and the zone are
+// put aside (the zone at 1), the policy is unticked, and his guarantee is shown only when the caller asks.
+TEST_F(Prima, TheQuotaModeShowsTheGuaranteeOnlyWhenAsked)
+{
+    app.db.execute("UPDATE personal SET principal = 0");
+    app.db.execute(
+        "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, garantia_e, coef_malus, "
+        "garantia_a, polizaplus, principal) VALUES ('00401', 'Pia', 'Paz', 9, 24957900, 150000, 1.3, "
+        "2014, 1, 1)");
+    for (const bool garantia : {false, true}) {
+        SCOPED_TRACE(garantia);
+        std::unique_ptr<Formulario> ventana = abrir(
+            pantallas::calSrc, {.encargo = "00001", .moneda = "Euro", .cuota = true, .garantia = garantia});
+        auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+        QApplication::setActiveWindow(&calculadora);
+        QApplication::processEvents();
+        EXPECT_EQ(calculadora.windowTitle(), "Cálculo de la Cuota I.P.");
+        ASSERT_EQ(calculadora.miembros()->count(), 1);
+        EXPECT_FALSE(calculadora.miembros()->isVisible());
+        auto* caja = calculadora.findChild<QLineEdit*>("Garantia");
+        EXPECT_EQ(caja->isVisible(), garantia);
+        EXPECT_EQ(caja->text(), garantia ? "150.000,00" : "0,00");
+        EXPECT_FALSE(calculadora.findChild<QLineEdit*>("CoefPersonal")->isVisible());
+        auto* zona = calculadora.findChild<QLineEdit*>("Zona");
+        EXPECT_FALSE(zona->isVisible());
+        EXPECT_EQ(zona->text(), "1,00");
+        EXPECT_FALSE(calculadora.findChild<QCheckBox*>("PolizaPlus")->isChecked());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
