@@ -548,5 +548,23 @@ TEST_F(Prima, TheQuotaModeShowsTheGuaranteeOnlyWhenAsked)
     }
 }
 
+// The caller's adjacent building and official-work entry are what the calculator opens with.
+TEST_F(Prima, TheCallersAdjacentBuildingAndOfficialWorkAtOpening)
+{
+    for (const auto& [colindante, caso, entrada] : {std::tuple{true, 2, "Pago 100 %"},
+                                                    {false, 0, "No es obra oficial"},
+                                                    {false, 4, "Funcionario. Prima Cero"}}) {
+        SCOPED_TRACE(entrada);
+        std::unique_ptr<Formulario> ventana =
+            abrir(pantallas::calSrc, {.encargo = "00001",
+                                      .moneda = "Euro",
+                                      .caso = caso,
+                                      .miembros = {{primero[personal.codigo], 100}},
+                                      .colindante = colindante});
+        EXPECT_EQ(ventana->findChild<QCheckBox*>("Colindante")->isChecked(), colindante);
+        EXPECT_EQ(ventana->findChild<QComboBox*>("ObraOficial")->currentText(), entrada);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
