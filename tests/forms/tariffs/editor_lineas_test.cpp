@@ -220,6 +220,25 @@ TEST_F(EditoresDeTablas, EurosTypedGiveThePesetasOfATariffWithoutEuros)
     EXPECT_EQ(tabla.filas().at(fila)[cuota_t1.hasta_euro], 100) << "the euros stay as typed";
 }
 
+// Opened on a stored tariff, a table editor is that tariff's alone: no list of tariffs, its name across the
+// grid, its own label over the key column and the class's caption.
+TEST_F(EditoresDeTablas, OpenedOnAStoredTariffItOffersNoOther)
+{
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q6", .euros = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    QApplication::setActiveWindow(&tabla);
+    QApplication::processEvents();
+    EXPECT_EQ(tabla.windowTitle(), "Mantenimiento de TABLAS (C.I.P.)");
+    auto* selector = tabla.selector();
+    EXPECT_FALSE(selector && selector->isVisible());
+    ASSERT_TRUE(tabla.descripcion());
+    EXPECT_TRUE(tabla.descripcion()->isVisible());
+    EXPECT_EQ(tabla.descripcion()->text(), "EJEMPLO Cuota");
+    EXPECT_EQ(cabecera(*tabla.rejilla(), 0), "Presupuesto");
+    EXPECT_FALSE(tabla.boton("CmdNuevaTarifa")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
+}
+
 // A tariff its generator has not stored yet takes the euros it shows: its brackets keep both bounds in step.
 TEST_F(EditoresDeTablas, ATariffNotStoredYetKeepsItsEurosInStep)
 {
