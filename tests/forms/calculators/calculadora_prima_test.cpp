@@ -566,5 +566,42 @@ TEST_F(Prima, TheCallersAdjacentBuildingAndOfficialWorkAtOpening)
     }
 }
 
+// A quality-control commission of two members, worked out at opening for all of them: each is asked about the
+// site direction by his own name, in the list's order, and only the one who also directs it owes no premium.
+// Tariff A on 10,000 euros (1,663,860 pesetas), coefficients 1, G 1 and zone 0.85; in pesetas:
+//   60 %, factor 0.85: minimum 4,991.58 x 0.85 = 4,242.84, premium the greater x 0.85 = 3,606.41, minimum
+//                     3,606.41; he directs the works: premium 0, minimum 21.67 euros;
+//   40 %, factor 0.80: minimum 3,993.26, premium and minimum 3,394.27, 20.40 euros each;
+//   in all a premium of 20.40 and a minimum of 42.07.
+TEST_F(Prima, EachMemberOfAQualityControlIsAskedByName)
+{
+    app.reloj.stopAt(Date(2026, 3, 10)); // the calculator stands on 2014
+    app.ajustes._cz = 0.85_d;
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute("INSERT INTO segurotg (garantia, garan_euro, c_g, anualidad) VALUES (0, 0, 1, 2014)");
+    for (const auto& [codigo, nombre, apellido] :
+         {std::tuple{"00501", "Ana", "Abad"}, {"00502", "Blas", "Bueno"}})
+        app.db.execute(
+            "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, coef_malus, garantia_a) "
+            "VALUES (?, ?, ?, 9, 0, 1, 2014)",
+            {codigo, nombre, apellido});
+    guion.espera("¿El mutualista Ana Abad tiene tambien el encargo de la dirección facultativa?", Respuesta::Si)
+        .espera("¿El mutualista Blas Bueno tiene tambien el encargo de la dirección facultativa?",
+                Respuesta::No);
+    std::unique_ptr<Formulario> ventana =
+        abrir(pantallas::calSrc, {.encargo = "00001",
+                                  .moneda = "Euro",
+                                  .presupuesto = 10'000,
+                                  .tipoIntervencion = "32",
+                                  .miembros = {{"00501", 60}, {"00502", 40}}});
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.at(0).titulo, "Control de calidad");
+    EXPECT_EQ(guion.mensajes.at(0).porDefecto, Respuesta::No);
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    EXPECT_EQ(calculadora.miembros()->currentText(), "TODOS");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "20,40");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Minimo")->text(), "42,07");
+}
+
 } // namespace
 } // namespace tavorix::test
