@@ -603,5 +603,20 @@ TEST_F(Prima, EachMemberOfAQualityControlIsAskedByName)
     EXPECT_EQ(calculadora.findChild<QLineEdit*>("Minimo")->text(), "42,07");
 }
 
+// The guarantee beside a member is shown in pesetas when the working currency of the settings is the peseta.
+TEST_F(Prima, TheGuaranteeInTheSettingsCurrency)
+{
+    app.db.execute(
+        "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, garantia_e, coef_malus, "
+        "garantia_a) VALUES ('00601', 'Eva', 'Ruiz', 9, 24957900, 150000, 1, 2014)");
+    for (const auto& [monedatxt, mostrada] : {std::pair{"PTA", "24.957.900,00"}, {"Euro ", "150.000,00"}}) {
+        SCOPED_TRACE(monedatxt);
+        app.ajustes._monedatxt = monedatxt;
+        std::unique_ptr<Formulario> ventana =
+            abrir(pantallas::calSrc, {.encargo = "00001", .moneda = "Euro", .miembros = {{"00601", 100}}});
+        EXPECT_EQ(ventana->findChild<QLineEdit*>("Garantia")->text(), mostrada);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
