@@ -176,5 +176,27 @@ TEST_F(Descripcion, ADescriptionKeepsTheNameItWasMadeWith)
     EXPECT_THAT(fila[help_tar.notas], Contiene("y ahora"));
 }
 
+// A new description saved with the button is no longer new: the close box then closes without a question and
+// the description stays stored.
+TEST_F(Descripcion, OnceSavedANewDescriptionClosesWithoutAQuestion)
+{
+    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "3",
+                                                   .version = "C",
+                                                   .colegio = 37,
+                                                   .tarifa = "KA",
+                                                   .descripcion = "EJEMPLO Por códigos",
+                                                   .editar = true});
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    QTest::mouseClick(ayuda.texto()->viewport(), Qt::LeftButton);
+    teclear("Tramos por tipo de obra");
+    clic(ayuda.findChild<QToolButton*>("Guardar cambios"));
+    EXPECT_TRUE(ayuda.isVisible()) << "the button saves and stays";
+    ayuda.close();
+    EXPECT_FALSE(ayuda.isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
+    ASSERT_EQ(app.db.count(help_tar), 1);
+    EXPECT_THAT(app.db.first(help_tar).value()[help_tar.notas], Contiene("Tramos por tipo de obra"));
+}
+
 } // namespace
 } // namespace tavorix::test
