@@ -354,5 +354,28 @@ TEST_F(CostesColegiales, TheTicksWaitForTheNextCalculation)
     EXPECT_EQ(texto(*ventana, "Importe"), "30,00"); // the greater, 150, x 0.2
 }
 
+// For college 6 a quota without a minimum shows no minimum box; with a minimum, or for another college, the
+// box is there.
+TEST_F(CostesColegiales, CollegeSixHidesAMinimumOfNothing)
+{
+    const struct {
+        int colegio;
+        const char* tarifa;
+        bool conMinimo;
+    } casos[] = {{6, "QL", false}, {6, "QM", true}, {7, "QL", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.colegio) + " " + caso.tarifa);
+        auto ventana = abrir(pantallas::calCip, {.encargo = "00001",
+                                                 .moneda = "Euro",
+                                                 .tarifa = caso.tarifa,
+                                                 .ambito = "A",
+                                                 .colegio = caso.colegio});
+        QApplication::setActiveWindow(ventana.get());
+        QApplication::processEvents();
+        clic(ventana->findChild<QPushButton*>("Calcular"));
+        EXPECT_EQ(ventana->findChild<QLineEdit*>("Minimo")->isVisible(), caso.conMinimo);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
