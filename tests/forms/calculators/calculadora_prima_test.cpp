@@ -618,5 +618,42 @@ TEST_F(Prima, TheGuaranteeInTheSettingsCurrency)
     }
 }
 
+// A year spun to works nothing out by itself; the next calculation takes that year's tiers, and says so when
+// the year has none.
+TEST_F(Prima, TheYearSpunToCountsAtTheNextCalculation)
+{
+    app.reloj.stopAt(Date(2026, 3, 10)); // the calculator stands on 2014
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute("INSERT INTO segurotg (garantia, garan_euro, c_g, anualidad) VALUES (0, 0, 1, 2014)");
+    app.db.execute(
+        "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, coef_malus, garantia_a) "
+        "VALUES ('00701', 'Luz', 'Mar', 9, 0, 1, 2014), ('00702', 'Sol', 'Rio', 9, 0, 1, 2014)");
+    std::unique_ptr<Formulario> ventana =
+        abrir(pantallas::calSrc, {.encargo = "00001",
+                                  .moneda = "Euro",
+                                  .presupuesto = 10'000,
+                                  .tipoIntervencion = "14",
+                                  .tipoObra = "11",
+                                  .miembros = {{"00701", 50}, {"00702", 50}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    clicEnTarifa(calculadora, "A");
+    clic(calculadora.findChild<QPushButton*>("Calcular"));
+    const QString antes = calculadora.findChild<QLineEdit*>("Prima")->text();
+    ASSERT_NE(antes, "0,00");
+
+    auto* ejercicio = calculadora.findChild<QSpinBox*>("Ejercicio");
+    ejercicio->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ejercicio->value(), 2013);
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), antes);
+
+    guion.espera("Se desconocen la garantías establecidas para el ejercicio 2013");
+    clic(calculadora.findChild<QPushButton*>("Calcular"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Coeficiente G [Garantias]");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), antes) << "the boxes stay as they were";
+}
+
 } // namespace
 } // namespace tavorix::test
