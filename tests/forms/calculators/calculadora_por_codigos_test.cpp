@@ -471,5 +471,46 @@ TEST_F(CalculoPorCodigos, WithoutAnInterventionTypeOnlyTheButtonAsksForIt)
     EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
 }
 
+// An official work passed for a tariff that does not offer the list still counts: the list stays hidden and
+// the quota takes the official coefficient, 100 x 0.5.
+TEST_F(CalculoPorCodigos, AnOfficialWorkCountsWhereTheTariffHidesItsList)
+{
+    app.ajustes._ccof = 0.5_d;
+    const Status hecho = app.db.transaction([&] {
+        Record tarifa = app.db.newRecord(t_hono_t);
+        tarifa.set(t_hono_t.tarifa, "KD");
+        tarifa.set(t_hono_t.version, "C");
+        tarifa.set(t_hono_t.colegio, 37);
+        tarifa.set(t_hono_t.denominacion, "EJEMPLO Sin obra oficial");
+        tarifa.set(t_hono_t.formula, "100");
+        tarifa.set(t_hono_t.moneda, "Euro");
+        app.db.insert(t_hono_t, tarifa);
+        Record k = app.db.newRecord(t_honot1);
+        k.set(t_honot1.tabla, "KD");
+        k.set(t_honot1.tipo_i, 16);
+        k.set(t_honot1.tipo_o, 0);
+        k.set(t_honot1.coef_k, Decimal(1));
+        k.set(t_honot1.version, "C");
+        k.set(t_honot1.colegio, 37);
+        app.db.insert(t_honot1, k);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                              .moneda = "Euro",
+                                              .cuota = true,
+                                              .ambito = "C",
+                                              .colegio = 37,
+                                              .tipoIntervencion = "16",
+                                              .caso = 2});
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    ASSERT_EQ(ventana->findChild<QLabel*>("Tarifa")->text().trimmed(), "EJEMPLO Sin obra oficial");
+    auto* oficial = ventana->findChild<QComboBox*>("ObraOficial");
+    ASSERT_TRUE(oficial);
+    EXPECT_FALSE(oficial->isVisible());
+    EXPECT_EQ(oficial->currentText(), "Pago 100 %");
+    EXPECT_EQ(texto(*ventana, "Cuota"), "50,00");
+}
+
 } // namespace
 } // namespace tavorix::test
