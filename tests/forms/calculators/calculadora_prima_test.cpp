@@ -655,5 +655,34 @@ TEST_F(Prima, TheYearSpunToCountsAtTheNextCalculation)
     EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), antes) << "the boxes stay as they were";
 }
 
+// Nobody to work for: the calculator says so in its mode's words and does not open, and the caller gets
+// nothing.
+TEST_F(Prima, WithoutMembersTheCalculatorDoesNotOpen)
+{
+    const struct {
+        bool cuota;
+        QString mensaje;
+        QString titulo;
+    } casos[] = {
+        {false, "No hay Arquitectos Técnicos para calcular primas complementarias de MUSAAT",
+         "Cálculo Prima Complementaria"},
+        {true, "No hay Arquitectos Técnicos para calcular la Cuota de Intervención Profesional",
+         "Cálculo C.I.P."},
+    };
+    app.db.execute("DELETE FROM personal");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cuota);
+        guion.espera(caso.mensaje);
+        auto ventana = registro.crear(app, pantallas::calSrc, {.encargo = "00001", .cuota = caso.cuota});
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_TRUE(ventana->cerradoAlAbrir());
+        const auto* dada =
+            std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(&ventana->resultado());
+        EXPECT_TRUE(!dada || !*dada);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
