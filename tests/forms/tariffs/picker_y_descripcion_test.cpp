@@ -8,6 +8,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
@@ -196,6 +197,41 @@ TEST_F(Descripcion, OnceSavedANewDescriptionClosesWithoutAQuestion)
     EXPECT_TRUE(guion.mensajes.empty());
     ASSERT_EQ(app.db.count(help_tar), 1);
     EXPECT_THAT(app.db.first(help_tar).value()[help_tar.notas], Contiene("Tramos por tipo de obra"));
+}
+
+// A font chosen in the list goes onto the selection, and the size list then holds that font's sizes.
+TEST_F(Descripcion, AFontChosenGoesOntoTheSelection)
+{
+    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "1",
+                                                   .version = "A",
+                                                   .colegio = 0,
+                                                   .tarifa = "HA",
+                                                   .descripcion = "EJEMPLO Honorarios",
+                                                   .editar = true});
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    QTextEdit* texto = ayuda.texto();
+    auto* fuente = ayuda.findChild<QComboBox*>("Fuente");
+    auto* tamano = ayuda.findChild<QComboBox*>("Tamano");
+    ASSERT_TRUE(fuente && tamano);
+    ASSERT_GT(fuente->count(), 1);
+    QTest::mouseClick(texto->viewport(), Qt::LeftButton);
+    teclear("Tramos");
+    texto->selectAll();
+    fuente->setFocus();
+    pulsar(fuente->currentIndex() + 1 < fuente->count() ? Qt::Key_Down : Qt::Key_Up);
+    const QString elegida = fuente->currentText();
+    ASSERT_NE(elegida, QFontInfo(texto->font()).family());
+    QTextCursor cursor = texto->textCursor();
+    cursor.setPosition(3);
+    EXPECT_EQ(cursor.charFormat().font().family(), elegida);
+    QStringList tamanos;
+    for (int i = 0; i < tamano->count(); ++i)
+        tamanos << tamano->itemText(i);
+    QStringList esperados;
+    for (const int puntos : QFontDatabase::pointSizes(elegida))
+        esperados << QString::number(puntos);
+    EXPECT_EQ(tamanos, esperados);
+    ayuda.cancelar();
 }
 
 } // namespace
