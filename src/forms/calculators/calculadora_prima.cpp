@@ -152,6 +152,9 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     const std::map<QString, QTreeWidgetItem*> items = llenarArbol();
     arbol_->setCurrentItem(items.at(nodos_.seleccion));
     elegirMiembro(0);
+    // Standing on all of them, the window opens with the data of the first member of the list beside it.
+    if (todos_)
+        mostrarMutualista(mutualistas_.front(), false);
     elegirAlAbrir();
     if (actual_ && !isBlank(peticion.tipoIntervencion) && !peticion.encargo.isEmpty())
         this->calcular();
@@ -166,11 +169,17 @@ void CalculadoraPrima::elegirMiembro(int indice)
                                    ? Mutualista{.anioGarantia = app.hoy().year()}
                                    : mutualistas_[real];
     participacion_->mostrar(todos ? Decimal(100) : elegido.participacion);
-    garantia_->mostrar(tarifas::esPeseta(app.ajustes._monedatxt) ? elegido.garantia : elegido.garantiaEuros);
+    mostrarMutualista(elegido, todos);
+}
+
+void CalculadoraPrima::mostrarMutualista(const Mutualista& mutualista, bool todos)
+{
+    garantia_->mostrar(tarifas::esPeseta(app.ajustes._monedatxt) ? mutualista.garantia
+                                                                 : mutualista.garantiaEuros);
     if (peticion_.cuota && !peticion_.garantia)
         garantia_->mostrar(0);
-    coeficiente_->mostrar(elegido.coeficiente);
-    plus_->setChecked(!todos && elegido.plus && !peticion_.cuota);
+    coeficiente_->mostrar(mutualista.coeficiente);
+    plus_->setChecked(!todos && mutualista.plus && !peticion_.cuota);
 }
 
 void CalculadoraPrima::elegirNodo(const QString& clave)

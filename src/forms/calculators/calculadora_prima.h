@@ -32,6 +32,8 @@ private:
     void aceptar();
     /// Restates the amounts shown in the currency chosen, then works the premium out again.
     void elegirMoneda(const QString& abreviatura);
+    /// The guarantee, personal coefficient and policy of one member, as the boxes beside the list show them.
+    void mostrarMutualista(const honorarios::Mutualista& mutualista, bool todos);
 
     std::vector<honorarios::Mutualista> mutualistas_;
     bool todos_ = false; ///< the list begins with the row of all of them

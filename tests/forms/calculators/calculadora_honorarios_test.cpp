@@ -903,5 +903,68 @@ TEST_F(CalculadoraDeHonorarios, TheOfficialWorkBoxOfATariffThatOffersIt)
     EXPECT_EQ(texto(*ventana, "Importe"), "100,00");
 }
 
+// A group chosen after a tariff leaves no tariff: the amounts go to 0 and Aceptar, after its question, names
+// no tariff.
+TEST_F(CalculadoraDeHonorarios, AGroupChosenAfterATariffLeavesNoneToHandBack)
+{
+    auto ventana = abrirCon(delEncargo("HS"));
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    ASSERT_EQ(texto(*ventana, "Importe"), "800,00");
+    clicEnNodo(*ventana, "Tarifas R.D. 314/1979");
+    EXPECT_EQ(texto(*ventana, "Tarifa"), "");
+    EXPECT_EQ(texto(*ventana, "Importe"), "0,00");
+    guion.espera("El importe correspondiente no ha sido calculado.", Respuesta::Si);
+    clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
+    const auto dada = respuesta(*ventana);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 0);
+    EXPECT_EQ(dada->tarifa.trimmed(), "");
+    EXPECT_EQ(dada->version.trimmed(), "");
+    EXPECT_EQ(dada->denominacion.trimmed(), "");
+}
+
+// The currency chosen stays with the window while tariffs are chosen: each tariff's amount is shown in it, with
+// its decimals, converted only where the tariff's own currency is another.
+TEST_F(CalculadoraDeHonorarios, TheCurrencyChosenHoldsForEveryTariffChosenAfter)
+{
+    auto ventana = abrirCon({});
+    auto* moneda = hijo<QComboBox>(*ventana, "ComboMoneda");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(moneda->currentText().trimmed(), "PTA");
+    const std::pair<const char*, const char*> casos[] = {
+        {"HP", "150"},     // a peseta tariff shown in pesetas
+        {"HM", "166.386"}, // 1,000 euros in pesetas
+        {"HP", "150"},
+    };
+    for (const auto& [codigo, importe] : casos) {
+        SCOPED_TRACE(codigo);
+        clicEnNodo(*ventana, codigo);
+        clic(hijo<QPushButton>(*ventana, "Calcular"));
+        EXPECT_EQ(texto(*ventana, "Importe"), importe);
+        EXPECT_EQ(moneda->currentText().trimmed(), "PTA");
+    }
+    clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
+    const auto dada = respuesta(*ventana);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, 150);
+    EXPECT_EQ(dada->moneda.trimmed(), "PTA");
+    EXPECT_EQ(dada->tarifa.trimmed(), "HP");
+}
+
+// A tariff without a name is no tariff to work out: its node can be chosen, and computing asks for a tariff.
+TEST_F(CalculadoraDeHonorarios, ATariffWithoutANameIsNoTariff)
+{
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        tarifa({{"tarifa", "HZ"}, {"version", "A"}, {"denominacion", ""}, {"formula", "100"}});
+    })));
+    auto ventana = abrirCon({});
+    clicEnNodo(*ventana, "HZ");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
+    EXPECT_EQ(texto(*ventana, "Importe"), "0,00");
+    EXPECT_EQ(enfocado(), "Arbol");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -9,6 +9,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,6 +367,149 @@ TEST_F(CalculoPorCodigos, TheScopeOfProcessingCostsNamesTheCollege)
     auto* descripcion = ventana->findChild<QPushButton*>("Cmdhelp1");
     EXPECT_FALSE(descripcion && descripcion->isVisible());
     EXPECT_EQ(enfocado(), "Arbol");
+}
+
+// Worked out by hand: K 2, budget 10,000, formula A x PEM x CC / 100, a minimum of 50 by the college
+// coefficient, share 50 % and 80 % of the fees as the quota. Collected by another college (C.C.-2 1.5) the
+// formula gives 300 and the minimum 75; the theoretical fees are 300 / 1.5 x 0.5 = 100.00, the quota
+// 300 x 0.8 x 0.5 = 120.00 and the minimum 75 x 0.8 x 0.5 = 30.00. Ticked again, the college's own 1 gives
+// 200, fees 100.00, quota 80.00 and minimum 20.00, and the settings stay as they were.
+TEST_F(CalculoPorCodigos, TheCollegeCoefficientThePercentageAndTheShareWorkedOut)
+{
+    app.ajustes._porc_hon = 80;
+    app.ajustes._cc = 1;
+    app.ajustes._cc2 = 1.5_d;
+    const Status hecho = app.db.transaction([&] {
+        Record tarifa = app.db.newRecord(t_hono_t);
+        tarifa.set(t_hono_t.tarifa, "KC");
+        tarifa.set(t_hono_t.version, "C");
+        tarifa.set(t_hono_t.colegio, 37);
+        tarifa.set(t_hono_t.denominacion, "EJEMPLO Por códigos y colegio");
+        tarifa.set(t_hono_t.formula, "m._A*m._PEM*m._CC/100");
+        tarifa.set(t_hono_t.tabla_ck, true);
+        tarifa.set(t_hono_t.d_pem, true);
+        tarifa.set(t_hono_t.valor_euro, 1);
+        tarifa.set(t_hono_t.tminimo, Decimal(50));
+        tarifa.set(t_hono_t.fa_ca, 5);
+        tarifa.set(t_hono_t.moneda, "Euro");
+        app.db.insert(t_hono_t, tarifa);
+        Record k = app.db.newRecord(t_honot1);
+        k.set(t_honot1.tabla, "KC");
+        k.set(t_honot1.tipo_i, 15);
+        k.set(t_honot1.tipo_o, 21);
+        k.set(t_honot1.coef_k, Decimal(2));
+        k.set(t_honot1.version, "C");
+        k.set(t_honot1.colegio, 37);
+        app.db.insert(t_honot1, k);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                              .moneda = "Euro",
+                                              .presupuesto = 10'000,
+                                              .cuota = true,
+                                              .participacion = 50,
+                                              .ambito = "C",
+                                              .colegio = 37,
+                                              .tipoIntervencion = "15",
+                                              .tipoObra = "21"});
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    auto* colegio = ventana->findChild<QCheckBox*>("PerteneceAlColegio");
+    ASSERT_TRUE(colegio);
+    ASSERT_TRUE(colegio->isChecked());
+    ASSERT_EQ(ventana->findChild<QLabel*>("Tarifa")->text().trimmed(), "EJEMPLO Por códigos y colegio");
+
+    const struct {
+        const char* caso;
+        QString teoricos;
+        QString minimo;
+        QString cuota;
+    } casos[] = {{"another college", "100,00", "30,00", "120,00"},
+                 {"the member's college", "100,00", "20,00", "80,00"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        clic(colegio);
+        EXPECT_EQ(texto(*ventana, "Teoricos"), caso.teoricos);
+        EXPECT_EQ(texto(*ventana, "Minimo"), caso.minimo);
+        EXPECT_EQ(texto(*ventana, "Cuota"), caso.cuota);
+        EXPECT_EQ(enfocado(), "Arbol");
+    }
+    EXPECT_EQ(app.ajustes._cc, 1);
+    EXPECT_EQ(app.ajustes._cc2, 1.5_d);
+}
+
+// Opened without a commission, nothing is worked out until the user has both an intervention type and a
+// tariff: the calculate button asks for the type, while the college box, with no type, says nothing.
+TEST_F(CalculoPorCodigos, WithoutAnInterventionTypeOnlyTheButtonAsksForIt)
+{
+    auto ventana = abrir(pantallas::calCipt, {.cuota = true});
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    EXPECT_FALSE(ventana->isModal());
+    auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+    ASSERT_TRUE(arbol);
+    EXPECT_EQ(arbol->currentItem(), arbol->topLevelItem(0)) << "no tariff chosen";
+    auto* calcular = ventana->findChild<QPushButton*>("Calcular");
+    EXPECT_FALSE(calcular && calcular->isVisible());
+
+    QTreeWidgetItem* nodo = nullptr;
+    for (QTreeWidgetItemIterator it(arbol); *it; ++it)
+        if ((*it)->text(0).startsWith("KA"))
+            nodo = *it;
+    ASSERT_TRUE(nodo);
+    clicNodo(arbol, nodo);
+    ASSERT_TRUE(calcular->isVisible());
+    clic(ventana->findChild<QCheckBox*>("PerteneceAlColegio"));
+    EXPECT_TRUE(guion.mensajes.empty());
+
+    guion.espera("Se desconoce Tipo de Intervención profesional");
+    clic(calcular);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Datos incompletos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "Arbol");
+    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
+}
+
+// An official work passed for a tariff that does not offer the list still counts: the list stays hidden and
+// the quota takes the official coefficient, 100 x 0.5.
+TEST_F(CalculoPorCodigos, AnOfficialWorkCountsWhereTheTariffHidesItsList)
+{
+    app.ajustes._ccof = 0.5_d;
+    const Status hecho = app.db.transaction([&] {
+        Record tarifa = app.db.newRecord(t_hono_t);
+        tarifa.set(t_hono_t.tarifa, "KD");
+        tarifa.set(t_hono_t.version, "C");
+        tarifa.set(t_hono_t.colegio, 37);
+        tarifa.set(t_hono_t.denominacion, "EJEMPLO Sin obra oficial");
+        tarifa.set(t_hono_t.formula, "100");
+        tarifa.set(t_hono_t.moneda, "Euro");
+        app.db.insert(t_hono_t, tarifa);
+        Record k = app.db.newRecord(t_honot1);
+        k.set(t_honot1.tabla, "KD");
+        k.set(t_honot1.tipo_i, 16);
+        k.set(t_honot1.tipo_o, 0);
+        k.set(t_honot1.coef_k, Decimal(1));
+        k.set(t_honot1.version, "C");
+        k.set(t_honot1.colegio, 37);
+        app.db.insert(t_honot1, k);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
+                                              .moneda = "Euro",
+                                              .cuota = true,
+                                              .ambito = "C",
+                                              .colegio = 37,
+                                              .tipoIntervencion = "16",
+                                              .caso = 2});
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    ASSERT_EQ(ventana->findChild<QLabel*>("Tarifa")->text().trimmed(), "EJEMPLO Sin obra oficial");
+    auto* oficial = ventana->findChild<QComboBox*>("ObraOficial");
+    ASSERT_TRUE(oficial);
+    EXPECT_FALSE(oficial->isVisible());
+    EXPECT_EQ(oficial->currentText(), "Pago 100 %");
+    EXPECT_EQ(texto(*ventana, "Cuota"), "50,00");
 }
 
 } // namespace

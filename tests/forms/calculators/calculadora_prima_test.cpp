@@ -463,5 +463,226 @@ TEST_F(Prima, APremiumFormulaThatGivesNoNumberSendsTheUserBackToTheTree)
     }
 }
 
+// Up to 2014 the year offered is this year, within the years the spinner holds. Before a tariff node has been
+// clicked the boxes that work the premium out do nothing, and a change of intervention type never computes.
+TEST_F(Prima, TheYearOfferedAndTheBoxesThatComputeNothing)
+{
+    app.reloj.stopAt(Date(2012, 5, 2));
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+    auto* ejercicio = calculadora->findChild<QSpinBox*>("Ejercicio");
+    ASSERT_TRUE(ejercicio);
+    EXPECT_EQ(ejercicio->value(), 2012);
+    EXPECT_EQ(ejercicio->minimum(), 2000);
+    EXPECT_EQ(ejercicio->maximum(), 2050);
+
+    EXPECT_FALSE(calculadora->findChild<QPushButton*>("Calcular")->isVisible());
+    for (const char* casilla : {"PolizaPlus", "Colindante"})
+        clic(calculadora->findChild<QCheckBox*>(casilla));
+    EXPECT_TRUE(guion.mensajes.empty()) << "nothing is worked out before a tariff is chosen";
+
+    clicEnTarifa(*calculadora, "A");
+    ASSERT_TRUE(calculadora->findChild<QPushButton*>("Calcular")->isVisible());
+    auto* tipo = calculadora->findChild<QComboBox*>("TipoIntervencion");
+    ASSERT_TRUE(tipo);
+    const QString antes = calculadora->findChild<QLineEdit*>("Prima")->text();
+    tipo->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    EXPECT_TRUE(guion.mensajes.empty()) << "a change of intervention type computes nothing";
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), antes);
+}
+
+// Opened for several members the calculator stands on all of them, and shows beside it the guarantee, the
+// personal coefficient and the policy of the first member of the list.
+TEST_F(Prima, AllTheMembersShowTheFirstMembersData)
+{
+    const auto miembro = [&](const QString& codigo, int pesetas, int euros, Decimal coeficiente, bool plus) {
+        app.db.execute(
+            "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, garantia_e, coef_malus, "
+            "garantia_a, polizaplus) VALUES (?, 'Socio', ?, 9, ?, ?, ?, 2014, ?)",
+            {codigo, codigo, pesetas, euros, coeficiente, plus});
+    };
+    miembro("00301", 19'966'320, 120'000, 1.1_d, true);
+    miembro("00302", 24'957'900, 150'000, 1.3_d, false);
+    std::unique_ptr<Formulario> ventana =
+        abrir(pantallas::calSrc, {.encargo = "00001",
+                                  .moneda = "Euro",
+                                  .presupuesto = 100'000,
+                                  .miembros = {{"00302", 40}, {"00301", 60}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    ASSERT_EQ(calculadora.miembros()->count(), 3);
+    EXPECT_EQ(calculadora.miembros()->currentText(), "TODOS");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Garantia")->text(), "150.000,00");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("CoefPersonal")->text(), "1,30");
+    EXPECT_FALSE(calculadora.findChild<QCheckBox*>("PolizaPlus")->isChecked());
+}
+
+// In quota mode the calculator works for the practice's own member: his personal coefficient and the zone are
+// put aside (the zone at 1), the policy is unticked, and his guarantee is shown only when the caller asks.
+TEST_F(Prima, TheQuotaModeShowsTheGuaranteeOnlyWhenAsked)
+{
+    app.db.execute("UPDATE personal SET principal = 0");
+    app.db.execute(
+        "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, garantia_e, coef_malus, "
+        "garantia_a, polizaplus, principal) VALUES ('00401', 'Pia', 'Paz', 9, 24957900, 150000, 1.3, "
+        "2014, 1, 1)");
+    for (const bool garantia : {false, true}) {
+        SCOPED_TRACE(garantia);
+        std::unique_ptr<Formulario> ventana = abrir(
+            pantallas::calSrc, {.encargo = "00001", .moneda = "Euro", .cuota = true, .garantia = garantia});
+        auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+        QApplication::setActiveWindow(&calculadora);
+        QApplication::processEvents();
+        EXPECT_EQ(calculadora.windowTitle(), "Cálculo de la Cuota I.P.");
+        ASSERT_EQ(calculadora.miembros()->count(), 1);
+        EXPECT_FALSE(calculadora.miembros()->isVisible());
+        auto* caja = calculadora.findChild<QLineEdit*>("Garantia");
+        EXPECT_EQ(caja->isVisible(), garantia);
+        EXPECT_EQ(caja->text(), garantia ? "150.000,00" : "0,00");
+        EXPECT_FALSE(calculadora.findChild<QLineEdit*>("CoefPersonal")->isVisible());
+        auto* zona = calculadora.findChild<QLineEdit*>("Zona");
+        EXPECT_FALSE(zona->isVisible());
+        EXPECT_EQ(zona->text(), "1,00");
+        EXPECT_FALSE(calculadora.findChild<QCheckBox*>("PolizaPlus")->isChecked());
+    }
+}
+
+// The caller's adjacent building and official-work entry are what the calculator opens with.
+TEST_F(Prima, TheCallersAdjacentBuildingAndOfficialWorkAtOpening)
+{
+    for (const auto& [colindante, caso, entrada] : {std::tuple{true, 2, "Pago 100 %"},
+                                                    {false, 0, "No es obra oficial"},
+                                                    {false, 4, "Funcionario. Prima Cero"}}) {
+        SCOPED_TRACE(entrada);
+        std::unique_ptr<Formulario> ventana =
+            abrir(pantallas::calSrc, {.encargo = "00001",
+                                      .moneda = "Euro",
+                                      .caso = caso,
+                                      .miembros = {{primero[personal.codigo], 100}},
+                                      .colindante = colindante});
+        EXPECT_EQ(ventana->findChild<QCheckBox*>("Colindante")->isChecked(), colindante);
+        EXPECT_EQ(ventana->findChild<QComboBox*>("ObraOficial")->currentText(), entrada);
+    }
+}
+
+// A quality-control commission of two members, worked out at opening for all of them: each is asked about the
+// site direction by his own name, in the list's order, and only the one who also directs it owes no premium.
+// Tariff A on 10,000 euros (1,663,860 pesetas), coefficients 1, G 1 and zone 0.85; in pesetas:
+//   60 %, factor 0.85: minimum 4,991.58 x 0.85 = 4,242.84, premium the greater x 0.85 = 3,606.41, minimum
+//                     3,606.41; he directs the works: premium 0, minimum 21.67 euros;
+//   40 %, factor 0.80: minimum 3,993.26, premium and minimum 3,394.27, 20.40 euros each;
+//   in all a premium of 20.40 and a minimum of 42.07.
+TEST_F(Prima, EachMemberOfAQualityControlIsAskedByName)
+{
+    app.reloj.stopAt(Date(2026, 3, 10)); // the calculator stands on 2014
+    app.ajustes._cz = 0.85_d;
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute("INSERT INTO segurotg (garantia, garan_euro, c_g, anualidad) VALUES (0, 0, 1, 2014)");
+    for (const auto& [codigo, nombre, apellido] :
+         {std::tuple{"00501", "Ana", "Abad"}, {"00502", "Blas", "Bueno"}})
+        app.db.execute(
+            "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, coef_malus, garantia_a) "
+            "VALUES (?, ?, ?, 9, 0, 1, 2014)",
+            {codigo, nombre, apellido});
+    guion.espera("¿El mutualista Ana Abad tiene tambien el encargo de la dirección facultativa?", Respuesta::Si)
+        .espera("¿El mutualista Blas Bueno tiene tambien el encargo de la dirección facultativa?",
+                Respuesta::No);
+    std::unique_ptr<Formulario> ventana =
+        abrir(pantallas::calSrc, {.encargo = "00001",
+                                  .moneda = "Euro",
+                                  .presupuesto = 10'000,
+                                  .tipoIntervencion = "32",
+                                  .miembros = {{"00501", 60}, {"00502", 40}}});
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.at(0).titulo, "Control de calidad");
+    EXPECT_EQ(guion.mensajes.at(0).porDefecto, Respuesta::No);
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    EXPECT_EQ(calculadora.miembros()->currentText(), "TODOS");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "20,40");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Minimo")->text(), "42,07");
+}
+
+// The guarantee beside a member is shown in pesetas when the working currency of the settings is the peseta.
+TEST_F(Prima, TheGuaranteeInTheSettingsCurrency)
+{
+    app.db.execute(
+        "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, garantia_e, coef_malus, "
+        "garantia_a) VALUES ('00601', 'Eva', 'Ruiz', 9, 24957900, 150000, 1, 2014)");
+    for (const auto& [monedatxt, mostrada] : {std::pair{"PTA", "24.957.900,00"}, {"Euro ", "150.000,00"}}) {
+        SCOPED_TRACE(monedatxt);
+        app.ajustes._monedatxt = monedatxt;
+        std::unique_ptr<Formulario> ventana =
+            abrir(pantallas::calSrc, {.encargo = "00001", .moneda = "Euro", .miembros = {{"00601", 100}}});
+        EXPECT_EQ(ventana->findChild<QLineEdit*>("Garantia")->text(), mostrada);
+    }
+}
+
+// A year spun to works nothing out by itself; the next calculation takes that year's tiers, and says so when
+// the year has none.
+TEST_F(Prima, TheYearSpunToCountsAtTheNextCalculation)
+{
+    app.reloj.stopAt(Date(2026, 3, 10)); // the calculator stands on 2014
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute("INSERT INTO segurotg (garantia, garan_euro, c_g, anualidad) VALUES (0, 0, 1, 2014)");
+    app.db.execute(
+        "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, coef_malus, garantia_a) "
+        "VALUES ('00701', 'Luz', 'Mar', 9, 0, 1, 2014), ('00702', 'Sol', 'Rio', 9, 0, 1, 2014)");
+    std::unique_ptr<Formulario> ventana =
+        abrir(pantallas::calSrc, {.encargo = "00001",
+                                  .moneda = "Euro",
+                                  .presupuesto = 10'000,
+                                  .tipoIntervencion = "14",
+                                  .tipoObra = "11",
+                                  .miembros = {{"00701", 50}, {"00702", 50}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    clicEnTarifa(calculadora, "A");
+    clic(calculadora.findChild<QPushButton*>("Calcular"));
+    const QString antes = calculadora.findChild<QLineEdit*>("Prima")->text();
+    ASSERT_NE(antes, "0,00");
+
+    auto* ejercicio = calculadora.findChild<QSpinBox*>("Ejercicio");
+    ejercicio->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ejercicio->value(), 2013);
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), antes);
+
+    guion.espera("Se desconocen la garantías establecidas para el ejercicio 2013");
+    clic(calculadora.findChild<QPushButton*>("Calcular"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Coeficiente G [Garantias]");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), antes) << "the boxes stay as they were";
+}
+
+// Nobody to work for: the calculator says so in its mode's words and does not open, and the caller gets
+// nothing.
+TEST_F(Prima, WithoutMembersTheCalculatorDoesNotOpen)
+{
+    const struct {
+        bool cuota;
+        QString mensaje;
+        QString titulo;
+    } casos[] = {
+        {false, "No hay Arquitectos Técnicos para calcular primas complementarias de MUSAAT",
+         "Cálculo Prima Complementaria"},
+        {true, "No hay Arquitectos Técnicos para calcular la Cuota de Intervención Profesional",
+         "Cálculo C.I.P."},
+    };
+    app.db.execute("DELETE FROM personal");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cuota);
+        guion.espera(caso.mensaje);
+        auto ventana = registro.crear(app, pantallas::calSrc, {.encargo = "00001", .cuota = caso.cuota});
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_TRUE(ventana->cerradoAlAbrir());
+        const auto* dada =
+            std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(&ventana->resultado());
+        EXPECT_TRUE(!dada || !*dada);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

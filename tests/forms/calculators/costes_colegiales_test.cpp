@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -324,6 +325,55 @@ TEST_F(CostesColegiales, TheCollegesOwnModesGroupItsTariffs)
         ASSERT_TRUE(calcular->isVisible()) << "the tariff passed is chosen";
         clic(calcular);
         EXPECT_EQ(texto(*ventana, "Importe"), "25,00");
+    }
+}
+
+// Who collects and the official work are taken when the quota is next worked out, not when they are ticked:
+// leaving the share works it out with both.
+TEST_F(CostesColegiales, TheTicksWaitForTheNextCalculation)
+{
+    app.ajustes._cc = 1;
+    app.ajustes._cc2 = 1.5_d;
+    app.ajustes._ccof = 1;
+    app.ajustes._k_obra_of = 0.2_d;
+    auto ventana =
+        abrir(pantallas::calCip, {.encargo = "00001", .moneda = "Euro", .tarifa = "QM", .ambito = "A"});
+    QApplication::setActiveWindow(ventana.get());
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    ASSERT_EQ(texto(*ventana, "Importe"), "100,00");
+
+    clic(ventana->findChild<QCheckBox*>("PerteneceAlColegio"));
+    clic(ventana->findChild<QCheckBox*>("EncargoOficial"));
+    EXPECT_EQ(texto(*ventana, "Minimo"), "100,00");
+    EXPECT_EQ(texto(*ventana, "Importe"), "100,00");
+
+    auto* participacion = ventana->findChild<QLineEdit*>("Participacion");
+    QTest::mouseClick(participacion, Qt::LeftButton);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(texto(*ventana, "Minimo"), "150,00"); // 100 x 1.5
+    EXPECT_EQ(texto(*ventana, "Importe"), "30,00"); // the greater, 150, x 0.2
+}
+
+// For college 6 a quota without a minimum shows no minimum box; with a minimum, or for another college, the
+// box is there.
+TEST_F(CostesColegiales, CollegeSixHidesAMinimumOfNothing)
+{
+    const struct {
+        int colegio;
+        const char* tarifa;
+        bool conMinimo;
+    } casos[] = {{6, "QL", false}, {6, "QM", true}, {7, "QL", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.colegio) + " " + caso.tarifa);
+        auto ventana = abrir(pantallas::calCip, {.encargo = "00001",
+                                                 .moneda = "Euro",
+                                                 .tarifa = caso.tarifa,
+                                                 .ambito = "A",
+                                                 .colegio = caso.colegio});
+        QApplication::setActiveWindow(ventana.get());
+        QApplication::processEvents();
+        clic(ventana->findChild<QPushButton*>("Calcular"));
+        EXPECT_EQ(ventana->findChild<QLineEdit*>("Minimo")->isVisible(), caso.conMinimo);
     }
 }
 

@@ -91,5 +91,30 @@ TEST_F(FocoDeCalculadoras, APickInATariffsListGoesToTheCalculateButton)
     }
 }
 
+// Every calculator finds the caller's currency among the fixed ones whatever its case and blanks, and stays on
+// the euro for a currency that is not offered.
+TEST_F(FocoDeCalculadoras, TheCallersCurrencyIsFoundWhateverItsCaseAndBlanks)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal, plural, fijo) "
+                   "VALUES (9, 'Dolar', 'USD', 0.9, 2, 'Dolares', 0)");
+    const Caso calculadoras[] = {
+        {pantallas::calCip, {.encargo = "00001", .tarifa = "Q1", .ambito = "A"}},
+        {pantallas::calCipt, {.encargo = "00001", .cuota = true, .ambito = "C", .tipoIntervencion = "14"}},
+        {pantallas::calSrc, {.encargo = "00001"}},
+    };
+    for (const Caso& caso : calculadoras) {
+        for (const auto& [pedida, mostrada] : {std::pair{" pta ", "PTA"}, {"USD", "Euro"}}) {
+            SCOPED_TRACE(std::string(caso.calculadora.nombre) + " " + pedida);
+            PeticionCalculadora peticion = caso.peticion;
+            peticion.moneda = pedida;
+            auto ventana = abrirCalculadora(caso.calculadora, peticion);
+            auto* moneda = ventana->findChild<QComboBox*>("ComboMoneda");
+            ASSERT_TRUE(moneda);
+            EXPECT_EQ(moneda->currentText().trimmed(), mostrada);
+            EXPECT_EQ(moneda->findText("USD"), -1);
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -270,5 +270,26 @@ TEST_F(LineaDeCosteDialogo, TheTypeAndTheConceptPickedShowTheirCodesAndGoBack)
     EXPECT_EQ(dada->importe, Decimal(3));
 }
 
+// The intervention types are offered by their descriptions in the order of the Spanish alphabet, where accents
+// and capitals do not count and ñ follows n.
+TEST_F(LineaDeCosteDialogo, TheInterventionTypesComeInTheOrderOfTheirDescriptions)
+{
+    for (const auto& [codigo, descripcion] : {std::pair{"97", "Ñandú de prueba"},
+                                              {"98", "ábside de prueba"},
+                                              {"99", "Nube de prueba"},
+                                              {"96", "Abeto de prueba"}})
+        app.db.execute("INSERT INTO interven (grupo, codi, descrip) VALUES ('1', ?, ?)", {codigo, descripcion});
+    auto ventana = abrirLinea({.opcion = "NUEVO", .tipoCoste = "C", .colegio = 37});
+    auto* tipos = ventana->findChild<QComboBox*>("ComboTI");
+    ASSERT_TRUE(tipos);
+    QStringList vistos;
+    for (int i = 0; i < tipos->count(); ++i)
+        if (tipos->itemText(i).contains("de prueba"))
+            vistos << tipos->itemData(i).toString().trimmed();
+    EXPECT_EQ(vistos, (QStringList{"96", "98", "99", "97"}));
+    EXPECT_TRUE(tipos->itemText(0).startsWith("Abeto"));
+    EXPECT_EQ(tipos->maxVisibleItems(), 15);
+}
+
 } // namespace
 } // namespace tavorix::test

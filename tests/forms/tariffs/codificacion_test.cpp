@@ -240,5 +240,28 @@ TEST_F(Codificacion, ARefusedDeletionLeavesTheCursorInTheRowsCode)
     EXPECT_EQ(delGrupo("1"), antes);
 }
 
+// A row added and left for another row is still a change: the close box asks before it is lost.
+TEST_F(Codificacion, TheCloseBoxAsksForARowAddedAndLeft)
+{
+    const qint64 antes = delGrupo("1");
+    desdeElMenu([&](QWidget& tabla) {
+        clic(tabla.findChild<QPushButton*>("CmdNuevo"));
+        teclear("66");
+        pulsar(Qt::Key_Tab);
+        teclear("EJEMPLO Nuevo tipo");
+        pulsar(Qt::Key_Return);
+        auto* rejilla = tabla.findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        clicCelda(rejilla, 0, 1);
+        ASSERT_EQ(rejilla->currentIndex().row(), 0);
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+        tabla.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(tabla.isVisible());
+    });
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(delGrupo("1"), antes + 1);
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -206,6 +206,31 @@ TEST_F(DerechosDeUnColegio, TheCloseBoxAsksOnlyForAChangedRow)
     EXPECT_EQ(app.db.count(dtvisado), 2);
 }
 
+// A row changed and then left for another is still a change: either table's close box asks before it is lost,
+// and Yes stores it.
+TEST_F(DerechosDeUnColegio, TheCloseBoxAsksForARowChangedAndLeft)
+{
+    const auto cambiar = [&](std::unique_ptr<Formulario> ventana, int columna, const char* cuenta) {
+        SCOPED_TRACE(ventana->objectName().toStdString());
+        auto* rejilla = ventana->findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        clicCelda(rejilla, 1, columna);
+        teclear("7777");
+        pulsar(Qt::Key_Return);
+        clicCelda(rejilla, 0, columna);
+        ASSERT_EQ(rejilla->currentIndex().row(), 0);
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+        ventana->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.db.select(QString(cuenta).arg(app.ajustes._ncolegio)).at(0).value(0).toNumber(), 1);
+    };
+    cambiar(abrirActiva(pantallas::tablaDI), 1,
+            "SELECT count(*) FROM d_visado WHERE colegio = %1 AND importeptas = 7777");
+    cambiar(abrirActiva(pantallas::tablaDV), 2,
+            "SELECT count(*) FROM dtvisado WHERE colegio = %1 AND importeptas = 7777");
+}
+
 // The scale by amount names the fees of the works when the visa rights go by the college's scale on them.
 TEST_F(DerechosDeUnColegio, TheScalesCaptionFollowsTheVisaMethod)
 {

@@ -200,6 +200,45 @@ TEST_F(EditoresDeTablas, TheKeyColumnAndTheEurosFollowTheTariffChosen)
     }
 }
 
+// A tariff whose bounds are stored without euros, shown with the caller's euro column: euros typed there give
+// the pesetas all the same, while pesetas typed give no euros.
+TEST_F(EditoresDeTablas, EurosTypedGiveThePesetasOfATariffWithoutEuros)
+{
+    Record pesetas = app.db.first(cuota_ip, where(cuota_ip.tarifa, "Q6")).value();
+    pesetas.set(cuota_ip.tabla_euro, false);
+    ASSERT_TRUE(succeeds(app.db.transaction([&] { app.db.update(cuota_ip, pesetas); })));
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q6", .euros = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    ASSERT_FALSE(rejilla.isColumnHidden(1));
+    clic(tabla.boton("CmdNuevo"));
+    const int fila = rejilla.model()->rowCount() - 1;
+    teclearEnCelda(rejilla, fila, 1, "100");
+    EXPECT_EQ(tabla.filas().at(fila)[cuota_t1.hasta], 16'639) << "100 euros, to the peseta";
+    teclearEnCelda(rejilla, fila, 0, "20.000");
+    EXPECT_EQ(tabla.filas().at(fila)[cuota_t1.hasta], 20'000);
+    EXPECT_EQ(tabla.filas().at(fila)[cuota_t1.hasta_euro], 100) << "the euros stay as typed";
+}
+
+// Opened on a stored tariff, a table editor is that tariff's alone: no list of tariffs, its name across the
+// grid, its own label over the key column and the class's caption.
+TEST_F(EditoresDeTablas, OpenedOnAStoredTariffItOffersNoOther)
+{
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q6", .euros = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    QApplication::setActiveWindow(&tabla);
+    QApplication::processEvents();
+    EXPECT_EQ(tabla.windowTitle(), "Mantenimiento de TABLAS (C.I.P.)");
+    auto* selector = tabla.selector();
+    EXPECT_FALSE(selector && selector->isVisible());
+    ASSERT_TRUE(tabla.descripcion());
+    EXPECT_TRUE(tabla.descripcion()->isVisible());
+    EXPECT_EQ(tabla.descripcion()->text(), "EJEMPLO Cuota");
+    EXPECT_EQ(cabecera(*tabla.rejilla(), 0), "Presupuesto");
+    EXPECT_FALSE(tabla.boton("CmdNuevaTarifa")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
+}
+
 // A tariff its generator has not stored yet takes the euros it shows: its brackets keep both bounds in step.
 TEST_F(EditoresDeTablas, ATariffNotStoredYetKeepsItsEurosInStep)
 {
@@ -312,6 +351,42 @@ TEST_F(EditoresPorCodigo, ADeletedBracketLeavesTheCursorWhereEachTableWantsIt)
         EXPECT_EQ(rejilla->currentIndex().row(), 0);
         EXPECT_EQ(rejilla->currentIndex().column(), caso.columna);
     }
+}
+
+// The premium brackets of a tariff in euros keep each bound in step with its own other currency: the lower
+// bounds with the lower, the upper with the upper. Passing through a cell keeps what was typed in the other.
+TEST_F(EditoresPorCodigo, EachPremiumBoundKeepsItsOwnOtherCurrency)
+{
+    Record prima = app.db.newRecord(seguro_t);
+    prima.setValue(seguro_t.tarifa, QString("P1"));
+    prima.setValue(seguro_t.denominacion, QString("EJEMPLO Prima"));
+    prima.setValue(seguro_t.tabla_k, true);
+    prima.setValue(seguro_t.tabla_euro, true);
+    app.db.insert(seguro_t, prima);
+    auto ventana = abrir(pantallas::tablasK, {.tarifa = "P1"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    tabla.agregar();
+    ASSERT_TRUE(tabla.escribir(0, 0, "84"));
+    ASSERT_TRUE(tabla.escribir(0, 1, "1,000,000"));
+    const auto fila = [&] { return tabla.filas().at(0); };
+    EXPECT_EQ(fila()[segurotk.desde_euro], 0.50_d);
+    EXPECT_EQ(fila()[segurotk.hasta_euro], 6010.12_d);
+
+    clicCelda(tabla.rejilla(), 0, 2);
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(fila()[segurotk.desde], Decimal(84)) << "passing through";
+    EXPECT_EQ(fila()[segurotk.hasta], Decimal(1'000'000));
+
+    ASSERT_TRUE(tabla.escribir(0, 2, "0.51"));
+    EXPECT_EQ(fila()[segurotk.desde], Decimal(85));
+    EXPECT_EQ(fila()[segurotk.hasta], Decimal(1'000'000));
+    ASSERT_TRUE(tabla.escribir(0, 3, "6,010.00"));
+    EXPECT_EQ(fila()[segurotk.hasta], Decimal(999'980));
+    EXPECT_EQ(fila()[segurotk.desde], Decimal(85));
+    EXPECT_EQ(fila()[segurotk.desde_euro], 0.51_d);
+    tabla.aceptar();
+    EXPECT_EQ(app.db.count(segurotk, where(segurotk.tarifa, "P1")), 1);
 }
 
 TEST_F(EditoresPorCodigo, ThePremiumBracketsFollowTheTariffChosenInTheList)

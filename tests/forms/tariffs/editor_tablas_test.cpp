@@ -555,6 +555,36 @@ TEST_F(EditorDeTramos, TheSecondListOfACodedTariffShowsAndTakesItsOwnLines)
     EXPECT_EQ((*nueva)[t_honot2.colegio], 0);
 }
 
+// The editors by codes ask about a deletion with the coefficient written as they write numbers, with a point,
+// in ten places and four decimals, after the line's code as stored and five blanks; the settings' comma is not
+// taken.
+TEST_F(EditorDeTramos, TheEditorsByCodesAskWithTheirOwnPoint)
+{
+    const struct {
+        pantallas::EditorDeTabla pantalla;
+        pantallas::PeticionTabla peticion;
+        QString pregunta;
+    } casos[] = {
+        {pantallas::tablatD,
+         {.tarifa = "1", .tabla = 2, .ambito = "A"},
+         "¿Desea eliminar el registro seleccionado?\n\nTarifa: 1      \nCoeficiente:     2.0000"},
+        {pantallas::tablatC,
+         {.tarifa = "1", .ambito = "A"},
+         "¿Desea eliminar el registro seleccionado?\n\nTarifa: 1      \nCoeficiente:     1.0000"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ventana = abrir(caso.pantalla, caso.peticion);
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        clicCelda(tabla.rejilla(), 0, 0);
+        guion.espera(caso.pregunta, Respuesta::No);
+        clic(tabla.boton("CmdBorrar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().texto, caso.pregunta);
+        tabla.cancelar();
+    }
+}
+
 // Table E, the premium and coded brackets and the lists E show their numbers with a comma for thousands and a
 // point for decimals, and take them typed so, whatever the settings say; the settings' form is not taken. Each
 // is opened as the user reaches it: from the menu, or from the generator by codes with its tariff in edit.

@@ -342,5 +342,37 @@ TEST_F(NuevaTarifa, ThePickersGridOnlyShowsTheCollegesOwnTariffs)
     EXPECT_EQ(elegida->colegio, 3);
 }
 
+// A tariff made with the button and then left for another in the list: a line added there belongs to the
+// tariff the list shows, never to the one made before.
+TEST_F(NuevaTarifa, ALineAddedAfterChoosingAnotherTariffBelongsToIt)
+{
+    app.db.execute("DELETE FROM hono_tab WHERE version = 'N'");
+    Record otra = app.db.newRecord(hono_tab);
+    otra.set(hono_tab.tarifa, "EJ-OTRA");
+    otra.set(hono_tab.version, "N");
+    otra.set(hono_tab.denominacion, "EJEMPLO Otra");
+    otra.set(hono_tab.a_tabla1, true);
+    ASSERT_TRUE(succeeds(app.db.transaction([&] { app.db.insert(hono_tab, otra); })));
+    auto ventana = abrir(pantallas::tablah1, {.tarifa = "", .ambito = "N"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    alAbrirse([](QWidget& dialogo) {
+        teclear("EJ-NUEVA");
+        pulsar(Qt::Key_Tab);
+        teclear("EJEMPLO Nueva");
+        clic(boton(dialogo, "Cmdaceptar"));
+    });
+    clic(tabla.boton("CmdNuevaTarifa"));
+    ASSERT_EQ(tabla.selector()->currentData().toString(), "EJ-NUEVA");
+    tabla.selector()->setFocus();
+    const int indice = tabla.selector()->findData("EJ-OTRA");
+    ASSERT_GE(indice, 0);
+    pulsar(indice < tabla.selector()->currentIndex() ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_EQ(tabla.selector()->currentData().toString(), "EJ-OTRA");
+    clic(tabla.boton("CmdNuevo"));
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "EJ-OTRA")), 1);
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "EJ-NUEVA")), 1) << "its own first line only";
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -162,5 +162,37 @@ TEST_F(Prima, ChecksThatStopAndThatOnlyInform)
     EXPECT_FALSE(calcularPrima(datos, ajustes, guion));
 }
 
+// Works of types 31 to 33 with no datum take the coefficient 0.097 on the tariffs A from 2010 on, in place of
+// their row's; a datum, a year up to 2009, another tariff or another works type keep the row's coefficient.
+TEST_F(Prima, TheWorksOfTypes31To33TakeTheirOwnCoefficientOnTariffsA)
+{
+    datos.tarifa.tarifa = "A1";
+    datos.tarifa.formula1 = "m._A*1000";
+    datos.tipoObra = "32";
+    datos.tablaC = {{14, 0, 2, 0}};
+    const struct {
+        const char* caso;
+        QString tarifa;
+        QString obra;
+        Decimal dato;
+        int anio;
+        Decimal prima;
+    } casos[] = {
+        {"type 32", "A1", "32", 0, 2014, 97},   {"type 31", "A1", "31", 0, 2010, 97},
+        {"type 33", "A1", "33", 0, 2014, 97},   {"type 34", "A1", "34", 0, 2014, 2000},
+        {"type 30", "A1", "30", 0, 2014, 2000}, {"with a datum", "A1", "32", 150, 2014, 2000},
+        {"in 2009", "A1", "32", 0, 2009, 2000}, {"tariff B", "B1", "32", 0, 2014, 2000},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        datos.tarifa.tarifa = caso.tarifa;
+        datos.tipoObra = caso.obra;
+        datos.dato = caso.dato;
+        datos.anio = caso.anio;
+        datos.garantias = {{0, 1, caso.anio}};
+        EXPECT_EQ(calcular().prima, caso.prima);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
