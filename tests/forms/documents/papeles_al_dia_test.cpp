@@ -1,0 +1,512 @@
+// The cards of a commission's papers read what they pick or print as it stands when the user acts, not as it
+// stood when the card opened.
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/documentos.h"
+#include "clases/pantallas/impresion.h"
+#include "clases/pantallas/participantes.h"
+#include "forms/documents/ficha_certificado.h"
+#include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_finalobra.h"
+#include "forms/documents/ficha_presentacion.h"
+#include "platform/os/paths.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/documentos/catalogo.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+class PapelesAlDia : public ConPantallas {
+protected:
+    PapelesAlDia()
+    {
+        app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+            .require();
+        cargarDocumentos(app);
+        registro.registrar(pantallas::imcopias,
+                           [this](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                               impresas.push_back(peticion);
+                               return nullptr;
+                           });
+    }
+
+    /// A new document of commission 00001 on the first model of the page, clicked in the tree; the page.
+    QWidget* nuevoEnPagina(std::unique_ptr<FichaDocumento>& ficha, int pagina)
+    {
+        QString modelo;
+        for (const Modelo& m : leerCatalogo(app.db, "D"))
+            if (m.opciones && m.pagina == pagina && modelo.isEmpty())
+                modelo = m.key;
+        ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {Accion::Nuevo, {}, "00001"});
+        if (!ficha)
+            return nullptr;
+        QTreeWidget* arbol = ficha->arbol();
+        arbol->expandAll();
+        for (QTreeWidgetItem* nodo : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+            if (nodo->data(0, Qt::UserRole).toString() == modelo)
+                clicNodo(arbol, nodo);
+        if (ficha->paginaMostrada() != pagina)
+            return nullptr;
+        return ficha->findChild<QTabWidget*>()->currentWidget();
+    }
+
+    /// The pick button beside the box of that name on the page.
+    static QToolButton* botonDe(QWidget* pagina, const char* caja, const char* boton)
+    {
+        QLineEdit* linea = pagina->findChild<QLineEdit*>(caja);
+        for (QToolButton* b : pagina->findChildren<QToolButton*>(boton))
+            if (linea && b->parentWidget()->isAncestorOf(linea))
+                return b;
+        return nullptr;
+    }
+
+    std::vector<PeticionImpresion> impresas;
+};
+
+// Each pick of a document's page looks the picked record up when it comes back: a member added to the
+// commission, a technician or a builder renamed in the directory while the card stood open are taken as they
+// are now.
+TEST_F(PapelesAlDia, APickTakesThePickedRecordAsItIsNow)
+{
+    std::optional<pantallas::ParticipanteElegido> linea;
+    registro.registrar(pantallas::selLinea, [&](Contexto& app, const pantallas::PeticionParticipante&) {
+        return new Contesta(app, linea);
+    });
+    QString colegiado;
+    registro.registrar(pantallas::listaColegiados, [&](Contexto& app, const pantallas::PeticionSeleccion&) {
+        return new Contesta(app, colegiado);
+    });
+    QString directorio;
+    registro.registrar(pantallas::buscarC, [&](Contexto& app, const pantallas::PeticionDirectorio&) {
+        return new Contesta(app, directorio);
+    });
+    const auto nuevoMiembro = [this] {
+        app.db.execute("INSERT INTO enc_apas (codigo, porc_par, col_id, col_nombre, colegiado, cod_col) "
+                       "VALUES ('00001', 0, '00003', 'Carmen Ruiz Vela', 1555, 37)");
+    };
+    const auto tecnicoRenombrado = [this] {
+        app.db.execute("UPDATE tecnicos SET nombre = 'Lucía Sáez de Miguel' WHERE codigo = '00001'");
+    };
+    const auto constructorRenombrado = [this] {
+        app.db.execute("UPDATE contrata SET c_nombre = 'Tormes Construcciones, S.L.' WHERE codigo = '00001'");
+    };
+    const struct Caso {
+        const char* que;
+        int pagina;
+        const char* caja;
+        const char* boton;
+        std::function<void()> cambio;
+        std::function<void()> respuesta;
+        const char* queda;
+    } casos[] = {
+        {"member pick", 10, "sl_col", "cmdcolegiado", nuevoMiembro, [&] { colegiado = "00003"; },
+         "Carmen Ruiz Vela"},
+        {"technician pick, a member", 21, "vc_coor_ss", "cmdtecnico", nuevoMiembro,
+         [&] {
+             linea = pantallas::ParticipanteElegido{.codigo = "00003",
+                                                    .nombre = "Carmen",
+                                                    .apellido1 = "Ruiz",
+                                                    .apellido2 = "Vela",
+                                                    .tablaApas = true};
+         },
+         "Carmen Ruiz Vela"},
+        {"technician pick, a technician", 21, "vc_coor_ss", "cmdtecnico", tecnicoRenombrado,
+         [&] { linea = pantallas::ParticipanteElegido{.codigo = "00001", .nombre = "Lucía Sáez de Miguel"}; },
+         "Lucía Sáez de Miguel"},
+        {"builder pick", 26, "construc", "cmdconstructor", constructorRenombrado, [&] { directorio = "00001"; },
+         "Tormes Construcciones, S.L."},
+        {"director list pick", 12, "vc_dir_eje", "cmdtecnico", tecnicoRenombrado, [&] { directorio = "00001"; },
+         "Lucía Sáez de Miguel"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        cargarDocumentos(app);
+        app.db.execute("DELETE FROM enc_apas WHERE col_id = '00003'");
+        app.db.execute("UPDATE tecnicos SET nombre = 'Lucía Sáez Montero' WHERE codigo = '00001'");
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, caso.pagina);
+        ASSERT_TRUE(pagina);
+        caso.cambio();
+        caso.respuesta();
+        QToolButton* boton = botonDe(pagina, caso.caja, caso.boton);
+        ASSERT_TRUE(boton);
+        clic(boton);
+        EXPECT_EQ(pagina->findChild<QLineEdit*>(caso.caja)->text(), caso.queda);
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        guion.mensajes.clear();
+    }
+}
+
+// A stored certificate or sheet removed by another workstation while its card stood open is looked up again
+// when it is printed: it is reported, and no print dialog opens.
+TEST_F(PapelesAlDia, APaperRemovedMeanwhileIsReportedWhenPrinted)
+{
+    const struct {
+        Ficha pantalla;
+        const char* borrar;
+        const char* mensaje;
+        const char* titulo;
+    } casos[] = {
+        {pantallas::fichaCertificado, "DELETE FROM certific WHERE cod_certif = '00001'",
+         "No se ha redactado el Informe o Certificado correspondiente", "Imprimir Informe o Certificado"},
+        {pantallas::fichaHojaPresentacion, "DELETE FROM presenta WHERE cod_hoja = '00001'",
+         "No se ha cumplimentado la Hoja de Presentación correspondiente", "Imprimir Hoja de Presentación"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        app.db.execute(caso.borrar);
+        guion.espera(caso.mensaje);
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_TRUE(impresas.empty());
+        guion.mensajes.clear();
+    }
+}
+
+// A card whose save is refused keeps what was typed when its close box was answered Yes: the refusal is shown
+// and the card stays open.
+TEST_F(PapelesAlDia, ACloseBoxAnsweredYesKeepsTheCardOpenWhenTheSaveIsRefused)
+{
+    {
+        std::unique_ptr<FichaDocumento> ficha;
+        QWidget* pagina = nuevoEnPagina(ficha, 1);
+        ASSERT_TRUE(pagina);
+        auto* fecha = pagina->findChild<QWidget*>("fecha_do")->findChild<QLineEdit*>();
+        ASSERT_TRUE(fecha);
+        QTest::mouseClick(fecha, Qt::LeftButton);
+        fecha->selectAll();
+        pulsar(Qt::Key_Backspace);
+        QLineEdit* localidad = pagina->findChild<QLineEdit*>("localidad");
+        QTest::mouseClick(localidad, Qt::LeftButton);
+        localidad->selectAll();
+        teclear("ALBA DE TORMES");
+        guion.espera("Se han realizado cambios", Respuesta::Si)
+            .espera("Debe introducir la fecha correspondiente del documento");
+        ficha->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(localidad->text(), "ALBA DE TORMES");
+        EXPECT_EQ(app.db.count(documen, where(documen.cod_expte, "00001")), 0);
+    }
+    {
+        auto ficha =
+            abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha);
+        QLineEdit* asunto = ficha->findChild<QLineEdit*>("asunto");
+        ASSERT_TRUE(asunto);
+        QTest::mouseClick(asunto, Qt::LeftButton);
+        asunto->selectAll();
+        pulsar(Qt::Key_Backspace);
+        guion.espera("Se han realizado cambios", Respuesta::Si).espera("Asunto desconocido");
+        ficha->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(app.db.find(certific.cod_certif, "00001").value()[certific.asunto], "Estado de la cubierta");
+    }
+}
+
+// A commission's paper edited where it has none becomes a new one on the user's Yes, and a new paper's model is
+// chosen freely: clicking one model after another asks nothing.
+TEST_F(PapelesAlDia, APaperMadeFromEditarChangesItsModelWithoutAsking)
+{
+    const struct {
+        Ficha pantalla;
+        const char* pregunta;
+        const char* modelos[2];
+    } casos[] = {
+        {pantallas::fichaDocumento, "¿Desea editar un Documento?", {}},
+        {pantallas::fichaHojaPresentacion, "¿Desea realizar una Hoja de Presentación?", {"P02", "P03"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        guion.espera(caso.pregunta, Respuesta::Si);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, {}, "00001"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        ASSERT_TRUE(guion.cumplido());
+        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+        arbol->expandAll();
+        std::vector<QTreeWidgetItem*> modelos;
+        for (QTreeWidgetItem* nodo : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+            if (nodo->childCount() == 0 && modelos.size() < 2)
+                modelos.push_back(nodo);
+        ASSERT_EQ(modelos.size(), 2u);
+        guion.mensajes.clear();
+        for (QTreeWidgetItem* nodo : modelos) {
+            arbol->scrollToItem(nodo);
+            clicNodo(arbol, nodo);
+            EXPECT_EQ(arbol->currentItem(), nodo);
+        }
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        guion.mensajes.clear();
+    }
+}
+
+// A new study or end-of-works sheet holds its defaults as changes: printing it untouched asks to keep them, and
+// No drops it, so that the print finds nothing written and says so, with the card left open.
+TEST_F(PapelesAlDia, PrintingANewStudyOrSheetUntouchedAsksAndNoFindsNothingWritten)
+{
+    const struct {
+        Ficha pantalla;
+        const char* aviso;
+        const char* titulo;
+        const char* tabla;
+    } casos[] = {
+        {pantallas::fichaEstudio, "No se ha redactado el ESTUDIO correspondiente",
+         "Imprimir ESTUDIO Y ANALISIS DE PROYECTO", "estudio"},
+        {pantallas::fichaFinalObra, "No se han rellenado los datos de Final de Obra", "Impreso Final de Obra",
+         "final_ob"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No)
+            .espera(caso.aviso);
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_TRUE(impresas.empty());
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM %1 WHERE cod_expte = '00001'").arg(caso.tabla)),
+                  Value(0));
+        guion.mensajes.clear();
+    }
+}
+
+// The question of the certificates' search button names the kind as the card shows it now.
+TEST_F(PapelesAlDia, TheCertificatesSearchAsksByTheKindOnTheCard)
+{
+    app.db.execute(
+        "INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, localidad, fecha) VALUES "
+        "('00002', '00002', '*', 1, 'Humedades del desván', 'BÉJAR', '2024-03-08')");
+    auto ficha = abrirFicha<FichaCertificado>(pantallas::fichaCertificado, {Accion::Editar, "00001", "00002"});
+    ASSERT_TRUE(ficha);
+    auto* lista = ficha->findChild<QComboBox*>("tipo");
+    ASSERT_TRUE(lista);
+    lista->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista->currentText(), "Informe");
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Escape); });
+    guion.espera("¿Desea grabar el Informe actual?", Respuesta::No);
+    clic(ficha->boton("cmdBuscar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(lista->currentText(), "Certificado") << "No puts the stored kind back";
+}
+
+// The works' name of a document or study is compared with the commission's title exactly, blanks at its ends
+// aside: a change of capitals alone is a new title and is asked about; Yes gives it to the commission.
+TEST_F(PapelesAlDia, AWorksNameThatDiffersOnlyInCapitalsIsANewTitle)
+{
+    const struct {
+        Ficha pantalla;
+        const char* caja;
+        const char* escrito;
+        bool pregunta;
+        const char* titulo;
+    } casos[] = {
+        {pantallas::fichaDocumento, "TituloEncargo", "Reforma de Cubierta en Béjar", true,
+         "Reforma de Cubierta en Béjar"},
+        {pantallas::fichaEstudio, "denomina", "REFORMA DE CUBIERTA EN BÉJAR", true,
+         "REFORMA DE CUBIERTA EN BÉJAR"},
+        {pantallas::fichaEstudio, "denomina", "  Reforma de cubierta en Béjar ", false,
+         "Reforma de cubierta en Béjar"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.escrito);
+        app.db.execute("UPDATE encargos SET titulo = 'Reforma de cubierta en Béjar' WHERE codigo = '00002'");
+        app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, "00002", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        QWidget* caja = nullptr;
+        for (QWidget* w : ficha->findChildren<QWidget*>(caso.caja))
+            if (w->isVisible() && !caja)
+                caja = w;
+        ASSERT_TRUE(caja);
+        QTest::mouseClick(caja, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(caso.escrito);
+        if (caso.pregunta)
+            guion.espera(
+                "El título del Encargo ha sido modificado\n¿Desea confirmar la modificación del título "
+                "del Encargo?",
+                Respuesta::Si);
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(guion.mensajes.empty() || caso.pregunta) << guion.mensajes.front().texto.toStdString();
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], caso.titulo);
+        // The renamed commission is the current one, as the next start reads it.
+        EXPECT_EQ(app.encargo.titulo, caso.titulo);
+        if (caso.pregunta) {
+            Entorno siguiente(guion);
+            siguiente.carpetas = app.carpetas;
+            ajustes::var_leer(siguiente, false);
+            EXPECT_EQ(siguiente.encargo.codigo, "00002");
+            EXPECT_EQ(siguiente.encargo.titulo, caso.titulo);
+        }
+        guion.mensajes.clear();
+    }
+}
+
+// The logo of a Word document is the commission's own picture when the commission names one, and the college's
+// only when it names none: a commission's picture missing from the pictures folder leaves the document without
+// a logo, though the college's is there.
+TEST_F(PapelesAlDia, ACommissionsMissingLogoIsNotReplacedByTheColleges)
+{
+    const QDir bmps(QDir(app.carpetas.trabajo).filePath("BMPS"));
+    ASSERT_TRUE(bmps.mkpath("."));
+    QFile::copy(sourcePath("bmps/tavorix.png"), bmps.filePath("colegio.png"));
+    ASSERT_TRUE(QFileInfo::exists(bmps.filePath("colegio.png")));
+    app.ajustes._logo = "colegio.png";
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+        const char* logotipo;
+        bool dibujo;
+    } casos[] = {
+        {pantallas::fichaCertificado, "00001", "no_esta.png", false},
+        {pantallas::fichaCertificado, "00001", "", true},
+        {pantallas::fichaEstudio, {}, "no_esta.png", false},
+        {pantallas::fichaEstudio, {}, "", true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.pantalla.nombre) + " " + caso.logotipo);
+        app.db.execute("UPDATE encargos SET logotipo = ? WHERE codigo = '00002'", {QString(caso.logotipo)});
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Ver, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        const QString destino = test::outputFolder("samples") + "/logo_encargo.doc";
+        QFile::remove(destino);
+        alAbrirse([&](QWidget& dialogo) {
+            auto* logo = dialogo.findChild<QCheckBox*>("logo");
+            ASSERT_TRUE(logo);
+            if (!logo->isChecked())
+                QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(5, logo->height() / 2));
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        const auto escrito = os::readFile(destino);
+        ASSERT_TRUE(escrito);
+        EXPECT_EQ(escrito->contains("\\pict"), caso.dibujo);
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    }
+}
+
+// A card opened on a commission that is not the current one works on its own commission: the list of other
+// papers holds that commission's papers, and the member pick offers that commission's members.
+TEST_F(PapelesAlDia, ACardOfAnotherCommissionListsAndPicksFromItsOwn)
+{
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00002', '00002', '2024-03-09', 'Hoja de presentación. Proyecto básico', 'A')");
+    for (const Ficha pantalla : {pantallas::fichaDocumento, pantallas::fichaHojaPresentacion}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Editar, "00002", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        QStringList codigos;
+        alAbrirse([&codigos](QWidget& lista) {
+            auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+            for (int f = 0; f < rejilla->model()->rowCount(); ++f)
+                codigos << rejilla->model()->index(f, 0).data().toString().trimmed();
+            pulsar(Qt::Key_Escape);
+        });
+        clic(ficha->boton("cmdBuscar"));
+        EXPECT_EQ(codigos, QStringList({"00001", "00002"}));
+    }
+    std::vector<pantallas::PeticionSeleccion> pedidas;
+    registro.registrar(pantallas::listaColegiados, [&](Contexto& app, const pantallas::PeticionSeleccion& p) {
+        pedidas.push_back(p);
+        return new Contesta(app, QString("00001"));
+    });
+    auto ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 10);
+    QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+    QLineEdit* solicitante = pagina->findChild<QLineEdit*>("sl_col");
+    solicitante->clear();
+    clic(botonDe(pagina, "sl_col", "cmdcolegiado"));
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas.front().encargo, "00002");
+    EXPECT_EQ(solicitante->text(), "Begoña Núñez Arroyo");
+}
+
+// A new document and a new end-of-works sheet take the commission's college, a new presentation sheet the
+// practice's own college from the settings.
+TEST_F(PapelesAlDia, ANewPapersCollegeComesFromItsCommissionOrFromTheSettings)
+{
+    app.ajustes._ncolegio = 12;
+    app.db.execute("UPDATE encargos SET colegio = 37 WHERE codigo = '00001'");
+    const struct {
+        Ficha pantalla;
+        const Integer& colegio;
+        int esperado;
+    } casos[] = {
+        {pantallas::fichaDocumento, documen.colegio, 37},
+        {pantallas::fichaFinalObra, final_ob.colegio, 37},
+        {pantallas::fichaHojaPresentacion, presenta.colegio, 12},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        EXPECT_EQ(ficha->fila()[caso.colegio], caso.esperado);
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
+// The copy count of a partial completion goes with its label: both greyed while the completion is unticked.
+TEST_F(PapelesAlDia, ThePartialCompletionsCountIsGreyedWithItsLabel)
+{
+    app.db.execute(
+        "INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo, eefinalp, eefejempla) VALUES "
+        "('00002', '00002', '2024-03-07', 'Hoja de presentación. Certificado final de obra', 'F', 0, 3)");
+    auto ficha =
+        abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Editar, "00002", "00002"});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 6);
+    QLabel* etiqueta = nullptr;
+    for (QLabel* l : ficha->findChildren<QLabel*>())
+        if (l->text().remove('&') == "Nº de ejemplares de Certificado final de obra")
+            etiqueta = l;
+    ASSERT_TRUE(etiqueta);
+    EXPECT_FALSE(etiqueta->isEnabled());
+    clic(ficha->findChild<QAbstractButton*>("eefinalp"));
+    EXPECT_TRUE(etiqueta->isEnabled());
+    clic(ficha->findChild<QAbstractButton*>("eefinalp"));
+    EXPECT_FALSE(etiqueta->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test
