@@ -508,5 +508,55 @@ TEST_F(PapelesAlDia, ThePartialCompletionsCountIsGreyedWithItsLabel)
     EXPECT_FALSE(etiqueta->isEnabled());
 }
 
+// A member picked as technician who is not of the card's commission is refused by his name cut to 44
+// characters, as the picker's answer gives it, and the box keeps its text.
+TEST_F(PapelesAlDia, AForeignMemberIsRefusedByTheFirst44CharactersOfHisName)
+{
+    const pantallas::ParticipanteElegido ajeno{.codigo = "00009",
+                                               .nombre = "Maximiliano",
+                                               .apellido1 = "Fernández-Villaverde",
+                                               .apellido2 = "de la Cuesta Ruiz",
+                                               .tablaApas = true};
+    registro.registrar(pantallas::selLinea, [&](Contexto& app, const pantallas::PeticionParticipante&) {
+        return new Contesta(app, std::optional<pantallas::ParticipanteElegido>(ajeno));
+    });
+    std::unique_ptr<FichaDocumento> ficha;
+    QWidget* pagina = nuevoEnPagina(ficha, 24);
+    ASSERT_TRUE(pagina);
+    QLineEdit* coordinador = pagina->findChild<QLineEdit*>("vc_coor_ss");
+    ASSERT_TRUE(coordinador);
+    const QString antes = coordinador->text();
+    // "Maximiliano Fernández-Villaverde de la Cuesta Ruiz" has 50 characters.
+    guion.espera(
+        "El Arquitecto Técnico Maximiliano Fernández-Villaverde de la Cuest\n no corresponde al encargo 00001");
+    clic(botonDe(pagina, "vc_coor_ss", "cmdtecnico"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(coordinador->text(), antes);
+}
+
+// A sheet on show is printed as it is stored, with its own model's template and label, also after the user has
+// looked at another model in the tree.
+TEST_F(PapelesAlDia, ASheetOnShowPrintsWithItsOwnModelAfterLookingAtAnother)
+{
+    auto ficha =
+        abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Ver, "00001", "00002"});
+    ASSERT_TRUE(ficha);
+    QString propio;
+    for (const Modelo& m : leerCatalogo(app.db, "P"))
+        if (m.concepto == "Hoja de presentación. Documentación de fin de obra")
+            propio = m.ficheros;
+    ASSERT_FALSE(propio.isEmpty());
+    auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+    for (QTreeWidgetItem* n : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (n->data(0, Qt::UserRole).toString() == "P02")
+            clicNodo(arbol, n);
+    ASSERT_EQ(ficha->paginaMostrada(), 2);
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_EQ(impresas.size(), 1u);
+    EXPECT_EQ(impresas.front().archivo, propio);
+    EXPECT_EQ(impresas.front().etiqueta.value_or(""), "Hoja de Presentación de Final de Obra");
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
 } // namespace
 } // namespace tavorix::test
