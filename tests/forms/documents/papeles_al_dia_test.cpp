@@ -558,5 +558,57 @@ TEST_F(PapelesAlDia, ASheetOnShowPrintsWithItsOwnModelAfterLookingAtAnother)
     EXPECT_TRUE(guion.mensajes.empty());
 }
 
+// A study on show for a commission that has none writes no Word document: its Word button asks nothing and
+// opens no settings.
+TEST_F(PapelesAlDia, TheWordButtonOfAMissingStudyWritesNothing)
+{
+    auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaEstudio, {Accion::Ver, {}, "00001"});
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    bool dialogo = false;
+    alAbrirse([&dialogo](QWidget& ventana) {
+        dialogo = true;
+        ventana.close();
+    });
+    clic(ficha->boton("Cmdword1"));
+    QApplication::processEvents();
+    EXPECT_FALSE(dialogo);
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(app.carpetas.trabajo).filePath("DOCS/Mi_Estudio [00001].doc")));
+    alAbrirse({});
+}
+
+// A refused code puts back the code the box held when the user entered it, which is the one he typed before
+// when he comes back to the box; a zero is refused as no code.
+TEST_F(PapelesAlDia, ARefusedCodeGoesBackToTheOneTheBoxHadOnEntering)
+{
+    for (const auto& [pantalla, contador] :
+         {std::pair{pantallas::fichaDocumento, 4}, std::pair{pantallas::fichaCertificado, 1}}) {
+        SCOPED_TRACE(pantalla.nombre);
+        app.ajustes._acontador[contador].automatico = false;
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(ficha);
+        auto* codigo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(codigo);
+        codigo->selectAll();
+        teclear("7");
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(codigo->text(), "00007");
+        for (const auto& [tecleado, mensaje] :
+             {std::pair{"1", "El Código 00001 ya existe"},
+              std::pair{"0", "El Código no puede ser nulo ni contener caracteres alfabéticos"}}) {
+            SCOPED_TRACE(tecleado);
+            QTest::mouseClick(codigo, Qt::LeftButton);
+            codigo->selectAll();
+            teclear(tecleado);
+            guion.espera(mensaje);
+            pulsar(Qt::Key_Tab);
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(codigo->text(), "00007");
+        }
+        guion.mensajes.clear();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
