@@ -610,5 +610,72 @@ TEST_F(PapelesAlDia, ARefusedCodeGoesBackToTheOneTheBoxHadOnEntering)
     }
 }
 
+// A save asked for before a Word document or a print and refused by the database stops the Word document and
+// the certificate's and sheet's print; the study's and the end-of-works sheet's print still prints what is
+// stored.
+TEST_F(PapelesAlDia, ASaveRefusedBeforeWordOrPrintStopsWhatTheCardSays)
+{
+    const struct {
+        const char* que;
+        Ficha pantalla;
+        const char* codigo;
+        const Table& tabla;
+        const char* caja;
+        const char* boton;
+        bool pregunta;
+        bool sigue;
+    } casos[] = {
+        {"study to Word", pantallas::fichaEstudio, {}, estudio, "denomina", "Cmdword1", true, false},
+        {"certificate to Word", pantallas::fichaCertificado, "00001", certific, "asunto", "Cmdword1", true,
+         false},
+        {"certificate printed", pantallas::fichaCertificado, "00001", certific, "asunto", "Cmdimprimir1", true,
+         false},
+        {"sheet printed", pantallas::fichaHojaPresentacion, "00001", presenta, "fdficha", "Cmdimprimir1", false,
+         false},
+        {"study printed", pantallas::fichaEstudio, {}, estudio, "denomina", "Cmdimprimir1", true, true},
+        {"end-of-works sheet printed",
+         pantallas::fichaFinalObra,
+         {},
+         final_ob,
+         "num_vpo",
+         "Cmdimprimir1",
+         true,
+         true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        impresas.clear();
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        QWidget* caja = nullptr;
+        for (QWidget* w : ficha->findChildren<QWidget*>(caso.caja))
+            if (w->isVisible() && w->isEnabled() && !caja)
+                caja = w;
+        ASSERT_TRUE(caja);
+        QTest::mouseClick(caja, Qt::LeftButton);
+        pulsar(Qt::Key_End, Qt::ControlModifier);
+        teclear("1");
+        pulsar(Qt::Key_Tab);
+        estropear(app, caso.tabla);
+        if (caso.pregunta)
+            guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+        guion.espera("Fallo al actualizar la tabla:");
+        bool dialogo = false;
+        alAbrirse([&dialogo](QWidget& ventana) {
+            dialogo = true;
+            ventana.close();
+        });
+        clic(ficha->boton(caso.boton));
+        QApplication::processEvents();
+        alAbrirse({});
+        reparar(app, caso.tabla);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(dialogo || !impresas.empty(), caso.sigue);
+        EXPECT_TRUE(ficha->isVisible());
+        guion.mensajes.clear();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
