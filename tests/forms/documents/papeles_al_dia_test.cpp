@@ -677,5 +677,103 @@ TEST_F(PapelesAlDia, ASaveRefusedBeforeWordOrPrintStopsWhatTheCardSays)
     }
 }
 
+// Asked by the search button to keep a change, Yes runs the save; a save refused goes no further: no list of
+// the commission's other papers opens, and the paper stays on show with what was typed.
+TEST_F(PapelesAlDia, ASaveRefusedBeforeTheSearchOpensNoList)
+{
+    app.db.execute(
+        "INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, localidad, fecha) VALUES "
+        "('00002', '00002', '*', 1, 'Humedades del desván', 'BÉJAR', '2024-03-08')");
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+        const char* caja;
+        const char* pregunta;
+        const char* rechazo;
+    } casos[] = {
+        {pantallas::fichaDocumento, "00002", "sl_fecha", "¿Desea grabar el Documento actual ",
+         "Debe introducir la fecha correspondiente del documento"},
+        {pantallas::fichaCertificado, "00001", "asunto", "¿Desea grabar el Certificado actual?",
+         "Asunto desconocido"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        QLineEdit* caja = nullptr;
+        for (QWidget* w : ficha->findChildren<QWidget*>(caso.caja)) {
+            auto* linea =
+                qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : w->findChild<QLineEdit*>();
+            if (linea && linea->isVisible() && !caja)
+                caja = linea;
+        }
+        ASSERT_TRUE(caja);
+        QTest::mouseClick(caja, Qt::LeftButton);
+        caja->selectAll();
+        pulsar(Qt::Key_Delete);
+        pulsar(Qt::Key_Tab);
+        bool lista = false;
+        alAbrirse([&lista](QWidget& abierta) {
+            lista = true;
+            abierta.close();
+        });
+        guion.espera(caso.pregunta, Respuesta::Si).espera(caso.rechazo);
+        clic(ficha->boton("cmdBuscar"));
+        ASSERT_TRUE(guion.cumplido());
+        QApplication::processEvents();
+        alAbrirse({});
+        EXPECT_FALSE(lista);
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(caja->text(), "");
+        guion.mensajes.clear();
+    }
+}
+
+// A card closed by its close box and answered Yes whose save the database refuses stays open with what was
+// typed: nothing typed is lost.
+TEST_F(PapelesAlDia, ACloseBoxSaveRefusedByTheDatabaseKeepsTheCardOpen)
+{
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+        const Table& tabla;
+        const char* caja;
+    } casos[] = {
+        {pantallas::fichaDocumento, "00002", documen, "sl_lic_exp"},
+        {pantallas::fichaCertificado, "00001", certific, "localidad"},
+        {pantallas::fichaHojaPresentacion, "00001", presenta, "fdotrostxt"},
+        {pantallas::fichaFinalObra, {}, final_ob, "num_vpo"},
+        {pantallas::fichaEstudio, {}, estudio, "enc_postt"},
+    };
+    app.db.execute("UPDATE presenta SET fdotros = 1 WHERE cod_hoja = '00001'");
+    app.db.execute("UPDATE estudio SET enc_post = 1, enc_antes = 0 WHERE cod_expte = '00002'");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        QWidget* caja = nullptr;
+        for (QWidget* w : ficha->findChildren<QWidget*>(caso.caja))
+            if (w->isVisible() && w->isEnabled() && !caja)
+                caja = w;
+        ASSERT_TRUE(caja);
+        QTest::mouseClick(caja, Qt::LeftButton);
+        pulsar(Qt::Key_End);
+        teclear("7");
+        pulsar(Qt::Key_Tab);
+        estropear(app, caso.tabla);
+        guion.espera("Se han realizado cambios", Respuesta::Si).espera("Fallo al actualizar la tabla:");
+        ficha->close();
+        QApplication::processEvents();
+        reparar(app, caso.tabla);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_TRUE(ficha->fila().value(*caso.tabla.field(QString(caso.caja))).toText().endsWith('7'));
+        guion.mensajes.clear();
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
