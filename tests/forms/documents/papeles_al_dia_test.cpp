@@ -775,5 +775,57 @@ TEST_F(PapelesAlDia, ACloseBoxSaveRefusedByTheDatabaseKeepsTheCardOpen)
     }
 }
 
+// Once the user has agreed to a change of model on a card, the card asks no more, also about the paper it
+// brings with its search button.
+TEST_F(PapelesAlDia, AChangeOfModelAgreedOnceIsNotAskedAgainForTheNextPaper)
+{
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00002', '00002', '2024-03-09', 'Hoja de presentación. Proyecto básico', 'A')");
+    const struct {
+        Ficha pantalla;
+        const char* pregunta;
+        const char* primero;
+        const char* segundo;
+        const char* grabar;
+    } casos[] = {
+        {pantallas::fichaDocumento, "Ha cambiado a otro modelo de Documento", "D101", "D102",
+         "¿Desea grabar el Documento actual "},
+        {pantallas::fichaHojaPresentacion, "Ha cambiado a otra opción de presentación de Documento", "P02", "P03",
+         "¿Desea grabar la Hoja de Presentación "},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+        const auto clicEn = [arbol](const QString& key) {
+            arbol->expandAll();
+            for (QTreeWidgetItem* n : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+                if (n->data(0, Qt::UserRole).toString() == key) {
+                    arbol->scrollToItem(n);
+                    clicNodo(arbol, n);
+                    return;
+                }
+            ADD_FAILURE() << key.toStdString();
+        };
+        guion.espera(caso.pregunta, Respuesta::Si);
+        clicEn(caso.primero);
+        ASSERT_TRUE(guion.cumplido());
+        guion.espera(caso.grabar, Respuesta::No);
+        alAbrirse([](QWidget& lista) {
+            clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+            aceptarLista(lista);
+        });
+        clic(ficha->boton("cmdBuscar"));
+        ASSERT_TRUE(guion.cumplido());
+        guion.mensajes.clear();
+        clicEn(caso.segundo);
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        EXPECT_EQ(arbol->currentItem()->data(0, Qt::UserRole).toString(), caso.segundo);
+        guion.mensajes.clear();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
