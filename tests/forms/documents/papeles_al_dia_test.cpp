@@ -790,8 +790,8 @@ TEST_F(PapelesAlDia, AChangeOfModelAgreedOnceIsNotAskedAgainForTheNextPaper)
     } casos[] = {
         {pantallas::fichaDocumento, "Ha cambiado a otro modelo de Documento", "D101", "D102",
          "¿Desea grabar el Documento actual "},
-        {pantallas::fichaHojaPresentacion, "Ha cambiado a otra opción de presentación de Documento", "P02", "P03",
-         "¿Desea grabar la Hoja de Presentación "},
+        {pantallas::fichaHojaPresentacion, "Ha cambiado a otra opción de presentación de Documento", "P02",
+         "P03", "¿Desea grabar la Hoja de Presentación "},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.pantalla.nombre);
@@ -824,6 +824,33 @@ TEST_F(PapelesAlDia, AChangeOfModelAgreedOnceIsNotAskedAgainForTheNextPaper)
         EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
         EXPECT_EQ(arbol->currentItem()->data(0, Qt::UserRole).toString(), caso.segundo);
         guion.mensajes.clear();
+    }
+}
+
+// The technician pick starts on the technician or member whose name is the box's text, compared whole in
+// capitals: a name written without its accents names nobody, and one in other capitals names him.
+TEST_F(PapelesAlDia, TheTechnicianPickStartsOnTheNameWrittenAsItIs)
+{
+    std::vector<pantallas::PeticionParticipante> pedidas;
+    registro.registrar(pantallas::selLinea, [&](Contexto& app, const pantallas::PeticionParticipante& p) {
+        pedidas.push_back(p);
+        return new Contesta(app, std::optional<pantallas::ParticipanteElegido>());
+    });
+    std::unique_ptr<FichaDocumento> ficha;
+    QWidget* pagina = nuevoEnPagina(ficha, 24);
+    ASSERT_TRUE(pagina);
+    QLineEdit* coordinador = pagina->findChild<QLineEdit*>("vc_coor_ss");
+    for (const auto& [escrito, inicio] :
+         {std::pair{"LUCÍA SÁEZ MONTERO", "00001"}, std::pair{"Lucia Saez Montero", "***"},
+          std::pair{"Lucía Sáez", "***"}, std::pair{"begoña núñez arroyo", "00001"},
+          std::pair{"Begona Nunez Arroyo", "***"}}) {
+        SCOPED_TRACE(escrito);
+        QTest::mouseClick(coordinador, Qt::LeftButton);
+        coordinador->selectAll();
+        teclear(escrito);
+        clic(botonDe(pagina, "vc_coor_ss", "cmdtecnico"));
+        ASSERT_FALSE(pedidas.empty());
+        EXPECT_EQ(pedidas.back().codigo, inicio);
     }
 }
 
