@@ -854,5 +854,44 @@ TEST_F(PapelesAlDia, TheTechnicianPickStartsOnTheNameWrittenAsItIs)
     }
 }
 
+// A paper opened for deletion stores nothing: a model clicked in its tree is no change to keep, so the search
+// button asks nothing and the paper stays as stored.
+TEST_F(PapelesAlDia, APaperOpenedForDeletionKeepsItsModelWhateverTheTreeShows)
+{
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00002', '00002', '2024-03-09', 'Hoja de presentación. Proyecto básico', 'A')");
+    const struct {
+        Ficha pantalla;
+        const char* modelo;
+        const char* tabla;
+        const char* concepto;
+    } casos[] = {
+        {pantallas::fichaDocumento, "D101", "documen", "Solicitud de libro de órdenes"},
+        {pantallas::fichaHojaPresentacion, "P03", "presenta", "Hoja de presentación. Proyecto básico"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Borrar, "00002", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+        if (arbol->isEnabled()) {
+            arbol->expandAll();
+            for (QTreeWidgetItem* n : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+                if (n->data(0, Qt::UserRole).toString() == caso.modelo) {
+                    arbol->scrollToItem(n);
+                    clicNodo(arbol, n);
+                }
+        }
+        alAbrirse([](QWidget&) { pulsar(Qt::Key_Escape); });
+        clic(ficha->boton("cmdBuscar"));
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        guion.mensajes.clear();
+        clic(ficha->boton("Cmdsalir1"));
+        EXPECT_EQ(app.db.scalar(QString("SELECT concepto FROM %1 WHERE cod_hoja = '00002'").arg(caso.tabla)),
+                  Value(QString(caso.concepto)));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

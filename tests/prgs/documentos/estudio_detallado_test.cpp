@@ -90,5 +90,24 @@ TEST(EstudioDetallado, EachAnswerWritesItsOwnLine)
     }
 }
 
+// A commission without clients, project authors or works directors leaves their lines empty, each a line of
+// its own, in both kinds of study.
+TEST(EstudioDetallado, AnEmptyColumnOfNamesStillEndsItsLine)
+{
+    for (const int tipo : {1, 2}) {
+        SCOPED_TRACE(tipo);
+        Record fila(std::make_shared<const Columns>(estudio));
+        fila.set(estudio.tipo, tipo);
+        fila.set(estudio.fecha, Date(2024, 3, 5));
+        CabeceraEstudio cabecera;
+        cabecera.emplazamiento = "Mayor 3";
+        wordproc::Document doc;
+        escribirEstudio(doc, fila, cabecera, wordproc::Alignment::Justify);
+        const QString texto = doc.plainText();
+        EXPECT_TRUE(texto.contains("\nPromotor\t\nEmplazamiento\tMayor 3\n")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("\nAutor Proyecto\t\nDirector Obra\t\n")) << texto.toStdString();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
