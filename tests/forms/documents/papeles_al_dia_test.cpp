@@ -893,5 +893,39 @@ TEST_F(PapelesAlDia, APaperOpenedForDeletionKeepsItsModelWhateverTheTreeShows)
     }
 }
 
+// A paper's Aceptar marks its commission without undoing what another workstation changed in the commission
+// while the card stood open.
+TEST_F(PapelesAlDia, MarkingTheCommissionKeepsWhatAnotherWorkstationChanged)
+{
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+        const char* marca;
+    } casos[] = {
+        {pantallas::fichaDocumento, "00002", "documentos"},
+        {pantallas::fichaCertificado, "00001", "certifica"},
+        {pantallas::fichaHojaPresentacion, "00001", "hoja_pres"},
+        {pantallas::fichaEstudio, {}, "estudio"},
+        {pantallas::fichaFinalObra, {}, "f_o_estadi"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        app.db.execute(QString("UPDATE encargos SET %1 = 0, pem = 38000, expte_col = '' WHERE codigo = '00002'")
+                           .arg(caso.marca));
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        app.db.execute("UPDATE encargos SET pem = 41500, expte_col = '24/0999' WHERE codigo = '00002'");
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        guion.mensajes.clear();
+        EXPECT_FALSE(ficha->isVisible());
+        const Record e = app.db.find(encargos.codigo, "00002").value();
+        EXPECT_TRUE(e.value(*encargos.field(QString(caso.marca))).toLogical());
+        EXPECT_EQ(e[encargos.pem], Decimal(41500));
+        EXPECT_EQ(e[encargos.expte_col], "24/0999");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
