@@ -286,8 +286,9 @@ void FichaEstudio::imprimirEstudio()
                            "Imprimir Estudio y Análisis de Proyecto");
         return;
     }
-    if (guardarOSoltarCambios() == Cambios::Rechazados)
-        return;
+    // A save refused here does not stop the print: the study as stored is printed, and what was typed stays on
+    // the card.
+    static_cast<void>(guardarOSoltarCambios());
     if (fila().isNew() || fila()[estudio.cod_expte].trimmed().isEmpty()) {
         app.dialogos.aviso("No se ha redactado el ESTUDIO correspondiente",
                            "Imprimir ESTUDIO Y ANALISIS DE PROYECTO");

@@ -421,11 +421,15 @@ void FichaPresentacion::imprimirHoja()
                            "Imprimir Hoja de Presentación");
         return;
     }
-    const int pagina = paginaMostrada();
-    if (!actual_ || pagina >= numeroDePaginas)
+    // On show the tree may be showing another model's page, which the sheet does not have: it prints as
+    // stored, with the template and the label of its own model.
+    const std::optional<Modelo> modelo =
+        editable() ? actual_ : modeloDe(catalogo_, fila()[presenta.concepto], fila()[presenta.tipo]);
+    const int pagina = editable() ? paginaMostrada() : (modelo ? modelo->pagina : 0);
+    if (!modelo || pagina < 1 || pagina >= numeroDePaginas)
         return;
     PeticionImpresion peticion;
-    peticion.archivo = actual_->ficheros;
+    peticion.archivo = modelo->ficheros;
     peticion.logoyes = true;
     peticion.campo = "cod_hoja";
     peticion.condcampo = codigo;
