@@ -1,0 +1,94 @@
+#include "clases/pantallas/contratos.h"
+#include "clases/pantallas/impresion.h"
+#include "forms/contracts/arbol_contratos.h"
+#include "forms/contracts/ficha_contrato.h"
+#include "prgs/contratos/contrato.h"
+#include "prgs/database/tablas/contratos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+class GuardarYVolver : public ConPantallas {
+protected:
+    GuardarYVolver() { cargarReferencia(app); }
+};
+
+// Each save of a stored contract, whether it closes the card or keeps it open, and even with nothing changed,
+// writes its model into the commission as the one it last used.
+TEST_F(GuardarYVolver, EverySaveOfAContractRemembersItsModelInTheCommission)
+{
+    for (const char* boton : {"cmdvalidar", "Cmdaceptar"}) {
+        SCOPED_TRACE(boton);
+        app.db.execute("UPDATE encargos SET mcontrato = 'contrato04' WHERE codigo = '00001'");
+        auto ficha = abrirFicha<FichaContrato>(
+            pantallas::fichaContrato, pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        ASSERT_EQ(ficha->windowTitle(), "Contrato");
+        clic(ficha->boton(boton));
+        EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.mcontrato].trimmed(), "contrato02");
+    }
+}
+
+// The tree's buttons that open something and come back leave the user in the tree: the clause editor and the
+// print dialog, once they close.
+TEST_F(GuardarYVolver, BackFromTheClausesOrThePrintTheUserIsInTheTree)
+{
+    Record fila = *contratoNuevo(app, "00001", "contrato01", "Dirección");
+    fila.set(contrato.fecha_cont, Date(2024, 3, 15));
+    guardarContrato(app, fila).require();
+    bool impreso = false;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        impreso = true;
+        return nullptr;
+    });
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    mostrarActiva(arbol);
+    const auto nodos =
+        arbol.vista()->findItems("Dirección de la ejecución de la obra", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(nodos.isEmpty());
+    QTreeWidgetItem* modelo = nodos.front();
+    clicNodo(arbol.vista(), modelo);
+    alAbrirse([](QWidget& editor) { editor.close(); });
+    clic(arbol.boton("cmdClausulas"));
+    mostrarActiva(arbol);
+    EXPECT_EQ(QApplication::focusWidget(), arbol.vista());
+
+    ASSERT_EQ(modelo->childCount(), 1);
+    modelo->setExpanded(true);
+    clicNodo(arbol.vista(), modelo->child(0));
+    arbol.boton("cmdImprimirContrato")->setFocus();
+    clic(arbol.boton("cmdImprimirContrato"));
+    ASSERT_TRUE(impreso);
+    EXPECT_EQ(QApplication::focusWidget(), arbol.vista());
+}
+
+// "Contraer todo" folds every node of the tree, and "Expandir todo" unfolds every one.
+TEST_F(GuardarYVolver, TheTreeFoldsAndUnfoldsWhole)
+{
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    const auto todos = [&](bool abiertos) {
+        int distintos = 0;
+        for (QTreeWidgetItemIterator i(arbol.vista()); *i; ++i)
+            if ((*i)->childCount() > 0 && (*i)->isExpanded() != abiertos)
+                ++distintos;
+        return distintos;
+    };
+    clic(arbol.boton("cmdExpandir"));
+    EXPECT_EQ(todos(true), 0);
+    clic(arbol.boton("cmdContraer"));
+    EXPECT_EQ(todos(false), 0);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,99 @@
+#include "forms/invoicing/tablas_facturacion.h"
+#include "prgs/database/tablas/referencia.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+class CambioDeBase : public ConPantallas {
+protected:
+    Decimal tasaGuardada(const QString& abreviado)
+    {
+        return app.db.first(moneda, where(moneda.abreviado, abreviado)).value()[moneda.cambio];
+    }
+    bool baseGuardada(const QString& abreviado)
+    {
+        return app.db.first(moneda, where(moneda.abreviado, abreviado)).value()[moneda.base];
+    }
+    static void irA(FormMonedas& monedas, const QString& abreviado)
+    {
+        clic(monedas.boton("cmdTop"));
+        for (int i = 0; i < monedas.cursor().size(); ++i) {
+            if (QString(monedas.fila()[moneda.abreviado]).trimmed() == abreviado)
+                return;
+            clic(monedas.boton("cmdNext"));
+        }
+        ADD_FAILURE() << "no currency " << abreviado.toStdString();
+    }
+    /// The rate and base flag of a currency as the screen holds them, pending changes included.
+    static std::pair<Decimal, bool> enPantalla(FormMonedas& monedas, const QString& abreviado)
+    {
+        for (int i = 0; i < monedas.cursor().size(); ++i) {
+            const Record& fila = monedas.cursor().at(i);
+            if (QString(fila[moneda.abreviado]).trimmed() == abreviado)
+                return {fila[moneda.cambio], fila[moneda.base]};
+        }
+        ADD_FAILURE() << "no currency " << abreviado.toStdString();
+        return {};
+    }
+};
+
+// The peseta made the base while the table cannot be written: the save is refused, nothing is stored and the
+// settings stay. Saved again once the table can be written, every rate is divided once only, since the
+// peseta's own rate is already 1; given up with Revert instead, every row is back as it was.
+TEST_F(CambioDeBase, AFailedChangeOfBaseIsSavedAgainOnceOrGivenUpWhole)
+{
+    const Decimal peseta = tasaGuardada("PTA");
+    ASSERT_EQ(peseta, *Decimal::parse(u"0.0060101210"));
+    ASSERT_TRUE(baseGuardada("Euro"));
+    for (const bool revertir : {false, true}) {
+        SCOPED_TRACE(revertir ? "Revert" : "saved again");
+        FormMonedas monedas(app);
+        mostrarActiva(monedas);
+        irA(monedas, "PTA");
+        clic(monedas.boton("cmdEdit"));
+        clic(monedas.findChild<QCheckBox*>("base"));
+        estropear(app, moneda);
+        guion.espera("Fallo al actualizar la tabla:");
+        clic(monedas.boton("cmdAdd"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(monedas.editable());
+        EXPECT_EQ(tasaGuardada("PTA"), peseta);
+        EXPECT_TRUE(baseGuardada("Euro"));
+        EXPECT_EQ(app.ajustes._monedatxt.trimmed(), "Euro");
+        reparar(app, moneda);
+
+        if (revertir) {
+            clic(monedas.boton("cmdEdit"));
+            EXPECT_FALSE(monedas.editable());
+            EXPECT_EQ(enPantalla(monedas, "PTA"), std::pair(peseta, false));
+            EXPECT_EQ(enPantalla(monedas, "Euro"), std::pair(Decimal(1), true));
+            EXPECT_EQ(tasaGuardada("PTA"), peseta);
+            EXPECT_TRUE(baseGuardada("Euro"));
+            EXPECT_EQ(app.ajustes._monedatxt.trimmed(), "Euro");
+        } else {
+            clic(monedas.boton("cmdAdd"));
+            EXPECT_FALSE(monedas.editable());
+            EXPECT_EQ(tasaGuardada("PTA"), Decimal(1));
+            EXPECT_TRUE(baseGuardada("PTA"));
+            EXPECT_FALSE(baseGuardada("Euro"));
+            EXPECT_EQ((Decimal(1) / peseta).rounded(3), *Decimal::parse(u"166.386"));
+            EXPECT_EQ(tasaGuardada("Euro"), (Decimal(1) / peseta).rounded(10));
+            EXPECT_EQ(app.ajustes._monedatxt.trimmed(), "PTA");
+            // Back to the euro for the second round.
+            irA(monedas, "Euro");
+            clic(monedas.boton("cmdEdit"));
+            clic(monedas.findChild<QCheckBox*>("base"));
+            clic(monedas.boton("cmdAdd"));
+            ASSERT_TRUE(baseGuardada("Euro"));
+            ASSERT_EQ(tasaGuardada("PTA"), peseta);
+        }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
