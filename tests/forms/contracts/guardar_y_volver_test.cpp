@@ -38,8 +38,8 @@ TEST_F(GuardarYVolver, EverySaveOfAContractRemembersItsModelInTheCommission)
     }
 }
 
-// The tree's buttons that open something and come back leave the user in the tree: the clause editor and the
-// print dialog, once they close.
+// The tree's buttons that open something and come back leave the user in the tree: the clause editor, the
+// print dialog and the new model dialog, once they close.
 TEST_F(GuardarYVolver, BackFromTheClausesOrThePrintTheUserIsInTheTree)
 {
     Record fila = *contratoNuevo(app, "00001", "contrato01", "Dirección");
@@ -69,6 +69,17 @@ TEST_F(GuardarYVolver, BackFromTheClausesOrThePrintTheUserIsInTheTree)
     arbol.boton("cmdImprimirContrato")->setFocus();
     clic(arbol.boton("cmdImprimirContrato"));
     ASSERT_TRUE(impreso);
+    EXPECT_EQ(QApplication::focusWidget(), arbol.vista());
+
+    // A new model, added under the folder, leaves the user in the tree too.
+    arbol.boton("cmdNuevoModelo")->setFocus();
+    alAbrirse([](QWidget& carpeta) {
+        teclear("Peritaje");
+        clic(carpeta.findChild<QPushButton*>("CmdAceptar"));
+    });
+    clic(arbol.boton("cmdNuevoModelo"));
+    mostrarActiva(arbol);
+    ASSERT_FALSE(arbol.vista()->findItems("Peritaje", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), arbol.vista());
 }
 

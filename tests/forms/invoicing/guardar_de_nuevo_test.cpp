@@ -133,5 +133,36 @@ TEST_F(GuardarDeNuevo, ANewDocumentLeftByTheCloseBoxLeavesTheListWhereItStood)
     EXPECT_EQ(lista.codigoActual(), "2024/00002");
 }
 
+// Going to another document with changes answered Yes: when the save fails the card asks for no other
+// document and stays on its own, with what was typed.
+TEST_F(GuardarDeNuevo, AFailedSaveBeforeGoingToAnotherDocumentStaysOnTheDocument)
+{
+    Record otro = app.db.find(factural.orden, "2024/00001").value();
+    otro.set(factural.orden, "2024/00002");
+    otro.set(factural.n_factura, "00002");
+    otro.set(factural.ordfiscal, "00002-2024");
+    app.db.insert(factural, otro);
+    bool elegido = false;
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
+        elegido = true;
+        return new Contesta(app, QString("2024/00002"));
+    });
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    auto* otras = ficha->findChild<QAbstractButton*>("cmdotras");
+    ASSERT_TRUE(otras && otras->isVisible());
+    notas(*ficha, "Cobrada en marzo");
+    estropear(app, factural);
+    guion.espera("¿Desea grabar la Factura actual?", Respuesta::Si);
+    guion.espera("Fallo al actualizar la tabla:");
+    clic(otras);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(elegido);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
+    EXPECT_EQ(ficha->fila()[factural.notas], "Cobrada en marzo");
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas], "");
+}
+
 } // namespace
 } // namespace tavorix::test
