@@ -2,6 +2,7 @@
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -93,6 +94,30 @@ TEST_F(CambioDeBase, AFailedChangeOfBaseIsSavedAgainOnceOrGivenUpWhole)
             ASSERT_EQ(tasaGuardada("PTA"), peseta);
         }
     }
+}
+
+// The list of currencies shows each rate to eight decimals, and its base as a box that cannot be changed.
+TEST_F(CambioDeBase, TheListShowsEachRateToEightDecimals)
+{
+    FormMonedas monedas(app);
+    mostrarActiva(monedas);
+    QAbstractItemModel* modelo = monedas.rejilla()->model();
+    QStringList titulos;
+    for (int c = 0; c < modelo->columnCount(); ++c)
+        titulos << modelo->headerData(c, Qt::Horizontal).toString();
+    ASSERT_EQ(titulos, QStringList({"Cod.", "Abreviado", "Moneda", "Base", "Cambio"}));
+    QStringList vistas;
+    for (int f = 0; f < modelo->rowCount(); ++f) {
+        const QString abreviado = modelo->index(f, 1).data().toString().trimmed();
+        if (abreviado == "PTA" || abreviado == "Euro")
+            vistas << abreviado + " " + modelo->index(f, 4).data().toString().trimmed() + " " +
+                          (modelo->index(f, 3).data(Qt::CheckStateRole).toInt() == Qt::Checked ? "base" : "-");
+    }
+    vistas.sort();
+    ASSERT_GT(modelo->rowCount(), 0);
+    EXPECT_FALSE(modelo->flags(modelo->index(0, 3)).testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_EQ(modelo->index(0, 3).data().toString(), "");
+    EXPECT_EQ(vistas, QStringList({"Euro 1,00000000 base", "PTA 0,00601012 -"}));
 }
 
 } // namespace
