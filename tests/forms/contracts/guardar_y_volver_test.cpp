@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +37,34 @@ TEST_F(GuardarYVolver, EverySaveOfAContractRemembersItsModelInTheCommission)
         clic(ficha->boton(boton));
         EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.mcontrato].trimmed(), "contrato02");
     }
+}
+
+// A new contract asked for on a commission whose last model has its contract: answered Yes, a model chosen that
+// already has another contract of the commission opens that contract to be edited, not a second one.
+TEST_F(GuardarYVolver, ANewContractOfAModelAlreadyContractedEditsThatContract)
+{
+    Record otro = *contratoNuevo(app, "00001", "contrato04", "Informe");
+    otro.set(contrato.fecha_cont, Date(2024, 3, 20));
+    otro.set(contrato.forma_pago, "al contado");
+    guardarContrato(app, otro).require();
+    app.db.execute("UPDATE encargos SET mcontrato = 'contrato02' WHERE codigo = '00001'");
+    guion.espera("¿Desea crear otro contrato para el mismo encargo profesional?", Respuesta::Si);
+    alAbrirse([](QWidget& lista) {
+        // The models in the order of their titles: the third is the report's.
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 2);
+        aceptarLista(lista);
+    });
+    auto ficha = abrirFicha<FichaContrato>(pantallas::fichaContrato,
+                                           pantallas::aperturaDeContrato({"00001", {}, 1, 1, {}, false}));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->windowTitle(), "Contrato");
+    EXPECT_EQ(ficha->fila()[contrato.contrato].trimmed(), "contrato04");
+    EXPECT_EQ(ficha->fila()[contrato.forma_pago].trimmed(), "al contado");
+    EXPECT_EQ(ficha->fila()[contrato.fecha_cont], Date(2024, 3, 20));
+    clic(ficha->boton("Cmdaceptar"));
+    EXPECT_EQ(app.db.count(contrato, where(contrato.cod_expte, "00001")), 2);
 }
 
 // The tree's buttons that open something and come back leave the user in the tree: the clause editor, the

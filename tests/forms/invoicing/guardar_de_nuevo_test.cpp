@@ -1,5 +1,6 @@
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
+#include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
 #include "prgs/database/tablas/facturas.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace tavorix::test {
@@ -162,6 +164,33 @@ TEST_F(GuardarDeNuevo, AFailedSaveBeforeGoingToAnotherDocumentStaysOnTheDocument
     EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
     EXPECT_EQ(ficha->fila()[factural.notas], "Cobrada en marzo");
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas], "");
+}
+
+// A payment accepted in its dialog is one more change of the document: Cancelar on the card gives it up with
+// the rest, Aceptar stores it.
+TEST_F(GuardarDeNuevo, APaymentIsStoredOrGivenUpWithTheDocument)
+{
+    for (const char* boton : {"Cmdcancelar1", "Cmdaceptar1"}) {
+        SCOPED_TRACE(boton);
+        auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        alAbrirse([](QWidget& ventana) {
+            auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+            clic(dialogo.efectivo());
+            QTest::mouseClick(dialogo.cuenta(), Qt::LeftButton);
+            teclear("Talón 9");
+            clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+        });
+        clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+        ASSERT_EQ(ficha->fila()[factural.cobro], 1);
+        clic(ficha->boton(boton));
+        const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+        const bool acepta = QString(boton) == "Cmdaceptar1";
+        EXPECT_EQ(guardada[factural.cobro], acepta ? 1 : 2);
+        EXPECT_EQ(QString(guardada[factural.cc_banco]).trimmed(),
+                  acepta ? "Talón 9" : "2100-0001-01-0123456789");
+    }
 }
 
 } // namespace

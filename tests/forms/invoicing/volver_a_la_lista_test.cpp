@@ -8,6 +8,7 @@
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -83,6 +84,29 @@ TEST_F(VolverALaLista, EachListIsTitledByItsViewAndAPickerStartsOnAceptar)
         mostrarActiva(lista);
         EXPECT_EQ(enfocado(), "CmdAceptar");
     }
+}
+
+// On the archive of fiscal numbers the first column is the fiscal number, and a key typed in it searches the
+// fiscal numbers; Aceptar still answers the order number of the row found.
+TEST_F(VolverALaLista, TheFiscalArchiveSearchesItsFiscalNumbers)
+{
+    otrasTresFacturas();
+    app.db.execute("UPDATE factural SET ordfiscal = '00007-2024' WHERE orden = '2024/00003'");
+    auto abierta = abrir(pantallas::buscarF, {.vista = "vrfacturasfiscal", .seleccion = true});
+    auto& lista = dynamic_cast<BuscarF&>(*abierta);
+    mostrarActiva(lista);
+    ASSERT_EQ(lista.modelo().rowCount(), 4);
+    clicCelda(lista.rejilla(), 0, 0);
+    alAbrirse([](QWidget& busqueda) {
+        teclear("0007");
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear("0");
+    QApplication::setActiveWindow(&lista);
+    QApplication::processEvents();
+    EXPECT_EQ(lista.codigoActual(), "2024/00003");
+    clic(lista.boton("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(lista.resultado()), "2024/00003");
 }
 
 // The history with a commission picked out: coming back to it reads the year again and stands on its first
