@@ -112,6 +112,33 @@ TEST_F(GuardarYVolver, BackFromTheClausesOrThePrintTheUserIsInTheTree)
     EXPECT_EQ(QApplication::focusWidget(), arbol.vista());
 }
 
+// The key of a new node is the highest key left in the tree plus one: a model made and deleted gives its
+// number, and with it its model code, to the next model.
+TEST_F(GuardarYVolver, ADeletedModelsNumberIsGivenAgain)
+{
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    mostrarActiva(arbol);
+    const auto nuevoModelo = [&](const QString& titulo) {
+        alAbrirse([titulo](QWidget& carpeta) {
+            teclear(titulo);
+            clic(carpeta.findChild<QPushButton*>("CmdAceptar"));
+        });
+        clic(arbol.boton("cmdNuevoModelo"));
+        return app.db.scalar("SELECT trim(key) || ' ' || trim(file) FROM arbol WHERE trim(text) = ?", {titulo})
+            .toText();
+    };
+    EXPECT_EQ(nuevoModelo("Peritaje"), "21_ con_000021");
+    const auto nodos = arbol.vista()->findItems("Peritaje", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(nodos.size(), 1);
+    clicNodo(arbol.vista(), nodos.front());
+    guion.espera("Se dispone a eliminar el modelo de Contrato seleccionado", Respuesta::Si);
+    clic(arbol.boton("cmdEliminarModelo"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_TRUE(arbol.vista()->findItems("Peritaje", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    EXPECT_EQ(nuevoModelo("Tasación"), "21_ con_000021");
+}
+
 // "Contraer todo" folds every node of the tree, and "Expandir todo" unfolds every one.
 TEST_F(GuardarYVolver, TheTreeFoldsAndUnfoldsWhole)
 {
