@@ -139,6 +139,34 @@ TEST_F(GuardarYVolver, ADeletedModelsNumberIsGivenAgain)
     EXPECT_EQ(nuevoModelo("Tasación"), "21_ con_000021");
 }
 
+// A double click opens a contract's card, and nothing on a model, base or the user's own, or on the folder.
+TEST_F(GuardarYVolver, ADoubleClickOnAModelOrTheFolderOpensNothing)
+{
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    mostrarActiva(arbol);
+    alAbrirse([](QWidget& carpeta) {
+        teclear("Peritaje");
+        clic(carpeta.findChild<QPushButton*>("CmdAceptar"));
+    });
+    clic(arbol.boton("cmdNuevoModelo"));
+    QString abierta;
+    alAbrirse([&](QWidget& ventana) {
+        abierta = ventana.objectName();
+        ventana.close();
+    });
+    for (const QString& texto : {QString("Peritaje"), QString("Dirección de la ejecución de la obra")}) {
+        const auto nodos = arbol.vista()->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(nodos.size(), 1) << texto.toStdString();
+        clicNodo(arbol.vista(), nodos.front(), true);
+        QApplication::processEvents();
+    }
+    clicNodo(arbol.vista(), arbol.vista()->topLevelItem(0), true);
+    QApplication::processEvents();
+    EXPECT_EQ(abierta, "");
+    EXPECT_TRUE(arbol.isVisible());
+}
+
 // "Contraer todo" folds every node of the tree, and "Expandir todo" unfolds every one.
 TEST_F(GuardarYVolver, TheTreeFoldsAndUnfoldsWhole)
 {
