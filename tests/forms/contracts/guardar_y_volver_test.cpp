@@ -167,6 +167,20 @@ TEST_F(GuardarYVolver, ADoubleClickOnAModelOrTheFolderOpensNothing)
     EXPECT_TRUE(arbol.isVisible());
 }
 
+// A title of blanks is no title: the new model dialog refuses it and sends the user back to it.
+TEST_F(GuardarYVolver, ATitleOfBlanksIsNoTitle)
+{
+    auto dialogo = abrir(pantallas::carpeta, {});
+    mostrarActiva(*dialogo);
+    ASSERT_EQ(enfocado(), "titulo");
+    teclear("   ");
+    guion.espera("Titulo del tipo de Contrato desconocido");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(enfocado(), "titulo");
+}
+
 // "Contraer todo" folds every node of the tree, and "Expandir todo" unfolds every one.
 TEST_F(GuardarYVolver, TheTreeFoldsAndUnfoldsWhole)
 {

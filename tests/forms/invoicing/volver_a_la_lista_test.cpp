@@ -4,14 +4,18 @@
 #include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/ficha_factura.h"
 #include "forms/invoicing/resu_ver.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -172,6 +176,41 @@ TEST_F(VolverALaLista, BackFromVerTheIncomeStaysOnItsRowAndTheBookGoesToItsFirst
         libro.tipo()->setCurrentIndex(1);
         EXPECT_EQ(alVolverDeVer(libro), 0);
     }
+}
+
+// A card opened beside the archive by Ver holds the menu's entry and the toolbar's button of the invoice card
+// as any card of its kind does, and gives them back when it closes.
+TEST_F(VolverALaLista, ACardOpenedByVerHoldsTheCardsMenuEntryAndButton)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    QAction* entrada = ventana.barra()->findChild<QAction*>("CmdFactura");
+    ASSERT_TRUE(entrada);
+    ASSERT_TRUE(
+        elegirEnMenu(*ventana.menuBar(),
+                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+    clic(lista->boton("cmd_ver"));
+    QApplication::processEvents();
+    FichaFactura* ficha = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* f = dynamic_cast<FichaFactura*>(w); f && f->isVisible())
+            ficha = f;
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->accion(), Accion::Ver);
+    ventana.actualizar();
+    EXPECT_FALSE(entrada->isEnabled());
+    QAction* menu = entradaDeMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Facturas y propuestas de Minuta"});
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->isEnabled());
+    clic(ficha->boton("Cmdsalir1"));
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_TRUE(entrada->isEnabled());
+    EXPECT_TRUE(menu->isEnabled());
 }
 
 // The invoice card sets the commission's flag on every save, whether it closes or stays open, and even when
