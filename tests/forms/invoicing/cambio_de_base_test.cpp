@@ -1,4 +1,7 @@
+#include "clases/form_tabla.h"
+#include "clases/pantallas/facturas.h"
 #include "forms/invoicing/tablas_facturacion.h"
+#include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
@@ -6,6 +9,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -118,6 +124,36 @@ TEST_F(CambioDeBase, TheListShowsEachRateToEightDecimals)
     EXPECT_FALSE(modelo->flags(modelo->index(0, 3)).testFlag(Qt::ItemIsUserCheckable));
     EXPECT_EQ(modelo->index(0, 3).data().toString(), "");
     EXPECT_EQ(vistas, QStringList({"Euro 1,00000000 base", "PTA 0,00601012 -"}));
+}
+
+// On the list page of each browse screen of money matters only Delete serves among the edit buttons; back on
+// the first page Add and Edit serve again.
+TEST_F(CambioDeBase, OnTheListPageOnlyDeleteServes)
+{
+    if (app.db.count(concepto) == 0)
+        app.db.execute("INSERT INTO concepto (codigo, concepto, iva, destinado) VALUES "
+                       "('00001', 'Honorarios de dirección', 21, 'H')");
+    for (const Pantalla<> pantalla : {pantallas::monedas, pantallas::bancos, pantallas::conceptos}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto abierta = abrir(pantalla);
+        auto& form = dynamic_cast<FormTabla&>(*abierta);
+        mostrarActiva(form);
+        auto* paginas = form.findChild<QTabWidget*>();
+        ASSERT_TRUE(paginas);
+        int lista = -1;
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->widget(i)->isAncestorOf(form.rejilla()))
+                lista = i;
+        ASSERT_GE(lista, 0);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(lista).center());
+        ASSERT_EQ(paginas->currentIndex(), lista);
+        EXPECT_FALSE(form.boton("cmdAdd")->isEnabled());
+        EXPECT_FALSE(form.boton("cmdEdit")->isEnabled());
+        EXPECT_TRUE(form.boton("cmdDelete")->isEnabled());
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+        EXPECT_TRUE(form.boton("cmdAdd")->isEnabled());
+        EXPECT_TRUE(form.boton("cmdEdit")->isEnabled());
+    }
 }
 
 } // namespace
