@@ -135,6 +135,35 @@ TEST_F(GuardarDeNuevo, ANewDocumentLeftByTheCloseBoxLeavesTheListWhereItStood)
     EXPECT_EQ(lista.codigoActual(), "2024/00002");
 }
 
+// Nuevo on the archive of invoices: a new invoice stored by Validar and then left with Cancelar is the
+// document the card hands back, so the list, read again, stands on it.
+TEST_F(GuardarDeNuevo, ANewDocumentValidatedAndCancelledIsWhereTheListLands)
+{
+    auto abierta = abrir(pantallas::buscarF, {.vista = "vrfacturastodas"});
+    auto& lista = dynamic_cast<BuscarF&>(*abierta);
+    ASSERT_EQ(lista.modelo().rowCount(), 1);
+    bool abrio = false;
+    alAbrirse([&](QWidget& dialogo) {
+        alAbrirse([&](QWidget& ventana) {
+            abrio = true;
+            auto& ficha = dynamic_cast<FichaFactura&>(ventana);
+            QTest::mouseClick(ficha.control(factural.ordfiscal)->widget(), Qt::LeftButton);
+            pulsar(Qt::Key_Tab);
+            clic(ficha.findChild<QAbstractButton*>("cmdnuevalinea"));
+            clic(ficha.boton("Cmdvalidar1"));
+            clic(ficha.boton("Cmdcancelar1"));
+        });
+        auto& nueva = dynamic_cast<FactNueva&>(dialogo);
+        nueva.tipo()->setCurrentIndex(1);
+        nueva.aceptar();
+    });
+    clic(lista.boton("cmd_nueva"));
+    ASSERT_TRUE(abrio);
+    EXPECT_EQ(cabeceras("2024/00002"), 1);
+    ASSERT_EQ(lista.modelo().rowCount(), 2);
+    EXPECT_EQ(lista.codigoActual(), "2024/00002");
+}
+
 // Going to another document with changes answered Yes: when the save fails the card asks for no other
 // document and stays on its own, with what was typed.
 TEST_F(GuardarDeNuevo, AFailedSaveBeforeGoingToAnotherDocumentStaysOnTheDocument)
