@@ -57,6 +57,13 @@ QVariant ModeloCursor::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    if (columnas_[index.column()].casilla &&
+        (role == Qt::CheckStateRole || role == Qt::DisplayRole || role == Qt::EditRole)) {
+        const int lugar = posicion(index.column());
+        if (role != Qt::CheckStateRole || lugar < 0)
+            return {};
+        return cursor_.at(index.row()).value(lugar).toLogical() ? Qt::Checked : Qt::Unchecked;
+    }
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return texto(index.row(), index.column());
     if (role == rolValor) {
@@ -114,7 +121,7 @@ bool ModeloCursor::setData(const QModelIndex& index, const QVariant& value, int 
 Qt::ItemFlags ModeloCursor::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags banderas = QAbstractTableModel::flags(index);
-    if (editable_ && posicion(index.column()) >= 0)
+    if (editable_ && posicion(index.column()) >= 0 && !columnas_[index.column()].casilla)
         banderas |= Qt::ItemIsEditable;
     return banderas;
 }

@@ -34,6 +34,7 @@ struct Columna {
     std::function<QString(const Record&)> texto = {}; ///< for composed columns
     bool imagen = false;  ///< the field holds a picture encoded as text (base 64): shown, never read as text
     bool derecha = false; ///< a composed column of amounts, right-aligned as a number field is
+    bool casilla = false; ///< a logical field shown as a tick box that cannot be changed (grids of a cursor)
 };
 
 /// The key of each row and the value of one of its fields, side by side.

@@ -18,15 +18,17 @@ const View* vistaDe(const QString& nombre)
     return nullptr;
 }
 
-std::vector<Columna> columnas(Contexto& app, const pantallas::PeticionFacturas& peticion)
+std::vector<Columna> columnas(Contexto& app, const pantallas::PeticionFacturas& peticion,
+                              bool selectorDelEncargo)
 {
     const QString& vista = peticion.vista;
     const bool fiscal = vista.compare("vrfacturasfiscal", Qt::CaseInsensitive) == 0;
     const NumberFormat numeros = app.ajustes.numeros();
     const auto importe = [numeros](const Record& r) { return numeros.format(r.value(u"total").toNumber(), 2); };
     const Columna imagen{"Imagen", "bmp", 6, {}, true};
-    // The picker of one commission's documents, as the invoice card opens it: each with its type named.
-    if (peticion.seleccion && vista.compare("vrencargo_facturas", Qt::CaseInsensitive) == 0)
+    // The picker of one commission's documents, as the invoice card opens it: each with its type named. Any
+    // other pick of the same view, as the print dialog's, is the list's own.
+    if (selectorDelEncargo)
         return {
             {"Nº de Orden", "orden", 10},
             {"Total Factura", {}, 14, importe, false, true},
@@ -71,8 +73,8 @@ QString tituloDe(const pantallas::PeticionFacturas& p)
 
 } // namespace
 
-BuscarF::BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion)
-    : FormLista(app, columnas(app, peticion)), peticion_(peticion)
+BuscarF::BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion, bool selectorDelEncargo)
+    : FormLista(app, columnas(app, peticion, selectorDelEncargo)), peticion_(peticion)
 {
     setObjectName("buscar_f");
     setAyuda("Gestión de Facturas y Minutas");

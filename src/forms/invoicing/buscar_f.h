@@ -9,7 +9,9 @@ namespace tavorix {
 /// register its buttons open the invoice card; as a picker it hands back the chosen order number.
 class BuscarF : public FormLista {
 public:
-    BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion);
+    /// `selectorDelEncargo`: the columns of the invoice card's picker, to be followed by
+    /// comoSelectorDelEncargo.
+    BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion, bool selectorDelEncargo = false);
 
     /// The commission of the current row: the one the buttons work on.
     QString encargoDeLista() const;

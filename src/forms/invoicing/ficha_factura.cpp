@@ -525,7 +525,8 @@ QString FichaFactura::ordenQueQueda()
 
 void FichaFactura::cancelarDocumento()
 {
-    if (accion() == Accion::Nuevo) {
+    // A new document that Validar or a print has stored is the stored document from then on.
+    if (ordenQueQueda().isEmpty()) {
         cancelar();
         return;
     }
@@ -539,7 +540,7 @@ bool FichaFactura::puedeCerrar()
     // The close box cancels as Cancelar does, unless the user chose to save.
     if (!FormPlantilla::puedeCerrar())
         return false;
-    if (accion() != Accion::Nuevo && valorSalida().isEmpty())
+    if (valorSalida().isEmpty())
         setResultado(ordenQueQueda());
     return true;
 }

@@ -24,7 +24,7 @@ void registrarFacturas(Registro& registro)
                        [](Contexto& app, const pantallas::PeticionFacturas& peticion) -> Formulario* {
                            pantallas::PeticionFacturas seleccion = peticion;
                            seleccion.seleccion = true;
-                           auto* selector = new BuscarF(app, seleccion);
+                           auto* selector = new BuscarF(app, seleccion, true);
                            selector->comoSelectorDelEncargo();
                            return selector;
                        },

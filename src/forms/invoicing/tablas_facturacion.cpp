@@ -176,7 +176,7 @@ FormMonedas::FormMonedas(Contexto& app)
                 {{"Cod.", "codigo", 4},
                  {"Abreviado", "abreviado", 6},
                  {"Moneda", "moneda", 30},
-                 {"Base", "base", 4},
+                 {"Base", "base", 4, {}, false, false, true},
                  {"Cambio", "cambio", 16,
                   [numeros = app.ajustes.numeros()](const Record& r) {
                       return numeros.format(r[moneda.cambio], 8);

@@ -539,7 +539,7 @@ TEST_F(TablasFacturacion, SavingARowTickedAsTheBaseMakesItTheBase)
         if (lista->index(f, 1).data().toString().trimmed() == "Euro")
             euro = f;
     ASSERT_GE(euro, 0);
-    EXPECT_EQ(lista->index(euro, 3).data().toString(), "No");
+    EXPECT_EQ(lista->index(euro, 3).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(lista->index(euro, 4).data().toString(), "166,38600121");
 }
 
