@@ -1535,5 +1535,169 @@ TEST_F(Configuracion, TheKindOfMapIsOfferedForGoogleMapsOnly)
         }
     }
 }
+
+/// Ticks or clears a box, or picks an option, by a click on its mark.
+void marcar(QAbstractButton* boton)
+{
+    ASSERT_TRUE(boton);
+    QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(8, boton->height() / 2));
+}
+
+/// Moves the college list at the top of the form to the college named, by the arrow keys.
+void elegirColegio(QComboBox* lista, const QString& nombre)
+{
+    lista->setFocus();
+    const int destino = lista->findText(nombre);
+    ASSERT_GE(destino, 0) << nombre.toStdString();
+    while (lista->currentIndex() < destino)
+        pulsar(Qt::Key_Down);
+    while (lista->currentIndex() > destino)
+        pulsar(Qt::Key_Up);
+    ASSERT_EQ(lista->currentText(), nombre);
+}
+
+std::optional<Record> filaDe(Database& db, const QString& colegio)
+{
+    for (const Record& fila : db.select(vglobal))
+        if (QString(fila[vglobal.colegio]).trimmed() == colegio)
+            return fila;
+    return std::nullopt;
+}
+
+// A visa amount counts as the setting only while its box is ticked; the row keeps what was typed all the same.
+TEST_F(Configuracion, AVisaAmountCountsOnlyWhileItsBoxIsTicked)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    pulsarEnSuPagina<QRadioButton>(*config, "derechos_v3");
+    auto* urgente = control<QCheckBox>(*config, "dere_v_urg");
+    auto* direccion = control<QCheckBox>(*config, "dere_v_do");
+    ASSERT_TRUE(urgente->isEnabled() && direccion->isEnabled());
+    if (!urgente->isChecked())
+        marcar(urgente);
+    if (direccion->isChecked())
+        marcar(direccion);
+    escribir(*config, "dere_vcurg", "40");
+    escribir(*config, "dere_vcdo", "25");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._visados, 3);
+    EXPECT_EQ(app.ajustes._vis_urg, Decimal(40));
+    EXPECT_EQ(app.ajustes._vis_do, Decimal(0));
+    const std::optional<Record> fila = filaDe(app.db, "ALBACETE");
+    ASSERT_TRUE(fila);
+    EXPECT_EQ(Decimal((*fila)[vglobal.dere_vcdo]), Decimal(25));
+    EXPECT_FALSE(bool((*fila)[vglobal.dere_v_do]));
+    EXPECT_TRUE(bool((*fila)[vglobal.dere_v_urg]));
+}
+
+// The rules run on the row of a college chosen at the top: a college without visa rights shows both boxes
+// cleared, and its row is stored so.
+TEST_F(Configuracion, ACollegeChosenIsShownUnderTheRulesOfItsOwnMethods)
+{
+    app.db.execute("UPDATE vglobal SET derechos_v = 1, dere_v_urg = 1, dere_vcurg = 50, dere_v_do = 1, "
+                   "dere_vcdo = 20, calculocip = 3 WHERE colegio = 'TOLEDO'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* urgente = control<QCheckBox>(*config, "dere_v_urg");
+    auto* direccion = control<QCheckBox>(*config, "dere_v_do");
+    auto* moneda = control<QComboBox>(*config, "moneda");
+    auto* escala = control<QComboBox>(*config, "tablacip");
+    ASSERT_TRUE(moneda->isEnabled());
+    ASSERT_TRUE(escala->isEnabled());
+    elegirColegio(control<QComboBox>(*config, "colegio"), "TOLEDO");
+    EXPECT_EQ(control<QLineEdit>(*config, "codigo_col")->text(), "45");
+    EXPECT_FALSE(urgente->isChecked());
+    EXPECT_FALSE(direccion->isChecked());
+    EXPECT_FALSE(urgente->isEnabled());
+    EXPECT_FALSE(direccion->isEnabled());
+    EXPECT_FALSE(moneda->isEnabled());
+    EXPECT_FALSE(escala->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(*config, "factor_fa")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(*config, "factor_ci")->isEnabled());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(app.ajustes._ncolegio, 45);
+    EXPECT_EQ(app.ajustes._vis_urg, Decimal(0));
+    EXPECT_EQ(app.ajustes._vis_do, Decimal(0));
+    const std::optional<Record> fila = filaDe(app.db, "TOLEDO");
+    ASSERT_TRUE(fila);
+    EXPECT_FALSE(bool((*fila)[vglobal.dere_v_urg]));
+    EXPECT_FALSE(bool((*fila)[vglobal.dere_v_do]));
+}
+
+// The official-works minimum is offered only while the college of code 6 is shown, and keeps what was typed
+// in it when another college is chosen after.
+TEST_F(Configuracion, TheOfficialWorksMinimumComesAndGoesWithTheCollegeOfCodeSix)
+{
+    app.db.execute("INSERT INTO vglobal (colegio, codigo_col) VALUES ('BADAJOZ', 6)");
+    app.ajustes._ob_of_min = Decimal(15);
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* minimo = control<QLineEdit>(*config, "ob_of_min");
+    auto* colegios = control<QComboBox>(*config, "colegio");
+    EXPECT_FALSE(minimo->isVisible());
+    elegirColegio(colegios, "BADAJOZ");
+    ASSERT_EQ(control<QLineEdit>(*config, "codigo_col")->text(), "06");
+    EXPECT_TRUE(minimo->isVisible());
+    escribir(*config, "ob_of_min", "20");
+    elegirColegio(colegios, "TOLEDO");
+    EXPECT_FALSE(minimo->isVisible());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._ob_of_min, Decimal(20));
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+}
+
+// The hidden automatic-numbering box and log size travel through the form as they came; the size is the
+// spinner's while the log is off, and the next load makes it 10.
+TEST_F(Configuracion, TheHiddenSettingsTravelThroughUnchanged)
+{
+    app.ajustes._contador = false;
+    app.ajustes._fileerror = true;
+    app.ajustes._sizefileerror = 37;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* genera = control<QCheckBox>(*config, "fileerror");
+    auto* tamano = control<QWidget>(*config, "sizefileerror");
+    ASSERT_TRUE(genera->isChecked());
+    EXPECT_TRUE(tamano->isEnabled());
+    aSuPagina(genera);
+    marcar(genera);
+    EXPECT_FALSE(tamano->isEnabled());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_FALSE(app.ajustes._contador);
+    EXPECT_FALSE(app.ajustes._fileerror);
+    EXPECT_EQ(app.ajustes._sizefileerror, 37);
+
+    Guion otro;
+    Entorno siguiente(otro);
+    siguiente.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+    EXPECT_FALSE(siguiente.ajustes._fileerror);
+    EXPECT_EQ(siguiente.ajustes._sizefileerror, 10);
+}
+
+// A wallpaper name typed into its box is the working wallpaper once the box is left: the preview shows it
+// and Aceptar keeps it.
+TEST_F(Configuracion, AWallpaperTypedIsPreviewedAndKept)
+{
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    app.ajustes._fondo = 0x336699;
+    std::vector<std::pair<QString, int>> mostrados;
+    app.mostrarFondo = [&](const QString& tapiz, int fondo) { mostrados.emplace_back(tapiz, fondo); };
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* tapiz = control<QComboBox>(*config, "tapiz");
+    aSuPagina(tapiz);
+    tapiz->lineEdit()->setFocus();
+    tapiz->lineEdit()->selectAll();
+    teclear("Playa.png");
+    pulsar(Qt::Key_Tab);
+    clic(control<QPushButton>(*config, "cmdPrevisualizar"));
+    ASSERT_FALSE(mostrados.empty());
+    EXPECT_EQ(mostrados.back().first, "Playa.png");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._tapiz, "Playa.png");
+    EXPECT_EQ(mostrados.back(), (std::pair<QString, int>{"Playa.png", 0x336699}));
+}
 } // namespace
 } // namespace tavorix::test
