@@ -406,6 +406,8 @@ bool var_leer(Entorno& app, bool aviso)
     }
 
     normalizar(app.ajustes, leidos, app.carpetas);
+    app.tituloVentana = ":: TAVORIX " + QString::number(app.hoy().year()) + " :: " +
+                        (app.encargo.codigo.isEmpty() ? QString() : '[' + app.encargo.titulo.trimmed() + ']');
     if (app.usuario.id.isEmpty())
         app.usuario.id = "INICIAR";
     app.alCambiar();
@@ -483,6 +485,8 @@ Status guardarEncargo(const Entorno& app)
 void hacerActual(Entorno& app, const EncargoActual& encargo)
 {
     app.encargo = encargo;
+    const QString titulo = encargo.titulo.trimmed();
+    app.tituloVentana = ":: TAVORIX :: " + (titulo.isEmpty() ? QString() : '[' + titulo + ']');
     if (const Status guardado = guardarEncargo(app); !guardado)
         app.dialogos.error(guardado.error().message);
     app.alCambiar();
