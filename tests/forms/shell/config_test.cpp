@@ -1699,5 +1699,111 @@ TEST_F(Configuracion, AWallpaperTypedIsPreviewedAndKept)
     EXPECT_EQ(app.ajustes._tapiz, "Playa.png");
     EXPECT_EQ(mostrados.back(), (std::pair<QString, int>{"Playa.png", 0x336699}));
 }
+
+// The way of acting brings back the principal the row holds: a company chosen, then acting as a person and as a
+// company again, is the one shown; the default clause follows it at the next click on its page, and Aceptar
+// flags it alone.
+TEST_F(Configuracion, TheWayOfActingBringsBackThePrincipalTheRowHolds)
+{
+    app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre, soc_direc, soc_local, soc_dp, soc_prov) VALUES "
+                   "('00002', 'Ortega Arquitectura, S.L.P.', 'Rúa 4', 'Salamanca', '37003', 'SALAMANCA')");
+    app.db.execute("UPDATE vglobal SET sociedad = 1 WHERE colegio = 'ALBACETE'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    auto* sociedades = control<QComboBox>(*config, "soc_pral");
+    auto* miembros = control<QComboBox>(*config, "col_pral");
+    aSuPagina(actuacion);
+    actuacion->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(actuacion->currentText(), "Sociedad Profesional");
+    ASSERT_TRUE(sociedades->isVisible());
+    EXPECT_EQ(sociedades->currentText(), "Núñez y Ortega, S.L.P.");
+    sociedades->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(sociedades->currentText(), "Ortega Arquitectura, S.L.P.");
+    actuacion->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_TRUE(miembros->isVisible());
+    EXPECT_FALSE(sociedades->isVisible());
+    EXPECT_EQ(control<QAbstractButton>(*config, "cmdBuscarPrincipal")->toolTip(),
+              "Seleccionar Arquitecto Técnico");
+    pulsar(Qt::Key_Down);
+    EXPECT_TRUE(sociedades->isVisible());
+    EXPECT_EQ(sociedades->currentText(), "Ortega Arquitectura, S.L.P.");
+
+    auto* opciones = control<QCheckBox>(*config, "sociedad")->parentWidget();
+    aSuPagina(opciones);
+    auto* paginas = control<QTabWidget>(*config, "paginas");
+    QTest::mouseClick(paginas->currentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcptexto_defecto")->toPlainText(),
+                Contiene("Responsable: Ortega Arquitectura, S.L.P.\n"));
+
+    guion.espera("Se desconoce asignación como usuario principal");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._socpral, "00002");
+    QStringList marcadas;
+    for (const Record& fila : app.db.select(soc_prof, where(soc_prof.principal, true)))
+        marcadas << QString(fila[soc_prof.codigo]);
+    EXPECT_EQ(marcadas, QStringList{"00002"});
+}
+
+// A member chosen in the list is the one the default clause names at the next click on its page, and the one
+// Aceptar flags, alone.
+TEST_F(Configuracion, TheMemberChosenIsTheOneTheClauseNamesAndAceptarFlags)
+{
+    app.db.execute("UPDATE personal SET principal = 1");
+    app.ajustes._colpral = "00001";
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* miembros = control<QComboBox>(*config, "col_pral");
+    aSuPagina(miembros);
+    // Both are flagged: the last in code order is the candidate, and not being the settings' own, the first
+    // member stands.
+    ASSERT_EQ(miembros->currentIndex(), 0);
+    miembros->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(miembros->currentText(), "Andrés Ortega Peña");
+    auto* opciones = control<QCheckBox>(*config, "sociedad")->parentWidget();
+    aSuPagina(opciones);
+    auto* paginas = control<QTabWidget>(*config, "paginas");
+    QTest::mouseClick(paginas->currentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcptexto_defecto")->toPlainText(),
+                Contiene("Responsable: Andrés Ortega Peña\n"));
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._colpral, "00002");
+    QStringList marcados;
+    for (const Record& fila : app.db.select(personal, where(personal.principal, true)))
+        marcados << QString(fila[personal.codigo]);
+    EXPECT_EQ(marcados, QStringList{"00002"});
+    const std::optional<Record> fila = filaDe(app.db, "ALBACETE");
+    ASSERT_TRUE(fila);
+    EXPECT_EQ(QString((*fila)[vglobal.col_pral]), "00002");
+}
+
+// The wallpaper is chosen among pictures of the five kinds, by their extensions as written: a JPEG named with
+// another extension is refused, a TIF in capitals is taken.
+TEST_F(Configuracion, TheWallpaperIsOneOfTheFiveKindsOfPicture)
+{
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    const QString fondos = app.carpetas.ruta("FONDOS");
+    QDir().mkpath(fondos);
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* tapiz = control<QComboBox>(*config, "tapiz");
+    auto* elegir = control<QAbstractButton>(*config, "cmdTapiz");
+    aSuPagina(elegir);
+    guion.elige({fondos + "/Playa.jpeg"});
+    guion.espera("La imagen seleccionada no es un archivo tipo BMP, GIF, JPG, TIF o PNG");
+    clic(elegir);
+    ASSERT_TRUE(guion.cumplido());
+    const QString filtro = guion.peticiones.back().filtro.toLower();
+    for (const char* clase : {"*.bmp", "*.jpg", "*.gif", "*.png", "*.tif"})
+        EXPECT_TRUE(filtro.contains(clase)) << clase << " in " << filtro.toStdString();
+    EXPECT_EQ(tapiz->currentText(), "Fondo_Tavorix06.JPG");
+    guion.elige({fondos + "/Plano.TIF"});
+    clic(elegir);
+    EXPECT_EQ(tapiz->currentText(), "Plano.TIF");
+}
 } // namespace
 } // namespace tavorix::test
