@@ -382,8 +382,11 @@ bool var_leer(Entorno& app, bool aviso)
                                    "\nSe restablecerán los valores por defecto.\n\n"
                                    "PONGASE EN CONTACTO CON EL ADMINISTRADOR DE LA APLICACION",
                                "Archivo no encontrado");
-        // The defaults grant the user nothing: his rights come from his row of users alone.
+        // The defaults grant the user nothing: his rights come from his row of users alone. A wallpaper already
+        // chosen stays: the first run picks it for the screen before the college's settings are made.
+        const QString tapiz = app.ajustes._tapiz;
         app.ajustes = Ajustes();
+        app.ajustes._tapiz = tapiz;
         app.usuario.id = "INICIAR";
         for (const Ajuste& ajuste : catalogo)
             leidos.insert(ajuste.nombre);
