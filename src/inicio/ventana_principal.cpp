@@ -394,8 +394,7 @@ void VentanaPrincipal::alojar(Formulario& formulario)
 
 void VentanaPrincipal::ponerTitulo()
 {
-    const QString titulo = app_.encargo.titulo.trimmed();
-    setWindowTitle(":: TAVORIX :: " + (titulo.isEmpty() ? QString() : '[' + titulo + ']'));
+    setWindowTitle(app_.tituloVentana);
 }
 
 void VentanaPrincipal::aplicarAjustes()

@@ -66,6 +66,9 @@ public:
     Ajustes ajustes;
     Usuario usuario;
     EncargoActual encargo; ///< changed through ajustes::hacerActual()
+    /// The main window's caption. Loading the settings writes the year into it; choosing a commission
+    /// afterwards does not, and no other change of the settings touches it.
+    QString tituloVentana = ":: TAVORIX :: ";
     Clock reloj;
 
     /// Set by the main window, which shows the current commission and some of the settings.

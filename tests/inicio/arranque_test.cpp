@@ -225,6 +225,33 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
     EXPECT_TRUE(conUsuario.usuario.identificado);
 }
 
+// A start names the year in the main window's caption, and the current commission kept from the last session
+// in brackets, trimmed; choosing a commission afterwards gives the caption without the year.
+TEST_F(Arranque, TheCaptionOfAStartNamesTheYearAndTheCommissionKept)
+{
+    const QString inicio = otra.path();
+    ASSERT_TRUE(instalarYArrancar(inicio));
+    app.db.close();
+    const QString ano = QString::number(hoyDeLosArranques().year());
+    for (const bool conEncargo : {false, true}) {
+        SCOPED_TRACE(conEncargo ? "with a commission" : "without one");
+        Guion otro;
+        Contexto siguiente(otro, registro);
+        siguiente.carpetas = app.carpetas;
+        if (conEncargo)
+            ajustes::hacerActual(siguiente, {"00002", "  Reforma de cubierta  "});
+        else
+            QFile::remove(inicio + "/vEncargo.var");
+        ASSERT_TRUE(arrancar(siguiente, inicio, 1024));
+        VentanaPrincipal ventana(siguiente);
+        EXPECT_EQ(ventana.windowTitle(),
+                  ":: TAVORIX " + ano + " :: " + (conEncargo ? "[Reforma de cubierta]" : QString()));
+        ajustes::hacerActual(siguiente, {"00003", "Nave"});
+        EXPECT_EQ(ventana.windowTitle(), ":: TAVORIX :: [Nave]");
+        siguiente.db.close();
+    }
+}
+
 // The warning comes with fewer than 15 days left: 15 days left pass without it, 14 bring it.
 TEST_F(Arranque, ThePasswordWarningComesWithFewerThanFifteenDaysLeft)
 {

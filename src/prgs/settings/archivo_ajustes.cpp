@@ -382,8 +382,11 @@ bool var_leer(Entorno& app, bool aviso)
                                    "\nSe restablecerán los valores por defecto.\n\n"
                                    "PONGASE EN CONTACTO CON EL ADMINISTRADOR DE LA APLICACION",
                                "Archivo no encontrado");
-        // The defaults grant the user nothing: his rights come from his row of users alone.
+        // The defaults grant the user nothing: his rights come from his row of users alone. A wallpaper already
+        // chosen stays: the first run picks it for the screen before the college's settings are made.
+        const QString tapiz = app.ajustes._tapiz;
         app.ajustes = Ajustes();
+        app.ajustes._tapiz = tapiz;
         app.usuario.id = "INICIAR";
         for (const Ajuste& ajuste : catalogo)
             leidos.insert(ajuste.nombre);
@@ -406,6 +409,8 @@ bool var_leer(Entorno& app, bool aviso)
     }
 
     normalizar(app.ajustes, leidos, app.carpetas);
+    app.tituloVentana = ":: TAVORIX " + QString::number(app.hoy().year()) + " :: " +
+                        (app.encargo.codigo.isEmpty() ? QString() : '[' + app.encargo.titulo.trimmed() + ']');
     if (app.usuario.id.isEmpty())
         app.usuario.id = "INICIAR";
     app.alCambiar();
@@ -483,6 +488,8 @@ Status guardarEncargo(const Entorno& app)
 void hacerActual(Entorno& app, const EncargoActual& encargo)
 {
     app.encargo = encargo;
+    const QString titulo = encargo.titulo.trimmed();
+    app.tituloVentana = ":: TAVORIX :: " + (titulo.isEmpty() ? QString() : '[' + titulo + ']');
     if (const Status guardado = guardarEncargo(app); !guardado)
         app.dialogos.error(guardado.error().message);
     app.alCambiar();

@@ -91,15 +91,12 @@ QString imagenDeProvincia(Entorno& app, const QString& provincia)
 
 void elegirColegio(Entorno& app, const QString& provincia)
 {
-    // The wallpaper and the toolbar size were just chosen for this screen; the loader's defaults must not undo
-    // it.
-    const QString tapiz = app.ajustes._tapiz;
+    // The toolbar size was just chosen for this screen; the loader's defaults must not undo it. The loader
+    // keeps the wallpaper itself.
     const bool grandes = app.ajustes._bigbotonesbarra;
     ajustes::var_leer(app, false);
-    if (!QFileInfo(app.carpetas.ruta(ajustes::archivoAjustes)).isFile()) {
-        app.ajustes._tapiz = tapiz;
+    if (!QFileInfo(app.carpetas.ruta(ajustes::archivoAjustes)).isFile())
         app.ajustes._bigbotonesbarra = grandes;
-    }
     cargarMoneda(app);
     const std::optional<Record> fila = filaDeColegio(app.db, provincia);
     if (!fila) {

@@ -847,7 +847,7 @@ TEST_F(PantallasEncargoTest, TheRegisterOfCommissionsOpensOverTheWholeScreenAndO
 // back from the current-commission file with its blanks.
 TEST_F(PantallasEncargoTest, TheCommissionChosenInTheRegisterIsShownInTheCaptionAndKeptForTheNextStart)
 {
-    app.encargo = {"00002", "  Reforma de cubierta en Béjar  "};
+    ajustes::hacerActual(app, {"00002", "  Reforma de cubierta en Béjar  "});
     VentanaPrincipal ventana(app);
     ventana.show();
     QApplication::setActiveWindow(&ventana);

@@ -305,5 +305,88 @@ TEST_F(DialogosDeArranque, TheDataFolderDialogLeftByEscSavesNothing)
     ASSERT_TRUE(guardados);
     EXPECT_EQ(guardados->_dir_serv, "/srv/antes/");
 }
+
+// The browse button looks for container files only; Aceptar writes the workstation's file anew even when the
+// folder is the one saved before.
+TEST_F(DialogosDeArranque, TheDataFolderIsLookedForAsAContainerAndSavedAnewOnEveryAceptar)
+{
+    app.carpetas.inicio = carpeta.path();
+    const QString cfg = carpeta.filePath("servidor.cfg");
+    ASSERT_TRUE(
+        servidor::guardar(app.carpetas.inicio, {"", "//srv/datos/", servidor::conBarra(carpeta.path())}));
+    {
+        QFile viejo(cfg);
+        ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            viejo.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+    }
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::servidor);
+    guion.elige({});
+    clic(dialogo->findChild<QAbstractButton*>("CmdBuscarDir"));
+    ASSERT_EQ(guion.peticiones.size(), 1u);
+    const PeticionDeArchivo& peticion = guion.peticiones[0];
+    EXPECT_TRUE(peticion.filtro.contains("*.dbc", Qt::CaseInsensitive)) << peticion.filtro.toStdString();
+    EXPECT_FALSE(peticion.filtro.contains("*.*")) << peticion.filtro.toStdString();
+
+    auto* caja = dialogo->findChild<QLineEdit*>("servidor");
+    caja->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("//srv/datos");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(caja->text(), "//srv/datos/");
+    clic(dialogo->findChild<QPushButton*>("Cmdaceptar1"));
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_GT(QFileInfo(cfg).lastModified(), QDateTime::currentDateTime().addDays(-1)) << "written anew";
+    EXPECT_EQ(servidor::leer(carpeta.path())->_dir_serv, "//srv/datos/");
+}
+
+// The college list shows twelve colleges at a time; a settings table without rows is reported on opening.
+TEST_F(DialogosDeArranque, TheCollegeDialogReportsASettingsTableWithoutRows)
+{
+    {
+        std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+        auto* lista = dialogo->findChild<QComboBox*>("_vcolegio");
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->maxVisibleItems(), 12);
+    }
+    app.db.execute("DELETE FROM vglobal");
+    guion.espera("Se ha producido un error en el ARCHIVO de CONFIGURACION");
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error: Configuración");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+}
+
+// The college chosen gives its row's values, the visa amounts and the logo among them; the scale stays as the
+// settings file had it, and the materials page goes back to its own address.
+TEST_F(DialogosDeArranque, TheCollegeChosenKeepsThePracticesScaleAndResetsTheMaterialsPage)
+{
+    app.db.execute("UPDATE vglobal SET dere_vcurg = 60.5, dere_vcdo = 12, logotipo = 'LOGO_AB.BMP', "
+                   "tablacip = 'N', calculocip = 1, serv_email = 2 WHERE colegio = 'ALBACETE'");
+    app.ajustes._ciptabla = "C";
+    app.ajustes._cteweb = "https://materiales.example/propia";
+    ASSERT_TRUE(ajustes::guardar(app));
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+    auto* lista = dialogo->findChild<QComboBox*>("_vcolegio");
+    ASSERT_TRUE(lista);
+    lista->setFocus();
+    while (lista->currentIndex() > 0)
+        pulsar(Qt::Key_Up);
+    ASSERT_EQ(lista->currentText(), "ALBACETE");
+    clic(dialogo->findChild<QPushButton*>("cmdaceptar"));
+    ASSERT_TRUE(QFile::exists(archivo));
+    Guion otro;
+    Entorno siguiente(otro);
+    siguiente.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+    const Ajustes& a = siguiente.ajustes;
+    EXPECT_EQ(a._vis_urg, 60.5_d);
+    EXPECT_EQ(a._vis_do, Decimal(12));
+    EXPECT_EQ(a._logo, "LOGO_AB.BMP");
+    EXPECT_EQ(a._email, 2);
+    EXPECT_EQ(a._ciptabla, "C");
+    EXPECT_EQ(a._cteweb, Ajustes()._cteweb);
+}
 } // namespace
 } // namespace tavorix::test

@@ -1535,5 +1535,275 @@ TEST_F(Configuracion, TheKindOfMapIsOfferedForGoogleMapsOnly)
         }
     }
 }
+
+/// Ticks or clears a box, or picks an option, by a click on its mark.
+void marcar(QAbstractButton* boton)
+{
+    ASSERT_TRUE(boton);
+    QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(8, boton->height() / 2));
+}
+
+/// Moves the college list at the top of the form to the college named, by the arrow keys.
+void elegirColegio(QComboBox* lista, const QString& nombre)
+{
+    lista->setFocus();
+    const int destino = lista->findText(nombre);
+    ASSERT_GE(destino, 0) << nombre.toStdString();
+    while (lista->currentIndex() < destino)
+        pulsar(Qt::Key_Down);
+    while (lista->currentIndex() > destino)
+        pulsar(Qt::Key_Up);
+    ASSERT_EQ(lista->currentText(), nombre);
+}
+
+std::optional<Record> filaDe(Database& db, const QString& colegio)
+{
+    for (const Record& fila : db.select(vglobal))
+        if (QString(fila[vglobal.colegio]).trimmed() == colegio)
+            return fila;
+    return std::nullopt;
+}
+
+// A visa amount counts as the setting only while its box is ticked; the row keeps what was typed all the same.
+TEST_F(Configuracion, AVisaAmountCountsOnlyWhileItsBoxIsTicked)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    pulsarEnSuPagina<QRadioButton>(*config, "derechos_v3");
+    auto* urgente = control<QCheckBox>(*config, "dere_v_urg");
+    auto* direccion = control<QCheckBox>(*config, "dere_v_do");
+    ASSERT_TRUE(urgente->isEnabled() && direccion->isEnabled());
+    if (!urgente->isChecked())
+        marcar(urgente);
+    if (direccion->isChecked())
+        marcar(direccion);
+    escribir(*config, "dere_vcurg", "40");
+    escribir(*config, "dere_vcdo", "25");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._visados, 3);
+    EXPECT_EQ(app.ajustes._vis_urg, Decimal(40));
+    EXPECT_EQ(app.ajustes._vis_do, Decimal(0));
+    const std::optional<Record> fila = filaDe(app.db, "ALBACETE");
+    ASSERT_TRUE(fila);
+    EXPECT_EQ(Decimal((*fila)[vglobal.dere_vcdo]), Decimal(25));
+    EXPECT_FALSE(bool((*fila)[vglobal.dere_v_do]));
+    EXPECT_TRUE(bool((*fila)[vglobal.dere_v_urg]));
+}
+
+// The rules run on the row of a college chosen at the top: a college without visa rights shows both boxes
+// cleared, and its row is stored so.
+TEST_F(Configuracion, ACollegeChosenIsShownUnderTheRulesOfItsOwnMethods)
+{
+    app.db.execute("UPDATE vglobal SET derechos_v = 1, dere_v_urg = 1, dere_vcurg = 50, dere_v_do = 1, "
+                   "dere_vcdo = 20, calculocip = 3 WHERE colegio = 'TOLEDO'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* urgente = control<QCheckBox>(*config, "dere_v_urg");
+    auto* direccion = control<QCheckBox>(*config, "dere_v_do");
+    auto* moneda = control<QComboBox>(*config, "moneda");
+    auto* escala = control<QComboBox>(*config, "tablacip");
+    ASSERT_TRUE(moneda->isEnabled());
+    ASSERT_TRUE(escala->isEnabled());
+    elegirColegio(control<QComboBox>(*config, "colegio"), "TOLEDO");
+    EXPECT_EQ(control<QLineEdit>(*config, "codigo_col")->text(), "45");
+    EXPECT_FALSE(urgente->isChecked());
+    EXPECT_FALSE(direccion->isChecked());
+    EXPECT_FALSE(urgente->isEnabled());
+    EXPECT_FALSE(direccion->isEnabled());
+    EXPECT_FALSE(moneda->isEnabled());
+    EXPECT_FALSE(escala->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(*config, "factor_fa")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(*config, "factor_ci")->isEnabled());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(app.ajustes._ncolegio, 45);
+    EXPECT_EQ(app.ajustes._vis_urg, Decimal(0));
+    EXPECT_EQ(app.ajustes._vis_do, Decimal(0));
+    const std::optional<Record> fila = filaDe(app.db, "TOLEDO");
+    ASSERT_TRUE(fila);
+    EXPECT_FALSE(bool((*fila)[vglobal.dere_v_urg]));
+    EXPECT_FALSE(bool((*fila)[vglobal.dere_v_do]));
+}
+
+// The official-works minimum is offered only while the college of code 6 is shown, and keeps what was typed
+// in it when another college is chosen after.
+TEST_F(Configuracion, TheOfficialWorksMinimumComesAndGoesWithTheCollegeOfCodeSix)
+{
+    app.db.execute("INSERT INTO vglobal (colegio, codigo_col) VALUES ('BADAJOZ', 6)");
+    app.ajustes._ob_of_min = Decimal(15);
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* minimo = control<QLineEdit>(*config, "ob_of_min");
+    auto* colegios = control<QComboBox>(*config, "colegio");
+    EXPECT_FALSE(minimo->isVisible());
+    elegirColegio(colegios, "BADAJOZ");
+    ASSERT_EQ(control<QLineEdit>(*config, "codigo_col")->text(), "06");
+    EXPECT_TRUE(minimo->isVisible());
+    escribir(*config, "ob_of_min", "20");
+    elegirColegio(colegios, "TOLEDO");
+    EXPECT_FALSE(minimo->isVisible());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._ob_of_min, Decimal(20));
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+}
+
+// The hidden automatic-numbering box and log size travel through the form as they came; the size is the
+// spinner's while the log is off, and the next load makes it 10.
+TEST_F(Configuracion, TheHiddenSettingsTravelThroughUnchanged)
+{
+    app.ajustes._contador = false;
+    app.ajustes._fileerror = true;
+    app.ajustes._sizefileerror = 37;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* genera = control<QCheckBox>(*config, "fileerror");
+    auto* tamano = control<QWidget>(*config, "sizefileerror");
+    ASSERT_TRUE(genera->isChecked());
+    EXPECT_TRUE(tamano->isEnabled());
+    aSuPagina(genera);
+    marcar(genera);
+    EXPECT_FALSE(tamano->isEnabled());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_FALSE(app.ajustes._contador);
+    EXPECT_FALSE(app.ajustes._fileerror);
+    EXPECT_EQ(app.ajustes._sizefileerror, 37);
+
+    Guion otro;
+    Entorno siguiente(otro);
+    siguiente.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+    EXPECT_FALSE(siguiente.ajustes._fileerror);
+    EXPECT_EQ(siguiente.ajustes._sizefileerror, 10);
+}
+
+// A wallpaper name typed into its box is the working wallpaper once the box is left: the preview shows it
+// and Aceptar keeps it.
+TEST_F(Configuracion, AWallpaperTypedIsPreviewedAndKept)
+{
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    app.ajustes._fondo = 0x336699;
+    std::vector<std::pair<QString, int>> mostrados;
+    app.mostrarFondo = [&](const QString& tapiz, int fondo) { mostrados.emplace_back(tapiz, fondo); };
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* tapiz = control<QComboBox>(*config, "tapiz");
+    aSuPagina(tapiz);
+    tapiz->lineEdit()->setFocus();
+    tapiz->lineEdit()->selectAll();
+    teclear("Playa.png");
+    pulsar(Qt::Key_Tab);
+    clic(control<QPushButton>(*config, "cmdPrevisualizar"));
+    ASSERT_FALSE(mostrados.empty());
+    EXPECT_EQ(mostrados.back().first, "Playa.png");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._tapiz, "Playa.png");
+    EXPECT_EQ(mostrados.back(), (std::pair<QString, int>{"Playa.png", 0x336699}));
+}
+
+// The way of acting brings back the principal the row holds: a company chosen, then acting as a person and as a
+// company again, is the one shown; the default clause follows it at the next click on its page, and Aceptar
+// flags it alone.
+TEST_F(Configuracion, TheWayOfActingBringsBackThePrincipalTheRowHolds)
+{
+    app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre, soc_direc, soc_local, soc_dp, soc_prov) VALUES "
+                   "('00002', 'Ortega Arquitectura, S.L.P.', 'Rúa 4', 'Salamanca', '37003', 'SALAMANCA')");
+    app.db.execute("UPDATE vglobal SET sociedad = 1 WHERE colegio = 'ALBACETE'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    auto* sociedades = control<QComboBox>(*config, "soc_pral");
+    auto* miembros = control<QComboBox>(*config, "col_pral");
+    aSuPagina(actuacion);
+    actuacion->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(actuacion->currentText(), "Sociedad Profesional");
+    ASSERT_TRUE(sociedades->isVisible());
+    EXPECT_EQ(sociedades->currentText(), "Núñez y Ortega, S.L.P.");
+    sociedades->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(sociedades->currentText(), "Ortega Arquitectura, S.L.P.");
+    actuacion->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_TRUE(miembros->isVisible());
+    EXPECT_FALSE(sociedades->isVisible());
+    EXPECT_EQ(control<QAbstractButton>(*config, "cmdBuscarPrincipal")->toolTip(),
+              "Seleccionar Arquitecto Técnico");
+    pulsar(Qt::Key_Down);
+    EXPECT_TRUE(sociedades->isVisible());
+    EXPECT_EQ(sociedades->currentText(), "Ortega Arquitectura, S.L.P.");
+
+    auto* opciones = control<QCheckBox>(*config, "sociedad")->parentWidget();
+    aSuPagina(opciones);
+    auto* paginas = control<QTabWidget>(*config, "paginas");
+    QTest::mouseClick(paginas->currentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcptexto_defecto")->toPlainText(),
+                Contiene("Responsable: Ortega Arquitectura, S.L.P.\n"));
+
+    guion.espera("Se desconoce asignación como usuario principal");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._socpral, "00002");
+    QStringList marcadas;
+    for (const Record& fila : app.db.select(soc_prof, where(soc_prof.principal, true)))
+        marcadas << QString(fila[soc_prof.codigo]);
+    EXPECT_EQ(marcadas, QStringList{"00002"});
+}
+
+// A member chosen in the list is the one the default clause names at the next click on its page, and the one
+// Aceptar flags, alone.
+TEST_F(Configuracion, TheMemberChosenIsTheOneTheClauseNamesAndAceptarFlags)
+{
+    app.db.execute("UPDATE personal SET principal = 1");
+    app.ajustes._colpral = "00001";
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* miembros = control<QComboBox>(*config, "col_pral");
+    aSuPagina(miembros);
+    // Both are flagged: the last in code order is the candidate, and not being the settings' own, the first
+    // member stands.
+    ASSERT_EQ(miembros->currentIndex(), 0);
+    miembros->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(miembros->currentText(), "Andrés Ortega Peña");
+    auto* opciones = control<QCheckBox>(*config, "sociedad")->parentWidget();
+    aSuPagina(opciones);
+    auto* paginas = control<QTabWidget>(*config, "paginas");
+    QTest::mouseClick(paginas->currentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcptexto_defecto")->toPlainText(),
+                Contiene("Responsable: Andrés Ortega Peña\n"));
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._colpral, "00002");
+    QStringList marcados;
+    for (const Record& fila : app.db.select(personal, where(personal.principal, true)))
+        marcados << QString(fila[personal.codigo]);
+    EXPECT_EQ(marcados, QStringList{"00002"});
+    const std::optional<Record> fila = filaDe(app.db, "ALBACETE");
+    ASSERT_TRUE(fila);
+    EXPECT_EQ(QString((*fila)[vglobal.col_pral]), "00002");
+}
+
+// The wallpaper is chosen among pictures of the five kinds, by their extensions as written: a JPEG named with
+// another extension is refused, a TIF in capitals is taken.
+TEST_F(Configuracion, TheWallpaperIsOneOfTheFiveKindsOfPicture)
+{
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    const QString fondos = app.carpetas.ruta("FONDOS");
+    QDir().mkpath(fondos);
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* tapiz = control<QComboBox>(*config, "tapiz");
+    auto* elegir = control<QAbstractButton>(*config, "cmdTapiz");
+    aSuPagina(elegir);
+    guion.elige({fondos + "/Playa.jpeg"});
+    guion.espera("La imagen seleccionada no es un archivo tipo BMP, GIF, JPG, TIF o PNG");
+    clic(elegir);
+    ASSERT_TRUE(guion.cumplido());
+    const QString filtro = guion.peticiones.back().filtro.toLower();
+    for (const char* clase : {"*.bmp", "*.jpg", "*.gif", "*.png", "*.tif"})
+        EXPECT_TRUE(filtro.contains(clase)) << clase << " in " << filtro.toStdString();
+    EXPECT_EQ(tapiz->currentText(), "Fondo_Tavorix06.JPG");
+    guion.elige({fondos + "/Plano.TIF"});
+    clic(elegir);
+    EXPECT_EQ(tapiz->currentText(), "Plano.TIF");
+}
 } // namespace
 } // namespace tavorix::test

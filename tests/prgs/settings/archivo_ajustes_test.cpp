@@ -135,6 +135,56 @@ TEST_F(ArchivoAjustes, MissingOrOddValuesArePutRight)
     }
 }
 
+// A file of an older installation, with settings missing or held as another kind of value: each takes the
+// value it has after loading, whatever the program held before the load.
+TEST_F(ArchivoAjustes, SettingsAFileLacksTakeTheirValueAfterLoading)
+{
+    for (const char* archivo :
+         {"_iva=21\n", "_soc_porc=mucho\n_costemodo=x\n_fondo=azul\n_clasemaps=tres\n_emailauten=si\n"
+                       "_ob_of_min=nada\n_msgexit=quizá\n_vistamaps=2\n_etiquetasbarra=no lo sé\n"}) {
+        SCOPED_TRACE(archivo);
+        Ajustes& a = app.ajustes;
+        a._soc_porc = 70;
+        a._costemodo = 0;
+        a._fondo = 0x112233;
+        a._clasemaps = 1;
+        a._vistamapstipo = "HYBRID";
+        a._emailauten = true;
+        a._emailssl = true;
+        a._ob_of_min = Decimal(99);
+        a._msgexit = false;
+        a._vistamaps = false;
+        a._etiquetasbarra = false;
+        a._bigbotonesbarra = true;
+        a._pdcp = false;
+        a._cteweb = "https://otra.example/";
+        escribir(archivo);
+        EXPECT_TRUE(ajustes::var_leer(app, false));
+        EXPECT_EQ(a._soc_porc, 50);
+        EXPECT_EQ(a._costemodo, 1);
+        EXPECT_EQ(a._fondo, 0xFFFFFF);
+        EXPECT_EQ(a._clasemaps, 2);
+        EXPECT_EQ(a._vistamapstipo, "ROADMAP");
+        EXPECT_FALSE(a._emailauten);
+        EXPECT_FALSE(a._emailssl);
+        EXPECT_EQ(a._ob_of_min, Decimal(15));
+        EXPECT_TRUE(a._msgexit);
+        EXPECT_TRUE(a._vistamaps);
+        EXPECT_TRUE(a._etiquetasbarra);
+        EXPECT_FALSE(a._bigbotonesbarra);
+        EXPECT_TRUE(a._pdcp);
+        EXPECT_EQ(a._cteweb, Ajustes()._cteweb);
+    }
+}
+
+// Without a settings file the wallpaper already chosen stays: the first run picks it before the college.
+TEST_F(ArchivoAjustes, WithoutAFileTheWallpaperAlreadyChosenStays)
+{
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    EXPECT_FALSE(ajustes::var_leer(app, false));
+    EXPECT_EQ(app.ajustes._tapiz, "Fondo_Tavorix06.JPG");
+}
+
 TEST_F(ArchivoAjustes, FoldersAndRightsAreNeverTakenFromTheSharedFile)
 {
     app.usuario._user_del = false;
