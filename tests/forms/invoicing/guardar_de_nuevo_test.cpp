@@ -222,5 +222,25 @@ TEST_F(GuardarDeNuevo, APaymentIsStoredOrGivenUpWithTheDocument)
     }
 }
 
+// A new document has no way of payment until its payment dialog is accepted: the dialog offers cash, but
+// left with Cancelar it records nothing, and the document is stored as not yet paid.
+TEST_F(GuardarDeNuevo, ANewDocumentIsUnpaidUntilItsPaymentIsAccepted)
+{
+    auto ficha = nuevaFactura("00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[factural.cobro], 0);
+    bool efectivo = false;
+    alAbrirse([&](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        efectivo = dialogo.efectivo()->isChecked();
+        clic(dialogo.findChild<QPushButton*>("Cmdcancelar"));
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_TRUE(efectivo);
+    EXPECT_EQ(ficha->fila()[factural.cobro], 0);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00002").value()[factural.cobro], 0);
+}
+
 } // namespace
 } // namespace tavorix::test
