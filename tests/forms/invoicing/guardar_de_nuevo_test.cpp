@@ -1,3 +1,4 @@
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/fact_abono.h"
@@ -240,6 +241,24 @@ TEST_F(GuardarDeNuevo, ANewDocumentIsUnpaidUntilItsPaymentIsAccepted)
     EXPECT_EQ(ficha->fila()[factural.cobro], 0);
     clic(ficha->boton("Cmdaceptar1"));
     EXPECT_EQ(app.db.find(factural.orden, "2024/00002").value()[factural.cobro], 0);
+}
+
+// A payment date before 1900 is no date: the payment dialog shows today's.
+TEST_F(GuardarDeNuevo, APaymentDateBefore1900IsToday)
+{
+    app.db.execute("UPDATE factural SET fechacobro = '1899-05-01' WHERE orden = '2024/00001'");
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    QString mostrada;
+    alAbrirse([&](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        mostrada = dialogo.fecha()->texto()->text();
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_EQ(mostrada, "15-03-2024");
+    EXPECT_EQ(ficha->fila()[factural.fechacobro], app.hoy());
 }
 
 } // namespace
