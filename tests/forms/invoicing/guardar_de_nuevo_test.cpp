@@ -1,3 +1,4 @@
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/fact_abono.h"
@@ -220,6 +221,44 @@ TEST_F(GuardarDeNuevo, APaymentIsStoredOrGivenUpWithTheDocument)
         EXPECT_EQ(QString(guardada[factural.cc_banco]).trimmed(),
                   acepta ? "Talón 9" : "2100-0001-01-0123456789");
     }
+}
+
+// A new document has no way of payment until its payment dialog is accepted: the dialog offers cash, but
+// left with Cancelar it records nothing, and the document is stored as not yet paid.
+TEST_F(GuardarDeNuevo, ANewDocumentIsUnpaidUntilItsPaymentIsAccepted)
+{
+    auto ficha = nuevaFactura("00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[factural.cobro], 0);
+    bool efectivo = false;
+    alAbrirse([&](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        efectivo = dialogo.efectivo()->isChecked();
+        clic(dialogo.findChild<QPushButton*>("Cmdcancelar"));
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_TRUE(efectivo);
+    EXPECT_EQ(ficha->fila()[factural.cobro], 0);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00002").value()[factural.cobro], 0);
+}
+
+// A payment date before 1900 is no date: the payment dialog shows today's.
+TEST_F(GuardarDeNuevo, APaymentDateBefore1900IsToday)
+{
+    app.db.execute("UPDATE factural SET fechacobro = '1899-05-01' WHERE orden = '2024/00001'");
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    QString mostrada;
+    alAbrirse([&](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        mostrada = dialogo.fecha()->texto()->text();
+        clic(dialogo.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_EQ(mostrada, "15-03-2024");
+    EXPECT_EQ(ficha->fila()[factural.fechacobro], app.hoy());
 }
 
 } // namespace

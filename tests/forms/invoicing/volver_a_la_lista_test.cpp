@@ -213,6 +213,27 @@ TEST_F(VolverALaLista, ACardOpenedByVerHoldsTheCardsMenuEntryAndButton)
     EXPECT_TRUE(menu->isEnabled());
 }
 
+// The history's commission list opens on the commission in the code box.
+TEST_F(VolverALaLista, TheHistorysCommissionListStartsOnTheCodeInTheBox)
+{
+    auto pantalla = abrir(pantallas::resuVer);
+    auto& historial = dynamic_cast<ResuVer&>(*pantalla);
+    mostrarActiva(historial);
+    clic(historial.seleccionar());
+    teclear("2");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(historial.codigo()->text(), "00002");
+    QString enLaLista;
+    alAbrirse([&](QWidget& lista) {
+        if (auto* registro = dynamic_cast<FormLista*>(&lista))
+            enLaLista = registro->codigoActual();
+        lista.close();
+    });
+    clic(historial.findChild<QAbstractButton*>("ListaEncargos"));
+    EXPECT_EQ(enLaLista.left(5), "00002");
+    EXPECT_EQ(historial.codigo()->text(), "00002");
+}
+
 // The invoice card sets the commission's flag on every save, whether it closes or stays open, and even when
 // nothing of the document changed.
 TEST_F(VolverALaLista, EverySaveOfTheCardMarksTheCommissionAsInvoiced)
