@@ -66,9 +66,9 @@ public:
     Ajustes ajustes;
     Usuario usuario;
     EncargoActual encargo; ///< changed through ajustes::hacerActual()
-    /// The main window's caption. Loading the settings writes the year into it; choosing a commission
-    /// afterwards does not, and no other change of the settings touches it.
-    QString tituloVentana = ":: TAVORIX :: ";
+    /// The year the main window's caption names: loading the settings sets it, choosing a commission afterwards
+    /// takes it away (0), and no other change of the settings touches it.
+    int anioEnTitulo = 0;
     Clock reloj;
 
     /// Set by the main window, which shows the current commission and some of the settings.

@@ -409,8 +409,7 @@ bool var_leer(Entorno& app, bool aviso)
     }
 
     normalizar(app.ajustes, leidos, app.carpetas);
-    app.tituloVentana = ":: TAVORIX " + QString::number(app.hoy().year()) + " :: " +
-                        (app.encargo.codigo.isEmpty() ? QString() : '[' + app.encargo.titulo.trimmed() + ']');
+    app.anioEnTitulo = app.hoy().year();
     if (app.usuario.id.isEmpty())
         app.usuario.id = "INICIAR";
     app.alCambiar();
@@ -488,8 +487,7 @@ Status guardarEncargo(const Entorno& app)
 void hacerActual(Entorno& app, const EncargoActual& encargo)
 {
     app.encargo = encargo;
-    const QString titulo = encargo.titulo.trimmed();
-    app.tituloVentana = ":: TAVORIX :: " + (titulo.isEmpty() ? QString() : '[' + titulo + ']');
+    app.anioEnTitulo = 0;
     if (const Status guardado = guardarEncargo(app); !guardado)
         app.dialogos.error(guardado.error().message);
     app.alCambiar();
