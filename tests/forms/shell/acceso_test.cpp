@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace tavorix::test {
 namespace {
@@ -752,6 +753,13 @@ TEST_F(Barra, TheCollegeIsSwitchedAsTheListIsLeftAndARefusalLeavesTheSettingsFil
     elegirConTeclas("TOLEDO");
     EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
     EXPECT_NE(*os::readFile(archivo), antes);
+
+    // The wheel over the closed list shows no other college.
+    const QPoint centro = lista->rect().center();
+    QWheelEvent rueda(centro, lista->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(lista, &rueda);
+    EXPECT_EQ(lista->currentText(), "TOLEDO");
 
     // An entry chosen from the open list with the mouse switches at once.
     lista->setFocus(Qt::MouseFocusReason);
