@@ -2068,6 +2068,56 @@ TEST_F(MenuDeLaVentana, EachPapersButtonIsHeldOffByItsScreen)
     }
 }
 
+// What each of the toolbar's buttons opens, and how: the directory's lists wait for the user, each titled for
+// its kind; the other screens open beside the others inside the main window.
+TEST_F(MenuDeLaVentana, EachToolbarButtonOpensItsScreenModalOrBeside)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const struct {
+        const char* boton;
+        const char* pantalla;
+        bool modal;
+        const char* titulo; ///< null: not looked at
+    } casos[] = {
+        {"CmdTecnicos", "buscar_c", true, "Técnicos y Colaboradores"},
+        {"CmdClientes", "buscar_c", true, "Clientes"},
+        {"CmdContratas", "buscar_c", true, "Constructores y Subcontratas"},
+        {"CmdFacturas", "buscar_f", false, nullptr},
+        {"CmdContratos", "arbolcon", false, nullptr},
+        {"CmdVerfacturas", "fact_ver", false, nullptr},
+        {"CmdBancos", "fact_ban", false, nullptr},
+        {"CmdEncargo", "ficha_encargo", false, nullptr},
+        {"CmdFichaPersonal", "ficha_colegiado", false, nullptr},
+        {"CmdSociedad", "ficha_sociedad", false, nullptr},
+        {"CmdListados", "listados", false, nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        QString modal, titulo;
+        alAbrirse([&](QWidget& ventanaModal) {
+            modal = ventanaModal.property("pantalla").toString();
+            titulo = ventanaModal.windowTitle();
+            ventanaModal.close();
+        });
+        ventana.barra()->findChild<QAction*>(caso.boton)->trigger();
+        QApplication::processEvents();
+        if (caso.modal) {
+            EXPECT_EQ(modal, caso.pantalla);
+            if (caso.titulo) {
+                EXPECT_EQ(titulo, caso.titulo);
+            }
+            continue;
+        }
+        EXPECT_TRUE(modal.isEmpty()) << modal.toStdString();
+        Formulario* abierta = ultimaAbierta();
+        ASSERT_TRUE(abierta);
+        EXPECT_EQ(abierta->property("pantalla").toString(), caso.pantalla);
+        EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(abierta->parentWidget())) << "inside the main window";
+        abierta->terminar();
+        QApplication::processEvents();
+    }
+}
+
 // Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
 // wholly inside the window's room for them.
 TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
