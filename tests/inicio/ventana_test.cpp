@@ -2118,6 +2118,70 @@ TEST_F(MenuDeLaVentana, EachToolbarButtonOpensItsScreenModalOrBeside)
     }
 }
 
+// The lists and cards of Mantenimiento, Documentos and Gestión Económica open beside the other screens, each
+// list titled by its kind or by the title its bar gives; the commission list and the settings wait for the
+// user.
+TEST_F(MenuDeLaVentana, EachMenuBarOpensItsScreenModalOrBeside)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const struct {
+        QStringList ruta;
+        const char* pantalla;
+        bool modal;
+        const char* titulo; ///< null: not looked at
+    } casos[] = {
+        {{"Mantenimiento", "Arquitectos Técnicos"}, "buscar_c", false, "Arquitectos Tecnicos Colegiados"},
+        {{"Mantenimiento", "Sociedades Profesionales"}, "buscar_c", false, "Sociedades Profesionales"},
+        {{"Mantenimiento", "Datos del Colegiado"}, "ficha_colegiado", false, nullptr},
+        {{"Documentos", "Certificados - Informes", "Gestión de Certificados e Informes"},
+         "buscar_l",
+         false,
+         "Gestión de Certificados"},
+        {{"Documentos", "Documentos", "Gestión de Documentos"}, "buscar_l", false, "Gestión de Documentos"},
+        {{"Documentos", "Encargo de Intervención Profesional", "Gestión de Encargos"},
+         "buscar_enc",
+         true,
+         "Encargos de Intervención Profesional"},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"},
+         "buscar_f",
+         false,
+         "Archivo de Facturas emitidas."},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas según Orden"},
+         "buscar_f",
+         false,
+         "Archivo de Facturas emitidas según Orden"},
+        {{"Archivo", "Configuración"}, "config", true, nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ruta.join(" / ").toStdString());
+        QString modal, titulo;
+        alAbrirse([&](QWidget& ventanaModal) {
+            modal = ventanaModal.property("pantalla").toString();
+            titulo = ventanaModal.windowTitle();
+            ventanaModal.close();
+        });
+        abrirMenus(caso.ruta);
+        QApplication::processEvents();
+        if (caso.modal) {
+            EXPECT_EQ(modal, caso.pantalla);
+            if (caso.titulo) {
+                EXPECT_EQ(titulo, caso.titulo);
+            }
+            continue;
+        }
+        EXPECT_TRUE(modal.isEmpty()) << modal.toStdString();
+        Formulario* abierta = ultimaAbierta();
+        ASSERT_TRUE(abierta);
+        EXPECT_EQ(abierta->property("pantalla").toString(), caso.pantalla);
+        EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(abierta->parentWidget())) << "inside the main window";
+        if (caso.titulo) {
+            EXPECT_EQ(abierta->windowTitle(), caso.titulo);
+        }
+        abierta->terminar();
+        QApplication::processEvents();
+    }
+}
+
 // Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
 // wholly inside the window's room for them.
 TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
