@@ -504,6 +504,22 @@ TEST_F(Usuarios, ABlankAfterAWholeIdKeepsThePasswordBox)
     EXPECT_EQ(app.usuario.id, "TECNICA2");
 }
 
+// An empty password never passes, not even for an account whose stored password is empty.
+TEST_F(Usuarios, AnEmptyPasswordNeverPasses)
+{
+    alta("TECNICA2", "tejado7", "3");
+    app.db.execute("UPDATE users SET password = ''");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    const auto fondo = [&] { return login->findChild<QFrame*>("Fondo")->palette().color(QPalette::Window); };
+    escribir(caja(*login, "txtname"), "tecnica2");
+    ASSERT_EQ(enfocado(), "txtPassword");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(fondo(), QColor(255, 0, 0));
+    EXPECT_FALSE(login->findChild<QPushButton*>("cmdOk")->isVisible());
+    EXPECT_TRUE(login->findChild<QPushButton*>("cmdCancel")->isVisible());
+    EXPECT_FALSE(app.usuario.identificado);
+}
+
 // Setting the same password again is a change all the same: it restarts the password's lifetime from today.
 // The old password is proved with blanks around it too.
 TEST_F(Usuarios, TheSamePasswordSetAgainRestartsItsLifetime)
