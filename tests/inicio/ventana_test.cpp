@@ -2182,6 +2182,26 @@ TEST_F(MenuDeLaVentana, EachMenuBarOpensItsScreenModalOrBeside)
     }
 }
 
+// A key follows the entries as they stand: once the last screen is closed by its close box, Imprimir's key does
+// nothing, as its entry is off, and says nothing.
+TEST_F(MenuDeLaVentana, AKeyOfAnEntryThatIsOffDoesNothing)
+{
+    Formulario* ficha = app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    auto* marco = qobject_cast<QMdiSubWindow*>(ficha->parentWidget());
+    ASSERT_TRUE(marco);
+    marco->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(ventana.abierta("ficha_cliente"));
+    QApplication::setActiveWindow(&ventana);
+    ventana.setFocus();
+    pulsar(Qt::Key_I, Qt::ControlModifier);
+    pulsar(Qt::Key_G, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.size();
+}
+
 // Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
 // wholly inside the window's room for them.
 TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
