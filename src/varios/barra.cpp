@@ -155,7 +155,7 @@ BarraHerramientas::BarraHerramientas(Contexto& app, Escritorio& escritorio)
     for (const Record& fila : app.db.select(colegios, where(colegios.rgn, true).orderBy(colegios.nombre_c)))
         colegio_->addItem(QString(fila[colegios.provincia]).trimmed().toUpper());
     // The college is switched as the list is left. An entry chosen from the open list leaves it at once; the
-    // keys and the wheel on the closed list only move through the colleges.
+    // keys on the closed list only move through the colleges.
     connect(colegio_, &QComboBox::activated, this, [this] {
         if (!recorriendo_ && colegio_->hasFocus())
             colegio_->clearFocus();
@@ -243,8 +243,10 @@ bool BarraHerramientas::eventFilter(QObject* objeto, QEvent* evento)
         colegio_->setEnabled(false);
     else if (objeto == colegio_ && evento->type() == QEvent::Leave)
         colegio_->setEnabled(true);
-    if (objeto == colegio_ && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::Wheel) &&
-        !colegio_->view()->isVisible()) {
+    // The wheel would show another college without the list ever being entered, or left: it is not taken.
+    if (objeto == colegio_ && evento->type() == QEvent::Wheel && !colegio_->view()->isVisible())
+        return true;
+    if (objeto == colegio_ && evento->type() == QEvent::KeyPress && !colegio_->view()->isVisible()) {
         const QScopedValueRollback quieto(recorriendo_, true);
         return static_cast<QObject*>(colegio_)->event(evento);
     }

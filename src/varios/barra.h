@@ -54,7 +54,7 @@ private:
     QComboBox* colegio_;
     QToolButton* calcular_;
     std::size_t calculo_ = 1;  ///< the processing-costs calculator until another is chosen
-    bool recorriendo_ = false; ///< the keys or the wheel are moving through the closed college list
+    bool recorriendo_ = false; ///< the keys are moving through the closed college list
     std::vector<std::pair<QAction*, const Opcion*>> acciones_;
 };
 

@@ -2068,6 +2068,140 @@ TEST_F(MenuDeLaVentana, EachPapersButtonIsHeldOffByItsScreen)
     }
 }
 
+// What each of the toolbar's buttons opens, and how: the directory's lists wait for the user, each titled for
+// its kind; the other screens open beside the others inside the main window.
+TEST_F(MenuDeLaVentana, EachToolbarButtonOpensItsScreenModalOrBeside)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const struct {
+        const char* boton;
+        const char* pantalla;
+        bool modal;
+        const char* titulo; ///< null: not looked at
+    } casos[] = {
+        {"CmdTecnicos", "buscar_c", true, "Técnicos y Colaboradores"},
+        {"CmdClientes", "buscar_c", true, "Clientes"},
+        {"CmdContratas", "buscar_c", true, "Constructores y Subcontratas"},
+        {"CmdFacturas", "buscar_f", false, nullptr},
+        {"CmdContratos", "arbolcon", false, nullptr},
+        {"CmdVerfacturas", "fact_ver", false, nullptr},
+        {"CmdBancos", "fact_ban", false, nullptr},
+        {"CmdEncargo", "ficha_encargo", false, nullptr},
+        {"CmdFichaPersonal", "ficha_colegiado", false, nullptr},
+        {"CmdSociedad", "ficha_sociedad", false, nullptr},
+        {"CmdListados", "listados", false, nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        QString modal, titulo;
+        alAbrirse([&](QWidget& ventanaModal) {
+            modal = ventanaModal.property("pantalla").toString();
+            titulo = ventanaModal.windowTitle();
+            ventanaModal.close();
+        });
+        ventana.barra()->findChild<QAction*>(caso.boton)->trigger();
+        QApplication::processEvents();
+        if (caso.modal) {
+            EXPECT_EQ(modal, caso.pantalla);
+            if (caso.titulo) {
+                EXPECT_EQ(titulo, caso.titulo);
+            }
+            continue;
+        }
+        EXPECT_TRUE(modal.isEmpty()) << modal.toStdString();
+        Formulario* abierta = ultimaAbierta();
+        ASSERT_TRUE(abierta);
+        EXPECT_EQ(abierta->property("pantalla").toString(), caso.pantalla);
+        EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(abierta->parentWidget())) << "inside the main window";
+        abierta->terminar();
+        QApplication::processEvents();
+    }
+}
+
+// The lists and cards of Mantenimiento, Documentos and Gestión Económica open beside the other screens, each
+// list titled by its kind or by the title its bar gives; the commission list and the settings wait for the
+// user.
+TEST_F(MenuDeLaVentana, EachMenuBarOpensItsScreenModalOrBeside)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const struct {
+        QStringList ruta;
+        const char* pantalla;
+        bool modal;
+        const char* titulo; ///< null: not looked at
+    } casos[] = {
+        {{"Mantenimiento", "Arquitectos Técnicos"}, "buscar_c", false, "Arquitectos Tecnicos Colegiados"},
+        {{"Mantenimiento", "Sociedades Profesionales"}, "buscar_c", false, "Sociedades Profesionales"},
+        {{"Mantenimiento", "Datos del Colegiado"}, "ficha_colegiado", false, nullptr},
+        {{"Documentos", "Certificados - Informes", "Gestión de Certificados e Informes"},
+         "buscar_l",
+         false,
+         "Gestión de Certificados"},
+        {{"Documentos", "Documentos", "Gestión de Documentos"}, "buscar_l", false, "Gestión de Documentos"},
+        {{"Documentos", "Encargo de Intervención Profesional", "Gestión de Encargos"},
+         "buscar_enc",
+         true,
+         "Encargos de Intervención Profesional"},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"},
+         "buscar_f",
+         false,
+         "Archivo de Facturas emitidas."},
+        {{"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas según Orden"},
+         "buscar_f",
+         false,
+         "Archivo de Facturas emitidas según Orden"},
+        {{"Archivo", "Configuración"}, "config", true, nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ruta.join(" / ").toStdString());
+        QString modal, titulo;
+        alAbrirse([&](QWidget& ventanaModal) {
+            modal = ventanaModal.property("pantalla").toString();
+            titulo = ventanaModal.windowTitle();
+            ventanaModal.close();
+        });
+        abrirMenus(caso.ruta);
+        QApplication::processEvents();
+        if (caso.modal) {
+            EXPECT_EQ(modal, caso.pantalla);
+            if (caso.titulo) {
+                EXPECT_EQ(titulo, caso.titulo);
+            }
+            continue;
+        }
+        EXPECT_TRUE(modal.isEmpty()) << modal.toStdString();
+        Formulario* abierta = ultimaAbierta();
+        ASSERT_TRUE(abierta);
+        EXPECT_EQ(abierta->property("pantalla").toString(), caso.pantalla);
+        EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(abierta->parentWidget())) << "inside the main window";
+        if (caso.titulo) {
+            EXPECT_EQ(abierta->windowTitle(), caso.titulo);
+        }
+        abierta->terminar();
+        QApplication::processEvents();
+    }
+}
+
+// A key follows the entries as they stand: once the last screen is closed by its close box, Imprimir's key does
+// nothing, as its entry is off, and says nothing.
+TEST_F(MenuDeLaVentana, AKeyOfAnEntryThatIsOffDoesNothing)
+{
+    Formulario* ficha = app.registro.abrirNoModal(app, pantallas::fichaCliente, Apertura{Accion::Ver, "00001"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    auto* marco = qobject_cast<QMdiSubWindow*>(ficha->parentWidget());
+    ASSERT_TRUE(marco);
+    marco->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(ventana.abierta("ficha_cliente"));
+    QApplication::setActiveWindow(&ventana);
+    ventana.setFocus();
+    pulsar(Qt::Key_I, Qt::ControlModifier);
+    pulsar(Qt::Key_G, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.size();
+}
+
 // Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
 // wholly inside the window's room for them.
 TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)

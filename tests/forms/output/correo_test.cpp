@@ -831,6 +831,27 @@ TEST_F(ConfigWordTest, TheFileTypeChosenByKeyRenamesTheDestination)
     }
 }
 
+// A path chosen with the file button keeps the format of the list, whatever its ending; a type chosen after it
+// names the held document in the folder of that path, with the type's ending.
+TEST_F(ConfigWordTest, AChosenPathKeepsTheFormatAndATypeAfterItRenamesItsFile)
+{
+    QDir(carpeta.path()).mkpath("otra");
+    QDir(carpeta.path()).mkpath("DOCS");
+    ConfigWord dialogo(app, {.docname = "Mi Certificado [00003]", .docdestino = carpeta.filePath("DOCS")});
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    auto* destino = dialogo.findChild<QLineEdit*>("destino");
+    guion.elige({carpeta.filePath("otra/informe.rtf")});
+    clic(dialogo.findChild<QToolButton*>("cmdArchivo"));
+    EXPECT_EQ(destino->text(), carpeta.filePath("otra/informe.rtf"));
+    EXPECT_EQ(dialogo.personalizacion().formato, 0) << "the list still shows a Word document";
+    auto* tipo = dialogo.findChild<QComboBox*>("tipoarchivo");
+    tipo->setFocus();
+    pulsar(Qt::Key_End);
+    EXPECT_EQ(dialogo.personalizacion().formato, 8);
+    EXPECT_EQ(destino->text(), carpeta.filePath("otra/Mi Certificado [00003].htm"));
+}
+
 // A font that is not installed gives way, without a word, to the first one that is.
 TEST_F(ConfigWordTest, AFontThatIsNotInstalledGivesWayToTheFirstOne)
 {

@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace tavorix::test {
 namespace {
@@ -503,6 +504,22 @@ TEST_F(Usuarios, ABlankAfterAWholeIdKeepsThePasswordBox)
     EXPECT_EQ(app.usuario.id, "TECNICA2");
 }
 
+// An empty password never passes, not even for an account whose stored password is empty.
+TEST_F(Usuarios, AnEmptyPasswordNeverPasses)
+{
+    alta("TECNICA2", "tejado7", "3");
+    app.db.execute("UPDATE users SET password = ''");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    const auto fondo = [&] { return login->findChild<QFrame*>("Fondo")->palette().color(QPalette::Window); };
+    escribir(caja(*login, "txtname"), "tecnica2");
+    ASSERT_EQ(enfocado(), "txtPassword");
+    pulsar(Qt::Key_Return);
+    EXPECT_EQ(fondo(), QColor(255, 0, 0));
+    EXPECT_FALSE(login->findChild<QPushButton*>("cmdOk")->isVisible());
+    EXPECT_TRUE(login->findChild<QPushButton*>("cmdCancel")->isVisible());
+    EXPECT_FALSE(app.usuario.identificado);
+}
+
 // Setting the same password again is a change all the same: it restarts the password's lifetime from today.
 // The old password is proved with blanks around it too.
 TEST_F(Usuarios, TheSamePasswordSetAgainRestartsItsLifetime)
@@ -752,6 +769,13 @@ TEST_F(Barra, TheCollegeIsSwitchedAsTheListIsLeftAndARefusalLeavesTheSettingsFil
     elegirConTeclas("TOLEDO");
     EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
     EXPECT_NE(*os::readFile(archivo), antes);
+
+    // The wheel over the closed list shows no other college.
+    const QPoint centro = lista->rect().center();
+    QWheelEvent rueda(centro, lista->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(lista, &rueda);
+    EXPECT_EQ(lista->currentText(), "TOLEDO");
 
     // An entry chosen from the open list with the mouse switches at once.
     lista->setFocus(Qt::MouseFocusReason);
