@@ -521,5 +521,21 @@ TEST_F(ArbolRegistrosTest, ThePickerOpensAtItsSizeCentred)
     EXPECT_TRUE(arbol->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
+// Opened in list mode on a record's code, the browser offers no Eliminar, and that record is the one chosen
+// before any click: Editar opens it.
+TEST_F(ArbolRegistrosTest, OpenedOnACodeTheBrowserHidesEliminarAndEditsThatRecord)
+{
+    auto arbol = abrirArbol({"CERTIFICADO", QString("00001")});
+    ASSERT_TRUE(arbol);
+    EXPECT_TRUE(arbol->boton("cmd_borrar")->isHidden());
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_salir", "cmd_ver"})
+        EXPECT_FALSE(arbol->boton(boton)->isHidden()) << boton;
+    clic(arbol->boton("cmd_editar"));
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(aperturas[0].opcion, Accion::Editar);
+    EXPECT_EQ(aperturas[0].codigo, "00001");
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -865,6 +865,36 @@ TEST_F(FichaEncargoTest, TheMembersListStandsOnTheMemberAddedOrEdited)
     EXPECT_EQ(rejilla->currentIndex().row(), 1);
 }
 
+// A member line edited into a member who stands on the list already: the list goes to the first line of that
+// member, whose insurer box is the one written.
+TEST_F(FichaEncargoTest, AMemberEditedIntoOneListedAlreadyLeavesTheListOnHisFirstLine)
+{
+    app.db.execute("UPDATE encargos SET src_c = '', src_c1 = 'Zurich' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    auto* rejilla = ficha->rejilla(FichaEncargo::Colegiados);
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    clicCelda(rejilla, 1);
+    ASSERT_EQ(colegiados.current()[enc_apas.col_id], "00002");
+    // The search's list stands on Andrés; one row up is Begoña, the member of the first line.
+    alAbrirse([](QWidget& selector) {
+        alAbrirse([](QWidget& lista) {
+            lista.findChild<QAbstractItemView*>("Grid1")->setFocus();
+            pulsar(Qt::Key_Up);
+            aceptarLista(lista);
+        });
+        clic(selector.findChild<QAbstractButton*>("CmdLocate"));
+        clic(selector.findChild<QAbstractButton*>("Cmdaceptar1"));
+    });
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_editar"));
+    ASSERT_EQ(colegiados.size(), 2);
+    ASSERT_EQ(colegiados.at(1)[enc_apas.col_id], "00001");
+    EXPECT_EQ(colegiados.position(), 0);
+    EXPECT_EQ(rejilla->currentIndex().row(), 0);
+    EXPECT_EQ(ficha->fila()[encargos.src_c], "MUSAAT");
+    EXPECT_EQ(ficha->fila()[encargos.src_c1], "Zurich");
+}
+
 // Each list's buttons say what they do to that list; the search buttons of pages 1 and 2 name what they look
 // for.
 TEST_F(FichaEncargoTest, TheListButtonsAndSearchButtonsSayWhatTheyDo)

@@ -374,5 +374,37 @@ TEST_F(ReglasPaginasTest, ABuilderMadeWhilePickingIsWrittenByName)
     EXPECT_EQ(ficha->fila()[encargos.construc], "Obras Nuevas de Béjar, S.L.");
 }
 
+// A new commission numbered by the program opens with its code proposed and the user in the title, the box
+// after the code, which takes no typing, and he is put there again each time he comes back to the card;
+// numbered by hand, he starts in the code.
+TEST_F(ReglasPaginasTest, ANewCommissionStartsInItsTitleUnlessItsCodeIsTypedByHand)
+{
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[encargos.codigo], "00003");
+    EXPECT_EQ(enfocado(), "TituloEncargo");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(ficha->control(encargos.codigo)->widget())->isReadOnly());
+    // Coming back to the card from another window, the user is in the title again.
+    pagina(*ficha, 3);
+    QTest::mouseClick(ficha->control(encargos.pem)->widget(), Qt::LeftButton);
+    {
+        QWidget otra;
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(enfocado(), "TituloEncargo");
+
+    for (Contador& contador : app.ajustes._acontador)
+        if (contador.lista == "VRENCARGOSLISTA")
+            contador.automatico = false;
+    auto aMano = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(aMano);
+    EXPECT_EQ(QApplication::focusWidget(), aMano->control(encargos.codigo)->widget());
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(aMano->control(encargos.codigo)->widget())->isReadOnly());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -878,6 +878,30 @@ TEST_F(TareasTest, ANewMemberIsStoredOnceTheChecksHaveFilledHisCollegeAndQualifi
 
 // Where the numbering is automatic the code box proposes the code and the cursor goes on past it, on the
 // professional colleges' register and card and on the partner's card.
+// Every new directory card numbered by the program proposes its code and puts the user in the name, the box
+// after the code.
+TEST_F(TareasTest, EachNewCardNumberedByTheProgramStartsInTheName)
+{
+    for (Contador& contador : app.ajustes._acontador)
+        contador.automatico = true;
+    struct Caso {
+        Ficha ficha;
+        const char* foco;
+    } casos[] = {{pantallas::fichaCliente, "p_nombre"},
+                 {pantallas::fichaContrata, "c_nombre"},
+                 {pantallas::fichaTecnico, "nombre"},
+                 {pantallas::fichaColegiado, "nombre"},
+                 {pantallas::fichaSociedad, "soc_nombre"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ficha.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(c.ficha, {Accion::Nuevo});
+        ASSERT_TRUE(ficha);
+        EXPECT_FALSE(ficha->fila().value(u"codigo").toText().trimmed().isEmpty());
+        EXPECT_EQ(enfocado(), c.foco);
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
 TEST_F(TareasTest, AnAutomaticCodeIsProposedAndTheCursorGoesOnPastIt)
 {
     app.db.execute("DELETE FROM col_prof");

@@ -622,8 +622,8 @@ void FichaEncargo::alActivarse()
 
 void FichaEncargo::enfocarAlVolver()
 {
-    // The list the user last worked in is brought up to date; he then goes on from Aceptar, or from the code
-    // box while the code may be typed.
+    // The list the user last worked in is brought up to date; he then goes on from Aceptar, from the code box
+    // while the code may be typed, or, on a new commission numbered by the program, from its title.
     if (RejillaLineas* rejilla = rejillas_[activa_]) {
         rejilla->recargar();
         refrescarBotones();
@@ -632,6 +632,9 @@ void FichaEncargo::enfocarAlVolver()
     }
     if (QWidget* codigo = control(encargos.codigo)->widget(); codigo->isEnabled())
         codigo->setFocus();
+    else if (accion() == Accion::Nuevo && editable())
+        // A code numbered by the program passes the user on to the title, the box that follows it.
+        control(encargos.titulo)->widget()->setFocus();
     else if (QPushButton* aceptar = boton("Cmdaceptar1"); aceptar && !aceptar->isHidden())
         aceptar->setFocus();
 }

@@ -356,9 +356,16 @@ void FichaEncargo::lineaColegiado(int operacion)
     }
     if (operacion == Nueva)
         rellenarAseguradoras(&enc_apas.col_id);
-    else if (operacion == Editar)
+    else if (operacion == Editar) {
         rellenarAseguradoras(&enc_apas.colegiado);
-    else
+        // The member is found by his number, as for his insurer: the list stands on his first line.
+        const Value numero = colegiados_.current().value(enc_apas.colegiado);
+        for (int i = 0; i < colegiados_.size(); ++i)
+            if (colegiados_.at(i).value(enc_apas.colegiado) == numero) {
+                colegiados_.moveTo(i);
+                break;
+            }
+    } else
         rellenarAseguradoras();
     refrescar();
     recargarRejillas();
