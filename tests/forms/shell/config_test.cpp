@@ -1805,5 +1805,28 @@ TEST_F(Configuracion, TheWallpaperIsOneOfTheFiveKindsOfPicture)
     clic(elegir);
     EXPECT_EQ(tapiz->currentText(), "Plano.TIF");
 }
+
+// The addresses typed on page Internet become the settings without the blanks around them.
+TEST_F(Configuracion, TheAddressesTypedAreTakenWithoutTheBlanksAroundThem)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    pulsarEnSuPagina<QRadioButton>(*config, "serv_email2");
+    escribir(*config, "emailfrom", "  despacho@ejemplo.es  ");
+    escribir(*config, "emailsmtp", " smtp.ejemplo.es ");
+    escribir(*config, "emaillogin", " despacho ");
+    escribir(*config, "email_cons", "  ayuda@ejemplo.es ");
+    escribir(*config, "web_act", "  https://actualizaciones.ejemplo.es  ");
+    escribir(*config, "cteweb", "  https://materiales.ejemplo.es  ");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    const Ajustes& a = app.ajustes;
+    EXPECT_EQ(a._email, 2);
+    EXPECT_EQ(a._emailfrom, "despacho@ejemplo.es");
+    EXPECT_EQ(a._emailsmtp, "smtp.ejemplo.es");
+    EXPECT_EQ(a._emaillogin, "despacho");
+    EXPECT_EQ(a._emailconsulta, "ayuda@ejemplo.es");
+    EXPECT_EQ(a._web, "https://actualizaciones.ejemplo.es");
+    EXPECT_EQ(a._cteweb, "https://materiales.ejemplo.es");
+}
 } // namespace
 } // namespace tavorix::test
