@@ -1828,5 +1828,26 @@ TEST_F(Configuracion, TheAddressesTypedAreTakenWithoutTheBlanksAroundThem)
     EXPECT_EQ(a._web, "https://actualizaciones.ejemplo.es");
     EXPECT_EQ(a._cteweb, "https://materiales.ejemplo.es");
 }
+
+// The rate an amount is converted from is that of the currency the list shows when it takes the focus: after a
+// change of college, the new college's currency.
+TEST_F(Configuracion, TheAmountsAreConvertedFromTheCurrencyShownWhenTheListIsEntered)
+{
+    app.db.execute("UPDATE vglobal SET moneda = 'PTA', derechos_v = 3, dere_v_urg = 1, dere_vcurg = 16639, "
+                   "dere_v_do = 1, dere_vcdo = 500 WHERE colegio = 'TOLEDO'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    elegirColegio(control<QComboBox>(*config, "colegio"), "TOLEDO");
+    auto* moneda = control<QComboBox>(*config, "moneda");
+    ASSERT_EQ(moneda->currentText(), "PTA");
+    auto* urgente = control<QLineEdit>(*config, "dere_vcurg");
+    auto* direccion = control<QLineEdit>(*config, "dere_vcdo");
+    ASSERT_EQ(urgente->text(), "16.639");
+    aSuPagina(moneda);
+    moneda->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(moneda->currentText(), "Euro");
+    EXPECT_EQ(urgente->text(), "100,00");
+    EXPECT_EQ(direccion->text(), "3,01");
+}
 } // namespace
 } // namespace tavorix::test
