@@ -1849,5 +1849,30 @@ TEST_F(Configuracion, TheAmountsAreConvertedFromTheCurrencyShownWhenTheListIsEnt
     EXPECT_EQ(urgente->text(), "100,00");
     EXPECT_EQ(direccion->text(), "3,01");
 }
+
+// The mail service is bound to the row: it starts at the setting and writes it into the row shown, and another
+// college chosen shows its own service, with the SMTP account as that service allows.
+TEST_F(Configuracion, TheMailServiceIsTheRowsAndFollowsTheCollegeChosen)
+{
+    app.db.execute("UPDATE vglobal SET serv_email = 1");
+    app.ajustes._email = 2;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* smtp = control<QRadioButton>(*config, "serv_email2");
+    auto* outlook = control<QRadioButton>(*config, "serv_email1");
+    auto* remite = control<QLineEdit>(*config, "emailfrom");
+    EXPECT_TRUE(smtp->isChecked());
+    EXPECT_TRUE(remite->isEnabled());
+    elegirColegio(control<QComboBox>(*config, "colegio"), "TOLEDO");
+    EXPECT_TRUE(outlook->isChecked());
+    EXPECT_FALSE(remite->isEnabled());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._email, 1);
+    const std::optional<Record> albacete = filaDe(app.db, "ALBACETE");
+    const std::optional<Record> toledo = filaDe(app.db, "TOLEDO");
+    ASSERT_TRUE(albacete && toledo);
+    EXPECT_EQ(int((*albacete)[vglobal.serv_email]), 2);
+    EXPECT_EQ(int((*toledo)[vglobal.serv_email]), 1);
+}
 } // namespace
 } // namespace tavorix::test
