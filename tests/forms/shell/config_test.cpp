@@ -1874,5 +1874,29 @@ TEST_F(Configuracion, TheMailServiceIsTheRowsAndFollowsTheCollegeChosen)
     EXPECT_EQ(int((*albacete)[vglobal.serv_email]), 2);
     EXPECT_EQ(int((*toledo)[vglobal.serv_email]), 1);
 }
+
+// What was edited in each college's row is stored for each, the row left as well as the row shown at Aceptar,
+// and coming back to a row shows what was typed in it.
+TEST_F(Configuracion, EveryCollegesRowKeepsWhatWasTypedInItUntilAceptar)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* colegios = control<QComboBox>(*config, "colegio");
+    auto* fa = control<QLineEdit>(*config, "factor_fa");
+    escribir(*config, "factor_fa", "7.25");
+    elegirColegio(colegios, "TOLEDO");
+    escribir(*config, "factor_fa", "3.5");
+    elegirColegio(colegios, "ALBACETE");
+    EXPECT_EQ(fa->text(), "7,25");
+    elegirColegio(colegios, "TOLEDO");
+    EXPECT_EQ(fa->text(), "3,50");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._fa, 3.5_d);
+    const std::optional<Record> albacete = filaDe(app.db, "ALBACETE");
+    const std::optional<Record> toledo = filaDe(app.db, "TOLEDO");
+    ASSERT_TRUE(albacete && toledo);
+    EXPECT_EQ(Decimal((*albacete)[vglobal.factor_fa]), 7.25_d);
+    EXPECT_EQ(Decimal((*toledo)[vglobal.factor_fa]), 3.5_d);
+}
 } // namespace
 } // namespace tavorix::test
