@@ -252,6 +252,27 @@ TEST_F(Arranque, TheCaptionOfAStartNamesTheYearAndTheCommissionKept)
     }
 }
 
+// Where the start folder holds the data, it is the data folder whatever servidor.cfg named before, and the file
+// is written again with it.
+TEST_F(Arranque, DataInTheStartFolderWinOverTheFolderSavedBefore)
+{
+    const QString inicio = otra.path();
+    ASSERT_TRUE(instalarYArrancar(inicio));
+    app.db.close();
+    QTemporaryDir ajena;
+    ASSERT_TRUE(servidor::guardar(inicio, {"", servidor::conBarra(ajena.path()), servidor::conBarra(inicio)}));
+    Guion otro;
+    Contexto siguiente(otro, registro);
+    ASSERT_TRUE(arrancar(siguiente, inicio, 1024));
+    EXPECT_TRUE(otro.mensajes.empty()) << otro.mensajes.front().texto.toStdString();
+    EXPECT_EQ(QDir(siguiente.carpetas.trabajo), QDir(inicio));
+    const std::optional<servidor::Directorios> guardados = servidor::leer(inicio);
+    ASSERT_TRUE(guardados);
+    EXPECT_EQ(QDir(guardados->_dir_serv), QDir(inicio));
+    EXPECT_EQ(guardados->_dir_unid, "");
+    siguiente.db.close();
+}
+
 // The warning comes with fewer than 15 days left: 15 days left pass without it, 14 bring it.
 TEST_F(Arranque, ThePasswordWarningComesWithFewerThanFifteenDaysLeft)
 {

@@ -173,6 +173,8 @@ Config::Config(Contexto& app)
     if (!filas_.empty()) {
         Record& shown = filas_[actual_];
         shown.set(vglobal.tablacip, app.ajustes._ciptabla.isEmpty() ? QString("N") : app.ajustes._ciptabla);
+        // The mail service is the row's, but it starts from the service in force.
+        shown.set(vglobal.serv_email, app.ajustes._email);
         colegio_->setCurrentIndex(int(actual_));
         mostrarFila();
         principalesAlAbrir();

@@ -60,8 +60,13 @@ qint64 primeraFila(const xbase::Table& tabla)
 
 std::optional<QString> propuestaDeUsercfg(const QString& inicio)
 {
-    const QString ruta = os::resolve(inicio, tablaUsuario);
-    if (!QFileInfo(ruta).isFile())
+    QString ruta;
+    for (const char* carpeta : {".", "DATOS", "REPORTS", "BMPS", "FONDOS"})
+        if (ruta.isEmpty())
+            if (const QString aqui = os::resolve(inicio, QString(carpeta) + "/usercfg.dbf");
+                QFileInfo(aqui).isFile())
+                ruta = aqui;
+    if (ruta.isEmpty())
         return std::nullopt;
     const Result<xbase::Table> tabla = xbase::Table::open(ruta);
     const int columna = tabla ? tabla->columnIndex(u"d_serv") : -1;

@@ -32,7 +32,8 @@ void borrar(const QString& inicio);
 /// workstation's administrator keeps the data folder to propose. Its first row only is used.
 inline const QString tablaUsuario = "DATOS/usercfg.dbf";
 
-/// The data folder that table proposes (`d_serv`); none when the table is missing or cannot be read.
+/// The data folder that table proposes (`d_serv`); none when the table is missing or cannot be read. The
+/// table is looked for as any file named without a folder: in the start folder, then along the search path.
 std::optional<QString> propuestaDeUsercfg(const QString& inicio);
 
 /// Notes the folders chosen, and the day of the choice, in the first row of that table when it exists; no

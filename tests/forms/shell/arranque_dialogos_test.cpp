@@ -388,5 +388,26 @@ TEST_F(DialogosDeArranque, TheCollegeChosenKeepsThePracticesScaleAndResetsTheMat
     EXPECT_EQ(a._ciptabla, "C");
     EXPECT_EQ(a._cteweb, Ajustes()._cteweb);
 }
+
+// The workstation's table is looked for as every file named without a folder is: in the start folder too. The
+// dialog proposes the folder it names, and notes the choice only in the table of the start folder's DATOS.
+TEST_F(DialogosDeArranque, TheWorkstationsTableIsFoundAlongTheSearchPathButNotedOnlyInDatos)
+{
+    app.carpetas.inicio = carpeta.path();
+    escribirDbf({QJsonObject{
+        {"ruta", carpeta.filePath("usercfg")},
+        {"campos", "d_servidor C(120); d_serv C(120); d_unid C(2); d_local C(120); actual_exe L; fechaconex D"},
+        {"filas", QJsonArray{QJsonArray{"/srv/raiz//", "/srv/raiz/", "", "/x/", false, "2020-01-02"}}}}});
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::servidor);
+    auto* caja = dialogo->findChild<QLineEdit*>("servidor");
+    ASSERT_TRUE(caja);
+    EXPECT_EQ(caja->text(), "/srv/raiz/");
+    clic(dialogo->findChild<QPushButton*>("Cmdaceptar1"));
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_EQ(servidor::leer(carpeta.path())->_dir_serv, "/srv/raiz/");
+    const Result<xbase::Table> tabla = xbase::Table::open(carpeta.filePath("usercfg.dbf"));
+    ASSERT_TRUE(tabla);
+    EXPECT_EQ(tabla->row(0)->values.at(tabla->columnIndex(u"fechaconex")).toDate(), Date(2020, 1, 2));
+}
 } // namespace
 } // namespace tavorix::test

@@ -1805,5 +1805,98 @@ TEST_F(Configuracion, TheWallpaperIsOneOfTheFiveKindsOfPicture)
     clic(elegir);
     EXPECT_EQ(tapiz->currentText(), "Plano.TIF");
 }
+
+// The addresses typed on page Internet become the settings without the blanks around them.
+TEST_F(Configuracion, TheAddressesTypedAreTakenWithoutTheBlanksAroundThem)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    pulsarEnSuPagina<QRadioButton>(*config, "serv_email2");
+    escribir(*config, "emailfrom", "  despacho@ejemplo.es  ");
+    escribir(*config, "emailsmtp", " smtp.ejemplo.es ");
+    escribir(*config, "emaillogin", " despacho ");
+    escribir(*config, "email_cons", "  ayuda@ejemplo.es ");
+    escribir(*config, "web_act", "  https://actualizaciones.ejemplo.es  ");
+    escribir(*config, "cteweb", "  https://materiales.ejemplo.es  ");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    const Ajustes& a = app.ajustes;
+    EXPECT_EQ(a._email, 2);
+    EXPECT_EQ(a._emailfrom, "despacho@ejemplo.es");
+    EXPECT_EQ(a._emailsmtp, "smtp.ejemplo.es");
+    EXPECT_EQ(a._emaillogin, "despacho");
+    EXPECT_EQ(a._emailconsulta, "ayuda@ejemplo.es");
+    EXPECT_EQ(a._web, "https://actualizaciones.ejemplo.es");
+    EXPECT_EQ(a._cteweb, "https://materiales.ejemplo.es");
+}
+
+// The rate an amount is converted from is that of the currency the list shows when it takes the focus: after a
+// change of college, the new college's currency.
+TEST_F(Configuracion, TheAmountsAreConvertedFromTheCurrencyShownWhenTheListIsEntered)
+{
+    app.db.execute("UPDATE vglobal SET moneda = 'PTA', derechos_v = 3, dere_v_urg = 1, dere_vcurg = 16639, "
+                   "dere_v_do = 1, dere_vcdo = 500 WHERE colegio = 'TOLEDO'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    elegirColegio(control<QComboBox>(*config, "colegio"), "TOLEDO");
+    auto* moneda = control<QComboBox>(*config, "moneda");
+    ASSERT_EQ(moneda->currentText(), "PTA");
+    auto* urgente = control<QLineEdit>(*config, "dere_vcurg");
+    auto* direccion = control<QLineEdit>(*config, "dere_vcdo");
+    ASSERT_EQ(urgente->text(), "16.639");
+    aSuPagina(moneda);
+    moneda->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(moneda->currentText(), "Euro");
+    EXPECT_EQ(urgente->text(), "100,00");
+    EXPECT_EQ(direccion->text(), "3,01");
+}
+
+// The mail service is bound to the row: it starts at the setting and writes it into the row shown, and another
+// college chosen shows its own service, with the SMTP account as that service allows.
+TEST_F(Configuracion, TheMailServiceIsTheRowsAndFollowsTheCollegeChosen)
+{
+    app.db.execute("UPDATE vglobal SET serv_email = 1");
+    app.ajustes._email = 2;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* smtp = control<QRadioButton>(*config, "serv_email2");
+    auto* outlook = control<QRadioButton>(*config, "serv_email1");
+    auto* remite = control<QLineEdit>(*config, "emailfrom");
+    EXPECT_TRUE(smtp->isChecked());
+    EXPECT_TRUE(remite->isEnabled());
+    elegirColegio(control<QComboBox>(*config, "colegio"), "TOLEDO");
+    EXPECT_TRUE(outlook->isChecked());
+    EXPECT_FALSE(remite->isEnabled());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._email, 1);
+    const std::optional<Record> albacete = filaDe(app.db, "ALBACETE");
+    const std::optional<Record> toledo = filaDe(app.db, "TOLEDO");
+    ASSERT_TRUE(albacete && toledo);
+    EXPECT_EQ(int((*albacete)[vglobal.serv_email]), 2);
+    EXPECT_EQ(int((*toledo)[vglobal.serv_email]), 1);
+}
+
+// What was edited in each college's row is stored for each, the row left as well as the row shown at Aceptar,
+// and coming back to a row shows what was typed in it.
+TEST_F(Configuracion, EveryCollegesRowKeepsWhatWasTypedInItUntilAceptar)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* colegios = control<QComboBox>(*config, "colegio");
+    auto* fa = control<QLineEdit>(*config, "factor_fa");
+    escribir(*config, "factor_fa", "7.25");
+    elegirColegio(colegios, "TOLEDO");
+    escribir(*config, "factor_fa", "3.5");
+    elegirColegio(colegios, "ALBACETE");
+    EXPECT_EQ(fa->text(), "7,25");
+    elegirColegio(colegios, "TOLEDO");
+    EXPECT_EQ(fa->text(), "3,50");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._fa, 3.5_d);
+    const std::optional<Record> albacete = filaDe(app.db, "ALBACETE");
+    const std::optional<Record> toledo = filaDe(app.db, "TOLEDO");
+    ASSERT_TRUE(albacete && toledo);
+    EXPECT_EQ(Decimal((*albacete)[vglobal.factor_fa]), 7.25_d);
+    EXPECT_EQ(Decimal((*toledo)[vglobal.factor_fa]), 3.5_d);
+}
 } // namespace
 } // namespace tavorix::test
