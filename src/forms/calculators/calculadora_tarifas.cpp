@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -42,7 +43,13 @@ void CalculadoraTarifas::crearArbol(int caracteres)
     arbol_ = new QTreeWidget;
     arbol_->setObjectName("Arbol");
     arbol_->setHeaderHidden(true);
-    arbol_->setMinimumWidth(anchoPara(*arbol_, caracteres));
+    // A tariff's name is longer than any sensible tree: the column takes the width of its longest text and
+    // the tree scrolls sideways, so that no name is cut short.
+    arbol_->header()->setStretchLastSection(false);
+    arbol_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    arbol_->setTextElideMode(Qt::ElideNone);
+    // The tariffs sit two levels down, so the tree is wider than their text by two indentations.
+    arbol_->setMinimumWidth(anchoPara(*arbol_, caracteres) + 2 * arbol_->indentation());
     connect(arbol_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         elegirNodo(item->data(0, Qt::UserRole).toString());
         mostrarCalculo(true);

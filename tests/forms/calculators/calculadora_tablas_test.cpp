@@ -269,5 +269,30 @@ TEST_F(Calculadoras, AQuotaFormulaThatGivesNoNumberSendsTheUserBackToTheTree)
     EXPECT_EQ(hijo<QLineEdit>(calculadora, "Importe")->text(), "0,00");
 }
 
+// A tariff's name is shown whole, however long, in the tree of the window as it opens.
+TEST_F(Calculadoras, ATariffsLongNameIsNotCutInTheTree)
+{
+    const Status hecho = app.db.transaction([&] {
+        insertar(cuota_ip,
+                 {{"tarifa", "Q6"},
+                  {"version", "C"},
+                  {"colegio", 37},
+                  {"tipo", "1"},
+                  {"denominacion", "EJEMPLO Cuota de intervención en obras de rehabilitación integral "
+                                   "de edificios catalogados"},
+                  {"formula", "m._D"},
+                  {"moneda", "Euro"}});
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrir(pantallas::calCip, {.tarifa = "Q6", .ambito = "C"});
+    QTreeWidget* arbol = dynamic_cast<CalculadoraTablas&>(*ventana).arbol();
+    arbol->expandAll();
+    const QList<QTreeWidgetItem*> nodos =
+        arbol->findItems("rehabilitación", Qt::MatchContains | Qt::MatchRecursive);
+    ASSERT_EQ(nodos.size(), 1);
+    const QRect sitio = arbol->visualItemRect(nodos.front());
+    EXPECT_GE(sitio.width(), arbol->fontMetrics().horizontalAdvance(nodos.front()->text(0)));
+}
+
 } // namespace
 } // namespace tavorix::test
