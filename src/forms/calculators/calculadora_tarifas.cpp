@@ -11,11 +11,28 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace tavorix {
+
+namespace {
+
+void anchoDeTextos(QTreeWidget& arbol)
+{
+    QHeaderView& cabecera = *arbol.header();
+    cabecera.setStretchLastSection(false);
+    cabecera.setMinimumSectionSize(0);
+    arbol.resizeColumnToContents(0);
+    cabecera.setMinimumSectionSize(cabecera.sectionSize(0));
+    cabecera.setStretchLastSection(true);
+}
+
+} // namespace
 
 CalculadoraTarifas::CalculadoraTarifas(Contexto& app, const pantallas::PeticionCalculadora& peticion)
     : Formulario(app), peticion_(peticion)
@@ -42,10 +59,18 @@ void CalculadoraTarifas::crearArbol(int caracteres)
     arbol_ = new QTreeWidget;
     arbol_->setObjectName("Arbol");
     arbol_->setHeaderHidden(true);
-    arbol_->setMinimumWidth(anchoPara(*arbol_, caracteres));
+    // A tariff's name is longer than any sensible tree: the column fills the tree but is never narrower than
+    // its longest shown text, and the tree scrolls sideways, so that no name is cut short.
+    arbol_->setTextElideMode(Qt::ElideNone);
+    const auto ajustar = [this] { QTimer::singleShot(0, arbol_, [this] { anchoDeTextos(*arbol_); }); };
+    connect(arbol_, &QTreeWidget::itemExpanded, this, ajustar);
+    connect(arbol_, &QTreeWidget::itemCollapsed, this, ajustar);
+    // The tariffs sit two levels down, so the tree is wider than their text by two indentations.
+    arbol_->setMinimumWidth(anchoPara(*arbol_, caracteres) + 2 * arbol_->indentation());
     connect(arbol_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         elegirNodo(item->data(0, Qt::UserRole).toString());
         mostrarCalculo(true);
+        hacerSitio();
     });
 }
 
@@ -60,6 +85,7 @@ std::map<QString, QTreeWidgetItem*> CalculadoraTarifas::llenarArbol()
         items[nodo.clave] = item;
     }
     arbol_->expandItem(items.at("1_"));
+    anchoDeTextos(*arbol_);
     return items;
 }
 
@@ -100,6 +126,21 @@ void CalculadoraTarifas::elegirAlAbrir()
     }
     elegirNodo(nodos_.seleccion);
     mostrarCalculo(false);
+    hacerSitio();
+}
+
+void CalculadoraTarifas::hacerSitio()
+{
+    // A window does not grow by itself for a label that wraps onto more lines, and rows shown later are
+    // squeezed into the height it had: it is made as tall as its rows need at its width.
+    layout()->activate();
+    const int alto = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                   : layout()->totalMinimumSize().height();
+    if (alto <= height())
+        return;
+    QWidget* marco = isWindow() ? static_cast<QWidget*>(this) : qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (marco)
+        marco->resize(marco->width(), marco->height() + alto - height());
 }
 
 void CalculadoraTarifas::mostrarCalculo(bool clic)

@@ -61,6 +61,8 @@ protected:
     void conElCalculo(std::vector<QWidget*> cajas) { conCalculo_ = std::move(cajas); }
     /// Chooses the node the window opens on, as a click would but for the calculate button.
     void elegirAlAbrir();
+    /// Makes the window as tall as the rows it shows need.
+    void hacerSitio();
     /// "Ver descripción": the description of the chosen tariff of family `tipo`, only to be read.
     QPushButton* botonDescripcion(const QString& tipo);
     /// A number box that takes the digits its mask has places for. An amount box shows the decimals of the

@@ -52,6 +52,23 @@ protected:
         app.db.insert(tabla, fila);
     }
 
+    // A tariff of the current college whose name needs more than one line beside the tree.
+    void conNombreLargo()
+    {
+        const Status hecho = app.db.transaction([&] {
+            insertar(cuota_ip, {{"tarifa", "Q6"},
+                                {"version", "C"},
+                                {"colegio", 37},
+                                {"tipo", "1"},
+                                {"denominacion", "EJEMPLO Cuota de intervención en obras de rehabilitación "
+                                                 "integral de edificios catalogados"},
+                                {"formula", "m._D"},
+                                {"d_pem", true},
+                                {"moneda", "Euro"}});
+        });
+        ASSERT_TRUE(succeeds(hecho));
+    }
+
     template <class T = QPushButton>
     static T* hijo(QWidget& ventana, const char* nombre)
     {
@@ -267,6 +284,47 @@ TEST_F(Calculadoras, AQuotaFormulaThatGivesNoNumberSendsTheUserBackToTheTree)
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(enfocado(), "Arbol");
     EXPECT_EQ(hijo<QLineEdit>(calculadora, "Importe")->text(), "0,00");
+}
+
+// A tariff's name is shown whole, however long, in the tree of the window as it opens.
+TEST_F(Calculadoras, ATariffsLongNameIsNotCutInTheTree)
+{
+    conNombreLargo();
+    auto ventana = abrir(pantallas::calCip, {.tarifa = "Q6", .ambito = "C"});
+    QTreeWidget* arbol = dynamic_cast<CalculadoraTablas&>(*ventana).arbol();
+    const QList<QTreeWidgetItem*> nodos =
+        arbol->findItems("rehabilitación", Qt::MatchContains | Qt::MatchRecursive);
+    ASSERT_EQ(nodos.size(), 1);
+    arbol->collapseItem(nodos.front()->parent());
+    QCoreApplication::processEvents();
+    arbol->expandItem(nodos.front()->parent());
+    QCoreApplication::processEvents();
+    const QRect sitio = arbol->visualItemRect(nodos.front());
+    EXPECT_GE(sitio.width(), arbol->fontMetrics().horizontalAdvance(nodos.front()->text(0)));
+}
+
+// Choosing a tariff shows its boxes, the wrapped name and the calculate button: the window makes room for
+// them instead of squeezing every row.
+TEST_F(Calculadoras, ChoosingATariffMakesRoomForItsBoxes)
+{
+    conNombreLargo();
+    auto ventana = abrir(pantallas::calCip, {.presupuesto = 1000});
+    auto& calculadora = dynamic_cast<CalculadoraTablas&>(*ventana);
+    QTreeWidget* arbol = calculadora.arbol();
+    arbol->expandAll();
+    const QList<QTreeWidgetItem*> nodos = arbol->findItems("Q6", Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_EQ(nodos.size(), 1);
+    clicNodo(arbol, nodos.front());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(hijo(calculadora, "Calcular")->isVisible());
+    for (QWidget* caja : calculadora.findChildren<QWidget*>()) {
+        if (!caja->isVisible() || caja->parentWidget() != hijo<QWidget>(calculadora, "Tarifa")->parentWidget())
+            continue;
+        SCOPED_TRACE(caja->objectName().toStdString());
+        const int necesita =
+            caja->hasHeightForWidth() ? caja->heightForWidth(caja->width()) : caja->minimumSizeHint().height();
+        EXPECT_GE(caja->height(), necesita);
+    }
 }
 
 } // namespace
