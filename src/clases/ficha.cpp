@@ -302,6 +302,9 @@ void FormPlantilla::word()
             cancelar(true);
     } else if (!editable())
         cancelar(true);
+    // A record that is not stored, such as a new one the user declined to keep, has no document to write.
+    if (cursor().isEmpty() || fila().isNew())
+        return;
     app.dialogos.nota("Procesando documento Word...", std::chrono::seconds(0));
     convertirWord_();
     app.dialogos.nota({});

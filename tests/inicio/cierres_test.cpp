@@ -177,7 +177,7 @@ TEST_F(Cierres, AMnemonicsClickThatComesDueUnderADialogIsDropped)
         cardMientras = !estudio.isNull() && estudio->isVisible();
         clic(dialogo.findChild<QPushButton*>("cmdcancelar"));
     });
-    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
     QTest::mouseClick(word, Qt::LeftButton);
     asentar();

@@ -927,5 +927,37 @@ TEST_F(PapelesAlDia, MarkingTheCommissionKeepsWhatAnotherWorkstationChanged)
     }
 }
 
+// A new study or certificate whose keeping the user declines before its Word document is dropped, and no
+// document is written for a paper that is not there.
+TEST_F(PapelesAlDia, ANewPaperDeclinedBeforeItsWordDocumentWritesNone)
+{
+    const struct {
+        Ficha pantalla;
+        const char* tabla;
+    } casos[] = {{pantallas::fichaEstudio, "estudio"}, {pantallas::fichaCertificado, "certific"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        bool dialogo = false;
+        alAbrirse([&dialogo](QWidget& ventana) {
+            dialogo = true;
+            ventana.close();
+        });
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+        clic(ficha->boton("Cmdword1"));
+        QApplication::processEvents();
+        alAbrirse({});
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(dialogo) << "no settings, no document";
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM %1 WHERE cod_expte = '00001'").arg(caso.tabla)),
+                  Value(0));
+        EXPECT_TRUE(QDir(QDir(app.carpetas.trabajo).filePath("DOCS")).isEmpty());
+        guion.mensajes.clear();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
