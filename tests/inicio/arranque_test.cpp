@@ -273,6 +273,23 @@ TEST_F(Arranque, DataInTheStartFolderWinOverTheFolderSavedBefore)
     siguiente.db.close();
 }
 
+// The first start takes the wallpaper shipped for it when the folder of wallpapers holds it, and keeps it
+// through the college choice into the settings the next start reads.
+TEST_F(Arranque, TheFirstStartKeepsTheWallpaperShippedForIt)
+{
+    const QString inicio = otra.path();
+    QDir().mkpath(inicio + "/FONDOS");
+    ASSERT_TRUE(os::replaceFile(inicio + "/FONDOS/Fondo_Tavorix06.JPG", "x"));
+    ASSERT_TRUE(instalarYArrancar(inicio));
+    EXPECT_EQ(app.ajustes._tapiz, "Fondo_Tavorix06.JPG");
+    app.db.close();
+    Guion otro;
+    Contexto siguiente(otro, registro);
+    ASSERT_TRUE(arrancar(siguiente, inicio, 1024));
+    EXPECT_EQ(siguiente.ajustes._tapiz, "Fondo_Tavorix06.JPG");
+    siguiente.db.close();
+}
+
 // The warning comes with fewer than 15 days left: 15 days left pass without it, 14 bring it.
 TEST_F(Arranque, ThePasswordWarningComesWithFewerThanFifteenDaysLeft)
 {
