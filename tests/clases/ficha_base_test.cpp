@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -141,6 +142,40 @@ TEST_F(FichaBase, ValidarStoresEachTimeAndKeepsTheCardOpen)
         EXPECT_TRUE(ficha->isVisible());
         EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], nombre);
         EXPECT_EQ(ficha->valorSalida(), "00002");
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// The send button beside an e-mail box opens the mail form with the box's address as the recipient, and with
+// none when the box is empty, for the user to write it there.
+TEST_F(FichaBase, TheSendButtonOpensTheMailFormWithTheBoxsAddress)
+{
+    class FichaConCorreo : public FormPlantilla {
+    public:
+        FichaConCorreo(Contexto& app, const Apertura& apertura)
+            : FormPlantilla(app, clientes, apertura, {"CLIENTES"})
+        {
+            pagina("Datos", Form{Row{email("E-Mail:", clientes.e_mail)}});
+        }
+    };
+    app.ajustes._email = 2;
+    for (const auto& [codigo, destino] : {std::pair{"00001", "obras@example.com"}, {"00002", ""}}) {
+        SCOPED_TRACE(codigo);
+        FichaConCorreo ficha(app, {Accion::Editar, codigo});
+        ficha.show();
+        QApplication::setActiveWindow(&ficha);
+        QApplication::processEvents();
+        clic(ficha.findChild<QToolButton*>("cmdemail"));
+        QApplication::processEvents();
+        QLineEdit* recipiente = nullptr;
+        for (QWidget* ventana : QApplication::topLevelWidgets())
+            if (ventana->isVisible() && ventana != &ficha)
+                if (auto* caja = ventana->findChild<QLineEdit*>("Textdestino"))
+                    recipiente = caja;
+        ASSERT_TRUE(recipiente) << "the mail form opens";
+        EXPECT_EQ(recipiente->text(), destino);
+        recipiente->window()->close();
+        QApplication::processEvents();
     }
     EXPECT_TRUE(guion.mensajes.empty());
 }
