@@ -449,6 +449,18 @@ bool FormPlantilla::puedeCerrar()
     return true;
 }
 
+bool FormPlantilla::modificado()
+{
+    if (cursor().hasRemovals())
+        return true;
+    const int codigo = fila().columns().find(clave_.campo->name());
+    for (const Record& registro : cursor())
+        for (int i = 0; i < registro.columns().size(); ++i)
+            if (registro.isChanged(i) && !(codigoPropuesto_ && &registro == &fila() && i == codigo))
+                return true;
+    return false;
+}
+
 bool FormPlantilla::codigoATeclear() const
 {
     return accion() == Accion::Nuevo && codigo_->isEnabled() && !codigo_->isReadOnly();
@@ -499,6 +511,10 @@ void FormPlantilla::entrarEnCodigo()
         codigo_->setText(*siguiente);
         codigoAlEntrar_ = *siguiente;
         fila().setValue(*clave_.campo, *siguiente);
+        // Under manual numbering the proposal stays in the box, the user's to take or change, and becomes the
+        // record's as he leaves it: until then it is no change of his. A code the program numbers is the
+        // record's at once.
+        codigoPropuesto_ = !automatico_;
     }
     codigo_->setReadOnly(automatico_);
     // A code numbered by the program is not the user's to touch: the box is passed by and then disabled.
@@ -525,6 +541,7 @@ bool FormPlantilla::salirDeCodigo()
 {
     if (accion() != Accion::Nuevo || !codigo_->isEnabled() || codigo_->isReadOnly())
         return true;
+    codigoPropuesto_ = false;
     const FieldBase& clave = *clave_.campo;
     const QString codigo = normalizarCodigo(codigo_->text(), clave);
     std::optional<Mensaje> rechazo;

@@ -96,8 +96,9 @@ protected:
     virtual void alGuardar() {}
     /// Runs once the database has refused a save and the user has been told why.
     virtual void alFallar() {}
-    /// Whether anything waits to be stored, and how it is dropped: cards with rows beyond their own say more.
-    virtual bool modificado() { return cursor().isModified(); }
+    /// Whether the user changed anything, and how it is dropped: cards with rows beyond their own say more. A
+    /// new record he has not touched holds no change.
+    virtual bool modificado();
     virtual void descartar() { cursor().revert(); }
     /// Reads again what is stored now, once the changes are dropped: cards with rows beyond their own say more.
     virtual void releer() { cursor().reread(); }
@@ -129,6 +130,7 @@ private:
     CajaTexto* codigo_;
     QString codigoAlEntrar_;
     bool automatico_ = false;
+    bool codigoPropuesto_ = false; ///< the new record's code was proposed and the user has not left its box
     bool preguntarAlCerrar_ = true;
     QString titulo_;
     const FieldBase* nombre_ = nullptr;

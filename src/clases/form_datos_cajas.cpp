@@ -62,7 +62,8 @@ Campo FormDatos::email(const QString& etiqueta, const FieldBase& campo)
     };
     Campo enlazado = enlazar(etiqueta, campo, caja, {{}, comprobar});
     QToolButton* enviar = botonDeCampo("cmdemail", "mail-send", "Enviar e-mail", [this, caja] {
-        if (!caja->text().trimmed().isEmpty() && app.registro.existe(pantallas::correo.nombre))
+        // An empty box opens an empty message, for the user to write the address there.
+        if (app.registro.existe(pantallas::correo.nombre))
             app.registro.abrirNoModal(app, pantallas::correo, {.destino = caja->text().trimmed()});
     });
     mostrarSi(enviar, app.ajustes._email != 1);

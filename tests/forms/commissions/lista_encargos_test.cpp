@@ -1075,5 +1075,32 @@ TEST_F(ListaEncargosTest, ACodeNoRowHoldsLeavesTheFirstRowCurrent)
     EXPECT_EQ(app.encargo.codigo, "00003");
 }
 
+// Each column keeps the direction of its own last sort: after the titles and then the dates, the titles come
+// back descending. The header marks the column sorted last, and only that one.
+TEST_F(ListaEncargosTest, EachColumnReversesItsOwnLastSortWhateverWasSortedBetween)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    const int fecha = [&] {
+        for (int columna = 0; columna < lista->modelo().columnCount(); ++columna)
+            if (lista->modelo().headerData(columna, Qt::Horizontal, Qt::DisplayRole).toString() == "Fecha")
+                return columna;
+        return -1;
+    }();
+    ASSERT_GT(fecha, 1);
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00002", "00004"})) << "titles ascending";
+    clicCabecera(cabecera, fecha);
+    EXPECT_EQ(cabecera->sortIndicatorSection(), fecha);
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(codigos(*lista), QStringList({"00004", "00002", "00003", "00001"})) << "titles descending";
+    EXPECT_EQ(cabecera->sortIndicatorSection(), 1);
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
+    clicCabecera(cabecera, fecha);
+    EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder) << "the dates reverse theirs";
+}
+
 } // namespace
 } // namespace tavorix::test

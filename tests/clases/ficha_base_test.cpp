@@ -1,0 +1,184 @@
+// What every record card does by itself, before any card adds its own pages and rules.
+#include "clases/ficha.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+/// The smallest card: the client's name on one page, numbered by the clients' counter.
+class FichaMinima : public FormPlantilla {
+public:
+    FichaMinima(Contexto& app, const Apertura& apertura) : FormPlantilla(app, clientes, apertura, {"CLIENTES"})
+    {
+        pagina("Datos", Form{Row{campo("Nombre", clientes.p_nombre)}});
+        mostrarValidar();
+    }
+};
+
+class FichaBase : public ConPantallas {
+protected:
+    std::unique_ptr<FichaMinima> abrirFicha(const Apertura& apertura)
+    {
+        auto ficha = std::make_unique<FichaMinima>(app, apertura);
+        if (ficha->cerradoAlAbrir())
+            return ficha;
+        ficha->show();
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+        return ficha;
+    }
+
+    void numerar(bool automatico)
+    {
+        for (Contador& contador : app.ajustes._acontador)
+            if (contador.lista == "CLIENTES")
+                contador.automatico = automatico;
+    }
+};
+
+// A new record closed with its close box while the code proposed still waits in its box, untouched, asks
+// nothing and stores nothing. Left, the box gives the record its code, and a code the program numbers is the
+// record's at once: then the record holds a change and the close box asks.
+TEST_F(FichaBase, ANewRecordAsksOnClosingOnceItHoldsItsCode)
+{
+    const struct {
+        const char* que;
+        bool automatico;
+        bool salirDelCodigo;
+        const char* foco;
+    } casos[] = {
+        {"manual, in the code box", false, false, "codigo"},
+        {"manual, the code box left", false, true, "p_nombre"},
+        {"automatic", true, false, "p_nombre"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        numerar(caso.automatico);
+        auto ficha = abrirFicha({Accion::Nuevo});
+        EXPECT_EQ(ficha->control(clientes.codigo)->valor().toText(), "00004");
+        if (caso.salirDelCodigo)
+            pulsar(Qt::Key_Tab);
+        EXPECT_EQ(enfocado(), caso.foco);
+        const bool pregunta = caso.automatico || caso.salirDelCodigo;
+        if (pregunta)
+            guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+        EXPECT_TRUE(ficha->close());
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), pregunta ? 1u : 0u);
+        guion.mensajes.clear();
+        EXPECT_EQ(ficha->valorSalida(), "");
+        EXPECT_EQ(app.db.count(clientes), 3);
+    }
+}
+
+// Eliminar confirmed hands back the code of the row after the one deleted, or of the one before it when it was
+// the last; once no row is left it hands back the code's width of blanks.
+TEST_F(FichaBase, EliminarHandsBackTheNextRowOrThePreviousOrBlanks)
+{
+    for (const auto& [codigo, devuelto] :
+         {std::pair{"00002", "00003"}, {"00003", "00001"}, {"00001", "     "}}) {
+        SCOPED_TRACE(codigo);
+        auto ficha = abrirFicha({Accion::Borrar, codigo});
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(ficha->boton("Cmdeliminar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Borrar registro");
+        EXPECT_EQ(ficha->valorSalida(), devuelto);
+        EXPECT_FALSE(app.db.exists(clientes.codigo, codigo));
+    }
+
+    // Declined, or refused by the database, the deletion closes the card all the same, handing back nothing.
+    app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00007', 'Siete')");
+    for (const bool averiada : {false, true}) {
+        SCOPED_TRACE(averiada ? "refused" : "declined");
+        auto ficha = abrirFicha({Accion::Borrar, "00007"});
+        if (averiada) {
+            estropear(app, clientes);
+            guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si)
+                .espera("Fallo al actualizar la tabla:");
+        } else {
+            guion.espera("¿Confirma la eliminación del registro activo", Respuesta::No);
+        }
+        clic(ficha->boton("Cmdeliminar1"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), "");
+        EXPECT_TRUE(app.db.exists(clientes.codigo, "00007"));
+    }
+}
+
+// With the login in use, a card opened for an action whose right the user lacks closes itself before he can
+// act, saying nothing and handing back nothing; showing a record needs no right.
+TEST_F(FichaBase, AnActionWithoutItsRightClosesTheCardUnasked)
+{
+    app.ajustes._password = true;
+    app.usuario._user_add = app.usuario._user_edit = app.usuario._user_del = false;
+    for (const Apertura& apertura :
+         {Apertura{Accion::Nuevo}, Apertura{Accion::Editar, "00002"}, Apertura{Accion::Borrar, "00002"}}) {
+        SCOPED_TRACE(int(apertura.opcion));
+        auto ficha = abrirFicha(apertura);
+        EXPECT_TRUE(ficha->cerradoAlAbrir());
+        EXPECT_EQ(ficha->valorSalida(), "");
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(app.db.count(clientes), 3);
+    EXPECT_FALSE(abrirFicha({Accion::Ver, "00002"})->cerradoAlAbrir());
+}
+
+// Validar stores and leaves the card open; another change and Validar again stores that one too.
+TEST_F(FichaBase, ValidarStoresEachTimeAndKeepsTheCardOpen)
+{
+    auto ficha = abrirFicha({Accion::Editar, "00002"});
+    for (const QString nombre : {"Primero", "Segundo"}) {
+        ficha->control(clientes.p_nombre)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(nombre);
+        clic(ficha->boton("Cmdvalidar1"));
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], nombre);
+        EXPECT_EQ(ficha->valorSalida(), "00002");
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// The send button beside an e-mail box opens the mail form with the box's address as the recipient, and with
+// none when the box is empty, for the user to write it there.
+TEST_F(FichaBase, TheSendButtonOpensTheMailFormWithTheBoxsAddress)
+{
+    class FichaConCorreo : public FormPlantilla {
+    public:
+        FichaConCorreo(Contexto& app, const Apertura& apertura)
+            : FormPlantilla(app, clientes, apertura, {"CLIENTES"})
+        {
+            pagina("Datos", Form{Row{email("E-Mail:", clientes.e_mail)}});
+        }
+    };
+    app.ajustes._email = 2;
+    for (const auto& [codigo, destino] : {std::pair{"00001", "obras@example.com"}, {"00002", ""}}) {
+        SCOPED_TRACE(codigo);
+        FichaConCorreo ficha(app, {Accion::Editar, codigo});
+        ficha.show();
+        QApplication::setActiveWindow(&ficha);
+        QApplication::processEvents();
+        clic(ficha.findChild<QToolButton*>("cmdemail"));
+        QApplication::processEvents();
+        QLineEdit* recipiente = nullptr;
+        for (QWidget* ventana : QApplication::topLevelWidgets())
+            if (ventana->isVisible() && ventana != &ficha)
+                if (auto* caja = ventana->findChild<QLineEdit*>("Textdestino"))
+                    recipiente = caja;
+        ASSERT_TRUE(recipiente) << "the mail form opens";
+        EXPECT_EQ(recipiente->text(), destino);
+        recipiente->window()->close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+} // namespace
+} // namespace tavorix::test
