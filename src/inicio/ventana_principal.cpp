@@ -394,12 +394,8 @@ void VentanaPrincipal::alojar(Formulario& formulario)
 
 void VentanaPrincipal::ponerTitulo()
 {
-    // As the start leaves it, the year and the commission kept from the last session, when one is; once a
-    // commission is chosen, that commission's title when it has one.
     const QString titulo = app_.encargo.titulo.trimmed();
-    const bool conEncargo = app_.anioEnTitulo ? !app_.encargo.codigo.isEmpty() : !titulo.isEmpty();
-    const QString anio = app_.anioEnTitulo ? QString::number(app_.anioEnTitulo) + ' ' : QString();
-    setWindowTitle(":: TAVORIX " + anio + ":: " + (conEncargo ? '[' + titulo + ']' : QString()));
+    setWindowTitle(app_.rotuloVentana + (titulo.isEmpty() ? QString() : '[' + titulo + ']'));
 }
 
 void VentanaPrincipal::aplicarAjustes()

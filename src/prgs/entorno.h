@@ -66,9 +66,10 @@ public:
     Ajustes ajustes;
     Usuario usuario;
     EncargoActual encargo; ///< changed through ajustes::hacerActual()
-    /// The year the main window's caption names: loading the settings sets it, choosing a commission afterwards
-    /// takes it away (0), and no other change of the settings touches it.
-    int anioEnTitulo = 0;
+    /// What the main window's caption says before the current commission's title: loading the settings names
+    /// the year, a commission made current by its list or card names neither year nor edition, a new title
+    /// confirmed on one of its papers names the edition. No other change of the settings touches it.
+    QString rotuloVentana = ":: TAVORIX :: ";
     Clock reloj;
 
     /// Set by the main window, which shows the current commission and some of the settings.

@@ -276,7 +276,7 @@ void FichaEstudio::alGuardar()
 {
     // A title confirmed on the way out is the current commission's new title, in the main window's caption too.
     if (cambiarTitulo_ && app.encargo.codigo == encargo_)
-        ajustes::hacerActual(app, {encargo_, encargoCursor_.current()[encargos.titulo]});
+        ajustes::renombrarActual(app, {encargo_, encargoCursor_.current()[encargos.titulo]});
 }
 
 void FichaEstudio::imprimirEstudio()

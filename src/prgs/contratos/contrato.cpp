@@ -170,7 +170,7 @@ Result<bool> guardarContrato(Entorno& app, Record& fila, const std::optional<QSt
     if (!delModelo && aviso)
         *aviso = sinModelo;
     if (titulo && app.encargo.codigo == encargo)
-        ajustes::hacerActual(app, {encargo, nuevoTitulo});
+        ajustes::renombrarActual(app, {encargo, nuevoTitulo});
     return true;
 }
 

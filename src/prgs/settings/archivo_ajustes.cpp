@@ -409,7 +409,7 @@ bool var_leer(Entorno& app, bool aviso)
     }
 
     normalizar(app.ajustes, leidos, app.carpetas);
-    app.anioEnTitulo = app.hoy().year();
+    app.rotuloVentana = ":: TAVORIX " + QString::number(app.hoy().year()) + " :: ";
     if (app.usuario.id.isEmpty())
         app.usuario.id = "INICIAR";
     app.alCambiar();
@@ -484,13 +484,27 @@ Status guardarEncargo(const Entorno& app)
         {"encargocodigo=" + escapar(app.encargo.codigo), "encargotitulo=" + escapar(app.encargo.titulo)});
 }
 
-void hacerActual(Entorno& app, const EncargoActual& encargo)
+namespace {
+
+void ponerActual(Entorno& app, const EncargoActual& encargo, const QString& rotulo)
 {
     app.encargo = encargo;
-    app.anioEnTitulo = 0;
+    app.rotuloVentana = rotulo;
     if (const Status guardado = guardarEncargo(app); !guardado)
         app.dialogos.error(guardado.error().message);
     app.alCambiar();
+}
+
+} // namespace
+
+void hacerActual(Entorno& app, const EncargoActual& encargo)
+{
+    ponerActual(app, encargo, ":: TAVORIX :: ");
+}
+
+void renombrarActual(Entorno& app, const EncargoActual& encargo)
+{
+    ponerActual(app, encargo, ":: TAVORIX 2002 :: ");
 }
 
 } // namespace tavorix::ajustes

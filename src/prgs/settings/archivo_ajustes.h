@@ -37,5 +37,8 @@ void asentar(Entorno& app);
 /// Makes the commission current, or renames the current one: the caption shows it at once and the next
 /// start opens with it. A file that cannot be written is reported; the commission stays current.
 void hacerActual(Entorno& app, const EncargoActual& encargo);
+/// A new title confirmed for the current commission on one of its papers: as hacerActual, but the caption
+/// names the program's edition before it, ":: TAVORIX 2002 :: [title]".
+void renombrarActual(Entorno& app, const EncargoActual& encargo);
 
 } // namespace tavorix::ajustes

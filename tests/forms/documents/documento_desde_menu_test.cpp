@@ -1473,8 +1473,8 @@ TEST_F(DocumentoDesdeMenuTest, AConfirmedWorksNameRenamesTheCommissionInTheCapti
     QApplication::processEvents();
     EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.titulo], "Edificio de 14 viviendas");
     EXPECT_EQ(app.encargo.codigo, "00001");
-    EXPECT_TRUE(ventana->windowTitle().contains("Edificio de 14 viviendas"))
-        << ventana->windowTitle().toStdString();
+    // A title confirmed on a paper names the program's edition before it.
+    EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX 2002 :: [Edificio de 14 viviendas]");
     EXPECT_TRUE(marcado());
 }
 
