@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace tavorix {
 
@@ -139,8 +142,15 @@ void CalculadoraTarifas::hacerSitio()
     if (alto <= height())
         return;
     QWidget* marco = isWindow() ? static_cast<QWidget*>(this) : qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (marco)
-        marco->resize(marco->width(), marco->height() + alto - height());
+    if (!marco)
+        return;
+    marco->resize(marco->width(), marco->height() + alto - height());
+    // Grown downwards, a window keeps within its screen: it moves up by what it would stand out.
+    if (const QScreen* pantalla = marco->isWindow() ? marco->screen() : nullptr) {
+        const int sobra = marco->frameGeometry().bottom() - pantalla->availableGeometry().bottom();
+        if (sobra > 0)
+            marco->move(marco->x(), std::max(pantalla->availableGeometry().top(), marco->y() - sobra));
+    }
 }
 
 void CalculadoraTarifas::mostrarCalculo(bool clic)
