@@ -3,7 +3,6 @@
 // what it says of a formula that gives no number.
 #include "clases/pantallas/calculadoras.h"
 #include "forms/calculators/calculadora_codigos.h"
-#include "prgs/database/referencia.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
@@ -25,34 +24,18 @@ class CalculoPorCodigos : public ConPantallas {
 protected:
     CalculoPorCodigos()
     {
-        for (const char* tabla : {"t_hono_t", "t_honot1", "t_honot2", "t_honotc"})
-            app.db.execute(QString("DELETE FROM %1").arg(tabla));
         const Status hecho = app.db.transaction([&] {
-            for (const Table* tabla : std::initializer_list<const Table*>{&moneda, &interven})
-                if (app.db.count(*tabla) == 0)
-                    referencia::cargarArchivo(app.db, *tabla, sourcePath("datos/" + tabla->name() + ".csv"));
+            sinTarifasPorCodigos(app, {&moneda, &interven});
             for (const auto& [codigo, formula] : {std::pair{"KA", "m._A*100+m._E1"}, {"KB", "m._A*(2"}}) {
-                Record tarifa = app.db.newRecord(t_hono_t);
-                tarifa.set(t_hono_t.tarifa, codigo);
-                tarifa.set(t_hono_t.version, "C");
-                tarifa.set(t_hono_t.colegio, 37);
-                tarifa.set(t_hono_t.denominacion, QString("EJEMPLO Por códigos ") + codigo);
+                Record tarifa = tarifaPorCodigos(app, codigo, 37, QString("EJEMPLO Por códigos ") + codigo);
                 tarifa.set(t_hono_t.formula, formula);
                 tarifa.set(t_hono_t.e_tabla_1, true);
                 tarifa.set(t_hono_t.label_t_e1, "Uso");
                 tarifa.set(t_hono_t.obra_oficial, true);
                 app.db.insert(t_hono_t, tarifa);
             }
-            Record k = app.db.newRecord(t_honot1);
-            k.set(t_honot1.tabla, "KA");
-            k.set(t_honot1.tipo_i, 14);
-            k.set(t_honot1.tipo_o, 0);
-            k.set(t_honot1.coef_k, Decimal(2));
-            k.set(t_honot1.version, "C");
-            k.set(t_honot1.colegio, 37);
-            app.db.insert(t_honot1, k);
-            k.set(t_honot1.tabla, "KB");
-            app.db.insert(t_honot1, k);
+            for (const char* codigo : {"KA", "KB"})
+                coeficienteK(app, codigo, 37, 14, 0, Decimal(2));
             for (const auto& [tipo, valor] : {std::pair{"Uno", 1}, {"Dos", 5}}) {
                 Record fila = app.db.newRecord(t_honot2);
                 fila.set(t_honot2.tarifa, "KA");
@@ -120,11 +103,7 @@ TEST_F(CalculoPorCodigos, TheQuotaAtOpeningAndASubTablePickThatWaits)
 TEST_F(CalculoPorCodigos, TheBracketsOfCoefficientCHoldTheirBoundsAndKIgnoresTheWorksType)
 {
     const Status hecho = app.db.transaction([&] {
-        Record tarifa = app.db.newRecord(t_hono_t);
-        tarifa.set(t_hono_t.tarifa, "KR");
-        tarifa.set(t_hono_t.version, "C");
-        tarifa.set(t_hono_t.colegio, 37);
-        tarifa.set(t_hono_t.denominacion, "EJEMPLO Por tramos");
+        Record tarifa = tarifaPorCodigos(app, "KR", 37, "EJEMPLO Por tramos");
         tarifa.set(t_hono_t.formula, "m._B*100");
         tarifa.set(t_hono_t.tabla_cc, true);
         tarifa.set(t_hono_t.label_tabc, "Superficie");
@@ -251,21 +230,11 @@ TEST_F(CalculoPorCodigos, TheCaptionsAndAFormulaThatGivesNoNumber)
 TEST_F(CalculoPorCodigos, CollegeNineAsksWhetherTheMemberIsExempt)
 {
     const Status hecho = app.db.transaction([&] {
-        Record tarifa = app.db.newRecord(t_hono_t);
-        tarifa.set(t_hono_t.tarifa, "F1");
-        tarifa.set(t_hono_t.version, "C");
-        tarifa.set(t_hono_t.colegio, 9);
-        tarifa.set(t_hono_t.denominacion, "EJEMPLO Exenta");
+        Record tarifa = tarifaPorCodigos(app, "F1", 9, "EJEMPLO Exenta");
         tarifa.set(t_hono_t.formula, "m._A*100");
         tarifa.set(t_hono_t.d_pem, true);
         app.db.insert(t_hono_t, tarifa);
-        Record k = app.db.newRecord(t_honot1);
-        k.set(t_honot1.tabla, "F1");
-        k.set(t_honot1.tipo_i, 14);
-        k.set(t_honot1.coef_k, Decimal(3));
-        k.set(t_honot1.version, "C");
-        k.set(t_honot1.colegio, 9);
-        app.db.insert(t_honot1, k);
+        coeficienteK(app, "F1", 9, 14, 0, Decimal(3));
     });
     ASSERT_TRUE(succeeds(hecho));
     app.ajustes._ncolegio = 9;
@@ -380,11 +349,7 @@ TEST_F(CalculoPorCodigos, TheCollegeCoefficientThePercentageAndTheShareWorkedOut
     app.ajustes._cc = 1;
     app.ajustes._cc2 = 1.5_d;
     const Status hecho = app.db.transaction([&] {
-        Record tarifa = app.db.newRecord(t_hono_t);
-        tarifa.set(t_hono_t.tarifa, "KC");
-        tarifa.set(t_hono_t.version, "C");
-        tarifa.set(t_hono_t.colegio, 37);
-        tarifa.set(t_hono_t.denominacion, "EJEMPLO Por códigos y colegio");
+        Record tarifa = tarifaPorCodigos(app, "KC", 37, "EJEMPLO Por códigos y colegio");
         tarifa.set(t_hono_t.formula, "m._A*m._PEM*m._CC/100");
         tarifa.set(t_hono_t.tabla_ck, true);
         tarifa.set(t_hono_t.d_pem, true);
@@ -393,14 +358,7 @@ TEST_F(CalculoPorCodigos, TheCollegeCoefficientThePercentageAndTheShareWorkedOut
         tarifa.set(t_hono_t.fa_ca, 5);
         tarifa.set(t_hono_t.moneda, "Euro");
         app.db.insert(t_hono_t, tarifa);
-        Record k = app.db.newRecord(t_honot1);
-        k.set(t_honot1.tabla, "KC");
-        k.set(t_honot1.tipo_i, 15);
-        k.set(t_honot1.tipo_o, 21);
-        k.set(t_honot1.coef_k, Decimal(2));
-        k.set(t_honot1.version, "C");
-        k.set(t_honot1.colegio, 37);
-        app.db.insert(t_honot1, k);
+        coeficienteK(app, "KC", 37, 15, 21, Decimal(2));
     });
     ASSERT_TRUE(succeeds(hecho));
     auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",
@@ -477,22 +435,11 @@ TEST_F(CalculoPorCodigos, AnOfficialWorkCountsWhereTheTariffHidesItsList)
 {
     app.ajustes._ccof = 0.5_d;
     const Status hecho = app.db.transaction([&] {
-        Record tarifa = app.db.newRecord(t_hono_t);
-        tarifa.set(t_hono_t.tarifa, "KD");
-        tarifa.set(t_hono_t.version, "C");
-        tarifa.set(t_hono_t.colegio, 37);
-        tarifa.set(t_hono_t.denominacion, "EJEMPLO Sin obra oficial");
+        Record tarifa = tarifaPorCodigos(app, "KD", 37, "EJEMPLO Sin obra oficial");
         tarifa.set(t_hono_t.formula, "100");
         tarifa.set(t_hono_t.moneda, "Euro");
         app.db.insert(t_hono_t, tarifa);
-        Record k = app.db.newRecord(t_honot1);
-        k.set(t_honot1.tabla, "KD");
-        k.set(t_honot1.tipo_i, 16);
-        k.set(t_honot1.tipo_o, 0);
-        k.set(t_honot1.coef_k, Decimal(1));
-        k.set(t_honot1.version, "C");
-        k.set(t_honot1.colegio, 37);
-        app.db.insert(t_honot1, k);
+        coeficienteK(app, "KD", 37, 16, 0, Decimal(1));
     });
     ASSERT_TRUE(succeeds(hecho));
     auto ventana = abrir(pantallas::calCipt, {.encargo = "00001",

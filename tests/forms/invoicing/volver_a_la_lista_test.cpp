@@ -37,6 +37,22 @@ protected:
             app.db.insert(factural, f);
         }
     }
+
+    /// The economic history on show, with commission 00002 picked out by its code typed in the box.
+    ResuVer& historialConElEncargoDos()
+    {
+        historial_ = abrir(pantallas::resuVer);
+        auto& historial = dynamic_cast<ResuVer&>(*historial_);
+        mostrarActiva(historial);
+        clic(historial.seleccionar());
+        teclear("2");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(historial.codigo()->text(), "00002");
+        return historial;
+    }
+
+private:
+    std::unique_ptr<Formulario> historial_;
 };
 
 // Editar and Eliminar on the archive of invoices, with the card left by its close box: the card gives up and
@@ -117,12 +133,7 @@ TEST_F(VolverALaLista, TheFiscalArchiveSearchesItsFiscalNumbers)
 // row, while the commission stays picked out and its rows marked.
 TEST_F(VolverALaLista, BackToTheHistoryItStandsOnItsFirstRowWithTheCommissionStillPickedOut)
 {
-    auto pantalla = abrir(pantallas::resuVer);
-    auto& historial = dynamic_cast<ResuVer&>(*pantalla);
-    mostrarActiva(historial);
-    clic(historial.seleccionar());
-    teclear("2");
-    pulsar(Qt::Key_Tab);
+    ResuVer& historial = historialConElEncargoDos();
     ASSERT_EQ(historial.codigo()->text(), "00002");
     ASSERT_EQ(historial.rejilla()->rowCount(), 3);
     ASSERT_EQ(historial.rejilla()->item(historial.rejilla()->currentRow(), 0)->text(), "00002");
@@ -216,12 +227,7 @@ TEST_F(VolverALaLista, ACardOpenedByVerHoldsTheCardsMenuEntryAndButton)
 // The history's commission list opens on the commission in the code box.
 TEST_F(VolverALaLista, TheHistorysCommissionListStartsOnTheCodeInTheBox)
 {
-    auto pantalla = abrir(pantallas::resuVer);
-    auto& historial = dynamic_cast<ResuVer&>(*pantalla);
-    mostrarActiva(historial);
-    clic(historial.seleccionar());
-    teclear("2");
-    pulsar(Qt::Key_Tab);
+    ResuVer& historial = historialConElEncargoDos();
     ASSERT_EQ(historial.codigo()->text(), "00002");
     QString enLaLista;
     alAbrirse([&](QWidget& lista) {

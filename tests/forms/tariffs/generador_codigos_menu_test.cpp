@@ -2,7 +2,6 @@
 // each refusal, what a change of an existing code asks and restores, and what the flags show at once.
 #include "clases/pantallas/tarifas.h"
 #include "forms/tariffs/generador_codigos.h"
-#include "prgs/database/referencia.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
@@ -23,16 +22,9 @@ class GeneradorDeCodigosDesdeElMenu : public ConVentana {
 protected:
     GeneradorDeCodigosDesdeElMenu()
     {
-        for (const char* tabla : {"t_hono_t", "t_honot1", "t_honot2", "t_honotc"})
-            app.db.execute(QString("DELETE FROM %1").arg(tabla));
         const Status hecho = app.db.transaction([&] {
-            if (app.db.count(moneda) == 0)
-                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
-            Record tarifa = app.db.newRecord(t_hono_t);
-            tarifa.set(t_hono_t.tarifa, "EK");
-            tarifa.set(t_hono_t.version, "C");
-            tarifa.set(t_hono_t.colegio, app.ajustes._ncolegio);
-            tarifa.set(t_hono_t.denominacion, "EJEMPLO Por coeficiente K");
+            sinTarifasPorCodigos(app, {&moneda});
+            Record tarifa = tarifaPorCodigos(app, "EK", app.ajustes._ncolegio, "EJEMPLO Por coeficiente K");
             tarifa.set(t_hono_t.formula, "m._A*m._PEM");
             tarifa.set(t_hono_t.tabla_ck, true);
             tarifa.set(t_hono_t.d_pem, true);

@@ -836,16 +836,9 @@ class GeneradorPorCodigos : public ConVentana {
 protected:
     GeneradorPorCodigos()
     {
-        for (const char* tabla : {"t_hono_t", "t_honot1", "t_honot2", "t_honotc"})
-            app.db.execute(QString("DELETE FROM %1").arg(tabla));
         const Status hecho = app.db.transaction([&] {
-            if (app.db.count(moneda) == 0)
-                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
-            Record tarifa = app.db.newRecord(t_hono_t);
-            tarifa.set(t_hono_t.tarifa, "EB");
-            tarifa.set(t_hono_t.version, "C");
-            tarifa.set(t_hono_t.colegio, app.ajustes._ncolegio);
-            tarifa.set(t_hono_t.denominacion, "EJEMPLO Por listas");
+            sinTarifasPorCodigos(app, {&moneda});
+            Record tarifa = tarifaPorCodigos(app, "EB", app.ajustes._ncolegio, "EJEMPLO Por listas");
             tarifa.set(t_hono_t.formula, "m._E2");
             tarifa.set(t_hono_t.e_tabla_2, true);
             app.db.insert(t_hono_t, tarifa);

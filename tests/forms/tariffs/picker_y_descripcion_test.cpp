@@ -89,20 +89,27 @@ TEST_F(Picker, OnlyAceptarPicksAndARowWithoutACodeIsNoTariff)
     EXPECT_EQ(codigos(*dynamic_cast<BuscarTarifa&>(*propias).rejilla()), QStringList{"HC"});
 }
 
-using Descripcion = ConPantallas;
+/// The description of the General Council's fees tariff "HA", opened to be edited.
+class Descripcion : public ConPantallas {
+protected:
+    AyudaTarifas& editarHonorarios(const QString& nombre = "EJEMPLO Honorarios")
+    {
+        ventana_ = abrir(
+            pantallas::ayudaTarifas,
+            {.tipo = "1", .version = "A", .colegio = 0, .tarifa = "HA", .descripcion = nombre, .editar = true});
+        return dynamic_cast<AyudaTarifas&>(*ventana_);
+    }
+
+private:
+    std::unique_ptr<Formulario> ventana_;
+};
 
 // In edit mode the formatting tools stand over the text: the font list on the text's font, the size list
 // holding that font's sizes and standing on the text's size; "S" underlines the selection and a size chosen
 // applies to it. Read only, no tool is shown and Aceptar stores nothing.
 TEST_F(Descripcion, TheFormattingToolsActOnTheSelection)
 {
-    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "1",
-                                                   .version = "A",
-                                                   .colegio = 0,
-                                                   .tarifa = "HA",
-                                                   .descripcion = "EJEMPLO Honorarios",
-                                                   .editar = true});
-    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    AyudaTarifas& ayuda = editarHonorarios();
     QTextEdit* texto = ayuda.texto();
     auto* fuente = ayuda.findChild<QComboBox*>("Fuente");
     auto* tamano = ayuda.findChild<QComboBox*>("Tamano");
@@ -158,13 +165,7 @@ TEST_F(Descripcion, ADescriptionKeepsTheNameItWasMadeWith)
 {
     app.db.execute("INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc, notas) "
                    "VALUES ('1', 'A', 0, 'HA', 'EJEMPLO Nombre de entonces', 'Antes')");
-    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "1",
-                                                   .version = "A",
-                                                   .colegio = 0,
-                                                   .tarifa = "HA",
-                                                   .descripcion = "EJEMPLO Nombre de ahora",
-                                                   .editar = true});
-    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    AyudaTarifas& ayuda = editarHonorarios("EJEMPLO Nombre de ahora");
     EXPECT_EQ(ayuda.windowTitle(), "Descripción de la Tarifa: HA [EJEMPLO Nombre de entonces]");
     QTest::mouseClick(ayuda.texto()->viewport(), Qt::LeftButton);
     pulsar(Qt::Key_End);
@@ -202,13 +203,7 @@ TEST_F(Descripcion, OnceSavedANewDescriptionClosesWithoutAQuestion)
 // A font chosen in the list goes onto the selection, and the size list then holds that font's sizes.
 TEST_F(Descripcion, AFontChosenGoesOntoTheSelection)
 {
-    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "1",
-                                                   .version = "A",
-                                                   .colegio = 0,
-                                                   .tarifa = "HA",
-                                                   .descripcion = "EJEMPLO Honorarios",
-                                                   .editar = true});
-    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    AyudaTarifas& ayuda = editarHonorarios();
     QTextEdit* texto = ayuda.texto();
     auto* fuente = ayuda.findChild<QComboBox*>("Fuente");
     auto* tamano = ayuda.findChild<QComboBox*>("Tamano");

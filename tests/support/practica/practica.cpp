@@ -3,6 +3,7 @@
 #include "platform/os/paths.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/database/tablas/tarifas.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,37 @@ void cargarFacturas(Entorno& app)
         app.db.executeScript(*os::readFile(sourcePath("tests/support/practica/facturas.sql")));
     });
     cargada.require();
+}
+
+void sinTarifasPorCodigos(Entorno& app, std::initializer_list<const Table*> referencias)
+{
+    for (const Table* tabla : std::initializer_list<const Table*>{&t_hono_t, &t_honot1, &t_honot2, &t_honotc})
+        app.db.execute("DELETE FROM " + tabla->name());
+    for (const Table* tabla : referencias)
+        if (app.db.count(*tabla) == 0)
+            referencia::cargarArchivo(app.db, *tabla, sourcePath("datos/" + tabla->name() + ".csv"));
+}
+
+Record tarifaPorCodigos(Entorno& app, const QString& codigo, int colegio, const QString& denominacion)
+{
+    Record tarifa = app.db.newRecord(t_hono_t);
+    tarifa.set(t_hono_t.tarifa, codigo);
+    tarifa.set(t_hono_t.version, "C");
+    tarifa.set(t_hono_t.colegio, colegio);
+    tarifa.set(t_hono_t.denominacion, denominacion);
+    return tarifa;
+}
+
+void coeficienteK(Entorno& app, const QString& tarifa, int colegio, int tipoI, int tipoO, Decimal coeficiente)
+{
+    Record k = app.db.newRecord(t_honot1);
+    k.set(t_honot1.tabla, tarifa);
+    k.set(t_honot1.tipo_i, tipoI);
+    k.set(t_honot1.tipo_o, tipoO);
+    k.set(t_honot1.coef_k, coeficiente);
+    k.set(t_honot1.version, "C");
+    k.set(t_honot1.colegio, colegio);
+    app.db.insert(t_honot1, k);
 }
 
 void cargarDocumentos(Entorno& app)

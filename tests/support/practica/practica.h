@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 namespace tavorix::test {
 
 /// Makes `carpeta` the working folder of a new installation, with its container open, on 15 March 2024.
@@ -22,6 +24,16 @@ void cargarMuestra(Entorno& app);
 void cargarFacturas(Entorno& app);
 /// A commission's documents, sheets, certificate, study and end-of-works sheet, on top of the sample.
 void cargarDocumentos(Entorno& app);
+
+/// Empties the coded quota tariffs with their K table, lists and cost rows, for a test that lays its own, and
+/// loads each of these reference tables that is still empty from datos/.
+void sinTarifasPorCodigos(Entorno& app, std::initializer_list<const Table*> referencias);
+/// The master row of a coded quota tariff of version "C" for this college, ready for its formula and flags.
+Record tarifaPorCodigos(Entorno& app, const QString& codigo, int colegio, const QString& denominacion);
+
+/// Adds to the K table of a coded quota tariff of version "C" the coefficient of an intervention and works
+/// type.
+void coeficienteK(Entorno& app, const QString& tarifa, int colegio, int tipoI, int tipoO, Decimal coeficiente);
 
 /// From here on every write to the table fails, as it would on a full disk.
 void estropear(Entorno& app, const Table& tabla);
