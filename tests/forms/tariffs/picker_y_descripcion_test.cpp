@@ -90,7 +90,7 @@ TEST_F(Picker, OnlyAceptarPicksAndARowWithoutACodeIsNoTariff)
 }
 
 /// The description of the General Council's fees tariff "HA", opened to be edited.
-class Descripcion : public ConPantallas {
+class DescripcionDeHonorarios : public ConPantallas {
 protected:
     AyudaTarifas& editarHonorarios(const QString& nombre = "EJEMPLO Honorarios")
     {
@@ -107,7 +107,7 @@ private:
 // In edit mode the formatting tools stand over the text: the font list on the text's font, the size list
 // holding that font's sizes and standing on the text's size; "S" underlines the selection and a size chosen
 // applies to it. Read only, no tool is shown and Aceptar stores nothing.
-TEST_F(Descripcion, TheFormattingToolsActOnTheSelection)
+TEST_F(DescripcionDeHonorarios, TheFormattingToolsActOnTheSelection)
 {
     AyudaTarifas& ayuda = editarHonorarios();
     QTextEdit* texto = ayuda.texto();
@@ -161,7 +161,7 @@ TEST_F(Descripcion, TheFormattingToolsActOnTheSelection)
 
 // A description keeps the name it was made with: the caption shows it, and saving does not take the tariff's
 // name as it stands now.
-TEST_F(Descripcion, ADescriptionKeepsTheNameItWasMadeWith)
+TEST_F(DescripcionDeHonorarios, ADescriptionKeepsTheNameItWasMadeWith)
 {
     app.db.execute("INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc, notas) "
                    "VALUES ('1', 'A', 0, 'HA', 'EJEMPLO Nombre de entonces', 'Antes')");
@@ -180,7 +180,7 @@ TEST_F(Descripcion, ADescriptionKeepsTheNameItWasMadeWith)
 
 // A new description saved with the button is no longer new: the close box then closes without a question and
 // the description stays stored.
-TEST_F(Descripcion, OnceSavedANewDescriptionClosesWithoutAQuestion)
+TEST_F(DescripcionDeHonorarios, OnceSavedANewDescriptionClosesWithoutAQuestion)
 {
     auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "3",
                                                    .version = "C",
@@ -201,7 +201,7 @@ TEST_F(Descripcion, OnceSavedANewDescriptionClosesWithoutAQuestion)
 }
 
 // A font chosen in the list goes onto the selection, and the size list then holds that font's sizes.
-TEST_F(Descripcion, AFontChosenGoesOntoTheSelection)
+TEST_F(DescripcionDeHonorarios, AFontChosenGoesOntoTheSelection)
 {
     AyudaTarifas& ayuda = editarHonorarios();
     QTextEdit* texto = ayuda.texto();
