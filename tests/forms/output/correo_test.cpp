@@ -319,6 +319,68 @@ TEST_F(FormCorreoTest, TheAttachmentEditorClosedByItsBoxChangesNothing)
     EXPECT_FALSE(editor.resultado().has_value()) << "the caller keeps its list";
 }
 
+// Each row of the attachment editor shows the picture of its kind of file, by its extension in any letter case;
+// a row keeps its picture when another file is added after it.
+TEST_F(FormCorreoTest, TheAttachmentRowsShowThePictureOfTheirKind)
+{
+    ArchivosCorreo editor(
+        app, {{"/a/planos.zip", "/a/foto.JPG", "/a/foto.bmp", "/a/tabla.dbf", "/a/tabla.CDX", "/a/informe.frx",
+               "/a/informe.frt", "/a/acta.txt", "/a/programa.exe", "/a/sin_extension"},
+              {}});
+    editor.show();
+    auto* lista = editor.findChild<QListWidget*>("Lista");
+    ASSERT_EQ(lista->count(), 10);
+    const auto dibujo = [&](int fila) { return lista->item(fila)->icon().name(); };
+    const QString zip = dibujo(0);
+    EXPECT_FALSE(zip.isEmpty());
+    const struct {
+        int una, otra;
+        bool iguales;
+    } pares[] = {{1, 2, true},  {3, 4, true},  {5, 6, true},  {8, 9, true},
+                 {0, 8, false}, {1, 7, false}, {3, 5, false}, {7, 8, false}};
+    for (const auto& par : pares)
+        EXPECT_EQ(dibujo(par.una) == dibujo(par.otra), par.iguales)
+            << lista->item(par.una)->text().toStdString() << " / "
+            << lista->item(par.otra)->text().toStdString();
+
+    guion.elige({carpeta.filePath("acta.pdf")});
+    clic(editor.findChild<QPushButton*>("CmdAdjuntar"));
+    ASSERT_EQ(lista->count(), 11);
+    EXPECT_EQ(dibujo(0), zip) << "the ZIP keeps its picture";
+    EXPECT_NE(dibujo(10), zip);
+}
+
+// The e-mail form closes by Salir or by its window's box at once, whatever was typed, asking nothing and
+// sending nothing. A file handed over by the print dialog is attached without the blanks around it.
+TEST_F(FormCorreoTest, ItClosesWithoutAQuestionAndTakesTheFileHandedOverTrimmed)
+{
+    for (const bool porSalir : {true, false}) {
+        SCOPED_TRACE(porSalir ? "Salir" : "close box");
+        auto form = abrirCorreo({.destino = "ana@example.test"});
+        hijo<QLineEdit>(*form, "TextAsunto")->setFocus();
+        teclear("Planos de la obra");
+        hijo<QPlainTextEdit>(*form, "EditMensaje")->setFocus();
+        teclear("Adjunto los planos");
+        if (porSalir)
+            clic(hijo<QPushButton>(*form, "Salir"));
+        else
+            form->window()->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_TRUE(enviados.empty());
+    }
+
+    const QString plano = carpeta.filePath("plano.pdf");
+    QFile(plano).open(QIODevice::WriteOnly);
+    auto form = abrirCorreo(
+        {.destino = "ana@example.test", .asunto = QString("Planos"), .archivo = "  " + plano + " "});
+    EXPECT_EQ(form->windowTitle(), "Envio de e-mail [plano.pdf]");
+    EXPECT_EQ(hijo<QLineEdit>(*form, "TextAsunto")->text(), "Planos") << "a subject given is kept";
+    EXPECT_EQ(form->correo().adjuntos, QStringList{plano});
+    EXPECT_TRUE(hijo<QPushButton>(*form, "CmdVer")->isEnabled());
+}
+
 TEST_F(FormCorreoTest, TheMailWindowsShrinkNoFurtherThanTheirSmallestSize)
 {
     struct Caso {

@@ -531,6 +531,40 @@ TEST_F(ImcopiasTest, CadaSalidaElegidaProponeSuArchivoEnLugarDelEscrito)
     }
 }
 
+// An entry chosen with the keys is chosen as a click chooses it: a file entry proposes the label's file with
+// the first three letters of its text (TIFF gives .TIF) and takes the user to the file name.
+TEST_F(ImcopiasTest, AnEntryChosenWithTheKeysProposesItsFile)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .etiqueta = "Clientes"});
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    auto* archivo = hijo<QLineEdit>(*dialogo, "archivo");
+    const QString carpeta = QDir(app.carpetas.trabajo).filePath("Listados e Informes/");
+    clicCelda(salidas, int(Salida::Png));
+    EXPECT_EQ(archivo->text(), carpeta + "Clientes.PNG");
+    salidas->setFocus();
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(dialogo->salida(), Salida::Tiff);
+    EXPECT_EQ(archivo->text(), carpeta + "Clientes.TIF");
+    EXPECT_EQ(enfocado(), "archivo");
+    salidas->setFocus();
+    pulsar(Qt::Key_Home);
+    EXPECT_EQ(dialogo->salida(), Salida::VistaPrevia);
+    EXPECT_EQ(archivo->text(), "");
+    EXPECT_FALSE(archivo->isEnabled());
+}
+
+// The output mask is read trimmed: a digit from 1 to 9 offers its entry, "0" or any other character greys it,
+// and the entries beyond a short mask are offered.
+TEST_F(ImcopiasTest, TheOutputMaskIsReadTrimmedAndPaddedWithEntriesOffered)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .pctiposalida = " 0x19 "});
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    QString ofrecidas;
+    for (int i = 0; i < salidas->count(); ++i)
+        ofrecidas += salidas->item(i)->flags() & Qt::ItemIsEnabled ? '1' : '0';
+    EXPECT_EQ(ofrecidas, "00111111111");
+}
+
 // What each output entry, clicked in the list, lets the user touch: the preview nothing of the copies, the
 // printer the copies and its own boxes, a file its name, the file button and what to do with the file.
 TEST_F(ImcopiasTest, CadaSalidaHabilitaLoQueLaUsa)

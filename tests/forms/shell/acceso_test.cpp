@@ -597,6 +597,33 @@ TEST_F(Usuarios, ThePasswordChangeOfTheSettingsIsForTheUserChosenThere)
     EXPECT_EQ(Date(administrador[users.fecha_pass]), Date(2023, 1, 10));
 }
 
+// The password change goes through its boxes in order, the new ones taking capitals (ñ too); Cancelar then
+// closes it and the user's row keeps its password and the date of its last change.
+TEST_F(Usuarios, CancelarLeavesThePasswordAndItsDateAsTheyWere)
+{
+    alta("TECNICA2", "antigua", "3");
+    app.db.execute("UPDATE users SET fecha_pass = '2023-01-10'");
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+    ASSERT_EQ(enfocado(), "txtOldPassword");
+    teclear("antigua");
+    for (const char* caja : {"txtNewPassword", "txtConfirm"}) {
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(enfocado(), caja);
+        teclear("tejadoñ");
+        EXPECT_EQ(this->caja(*cambio, caja)->text(), "TEJADOÑ");
+    }
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "cmdOK");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(enfocado(), "cmdCancel");
+    clic(cambio->findChild<QPushButton*>("cmdCancel"));
+    EXPECT_FALSE(cambio->isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
+    const Record fila = *app.db.first(users);
+    EXPECT_TRUE(claveCorrecta(fila[users.password], "ANTIGUA"));
+    EXPECT_EQ(Date(fila[users.fecha_pass]), Date(2023, 1, 10));
+}
+
 // Once the password has passed, changing the name takes the user back to the name alone: the password box goes,
 // the frame turns red and Cancelar comes back in place of Continuar. Esc then leaves without access.
 TEST_F(Usuarios, ChangingTheNameAfterAPassedPasswordStartsAgainAndEscRefuses)

@@ -1,7 +1,9 @@
 #include "clases/pantallas/marco.h"
 #include "clases/pantallas/shell.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace tavorix::test {
@@ -75,6 +77,28 @@ TEST_F(Ventanas, EscLeavesThePasswordChangeThatHasNoCloseBox)
     std::unique_ptr<Formulario> ventana = abrir(pantallas::camlogin, QString("ADMIN"));
     pulsar(Qt::Key_Escape);
     EXPECT_FALSE(ventana->isVisible());
+}
+
+// A change of the toolbar accepted writes the settings file anew, with every setting as the program holds it:
+// nothing of an older file stays in it.
+TEST_F(Ventanas, TheToolbarSettingsWriteTheSettingsFileAnew)
+{
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    {
+        QFile viejo(archivo);
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        viejo.write("_iva=5\n_bigbotonesbarra=.F.\n");
+    }
+    app.ajustes._iva = 21;
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::formbarra);
+    clic(ventana->findChild<QCheckBox*>("chkGrande"));
+    clic(ventana->findChild<QPushButton*>("cmdaceptar"));
+    Guion otro;
+    Entorno siguiente(otro);
+    siguiente.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+    EXPECT_EQ(siguiente.ajustes._iva, 21);
+    EXPECT_EQ(siguiente.ajustes._bigbotonesbarra, app.ajustes._bigbotonesbarra);
 }
 
 } // namespace
