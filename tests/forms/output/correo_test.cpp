@@ -7,6 +7,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace tavorix::test {
 namespace {
@@ -348,6 +350,43 @@ TEST_F(FormCorreoTest, TheAttachmentRowsShowThePictureOfTheirKind)
     ASSERT_EQ(lista->count(), 11);
     EXPECT_EQ(dibujo(0), zip) << "the ZIP keeps its picture";
     EXPECT_NE(dibujo(10), zip);
+}
+
+// The attachment editor opens the file of the selected row with the desktop's program for it, by its button
+// and by a double click on the row; the support request's "Ver archivo" opens the error log.
+TEST_F(FormCorreoTest, TheFilesAreOpenedFromTheEditorAndTheLogFromTheSupportRequest)
+{
+    const QString plano = carpeta.filePath("plano.txt"), acta = carpeta.filePath("acta.txt");
+    const QString registro = app.carpetas.ruta("Error.Txt");
+    for (const QString& archivo : {plano, acta, registro}) {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("-");
+    }
+    // Stands in for the desktop: it keeps the last file it was asked to open.
+    QTextBrowser escritorio;
+    QDesktopServices::setUrlHandler("file", &escritorio, "setSource");
+    const auto abierto = [&] { return escritorio.source().toLocalFile(); };
+
+    ArchivosCorreo editor(app, {{plano, acta}, {}});
+    editor.show();
+    auto* lista = editor.findChild<QListWidget*>("Lista");
+    clicCelda(lista, 1);
+    clic(editor.findChild<QPushButton*>("cmdEjecutar"));
+    EXPECT_EQ(abierto(), acta);
+    const QPoint fila = lista->visualItemRect(lista->item(0)).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, fila);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, fila);
+    QApplication::processEvents();
+    EXPECT_EQ(abierto(), plano);
+    EXPECT_TRUE(editor.isVisible()) << "opening a file leaves the editor open";
+
+    app.ajustes._emailconsulta = "soporte@example.test";
+    auto form = abrirCorreo({.consulta = true});
+    clic(hijo<QPushButton>(*form, "cmdVerErrores"));
+    EXPECT_EQ(abierto(), registro);
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_TRUE(guion.mensajes.empty());
 }
 
 // The e-mail form closes by Salir or by its window's box at once, whatever was typed, asking nothing and
