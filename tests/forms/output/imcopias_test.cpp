@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -238,6 +240,29 @@ TEST_F(ImcopiasTest, LaVistaPreviaSumaLasCopiasYDevuelveElEncargo)
     EXPECT_EQ(dialogo->corridas, QStringList{""}) << "the preview prints no footer caption";
     dialogo.reset();
     EXPECT_EQ(app.encargo.codigo, "00001");
+}
+
+// A file written with "Abrir documento después de crear" ticked is opened with the desktop's program for it,
+// once the missing folder has been made: the question names that folder in capitals.
+TEST_F(ImcopiasTest, TheFileWrittenIsOpenedWhenAskedAfterItsFolderIsMade)
+{
+    QTextBrowser escritorio; // stands in for the desktop: it keeps the last file it was asked to open
+    QDesktopServices::setUrlHandler("file", &escritorio, "setSource");
+    const QString carpeta = QDir(app.carpetas.trabajo).filePath("Listados e Informes");
+    QDir(carpeta).removeRecursively();
+    auto dialogo = abrirDialogo({.archivo = "l_client", .etiqueta = "Clientes"});
+    dialogo->elegirSalida(Salida::Txt);
+    clic(hijo<QCheckBox>(*dialogo, "abrir_documento"));
+    guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si);
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].texto,
+              "La carpeta " + carpeta.toUpper() + " no existe\n¿Permite que TAVORIX cree dicha carpeta?");
+    EXPECT_EQ(guion.mensajes[0].titulo, "Carpeta inexistente");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Aviso);
+    EXPECT_EQ(escritorio.source().toLocalFile(), carpeta + "/Clientes.TXT");
+    EXPECT_FALSE(dialogo->isVisible());
 }
 
 TEST_F(ImcopiasTest, UnArchivoQueNoSePuedeEscribirLoDiceYNoDejaMedias)
