@@ -13,16 +13,17 @@ namespace tavorix {
 
 namespace {
 
-/// The picture of a row, by the kind of file.
+/// The picture of a row, by the extension of its file in capitals; an extension not named here, even a longer
+/// spelling of one that is, gets the program's picture.
 QIcon icono(const QString& archivo)
 {
     const QString extension = QFileInfo(archivo).suffix().toUpper();
     static const std::pair<QStringList, const char*> clases[] = {
-        {{"BMP", "JPG", "GIF", "PNG"}, "image-x-generic"},
+        {{"BMP", "JPG", "GIF"}, "image-x-generic"},
         {{"TXT"}, "text-plain"},
-        {{"DOC", "RTF", "ODT", "DOCX"}, "x-office-document"},
-        {{"XLS", "ODS", "XLSX"}, "x-office-spreadsheet"},
-        {{"HTM", "HTML"}, "text-html"},
+        {{"DOC"}, "x-office-document"},
+        {{"XLS"}, "x-office-spreadsheet"},
+        {{"HTM"}, "text-html"},
         {{"PDF"}, "application-pdf"},
         {{"DBF", "CDX"}, "x-office-database"},
         {{"FRT", "FRX"}, "x-office-presentation"},

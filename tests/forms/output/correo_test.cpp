@@ -327,19 +327,33 @@ TEST_F(FormCorreoTest, TheAttachmentRowsShowThePictureOfTheirKind)
 {
     ArchivosCorreo editor(
         app, {{"/a/planos.zip", "/a/foto.JPG", "/a/foto.bmp", "/a/tabla.dbf", "/a/tabla.CDX", "/a/informe.frx",
-               "/a/informe.frt", "/a/acta.txt", "/a/programa.exe", "/a/sin_extension"},
+               "/a/informe.frt", "/a/acta.txt", "/a/programa.exe", "/a/sin_extension", "/a/foto.png",
+               "/a/carta.docx", "/a/carta.rtf", "/a/hoja.xlsx", "/a/pagina.html", "/a/carta.doc"},
               {}});
     editor.show();
     auto* lista = editor.findChild<QListWidget*>("Lista");
-    ASSERT_EQ(lista->count(), 10);
+    ASSERT_EQ(lista->count(), 16);
     const auto dibujo = [&](int fila) { return lista->item(fila)->icon().name(); };
     const QString zip = dibujo(0);
     EXPECT_FALSE(zip.isEmpty());
     const struct {
         int una, otra;
         bool iguales;
-    } pares[] = {{1, 2, true},  {3, 4, true},  {5, 6, true},  {8, 9, true},
-                 {0, 8, false}, {1, 7, false}, {3, 5, false}, {7, 8, false}};
+    } pares[] = {{1, 2, true},
+                 {3, 4, true},
+                 {5, 6, true},
+                 {8, 9, true},
+                 {0, 8, false},
+                 {1, 7, false},
+                 {3, 5, false},
+                 {7, 8, false},
+                 // Only the extensions named have a picture of their own: the others are shown as a program.
+                 {10, 8, true},
+                 {11, 8, true},
+                 {12, 8, true},
+                 {13, 8, true},
+                 {14, 8, true},
+                 {15, 8, false}};
     for (const auto& par : pares)
         EXPECT_EQ(dibujo(par.una) == dibujo(par.otra), par.iguales)
             << lista->item(par.una)->text().toStdString() << " / "
@@ -347,9 +361,9 @@ TEST_F(FormCorreoTest, TheAttachmentRowsShowThePictureOfTheirKind)
 
     guion.elige({carpeta.filePath("acta.pdf")});
     clic(editor.findChild<QPushButton*>("CmdAdjuntar"));
-    ASSERT_EQ(lista->count(), 11);
+    ASSERT_EQ(lista->count(), 17);
     EXPECT_EQ(dibujo(0), zip) << "the ZIP keeps its picture";
-    EXPECT_NE(dibujo(10), zip);
+    EXPECT_NE(dibujo(16), zip);
 }
 
 // The attachment editor opens the file of the selected row with the desktop's program for it, by its button
