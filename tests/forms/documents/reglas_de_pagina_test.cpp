@@ -1,0 +1,227 @@
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/documentos.h"
+#include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_presentacion.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+/// The rules of the document pages as the user meets them: a model clicked in the tree of a card opened from
+/// the Documentos menu, boxes typed into and left with Tab.
+class ReglasDePagina : public ConVentana {
+protected:
+    ReglasDePagina()
+    {
+        app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+            .require();
+        cargarDocumentos(app);
+        app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    }
+
+    FichaDocumento* nuevo(const QString& modelo)
+    {
+        elegirDelMenu("Documentos/Documentos/Nuevo Documento");
+        auto* ficha = abierta<FichaDocumento>();
+        if (!ficha)
+            return nullptr;
+        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+        const QList<QTreeWidgetItem*> nodos = arbol->findItems(modelo, Qt::MatchExactly | Qt::MatchRecursive);
+        if (nodos.size() != 1)
+            return nullptr;
+        clicNodo(arbol, nodos.front());
+        return ficha;
+    }
+
+    static QWidget* pagina(FichaDocumento* ficha) { return ficha->findChild<QTabWidget*>()->currentWidget(); }
+
+    static QLineEdit* caja(FichaDocumento* ficha, const char* nombre)
+    {
+        QWidget* w = pagina(ficha)->findChild<QWidget*>(nombre);
+        if (auto* fecha = dynamic_cast<CajaFecha*>(w))
+            return fecha->texto();
+        return qobject_cast<QLineEdit*>(w);
+    }
+
+    /// Clicks into the box, types over what it holds and leaves it with Tab (a date box past its calendar).
+    static void escribir(FichaDocumento* ficha, const char* nombre, const QString& texto)
+    {
+        QLineEdit* linea = caja(ficha, nombre);
+        ASSERT_TRUE(linea) << nombre;
+        QApplication::setActiveWindow(linea->window());
+        QTest::mouseClick(linea, Qt::LeftButton);
+        linea->selectAll();
+        if (texto.isEmpty())
+            pulsar(Qt::Key_Delete);
+        else
+            teclear(texto);
+        pulsar(Qt::Key_Tab);
+        if (dynamic_cast<CajaFecha*>(pagina(ficha)->findChild<QWidget*>(nombre)))
+            pulsar(Qt::Key_Tab);
+    }
+
+    static QToolButton* boton(FichaDocumento* ficha, const char* nombre)
+    {
+        return pagina(ficha)->findChild<QToolButton*>(nombre);
+    }
+
+    const Date hoy = app.hoy();
+};
+
+// Each date box, left, runs the rule its page gives it: the document date rule dates the document by the box
+// (today when it is empty or before 1900) and leaves the box as typed; the licence's own rule puts today in the
+// box itself; the boxes without a rule change nothing else.
+TEST_F(ReglasDePagina, EachDateBoxLeftRunsTheRuleOfItsPage)
+{
+    const Date antes(2024, 1, 10);
+    struct Caso {
+        const char* modelo;
+        const char* nombre;
+        const FieldBase* campo;
+        QString tecleado;
+        Date queda;
+        Date fecha;
+    };
+    const Caso casos[] = {
+        {"Comunicación de dirección de obra del promotor", "fecha_do", &documen.fecha_do, "07-02-1850",
+         Date(1850, 2, 7), hoy},
+        {"Comunicación de nombramiento de inspección de obra", "fecha_do", &documen.fecha_do, "07-02-2024",
+         Date(2024, 2, 7), Date(2024, 2, 7)},
+        {"Certificado final de la dirección de obra", "fecha_fo", &documen.fecha_fo, "10-03-1850",
+         Date(1850, 3, 10), hoy},
+        {"Certificado final de obra con proyecto de ingeniero", "fecha_fo", &documen.fecha_fo, "", Date(), hoy},
+        {"Certificado final de la dirección de obra conjunto", "fecha_fo", &documen.fecha_fo, "01-03-1850",
+         Date(1850, 3, 1), antes},
+        {"Certificado final de la dirección de obra conjunto", "fecha_arq", &documen.fecha_arq, "", Date(),
+         antes},
+        {"Certificado de la liquidación final de la obra", "fecha_fo", &documen.fecha_fo, "", Date(), hoy},
+        {"Certificado de la liquidación final de la obra", "fecha_arq", &documen.fecha_arq, "02-03-2024",
+         Date(2024, 3, 2), antes},
+        {"Nombramiento de coordinador de seguridad y salud", "fecha_do", &documen.fecha_do, "", Date(), hoy},
+        {"Comunicación de nombramiento de dirección de obra", "fecha_do", &documen.fecha_do, "01-01-1899",
+         Date(1899, 1, 1), hoy},
+        {"Certificado final de obra conjunto según el C.T.E.", "fecha", &documen.fecha, "01-01-1850", hoy, hoy},
+        {"Certificado final de obra conjunto según el C.T.E.", "fecha_arq", &documen.fecha_arq, "", Date(),
+         antes},
+        {"Acta de paralización por abandono del contratista", "sl_licenc", &documen.sl_licenc, "02-02-1850",
+         hoy, antes},
+        {"Acta de inicio de obra", "sl_licenc", &documen.sl_licenc, "", hoy, antes},
+        {"Acta de recepción de edificio terminado", "fecha_fo", &documen.fecha_fo, "", Date(), antes},
+        {"Acta de recepción de edificio terminado", "sl_licenc", &documen.sl_licenc, "03-03-2023",
+         Date(2023, 3, 3), antes},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.modelo);
+        SCOPED_TRACE(caso.nombre);
+        FichaDocumento* ficha = nuevo(caso.modelo);
+        ASSERT_TRUE(ficha);
+        ficha->fila().set(documen.fecha, antes);
+        QLineEdit* linea = caja(ficha, caso.nombre);
+        ASSERT_TRUE(linea);
+        QApplication::setActiveWindow(ficha->window());
+        QTest::mouseClick(linea, Qt::LeftButton);
+        linea->selectAll();
+        if (caso.tecleado.isEmpty())
+            pulsar(Qt::Key_Delete);
+        else
+            teclear(caso.tecleado);
+        // Left for the works' name, so that no other date box is entered.
+        QTest::mouseClick(ficha->findChild<QWidget*>("TituloEncargo"), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), ficha->findChild<QWidget*>("TituloEncargo"));
+        EXPECT_EQ(ficha->fila().value(*caso.campo).toDate(), caso.queda);
+        EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), caso.fecha);
+        clic(ficha->boton("Cmdcancelar1"));
+        ASSERT_FALSE(abierta<FichaDocumento>());
+    }
+}
+
+// On the acts the builder pick keeps the builder's code beside his name; a name typed by hand afterwards, or a
+// search left with Esc, changes the name alone and the code picked stays.
+TEST_F(ReglasDePagina, AnActKeepsThePickedBuildersCodeWhenTheNameIsRetyped)
+{
+    for (const char* modelo : {"Acta de paralización por decisión del promotor", "Acta de inicio de obra",
+                               "Acta de recepción de edificio terminado"}) {
+        SCOPED_TRACE(modelo);
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->fila()[documen.constr_cod], "") << "a new act brings the name only";
+        alAbrirse([&](QWidget& lista) { aceptarLista(lista); });
+        clic(boton(ficha, "cmdconstructor"));
+        EXPECT_EQ(caja(ficha, "construc")->text(), "Construcciones del Tormes, S.A.");
+        EXPECT_EQ(ficha->fila()[documen.constr_cod], "00001");
+        escribir(ficha, "construc", "Obras Pérez");
+        EXPECT_EQ(ficha->fila()[documen.construc], "Obras Pérez");
+        EXPECT_EQ(ficha->fila()[documen.constr_cod], "00001");
+        alAbrirse([&](QWidget&) { pulsar(Qt::Key_Escape); });
+        clic(boton(ficha, "cmdconstructor"));
+        EXPECT_EQ(ficha->fila()[documen.construc], "Obras Pérez");
+        EXPECT_EQ(ficha->fila()[documen.constr_cod], "00001");
+        clic(ficha->boton("Cmdcancelar1"));
+        ASSERT_FALSE(abierta<FichaDocumento>());
+    }
+}
+
+// A sheet on show or for deletion is read-only throughout: neither the partial completion's tick nor an
+// "Otros" tick opens the entries they govern, on the page it opens on or on one the tree shows.
+TEST_F(ReglasDePagina, ASheetOnShowKeepsTheEntriesItsTicksGovernShut)
+{
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo, eefinalp, eefejempla, "
+                   "eeotros, eeotrostx, fdotros, fdotrostxt) VALUES ('00002', '00002', '2024-03-07', "
+                   "'Hoja de presentación. Certificado final de obra', 'F', 1, 3, 1, 'Planos', 1, 'Fotos')");
+    for (const Accion accion : {Accion::Ver, Accion::Borrar}) {
+        SCOPED_TRACE(accion == Accion::Ver ? "VER" : "BORRAR");
+        auto ficha =
+            abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {accion, "00002", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_EQ(ficha->paginaMostrada(), 6);
+        const auto abiertos = [&] {
+            QStringList nombres;
+            for (const char* nombre : {"eefinalp", "eefejempla", "eeflibro", "eefficha", "eefacta",
+                                       "eefcertifi", "eeotros", "eeotrostx", "fdotros", "fdotrostxt"}) {
+                QWidget* w = ficha->findChild<QWidget*>(nombre);
+                EXPECT_TRUE(w) << nombre;
+                auto* linea = qobject_cast<QLineEdit*>(w);
+                if (!linea && w)
+                    linea = w->findChild<QLineEdit*>();
+                if (w && w->isEnabled() && !(linea && linea->isReadOnly()))
+                    nombres << nombre;
+            }
+            return nombres;
+        };
+        EXPECT_EQ(abiertos(), QStringList());
+        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+        if (arbol->isEnabled()) {
+            arbol->expandAll();
+            for (QTreeWidgetItem* n : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+                if (n->data(0, Qt::UserRole).toString() == "P10") {
+                    clicNodo(arbol, n);
+                    EXPECT_EQ(ficha->paginaMostrada(), 10);
+                    EXPECT_EQ(abiertos(), QStringList());
+                }
+            for (QTreeWidgetItem* n : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+                if (n->data(0, Qt::UserRole).toString() == "P06") {
+                    clicNodo(arbol, n);
+                    EXPECT_EQ(ficha->paginaMostrada(), 6);
+                    EXPECT_EQ(abiertos(), QStringList());
+                }
+        }
+        ficha->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
