@@ -1,4 +1,5 @@
 #include "clases/controles/cajas.h"
+#include "clases/lista.h"
 #include "clases/pantallas/documentos.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_presentacion.h"
@@ -220,6 +221,30 @@ TEST_F(ReglasDePagina, ASheetOnShowKeepsTheEntriesItsTicksGovernShut)
                 }
         }
         ficha->close();
+    }
+}
+
+// The picker of a commission's papers stands on the first row whose number, trimmed and in any case, begins
+// with the start it is given; a start that begins no row leaves none current.
+TEST_F(ReglasDePagina, ThePapersPickerStandsOnTheFirstRowItsStartBegins)
+{
+    const std::pair<QString, int> casos[] = {{"00002", 1}, {" 00002 ", 1}, {"0000", 0}, {"", 0}, {"1", -1}};
+    for (const auto& [inicio, fila] : casos) {
+        SCOPED_TRACE(inicio.toStdString());
+        const pantallas::PeticionSeleccion peticion{
+            "vrhoja_documento",
+            {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
+            "00002",
+            inicio,
+            "Seleccionar Documento Encargo actual"};
+        std::unique_ptr<Formulario> formulario = abrir(pantallas::listaCertificados, peticion);
+        auto* picker = dynamic_cast<FormLista*>(formulario.get());
+        ASSERT_TRUE(picker);
+        ASSERT_EQ(picker->modelo().rowCount(), 2);
+        EXPECT_EQ(picker->rejilla()->filaActual(), fila);
+        clic(picker->boton("CmdAceptar"));
+        EXPECT_EQ(std::any_cast<QString>(picker->resultado()).trimmed(),
+                  fila < 0 ? QString() : picker->modelo().texto(fila, 0));
     }
 }
 
