@@ -2,6 +2,7 @@
 #include "clases/lista.h"
 #include "clases/pantallas/documentos.h"
 #include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_estudio.h"
 #include "forms/documents/ficha_presentacion.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/referencia.h"
@@ -13,7 +14,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -246,6 +249,112 @@ TEST_F(ReglasDePagina, ThePapersPickerStandsOnTheFirstRowItsStartBegins)
         EXPECT_EQ(std::any_cast<QString>(picker->resultado()).trimmed(),
                   fila < 0 ? QString() : picker->modelo().texto(fila, 0));
     }
+}
+
+// The ticks of a detailed study open and shut the entries they govern: a service missing opens its proposal and
+// keeps it shut when unticked, the service there empties it; a finding unticked loses its text; the other
+// "Otros" keep theirs. The entries stand so again when the page is left and shown again.
+TEST_F(ReglasDePagina, EachTickOfTheStudyGovernsItsEntryAsItsGroupSays)
+{
+    auto ficha = abrirFicha<FichaEstudio>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
+    ASSERT_TRUE(ficha);
+    QApplication::setActiveWindow(ficha.get());
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const auto irA = [&](int pagina) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        ASSERT_EQ(paginas->currentIndex(), pagina);
+    };
+    const auto marca = [&](const char* nombre) {
+        return paginas->currentWidget()->findChild<QCheckBox*>(nombre);
+    };
+    const auto caja = [&](const char* nombre) { return paginas->currentWidget()->findChild<QWidget*>(nombre); };
+    const auto texto = [&](const char* nombre) {
+        QWidget* w = caja(nombre);
+        if (auto* renglones = qobject_cast<QPlainTextEdit*>(w))
+            return renglones->toPlainText();
+        if (auto* linea = qobject_cast<QLineEdit*>(w))
+            return linea->text();
+        return w && w->findChild<QLineEdit*>() ? w->findChild<QLineEdit*>()->text() : QString();
+    };
+    const auto escribir = [&](const char* nombre, const QString& nuevo) {
+        QWidget* w = caja(nombre);
+        ASSERT_TRUE(w) << nombre;
+        if (auto* renglones = qobject_cast<QPlainTextEdit*>(w))
+            QTest::mouseClick(renglones->viewport(), Qt::LeftButton);
+        else
+            QTest::mouseClick(w->findChild<QLineEdit*>() ? w->findChild<QLineEdit*>() : w, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(nuevo);
+        pulsar(Qt::Key_Tab);
+    };
+    struct Servicio {
+        const char *si, *no, *propuesta;
+    };
+    irA(3);
+    for (const Servicio& s : {Servicio{"ser_aguasi", "ser_aguano", "ser_agua_p"},
+                              Servicio{"ser_elecsi", "ser_elecno", "ser_elect_p"},
+                              Servicio{"ser_accesi", "ser_acceno", "ser_acce_p"}}) {
+        SCOPED_TRACE(s.no);
+        ASSERT_TRUE(marca(s.si) && marca(s.no) && caja(s.propuesta));
+        if (!marca(s.no)->isChecked())
+            clic(marca(s.no));
+        EXPECT_TRUE(marca(s.no)->isChecked());
+        EXPECT_FALSE(marca(s.si)->isChecked());
+        EXPECT_TRUE(caja(s.propuesta)->isEnabled());
+        escribir(s.propuesta, "Propuesta");
+        clic(marca(s.no));
+        EXPECT_FALSE(caja(s.propuesta)->isEnabled());
+        EXPECT_EQ(texto(s.propuesta), "Propuesta") << "unticked, the proposal is kept";
+        EXPECT_FALSE(marca(s.si)->isChecked());
+        clic(marca(s.no));
+        EXPECT_TRUE(caja(s.propuesta)->isEnabled());
+        clic(marca(s.si));
+        EXPECT_TRUE(marca(s.si)->isChecked());
+        EXPECT_FALSE(marca(s.no)->isChecked());
+        EXPECT_FALSE(caja(s.propuesta)->isEnabled());
+        EXPECT_EQ(texto(s.propuesta), "");
+    }
+
+    struct Dependiente {
+        int pagina;
+        const char *marca, *entrada;
+        bool vaciaAlQuitar;
+    };
+    const Dependiente casos[] = {
+        {1, "sol_nocomp", "sol_nomoti", true},  {1, "sol_servid", "sol_ser_me", true},
+        {4, "ed_otro1", "ed_otro_t1", false},   {4, "ed_otro2", "ed_otro_t2", false},
+        {5, "cons_otrl1", "cons_otrt1", false}, {5, "const_otr2", "cons_otrt2", false},
+    };
+    for (const Dependiente& d : casos) {
+        SCOPED_TRACE(d.entrada);
+        irA(d.pagina);
+        ASSERT_TRUE(marca(d.marca) && caja(d.entrada));
+        EXPECT_FALSE(marca(d.marca)->isChecked());
+        EXPECT_FALSE(caja(d.entrada)->isEnabled());
+        clic(marca(d.marca));
+        EXPECT_TRUE(caja(d.entrada)->isEnabled());
+        escribir(d.entrada, "Andamio");
+        irA(6);
+        irA(d.pagina);
+        EXPECT_TRUE(caja(d.entrada)->isEnabled()) << "shown again with its tick";
+        clic(marca(d.marca));
+        EXPECT_FALSE(caja(d.entrada)->isEnabled());
+        EXPECT_EQ(texto(d.entrada), d.vaciaAlQuitar ? "" : "Andamio");
+        irA(6);
+        irA(d.pagina);
+        EXPECT_FALSE(caja(d.entrada)->isEnabled()) << "shown again without its tick";
+    }
+    clic(ficha->boton("Cmdvalidar1"));
+    const Record r = app.db.first(estudio, where(estudio.cod_expte, "00002")).value();
+    EXPECT_EQ(r[estudio.ser_agua_p], "");
+    EXPECT_TRUE(r[estudio.ser_accesi]);
+    EXPECT_FALSE(r[estudio.ser_acceno]);
+    EXPECT_EQ(r[estudio.ser_acce_p], "");
+    EXPECT_EQ(r[estudio.sol_nomoti], "");
+    EXPECT_EQ(r[estudio.ed_otro_t1], "Andamio");
+    EXPECT_FALSE(r[estudio.ed_otro1]);
+    EXPECT_EQ(r[estudio.cons_otrt2], "Andamio");
 }
 
 } // namespace
