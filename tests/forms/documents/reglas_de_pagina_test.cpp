@@ -127,6 +127,12 @@ TEST_F(ReglasDePagina, EachDateBoxLeftRunsTheRuleOfItsPage)
         {"Acta de recepción de edificio terminado", "fecha_fo", &documen.fecha_fo, "", Date(), antes},
         {"Acta de recepción de edificio terminado", "sl_licenc", &documen.sl_licenc, "03-03-2023",
          Date(2023, 3, 3), antes},
+        {"Notificación al promotor de la finalización de la obra", "sl_licenc", &documen.sl_licenc, "",
+         hoy, antes},
+        {"Notificación al promotor de la finalización de la obra", "fecha_fo", &documen.fecha_fo,
+         "01-01-1850", Date(1850, 1, 1), antes},
+        {"Liquidación económica final de obra", "fecha_fo", &documen.fecha_fo, "", Date(), antes},
+        {"Estadística de final de obra", "fecha_fo", &documen.fecha_fo, "", Date(), antes},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.modelo);
@@ -157,8 +163,9 @@ TEST_F(ReglasDePagina, EachDateBoxLeftRunsTheRuleOfItsPage)
 // search left with Esc, changes the name alone and the code picked stays.
 TEST_F(ReglasDePagina, AnActKeepsThePickedBuildersCodeWhenTheNameIsRetyped)
 {
-    for (const char* modelo : {"Acta de paralización por decisión del promotor", "Acta de inicio de obra",
-                               "Acta de recepción de edificio terminado"}) {
+    for (const char* modelo :
+         {"Acta de paralización por decisión del promotor", "Acta de inicio de obra",
+          "Acta de recepción de edificio terminado", "Notificación al promotor de la finalización de la obra"}) {
         SCOPED_TRACE(modelo);
         FichaDocumento* ficha = nuevo(modelo);
         ASSERT_TRUE(ficha);
@@ -355,6 +362,25 @@ TEST_F(ReglasDePagina, EachTickOfTheStudyGovernsItsEntryAsItsGroupSays)
     EXPECT_EQ(r[estudio.ed_otro_t1], "Andamio");
     EXPECT_FALSE(r[estudio.ed_otro1]);
     EXPECT_EQ(r[estudio.cons_otrt2], "Andamio");
+}
+
+// The builder pick of a final certificate or of the final liquidation writes the name alone: no code is kept
+// beside it.
+TEST_F(ReglasDePagina, ACertificatesBuilderPickKeepsNoCode)
+{
+    for (const char* modelo : {"Certificado de la liquidación final de la obra", "Liquidación económica final de obra",
+                               "Certificado final de la demolición"}) {
+        SCOPED_TRACE(modelo);
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        escribir(ficha, "construc", "Obras Pérez");
+        alAbrirse([&](QWidget& lista) { aceptarLista(lista); });
+        clic(boton(ficha, "cmdconstructor"));
+        EXPECT_EQ(ficha->fila()[documen.construc], "Construcciones del Tormes, S.A.");
+        EXPECT_EQ(ficha->fila()[documen.constr_cod], "");
+        clic(ficha->boton("Cmdcancelar1"));
+        ASSERT_FALSE(abierta<FichaDocumento>());
+    }
 }
 
 } // namespace
