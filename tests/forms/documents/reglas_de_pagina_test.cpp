@@ -1,6 +1,8 @@
 #include "clases/controles/cajas.h"
 #include "clases/lista.h"
+#include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
+#include "clases/pantallas/participantes.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_estudio.h"
 #include "forms/documents/ficha_presentacion.h"
@@ -21,6 +23,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <functional>
+#include <optional>
 
 namespace tavorix::test {
 namespace {
@@ -127,10 +132,10 @@ TEST_F(ReglasDePagina, EachDateBoxLeftRunsTheRuleOfItsPage)
         {"Acta de recepción de edificio terminado", "fecha_fo", &documen.fecha_fo, "", Date(), antes},
         {"Acta de recepción de edificio terminado", "sl_licenc", &documen.sl_licenc, "03-03-2023",
          Date(2023, 3, 3), antes},
-        {"Notificación al promotor de la finalización de la obra", "sl_licenc", &documen.sl_licenc, "",
-         hoy, antes},
-        {"Notificación al promotor de la finalización de la obra", "fecha_fo", &documen.fecha_fo,
-         "01-01-1850", Date(1850, 1, 1), antes},
+        {"Notificación al promotor de la finalización de la obra", "sl_licenc", &documen.sl_licenc, "", hoy,
+         antes},
+        {"Notificación al promotor de la finalización de la obra", "fecha_fo", &documen.fecha_fo, "01-01-1850",
+         Date(1850, 1, 1), antes},
         {"Liquidación económica final de obra", "fecha_fo", &documen.fecha_fo, "", Date(), antes},
         {"Estadística de final de obra", "fecha_fo", &documen.fecha_fo, "", Date(), antes},
     };
@@ -163,9 +168,9 @@ TEST_F(ReglasDePagina, EachDateBoxLeftRunsTheRuleOfItsPage)
 // search left with Esc, changes the name alone and the code picked stays.
 TEST_F(ReglasDePagina, AnActKeepsThePickedBuildersCodeWhenTheNameIsRetyped)
 {
-    for (const char* modelo :
-         {"Acta de paralización por decisión del promotor", "Acta de inicio de obra",
-          "Acta de recepción de edificio terminado", "Notificación al promotor de la finalización de la obra"}) {
+    for (const char* modelo : {"Acta de paralización por decisión del promotor", "Acta de inicio de obra",
+                               "Acta de recepción de edificio terminado",
+                               "Notificación al promotor de la finalización de la obra"}) {
         SCOPED_TRACE(modelo);
         FichaDocumento* ficha = nuevo(modelo);
         ASSERT_TRUE(ficha);
@@ -368,8 +373,8 @@ TEST_F(ReglasDePagina, EachTickOfTheStudyGovernsItsEntryAsItsGroupSays)
 // beside it.
 TEST_F(ReglasDePagina, ACertificatesBuilderPickKeepsNoCode)
 {
-    for (const char* modelo : {"Certificado de la liquidación final de la obra", "Liquidación económica final de obra",
-                               "Certificado final de la demolición"}) {
+    for (const char* modelo : {"Certificado de la liquidación final de la obra",
+                               "Liquidación económica final de obra", "Certificado final de la demolición"}) {
         SCOPED_TRACE(modelo);
         FichaDocumento* ficha = nuevo(modelo);
         ASSERT_TRUE(ficha);
@@ -378,6 +383,69 @@ TEST_F(ReglasDePagina, ACertificatesBuilderPickKeepsNoCode)
         clic(boton(ficha, "cmdconstructor"));
         EXPECT_EQ(ficha->fila()[documen.construc], "Construcciones del Tormes, S.A.");
         EXPECT_EQ(ficha->fila()[documen.constr_cod], "");
+        clic(ficha->boton("Cmdcancelar1"));
+        ASSERT_FALSE(abierta<FichaDocumento>());
+    }
+}
+
+// A pick whose record has left its register while the list stood open changes nothing, and says nothing: the
+// builder's name and code, a technician's or a member's name stay as they were.
+TEST_F(ReglasDePagina, APickOfARecordThatIsGoneChangesNothing)
+{
+    QString directorio;
+    registro.registrar(pantallas::buscarC, [&](Contexto& app, const pantallas::PeticionDirectorio&) {
+        return new Contesta(app, directorio);
+    });
+    std::optional<pantallas::ParticipanteElegido> linea;
+    registro.registrar(pantallas::selLinea, [&](Contexto& app, const pantallas::PeticionParticipante&) {
+        return new Contesta(app, linea);
+    });
+    QString colegiado;
+    registro.registrar(pantallas::listaColegiados, [&](Contexto& app, const pantallas::PeticionSeleccion&) {
+        return new Contesta(app, colegiado);
+    });
+    const struct Caso {
+        const char* modelo;
+        const char* caja;
+        const char* boton;
+        std::function<void()> respuesta;
+    } casos[] = {
+        {"Acta de paralización por decisión del promotor", "construc", "cmdconstructor",
+         [&] { directorio = "00077"; }},
+        {"Notificación al promotor de la finalización de la obra", "construc", "cmdconstructor",
+         [&] { directorio = "00077"; }},
+        {"Finalización de la coordinación de seguridad y salud", "vc_subcont", "cmdsubcontrata",
+         [&] { directorio = "00077"; }},
+        {"Finalización de la coordinación de seguridad y salud", "vc_dir_eje", "cmdtecnico",
+         [&] { directorio = "00077"; }},
+        {"Acta de inicio de obra", "vc_coor_ss", "cmdtecnico",
+         [&] { linea = pantallas::ParticipanteElegido{.codigo = "00077", .nombre = "Nadie"}; }},
+        {"Solicitud de libro de órdenes", "sl_col", "cmdcolegiado", [&] { colegiado = "00077"; }},
+        {"Acreditación ante el colegio de acogida", "sl_col", "cmdcolegiado", [&] { colegiado = "00077"; }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.modelo);
+        SCOPED_TRACE(caso.caja);
+        FichaDocumento* ficha = nuevo(caso.modelo);
+        ASSERT_TRUE(ficha);
+        escribir(ficha, caso.caja, "Escrito a mano");
+        ficha->fila().set(documen.constr_cod, "00002");
+        const Record antes = ficha->fila();
+        caso.respuesta();
+        QToolButton* pick = nullptr;
+        for (QToolButton* b : pagina(ficha)->findChildren<QToolButton*>(caso.boton))
+            if (b->parentWidget()->isAncestorOf(caja(ficha, caso.caja)))
+                pick = b;
+        ASSERT_TRUE(pick);
+        clic(pick);
+        EXPECT_EQ(caja(ficha, caso.caja)->text(), "Escrito a mano");
+        const FieldBase* campos[] = {&documen.construc,   &documen.constr_cod, &documen.vc_subcont,
+                                     &documen.vc_dir_eje, &documen.vc_coor_ss, &documen.sl_col,
+                                     &documen.sl_ncol,    &documen.sl_cod_apa};
+        for (const FieldBase* campo : campos)
+            EXPECT_EQ(ficha->fila().value(*campo), antes.value(*campo)) << campo->name().toStdString();
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        guion.mensajes.clear();
         clic(ficha->boton("Cmdcancelar1"));
         ASSERT_FALSE(abierta<FichaDocumento>());
     }
