@@ -451,5 +451,19 @@ TEST_F(ReglasDePagina, APickOfARecordThatIsGoneChangesNothing)
     }
 }
 
+// A site-direction notice accepted as it opens was never dated by its box, which the user did not leave: its
+// document date is one of the dates the save fills with today, while the site direction keeps the commission's.
+TEST_F(ReglasDePagina, ANoticeAcceptedAsItOpensIsDatedToday)
+{
+    FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(ficha->fila().value(documen.fecha).toDate().isEmpty());
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_FALSE(abierta<FichaDocumento>());
+    const Record r = app.db.first(documen, where(documen.cod_expte, "00001").also(documen.tipo, "01")).value();
+    EXPECT_EQ(r[documen.fecha_do], Date(2024, 1, 22));
+    EXPECT_EQ(r[documen.fecha], hoy);
+}
+
 } // namespace
 } // namespace tavorix::test
