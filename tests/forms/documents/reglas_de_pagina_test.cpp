@@ -465,5 +465,34 @@ TEST_F(ReglasDePagina, ANoticeAcceptedAsItOpensIsDatedToday)
     EXPECT_EQ(r[documen.fecha], hoy);
 }
 
+// A percentage of works executed takes three whole digits and two decimals, as its form 999.99 says: further
+// digits are not taken.
+TEST_F(ReglasDePagina, APercentageTakesTheDigitsOfItsForm)
+{
+    const struct {
+        const char* modelo;
+        const char* caja;
+        const FieldBase* campo;
+    } cajas[] = {
+        {"Acta de paralización por decisión del promotor", "pr_porc_ob", &documen.pr_porc_ob},
+        {"Acta de paralización por abandono del contratista", "pr_porc_ob", &documen.pr_porc_ob},
+        {"Renuncia a la continuidad de la actuación profesional", "sr_porc", &documen.sr_porc},
+    };
+    const std::pair<const char*, const char*> tecleados[] = {
+        {"45.678", "45.67"}, {"1234.5", "123.5"}, {"999.99", "999.99"}, {"0.05", "0.05"}};
+    for (const auto& c : cajas) {
+        SCOPED_TRACE(c.modelo);
+        FichaDocumento* ficha = nuevo(c.modelo);
+        ASSERT_TRUE(ficha);
+        for (const auto& [tecleado, guardado] : tecleados) {
+            SCOPED_TRACE(tecleado);
+            escribir(ficha, c.caja, tecleado);
+            EXPECT_EQ(ficha->fila().value(*c.campo).toNumber(), *Decimal::parse(QString(guardado)));
+        }
+        clic(ficha->boton("Cmdcancelar1"));
+        ASSERT_FALSE(abierta<FichaDocumento>());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
