@@ -2,6 +2,7 @@
 #include "clases/lista.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
+#include "clases/pantallas/impresion.h"
 #include "clases/pantallas/participantes.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_estudio.h"
@@ -11,6 +12,7 @@
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/output/peticion.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
@@ -492,6 +494,49 @@ TEST_F(ReglasDePagina, APercentageTakesTheDigitsOfItsForm)
         clic(ficha->boton("Cmdcancelar1"));
         ASSERT_FALSE(abierta<FichaDocumento>());
     }
+}
+
+// A stored document whose change of model is declined, on a model or on a folder, keeps its own model: it is
+// printed with its own template, title and copies, and stored with its own name and type.
+TEST_F(ReglasDePagina, ADeclinedChangeOfModelPrintsAndStoresTheDocumentsOwnModel)
+{
+    std::vector<PeticionImpresion> impresas;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+        impresas.push_back(peticion);
+        return nullptr;
+    });
+    const QString modelo = "Acta de recepción de edificio terminado";
+    const Record m = app.db.first(hojas, where(hojas.concepto, modelo)).value();
+    app.db.execute(
+        "INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, denomina, fecha, sl_licenc, fecha_fo) "
+        "VALUES ('00001', '00003', ?, ?, ?, '2024-02-01', '2024-01-10', '2024-01-31')",
+        {m[hojas.tipo], modelo, app.encargo.titulo});
+    elegirDelMenu("Documentos/Documentos/Editar Documento actual");
+    auto* ficha = abierta<FichaDocumento>();
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 25);
+    auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+    for (const char* otro : {"Comunicación de dirección de obra del colegiado", "Dirección de obra"}) {
+        SCOPED_TRACE(otro);
+        const QList<QTreeWidgetItem*> nodos = arbol->findItems(otro, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(nodos.size(), 1);
+        guion.espera("Ha cambiado a otro modelo de Documento", Respuesta::No);
+        clicNodo(arbol, nodos.front());
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(ficha->paginaMostrada(), 25);
+        EXPECT_EQ(arbol->currentItem()->text(0), modelo);
+        EXPECT_EQ(ficha->fila()[documen.concepto], modelo);
+    }
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_EQ(impresas.size(), 1u);
+    EXPECT_EQ(plantillaDe(impresas.front().archivo).toLower(), "d_mod25.frx");
+    EXPECT_EQ(impresas.front().etiqueta.value_or(""), "Acta de Recepción de edificio terminado");
+    EXPECT_EQ(impresas.front().ejemplares.value_or(""), "01010101");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_FALSE(abierta<FichaDocumento>());
+    const Record r = app.db.first(documen, where(documen.cod_hoja, "00003")).value();
+    EXPECT_EQ(r[documen.concepto], modelo);
+    EXPECT_EQ(r[documen.tipo], m[hojas.tipo]);
 }
 
 } // namespace
