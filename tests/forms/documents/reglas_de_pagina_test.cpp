@@ -539,5 +539,46 @@ TEST_F(ReglasDePagina, ADeclinedChangeOfModelPrintsAndStoresTheDocumentsOwnModel
     EXPECT_EQ(r[documen.tipo], m[hojas.tipo]);
 }
 
+// Under manual numbering a card that EDITAR turned into a new record, on the user's Yes, opens its code box
+// for typing as a new record's: the keyboard is there, and the code typed is the record's.
+TEST_F(ReglasDePagina, ANewRecordMadeFromEditarIsNumberedByHandUnderManualNumbering)
+{
+    const struct {
+        Ficha pantalla;
+        int contador;
+        const char* pregunta;
+        const char* codigo;
+        const FieldBase* campo;
+    } casos[] = {
+        {pantallas::fichaDocumento, 4, "¿Desea editar un Documento?", "cod_hoja", &documen.cod_hoja},
+        {pantallas::fichaHojaPresentacion, 7, "¿Desea realizar una Hoja de Presentación?", "cod_hoja",
+         &presenta.cod_hoja},
+        {pantallas::fichaCertificado, 1, "¿Desea realizar un Informe o Certificado?", "cod_certif",
+         &certific.cod_certif},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        app.ajustes._acontador[caso.contador].automatico = false;
+        guion.espera(caso.pregunta, Respuesta::Si);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, {}, "00001"});
+        ASSERT_TRUE(ficha);
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(ficha->accion(), Accion::Nuevo);
+        QApplication::setActiveWindow(ficha.get());
+        QApplication::processEvents();
+        auto* caja = ficha->findChild<QLineEdit*>(caso.codigo);
+        ASSERT_TRUE(caja);
+        EXPECT_EQ(QApplication::focusWidget(), caja);
+        EXPECT_FALSE(caja->isReadOnly());
+        QTest::mouseClick(caja, Qt::LeftButton);
+        caja->selectAll();
+        teclear("42");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(caja->text(), "00042");
+        EXPECT_EQ(ficha->fila().value(*caso.campo).toText(), "00042");
+        ficha.reset();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
