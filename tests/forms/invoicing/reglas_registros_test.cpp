@@ -1,0 +1,182 @@
+// Rules of the bank register, the billing concepts and the income report that the user meets by the way: the
+// bar's buttons as the mode changes, an account part that is no number, a change given up, and the amounts of
+// documents in several currencies.
+#include "clases/pantallas/facturas.h"
+#include "forms/invoicing/fact_ban.h"
+#include "forms/invoicing/tablas_facturacion.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/facturas.h"
+#include "prgs/database/tablas/referencia.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+using ReglasRegistros = ConVentana;
+
+QLineEdit* caja(FormTabla& form, const FieldBase& campo)
+{
+    return qobject_cast<QLineEdit*>(form.control(campo)->widget());
+}
+
+void escribir(FormTabla& form, const FieldBase& campo, const QString& texto)
+{
+    QLineEdit* destino = caja(form, campo);
+    destino->setFocus();
+    destino->selectAll();
+    pulsar(Qt::Key_Delete);
+    teclear(texto);
+    pulsar(Qt::Key_Tab);
+}
+
+// Entering add mode turns Add into Save and Edit into Revert, under the mouse and in the status bar; leaving
+// it turns them back. The IBAN and the BIC are upper-cased as typed, the IBAN's second box repeats it once it
+// is left, and neither that box nor the account number takes entries.
+TEST_F(ReglasRegistros, TheBankBarSaysWhatItsButtonsDoInEachMode)
+{
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    QAbstractButton* agregar = form->boton("cmdAdd");
+    QAbstractButton* editar = form->boton("cmdEdit");
+    const auto dicen = [&](const char* agregarTip, const char* agregarEstado, const char* editarTip,
+                           const char* editarEstado) {
+        EXPECT_EQ(agregar->toolTip(), agregarTip);
+        EXPECT_EQ(agregar->statusTip(), agregarEstado);
+        EXPECT_EQ(editar->toolTip(), editarTip);
+        EXPECT_EQ(editar->statusTip(), editarEstado);
+    };
+    {
+        SCOPED_TRACE("browsing");
+        dicen("Añadir registro", "Agregar nuevo registro", "Modificar", "Modificar registro actual");
+    }
+    clic(agregar);
+    ASSERT_TRUE(form->editable());
+    {
+        SCOPED_TRACE("adding");
+        dicen("Guardar registro", "Guardar modificaciones", "Revertir registro", "Revertir modificaciones");
+    }
+
+    escribir(*form, bancos.iban, "es91");
+    EXPECT_EQ(caja(*form, bancos.iban)->text(), "ES91");
+    bool repetido = false;
+    for (QLineEdit* otra : form->findChildren<QLineEdit*>())
+        if (otra != caja(*form, bancos.iban) && otra->text() == "ES91") {
+            repetido = true;
+            EXPECT_TRUE(otra->isReadOnly() || !otra->isEnabled());
+        }
+    EXPECT_TRUE(repetido) << "the second IBAN box";
+    escribir(*form, bancos.bic, "bschesmmxxx");
+    EXPECT_EQ(caja(*form, bancos.bic)->text(), "BSCHESMMXXX");
+    EXPECT_TRUE(caja(*form, bancos.cc)->isReadOnly() || !caja(*form, bancos.cc)->isEnabled());
+
+    clic(editar);
+    ASSERT_FALSE(form->editable());
+    {
+        SCOPED_TRACE("back to browsing");
+        dicen("Añadir registro", "Agregar nuevo registro", "Modificar", "Modificar registro actual");
+    }
+}
+
+// An account part with a blank between its digits is no number: the check says "Solo se admiten números"
+// and the account is refused, however its control digits were typed.
+TEST_F(ReglasRegistros, AnAccountPartThatIsNoNumberIsRefused)
+{
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(form->editable());
+    escribir(*form, bancos.n_entidad, "0049");
+    escribir(*form, bancos.n_oficina, "0678");
+    escribir(*form, bancos.n_dc, "15");
+    escribir(*form, bancos.n_cc, "12 45");
+    EXPECT_EQ(caja(*form, bancos.n_cc)->text(), "0000012 45");
+    const qint64 antes = app.db.count(bancos);
+    guion.espera("Codigo Cuenta Cliente INCORRECTO");
+    clic(form->boton("cmdAdd"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(guion.notas.contains("Solo se admiten números")) << guion.notas.join("|").toStdString();
+    EXPECT_TRUE(form->editable());
+    EXPECT_EQ(app.db.count(bancos), antes);
+    clic(form->boton("cmdEdit"));
+}
+
+// Modificar pressed again while a concept is being edited gives the changes up: the box shows the stored
+// text again and nothing is written.
+TEST_F(ReglasRegistros, ModificarAgainGivesUpAConceptsChanges)
+{
+    app.db.executeScript("INSERT INTO concepto (codigo, concepto, destinado) VALUES "
+                         "('00003', 'Honorarios de dirección', 'H')");
+    auto abierta = abrir(pantallas::conceptos);
+    auto& conceptos = dynamic_cast<FormConceptos&>(*abierta);
+    QApplication::setActiveWindow(&conceptos);
+    EXPECT_EQ(conceptos.ayuda(), "Conceptos de facturación");
+    clic(conceptos.boton("cmdEdit"));
+    ASSERT_TRUE(conceptos.editable());
+    escribir(conceptos, concepto.concepto, "EJEMPLO cambiado");
+    clic(conceptos.boton("cmdEdit"));
+    EXPECT_FALSE(conceptos.editable());
+    EXPECT_EQ(caja(conceptos, concepto.concepto)->text().trimmed(), "Honorarios de dirección");
+    EXPECT_EQ(app.db.find(concepto.codigo, "00003").value()[concepto.concepto].trimmed(),
+              "Honorarios de dirección");
+}
+
+// The income lists each share in the document's own currency and totals them in the one chosen. The sample
+// invoice turned into 100.000 pesetas: its 60 % and 40 % are 60.000,00 and 40.000,00, and in euros at
+// 0,0060101210 they are 360,61 and 240,40, 601,01 in all. A currency chosen totals again on the row the user
+// stood on and takes him to Ver. The payment date is the value date.
+TEST_F(ReglasRegistros, TheIncomeShowsEachShareInItsCurrencyAndTotalsInTheOneChosen)
+{
+    app.db.executeScript("UPDATE factural SET moneda = 'PTA', total = 100000, fechacobro = '2024-03-15';"
+                         "UPDATE facturad SET moneda = 'PTA'");
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ingresos.colegiados()->setCurrentText("TODOS");
+    QTableWidget* rejilla = ingresos.rejilla();
+    ASSERT_EQ(rejilla->rowCount(), 2);
+    EXPECT_EQ(rejilla->item(0, 1)->text(), "01-03-2024");
+    EXPECT_EQ(rejilla->item(0, 2)->text(), "15-03-2024");
+    EXPECT_EQ(rejilla->item(0, 3)->text(), "00001");
+    QStringList partes{rejilla->item(0, 4)->text(), rejilla->item(1, 4)->text()};
+    partes.sort();
+    EXPECT_EQ(partes, (QStringList{"40.000,00", "60.000,00"}));
+    EXPECT_EQ(ingresos.total(), "601,01");
+    EXPECT_EQ(rejilla->currentRow(), 0);
+
+    clicCelda(rejilla, 1, 0);
+    ingresos.moneda()->setFocus();
+    ingresos.moneda()->setCurrentIndex(ingresos.moneda()->findText("PTA"));
+    ASSERT_EQ(ingresos.moneda()->currentText(), "PTA");
+    EXPECT_EQ(ingresos.total(), "100.000");
+    EXPECT_EQ(rejilla->currentRow(), 1);
+    EXPECT_EQ(enfocado(), "CmdExpte");
+}
+
+// With the bank register empty the payment list holds its four fixed entries only.
+TEST_F(ReglasRegistros, WithoutBanksThePaymentListHoldsItsFourEntries)
+{
+    app.db.execute("DELETE FROM bancos");
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    QStringList entradas;
+    for (int i = 0; i < ingresos.banco()->count(); ++i)
+        entradas << ingresos.banco()->itemText(i).trimmed();
+    EXPECT_EQ(entradas, (QStringList{"TODAS LAS ENTIDADES", "En efectivo (Cheque)", "Sin asignar forma de pago",
+                                     "Todas las facturas emitidas"}));
+    EXPECT_EQ(ingresos.banco()->currentIndex(), 0);
+}
+
+} // namespace
+} // namespace tavorix::test
