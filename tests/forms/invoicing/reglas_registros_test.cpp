@@ -3,6 +3,8 @@
 // documents in several currencies.
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/fact_ban.h"
+#include "forms/invoicing/fact_ver.h"
+#include "forms/invoicing/resu_ver.h"
 #include "forms/invoicing/tablas_facturacion.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
@@ -14,6 +16,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -162,6 +166,63 @@ TEST_F(ReglasRegistros, TheIncomeShowsEachShareInItsCurrencyAndTotalsInTheOneCho
     EXPECT_EQ(ingresos.total(), "100.000");
     EXPECT_EQ(rejilla->currentRow(), 1);
     EXPECT_EQ(enfocado(), "CmdExpte");
+}
+
+// A currency without decimals only drops them from the display: the totals are still sums of shares rounded
+// to the cent. 1.507 euros shared 60 and 40 are 150.446,22 and 100.297,48 pesetas (at 1 / 0,0060101210), and
+// their sum, 250.743,70, shows as 250.744; the shares rounded to whole pesetas would have given 250.743.
+TEST_F(ReglasRegistros, TheBooksTotalInACurrencyWithoutDecimalsTheSharesRoundedToTheCent)
+{
+    app.db.execute("UPDATE factural SET base = 1507, subtotal = 1507, total = 1507");
+    const auto enPesetas = [](QComboBox* moneda) {
+        moneda->setFocus();
+        moneda->setCurrentIndex(moneda->findText("PTA"));
+        ASSERT_EQ(moneda->currentText(), "PTA");
+    };
+    auto libro = abrir(pantallas::factVer);
+    auto& facturas = dynamic_cast<FactVer&>(*libro);
+    facturas.tipo()->setCurrentIndex(1);
+    facturas.colegiados()->setCurrentText("TODOS");
+    ASSERT_EQ(facturas.rejilla()->rowCount(), 2);
+    enPesetas(facturas.moneda());
+    EXPECT_EQ(facturas.total(0), "250.744");
+    EXPECT_EQ(facturas.total(3), "250.744");
+    EXPECT_EQ(facturas.total(1), "0");
+    libro->close();
+
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ingresos.colegiados()->setCurrentText("TODOS");
+    ASSERT_EQ(ingresos.rejilla()->rowCount(), 2);
+    enPesetas(ingresos.moneda());
+    EXPECT_EQ(ingresos.total(), "250.744");
+}
+
+// The history stays beneath the other windows: opened after the book it goes under it, and worked in, it goes
+// back under it; the book, worked in, stays above.
+TEST_F(ReglasRegistros, TheHistoryStaysBeneathTheOtherWindows)
+{
+    elegirDelMenu("Gestión Ecónomica/Libro de Facturas y Propuestas de Minuta");
+    auto* libro = abierta<FactVer>();
+    ASSERT_TRUE(libro);
+    elegirDelMenu("Documentos/Historial Económico");
+    QApplication::processEvents();
+    auto* historial = abierta<ResuVer>();
+    ASSERT_TRUE(historial);
+    auto* marco = qobject_cast<QMdiSubWindow*>(historial->parentWidget());
+    auto* marcoLibro = qobject_cast<QMdiSubWindow*>(libro->parentWidget());
+    ASSERT_TRUE(marco && marcoLibro);
+    QMdiArea* area = marco->mdiArea();
+    const auto debajo = [&] {
+        QApplication::processEvents();
+        return area->subWindowList(QMdiArea::StackingOrder).front();
+    };
+    EXPECT_EQ(debajo(), marco) << "opened beneath the book";
+    area->setActiveSubWindow(marcoLibro);
+    area->setActiveSubWindow(marco);
+    EXPECT_EQ(debajo(), marco) << "worked in, it goes back beneath";
+    clicCelda(historial->rejilla(), 0, 0);
+    EXPECT_EQ(debajo(), marco) << "clicked, it stays beneath";
 }
 
 // With the bank register empty the payment list holds its four fixed entries only.
