@@ -2,17 +2,22 @@
 // bar's buttons as the mode changes, an account part that is no number, a change given up, and the amounts of
 // documents in several currencies.
 #include "clases/pantallas/facturas.h"
+#include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/fact_ban.h"
+#include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/resu_ver.h"
 #include "forms/invoicing/tablas_facturacion.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/facturas.h"
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,6 +26,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 
 namespace tavorix::test {
 namespace {
@@ -223,6 +229,67 @@ TEST_F(ReglasRegistros, TheHistoryStaysBeneathTheOtherWindows)
     EXPECT_EQ(debajo(), marco) << "worked in, it goes back beneath";
     clicCelda(historial->rejilla(), 0, 0);
     EXPECT_EQ(debajo(), marco) << "clicked, it stays beneath";
+}
+
+// The list of the current commission, which has no document yet: Nuevo asks the card, which offers the first
+// one; accepted, the document is made and stored, and the list, read again, shows it and stands on it.
+TEST_F(ReglasRegistros, TheFirstDocumentMadeFromAnEmptyListIsListedAndCurrent)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto pantalla = abrir(pantallas::buscarF, {});
+    auto& lista = dynamic_cast<BuscarF&>(*pantalla);
+    ASSERT_EQ(lista.modelo().rowCount(), 0);
+    guion.espera("No hay Facturas emitidas para el Encargo seleccionado\n¿Desea realizar una nueva factura o "
+                 "minuta?",
+                 Respuesta::Si);
+    bool guardada = false;
+    alAbrirse([&](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactNueva&>(ventana);
+        EXPECT_EQ(dialogo.orden()->text(), "2024/00002");
+        alAbrirse([&](QWidget& ficha) {
+            clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
+            guardada = !ficha.isVisible();
+        });
+        dialogo.aceptar();
+    });
+    clic(lista.boton("cmd_nueva"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(guardada);
+    const std::optional<Record> nueva = app.db.find(factural.orden, "2024/00002");
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ((*nueva)[factural.cod_expte], "00002");
+    EXPECT_TRUE(lista.isVisible());
+    EXPECT_EQ(lista.modelo().rowCount(), 1);
+    EXPECT_EQ(lista.codigoActual(), "2024/00002");
+    EXPECT_EQ(lista.encargoDeLista(), "00002");
+}
+
+// The history holds off no toolbar button while it is open, and the concepts' entry waits while its screen is
+// open and serves again once it closes.
+TEST_F(ReglasRegistros, TheHistoryHoldsOffNoButtonAndTheConceptsOpenOnce)
+{
+    elegirDelMenu("Documentos/Historial Económico");
+    QApplication::processEvents();
+    ASSERT_TRUE(abierta<ResuVer>());
+    ventana->actualizar();
+    for (QAction* accion : ventana->barra()->actions()) {
+        if (!accion->objectName().isEmpty()) {
+            EXPECT_TRUE(accion->isEnabled()) << accion->objectName().toStdString();
+        }
+    }
+
+    const QString conceptos = "Mantenimiento/Conceptos de Facturación";
+    elegirDelMenu(conceptos);
+    QApplication::processEvents();
+    auto* abiertos = abierta<FormConceptos>();
+    ASSERT_TRUE(abiertos);
+    ventana->actualizar();
+    ASSERT_TRUE(entradaDelMenu(conceptos));
+    EXPECT_FALSE(entradaDelMenu(conceptos)->isEnabled());
+    abiertos->close();
+    QApplication::processEvents();
+    ventana->actualizar();
+    EXPECT_TRUE(entradaDelMenu(conceptos)->isEnabled());
 }
 
 // With the bank register empty the payment list holds its four fixed entries only.
