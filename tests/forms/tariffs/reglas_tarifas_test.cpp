@@ -2,9 +2,11 @@
 // he comes back to the window, what an empty choice says, and the picker's search keys.
 #include "clases/pantallas/tarifas.h"
 #include "clases/rejilla.h"
+#include "forms/tariffs/ayuda_tarifas.h"
 #include "forms/tariffs/buscar_tarifa.h"
 #include "forms/tariffs/editor_lineas.h"
 #include "forms/tariffs/generador_codigos.h"
+#include "forms/tariffs/generador_formulas.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -130,6 +134,77 @@ TEST_F(ReglasTarifas, ThePickerSaysWhenNoTariffIsOfferedAndSearchesOnWithF3)
     const auto elegida = std::any_cast<std::optional<pantallas::TarifaElegida>>(ventana->resultado());
     ASSERT_TRUE(elegida);
     EXPECT_EQ(elegida->tarifa.trimmed(), "A3");
+}
+
+// The description's text fills the window and follows its size; read only, without its toolbar, the text takes
+// the whole height above the buttons.
+TEST_F(ReglasTarifas, TheDescriptionsTextFollowsTheWindowsSize)
+{
+    const pantallas::PeticionDescripcion peticion{.tipo = "4",
+                                                  .version = "",
+                                                  .colegio = 0,
+                                                  .tarifa = "A",
+                                                  .descripcion = "EJEMPLO Prima",
+                                                  .editar = true};
+    auto ventana = abrir(pantallas::ayudaTarifas, peticion);
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    ayuda.texto()->setPlainText("Tarifa de muestra");
+    clic(ayuda.findChild<QToolButton*>("Guardar cambios"));
+    const QSize antes = ayuda.texto()->size();
+    const int arribaEditando = ayuda.texto()->mapTo(&ayuda, QPoint()).y();
+    ayuda.resize(ayuda.size() + QSize(200, 120));
+    QApplication::processEvents();
+    EXPECT_EQ(ayuda.texto()->width(), antes.width() + 200);
+    EXPECT_EQ(ayuda.texto()->height(), antes.height() + 120);
+    clic(ayuda.boton("Cmdaceptar"));
+
+    auto lectura = abrir(pantallas::ayudaTarifas, {.tipo = "4", .version = "", .colegio = 0, .tarifa = "A"});
+    auto& leida = dynamic_cast<AyudaTarifas&>(*lectura);
+    EXPECT_EQ(leida.texto()->toPlainText(), "Tarifa de muestra");
+    EXPECT_LT(leida.texto()->mapTo(&leida, QPoint()).y(), arribaEditando) << "no toolbar above it";
+}
+
+using GeneradorDeHonorarios = ConVentana;
+
+// The fees generator: a bonus percentage left while the bonus is not ticked becomes 0; a tariff saved with a
+// reform minimum of 0 shows its minimum in that box afterwards.
+TEST_F(GeneradorDeHonorarios, TheBonusWantsItsBoxAndASavedReformMinimumShowsTheMinimum)
+{
+    for (const char* tabla : {"hono_tab", "hono_t1"})
+        app.db.execute(QString("DELETE FROM %1").arg(tabla));
+    app.db
+        .transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            Record tarifa = app.db.newRecord(hono_tab);
+            tarifa.set(hono_tab.tarifa, "HA");
+            tarifa.set(hono_tab.version, "A");
+            tarifa.set(hono_tab.denominacion, "EJEMPLO Honorarios A");
+            tarifa.set(hono_tab.formula, "m._D*2");
+            tarifa.set(hono_tab.d_pem, true);
+            tarifa.set(hono_tab.minimo, 50);
+            app.db.insert(hono_tab, tarifa);
+        })
+        .require();
+    elegirDelMenu("Mantenimiento/Costes profesionales/Generador de formulas");
+    QApplication::processEvents();
+    auto* generador = abierta<GeneradorFormulas>();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    clic(generador->boton("Editar"));
+    ASSERT_FALSE(generador->findChild<QCheckBox*>("bonificacion")->isChecked());
+    QLineEdit* porcentaje = generador->caja("c_bonificacion");
+    QTest::mouseClick(porcentaje, Qt::LeftButton);
+    pulsar(Qt::Key_Delete);
+    teclear("15");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(porcentaje->text().trimmed(), "0");
+
+    clic(generador->boton("Agregar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_EQ(generador->caja("minimo_reforma")->text().trimmed(), "50,00");
+    EXPECT_EQ(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")).value()[hono_tab.c_bonificacion], 0);
+    generador->close();
 }
 
 /// Premium tariffs PA, with euro bounds and a label for its budget, and PB, without either; a bracket of PA up
