@@ -292,6 +292,40 @@ TEST_F(ReglasRegistros, TheHistoryHoldsOffNoButtonAndTheConceptsOpenOnce)
     EXPECT_TRUE(entradaDelMenu(conceptos)->isEnabled());
 }
 
+// A choice of payment, member or year reads the rows again and stands on the first of them, wherever the user
+// stood; the type of the book does the same and sends him to Ver.
+TEST_F(ReglasRegistros, EachChoiceOfTheBooksStandsOnTheFirstRowShown)
+{
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ingresos.colegiados()->setCurrentText("TODOS");
+    ingresos.banco()->setCurrentIndex(3);
+    ASSERT_EQ(ingresos.rejilla()->rowCount(), 2);
+    clicCelda(ingresos.rejilla(), 1, 0);
+    ASSERT_EQ(ingresos.rejilla()->currentRow(), 1);
+    ingresos.banco()->setFocus();
+    pulsar(Qt::Key_Down); // the register's bank, into which the sample invoice was paid
+    ASSERT_EQ(ingresos.rejilla()->rowCount(), 2);
+    EXPECT_EQ(ingresos.rejilla()->currentRow(), 0) << "another payment";
+    clicCelda(ingresos.rejilla(), 1, 0);
+    ingresos.ejercicio()->setFocus();
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(ingresos.rejilla()->currentRow(), 0) << "the year again";
+
+    auto libro = abrir(pantallas::factVer);
+    auto& facturas = dynamic_cast<FactVer&>(*libro);
+    facturas.colegiados()->setCurrentText("TODOS");
+    facturas.tipo()->setCurrentIndex(2);
+    ASSERT_EQ(facturas.rejilla()->rowCount(), 2);
+    clicCelda(facturas.rejilla(), 1, 0);
+    facturas.tipo()->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(facturas.tipo()->currentIndex(), 1);
+    EXPECT_EQ(facturas.rejilla()->currentRow(), 0);
+    EXPECT_EQ(enfocado(), "CmdExpte");
+}
+
 // With the bank register empty the payment list holds its four fixed entries only.
 TEST_F(ReglasRegistros, WithoutBanksThePaymentListHoldsItsFourEntries)
 {
