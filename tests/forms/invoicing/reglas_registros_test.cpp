@@ -326,6 +326,35 @@ TEST_F(ReglasRegistros, EachChoiceOfTheBooksStandsOnTheFirstRowShown)
     EXPECT_EQ(enfocado(), "CmdExpte");
 }
 
+// A bank of the register lists the documents paid into it by name and account as the fields keep them, padded
+// to their widths: blanks after the name make no difference, another case of its letters does.
+TEST_F(ReglasRegistros, ABankListsTheDocumentsPaidIntoItByNameAndAccountAtTheirWidths)
+{
+    const struct {
+        const char* banco;
+        const char* cuenta;
+        int filas;
+    } casos[] = {
+        {"Banco del Tormes    ", "2100-0001-01-0123456789", 2},
+        {"Banco del Tormes", "2100-0001-01-0123456789 ", 2},
+        {"BANCO DEL TORMES", "2100-0001-01-0123456789", 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.banco);
+        app.db.execute("UPDATE factural SET banco = ?, cc_banco = ?",
+                       {QString(caso.banco), QString(caso.cuenta)});
+        auto pantalla = abrir(pantallas::factBan);
+        auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+        ingresos.colegiados()->setCurrentText("TODOS");
+        for (int i = 0; i < 4; ++i) {
+            ingresos.banco()->setFocus(); // each choice puts the user in the grid
+            pulsar(Qt::Key_Down);
+        }
+        ASSERT_EQ(ingresos.banco()->currentIndex(), 4);
+        EXPECT_EQ(ingresos.rejilla()->rowCount(), caso.filas);
+    }
+}
+
 // With the bank register empty the payment list holds its four fixed entries only.
 TEST_F(ReglasRegistros, WithoutBanksThePaymentListHoldsItsFourEntries)
 {
