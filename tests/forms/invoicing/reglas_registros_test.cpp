@@ -355,6 +355,25 @@ TEST_F(ReglasRegistros, ABankListsTheDocumentsPaidIntoItByNameAndAccountAtTheirW
     }
 }
 
+// A member without a second surname: the list names her by her name and first surname, and her documents are
+// those whose participant the commission stores under that name, blanks round it or not.
+TEST_F(ReglasRegistros, AMemberWithoutASecondSurnameFindsHerDocuments)
+{
+    app.db.executeScript("UPDATE personal SET apellido2 = '' WHERE codigo = '00001';"
+                         "UPDATE enc_apas SET col_nombre = ' Begoña Núñez ' WHERE col_id = '00001'");
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    EXPECT_EQ(ingresos.colegiados()->currentText().trimmed(), "Begoña Núñez") << "the practice's own member";
+    ASSERT_EQ(ingresos.rejilla()->rowCount(), 1);
+    EXPECT_EQ(ingresos.total(), "921,00") << "her 60 % of 1.535,00";
+
+    auto libro = abrir(pantallas::factVer);
+    auto& facturas = dynamic_cast<FactVer&>(*libro);
+    facturas.tipo()->setCurrentIndex(1);
+    EXPECT_EQ(facturas.colegiados()->currentText().trimmed(), "Begoña Núñez");
+    EXPECT_EQ(facturas.rejilla()->rowCount(), 1);
+}
+
 // With the bank register empty the payment list holds its four fixed entries only.
 TEST_F(ReglasRegistros, WithoutBanksThePaymentListHoldsItsFourEntries)
 {
