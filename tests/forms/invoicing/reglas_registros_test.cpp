@@ -6,6 +6,7 @@
 #include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/fact_ver.h"
+#include "forms/invoicing/ficha_factura.h"
 #include "forms/invoicing/resu_ver.h"
 #include "forms/invoicing/tablas_facturacion.h"
 #include "inicio/ventana_principal.h"
@@ -372,6 +373,46 @@ TEST_F(ReglasRegistros, AMemberWithoutASecondSurnameFindsHerDocuments)
     facturas.tipo()->setCurrentIndex(1);
     EXPECT_EQ(facturas.colegiados()->currentText().trimmed(), "Begoña Núñez");
     EXPECT_EQ(facturas.rejilla()->rowCount(), 1);
+}
+
+// Each action of the invoice card shows its own buttons: editing saves, validates, prints, records the payment
+// and adds and removes lines; showing only prints and leaves; deleting only deletes and leaves.
+TEST_F(ReglasRegistros, EachActionOfTheInvoiceCardShowsItsOwnButtons)
+{
+    const QStringList todos{"Cmdaceptar1",  "Cmdcancelar1", "Cmdvalidar1",   "Cmdimprimir1",   "Cmdsalir1",
+                            "Cmdeliminar1", "cmdpago",      "cmdnuevalinea", "cmdborrarlinea", "cmdotras"};
+    const struct {
+        Accion accion;
+        QStringList visibles;
+    } casos[] = {
+        {Accion::Editar,
+         {"Cmdaceptar1", "Cmdcancelar1", "Cmdvalidar1", "Cmdimprimir1", "cmdpago", "cmdnuevalinea",
+          "cmdborrarlinea"}},
+        {Accion::Ver, {"Cmdimprimir1", "Cmdsalir1"}},
+        {Accion::Borrar, {"Cmdsalir1", "Cmdeliminar1"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(int(caso.accion));
+        auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura,
+                                              {caso.accion, QString("2024/00001"), QString("00001")});
+        ASSERT_TRUE(ficha);
+        for (const QString& nombre : todos) {
+            auto* boton = ficha->findChild<QAbstractButton*>(nombre);
+            ASSERT_TRUE(boton) << nombre.toStdString();
+            EXPECT_EQ(boton->isVisible(), caso.visibles.contains(nombre)) << nombre.toStdString();
+        }
+        if (caso.accion == Accion::Ver) {
+            // Neither the concept list nor the fee calculator serves a document only shown.
+            for (QAbstractButton* lista : ficha->findChildren<QAbstractButton*>("cmdlista"))
+                EXPECT_FALSE(lista->isVisible());
+            for (QAbstractButton* calculadora : ficha->findChildren<QAbstractButton*>("cmdcalhono"))
+                EXPECT_FALSE(calculadora->isEnabled());
+        }
+        if (caso.accion == Accion::Editar)
+            clic(ficha->boton("Cmdcancelar1"));
+        else
+            clic(ficha->boton("Cmdsalir1"));
+    }
 }
 
 // With the bank register empty the payment list holds its four fixed entries only.
