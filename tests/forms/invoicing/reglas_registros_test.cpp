@@ -230,6 +230,10 @@ TEST_F(ReglasRegistros, TheHistoryStaysBeneathTheOtherWindows)
     EXPECT_EQ(debajo(), marco) << "worked in, it goes back beneath";
     clicCelda(historial->rejilla(), 0, 0);
     EXPECT_EQ(debajo(), marco) << "clicked, it stays beneath";
+
+    // On its own, outside the main window, the window system keeps it there.
+    auto suelta = abrir(pantallas::resuVer);
+    EXPECT_TRUE(suelta->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
 }
 
 // The list of the current commission, which has no document yet: Nuevo asks the card, which offers the first
@@ -412,6 +416,31 @@ TEST_F(ReglasRegistros, EachActionOfTheInvoiceCardShowsItsOwnButtons)
             clic(ficha->boton("Cmdcancelar1"));
         else
             clic(ficha->boton("Cmdsalir1"));
+    }
+}
+
+// The lists of documents join each one to its currency: a document whose currency the table does not hold is
+// not listed, in the archives nor in the commission's own list.
+TEST_F(ReglasRegistros, ADocumentInACurrencyTheTableLacksIsNotListed)
+{
+    Record otra = app.db.find(factural.orden, "2024/00001").value();
+    otra.set(factural.orden, "2024/00002");
+    otra.set(factural.n_factura, "00002");
+    otra.set(factural.ordfiscal, "00002-2024");
+    otra.set(factural.moneda, "ZZZ");
+    app.db.insert(factural, otra);
+    const auto ordenes = [](BuscarF& lista) {
+        QStringList todas;
+        for (int i = 0; i < lista.modelo().rowCount(); ++i)
+            todas << lista.modelo().index(i, 0).data().toString().trimmed();
+        return todas;
+    };
+    app.encargo = {"00001", "Edificio"};
+    for (const char* vista : {"vrencargo_facturas", "vrfacturastodas"}) {
+        SCOPED_TRACE(vista);
+        auto pantalla = abrir(pantallas::buscarF, {.vista = vista});
+        auto& lista = dynamic_cast<BuscarF&>(*pantalla);
+        EXPECT_EQ(ordenes(lista), QStringList{"2024/00001"});
     }
 }
 
