@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -205,6 +208,71 @@ TEST_F(GeneradorDeHonorarios, TheBonusWantsItsBoxAndASavedReformMinimumShowsTheM
     EXPECT_EQ(generador->caja("minimo_reforma")->text().trimmed(), "50,00");
     EXPECT_EQ(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")).value()[hono_tab.c_bonificacion], 0);
     generador->close();
+}
+
+// The premium generator takes its currency's picture again whenever the user comes back to it; the generator
+// by codes does not, and takes it on the next move of its bar.
+TEST_F(GeneradorDeHonorarios, ThePremiumGeneratorTakesItsCurrencysPictureOnComingBackAndTheCodedOneOnAMove)
+{
+    app.db.execute("DELETE FROM seguro_t");
+    app.db
+        .transaction([&] {
+            if (app.db.count(moneda) == 0)
+                referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+            sinTarifasPorCodigos(app, {});
+            for (const char* codigo : {"E1", "E2"}) {
+                Record tarifa = tarifaPorCodigos(app, codigo, app.ajustes._ncolegio, "EJEMPLO Por codigos");
+                tarifa.set(t_hono_t.formula, "m._PEM");
+                tarifa.set(t_hono_t.moneda, "Euro");
+                app.db.insert(t_hono_t, tarifa);
+            }
+            Record prima = app.db.newRecord(seguro_t);
+            prima.set(seguro_t.tarifa, "A");
+            prima.set(seguro_t.denominacion, "EJEMPLO Prima");
+            prima.set(seguro_t.formula1, "m._G");
+            prima.set(seguro_t.moneda, "Euro");
+            app.db.insert(seguro_t, prima);
+        })
+        .require();
+    QDir(carpeta.path()).mkpath("BMPS");
+    QImage azul(16, 16, QImage::Format_RGB32);
+    azul.fill(Qt::blue);
+    ASSERT_TRUE(azul.save(carpeta.filePath("BMPS/azul.png")));
+    const auto color = [](QWidget& generador) {
+        const QImage dibujado = generador.findChild<QLabel*>("imagen_moneda")->pixmap().toImage();
+        return dibujado.isNull() ? QColor() : dibujado.pixelColor(dibujado.width() / 2, dibujado.height() / 2);
+    };
+    const auto volver = [](QWidget& generador) {
+        {
+            QWidget otra;
+            mostrarActiva(otra);
+        }
+        mostrarActiva(*generador.window());
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* entrada;
+        bool alVolver;
+    } casos[] = {{"Mantenimiento/Prima Regularizable S.R.C./Generador de fórmulas", true},
+                 {"Mantenimiento/C.I.P. (Códigos)/Generador de Fórmulas", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        app.db.execute("UPDATE moneda SET bmp = '', imagen = '' WHERE TRIM(abreviado) = 'Euro'");
+        elegirDelMenu(caso.entrada);
+        QApplication::processEvents();
+        auto* generador = abierta<GeneradorCodigos>();
+        ASSERT_TRUE(generador);
+        ASSERT_NE(color(*generador), QColor(Qt::blue));
+        app.db.execute("UPDATE moneda SET bmp = '', imagen = 'azul.png' WHERE TRIM(abreviado) = 'Euro'");
+        volver(*generador);
+        EXPECT_EQ(color(*generador) == QColor(Qt::blue), caso.alVolver);
+        if (!caso.alVolver) {
+            clic(generador->boton("Siguiente"));
+            EXPECT_EQ(color(*generador), QColor(Qt::blue)) << "after a move";
+        }
+        generador->close();
+        QApplication::processEvents();
+    }
 }
 
 /// Premium tariffs PA, with euro bounds and a label for its budget, and PB, without either; a bracket of PA up
