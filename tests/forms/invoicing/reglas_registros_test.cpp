@@ -444,6 +444,29 @@ TEST_F(ReglasRegistros, ADocumentInACurrencyTheTableLacksIsNotListed)
     }
 }
 
+// The pages of the commission's clients and members put the user in their grid when he turns to them.
+TEST_F(ReglasRegistros, TheClientsAndMembersPagesPutTheUserInTheirGrid)
+{
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura,
+                                          {Accion::Editar, QString("2024/00001"), QString("00001")});
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    for (const auto& [pagina, rejilla] : {std::pair{"Colegiados", "colegiados"}, {"Cliente", "clientes"}}) {
+        SCOPED_TRACE(pagina);
+        int cual = -1;
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i) == pagina)
+                cual = i;
+        ASSERT_GE(cual, 0);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(cual).center());
+        QApplication::processEvents();
+        EXPECT_EQ(enfocado(), rejilla);
+    }
+    clic(ficha->boton("Cmdcancelar1"));
+}
+
 // With the bank register empty the payment list holds its four fixed entries only.
 TEST_F(ReglasRegistros, WithoutBanksThePaymentListHoldsItsFourEntries)
 {
