@@ -3,6 +3,7 @@
 // documents in several currencies.
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
+#include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/fact_ver.h"
@@ -464,6 +465,38 @@ TEST_F(ReglasRegistros, TheClientsAndMembersPagesPutTheUserInTheirGrid)
         QApplication::processEvents();
         EXPECT_EQ(enfocado(), rejilla);
     }
+    clic(ficha->boton("Cmdcancelar1"));
+}
+
+// The payment dialog reads the bank register each time it opens, in the order of the entities' names: a bank
+// stored while the card is open is offered the next time the dialog opens.
+TEST_F(ReglasRegistros, ThePaymentOffersTheBanksOfTheRegisterAsTheyStandWhenItOpens)
+{
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura,
+                                          {Accion::Editar, QString("2024/00001"), QString("00001")});
+    ASSERT_TRUE(ficha);
+    const auto ofrecidos = [&] {
+        QStringList bancosVistos;
+        alAbrirse([&](QWidget& ventana) {
+            auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+            for (int i = 0; i < dialogo.bancos()->count(); ++i)
+                if (!dialogo.bancos()->itemText(i).trimmed().isEmpty())
+                    bancosVistos << dialogo.bancos()->itemText(i);
+            dialogo.cancelar();
+        });
+        clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+        return bancosVistos;
+    };
+    const QStringList antes = ofrecidos();
+    ASSERT_EQ(antes.size(), 1) << antes.join('|').toStdString();
+    EXPECT_TRUE(antes.at(0).contains("Banco del Tormes"));
+    EXPECT_TRUE(antes.at(0).contains("2100-0001-01-0123456789")) << "with its account";
+    app.db.execute("INSERT INTO bancos (codigo, c_entidad, cc) VALUES ('00002', 'Abanca Oeste', "
+                   "'2080-0001-01-0000000001')");
+    const QStringList despues = ofrecidos();
+    ASSERT_EQ(despues.size(), 2);
+    EXPECT_TRUE(despues.at(0).contains("Abanca Oeste")) << "in the order of the names";
+    EXPECT_TRUE(despues.at(1).contains("Banco del Tormes"));
     clic(ficha->boton("Cmdcancelar1"));
 }
 
