@@ -45,6 +45,26 @@ QList<QKeySequence> teclasDeBotones(const QWidget* pantalla)
     return teclas;
 }
 
+/// Keeps a frame beneath the others in the desk, as a window that stays at the bottom is kept on the screen:
+/// whatever brings it forward, being opened, activated or clicked, it goes back under them.
+class AlFondo : public QObject {
+public:
+    explicit AlFondo(QMdiSubWindow& marco) : QObject(&marco) { marco.installEventFilter(this); }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::ZOrderChange && !bajando_) {
+            bajando_ = true;
+            static_cast<QWidget*>(objeto)->lower();
+            bajando_ = false;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    bool bajando_ = false;
+};
+
 } // namespace
 
 VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new QMdiArea)
@@ -381,6 +401,9 @@ void VentanaPrincipal::alojar(Formulario& formulario)
             (propias & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
     QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario, marco);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
+    // The desk keeps a frame above the others by itself, but not beneath them.
+    if (propias.testFlag(Qt::WindowStaysOnBottomHint))
+        new AlFondo(*ventana);
     ventana->setWindowIcon(formulario.windowIcon());
     if (dado)
         ventana->setProperty("tamanoPedido", tamano);
@@ -389,6 +412,8 @@ void VentanaPrincipal::alojar(Formulario& formulario)
     ventana->adjustSize();
     colocar(*ventana, true);
     escritorio_->setActiveSubWindow(ventana);
+    if (propias.testFlag(Qt::WindowStaysOnBottomHint))
+        ventana->lower();
     actualizar();
 }
 

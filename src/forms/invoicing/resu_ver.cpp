@@ -29,6 +29,7 @@ ResuVer::ResuVer(Contexto& app)
     setObjectName("resu_ver");
     setWindowTitle("Historial Económico");
     setAyuda("Historial económico");
+    setWindowFlag(Qt::WindowStaysOnBottomHint);
 
     seleccionar_->setObjectName("expte");
     codigo_->setObjectName("CodExpte");

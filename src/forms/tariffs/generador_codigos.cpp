@@ -463,4 +463,12 @@ void GeneradorCodigos::abrirTabla(const Bandera& bandera)
         app.registro.abrir(app, bandera.editor, peticion);
 }
 
+void GeneradorCodigos::alActivarse()
+{
+    // The premium generator takes its currency again whenever the user comes back to it; the one by codes only
+    // on a change of the currency or a move of its bar.
+    if (prima())
+        GeneradorDeTarifas::alActivarse();
+}
+
 } // namespace tavorix

@@ -30,6 +30,9 @@ public:
     bool guardar() override;
     void codigoEditado();
 
+protected:
+    void alActivarse() override;
+
 private:
     const Table& tabla() const;
     void mostrar() override;

@@ -66,6 +66,10 @@ void GeneradorDeTarifas::mover(int fila)
         return;
     maestro_.moveTo(fila);
     mostrar();
+    // Every move takes the currency of the tariff reached as it now stands, its picture included, even when
+    // the tariff before it had the same one.
+    if (monedaDibujada_)
+        dibujarMoneda(monedaDibujada_->currentText());
 }
 
 void GeneradorDeTarifas::buscar()

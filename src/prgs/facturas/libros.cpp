@@ -399,6 +399,23 @@ QString textoEntrada(const EntradaCobro& e)
     return e.entidad;
 }
 
+namespace {
+
+/// Two values of a fixed-width text field, as the field holds them: padded with blanks to its width, so that
+/// blanks after the text make no difference while every other character, and its case, does.
+bool igualesAlAncho(const QString& a, const QString& b)
+{
+    const auto sinBlancosFinales = [](const QString& texto) {
+        qsizetype fin = texto.size();
+        while (fin > 0 && texto.at(fin - 1) == u' ')
+            --fin;
+        return QStringView(texto).left(fin);
+    };
+    return sinBlancosFinales(a) == sinBlancosFinales(b);
+}
+
+} // namespace
+
 FiltroIngresos::FiltroIngresos(const QString& colegiado, const EntradaCobro& entrada)
     : colegiado_(colegiado), entrada_(entrada)
 {}
@@ -413,7 +430,8 @@ bool FiltroIngresos::operator()(const FilaLibro& f)
     case EntradaCobro::Clase::Efectivo: return f.cobro == 1;
     case EntradaCobro::Clase::SinAsignar: return f.cobro == 0;
     case EntradaCobro::Clase::Todas: return true;
-    case EntradaCobro::Clase::Cuenta: return f.banco == e.entidad && f.cc_banco == e.cuenta;
+    case EntradaCobro::Clase::Cuenta:
+        return igualesAlAncho(f.banco, e.entidad) && igualesAlAncho(f.cc_banco, e.cuenta);
     }
     return false;
 }
