@@ -38,6 +38,14 @@ protected:
             memo->selectAll();
         teclear(texto);
     }
+
+    static QLineEdit* asunto(QWidget& ficha)
+    {
+        QWidget* caja = ficha.findChild<QWidget*>("asunto");
+        if (caja && !qobject_cast<QLineEdit*>(caja))
+            return caja->findChild<QLineEdit*>();
+        return qobject_cast<QLineEdit*>(caja);
+    }
 };
 
 // Certificates are numbered over the list of every commission's certificates, and a certificate whose
@@ -49,16 +57,30 @@ TEST_F(PapelesSinEncargo, ANewCertificateIsNumberedAfterTheListedOnesOnly)
     auto* ficha = abierta<FichaCertificado>();
     ASSERT_TRUE(ficha);
     QApplication::setActiveWindow(ficha->window());
-    QWidget* asunto = ficha->findChild<QWidget*>("asunto");
-    if (asunto && !qobject_cast<QLineEdit*>(asunto))
-        asunto = asunto->findChild<QLineEdit*>();
-    escribirEn(asunto, "Estado de la estructura");
+    escribirEn(asunto(*ficha), "Estado de la estructura");
     escribirEn(ficha->findChild<QWidget*>("efecto"), "oportunos");
     clic(ficha->boton("Cmdaceptar1"));
     EXPECT_EQ(ficha->valorSalida(), "00002");
     const auto fila = app.db.first(certific, where(certific.cod_expte, "00001"));
     ASSERT_TRUE(fila);
     EXPECT_EQ((*fila)[certific.cod_certif], "00002");
+}
+
+// The number the list offers is passed over when a certificate left behind holds it: no two certificates share
+// a number.
+TEST_F(PapelesSinEncargo, TheNumberOfACertificateLeftBehindIsPassedOver)
+{
+    app.db.execute("UPDATE certific SET cod_certif = '00002' WHERE cod_expte = '00099'");
+    app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    elegirDelMenu("Documentos/Certificados - Informes/Nuevo Certificado o Informe");
+    auto* ficha = abierta<FichaCertificado>();
+    ASSERT_TRUE(ficha);
+    QApplication::setActiveWindow(ficha->window());
+    escribirEn(asunto(*ficha), "Estado de la estructura");
+    escribirEn(ficha->findChild<QWidget*>("efecto"), "oportunos");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(ficha->valorSalida(), "00003");
+    EXPECT_EQ(app.db.first(certific, where(certific.cod_expte, "00099")).value()[certific.asunto], "Huérfano");
 }
 
 } // namespace
