@@ -72,5 +72,28 @@ TEST_F(HistorialEjercicio, TheYearsRowsAreTheMembersSharesFromTheFirstDayToTheLa
     EXPECT_EQ(historial.total(0).trimmed(), "0,50");
 }
 
+// A member without a first surname: the commission card writes his line's name as his name and both surnames,
+// each trimmed, joined by single blanks, and the list of members names him the same way; choosing him shows his
+// rows.
+TEST_F(HistorialEjercicio, AMemberWithoutAFirstSurnameKeepsHisRows)
+{
+    app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, apellido2) VALUES ('00004', 'Zoe', '', "
+                   "'Vidal')");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, col_id, col_nombre) VALUES "
+                   "('00006', 50, '00004', 'Zoe  Vidal')");
+    auto pantalla = abrir(pantallas::resuVer);
+    auto& historial = dynamic_cast<ResuVer&>(*pantalla);
+    QComboBox* lista = historial.colegiados();
+    int zoe = -1;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemText(i).startsWith("Zoe"))
+            zoe = i;
+    ASSERT_GE(zoe, 0);
+    lista->setFocus();
+    lista->setCurrentIndex(zoe);
+    EXPECT_EQ(columna(*historial.rejilla(), 0), QStringList({"00006"}));
+    EXPECT_EQ(columna(*historial.rejilla(), 1), QStringList({"50,00"}));
+}
+
 } // namespace
 } // namespace tavorix::test
