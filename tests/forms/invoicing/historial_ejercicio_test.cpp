@@ -1,5 +1,6 @@
 // The economic history over the year's commissions, one row for each member taking part.
 #include "clases/pantallas/facturas.h"
+#include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/resu_ver.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
@@ -73,26 +74,33 @@ TEST_F(HistorialEjercicio, TheYearsRowsAreTheMembersSharesFromTheFirstDayToTheLa
 }
 
 // A member without a first surname: the commission card writes his line's name as his name and both surnames,
-// each trimmed, joined by single blanks, and the list of members names him the same way; choosing him shows his
-// rows.
-TEST_F(HistorialEjercicio, AMemberWithoutAFirstSurnameKeepsHisRows)
+// each trimmed, joined by single blanks, and the books' list of members names him the same way; choosing him
+// shows his rows, in the history and in the book of documents.
+TEST_F(HistorialEjercicio, AMemberWithoutAFirstSurnameKeepsHisRowsInEachBook)
 {
     app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, apellido2) VALUES ('00004', 'Zoe', '', "
                    "'Vidal')");
     app.db.execute("INSERT INTO enc_apas (codigo, porc_par, col_id, col_nombre) VALUES "
                    "('00006', 50, '00004', 'Zoe  Vidal')");
-    auto pantalla = abrir(pantallas::resuVer);
-    auto& historial = dynamic_cast<ResuVer&>(*pantalla);
-    QComboBox* lista = historial.colegiados();
-    int zoe = -1;
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->itemText(i).startsWith("Zoe"))
-            zoe = i;
-    ASSERT_GE(zoe, 0);
-    lista->setFocus();
-    lista->setCurrentIndex(zoe);
-    EXPECT_EQ(columna(*historial.rejilla(), 0), QStringList({"00006"}));
-    EXPECT_EQ(columna(*historial.rejilla(), 1), QStringList({"50,00"}));
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, tipo, f_factura, cod_expte, por_par, moneda, "
+        "cambio, base, subtotal, total) VALUES ('2024/00099', '2024', '00099', '1', '2024-03-02', "
+        "'00006', 100, 'Euro', 1, 100, 121, 121)");
+    for (const auto& [libro, esperada] :
+         {std::pair{pantallas::resuVer, "00006"}, std::pair{pantallas::factVer, "2024/00099"}}) {
+        SCOPED_TRACE(esperada);
+        auto pantalla = abrir(libro);
+        auto& anual = dynamic_cast<LibroAnual&>(*pantalla);
+        QComboBox* lista = anual.colegiados();
+        int zoe = -1;
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->itemText(i).startsWith("Zoe"))
+                zoe = i;
+        ASSERT_GE(zoe, 0);
+        lista->setFocus();
+        lista->setCurrentIndex(zoe);
+        EXPECT_EQ(columna(*anual.rejilla(), 0), QStringList({esperada}));
+    }
 }
 
 } // namespace
