@@ -17,13 +17,17 @@ std::optional<DatosDec> leerDatosDec(Database& db, const QString& codigo)
     if (!encargo)
         return std::nullopt;
     DatosDec d{*encargo, {}, {}, {}, {}};
-    for (const Record& linea : db.select(enc_clie, where(enc_clie.codigo, clave)))
-        d.clientes.push_back({linea[enc_clie.porc_par],
-                              db.first(clientes, where(clientes.codigo, linea[enc_clie.cliente_id]))
-                                  .value_or(db.newRecord(clientes)),
-                              linea[enc_clie.p_nombre]});
+    // Clients and members go out as the participants' data views give them: one whose record has left the
+    // directory is not sent.
+    for (const Record& linea : db.select(enc_clie, where(enc_clie.codigo, clave))) {
+        auto ficha = db.first(clientes, where(clientes.codigo, linea[enc_clie.cliente_id]));
+        if (ficha)
+            d.clientes.push_back({linea[enc_clie.porc_par], *ficha, linea[enc_clie.p_nombre]});
+    }
     for (const Record& linea : db.select(enc_apas, where(enc_apas.codigo, clave))) {
         ColegiadoDec c{linea, db.first(personal, where(personal.codigo, linea[enc_apas.col_id])), std::nullopt};
+        if (!c.ficha)
+            continue;
         if (!linea[enc_apas.soc_id].trimmed().isEmpty())
             c.sociedad = db.first(soc_prof, where(soc_prof.codigo, linea[enc_apas.soc_id]));
         d.colegiados.push_back(std::move(c));

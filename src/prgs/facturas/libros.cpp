@@ -4,6 +4,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
+#include "prgs/encargos/participantes.h"
 
 #include <algorithm>
 #include <array>
@@ -180,11 +181,9 @@ Decimal parteConvertida(Decimal importe, Decimal tasaFila, Decimal tasaElegida, 
 
 QString nombreCompleto(const NombreColegiado& c)
 {
-    QStringList partes;
-    for (const QString& parte : {c.nombre, c.apellido1, c.apellido2})
-        if (!parte.trimmed().isEmpty())
-            partes << parte.trimmed();
-    return partes.join(' ');
+    // As the commission card writes it into a member's line, which the books find their rows by: an empty
+    // surname leaves its two blanks.
+    return tavorix::nombreCompleto(c.nombre, c.apellido1, c.apellido2);
 }
 
 ListaColegiados colegiadosDelDespacho(Database& db)

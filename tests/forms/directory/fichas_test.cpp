@@ -10,6 +10,7 @@
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -89,6 +90,26 @@ TEST_F(FichasTest, ACollegeListClosedWithoutAChoiceLeavesTheTechniciansCollege)
     });
     clic(qobject_cast<QAbstractButton*>(ficha->findChild<QWidget*>("cmdcolprof")));
     EXPECT_TRUE(abierta);
+    EXPECT_EQ(ficha->control(tecnicos.col_prof)->valor().toText(), "Colegio de antes");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.col_prof], "Colegio de antes");
+}
+
+// With no college in the register the list opens empty, and its Aceptar leaves the technician's college as it
+// was.
+TEST_F(FichasTest, AnEmptyCollegeRegisterLeavesTheTechniciansCollege)
+{
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute("UPDATE tecnicos SET col_prof = 'Colegio de antes' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    int filas = -1;
+    alAbrirse([&](QWidget& lista) {
+        filas = lista.findChild<QAbstractItemView*>("Grid1")->model()->rowCount();
+        aceptarLista(lista);
+    });
+    clic(qobject_cast<QAbstractButton*>(ficha->findChild<QWidget*>("cmdcolprof")));
+    EXPECT_EQ(filas, 0);
     EXPECT_EQ(ficha->control(tecnicos.col_prof)->valor().toText(), "Colegio de antes");
     clic(ficha->boton("Cmdaceptar1"));
     EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.col_prof], "Colegio de antes");

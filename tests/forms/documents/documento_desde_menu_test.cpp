@@ -1587,6 +1587,22 @@ TEST_F(DocumentoDesdeMenuTest, EachPageShowsItsCaptionsInTheirOwnWords)
     }
 }
 
+// Documents are numbered over the list of every commission's documents, which leaves out one whose
+// commission is gone: with documents 00001, 00002 and, left behind, 00007, the new one is 00003.
+TEST_F(DocumentoDesdeMenuTest, ANewDocumentIsNumberedAfterTheListedOnesOnly)
+{
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, fecha) VALUES ('00099', '00007', "
+                   "'10', 'Solicitud de libro de órdenes', '2023-05-05')");
+    FichaDocumento* ficha = nuevo("Solicitud de libro de órdenes");
+    ASSERT_TRUE(ficha);
+    escribir(ficha, "sl_fecha", "01-03-2024");
+    escribir(ficha, "sl_licenc", "12-02-2024");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records guardado = guardados("10");
+    ASSERT_EQ(guardado.size(), 1u);
+    EXPECT_EQ(guardado.front()[documen.cod_hoja], "00003");
+}
+
 } // namespace
 } // namespace tavorix::test
 

@@ -671,5 +671,26 @@ TEST_F(FichaPresentacionTest, ASheetBroughtByTheSearchButtonOpensItsEntriesByIts
     EXPECT_EQ(caja(*ficha, "eeotrostx")->text(), "Planos");
 }
 
+// Sheets are numbered over the list of every commission's sheets, which leaves out one whose commission is
+// gone: left behind as 00005 it is not seen and the new sheet is 00002; left behind as 00002, that number is
+// passed over and the new sheet is 00003.
+TEST_F(FichaPresentacionTest, ANewSheetIsNumberedAfterTheListedOnesAndPastOneLeftBehind)
+{
+    for (const auto& [huerfana, esperada] : {std::pair{"00005", "00002"}, std::pair{"00002", "00003"}}) {
+        SCOPED_TRACE(huerfana);
+        app.db.execute("DELETE FROM presenta WHERE cod_expte <> '00002'");
+        app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, concepto, tipo, fecha) VALUES (?, '00099', "
+                       "'Huérfana', 'B', '2023-05-05')",
+                       {QString(huerfana)});
+        auto ficha = abrir(Accion::Nuevo, "00001");
+        ASSERT_TRUE(ficha);
+        clicModelo(*ficha, "P02");
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_EQ(ficha->valorSalida(), esperada);
+        EXPECT_EQ(app.db.first(presenta, where(presenta.cod_expte, "00099")).value()[presenta.concepto],
+                  "Huérfana");
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -114,6 +114,29 @@ TEST_F(Informe, ElHistorialEconomicoDaLaParteDeCadaColegiadoEnLasFechasPedidas)
     EXPECT_EQ(Informe::textos(*desde).count("2.100,00"), 2) << "the commission of February and the total";
 }
 
+// Each member's part is rounded to the cent on its own, half away from zero: 1,50 of fees shared 33, 33 and 34
+// give 0,50, 0,50 and 0,51; a commission of the day after the last one asked for is left out.
+TEST_F(Informe, ElHistorialRedondeaLaParteDeCadaColegiadoAlCentimo)
+{
+    app.db.execute("INSERT INTO encargos (codigo, titulo, fecha, honorarios, moneda) VALUES "
+                   "('00003', 'Tres a partes', '2024-03-01', 1.5, 'Euro'), "
+                   "('00004', 'Del día siguiente', '2024-03-02', 500, 'Euro')");
+    app.db.execute(
+        "INSERT INTO enc_apas (codigo, porc_par, col_id, col_nombre) VALUES "
+        "('00003', 33, '00001', 'Begoña Núñez Arroyo'), ('00003', 33, '00002', 'Andrés Ortega Peña'), "
+        "('00003', 34, '00001', 'Begoña Núñez Arroyo'), ('00004', 100, '00001', 'Begoña Núñez Arroyo')");
+    TrabajoInforme trabajo{plantilla("l_res_ec"), "Historial", {}, {}, {}};
+    trabajo.variables.f_inicio = Date(2024, 3, 1);
+    trabajo.variables.f_final = Date(2024, 3, 1);
+    auto documento = componerInforme(app, trabajo);
+    ASSERT_TRUE(succeeds(documento));
+    const QStringList textos = Informe::textos(*documento);
+    EXPECT_EQ(textos.count("0,50"), 2) << textos.join(" | ").toStdString();
+    EXPECT_EQ(textos.count("0,51"), 1) << textos.join(" | ").toStdString();
+    EXPECT_TRUE(textos.contains("1,51")) << "the total of the parts";
+    EXPECT_FALSE(textos.contains("500,00"));
+}
+
 // The books list each document in its own currency and total them in the base currency, as their screens do:
 // an invoice in pesetas beside one in euros adds 601,01 euros of base, not 100.000.
 TEST_F(Informe, LosLibrosSumanCadaDocumentoEnLaMonedaBase)
