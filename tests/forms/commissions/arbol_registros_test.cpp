@@ -539,3 +539,56 @@ TEST_F(ArbolRegistrosTest, OpenedOnACodeTheBrowserHidesEliminarAndEditsThatRecor
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Only the four kinds in capitals open the browser: without a kind it says why, with any other text it stays
+// closed without a word.
+TEST_F(ArbolRegistrosTest, OnlyAKindInCapitalsOpensTheBrowser)
+{
+    const struct {
+        const char* opcion;
+        bool aviso;
+    } casos[] = {{"", true}, {"certificado", false}, {"Documento", false}, {"FACTURA", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcion);
+        guion.mensajes.clear();
+        if (caso.aviso)
+            guion.espera("No es posible mostrar los datos de la tabla solicitada");
+        auto arbol = abrirArbol({caso.opcion});
+        EXPECT_TRUE(!arbol || !arbol->isVisible());
+        ASSERT_TRUE(guion.cumplido());
+        if (caso.aviso) {
+            ASSERT_EQ(guion.mensajes.size(), 1u);
+            EXPECT_EQ(guion.mensajes.back().titulo, "Error de parámetros");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        } else {
+            EXPECT_TRUE(guion.mensajes.empty());
+        }
+    }
+}
+
+// A contract is known by its ten characters: its node shows them between the brackets and clicking it picks it.
+TEST_F(ArbolRegistrosTest, AContractNodeShowsAndPicksItsTenCharacterCode)
+{
+    cargarReferencia(app);
+    app.db.execute("UPDATE encargos SET mcontrato = CASE codigo WHEN '00001' THEN 'contrato02' ELSE '' END");
+    auto arbol = abrirArbol(
+        {"CONTRATO", {}, "vrcontratoslista", true, "Seleccionar contrato de prestación de servicios"});
+    ASSERT_TRUE(arbol);
+    ASSERT_EQ(arbol->arbol()->topLevelItemCount(), 1);
+    QTreeWidgetItem* raiz = arbol->arbol()->topLevelItem(0);
+    ASSERT_EQ(raiz->childCount(), 1);
+    QTreeWidgetItem* encargo = raiz->child(0);
+    EXPECT_EQ(encargo->text(0), "[00001]  Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    ASSERT_GE(encargo->childCount(), 1);
+    EXPECT_EQ(encargo->child(0)->text(0), "[00001-0002]  Coordinación de seguridad y salud");
+    clicNodo(arbol->arbol(), encargo->child(0));
+    clic(arbol->boton("CmdAceptar"));
+    EXPECT_FALSE(arbol->isVisible());
+    EXPECT_EQ(std::any_cast<pantallas::ElegidoEnArbol>(arbol->resultado()).codigo, "00001-0002");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -2187,3 +2187,107 @@ TEST_F(FichaEncargoTest, ClientAsPromoterWithNobodyYetAsksNothing)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Past four members, three authors or three directors the note cannot show them all: each limit is only said,
+// in its own words, and the commission is stored with every line.
+TEST_F(FichaEncargoTest, TheNotesLimitsOfMembersAuthorsAndDirectorsAreSaidInTheirOwnWords)
+{
+    app.ajustes._logo = "LOGO_SA.BMP";
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00001'");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, apa_soc, col_id, col_nombre) VALUES "
+                   "('00001', 20, 'F', '00001', 'Uno'), ('00001', 20, 'F', '00002', 'Dos'), "
+                   "('00001', 20, 'F', '00003', 'Tres'), ('00001', 20, 'F', '00004', 'Cuatro'), "
+                   "('00001', 20, 'F', '00005', 'Cinco')");
+    for (const char* tabla : {"enc_proy", "enc_dire"})
+        app.db.execute(QString("INSERT INTO %1 (codigo, tecnico_id, nombre) VALUES ('00001', '00002', 'B'), "
+                               "('00001', '00003', 'C'), ('00001', '00004', 'D')")
+                           .arg(tabla));
+    const QString apertura =
+        "Advertencia\nDebido a las limitaciones del modelo aprobado de la Nota-Encargo, se "
+        "visualizarán, ";
+    const std::pair<QString, QString> avisos[] = {
+        {apertura + "como máximo, cuatro lineas de Colegiados con sus respectivos coeficientes de "
+                    "participación.\nDeberá comunicar al Colegio, en nota aparte, la relación completa de "
+                    "Colegiados que participanen el encargo con los correspondientes porcentajes, de "
+                    "conformidad con el Contrato suscrito con el Cliente.",
+         "Nº de Colegiados"},
+        {apertura + "como máximo, tres lineas de Autores de Proyecto con sus respectivas titulaciones.",
+         "Nº de Autores de Proyecto excesivo"},
+        {apertura + "como máximo, tres lineas de Directores de Obra con sus respectivas titulaciones.",
+         "Nº de Directores de Obra excesivo"},
+    };
+    for (const auto& [texto, titulo] : avisos)
+        guion.espera(texto);
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    const auto antes = guion.mensajes.size();
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), antes + 3);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Mensaje& m = guion.mensajes[antes + i];
+        EXPECT_EQ(m.texto, avisos[i].first);
+        EXPECT_EQ(m.titulo, avisos[i].second);
+        EXPECT_EQ(m.icono, Icono::Aviso);
+        EXPECT_EQ(m.botones, Botones::Aceptar);
+    }
+    const Record guardado = app.db.find(encargos.codigo, "00001").value();
+    EXPECT_EQ(guardado[encargos.t_coleg], 5);
+    EXPECT_EQ(guardado[encargos.t_autor], 4);
+    EXPECT_EQ(guardado[encargos.t_dir_obra], 4);
+}
+
+// The owners' shares must make 100: the save stops on page 1 in the owners' grid. The members' shares are only
+// asked about: Yes goes back to their grid, No stores them as they are; members of the other class count for
+// nothing and are gone once stored.
+TEST_F(FichaEncargoTest, TheOwnersSharesStopTheSaveAndTheMembersSharesAreAskedAbout)
+{
+    app.ajustes._logo = "LOGO_SA.BMP";
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_prom SET porc_par = 90 WHERE codigo = '00001'");
+    {
+        auto ficha = abrirEncargo(Accion::Editar, "00001");
+        irA(*ficha, 3);
+        guion.espera("La suma de/los porcentaje de/los Propietario/s no es 100%");
+        clic(ficha->boton("Cmdvalidar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Porcentaje incorrecto");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), ficha->rejilla(FichaEncargo::Promotores));
+        ficha->close();
+    }
+
+    app.db.execute("UPDATE enc_prom SET porc_par = 100 WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET porc_par = 45 WHERE codigo = '00001'");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, apa_soc, col_id, soc_id, col_nombre) VALUES "
+                   "('00001', 100, 'J', '00001', '00001', 'Socio')");
+    const QString pregunta = "La suma de/los porcentaje de/los Arquitectos Técnicos/s no es 100%\n¿Desea antes "
+                             "rectificar los porcentajes?";
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 3);
+    guion.espera(pregunta, Respuesta::Si);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Porcentaje incorrecto");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), ficha->rejilla(FichaEncargo::Colegiados));
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.t_coleg], 2);
+
+    guion.espera(pregunta, Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.t_coleg], 2);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00001")), 2);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.apa_soc, "J")), 0);
+}
+
+} // namespace
+} // namespace tavorix::test
