@@ -601,3 +601,33 @@ TEST_F(PaginasEncargoTest, TheObjectAndTheObservationsAreEnteredAfterTheirLastLe
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The surface below ground is worked out for works types up to 13, an empty one counting as 0, and only while
+// the surface above ground is below a total above 0.
+TEST_F(PaginasEncargoTest, TheSurfaceBelowGroundIsWorkedOutForWorksTypesUpTo13)
+{
+    const struct {
+        const char* obra;
+        const char* viviendas;
+        const char* sobre;
+        int bajo;
+    } casos[] = {{"", "120", "100", 20},  {"13", "120", "100", 20}, {"14", "120", "100", 7},
+                 {"21", "120", "100", 7}, {"11", "0", "100", 7},    {"11", "120", "120", 7}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.obra) + "/" + caso.viviendas + "/" + caso.sobre);
+        app.db.execute("UPDATE encargos SET tipo_obra = ?, s_garaje = 0, s_otros_u = 0, su_b_rasan = 7 "
+                       "WHERE codigo = '00002'",
+                       {QString(caso.obra)});
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+        escribir(encargos.s_vivien, caso.viviendas);
+        escribir(encargos.su_s_rasan, caso.sobre);
+        EXPECT_EQ(e()[encargos.tipo_obra], caso.obra);
+        EXPECT_EQ(e()[encargos.su_b_rasan], caso.bajo);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
