@@ -1229,3 +1229,84 @@ TEST_F(EconomicosTest, TheBudgetInThousandsRoundsHalvesAwayFromZero)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// College 42 without a quota yet: Yes computes it on the intervention's tariff, and the rights just found come
+// off it. A cancelled visa calculation asks nothing and changes nothing.
+TEST_F(EconomicosTest, College42ComputesTheMissingQuotaOnYesLessTheRightsJustFound)
+{
+    app.ajustes._ncolegio = 42;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_urg = 0;
+    app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '05', cuota_i_p = 0, cuota_vis = 0, "
+                   "vtarifac = '', tarifa_cip = '' WHERE codigo = '00001'");
+    calculadoraCuota(500, 80);
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        guion.espera("¿Desea realizar el cálculo de la CIP correspondiente a este encargo", Respuesta::Si);
+        pulsarCalculadora(*ficha, "CmdVisados");
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(pedidas.size(), 2u);
+        EXPECT_EQ(pedidas[0].ambito, "T");
+        EXPECT_EQ(pedidas[1].tarifa, "TIP-05");
+        EXPECT_EQ(pedidas[1].ambito, "C");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 80);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 420);
+        ficha->close();
+    }
+
+    registro.registrar(pantallas::calCip, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>());
+    });
+    guion.mensajes.clear();
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 0);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 0);
+    EXPECT_FALSE(ficha->fila()[encargos.der_visado]);
+}
+
+// The urgency is the band's rights capped at its maximum, restated from pesetas to the cent; with no band there
+// is no urgency either. A percentage of the quota is kept to the cent.
+TEST_F(EconomicosTest, TheUrgencyIsCappedFromPesetasAndAPercentageKeepsTheCent)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 3;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_moneda = "PTA";
+    app.ajustes._vis_urg = 5000;
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(37, 500000, 3000, 10000, 60)");
+    for (const auto& [cuota, derechos] : {std::pair{Decimal(1000), 90.05_d}, {3000.01_d, Decimal(0)}}) {
+        SCOPED_TRACE(cuota.toString().toStdString());
+        app.db.execute("UPDATE encargos SET colegio = 37, cuota_i_p = ?, cuota_vis = 7, der_visado = 1, "
+                       "moneda = 'Euro', visado_urg = 0 WHERE codigo = '00001'",
+                       {cuota});
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pagina(*ficha, 3);
+        auto* urgente = qobject_cast<QAbstractButton*>(ficha->control(encargos.visado_urg)->widget());
+        ASSERT_TRUE(urgente);
+        clic(urgente);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], derechos);
+        EXPECT_EQ(ficha->fila()[encargos.der_visado], derechos > 0);
+        ficha->close();
+    }
+
+    app.ajustes._visados = 2;
+    app.ajustes._vis_porc = 7.5_d;
+    app.db.execute("UPDATE encargos SET cuota_i_p = 333.33 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 25);
+    EXPECT_EQ(mostrado(*ficha, encargos.cuota_vis), "25,00");
+}
+
+} // namespace
+} // namespace tavorix::test
