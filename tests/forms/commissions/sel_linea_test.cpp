@@ -693,3 +693,88 @@ TEST_F(SelLineaTest, AMemberPartnerIsPickedInTheMembersLayout)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// What a person's own record lacks comes from the caller: a client carries the member number, college and
+// insurance he is given; a technician's title is cut to twenty. A member taken as technician brings his own
+// college when the picker opens on him, and a search among the members leaves the college as it stood.
+TEST_F(SelLineaTest, WhatThePersonLacksComesFromTheCallerAndAMembersSearchKeepsTheCollege)
+{
+    auto cliente = abrirLinea({.opcion = "CLIENTE",
+                               .codigo = "00001",
+                               .porcentaje = 33.333_d,
+                               .colegiado = 777,
+                               .colegio = 40,
+                               .musaat = true});
+    auto elegida = aceptar(*cliente);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->porcentaje, 33.333_d);
+    EXPECT_EQ(elegida->colegiado, 777);
+    EXPECT_EQ(elegida->codCol, 40);
+    EXPECT_TRUE(elegida->musaat);
+    EXPECT_TRUE(elegida->titulo.trimmed().isEmpty());
+    EXPECT_TRUE(elegida->colegioProfesional.trimmed().isEmpty());
+
+    app.db.execute("UPDATE tecnicos SET titulo = 'Ingeniero de Caminos Cana' WHERE codigo = '00001'");
+    auto tecnico =
+        abrirLinea({.opcion = "TECNICO", .codigo = "00001", .colegio = 40, .funcion = "Autor Proyecto"}, true);
+    auto de = aceptar(*tecnico);
+    ASSERT_TRUE(de);
+    EXPECT_EQ(de->titulo, "Ingeniero de Caminos");
+    EXPECT_EQ(de->colegiado, 3310);
+    EXPECT_EQ(de->codCol, 40);
+    EXPECT_EQ(de->colegioProfesional, "Colegio Oficial de Arquitectos");
+    EXPECT_FALSE(de->tablaApas);
+
+    app.db.execute("UPDATE personal SET cod_col = 24 WHERE codigo = '00002'");
+    auto miembro = abrirLinea(
+        {.opcion = "TECNICO", .codigo = "00002", .colegio = 40, .tablaApas = true, .funcion = "Autor Proyecto"},
+        true);
+    de = aceptar(*miembro);
+    ASSERT_TRUE(de);
+    EXPECT_EQ(de->codCol, 24);
+    EXPECT_TRUE(de->tablaApas);
+
+    auto buscado =
+        abrirLinea({.opcion = "TECNICO", .codigo = "00001", .colegio = 40, .funcion = "Autor Proyecto"}, true);
+    clic(buscado->findChild<QAbstractButton*>("TablaApas"));
+    alAbrirse([](QWidget& directorio) {
+        clicCelda(directorio.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(directorio);
+    });
+    clic(buscado->findChild<QAbstractButton*>("CmdLocate"));
+    de = aceptar(*buscado);
+    ASSERT_TRUE(de);
+    EXPECT_EQ(de->codigo, "00002");
+    EXPECT_EQ(de->nombre, "Andrés Ortega Peña");
+    EXPECT_EQ(de->codCol, 40);
+    EXPECT_TRUE(de->tablaApas);
+}
+
+// The picker has no close box; the company's share is only shown.
+TEST_F(SelLineaTest, ThePickerHasNoCloseBoxAndTheCompanysShareIsOnlyShown)
+{
+    for (const char* opcion : {"CLIENTE", "COLEGIADO", "SOCIEDAD", "TECNICO"}) {
+        SCOPED_TRACE(opcion);
+        auto selector = abrirLinea({.opcion = opcion, .codigo = "00001"});
+        EXPECT_FALSE(selector->window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        auto* porcentaje = selector->findChild<QLineEdit*>("nPorc");
+        ASSERT_TRUE(porcentaje);
+        if (QString(opcion) != "TECNICO") {
+            EXPECT_EQ(porcentaje->isReadOnly(), QString(opcion) == "SOCIEDAD");
+        }
+    }
+    auto sociedad = abrirLinea({.opcion = "SOCIEDAD", .codigo = "00001", .colegiado = 1204});
+    const auto elegida = aceptar(*sociedad);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->nombre, "Núñez y Ortega, S.L.P.");
+    EXPECT_EQ(elegida->titulo.trimmed(), "00001");
+    EXPECT_EQ(elegida->colegiado, 1204);
+    EXPECT_EQ(elegida->codCol, 37);
+    EXPECT_EQ(elegida->porcentaje, 100);
+}
+
+} // namespace
+} // namespace tavorix::test
