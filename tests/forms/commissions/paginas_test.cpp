@@ -631,3 +631,34 @@ TEST_F(PaginasEncargoTest, TheSurfaceBelowGroundIsWorkedOutForWorksTypesUpTo13)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Shown or opened for deletion, the statistics page lets nothing be typed or chosen: classifications, counts,
+// surfaces, choices, insurers, construction type and duration alike.
+TEST_F(PaginasEncargoTest, ShownOrToBeDeletedTheStatisticsPageTakesNothing)
+{
+    app.db.execute("UPDATE encargos SET src_c = '', src_c1 = '' WHERE codigo = '00002'");
+    for (const Accion accion : {Accion::Ver, Accion::Borrar}) {
+        SCOPED_TRACE(static_cast<int>(accion));
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {accion, "00002"});
+        ASSERT_TRUE(ficha);
+        pagina(2);
+        for (const FieldBase* campo : std::initializer_list<const FieldBase*>{
+                 &encargos.t_interv,   &encargos.t_interv2,  &encargos.tipo_obra,   &encargos.destino,
+                 &encargos.promotor,   &encargos.num_edif,   &encargos.num_vivie,   &encargos.s_vivien,
+                 &encargos.su_s_rasan, &encargos.altura,     &encargos.volumen,     &encargos.venta,
+                 &encargos.niv_cont_c, &encargos.lads_media, &encargos.ecolindante, &encargos.seg_promot,
+                 &encargos.src_c,      &encargos.src_c1,     &encargos.src_c4,      &encargos.tipo_const,
+                 &encargos.durac_obra}) {
+            QWidget* control = ficha->control(*campo)->widget();
+            const auto* linea = qobject_cast<QLineEdit*>(control);
+            EXPECT_TRUE(!control->isEnabled() || (linea && linea->isReadOnly())) << campo->name().toStdString();
+        }
+        ficha->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -778,3 +778,57 @@ TEST_F(SelLineaTest, ThePickerHasNoCloseBoxAndTheCompanysShareIsOnlyShown)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The partner picker steps aside while its search is open and stays above the other windows without a close
+// box. A change of kind empties the post too; back to a member, the representative box is offered again,
+// unticked.
+TEST_F(SelLineaTest, ThePartnerPickerHidesForItsSearchAndAChangeOfKindEmptiesThePost)
+{
+    auto selector =
+        abrir(pantallas::selSocio,
+              {.codigo = "00001", .porcentaje = 60, .cargo = "Administradora", .representante = true});
+    EXPECT_EQ(selector->windowTitle(), "Seleccionar Socio");
+    EXPECT_TRUE(selector->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(selector->window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    auto* representante = selector->findChild<QCheckBox*>("CheckRepresentante");
+    EXPECT_EQ(representante->text(), "Representante Sociedad (Colegiado Principal)");
+
+    std::vector<bool> vistoDuranteBusqueda;
+    alAbrirse([&](QWidget&) {
+        vistoDuranteBusqueda.push_back(selector->isVisible());
+        pulsar(Qt::Key_Escape);
+    });
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(clase->currentIndex(), 1);
+    EXPECT_EQ(vistoDuranteBusqueda, std::vector<bool>({false}));
+    EXPECT_TRUE(selector->isVisible());
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cCargo")->text().trimmed(), "");
+    EXPECT_FALSE(representante->isChecked());
+
+    alAbrirse([&](QWidget&) {
+        vistoDuranteBusqueda.push_back(selector->isVisible());
+        pulsar(Qt::Key_Escape);
+    });
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(clase->currentIndex(), 0);
+    EXPECT_EQ(vistoDuranteBusqueda, std::vector<bool>({false, false}));
+    EXPECT_TRUE(representante->isEnabled());
+    EXPECT_FALSE(representante->isChecked());
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto socio = std::any_cast<std::optional<pantallas::SocioElegido>>(selector->resultado());
+    ASSERT_TRUE(socio);
+    EXPECT_EQ(socio->codigo, "");
+    EXPECT_EQ(socio->cargo.trimmed(), "");
+    EXPECT_FALSE(socio->representante);
+}
+
+} // namespace
+} // namespace tavorix::test
