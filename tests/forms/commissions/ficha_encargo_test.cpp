@@ -2291,3 +2291,56 @@ TEST_F(FichaEncargoTest, TheOwnersSharesStopTheSaveAndTheMembersSharesAreAskedAb
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Chosen as the user does, a company whose member partners hold nothing gives each of them a share of 0; one
+// without member partners changes nothing; one whose partners all belong to another college takes the company's
+// lines away, adds none and offers the new button.
+TEST_F(FichaEncargoTest, ACompanyPickedGivesItsPartnersLinesOrNoneAsItsPartnersAllow)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE soc_apa SET porc_par = 0 WHERE soc_id = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    auto* clase = qobject_cast<QComboBox*>(caja(*ficha, encargos.apa_soc));
+    QApplication::setActiveWindow(ficha.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[encargos.apa_soc], "J");
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    ASSERT_TRUE(colegiados.isEmpty());
+    auto* sociedad = ficha->findChild<QToolButton*>("cmdSociedad");
+    ASSERT_TRUE(sociedad && sociedad->isVisible());
+
+    elegir(0);
+    clic(sociedad);
+    ASSERT_EQ(colegiados.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(colegiados.at(i)[enc_apas.porc_par], 0) << i;
+        EXPECT_EQ(colegiados.at(i)[enc_apas.soc_id], "00001") << i;
+        EXPECT_EQ(colegiados.at(i)[enc_apas.apa_soc], "J") << i;
+    }
+    EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+
+    app.db.execute("UPDATE soc_apa SET apa = 0 WHERE soc_id = '00001'");
+    elegir(0);
+    clic(sociedad);
+    EXPECT_EQ(colegiados.size(), 2);
+    EXPECT_TRUE(guion.mensajes.empty());
+
+    app.db.execute("UPDATE soc_apa SET apa = 1, cod_col = 28 WHERE soc_id = '00001'");
+    guion.espera("no puede actuar en la demarcación Colegial seleccionada")
+        .espera("no puede actuar en la demarcación Colegial seleccionada");
+    elegir(0);
+    clic(sociedad);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Pertenencia demarcación Colegial");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(colegiados.isEmpty());
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test
