@@ -592,3 +592,65 @@ TEST_F(ArbolRegistrosTest, AContractNodeShowsAndPicksItsTenCharacterCode)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// From the menu, each kind's browser goes by its own caption, keeps its menu entry off while it is open, and
+// opens its own card on the record clicked, the commission's, coming back to the tree.
+TEST_F(ArbolDesdeMenuTest, TheSheetsAndDocumentsBrowsersOpenTheirOwnCardsOnTheRecordClicked)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET hoja_pres = 1, documentos = 1");
+    const struct {
+        const char* ruta;
+        const char* titulo;
+        const char* nodo;
+        const char* boton;
+    } casos[] = {
+        {"Documentos/Hoja de Presentación de documentos/Gestión de Hojas de Presentación de Documentos",
+         "Gestión de Hojas de Presentación cumplimentadas",
+         "[00001]  Hoja de presentación. Documentación de fin de obra", "cmd_ver"},
+        {"Documentos/Documentos/Gestión de Documentos", "Gestión de Documentos",
+         "[00001]  Acta de recepción de edificio terminado", "cmd_editar"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        elegirDelMenu(caso.ruta);
+        auto* arbol = abierta<ArbolRegistros>();
+        ASSERT_TRUE(arbol);
+        EXPECT_EQ(arbol->windowTitle(), caso.titulo);
+        EXPECT_FALSE(entradaDelMenu(caso.ruta)->isEnabled());
+        QTreeWidgetItem* encargo = arbol->nodoDe("00002");
+        ASSERT_TRUE(encargo);
+        QTreeWidgetItem* registro = nullptr;
+        for (int i = 0; i < encargo->childCount(); ++i)
+            if (encargo->child(i)->text(0) == caso.nodo)
+                registro = encargo->child(i);
+        ASSERT_TRUE(registro);
+        clicNodo(arbol->arbol(), registro);
+        QString abierta;
+        bool oculto = false;
+        alAbrirse([&](QWidget& ficha) {
+            abierta = ficha.objectName();
+            oculto = !arbol->isVisible();
+            auto* salir = ficha.findChild<QAbstractButton*>("Cmdsalir1");
+            auto* cancelar = ficha.findChild<QAbstractButton*>("Cmdcancelar1");
+            clic(salir && salir->isVisible() ? salir : cancelar);
+        });
+        clic(arbol->boton(caso.boton));
+        QApplication::processEvents();
+        EXPECT_FALSE(abierta.isEmpty());
+        EXPECT_TRUE(oculto);
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+        EXPECT_TRUE(arbol->isVisible());
+        EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+        EXPECT_EQ(arbol->arbol()->currentItem(), registro);
+        clic(arbol->boton("cmd_salir"));
+        QApplication::processEvents();
+        EXPECT_TRUE(entradaDelMenu(caso.ruta)->isEnabled());
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
