@@ -662,3 +662,94 @@ TEST_F(PaginasEncargoTest, ShownOrToBeDeletedTheStatisticsPageTakesNothing)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Chosen with the keyboard as the user does, the visa type opens the previous file and the cancellation for
+// types 2 to 4 only; while "Solo Registro" is ticked the class of visa steps back to "Ninguno".
+TEST_F(PaginasEncargoTest, TheVisaTypeAndOnlyRegisteredFollowTheKeyboardAndTheMouse)
+{
+    app.db.execute("UPDATE encargos SET tipo_visad = 1, clase_vis = 1, sregistro = 0 WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    pagina(4);
+    QWidget* anterior = ficha->control(encargos.exp_anter)->widget();
+    QWidget* anulado = ficha->control(encargos.anulado)->widget();
+    auto* tipo = qobject_cast<QComboBox*>(ficha->control(encargos.tipo_visad)->widget());
+    ASSERT_TRUE(tipo);
+    QApplication::setActiveWindow(ficha.get());
+    tipo->setFocus();
+    for (const auto& [valor, abiertos] : {std::pair{2, true}, {3, true}, {4, true}, {5, false}}) {
+        SCOPED_TRACE(valor);
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(e()[encargos.tipo_visad], valor);
+        EXPECT_EQ(anterior->isEnabled(), abiertos);
+        EXPECT_EQ(anulado->isEnabled(), abiertos);
+    }
+
+    auto* clase = qobject_cast<QComboBox*>(ficha->control(encargos.clase_vis)->widget());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(e()[encargos.clase_vis], 3);
+    auto* registro = qobject_cast<QAbstractButton*>(ficha->control(encargos.sregistro)->widget());
+    clic(registro);
+    EXPECT_TRUE(e()[encargos.sregistro]);
+    EXPECT_EQ(e()[encargos.clase_vis], 1);
+    EXPECT_EQ(clase->currentText(), "Ninguno");
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(e()[encargos.clase_vis], 1);
+    EXPECT_EQ(clase->currentText(), "Ninguno");
+    clic(registro);
+    EXPECT_FALSE(e()[encargos.sregistro]);
+    EXPECT_EQ(e()[encargos.clase_vis], 1);
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(e()[encargos.clase_vis], 2);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A destination stepped to with the arrow key: outside interventions 1 to 5 and 14 on new buildings the
+// construction type and the duration go; within them a destination without a type of its own leaves both.
+TEST_F(PaginasEncargoTest, ADestinationSteppedToEmptiesOrKeepsTheConstructionType)
+{
+    const struct {
+        const char* intervencion;
+        const char* obra;
+        const char* desde;
+        const char* destino;
+        const char* tipo;
+        int duracion;
+        const char* mostrado;
+    } casos[] = {
+        {"11", "11", "11", "12", "", 0, ""},
+        {"05", "21", "11", "12", "", 0, ""},
+        {"05", "11", "22", "23", "7", 12, "Edificios singulares"},
+        {"14", "11", "21", "22", "61", 12, "Naves"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.intervencion) + "/" + caso.obra + "/" + caso.destino);
+        app.db.execute("UPDATE encargos SET t_interv = ?, tipo_obra = ?, destino = ?, tipo_const = '7', "
+                       "durac_obra = 12 WHERE codigo = '00002'",
+                       {QString(caso.intervencion), QString(caso.obra), QString(caso.desde)});
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+        pagina(2);
+        QApplication::setActiveWindow(ficha.get());
+        ficha->control(encargos.destino)->widget()->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(e()[encargos.destino], caso.destino);
+        EXPECT_EQ(e()[encargos.tipo_const].trimmed(), caso.tipo);
+        EXPECT_EQ(e()[encargos.durac_obra], caso.duracion);
+        EXPECT_EQ(qobject_cast<QComboBox*>(ficha->control(encargos.tipo_const)->widget())->currentText(),
+                  caso.mostrado);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
