@@ -753,3 +753,59 @@ TEST_F(PaginasEncargoTest, ADestinationSteppedToEmptiesOrKeepsTheConstructionTyp
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// An author who stands twice goes with both his lines once the user says Yes, and the list returns to its first
+// line; No keeps them. A new author is offered the role of the line the list stands on, even one the project
+// list writes otherwise.
+TEST_F(PaginasEncargoTest, AnAuthorStandingTwiceGoesWithBothLinesAndANewOneTakesTheRoleStoodOn)
+{
+    app.db.execute("INSERT INTO enc_proy (codigo, tecnico_id, nombre, titulo, cometido) VALUES "
+                   "('00001', '00009', 'Otro Técnico', 'Ingeniero', 'Coord. SS. proyecto'), "
+                   "('00001', '00001', 'Lucía Sáez Montero', 'Arquitecta', 'Autor Estudio S.S.')");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(1);
+    auto* rejilla = ficha->rejilla(FichaEncargo::Autores);
+    Cursor& autores = ficha->lineas(FichaEncargo::Autores);
+    ASSERT_EQ(autores.size(), 3);
+
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+    ASSERT_EQ(autores.current()[enc_proy.tecnico_id], "00009");
+    QString propuesto, primero;
+    alAbrirse([&](QWidget& selector) {
+        auto* funciones = selector.findChild<QComboBox*>("ComboCometido");
+        propuesto = funciones->currentText();
+        primero = funciones->itemText(0);
+        clic(selector.findChild<QAbstractButton*>("Cmdcancelar1"));
+    });
+    clic(ficha->botonLineas(FichaEncargo::Autores, "cmd_nueva"));
+    EXPECT_EQ(propuesto.trimmed(), "Coord. SS. proyecto");
+    EXPECT_EQ(primero.trimmed(), "Coord. SS. proyecto");
+
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(2, 0)).center());
+    ASSERT_EQ(autores.current()[enc_proy.tecnico_id], "00001");
+    const QString pregunta = "¿Desea suprimir este Autor de Proyecto\n\nLucía Sáez Montero\nArquitecta\n\n";
+    guion.espera(pregunta, Respuesta::No);
+    clic(ficha->botonLineas(FichaEncargo::Autores, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(autores.size(), 3);
+    guion.espera(pregunta, Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Autores, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar Autor de Proyecto");
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(guion.mensajes.back().porDefecto, Respuesta::No);
+    ASSERT_EQ(autores.size(), 1);
+    EXPECT_EQ(autores.current()[enc_proy.tecnico_id], "00009");
+    EXPECT_EQ(rejilla->currentIndex().row(), 0);
+    for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Autores, boton)->isEnabled()) << boton;
+}
+
+} // namespace
+} // namespace tavorix::test
