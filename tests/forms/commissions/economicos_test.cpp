@@ -1310,3 +1310,39 @@ TEST_F(EconomicosTest, TheUrgencyIsCappedFromPesetasAndAPercentageKeepsTheCent)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// College 6's fixed fees are opened on its compulsory visa's root; with a site-direction amount set, the band's
+// rights are added to the fee even for an intervention that is not a direction.
+TEST_F(EconomicosTest, College6sFixedFeeTakesItsRootAndTheBandIsAddedToIt)
+{
+    app.ajustes._ncolegio = 6;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 5;
+    app.ajustes._vis_urg = 0;
+    app.ajustes._vis_do = 30;
+    app.ajustes._vis_moneda = "Euro";
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(6, 500000, 3000, 7500, 45)");
+    app.db.execute("UPDATE encargos SET colegio = 6, sregistro = 0, clase_vis = 2, t_interv = '11', "
+                   "tarifa_der = '', moneda = 'Euro', cuota_i_p = 1000, cuota_vis = 0 WHERE codigo = '00001'");
+    std::optional<pantallas::PeticionReferencia> pedida;
+    registro.registrar(pantallas::tablaDV, [&pedida](Contexto& app, const pantallas::PeticionReferencia& p) {
+        pedida = p;
+        return new Contesta(app, std::optional<tarifas::SeleccionVisado>({"VIO-11", 10000, 60.10_d}));
+    });
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(pedida);
+    EXPECT_EQ(pedida->tarifa.trimmed(), "VIO-11");
+    EXPECT_EQ(pedida->colegio, 6);
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 105.10_d);
+    EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIO-11");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -2344,3 +2344,61 @@ TEST_F(FichaEncargoTest, ACompanyPickedGivesItsPartnersLinesOrNoneAsItsPartnersA
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A new member of the persons' class is offered what their lines leave: a company's line held aside by the
+// class takes nothing from it.
+TEST_F(FichaEncargoTest, ANewMemberIsOfferedWhatTheLinesOfHisClassLeave)
+{
+    std::vector<pantallas::PeticionParticipante> pedidas;
+    registro.registrar(pantallas::selLinea,
+                       [&pedidas](Contexto& app, const pantallas::PeticionParticipante& p) {
+                           pedidas.push_back(p);
+                           return new Contesta(app, std::optional<pantallas::ParticipanteElegido>());
+                       });
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001', porc_par = 30 "
+                   "WHERE codigo = '00001' AND col_id = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).size(), 1);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "COLEGIADO");
+    EXPECT_EQ(pedidas[0].codigo, "*");
+    EXPECT_EQ(pedidas[0].porcentaje, 40);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A commission copied with its clients as promoters keeps the box ticked, and so the owners' buttons stay off
+// though owners were copied; without the detailed costs the costs mark is not carried over.
+TEST_F(FichaEncargoTest, ACopyWithClientsAsPromotersLeavesTheOwnersButtonsOff)
+{
+    app.ajustes._costemodo = 0;
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    app.db.execute("UPDATE encargos SET clien_prom = 1, vtarifac = '#' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    alAbrirse([](QWidget& lista) {
+        pulsar(Qt::Key_Up);
+        aceptarLista(lista);
+    });
+    clic(ficha->findChild<QToolButton*>("cmdCopia"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Promotores).size(), 1);
+    EXPECT_TRUE(ficha->fila()[encargos.clien_prom]);
+    EXPECT_EQ(ficha->fila()[encargos.vtarifac], "");
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Clientes, boton)->isEnabled()) << boton;
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -832,3 +832,43 @@ TEST_F(SelLineaTest, ThePartnerPickerHidesForItsSearchAndAChangeOfKindEmptiesThe
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The blank entry of the roles chosen with the arrow key leaves a technician without a role: Aceptar asks for
+// it, as a question titled for the technician, and the user is back in the roles.
+TEST_F(SelLineaTest, TheBlankRoleChosenIsAskedForAndTheUserIsBackInTheRoles)
+{
+    auto selector =
+        abrirLinea({.opcion = "TECNICO", .codigo = "00001", .funcion = "", .tipoFuncion = "T"}, true);
+    auto* funciones = selector->findChild<QComboBox*>("ComboCometido");
+    ASSERT_EQ(funciones->currentIndex(), 1);
+    QApplication::setActiveWindow(selector.get());
+    funciones->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(funciones->currentIndex(), 0);
+    pulsar(Qt::Key_Tab);
+    guion.espera("No ha seleccionado la función del Técnico interviniente");
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Selección de Técnico interviniente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_TRUE(selector->isVisible());
+    EXPECT_EQ(enfocado(), "ComboCometido");
+
+    // With nobody shown there is nothing to ask for.
+    auto nuevo = abrirLinea({.opcion = "TECNICO", .codigo = "*", .funcion = "", .tipoFuncion = "T"}, true);
+    auto* otras = nuevo->findChild<QComboBox*>("ComboCometido");
+    QApplication::setActiveWindow(nuevo.get());
+    otras->setFocus();
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Tab);
+    const auto antes = guion.mensajes.size();
+    clic(nuevo->findChild<QAbstractButton*>("Cmdaceptar1"));
+    EXPECT_EQ(guion.mensajes.size(), antes);
+    EXPECT_FALSE(nuevo->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
