@@ -1346,3 +1346,23 @@ TEST_F(EconomicosTest, College6sFixedFeeTakesItsRootAndTheBandIsAddedToIt)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The card writes its amounts with the separators of the settings, also the other way round from the usual.
+TEST_F(EconomicosTest, TheAmountsAreWrittenWithTheSeparatorsOfTheSettings)
+{
+    app.ajustes._separadormiles = ",";
+    app.ajustes._separadordec = ".";
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(*ficha, 3);
+    EXPECT_EQ(mostrado(*ficha, encargos.honorarios), "24,500.50");
+    EXPECT_EQ(mostrado(*ficha, encargos.pem), "1,250,000.00");
+    pagina(*ficha, 2);
+    EXPECT_EQ(mostrado(*ficha, encargos.material), "1,250.0");
+    EXPECT_EQ(mostrado(*ficha, encargos.volumen), "5,400");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -872,3 +872,23 @@ TEST_F(SelLineaTest, TheBlankRoleChosenIsAskedForAndTheUserIsBackInTheRoles)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The share is shown with three decimals after the decimal mark of the settings.
+TEST_F(SelLineaTest, TheShareIsShownWithTheDecimalMarkOfTheSettings)
+{
+    for (const auto& [marca, texto] : {std::pair{",", "33,333"}, {".", "33.333"}}) {
+        SCOPED_TRACE(marca);
+        app.ajustes._separadordec = marca;
+        app.ajustes._separadormiles = QString(marca) == "," ? "." : ",";
+        auto cliente = abrirLinea({.opcion = "CLIENTE", .codigo = "00001", .porcentaje = 33.333_d});
+        EXPECT_EQ(cliente->findChild<QLineEdit*>("nPorc")->text().trimmed(), texto);
+        auto socio = abrir(pantallas::selSocio, {.codigo = "00001", .porcentaje = 33.333_d});
+        EXPECT_EQ(socio->findChild<QLineEdit*>("nPorc")->text().trimmed(), texto);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
