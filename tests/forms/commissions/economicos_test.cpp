@@ -1366,3 +1366,96 @@ TEST_F(EconomicosTest, TheAmountsAreWrittenWithTheSeparatorsOfTheSettings)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A quota on the theoretical fees sets the visa rights as its share: quota × visa percentage / fee percentage,
+// the fee percentage counting as 1 when it is 0.
+TEST_F(EconomicosTest, AQuotaOnTheFeesSetsTheRightsByTheTwoPercentages)
+{
+    app.ajustes._cip = 2;
+    app.ajustes._visados = 2;
+    app.ajustes._vis_porc = 5;
+    std::vector<pantallas::PeticionCalculadora> pedidas;
+    registro.registrar(pantallas::calHono, [&pedidas](Contexto& app, const pantallas::PeticionCalculadora& p) {
+        pedidas.push_back(p);
+        return new Contesta(app, std::optional<ResultadoCalculadora>({4000, "Euro", "C", "H-9", "Cuota"}));
+    });
+    app.db.execute("UPDATE encargos SET cuota_i_p = 0, cuota_vis = 7 WHERE codigo = '00001'");
+    for (const auto& [porcentaje, derechos] :
+         {std::pair{Decimal(40), Decimal(500)}, {Decimal(0), Decimal(20000)}}) {
+        SCOPED_TRACE(porcentaje.toString().toStdString());
+        app.ajustes._porc_hon = porcentaje;
+        pedidas.clear();
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "CmdCuota");
+        ASSERT_EQ(pedidas.size(), 1u);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 4000);
+        EXPECT_EQ(ficha->fila()[encargos.tarifa_cip].trimmed(), "H-9");
+        EXPECT_EQ(ficha->fila()[encargos.vtarifac], "C");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], derechos);
+        ficha->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// An amount in a currency the currency table lacks is not taken: the fees and the quota stay, and so does the
+// card's currency, while the tariff and its version are kept all the same.
+TEST_F(EconomicosTest, AnAmountInAnUnknownCurrencyIsNotTakenButItsTariffIs)
+{
+    app.ajustes._cip = 1;
+    registro.registrar(pantallas::calHono, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>({999, "USD", "B", "H-7", "Honorarios"}));
+    });
+    registro.registrar(pantallas::calCip, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>({888, "USD", "D", "C-7", "Cuota"}));
+    });
+    app.db.execute("UPDATE encargos SET cuota_i_p = 12, tarifa_hon = '', tarifa_cip = '', vtarifah = '', "
+                   "vtarifac = '' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdHonorarios");
+    pulsarCalculadora(*ficha, "CmdCuota");
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.moneda], "Euro");
+    EXPECT_EQ(e[encargos.honorarios], 24500.50_d);
+    EXPECT_EQ(e[encargos.cuota_i_p], 12);
+    EXPECT_EQ(e[encargos.tarifa_hon].trimmed(), "H-7");
+    EXPECT_EQ(e[encargos.vtarifah], "B");
+    EXPECT_EQ(e[encargos.tarifa_cip].trimmed(), "C-7");
+    EXPECT_EQ(e[encargos.vtarifac], "D");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A commission without a college is no other college's: its quota and fees are computed without a word.
+TEST_F(EconomicosTest, ACommissionWithoutACollegeIsComputedWithoutAWord)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    std::vector<std::string> abiertas;
+    for (const pantallas::Calculadora* calculadora : {&pantallas::calCip, &pantallas::calHono})
+        registro.registrar(*calculadora,
+                           [&abiertas, calculadora](Contexto& app, const pantallas::PeticionCalculadora&) {
+                               abiertas.emplace_back(calculadora->nombre);
+                               return new Contesta(app, std::optional<ResultadoCalculadora>());
+                           });
+    app.db.execute("UPDATE encargos SET colegio = 0 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdCuota");
+    pulsarCalculadora(*ficha, "CmdHonorarios");
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_EQ(abiertas, std::vector<std::string>({"cal_cip_2003", "cal_hono_2003"}));
+}
+
+} // namespace
+} // namespace tavorix::test

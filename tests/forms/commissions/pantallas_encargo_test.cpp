@@ -1087,3 +1087,31 @@ TEST_F(PantallasEncargoTest, ADecFileWithoutAMemberIsNamedWithZerosAndItsStoredT
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Ctrl+N on the main window opens the launcher, and the menu's entry waits while it is open.
+TEST_F(DesdeMenuTest, CtrlNOpensTheLauncherAndItsEntryWaitsMeanwhile)
+{
+    ASSERT_TRUE(entradaDelMenu("Archivo/Nuevo..."));
+    QApplication::setActiveWindow(ventana.get());
+    bool abierto = false;
+    bool entradaApagada = false;
+    alAbrirse([&](QWidget& lanzador) {
+        abierto = lanzador.objectName() == "FormNuevo";
+        QAction* entrada = entradaDelMenu("Archivo/Nuevo...");
+        entradaApagada = !entrada || !entrada->isEnabled();
+        clic(lanzador.findChild<QPushButton*>("CmdCancelar"));
+    });
+    QTest::keyClick(ventana.get(), Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(abierto);
+    EXPECT_TRUE(entradaApagada);
+    QAction* entrada = entradaDelMenu("Archivo/Nuevo...");
+    ASSERT_TRUE(entrada);
+    EXPECT_TRUE(entrada->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test
