@@ -1459,3 +1459,57 @@ TEST_F(EconomicosTest, ACommissionWithoutACollegeIsComputedWithoutAWord)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The costs form is asked for the quota's rows while the quota has a method and for the processing rows while
+// the rights do; costs in pesetas on a card in euros are restated to the cent.
+TEST_F(EconomicosTest, TheCostTypesFollowTheMethodsAndPesetasAreRestatedInEuros)
+{
+    app.ajustes._costemodo = 1;
+    std::optional<honorarios::ParametrosCostes> dados;
+    registro.registrar(pantallas::formCostes, [&dados](Contexto& app, const honorarios::ParametrosCostes& p) {
+        dados = p;
+        return new Contesta(app, std::optional<honorarios::TotalesCostes>({49916, "PTA", 19966, 0, 29950}));
+    });
+    app.db.execute(
+        "UPDATE encargos SET vtarifac = '#', moneda = 'Euro', visado_urg = 1, clase_vis = 3, "
+        "t_interv = '14', t_interv2 = '', tipo_obra = '21', destino = '13', obra_ofici = 1, cuota_vis = 0, "
+        "cuota_i_p = 0, "
+        "der_visado = 1 WHERE codigo = '00001'");
+    const struct {
+        int cip;
+        int visados;
+        const char* tipos;
+    } casos[] = {{1, 2, "CT"}, {4, 5, "CT"}, {1, 1, "C"}, {5, 3, "T"}, {5, 1, ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipos);
+        app.ajustes._cip = caso.cip;
+        app.ajustes._visados = caso.visados;
+        dados.reset();
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "cmdCostes");
+        ASSERT_TRUE(dados);
+        EXPECT_EQ(dados->tiposCoste, caso.tipos);
+        EXPECT_TRUE(dados->urgente);
+        EXPECT_EQ(dados->claseVisado, 3);
+        EXPECT_TRUE(dados->tarifa.isEmpty());
+        EXPECT_EQ(dados->moneda.trimmed(), "Euro");
+        EXPECT_EQ(dados->porcentaje, 100);
+        EXPECT_EQ(dados->tipoObra, "21");
+        EXPECT_EQ(dados->destino, "13");
+        EXPECT_TRUE(dados->oficial);
+        EXPECT_EQ(dados->tiposIntervencion, QStringList({"14"}));
+        const Record& e = ficha->fila();
+        EXPECT_EQ(e[encargos.moneda], "Euro");
+        EXPECT_EQ(e[encargos.cuota_vis], 300);
+        EXPECT_EQ(e[encargos.cuota_i_p], 120);
+        EXPECT_FALSE(e[encargos.der_visado]) << "no processing rows";
+        EXPECT_TRUE(e[encargos.cip]);
+        ficha->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
