@@ -809,3 +809,50 @@ TEST_F(PaginasEncargoTest, AnAuthorStandingTwiceGoesWithBothLinesAndANewOneTakes
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The statistics the save checks are those the page holds: protected dwellings, the surface for each dwelling,
+// the buildings of an urbanisation and its destination each stop the save on the statistics page.
+TEST_F(PaginasEncargoTest, TheSaveChecksTheStatisticsThePageHolds)
+{
+    const QString base = "t_interv = '12', tipo_obra = '11', destino = '13', promotor = '1', num_edif = 1, "
+                         "num_vivie = 12, num_vpo = 0, s_vivien = 1300, s_garaje = 400, s_otros_u = 100, "
+                         "sup_total = 1800, su_s_rasan = 1400, su_b_rasan = 400, tipo_visad = 1";
+    const struct {
+        const char* cambios;
+        const char* mensaje;
+        bool aviso;
+    } casos[] = {
+        {"num_vpo = 13", "Nº de viviendas protegidas mayor que nº de viviendas", false},
+        {"num_vivie = 1", "Superficie por vivienda fuera de límites", true},
+        {"tipo_obra = '71'", "Nº de Edificios incorrecto", false},
+        {"tipo_obra = '71', num_edif = 0",
+         "Urbanizaciones o Demoliciones corresponde a RESTO DESTINOS (Cod. 91)", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cambios);
+        app.db.execute(QString("UPDATE encargos SET %1, %2 WHERE codigo = '00001'").arg(base, caso.cambios));
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pagina(3);
+        guion.mensajes.clear();
+        guion.espera(caso.mensaje, caso.aviso ? Respuesta::Cancelar : Respuesta::Aceptar);
+        clic(ficha->boton("Cmdvalidar1"));
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(guion.mensajes.size(), 1u) << guion.mensajes.front().texto.toStdString();
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.aviso ? "Advertencia" : "Error de Datos");
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 2);
+        EXPECT_TRUE(ficha->isVisible());
+    }
+
+    app.db.execute(QString("UPDATE encargos SET %1 WHERE codigo = '00001'").arg(base));
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    guion.mensajes.clear();
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_TRUE(ficha->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
