@@ -856,3 +856,33 @@ TEST_F(PaginasEncargoTest, TheSaveChecksTheStatisticsThePageHolds)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Without an intervention type the budget of 0 is warned of first, and once accepted the missing type stops the
+// save on the statistics page; cancelled, the warning stops it on the economic page.
+TEST_F(PaginasEncargoTest, ABudgetOf0IsWarnedOfBeforeAMissingInterventionType)
+{
+    app.db.execute(
+        "UPDATE encargos SET t_interv = '', pem = 0, material = 0, tipo_obra = '11', destino = '13', "
+        "promotor = '1' WHERE codigo = '00001'");
+    for (const auto& [respuesta, pagina] : {std::pair{Respuesta::Aceptar, 2}, {Respuesta::Cancelar, 3}}) {
+        SCOPED_TRACE(pagina);
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        guion.mensajes.clear();
+        guion.espera("Presupuesto de Ejecución Material = 0", respuesta);
+        if (respuesta == Respuesta::Aceptar)
+            guion.espera("Tipo de Intervención Profesional desconocido");
+        clic(ficha->boton("Cmdvalidar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.front().titulo, "Advertencia");
+        EXPECT_EQ(guion.mensajes.front().botones, Botones::AceptarCancelar);
+        EXPECT_EQ(guion.mensajes.back().titulo,
+                  respuesta == Respuesta::Aceptar ? "Error de Datos" : "Advertencia");
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), pagina);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
