@@ -2402,3 +2402,37 @@ TEST_F(FichaEncargoTest, ACopyWithClientsAsPromotersLeavesTheOwnersButtonsOff)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Taking the clients as promoters gives a client who is a promoter already the client's share and adds the
+// others; a promoter who is no client stays beside them, and the save then refuses the promoters' shares.
+TEST_F(FichaEncargoTest, ClientsTakenAsPromotersKeepAnotherPromoterAndItsShareIsRefused)
+{
+    app.db.execute(
+        "UPDATE encargos SET clien_prom = 0, t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    app.db.execute("INSERT INTO enc_prom (codigo, cliente_id, p_nombre, porc_par) "
+                   "VALUES ('00001', '00003', 'Comunidad de Propietarios', 50)");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    Cursor& promotores = ficha->lineas(FichaEncargo::Promotores);
+    ASSERT_EQ(promotores.size(), 2);
+    guion.espera("Desea incluir al autor del encargo/cliente como Promotor", Respuesta::Si);
+    clic(qobject_cast<QAbstractButton*>(caja(*ficha, encargos.clien_prom)));
+    ASSERT_TRUE(guion.cumplido());
+    std::map<QString, Decimal> partes;
+    for (int i = 0; i < promotores.size(); ++i)
+        partes[promotores.at(i)[enc_prom.cliente_id]] = promotores.at(i)[enc_prom.porc_par];
+    EXPECT_EQ(partes, (std::map<QString, Decimal>{{"00001", 75}, {"00002", 25}, {"00003", 50}}));
+    EXPECT_EQ(ficha->rejilla(FichaEncargo::Promotores)->currentIndex().row(), 0);
+    EXPECT_EQ(ficha->rejilla(FichaEncargo::Clientes)->currentIndex().row(), 0);
+
+    guion.espera("La suma de/los porcentaje de/los Propietario/s no es 100%");
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(enc_prom, where(enc_prom.codigo, "00001")), 2);
+}
+
+} // namespace
+} // namespace tavorix::test
