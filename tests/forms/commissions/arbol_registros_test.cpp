@@ -539,3 +539,118 @@ TEST_F(ArbolRegistrosTest, OpenedOnACodeTheBrowserHidesEliminarAndEditsThatRecor
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Only the four kinds in capitals open the browser: without a kind it says why, with any other text it stays
+// closed without a word.
+TEST_F(ArbolRegistrosTest, OnlyAKindInCapitalsOpensTheBrowser)
+{
+    const struct {
+        const char* opcion;
+        bool aviso;
+    } casos[] = {{"", true}, {"certificado", false}, {"Documento", false}, {"FACTURA", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcion);
+        guion.mensajes.clear();
+        if (caso.aviso)
+            guion.espera("No es posible mostrar los datos de la tabla solicitada");
+        auto arbol = abrirArbol({caso.opcion});
+        EXPECT_TRUE(!arbol || !arbol->isVisible());
+        ASSERT_TRUE(guion.cumplido());
+        if (caso.aviso) {
+            ASSERT_EQ(guion.mensajes.size(), 1u);
+            EXPECT_EQ(guion.mensajes.back().titulo, "Error de parámetros");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        } else {
+            EXPECT_TRUE(guion.mensajes.empty());
+        }
+    }
+}
+
+// A contract is known by its ten characters: its node shows them between the brackets and clicking it picks it.
+TEST_F(ArbolRegistrosTest, AContractNodeShowsAndPicksItsTenCharacterCode)
+{
+    cargarReferencia(app);
+    app.db.execute("UPDATE encargos SET mcontrato = CASE codigo WHEN '00001' THEN 'contrato02' ELSE '' END");
+    auto arbol = abrirArbol(
+        {"CONTRATO", {}, "vrcontratoslista", true, "Seleccionar contrato de prestación de servicios"});
+    ASSERT_TRUE(arbol);
+    ASSERT_EQ(arbol->arbol()->topLevelItemCount(), 1);
+    QTreeWidgetItem* raiz = arbol->arbol()->topLevelItem(0);
+    ASSERT_EQ(raiz->childCount(), 1);
+    QTreeWidgetItem* encargo = raiz->child(0);
+    EXPECT_EQ(encargo->text(0), "[00001]  Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    ASSERT_GE(encargo->childCount(), 1);
+    EXPECT_EQ(encargo->child(0)->text(0), "[00001-0002]  Coordinación de seguridad y salud");
+    clicNodo(arbol->arbol(), encargo->child(0));
+    clic(arbol->boton("CmdAceptar"));
+    EXPECT_FALSE(arbol->isVisible());
+    EXPECT_EQ(std::any_cast<pantallas::ElegidoEnArbol>(arbol->resultado()).codigo, "00001-0002");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// From the menu, each kind's browser goes by its own caption, keeps its menu entry off while it is open, and
+// opens its own card on the record clicked, the commission's, coming back to the tree.
+TEST_F(ArbolDesdeMenuTest, TheSheetsAndDocumentsBrowsersOpenTheirOwnCardsOnTheRecordClicked)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET hoja_pres = 1, documentos = 1");
+    const struct {
+        const char* ruta;
+        const char* titulo;
+        const char* nodo;
+        const char* boton;
+    } casos[] = {
+        {"Documentos/Hoja de Presentación de documentos/Gestión de Hojas de Presentación de Documentos",
+         "Gestión de Hojas de Presentación cumplimentadas",
+         "[00001]  Hoja de presentación. Documentación de fin de obra", "cmd_ver"},
+        {"Documentos/Documentos/Gestión de Documentos", "Gestión de Documentos",
+         "[00001]  Acta de recepción de edificio terminado", "cmd_editar"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        elegirDelMenu(caso.ruta);
+        auto* arbol = abierta<ArbolRegistros>();
+        ASSERT_TRUE(arbol);
+        EXPECT_EQ(arbol->windowTitle(), caso.titulo);
+        EXPECT_FALSE(entradaDelMenu(caso.ruta)->isEnabled());
+        QTreeWidgetItem* encargo = arbol->nodoDe("00002");
+        ASSERT_TRUE(encargo);
+        QTreeWidgetItem* registro = nullptr;
+        for (int i = 0; i < encargo->childCount(); ++i)
+            if (encargo->child(i)->text(0) == caso.nodo)
+                registro = encargo->child(i);
+        ASSERT_TRUE(registro);
+        clicNodo(arbol->arbol(), registro);
+        QString abierta;
+        bool oculto = false;
+        alAbrirse([&](QWidget& ficha) {
+            abierta = ficha.objectName();
+            oculto = !arbol->isVisible();
+            auto* salir = ficha.findChild<QAbstractButton*>("Cmdsalir1");
+            auto* cancelar = ficha.findChild<QAbstractButton*>("Cmdcancelar1");
+            clic(salir && salir->isVisible() ? salir : cancelar);
+        });
+        clic(arbol->boton(caso.boton));
+        QApplication::processEvents();
+        EXPECT_FALSE(abierta.isEmpty());
+        EXPECT_TRUE(oculto);
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+        EXPECT_TRUE(arbol->isVisible());
+        EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+        EXPECT_EQ(arbol->arbol()->currentItem(), registro);
+        clic(arbol->boton("cmd_salir"));
+        QApplication::processEvents();
+        EXPECT_TRUE(entradaDelMenu(caso.ruta)->isEnabled());
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

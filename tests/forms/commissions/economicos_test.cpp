@@ -940,3 +940,576 @@ TEST_F(EconomicosTest, AViewedCommissionHidesItsQuotaInTheDetailedCostsMode)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The college's fixed visa fees are opened on the tariff last chosen, and give their amount in the card's
+// currency: pesetas for a card in pesetas. Cancelling the table leaves the rights and their flag as they were.
+TEST_F(EconomicosTest, AFixedVisaFeeIsTakenInTheCardsCurrencyFromTheTariffLastChosen)
+{
+    app.ajustes._visados = 5;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_urg = 0;
+    app.db.execute("UPDATE encargos SET colegio = 37, moneda = 'PTA', tarifa_der = 'VIP-07', t_interv = '11', "
+                   "cuota_vis = 9, der_visado = 0 WHERE codigo = '00001'");
+    std::optional<tarifas::SeleccionVisado> respuesta = tarifas::SeleccionVisado{"VIP-08", 10000, 60.10_d};
+    std::vector<pantallas::PeticionReferencia> pedidas;
+    registro.registrar(pantallas::tablaDV,
+                       [&pedidas, &respuesta](Contexto& app, const pantallas::PeticionReferencia& p) {
+                           pedidas.push_back(p);
+                           return new Contesta(app, respuesta);
+                       });
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].tarifa.trimmed(), "VIP-07");
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 10000);
+    EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIP-08");
+    EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+    EXPECT_EQ(mostrado(*ficha, encargos.cuota_vis), "10.000");
+
+    respuesta.reset();
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_EQ(pedidas.size(), 2u);
+    EXPECT_EQ(pedidas[1].tarifa.trimmed(), "VIP-08");
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 10000);
+    EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIP-08");
+    EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+}
+
+// Through the college's visa tariffs, a commission without an intervention type is asked for the tariff it was
+// given last; the site direction, for an intervention that begins with 14, adds the band's rights and its own
+// amount to what the calculator gave, without a question.
+TEST_F(EconomicosTest, TheVisaTariffsTakeTheStoredTariffAndTheSurchargesAddTheBand)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.ajustes._vis_urg = 0;
+    app.ajustes._vis_moneda = "Euro";
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(37, 100000, 600, 5000, 30), (37, 500000, 3000, 10000, 60)");
+    std::vector<pantallas::PeticionCalculadora> pedidas;
+    registro.registrar(pantallas::calCip, [&pedidas](Contexto& app, const pantallas::PeticionCalculadora& p) {
+        pedidas.push_back(p);
+        return new Contesta(app,
+                            std::optional<ResultadoCalculadora>({55.50_d, "Euro", "T", "TIP-77", "Visado"}));
+    });
+    const struct {
+        const char* interv;
+        int sitio;
+        const char* tarifa;
+        Decimal derechos;
+    } casos[] = {
+        {"", 0, "TIP-99", 55.50_d},
+        {"14", 30, "VIP-14", 145.50_d},
+        {"141", 30, "VIP-141", 145.50_d},
+        {"12", 30, "VIP-12", 115.50_d},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.interv);
+        app.ajustes._vis_do = caso.sitio;
+        app.db.execute("UPDATE encargos SET colegio = 37, sregistro = 0, moneda = 'Euro', cuota_i_p = 1000, "
+                       "cuota_vis = 0, tarifa_der = 'TIP-99', t_interv = ? WHERE codigo = '00001'",
+                       {QString(caso.interv)});
+        pedidas.clear();
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_TRUE(guion.mensajes.empty());
+        ASSERT_EQ(pedidas.size(), 1u);
+        EXPECT_EQ(pedidas[0].tarifa, caso.tarifa);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], caso.derechos);
+        EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "TIP-77");
+        ficha->close();
+    }
+}
+
+// College 42 charges the quota: with none computed yet the card offers to compute it, and No leaves it at 0;
+// rights above the quota leave no quota at all.
+TEST_F(EconomicosTest, College42OffersTheQuotaWhenThereIsNoneAndRightsAboveItLeaveNone)
+{
+    app.ajustes._ncolegio = 42;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_urg = 0;
+    app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '05', cuota_i_p = 0 WHERE codigo = '00001'");
+    calculadoraCuota(500, 600);
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        const QString pregunta = "El COAAT de Quelmar factura Cuota de Intervención Profesional [CIP]\n¿Desea "
+                                 "realizar el cálculo de la CIP correspondiente a este encargo";
+        guion.espera(pregunta, Respuesta::No);
+        pulsarCalculadora(*ficha, "CmdVisados");
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+        EXPECT_EQ(guion.mensajes.back().titulo, "derechos de visado y/o registro colegial");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 600);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 0);
+        ficha->close();
+    }
+    app.db.execute("UPDATE encargos SET cuota_i_p = 500, cuota_vis = 0 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 600);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 0);
+}
+
+// The site-direction amount of the settings is brought to the card's currency: euros into pesetas at 166.386 to
+// whole pesetas, euros as they are whatever their capitals; in any other currency it counts nothing.
+TEST_F(EconomicosTest, TheSiteDirectionAmountIsRestatedInTheCardsCurrency)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 3;
+    app.ajustes._vis_urg = 0;
+    app.ajustes._vis_do = 30;
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(37, 500000, 3000, 10000, 60)");
+    const struct {
+        const char* monedaAjuste;
+        const char* moneda;
+        Decimal cuota;
+        Decimal derechos;
+    } casos[] = {
+        {"EURO", "PTA", 400000, 14992},
+        {" euro ", "Euro", 1000, 90},
+        {"USD", "Euro", 1000, 60},
+        {"PTA", "PTA", 400000, 10030},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.monedaAjuste);
+        app.ajustes._vis_moneda = caso.monedaAjuste;
+        app.db.execute("UPDATE encargos SET colegio = 37, moneda = ?, cuota_i_p = ?, cuota_vis = 0, "
+                       "t_interv = '14' WHERE codigo = '00001'",
+                       {QString(caso.moneda), caso.cuota});
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], caso.derechos);
+        ficha->close();
+    }
+}
+
+// A change of currency restates all seven amounts of the economic page, each shown with the new currency's
+// decimals; a card opened in pesetas shows them without decimals from the start.
+TEST_F(EconomicosTest, EverySevenAmountsAreRestatedAndShownInTheNewCurrency)
+{
+    app.db.execute(
+        "UPDATE encargos SET moneda = 'Euro', desplazam = 30.05, cuota_i_p = 500, cuota_vis = 80.10, "
+        "cuota_src = 120.99, t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pagina(*ficha, 3);
+        EXPECT_EQ(mostrado(*ficha, encargos.desplazam), "30,05");
+        cambiarMoneda(*ficha, Qt::Key_Down);
+        const Record& e = ficha->fila();
+        ASSERT_EQ(e[encargos.moneda], "PTA");
+        const struct {
+            const Number* campo;
+            Decimal valor;
+            const char* texto;
+        } importes[] = {{&encargos.desplazam, 5000, "5.000"},
+                        {&encargos.cuota_i_p, 83193, "83.193"},
+                        {&encargos.cuota_vis, 13328, "13.328"},
+                        {&encargos.cuota_src, 20131, "20.131"},
+                        {&encargos.primer_pag, 815308, "815.308"}};
+        for (const auto& importe : importes) {
+            SCOPED_TRACE(importe.campo->name().toStdString());
+            EXPECT_EQ(e[*importe.campo], importe.valor);
+            EXPECT_EQ(mostrado(*ficha, *importe.campo), importe.texto);
+        }
+        clic(ficha->boton("Cmdaceptar1"));
+        ASSERT_TRUE(guion.cumplido());
+    }
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(*ficha, 3);
+    EXPECT_EQ(mostrado(*ficha, encargos.desplazam), "5.000");
+    EXPECT_EQ(mostrado(*ficha, encargos.cuota_vis), "13.328");
+    EXPECT_EQ(mostrado(*ficha, encargos.pem), "207.982.502");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The bands are those of the member's own college, whichever college the commission names.
+TEST_F(EconomicosTest, TheBandsAreThoseOfTheMembersCollege)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 3;
+    app.ajustes._vis_urg = 0;
+    app.ajustes._vis_do = 0;
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(37, 500000, 3000, 10000, 60), (40, 500000, 3000, 10000, 45)");
+    app.db.execute("UPDATE encargos SET colegio = 40, moneda = 'Euro', cuota_i_p = 1000, cuota_vis = 0 "
+                   "WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 60);
+}
+
+// Rights from the visa tariffs in pesetas on a card in euros restate the commission in pesetas first; the
+// rights are stored as the calculator gave them.
+TEST_F(EconomicosTest, VisaRightsInPesetasRestateTheCommissionAndAreStoredAsGiven)
+{
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.ajustes._vis_urg = 0;
+    app.ajustes._vis_do = 0;
+    app.db.execute("UPDATE encargos SET colegio = 37, moneda = 'Euro', cuota_vis = 10, t_interv = '11' "
+                   "WHERE codigo = '00001'");
+    registro.registrar(pantallas::calCip, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>({8000, "PTA", "T", "VIP-11", "Visado"}));
+    });
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.moneda], "PTA");
+    EXPECT_EQ(e[encargos.cuota_vis], 8000);
+    EXPECT_EQ(e[encargos.honorarios], 4076540);
+    EXPECT_EQ(e[encargos.material], 208);
+    EXPECT_TRUE(e[encargos.der_visado]);
+    EXPECT_EQ(mostrado(*ficha, encargos.cuota_vis), "8.000");
+}
+
+// Halves are rounded away from zero: half a rate turns 10,25 into 5,13 and 0,01 into 0,01.
+TEST_F(EconomicosTest, AConversionRoundsHalfCentsAwayFromZero)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, \"decimal\") VALUES "
+                   "(3, 'Unidad', 'UNO', 1, 2), (4, 'Doble', 'DOS', 2, 2)");
+    app.db.execute("UPDATE encargos SET moneda = 'UNO', honorarios = 10.25, primer_pag = 0.01, pem = 2469300 "
+                   "WHERE codigo = '00002'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    pagina(*ficha, 3);
+    cambiarMoneda(*ficha, Qt::Key_Down);
+    const Record& e = ficha->fila();
+    ASSERT_EQ(e[encargos.moneda], "DOS");
+    EXPECT_EQ(e[encargos.honorarios], 5.13_d);
+    EXPECT_EQ(e[encargos.primer_pag], 0.01_d);
+    EXPECT_EQ(e[encargos.pem], 1234650);
+    EXPECT_EQ(e[encargos.material], 1.2_d);
+    EXPECT_EQ(mostrado(*ficha, encargos.honorarios), "5,13");
+}
+
+// The budget in thousands is rounded to a tenth, halves away from zero: thousands of euros, millions of
+// pesetas.
+TEST_F(EconomicosTest, TheBudgetInThousandsRoundsHalvesAwayFromZero)
+{
+    const struct {
+        const char* moneda;
+        const char* pem;
+        Decimal material;
+    } casos[] = {{"Euro", "1234650", 1234.7_d},
+                 {"Euro", "1234567.89", 1234.6_d},
+                 {"PTA", "12250000", 12.3_d},
+                 {"PTA", "12345678", 12.3_d}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pem);
+        app.db.set(encargos.moneda, QString(caso.moneda), where(encargos.codigo, "00002"));
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+        pagina(*ficha, 3);
+        QApplication::setActiveWindow(ficha.get());
+        ficha->control(encargos.pem)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(caso.pem);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[encargos.material], caso.material);
+        ficha->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// College 42 without a quota yet: Yes computes it on the intervention's tariff, and the rights just found come
+// off it. A cancelled visa calculation asks nothing and changes nothing.
+TEST_F(EconomicosTest, College42ComputesTheMissingQuotaOnYesLessTheRightsJustFound)
+{
+    app.ajustes._ncolegio = 42;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_urg = 0;
+    app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '05', cuota_i_p = 0, cuota_vis = 0, "
+                   "vtarifac = '', tarifa_cip = '' WHERE codigo = '00001'");
+    calculadoraCuota(500, 80);
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        guion.espera("¿Desea realizar el cálculo de la CIP correspondiente a este encargo", Respuesta::Si);
+        pulsarCalculadora(*ficha, "CmdVisados");
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(pedidas.size(), 2u);
+        EXPECT_EQ(pedidas[0].ambito, "T");
+        EXPECT_EQ(pedidas[1].tarifa, "TIP-05");
+        EXPECT_EQ(pedidas[1].ambito, "C");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 80);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 420);
+        ficha->close();
+    }
+
+    registro.registrar(pantallas::calCip, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>());
+    });
+    guion.mensajes.clear();
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 0);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 0);
+    EXPECT_FALSE(ficha->fila()[encargos.der_visado]);
+}
+
+// The urgency is the band's rights capped at its maximum, restated from pesetas to the cent; with no band there
+// is no urgency either. A percentage of the quota is kept to the cent.
+TEST_F(EconomicosTest, TheUrgencyIsCappedFromPesetasAndAPercentageKeepsTheCent)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 3;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_moneda = "PTA";
+    app.ajustes._vis_urg = 5000;
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(37, 500000, 3000, 10000, 60)");
+    for (const auto& [cuota, derechos] : {std::pair{Decimal(1000), 90.05_d}, {3000.01_d, Decimal(0)}}) {
+        SCOPED_TRACE(cuota.toString().toStdString());
+        app.db.execute("UPDATE encargos SET colegio = 37, cuota_i_p = ?, cuota_vis = 7, der_visado = 1, "
+                       "moneda = 'Euro', visado_urg = 0 WHERE codigo = '00001'",
+                       {cuota});
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pagina(*ficha, 3);
+        auto* urgente = qobject_cast<QAbstractButton*>(ficha->control(encargos.visado_urg)->widget());
+        ASSERT_TRUE(urgente);
+        clic(urgente);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], derechos);
+        EXPECT_EQ(ficha->fila()[encargos.der_visado], derechos > 0);
+        ficha->close();
+    }
+
+    app.ajustes._visados = 2;
+    app.ajustes._vis_porc = 7.5_d;
+    app.db.execute("UPDATE encargos SET cuota_i_p = 333.33 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 25);
+    EXPECT_EQ(mostrado(*ficha, encargos.cuota_vis), "25,00");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// College 6's fixed fees are opened on its compulsory visa's root; with a site-direction amount set, the band's
+// rights are added to the fee even for an intervention that is not a direction.
+TEST_F(EconomicosTest, College6sFixedFeeTakesItsRootAndTheBandIsAddedToIt)
+{
+    app.ajustes._ncolegio = 6;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 5;
+    app.ajustes._vis_urg = 0;
+    app.ajustes._vis_do = 30;
+    app.ajustes._vis_moneda = "Euro";
+    app.db.execute("DELETE FROM d_visado");
+    app.db.execute("INSERT INTO d_visado (colegio, hastaptas, hastaeuro, importeptas, importeeuro) VALUES "
+                   "(6, 500000, 3000, 7500, 45)");
+    app.db.execute("UPDATE encargos SET colegio = 6, sregistro = 0, clase_vis = 2, t_interv = '11', "
+                   "tarifa_der = '', moneda = 'Euro', cuota_i_p = 1000, cuota_vis = 0 WHERE codigo = '00001'");
+    std::optional<pantallas::PeticionReferencia> pedida;
+    registro.registrar(pantallas::tablaDV, [&pedida](Contexto& app, const pantallas::PeticionReferencia& p) {
+        pedida = p;
+        return new Contesta(app, std::optional<tarifas::SeleccionVisado>({"VIO-11", 10000, 60.10_d}));
+    });
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(pedida);
+    EXPECT_EQ(pedida->tarifa.trimmed(), "VIO-11");
+    EXPECT_EQ(pedida->colegio, 6);
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 105.10_d);
+    EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIO-11");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The card writes its amounts with the separators of the settings, also the other way round from the usual.
+TEST_F(EconomicosTest, TheAmountsAreWrittenWithTheSeparatorsOfTheSettings)
+{
+    app.ajustes._separadormiles = ",";
+    app.ajustes._separadordec = ".";
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(*ficha, 3);
+    EXPECT_EQ(mostrado(*ficha, encargos.honorarios), "24,500.50");
+    EXPECT_EQ(mostrado(*ficha, encargos.pem), "1,250,000.00");
+    pagina(*ficha, 2);
+    EXPECT_EQ(mostrado(*ficha, encargos.material), "1,250.0");
+    EXPECT_EQ(mostrado(*ficha, encargos.volumen), "5,400");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A quota on the theoretical fees sets the visa rights as its share: quota × visa percentage / fee percentage,
+// the fee percentage counting as 1 when it is 0.
+TEST_F(EconomicosTest, AQuotaOnTheFeesSetsTheRightsByTheTwoPercentages)
+{
+    app.ajustes._cip = 2;
+    app.ajustes._visados = 2;
+    app.ajustes._vis_porc = 5;
+    std::vector<pantallas::PeticionCalculadora> pedidas;
+    registro.registrar(pantallas::calHono, [&pedidas](Contexto& app, const pantallas::PeticionCalculadora& p) {
+        pedidas.push_back(p);
+        return new Contesta(app, std::optional<ResultadoCalculadora>({4000, "Euro", "C", "H-9", "Cuota"}));
+    });
+    app.db.execute("UPDATE encargos SET cuota_i_p = 0, cuota_vis = 7 WHERE codigo = '00001'");
+    for (const auto& [porcentaje, derechos] :
+         {std::pair{Decimal(40), Decimal(500)}, {Decimal(0), Decimal(20000)}}) {
+        SCOPED_TRACE(porcentaje.toString().toStdString());
+        app.ajustes._porc_hon = porcentaje;
+        pedidas.clear();
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "CmdCuota");
+        ASSERT_EQ(pedidas.size(), 1u);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 4000);
+        EXPECT_EQ(ficha->fila()[encargos.tarifa_cip].trimmed(), "H-9");
+        EXPECT_EQ(ficha->fila()[encargos.vtarifac], "C");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], derechos);
+        ficha->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// An amount in a currency the currency table lacks is not taken: the fees and the quota stay, and so does the
+// card's currency, while the tariff and its version are kept all the same.
+TEST_F(EconomicosTest, AnAmountInAnUnknownCurrencyIsNotTakenButItsTariffIs)
+{
+    app.ajustes._cip = 1;
+    registro.registrar(pantallas::calHono, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>({999, "USD", "B", "H-7", "Honorarios"}));
+    });
+    registro.registrar(pantallas::calCip, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<ResultadoCalculadora>({888, "USD", "D", "C-7", "Cuota"}));
+    });
+    app.db.execute("UPDATE encargos SET cuota_i_p = 12, tarifa_hon = '', tarifa_cip = '', vtarifah = '', "
+                   "vtarifac = '' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdHonorarios");
+    pulsarCalculadora(*ficha, "CmdCuota");
+    const Record& e = ficha->fila();
+    EXPECT_EQ(e[encargos.moneda], "Euro");
+    EXPECT_EQ(e[encargos.honorarios], 24500.50_d);
+    EXPECT_EQ(e[encargos.cuota_i_p], 12);
+    EXPECT_EQ(e[encargos.tarifa_hon].trimmed(), "H-7");
+    EXPECT_EQ(e[encargos.vtarifah], "B");
+    EXPECT_EQ(e[encargos.tarifa_cip].trimmed(), "C-7");
+    EXPECT_EQ(e[encargos.vtarifac], "D");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A commission without a college is no other college's: its quota and fees are computed without a word.
+TEST_F(EconomicosTest, ACommissionWithoutACollegeIsComputedWithoutAWord)
+{
+    app.ajustes._ncolegio = 37;
+    app.ajustes._cip = 1;
+    std::vector<std::string> abiertas;
+    for (const pantallas::Calculadora* calculadora : {&pantallas::calCip, &pantallas::calHono})
+        registro.registrar(*calculadora,
+                           [&abiertas, calculadora](Contexto& app, const pantallas::PeticionCalculadora&) {
+                               abiertas.emplace_back(calculadora->nombre);
+                               return new Contesta(app, std::optional<ResultadoCalculadora>());
+                           });
+    app.db.execute("UPDATE encargos SET colegio = 0 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pulsarCalculadora(*ficha, "CmdCuota");
+    pulsarCalculadora(*ficha, "CmdHonorarios");
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    EXPECT_EQ(abiertas, std::vector<std::string>({"cal_cip_2003", "cal_hono_2003"}));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The costs form is asked for the quota's rows while the quota has a method and for the processing rows while
+// the rights do; costs in pesetas on a card in euros are restated to the cent.
+TEST_F(EconomicosTest, TheCostTypesFollowTheMethodsAndPesetasAreRestatedInEuros)
+{
+    app.ajustes._costemodo = 1;
+    std::optional<honorarios::ParametrosCostes> dados;
+    registro.registrar(pantallas::formCostes, [&dados](Contexto& app, const honorarios::ParametrosCostes& p) {
+        dados = p;
+        return new Contesta(app, std::optional<honorarios::TotalesCostes>({49916, "PTA", 19966, 0, 29950}));
+    });
+    app.db.execute(
+        "UPDATE encargos SET vtarifac = '#', moneda = 'Euro', visado_urg = 1, clase_vis = 3, "
+        "t_interv = '14', t_interv2 = '', tipo_obra = '21', destino = '13', obra_ofici = 1, cuota_vis = 0, "
+        "cuota_i_p = 0, "
+        "der_visado = 1 WHERE codigo = '00001'");
+    const struct {
+        int cip;
+        int visados;
+        const char* tipos;
+    } casos[] = {{1, 2, "CT"}, {4, 5, "CT"}, {1, 1, "C"}, {5, 3, "T"}, {5, 1, ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipos);
+        app.ajustes._cip = caso.cip;
+        app.ajustes._visados = caso.visados;
+        dados.reset();
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pulsarCalculadora(*ficha, "cmdCostes");
+        ASSERT_TRUE(dados);
+        EXPECT_EQ(dados->tiposCoste, caso.tipos);
+        EXPECT_TRUE(dados->urgente);
+        EXPECT_EQ(dados->claseVisado, 3);
+        EXPECT_TRUE(dados->tarifa.isEmpty());
+        EXPECT_EQ(dados->moneda.trimmed(), "Euro");
+        EXPECT_EQ(dados->porcentaje, 100);
+        EXPECT_EQ(dados->tipoObra, "21");
+        EXPECT_EQ(dados->destino, "13");
+        EXPECT_TRUE(dados->oficial);
+        EXPECT_EQ(dados->tiposIntervencion, QStringList({"14"}));
+        const Record& e = ficha->fila();
+        EXPECT_EQ(e[encargos.moneda], "Euro");
+        EXPECT_EQ(e[encargos.cuota_vis], 300);
+        EXPECT_EQ(e[encargos.cuota_i_p], 120);
+        EXPECT_FALSE(e[encargos.der_visado]) << "no processing rows";
+        EXPECT_TRUE(e[encargos.cip]);
+        ficha->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -2187,3 +2187,252 @@ TEST_F(FichaEncargoTest, ClientAsPromoterWithNobodyYetAsksNothing)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Past four members, three authors or three directors the note cannot show them all: each limit is only said,
+// in its own words, and the commission is stored with every line.
+TEST_F(FichaEncargoTest, TheNotesLimitsOfMembersAuthorsAndDirectorsAreSaidInTheirOwnWords)
+{
+    app.ajustes._logo = "LOGO_SA.BMP";
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00001'");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, apa_soc, col_id, col_nombre) VALUES "
+                   "('00001', 20, 'F', '00001', 'Uno'), ('00001', 20, 'F', '00002', 'Dos'), "
+                   "('00001', 20, 'F', '00003', 'Tres'), ('00001', 20, 'F', '00004', 'Cuatro'), "
+                   "('00001', 20, 'F', '00005', 'Cinco')");
+    for (const char* tabla : {"enc_proy", "enc_dire"})
+        app.db.execute(QString("INSERT INTO %1 (codigo, tecnico_id, nombre) VALUES ('00001', '00002', 'B'), "
+                               "('00001', '00003', 'C'), ('00001', '00004', 'D')")
+                           .arg(tabla));
+    const QString apertura =
+        "Advertencia\nDebido a las limitaciones del modelo aprobado de la Nota-Encargo, se "
+        "visualizarán, ";
+    const std::pair<QString, QString> avisos[] = {
+        {apertura + "como máximo, cuatro lineas de Colegiados con sus respectivos coeficientes de "
+                    "participación.\nDeberá comunicar al Colegio, en nota aparte, la relación completa de "
+                    "Colegiados que participanen el encargo con los correspondientes porcentajes, de "
+                    "conformidad con el Contrato suscrito con el Cliente.",
+         "Nº de Colegiados"},
+        {apertura + "como máximo, tres lineas de Autores de Proyecto con sus respectivas titulaciones.",
+         "Nº de Autores de Proyecto excesivo"},
+        {apertura + "como máximo, tres lineas de Directores de Obra con sus respectivas titulaciones.",
+         "Nº de Directores de Obra excesivo"},
+    };
+    for (const auto& [texto, titulo] : avisos)
+        guion.espera(texto);
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    const auto antes = guion.mensajes.size();
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), antes + 3);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Mensaje& m = guion.mensajes[antes + i];
+        EXPECT_EQ(m.texto, avisos[i].first);
+        EXPECT_EQ(m.titulo, avisos[i].second);
+        EXPECT_EQ(m.icono, Icono::Aviso);
+        EXPECT_EQ(m.botones, Botones::Aceptar);
+    }
+    const Record guardado = app.db.find(encargos.codigo, "00001").value();
+    EXPECT_EQ(guardado[encargos.t_coleg], 5);
+    EXPECT_EQ(guardado[encargos.t_autor], 4);
+    EXPECT_EQ(guardado[encargos.t_dir_obra], 4);
+}
+
+// The owners' shares must make 100: the save stops on page 1 in the owners' grid. The members' shares are only
+// asked about: Yes goes back to their grid, No stores them as they are; members of the other class count for
+// nothing and are gone once stored.
+TEST_F(FichaEncargoTest, TheOwnersSharesStopTheSaveAndTheMembersSharesAreAskedAbout)
+{
+    app.ajustes._logo = "LOGO_SA.BMP";
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_prom SET porc_par = 90 WHERE codigo = '00001'");
+    {
+        auto ficha = abrirEncargo(Accion::Editar, "00001");
+        irA(*ficha, 3);
+        guion.espera("La suma de/los porcentaje de/los Propietario/s no es 100%");
+        clic(ficha->boton("Cmdvalidar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Porcentaje incorrecto");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), ficha->rejilla(FichaEncargo::Promotores));
+        ficha->close();
+    }
+
+    app.db.execute("UPDATE enc_prom SET porc_par = 100 WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET porc_par = 45 WHERE codigo = '00001'");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, apa_soc, col_id, soc_id, col_nombre) VALUES "
+                   "('00001', 100, 'J', '00001', '00001', 'Socio')");
+    const QString pregunta = "La suma de/los porcentaje de/los Arquitectos Técnicos/s no es 100%\n¿Desea antes "
+                             "rectificar los porcentajes?";
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 3);
+    guion.espera(pregunta, Respuesta::Si);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Porcentaje incorrecto");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), ficha->rejilla(FichaEncargo::Colegiados));
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.t_coleg], 2);
+
+    guion.espera(pregunta, Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.t_coleg], 2);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00001")), 2);
+    EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.apa_soc, "J")), 0);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Chosen as the user does, a company whose member partners hold nothing gives each of them a share of 0; one
+// without member partners changes nothing; one whose partners all belong to another college takes the company's
+// lines away, adds none and offers the new button.
+TEST_F(FichaEncargoTest, ACompanyPickedGivesItsPartnersLinesOrNoneAsItsPartnersAllow)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE soc_apa SET porc_par = 0 WHERE soc_id = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    auto* clase = qobject_cast<QComboBox*>(caja(*ficha, encargos.apa_soc));
+    QApplication::setActiveWindow(ficha.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[encargos.apa_soc], "J");
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    ASSERT_TRUE(colegiados.isEmpty());
+    auto* sociedad = ficha->findChild<QToolButton*>("cmdSociedad");
+    ASSERT_TRUE(sociedad && sociedad->isVisible());
+
+    elegir(0);
+    clic(sociedad);
+    ASSERT_EQ(colegiados.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(colegiados.at(i)[enc_apas.porc_par], 0) << i;
+        EXPECT_EQ(colegiados.at(i)[enc_apas.soc_id], "00001") << i;
+        EXPECT_EQ(colegiados.at(i)[enc_apas.apa_soc], "J") << i;
+    }
+    EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+
+    app.db.execute("UPDATE soc_apa SET apa = 0 WHERE soc_id = '00001'");
+    elegir(0);
+    clic(sociedad);
+    EXPECT_EQ(colegiados.size(), 2);
+    EXPECT_TRUE(guion.mensajes.empty());
+
+    app.db.execute("UPDATE soc_apa SET apa = 1, cod_col = 28 WHERE soc_id = '00001'");
+    guion.espera("no puede actuar en la demarcación Colegial seleccionada")
+        .espera("no puede actuar en la demarcación Colegial seleccionada");
+    elegir(0);
+    clic(sociedad);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Pertenencia demarcación Colegial");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(colegiados.isEmpty());
+    EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A new member of the persons' class is offered what their lines leave: a company's line held aside by the
+// class takes nothing from it.
+TEST_F(FichaEncargoTest, ANewMemberIsOfferedWhatTheLinesOfHisClassLeave)
+{
+    std::vector<pantallas::PeticionParticipante> pedidas;
+    registro.registrar(pantallas::selLinea,
+                       [&pedidas](Contexto& app, const pantallas::PeticionParticipante& p) {
+                           pedidas.push_back(p);
+                           return new Contesta(app, std::optional<pantallas::ParticipanteElegido>());
+                       });
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001', porc_par = 30 "
+                   "WHERE codigo = '00001' AND col_id = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).size(), 1);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva"));
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "COLEGIADO");
+    EXPECT_EQ(pedidas[0].codigo, "*");
+    EXPECT_EQ(pedidas[0].porcentaje, 40);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A commission copied with its clients as promoters keeps the box ticked, and so the owners' buttons stay off
+// though owners were copied; without the detailed costs the costs mark is not carried over.
+TEST_F(FichaEncargoTest, ACopyWithClientsAsPromotersLeavesTheOwnersButtonsOff)
+{
+    app.ajustes._costemodo = 0;
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    app.db.execute("UPDATE encargos SET clien_prom = 1, vtarifac = '#' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    alAbrirse([](QWidget& lista) {
+        pulsar(Qt::Key_Up);
+        aceptarLista(lista);
+    });
+    clic(ficha->findChild<QToolButton*>("cmdCopia"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Promotores).size(), 1);
+    EXPECT_TRUE(ficha->fila()[encargos.clien_prom]);
+    EXPECT_EQ(ficha->fila()[encargos.vtarifac], "");
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Clientes, boton)->isEnabled()) << boton;
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Taking the clients as promoters gives a client who is a promoter already the client's share and adds the
+// others; a promoter who is no client stays beside them, and the save then refuses the promoters' shares.
+TEST_F(FichaEncargoTest, ClientsTakenAsPromotersKeepAnotherPromoterAndItsShareIsRefused)
+{
+    app.db.execute(
+        "UPDATE encargos SET clien_prom = 0, t_interv = '31', promotor = '1' WHERE codigo = '00001'");
+    app.db.execute("INSERT INTO enc_prom (codigo, cliente_id, p_nombre, porc_par) "
+                   "VALUES ('00001', '00003', 'Comunidad de Propietarios', 50)");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    Cursor& promotores = ficha->lineas(FichaEncargo::Promotores);
+    ASSERT_EQ(promotores.size(), 2);
+    guion.espera("Desea incluir al autor del encargo/cliente como Promotor", Respuesta::Si);
+    clic(qobject_cast<QAbstractButton*>(caja(*ficha, encargos.clien_prom)));
+    ASSERT_TRUE(guion.cumplido());
+    std::map<QString, Decimal> partes;
+    for (int i = 0; i < promotores.size(); ++i)
+        partes[promotores.at(i)[enc_prom.cliente_id]] = promotores.at(i)[enc_prom.porc_par];
+    EXPECT_EQ(partes, (std::map<QString, Decimal>{{"00001", 75}, {"00002", 25}, {"00003", 50}}));
+    EXPECT_EQ(ficha->rejilla(FichaEncargo::Promotores)->currentIndex().row(), 0);
+    EXPECT_EQ(ficha->rejilla(FichaEncargo::Clientes)->currentIndex().row(), 0);
+
+    guion.espera("La suma de/los porcentaje de/los Propietario/s no es 100%");
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(enc_prom, where(enc_prom.codigo, "00001")), 2);
+}
+
+} // namespace
+} // namespace tavorix::test

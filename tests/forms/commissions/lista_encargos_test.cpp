@@ -1104,3 +1104,28 @@ TEST_F(ListaEncargosTest, EachColumnReversesItsOwnLastSortWhateverWasSortedBetwe
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The register closed by its close box, on another row than the current commission's, hands back nothing and
+// leaves the current commission and its file as they were.
+TEST_F(ListaEncargosTest, TheCloseBoxHandsBackNothingAndLeavesTheCurrentCommission)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    QFile::remove(app.carpetas.ruta(ajustes::archivoEncargo));
+    auto lista = abrirLista();
+    lista->rejilla()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista->codigoActual(), "00002");
+    lista->window()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->isVisible());
+    const auto* devuelto = std::any_cast<QString>(&lista->resultado());
+    EXPECT_TRUE(!devuelto || devuelto->isEmpty());
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_FALSE(QFile::exists(app.carpetas.ruta(ajustes::archivoEncargo)));
+}
+
+} // namespace
+} // namespace tavorix::test

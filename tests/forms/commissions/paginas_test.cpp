@@ -601,3 +601,288 @@ TEST_F(PaginasEncargoTest, TheObjectAndTheObservationsAreEnteredAfterTheirLastLe
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The surface below ground is worked out for works types up to 13, an empty one counting as 0, and only while
+// the surface above ground is below a total above 0.
+TEST_F(PaginasEncargoTest, TheSurfaceBelowGroundIsWorkedOutForWorksTypesUpTo13)
+{
+    const struct {
+        const char* obra;
+        const char* viviendas;
+        const char* sobre;
+        int bajo;
+    } casos[] = {{"", "120", "100", 20},  {"13", "120", "100", 20}, {"14", "120", "100", 7},
+                 {"21", "120", "100", 7}, {"11", "0", "100", 7},    {"11", "120", "120", 7}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.obra) + "/" + caso.viviendas + "/" + caso.sobre);
+        app.db.execute("UPDATE encargos SET tipo_obra = ?, s_garaje = 0, s_otros_u = 0, su_b_rasan = 7 "
+                       "WHERE codigo = '00002'",
+                       {QString(caso.obra)});
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+        escribir(encargos.s_vivien, caso.viviendas);
+        escribir(encargos.su_s_rasan, caso.sobre);
+        EXPECT_EQ(e()[encargos.tipo_obra], caso.obra);
+        EXPECT_EQ(e()[encargos.su_b_rasan], caso.bajo);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Shown or opened for deletion, the statistics page lets nothing be typed or chosen: classifications, counts,
+// surfaces, choices, insurers, construction type and duration alike.
+TEST_F(PaginasEncargoTest, ShownOrToBeDeletedTheStatisticsPageTakesNothing)
+{
+    app.db.execute("UPDATE encargos SET src_c = '', src_c1 = '' WHERE codigo = '00002'");
+    for (const Accion accion : {Accion::Ver, Accion::Borrar}) {
+        SCOPED_TRACE(static_cast<int>(accion));
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {accion, "00002"});
+        ASSERT_TRUE(ficha);
+        pagina(2);
+        for (const FieldBase* campo : std::initializer_list<const FieldBase*>{
+                 &encargos.t_interv,   &encargos.t_interv2,  &encargos.tipo_obra,   &encargos.destino,
+                 &encargos.promotor,   &encargos.num_edif,   &encargos.num_vivie,   &encargos.s_vivien,
+                 &encargos.su_s_rasan, &encargos.altura,     &encargos.volumen,     &encargos.venta,
+                 &encargos.niv_cont_c, &encargos.lads_media, &encargos.ecolindante, &encargos.seg_promot,
+                 &encargos.src_c,      &encargos.src_c1,     &encargos.src_c4,      &encargos.tipo_const,
+                 &encargos.durac_obra}) {
+            QWidget* control = ficha->control(*campo)->widget();
+            const auto* linea = qobject_cast<QLineEdit*>(control);
+            EXPECT_TRUE(!control->isEnabled() || (linea && linea->isReadOnly())) << campo->name().toStdString();
+        }
+        ficha->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Chosen with the keyboard as the user does, the visa type opens the previous file and the cancellation for
+// types 2 to 4 only; while "Solo Registro" is ticked the class of visa steps back to "Ninguno".
+TEST_F(PaginasEncargoTest, TheVisaTypeAndOnlyRegisteredFollowTheKeyboardAndTheMouse)
+{
+    app.db.execute("UPDATE encargos SET tipo_visad = 1, clase_vis = 1, sregistro = 0 WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    pagina(4);
+    QWidget* anterior = ficha->control(encargos.exp_anter)->widget();
+    QWidget* anulado = ficha->control(encargos.anulado)->widget();
+    auto* tipo = qobject_cast<QComboBox*>(ficha->control(encargos.tipo_visad)->widget());
+    ASSERT_TRUE(tipo);
+    QApplication::setActiveWindow(ficha.get());
+    tipo->setFocus();
+    for (const auto& [valor, abiertos] : {std::pair{2, true}, {3, true}, {4, true}, {5, false}}) {
+        SCOPED_TRACE(valor);
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(e()[encargos.tipo_visad], valor);
+        EXPECT_EQ(anterior->isEnabled(), abiertos);
+        EXPECT_EQ(anulado->isEnabled(), abiertos);
+    }
+
+    auto* clase = qobject_cast<QComboBox*>(ficha->control(encargos.clase_vis)->widget());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(e()[encargos.clase_vis], 3);
+    auto* registro = qobject_cast<QAbstractButton*>(ficha->control(encargos.sregistro)->widget());
+    clic(registro);
+    EXPECT_TRUE(e()[encargos.sregistro]);
+    EXPECT_EQ(e()[encargos.clase_vis], 1);
+    EXPECT_EQ(clase->currentText(), "Ninguno");
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(e()[encargos.clase_vis], 1);
+    EXPECT_EQ(clase->currentText(), "Ninguno");
+    clic(registro);
+    EXPECT_FALSE(e()[encargos.sregistro]);
+    EXPECT_EQ(e()[encargos.clase_vis], 1);
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(e()[encargos.clase_vis], 2);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A destination stepped to with the arrow key: outside interventions 1 to 5 and 14 on new buildings the
+// construction type and the duration go; within them a destination without a type of its own leaves both.
+TEST_F(PaginasEncargoTest, ADestinationSteppedToEmptiesOrKeepsTheConstructionType)
+{
+    const struct {
+        const char* intervencion;
+        const char* obra;
+        const char* desde;
+        const char* destino;
+        const char* tipo;
+        int duracion;
+        const char* mostrado;
+    } casos[] = {
+        {"11", "11", "11", "12", "", 0, ""},
+        {"05", "21", "11", "12", "", 0, ""},
+        {"05", "11", "22", "23", "7", 12, "Edificios singulares"},
+        {"14", "11", "21", "22", "61", 12, "Naves"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.intervencion) + "/" + caso.obra + "/" + caso.destino);
+        app.db.execute("UPDATE encargos SET t_interv = ?, tipo_obra = ?, destino = ?, tipo_const = '7', "
+                       "durac_obra = 12 WHERE codigo = '00002'",
+                       {QString(caso.intervencion), QString(caso.obra), QString(caso.desde)});
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+        pagina(2);
+        QApplication::setActiveWindow(ficha.get());
+        ficha->control(encargos.destino)->widget()->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(e()[encargos.destino], caso.destino);
+        EXPECT_EQ(e()[encargos.tipo_const].trimmed(), caso.tipo);
+        EXPECT_EQ(e()[encargos.durac_obra], caso.duracion);
+        EXPECT_EQ(qobject_cast<QComboBox*>(ficha->control(encargos.tipo_const)->widget())->currentText(),
+                  caso.mostrado);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// An author who stands twice goes with both his lines once the user says Yes, and the list returns to its first
+// line; No keeps them. A new author is offered the role of the line the list stands on, even one the project
+// list writes otherwise.
+TEST_F(PaginasEncargoTest, AnAuthorStandingTwiceGoesWithBothLinesAndANewOneTakesTheRoleStoodOn)
+{
+    app.db.execute("INSERT INTO enc_proy (codigo, tecnico_id, nombre, titulo, cometido) VALUES "
+                   "('00001', '00009', 'Otro Técnico', 'Ingeniero', 'Coord. SS. proyecto'), "
+                   "('00001', '00001', 'Lucía Sáez Montero', 'Arquitecta', 'Autor Estudio S.S.')");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    pagina(1);
+    auto* rejilla = ficha->rejilla(FichaEncargo::Autores);
+    Cursor& autores = ficha->lineas(FichaEncargo::Autores);
+    ASSERT_EQ(autores.size(), 3);
+
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+    ASSERT_EQ(autores.current()[enc_proy.tecnico_id], "00009");
+    QString propuesto, primero;
+    alAbrirse([&](QWidget& selector) {
+        auto* funciones = selector.findChild<QComboBox*>("ComboCometido");
+        propuesto = funciones->currentText();
+        primero = funciones->itemText(0);
+        clic(selector.findChild<QAbstractButton*>("Cmdcancelar1"));
+    });
+    clic(ficha->botonLineas(FichaEncargo::Autores, "cmd_nueva"));
+    EXPECT_EQ(propuesto.trimmed(), "Coord. SS. proyecto");
+    EXPECT_EQ(primero.trimmed(), "Coord. SS. proyecto");
+
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(2, 0)).center());
+    ASSERT_EQ(autores.current()[enc_proy.tecnico_id], "00001");
+    const QString pregunta = "¿Desea suprimir este Autor de Proyecto\n\nLucía Sáez Montero\nArquitecta\n\n";
+    guion.espera(pregunta, Respuesta::No);
+    clic(ficha->botonLineas(FichaEncargo::Autores, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(autores.size(), 3);
+    guion.espera(pregunta, Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Autores, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, pregunta);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar Autor de Proyecto");
+    EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_EQ(guion.mensajes.back().porDefecto, Respuesta::No);
+    ASSERT_EQ(autores.size(), 1);
+    EXPECT_EQ(autores.current()[enc_proy.tecnico_id], "00009");
+    EXPECT_EQ(rejilla->currentIndex().row(), 0);
+    for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Autores, boton)->isEnabled()) << boton;
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The statistics the save checks are those the page holds: protected dwellings, the surface for each dwelling,
+// the buildings of an urbanisation and its destination each stop the save on the statistics page.
+TEST_F(PaginasEncargoTest, TheSaveChecksTheStatisticsThePageHolds)
+{
+    const QString base = "t_interv = '12', tipo_obra = '11', destino = '13', promotor = '1', num_edif = 1, "
+                         "num_vivie = 12, num_vpo = 0, s_vivien = 1300, s_garaje = 400, s_otros_u = 100, "
+                         "sup_total = 1800, su_s_rasan = 1400, su_b_rasan = 400, tipo_visad = 1";
+    const struct {
+        const char* cambios;
+        const char* mensaje;
+        bool aviso;
+    } casos[] = {
+        {"num_vpo = 13", "Nº de viviendas protegidas mayor que nº de viviendas", false},
+        {"num_vivie = 1", "Superficie por vivienda fuera de límites", true},
+        {"tipo_obra = '71'", "Nº de Edificios incorrecto", false},
+        {"tipo_obra = '71', num_edif = 0",
+         "Urbanizaciones o Demoliciones corresponde a RESTO DESTINOS (Cod. 91)", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cambios);
+        app.db.execute(QString("UPDATE encargos SET %1, %2 WHERE codigo = '00001'").arg(base, caso.cambios));
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        pagina(3);
+        guion.mensajes.clear();
+        guion.espera(caso.mensaje, caso.aviso ? Respuesta::Cancelar : Respuesta::Aceptar);
+        clic(ficha->boton("Cmdvalidar1"));
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(guion.mensajes.size(), 1u) << guion.mensajes.front().texto.toStdString();
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.aviso ? "Advertencia" : "Error de Datos");
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 2);
+        EXPECT_TRUE(ficha->isVisible());
+    }
+
+    app.db.execute(QString("UPDATE encargos SET %1 WHERE codigo = '00001'").arg(base));
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    guion.mensajes.clear();
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_TRUE(ficha->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Without an intervention type the budget of 0 is warned of first, and once accepted the missing type stops the
+// save on the statistics page; cancelled, the warning stops it on the economic page.
+TEST_F(PaginasEncargoTest, ABudgetOf0IsWarnedOfBeforeAMissingInterventionType)
+{
+    app.db.execute(
+        "UPDATE encargos SET t_interv = '', pem = 0, material = 0, tipo_obra = '11', destino = '13', "
+        "promotor = '1' WHERE codigo = '00001'");
+    for (const auto& [respuesta, pagina] : {std::pair{Respuesta::Aceptar, 2}, {Respuesta::Cancelar, 3}}) {
+        SCOPED_TRACE(pagina);
+        ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        guion.mensajes.clear();
+        guion.espera("Presupuesto de Ejecución Material = 0", respuesta);
+        if (respuesta == Respuesta::Aceptar)
+            guion.espera("Tipo de Intervención Profesional desconocido");
+        clic(ficha->boton("Cmdvalidar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.front().titulo, "Advertencia");
+        EXPECT_EQ(guion.mensajes.front().botones, Botones::AceptarCancelar);
+        EXPECT_EQ(guion.mensajes.back().titulo,
+                  respuesta == Respuesta::Aceptar ? "Error de Datos" : "Advertencia");
+        EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), pagina);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1052,3 +1052,66 @@ TEST_F(DesdeMenuTest, TheCommissionChosenInTheRegisterIsTheOneExportedToTheDecFi
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A commission of college 5 without a member line is named with its college in two digits and five zeros for
+// the member; the table keeps its lines joined by line breaks, with none after the last.
+TEST_F(PantallasEncargoTest, ADecFileWithoutAMemberIsNamedWithZerosAndItsStoredTextEndsOnTheLastLine)
+{
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00002'");
+    app.db.execute("UPDATE encargos SET colegio = 5 WHERE codigo = '00002'");
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    EXPECT_TRUE(dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará: 050000000002.DEC"))
+        << dialogo->findChild<QLabel*>("LabelFichero")->text().toStdString();
+    dialogo->findChild<QLineEdit*>("Directorio")
+        ->setText(QDir::toNativeSeparators(carpeta.path()) + QDir::separator());
+    guion.espera("Se ha grabado con éxito el fichero 050000000002.dec");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    QFile fichero(carpeta.filePath("050000000002.dec"));
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QByteArray contenido = fichero.readAll();
+    ASSERT_TRUE(contenido.endsWith("\r\n"));
+    const qsizetype lineas = contenido.size() / 257;
+    EXPECT_EQ(contenido.size(), lineas * 257);
+    const auto guardado = app.db.find(dec.cod_expte, "00002");
+    ASSERT_TRUE(guardado);
+    const QString texto = (*guardado)[dec.texto];
+    EXPECT_EQ(texto.size(), lineas * 257 - 2);
+    EXPECT_FALSE(texto.endsWith('\n'));
+    EXPECT_EQ(texto.toLatin1(), contenido.chopped(2));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Ctrl+N on the main window opens the launcher, and the menu's entry waits while it is open.
+TEST_F(DesdeMenuTest, CtrlNOpensTheLauncherAndItsEntryWaitsMeanwhile)
+{
+    ASSERT_TRUE(entradaDelMenu("Archivo/Nuevo..."));
+    QApplication::setActiveWindow(ventana.get());
+    bool abierto = false;
+    bool entradaApagada = false;
+    alAbrirse([&](QWidget& lanzador) {
+        abierto = lanzador.objectName() == "FormNuevo";
+        QAction* entrada = entradaDelMenu("Archivo/Nuevo...");
+        entradaApagada = !entrada || !entrada->isEnabled();
+        clic(lanzador.findChild<QPushButton*>("CmdCancelar"));
+    });
+    QTest::keyClick(ventana.get(), Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(abierto);
+    EXPECT_TRUE(entradaApagada);
+    QAction* entrada = entradaDelMenu("Archivo/Nuevo...");
+    ASSERT_TRUE(entrada);
+    EXPECT_TRUE(entrada->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test

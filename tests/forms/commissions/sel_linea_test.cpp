@@ -693,3 +693,202 @@ TEST_F(SelLineaTest, AMemberPartnerIsPickedInTheMembersLayout)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// What a person's own record lacks comes from the caller: a client carries the member number, college and
+// insurance he is given; a technician's title is cut to twenty. A member taken as technician brings his own
+// college when the picker opens on him, and a search among the members leaves the college as it stood.
+TEST_F(SelLineaTest, WhatThePersonLacksComesFromTheCallerAndAMembersSearchKeepsTheCollege)
+{
+    auto cliente = abrirLinea({.opcion = "CLIENTE",
+                               .codigo = "00001",
+                               .porcentaje = 33.333_d,
+                               .colegiado = 777,
+                               .colegio = 40,
+                               .musaat = true});
+    auto elegida = aceptar(*cliente);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->porcentaje, 33.333_d);
+    EXPECT_EQ(elegida->colegiado, 777);
+    EXPECT_EQ(elegida->codCol, 40);
+    EXPECT_TRUE(elegida->musaat);
+    EXPECT_TRUE(elegida->titulo.trimmed().isEmpty());
+    EXPECT_TRUE(elegida->colegioProfesional.trimmed().isEmpty());
+
+    app.db.execute("UPDATE tecnicos SET titulo = 'Ingeniero de Caminos Cana' WHERE codigo = '00001'");
+    auto tecnico =
+        abrirLinea({.opcion = "TECNICO", .codigo = "00001", .colegio = 40, .funcion = "Autor Proyecto"}, true);
+    auto de = aceptar(*tecnico);
+    ASSERT_TRUE(de);
+    EXPECT_EQ(de->titulo, "Ingeniero de Caminos");
+    EXPECT_EQ(de->colegiado, 3310);
+    EXPECT_EQ(de->codCol, 40);
+    EXPECT_EQ(de->colegioProfesional, "Colegio Oficial de Arquitectos");
+    EXPECT_FALSE(de->tablaApas);
+
+    app.db.execute("UPDATE personal SET cod_col = 24 WHERE codigo = '00002'");
+    auto miembro = abrirLinea(
+        {.opcion = "TECNICO", .codigo = "00002", .colegio = 40, .tablaApas = true, .funcion = "Autor Proyecto"},
+        true);
+    de = aceptar(*miembro);
+    ASSERT_TRUE(de);
+    EXPECT_EQ(de->codCol, 24);
+    EXPECT_TRUE(de->tablaApas);
+
+    auto buscado =
+        abrirLinea({.opcion = "TECNICO", .codigo = "00001", .colegio = 40, .funcion = "Autor Proyecto"}, true);
+    clic(buscado->findChild<QAbstractButton*>("TablaApas"));
+    alAbrirse([](QWidget& directorio) {
+        clicCelda(directorio.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(directorio);
+    });
+    clic(buscado->findChild<QAbstractButton*>("CmdLocate"));
+    de = aceptar(*buscado);
+    ASSERT_TRUE(de);
+    EXPECT_EQ(de->codigo, "00002");
+    EXPECT_EQ(de->nombre, "Andrés Ortega Peña");
+    EXPECT_EQ(de->codCol, 40);
+    EXPECT_TRUE(de->tablaApas);
+}
+
+// The picker has no close box; the company's share is only shown.
+TEST_F(SelLineaTest, ThePickerHasNoCloseBoxAndTheCompanysShareIsOnlyShown)
+{
+    for (const char* opcion : {"CLIENTE", "COLEGIADO", "SOCIEDAD", "TECNICO"}) {
+        SCOPED_TRACE(opcion);
+        auto selector = abrirLinea({.opcion = opcion, .codigo = "00001"});
+        EXPECT_FALSE(selector->window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        auto* porcentaje = selector->findChild<QLineEdit*>("nPorc");
+        ASSERT_TRUE(porcentaje);
+        if (QString(opcion) != "TECNICO") {
+            EXPECT_EQ(porcentaje->isReadOnly(), QString(opcion) == "SOCIEDAD");
+        }
+    }
+    auto sociedad = abrirLinea({.opcion = "SOCIEDAD", .codigo = "00001", .colegiado = 1204});
+    const auto elegida = aceptar(*sociedad);
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->nombre, "Núñez y Ortega, S.L.P.");
+    EXPECT_EQ(elegida->titulo.trimmed(), "00001");
+    EXPECT_EQ(elegida->colegiado, 1204);
+    EXPECT_EQ(elegida->codCol, 37);
+    EXPECT_EQ(elegida->porcentaje, 100);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The partner picker steps aside while its search is open and stays above the other windows without a close
+// box. A change of kind empties the post too; back to a member, the representative box is offered again,
+// unticked.
+TEST_F(SelLineaTest, ThePartnerPickerHidesForItsSearchAndAChangeOfKindEmptiesThePost)
+{
+    auto selector =
+        abrir(pantallas::selSocio,
+              {.codigo = "00001", .porcentaje = 60, .cargo = "Administradora", .representante = true});
+    EXPECT_EQ(selector->windowTitle(), "Seleccionar Socio");
+    EXPECT_TRUE(selector->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(selector->window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    auto* representante = selector->findChild<QCheckBox*>("CheckRepresentante");
+    EXPECT_EQ(representante->text(), "Representante Sociedad (Colegiado Principal)");
+
+    std::vector<bool> vistoDuranteBusqueda;
+    alAbrirse([&](QWidget&) {
+        vistoDuranteBusqueda.push_back(selector->isVisible());
+        pulsar(Qt::Key_Escape);
+    });
+    auto* clase = selector->findChild<QComboBox*>("ComboTipoSocio");
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(clase->currentIndex(), 1);
+    EXPECT_EQ(vistoDuranteBusqueda, std::vector<bool>({false}));
+    EXPECT_TRUE(selector->isVisible());
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cCargo")->text().trimmed(), "");
+    EXPECT_FALSE(representante->isChecked());
+
+    alAbrirse([&](QWidget&) {
+        vistoDuranteBusqueda.push_back(selector->isVisible());
+        pulsar(Qt::Key_Escape);
+    });
+    QApplication::setActiveWindow(selector.get());
+    clase->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(clase->currentIndex(), 0);
+    EXPECT_EQ(vistoDuranteBusqueda, std::vector<bool>({false, false}));
+    EXPECT_TRUE(representante->isEnabled());
+    EXPECT_FALSE(representante->isChecked());
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    const auto socio = std::any_cast<std::optional<pantallas::SocioElegido>>(selector->resultado());
+    ASSERT_TRUE(socio);
+    EXPECT_EQ(socio->codigo, "");
+    EXPECT_EQ(socio->cargo.trimmed(), "");
+    EXPECT_FALSE(socio->representante);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The blank entry of the roles chosen with the arrow key leaves a technician without a role: Aceptar asks for
+// it, as a question titled for the technician, and the user is back in the roles.
+TEST_F(SelLineaTest, TheBlankRoleChosenIsAskedForAndTheUserIsBackInTheRoles)
+{
+    auto selector =
+        abrirLinea({.opcion = "TECNICO", .codigo = "00001", .funcion = "", .tipoFuncion = "T"}, true);
+    auto* funciones = selector->findChild<QComboBox*>("ComboCometido");
+    ASSERT_EQ(funciones->currentIndex(), 1);
+    QApplication::setActiveWindow(selector.get());
+    funciones->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(funciones->currentIndex(), 0);
+    pulsar(Qt::Key_Tab);
+    guion.espera("No ha seleccionado la función del Técnico interviniente");
+    clic(selector->findChild<QAbstractButton*>("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Selección de Técnico interviniente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_TRUE(selector->isVisible());
+    EXPECT_EQ(enfocado(), "ComboCometido");
+
+    // With nobody shown there is nothing to ask for.
+    auto nuevo = abrirLinea({.opcion = "TECNICO", .codigo = "*", .funcion = "", .tipoFuncion = "T"}, true);
+    auto* otras = nuevo->findChild<QComboBox*>("ComboCometido");
+    QApplication::setActiveWindow(nuevo.get());
+    otras->setFocus();
+    pulsar(Qt::Key_Up);
+    pulsar(Qt::Key_Tab);
+    const auto antes = guion.mensajes.size();
+    clic(nuevo->findChild<QAbstractButton*>("Cmdaceptar1"));
+    EXPECT_EQ(guion.mensajes.size(), antes);
+    EXPECT_FALSE(nuevo->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The share is shown with three decimals after the decimal mark of the settings.
+TEST_F(SelLineaTest, TheShareIsShownWithTheDecimalMarkOfTheSettings)
+{
+    for (const auto& [marca, texto] : {std::pair{",", "33,333"}, {".", "33.333"}}) {
+        SCOPED_TRACE(marca);
+        app.ajustes._separadordec = marca;
+        app.ajustes._separadormiles = QString(marca) == "," ? "." : ",";
+        auto cliente = abrirLinea({.opcion = "CLIENTE", .codigo = "00001", .porcentaje = 33.333_d});
+        EXPECT_EQ(cliente->findChild<QLineEdit*>("nPorc")->text().trimmed(), texto);
+        auto socio = abrir(pantallas::selSocio, {.codigo = "00001", .porcentaje = 33.333_d});
+        EXPECT_EQ(socio->findChild<QLineEdit*>("nPorc")->text().trimmed(), texto);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
