@@ -2023,5 +2023,85 @@ TEST_F(Configuracion, ALogoWithoutAPictureShowsTheFoldersNoPhotoPicture)
     }
 }
 
+// The scale list starts at the settings' scale, or the 2004 one when they name none, and so writes it into the
+// row shown, whatever the row held: Aceptar stores it there.
+TEST_F(Configuracion, TheScaleStartsAtTheSettingsOneAndIsStoredInTheRowShown)
+{
+    for (const auto& [ajuste, esperada] : {std::pair{"", "N"}, {"C", "C"}}) {
+        SCOPED_TRACE(ajuste);
+        app.db.execute("UPDATE vglobal SET calculocip = 1, tablacip = 'A' WHERE colegio = 'ALBACETE'");
+        app.ajustes._cip = 1;
+        app.ajustes._ciptabla = ajuste;
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        EXPECT_EQ(control<QComboBox>(*config, "tablacip")->currentData().toString(), esperada);
+        clic(control<QPushButton>(*config, "cmdaceptar"));
+        ASSERT_FALSE(config->isVisible());
+        const std::optional<Record> fila = filaDe(app.db, "ALBACETE");
+        ASSERT_TRUE(fila);
+        EXPECT_EQ(QString((*fila)[vglobal.tablacip]).trimmed(), esperada);
+        EXPECT_EQ(app.ajustes._ciptabla, esperada);
+    }
+}
+
+// C.C.-2 takes C.C.-1's value however the focus leaves it: by a click on another box or on another page's tab.
+TEST_F(Configuracion, CcTwoFollowsCcOneWhereverTheFocusGoes)
+{
+    app.db.execute(
+        "UPDATE vglobal SET calculocip = 1, factor_cc1 = 1, factor_cc2 = 2 WHERE colegio = 'ALBACETE'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* cc1 = control<QLineEdit>(*config, "factor_cc1");
+    auto* cc2 = control<QLineEdit>(*config, "factor_cc2");
+    ASSERT_EQ(cc2->text(), "2,00");
+    QTest::mouseClick(cc1, Qt::LeftButton);
+    cc1->selectAll();
+    teclear("1.5");
+    QTest::mouseClick(control<QLineEdit>(*config, "factor_fa"), Qt::LeftButton);
+    EXPECT_EQ(cc2->text(), "1,50");
+
+    QTest::mouseClick(cc1, Qt::LeftButton);
+    cc1->selectAll();
+    teclear("1.25");
+    auto* paginas = config->findChild<QTabWidget*>();
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+    EXPECT_EQ(cc2->text(), "1,25");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_EQ(app.ajustes._cc2, 1.25_d);
+}
+
+// A refused support mailbox keeps the user in it whatever he reaches for: another page's tab or Aceptar.
+TEST_F(Configuracion, ARefusedSupportMailboxIsNotLeftForAnotherPageOrAceptar)
+{
+    const QString antes = app.ajustes._emailconsulta;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* consulta = control<QLineEdit>(*config, "email_cons");
+    aSuPagina(consulta);
+    auto* paginas = config->findChild<QTabWidget*>();
+    QTest::mouseClick(consulta, Qt::LeftButton);
+    consulta->selectAll();
+    teclear("ab");
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "e-mail incorrecto");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(paginas->currentIndex(), 7);
+    EXPECT_EQ(enfocado(), "email_cons");
+
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    QTest::mouseClick(control<QPushButton>(*config, "cmdaceptar"), Qt::LeftButton);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(config->isVisible());
+    EXPECT_EQ(enfocado(), "email_cons");
+    EXPECT_EQ(app.ajustes._emailconsulta, antes);
+
+    // Corrected, it is left and stored.
+    consulta->selectAll();
+    teclear("ayuda@colegio.es");
+    QTest::mouseClick(control<QPushButton>(*config, "cmdaceptar"), Qt::LeftButton);
+    EXPECT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._emailconsulta, "ayuda@colegio.es");
+    EXPECT_EQ(guion.mensajes.size(), 2u); // one for each attempt
+}
+
 } // namespace
 } // namespace tavorix::test
