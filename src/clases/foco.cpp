@@ -1,6 +1,7 @@
 #include "clases/foco.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -76,6 +77,23 @@ void Foco::entrar(QWidget* caja)
     senalada_ = nullptr;
     if (caja && !senalada && cajas_[caja].entrar)
         cajas_[caja].entrar();
+}
+
+void Foco::antesDe(QWidget* destino)
+{
+    destino->installEventFilter(this);
+}
+
+bool Foco::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if ((evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonDblClick) ||
+        static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton)
+        return QObject::eventFilter(objeto, evento);
+    auto* destino = static_cast<QWidget*>(objeto);
+    // A press that gives the focus has let the box be left already: refused, the focus went back to the box.
+    if ((destino->focusPolicy() & Qt::ClickFocus) && evento->spontaneous())
+        return QApplication::focusWidget() != destino;
+    return !completar();
 }
 
 bool Foco::completar()

@@ -40,11 +40,18 @@ public:
     /// The user typed in this box: it is the one that will be left next.
     void editando(QWidget* caja);
 
+    /// A button or a tab bar that the user reaches with the mouse only once the box being visited lets him
+    /// go: a press that its leave refuses never reaches it, so the box keeps the focus and its page stays.
+    void antesDe(QWidget* destino);
+
     /// Runs the leave of the box being visited, if it has not run yet. False when it refused.
     bool completar();
     /// The same for a screen that is closing: a box the user only passed through, typing nothing, owes it
     /// no check.
     bool completarAlCerrar();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QWidget* cajaDe(QWidget* widget) const;

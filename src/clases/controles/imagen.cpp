@@ -23,11 +23,23 @@
 namespace tavorix {
 namespace {
 
+/// The pictures folder's own picture of a record without one, when the folder holds it.
+QString sinFoto(const QString& carpeta)
+{
+    if (carpeta.isEmpty())
+        return {};
+    const QString ruta = os::resolve(carpeta, "sinfoto.gif");
+    return QFileInfo::exists(ruta) ? ruta : QString();
+}
+
 QPixmap cargar(const QString& carpeta, const QString& archivo)
 {
     QPixmap imagen;
+    // Without a folder the name is the file's whole path.
     if (!archivo.trimmed().isEmpty())
-        imagen.load(os::resolve(carpeta, archivo.trimmed()));
+        imagen.load(carpeta.isEmpty() ? archivo.trimmed() : os::resolve(carpeta, archivo.trimmed()));
+    else if (const QString foto = sinFoto(carpeta); !foto.isEmpty())
+        imagen.load(foto);
     if (!imagen.isNull())
         return imagen;
     // The placeholder of a record without a picture.
@@ -172,7 +184,7 @@ void CajaImagen::elegir()
 void CajaImagen::ampliar() const
 {
     const QString archivo = archivo_->text().trimmed();
-    VisorImagen visor(archivo.isEmpty() ? QString() : os::resolve(carpeta_, archivo), {400, 220},
+    VisorImagen visor(archivo.isEmpty() ? sinFoto(carpeta_) : os::resolve(carpeta_, archivo), {400, 220},
                       archivo.isEmpty() ? VisorImagen::Ajuste::Recortar : VisorImagen::Ajuste::Isometrico,
                       const_cast<CajaImagen*>(this));
     visor.exec();

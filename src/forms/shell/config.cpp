@@ -156,6 +156,9 @@ Config::Config(Contexto& app)
     botones->addButton(aceptar, QDialogButtonBox::AcceptRole);
     botones->addButton(cancelar, QDialogButtonBox::RejectRole);
     connect(aceptar, &QPushButton::clicked, this, &Config::aceptar);
+    // A box that refuses to be left keeps the user there: Aceptar and the other pages wait for it.
+    foco_->antesDe(aceptar);
+    foco_->antesDe(paginas_->tabBar());
     connect(cancelar, &QPushButton::clicked, this, &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(cabeza);
@@ -1061,6 +1064,9 @@ std::optional<std::pair<QString, QString>> Config::impedimento(const Record& fil
 void Config::aceptar()
 {
     // Saving changes the settings rows; switching the login off is for whoever keeps the users.
+    // The box being left has its say first, also when Aceptar is reached by its key.
+    if (!foco_->completar())
+        return;
     if (!app.autorizar(Derecho::Editar) || (!password_->isChecked() && !app.autorizar(Derecho::Usuarios)))
         return;
     if (filas_.empty()) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -1898,5 +1899,209 @@ TEST_F(Configuracion, EveryCollegesRowKeepsWhatWasTypedInItUntilAceptar)
     EXPECT_EQ(Decimal((*albacete)[vglobal.factor_fa]), 7.25_d);
     EXPECT_EQ(Decimal((*toledo)[vglobal.factor_fa]), 3.5_d);
 }
+
+// On opening, the member flagged principal stands in the list when he is the settings' own, else the first
+// member; the company likewise, and a company that is not the settings' own makes the way of acting a person's.
+TEST_F(Configuracion, OnOpeningThePrincipalsAreTheFlaggedOnesOnlyWhenTheSettingsNameThem)
+{
+    app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre) VALUES ('00002', 'Ortega Arquitectura, S.L.P.')");
+    app.db.execute("UPDATE vglobal SET sociedad = 1, actuacion = 'J' WHERE colegio = 'ALBACETE'");
+    const struct {
+        const char* miembroMarcado;
+        const char* colpral;
+        const char* miembro;
+        const char* sociedadMarcada;
+        const char* socpral;
+        const char* actuacion;
+        const char* sociedad;
+    } casos[] = {
+        {"00002", "00002", "00002", "00002", "00002", "Sociedad Profesional", "00002"},
+        {"00002", "00001", "00001", "00002", "00001", "Persona Fisica", "00001"},
+        {"", "00002", "00001", "", "00002", "Persona Fisica", "00001"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.miembroMarcado);
+        app.db.execute("UPDATE personal SET principal = (codigo = ?)", {QString(c.miembroMarcado)});
+        app.db.execute("UPDATE soc_prof SET principal = (codigo = ?)", {QString(c.sociedadMarcada)});
+        app.ajustes._colpral = c.colpral;
+        app.ajustes._socpral = c.socpral;
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        EXPECT_EQ(control<QComboBox>(*config, "col_pral")->currentData().toString(), c.miembro);
+        EXPECT_EQ(control<QComboBox>(*config, "soc_pral")->currentData().toString(), c.sociedad);
+        EXPECT_EQ(control<QComboBox>(*config, "actuacion")->currentText(), c.actuacion);
+        clic(control<QPushButton>(*config, "cmdcancelar"));
+    }
+}
+
+// Without members the list holds one empty entry; the login ticked with no user chosen chooses the first one.
+TEST_F(Configuracion, NoMembersLeaveAnEmptyPrincipalAndTheLoginChoosesTheFirstUser)
+{
+    app.db.execute("DELETE FROM personal");
+    app.db.execute("INSERT INTO users (userid) VALUES ('LUIS'), ('ANA')");
+    app.usuario.id = "NADIE";
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* miembros = control<QComboBox>(*config, "col_pral");
+    EXPECT_EQ(miembros->count(), 1);
+    EXPECT_EQ(miembros->currentText(), "");
+    EXPECT_EQ(miembros->currentData().toString(), "");
+    auto* usuarios = control<QComboBox>(*config, "usuario");
+    EXPECT_EQ(usuarios->currentText(), "");
+    auto* login = control<QCheckBox>(*config, "password");
+    aSuPagina(login);
+    marcar(login);
+    ASSERT_TRUE(login->isChecked());
+    EXPECT_EQ(usuarios->currentText(), "ANA"); // the list is in the order of the ids
+    EXPECT_TRUE(usuarios->isEnabled());
+    EXPECT_TRUE(control<QAbstractButton>(*config, "cmdClave")->isEnabled());
+}
+
+// Clearing the companies disables their minimum share at once, and the next page turned to acts as a person.
+TEST_F(Configuracion, ClearingTheCompaniesActsAsAPersonAtTheNextRunOfTheRules)
+{
+    app.db.execute("UPDATE vglobal SET sociedad = 1 WHERE colegio = 'ALBACETE'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    aSuPagina(actuacion);
+    actuacion->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(actuacion->currentText(), "Sociedad Profesional");
+    auto* admite = control<QCheckBox>(*config, "sociedad");
+    aSuPagina(admite);
+    auto* porc = control<QWidget>(*config, "soc_porc");
+    EXPECT_TRUE(porc->isEnabled());
+    marcar(admite);
+    ASSERT_FALSE(admite->isChecked());
+    EXPECT_FALSE(porc->isEnabled());
+    aSuPagina(actuacion);
+    EXPECT_EQ(actuacion->currentText(), "Persona Fisica");
+    EXPECT_TRUE(control<QWidget>(*config, "col_pral")->isVisible());
+    EXPECT_EQ(control<QAbstractButton>(*config, "cmdBuscarPrincipal")->toolTip(),
+              "Seleccionar Arquitecto Técnico");
+}
+
+// A logo box without a picture shows the pictures folder's own "no photo" picture, and so does its enlarged
+// view; a logo named is enlarged as it is.
+TEST_F(Configuracion, ALogoWithoutAPictureShowsTheFoldersNoPhotoPicture)
+{
+    const QString bmps = app.carpetas.ruta("BMPS");
+    QDir().mkpath(bmps);
+    for (const auto& [archivo, color] : {std::pair{"Sinfoto.gif", Qt::red}, {"escudo.png", Qt::blue}}) {
+        QImage dibujo(20, 20, QImage::Format_RGB32);
+        dibujo.fill(color);
+        ASSERT_TRUE(dibujo.save(bmps + '/' + archivo, "PNG"));
+    }
+    app.db.execute("UPDATE vglobal SET logotipo = '', logopers = 'escudo.png'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    const auto centro = [](const QWidget& dentro) {
+        QColor visto;
+        for (QLabel* etiqueta : dentro.findChildren<QLabel*>())
+            if (!etiqueta->pixmap().isNull()) {
+                const QImage imagen = etiqueta->pixmap().toImage();
+                visto = imagen.pixel(imagen.width() / 2, imagen.height() / 2);
+            }
+        return visto;
+    };
+    const std::tuple<const char*, QColor, const char*> casos[] = {
+        {"logotipo", Qt::red, "Imagen  [Sinfoto.gif]"},
+        {"logopers", Qt::blue, "Imagen  [escudo.png]"},
+    };
+    for (const auto& [nombre, color, titulo] : casos) {
+        SCOPED_TRACE(nombre);
+        auto* caja = control<QGroupBox>(*config, nombre);
+        aSuPagina(caja);
+        EXPECT_EQ(centro(*caja), color);
+        QString visto;
+        QColor ampliado;
+        alAbrirse([&](QWidget& visor) {
+            visto = visor.windowTitle();
+            ampliado = centro(visor);
+            clic(visor.findChild<QPushButton*>("cmdaceptar"));
+        });
+        clic(caja->findChild<QAbstractButton*>("CmdImagen"));
+        EXPECT_EQ(visto, titulo);
+        EXPECT_EQ(ampliado, color);
+    }
+}
+
+// The scale list starts at the settings' scale, or the 2004 one when they name none, and so writes it into the
+// row shown, whatever the row held: Aceptar stores it there.
+TEST_F(Configuracion, TheScaleStartsAtTheSettingsOneAndIsStoredInTheRowShown)
+{
+    for (const auto& [ajuste, esperada] : {std::pair{"", "N"}, {"C", "C"}}) {
+        SCOPED_TRACE(ajuste);
+        app.db.execute("UPDATE vglobal SET calculocip = 1, tablacip = 'A' WHERE colegio = 'ALBACETE'");
+        app.ajustes._cip = 1;
+        app.ajustes._ciptabla = ajuste;
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        EXPECT_EQ(control<QComboBox>(*config, "tablacip")->currentData().toString(), esperada);
+        clic(control<QPushButton>(*config, "cmdaceptar"));
+        ASSERT_FALSE(config->isVisible());
+        const std::optional<Record> fila = filaDe(app.db, "ALBACETE");
+        ASSERT_TRUE(fila);
+        EXPECT_EQ(QString((*fila)[vglobal.tablacip]).trimmed(), esperada);
+        EXPECT_EQ(app.ajustes._ciptabla, esperada);
+    }
+}
+
+// C.C.-2 takes C.C.-1's value however the focus leaves it: by a click on another box or on another page's tab.
+TEST_F(Configuracion, CcTwoFollowsCcOneWhereverTheFocusGoes)
+{
+    app.db.execute(
+        "UPDATE vglobal SET calculocip = 1, factor_cc1 = 1, factor_cc2 = 2 WHERE colegio = 'ALBACETE'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* cc1 = control<QLineEdit>(*config, "factor_cc1");
+    auto* cc2 = control<QLineEdit>(*config, "factor_cc2");
+    ASSERT_EQ(cc2->text(), "2,00");
+    QTest::mouseClick(cc1, Qt::LeftButton);
+    cc1->selectAll();
+    teclear("1.5");
+    QTest::mouseClick(control<QLineEdit>(*config, "factor_fa"), Qt::LeftButton);
+    EXPECT_EQ(cc2->text(), "1,50");
+
+    QTest::mouseClick(cc1, Qt::LeftButton);
+    cc1->selectAll();
+    teclear("1.25");
+    auto* paginas = config->findChild<QTabWidget*>();
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+    EXPECT_EQ(cc2->text(), "1,25");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_EQ(app.ajustes._cc2, 1.25_d);
+}
+
+// A refused support mailbox keeps the user in it whatever he reaches for: another page's tab or Aceptar.
+TEST_F(Configuracion, ARefusedSupportMailboxIsNotLeftForAnotherPageOrAceptar)
+{
+    const QString antes = app.ajustes._emailconsulta;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* consulta = control<QLineEdit>(*config, "email_cons");
+    aSuPagina(consulta);
+    auto* paginas = config->findChild<QTabWidget*>();
+    QTest::mouseClick(consulta, Qt::LeftButton);
+    consulta->selectAll();
+    teclear("ab");
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "e-mail incorrecto");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(paginas->currentIndex(), 7);
+    EXPECT_EQ(enfocado(), "email_cons");
+
+    guion.espera("El texto introducido no corresponde a un correo electrónico");
+    QTest::mouseClick(control<QPushButton>(*config, "cmdaceptar"), Qt::LeftButton);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(config->isVisible());
+    EXPECT_EQ(enfocado(), "email_cons");
+    EXPECT_EQ(app.ajustes._emailconsulta, antes);
+
+    // Corrected, it is left and stored.
+    consulta->selectAll();
+    teclear("ayuda@colegio.es");
+    QTest::mouseClick(control<QPushButton>(*config, "cmdaceptar"), Qt::LeftButton);
+    EXPECT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._emailconsulta, "ayuda@colegio.es");
+    EXPECT_EQ(guion.mensajes.size(), 2u); // one for each attempt
+}
+
 } // namespace
 } // namespace tavorix::test

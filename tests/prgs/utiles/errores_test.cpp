@@ -98,5 +98,35 @@ TEST(Errores, ATailWithoutAsterisksLosesItsHeadAndAReportCapsTheLogAtTheSettings
     EXPECT_FALSE(log.contains("bloque viejo 0\r\n"));
 }
 
+// A cut that falls exactly between two blocks takes the opening row of the first block kept.
+TEST(Errores, ALevelOneReportAndACutBetweenTwoBlocks)
+{
+    const errores::Informe uno{1705, "abrir", 12, {"TAVORIX"}, "Acceso denegado", "ENCARGOS"};
+    const QStringList lineas =
+        errores::bloque(uno, "Versión: 2.00", QString(" ana "), QDateTime({2025, 1, 2}, {23, 4, 5}))
+            .split("\r\n");
+    EXPECT_EQ(lineas.size(), 14); // a program level of 1 lists only the failing program
+    EXPECT_EQ(lineas[11], asteriscos);
+    EXPECT_EQ(lineas[4], "* Fecha: 02-01-2025 23:04:05");
+    EXPECT_EQ(lineas[5], "* Usuario: ana");
+    EXPECT_EQ(lineas[6], "* Error(1705): Acceso denegado");
+    EXPECT_EQ(lineas[7], QString::fromUtf8("* Acción: \tABRIR"));
+    EXPECT_EQ(lineas[8], "* Tabla actual: ENCARGOS");
+    EXPECT_EQ(lineas[10], "*    TAVORIX(12)");
+
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("Error.Txt");
+    // The cut falls exactly between two blocks: the first kept block loses its opening row.
+    const QByteArray fila = asteriscos.toLatin1();
+    const QByteArray b1 = fila + "\r\nprimero\r\n" + fila + "\r\n\r\n";
+    QByteArray b2 = fila + "\r\nsegundo\r\n";
+    b2 += QByteArray(1024 - b2.size() - fila.size() - 4, 'x') + "\r\n" + fila + "\r\n";
+    ASSERT_EQ(b2.size(), 1024);
+    ASSERT_TRUE(os::replaceFile(ruta, b1 + b2));
+    EXPECT_EQ(errores::sizeFile(ruta, 1), 1);
+    EXPECT_EQ(*os::readFile(ruta), "TAVORIX: Archivo de GESTION DE ERRORES \r\n" + b2.mid(35) + "\r\n");
+    EXPECT_EQ(errores::sizeFile(ruta, 0), 0); // the default size of 10 kilobytes
+}
+
 } // namespace
 } // namespace tavorix::test

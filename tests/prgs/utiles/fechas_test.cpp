@@ -30,5 +30,17 @@ TEST(Fechas, SessionNamesFollowTheSystemLanguage)
     EXPECT_FALSE(fechaSesion(Date(), true, hoy).isEmpty());
 }
 
+TEST(Fechas, EveryWeekdayAndMonthIsNamedWithoutLeadingZeros)
+{
+    EXPECT_EQ(fechaLetra(Date(2009, 7, 5), true), "Domingo, 5 de Julio de 2009");
+    EXPECT_EQ(fechaLetra(Date(2009, 7, 4), true), QString::fromUtf8("Sábado, 4 de Julio de 2009"));
+    EXPECT_EQ(fechaLetra(Date(2024, 9, 9), true), "Lunes, 9 de Septiembre de 2024");
+    EXPECT_EQ(fechaLetra(Date(1999, 12, 31)), "31 de Diciembre de 1999");
+    EXPECT_EQ(fechaLetra(Date(2024, 2, 29), true), "Jueves, 29 de Febrero de 2024");
+    EXPECT_EQ(fechaLetra(Date(), true), "");
+    EXPECT_EQ(fechaAmericana(Date(2024, 1, 9)), "1/9/2024");
+    EXPECT_EQ(fechaAmericana(Date(1960, 10, 10)), "10/10/1960");
+}
+
 } // namespace
 } // namespace tavorix

@@ -130,5 +130,31 @@ TEST(Identidad, EdgesOfTheProcedures)
     EXPECT_EQ(comprobarCif(u" a-5838.0730/ ").limpio, "A58380730");
 }
 
+TEST(Identidad, KnownAccountsAndReferencesInAnyLetterCase)
+{
+    EXPECT_EQ(nif(u"1"), "000000001R");
+    EXPECT_EQ(nif(u"123456789"), "123456789B");
+    EXPECT_EQ(nif(u"99999999-R"), "099999999R");
+    EXPECT_EQ(nif(u""), "000000000T");
+    EXPECT_EQ(*digitoControl(u"21000418"), "4");
+    EXPECT_EQ(*digitoControl(u"0200051332"), "5");
+    EXPECT_EQ(*digitoControl(u"2100"), "8");
+    EXPECT_EQ(*digitoControl(u"1"), "5");
+    EXPECT_EQ(*digitoControl(u"99912345678"), "6");
+    EXPECT_FALSE(digitoControl(u"1234 5678"));
+    EXPECT_EQ(calculaIban(u"2100 0418 45 0200051332"), "ES9121000418450200051332");
+    EXPECT_EQ(calculaIban(u"00000000000000000000"), "ES8200000000000000000000");
+    EXPECT_EQ(calculaIban(u"0049-1500-05-1234567892"), "ES6000491500051234567892");
+    EXPECT_EQ(calculaIban(u"0049-1500-05-1234567892", true), "ES60");
+    EXPECT_EQ(calculaIban(u" 12-34 "), "1234");
+    EXPECT_EQ(validarReferenciaCatastral(u"9872023VH5797S0001WX"), 1);
+    EXPECT_EQ(validarReferenciaCatastral(u"9872023vh5797s0001wx"), 1);
+    EXPECT_EQ(validarReferenciaCatastral(QString::fromUtf8("1234567ÑZ1234N0001OQ")), 1);
+    EXPECT_EQ(validarReferenciaCatastral(QString::fromUtf8("1234567ñz1234n0001oq")), 1);
+    EXPECT_EQ(validarReferenciaCatastral(u"9872023VH5797S0001XW"), 0);
+    EXPECT_EQ(validarReferenciaCatastral(u"9872023VH5797S0001WX1"), -1);
+    EXPECT_EQ(validarReferenciaCatastral(u"   "), -1);
+}
+
 } // namespace
 } // namespace tavorix

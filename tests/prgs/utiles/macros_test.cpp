@@ -140,5 +140,14 @@ TEST_F(Sustitucion, TheLibraryProceduresAreTheOnlyOnesAMacroCalls)
                 Contiene("Parámetro incorrecto en función EuroPal"));
 }
 
+// A number is written with two decimals whenever it has a fractional part, even one that rounds to a whole.
+TEST_F(Sustitucion, AFractionalNumberKeepsTwoDecimalsEvenWhenItRoundsToAWhole)
+{
+    const ListaDeMacros lista{{{"C", "vrencargos.pem - 0.004"}, {"D", "0 - vrencargos.pem"}, {"E", "1234567"}}};
+    EXPECT_EQ(*lista.sustituir("{C} {D} {E}", datos), "1500,50 -1500,50 1234567");
+    encargo.set(encargos.pem, 1500);
+    EXPECT_EQ(*lista.sustituir("{C} {D}", datos), "1500,00 -1500");
+}
+
 } // namespace
 } // namespace tavorix::test

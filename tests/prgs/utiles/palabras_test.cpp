@@ -130,5 +130,70 @@ TEST(Palabras, EveryGroupAndCurrencyFollowsTheSteps)
         EXPECT_EQ(ordenLetra(numero, enPalabras, mayusculas), QString::fromUtf8(texto)) << numero;
 }
 
+// Worked from the steps: the "UN MIL" rule only for a text that is exactly that, the one "TAS" that becomes
+// "TOS" wherever it stands, the cents rounded before the amount is split, and the currency word cut at its last
+// S.
+TEST(Palabras, TheFinishingRulesActOnTheWholeTextOfEveryGroup)
+{
+    const std::pair<qint64, const char*> pesetas[] = {
+        {1100500000, "MIL CIEN MILLONES QUINIENTOS  MIL "},
+        {1001000, " UN MILLON UNA MIL "},
+        {250300000, "DOSCIENTOS CINCUENTA MILLONES TRESCIENTAS  MIL "},
+        {100000000, "CIEN MILLONES DE"},
+        {1000001000, "MIL  MILLONES UNA MIL "},
+        {22, "VENTIDOS"},
+        {2021000, "DOS MILLONES VENTIUNA MIL "},
+        {21000000000, "VENTIUN MIL  MILLONES DE"},
+        {1200000000, "MIL DOSCIENTOS  MILLONES DE"},
+        {-1000000000000, "1000000000000 PESETAS"},
+        {199, "CIENTO NOVENTA Y NUEVE"},
+    };
+    for (const auto& [n, p] : pesetas)
+        EXPECT_EQ(numeroEnPalabras(Decimal(n)), QString::fromUtf8(p)) << n;
+
+    const MonedaEnLetras euros;
+    const MonedaEnLetras euro{"euro"};
+    const MonedaEnLetras sin{"pesetas", false};
+    const std::tuple<Decimal, MonedaEnLetras, const char*> importes[] = {
+        {1000, euros, "MIL  EUROS"},
+        {2001000, euros, "DOS MILLONES UN MIL  EUROS"},
+        {1100500000, euros, "MIL CIEN MILLONES QUINIENTOS  MIL  EUROS"},
+        {2, euro, "DOS EURO"},
+        {0, euro, "CERO"},
+        {1, euro, "UN"},
+        {1, MonedaEnLetras{"  dolares us "}, "UNA DOLARES U"},
+        {1, sin, "UNA"},
+        {21.21_d, sin, "VENTIUNA CON VENTIUN CÉNTIMOS"},
+        {0.01_d, sin, "UN CÉNTIMO DE EURO"},
+        {0.005_d, euros, "UN CÉNTIMO DE EURO"},
+        {1.995_d, euros, "DOS EUROS"},
+        {1.004_d, euros, "UN EURO"},
+        {-1.004_d, euros, "UN EURO"},
+        {999999999999.995_d, euros, "1000000000000 EUROS"},
+        {1000000, MonedaEnLetras{"pesetas"}, " UN MILLON DE PESETAS"},
+        {1.31_d, euros, "UN EUROS CON TREINTA Y UN CÉNTIMOS"},
+        {1000000.5_d, euros, " UN MILLON DE EUROS CON CINCUENTA CÉNTIMOS"},
+        {5, MonedaEnLetras{"Euros"}, "CINCO EUROS"},
+    };
+    for (const auto& [i, m, p] : importes)
+        EXPECT_EQ(importeEnPalabras(i, m), QString::fromUtf8(p)) << i;
+
+    const std::tuple<int, bool, bool, const char*> clausulas[] = {
+        {10, true, true, "DÉCIMA: "},
+        {40, true, false, "cuadragesima: "},
+        {50, true, false, "quincuagesima: "},
+        {90, true, false, "nonagesima: "},
+        {70, true, false, "setpuagesima: "},
+        {68, true, false, "sexageximaoctava: "},
+        {19, true, false, "decimanovena: "},
+        {-100, true, false, ""},
+        {31, true, true, "TRIGESIMAPRIMERA: "},
+        {12, false, false, "12.- "},
+        {77, true, true, "SETPUAGESIMASÉPTIMA: "},
+    };
+    for (const auto& [n, e, m, t] : clausulas)
+        EXPECT_EQ(ordenLetra(n, e, m), QString::fromUtf8(t)) << n;
+}
+
 } // namespace
 } // namespace tavorix

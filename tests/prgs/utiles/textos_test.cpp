@@ -115,5 +115,63 @@ TEST(Claves, StoredAsSaltedHashesThatOnlyTheirPasswordOpens)
     EXPECT_FALSE(claveCorrecta("XQZ", "secreta"));
 }
 
+TEST(Textos, SectionsNamesAndSeparatorsAtTheirEdges)
+{
+    EXPECT_EQ(getMemo("x [#A] y\r\nuno\r\ndos [#no] es\r\ntres", "A"), "uno.");
+    EXPECT_EQ(getMemo("[#A]\r\nuno\r\n\r\ndos", "A"), "uno\r\n\r\ndos.");
+    EXPECT_EQ(getMemo("[#A]\r\nfin.", "A"), "fin.");
+    EXPECT_EQ(getMemo("[#AB]\r\nuno", "A"), "");
+    EXPECT_EQ(getMemo("[#A]", "A"), "");
+
+    const std::tuple<const char*, int, const char*> nombres[] = {
+        {"Juan Pérez García", 1, "Juan "},
+        {"Juan Pérez García", 2, "Pérez"},
+        {"Juan Pérez García", 3, "García"},
+        {"Juan Pérez García", 0, "Juan Pérez García"},
+        {"María de los Ángeles Ruiz", 1, "María "},
+        {"María de los Ángeles Ruiz", 2, "de los Ángeles"},
+        {"María de los Ángeles Ruiz", 3, "Ruiz"},
+        {"Juan Del Río Pérez", 2, "Del Río"},
+        {"José  María Pérez", 1, "José  "},
+        {"José  María Pérez", 2, "María"},
+        {"José  María Pérez", 0, "José María Pérez"},
+        {"Juan Carlos de la Fuente García", 2, "Carlos de la Fuente"},
+        {"Juan Pérez", 3, "Pérez"},
+        {"Juan Pérez", -1, ""},
+        {"Solo", 2, "Solo"},
+    };
+    for (const auto& [n, s, p] : nombres)
+        EXPECT_EQ(separarNombre(QString::fromUtf8(n), s), QString::fromUtf8(p)) << n << s;
+
+    const NumberFormat es{",", "."};
+    const std::tuple<Value, int, const char*> numeros[] = {
+        {999, 0, "999"},
+        {1000, 0, "1.000"},
+        {-0.5_d, 0, "-1"},
+        {1.5_d, 8, "1,50000000"},
+        {123456789012.345_d, 2, "123.456.789.012,35"},
+        {"  12.5", 1, "12,5"},
+        {-1000000, 0, "-1.000.000"},
+        {0, 3, "0,000"},
+    };
+    for (const auto& [d, dec, t] : numeros)
+        EXPECT_EQ(*punteado(d, dec, es), t) << d;
+
+    EXPECT_EQ(titulo("García;Juan;X"), QString::fromUtf8("Juan;X García"));
+    EXPECT_EQ(tipoConstruccion("61"), "61.Naves");
+    EXPECT_EQ(tipoConstruccion("6"), "6.Otras no viviendas");
+    EXPECT_EQ(tipoConstruccion("1"), "1.Viv. unifamilar aislada");
+    EXPECT_EQ(tipoConstruccion("7"), "7.Edificios singulares");
+    EXPECT_EQ(techoPositivo(0), 0);
+    EXPECT_EQ(techoPositivo(0.0001_d), 1);
+    EXPECT_EQ(techoPositivo(3), 3);
+    EXPECT_TRUE(tieneNumeros(u"año 2024"));
+    EXPECT_EQ(latin1ToUtf8("\xd1"
+                           "a\xff"),
+              QByteArray("\xc3\x91"
+                         "a\xc3\xbf"));
+    EXPECT_EQ(latin1ToUtf8("\x80"), QByteArray("\xc2\x80"));
+}
+
 } // namespace
 } // namespace tavorix
