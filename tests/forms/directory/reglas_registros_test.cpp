@@ -6,6 +6,7 @@
 #include "forms/directory/c_postal.h"
 #include "forms/directory/colegios.h"
 #include "forms/directory/ficha_cliente.h"
+#include "forms/directory/tablas_directorio.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
@@ -19,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace tavorix::test {
 namespace {
@@ -250,6 +252,55 @@ TEST_F(ReglasRegistrosTest, ViewLeavesTheListStandingAndAPickersDoubleClickTakes
     QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00003");
+}
+
+// The first sort of a column makes its order and says so while it is made; the column's next sorts, and a
+// return to it after another, find the order made and say nothing.
+TEST_F(ReglasRegistrosTest, TheFirstSortOfAColumnSaysItIsMakingTheOrder)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    const QString aviso = "Creando índices temporales...";
+    clicCabecera(cabecera, 1);
+    ASSERT_EQ(guion.notas, (QStringList{aviso, ""}));
+    clicCabecera(cabecera, 1);
+    clicCabecera(cabecera, 0);
+    ASSERT_EQ(guion.notas, (QStringList{aviso, "", aviso, ""}));
+    clicCabecera(cabecera, 1);
+    EXPECT_EQ(guion.notas.size(), 4);
+}
+
+// On the technicians' table the postal-code button waits while browsing and works while a row is added or
+// edited; the code is typed only for a new row, and is read-only again once that row is stored.
+TEST_F(ReglasRegistrosTest, TheTechniciansTableOpensItsPostalCodeButtonAndCodeForTheRowTyped)
+{
+    auto tabla = abrirComo<TablaTecnicos>(pantallas::tablaTecnicos);
+    ASSERT_TRUE(tabla);
+    auto* cp = tabla->findChild<QToolButton*>("botoncp_cp");
+    ASSERT_TRUE(cp);
+    auto* codigo = qobject_cast<QLineEdit*>(tabla->control(tecnicos.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    struct Paso {
+        const char* boton;
+        bool cp;
+        bool codigoEscrito;
+    };
+    for (const auto& [boton, conCp, codigoEscrito] : {Paso{nullptr, false, false},
+                                                      {"cmdEdit", true, false},
+                                                      {"cmdEdit", false, false},
+                                                      {"cmdAdd", true, true}}) {
+        SCOPED_TRACE(boton ? boton : "browsing");
+        if (boton)
+            clic(tabla->boton(boton));
+        EXPECT_EQ(cp->isEnabled(), conCp);
+        EXPECT_EQ(!codigo->isReadOnly() && codigo->isEnabled(), codigoEscrito);
+    }
+    escribir(*tabla, tecnicos.nombre, "Lucía Gómez Prieto");
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_FALSE(tabla->editable());
+    EXPECT_FALSE(cp->isEnabled());
+    EXPECT_TRUE(codigo->isReadOnly() || !codigo->isEnabled());
+    EXPECT_EQ(app.db.count(tecnicos, where(tecnicos.nombre, "Lucía Gómez Prieto")), 1);
 }
 
 } // namespace
