@@ -303,5 +303,40 @@ TEST_F(ReglasRegistrosTest, TheTechniciansTableOpensItsPostalCodeButtonAndCodeFo
     EXPECT_EQ(app.db.count(tecnicos, where(tecnicos.nombre, "Lucía Gómez Prieto")), 1);
 }
 
+// The clients' picture page is no page to type on: turning to it with a row being edited asks whether to save
+// it, and there Add, Edit and Delete wait until the user turns back to a record page.
+TEST_F(ReglasRegistrosTest, TheClientsPicturePageAsksForAPendingEditAndLeavesTheBarBrowsing)
+{
+    auto tabla = abrirComo<TablaClientes>(pantallas::tablaClientes);
+    ASSERT_TRUE(tabla);
+    auto* paginas = tabla->findChild<QTabWidget*>("Pageframe1");
+    ASSERT_TRUE(paginas);
+    const auto pagina = [&](const QString& titulo) {
+        for (int n = 0; n < paginas->count(); ++n)
+            if (paginas->tabText(n).remove('&') == titulo)
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(n).center());
+        QApplication::processEvents();
+        return paginas->tabText(paginas->currentIndex()).remove('&');
+    };
+    const auto habilitados = [&] {
+        QString estado;
+        for (const char* nombre : {"cmdAdd", "cmdEdit", "cmdDelete"})
+            estado += tabla->boton(nombre)->isEnabled() ? '1' : '0';
+        return estado;
+    };
+    const QString antes = app.db.find(clientes.codigo, "00001").value()[clientes.telefono_p];
+    clic(tabla->boton("cmdEdit"));
+    escribir(*tabla, clientes.telefono_p, "923111111");
+    guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    ASSERT_EQ(pagina("Imagen"), "Imagen");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.telefono_p], antes);
+    EXPECT_EQ(habilitados(), "000");
+    ASSERT_EQ(pagina("Notas"), "Notas");
+    EXPECT_EQ(habilitados(), "111");
+}
+
 } // namespace
 } // namespace tavorix::test
