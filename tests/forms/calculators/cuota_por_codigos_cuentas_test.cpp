@@ -262,5 +262,40 @@ TEST_F(CuotaPorCodigosCuentas, AceptarWithNothingWorkedOutAsksUnderTheWindowsCap
     EXPECT_FALSE(ventana->isVisible());
 }
 
+// The datum box takes the volume when there is one, else the surface; the bracket value takes the surface when
+// there is one, else the volume.
+TEST_F(CuotaPorCodigosCuentas, TheDatumPrefersTheVolumeAndTheBracketValueTheSurface)
+{
+    const Status hecho = app.db.transaction([&] {
+        tarifa("KV", 37, "m._C", [](Record& t) {
+            t.set(t_hono_t.c_dato, true);
+            t.set(t_hono_t.label_dato, "Volumen");
+            t.set(t_hono_t.tabla_cc, true);
+            t.set(t_hono_t.label_tabc, "Superficie");
+        });
+        coeficienteK(app, "KV", 37, 14, 0, Decimal(1));
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    const struct {
+        int superficie;
+        int volumen;
+        const char* dato;
+        const char* tramo;
+    } casos[] = {{150, 400, "400,00", "150,00"}, {0, 400, "400,00", "400,00"}, {150, 0, "150,00", "150,00"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.superficie);
+        auto ventana = abrirCon({.encargo = "00001",
+                                 .moneda = "Euro",
+                                 .superficie = caso.superficie,
+                                 .cuota = true,
+                                 .ambito = "C",
+                                 .colegio = 37,
+                                 .volumen = caso.volumen,
+                                 .tipoIntervencion = "14"});
+        EXPECT_EQ(texto(*ventana, "Dato"), caso.dato);
+        EXPECT_EQ(texto(*ventana, "ValorTramo"), caso.tramo);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
