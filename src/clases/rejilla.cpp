@@ -164,7 +164,13 @@ void Rejilla::ordenar(int columna)
     for (const auto& [numero, busqueda] : busquedas_)
         if (const std::optional<int> fila = busqueda.mostrado())
             mostrados[numero] = model()->index(*fila, numero);
+    // The first sort of a column makes its order, which takes a while on a long list; the user is told.
+    const bool haciendoOrden = modoOrden_ == Orden::ColumnaVigente && !ordenadaAntes;
+    if (haciendoOrden)
+        dialogos_.nota("Creando índices temporales...", {});
     model()->sort(columna, orden);
+    if (haciendoOrden)
+        dialogos_.nota({});
     ordenes_[columna] = orden;
     columnaOrdenada_ = columna;
     ordenVigente_ = orden;

@@ -109,7 +109,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     cajas_->addRow(peticion.cuota ? "Cuota I.P." : "CUOTA", cuota_);
     cajas_->addRow("Honorarios teóricos", teoricos_);
     cajas_->addRow(calcular);
-    cajas_->addRow("Moneda", monedaCombo_);
+    filaDeMoneda(cajas_, monedaCombo_);
     cajas_->setRowVisible(teoricos_, !app.ajustes._porc_hon.isZero());
     cajas_->setRowVisible(obra_, demarcacion_ != 6);
     cajas_->setRowVisible(destino_, demarcacion_ != 6);

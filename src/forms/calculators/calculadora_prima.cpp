@@ -128,7 +128,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     cajas_->addRow(cuota ? "Cuota mínima" : "Prima mínima", minimo_);
     cajas_->addRow(cuota ? "Cuota I.P." : "PRIMA", prima_);
     cajas_->addRow(calcular);
-    cajas_->addRow("Moneda", monedaCombo_);
+    filaDeMoneda(cajas_, monedaCombo_);
     cajas_->setRowVisible(miembro_, !cuota);
     cajas_->setRowVisible(coeficiente_, !cuota);
     cajas_->setRowVisible(zona_, !cuota);

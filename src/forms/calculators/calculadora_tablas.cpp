@@ -104,7 +104,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     cajas_->addRow(modoCuota ? "Cuota mínima" : "Honorarios mínimos", minimoCaja_);
     cajas_->addRow(cuota ? "Cuota" : peticion.cuota ? "Cuota I.P." : "Honorarios", importeCaja_);
     cajas_->addRow(calcular_);
-    cajas_->addRow("Moneda", monedaCombo_);
+    filaDeMoneda(cajas_, monedaCombo_);
 
     QPushButton* descripcion = botonDescripcion(clase_ == Clase::Cuota ? "2" : "1");
     QPushButton* informacion = botonEstandar("Cmdinfo1", "Ver &información", "dialog-information",

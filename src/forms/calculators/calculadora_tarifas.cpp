@@ -2,6 +2,7 @@
 
 #include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
+#include "clases/controles/imagen.h"
 #include "clases/controles/importes.h"
 #include "clases/pantallas/tarifas.h"
 #include "clases/registro.h"
@@ -200,6 +201,17 @@ QComboBox* CalculadoraTarifas::listaDeMonedas() const
     return lista;
 }
 
+void CalculadoraTarifas::filaDeMoneda(QFormLayout* filas, QComboBox* lista)
+{
+    dibujoMoneda_ = dibujoDeMoneda(app, moneda_);
+    auto* conDibujo = new QHBoxLayout;
+    conDibujo->addWidget(lista);
+    conDibujo->addWidget(dibujoMoneda_);
+    auto* rotulo = new QLabel("Moneda");
+    rotulo->setBuddy(lista);
+    filas->addRow(rotulo, conDibujo);
+}
+
 void CalculadoraTarifas::enMoneda(std::vector<CajaNumero*> cajas)
 {
     std::vector<Divisa> divisas;
@@ -214,6 +226,12 @@ void CalculadoraTarifas::mostrarEnMoneda()
 {
     if (importesEnMoneda_)
         importesEnMoneda_->mostrarEn(moneda_);
+    if (dibujoMoneda_) {
+        const QPixmap imagen = imagenDeMoneda(app, moneda_);
+        const int alto = dibujoMoneda_->fontMetrics().height() + 6;
+        dibujoMoneda_->setPixmap(imagen.isNull() ? QPixmap()
+                                                 : imagen.scaledToHeight(alto, Qt::SmoothTransformation));
+    }
 }
 
 Decimal CalculadoraTarifas::valorElegido(const QComboBox& lista, const std::vector<Decimal>& valores)

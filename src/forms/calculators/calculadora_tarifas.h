@@ -74,6 +74,8 @@ protected:
     static constexpr QStringView mascaraImporteCorto = u"99,999,999.99";
     /// The currencies by their short name.
     QComboBox* listaDeMonedas() const;
+    /// The row "Moneda": the list of currencies with the picture of the currency shown beside it.
+    void filaDeMoneda(QFormLayout* filas, QComboBox* lista);
     /// The boxes of amounts in the currency shown: each time it is named they take its decimals.
     void enMoneda(std::vector<CajaNumero*> cajas);
     /// Every amount box in the decimals of `moneda_`; their numbers stay.
@@ -98,6 +100,7 @@ protected:
 
     QTreeWidget* arbol_ = nullptr;
     QLabel* nombreTarifa_ = nullptr;
+    QLabel* dibujoMoneda_ = nullptr;
     QFormLayout* cajas_ = nullptr;
     CajaNumero* presupuesto_ = nullptr;
     CajaNumero* dato_ = nullptr;

@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/settings/archivo_ajustes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -154,7 +155,7 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
                          Row{enlazar("Ejercicio", personal.garantia_a, new CajaAnio),
                              {"Garantía", garantias_},
                              {{}, new QLabel("Euros")},
-                             campo("Póliza PLUS", personal.polizaplus)},
+                             polizaPlus()},
                      }},
                Group{"Previsión Mutua de Aparejadores y Arquitectos Técnicos. P.R.E.M.A.A.T.",
                      Form{
@@ -176,6 +177,20 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
     alImprimir([this] { imprimirFicha(); });
     mostrarValidar();
     ponerTitulo();
+}
+
+Campo FichaColegiado::polizaPlus()
+{
+    if (app.hoy().year() > 2010)
+        return campo("Póliza PLUS", personal.polizaplus);
+    // Before 2011 the insurer had no PLUS policy: the box holds none of the member's data and says so.
+    auto* caja = new QCheckBox("Póliza PLUS");
+    caja->setObjectName("polizaplus");
+    connect(caja, &QCheckBox::clicked, this, [this, caja] {
+        caja->setChecked(false);
+        app.dialogos.mostrar({"No existe el campo: polizaplus", "Tabla de Colegiados", Icono::Pregunta});
+    });
+    return {{}, caja};
 }
 
 bool FichaColegiado::esPrincipal() const

@@ -36,6 +36,7 @@ private:
     static Inicio inicio(Contexto& app, const Apertura& apertura);
     FichaColegiado(Contexto& app, const Inicio& inicio);
 
+    Campo polizaPlus();
     void ponerTitulo();
     void llenarGarantias();
     void elegirGarantia(int fila);

@@ -686,3 +686,66 @@ TEST_F(Prima, WithoutMembersTheCalculatorDoesNotOpen)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// With a commission the PLUS policy is the member's own: ticking the box works the premium out again, and the
+// same, for a member without the policy.
+TEST_F(Prima, WithACommissionThePlusPolicyIsTheMembersOwn)
+{
+    app.db.execute(
+        "UPDATE personal SET polizaplus = 0, garantia = 0, garantia_e = 0, num_mut = 7 WHERE codigo = ?",
+        {primero[personal.codigo]});
+    CalculadoraPrima& calculadora = abrirPrima("Euro", 100'000);
+    guion.mensajes.clear();
+    clicEnTarifa(calculadora, "A");
+    clic(calculadora.findChild<QPushButton*>("Calcular"));
+    const Decimal sinPoliza = calculadora.importes().prima;
+    ASSERT_GT(sinPoliza, 0);
+    auto* plus = calculadora.findChild<QCheckBox*>("PolizaPlus");
+    ASSERT_TRUE(plus && !plus->isChecked());
+    clic(plus);
+    ASSERT_TRUE(plus->isChecked());
+    EXPECT_EQ(calculadora.importes().prima, sinPoliza);
+
+    // A member who holds it pays the policy's quarter more, as his box shows.
+    app.db.execute("UPDATE personal SET polizaplus = 1 WHERE codigo = ?", {primero[personal.codigo]});
+    CalculadoraPrima& conPoliza = abrirPrima("Euro", 100'000);
+    clicEnTarifa(conPoliza, "A");
+    clic(conPoliza.findChild<QPushButton*>("Calcular"));
+    EXPECT_TRUE(conPoliza.findChild<QCheckBox*>("PolizaPlus")->isChecked());
+    EXPECT_EQ(conPoliza.importes().prima, (sinPoliza * 1.25_d).rounded(2));
+}
+
+// Without a commission the box says whether the member holds the policy: ticked, the premium of the sample
+// tariff A on 100,000 euros, 85.00, becomes 16,638.60 x 1.25 x 0.85 pesetas, 106.25 euros.
+TEST_F(Prima, WithoutACommissionThePlusPolicyIsTheBoxTicked)
+{
+    app.reloj.stopAt(Date(2026, 3, 10));
+    app.db.execute("UPDATE personal SET garantia = 0, garantia_e = 0, coef_malus = 1, num_mut = 7, "
+                   "polizaplus = 0 WHERE codigo = ?",
+                   {primero[personal.codigo]});
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+    clicEnTarifa(*calculadora, "A");
+    auto* intervencion = calculadora->findChild<QComboBox*>("TipoIntervencion");
+    intervencion->setFocus();
+    teclear("32");
+    auto* presupuesto = calculadora->findChild<QLineEdit*>("Presupuesto");
+    QTest::mouseClick(presupuesto, Qt::LeftButton);
+    presupuesto->selectAll();
+    teclear("100000");
+    pulsar(Qt::Key_Tab);
+    const QString pregunta = "tiene tambien el encargo de la dirección facultativa?";
+    guion.espera(pregunta, Respuesta::No);
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    ASSERT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), "85,00");
+    guion.espera(pregunta, Respuesta::No);
+    clic(calculadora->findChild<QCheckBox*>("PolizaPlus"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), "106,25");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +115,51 @@ TEST_F(FocoDeCalculadoras, TheCallersCurrencyIsFoundWhateverItsCaseAndBlanks)
             EXPECT_EQ(moneda->currentText().trimmed(), mostrada);
             EXPECT_EQ(moneda->findText("USD"), -1);
         }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Beside each calculator's currency stands that currency's picture, the one of the caller's currency at
+// opening and the one of the currency chosen afterwards.
+TEST_F(FocoDeCalculadoras, EachCalculatorShowsThePictureOfTheCurrencyShown)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    for (const auto& [nombre, color] : {std::pair{"rojo.png", Qt::red}, {"verde.png", Qt::green}}) {
+        QImage imagen(16, 16, QImage::Format_RGB32);
+        imagen.fill(color);
+        ASSERT_TRUE(imagen.save(carpeta.filePath(QString("BMPS/") + nombre)));
+    }
+    app.db.execute("UPDATE moneda SET bmp = '', imagen = 'rojo.png' WHERE abreviado = 'Euro'");
+    app.db.execute("UPDATE moneda SET bmp = '', imagen = 'verde.png' WHERE abreviado = 'PTA'");
+    const Caso calculadoras[] = {
+        casos[0],
+        casos[1],
+        casos[2],
+        {pantallas::calSrc, {.encargo = "00001", .moneda = "PTA"}},
+    };
+    for (const Caso& caso : calculadoras) {
+        SCOPED_TRACE(caso.calculadora.nombre);
+        auto ventana = abrirCalculadora(caso.calculadora, caso.peticion);
+        auto* moneda = ventana->findChild<QComboBox*>("ComboMoneda");
+        auto* dibujo = ventana->findChild<QLabel*>("imagen_moneda");
+        ASSERT_TRUE(moneda && dibujo);
+        EXPECT_TRUE(dibujo->isVisible());
+        const auto color = [&] {
+            const QImage dibujado = dibujo->pixmap().toImage();
+            return dibujado.isNull() ? QColor()
+                                     : dibujado.pixelColor(dibujado.width() / 2, dibujado.height() / 2);
+        };
+        const bool enPesetas = moneda->currentText() == "PTA";
+        EXPECT_EQ(color(), QColor(enPesetas ? Qt::green : Qt::red));
+        moneda->setFocus();
+        pulsar(enPesetas ? Qt::Key_Up : Qt::Key_Down);
+        ASSERT_NE(moneda->currentText() == "PTA", enPesetas);
+        EXPECT_EQ(color(), QColor(enPesetas ? Qt::red : Qt::green));
     }
 }
 

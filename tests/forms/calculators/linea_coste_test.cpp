@@ -293,3 +293,30 @@ TEST_F(LineaDeCosteDialogo, TheInterventionTypesComeInTheOrderOfTheirDescription
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The line opens with the keyboard in its concepts, new or edited, on the tariff given or the first of its
+// kind; a deleted line's concepts take nothing.
+TEST_F(LineaDeCosteDialogo, TheLineOpensInItsConcepts)
+{
+    const struct {
+        const char* opcion;
+        const char* tarifa;
+        const char* elegida;
+    } casos[] = {{"NUEVO", "", "Q1"}, {"EDITAR", "q2", "Q2"}, {"EDITAR", "Z9", "Q1"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.opcion) + " " + caso.tarifa);
+        auto ventana = abrirLinea(
+            {.opcion = caso.opcion, .importe = 5, .tipoCoste = "C", .colegio = 37, .tarifa = caso.tarifa});
+        EXPECT_EQ(enfocado(), "ComboConcepto");
+        EXPECT_EQ(ventana->findChild<QLineEdit*>("txtTarifa")->text().trimmed(), caso.elegida);
+    }
+    auto borrar =
+        abrirLinea({.opcion = "BORRAR", .importe = 5, .tipoCoste = "C", .colegio = 37, .tarifa = "Q1"});
+    EXPECT_FALSE(borrar->findChild<QComboBox*>("ComboConcepto")->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test

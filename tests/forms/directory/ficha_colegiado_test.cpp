@@ -428,3 +428,33 @@ TEST_F(FichaColegiadoTest, ThePrincipalMemberIsDeletedLikeAnyOther)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Up to 2010 there is no PLUS policy to hold: the box stands unticked whatever the member holds, a click on it
+// says so and ticks nothing, and the member's stored policy is left as it was.
+TEST_F(FichaColegiadoTest, UpTo2010ThePlusPolicyIsNotOffered)
+{
+    app.db.execute("UPDATE personal SET polizaplus = 1 WHERE codigo = '00002'");
+    app.reloj.stopAt(Date(2010, 12, 31));
+    auto ficha = abrirColegiado({Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    QTabBar* pestanas = ficha->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+    auto* plus = ficha->findChild<QAbstractButton*>("polizaplus");
+    ASSERT_TRUE(plus && plus->isVisible());
+    EXPECT_FALSE(plus->isChecked());
+    guion.espera("No existe el campo: polizaplus");
+    clic(plus);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Tabla de Colegiados");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_FALSE(plus->isChecked());
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(app.db.find(personal.codigo, "00002").value()[personal.polizaplus]);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -272,3 +272,31 @@ TEST_F(FichaSociedadTest, ShownOrToBeDeletedTheCompanyOffersNoPartnerButtons)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// With no company stored, the card asked for the principal one makes him: code 00001, which cannot be typed,
+// the principal's box ticked, the caption of a new company; cancelled, nothing is stored.
+TEST_F(FichaSociedadTest, WithoutCompaniesThePrincipalOneIsMadeAs00001)
+{
+    app.db.execute("DELETE FROM soc_apa");
+    app.db.execute("DELETE FROM soc_prof");
+    auto ficha = abrirSociedad({Accion::Editar});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->control(soc_prof.codigo)->valor().toText(), "00001");
+    auto* codigo = qobject_cast<QLineEdit*>(ficha->control(soc_prof.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    EXPECT_TRUE(codigo->isReadOnly() || !codigo->isEnabled());
+    auto* principal = qobject_cast<QAbstractButton*>(ficha->control(soc_prof.principal)->widget());
+    ASSERT_TRUE(principal);
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_TRUE(principal->isChecked());
+    EXPECT_EQ(ficha->windowTitle(), "Sociedad Profesional  [Nuevo]");
+    clic(ficha->boton("Cmdcancelar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(app.db.count(soc_prof), 0);
+}
+
+} // namespace
+} // namespace tavorix::test
