@@ -1,6 +1,7 @@
 #include "clases/form_tabla.h"
 #include "clases/pantallas/directorio.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAbstractButton>
@@ -460,6 +461,11 @@ TEST_F(TablaConImagen, ThePicturePageAsksAboutAnEditAndOffersNoEditing)
     EXPECT_EQ(habilitados(), "0011000");
     clicEn("Datos");
     EXPECT_EQ(habilitados(), "0011111");
+    // The notes page is a page of the record, as the data page is.
+    clicEn("Lista");
+    EXPECT_EQ(habilitados(), "0000001");
+    clicEn("Notas");
+    EXPECT_EQ(habilitados(), "0011111");
 }
 
 // Moving with Next while the picture page is shown brings the next record's picture, or none for a record
@@ -516,6 +522,40 @@ TEST_F(FormTablaTest, CtrlTabLeavesTheListAndANotFoundSearchIsAnInformation)
     EXPECT_NE(QApplication::focusWidget(), tabla.rejilla());
     EXPECT_EQ(tabla.rejilla()->filaActual(), 2);
     EXPECT_EQ(guion.mensajes.size(), 1u) << "no search ran";
+}
+
+// The municipalities' register lists the member college's province only: a municipality of another province is
+// never found by the list's search, one of its own is.
+TEST_F(TablaConImagen, TheSearchOfAFilteredListFindsNoRowOutsideTheFilter)
+{
+    cargarReferencia(app);
+    std::unique_ptr<Formulario> formulario = abrir(pantallas::municip);
+    auto* tabla = dynamic_cast<FormTabla*>(formulario.get());
+    ASSERT_TRUE(tabla);
+    QApplication::setActiveWindow(tabla);
+    QTabBar* pestanas = tabla->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pestanas->count() - 1).center());
+    ASSERT_GT(tabla->cursor().size(), 1);
+    const auto buscar = [&](const QString& texto) {
+        QApplication::setActiveWindow(tabla);
+        clicCelda(tabla->rejilla(), 1, 1);
+        alAbrirse([texto](QWidget& busqueda) {
+            auto* caja = busqueda.findChild<QLineEdit*>("txtBusqueda");
+            caja->selectAll();
+            teclear(texto);
+            clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+        });
+        teclear(texto.left(1));
+        QApplication::processEvents();
+        const int fila = tabla->rejilla()->filaActual();
+        return tabla->cursor().at(fila)[munici.nombre];
+    };
+    const QString antes = tabla->cursor().at(1)[munici.nombre];
+    guion.espera(" No se encontró : Amurrio");
+    EXPECT_EQ(buscar("Amurrio"), antes);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(buscar("Agallas"), "Agallas");
+    EXPECT_EQ(guion.mensajes.size(), 1u);
 }
 
 using BotonesDeCampo = ConPantallas;
