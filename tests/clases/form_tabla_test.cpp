@@ -496,9 +496,9 @@ TEST_F(TablaConImagen, ThePictureFollowsTheRecordMovedToOnThePicturePage)
     EXPECT_EQ(nombre->text(), "casa.jpg");
 }
 
-// Ctrl+Tab in a cell of the list leaves the grid as usual and opens no search; a search that finds nothing says
-// so under the title "Aviso" with the information icon.
-TEST_F(FormTablaTest, CtrlTabLeavesTheListAndANotFoundSearchIsAnInformation)
+// A search that finds nothing says so under the title "Aviso" with the information icon; Enter and Ctrl+Tab in
+// a cell of the list do what they do in any grid and open no search.
+TEST_F(FormTablaTest, ANotFoundSearchIsAnInformationAndEnterAndCtrlTabSearchNothing)
 {
     clicPagina(1);
     clicCelda(tabla.rejilla(), 1, 1);
@@ -515,8 +515,14 @@ TEST_F(FormTablaTest, CtrlTabLeavesTheListAndANotFoundSearchIsAnInformation)
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
     EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
 
+    // Enter in a cell has its usual effect in the grid: the list stays, on its row, and nothing is sought.
     QApplication::setActiveWindow(&tabla);
-    clicCelda(tabla.rejilla(), 2, 1);
+    clicCelda(tabla.rejilla(), 2, 0);
+    pulsar(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(tabla.findChild<QTabWidget*>()->currentIndex(), 1);
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
     pulsar(Qt::Key_Tab, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_NE(QApplication::focusWidget(), tabla.rejilla());
