@@ -1,5 +1,7 @@
 #include "clases/form_tabla.h"
+#include "clases/pantallas/contratos.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/shell.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <optional>
@@ -562,6 +565,53 @@ TEST_F(TablaConImagen, TheSearchOfAFilteredListFindsNoRowOutsideTheFilter)
     EXPECT_TRUE(guion.cumplido());
     EXPECT_EQ(buscar("Agallas"), "Agallas");
     EXPECT_EQ(guion.mensajes.size(), 1u);
+}
+
+// The users' register and the clause editor make their forms without the list's cell search: a letter typed in
+// a cell of their list opens no search box, and F3 steps to nothing.
+TEST_F(TablaConImagen, TheUsersAndTheClausesListsHaveNoCellSearch)
+{
+    cargarReferencia(app);
+    app.db.execute("INSERT INTO users (userid, nombre) VALUES ('TECNICO1', 'Ana Álvarez')");
+    struct Caso {
+        const char* que;
+        std::function<std::unique_ptr<Formulario>()> abrirla;
+    };
+    const Caso casos[] = {
+        {"users", [this] { return abrir(pantallas::usersLista); }},
+        {"clauses",
+         [this] {
+             return abrir(pantallas::clausula, {"contrato01", "Dirección de obra"});
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        std::unique_ptr<Formulario> formulario = caso.abrirla();
+        auto* tabla = dynamic_cast<FormTabla*>(formulario.get());
+        ASSERT_TRUE(tabla);
+        QApplication::setActiveWindow(tabla);
+        QTabBar* pestanas = tabla->findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pestanas->count() - 1).center());
+        ASSERT_GT(tabla->cursor().size(), 0);
+        clicCelda(tabla->rejilla(), 0, 1);
+        // A search box would wait for the user: whatever window comes is counted and closed.
+        int abiertas = 0;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&abiertas] {
+            if (QWidget* ventana = QApplication::activeModalWidget()) {
+                ++abiertas;
+                ventana->close();
+            }
+        });
+        vigia.start(10);
+        teclear("a");
+        pulsar(Qt::Key_F3);
+        QApplication::processEvents();
+        vigia.stop();
+        EXPECT_EQ(abiertas, 0);
+        EXPECT_EQ(tabla->rejilla()->filaActual(), 0);
+        EXPECT_TRUE(guion.mensajes.empty());
+    }
 }
 
 using BotonesDeCampo = ConPantallas;
