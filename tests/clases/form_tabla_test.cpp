@@ -455,6 +455,12 @@ TEST_F(TablaConImagen, ThePicturePageAsksAboutAnEditAndOffersNoEditing)
     tabla->control(clientes.p_nombre)->widget()->setFocus();
     pulsar(Qt::Key_End);
     teclear(" Dos");
+    // The representative's and the notes pages are pages of the record: turning to them asks nothing.
+    for (const char* pagina : {"Representante", "Notas", "Datos"}) {
+        clicEn(pagina);
+        EXPECT_TRUE(tabla->editable()) << pagina;
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
     guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?", Respuesta::Si);
     clicEn("Imagen");
     ASSERT_TRUE(guion.cumplido());
@@ -464,10 +470,13 @@ TEST_F(TablaConImagen, ThePicturePageAsksAboutAnEditAndOffersNoEditing)
     EXPECT_EQ(habilitados(), "0011000");
     clicEn("Datos");
     EXPECT_EQ(habilitados(), "0011111");
-    // The notes page is a page of the record, as the data page is.
+    // The notes and the representative's pages are pages of the record, as the data page is.
     clicEn("Lista");
     EXPECT_EQ(habilitados(), "0000001");
     clicEn("Notas");
+    EXPECT_EQ(habilitados(), "0011111");
+    clicEn("Lista");
+    clicEn("Representante");
     EXPECT_EQ(habilitados(), "0011111");
 }
 
