@@ -527,6 +527,18 @@ TEST_F(FormTablaTest, ANotFoundSearchIsAnInformationAndEnterAndCtrlTabSearchNoth
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
     EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
 
+    // The text is sought without the blanks around it: a blank opens the box, and " ana " finds Ana.
+    QApplication::setActiveWindow(&tabla);
+    clicCelda(tabla.rejilla(), 0, 1);
+    alAbrirse([](QWidget& busqueda) {
+        teclear("ana ");
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear(" ");
+    QApplication::processEvents();
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+
     // Enter in a cell has its usual effect in the grid: the list stays, on its row, and nothing is sought.
     QApplication::setActiveWindow(&tabla);
     clicCelda(tabla.rejilla(), 2, 0);
