@@ -128,7 +128,7 @@ TEST(PieTotales, TotalsTheNamedColumnsToTheCentAndFollowsAColumnMoved)
 }
 
 // The about box shows what it is given, trimmed, the version after "Versión: ", and whom the copy is for; its
-// Aceptar closes it.
+// Aceptar closes it. The printing notice reads "Imprimiendo...".
 TEST(DialogosPequenos, TheAboutBoxShowsItsTextsAndAceptarClosesIt)
 {
     Acerca::Datos datos;
@@ -150,6 +150,13 @@ TEST(DialogosPequenos, TheAboutBoxShowsItsTextsAndAceptarClosesIt)
                                    "Tavorix es una marca registrada", "Se autoriza el uso de este producto a:",
                                    "Mariana Ibáñez", "Estudio Ibáñez"}));
     EXPECT_EQ(acerca.windowTitle(), "Acerca de Tavorix");
+    // The printing notice says so beside its picture.
+    AvisoImpresion aviso;
+    QStringList avisos;
+    for (const QLabel* etiqueta : aviso.findChildren<QLabel*>())
+        if (!etiqueta->text().isEmpty())
+            avisos << etiqueta->text();
+    EXPECT_EQ(avisos, QStringList{"Imprimiendo..."});
     QPushButton* aceptar = nullptr;
     for (QPushButton* boton : acerca.findChildren<QPushButton*>())
         if (boton->text().remove('&') == "Aceptar")
