@@ -247,6 +247,8 @@ void ListaFormulario::construirPanel()
 
 void ListaFormulario::configurarRejilla()
 {
+    // The widths are the file's, a width of 0 too: such a column takes no room.
+    rejilla()->horizontalHeader()->setMinimumSectionSize(0);
     for (int i = 0; i < int(campos_.size()); ++i) {
         rejilla()->setColumnWidth(i, campos_[i].ancho);
         rejilla()->setColumnHidden(i, !campos_[i].visible);
@@ -282,7 +284,8 @@ bool ListaFormulario::dataconsulta()
     if (!creado_ || !tabla_)
         return false;
     const ColumnaConsulta* campo = campoBuscado();
-    if (!campo || campo->tipo.isEmpty()) {
+    // A column whose line gives no type has an empty one, which is a type that is not admitted.
+    if (!campo) {
         app.dialogos.mostrar({"No se ha establecido el tipo de dato del campo a consultar",
                               "Tipo de dato desconocido",
                               Icono::Aviso,

@@ -1104,3 +1104,41 @@ TEST_F(ListaEncargosTest, EachColumnReversesItsOwnLastSortWhateverWasSortedBetwe
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A column whose line lacks its type and width has no room, and searching it is refused as a type that is not
+// admitted: the notice names the empty type and goes by itself after 5 seconds; the list stays as it was.
+TEST_F(ListaEncargosTest, AColumnWithoutItsTypeIsRefusedAsASearchField)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("[encargos]\nnCampos=3\ncampo1=<Código><codigo><C><60>\ncampo2=<Título><titulo>\n"
+                  "campo3=<Municipio><e_muni><C><100>\n");
+    archivo.close();
+    anadirEncargos();
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    EXPECT_EQ(lista->rejilla()->columnWidth(1), 0) << "no width given";
+    const QStringList antes = codigos(*lista);
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    ASSERT_GE(campo->findText("Título"), 0);
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título");
+    QTest::mouseClick(lista->findChild<QLineEdit*>("TextoBuscar"), Qt::LeftButton);
+    teclear("nave");
+    guion.espera("El tipo de dato  no está admitido");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& aviso = guion.mensajes.back();
+    EXPECT_EQ(aviso.texto, "El tipo de dato  no está admitido");
+    EXPECT_EQ(aviso.titulo, "Tipo de dato erróneo");
+    EXPECT_EQ(aviso.icono, Icono::Aviso);
+    EXPECT_EQ(aviso.plazo, std::chrono::seconds(5));
+    EXPECT_EQ(codigos(*lista), antes);
+}
+
+} // namespace
+} // namespace tavorix::test
