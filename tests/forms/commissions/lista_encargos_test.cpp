@@ -1142,3 +1142,44 @@ TEST_F(ListaEncargosTest, AColumnWithoutItsTypeIsRefusedAsASearchField)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A number field is sought by the typed number rounded to a whole one, halves away from zero.
+TEST_F(ListaEncargosTest, ANumberFieldIsSoughtByTheWholeNumberTyped)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("[encargos]\nnCampos=3\ncampo1=<Código><codigo><C><60>\ncampo2=<Título><titulo><C><200>\n"
+                  "campo3=<P.E.M.><pem><N><100>\n");
+    archivo.close();
+    anadirEncargos();
+    app.db.execute("UPDATE encargos SET pem = 1500 WHERE codigo = '00002'");
+    app.db.execute("UPDATE encargos SET pem = 15000 WHERE codigo = '00003'");
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    const struct {
+        const char* tecleado;
+        QStringList hallados;
+    } casos[] = {{"1500", {"00002"}}, {"1499.5", {"00002"}}, {"1500.4", {"00002"}}, {"14999.5", {"00003"}}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        campo->setFocus();
+        while (campo->currentText() != "P.E.M." && campo->currentIndex() < campo->count() - 1)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(campo->currentText(), "P.E.M.");
+        QTest::mouseClick(texto, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(caso.tecleado);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(codigos(*lista), caso.hallados);
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+} // namespace
+} // namespace tavorix::test
