@@ -565,15 +565,30 @@ TEST_F(ListaEncargosTest, CancellingAnEditRequeriesAndStaysOnTheSameCommission)
 
 TEST_F(ListaEncargosTest, ABrokenSectionOrAFieldTheTableLacksKeepsTheListClosed)
 {
-    for (const char* ini : {"[ENCARGOS]\nnCampos=0\n",
-                            "[ENCARGOS]\nnCampos=1\ncampo1=<Código><codigo FROM clientes;--><C><60>\n"}) {
+    const auto escribir = [this](const char* ini) {
         QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
         ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
         archivo.write(ini);
         archivo.close();
-        guion.espera("Se ha producido un error en el archivo de tablas de consultas");
-        EXPECT_TRUE(abrirLista()->cerradoAlAbrir()) << ini;
-    }
+    };
+    escribir("[ENCARGOS]\nnCampos=0\n");
+    guion.espera("Se ha producido un error en el archivo de tablas de consultas");
+    EXPECT_TRUE(abrirLista()->cerradoAlAbrir());
+    ASSERT_TRUE(guion.cumplido());
+
+    // A field the table lacks makes a statement the database refuses: the cursor's error block tells the cause,
+    // and the list then says it could not load its data. The text read is never run.
+    escribir("[ENCARGOS]\nnCampos=1\ncampo1=<Código><codigo FROM clientes;--><C><60>\n");
+    guion.espera("Se ha producido un error:")
+        .espera("No ha sido posible conectar con la base de datos de la aplicación");
+    EXPECT_TRUE(abrirLista()->cerradoAlAbrir());
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& causa = guion.mensajes[guion.mensajes.size() - 2];
+    EXPECT_EQ(causa.titulo, "Error de Conexion");
+    EXPECT_EQ(causa.icono, Icono::Pregunta);
+    EXPECT_THAT(causa.texto, Contiene("  Tabla actual: ENCARGOS"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error en la carga de datos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 }
 
 // A count that the section cannot hold is a damaged file: it is said at once, without reading on, and the
