@@ -29,6 +29,25 @@ void errorDeArchivo(Dialogos& dialogos)
                    "Archivo INI [TavorixConsultas]");
 }
 
+/// A statement the database would refuse, a field the table lacks or a table there is not, is told as the
+/// cursor layer tells it; the statement is not run, as its names were not found in the schema.
+void errorDeCursor(Dialogos& dialogos, const QString& tabla, const std::vector<ColumnaConsulta>& campos,
+                   const QString& mensaje)
+{
+    QStringList nombres;
+    for (const ColumnaConsulta& campo : campos)
+        nombres << campo.campo;
+    const QStringList lineas{"Se ha producido un error:",
+                             "  Error: " + QString("0").rightJustified(10),
+                             "  Línea: " + QString("0").rightJustified(10),
+                             "  Mensaje: " + mensaje,
+                             "  Procedimiento: crea_cursorlocal",
+                             "  Detalles: ",
+                             "  Linea de comando: SELECT " + nombres.join(", ") + " FROM " + tabla,
+                             "  Tabla actual: " + tabla};
+    dialogos.mostrar({lineas.join('\n'), "Error de Conexion", Icono::Pregunta});
+}
+
 std::vector<Columna> columnasDeRejilla(const std::vector<ColumnaConsulta>& campos)
 {
     std::vector<Columna> columnas;
@@ -72,8 +91,7 @@ std::optional<std::vector<ColumnaConsulta>> columnasDeConsulta(Contexto& app, co
                                "Archivo INI [TavorixConsultas]");
             continue;
         }
-        const Table* definida = app.db.schema().table(tabla);
-        if (!columnas || (definida && !comprobarColumnas(*definida, *columnas)))
+        if (!columnas)
             break;
         return columnas;
     }
@@ -104,7 +122,11 @@ ListaFormulario::ListaFormulario(Contexto& app, ParametrosLista parametros, std:
     }
     tabla_ = app.db.schema().table(parametros_.tabla);
     Sentencia apertura;
-    if (tabla_ && comprobarColumnas(*tabla_, campos_)) {
+    const Status columnas =
+        tabla_ ? comprobarColumnas(*tabla_, campos_) : Status(Error{"No existe la tabla " + parametros_.tabla});
+    if (!columnas)
+        errorDeCursor(app.dialogos, parametros_.tabla, campos_, columnas.error().message);
+    else {
         apertura = ordenada(sentenciaBase(*tabla_, campos_), *tabla_, &campos_[parametros_.campoClave - 1]);
         try {
             consulta([this, apertura]() -> std::unique_ptr<OrigenFilas> {
@@ -247,6 +269,8 @@ void ListaFormulario::construirPanel()
 
 void ListaFormulario::configurarRejilla()
 {
+    // The widths are the file's, a width of 0 too: such a column takes no room.
+    rejilla()->horizontalHeader()->setMinimumSectionSize(0);
     for (int i = 0; i < int(campos_.size()); ++i) {
         rejilla()->setColumnWidth(i, campos_[i].ancho);
         rejilla()->setColumnHidden(i, !campos_[i].visible);
@@ -282,7 +306,8 @@ bool ListaFormulario::dataconsulta()
     if (!creado_ || !tabla_)
         return false;
     const ColumnaConsulta* campo = campoBuscado();
-    if (!campo || campo->tipo.isEmpty()) {
+    // A column whose line gives no type has an empty one, which is a type that is not admitted.
+    if (!campo) {
         app.dialogos.mostrar({"No se ha establecido el tipo de dato del campo a consultar",
                               "Tipo de dato desconocido",
                               Icono::Aviso,

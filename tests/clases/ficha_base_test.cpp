@@ -20,6 +20,16 @@ public:
     }
 };
 
+/// The same card, opened by a caller that wants a code that is not there reported.
+class FichaQueAvisa : public FormPlantilla {
+public:
+    FichaQueAvisa(Contexto& app, const Apertura& apertura)
+        : FormPlantilla(app, clientes, apertura, {.lista = "CLIENTES", .avisarSiFalta = true})
+    {
+        pagina("Datos", Form{Row{campo("Nombre", clientes.p_nombre)}});
+    }
+};
+
 class FichaBase : public ConPantallas {
 protected:
     std::unique_ptr<FichaMinima> abrirFicha(const Apertura& apertura)
@@ -128,6 +138,49 @@ TEST_F(FichaBase, AnActionWithoutItsRightClosesTheCardUnasked)
     EXPECT_TRUE(guion.mensajes.empty());
     EXPECT_EQ(app.db.count(clientes), 3);
     EXPECT_FALSE(abrirFicha({Accion::Ver, "00002"})->cerradoAlAbrir());
+}
+
+// A code that is not there closes the card before the user can act, after a message, when its caller asks for
+// one, that ends in a point only for EDITAR; the card hands back nothing. VER shows a record with its boxes off
+// and only Salir, which hands back the code shown; its close box hands back nothing.
+TEST_F(FichaBase, AnUnknownCodeIsToldAndAShownRecordOffersOnlySalir)
+{
+    const struct {
+        Accion accion;
+        const char* mensaje;
+    } casos[] = {{Accion::Editar, "Código desconocido."},
+                 {Accion::Ver, "Código desconocido"},
+                 {Accion::Borrar, "Código desconocido"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mensaje + std::to_string(int(caso.accion)));
+        guion.espera(caso.mensaje);
+        auto ficha = std::make_unique<FichaQueAvisa>(app, Apertura{caso.accion, "99999"});
+        if (!ficha->cerradoAlAbrir())
+            ficha->show();
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().texto, caso.mensaje);
+        EXPECT_EQ(guion.mensajes.back().titulo, "Error de búsqueda");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        QApplication::processEvents();
+        EXPECT_TRUE(ficha->cerradoAlAbrir() || !ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), "");
+    }
+
+    for (const bool conSalir : {true, false}) {
+        auto ficha = abrirFicha({Accion::Ver, "00002"});
+        EXPECT_FALSE(ficha->control(clientes.p_nombre)->widget()->isEnabled());
+        for (const char* boton : {"Cmdaceptar1", "Cmdcancelar1", "Cmdvalidar1", "Cmdeliminar1"})
+            EXPECT_FALSE(ficha->boton(boton)->isVisible()) << boton;
+        ASSERT_TRUE(ficha->boton("Cmdsalir1")->isVisible());
+        if (conSalir)
+            clic(ficha->boton("Cmdsalir1"));
+        else
+            ficha->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), conSalir ? "00002" : "");
+    }
+    EXPECT_EQ(guion.mensajes.size(), 3u);
 }
 
 // Validar stores and leaves the card open; another change and Validar again stores that one too.

@@ -1,13 +1,20 @@
 #include "clases/form_tabla.h"
+#include "clases/pantallas/contratos.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/shell.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <optional>
@@ -366,6 +373,266 @@ TEST_F(FormTablaTest, TheSearchTextIsSelectedWholeWhenClickedOrTabbedBackInto)
         pulsar(Qt::Key_Escape);
     });
     teclear("p");
+}
+
+// Turning to the list with the tab while adding or editing asks whether to store the row, also when nothing was
+// typed; either answer ends the edit, and the list then offers only Eliminar.
+TEST_F(FormTablaTest, TheListTabAsksAboutAnEditEvenWithNothingTypedAndThenOnlyDeletes)
+{
+    const struct {
+        const char* boton;
+        Respuesta respuesta;
+        int filas;
+    } casos[] = {{"cmdAdd", Respuesta::No, 3}, {"cmdEdit", Respuesta::No, 3}, {"cmdEdit", Respuesta::Si, 3}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.boton) + (caso.respuesta == Respuesta::Si ? " Si" : " No"));
+        clicPagina(0);
+        clic(tabla.boton(caso.boton));
+        ASSERT_TRUE(tabla.editable());
+        guion.espera("Se encontraba editando un registro", caso.respuesta);
+        clicPagina(1);
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& pregunta = guion.mensajes.back();
+        EXPECT_EQ(pregunta.texto, "Se encontraba editando un registro\n¿Desea grabar los cambios realizados?");
+        EXPECT_EQ(pregunta.titulo, "Registro en edición");
+        EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+        EXPECT_EQ(pregunta.botones, Botones::SiNo);
+        EXPECT_FALSE(tabla.editable());
+        EXPECT_EQ(habilitados(), "0000001");
+        EXPECT_EQ(tabla.cursor().size(), caso.filas);
+        EXPECT_EQ(app.db.count(clientes), caso.filas);
+        EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre],
+                  "Promociones Peñalba, S.L.");
+    }
+}
+
+// Closing the window asks about a changed row; a Sí whose save the screen refuses keeps the form open, still
+// editing what was typed, so that the refusal costs the user nothing.
+TEST_F(FormTablaTest, TheCloseBoxKeepsTheFormOpenWhenTheSaveItAskedForIsRefused)
+{
+    clic(tabla.boton("cmdEdit"));
+    tabla.control(clientes.p_nombre)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    guion.espera("Se encontraba editando un registro", Respuesta::Si);
+    guion.espera("Nombre Cliente desconocido");
+    tabla.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(tabla.isVisible());
+    EXPECT_TRUE(tabla.editable());
+    EXPECT_EQ(caja(clientes.p_nombre), "");
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre], "Promociones Peñalba, S.L.");
+}
+
+using TablaConImagen = ConPantallas;
+
+// The picture page of the clients' register: turning to it while editing asks as the list does; there Agregar,
+// Modificar and Eliminar are off and the navigation keeps the states saved when the form opened; back on the
+// data page all three come back.
+TEST_F(TablaConImagen, ThePicturePageAsksAboutAnEditAndOffersNoEditing)
+{
+    std::unique_ptr<Formulario> formulario = abrir(pantallas::tablaClientes);
+    auto* tabla = dynamic_cast<FormTabla*>(formulario.get());
+    ASSERT_TRUE(tabla);
+    QApplication::setActiveWindow(tabla);
+    auto* paginas = tabla->findChild<QTabWidget*>();
+    const auto clicEn = [paginas](const QString& titulo) {
+        for (int n = 0; n < paginas->count(); ++n)
+            if (paginas->tabText(n).remove('&') == titulo)
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(n).center());
+        QApplication::processEvents();
+    };
+    const auto habilitados = [tabla] {
+        QString estado;
+        for (const char* nombre : {"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdAdd", "cmdEdit", "cmdDelete"})
+            estado += tabla->boton(nombre)->isEnabled() ? '1' : '0';
+        return estado;
+    };
+    ASSERT_EQ(habilitados(), "0011111");
+    clic(tabla->boton("cmdEdit"));
+    tabla->control(clientes.p_nombre)->widget()->setFocus();
+    pulsar(Qt::Key_End);
+    teclear(" Dos");
+    // The representative's and the notes pages are pages of the record: turning to them asks nothing.
+    for (const char* pagina : {"Representante", "Notas", "Datos"}) {
+        clicEn(pagina);
+        EXPECT_TRUE(tabla->editable()) << pagina;
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+    guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    clicEn("Imagen");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre],
+              "Promociones Peñalba, S.L. Dos");
+    EXPECT_EQ(habilitados(), "0011000");
+    clicEn("Datos");
+    EXPECT_EQ(habilitados(), "0011111");
+    // The notes and the representative's pages are pages of the record, as the data page is.
+    clicEn("Lista");
+    EXPECT_EQ(habilitados(), "0000001");
+    clicEn("Notas");
+    EXPECT_EQ(habilitados(), "0011111");
+    clicEn("Lista");
+    clicEn("Representante");
+    EXPECT_EQ(habilitados(), "0011111");
+}
+
+// Moving with Next while the picture page is shown brings the next record's picture, or none for a record
+// without one.
+TEST_F(TablaConImagen, ThePictureFollowsTheRecordMovedToOnThePicturePage)
+{
+    const QString bmps = app.carpetas.ruta("BMPS");
+    QDir().mkpath(bmps);
+    QImage(40, 20, QImage::Format_RGB32).save(bmps + "/casa.jpg");
+    app.db.execute("UPDATE clientes SET foto = 'casa.jpg' WHERE codigo = '00001'");
+    app.db.execute("UPDATE clientes SET foto = '' WHERE codigo = '00002'");
+    std::unique_ptr<Formulario> formulario = abrir(pantallas::tablaClientes);
+    auto* tabla = dynamic_cast<FormTabla*>(formulario.get());
+    ASSERT_TRUE(tabla);
+    QApplication::setActiveWindow(tabla);
+    auto* paginas = tabla->findChild<QTabWidget*>();
+    for (int n = 0; n < paginas->count(); ++n)
+        if (paginas->tabText(n).remove('&') == "Imagen")
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(n).center());
+    QApplication::processEvents();
+    auto* nombre = paginas->currentWidget()->findChild<QLineEdit*>("ArchivoLogo");
+    ASSERT_TRUE(nombre && nombre->isVisible());
+    EXPECT_EQ(nombre->text(), "casa.jpg");
+    clic(tabla->boton("cmdNext"));
+    EXPECT_EQ(tabla->control(clientes.codigo)->valor().toText(), "00002");
+    EXPECT_EQ(nombre->text(), "");
+    clic(tabla->boton("cmdPrev"));
+    EXPECT_EQ(nombre->text(), "casa.jpg");
+}
+
+// A search that finds nothing says so under the title "Aviso" with the information icon; Enter and Ctrl+Tab in
+// a cell of the list do what they do in any grid and open no search.
+TEST_F(FormTablaTest, ANotFoundSearchIsAnInformationAndEnterAndCtrlTabSearchNothing)
+{
+    clicPagina(1);
+    clicCelda(tabla.rejilla(), 1, 1);
+    alAbrirse([](QWidget& busqueda) {
+        teclear("yz");
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    guion.espera(" No se encontró : xyz");
+    teclear("x");
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().texto, " No se encontró : xyz");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Aviso");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Informacion);
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+
+    // The text is sought without the blanks around it: a blank opens the box, and " ana " finds Ana.
+    QApplication::setActiveWindow(&tabla);
+    clicCelda(tabla.rejilla(), 0, 1);
+    alAbrirse([](QWidget& busqueda) {
+        teclear("ana ");
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear(" ");
+    QApplication::processEvents();
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 1);
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+
+    // Enter in a cell has its usual effect in the grid: the list stays, on its row, and nothing is sought.
+    QApplication::setActiveWindow(&tabla);
+    clicCelda(tabla.rejilla(), 2, 0);
+    pulsar(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(tabla.findChild<QTabWidget*>()->currentIndex(), 1);
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
+    pulsar(Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), tabla.rejilla());
+    EXPECT_EQ(tabla.rejilla()->filaActual(), 2);
+    EXPECT_EQ(guion.mensajes.size(), 1u) << "no search ran";
+}
+
+// The municipalities' register lists the member college's province only: a municipality of another province is
+// never found by the list's search, one of its own is.
+TEST_F(TablaConImagen, TheSearchOfAFilteredListFindsNoRowOutsideTheFilter)
+{
+    cargarReferencia(app);
+    std::unique_ptr<Formulario> formulario = abrir(pantallas::municip);
+    auto* tabla = dynamic_cast<FormTabla*>(formulario.get());
+    ASSERT_TRUE(tabla);
+    QApplication::setActiveWindow(tabla);
+    QTabBar* pestanas = tabla->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pestanas->count() - 1).center());
+    ASSERT_GT(tabla->cursor().size(), 1);
+    const auto buscar = [&](const QString& texto) {
+        QApplication::setActiveWindow(tabla);
+        clicCelda(tabla->rejilla(), 1, 1);
+        alAbrirse([texto](QWidget& busqueda) {
+            auto* caja = busqueda.findChild<QLineEdit*>("txtBusqueda");
+            caja->selectAll();
+            teclear(texto);
+            clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+        });
+        teclear(texto.left(1));
+        QApplication::processEvents();
+        const int fila = tabla->rejilla()->filaActual();
+        return tabla->cursor().at(fila)[munici.nombre];
+    };
+    const QString antes = tabla->cursor().at(1)[munici.nombre];
+    guion.espera(" No se encontró : Amurrio");
+    EXPECT_EQ(buscar("Amurrio"), antes);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(buscar("Agallas"), "Agallas");
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+}
+
+// The users' register and the clause editor make their forms without the list's cell search: a letter typed in
+// a cell of their list opens no search box, and F3 steps to nothing.
+TEST_F(TablaConImagen, TheUsersAndTheClausesListsHaveNoCellSearch)
+{
+    cargarReferencia(app);
+    app.db.execute("INSERT INTO users (userid, nombre) VALUES ('TECNICO1', 'Ana Álvarez')");
+    struct Caso {
+        const char* que;
+        std::function<std::unique_ptr<Formulario>()> abrirla;
+    };
+    const Caso casos[] = {
+        {"users", [this] { return abrir(pantallas::usersLista); }},
+        {"clauses",
+         [this] {
+             return abrir(pantallas::clausula, {"contrato01", "Dirección de obra"});
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        std::unique_ptr<Formulario> formulario = caso.abrirla();
+        auto* tabla = dynamic_cast<FormTabla*>(formulario.get());
+        ASSERT_TRUE(tabla);
+        QApplication::setActiveWindow(tabla);
+        QTabBar* pestanas = tabla->findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pestanas->count() - 1).center());
+        ASSERT_GT(tabla->cursor().size(), 0);
+        clicCelda(tabla->rejilla(), 0, 1);
+        // A search box would wait for the user: whatever window comes is counted and closed.
+        int abiertas = 0;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&abiertas] {
+            if (QWidget* ventana = QApplication::activeModalWidget()) {
+                ++abiertas;
+                ventana->close();
+            }
+        });
+        vigia.start(10);
+        teclear("a");
+        pulsar(Qt::Key_F3);
+        QApplication::processEvents();
+        vigia.stop();
+        EXPECT_EQ(abiertas, 0);
+        EXPECT_EQ(tabla->rejilla()->filaActual(), 0);
+        EXPECT_TRUE(guion.mensajes.empty());
+    }
 }
 
 using BotonesDeCampo = ConPantallas;

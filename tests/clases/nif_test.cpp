@@ -50,6 +50,13 @@ TEST(CajaNif, PersonalNumbersGetTheirLetterAndCompanyCodesAreChecked)
         {"X1234567A", ClaseNif::Empresa, "asigne la letra correcta?", Respuesta::Si, "X1234567L"},
         {"X12A4567L", ClaseNif::Empresa, "El dato introducido no corresponde a un CIF", Respuesta::Aceptar,
          "X12A4567L"},
+        // After K, P, Q and S only the letter is the control, after other letters only the digit: 1234567 gives
+        // 4 and D.
+        {"K12345674", ClaseNif::Empresa, "El CIF introducido no es correcto", Respuesta::Aceptar, "K12345674"},
+        {"B1234567D", ClaseNif::Empresa, "El CIF introducido no es correcto", Respuesta::Aceptar, "B1234567D"},
+        {"q1234567d", ClaseNif::Empresa, nullptr, {}, "Q1234567D"},
+        // Only the ninth character is the control: a longer code whose ninth is right is taken whole.
+        {"B12345674-1", ClaseNif::Empresa, nullptr, {}, "B123456741"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.escrito);

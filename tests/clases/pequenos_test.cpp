@@ -12,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -77,6 +79,92 @@ TEST(PieTotales, SumsTheChosenColumnsAndFollowsTheirWidths)
     EXPECT_EQ(todos.model()->data(primera, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
               int(Qt::AlignRight));
     EXPECT_NE(todos.total(0), "TOTAL");
+}
+
+// Column2 and Column4 of five are totalled to the cent, negatives and thousands points included: "TOTAL" stands
+// under the first column, right-aligned sums under the two, nothing under the rest. A column moved in the
+// source moves in the footer, and the keyboard never enters the footer.
+TEST(PieTotales, TotalsTheNamedColumnsToTheCentAndFollowsAColumnMoved)
+{
+    QStandardItemModel datos(0, 5);
+    for (const auto& [a, b, c, d, e] : {std::tuple{"Honorarios", "1.234,56", "x", "0,10", "1"},
+                                        {"Abono", "-34,56", "y", "0,20", "2"},
+                                        {"Copias", "0,01", "z", "0,30", "3"}})
+        datos.appendRow({new QStandardItem(a), new QStandardItem(b), new QStandardItem(c), new QStandardItem(d),
+                         new QStandardItem(e)});
+    QWidget ventana;
+    auto* columna = new QVBoxLayout(&ventana);
+    auto* antes = new QLineEdit;
+    auto* rejilla = new QTableView;
+    rejilla->setModel(&datos);
+    rejilla->setTabKeyNavigation(false);
+    auto* pie = new PieTotales(*rejilla, {1, 3}, NumberFormat{});
+    auto* despues = new QLineEdit;
+    for (QWidget* w : std::initializer_list<QWidget*>{antes, rejilla, pie, despues})
+        columna->addWidget(w);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    EXPECT_EQ((QStringList{pie->total(0), pie->total(1), pie->total(2), pie->total(3), pie->total(4)}),
+              (QStringList{"TOTAL", "1.200,01", "", "0,60", ""}));
+    for (const int c : {1, 3})
+        EXPECT_EQ(pie->model()->data(pie->model()->index(0, c), Qt::TextAlignmentRole).toInt() &
+                      Qt::AlignHorizontal_Mask,
+                  int(Qt::AlignRight))
+            << c;
+
+    rejilla->horizontalHeader()->moveSection(3, 0);
+    EXPECT_EQ(pie->horizontalHeader()->visualIndex(3), 0);
+    EXPECT_EQ(pie->horizontalHeader()->logicalIndex(1), 0);
+
+    rejilla->setFocus();
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), despues);
+    pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), rejilla);
+    QTest::mouseClick(pie->viewport(), Qt::LeftButton, {}, pie->visualRect(pie->model()->index(0, 1)).center());
+    QTest::keyClick(pie, Qt::Key_5);
+    EXPECT_EQ(pie->total(1), "1.200,01") << "the footer takes no typing";
+}
+
+// The about box shows what it is given, trimmed, the version after "Versión: ", and whom the copy is for; its
+// Aceptar closes it. The printing notice reads "Imprimiendo...".
+TEST(DialogosPequenos, TheAboutBoxShowsItsTextsAndAceptarClosesIt)
+{
+    Acerca::Datos datos;
+    datos.nombre = "  Tavorix  ";
+    datos.version = " 7.2 ";
+    datos.derechos = " Todos los derechos reservados ";
+    datos.marca = "Tavorix es una marca registrada";
+    datos.titulo = "Tavorix";
+    datos.usuario = "Mariana Ibáñez";
+    datos.organizacion = "Estudio Ibáñez";
+    Acerca acerca(datos);
+    acerca.show();
+    QApplication::processEvents();
+    QStringList textos;
+    for (const QLabel* etiqueta : acerca.findChildren<QLabel*>())
+        if (!etiqueta->text().isEmpty())
+            textos << etiqueta->text();
+    EXPECT_EQ(textos, (QStringList{"Tavorix", "Versión: 7.2", "Todos los derechos reservados",
+                                   "Tavorix es una marca registrada", "Se autoriza el uso de este producto a:",
+                                   "Mariana Ibáñez", "Estudio Ibáñez"}));
+    EXPECT_EQ(acerca.windowTitle(), "Acerca de Tavorix");
+    // The printing notice says so beside its picture.
+    AvisoImpresion aviso;
+    QStringList avisos;
+    for (const QLabel* etiqueta : aviso.findChildren<QLabel*>())
+        if (!etiqueta->text().isEmpty())
+            avisos << etiqueta->text();
+    EXPECT_EQ(avisos, QStringList{"Imprimiendo..."});
+    QPushButton* aceptar = nullptr;
+    for (QPushButton* boton : acerca.findChildren<QPushButton*>())
+        if (boton->text().remove('&') == "Aceptar")
+            aceptar = boton;
+    ASSERT_TRUE(aceptar);
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_FALSE(acerca.isVisible());
+    EXPECT_EQ(acerca.result(), QDialog::Accepted);
 }
 
 void mostrar(QWidget& ventana)
@@ -444,6 +532,41 @@ TEST_F(SelectorFilasTest, FiltersOnTheValuesLengthAndCancelHandsBackNothing)
     clic(selector.boton("CmdCancelar"));
     EXPECT_EQ(selector.fila(), 0);
     EXPECT_FALSE(selector.isVisible());
+}
+
+// Typing in a column of the picker searches it: the box is titled "Buscar por: Buscador" with the key as its
+// text, and Buscar stands the list on the first row that begins with it. A third column source gives a third
+// column, each with its caption.
+TEST_F(SelectorFilasTest, TypingInAColumnSearchesItAndAThirdColumnIsShown)
+{
+    SelectorFilas selector(app,
+                           {&clientes,
+                            {{"Cliente", "p_nombre", 40}, {"Codigo", "codigo", 6}, {"Municipio", "p_muni", 25}},
+                            nullptr,
+                            {},
+                            {},
+                            {}});
+    selector.show();
+    QApplication::setActiveWindow(&selector);
+    QApplication::processEvents();
+    QStringList cabeceras;
+    for (int c = 0; c < selector.rejilla()->model()->columnCount(); ++c)
+        cabeceras << selector.rejilla()->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+    EXPECT_EQ(cabeceras, (QStringList{"Cliente", "Codigo", "Municipio"}));
+    ASSERT_EQ(selector.codigoActual(), "00001");
+    QString titulo, texto;
+    alAbrirse([&](QWidget& busqueda) {
+        titulo = busqueda.windowTitle();
+        texto = busqueda.findChild<QLineEdit*>("txtBusqueda")->text();
+        pulsar(Qt::Key_Return);
+    });
+    clicCelda(selector.rejilla(), 0, 0);
+    teclear("c");
+    EXPECT_EQ(titulo, "Buscar por: Buscador");
+    EXPECT_EQ(texto, "c");
+    EXPECT_EQ(selector.codigoActual(), "00003");
+    clic(selector.boton("CmdAceptar"));
+    EXPECT_EQ(selector.fila(), app.db.find(clientes.codigo, "00003")->key());
 }
 
 } // namespace

@@ -35,6 +35,8 @@ Clausula::Clausula(Contexto& app, const pantallas::PeticionClausula& peticion)
     setAyuda("Declaraciones y Estipulaciones de Contrato");
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setTituloLista("LISTA");
+    // The clauses are few and found by their order: the list's cells take no search.
+    rejilla()->setConBusqueda(false);
     auto* cabecera = new QLineEdit("TIPO CONTRATO: " + titulo_);
     cabecera->setObjectName("tipo_contrato");
     cabecera->setReadOnly(true);

@@ -1,7 +1,6 @@
 #include "forms/framework/editor_memo.h"
 
 #include "clases/controles/botones.h"
-#include "platform/values/text.h"
 #include "prgs/utiles/secciones.h"
 
 #include <QDialogButtonBox>
@@ -24,8 +23,7 @@ EditorMemo::EditorMemo(Contexto& app, const pantallas::PeticionMemo& peticion)
     }
     const SeccionMemo seccion = leerSeccion(peticion.memo, peticion.clave);
     texto_->setObjectName("Edit1");
-    texto_->setPlainText(!peticion.porDefecto.isEmpty() && isBlank(seccion.texto) ? peticion.porDefecto
-                                                                                  : seccion.texto.trimmed());
+    texto_->setPlainText(textoAMostrar(seccion, peticion.porDefecto));
     texto_->setMinimumSize(texto_->fontMetrics().averageCharWidth() * 72,
                            texto_->fontMetrics().lineSpacing() * 14);
     setWindowTitle("Editar " + peticion.clave + (seccion.existe ? QString() : " [NUEVO]"));

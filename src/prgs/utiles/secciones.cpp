@@ -11,9 +11,23 @@ namespace {
 QStringList lineas(const QString& memo)
 {
     QStringList todas = memo.split(QRegularExpression("\r\n|\r|\n"));
+    // A line end ends its line: a memo that ends with one has no empty line after it.
+    if (todas.size() > 1 && todas.back().isEmpty())
+        todas.removeLast();
     if (todas.size() == 1 && isBlank(todas.front()))
         return {};
     return todas;
+}
+
+/// Blanks are spaces: a memo's or a section's line ends are lines, not blanks.
+QString sinBlancos(const QString& texto)
+{
+    qsizetype inicio = 0, fin = texto.size();
+    while (inicio < fin && texto[inicio] == u' ')
+        ++inicio;
+    while (fin > inicio && texto[fin - 1] == u' ')
+        --fin;
+    return texto.mid(inicio, fin - inicio);
 }
 
 /// Where the section's key line is and where its text ends; -1 for a key line that is not there.
@@ -34,6 +48,12 @@ std::pair<qsizetype, qsizetype> limites(const QStringList& todas, const QString&
 
 } // namespace
 
+QString textoAMostrar(const SeccionMemo& seccion, const QString& porDefecto)
+{
+    const QString texto = sinBlancos(seccion.texto);
+    return !porDefecto.isEmpty() && texto.isEmpty() ? porDefecto : texto;
+}
+
 SeccionMemo leerSeccion(const QString& memo, const QString& clave)
 {
     const QStringList todas = lineas(memo);
@@ -50,8 +70,8 @@ QString escribirSeccion(const QString& memo, const QString& clave, const QString
     const QString nuevo = texto.trimmed().split(QRegularExpression("\r\n|\r|\n")).join("\r\n");
     const auto [linea, fin] = limites(todas, clave);
     if (linea < 0) {
-        QString rehecho = todas.isEmpty() ? QString() : todas.join("\r\n") + "\r\n";
-        rehecho = rehecho.trimmed();
+        // The rebuilt memo keeps the line end of its last line, so one more comes before the new key line.
+        QString rehecho = sinBlancos(todas.isEmpty() ? QString() : todas.join("\r\n") + "\r\n");
         if (!isBlank(rehecho))
             rehecho += "\r\n";
         rehecho += "[#" + clave + ']';

@@ -13,6 +13,10 @@ struct SeccionMemo {
 
 SeccionMemo leerSeccion(const QString& memo, const QString& clave);
 
+/// What the editor shows of a section: its text without leading and trailing blanks, or the default when that
+/// leaves nothing. A section of empty lines shows them.
+QString textoAMostrar(const SeccionMemo& seccion, const QString& porDefecto);
+
 /// The memo with the section's text put in place of the old one, or added at the end when the memo lacks it.
 /// Every line end of the memo becomes CR LF.
 QString escribirSeccion(const QString& memo, const QString& clave, const QString& texto);

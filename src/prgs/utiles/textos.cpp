@@ -1,23 +1,14 @@
 #include "prgs/utiles/textos.h"
 
+#include "prgs/utiles/secciones.h"
+
 #include <QRegularExpression>
 
 namespace tavorix {
 
 QString getMemo(const QString& memo, const QString& titulo)
 {
-    const QStringList lineas = memo.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    const QString marca = "[#" + titulo + ']';
-    qsizetype inicio = -1;
-    for (qsizetype i = lineas.size() - 1; i >= 0 && inicio < 0; --i)
-        if (lineas[i].contains(marca))
-            inicio = i;
-    if (inicio < 0)
-        return {};
-    QStringList seccion;
-    for (qsizetype i = inicio + 1; i < lineas.size() && !lineas[i].contains(u"[#"); ++i)
-        seccion.append(lineas[i]);
-    QString texto = seccion.join(QStringLiteral("\r\n"));
+    QString texto = leerSeccion(memo, titulo).texto;
     if (!texto.trimmed().isEmpty() && !texto.endsWith(u'.'))
         texto += u'.';
     return texto;

@@ -565,15 +565,30 @@ TEST_F(ListaEncargosTest, CancellingAnEditRequeriesAndStaysOnTheSameCommission)
 
 TEST_F(ListaEncargosTest, ABrokenSectionOrAFieldTheTableLacksKeepsTheListClosed)
 {
-    for (const char* ini : {"[ENCARGOS]\nnCampos=0\n",
-                            "[ENCARGOS]\nnCampos=1\ncampo1=<Código><codigo FROM clientes;--><C><60>\n"}) {
+    const auto escribir = [this](const char* ini) {
         QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
         ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
         archivo.write(ini);
         archivo.close();
-        guion.espera("Se ha producido un error en el archivo de tablas de consultas");
-        EXPECT_TRUE(abrirLista()->cerradoAlAbrir()) << ini;
-    }
+    };
+    escribir("[ENCARGOS]\nnCampos=0\n");
+    guion.espera("Se ha producido un error en el archivo de tablas de consultas");
+    EXPECT_TRUE(abrirLista()->cerradoAlAbrir());
+    ASSERT_TRUE(guion.cumplido());
+
+    // A field the table lacks makes a statement the database refuses: the cursor's error block tells the cause,
+    // and the list then says it could not load its data. The text read is never run.
+    escribir("[ENCARGOS]\nnCampos=1\ncampo1=<Código><codigo FROM clientes;--><C><60>\n");
+    guion.espera("Se ha producido un error:")
+        .espera("No ha sido posible conectar con la base de datos de la aplicación");
+    EXPECT_TRUE(abrirLista()->cerradoAlAbrir());
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& causa = guion.mensajes[guion.mensajes.size() - 2];
+    EXPECT_EQ(causa.titulo, "Error de Conexion");
+    EXPECT_EQ(causa.icono, Icono::Pregunta);
+    EXPECT_THAT(causa.texto, Contiene("  Tabla actual: ENCARGOS"));
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error en la carga de datos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 }
 
 // A count that the section cannot hold is a damaged file: it is said at once, without reading on, and the
@@ -1125,6 +1140,79 @@ TEST_F(ListaEncargosTest, TheCloseBoxHandsBackNothingAndLeavesTheCurrentCommissi
     EXPECT_TRUE(!devuelto || devuelto->isEmpty());
     EXPECT_EQ(app.encargo.codigo, "00001");
     EXPECT_FALSE(QFile::exists(app.carpetas.ruta(ajustes::archivoEncargo)));
+}
+
+// A column whose line lacks its type and width has no room, and searching it is refused as a type that is not
+// admitted: the notice names the empty type and goes by itself after 5 seconds; the list stays as it was.
+TEST_F(ListaEncargosTest, AColumnWithoutItsTypeIsRefusedAsASearchField)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("[encargos]\nnCampos=3\ncampo1=<Código><codigo><C><60>\ncampo2=<Título><titulo>\n"
+                  "campo3=<Municipio><e_muni><C><100>\n");
+    archivo.close();
+    anadirEncargos();
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    EXPECT_EQ(lista->rejilla()->columnWidth(1), 0) << "no width given";
+    const QStringList antes = codigos(*lista);
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    ASSERT_GE(campo->findText("Título"), 0);
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título");
+    QTest::mouseClick(lista->findChild<QLineEdit*>("TextoBuscar"), Qt::LeftButton);
+    teclear("nave");
+    guion.espera("El tipo de dato  no está admitido");
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    const Mensaje& aviso = guion.mensajes.back();
+    EXPECT_EQ(aviso.texto, "El tipo de dato  no está admitido");
+    EXPECT_EQ(aviso.titulo, "Tipo de dato erróneo");
+    EXPECT_EQ(aviso.icono, Icono::Aviso);
+    EXPECT_EQ(aviso.plazo, std::chrono::seconds(5));
+    EXPECT_EQ(codigos(*lista), antes);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A number field is sought by the typed number rounded to a whole one, halves away from zero.
+TEST_F(ListaEncargosTest, ANumberFieldIsSoughtByTheWholeNumberTyped)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("[encargos]\nnCampos=3\ncampo1=<Código><codigo><C><60>\ncampo2=<Título><titulo><C><200>\n"
+                  "campo3=<P.E.M.><pem><N><100>\n");
+    archivo.close();
+    anadirEncargos();
+    app.db.execute("UPDATE encargos SET pem = 1500 WHERE codigo = '00002'");
+    app.db.execute("UPDATE encargos SET pem = 15000 WHERE codigo = '00003'");
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    auto* texto = lista->findChild<QLineEdit*>("TextoBuscar");
+    const struct {
+        const char* tecleado;
+        QStringList hallados;
+    } casos[] = {{"1500", {"00002"}}, {"1499.5", {"00002"}}, {"1500.4", {"00002"}}, {"14999.5", {"00003"}}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        campo->setFocus();
+        while (campo->currentText() != "P.E.M." && campo->currentIndex() < campo->count() - 1)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(campo->currentText(), "P.E.M.");
+        QTest::mouseClick(texto, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear(caso.tecleado);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(codigos(*lista), caso.hallados);
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
 }
 
 } // namespace

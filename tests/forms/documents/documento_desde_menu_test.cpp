@@ -600,7 +600,7 @@ TEST_F(DocumentoDesdeMenuTest, TheAbandonmentsSectionIsItsOwnBesideTheOtherStopp
     const Records filas = guardados("23");
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas.front()[documen.notas],
-              "[#ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE AL CONTRATISTA NI D.F.]\r\nOtra cosa\r\n"
+              "[#ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE AL CONTRATISTA NI D.F.]\r\nOtra cosa\r\n\r\n"
               "[#ASUME EL PROMOTOR EL DETERIORO NO OPONIBLE A LA D.F.]\r" +
                   propuesto);
 }

@@ -1,5 +1,6 @@
 #include "clases/pantallas/marco.h"
 #include "forms/framework/editor_memo.h"
+#include "prgs/utiles/textos.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QPlainTextEdit>
@@ -61,14 +62,14 @@ TEST_F(EditorMemoTest, ReplacesOrAddsOnlyTheSectionOfItsKey)
         {"a first section in an empty memo", "", "A", "", "", true, "T", "[#A]\rT"},
         {"read back, it shows its text", "[#A]\rT", "A", "", "T", false, "T", "[#A]\r\nT\r\n"},
         {"a second section after one with text", "[#A]\r\nuno", "B", "", "", true, "dos",
-         "[#A]\r\nuno\r\n[#B]\rdos"},
+         "[#A]\r\nuno\r\n\r\n[#B]\rdos"},
         {"an empty section followed by an empty line", "[#A]\r\n\r\n[#B]\r\nx", "A", "", "", false, "T",
          "[#A]\r\nT\r\n[#B]\r\nx\r\n"},
         {"two sections of one text", "[#A]\r\nigual\r\n[#B]\r\nigual", "B", "", "igual", false, "otro",
          "[#A]\r\nigual\r\n[#B]\r\notro\r\n"},
         {"a key line typed twice", "[#A]\r\nuno\r\n[#A]\r\ndos", "A", "", "dos", false, "tres",
          "[#A]\r\nuno\r\n[#A]\r\ntres\r\n"},
-        {"a key that begins another", "[#ABC]\r\nx", "AB", "", "", true, "y", "[#ABC]\r\nx\r\n[#AB]\ry"},
+        {"a key that begins another", "[#ABC]\r\nx", "AB", "", "", true, "y", "[#ABC]\r\nx\r\n\r\n[#AB]\ry"},
         {"line ends of LF alone", "[#A]\nuno\n[#B]\ndos", "B", "", "dos", false, "dos",
          "[#A]\r\nuno\r\n[#B]\r\ndos\r\n"},
         {"line ends of CR alone", "[#A]\runo\r[#B]\rdos", "A", "", "uno", false, "una",
@@ -93,6 +94,46 @@ TEST_F(EditorMemoTest, ReplacesOrAddsOnlyTheSectionOfItsKey)
         clic(editor->findChild<QPushButton*>("CmdAceptar"));
         EXPECT_EQ(std::any_cast<QString>(editor->resultado()), caso.resultado);
     }
+}
+
+// A line end ends a line: a memo that ends with one gains no empty line however often it is edited. A section
+// of empty lines shows them, not the default. A section added at the end comes after one more CR LF, so the
+// section before it ends with an empty line, as printing then reads it.
+TEST_F(EditorMemoTest, TheMemosLinesAreKeptAsTheyStandAndASectionAddedComesAfterOneMoreLineEnd)
+{
+    struct Caso {
+        const char* que;
+        QString memo;
+        QString clave;
+        QString porDefecto;
+        QString escrito;
+        QString resultado;
+    };
+    const Caso casos[] = {
+        {"a memo that ends with a line end", "[#A]\r\nuno\r\n[#B]\r\nx\r\n", "A", "", "dos",
+         "[#A]\r\ndos\r\n[#B]\r\nx\r\n"},
+        {"edited twice, it grows no line", "[#A]\r\ndos\r\n[#B]\r\nx\r\n", "A", "", "tres",
+         "[#A]\r\ntres\r\n[#B]\r\nx\r\n"},
+        {"a section of two empty lines", "[#A]\r\n\r\n\r\n[#B]\r\nx", "A", "Sin reservas", "T",
+         "[#A]\r\nT\r\n\r\n[#B]\r\nx\r\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        auto editor =
+            abrir(pantallas::editmemo, pantallas::PeticionMemo{caso.memo, caso.clave, caso.porDefecto});
+        ASSERT_TRUE(editor);
+        auto* texto = editor->findChild<QPlainTextEdit*>("Edit1");
+        if (!caso.porDefecto.isEmpty()) {
+            EXPECT_EQ(texto->toPlainText(), "\n") << "the empty lines, not the default";
+        }
+        escribirEn(texto, caso.escrito);
+        clic(editor->findChild<QPushButton*>("CmdAceptar"));
+        EXPECT_EQ(std::any_cast<QString>(editor->resultado()), caso.resultado);
+    }
+    // Printed, the first section now ends with its empty line and the point after it.
+    EXPECT_EQ(getMemo("[#A]\r\nuno\r\n\r\n[#B]\rdos", "A"), "uno\r\n.");
+    EXPECT_EQ(getMemo("[#A]\r\nuno\r\n\r\n[#B]\rdos", "B"), "dos.");
+    EXPECT_EQ(getMemo("[#A]\r\ndos\r\n[#B]\r\nx\r\n", "B"), "x.");
 }
 
 // A line typed with "[#" in it ends the section when the memo is read again.

@@ -14,7 +14,7 @@ TEST(SeccionesDeMemo, ASectionIsReadUpToTheNextKeyLineAndReplacedInPlace)
               "Notas sueltas\r\n[#ACTA]\r\nNueva\r\n[#OTRA]\r\nOtra cosa\r\n");
     EXPECT_EQ(
         escribirSeccion(memo, "NUEVA", "Texto"),
-        "Notas sueltas\r\n[#ACTA]\r\nPrimera línea\r\nSegunda\r\n[#OTRA]\r\nOtra cosa\r\n[#NUEVA]\rTexto");
+        "Notas sueltas\r\n[#ACTA]\r\nPrimera línea\r\nSegunda\r\n[#OTRA]\r\nOtra cosa\r\n\r\n[#NUEVA]\rTexto");
     EXPECT_EQ(escribirSeccion("", "ACTA", ""), "[#ACTA]");
 
     // A blank section's text takes the place of its first empty line, and keeps the others after it; one

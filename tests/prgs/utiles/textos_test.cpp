@@ -13,7 +13,10 @@ TEST(Textos, MemoSections)
     EXPECT_EQ(getMemo("[#B]\ndos\rtres\n[#C]", "B"), "dos\r\ntres.");
     EXPECT_EQ(getMemo(memo, "D"), "");
     EXPECT_EQ(getMemo(memo, "E"), "");
-    EXPECT_EQ(getMemo("[#A]\n \t\n", "A"), " \t\r\n");
+    // The line end after a section's last line ends that line and adds none: a blank section gets no point.
+    EXPECT_EQ(getMemo("[#A]\n \t\n", "A"), " \t");
+    EXPECT_EQ(getMemo("[#A]\r\nuno\r\n", "A"), "uno.");
+    EXPECT_EQ(getMemo("[#A]\r\nuno\r\n\r\n", "A"), "uno\r\n.");
 }
 
 TEST(Textos, PartsOfANameAndNamesOfCards)
