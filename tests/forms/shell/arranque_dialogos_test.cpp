@@ -50,6 +50,9 @@ TEST_F(DialogosDeArranque, TheDataFolderDialogProposesTheStartFolder)
     EXPECT_EQ(guion.peticiones[0].titulo, "Abrir Base de Datos");
     EXPECT_EQ(guion.peticiones[0].rotulo, "Abrir DBC:");
     EXPECT_EQ(guion.peticiones[0].boton, "Abrir");
+    EXPECT_EQ(guion.peticiones[0].clase, PeticionDeArchivo::Clase::Abrir);
+    EXPECT_TRUE(guion.peticiones[0].filtro.contains("*.DBC", Qt::CaseInsensitive))
+        << guion.peticiones[0].filtro.toStdString();
     EXPECT_EQ(caja->text(), servidor::conBarra(carpeta.path()));
 }
 

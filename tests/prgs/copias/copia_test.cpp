@@ -264,6 +264,40 @@ TEST_F(Copias, ADamagedOrForeignArchiveChangesNothing)
     EXPECT_FALSE(QFileInfo::exists(falta));
 }
 
+// A file of an archive goes back by its extension, whatever its case: one of the data kinds of earlier
+// versions, whose tables now live in the database, has no place and touches neither folder; every other one,
+// a file without an extension too, replaces its namesake in BMPS, and a namesake in DATOS stays.
+TEST_F(Copias, ARestoredFileGoesByItsExtensionInAnyCase)
+{
+    QDir(app.carpetas.trabajo).mkpath("otra");
+    const QString base = app.carpetas.ruta("otra/base.dbc");
+    ASSERT_TRUE(QFile::copy(app.carpetas.contenedor(), base));
+    const struct {
+        const char* nombre;
+        bool aBmps;
+    } casos[] = {
+        {"notas.err", false}, {"hoja.fpt", false}, {"indice.CDX", false}, {"viejo.dct", false},
+        {"tabla.Dbf", false}, {"plano", true},     {"foto.JPG", true},    {"acta.txt", true},
+    };
+    std::vector<archive::Entry> entradas{{"tavorix.dbc", base}};
+    for (const auto& caso : casos) {
+        escribir(QString("otra/") + caso.nombre, "de la copia");
+        entradas.push_back({caso.nombre, app.carpetas.ruta(QString("otra/") + caso.nombre)});
+        escribir(QString("DATOS/") + caso.nombre, "de antes");
+        escribir(QString("BMPS/") + caso.nombre, "de antes");
+    }
+    const QString ruta = app.carpetas.ruta("otra/extensiones.zip");
+    archive::write(archive::Format::Zip, ruta, entradas).require();
+
+    guion.espera("puede perder", Respuesta::Si).espera("finalizada");
+    ASSERT_TRUE(copias::restaurarCopia(app, ruta, Tipo::Zip));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        EXPECT_EQ(leer(QString("BMPS/") + caso.nombre), caso.aBmps ? "de la copia" : "de antes");
+        EXPECT_EQ(leer(QString("DATOS/") + caso.nombre), "de antes");
+    }
+}
+
 TEST_F(Copias, RestoresOverADamagedDatabaseAndLeavesNothingOfAnEarlierAttempt)
 {
     const QStringList antes = volcado(app.db);

@@ -25,6 +25,9 @@ TEST_F(DocumentoCostes, OnlyTheFileNameIsTakenAndOnlyFromTheFolderCostes)
     archivo.close();
     EXPECT_THAT(honorarios::documentoDeCostes(app, 37), Contiene("costes37.pdf"));
     EXPECT_EQ(honorarios::documentoDeCostes(app, 8), "");
+    // The name stored is looked for whatever its case.
+    app.db.execute("UPDATE colegios SET info_coste = 'D:/DOCS/COSTES37.PDF' WHERE cod_provin = 37");
+    EXPECT_THAT(honorarios::documentoDeCostes(app, 37), Contiene("costes37.pdf"));
     guion.espera("No exite el archivo a visualizar");
     honorarios::verDocumentoDeCostes(app, 8);
 }

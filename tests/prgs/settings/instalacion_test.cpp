@@ -254,6 +254,12 @@ TEST_F(Instalacion, FirstRunHelpers)
     primeraVez::cfgfondo(a, app.carpetas, 1152, "Fondo_Nada");
     EXPECT_FALSE(a._bigbotonesbarra);
     EXPECT_EQ(a._tapiz, "");
+    // A wallpaper whose file is named in other capitals is there all the same, under the name asked for.
+    const QString claro = app.carpetas.ruta("FONDOS/fondo_claro.jpg");
+    ASSERT_TRUE(claro.startsWith(carpeta.path()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(claro).path()) && os::replaceFile(claro, "x"));
+    primeraVez::cfgfondo(a, app.carpetas, 1280, "Fondo_Claro");
+    EXPECT_EQ(a._tapiz, "Fondo_Claro.JPG");
 
     QDir().mkpath(carpeta.filePath("DOCS"));
     ASSERT_TRUE(os::replaceFile(carpeta.filePath("DOCS/mio.txt"), "x"));
