@@ -133,12 +133,7 @@ void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeA
          descripcion + " (" + QString(extensiones).replace(';', ' ') + ");;Todos los archivos (*.*)",
          {},
          eleccion.extension});
-    // A cancelled dialog leaves the destination the user had, unless the box held only a proposal.
-    if (elegido.isEmpty()) {
-        if (eleccion.vaciarAlCancelar)
-            destino.clear();
-        return;
-    }
+    // A cancelled dialog chooses no file: the box is left empty, and the form asks for one when accepted.
     destino.setText(elegido);
     if (!elegido.trimmed().isEmpty() && !archivoLibre(elegido.trimmed()))
         dialogos.mostrar(

@@ -57,9 +57,8 @@ struct EleccionDeArchivo {
     QString carpeta;
     QString extensiones = "*.*"; ///< patterns apart by ";"
     bool guardar = true;
-    QString nombre;                ///< the file proposed in the folder
-    QString extension;             ///< what a name typed without one is given
-    bool vaciarAlCancelar = false; ///< a cancelled dialog empties the box, where it held only a proposal
+    QString nombre;    ///< the file proposed in the folder
+    QString extension; ///< what a name typed without one is given
 };
 void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeArchivo& eleccion);
 

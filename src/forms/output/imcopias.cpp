@@ -331,8 +331,7 @@ void Imcopias::elegirArchivo()
                        .extensiones = "*." + (formato.size() > 4 ? QString("*") : formato),
                        .guardar = true,
                        .nombre = texto.isEmpty() ? QString() : actual.fileName(),
-                       .extension = extensionDe(salida()),
-                       .vaciarAlCancelar = true});
+                       .extension = extensionDe(salida())});
 }
 
 void Imcopias::buscar()

@@ -841,18 +841,24 @@ TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
 }
 
 // A cancelled file dialog leaves the destination as it was, so that Aceptar still has one.
-TEST_F(ConfigWordTest, CancellingTheFileDialogKeepsTheDestination)
+TEST_F(ConfigWordTest, CancellingTheFileDialogEmptiesTheDestinationAndAceptarAsksForOne)
 {
     ConfigWord dialogo(app, {.docname = "Informe", .docdestino = carpeta.path()});
     dialogo.show();
     auto* destino = dialogo.findChild<QLineEdit*>("destino");
     ASSERT_TRUE(destino);
-    const QString antes = destino->text();
-    ASSERT_FALSE(antes.trimmed().isEmpty());
+    ASSERT_FALSE(destino->text().trimmed().isEmpty());
     guion.elige({});
     clic(dialogo.findChild<QToolButton*>("cmdArchivo"));
     ASSERT_TRUE(guion.cumplido());
-    EXPECT_EQ(destino->text(), antes);
+    EXPECT_EQ(destino->text(), "");
+
+    guion.espera("Carpeta o nombre de archivo desconocido");
+    clic(dialogo.findChild<QPushButton*>("cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Directorio");
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), destino);
 }
 
 TEST_F(ConfigWordTest, TheBoxesMakeTheAnswer)
