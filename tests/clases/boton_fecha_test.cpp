@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -133,6 +134,32 @@ TEST_F(BotonFecha, AClickBesideTheCalendarNeitherClosesItNorWritesADay)
     });
     EXPECT_TRUE(abierto);
     EXPECT_EQ(caja->text(), "31-01-2024");
+}
+
+// A double click on a day chooses it as Enter does; a single click on a day only moves the calendar to it.
+TEST_F(BotonFecha, ADoubleClickOnADayWritesItAndASingleClickOnlyMovesToIt)
+{
+    ASSERT_TRUE(caja && boton);
+    escribirFecha("31012024");
+    bool abiertoTrasClic = false;
+    bool cerradoTrasDoble = false;
+    alCaer([&](QWidget& calendario) {
+        auto* vista = calendario.findChild<QTableView*>();
+        ASSERT_TRUE(vista);
+        QTest::keyClick(vista, Qt::Key_Right);
+        QTest::keyClick(vista, Qt::Key_Right);
+        const QPoint dia = vista->visualRect(vista->currentIndex()).center();
+        QTest::keyClick(vista, Qt::Key_Left);
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, dia);
+        QApplication::processEvents();
+        abiertoTrasClic = calendario.isVisible();
+        QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, dia);
+        QApplication::processEvents();
+        cerradoTrasDoble = !calendario.isVisible();
+    });
+    EXPECT_TRUE(abiertoTrasClic) << "a single click";
+    EXPECT_TRUE(cerradoTrasDoble) << "a double click";
+    EXPECT_EQ(caja->text(), "02-02-2024");
 }
 
 } // namespace

@@ -227,7 +227,7 @@ void ArbolContratos::nuevoContrato()
                                     "modelo: \n" +
                                         titulo +
                                         "\n\n¿Desea crear otro contrato para el mismo encargo profesional?",
-                                    "Nuevo Contrato", Icono::Aviso, Respuesta::No))
+                                    "Nuevo Contrato", Icono::Aviso))
             return;
     }
     mostrarMarco(false);
@@ -330,7 +330,7 @@ void ArbolContratos::eliminarModelo()
     if (!app.dialogos.preguntar(
             "Se dispone a eliminar el modelo de Contrato seleccionado\ny todos los Contratos "
             "creados con ese modelo.\n¿Desea continuar?",
-            "Eliminar modelo de Contrato", Icono::Aviso, Respuesta::No))
+            "Eliminar modelo de Contrato", Icono::Aviso))
         return;
     if (const Status hecho = tavorix::eliminarModelo(app.db, (*nodo)[arbol.key]); !hecho) {
         app.dialogos.error(hecho.error().message);

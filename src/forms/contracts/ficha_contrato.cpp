@@ -222,7 +222,7 @@ bool FichaContrato::abrirContrato(const pantallas::PeticionContrato& peticion)
                                     "el modelo:\n" +
                                         (*existente)[contrato.tipo_contr].trimmed().toUpper() +
                                         "\n\n¿Desea crear otro contrato para el mismo encargo profesional?",
-                                    "Nuevo Contrato", Icono::Aviso, Respuesta::No)) {
+                                    "Nuevo Contrato", Icono::Aviso)) {
             nuevo_ = false;
         } else if (nuevo_) {
             anterior = modelo_;
@@ -362,7 +362,7 @@ bool FichaContrato::confirmarNuevo()
                                     (expediente ? (*expediente)[encargos.titulo].trimmed() : QString()) +
                                     "\nObjeto del Encargo: " +
                                     (expediente ? (*expediente)[encargos.ob_trabajo].trimmed() : QString()),
-                                "Confirmar datos", Icono::Aviso, Respuesta::No))
+                                "Confirmar datos", Icono::Aviso))
         return false;
     return aceptar(false);
 }

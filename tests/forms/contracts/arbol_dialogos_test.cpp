@@ -118,6 +118,7 @@ TEST_F(ArbolYDialogos, ANewContractIsRefusedOrAskedForByTheContractsTheCommissio
     EXPECT_EQ(guion.mensajes.back().titulo, "Nuevo Contrato");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
     EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_NE(guion.mensajes.back().porDefecto, Respuesta::No) << "Sí is the default";
     QApplication::processEvents();
     EXPECT_FALSE(fichaAbierta);
     EXPECT_EQ(informe->childCount(), 0);

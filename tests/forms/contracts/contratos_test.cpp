@@ -560,6 +560,7 @@ TEST_F(PantallasContratos, ANewModelCopiesTheChosenModelsClausesAndDeletingItAsk
     EXPECT_EQ(guion.mensajes.back().titulo, "Eliminar modelo de Contrato");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
     EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+    EXPECT_NE(guion.mensajes.back().porDefecto, Respuesta::No) << "Sí is the default";
     EXPECT_TRUE(nodoConTexto(arbol.vista(), "Peritaje de humedades"));
     guion.espera(pregunta, Respuesta::Si);
     clic(arbol.boton("cmdEliminarModelo"));
@@ -779,6 +780,7 @@ TEST_F(PantallasContratos, ANewContractFromTheTreeIsConfirmedDatedStoredAndPrint
             EXPECT_EQ(guion.mensajes.back().titulo, "Confirmar datos");
             EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
             EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+            EXPECT_NE(guion.mensajes.back().porDefecto, Respuesta::No) << "Sí is the default";
             EXPECT_FALSE(impresion);
             // Yes without a date is refused, on the date.
             guion.espera(confirmar, Respuesta::Si);

@@ -283,6 +283,9 @@ TEST_F(FichaContratoTest, AnotherContractOfTheLastModelIsRefusedAsADuplicate)
     auto otro = abrirContrato({"00001", {}, 1, 1, {}, false});
     ASSERT_TRUE(otro);
     ASSERT_FALSE(otro->cerradoAlAbrir());
+    const auto preguntado = std::ranges::find(guion.mensajes, pregunta, &Mensaje::texto);
+    ASSERT_NE(preguntado, guion.mensajes.end());
+    EXPECT_NE(preguntado->porDefecto, Respuesta::No) << "Sí is the default";
     EXPECT_EQ(otro->windowTitle(), "[Nuevo Contrato]");
     EXPECT_EQ(otro->fila()[contrato.contrato].trimmed(), "contrato03");
     EXPECT_EQ(otro->fila()[contrato.cod_orden], "00001-0003");

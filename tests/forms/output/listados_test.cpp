@@ -454,6 +454,32 @@ TEST_F(ListadosTest, SusAvisosYSusTitulos)
     EXPECT_EQ(guion.mensajes.size(), vistos);
 }
 
+// A double click on a listing runs it as "Continuar" does; on a grouping node it runs nothing and says
+// nothing, though "Continuar" there asks for an option.
+TEST_F(ListadosTest, ADoubleClickRunsAListingAndNothingOnAGroup)
+{
+    QStringList lanzados;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+            lanzados << dialogo->plantilla();
+        ventana.close();
+    });
+    QTreeWidgetItem* grupo = arbol->topLevelItem(0);
+    ASSERT_EQ(grupo->text(0), "Directorio");
+    clicNodo(arbol, grupo, true);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(lanzados.isEmpty());
+
+    grupo->setExpanded(true);
+    QTreeWidgetItem* clientes = grupo->child(0);
+    ASSERT_EQ(clientes->text(0), "Listado de Clientes");
+    clicNodo(arbol, clientes, true);
+    EXPECT_EQ(lanzados, QStringList{"l_client.FRX"});
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(lanzador->isVisible()) << "the launcher stays open for another choice";
+}
+
 // "Expandir todo" in the main window takes the launcher's frame to the top of the work area, as tall as it is,
 // and leaves it where it stood across.
 TEST_F(ListadosVentanaTest, ExpandirTodoLoLlevaArribaConTodaLaAltura)
