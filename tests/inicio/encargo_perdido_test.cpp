@@ -4,7 +4,10 @@
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -56,6 +59,68 @@ TEST_F(EncargoPerdido, EachDocumentEntryOnACommissionRemovedMeanwhileSaysItIsMis
         EXPECT_TRUE(abiertas.isEmpty()) << abiertas.join(", ").toStdString();
     }
     EXPECT_EQ(app.encargo.codigo, "00099");
+}
+
+// From the launcher too, each kind that hangs on a commission says, without a current one or with one removed
+// meanwhile, that it cannot start; the launcher is gone all the same and no card is left open.
+TEST_F(EncargoPerdido, TheLaunchersKindsOfACommissionSayItIsMissingAndTheLauncherCloses)
+{
+    const QString falta = "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.";
+    const struct {
+        const char* clase;
+        QStringList mensajes;
+        QStringList siBorrado; ///< what is said instead for a commission removed, where it differs
+    } casos[] = {
+        {"Contrato", {falta}},
+        {"Estudio y Análisis de Proyecto", {falta}},
+        {"Certificado", {falta}},
+        {"Documento", {falta}},
+        {"Estadistica Final Obra", {falta}},
+        {"Hoja de Presentación", {falta}},
+        // The new number's dialog tells no commission from one whose row is gone.
+        {"Factura",
+         {"No hay ningún encargo seleccionado", "Ha cancelado la emisión de una nueva factura"},
+         {"Faltan datos para confeccionar la Factura", "Ha cancelado la emisión de una nueva factura"}},
+    };
+    const EncargoActual actuales[] = {{}, {"00099", "Borrado en otro puesto"}};
+    entradaDelMenu("Archivo/Nuevo...");
+    for (const EncargoActual& encargo : actuales) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.clase) + " on commission '" + encargo.codigo.toStdString() + "'");
+            app.encargo = encargo;
+            const QStringList& mensajes =
+                !encargo.codigo.isEmpty() && !caso.siBorrado.isEmpty() ? caso.siBorrado : caso.mensajes;
+            guion.mensajes.clear();
+            for (const QString& mensaje : mensajes)
+                guion.espera(mensaje);
+            bool elegido = false;
+            alAbrirse([&](QWidget& lanzador) {
+                auto* lista = lanzador.findChild<QAbstractItemView*>("ListView1");
+                ASSERT_TRUE(lista);
+                const QModelIndexList entrada = lista->model()->match(
+                    lista->model()->index(0, 0), Qt::DisplayRole, caso.clase, 1, Qt::MatchExactly);
+                ASSERT_EQ(entrada.size(), 1);
+                QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                                  lista->visualRect(entrada[0]).center());
+                clic(lanzador.findChild<QPushButton*>("CmdAceptar"));
+                elegido = true;
+            });
+            elegirDelMenu("Archivo/Nuevo...");
+            QApplication::processEvents();
+            ASSERT_TRUE(elegido);
+            EXPECT_TRUE(guion.cumplido());
+            QStringList dichos;
+            for (const Mensaje& m : guion.mensajes)
+                dichos << m.texto;
+            EXPECT_EQ(dichos, mensajes);
+            QStringList abiertas;
+            for (const QPointer<Formulario>& f : app.abiertas)
+                if (f && f->isVisible())
+                    abiertas << f->property("pantalla").toString();
+            EXPECT_TRUE(abiertas.isEmpty()) << abiertas.join(", ").toStdString();
+            EXPECT_TRUE(entradaDelMenu("Archivo/Nuevo...")->isEnabled()) << "the launcher is gone";
+        }
+    }
 }
 
 } // namespace
