@@ -1,5 +1,5 @@
-// A current commission that another workstation has removed meanwhile: every entry that works on the current
-// commission's documents says it is missing and opens nothing.
+// The entries that work on the current commission: the register that chooses it, and the cards of its
+// documents when there is none or it was removed meanwhile.
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace tavorix::test {
 namespace {
 
-using EncargoPerdido = ConVentana;
+using EntradasDelEncargo = ConVentana;
 
-TEST_F(EncargoPerdido, EachDocumentEntryOnACommissionRemovedMeanwhileSaysItIsMissing)
+TEST_F(EntradasDelEncargo, EachDocumentEntryOnACommissionRemovedMeanwhileSaysItIsMissing)
 {
     cargarDocumentos(app);
     app.encargo = {"00099", "Borrado en otro puesto"};
@@ -63,7 +65,7 @@ TEST_F(EncargoPerdido, EachDocumentEntryOnACommissionRemovedMeanwhileSaysItIsMis
 
 // From the launcher too, each kind that hangs on a commission says, without a current one or with one removed
 // meanwhile, that it cannot start; the launcher is gone all the same and no card is left open.
-TEST_F(EncargoPerdido, TheLaunchersKindsOfACommissionSayItIsMissingAndTheLauncherCloses)
+TEST_F(EntradasDelEncargo, TheLaunchersKindsOfACommissionSayItIsMissingAndTheLauncherCloses)
 {
     const QString falta = "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.";
     const struct {
@@ -120,6 +122,35 @@ TEST_F(EncargoPerdido, TheLaunchersKindsOfACommissionSayItIsMissingAndTheLaunche
             EXPECT_TRUE(abiertas.isEmpty()) << abiertas.join(", ").toStdString();
             EXPECT_TRUE(entradaDelMenu("Archivo/Nuevo...")->isEnabled()) << "the launcher is gone";
         }
+    }
+}
+
+// Both entries of the register wait for it; Gestión de Encargos opens it over the whole window and Abrir...
+// as it stands (kept: not minimised, since a minimised register that waits for an answer could not be seen).
+TEST_F(EntradasDelEncargo, TheRegisterOpensModalMaximisedOnlyFromGestionDeEncargos)
+{
+    const struct {
+        const char* entrada;
+        bool maximizada;
+    } casos[] = {
+        {"Documentos/Encargo de Intervención Profesional/Gestión de Encargos", true},
+        {"Archivo/Abrir...", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        std::optional<bool> maximizada, modal, minimizada;
+        alAbrirse([&](QWidget& lista) {
+            maximizada = lista.isMaximized();
+            minimizada = lista.isMinimized();
+            modal = lista.isModal();
+            pulsar(Qt::Key_Escape);
+        });
+        elegirDelMenu(caso.entrada);
+        QApplication::processEvents();
+        ASSERT_TRUE(maximizada.has_value());
+        EXPECT_EQ(*maximizada, caso.maximizada);
+        EXPECT_FALSE(*minimizada);
+        EXPECT_TRUE(*modal);
     }
 }
 
