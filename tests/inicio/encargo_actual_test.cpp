@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
 #include <optional>
 
@@ -61,6 +62,52 @@ TEST_F(EntradasDelEncargo, EachDocumentEntryOnACommissionRemovedMeanwhileSaysItI
         EXPECT_TRUE(abiertas.isEmpty()) << abiertas.join(", ").toStdString();
     }
     EXPECT_EQ(app.encargo.codigo, "00099");
+}
+
+// The toolbar's buttons for the current commission's papers, on a commission removed meanwhile, say so too;
+// the invoice's offers a first document of a commission without any, and No leaves it there.
+TEST_F(EntradasDelEncargo, EachPapersButtonOnACommissionRemovedMeanwhileSaysItIsMissing)
+{
+    const QString falta = "No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.";
+    const struct {
+        const char* boton;
+        QString mensaje;
+        Respuesta respuesta = Respuesta::Aceptar;
+    } casos[] = {
+        {"CmdContrato", falta},
+        {"CmdEstudios", falta},
+        {"CmdCertificados", falta},
+        {"CmdDocumentos", falta},
+        {"CmdFinal_O", falta},
+        {"CmdHojas", falta},
+        {"CmdFactura",
+         "No hay Facturas emitidas para el Encargo seleccionado\n¿Desea realizar una nueva factura o minuta?",
+         Respuesta::No},
+    };
+    cargarDocumentos(app);
+    app.encargo = {"00099", "Borrado en otro puesto"};
+    entradaDelMenu({});
+    auto* barra = ventana->findChild<QToolBar*>("mibarra");
+    ASSERT_TRUE(barra);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        auto* boton =
+            qobject_cast<QAbstractButton*>(barra->widgetForAction(barra->findChild<QAction*>(caso.boton)));
+        ASSERT_TRUE(boton && boton->isEnabled());
+        guion.mensajes.clear();
+        guion.espera(caso.mensaje, caso.respuesta);
+        clic(boton);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        ASSERT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(guion.mensajes.front().texto, caso.mensaje);
+        QStringList abiertas;
+        for (const QPointer<Formulario>& f : app.abiertas)
+            if (f && f->isVisible())
+                abiertas << f->property("pantalla").toString();
+        EXPECT_TRUE(abiertas.isEmpty()) << abiertas.join(", ").toStdString();
+        EXPECT_TRUE(boton->isEnabled());
+    }
 }
 
 // From the launcher too, each kind that hangs on a commission says, without a current one or with one removed
