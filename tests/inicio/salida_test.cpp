@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QToolButton>
 
@@ -289,6 +290,66 @@ TEST_F(Salida, TheFirstStudyDocumentKeepsTheWordConfigurationInItsFile)
     EXPECT_TRUE(autor());
     estudio->terminar();
     QApplication::processEvents();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The map setting shows or hides the map button of every card and register that has one, whatever page holds
+// it; the professional college's card never has one.
+TEST_F(Salida, EveryMapButtonFollowsTheMapSetting)
+{
+    const struct {
+        const char* pantalla;
+        const char* boton;
+        QString codigo; ///< none for the principal member
+        Accion accion = Accion::Editar;
+    } casos[] = {
+        {"ficha_colegiado", "cmdmaps", {}},
+        {"ficha_cliente", "cmdmaps", "00001"},
+        {"ficha_sociedad", "cmdmaps", "00001"},
+        {"ficha_contrata", "cmdmaps", "00001"},
+        {"ficha_tecnico", "cmdmaps", "00001"},
+        {"ficha_encargo", "Cmdmaps1", "00001"},
+        {"colegios", "cmdmaps", {}},
+        {"ficha_col_profesional", nullptr, {}, Accion::Nuevo},
+    };
+    for (const bool mapas : {false, true}) {
+        app.ajustes._vistamaps = mapas;
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.pantalla) + (mapas ? ", maps on" : ", maps off"));
+            std::unique_ptr<Formulario> pantalla =
+                std::string_view(caso.pantalla) == "colegios"
+                    ? registro.crearSinDatos(app, caso.pantalla)
+                    : registro.crear(app, Ficha{caso.pantalla}, Apertura{caso.accion, caso.codigo});
+            ASSERT_TRUE(pantalla);
+            ASSERT_FALSE(pantalla->cerradoAlAbrir());
+            pantalla->show();
+            QApplication::processEvents();
+            if (!caso.boton) {
+                for (auto* boton : pantalla->findChildren<QToolButton*>())
+                    EXPECT_FALSE(boton->objectName().startsWith("cmdmaps", Qt::CaseInsensitive));
+                pantalla->terminar();
+                continue;
+            }
+            auto* boton = pantalla->findChild<QToolButton*>(caso.boton);
+            ASSERT_TRUE(boton);
+            bool visto = false;
+            auto* paginas = pantalla->findChild<QTabWidget*>();
+            for (int pagina = 0; !visto && paginas && pagina < paginas->count(); ++pagina) {
+                paginas->setCurrentIndex(pagina);
+                QApplication::processEvents();
+                visto = boton->isVisible();
+            }
+            visto = visto || boton->isVisible();
+            EXPECT_EQ(visto, mapas);
+            pantalla->terminar();
+            QApplication::processEvents();
+        }
+    }
 }
 
 } // namespace
