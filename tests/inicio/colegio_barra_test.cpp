@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 
 namespace tavorix::test {
 namespace {
@@ -55,6 +56,45 @@ TEST_F(ColegioDeLaBarra, TheCollegeChosenInTheToolbarGovernsTheVisaEntriesAndANe
     EXPECT_EQ(ficha->fila()[encargos.colegio], 45);
     EXPECT_EQ(QString(ficha->fila()[encargos.e_provi]).trimmed(), "TOLEDO");
     EXPECT_EQ(ficha->fila()[encargos.iva_porc], Decimal(10));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// While a card is at work in the window a college chosen in the toolbar's list is undone as the list is left,
+// and nothing is loaded; once the card is gone the same choice switches.
+TEST_F(ColegioDeLaBarra, WhileACardIsActiveTheToolbarsCollegeStaysAsItWas)
+{
+    elegirDelMenu("Mantenimiento/Datos del Colegiado");
+    ASSERT_FALSE(app.abiertas.empty());
+    QPointer<Formulario> ficha = app.abiertas.back();
+    ASSERT_TRUE(ficha && ficha->isVisible());
+    QComboBox* colegio = ventana->barra()->colegio();
+    ASSERT_TRUE(colegio);
+    const QString antes = app.ajustes._nombrecol.trimmed();
+    ASSERT_NE(antes, "TOLEDO");
+    const auto elegirToledo = [&] {
+        colegio->setFocus();
+        for (int i = 0; i < colegio->count() && colegio->currentText() != "TOLEDO"; ++i)
+            pulsar(colegio->currentIndex() < colegio->findText("TOLEDO") ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(colegio->currentText(), "TOLEDO");
+        pulsar(Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    elegirToledo();
+    EXPECT_EQ(app.ajustes._nombrecol.trimmed(), antes);
+    EXPECT_EQ(colegio->currentText(), antes.toUpper());
+    EXPECT_TRUE(ficha && ficha->isVisible());
+
+    clic(ficha->findChild<QPushButton*>("Cmdcancelar1"));
+    QApplication::processEvents();
+    ASSERT_TRUE(ficha.isNull() || !ficha->isVisible());
+    mostrarActiva(*ventana);
+    elegirToledo();
+    EXPECT_EQ(app.ajustes._nombrecol.trimmed(), "TOLEDO");
 }
 
 } // namespace

@@ -102,5 +102,40 @@ TEST_F(Contadores, TheUserTypesTheCodeOfANewRecordOnlyWhereItsListIsNumberedByHa
     }
 }
 
+// The same holds for the commission and for the papers of the current commission that carry a number of
+// their own.
+TEST_F(Contadores, TheCommissionAndItsNumberedPapersFollowTheirListsMode)
+{
+    cargarDocumentos(app);
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    struct Caso {
+        const char* clase;
+        int fila;
+        const char* caja;
+    };
+    for (const Caso& caso : {Caso{"Certificado", 2, "cod_certif"}, Caso{"Documento", 5, "cod_hoja"},
+                             Caso{"Encargo", 6, "codigo"}, Caso{"Hoja de Presentación", 8, "cod_hoja"}}) {
+        for (const bool automatico : {false, true}) {
+            SCOPED_TRACE(std::string(caso.clase) + (automatico ? ", automatic" : ", manual"));
+            elegirModo(caso.fila, automatico);
+            // Only the commission, untitled, is captioned as new; a paper takes its commission's title.
+            Formulario* ficha = empezar(caso.clase);
+            for (const QPointer<Formulario>& abierta : app.abiertas)
+                if (!ficha && abierta && abierta->isVisible())
+                    ficha = abierta;
+            ASSERT_TRUE(ficha);
+            QLineEdit* codigo = nullptr;
+            for (auto* caja : ficha->findChildren<QLineEdit*>(caso.caja))
+                if (caja->isVisibleTo(ficha))
+                    codigo = caja;
+            ASSERT_TRUE(codigo);
+            EXPECT_FALSE(codigo->text().trimmed().isEmpty());
+            EXPECT_EQ(codigo->isReadOnly() || !codigo->isEnabled(), automatico);
+            clic(ficha->findChild<QPushButton*>("Cmdcancelar1"));
+            QApplication::processEvents();
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -110,6 +110,28 @@ TEST_F(Contextual, AListsRowsOfferTheButtonsItShows)
     EXPECT_EQ(textos, (QStringList{"Añadir registro", "Editar registro", "Ver Registro", "Eliminar registro",
                                    "", "Seleccionar"}));
 
+    // Opened on a starting code the list hides Eliminar, and its menu follows; the company's architects keep
+    // their New button shown though disabled, and so keep its entry.
+    const struct {
+        pantallas::PeticionDirectorio peticion;
+        QStringList entradas;
+    } otras[] = {
+        {{"CLIENTE", QString("00001")},
+         {"Añadir registro", "Editar registro", "Ver Registro", "", "Seleccionar"}},
+        {{"APA_SOCIEDAD"},
+         {"Añadir registro", "Editar registro", "Ver Registro", "Eliminar registro", "", "Seleccionar"}},
+    };
+    for (const auto& otra : otras) {
+        SCOPED_TRACE(otra.peticion.opcion.toStdString());
+        std::unique_ptr<Formulario> abierta = abrir(pantallas::buscarC, otra.peticion);
+        std::unique_ptr<QMenu> suMenu(menuListas(abierta->findChild<QAbstractItemView*>()));
+        ASSERT_TRUE(suMenu);
+        QStringList suyas;
+        for (QAction* accion : suMenu->actions())
+            suyas << accion->text();
+        EXPECT_EQ(suyas, otra.entradas);
+    }
+
     std::unique_ptr<Formulario> eleccion =
         abrir(pantallas::buscarC, {"CLIENTE", std::nullopt, {}, "00001", true});
     auto* otra = eleccion->findChild<QAbstractItemView*>();

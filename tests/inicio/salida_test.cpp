@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QToolButton>
+
+#include <set>
 
 namespace tavorix::test {
 namespace {
@@ -289,6 +292,125 @@ TEST_F(Salida, TheFirstStudyDocumentKeepsTheWordConfigurationInItsFile)
     EXPECT_TRUE(autor());
     estudio->terminar();
     QApplication::processEvents();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The map setting shows or hides the map button of every card and register that has one, whatever page holds
+// it; the professional college's card never has one.
+TEST_F(Salida, EveryMapButtonFollowsTheMapSetting)
+{
+    const struct {
+        const char* pantalla;
+        const char* boton;
+        QString codigo; ///< none for the principal member
+        Accion accion = Accion::Editar;
+    } casos[] = {
+        {"ficha_colegiado", "cmdmaps", {}},
+        {"ficha_cliente", "cmdmaps", "00001"},
+        {"ficha_sociedad", "cmdmaps", "00001"},
+        {"ficha_contrata", "cmdmaps", "00001"},
+        {"ficha_tecnico", "cmdmaps", "00001"},
+        {"ficha_encargo", "Cmdmaps1", "00001"},
+        {"colegios", "cmdmaps", {}},
+        {"ficha_col_profesional", nullptr, {}, Accion::Nuevo},
+    };
+    for (const bool mapas : {false, true}) {
+        app.ajustes._vistamaps = mapas;
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.pantalla) + (mapas ? ", maps on" : ", maps off"));
+            std::unique_ptr<Formulario> pantalla =
+                std::string_view(caso.pantalla) == "colegios"
+                    ? registro.crearSinDatos(app, caso.pantalla)
+                    : registro.crear(app, Ficha{caso.pantalla}, Apertura{caso.accion, caso.codigo});
+            ASSERT_TRUE(pantalla);
+            ASSERT_FALSE(pantalla->cerradoAlAbrir());
+            pantalla->show();
+            QApplication::processEvents();
+            if (!caso.boton) {
+                for (auto* boton : pantalla->findChildren<QToolButton*>())
+                    EXPECT_FALSE(boton->objectName().startsWith("cmdmaps", Qt::CaseInsensitive));
+                pantalla->terminar();
+                continue;
+            }
+            auto* boton = pantalla->findChild<QToolButton*>(caso.boton);
+            ASSERT_TRUE(boton);
+            bool visto = false;
+            auto* paginas = pantalla->findChild<QTabWidget*>();
+            for (int pagina = 0; !visto && paginas && pagina < paginas->count(); ++pagina) {
+                paginas->setCurrentIndex(pagina);
+                QApplication::processEvents();
+                visto = boton->isVisible();
+            }
+            visto = visto || boton->isVisible();
+            EXPECT_EQ(visto, mapas);
+            pantalla->terminar();
+            QApplication::processEvents();
+        }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The mail setting decides the send buttons of every card and register: with the desktop's mail program (1) the
+// buttons that open the mail form are hidden, and only the clients table's desktop button is shown; with the
+// other service the reverse.
+TEST_F(Salida, EverySendButtonFollowsTheMailSetting)
+{
+    const struct {
+        const char* pantalla;
+        const char* boton;
+        bool conEscritorio; ///< shown with the desktop's mail program, not with the other service
+        QString codigo;     ///< a card's record; none for a register, or for the principal member
+    } casos[] = {
+        {"ficha_colegiado", "cmdemail", false, {}},
+        {"ficha_cliente", "cmdemail", false, "00001"},
+        {"ficha_sociedad", "cmdemail", false, "00001"},
+        {"ficha_contrata", "cmdemail", false, "00001"},
+        {"ficha_tecnico", "cmdemail", false, "00001"},
+        {"colegios", "cmdemail", false, {}},
+        {"colegios", "cmdenviar", false, {}},
+        {"col_profesionales", "cmdemail", false, {}},
+        {"col_profesionales", "cmdenviar", false, {}},
+        {"bancos", "cmdemail", false, {}},
+        {"clientes", "cmdemail", false, {}},
+        {"clientes", "cmdescritorio", true, {}},
+    };
+    const std::set<std::string> registros{"colegios", "col_profesionales", "bancos", "clientes"};
+    for (const int servicio : {1, 2}) {
+        app.ajustes._email = servicio;
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.pantalla) + " " + caso.boton + ", mail " + std::to_string(servicio));
+            std::unique_ptr<Formulario> pantalla =
+                registros.contains(caso.pantalla)
+                    ? registro.crearSinDatos(app, caso.pantalla)
+                    : registro.crear(app, Ficha{caso.pantalla}, Apertura{Accion::Editar, caso.codigo});
+            ASSERT_TRUE(pantalla);
+            ASSERT_FALSE(pantalla->cerradoAlAbrir());
+            pantalla->show();
+            QApplication::processEvents();
+            auto* boton = pantalla->findChild<QToolButton*>(caso.boton);
+            ASSERT_TRUE(boton);
+            bool visto = boton->isVisible();
+            auto* paginas = pantalla->findChild<QTabWidget*>();
+            for (int pagina = 0; !visto && paginas && pagina < paginas->count(); ++pagina) {
+                paginas->setCurrentIndex(pagina);
+                QApplication::processEvents();
+                visto = boton->isVisible();
+            }
+            EXPECT_EQ(visto, caso.conEscritorio == (servicio == 1));
+            pantalla->terminar();
+            QApplication::processEvents();
+        }
+    }
 }
 
 } // namespace

@@ -2419,3 +2419,34 @@ TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Salir from the menu goes at once while the setting does not ask; asked, a No leaves everything as it was,
+// a later close of the window from the desktop asking again as it did before.
+TEST_F(MenuDeLaVentana, SalirGoesAtOnceWithoutTheQuestionAndANoKeepsTheCloseAsItWas)
+{
+    app.ajustes._msgexit = true;
+    guion.espera("¿Desea abandonar la Aplicación?", Respuesta::No);
+    abrirMenus({"Archivo", "Salir"});
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ventana.isVisible());
+    ASSERT_TRUE(entrada({"Archivo", "Salir"}));
+    EXPECT_TRUE(entrada({"Archivo", "Salir"})->isEnabled());
+    guion.espera("Salir de la aplicación", Respuesta::No);
+    ventana.close();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ventana.isVisible());
+
+    app.ajustes._msgexit = false;
+    const std::size_t vistos = guion.mensajes.size();
+    abrirMenus({"Archivo", "Salir"});
+    QApplication::processEvents();
+    EXPECT_EQ(guion.mensajes.size(), vistos);
+    EXPECT_FALSE(ventana.isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test

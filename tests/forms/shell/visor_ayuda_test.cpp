@@ -193,3 +193,30 @@ TEST_F(Ayuda_, SinCarpetaDeAyudaLoDice)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// From the menu, Contenido shows the help's first page and Buscar ayuda sobre .. puts the user in the search;
+// both open one viewer, which the second reuses.
+TEST_F(Ayuda_, ElMenuAbreElIndiceOLaBusqueda)
+{
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    elegirEnMenu(*ventana.menuBar(), {"Ayuda", "Contenido"});
+    QApplication::processEvents();
+    ASSERT_EQ(visores().size(), 1u);
+    EXPECT_EQ(visores()[0]->tituloMostrado(), "Ayuda de TAVORIX");
+    QApplication::setActiveWindow(visores()[0]);
+    EXPECT_NE(enfocado(), "buscar");
+
+    elegirEnMenu(*ventana.menuBar(), {"Ayuda", "Buscar ayuda sobre .."});
+    QApplication::processEvents();
+    ASSERT_EQ(visores().size(), 1u);
+    QApplication::setActiveWindow(visores()[0]);
+    EXPECT_EQ(enfocado(), "buscar");
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+} // namespace
+} // namespace tavorix::test
