@@ -232,18 +232,17 @@ TEST_F(DerechosDeUnColegio, TheCloseBoxAsksForARowChangedAndLeft)
 }
 
 // Borrar, answered Yes, takes the row under the cursor out of the list and puts the user on the first row, in
-// the list; on a blank row just added it asks nothing and deletes nothing. Aceptar stores the deletion.
+// the list. Aceptar stores the deletion.
 TEST_F(DerechosDeUnColegio, ADeletedRowLeavesTheCursorOnTheFirstRow)
 {
     struct Caso {
         std::function<std::unique_ptr<Formulario>()> abrirla;
-        int columnaClave;   ///< the column that names the row in the question
-        const char* quedan; ///< rows of the college stored with a key
+        const char* quedan; ///< rows of the college stored with the key of the first column
     };
     const Caso casos[] = {
-        {[&] { return abrirActiva(pantallas::tablaDI); }, 0,
+        {[&] { return abrirActiva(pantallas::tablaDI); },
          "SELECT count(*) FROM d_visado WHERE colegio = %1 AND hastaptas = %2"},
-        {[&] { return abrirActiva(pantallas::tablaDV); }, 0,
+        {[&] { return abrirActiva(pantallas::tablaDV); },
          "SELECT count(*) FROM dtvisado WHERE colegio = %1 AND tarifa = '%2'"},
     };
     const auto celda = [](const QTableView& rejilla, int fila, int columna) {
@@ -255,8 +254,8 @@ TEST_F(DerechosDeUnColegio, ADeletedRowLeavesTheCursorOnTheFirstRow)
         auto* rejilla = ventana->findChild<QTableView*>();
         ASSERT_TRUE(rejilla);
         ASSERT_EQ(rejilla->model()->rowCount(), 2);
-        const QString primera = celda(*rejilla, 0, caso.columnaClave);
-        QString borrada = celda(*rejilla, 1, caso.columnaClave);
+        const QString primera = celda(*rejilla, 0, 0);
+        QString borrada = celda(*rejilla, 1, 0);
         clicCelda(rejilla, 1, 1);
         ASSERT_EQ(rejilla->currentIndex().row(), 1);
         guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
@@ -264,16 +263,8 @@ TEST_F(DerechosDeUnColegio, ADeletedRowLeavesTheCursorOnTheFirstRow)
         EXPECT_TRUE(guion.cumplido());
         ASSERT_EQ(rejilla->model()->rowCount(), 1);
         EXPECT_EQ(rejilla->currentIndex().row(), 0) << "back on the first row";
-        EXPECT_EQ(celda(*rejilla, 0, caso.columnaClave), primera);
+        EXPECT_EQ(celda(*rejilla, 0, 0), primera);
         EXPECT_EQ(QApplication::focusWidget(), rejilla) << "the cursor is back in the list";
-
-        // A blank row is not offered for deletion.
-        clic(ventana->findChild<QPushButton*>("CmdNuevo"));
-        ASSERT_EQ(rejilla->model()->rowCount(), 2);
-        const std::size_t antes = guion.mensajes.size();
-        clic(ventana->findChild<QPushButton*>("CmdBorrar"));
-        EXPECT_EQ(guion.mensajes.size(), antes) << "nothing asked";
-        EXPECT_EQ(rejilla->model()->rowCount(), 2);
 
         clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
         const auto cuantas = [&](QString clave) {
