@@ -195,6 +195,25 @@ TEST_F(FormTablaTest, EachDeletionShowsTheRowThenCurrentAndAnEmptyTableOnlyAdds)
     EXPECT_FALSE(tabla.editable());
 }
 
+// A row deleted from the list leaves the list on the row the screen then stands on, and the data page shows
+// that same row.
+TEST_F(FormTablaTest, ARowDeletedFromTheListLeavesItOnTheRowTheDataPageShows)
+{
+    for (const int fila : {0, 1}) {
+        clicPagina(1);
+        clicCelda(tabla.rejilla(), fila, 1);
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(tabla.boton("cmdDelete"));
+        ASSERT_TRUE(guion.cumplido());
+        const int actual = tabla.rejilla()->currentIndex().row();
+        ASSERT_GE(actual, 0) << "a row of the list stays marked";
+        const QString marcada = tabla.rejilla()->model()->index(actual, 0).data().toString().trimmed();
+        clicPagina(0);
+        EXPECT_EQ(caja(clientes.codigo).trimmed(), marcada);
+    }
+    EXPECT_EQ(tabla.cursor().size(), 1);
+}
+
 // Back from the list, the data page shows the row chosen there with navigation buttons that fit it; with no
 // row chosen, the buttons are as they were when the list was opened.
 TEST_F(FormTablaTest, BackFromTheListTheRecordIsTheRowChosenAndTheNavigationFitsIt)
