@@ -633,7 +633,7 @@ TEST_F(ArbolYDialogos, ChoosingAKindStandsTheEditorOnItsFirstClause)
 }
 
 // A clause deleted while one kind is chosen leaves the editor on a clause of that kind, never on one of the
-// other: the data page and the list show only the kind chosen.
+// other: the data page and the list show only the kind chosen, and nothing once the last of it is deleted.
 TEST_F(ArbolYDialogos, AClauseDeletedLeavesTheEditorOnItsKind)
 {
     auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección"});
@@ -659,6 +659,16 @@ TEST_F(ArbolYDialogos, AClauseDeletedLeavesTheEditorOnItsKind)
         EXPECT_NE(editor.fila().key(), borrada);
         EXPECT_EQ(editor.rejilla()->model()->rowCount(), int(clausulasDe(app.db, "contrato01", "E").size()));
     }
+    // With the last of its kind gone the editor shows none, and no clause of the other kind.
+    while (!clausulasDe(app.db, "contrato01", "E").empty()) {
+        guion.espera("¿", Respuesta::Si);
+        clic(editor.boton("cmdDelete"));
+        ASSERT_TRUE(guion.cumplido());
+    }
+    EXPECT_NE(editor.fila()[clausul.tipo], "D");
+    EXPECT_EQ(editor.control(clausul.textsimple)->valor().toText().trimmed(), "");
+    EXPECT_EQ(editor.rejilla()->model()->rowCount(), 0);
+    EXPECT_FALSE(clausulasDe(app.db, "contrato01", "D").empty());
 }
 
 // From the main window: the toolbar's button is off while the tree is open; Archivo, Imprimir... prints the
