@@ -175,6 +175,52 @@ TEST_F(FormTablaTest, TurningToTheListWhileEditingAsksAndTheListOnlyDeletes)
     EXPECT_EQ(tabla.cursor().size(), 2);
 }
 
+// Each deletion on the data page shows the row the screen then stands on, the next one or, at the end, the one
+// before, with the navigation that fits it; with the last row gone there is nothing to move to, edit or delete,
+// and a new row can still be added.
+TEST_F(FormTablaTest, EachDeletionShowsTheRowThenCurrentAndAnEmptyTableOnlyAdds)
+{
+    clic(tabla.boton("cmdNext"));
+    ASSERT_EQ(caja(clientes.codigo), "00002");
+    const struct {
+        const char* codigo;
+        const char* botones;
+    } casos[] = {{"00003", "1100111"}, {"00001", "0000111"}, {"", "0000100"}};
+    for (const auto& c : casos) {
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(tabla.boton("cmdDelete"));
+        ASSERT_TRUE(guion.cumplido());
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(caja(clientes.codigo).trimmed(), c.codigo);
+        EXPECT_EQ(habilitados(), c.botones);
+    }
+    EXPECT_EQ(app.db.count(clientes), 0);
+    const std::size_t antes = guion.mensajes.size();
+    clic(tabla.boton("cmdDelete"));
+    clic(tabla.boton("cmdEdit"));
+    EXPECT_EQ(guion.mensajes.size(), antes);
+    EXPECT_FALSE(tabla.editable());
+}
+
+// A row deleted from the list leaves the list on the row the screen then stands on, and the data page shows
+// that same row.
+TEST_F(FormTablaTest, ARowDeletedFromTheListLeavesItOnTheRowTheDataPageShows)
+{
+    for (const int fila : {0, 1}) {
+        clicPagina(1);
+        clicCelda(tabla.rejilla(), fila, 1);
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(tabla.boton("cmdDelete"));
+        ASSERT_TRUE(guion.cumplido());
+        const int actual = tabla.rejilla()->currentIndex().row();
+        ASSERT_GE(actual, 0) << "a row of the list stays marked";
+        const QString marcada = tabla.rejilla()->model()->index(actual, 0).data().toString().trimmed();
+        clicPagina(0);
+        EXPECT_EQ(caja(clientes.codigo).trimmed(), marcada);
+    }
+    EXPECT_EQ(tabla.cursor().size(), 1);
+}
+
 // Back from the list, the data page shows the row chosen there with navigation buttons that fit it; with no
 // row chosen, the buttons are as they were when the list was opened.
 TEST_F(FormTablaTest, BackFromTheListTheRecordIsTheRowChosenAndTheNavigationFitsIt)

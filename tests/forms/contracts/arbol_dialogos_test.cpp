@@ -633,6 +633,45 @@ TEST_F(ArbolYDialogos, ChoosingAKindStandsTheEditorOnItsFirstClause)
     clic(editor.boton("cmdEdit"));
 }
 
+// A clause deleted while one kind is chosen leaves the editor on a clause of that kind, never on one of the
+// other: the data page and the list show only the kind chosen, and nothing once the last of it is deleted.
+TEST_F(ArbolYDialogos, AClauseDeletedLeavesTheEditorOnItsKind)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    QApplication::setActiveWindow(&editor);
+    auto* tipo = editor.findChild<QComboBox*>("tipo");
+    ASSERT_TRUE(tipo);
+    tipo->setFocus();
+    pulsar(Qt::Key_Down);
+    const auto estipulaciones = clausulasDe(app.db, "contrato01", "E");
+    ASSERT_GE(estipulaciones.size(), 2u);
+    ASSERT_EQ(editor.fila()[clausul.tipo], "E");
+    for (const bool alFinal : {true, false}) {
+        SCOPED_TRACE(alFinal ? "the last" : "the first");
+        clic(editor.boton(alFinal ? "cmdEnd" : "cmdTop"));
+        const qint64 borrada = editor.fila().key();
+        const std::size_t antes = clausulasDe(app.db, "contrato01", "E").size();
+        guion.espera("¿", Respuesta::Si);
+        clic(editor.boton("cmdDelete"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(clausulasDe(app.db, "contrato01", "E").size(), antes - 1);
+        EXPECT_EQ(editor.fila()[clausul.tipo], "E");
+        EXPECT_NE(editor.fila().key(), borrada);
+        EXPECT_EQ(editor.rejilla()->model()->rowCount(), int(clausulasDe(app.db, "contrato01", "E").size()));
+    }
+    // With the last of its kind gone the editor shows none, and no clause of the other kind.
+    while (!clausulasDe(app.db, "contrato01", "E").empty()) {
+        guion.espera("¿", Respuesta::Si);
+        clic(editor.boton("cmdDelete"));
+        ASSERT_TRUE(guion.cumplido());
+    }
+    EXPECT_NE(editor.fila()[clausul.tipo], "D");
+    EXPECT_EQ(editor.control(clausul.textsimple)->valor().toText().trimmed(), "");
+    EXPECT_EQ(editor.rejilla()->model()->rowCount(), 0);
+    EXPECT_FALSE(clausulasDe(app.db, "contrato01", "D").empty());
+}
+
 // From the main window: the toolbar's button is off while the tree is open; Archivo, Imprimir... prints the
 // contract selected and does nothing on a model.
 TEST_F(ArbolYDialogos, TheMenusPrintOnTheTreePrintsOnlyAContract)

@@ -188,6 +188,43 @@ TEST_F(BuscarFTest, ThePickerOfACommissionsDocumentsNamesTheirTypes)
     EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "2024/00001");
 }
 
+// The picker of a commission's documents opens on the first, in year and order, whose number begins with the
+// start given, trimmed; on the first row when none does. A commission without documents answers nothing.
+TEST_F(BuscarFTest, ThePickerOfACommissionsDocumentsStandsOnTheFirstTheStartBegins)
+{
+    for (const char* orden : {"2024/00002", "2023/00007", "2024/00011"}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.ejercicio, QString(orden).left(4));
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, "");
+        app.db.insert(factural, f);
+    }
+    struct Caso {
+        const char* encargo;
+        const char* inicio;
+        const char* actual; ///< the row the picker opens on, "" for none
+    };
+    for (const Caso& caso : {Caso{"00001", "2024/0000", "2024/00001"},
+                             {"00001", " 2024/00002 ", "2024/00002"},
+                             {"00001", "2024/0001", "2024/00011"},
+                             {"00001", "00001", "2023/00007"},
+                             {"00001", "", "2023/00007"},
+                             {"00002", "2024/", ""}}) {
+        SCOPED_TRACE(std::string(caso.encargo) + " '" + caso.inicio + "'");
+        auto lista = abrir(
+            pantallas::listaFacturas,
+            {.ncod = caso.inicio, .encargo = caso.encargo, .titulo = "Seleccionar Factura del Encargo actual"});
+        auto& buscar = dynamic_cast<BuscarF&>(*lista);
+        buscar.show();
+        QApplication::setActiveWindow(&buscar);
+        QApplication::processEvents();
+        EXPECT_EQ(buscar.codigoActual(), caso.actual);
+        clic(buscar.boton("CmdAceptar"));
+        EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), caso.actual);
+    }
+}
+
 // Gestión Ecónomica, "Facturas y propuestas de Minuta", on a commission with three documents: the card asks
 // with its picker, which opens on the first document (the commission's code begins no order number) and names
 // each one's type; the one chosen is the one the card shows, and the card's button for the others opens the

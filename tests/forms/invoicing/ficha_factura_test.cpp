@@ -1445,6 +1445,29 @@ TEST_F(FacturasDesdeMenu, ACommissionWithSeveralDocumentsAsksWhichOne)
     EXPECT_FALSE(entradaDelMenu(ruta)->isEnabled());
 }
 
+// Lines deleted but not yet stored are no lines to delete: once the last is gone, Borrar concepto says there is
+// none, as on a document that never had one.
+TEST_F(FichaFacturaTest, AfterTheLastLineIsDeletedBorrarSaysThereIsNone)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    QTableView* rejilla = ficha->rejillaLineas();
+    const int lineas = rejilla->model()->rowCount();
+    ASSERT_GE(lineas, 1);
+    QApplication::setActiveWindow(ficha.get());
+    for (int i = lineas - 1; i >= 0; --i) {
+        clicCelda(rejilla, i, 0);
+        pulsar(Qt::Key_Escape);
+        guion.espera("¿Confirma la eliminación del concepto siguiente?", Respuesta::Si);
+        clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(rejilla->model()->rowCount(), i);
+    }
+    guion.espera("No se ha seleccionado concepto a eliminar");
+    clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
+    ASSERT_TRUE(guion.cumplido());
+}
+
 // A document whose lines were all deleted is not stored: the card says so and gives it a new empty line.
 TEST_F(FichaFacturaTest, ADocumentWithoutLinesIsRefusedAndGivenANewLine)
 {

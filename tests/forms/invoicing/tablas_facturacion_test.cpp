@@ -452,6 +452,14 @@ TEST_F(TablasFacturacion, AfterADeletionTheScreenStandsOnTheNextCurrency)
     clic(monedas.boton("cmdDelete"));
     EXPECT_EQ(monedas.fila()[moneda.abreviado], antes);
     EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, "YEN")), 0);
+    // The data page shows it, and the bar knows it stands on the last currency now.
+    auto* abreviado = monedas.findChild<QLineEdit*>("abreviado");
+    ASSERT_TRUE(abreviado);
+    EXPECT_EQ(abreviado->text().trimmed(), antes.trimmed());
+    EXPECT_FALSE(monedas.boton("cmdNext")->isEnabled());
+    EXPECT_FALSE(monedas.boton("cmdEnd")->isEnabled());
+    EXPECT_TRUE(monedas.boton("cmdPrev")->isEnabled());
+    EXPECT_TRUE(monedas.boton("cmdTop")->isEnabled());
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
     EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);

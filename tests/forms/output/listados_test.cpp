@@ -92,6 +92,41 @@ TEST_F(ListadosTest, ConLasTeclasSeEligeUnListadoYReturnLoLanza)
     EXPECT_EQ(lanzados, QStringList({"l_client.FRX", "l_tecnic.FRX"}));
 }
 
+// The print dialog leaves the launcher on the row it ran, so that the other way of running it runs that row
+// again; a search that finds nothing does not move it either.
+TEST_F(ListadosTest, TheRowRunStaysChosenAfterThePrintDialogAndAFailedSearch)
+{
+    QApplication::setActiveWindow(lanzador);
+    QStringList lanzados;
+    const auto cerrar = [&](QWidget& ventana) {
+        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+            lanzados << dialogo->plantilla();
+        ventana.close();
+    };
+    const auto clientes = arbol->findItems("Listado de Clientes", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(clientes.size(), 1);
+    clicNodo(arbol, clientes.at(0));
+    const std::optional<int> elegida = lanzador->filaActual();
+    ASSERT_TRUE(elegida);
+    alAbrirse(cerrar);
+    clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
+    alAbrirse(cerrar);
+    clic(lanzador->findChild<QAbstractButton*>("ejecutar"));
+
+    QApplication::setActiveWindow(lanzador);
+    QApplication::processEvents();
+    QTest::mouseClick(busqueda, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "busqueda");
+    teclear("zzz");
+    guion.espera("Texto no encontrado");
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(arbol->currentItem()->text(0), "Listado de Clientes");
+    EXPECT_EQ(lanzador->filaActual(), elegida);
+    EXPECT_EQ(lanzados, QStringList({"l_client.FRX", "l_client.FRX"}));
+}
+
 TEST_F(ListadosTest, BuscaYLanzaElDialogoConLaPeticionDeLaFila)
 {
     busqueda->setFocus();

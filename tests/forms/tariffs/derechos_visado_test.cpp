@@ -231,6 +231,54 @@ TEST_F(DerechosDeUnColegio, TheCloseBoxAsksForARowChangedAndLeft)
             "SELECT count(*) FROM dtvisado WHERE colegio = %1 AND importeptas = 7777");
 }
 
+// Borrar, answered Yes, takes the row under the cursor out of the list and puts the user on the first row, in
+// the list. Aceptar stores the deletion.
+TEST_F(DerechosDeUnColegio, ADeletedRowLeavesTheCursorOnTheFirstRow)
+{
+    struct Caso {
+        std::function<std::unique_ptr<Formulario>()> abrirla;
+        const char* quedan; ///< rows of the college stored with the key of the first column
+    };
+    const Caso casos[] = {
+        {[&] { return abrirActiva(pantallas::tablaDI); },
+         "SELECT count(*) FROM d_visado WHERE colegio = %1 AND hastaptas = %2"},
+        {[&] { return abrirActiva(pantallas::tablaDV); },
+         "SELECT count(*) FROM dtvisado WHERE colegio = %1 AND tarifa = '%2'"},
+    };
+    const auto celda = [](const QTableView& rejilla, int fila, int columna) {
+        return rejilla.model()->index(fila, columna).data().toString();
+    };
+    for (const Caso& caso : casos) {
+        auto ventana = caso.abrirla();
+        SCOPED_TRACE(ventana->objectName().toStdString());
+        auto* rejilla = ventana->findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        ASSERT_EQ(rejilla->model()->rowCount(), 2);
+        const QString primera = celda(*rejilla, 0, 0);
+        QString borrada = celda(*rejilla, 1, 0);
+        clicCelda(rejilla, 1, 1);
+        ASSERT_EQ(rejilla->currentIndex().row(), 1);
+        guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+        clic(ventana->findChild<QPushButton*>("CmdBorrar"));
+        EXPECT_TRUE(guion.cumplido());
+        ASSERT_EQ(rejilla->model()->rowCount(), 1);
+        EXPECT_EQ(rejilla->currentIndex().row(), 0) << "back on the first row";
+        EXPECT_EQ(celda(*rejilla, 0, 0), primera);
+        EXPECT_EQ(QApplication::focusWidget(), rejilla) << "the cursor is back in the list";
+
+        clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+        const auto cuantas = [&](QString clave) {
+            clave.remove('.');
+            return app.db.select(QString(caso.quedan).arg(app.ajustes._ncolegio).arg(clave))
+                .at(0)
+                .value(0)
+                .toNumber();
+        };
+        EXPECT_EQ(cuantas(borrada), 0);
+        EXPECT_EQ(cuantas(primera), 1);
+    }
+}
+
 // The scale by amount names the fees of the works when the visa rights go by the college's scale on them.
 TEST_F(DerechosDeUnColegio, TheScalesCaptionFollowsTheVisaMethod)
 {

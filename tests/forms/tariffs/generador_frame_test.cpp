@@ -758,6 +758,46 @@ TEST_F(GeneradorDesdeElMenu, LinesOutliveADiscardedOrDeletedTariff)
     generador->close();
 }
 
+// A tariff deleted leaves the generator on a tariff still stored, shown whole: the next one, or the one before
+// when the last was deleted; the last tariff of the version gone, the screen is empty.
+TEST_F(GeneradorDesdeElMenu, ADeletedTariffLeavesTheScreenOnAStoredOne)
+{
+    for (const auto& [codigo, nombre] :
+         {std::pair{"HB", "EJEMPLO Honorarios B"}, {"HC", "EJEMPLO Honorarios C"}}) {
+        Record tarifa = app.db.first(hono_tab, where(hono_tab.tarifa, "HA")).value();
+        tarifa.set(hono_tab.tarifa, codigo);
+        tarifa.set(hono_tab.denominacion, nombre);
+        app.db.insert(hono_tab, tarifa);
+    }
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    QApplication::setActiveWindow(generador);
+    const auto mostrada = [&] {
+        return (generador->caja("tarifa")->text().trimmed() + " " + generador->caja("denominacion")->text())
+            .trimmed();
+    };
+    ASSERT_EQ(mostrada(), "HA EJEMPLO Honorarios A");
+    const auto borrar = [&] {
+        guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+        clic(generador->boton("Borrar"));
+        EXPECT_TRUE(guion.cumplido());
+    };
+    borrar();
+    EXPECT_EQ(mostrada(), "HB EJEMPLO Honorarios B") << "the next tariff";
+    clic(generador->boton("Ultimo"));
+    ASSERT_EQ(mostrada(), "HC EJEMPLO Honorarios C");
+    borrar();
+    EXPECT_EQ(mostrada(), "HB EJEMPLO Honorarios B") << "the one before the last";
+    EXPECT_EQ(app.db.count(hono_tab), 1);
+    borrar();
+    EXPECT_EQ(app.db.count(hono_tab), 0);
+    EXPECT_EQ(mostrada(), "");
+    // With nothing left there is nothing to delete: nothing is asked.
+    clic(generador->boton("Borrar"));
+    EXPECT_EQ(guion.mensajes.size(), 3u);
+    generador->close();
+}
+
 } // namespace
 } // namespace tavorix::test
 
