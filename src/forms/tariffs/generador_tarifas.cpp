@@ -168,8 +168,13 @@ void GeneradorDeTarifas::insertarEnFormula(const QString& texto)
 
 bool GeneradorDeTarifas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == numero_ && evento->type() == QEvent::FocusIn)
-        numero_->mostrar(0);
+    // Reaching the number box starts it again at 0; coming back to the window, or from a menu, is not
+    // reaching it, and the number typed before stays.
+    if (objeto == numero_ && evento->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            numero_->mostrar(0);
+    }
     if (objeto == formula_ && evento->type() == QEvent::FocusOut)
         marcado_ = {formula_->selectionStart(), int(formula_->selectedText().size())};
     return Formulario::eventFilter(objeto, evento);

@@ -158,7 +158,8 @@ TEST_F(CostesColegiales, TheCollegeAndOfficialCoefficientsOfOneCalculation)
     }
 }
 
-// The quota's lists start on their first rows, whose coefficients count at once, and a pick works it out again.
+// The quota's lists start on their first rows, whose coefficients count at once, and a pick works it out again
+// and, as every calculation of the quota, leaves the user back in the tree of tariffs.
 TEST_F(CostesColegiales, TheQuotasListsStartOnTheirFirstRowsAndAPickRecalculates)
 {
     auto ventana =
@@ -176,10 +177,12 @@ TEST_F(CostesColegiales, TheQuotasListsStartOnTheirFirstRowsAndAPickRecalculates
     pulsar(Qt::Key_Down);
     ASSERT_EQ(lista2->currentText().trimmed(), "Dos");
     EXPECT_EQ(texto(*ventana, "Importe"), "21,00");
+    EXPECT_EQ(enfocado(), "Arbol");
     tabla3->setFocus();
     pulsar(Qt::Key_Down);
     ASSERT_EQ(tabla3->currentText().trimmed(), "Alta");
     EXPECT_EQ(texto(*ventana, "Importe"), "23,00");
+    EXPECT_EQ(enfocado(), "Arbol");
 }
 
 // College 9 asks about the exemption of its visa quota for the intervention codes TIP-11 to TIP-17 only, OK

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace tavorix::test {
 namespace {
@@ -147,6 +148,55 @@ TEST_F(FocoDocumentos, ComingBackToAStoredPaperInEditingEndsInItsTree)
         mostrarActiva(otra);
         mostrarActiva(*ficha);
         EXPECT_EQ(enfocado(), "oleTree");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A click on another model of a stored document or sheet being edited asks first; whether the user keeps his
+// model or takes the new one, he is left in the tree, as after any choice of model.
+TEST_F(FocoDocumentos, AnsweringTheQuestionOfAnotherModelLeavesTheUserInTheTree)
+{
+    const struct {
+        Ficha pantalla;
+        const char* pregunta;
+    } casos[] = {
+        {pantallas::fichaDocumento, "Ha cambiado a otro modelo de Documento"},
+        {pantallas::fichaHojaPresentacion, "Ha cambiado a otra opción de presentación de Documento"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha);
+        ASSERT_FALSE(ficha->cerradoAlAbrir());
+        mostrarActiva(*ficha);
+        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+        ASSERT_TRUE(arbol && arbol->currentItem());
+        QTreeWidgetItem* propio = arbol->currentItem();
+        QTreeWidgetItem* otro = nullptr;
+        for (QTreeWidgetItemIterator it(arbol); *it && !otro; ++it)
+            if ((*it)->childCount() == 0 && *it != propio)
+                otro = *it;
+        ASSERT_TRUE(otro);
+        for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+            SCOPED_TRACE(respuesta == Respuesta::No ? "No" : "Yes");
+            CajaFecha* fecha = nullptr;
+            for (QWidget* w : ficha->findChildren<QWidget*>())
+                if (auto* c = dynamic_cast<CajaFecha*>(w); c && c->isVisible() && c->isEnabled() && !fecha)
+                    fecha = c;
+            ASSERT_TRUE(fecha);
+            QTest::mouseClick(fecha->texto(), Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), fecha->texto());
+            guion.espera(caso.pregunta, respuesta);
+            clicNodo(arbol, otro);
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(enfocado(), "oleTree");
+            EXPECT_EQ(arbol->currentItem(), respuesta == Respuesta::No ? propio : otro);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -182,6 +183,43 @@ TEST_F(FactNuevaTest, CancelGivesNoNumber)
     otra->close();
     EXPECT_FALSE(otra->isVisible());
     EXPECT_FALSE(respuesta(dynamic_cast<FactNueva&>(*otra)));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Aceptar taken by its access key while the user is still in a hand-typed number he has emptied is refused as
+// no number, and leaves him in the number box; once he has typed one, it is handed back.
+TEST_F(FactNuevaTest, AnEmptiedNumberIsRefusedWithTheUserInTheNumberBox)
+{
+    std::ranges::find(app.ajustes._acontador, QString("VRFACTURASEJERCICIO"), &Contador::lista)->automatico =
+        false;
+    auto pantalla = abrir(pantallas::factNueva, QString("00001"));
+    auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
+    mostrarActiva(dialogo);
+    ASSERT_EQ(QApplication::focusWidget(), dialogo.numero());
+    ASSERT_EQ(dialogo.findChild<QPushButton*>("Cmdaceptar")->text(), "&Aceptar");
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    guion.espera("El número de factura es incorrecto");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(300); // an access key presses its button a moment later
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR de Datos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_FALSE(respuesta(dialogo));
+    EXPECT_EQ(QApplication::focusWidget(), dialogo.numero());
+
+    teclear("7");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(300);
+    const auto nueva = respuesta(dialogo);
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ(nueva->orden, "2024/00007");
 }
 
 } // namespace

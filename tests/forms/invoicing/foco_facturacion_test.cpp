@@ -190,3 +190,36 @@ TEST_F(FocoFacturacion, TheWorkingListOfDocumentsOpensInItsGrid)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Coming back to a book from another window reads its rows again and so puts the user in its grid, wherever he
+// had left the keyboard; the income report reads nothing when the user comes back to it, and he finds the
+// keyboard where he left it.
+TEST_F(FocoFacturacion, ComingBackToABookPutsTheUserInItsGridUnlessItReadsNothing)
+{
+    QWidget otra;
+    otra.setObjectName("otra");
+    for (const auto& [pantalla, aLaRejilla] :
+         {std::pair{pantallas::factVer, true}, {pantallas::resuVer, true}, {pantallas::factBan, false}}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana = abrir(pantalla);
+        auto& libro = dynamic_cast<LibroAnual&>(*ventana);
+        mostrarActiva(libro);
+        ASSERT_EQ(QApplication::focusWidget(), libro.rejilla());
+        QTest::mouseClick(libro.ejercicio(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), libro.ejercicio());
+
+        mostrarActiva(otra);
+        mostrarActiva(libro);
+        if (aLaRejilla)
+            EXPECT_EQ(QApplication::focusWidget(), libro.rejilla());
+        else
+            EXPECT_EQ(QApplication::focusWidget(), libro.ejercicio());
+        otra.hide();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -477,6 +477,34 @@ TEST_F(GeneradorDesdeElMenu, TheNumberBoxStartsAtZeroOnEachEntryAndEachChangeOfM
     generador->close();
 }
 
+// Coming back to the generator from another window is not reaching the number box again: the number typed
+// before the user left stays, and is the one inserted.
+TEST_F(GeneradorDesdeElMenu, ANumberTypedStaysWhenTheUserComesBackToTheGenerator)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    QLineEdit* numero = generador->caja("Numero");
+    QLineEdit* formula = generador->caja("formula");
+    clic(generador->boton("Editar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+    QWidget* ventana = generador->window();
+    QTest::mouseClick(numero, Qt::LeftButton);
+    teclear("12.5");
+    ASSERT_TRUE(numero->text().startsWith("12")) << numero->text().toStdString();
+
+    QWidget otra;
+    otra.resize(200, 100);
+    mostrarActiva(otra);
+    mostrarActiva(*ventana);
+    ASSERT_EQ(QApplication::focusWidget(), numero);
+    EXPECT_TRUE(numero->text().startsWith("12")) << numero->text().toStdString();
+    clic(generador->boton("CmdBorrarFormula"));
+    clic(generador->boton("CmdNumero"));
+    EXPECT_EQ(formula->text(), "12.50");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
 // A code changed while the formula gives no number renames nothing, even on Yes: the code box takes back the
 // tariff's code and the user is put in the formula box to mend it.
 TEST_F(GeneradorDesdeElMenu, ARenameOverAFormulaThatGivesNoNumberGoesBackToTheCodeAndToTheFormula)
