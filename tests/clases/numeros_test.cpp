@@ -200,6 +200,34 @@ TEST_F(Numeros, EachEntryStartsTheTypingAfresh)
     EXPECT_EQ(prueba.caja->numero(), Decimal(7)) << "neither the point nor the sign is kept";
 }
 
+// Coming back to the window is not entering the box: the number being typed goes on, in the number box as in
+// the count box.
+TEST_F(Numeros, ComingBackToTheWindowGoesOnWithTheNumberBeingTyped)
+{
+    CajaEnVentana prueba(12, 2, 0);
+    prueba.escribir("12");
+    QWidget otraVentana;
+    mostrarActiva(otraVentana);
+    mostrarActiva(prueba.ventana);
+    ASSERT_TRUE(prueba.caja->hasFocus());
+    teclear("3");
+    EXPECT_EQ(prueba.caja->numero(), Decimal(123));
+
+    // The window's first box, given the focus as the window opens, takes a new count at the first key.
+    QWidget ventana;
+    auto* cuenta = new CajaCuenta(99, &ventana);
+    cuenta->setValue(7);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(cuenta->hasFocus());
+    teclear("4");
+    ASSERT_EQ(cuenta->value(), 4) << cuenta->text().toStdString();
+    mostrarActiva(otraVentana);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(cuenta->hasFocus());
+    teclear("2");
+    EXPECT_EQ(cuenta->value(), 42);
+}
+
 TEST_F(Numeros, AReadOnlyNumberBoxOnlyLetsTheFocusMoveOn)
 {
     CajaEnVentana prueba(12, 2, 1500);

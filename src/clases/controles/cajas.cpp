@@ -157,12 +157,31 @@ void CajaNumero::empezar()
     fraccion_.clear();
 }
 
+namespace {
+
+/// The focus goes with the window, or to a menu opened over it, and comes back the same way: a box it comes
+/// back to so was never left.
+bool deVentana(const QFocusEvent& evento)
+{
+    return evento.reason() == Qt::ActiveWindowFocusReason || evento.reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
+
 void CajaNumero::focusInEvent(QFocusEvent* evento)
 {
     QLineEdit::focusInEvent(evento);
+    if (std::exchange(enPausa_, false) && deVentana(*evento))
+        return;
     // The number shown stays until the first key, which starts a new one.
     empezar();
     selectAll();
+}
+
+void CajaNumero::focusOutEvent(QFocusEvent* evento)
+{
+    enPausa_ = deVentana(*evento);
+    QLineEdit::focusOutEvent(evento);
 }
 
 void CajaNumero::teclear(QChar tecla)
@@ -252,8 +271,16 @@ void CajaCuenta::mostrar(const Value& valor)
 void CajaCuenta::focusInEvent(QFocusEvent* evento)
 {
     QSpinBox::focusInEvent(evento);
+    if (std::exchange(enPausa_, false) && deVentana(*evento))
+        return;
     empezar_ = true;
     selectAll();
+}
+
+void CajaCuenta::focusOutEvent(QFocusEvent* evento)
+{
+    enPausa_ = deVentana(*evento);
+    QSpinBox::focusOutEvent(evento);
 }
 
 void CajaCuenta::keyPressEvent(QKeyEvent* evento)

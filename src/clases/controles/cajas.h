@@ -83,6 +83,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
@@ -97,6 +98,8 @@ private:
     NumberFormat formato_;
     Decimal numero_;
     bool sinSigno_ = false;
+
+    bool enPausa_ = false; ///< the focus went with the window or to a menu over it, and comes back to go on
 
     // What has been typed since the box last received the focus.
     bool negativo_ = false;
@@ -118,10 +121,12 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     bool empezar_ = false; ///< no key yet since the box received the focus
+    bool enPausa_ = false; ///< as in the number box
 };
 
 /// A day typed as 3/7/24 or 03072024 and shown as 03-07-2024, with a calendar to pick it from.
