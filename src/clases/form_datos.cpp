@@ -58,6 +58,8 @@ FormDatos::FormDatos(Contexto& app, const Table& tabla)
     paginas_->setDocumentMode(true);
     paginas_->setFocusPolicy(Qt::NoFocus);
     paginas_->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // A box that refuses to be left keeps the user on its page: another page's tab waits until it lets go.
+    foco_.antesDe(paginas_->tabBar());
 }
 
 Control* FormDatos::control(const FieldBase& campo) const

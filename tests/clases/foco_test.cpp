@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -225,6 +226,48 @@ TEST_F(FocoDeTablas, ARefusedEmailIsNotSavedByTheClickThatLeftIt)
     EXPECT_EQ(guion.mensajes.size(), 2u);
     EXPECT_EQ(enfocado(), "email");
     EXPECT_EQ(app.db.count(bancos, where(bancos.email, "ana.example.com")), 0);
+}
+
+// A refused e-mail address keeps the user on its page: a click on another page's tab waits until the box is
+// corrected, on a record card as on a browse-and-edit screen, and the refusal is told once.
+TEST_F(FocoDeTablas, ARefusedEmailKeepsItsPageUntilItIsCorrected)
+{
+    const QString aviso = "El texto introducido no corresponde a un correo electrónico";
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00002"});
+    QApplication::setActiveWindow(ficha.get());
+    auto tabla = abrirTabla(pantallas::tablaClientes);
+    clicBoton(*tabla, "cmdEdit");
+    for (Formulario* pantalla : {ficha.get(), static_cast<Formulario*>(tabla.get())}) {
+        SCOPED_TRACE(pantalla->objectName().toStdString());
+        QApplication::setActiveWindow(pantalla);
+        auto* correo = pantalla->findChild<QLineEdit*>("e_mail");
+        ASSERT_TRUE(correo);
+        auto* paginas = pantalla->findChild<QTabWidget*>("Pageframe1");
+        const int pagina = paginas->currentIndex();
+        ASSERT_TRUE(paginas->widget(pagina)->isAncestorOf(correo));
+        QTabBar* pestanas = paginas->tabBar();
+        const QPoint otra = pestanas->tabRect(pagina + 1).center();
+
+        QTest::mouseClick(correo, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("ana.example.com");
+        guion.mensajes.clear();
+        guion.espera(aviso);
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, otra);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(paginas->currentIndex(), pagina);
+        EXPECT_EQ(QApplication::focusWidget(), correo);
+
+        // Emptied, the box lets the user go to the page he asked for.
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, otra);
+        QApplication::processEvents();
+        EXPECT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(paginas->currentIndex(), pagina + 1);
+    }
 }
 
 } // namespace

@@ -892,3 +892,38 @@ TEST_F(SelLineaTest, TheShareIsShownWithTheDecimalMarkOfTheSettings)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// After a search the picker goes on where the user is to finish: a company found is shown with its share next,
+// read-only as it is; a partner search given up, from the button or from a change of kind, ends on Aceptar
+// with the partner shown before.
+TEST_F(SelLineaTest, AfterASearchTheShareOrAceptarIsNextAlsoWhenTheSearchIsGivenUp)
+{
+    auto selector = abrirLinea({.opcion = "SOCIEDAD", .codigo = "00001", .porcentaje = 100});
+    QApplication::setActiveWindow(selector.get());
+    alAbrirse([](QWidget& lista) { aceptarLista(lista); });
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    ASSERT_TRUE(selector->isVisible());
+    EXPECT_EQ(selector->focusWidget(), selector->findChild<QWidget*>("nPorc"));
+
+    auto socio = abrir(pantallas::selSocio, {.codigo = "00001", .porcentaje = 60});
+    QApplication::setActiveWindow(socio.get());
+    auto* aceptar = socio->findChild<QWidget*>("Cmdaceptar1");
+    socio->findChild<QWidget*>("nPorc")->setFocus();
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Escape); });
+    clic(socio->findChild<QAbstractButton*>("CmdLocate"));
+    ASSERT_TRUE(socio->isVisible());
+    EXPECT_EQ(socio->focusWidget(), aceptar) << "search button";
+    EXPECT_EQ(socio->findChild<QLineEdit*>("cNombre")->text().trimmed(), "Begoña");
+
+    socio->findChild<QComboBox*>("ComboTipoSocio")->setFocus();
+    alAbrirse([](QWidget&) { pulsar(Qt::Key_Escape); });
+    pulsar(Qt::Key_Down);
+    ASSERT_TRUE(socio->isVisible());
+    EXPECT_EQ(socio->focusWidget(), aceptar) << "change of kind";
+}
+
+} // namespace
+} // namespace tavorix::test
