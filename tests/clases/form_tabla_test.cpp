@@ -168,6 +168,36 @@ TEST_F(FormTablaTest, TurningToTheListWhileEditingAsksAndTheListOnlyDeletes)
     EXPECT_EQ(tabla.cursor().size(), 2);
 }
 
+// A record deleted on the data page gives way to the next one, or to the one before it when it was the last,
+// and the navigation fits the record now shown; once the table is empty only Agregar is left to press.
+TEST_F(FormTablaTest, ADeletedRecordGivesWayToItsNeighbourAndAnEmptyTableOnlyAdds)
+{
+    const struct {
+        int pulsarSiguiente;
+        const char* queda;
+        const char* botones;
+    } casos[] = {{1, "00003", "1100111"}, {1, "00001", "0000111"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.queda);
+        for (int i = 0; i < c.pulsarSiguiente; ++i)
+            clic(tabla.boton("cmdNext"));
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(tabla.boton("cmdDelete"));
+        EXPECT_EQ(caja(clientes.codigo), c.queda);
+        EXPECT_EQ(habilitados(), c.botones);
+    }
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(tabla.boton("cmdDelete"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(clientes), 0);
+    EXPECT_EQ(caja(clientes.codigo), "");
+    EXPECT_EQ(habilitados(), "0000100");
+
+    clicPagina(1);
+    clicPagina(0);
+    EXPECT_EQ(habilitados(), "0000100");
+}
+
 // Back from the list, the data page shows the row chosen there with navigation buttons that fit it; with no
 // row chosen, the buttons are as they were when the list was opened.
 TEST_F(FormTablaTest, BackFromTheListTheRecordIsTheRowChosenAndTheNavigationFitsIt)

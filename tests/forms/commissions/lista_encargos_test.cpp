@@ -498,6 +498,30 @@ TEST_F(ListaEncargosTest, DeletingLeavesTheListOnTheCodeHandedBackOrMakesItsLast
     EXPECT_EQ(enfocado(), "CmdAceptar");
 }
 
+// Deleting the only commission leaves an empty list and no current commission at all; Editar then only says
+// there is nothing to edit.
+TEST_F(ListaEncargosTest, DeletingTheOnlyCommissionLeavesNoCurrentOne)
+{
+    app.db.execute("DELETE FROM encargos WHERE codigo <> '00001'");
+    app.encargo = {"00001", "Edificio"};
+    auto lista = abrirLista();
+    ASSERT_EQ(lista->modelo().rowCount(), 1);
+    ficha = [this](const Apertura& apertura) {
+        app.db.execute("DELETE FROM encargos WHERE codigo = ?", {apertura.codigo});
+        return QString();
+    };
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_EQ(lista->modelo().rowCount(), 0);
+    EXPECT_EQ(app.encargo.codigo, "");
+    EXPECT_EQ(app.encargo.titulo, "");
+    EXPECT_EQ(lista->codigoActual(), "");
+
+    guion.espera("No hay registro para editar");
+    clic(lista->boton("cmd_editar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(aperturas.size(), 1u);
+}
+
 TEST_F(ListaEncargosTest, EditingAfterASearchBringsBackTheOpeningListOnTheSameCommission)
 {
     anadirEncargos();

@@ -718,6 +718,28 @@ TEST_F(BuscarDirectorioTest, OnlyTheListsOfLongNamesMaximiseAndScrollSideways)
 namespace tavorix::test {
 namespace {
 
+// A client deleted from the middle of the list gives way to the one after it. A new client given up in its card
+// leaves the list as it was, unrefilled: one stored meanwhile elsewhere does not show yet.
+TEST_F(BuscarDirectorioTest, ADeletedRowGivesWayToTheNextAndAGivenUpNewLeavesTheList)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    clicCelda(lista->rejilla(), 1);
+    ASSERT_EQ(lista->codigoActual(), "00002");
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(lista->modelo().rowCount(), 2);
+    EXPECT_EQ(lista->codigoActual(), "00003");
+
+    app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00009', 'Obras Duero')");
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdcancelar1")); });
+    clic(lista->boton("cmd_nueva"));
+    EXPECT_EQ(lista->modelo().rowCount(), 2);
+    EXPECT_EQ(lista->codigoActual(), "00003");
+    EXPECT_TRUE(lista->isVisible());
+}
+
 // Deleting the only row leaves an empty list, from which Aceptar hands back nothing.
 TEST_F(BuscarDirectorioTest, AfterDeletingTheOnlyRowAceptarHandsBackNothing)
 {
