@@ -198,6 +198,35 @@ TEST_F(FormTablaTest, ADeletedRecordGivesWayToItsNeighbourAndAnEmptyTableOnlyAdd
     EXPECT_EQ(habilitados(), "0000100");
 }
 
+// A new record given up with Modificar gives the record shown before back, with its navigation; a record
+// deleted from the list leaves a row standing there, and Datos then shows that row with the navigation that
+// fits it.
+TEST_F(FormTablaTest, AGivenUpAdditionAndADeletionFromTheListLeaveARecordTheNavigationFits)
+{
+    clic(tabla.boton("cmdNext"));
+    clic(tabla.boton("cmdAdd"));
+    pulsar(Qt::Key_Tab);
+    teclear("Obras Duero");
+    clic(tabla.boton("cmdEdit"));
+    EXPECT_FALSE(tabla.editable());
+    EXPECT_EQ(tabla.cursor().size(), 3);
+    EXPECT_EQ(caja(clientes.codigo), "00002");
+    EXPECT_EQ(habilitados(), "1111111");
+
+    clicPagina(1);
+    clicCelda(tabla.rejilla(), 0, 1);
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(tabla.boton("cmdDelete"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(tabla.cursor().size(), 2);
+    const QModelIndex actual = tabla.rejilla()->currentIndex();
+    ASSERT_TRUE(actual.isValid());
+    const QString enLaLista = tabla.rejilla()->model()->index(actual.row(), 0).data().toString();
+    clicPagina(0);
+    EXPECT_EQ(caja(clientes.codigo), enLaLista);
+    EXPECT_EQ(habilitados(), enLaLista == "00002" ? "0011111" : "1100111");
+}
+
 // Back from the list, the data page shows the row chosen there with navigation buttons that fit it; with no
 // row chosen, the buttons are as they were when the list was opened.
 TEST_F(FormTablaTest, BackFromTheListTheRecordIsTheRowChosenAndTheNavigationFitsIt)

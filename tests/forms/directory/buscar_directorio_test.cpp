@@ -740,6 +740,32 @@ TEST_F(BuscarDirectorioTest, ADeletedRowGivesWayToTheNextAndAGivenUpNewLeavesThe
     EXPECT_TRUE(lista->isVisible());
 }
 
+// On an empty register the cards' buttons have no record to open: Editar, Ver and Eliminar show no card and say
+// nothing, and the list stays open and empty.
+TEST_F(BuscarDirectorioTest, OnAnEmptyRegisterTheButtonsOfARecordOpenNoCard)
+{
+    app.db.execute("DELETE FROM clientes");
+    auto lista = abrirLista({"CLIENTE"});
+    ASSERT_EQ(lista->modelo().rowCount(), 0);
+    QStringList abiertas;
+    alAbrirse([&abiertas](QWidget& ficha) {
+        abiertas << ficha.windowTitle();
+        ficha.close();
+    });
+    for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_borrar"}) {
+        SCOPED_TRACE(boton);
+        clic(lista->boton(boton));
+        QTest::qWait(20);
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_TRUE(lista->isVisible());
+        EXPECT_EQ(lista->modelo().rowCount(), 0);
+    }
+    EXPECT_EQ(abiertas, QStringList());
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana != lista.get() && ventana->isVisible())
+            ADD_FAILURE() << ventana->windowTitle().toStdString();
+}
+
 // Deleting the only row leaves an empty list, from which Aceptar hands back nothing.
 TEST_F(BuscarDirectorioTest, AfterDeletingTheOnlyRowAceptarHandsBackNothing)
 {
