@@ -536,6 +536,39 @@ TEST_F(ListaEncargosTest, EditingAfterASearchBringsBackTheOpeningListOnTheSameCo
     EXPECT_EQ(lista->codigoActual(), "00004");
 }
 
+// Eliminar after a search brings back the opening list: left with Salir it stands on the commission shown,
+// deleted it goes to the list's last row, which becomes the current commission.
+TEST_F(ListaEncargosTest, DeletingAfterASearchBringsBackTheOpeningList)
+{
+    anadirEncargos();
+    const struct {
+        bool borrar;
+        QStringList filas;
+        const char* actual;
+    } casos[] = {
+        {false, {"00001", "00002", "00003", "00004"}, "00002"},
+        {true, {"00001", "00003", "00004"}, "00004"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.borrar);
+        app.encargo = {"00001", "Edificio"};
+        auto lista = abrirLista();
+        buscarTitulo(*lista, "cubierta");
+        ASSERT_EQ(codigos(*lista), QStringList{"00002"});
+        ficha = [this, borrar = c.borrar](const Apertura& apertura) {
+            if (!borrar)
+                return apertura.codigo;
+            app.db.execute("DELETE FROM encargos WHERE codigo = ?", {apertura.codigo});
+            return QString();
+        };
+        clic(lista->boton("cmd_borrar"));
+        EXPECT_EQ(aperturas.back().codigo, "00002");
+        EXPECT_EQ(codigos(*lista), c.filas);
+        EXPECT_EQ(lista->codigoActual(), c.actual);
+        EXPECT_EQ(app.encargo.codigo, c.borrar ? c.actual : "00001");
+    }
+}
+
 // Nuevo after a search: a card that stored nothing leaves the found rows as they were; one that stored a
 // commission brings back the opening list standing on it, or on its first row when the code is not there.
 TEST_F(ListaEncargosTest, NewAfterASearchKeepsTheFoundRowsUntilACommissionIsStored)
