@@ -253,6 +253,25 @@ TEST_F(FormTablaTest, BackFromTheListTheRecordIsTheRowChosenAndTheNavigationFits
     }
 }
 
+// A row reached in the list with the arrow keys is entered as much as a clicked one: Datos shows it with the
+// navigation that fits it.
+TEST_F(FormTablaTest, ARowReachedWithTheKeysIsTheRecordShownBackOnTheDataPage)
+{
+    clicPagina(1);
+    tabla.rejilla()->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    clicPagina(0);
+    EXPECT_EQ(caja(clientes.codigo), "00003");
+    EXPECT_EQ(habilitados(), "1100111");
+    clicPagina(1);
+    tabla.rejilla()->setFocus();
+    pulsar(Qt::Key_Home, Qt::ControlModifier);
+    clicPagina(0);
+    EXPECT_EQ(caja(clientes.codigo), "00001");
+    EXPECT_EQ(habilitados(), "0011111");
+}
+
 // The close box asks only while a row is being added or edited and holds a changed field: an addition with
 // nothing typed, or an edit left as it was, closes without a word. Sí stores the row, No leaves the table as it
 // was; either way the screen closes.
