@@ -203,6 +203,34 @@ TEST_F(BuscarDirectorioTest, F3StepsThroughTheMatchesOfTheColumnItIsPressedIn)
     EXPECT_EQ(lista->codigoActual(), "00001");
 }
 
+// A match deleted after the search is gone from the steps of F3, which go on through the matches left.
+TEST_F(BuscarDirectorioTest, F3PassesOverAMatchDeletedSinceTheSearch)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    clicCelda(lista->rejilla(), 0, 1);
+    alAbrirse([](QWidget& busqueda) {
+        clic(busqueda.findChild<QCheckBox*>("chkPosicion"));
+        pulsar(Qt::Key_Return);
+    });
+    teclear("o");
+    ASSERT_EQ(lista->codigoActual(), "00001");
+
+    clicCelda(lista->rejilla(), 1, 1);
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(lista->boton("cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(lista->modelo().rowCount(), 2);
+
+    clicCelda(lista->rejilla(), 0, 1);
+    QStringList vistos;
+    for (int vez = 0; vez < 3; ++vez) {
+        pulsar(Qt::Key_F3);
+        vistos << lista->codigoActual();
+    }
+    EXPECT_EQ(vistos, QStringList({"00003", "00001", "00003"}));
+}
+
 TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndReversesOnlyTheColumnInForce)
 {
     app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00004', 'Nuñez'), ('00005', 'Nuevo')");
