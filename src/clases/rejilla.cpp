@@ -1,5 +1,6 @@
 #include "clases/rejilla.h"
 
+#include "clases/modelo_lista.h"
 #include "prgs/dialogos.h"
 
 #include <QApplication>
@@ -30,6 +31,15 @@ QString nombreDelBuscado(const Value& buscado)
     case Value::Type::Logical: return {};
     }
     return {};
+}
+
+/// What tells a row of a list from the others once its rows have been read again: the texts it shows.
+QStringList textosDeFila(const QAbstractItemModel& modelo, int fila)
+{
+    QStringList textos;
+    for (int columna = 0; columna < modelo.columnCount(); ++columna)
+        textos << modelo.index(fila, columna).data().toString();
+    return textos;
 }
 
 } // namespace
@@ -229,6 +239,52 @@ void Rejilla::buscar(int columna, const QString& empiezo)
         return;
     }
     irA(aciertos.front());
+}
+
+void Rejilla::setModel(QAbstractItemModel* modelo)
+{
+    for (const QMetaObject::Connection& conexion : conexiones_)
+        disconnect(conexion);
+    conexiones_.clear();
+    QTableView::setModel(modelo);
+    // A list read again (after a card has closed, or a search) keeps its searches: their matches are found
+    // again among the new rows, so that F3 steps on from the match shown last and never onto a row gone.
+    if (dynamic_cast<ModeloLista*>(modelo)) {
+        conexiones_.push_back(
+            connect(modelo, &QAbstractItemModel::modelAboutToBeReset, this, &Rejilla::recordarMostrados));
+        conexiones_.push_back(
+            connect(modelo, &QAbstractItemModel::modelReset, this, &Rejilla::buscarEnLasFilasNuevas));
+    }
+}
+
+void Rejilla::recordarMostrados()
+{
+    mostradosAntes_.clear();
+    for (const auto& [numero, busqueda] : busquedas_)
+        if (const std::optional<int> fila = busqueda.mostrado(); fila && *fila < model()->rowCount())
+            mostradosAntes_[numero] = textosDeFila(*model(), *fila);
+}
+
+void Rejilla::buscarEnLasFilasNuevas()
+{
+    for (auto& [numero, busqueda] : busquedas_) {
+        if (busqueda.criterio().texto.trimmed().isEmpty())
+            continue;
+        const std::vector<int> aciertos =
+            busqueda.buscar(*model(), numero, busqueda.criterio(), numero == columnaOrdenada_);
+        if (aciertos.empty())
+            continue;
+        // The match shown last when it is still there; otherwise F3 starts again from the first.
+        int seguir = aciertos.back();
+        if (const auto antes = mostradosAntes_.find(numero); antes != mostradosAntes_.end())
+            for (const int fila : aciertos)
+                if (textosDeFila(*model(), fila) == antes->second) {
+                    seguir = fila;
+                    break;
+                }
+        busqueda.seguirEn(seguir);
+    }
+    mostradosAntes_.clear();
 }
 
 void Rejilla::buscarSiguiente()

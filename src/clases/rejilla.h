@@ -53,13 +53,20 @@ public:
     void buscarSiguiente();
     void ordenar(int columna);
 
+    void setModel(QAbstractItemModel* modelo) override;
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
 
 private:
+    void recordarMostrados();
+    void buscarEnLasFilasNuevas();
+
     Dialogos& dialogos_;
     std::map<int, BusquedaEnColumna> busquedas_;
+    std::map<int, QStringList> mostradosAntes_; ///< each search's match shown last, while the rows are refilled
+    std::vector<QMetaObject::Connection> conexiones_;
     std::set<int> noBuscables_;
     bool conBusqueda_ = true;
     Orden modoOrden_ = Orden::CadaColumna;

@@ -200,6 +200,9 @@ TEST_F(FormTablaTest, EachDeletionShowsTheRowThenCurrentAndAnEmptyTableOnlyAdds)
     clic(tabla.boton("cmdEdit"));
     EXPECT_EQ(guion.mensajes.size(), antes);
     EXPECT_FALSE(tabla.editable());
+    clicPagina(1);
+    clicPagina(0);
+    EXPECT_EQ(habilitados(), "0000100") << "the list page changes nothing of it";
 }
 
 // A row deleted from the list leaves the list on the row the screen then stands on, and the data page shows
@@ -219,6 +222,35 @@ TEST_F(FormTablaTest, ARowDeletedFromTheListLeavesItOnTheRowTheDataPageShows)
         EXPECT_EQ(caja(clientes.codigo).trimmed(), marcada);
     }
     EXPECT_EQ(tabla.cursor().size(), 1);
+}
+
+// A new record given up with Modificar gives the record shown before back, with its navigation; a record
+// deleted from the list leaves a row standing there, and Datos then shows that row with the navigation that
+// fits it.
+TEST_F(FormTablaTest, AGivenUpAdditionAndADeletionFromTheListLeaveARecordTheNavigationFits)
+{
+    clic(tabla.boton("cmdNext"));
+    clic(tabla.boton("cmdAdd"));
+    pulsar(Qt::Key_Tab);
+    teclear("Obras Duero");
+    clic(tabla.boton("cmdEdit"));
+    EXPECT_FALSE(tabla.editable());
+    EXPECT_EQ(tabla.cursor().size(), 3);
+    EXPECT_EQ(caja(clientes.codigo), "00002");
+    EXPECT_EQ(habilitados(), "1111111");
+
+    clicPagina(1);
+    clicCelda(tabla.rejilla(), 0, 1);
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    clic(tabla.boton("cmdDelete"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(tabla.cursor().size(), 2);
+    const QModelIndex actual = tabla.rejilla()->currentIndex();
+    ASSERT_TRUE(actual.isValid());
+    const QString enLaLista = tabla.rejilla()->model()->index(actual.row(), 0).data().toString();
+    clicPagina(0);
+    EXPECT_EQ(caja(clientes.codigo), enLaLista);
+    EXPECT_EQ(habilitados(), enLaLista == "00002" ? "0011111" : "1100111");
 }
 
 // Back from the list, the data page shows the row chosen there with navigation buttons that fit it; with no
@@ -245,6 +277,25 @@ TEST_F(FormTablaTest, BackFromTheListTheRecordIsTheRowChosenAndTheNavigationFits
         EXPECT_EQ(caja(clientes.codigo), c.codigo);
         EXPECT_EQ(habilitados(), c.botones);
     }
+}
+
+// A row reached in the list with the arrow keys is entered as much as a clicked one: Datos shows it with the
+// navigation that fits it.
+TEST_F(FormTablaTest, ARowReachedWithTheKeysIsTheRecordShownBackOnTheDataPage)
+{
+    clicPagina(1);
+    tabla.rejilla()->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    clicPagina(0);
+    EXPECT_EQ(caja(clientes.codigo), "00003");
+    EXPECT_EQ(habilitados(), "1100111");
+    clicPagina(1);
+    tabla.rejilla()->setFocus();
+    pulsar(Qt::Key_Home, Qt::ControlModifier);
+    clicPagina(0);
+    EXPECT_EQ(caja(clientes.codigo), "00001");
+    EXPECT_EQ(habilitados(), "0011111");
 }
 
 // The close box asks only while a row is being added or edited and holds a changed field: an addition with

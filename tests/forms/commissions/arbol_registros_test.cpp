@@ -377,6 +377,38 @@ TEST_F(ArbolRegistrosTest, AfterADeletionTheTreeStandsOnTheCommissionWhileItKeep
     EXPECT_TRUE(vista->topLevelItem(0)->isExpanded());
 }
 
+// After a deletion the tree stands on a commission or on its root, and so no record is chosen any longer: the
+// record buttons say so rather than open the deleted record again.
+TEST_F(ArbolRegistrosTest, AfterADeletionTheDeletedRecordIsChosenNoLonger)
+{
+    for (const bool quedan : {true, false}) {
+        SCOPED_TRACE(quedan);
+        app.db.execute("DELETE FROM certific WHERE cod_certif = '00003'");
+        if (quedan)
+            app.db.execute(
+                "INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES ('00003', '00001', 'Otro')");
+        auto arbol = abrirArbol({"CERTIFICADO"});
+        arbol->arbol()->expandAll();
+        clicNodo(arbol->arbol(), arbol->nodoDe("00001")->child(0));
+        ficha = [this](const Apertura& apertura) {
+            app.db.execute("DELETE FROM certific WHERE cod_certif = ?", {apertura.codigo});
+            return QString();
+        };
+        clic(arbol->boton("cmd_borrar"));
+        ASSERT_EQ(aperturas.back().codigo, "00001");
+        const std::size_t abiertas = aperturas.size();
+        for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_borrar"}) {
+            SCOPED_TRACE(boton);
+            guion.espera("Seleccione un Documento o Informe");
+            clic(arbol->boton(boton));
+            EXPECT_TRUE(guion.cumplido());
+        }
+        EXPECT_EQ(aperturas.size(), abiertas);
+        app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES "
+                       "('00001', '00001', 'Certificado final de obra')");
+    }
+}
+
 // Without a record chosen, each of Editar, Ver and Eliminar only says so; in pick mode nothing clicked, or
 // Cancelar, chooses nothing.
 TEST_F(ArbolRegistrosTest, WithoutARecordChosenTheButtonsSaySoAndPickingGivesNothing)

@@ -632,6 +632,33 @@ TEST_F(FichaEncargoTest, LeavingTheTitleTurnsEachLineBreakIntoABlank)
     EXPECT_EQ(ficha->fila()[encargos.titulo], "Nave agrícola en Doñinos");
 }
 
+// A client added stands as the list's current line, at its end; a client changed stays the current line where
+// it was. Either way the grid shows it so and its buttons are on.
+TEST_F(FichaEncargoTest, AnAddedOrChangedClientIsTheCurrentLine)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    irA(*ficha, 0);
+    auto* rejilla = ficha->rejilla(FichaEncargo::Clientes);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(0, 0)).center());
+    elegir(2, "0");
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+    Cursor& clientes = ficha->lineas(FichaEncargo::Clientes);
+    ASSERT_EQ(clientes.size(), 3);
+    EXPECT_EQ(rejilla->currentIndex().row(), 2);
+    EXPECT_EQ(clientes.current()[enc_clie.cliente_id], "00003");
+
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+    ASSERT_EQ(clientes.current()[enc_clie.cliente_id], "00002");
+    elegir(2);
+    clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_editar"));
+    EXPECT_EQ(rejilla->currentIndex().row(), 1);
+    EXPECT_EQ(clientes.current()[enc_clie.cliente_id], "00003");
+    for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Clientes, boton)->isEnabled()) << boton;
+}
+
 // After a deletion each list stands on its first line, and its grid shows it so.
 TEST_F(FichaEncargoTest, AfterADeletionTheListStandsOnItsFirstLine)
 {

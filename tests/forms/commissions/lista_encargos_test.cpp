@@ -498,6 +498,30 @@ TEST_F(ListaEncargosTest, DeletingLeavesTheListOnTheCodeHandedBackOrMakesItsLast
     EXPECT_EQ(enfocado(), "CmdAceptar");
 }
 
+// Deleting the only commission leaves an empty list and no current commission at all; Editar then only says
+// there is nothing to edit.
+TEST_F(ListaEncargosTest, DeletingTheOnlyCommissionLeavesNoCurrentOne)
+{
+    app.db.execute("DELETE FROM encargos WHERE codigo <> '00001'");
+    app.encargo = {"00001", "Edificio"};
+    auto lista = abrirLista();
+    ASSERT_EQ(lista->modelo().rowCount(), 1);
+    ficha = [this](const Apertura& apertura) {
+        app.db.execute("DELETE FROM encargos WHERE codigo = ?", {apertura.codigo});
+        return QString();
+    };
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_EQ(lista->modelo().rowCount(), 0);
+    EXPECT_EQ(app.encargo.codigo, "");
+    EXPECT_EQ(app.encargo.titulo, "");
+    EXPECT_EQ(lista->codigoActual(), "");
+
+    guion.espera("No hay registro para editar");
+    clic(lista->boton("cmd_editar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(aperturas.size(), 1u);
+}
+
 TEST_F(ListaEncargosTest, EditingAfterASearchBringsBackTheOpeningListOnTheSameCommission)
 {
     anadirEncargos();
@@ -510,6 +534,39 @@ TEST_F(ListaEncargosTest, EditingAfterASearchBringsBackTheOpeningListOnTheSameCo
     EXPECT_EQ(aperturas.at(0).opcion, Accion::Editar);
     EXPECT_EQ(codigos(*lista).size(), 4);
     EXPECT_EQ(lista->codigoActual(), "00004");
+}
+
+// Eliminar after a search brings back the opening list: left with Salir it stands on the commission shown,
+// deleted it goes to the list's last row, which becomes the current commission.
+TEST_F(ListaEncargosTest, DeletingAfterASearchBringsBackTheOpeningList)
+{
+    anadirEncargos();
+    const struct {
+        bool borrar;
+        QStringList filas;
+        const char* actual;
+    } casos[] = {
+        {false, {"00001", "00002", "00003", "00004"}, "00002"},
+        {true, {"00001", "00003", "00004"}, "00004"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.borrar);
+        app.encargo = {"00001", "Edificio"};
+        auto lista = abrirLista();
+        buscarTitulo(*lista, "cubierta");
+        ASSERT_EQ(codigos(*lista), QStringList{"00002"});
+        ficha = [this, borrar = c.borrar](const Apertura& apertura) {
+            if (!borrar)
+                return apertura.codigo;
+            app.db.execute("DELETE FROM encargos WHERE codigo = ?", {apertura.codigo});
+            return QString();
+        };
+        clic(lista->boton("cmd_borrar"));
+        EXPECT_EQ(aperturas.back().codigo, "00002");
+        EXPECT_EQ(codigos(*lista), c.filas);
+        EXPECT_EQ(lista->codigoActual(), c.actual);
+        EXPECT_EQ(app.encargo.codigo, c.borrar ? c.actual : "00001");
+    }
 }
 
 // Nuevo after a search: a card that stored nothing leaves the found rows as they were; one that stored a

@@ -203,6 +203,34 @@ TEST_F(BuscarDirectorioTest, F3StepsThroughTheMatchesOfTheColumnItIsPressedIn)
     EXPECT_EQ(lista->codigoActual(), "00001");
 }
 
+// A match deleted after the search is gone from the steps of F3, which go on through the matches left.
+TEST_F(BuscarDirectorioTest, F3PassesOverAMatchDeletedSinceTheSearch)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    clicCelda(lista->rejilla(), 0, 1);
+    alAbrirse([](QWidget& busqueda) {
+        clic(busqueda.findChild<QCheckBox*>("chkPosicion"));
+        pulsar(Qt::Key_Return);
+    });
+    teclear("o");
+    ASSERT_EQ(lista->codigoActual(), "00001");
+
+    clicCelda(lista->rejilla(), 1, 1);
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(lista->boton("cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(lista->modelo().rowCount(), 2);
+
+    clicCelda(lista->rejilla(), 0, 1);
+    QStringList vistos;
+    for (int vez = 0; vez < 3; ++vez) {
+        pulsar(Qt::Key_F3);
+        vistos << lista->codigoActual();
+    }
+    EXPECT_EQ(vistos, QStringList({"00003", "00001", "00003"}));
+}
+
 TEST_F(BuscarDirectorioTest, AHeaderClickSortsInSpanishOrderAndReversesOnlyTheColumnInForce)
 {
     app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00004', 'Nuñez'), ('00005', 'Nuevo')");
@@ -717,6 +745,54 @@ TEST_F(BuscarDirectorioTest, OnlyTheListsOfLongNamesMaximiseAndScrollSideways)
 
 namespace tavorix::test {
 namespace {
+
+// A client deleted from the middle of the list gives way to the one after it. A new client given up in its card
+// leaves the list as it was, unrefilled: one stored meanwhile elsewhere does not show yet.
+TEST_F(BuscarDirectorioTest, ADeletedRowGivesWayToTheNextAndAGivenUpNewLeavesTheList)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    clicCelda(lista->rejilla(), 1);
+    ASSERT_EQ(lista->codigoActual(), "00002");
+    guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(lista->modelo().rowCount(), 2);
+    EXPECT_EQ(lista->codigoActual(), "00003");
+
+    app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00009', 'Obras Duero')");
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdcancelar1")); });
+    clic(lista->boton("cmd_nueva"));
+    EXPECT_EQ(lista->modelo().rowCount(), 2);
+    EXPECT_EQ(lista->codigoActual(), "00003");
+    EXPECT_TRUE(lista->isVisible());
+}
+
+// On an empty register the cards' buttons have no record to open: Editar, Ver and Eliminar show no card and say
+// nothing, and the list stays open and empty.
+TEST_F(BuscarDirectorioTest, OnAnEmptyRegisterTheButtonsOfARecordOpenNoCard)
+{
+    app.db.execute("DELETE FROM clientes");
+    auto lista = abrirLista({"CLIENTE"});
+    ASSERT_EQ(lista->modelo().rowCount(), 0);
+    QStringList abiertas;
+    alAbrirse([&abiertas](QWidget& ficha) {
+        abiertas << ficha.windowTitle();
+        ficha.close();
+    });
+    for (const char* boton : {"cmd_editar", "cmd_ver", "cmd_borrar"}) {
+        SCOPED_TRACE(boton);
+        clic(lista->boton(boton));
+        QTest::qWait(20);
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_TRUE(lista->isVisible());
+        EXPECT_EQ(lista->modelo().rowCount(), 0);
+    }
+    EXPECT_EQ(abiertas, QStringList());
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana != lista.get() && ventana->isVisible())
+            ADD_FAILURE() << ventana->windowTitle().toStdString();
+}
 
 // Deleting the only row leaves an empty list, from which Aceptar hands back nothing.
 TEST_F(BuscarDirectorioTest, AfterDeletingTheOnlyRowAceptarHandsBackNothing)
