@@ -119,7 +119,7 @@ void FichaCertificado::escribir()
     cursor().write();
     if (encargoCursor_.isEmpty())
         return;
-    encargoCursor_.current().set(encargos.certifica, true);
+    encargoCursor_.current().rewrite(encargos.certifica, true);
     encargoCursor_.write();
 }
 

@@ -524,7 +524,7 @@ void FichaDocumento::escribir()
     cursor().write();
     if (encargoCursor_.isEmpty())
         return;
-    encargoCursor_.current().set(encargos.documentos, true);
+    encargoCursor_.current().rewrite(encargos.documentos, true);
     if (cambiarTitulo_)
         encargoCursor_.current().set(encargos.titulo, fila()[documen.denomina]);
     encargoCursor_.write();

@@ -262,7 +262,7 @@ void FichaEstudio::escribir()
     // The study and its commission's flag are stored together; the builder and title only when it closes.
     if (!encargoCursor_.isEmpty()) {
         Record& e = encargoCursor_.current();
-        e.set(encargos.estudio, true);
+        e.rewrite(encargos.estudio, true);
         if (cerrando_)
             e.set(encargos.construc, fila()[estudio.construc]);
         if (cambiarTitulo_)

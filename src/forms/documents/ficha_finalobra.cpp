@@ -156,7 +156,7 @@ void FichaFinalObra::escribir()
 {
     // The sheet and its commission's flag are stored together, on every save.
     if (!encargoCursor_.isEmpty()) {
-        encargoCursor_.current().set(encargos.f_o_estadi, true);
+        encargoCursor_.current().rewrite(encargos.f_o_estadi, true);
         encargoCursor_.write();
     }
     cursor().write();

@@ -368,7 +368,7 @@ void FichaPresentacion::escribir()
     cursor().write();
     if (encargoCursor_.isEmpty())
         return;
-    encargoCursor_.current().set(encargos.hoja_pres, true);
+    encargoCursor_.current().rewrite(encargos.hoja_pres, true);
     encargoCursor_.write();
 }
 

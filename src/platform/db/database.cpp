@@ -263,7 +263,8 @@ void Database::update(const Table& table, const Record& record, bool everyColumn
             throw DbRemoved();
         for (int position = 0; position < record.columns().size(); ++position) {
             const FieldBase* field = record.columns()[position].field;
-            if (!field || field->table() != &table || !record.isChanged(position))
+            if (!field || field->table() != &table || !record.isChanged(position) ||
+                record.isRewritten(position))
                 continue;
             const Value& now = stored->value(*field);
             if (now != record.original(position) && now != record.value(position))

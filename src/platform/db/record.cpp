@@ -78,6 +78,13 @@ void Record::setValue(int position, const Value& value)
     values_[position] = std::move(fitting);
 }
 
+void Record::rewriteValue(int position, const Value& value)
+{
+    setValue(position, value);
+    if (!isRewritten(position))
+        rewritten_.push_back(position);
+}
+
 void Record::copyFrom(const Record& other)
 {
     for (int position = 0; position < columns().size(); ++position) {
@@ -88,11 +95,12 @@ void Record::copyFrom(const Record& other)
 
 bool Record::isChanged() const
 {
-    return !original_.empty() && original_ != values_;
+    return !rewritten_.empty() || (!original_.empty() && original_ != values_);
 }
 
 void Record::revert()
 {
+    rewritten_.clear();
     if (!original_.empty())
         values_ = std::exchange(original_, {});
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/table.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -54,6 +55,14 @@ public:
         setValue(positionOf(field), value);
     }
 
+    /// Sets the value and has the next write store it even when the row already holds it, over whatever is
+    /// stored by then: a mark that every save sets, not an edit of what was read.
+    template <class T>
+    void rewrite(const Field<T>& field, const std::type_identity_t<T>& value)
+    {
+        rewriteValue(positionOf(field), value);
+    }
+
     // For code that learns its columns at run time. Naming a column that the row lacks throws.
     const Columns& columns() const { return *columns_; }
     const Value& value(int position) const { return values_.at(position); }
@@ -62,6 +71,7 @@ public:
     const Value& value(QStringView name) const;
     void setValue(int position, const Value& value);
     void setValue(const FieldBase& field, const Value& value) { setValue(positionOf(field), value); }
+    void rewriteValue(int position, const Value& value);
 
     /// Takes the values of the columns that both rows have by name.
     void copyFrom(const Record& other);
@@ -70,7 +80,12 @@ public:
     bool isNew() const { return key_ == 0; }
 
     bool isChanged() const;
-    bool isChanged(int position) const { return original(position) != value(position); }
+    bool isChanged(int position) const
+    {
+        return isRewritten(position) || original(position) != value(position);
+    }
+    /// Whether the column is to be written whatever it held when read (rewrite()).
+    bool isRewritten(int position) const { return std::ranges::find(rewritten_, position) != rewritten_.end(); }
     bool isChanged(const FieldBase& field) const { return isChanged(positionOf(field)); }
     const Value& original(int position) const { return (original_.empty() ? values_ : original_).at(position); }
 
@@ -83,7 +98,11 @@ public:
     void revert();
 
     /// Takes the present values as the ones it began with: what a new row is given is not a user's change.
-    void markUnchanged() { original_.clear(); }
+    void markUnchanged()
+    {
+        original_.clear();
+        rewritten_.clear();
+    }
 
 private:
     friend class Cursor;
@@ -92,7 +111,8 @@ private:
 
     std::shared_ptr<const Columns> columns_;
     Values values_;
-    Values original_; ///< empty until the first change
+    Values original_;            ///< empty until the first change
+    std::vector<int> rewritten_; ///< columns written on the next write even when unchanged
     qint64 key_ = 0;
 };
 

@@ -66,6 +66,36 @@ TEST_F(Escritura, RowsOfDifferentColumnsGoToTheirOwnColumnsWhateverWasInsertedBe
               (QStringList{"00001|Honorarios|0", "00002||7", "00003|Desplazamientos|0", "00004|Visado|0"}));
 }
 
+// A value rewritten is stored even when the row read already held it, over what another writer stored
+// meanwhile; a value only set to what was read sends nothing, and a revert forgets the rewrite.
+TEST_F(Escritura, ARewrittenValueIsStoredEvenWhenItIsTheOneRead)
+{
+    db.insert(partidas, nueva("00001", "Honorarios"));
+    const struct {
+        const char* como;
+        void (*cambiar)(Record&);
+        const char* guardada;
+    } casos[] = {
+        {"set", [](Record& f) { f.set(partidas.concepto, "Honorarios"); }, "00001|Visado|0"},
+        {"rewrite", [](Record& f) { f.rewrite(partidas.concepto, "Honorarios"); }, "00001|Honorarios|0"},
+        {"rewrite, revert",
+         [](Record& f) {
+             f.rewrite(partidas.concepto, "Honorarios");
+             f.revert();
+         },
+         "00001|Visado|0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        db.execute("UPDATE partidas SET concepto = 'Honorarios'");
+        Record leida = db.select(partidas).front();
+        db.execute("UPDATE partidas SET concepto = 'Visado'");
+        c.cambiar(leida);
+        EXPECT_NO_THROW(db.update(partidas, leida));
+        EXPECT_EQ(guardadas(), QStringList{c.guardada});
+    }
+}
+
 TEST_F(Escritura, EachTextReachesItsOwnParameterRunAfterRun)
 {
     // Blank texts, letters of several bytes and one beyond the basic plane, longer and shorter in turns
