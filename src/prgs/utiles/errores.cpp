@@ -82,7 +82,7 @@ void anotar(Entorno& app, const Informe& informe, const QString& carpeta)
     // One append a block, so that the workstations that share the folder do not mix their lines.
     if (!log.open(QIODevice::Append))
         return;
-    log.write(bloque(informe, miVersion(), usuario, QDateTime::currentDateTime()).toUtf8());
+    log.write(bloque(informe, miVersion(), usuario, app.reloj.now()).toUtf8());
     log.close();
     sizeFile(ruta, std::clamp(app.ajustes._sizefileerror, 1, 256));
 }

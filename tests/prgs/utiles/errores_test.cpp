@@ -70,6 +70,20 @@ TEST(Errores, AReportIsShownAndLoggedOnlyWhileTheLogIsOn)
     EXPECT_TRUE(log.contains("* Usuario: INICIAR"));
 }
 
+// The date of a block is the program's own, like every other date it writes.
+TEST(Errores, TheBlockIsDatedByTheProgramsClock)
+{
+    QTemporaryDir carpeta;
+    Guion guion;
+    Entorno app(guion);
+    app.carpetas = {carpeta.path(), carpeta.path()};
+    app.reloj.stopAt(Date(2019, 11, 4), {16, 30, 9});
+    guion.espera("Error 12: Sin tabla");
+    errores::verError(app, {12, "abrir", 4, {"INICIO_VISTA"}, "Sin tabla"});
+    const QString log = QString::fromUtf8(*os::readFile(carpeta.filePath("Error.Txt")));
+    EXPECT_TRUE(log.contains("* Fecha: 04-11-2019 16:30:09\r\n")) << log.toStdString();
+}
+
 // A tail without a whole row of asterisks loses its first 34 characters instead; and a report caps the log at
 // the size the settings give.
 TEST(Errores, ATailWithoutAsterisksLosesItsHeadAndAReportCapsTheLogAtTheSettingsSize)
