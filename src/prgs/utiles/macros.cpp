@@ -3,6 +3,8 @@
 #include "platform/db/cursor.h"
 #include "prgs/database/tablas/catalogos.h"
 
+#include <QSet>
+
 namespace tavorix {
 
 QString nombrePropio(const QString& texto)
@@ -59,10 +61,13 @@ Value protegido(const Value& valor)
     return Value(texto.replace(u'{', llaveAbierta).replace(u'}', llaveCerrada));
 }
 
-/// Evaluates one expression with each cursor on its current row, or the listed one on the row given.
+/// Evaluates one expression with each cursor on its current row, or the listed one on the row given. A cursor
+/// that a list has walked stands on its first row from then on.
 class Evaluacion {
 public:
     Evaluacion(const DatosDeMacros& datos) : datos_(datos) {}
+
+    void alPrincipio(const QString& alias) { alPrincipio_.insert(alias.toLower()); }
 
     Result<Value> valor(const expr::Expression& expresion, const QString& listado = {}, int fila = -1) const
     {
@@ -82,7 +87,11 @@ public:
                 if (columna < 0)
                     return std::nullopt;
                 const bool enLista = fila >= 0 && alias.compare(listado, Qt::CaseInsensitive) == 0;
-                return protegido((enLista ? cursor->at(fila) : cursor->current()).value(columna));
+                const bool primera = !enLista && !cursor->isEmpty() && alPrincipio_.contains(alias.toLower());
+                return protegido((enLista   ? cursor->at(fila)
+                                  : primera ? cursor->at(0)
+                                            : cursor->current())
+                                     .value(columna));
             },
             datos_.funciones);
         return expresion.evaluate(scope);
@@ -98,6 +107,7 @@ public:
 
 private:
     const DatosDeMacros& datos_;
+    QSet<QString> alPrincipio_;
 };
 
 QString escrito(const Value& valor, const NumberFormat& numeros)
@@ -131,7 +141,7 @@ ListaDeMacros ListaDeMacros::cargar(Database& db)
 Result<QString> ListaDeMacros::sustituir(const QString& texto, const DatosDeMacros& datos) const
 {
     QString resultado = texto;
-    const Evaluacion evaluacion(datos);
+    Evaluacion evaluacion(datos);
     for (const Macro& macro : filas_) {
         const QString marca = '{' + macro.cadena.trimmed() + '}';
         if (!resultado.contains(marca))
@@ -154,6 +164,7 @@ Result<QString> ListaDeMacros::sustituir(const QString& texto, const DatosDeMacr
                 valores.append(v->toText());
             }
             if (esTexto) {
+                evaluacion.alPrincipio(alias);
                 valor = listaDeNombres(valores);
                 resultado.replace(marca, valor);
                 continue;

@@ -140,6 +140,18 @@ TEST_F(Sustitucion, TheLibraryProceduresAreTheOnlyOnesAMacroCalls)
                 Contiene("Parámetro incorrecto en función EuroPal"));
 }
 
+// A list walks its cursor and leaves it on the first row, so a later placeholder of that cursor reads the
+// first row whatever row it stood on before.
+TEST_F(Sustitucion, AListLeavesItsCursorOnTheFirstRowForTheLaterPlaceholders)
+{
+    clientes.moveTo(1);
+    const ListaDeMacros lista{{{"A_TODOS#", "vrencargo_clie_datos.p_nombre"},
+                               {"B_UNO", "vrencargo_clie_datos.p_nombre"},
+                               {"0_ANTES", "vrencargo_clie_datos.p_nombre"}}};
+    EXPECT_EQ(*lista.sustituir("{0_ANTES}: {A_TODOS#}, {B_UNO}", datos), "pedro: Ana, Pedro e Isabel, ana");
+    EXPECT_EQ(*lista.sustituir("{B_UNO}", datos), "pedro");
+}
+
 // A number is written with two decimals whenever it has a fractional part, even one that rounds to a whole.
 TEST_F(Sustitucion, AFractionalNumberKeepsTwoDecimalsEvenWhenItRoundsToAWhole)
 {
