@@ -112,7 +112,8 @@ QString importeEnPalabras(Decimal importe, const MonedaEnLetras& moneda)
     const int c = ((cantidad - cantidad.truncated()) * 100).toInt();
     if (cantidad.isZero())
         return "CERO" + singular(divisa);
-    if (w > mayorEnPalabras)
+    // The amount, cents included, is too large for words; its digits are rounded to a whole number.
+    if (cantidad > Decimal(mayorEnPalabras))
         return cantidad.rounded().toString() + divisa;
     if (cantidad == 1)
         return (genero == Genero::Masculino ? "UN" : "UNA") + singular(divisa);

@@ -195,5 +195,23 @@ TEST(Palabras, TheFinishingRulesActOnTheWholeTextOfEveryGroup)
         EXPECT_EQ(ordenLetra(n, e, m), QString::fromUtf8(t)) << n;
 }
 
+// The amount itself, cents and all, decides whether it is too large for words; its digits are then rounded to
+// a whole number.
+TEST(Palabras, AnAmountAboveTheLargestInWordsIsWrittenInRoundedDigits)
+{
+    const MonedaEnLetras euros;
+    const std::pair<Decimal, const char*> casos[] = {
+        {999999999999.40_d, "999999999999 EUROS"},
+        {999999999999.50_d, "1000000000000 EUROS"},
+        {-999999999999.01_d, "999999999999 EUROS"},
+        {999999999999,
+         "NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE MILLONES NOVECIENTOS NOVENTA Y "
+         "NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE EUROS"},
+    };
+    for (const auto& [importe, palabras] : casos)
+        EXPECT_EQ(importeEnPalabras(importe, euros), QString::fromUtf8(palabras)) << importe;
+    EXPECT_EQ(importeEnPalabras(999999999999.40_d, MonedaEnLetras{"pesetas"}), "999999999999 PESETAS");
+}
+
 } // namespace
 } // namespace tavorix
