@@ -46,6 +46,19 @@ QString separarNombre(const QString& nombre, int seccion)
     }
 }
 
+namespace {
+
+/// The number a text begins with, blanks before it ignored, read as far as it goes ("12.5 m2" is 12.5); 0
+/// when it begins with none.
+Decimal numeroDelTexto(const QString& texto)
+{
+    static const QRegularExpression inicio(QStringLiteral(R"(^\s*([+-]?(\d+(\.\d+)?|\.\d+)))"));
+    const QRegularExpressionMatch hallado = inicio.match(texto);
+    return hallado.hasMatch() ? Decimal::parse(hallado.captured(1)).value_or(Decimal()) : Decimal();
+}
+
+} // namespace
+
 Result<QString> punteado(const Value& dato, int decimales, const NumberFormat& separadores)
 {
     if (decimales > 8)
@@ -53,9 +66,7 @@ Result<QString> punteado(const Value& dato, int decimales, const NumberFormat& s
     if (dato.type() != Value::Type::Number && dato.type() != Value::Type::Text)
         return Error{QStringLiteral("El dato debe ser numérico o de carácter")};
     decimales = std::max(decimales, 0);
-    const Decimal numero = dato.type() == Value::Type::Number
-                               ? dato.toNumber()
-                               : NumberFormat{".", {}}.parse(dato.toText().trimmed()).value_or(Decimal());
+    const Decimal numero = dato.type() == Value::Type::Number ? dato.toNumber() : numeroDelTexto(dato.toText());
     return separadores.format(numero.rounded(decimales), decimales);
 }
 

@@ -176,5 +176,18 @@ TEST(Textos, SectionsNamesAndSeparatorsAtTheirEdges)
     EXPECT_EQ(latin1ToUtf8("\x80"), QByteArray("\xc2\x80"));
 }
 
+// A text is read for the number it begins with, as far as that goes: what follows the number is no part of it.
+TEST(Textos, ATextIsFormattedByTheNumberItBeginsWith)
+{
+    const NumberFormat es{",", "."};
+    const std::tuple<const char*, int, const char*> casos[] = {
+        {"12abc", 2, "12,00"}, {"  -1234.56 m2", 1, "-1.234,6"},
+        {"7.5.3", 2, "7,50"},  {"+3", 0, "3"},
+        {"abc12", 2, "0,00"},  {"", 1, "0,0"},
+    };
+    for (const auto& [texto, decimales, visto] : casos)
+        EXPECT_EQ(*punteado(Value(QString(texto)), decimales, es), visto) << texto;
+}
+
 } // namespace
 } // namespace tavorix
