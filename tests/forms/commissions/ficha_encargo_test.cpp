@@ -1,7 +1,9 @@
 #include "clases/paginas_encargo.h"
+#include "clases/pantallas/contratos.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/participantes.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
@@ -1334,6 +1336,32 @@ TEST_F(FichaEncargoTest, DeletingACommissionClosesTheOpenCardOfEachKindItRemoves
             app.db.scalar("SELECT count(*) FROM " + a.tabla + " WHERE cod_expte = '00002'").toNumber().toInt(),
             0);
     }
+}
+
+// The invoice card and the tree of contract models go with the invoices and contracts of the commission
+// removed; the card of another kind stays.
+TEST_F(FichaEncargoTest, DeletingACommissionClosesItsInvoiceCardAndTheContractTree)
+{
+    cargarFacturas(app);
+    app.db.execute("INSERT INTO contrato (contrato, cod_orden, cod_expte) VALUES ('contrato01', '00001-0001', "
+                   "'00001')");
+    QPointer<Formulario> factura =
+        registro.abrirNoModal(app, pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    QPointer<Formulario> arbol = registro.abrirNoModal(app, pantallas::arbolcon);
+    QPointer<Formulario> cliente =
+        registro.abrirNoModal(app, pantallas::fichaCliente, {Accion::Editar, "00001"});
+    ASSERT_TRUE(factura && arbol && cliente);
+    ASSERT_TRUE(factura->isVisible() && arbol->isVisible());
+    auto ficha = abrirEncargo(Accion::Borrar, "00001");
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("FACTURA y/o PROPUESTA DE MINUTA\nCONTRATO\n", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00001"));
+    EXPECT_FALSE(factura && factura->isVisible());
+    EXPECT_FALSE(arbol && arbol->isVisible());
+    EXPECT_TRUE(cliente && cliente->isVisible());
 }
 
 TEST_F(FichaEncargoTest, TheCurrentCommissionOpensForEditingWithItsCode)
