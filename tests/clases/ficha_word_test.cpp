@@ -44,12 +44,6 @@ TEST_F(FichaWord, TheDocumentShowsWhatIsStoredAfterTheUserSavesOrDropsHisChanges
     EXPECT_EQ(guion.notas.back(), "");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 TEST_F(FichaWord, DroppingTheChangesOfANewRecordStartsAnotherThatIsStored)
 {
     FichaConDocumento ficha(app, {Accion::Nuevo});

@@ -594,12 +594,6 @@ TEST_F(Arranque, AnUnreachableDataFolderIsReportedAndForgotten)
     EXPECT_FALSE(QFileInfo::exists(inicio + "/Error.Txt"));
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 TEST(UnaInstancia, ASecondStartFindsTheFirstOneRunning)
 {
     std::unique_ptr<os::LockFile> primera = unicaInstancia();

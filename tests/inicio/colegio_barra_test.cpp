@@ -58,12 +58,6 @@ TEST_F(ColegioDeLaBarra, TheCollegeChosenInTheToolbarGovernsTheVisaEntriesAndANe
     EXPECT_EQ(ficha->fila()[encargos.iva_porc], Decimal(10));
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // While a card is at work in the window a college chosen in the toolbar's list is undone as the list is left,
 // and nothing is loaded; once the card is gone the same choice switches.
 TEST_F(ColegioDeLaBarra, WhileACardIsActiveTheToolbarsCollegeStaysAsItWas)

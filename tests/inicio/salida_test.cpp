@@ -294,12 +294,6 @@ TEST_F(Salida, TheFirstStudyDocumentKeepsTheWordConfigurationInItsFile)
     QApplication::processEvents();
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The map setting shows or hides the map button of every card and register that has one, whatever page holds
 // it; the professional college's card never has one.
 TEST_F(Salida, EveryMapButtonFollowsTheMapSetting)
@@ -353,12 +347,6 @@ TEST_F(Salida, EveryMapButtonFollowsTheMapSetting)
         }
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // The mail setting decides the send buttons of every card and register: with the desktop's mail program (1) the
 // buttons that open the mail form are hidden, and only the clients table's desktop button is shown; with the

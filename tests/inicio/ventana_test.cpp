@@ -2417,12 +2417,6 @@ TEST_F(MenuDeLaVentana, ARightClickOnTheToolbarOffersNoWayToHideIt)
     EXPECT_TRUE(barra->isVisible());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Salir from the menu goes at once while the setting does not ask; asked, a No leaves everything as it was,
 // a later close of the window from the desktop asking again as it did before.
 TEST_F(MenuDeLaVentana, SalirGoesAtOnceWithoutTheQuestionAndANoKeepsTheCloseAsItWas)

@@ -177,12 +177,6 @@ TEST_F(PorCodigos, AfterAClickOnTheRootTheShareStillWorksTheQuotaOut)
     EXPECT_EQ(enfocado(), arbol.objectName());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Without an intervention type the calculate button says so and puts the user back in the tree.
 TEST_F(PorCodigos, WithoutAnInterventionTypeTheButtonSendsTheUserBackToTheTree)
 {

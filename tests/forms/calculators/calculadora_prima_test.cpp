@@ -427,12 +427,6 @@ TEST_F(Prima, WithoutAWorksTypeOnlyTheStudiesAreWorkedOut)
     EXPECT_EQ(calculadora->findChild<QLineEdit*>("Minimo")->text(), "25,50");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A premium formula that gives no number is reported at each calculation, from the button as from the share
 // box; the user is sent back to the tree each time and no premium is shown.
 TEST_F(Prima, APremiumFormulaThatGivesNoNumberSendsTheUserBackToTheTree)
@@ -683,12 +677,6 @@ TEST_F(Prima, WithoutMembersTheCalculatorDoesNotOpen)
         EXPECT_TRUE(!dada || !*dada);
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // With a commission the PLUS policy is the member's own: ticking the box works the premium out again, and the
 // same, for a member without the policy.

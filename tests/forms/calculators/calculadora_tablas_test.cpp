@@ -253,12 +253,6 @@ TEST_F(Calculadoras, LeavingTheShareWorksTheResultOutWhileTheCalculateButtonShow
     EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A quota formula that gives no number is reported under the quota's own title, the amounts shown stay, and the
 // user is back in the tree of tariffs, from the button as from the share box.
 TEST_F(Calculadoras, AQuotaFormulaThatGivesNoNumberSendsTheUserBackToTheTree)

@@ -118,12 +118,6 @@ TEST_F(FocoDeCalculadoras, TheCallersCurrencyIsFoundWhateverItsCaseAndBlanks)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Beside each calculator's currency stands that currency's picture, the one of the caller's currency at
 // opening and the one of the currency chosen afterwards.
 TEST_F(FocoDeCalculadoras, EachCalculatorShowsThePictureOfTheCurrencyShown)

@@ -291,12 +291,6 @@ TEST_F(LineaDeCosteDialogo, TheInterventionTypesComeInTheOrderOfTheirDescription
     EXPECT_EQ(tipos->maxVisibleItems(), 15);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The line opens with the keyboard in its concepts, new or edited, on the tariff given or the first of its
 // kind; a deleted line's concepts take nothing.
 TEST_F(LineaDeCosteDialogo, TheLineOpensInItsConcepts)

@@ -569,12 +569,6 @@ TEST_F(ArbolRegistrosTest, OpenedOnACodeTheBrowserHidesEliminarAndEditsThatRecor
     EXPECT_TRUE(guion.mensajes.empty());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Only the four kinds in capitals open the browser: without a kind it says why, with any other text it stays
 // closed without a word.
 TEST_F(ArbolRegistrosTest, OnlyAKindInCapitalsOpensTheBrowser)
@@ -621,12 +615,6 @@ TEST_F(ArbolRegistrosTest, AContractNodeShowsAndPicksItsTenCharacterCode)
     EXPECT_FALSE(arbol->isVisible());
     EXPECT_EQ(std::any_cast<pantallas::ElegidoEnArbol>(arbol->resultado()).codigo, "00001-0002");
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // From the menu, each kind's browser goes by its own caption, keeps its menu entry off while it is open, and
 // opens its own card on the record clicked, the commission's, coming back to the tree.

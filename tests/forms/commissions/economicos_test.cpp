@@ -855,12 +855,6 @@ TEST_F(EconomicosTest, LeavingTheBudgetGivesItsThousandsAndABlankCurrencyTheBase
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The first payment gives its percentage of the fees to two decimals, and 100 once it is not below the fees,
 // also when there are no fees yet.
 TEST_F(EconomicosTest, TheFirstPaymentsPercentageIsWorkedOutToTwoDecimals)
@@ -937,12 +931,6 @@ TEST_F(EconomicosTest, AViewedCommissionHidesItsQuotaInTheDetailedCostsMode)
             EXPECT_FALSE(ficha->findChild<QToolButton*>(nombre)->isVisible()) << nombre;
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // The college's fixed visa fees are opened on the tariff last chosen, and give their amount in the card's
 // currency: pesetas for a card in pesetas. Cancelling the table leaves the rights and their flag as they were.
@@ -1133,12 +1121,6 @@ TEST_F(EconomicosTest, EverySevenAmountsAreRestatedAndShownInTheNewCurrency)
     EXPECT_EQ(mostrado(*ficha, encargos.pem), "207.982.502");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The bands are those of the member's own college, whichever college the commission names.
 TEST_F(EconomicosTest, TheBandsAreThoseOfTheMembersCollege)
 {
@@ -1227,12 +1209,6 @@ TEST_F(EconomicosTest, TheBudgetInThousandsRoundsHalvesAwayFromZero)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // College 42 without a quota yet: Yes computes it on the intervention's tariff, and the rights just found come
 // off it. A cancelled visa calculation asks nothing and changes nothing.
 TEST_F(EconomicosTest, College42ComputesTheMissingQuotaOnYesLessTheRightsJustFound)
@@ -1308,12 +1284,6 @@ TEST_F(EconomicosTest, TheUrgencyIsCappedFromPesetasAndAPercentageKeepsTheCent)
     EXPECT_EQ(mostrado(*ficha, encargos.cuota_vis), "25,00");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // College 6's fixed fees are opened on its compulsory visa's root; with a site-direction amount set, the band's
 // rights are added to the fee even for an intervention that is not a direction.
 TEST_F(EconomicosTest, College6sFixedFeeTakesItsRootAndTheBandIsAddedToIt)
@@ -1344,12 +1314,6 @@ TEST_F(EconomicosTest, College6sFixedFeeTakesItsRootAndTheBandIsAddedToIt)
     EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIO-11");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The card writes its amounts with the separators of the settings, also the other way round from the usual.
 TEST_F(EconomicosTest, TheAmountsAreWrittenWithTheSeparatorsOfTheSettings)
 {
@@ -1363,12 +1327,6 @@ TEST_F(EconomicosTest, TheAmountsAreWrittenWithTheSeparatorsOfTheSettings)
     EXPECT_EQ(mostrado(*ficha, encargos.material), "1,250.0");
     EXPECT_EQ(mostrado(*ficha, encargos.volumen), "5,400");
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A quota on the theoretical fees sets the visa rights as its share: quota × visa percentage / fee percentage,
 // the fee percentage counting as 1 when it is 0.
@@ -1399,12 +1357,6 @@ TEST_F(EconomicosTest, AQuotaOnTheFeesSetsTheRightsByTheTwoPercentages)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // An amount in a currency the currency table lacks is not taken: the fees and the quota stay, and so does the
 // card's currency, while the tariff and its version are kept all the same.
 TEST_F(EconomicosTest, AnAmountInAnUnknownCurrencyIsNotTakenButItsTariffIs)
@@ -1431,12 +1383,6 @@ TEST_F(EconomicosTest, AnAmountInAnUnknownCurrencyIsNotTakenButItsTariffIs)
     EXPECT_EQ(e[encargos.vtarifac], "D");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A commission without a college is no other college's: its quota and fees are computed without a word.
 TEST_F(EconomicosTest, ACommissionWithoutACollegeIsComputedWithoutAWord)
 {
@@ -1456,12 +1402,6 @@ TEST_F(EconomicosTest, ACommissionWithoutACollegeIsComputedWithoutAWord)
     EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
     EXPECT_EQ(abiertas, std::vector<std::string>({"cal_cip_2003", "cal_hono_2003"}));
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // The costs form is asked for the quota's rows while the quota has a method and for the processing rows while
 // the rights do; costs in pesetas on a card in euros are restated to the cent.

@@ -2107,12 +2107,6 @@ TEST_F(FichaEncargoTest, TheCompanysPartnersBroughtInPutTheUserOnAceptar)
     EXPECT_EQ(ficha->focusWidget(), ficha->boton("Cmdaceptar1"));
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Participants added before a code typed by hand go with the commission under the code it is stored with.
 TEST_F(FichaEncargoTest, ParticipantsAddedBeforeTheCodeIsTypedAreStoredUnderTheCodeTyped)
 {
@@ -2137,12 +2131,6 @@ TEST_F(FichaEncargoTest, ParticipantsAddedBeforeTheCodeIsTypedAreStoredUnderTheC
     EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00003")), 0);
     EXPECT_EQ(app.encargo.codigo, "00009");
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Coming back to the card while the members' list is the active one brings back the lines of the class
 // chosen: a member the user removed stays removed, and a line of the other class stays out.
@@ -2179,12 +2167,6 @@ TEST_F(FichaEncargoTest, AMemberRemovedStaysRemovedWhenTheCardIsActivatedAgain)
     EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00001")), 1);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A new commission counts as changed before printing even with nothing typed: its save is tried, refused for
 // the missing title, and nothing is printed.
 TEST_F(FichaEncargoTest, ANewCommissionIsSavedBeforePrintingEvenWithNothingTyped)
@@ -2204,12 +2186,6 @@ TEST_F(FichaEncargoTest, ANewCommissionIsSavedBeforePrintingEvenWithNothingTyped
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(app.db.count(encargos), 2);
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // With no client and no promoter yet, "Cliente=Promotor" asks nothing either way: ticked, the promoters take no
 // line of their own; unticked, they do again.
@@ -2239,12 +2215,6 @@ TEST_F(FichaEncargoTest, ClientAsPromoterWithNobodyYetAsksNothing)
             EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Promotores, boton)->isEnabled()) << boton;
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Past four members, three authors or three directors the note cannot show them all: each limit is only said,
 // in its own words, and the commission is stored with every line.
@@ -2344,12 +2314,6 @@ TEST_F(FichaEncargoTest, TheOwnersSharesStopTheSaveAndTheMembersSharesAreAskedAb
     EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.apa_soc, "J")), 0);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Chosen as the user does, a company whose member partners hold nothing gives each of them a share of 0; one
 // without member partners changes nothing; one whose partners all belong to another college takes the company's
 // lines away, adds none and offers the new button.
@@ -2397,12 +2361,6 @@ TEST_F(FichaEncargoTest, ACompanyPickedGivesItsPartnersLinesOrNoneAsItsPartnersA
     EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A new member of the persons' class is offered what their lines leave: a company's line held aside by the
 // class takes nothing from it.
 TEST_F(FichaEncargoTest, ANewMemberIsOfferedWhatTheLinesOfHisClassLeave)
@@ -2424,12 +2382,6 @@ TEST_F(FichaEncargoTest, ANewMemberIsOfferedWhatTheLinesOfHisClassLeave)
     EXPECT_EQ(pedidas[0].codigo, "*");
     EXPECT_EQ(pedidas[0].porcentaje, 40);
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A commission copied with its clients as promoters keeps the box ticked, and so the owners' buttons stay off
 // though owners were copied; without the detailed costs the costs mark is not carried over.
@@ -2454,12 +2406,6 @@ TEST_F(FichaEncargoTest, ACopyWithClientsAsPromotersLeavesTheOwnersButtonsOff)
     for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
         EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Clientes, boton)->isEnabled()) << boton;
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Taking the clients as promoters gives a client who is a promoter already the client's share and adds the
 // others; a promoter who is no client stays beside them, and the save then refuses the promoters' shares.

@@ -670,12 +670,6 @@ TEST_F(ListaEncargosTest, ACountOfColumnsTheSectionCannotHoldOpensTheProgramsCol
     EXPECT_EQ(lista->rejilla()->model()->columnCount(), 6);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 TEST_F(ListaEncargosTest, AHiddenColumnStaysInTheRowsAndOnlyTheSearchFlagTakesItOffTheList)
 {
     QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
@@ -1174,12 +1168,6 @@ TEST_F(ListaEncargosTest, EachColumnReversesItsOwnLastSortWhateverWasSortedBetwe
     EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder) << "the dates reverse theirs";
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The register closed by its close box, on another row than the current commission's, hands back nothing and
 // leaves the current commission and its file as they were.
 TEST_F(ListaEncargosTest, TheCloseBoxHandsBackNothingAndLeavesTheCurrentCommission)
@@ -1230,12 +1218,6 @@ TEST_F(ListaEncargosTest, AColumnWithoutItsTypeIsRefusedAsASearchField)
     EXPECT_EQ(aviso.plazo, std::chrono::seconds(5));
     EXPECT_EQ(codigos(*lista), antes);
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A number field is sought by the typed number rounded to a whole one, halves away from zero.
 TEST_F(ListaEncargosTest, ANumberFieldIsSoughtByTheWholeNumberTyped)

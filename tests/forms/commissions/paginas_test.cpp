@@ -599,12 +599,6 @@ TEST_F(PaginasEncargoTest, TheObjectAndTheObservationsAreEnteredAfterTheirLastLe
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The surface below ground is worked out for works types up to 13, an empty one counting as 0, and only while
 // the surface above ground is below a total above 0.
 TEST_F(PaginasEncargoTest, TheSurfaceBelowGroundIsWorkedOutForWorksTypesUpTo13)
@@ -628,12 +622,6 @@ TEST_F(PaginasEncargoTest, TheSurfaceBelowGroundIsWorkedOutForWorksTypesUpTo13)
         EXPECT_EQ(e()[encargos.su_b_rasan], caso.bajo);
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Shown or opened for deletion, the statistics page lets nothing be typed or chosen: classifications, counts,
 // surfaces, choices, insurers, construction type and duration alike.
@@ -659,12 +647,6 @@ TEST_F(PaginasEncargoTest, ShownOrToBeDeletedTheStatisticsPageTakesNothing)
         ficha->close();
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Chosen with the keyboard as the user does, the visa type opens the previous file and the cancellation for
 // types 2 to 4 only; while "Solo Registro" is ticked the class of visa steps back to "Ninguno".
@@ -709,12 +691,6 @@ TEST_F(PaginasEncargoTest, TheVisaTypeAndOnlyRegisteredFollowTheKeyboardAndTheMo
     EXPECT_EQ(e()[encargos.clase_vis], 2);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A destination stepped to with the arrow key: outside interventions 1 to 5 and 14 on new buildings the
 // construction type and the duration go; within them a destination without a type of its own leaves both.
 TEST_F(PaginasEncargoTest, ADestinationSteppedToEmptiesOrKeepsTheConstructionType)
@@ -750,12 +726,6 @@ TEST_F(PaginasEncargoTest, ADestinationSteppedToEmptiesOrKeepsTheConstructionTyp
                   caso.mostrado);
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // An author who stands twice goes with both his lines once the user says Yes, and the list returns to its first
 // line; No keeps them. A new author is offered the role of the line the list stands on, even one the project
@@ -807,12 +777,6 @@ TEST_F(PaginasEncargoTest, AnAuthorStandingTwiceGoesWithBothLinesAndANewOneTakes
         EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Autores, boton)->isEnabled()) << boton;
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The statistics the save checks are those the page holds: protected dwellings, the surface for each dwelling,
 // the buildings of an urbanisation and its destination each stop the save on the statistics page.
 TEST_F(PaginasEncargoTest, TheSaveChecksTheStatisticsThePageHolds)
@@ -853,12 +817,6 @@ TEST_F(PaginasEncargoTest, TheSaveChecksTheStatisticsThePageHolds)
     EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
     EXPECT_TRUE(ficha->isVisible());
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Without an intervention type the budget of 0 is warned of first, and once accepted the missing type stops the
 // save on the statistics page; cancelled, the warning stops it on the economic page.

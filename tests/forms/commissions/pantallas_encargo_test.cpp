@@ -883,12 +883,6 @@ TEST_F(PantallasEncargoTest, TheCommissionChosenInTheRegisterIsShownInTheCaption
     EXPECT_EQ(ventana.windowTitle(), ":: TAVORIX :: ");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A second export of the same commission writes its file anew and overwrites the one stored text it has.
 TEST_F(DesdeMenuTest, ASecondDecExportRewritesTheFileAndTheOneStoredText)
 {
@@ -1050,12 +1044,6 @@ TEST_F(DesdeMenuTest, TheCommissionChosenInTheRegisterIsTheOneExportedToTheDecFi
     EXPECT_EQ(app.db.scalar("SELECT cod_expte FROM dec").toText(), "00002");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A commission of college 5 without a member line is named with its college in two digits and five zeros for
 // the member; the table keeps its lines joined by line breaks, with none after the last.
 TEST_F(PantallasEncargoTest, ADecFileWithoutAMemberIsNamedWithZerosAndItsStoredTextEndsOnTheLastLine)
@@ -1084,12 +1072,6 @@ TEST_F(PantallasEncargoTest, ADecFileWithoutAMemberIsNamedWithZerosAndItsStoredT
     EXPECT_FALSE(texto.endsWith('\n'));
     EXPECT_EQ(texto.toLatin1(), contenido.chopped(2));
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Ctrl+N on the main window opens the launcher, and the menu's entry waits while it is open.
 TEST_F(DesdeMenuTest, CtrlNOpensTheLauncherAndItsEntryWaitsMeanwhile)

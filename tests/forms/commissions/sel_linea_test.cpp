@@ -691,12 +691,6 @@ TEST_F(SelLineaTest, AMemberPartnerIsPickedInTheMembersLayout)
     EXPECT_TRUE(elegida->titulo.trimmed().isEmpty());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // What a person's own record lacks comes from the caller: a client carries the member number, college and
 // insurance he is given; a technician's title is cut to twenty. A member taken as technician brings his own
 // college when the picker opens on him, and a search among the members leaves the college as it stood.
@@ -776,12 +770,6 @@ TEST_F(SelLineaTest, ThePickerHasNoCloseBoxAndTheCompanysShareIsOnlyShown)
     EXPECT_EQ(elegida->porcentaje, 100);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The partner picker steps aside while its search is open and stays above the other windows without a close
 // box. A change of kind empties the post too; back to a member, the representative box is offered again,
 // unticked.
@@ -830,12 +818,6 @@ TEST_F(SelLineaTest, ThePartnerPickerHidesForItsSearchAndAChangeOfKindEmptiesThe
     EXPECT_FALSE(socio->representante);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The blank entry of the roles chosen with the arrow key leaves a technician without a role: Aceptar asks for
 // it, as a question titled for the technician, and the user is back in the roles.
 TEST_F(SelLineaTest, TheBlankRoleChosenIsAskedForAndTheUserIsBackInTheRoles)
@@ -870,12 +852,6 @@ TEST_F(SelLineaTest, TheBlankRoleChosenIsAskedForAndTheUserIsBackInTheRoles)
     EXPECT_FALSE(nuevo->isVisible());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The share is shown with three decimals after the decimal mark of the settings.
 TEST_F(SelLineaTest, TheShareIsShownWithTheDecimalMarkOfTheSettings)
 {
@@ -889,12 +865,6 @@ TEST_F(SelLineaTest, TheShareIsShownWithTheDecimalMarkOfTheSettings)
         EXPECT_EQ(socio->findChild<QLineEdit*>("nPorc")->text().trimmed(), texto);
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // After a search the picker goes on where the user is to finish: a company found is shown with its share next,
 // read-only as it is; a partner search given up, from the button or from a change of kind, ends on Aceptar

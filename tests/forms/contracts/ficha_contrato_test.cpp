@@ -454,12 +454,6 @@ TEST_F(FichaContratoTest, WordOnANewContractAsksFirstAndNeedsItsDate)
     EXPECT_TRUE(ficha->isVisible());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The contract's date box is dated today whenever it receives the focus, and the refusal of a contract without
 // a date is one such time: the user comes back to a box that already proposes today, and Aceptar then takes it.
 TEST_F(FichaContratoTest, ARefusedContractWithoutADateComesBackToTodayInItsBox)
@@ -477,12 +471,6 @@ TEST_F(FichaContratoTest, ARefusedContractWithoutADateComesBackToTodayInItsBox)
     EXPECT_EQ(texto->text(), app.hoy().toString());
     EXPECT_EQ(ficha->fila()[contrato.fecha_cont], app.hoy());
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A stored contract takes its college and currency again from its commission when it is opened, and keeps
 // in the place and the town hall only what their fields hold, however much their boxes let the user type.
@@ -546,12 +534,6 @@ TEST_F(FichaContratoTest, WordOnAChangedStoredContractSavesWritesAndCloses)
     EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.mcontrato], "contrato01");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Validar on a new contract stores what Aceptar stores, the commission's last model and the contract's node
 // included, and keeps the card open; from then on the contract is a stored one, so a second Validar gives it
 // no second node and no warning about one.
@@ -578,12 +560,6 @@ TEST_F(FichaContratoTest, ValidarStoresANewContractWithItsNodeOnce)
     EXPECT_EQ(app.db.count(contrato, where(contrato.cod_expte, "00002").also(contrato.contrato, "contrato04")),
               1);
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Doc. Word on a new contract confirmed with a date stores it and its node, writes the document and leaves
 // the card open; the contract is then a stored one, so the next Doc. Word asks nothing and saves nothing.
@@ -621,12 +597,6 @@ TEST_F(FichaContratoTest, WordOnAConfirmedNewContractStoresItOnceAndStaysOpen)
     EXPECT_EQ(app.db.scalar(nodos).toText(), "1");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // "..." opens the list of models on the card's model: the contract's own at first, then the one chosen last.
 TEST_F(FichaContratoTest, TheDotsOpenTheModelsOnTheCardsModel)
 {
@@ -648,12 +618,6 @@ TEST_F(FichaContratoTest, TheDotsOpenTheModelsOnTheCardsModel)
     }
     EXPECT_EQ(ficha->fila()[contrato.contrato].trimmed(), "contrato03");
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A stored contract whose model has lost its node in the tree is still saved: the card reports the fault of
 // the tree, under the title of the contracts, and Aceptar then closes it as after any save.

@@ -497,12 +497,6 @@ TEST_F(DirectorioEncargosTest, ACommissionAcceptedInTheListWithoutAStartingCodeB
     EXPECT_FALSE(static_cast<FormLista*>(socios.get())->boton("cmd_nueva")->isEnabled());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 class BuscarEncargosTest : public ConPantallas {
 protected:
     std::unique_ptr<FormLista> abrirLista(const pantallas::PeticionDirectorio& peticion)
@@ -607,12 +601,6 @@ TEST_F(BuscarEncargosTest, TheCompanysArchitectsAreEditedInTheCompanyCard)
     EXPECT_EQ(abierta->codigo, "00001");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The registers of the menu list every row of their table by code, as text: the member himself too, and a
 // technician's title as far as the lists carry it.
 TEST_F(DirectorioDesdeMenuTest, TheRegistersListEveryRowByCodeWithTheMemberHimself)
@@ -709,12 +697,6 @@ TEST_F(DirectorioDesdeMenuTest, ARowsMenuPressesTheButtonsOfItsOwnRegister)
     EXPECT_EQ(vistas, QStringList{"Datos del Cliente " + rejilla->model()->index(1, 1).data().toString()});
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The lists of long names, the professional colleges and the commissions, can be maximised and scrolled
 // sideways; the others fit their window and scroll only up and down.
 TEST_F(BuscarDirectorioTest, OnlyTheListsOfLongNamesMaximiseAndScrollSideways)
@@ -739,12 +721,6 @@ TEST_F(BuscarDirectorioTest, OnlyTheListsOfLongNamesMaximiseAndScrollSideways)
         EXPECT_NE(lista->rejilla()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A client deleted from the middle of the list gives way to the one after it. A new client given up in its card
 // leaves the list as it was, unrefilled: one stored meanwhile elsewhere does not show yet.
@@ -811,12 +787,6 @@ TEST_F(BuscarDirectorioTest, AfterDeletingTheOnlyRowAceptarHandsBackNothing)
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // The row reached with the arrow keys is the one the list's buttons act on.
 TEST_F(BuscarDirectorioTest, TheRowReachedWithTheKeysIsTheOneTheButtonsOpen)

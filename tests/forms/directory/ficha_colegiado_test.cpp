@@ -242,12 +242,6 @@ TEST_F(FichaColegiadoTest, PrintingWithARefusedSaveShowsTheCheckAndPrintsNothing
     EXPECT_TRUE(ficha->isVisible());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 TEST_F(FichaColegiadoTest, TheQuotaClassShowsForItsOwnCollegeAloneAndTheCodeFollowsTheName)
 {
     // Chosen in the box, the college is known by its name, whatever code the installation gives it.
@@ -320,12 +314,6 @@ TEST_F(FichaColegiadoTest, EverySaveOfThePrincipalWritesTheSettingsAnew)
     EXPECT_LT(QFileInfo(archivo).lastModified(), anteayer.addDays(1));
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The guarantee box says in its tooltip, in euros, the amount that it holds: the member's own when the card
 // opens, the tier chosen afterwards.
 TEST_F(FichaColegiadoTest, TheGuaranteesTooltipNamesTheAmountHeldInEuros)
@@ -368,12 +356,6 @@ TEST_F(FichaColegiadoTest, ANewMemberNotConfirmedBeforePrintingIsNotPrinted)
     EXPECT_EQ(app.db.count(personal, where(personal.nombre, "Lucía")), 0);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Closed by its close box with a change typed, the member's card asks: Yes stores the change, No gives it up;
 // either way the card closes.
 TEST_F(FichaColegiadoTest, ClosingTheCardWithAChangeAsksWhetherToStoreIt)
@@ -399,12 +381,6 @@ TEST_F(FichaColegiadoTest, ClosingTheCardWithAChangeAsksWhetherToStoreIt)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The member's card deletes with no check of its own: the principal member too, though commissions name him.
 // It hands back the member after him; every box was read-only meanwhile.
 TEST_F(FichaColegiadoTest, ThePrincipalMemberIsDeletedLikeAnyOther)
@@ -425,12 +401,6 @@ TEST_F(FichaColegiadoTest, ThePrincipalMemberIsDeletedLikeAnyOther)
     EXPECT_FALSE(app.db.exists(personal.codigo, principal));
     EXPECT_EQ(ficha->valorSalida(), "00002");
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Up to 2010 there is no PLUS policy to hold: the box stands unticked whatever the member holds, a click on it
 // says so and ticks nothing, and the member's stored policy is left as it was.

@@ -146,12 +146,6 @@ TEST_F(FichaSociedadTest, AnUnknownCodeLeavesTheCardOpenWithoutACompanyAndDeleti
     EXPECT_EQ(app.db.count(soc_apa), 0);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 TEST_F(FichaSociedadTest, EachNewPartnerIsOfferedWhatTheOthersLeave)
 {
     std::vector<pantallas::PeticionSocio> pedidos;
@@ -173,12 +167,6 @@ TEST_F(FichaSociedadTest, EachNewPartnerIsOfferedWhatTheOthersLeave)
     EXPECT_EQ(pedidos[1].porcentaje, Decimal(40));
     EXPECT_FALSE(pedidos[1].representante);
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // The menu asks for the principal company; the toolbar's button gives an empty code, which finds the company
 // with the lowest code.
@@ -269,12 +257,6 @@ TEST_F(FichaSociedadTest, ShownOrToBeDeletedTheCompanyOffersNoPartnerButtons)
         EXPECT_TRUE(!nombre->isEnabled() || (caja && caja->isReadOnly()));
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // With no company stored, the card asked for the principal one makes him: code 00001, which cannot be typed,
 // the principal's box ticked, the caption of a new company; cancelled, nothing is stored.

@@ -134,12 +134,6 @@ TEST_F(FichasTest, TheMailButtonChecksTheAddressBeingTypedBeforeWritingToIt)
     EXPECT_EQ(enfocado(), "e_mail");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 TEST_F(FichasTest, APartnerNeedsHisWholeNameAndIsNumberedByItself)
 {
     auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});

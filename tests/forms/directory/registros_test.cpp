@@ -517,12 +517,6 @@ TEST_F(RegistrosTest, MunicipalitiesBelongToTheCollegesProvinceAndPrintWithItsTw
     EXPECT_EQ(impresion->condcampo, "05");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 using TablasTest = RegistrosTest;
 
 TEST_F(TablasTest, TheClientsTableFindsTownsOnlyWhileARowIsTypedAndPrintsItsList)
@@ -765,12 +759,6 @@ TEST_F(TablasTest, TheTechniciansTableShowsAStoredTaxNumberWholeAndTakesNineType
     EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.nif], "123456789");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 TEST_F(RegistrosTest, ThePagesOwnMailButtonWritesToTheCollegesAddressUnlessTheDesktopSendsMail)
 {
     app.db.execute("UPDATE colegios SET email = 'colegio@example.com'");
@@ -862,12 +850,6 @@ TEST_F(RegistrosTest, TheMapButtonsPassTheirRecordsPostalCodeOrNone)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // While the clients are browsed, the picture's own button stores at once what it was left with: the picture
 // chosen, or none when the user gave it up.
 TEST_F(TablasTest, TheClientsPictureButtonStoresWhatItWasLeftWithAtOnce)
@@ -905,12 +887,6 @@ TEST_F(TablasTest, TheClientsPictureButtonStoresWhatItWasLeftWithAtOnce)
     EXPECT_FALSE(tabla->cursor().isModified());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The colleges' mail and web buttons wait while a college is edited; its web page is kept with "www." before
 // it.
 TEST_F(RegistrosTest, TheCollegesMailAndWebButtonsWaitWhileTheCollegeIsEdited)
@@ -943,12 +919,6 @@ TEST_F(RegistrosTest, TheCollegesMailAndWebButtonsWaitWhileTheCollegeIsEdited)
     EXPECT_EQ(app.db.scalar("SELECT web FROM colegios WHERE _id = ?", {registroCol->fila().key()}).toText(),
               "www.coaat-quelmar.es");
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // From the list, turning to the representative's page gives the bar back its browsing buttons, as turning to
 // "Datos" does.

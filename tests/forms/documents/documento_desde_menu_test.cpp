@@ -1603,12 +1603,6 @@ TEST_F(DocumentoDesdeMenuTest, ANewDocumentIsNumberedAfterTheListedOnesOnly)
     EXPECT_EQ(guardado.front()[documen.cod_hoja], "00003");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 /// The study of the current commission as the menu opens it; the Béjar commission has one.
 class EstudioDesdeMenuTest : public ConVentana {
 protected:

@@ -1783,12 +1783,6 @@ TEST_F(FichaDocumentoTest, APresentationSheetShowsItsTreeAndPageAsItsStateSays)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 class SeleccionTest : public ConPantallas {
 protected:
     std::unique_ptr<FormLista> abrirLista(Pantalla<pantallas::PeticionSeleccion, QString> pantalla,
@@ -1989,12 +1983,6 @@ TEST_F(FinalObraDesdeMenuTest, ASheetTypedFromTheMenuIsCheckedAndStoredWithItsFi
     EXPECT_EQ(r[final_ob.cod_muni], 274);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Each page prints under its own title, with its own copies and how many of each; page 16 prints under its
 // model's name and without the logo.
 TEST_F(FichaDocumentoTest, EachPagePrintsWithItsTitleCopiesAndFooter)
@@ -2116,12 +2104,6 @@ TEST_F(FichaDocumentoTest, EachPagePrintsWithItsTitleCopiesAndFooter)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A day picked with the calendar of a box never entered does not date the document; leaving the box does.
 TEST_F(FichaDocumentoTest, ACalendarPickDatesTheDocumentOnlyWhenTheBoxIsLeft)
 {
@@ -2198,12 +2180,6 @@ TEST_F(FichaDocumentoTest, InVerNoPickerCalendarOrNotesButtonIsReachable)
     EXPECT_FALSE(ficha->arbol()->isEnabled());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A commission without certificates opens the picker on an empty grid, whose Aceptar picks nothing; Cancelar
 // picks nothing on a full grid too.
 TEST_F(SeleccionTest, APickerPicksNothingFromAnEmptyGridOrWhenCancelled)
@@ -2258,12 +2234,6 @@ TEST_F(FichaDocumentoTest, ADocumentWhoseModelIsGoneOpensAndTakesANewOne)
     EXPECT_NE(r[documen.concepto], "Modelo retirado");
     EXPECT_NE(r[documen.tipo], "ZZ");
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A liquidation's amount typed on page 27 stays when the model turns to the statistics of page 28, whose lists
 // store the position of the text chosen and show it again when the document is reopened.
@@ -2327,12 +2297,6 @@ TEST_F(FichaDocumentoTest, TheLiquidationAmountCarriesToTheStatisticsWhoseListsS
     EXPECT_EQ(reabierta->findChild<QComboBox*>("fo_tipo_ob")->currentText(), "Reforma y/o Restauración");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A site-direction notice of a dated commission is accepted at once; without the commission's date, or with
 // the date cleared, Aceptar asks for it, keyboard in the box, while leaving it empty dates the document today.
 TEST_F(FichaDocumentoTest, ASiteDirectionNoticeNeedsOnlyTheDateItTakesFromItsCommission)
@@ -2380,12 +2344,6 @@ TEST_F(FichaDocumentoTest, ASiteDirectionNoticeNeedsOnlyTheDateItTakesFromItsCom
     EXPECT_EQ(r[documen.fecha_do], Date(2024, 2, 1));
     EXPECT_EQ(r[documen.fecha], Date(2024, 2, 1));
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // The incident book's two dates both date the document: the one left last is its date.
 TEST_F(FichaDocumentoTest, TheIncidentBookIsDatedByTheDateLeftLast)
@@ -2453,12 +2411,6 @@ TEST_F(FichaDocumentoTest, ASectionsDefaultIsOfferedOnlyUntilItHoldsATextOfItsOw
     EXPECT_EQ(mostrado, "El promotor asume el deterioro.");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Outside NUEVO the code box of a document or a sheet only shows its number: the keyboard goes on to the tree
 // of models, also after a save.
 TEST_F(FichaDocumentoTest, TheCodeBoxOfAStoredRecordPassesTheKeyboardToTheTree)
@@ -2484,12 +2436,6 @@ TEST_F(FichaDocumentoTest, TheCodeBoxOfAStoredRecordPassesTheKeyboardToTheTree)
         EXPECT_EQ(enfocado(), "oleTree");
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A changed document is stored by its print without a question; the other-documents button asks, and the
 // document it moves to prints with its own model, page and report.
@@ -2541,12 +2487,6 @@ TEST_F(FichaDocumentoTest, APrintStoresWithoutAskingAndTheOtherDocumentPrintsAsI
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Under manual numbering the code typed for a new document, sheet or certificate is padded with zeros, and one
 // that another commission's record has, or that is no number, is refused with the proposal put back.
 TEST_F(FichaDocumentoTest, AManualCodeIsPaddedAndADuplicateOrALetterIsRefused)
@@ -2596,12 +2536,6 @@ TEST_F(FichaDocumentoTest, AManualCodeIsPaddedAndADuplicateOrALetterIsRefused)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A code that names no record of the commission leaves the card closed, with the message of its kind.
 TEST_F(FichaDocumentoTest, ACodeThatNamesNoRecordLeavesTheCardClosed)
 {
@@ -2637,12 +2571,6 @@ TEST_F(FichaDocumentoTest, ACodeThatNamesNoRecordLeavesTheCardClosed)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Coming back to a document or a sheet from another window gives the keyboard to the tree of models.
 TEST_F(FichaDocumentoTest, ComingBackToTheCardGivesTheKeyboardToTheTree)
 {
@@ -2675,12 +2603,6 @@ TEST_F(FichaDocumentoTest, ComingBackToTheCardGivesTheKeyboardToTheTree)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A card on show closed by its close box hands back nothing, where Salir would hand back the commission.
 TEST_F(FichaDocumentoTest, ACardOnShowClosedByItsCloseBoxHandsBackNothing)
 {
@@ -2698,12 +2620,6 @@ TEST_F(FichaDocumentoTest, ACardOnShowClosedByItsCloseBoxHandsBackNothing)
     }
     EXPECT_TRUE(guion.mensajes.empty());
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Eliminar on a document asks; either answer closes the card, and Sí deletes it and hands back its commission.
 TEST_F(FichaDocumentoTest, DeletingADocumentAsksAndClosesWithEitherAnswer)
@@ -2724,12 +2640,6 @@ TEST_F(FichaDocumentoTest, DeletingADocumentAsksAndClosesWithEitherAnswer)
     }
     EXPECT_EQ(app.db.count(documen, where(documen.cod_hoja, "00002")), 1);
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // In EDITAR the change-of-model question comes on a click of the document's own model too, and after No on the
 // next click again.
@@ -2752,12 +2662,6 @@ TEST_F(FichaDocumentoTest, TheModelQuestionComesAlsoOnTheDocumentsOwnModel)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A new document opens its tree's first node, stands on it with the keyboard, shows its page and has no model.
 TEST_F(FichaDocumentoTest, ANewDocumentStandsOnTheFirstNodeOfItsTree)
 {
@@ -2776,12 +2680,6 @@ TEST_F(FichaDocumentoTest, ANewDocumentStandsOnTheFirstNodeOfItsTree)
     EXPECT_EQ(ficha->findChild<QLineEdit*>("txtconcepto")->text(), "");
     EXPECT_EQ(ficha->fila()[documen.concepto], "");
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A document on show or to delete greys the label of its works name; a folder chosen in a new document hides
 // the works name, its label and the heading, which a model shows again.

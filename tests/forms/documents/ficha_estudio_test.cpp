@@ -477,12 +477,6 @@ TEST_F(FichaEstudioTest, SwitchedToDetailedTheFirstPageOpensTheEntryOfItsTick)
     EXPECT_EQ(texto(comprobaciones), "Catas");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A study stored without a type is a detailed one when it is edited, and shows the detailed pages; on show
 // it keeps no type, shows the same pages, and its print asks for no report at all.
 TEST_F(FichaEstudioTest, AStudyWithoutATypeIsEditedAsDetailedAndPrintsNothingOnShow)

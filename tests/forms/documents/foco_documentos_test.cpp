@@ -54,12 +54,6 @@ TEST_F(FocoDocumentos, ComingBackToANewRecordUnderManualNumberingEndsInItsCodeBo
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A stored document or sheet opened to be shown or deleted stands on its model's node, with the keyboard in the
 // tree wherever the tree stays usable: a sheet's in both modes, a document's when it is opened for deletion.
 TEST_F(FocoDocumentos, AStoredPaperOnShowOrForDeletionHasTheKeyboardInItsTree)
@@ -82,12 +76,6 @@ TEST_F(FocoDocumentos, AStoredPaperOnShowOrForDeletionHasTheKeyboardInItsTree)
         EXPECT_EQ(enfocado(), "oleTree");
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Another document or sheet of the commission, picked with the search button, comes with the keyboard in the
 // tree, on its model's node, wherever the user had left it.
@@ -120,12 +108,6 @@ TEST_F(FocoDocumentos, AnotherPaperPickedWithTheSearchButtonComesWithTheKeyboard
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A stored document or sheet being edited has no code box to type in: coming back to the card from another
 // window puts the keyboard in the model tree, wherever the user had left it on the page.
 TEST_F(FocoDocumentos, ComingBackToAStoredPaperInEditingEndsInItsTree)
@@ -150,12 +132,6 @@ TEST_F(FocoDocumentos, ComingBackToAStoredPaperInEditingEndsInItsTree)
         EXPECT_EQ(enfocado(), "oleTree");
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A click on another model of a stored document or sheet being edited asks first; whether the user keeps his
 // model or takes the new one, he is left in the tree, as after any choice of model.

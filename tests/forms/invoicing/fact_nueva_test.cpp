@@ -185,12 +185,6 @@ TEST_F(FactNuevaTest, CancelGivesNoNumber)
     EXPECT_FALSE(respuesta(dynamic_cast<FactNueva&>(*otra)));
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Aceptar taken by its access key while the user is still in a hand-typed number he has emptied is refused as
 // no number, and leaves him in the number box; once he has typed one, it is handed back.
 TEST_F(FactNuevaTest, AnEmptiedNumberIsRefusedWithTheUserInTheNumberBox)

@@ -619,12 +619,6 @@ TEST_F(FactVerTest, TheHistoryDropsThePickedCommissionWhenTheUserLetsItGo)
     EXPECT_FALSE(lista->isEnabled());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The history of a year from the menu takes the commissions of its first and of its last day, and a member
 // whose name fills every letter of the participant row keeps his rows when he is chosen.
 TEST_F(FactVerTest, TheHistoryOfAYearTakesItsFirstAndLastDayAndAMemberOfTheLongestName)

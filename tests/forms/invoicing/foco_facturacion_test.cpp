@@ -65,12 +65,6 @@ TEST_F(FocoFacturacion, TheNewNumberIsConfirmedByTheFocusPassingOnFromIt)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The fee calculator fills a line's base, and it is offered while the user stands in a base: it shows when the
 // keyboard reaches the base cell of a line and goes away when the user moves on to another cell or box.
 TEST_F(FocoFacturacion, TheFeeCalculatorShowsWhileABaseCellHasTheFocus)
@@ -100,12 +94,6 @@ TEST_F(FocoFacturacion, TheFeeCalculatorShowsWhileABaseCellHasTheFocus)
     EXPECT_FALSE(calculadora->isVisible());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A document whose date was emptied is refused with the keyboard in its date box, from Aceptar as from Validar;
 // nothing is stored.
 TEST_F(FocoFacturacion, ADocumentWithoutItsDateIsRefusedInItsDateBox)
@@ -131,12 +119,6 @@ TEST_F(FocoFacturacion, ADocumentWithoutItsDateIsRefusedInItsDateBox)
         ficha->close();
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // The three books read their rows on opening and again when another member is chosen, the income report also
 // for another way of payment and the history when a commission is typed in and when it is let go: each time the
@@ -172,12 +154,6 @@ TEST_F(FocoFacturacion, EachBookPutsTheUserInItsGridWhenItReadsItsRowsAgain)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // The list of a commission's documents, as a working list, opens with the keyboard in its grid.
 TEST_F(FocoFacturacion, TheWorkingListOfDocumentsOpensInItsGrid)
 {
@@ -187,12 +163,6 @@ TEST_F(FocoFacturacion, TheWorkingListOfDocumentsOpensInItsGrid)
     ASSERT_TRUE(rejilla);
     EXPECT_EQ(QApplication::focusWidget(), rejilla);
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Coming back to a book from another window reads its rows again and so puts the user in its grid, wherever he
 // had left the keyboard; the income report reads nothing when the user comes back to it, and he finds the

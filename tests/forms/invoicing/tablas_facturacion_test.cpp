@@ -730,12 +730,6 @@ TEST_F(TablasFacturacion, SavingTheBaseRowWritesItsSettingsAgainAndAnotherRowNon
         EXPECT_EQ(buscarMoneda(despues, d.abreviado)->cambio, d.cambio) << d.abreviado.toStdString();
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // With no concept stored, Agregar proposes 00001 in the code box; a
 // zero code is refused as an empty one; turning to the list with the row unsaved asks first, and Yes stores it
 // and lists it under its code.
@@ -1165,12 +1159,6 @@ TEST_F(BancosDesdeMenu, ARefusedNewBankIsGivenUpByRevertAndTheScreenGoesBackToWh
     EXPECT_EQ(app.db.count(bancos), 1);
     EXPECT_EQ(form->boton("cmdAdd")->toolTip(), "Añadir registro");
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Agregar on the banks takes the user from the page of notes back to the first page, with the keyboard in the
 // code box that proposes the next code.

@@ -703,12 +703,6 @@ TEST_F(Usuarios, AGuestCanReachOnlyWhatHisRightsAllow)
     EXPECT_TRUE(ficha->isEnabled());
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 using Barra = ConPantallas;
 
 // The toolbar's college list loads another college's settings and saves them, unless a screen is at work.

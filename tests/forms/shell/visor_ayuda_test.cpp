@@ -191,12 +191,6 @@ TEST_F(Ayuda_, SinCarpetaDeAyudaLoDice)
                 testing::HasSubstr("No se encuentra la ayuda"));
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // From the menu, Contenido shows the help's first page and Buscar ayuda sobre .. puts the user in the search;
 // both open one viewer, which the second reuses.
 TEST_F(Ayuda_, ElMenuAbreElIndiceOLaBusqueda)

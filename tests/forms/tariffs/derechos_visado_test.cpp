@@ -116,12 +116,6 @@ TEST_F(DerechosDeVisado, ABracketTypedInEitherCurrencyIsStoredInBoth)
     EXPECT_EQ(fila(1), colegio + " 999999999999 7000000000 2000 12.02");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 /// Both visa-rights tables over two rows of the member's college.
 class DerechosDeUnColegio : public ConPantallas {
 protected:

@@ -281,12 +281,6 @@ TEST_F(EditoresDeTablas, TheRightsByTariffAsAPicker)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 using EditoresPorCodigo = ConPantallas;
 
 TEST_F(EditoresPorCodigo, ACoefficientTableOfACodeNotYetStored)
@@ -587,12 +581,6 @@ TEST_F(EditoresPorCodigo, ACodeIsTypedAsTwoCharactersAtMost)
         << "though the field holds three";
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Closed by its close box while a cell is being typed into, and its changes dropped, the editor goes without
 // writing the open cell into a line that is no longer there.
 TEST_F(EditoresPorCodigo, ClosedWhileACellIsTypedIntoItDropsTheLineWhole)
@@ -641,12 +629,6 @@ TEST_F(EditoresPorCodigo, CancelledWhileTheNewLinesCellIsTypedIntoShowsNoLineTha
         EXPECT_EQ(app.db.count(caso.tabla), antes);
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 /// The editors over the tariffs delivered with the installation.
 class EditoresSobreLaReferencia : public ConPantallas {

@@ -343,12 +343,6 @@ TEST_F(EditorDeUnaTabla, WithoutACodeTheListOffersTheTariffsThatHaveTheTable)
     clic(tabla.boton("Cmdcancelar"));
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 /// The premium tariffs' table E and budget brackets, and the lists and brackets of the tariffs by codes.
 class EditorDeTramos : public ConVentana {
 protected:
@@ -730,12 +724,6 @@ TEST_F(EditorDeTramos, TheTablesOfThePremiumAndOfTheCodesWriteNumbersWithACommaA
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 /// Two premium tariffs with their coefficients Cc by intervention and works type.
 class CoeficientesCc : public ConVentana {
 protected:
@@ -816,12 +804,6 @@ TEST_F(CoeficientesCc, TheMenusTableCTheMinimumOfATariffAndADeletion)
             << fila[segurot1.tabla].toStdString();
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // A minimum refused for the rest of the tariff stays in its own row. Agregar puts the cursor in the new row's
 // intervention cell, and a new row left blank is no change: the close box of either table of coefficients by
 // types closes without a word and stores nothing.
@@ -873,12 +855,6 @@ TEST_F(CoeficientesCc, ABlankNewRowIsNoChangeToAskAbout)
     EXPECT_EQ(app.db.count(t_hono_t, where(t_hono_t.tarifa, "ZZ")), 0);
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Both visa-rights tables put the user back in their list after the delete question, whatever the answer: on
 // the first row after Yes, on the row he was on after No.
 TEST_F(EditorDeUnaTabla, AVisaRowsDeletionLeavesTheUserInTheList)
@@ -918,12 +894,6 @@ TEST_F(EditorDeUnaTabla, AVisaRowsDeletionLeavesTheUserInTheList)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 // Opened without a tariff code, an editor of a tariff's table offers its list of tariffs on the first one and
 // then gives the keyboard to that tariff's lines, as it does when it opens on a code.
 TEST_F(EditorDeUnaTabla, AnEditorOpenedOnItsListOfTariffsEndsInTheGrid)
@@ -954,12 +924,6 @@ TEST_F(EditorDeTramos, TheCodedQuotasTablesAndThePremiumsTableEOpenedWithoutACod
         clic(tabla.boton("Cmdcancelar"));
     }
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // A tariff made with the new-tariff button starts with its first line, current and with the keyboard in the
 // grid.

@@ -317,12 +317,6 @@ TEST_F(Generador, TheFlagsShowTheirBoxesAndCarryTheMinimums)
     EXPECT_EQ(generador->caja("formula")->text(), "0");
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 using GeneradoresConDerechos = ConPantallas;
 
 // While the login is on, a generator's bar adds, edits and deletes tariffs only for a user who holds the right:

@@ -826,12 +826,6 @@ TEST_F(GeneradorDesdeElMenu, ADeletedTariffLeavesTheScreenOnAStoredOne)
     generador->close();
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 /// The premium tariffs A and A1, each with a row of its Cc table.
 class GeneradorDePrimas : public ConVentana {
 protected:
@@ -1097,12 +1091,6 @@ TEST_F(GeneradorDePrimas, RenamingATariffLeavesTheRowsOfACodeThatBeginsWithIt)
     EXPECT_EQ(codigo->text().trimmed(), "A1");
     generador->close();
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 /// One tariff of each family, in each version, with every switch ticked, so that every operand button is on
 /// while it is edited.

@@ -110,12 +110,6 @@ TEST_F(NuevoEncargo, ANewCommissionIsToldOfEachClassificationItLacks)
     }
 }
 
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
-
 TEST(Participantes, EachLimitOfThePrintedNoteIsWarnedOfInItsOwnWords)
 {
     const QString apertura = "Advertencia\nDebido a las limitaciones del modelo aprobado de la Nota-Encargo, "
