@@ -316,3 +316,66 @@ TEST_F(CodigosOperandos, WithoutACommissionAceptarAsksNothingAndTheCloseBoxCance
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A tariff's node holds its code in the two characters of the field, so a code of one letter stands apart
+// from the name; clicking it chooses that tariff.
+TEST_F(CodigosOperandos, AOneLetterCodeFillsItsTwoCharactersInTheTree)
+{
+    tarifa("H", "300");
+    auto ventana = abrirCon(delEncargo());
+    auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+    ASSERT_TRUE(arbol);
+    QStringList textos;
+    for (QTreeWidgetItemIterator it(arbol); *it; ++it)
+        if (!(*it)->text(0).startsWith("Archivo") && (*it)->parent() && (*it)->parent()->parent())
+            textos << (*it)->text(0);
+    EXPECT_EQ(textos, QStringList{"H EJEMPLO H"});
+    elegir(*ventana, "H EJEMPLO H");
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(texto(*ventana, "Cuota"), "300,00");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A peseta tariff shown in euros. Reading the budget in pesetas brings the quota and the minimum back into
+// euros: 1,000 euros are 166,386 pesetas, a hundredth of them 1,663.86, 10.00 euros; a minimum of 1,000 pesetas
+// is 6.01 euros and 2,000 are 12.02, which then decide. A tariff that reads nothing in pesetas keeps its
+// formula's value as it stands, 100, while its minimum in pesetas is still shown in euros, 6.01, and never
+// counts as 1,000 euros.
+TEST_F(CodigosOperandos, APesetaTariffShownInEurosConvertsOnlyWhatItReadInPesetas)
+{
+    const auto enPesetas = [](Decimal minimo, int valorEuro) {
+        return [minimo, valorEuro](Record& t) {
+            t.set(t_hono_t.moneda, "PTA");
+            t.set(t_hono_t.d_pem, true);
+            t.set(t_hono_t.valor_euro, valorEuro);
+            t.set(t_hono_t.tminimo, minimo);
+        };
+    };
+    tarifa("P1", "m._PEM/100", enPesetas(1000, 3));
+    tarifa("P2", "m._PEM/100", enPesetas(2000, 3));
+    tarifa("P3", "100", enPesetas(1000, 1));
+    auto ventana = abrirCon(delEncargo(1000));
+    const struct {
+        const char* codigo;
+        const char* cuota;
+        const char* minimo;
+    } casos[] = {{"P1", "10,00", "6,01"}, {"P2", "12,02", "12,02"}, {"P3", "100,00", "6,01"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        elegir(*ventana, QString(caso.codigo) + "EJEMPLO " + caso.codigo);
+        clic(ventana->findChild<QPushButton*>("Calcular"));
+        EXPECT_EQ(texto(*ventana, "Cuota"), caso.cuota);
+        EXPECT_EQ(texto(*ventana, "Minimo"), caso.minimo);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
