@@ -379,3 +379,29 @@ TEST_F(CodigosOperandos, APesetaTariffShownInEurosConvertsOnlyWhatItReadInPeseta
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Opened in pesetas for a euro tariff, the budget passed is taken in pesetas as it stands and the formula's
+// value is not converted, while the minimum of 10 euros is shown in pesetas: a budget of 1,000,000 pesetas
+// gives 10,000, above the minimum of 1,663.86, shown without decimals.
+TEST_F(CodigosOperandos, OpenedInPesetasTheBudgetIsTakenAsPassed)
+{
+    tarifa("KE", "m._PEM/100", [](Record& t) {
+        t.set(t_hono_t.d_pem, true);
+        t.set(t_hono_t.valor_euro, 3);
+        t.set(t_hono_t.tminimo, Decimal(10));
+    });
+    auto peticion = delEncargo(1'000'000);
+    peticion.moneda = "pta ";
+    auto ventana = abrirCon(peticion);
+    EXPECT_EQ(ventana->findChild<QComboBox*>("ComboMoneda")->currentText(), "PTA");
+    EXPECT_EQ(texto(*ventana, "Presupuesto"), "1.000.000");
+    EXPECT_EQ(texto(*ventana, "Cuota"), "10.000");
+    EXPECT_EQ(texto(*ventana, "Minimo"), "1.664");
+    EXPECT_EQ(dynamic_cast<CalculadoraCodigos&>(*ventana).importes().minimo, 1'663.86_d);
+}
+
+} // namespace
+} // namespace tavorix::test
