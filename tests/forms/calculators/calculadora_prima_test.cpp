@@ -794,3 +794,46 @@ TEST_F(Prima, BackOnAllTheMembersTheBoxesStandForNoOne)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Each official-work entry's factor on a premium of the fixed amount 16,638.60 pesetas, 100.00 euros, with no
+// minimum, zone 1 and the member's whole share: "Pago 10 %" a tenth of the official factor 0.8, 8.00;
+// "Pago 100 %" the factor, 80.00; "Funcionario. Prima Cero" nothing; the other entries leave it whole.
+TEST_F(Prima, EachOfficialWorkEntryTakesItsFactor)
+{
+    app.reloj.stopAt(Date(2026, 3, 10));
+    app.ajustes._fijo = 16'638.6_d;
+    app.ajustes._s_obra_of = 0.8_d;
+    app.ajustes._cz = 1;
+    app.db.execute("INSERT INTO seguro_t (tarifa, denominacion, formula1, moneda) "
+                   "VALUES ('ZF', 'EJEMPLO Prima fija', 'm._fijo', 'PTA')");
+    app.db.execute(
+        "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, garantia_e, coef_malus, "
+        "garantia_a, polizaplus) VALUES ('00401', 'Socio', 'Oficial', 9, 0, 0, 1, 2014, 0)");
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::calSrc, {.encargo = "00001",
+                                                                    .moneda = "Euro",
+                                                                    .tipoIntervencion = "35",
+                                                                    .tipoObra = "11",
+                                                                    .miembros = {{"00401", 100}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    mostrarActiva(calculadora);
+    clicEnTarifa(calculadora, "ZF");
+    auto* oficial = calculadora.findChild<QComboBox*>("ObraOficial");
+    ASSERT_TRUE(oficial);
+    const char* primas[] = {"100,00", "8,00", "80,00", "100,00", "0,00", "100,00"};
+    for (int entrada = 0; entrada < 6; ++entrada) {
+        SCOPED_TRACE(entrada);
+        oficial->setFocus();
+        pulsar(Qt::Key_Home);
+        for (int i = 0; i < entrada; ++i)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(oficial->currentIndex(), entrada);
+        clic(calculadora.findChild<QPushButton*>("Calcular"));
+        EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), primas[entrada]);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
